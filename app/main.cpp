@@ -1,0 +1,35 @@
+// Command-line front of the program until the main window exists: prints the
+// version line and runs a short self-check of the lower layers.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "framework/ObjetInterfacable.h"
+#include "platform/Streams.h"
+
+namespace {
+
+int SelfCheck() {
+  int failures = 0;
+  auto check = [&](bool ok, const char* what) {
+    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
+    if (!ok) ++failures;
+  };
+  TMemoryStream m;
+  const char nil[] = {3, 0, 0, 0, 'N', 'I', 'L'};
+  m.WriteBuffer(nil, sizeof nil);
+  check(m.GetSize() == 7, "memory stream");
+  TObjetInterfacable o;
+  void* p = nullptr;
+  check(o.QueryInterface(IInterface::IID, &p) == S_OK, "interface query");
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::printf("Quillon %s (single-seat edition, command-line front)\n", QUILLON_VERSION);
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return 0;
+  if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
+  return SelfCheck();
+}

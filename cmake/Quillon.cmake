@@ -1,0 +1,46 @@
+# quillon_library(<target> [DEPS libs...] [QT])
+# One static library per folder; its sources are every .cpp under the folder
+# (so parallel work on one subsystem never fights over a source list).
+function(quillon_library target)
+  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  if(NOT srcs)
+    # Nothing compiled yet (headers only): an interface library keeps the
+    # dependants linking.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${srcs} ${hdrs})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+endfunction()
+
+# quillon_tests(<label> <folder under tests/> DEPS libs...)
+# One GoogleTest executable per subsystem, labelled with the subsystem's name.
+# Call it at the end of the subsystem's own CMakeLists.txt.
+function(quillon_tests label folder)
+  if(NOT QUILLON_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" exe "test_${folder}")
+  add_executable(${exe} ${srcs})
+  target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${label}
+               ENVIRONMENT "QUILLON_DATA_DIR=${CMAKE_BINARY_DIR}/testhome/data;QUILLON_CONFIG_DIR=${CMAKE_BINARY_DIR}/testhome/config;QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+endfunction()

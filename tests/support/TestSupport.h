@@ -1,0 +1,29 @@
+// Helpers shared by the tests: a fresh temporary folder per test and byte
+// dumps for comparing stored layouts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace testsupport {
+
+// A new empty folder under the build's test home, removed at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// "03 00 00 00 4E 49 4C"
+std::string Hex(const std::vector<Byte>& bytes);
+std::vector<Byte> FromHex(const std::string& text);
+std::vector<Byte> ReadFileBytes(const std::string& path);
+
+}  // namespace testsupport
