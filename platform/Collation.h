@@ -1,0 +1,24 @@
+// The shared text comparisons. Each answers <0, 0 or >0. Locale comparisons
+// use French collation whatever the process locale says. Arguments are ANSI
+// (Windows-1252) texts.
+#pragma once
+
+#include <string>
+
+// Locale, case-insensitive, "word sort" (hyphens and apostrophes weigh less
+// than letters): typed string arrays, string fields, translation keys.
+int CollateWordCI(const std::string& a, const std::string& b);
+// Locale, case-insensitive, "string sort" (punctuation sorts as symbols).
+int CollateStringCI(const std::string& a, const std::string& b);
+// Locale, case-sensitive, word sort.
+int CollateCS(const std::string& a, const std::string& b);
+// ASCII-only case-insensitive comparison (a..z folded to A..Z only).
+int CompareText(const std::string& a, const std::string& b);
+// Ordinal byte comparison.
+int CompareStr(const std::string& a, const std::string& b);
+
+// The platform's names for the locale comparisons.
+inline int AnsiCompareText(const std::string& a, const std::string& b) { return CollateWordCI(a, b); }
+inline int AnsiCompareStr(const std::string& a, const std::string& b) { return CollateCS(a, b); }
+inline bool SameText(const std::string& a, const std::string& b) { return CompareText(a, b) == 0; }
+inline bool AnsiSameText(const std::string& a, const std::string& b) { return CollateWordCI(a, b) == 0; }
