@@ -1,0 +1,39 @@
+// Stored durations: a double-precision number of days (1.0 = 24 hours) that
+// may be plus or minus infinity or not-a-number, compared under the
+// run-time library's default tolerance.
+#pragma once
+
+#include "platform/Interfaces.h"
+#include "platform/Types.h"
+
+struct TypeDureeStockee {
+  double Valeur = 0.0;
+  // An interface reference that copies do not carry: a copy always has it
+  // empty. It never owns.
+  IInterface* Reference = nullptr;
+
+  TypeDureeStockee() = default;
+  explicit TypeDureeStockee(double valeur) : Valeur(valeur) {}
+  TypeDureeStockee(const TypeDureeStockee& autre) : Valeur(autre.Valeur) {}
+  TypeDureeStockee& operator=(const TypeDureeStockee& autre) {
+    Valeur = autre.Valeur;
+    Reference = nullptr;
+    return *this;
+  }
+};
+
+double DureeMultipliee(const TypeDureeStockee& d, Integer n);
+bool DureeEstInfinie(const TypeDureeStockee& d);
+bool DureeEstIndefinie(const TypeDureeStockee& d);
+// -1, 0 or +1: A below, equal to or above B. Finite values are equal when
+// |A - B| <= max(min(|A|, |B|) x 1e-12, 1e-12). Minus infinity is below and
+// plus infinity above every finite value, each infinity equal only to
+// itself; not-a-number is above everything else and equal to itself, so
+// that sorted duration arrays keep a total order.
+Integer ComparerDurees(const TypeDureeStockee& d1, const TypeDureeStockee& d2);
+Integer ComparerDureeValeur(const TypeDureeStockee& d, double x);
+bool DureeEgaleA(const TypeDureeStockee& d, double x);
+bool DureeSuperieureA(const TypeDureeStockee& d, double x);
+// The value from the 8 little-endian bytes of a double.
+void DureeDepuisOctets(TypeDureeStockee& d, const Byte octets[8]);
+double ValeurDuree(const TypeDureeStockee& d);
