@@ -1,26 +1,41 @@
 #include "platform/Collation.h"
 
 #include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/tblcoll.h>
 #include <unicode/unistr.h>
 
 #include <memory>
 #include <mutex>
 
+#include "platform/CodePages.h"
+
 namespace {
 
-// Windows-1252 to UTF-16 for the bytes 0x80..0x9F (the rest is Latin-1).
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-icu::UnicodeString FromAnsi(const std::string& s) {
-  icu::UnicodeString u;
-  for (unsigned char c : s) u.append(static_cast<char16_t>(c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c));
-  return u;
+// French collation, the same whatever the process locale says (tests run with
+// LC_ALL=C). Three collators:
+//  - word sort: hyphens and apostrophes weigh less than any letter, digit or
+//    other sign, so "coop" and "co-op" sort together and differ only when
+//    everything else is equal; other punctuation and blanks sort as symbols,
+//    before digits and letters;
+//  - string sort: hyphens and apostrophes are symbols like the others;
+//  - both compare accents from the end of the word (French dictionary order:
+//    cote < côte < coté < côté).
+// Case-insensitive comparisons fold both texts to lower case first, so case is
+// the only difference they ignore ("œuvre" and "oeuvre" stay distinct but
+// adjacent). The identical level ends every comparison: two texts compare
+// equal only when they are the same text (after folding, for the CI ones).
+const icu::Locale& French() {
+  static const icu::Locale fr("fr", "FR");
+  return fr;
 }
 
-enum Kind { kWordCI, kStringCI, kWordCS, kKinds };
+// Hyphen, non-breaking hyphens, apostrophe and right single quotation mark
+// made ignorable at the primary and secondary levels (tertiary weight only).
+constexpr char16_t kWordSortRules[] =
+    u"&[last secondary ignorable] <<< '-' <<< \u2010 <<< \u2011 <<< '' <<< \u2019";
+
+enum Kind { kWord, kString, kKinds };
 
 icu::Collator* Get(Kind k) {
   static std::once_flag once;
@@ -28,31 +43,53 @@ icu::Collator* Get(Kind k) {
   std::call_once(once, [] {
     for (int i = 0; i < kKinds; ++i) {
       UErrorCode st = U_ZERO_ERROR;
-      collators[i].reset(icu::Collator::createInstance(icu::Locale("fr", "FR"), st));
-      if (U_FAILURE(st) || !collators[i]) continue;
-      // Case-insensitive: base letters and accents only. Word sort: punctuation
-      // is ignorable; string sort: punctuation sorts as symbols.
-      collators[i]->setStrength(i == kWordCS ? icu::Collator::TERTIARY : icu::Collator::SECONDARY);
-      collators[i]->setAttribute(UCOL_ALTERNATE_HANDLING, i == kStringCI ? UCOL_NON_IGNORABLE : UCOL_SHIFTED, st);
-      (void)st;
+      std::unique_ptr<icu::Collator> base(icu::Collator::createInstance(French(), st));
+      if (U_FAILURE(st) || !base) continue;
+      std::unique_ptr<icu::Collator> c;
+      if (i == kWord) {
+        auto* rb = dynamic_cast<icu::RuleBasedCollator*>(base.get());
+        if (!rb) continue;
+        icu::UnicodeString rules = rb->getRules();
+        rules += icu::UnicodeString(kWordSortRules);
+        st = U_ZERO_ERROR;
+        c = std::make_unique<icu::RuleBasedCollator>(rules, st);
+        if (U_FAILURE(st)) continue;
+      } else {
+        c = std::move(base);
+      }
+      st = U_ZERO_ERROR;
+      c->setAttribute(UCOL_FRENCH_COLLATION, UCOL_ON, st);
+      c->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, st);
+      c->setStrength(icu::Collator::IDENTICAL);
+      if (U_SUCCESS(st)) collators[i] = std::move(c);
     }
   });
   return collators[k].get();
 }
 
-int Collate(Kind k, const std::string& a, const std::string& b) {
+icu::UnicodeString FromAnsi(const std::string& s) {
+  WideString w = AnsiToUtf16(s);
+  return icu::UnicodeString(w.data(), static_cast<int32_t>(w.size()));
+}
+
+int Collate(Kind k, bool foldCase, const std::string& a, const std::string& b) {
   icu::Collator* c = Get(k);
   if (!c) return CompareStr(a, b);
+  icu::UnicodeString ua = FromAnsi(a), ub = FromAnsi(b);
+  if (foldCase) {
+    ua.toLower(French());
+    ub.toLower(French());
+  }
   UErrorCode st = U_ZERO_ERROR;
-  UCollationResult r = c->compare(FromAnsi(a), FromAnsi(b), st);
+  UCollationResult r = c->compare(ua, ub, st);
   return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
 }  // namespace
 
-int CollateWordCI(const std::string& a, const std::string& b) { return Collate(kWordCI, a, b); }
-int CollateStringCI(const std::string& a, const std::string& b) { return Collate(kStringCI, a, b); }
-int CollateCS(const std::string& a, const std::string& b) { return Collate(kWordCS, a, b); }
+int CollateWordCI(const std::string& a, const std::string& b) { return Collate(kWord, true, a, b); }
+int CollateStringCI(const std::string& a, const std::string& b) { return Collate(kString, true, a, b); }
+int CollateCS(const std::string& a, const std::string& b) { return Collate(kWord, false, a, b); }
 
 int CompareText(const std::string& a, const std::string& b) {
   std::size_t n = std::min(a.size(), b.size());

@@ -1,6 +1,8 @@
-// The shared text comparisons. Each answers <0, 0 or >0. Locale comparisons
-// use French collation whatever the process locale says. Arguments are ANSI
-// (Windows-1252) texts.
+// The shared text comparisons. Each answers -1, 0 or 1. Locale comparisons
+// use French collation whatever the process locale says (accents weigh less
+// than letters and are compared from the end of the word: cote < côte < coté
+// < côté); they answer 0 only for the same text (after case folding for the
+// case-insensitive ones). Arguments are ANSI (Windows-1252) texts.
 #pragma once
 
 #include <string>
