@@ -263,9 +263,9 @@ WideString CodePageToUtf16(Integer codePage, std::string_view text) {
   if (cp == CP_WINDOWS_1252) return AnsiToUtf16(text);
   if (cp == CP_UTF8) return Utf8ToUtf16(text);
   if (cp == CP_US_ASCII) return UsAsciiToUtf16(text);
+  if (text.empty()) return {};
   const char* name = CodePageIconvName(cp);
   if (!name) RaiseUnknownCodePage(codePage);
-  if (text.empty()) return {};
   IconvHandle cd(kUtf16Name, name);
   if (!cd.ok()) RaiseUnknownCodePage(codePage);
   static const std::string q(reinterpret_cast<const char*>(&kQuestion), 2);
@@ -277,9 +277,9 @@ std::string Utf16ToCodePage(Integer codePage, std::u16string_view text) {
   if (cp == CP_WINDOWS_1252) return Utf16ToAnsi(text);
   if (cp == CP_UTF8) return Utf16ToUtf8(text);
   if (cp == CP_US_ASCII) return Utf16ToUsAscii(text);
+  if (text.empty()) return {};
   const char* name = CodePageIconvName(cp);
   if (!name) RaiseUnknownCodePage(codePage);
-  if (text.empty()) return {};
   IconvHandle cd(name, kUtf16Name);
   if (!cd.ok()) RaiseUnknownCodePage(codePage);
   std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size() * 2);

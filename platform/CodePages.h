@@ -37,9 +37,11 @@ bool CodePageAvailable(Integer codePage);
 // through iconv (1252, 20127, 65001, unknown identifiers).
 const char* CodePageIconvName(Integer codePage);
 
-// Code page <-> UTF-16 and UTF-8. An unknown code page raises EConvertError
-// "La page de code %d n'est pas installée"; a failure of iconv itself raises
-// EConvertError with the system's text of the error.
+// Code page <-> UTF-16 and UTF-8. An empty text converts to an empty text in
+// any code page; otherwise an unknown code page raises EConvertError
+// "La page de code %d n'est pas installée", and a failure of iconv itself
+// raises EConvertError with the system's text of the error. The UTF-8 side
+// of 65001 is made well-formed ("?" for each ill-formed sequence).
 WideString CodePageToUtf16(Integer codePage, std::string_view text);
 std::string Utf16ToCodePage(Integer codePage, std::u16string_view text);
 std::string CodePageToUtf8(Integer codePage, std::string_view text);
