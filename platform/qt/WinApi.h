@@ -1,0 +1,128 @@
+// The Windows API calls the interface code makes, in alphabetical order,
+// with Windows results. Qt-free.
+//
+// Two halves: the rectangle, number, colour and region calls are pure (no
+// display needed, tested as tables); the calls on windows and device contexts
+// act through the widget layer and return the Windows-style failure (0,
+// false, ERROR) for a null or stale handle.
+#pragma once
+
+#include <string>
+
+#include "platform/qt/Colors.h"
+#include "platform/qt/RegionData.h"
+#include "platform/qt/WinTypes.h"
+
+// CombineRgn modes and results.
+constexpr Integer RGN_AND = 1;
+constexpr Integer RGN_OR = 2;
+constexpr Integer RGN_XOR = 3;
+constexpr Integer RGN_DIFF = 4;
+constexpr Integer RGN_COPY = 5;
+constexpr Integer ERROR_REGION = 0;  // Windows' ERROR
+constexpr Integer NULLREGION = 1;
+constexpr Integer SIMPLEREGION = 2;
+constexpr Integer COMPLEXREGION = 3;
+
+// DrawText flags.
+constexpr Cardinal DT_TOP = 0x0;
+constexpr Cardinal DT_LEFT = 0x0;
+constexpr Cardinal DT_CENTER = 0x1;
+constexpr Cardinal DT_RIGHT = 0x2;
+constexpr Cardinal DT_VCENTER = 0x4;
+constexpr Cardinal DT_BOTTOM = 0x8;
+constexpr Cardinal DT_WORDBREAK = 0x10;
+constexpr Cardinal DT_SINGLELINE = 0x20;
+constexpr Cardinal DT_EXPANDTABS = 0x40;
+constexpr Cardinal DT_TABSTOP = 0x80;
+constexpr Cardinal DT_NOCLIP = 0x100;
+constexpr Cardinal DT_EXTERNALLEADING = 0x200;
+constexpr Cardinal DT_CALCRECT = 0x400;
+constexpr Cardinal DT_NOPREFIX = 0x800;
+constexpr Cardinal DT_INTERNAL = 0x1000;
+constexpr Cardinal DT_EDITCONTROL = 0x2000;
+constexpr Cardinal DT_PATH_ELLIPSIS = 0x4000;
+constexpr Cardinal DT_END_ELLIPSIS = 0x8000;
+constexpr Cardinal DT_MODIFYSTRING = 0x10000;
+constexpr Cardinal DT_RTLREADING = 0x20000;
+constexpr Cardinal DT_WORD_ELLIPSIS = 0x40000;
+constexpr Cardinal DT_HIDEPREFIX = 0x100000;
+
+// GetSystemMetrics indexes the Parts use.
+constexpr Integer SM_CXSCREEN = 0;
+constexpr Integer SM_CYSCREEN = 1;
+constexpr Integer SM_CXVSCROLL = 2;
+constexpr Integer SM_CYHSCROLL = 3;
+constexpr Integer SM_CYCAPTION = 4;
+constexpr Integer SM_CXBORDER = 5;
+constexpr Integer SM_CYBORDER = 6;
+constexpr Integer SM_CXDLGFRAME = 7;
+constexpr Integer SM_CYDLGFRAME = 8;
+constexpr Integer SM_CYVTHUMB = 9;
+constexpr Integer SM_CXHTHUMB = 10;
+constexpr Integer SM_CXICON = 11;
+constexpr Integer SM_CYICON = 12;
+constexpr Integer SM_CXCURSOR = 13;
+constexpr Integer SM_CYCURSOR = 14;
+constexpr Integer SM_CYMENU = 15;
+constexpr Integer SM_CXFULLSCREEN = 16;
+constexpr Integer SM_CYFULLSCREEN = 17;
+constexpr Integer SM_CYVSCROLL = 20;
+constexpr Integer SM_CXHSCROLL = 21;
+constexpr Integer SM_CXFRAME = 32;
+constexpr Integer SM_CYFRAME = 33;
+constexpr Integer SM_CXDOUBLECLK = 36;
+constexpr Integer SM_CYDOUBLECLK = 37;
+constexpr Integer SM_CXEDGE = 45;
+constexpr Integer SM_CYEDGE = 46;
+constexpr Integer SM_CYSMCAPTION = 51;
+constexpr Integer SM_CXDRAG = 68;
+constexpr Integer SM_CYDRAG = 69;
+constexpr Integer SM_CXMENUCHECK = 71;
+constexpr Integer SM_CYMENUCHECK = 72;
+constexpr Integer SM_CXVIRTUALSCREEN = 78;
+constexpr Integer SM_CYVIRTUALSCREEN = 79;
+constexpr Integer SM_CMONITORS = 80;
+
+// --- pure half -------------------------------------------------------------
+
+// The region behind a handle, or nullptr for a null, deleted or foreign one.
+const TRegionData* RegionDataOf(HRGN rgn);
+// A new region handle holding `data` (for the layer's own constructions).
+HRGN CreateRegionFrom(TRegionData data);
+
+Integer CombineRgn(HRGN dest, HRGN src1, HRGN src2, Integer mode);
+bool CopyRect(TRect& dest, const TRect& src);
+HRGN CreateEllipticRgn(Integer l, Integer t, Integer r, Integer b);
+HRGN CreateEllipticRgnIndirect(const TRect& r);
+HRGN CreatePolygonRgn(const TPoint* points, Integer count, Integer fillMode);
+HRGN CreateRectRgn(Integer l, Integer t, Integer r, Integer b);
+HRGN CreateRectRgnIndirect(const TRect& r);
+HRGN CreateRoundRectRgn(Integer l, Integer t, Integer r, Integer b, Integer ellipseWidth, Integer ellipseHeight);
+// Frees a region handle; false for a null or stale one.
+bool DeleteObject(HRGN rgn);
+bool EqualRect(const TRect& a, const TRect& b);
+bool EqualRgn(HRGN a, HRGN b);
+// Region type, and its bounding box in `box`.
+Integer GetRgnBox(HRGN rgn, TRect& box);
+// Milliseconds since the process started, wrapping at 2^32 like the original.
+Cardinal GetTickCount();
+bool InflateRect(TRect& r, Integer dx, Integer dy);
+// Intersection in dest; false (and dest emptied) when they do not meet.
+bool IntersectRect(TRect& dest, const TRect& a, const TRect& b);
+bool IsRectEmpty(const TRect& r);
+// a * b / c rounded half away from zero, on a 64-bit product; -1 when c is 0
+// or the result does not fit in 32 bits.
+Integer MulDiv(Integer a, Integer b, Integer c);
+bool OffsetRect(TRect& r, Integer dx, Integer dy);
+Integer OffsetRgn(HRGN rgn, Integer dx, Integer dy);
+bool PtInRect(const TRect& r, const TPoint& p);
+bool PtInRegion(HRGN rgn, Integer x, Integer y);
+bool RectInRegion(HRGN rgn, const TRect& r);
+bool SetRect(TRect& r, Integer l, Integer t, Integer rr, Integer b);
+bool SetRectEmpty(TRect& r);
+bool SetRectRgn(HRGN rgn, Integer l, Integer t, Integer r, Integer b);
+// dest = a minus b when b covers a whole side of a; otherwise a.
+bool SubtractRect(TRect& dest, const TRect& a, const TRect& b);
+// Smallest rectangle holding both (an empty one does not count).
+bool UnionRect(TRect& dest, const TRect& a, const TRect& b);
