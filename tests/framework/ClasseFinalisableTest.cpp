@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,23 @@ TEST_F(ClasseFinalisable, MetaclassCarriesTheClassOperation) {
   EXPECT_EQ(journal, std::vector<std::string>{"TPremiere"});
   EXPECT_EQ(TClasseFinalisable::StaticClass()->Finaliser, nullptr);
   EXPECT_EQ(c->NewInstance(), nullptr);
+}
+
+class TAuRevoir : public TClasseFinalisable {
+  Q_CLASS_META(TAuRevoir, TClasseFinalisable, TClasseFinalisableMeta)
+ public:
+  static void Finaliser() { std::fputs("TAuRevoir finalisee\n", stderr); }
+};
+
+// In a child process: a class registered with the process-wide register is
+// finalised when the program exits without calling FinaliserClasses.
+TEST(ClasseFinalisableEnFin, FinalisedAtExit) {
+  EXPECT_EXIT(
+      {
+        TClasseFinalisable::InscrireAFinaliser(TAuRevoir::StaticClass());
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "TAuRevoir finalisee");
 }
 
 }  // namespace
