@@ -17,7 +17,8 @@ class TMethodesConversionChaine : public TClasseNonInstanciable {
   static std::string CardinalEnChaine(Cardinal valeur, Cardinal largeur);
   // "vrai" or "faux".
   static std::string BooleenEnChaine(bool valeur);
-  // The decimal integer the text denotes (optional sign, leading blanks
-  // allowed), or 0 when it is not an integer of the 32-bit signed range.
+  // The integer the text denotes as the platform's StrToInt reads it
+  // (optional sign, leading blanks), or 0 when it is not an integer of the
+  // 32-bit signed range.
   static Integer ChaineEnEntier(const std::string& texte);
 };
