@@ -1,9 +1,7 @@
 #include "containers/TemplateListe.h"
 
 #include "platform/Exceptions.h"
-#include "platform/ResourceStrings.h"
-
-Q_RESOURCESTRING(SRangeError, "Erreur de vérification d'étendue");
+#include "platform/SysConst.h"
 
 namespace quillon_detail {
 void ErreurEtendueListe() { throw ERangeError(LoadResString(SRangeError)); }

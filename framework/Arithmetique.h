@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "framework/ClasseNonInstanciable.h"
 #include "platform/Types.h"
 
 // Infinity markers. The most negative value of each width (-2147483648,
@@ -17,9 +18,9 @@ inline constexpr SmallInt MoinsInfini16 = -32767;
 inline constexpr SmallInt MinimumFini16 = -32766;
 
 // Class operations only; never instantiated.
-struct TMethodesMathematique {
-  TMethodesMathematique() = delete;
-
+class TMethodesMathematique : public TClasseNonInstanciable {
+  Q_CLASS(TMethodesMathematique, TClasseNonInstanciable)
+ public:
   // X += N saturating: an infinity in X stays, an infinity in N replaces X,
   // an overflow upwards gives PlusInfini, one downwards stops at MinimumFini.
   // Answers true when X ends at MoinsInfini or was clamped to MinimumFini.

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -50,3 +53,57 @@ void DureeDepuisOctets(TypeDureeStockee& d, const Byte octets[8]) {
 }
 
 double ValeurDuree(const TypeDureeStockee& d) { return d.Valeur; }
+
+void TFormateurDureePourDebogage::DureeEnTexte(const TypeDureeStockee& d, std::string& texte) {
+  double v = d.Valeur;
+  if (std::isnan(v)) {
+    texte = "NAN";
+    return;
+  }
+  if (std::isinf(v)) {
+    texte = v > 0 ? "+ infini" : "- infini";
+    return;
+  }
+  if (ComparerValeurs(v, 0.0) == 0) {
+    texte = "0";
+    return;
+  }
+  texte = FloatToStr(v, '.') + " soit";
+  if (v < 0) {
+    texte += "- ";
+    v = -v;
+  }
+  struct Unite { double facteur; const char* singulier; const char* pluriel; };
+  static constexpr Unite kUnites[] = {{1, "jour", "jours"},         {24, "heure", "heures"},
+                                      {60, "minute", "minutes"},    {60, "seconde", "secondes"},
+                                      {1000, "milli-seconde", "milli-secondes"}};
+  double reste = v;
+  for (const Unite& u : kUnites) {
+    reste *= u.facteur;
+    const double n = std::trunc(reste);
+    reste -= n;
+    if (n == 0) continue;
+    if (n == 1) {
+      texte += std::string(" 1 ") + u.singulier;
+      continue;
+    }
+    // Days beyond 64 bits (a duration of 1e300 days) are written as a float.
+    const std::string nombre = n < 9e18 ? IntToStr(static_cast<long long>(n)) : FloatToStr(n, '.');
+    texte += " " + nombre + " " + u.pluriel;
+  }
+}
+
+bool TFormateurDureePourDebogage::LireTexte(const std::string& texte, TypeDureeStockee& d) {
+  if (texte == "NAN") {
+    d.Valeur = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  if (texte == "+ infini" || texte == "- infini") {
+    d.Valeur = texte[0] == '+' ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+    return true;
+  }
+  const std::string nombre = texte.substr(0, texte.find(' '));
+  if (TryStrToFloat(nombre, d.Valeur, '.')) return true;
+  d.Valeur = std::numeric_limits<double>::quiet_NaN();
+  return false;
+}

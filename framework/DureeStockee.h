@@ -3,7 +3,10 @@
 // run-time library's default tolerance.
 #pragma once
 
+#include <string>
+
 #include "platform/Interfaces.h"
+#include "platform/Object.h"
 #include "platform/Types.h"
 
 struct TypeDureeStockee {
@@ -37,3 +40,24 @@ bool DureeSuperieureA(const TypeDureeStockee& d, double x);
 // The value from the 8 little-endian bytes of a double.
 void DureeDepuisOctets(TypeDureeStockee& d, const Byte octets[8]);
 double ValeurDuree(const TypeDureeStockee& d);
+
+// Converters between a stored duration and a readable text.
+class TCustomFormateurDuree : public TObject {
+  Q_CLASS(TCustomFormateurDuree, TObject)
+ public:
+  virtual void DureeEnTexte(const TypeDureeStockee& d, std::string& texte) = 0;
+};
+
+// The text of traces: "NAN", "+ infini", "- infini", "0", or the value
+// ("." decimals, 15 significant digits) followed by " soit" and its days,
+// hours, minutes, seconds and milliseconds: 1.5 gives
+// "1.5 soit 1 jour 12 heures".
+class TFormateurDureePourDebogage : public TCustomFormateurDuree {
+  Q_CLASS(TFormateurDureePourDebogage, TCustomFormateurDuree)
+ public:
+  void DureeEnTexte(const TypeDureeStockee& d, std::string& texte) override;
+  // Reads such a text back: "NAN", "+ infini" and "- infini" exactly,
+  // otherwise the number before the first blank (the words after " soit"
+  // are ignored). A text that is not a number gives not-a-number and false.
+  static bool LireTexte(const std::string& texte, TypeDureeStockee& d);
+};

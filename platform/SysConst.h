@@ -14,9 +14,11 @@ Q_RESOURCESTRING(SInvalidDateTime, "'%s' n'est pas une date et heure correcte");
 Q_RESOURCESTRING(SDateEncodeError, "Argument de codage de date incorrect");
 Q_RESOURCESTRING(STimeEncodeError, "Argument de codage d'heure incorrect");
 
+Q_RESOURCESTRING(SRangeError, "Erreur de vérification d'étendue");
+
 Q_RESOURCESTRING(SListIndexError, "Indice de liste hors limites (%d)");
 Q_RESOURCESTRING(SListCapacityError, "Capacité de liste hors limites (%d)");
-Q_RESOURCESTRING(SListCountError, "Nombre d'éléments de liste hors limites (%d)");
+Q_RESOURCESTRING(SListCountError, "Compte de liste hors limites (%d)");
 Q_RESOURCESTRING(SSortedListError, "Opération non autorisée sur une liste de chaînes triée");
 Q_RESOURCESTRING(SDuplicateString, "La liste de chaînes n'accepte pas les doublons");
 

@@ -87,3 +87,50 @@ TEST(DureeStockee, CopiesDoNotCarryTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormateurDureePourDebogage, Texts) {
+  struct Cas { double valeur; const char* texte; };
+  const Cas cas[] = {
+      {1.5, "1.5 soit 1 jour 12 heures"},
+      {-0.25, "-0.25 soit-  6 heures"},
+      {2.0, "2 soit 2 jours"},
+      {1e-13, "0"},
+      {kInf, "+ infini"},
+      {-kInf, "- infini"},
+      {kNaN, "NAN"},
+      {1.0 + 1.0 / 24 + 1.0 / 1440 + 1.0 / 86400 + 0.5 / 86400,
+       "1.04237847222222 soit 1 jour 1 heure 1 minute 1 seconde 500 milli-secondes"},
+  };
+  TFormateurDureePourDebogage f;
+  for (const Cas& c : cas) {
+    std::string texte;
+    f.DureeEnTexte(TypeDureeStockee(c.valeur), texte);
+    EXPECT_EQ(texte, c.texte) << c.valeur;
+  }
+}
+
+TEST(FormateurDureePourDebogage, ReadsItsTextsBack) {
+  TypeDureeStockee d;
+  EXPECT_TRUE(TFormateurDureePourDebogage::LireTexte("2.5 soit 2 jours", d));
+  EXPECT_EQ(d.Valeur, 2.5);
+  EXPECT_TRUE(TFormateurDureePourDebogage::LireTexte("+ infini", d));
+  EXPECT_EQ(d.Valeur, kInf);
+  EXPECT_TRUE(TFormateurDureePourDebogage::LireTexte("- infini", d));
+  EXPECT_EQ(d.Valeur, -kInf);
+  EXPECT_TRUE(TFormateurDureePourDebogage::LireTexte("NAN", d));
+  EXPECT_TRUE(std::isnan(d.Valeur));
+  EXPECT_FALSE(TFormateurDureePourDebogage::LireTexte("abc", d));
+  EXPECT_TRUE(std::isnan(d.Valeur));
+  EXPECT_FALSE(TFormateurDureePourDebogage::LireTexte("nan", d));  // exact, case-sensitive
+  TFormateurDureePourDebogage f;
+  for (double v : {1.5, -0.25, 1e-5, 123456.789, 1e20}) {
+    std::string texte;
+    f.DureeEnTexte(TypeDureeStockee(v), texte);
+    ASSERT_TRUE(TFormateurDureePourDebogage::LireTexte(texte, d)) << texte;
+    EXPECT_EQ(ComparerDureeValeur(d, v), 0) << texte;
+  }
+}
+
+}  // namespace
