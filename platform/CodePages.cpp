@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/Exceptions.h"
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -56,10 +57,7 @@ constexpr CodePageName kIconvNames[] = {
 constexpr const char* kUtf16Name = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 [[noreturn]] void RaiseUnknownCodePage(Integer codePage) {
-  std::string text = LoadResString(ChaineUnicode_RS_PageDeCodeInconnue_D);
-  std::size_t at = text.find("%d");
-  if (at != std::string::npos) text.replace(at, 2, std::to_string(codePage));
-  throw EConvertError(std::move(text));
+  throw EConvertError(Format(LoadResString(ChaineUnicode_RS_PageDeCodeInconnue_D), {codePage}));
 }
 
 [[noreturn]] void RaiseSystemError(int err) { throw EConvertError(Utf8ToAnsi(std::strerror(err))); }
