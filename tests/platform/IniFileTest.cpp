@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Classes.h"
+#include "platform/Registry.h"
+#include "platform/SysUtils.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::vector<Byte> b = testsupport::ReadFileBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+std::vector<std::string> Lines(const TStrings& l) {
+  std::vector<std::string> out;
+  for (Integer i = 0; i < l.Count(); ++i) out.push_back(l[i]);
+  return out;
+}
+
+using V = std::vector<std::string>;
+
+TEST(TIniFile, RoundTripOfAnExportFormat) {
+  testsupport::TempDir tmp;
+  std::string name = tmp.File("Défaut.FEX");
+  {
+    TIniFile ini(name);
+    EXPECT_EQ(ini.ReadString("General", "Type", "absent"), "absent");
+    ini.WriteBool("General", "AvecEntete", true);
+    ini.WriteInteger("General", "Separateur", 9);
+    ini.WriteString("General", "Titre", "Élèves de 2nde");
+    ini.WriteInteger("Matières", "Libellé", 2);
+    ini.WriteInteger("Matières", "Code", 1);
+    ini.WriteFloat("General", "Coef", 2.5);
+  }
+  EXPECT_EQ(ReadText(name),
+            "[General]\r\nAvecEntete=1\r\nSeparateur=9\r\nTitre=\xC9l\xE8ves de 2nde\r\nCoef=2,5\r\n"
+            "[Mati\xE8res]\r\nLibell\xE9=2\r\nCode=1\r\n");
+  TIniFile ini(name);
+  EXPECT_TRUE(ini.ReadBool("general", "avecentete", false));
+  EXPECT_EQ(ini.ReadInteger("GENERAL", "Separateur", 0), 9);
+  EXPECT_EQ(ini.ReadString("General", "Titre", ""), "Élèves de 2nde");
+  EXPECT_EQ(ini.ReadFloat("General", "Coef", 0), 2.5);
+  EXPECT_TRUE(ini.SectionExists("MATIÈRES"));
+  EXPECT_TRUE(ini.ValueExists("Matières", "LIBELLÉ"));
+
+  TStringList l;
+  ini.ReadSections(l);
+  EXPECT_EQ(Lines(l), (V{"General", "Matières"}));
+  ini.ReadSection("Matières", l);
+  EXPECT_EQ(Lines(l), (V{"Libellé", "Code"}));
+  ini.ReadSectionValues("Matières", l);
+  EXPECT_EQ(Lines(l), (V{"Libellé=2", "Code=1"}));
+
+  ini.WriteInteger("Matières", "Code", 5);  // replaced in place
+  ini.DeleteKey("Matières", "Libellé");
+  ini.ReadSectionValues("Matières", l);
+  EXPECT_EQ(Lines(l), (V{"Code=5"}));
+  ini.EraseSection("General");
+  EXPECT_FALSE(ini.SectionExists("General"));
+  ini.UpdateFile();
+  EXPECT_EQ(ReadText(name), "[Mati\xE8res]\r\nCode=5\r\n");
+}
+
+TEST(TIniFile, ReadsFilesWrittenByOthersAsTheProfileFunctionsDo) {
+  testsupport::TempDir tmp;
+  std::string name = tmp.File("x.ini");
+  std::ofstream(name, std::ios::binary) << "; commentaire\n"
+                                           "[ A ]\n"
+                                           "  cle  =  valeur avec blancs  \n"
+                                           "quote=\"entre guillemets\"\n"
+                                           "hex=0x1F\n"
+                                           "dollar=$10\n"
+                                           "mauvais=12a\n"
+                                           "ligne sans signe\n"
+                                           "\n"
+                                           "[B]\r\n"
+                                           "k=v\r\n";
+  TIniFile ini(name);
+  EXPECT_EQ(ini.ReadString("A", "cle", ""), "valeur avec blancs");
+  EXPECT_EQ(ini.ReadString("A", "quote", ""), "entre guillemets");
+  EXPECT_EQ(ini.ReadInteger("A", "hex", 0), 31);
+  EXPECT_EQ(ini.ReadInteger("A", "dollar", 0), 16);
+  EXPECT_EQ(ini.ReadInteger("A", "mauvais", -1), -1);
+  EXPECT_FALSE(ini.ReadBool("A", "absent", false));
+  EXPECT_EQ(ini.ReadString("B", "k", ""), "v");
+  // A write keeps the comment and the unreadable line.
+  ini.WriteString("B", "n", "1");
+  std::string text = ReadText(name);
+  EXPECT_NE(text.find("; commentaire\r\n"), std::string::npos);
+  EXPECT_NE(text.find("ligne sans signe\r\n"), std::string::npos);
+  EXPECT_NE(text.find("[B]\r\nk=v\r\nn=1\r\n"), std::string::npos);
+}
+
+TEST(TIniFile, NamesAndValuesThatWouldBreakTheLayoutAreRefused) {
+  testsupport::TempDir tmp;
+  TIniFile ini(tmp.File("x.ini"));
+  EXPECT_THROW(ini.WriteString("S", "k", "a\r\n[Autre]\r\nk=injecte"), EIniFileException);
+  EXPECT_THROW(ini.WriteString("S]", "k", "v"), EIniFileException);
+  EXPECT_THROW(ini.WriteString("S", "k=1", "v"), EIniFileException);
+  EXPECT_THROW(ini.WriteString("S", "[k", "v"), EIniFileException);
+  EXPECT_FALSE(FileExists(tmp.File("x.ini")));
+  // Erasing from a missing file creates nothing.
+  ini.EraseSection("S");
+  ini.DeleteKey("S", "k");
+  EXPECT_FALSE(FileExists(tmp.File("x.ini")));
+}
+
+TEST(TIniFile, UnwritableFolderRaises) {
+  TIniFile ini("/proc/quillon-none/x.ini");
+  EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");
+  EXPECT_THROW(ini.WriteString("S", "k", "v"), EIniFileException);
+}
+
+}  // namespace
