@@ -1,6 +1,7 @@
 #include "framework/Semaines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "framework/Calendrier.h"
@@ -69,9 +70,11 @@ Integer TMethodesDomaine::NiemeSemaine(const D7& d, Integer n) {
 }
 
 Integer TMethodesDomaine::NombreSemaines(const D7& d) {
-  if (d.EstVide()) return 0;
-  Integer n = 0;
-  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s) n += d.Contient(s);
+  // Counted in more than a hundred places: bits 1..52 only (byte 0 without
+  // position 0, byte 6 without positions 53..55).
+  Integer n = std::popcount(static_cast<unsigned>(d.Octets[0] & 0xFE)) +
+              std::popcount(static_cast<unsigned>(d.Octets[6] & 0x1F));
+  for (int i = 1; i < 6; ++i) n += std::popcount(static_cast<unsigned>(d.Octets[i]));
   return n;
 }
 
