@@ -276,23 +276,30 @@ void TStrings::SetValue(const std::string& name, const std::string& value) {
   }
 }
 
-std::string TStrings::DelimitedText() const {
-  if (Count() == 1 && Strings(0).empty()) return std::string(2, QuoteChar);
+std::string TStrings::DelimitedText() const { return JoinDelimited(Delimiter, QuoteChar, StrictDelimiter); }
+
+void TStrings::SetDelimitedText(const std::string& text) { SplitDelimited(text, Delimiter, QuoteChar, StrictDelimiter); }
+
+std::string TStrings::CommaText() const { return JoinDelimited(',', '"', false); }
+
+void TStrings::SetCommaText(const std::string& text) { SplitDelimited(text, ',', '"', false); }
+
+std::string TStrings::JoinDelimited(char delimiter, char quoteChar, bool strict) const {
+  if (Count() == 1 && Strings(0).empty()) return std::string(2, quoteChar);
   std::string out;
   for (Integer i = 0; i < Count(); ++i) {
     std::string s = Strings(i);
-    bool quote = std::any_of(s.begin(), s.end(), [this](char c) {
-      return c == QuoteChar || c == Delimiter || c == '\0' ||
-             (!StrictDelimiter && static_cast<unsigned char>(c) <= ' ');
+    bool quote = std::any_of(s.begin(), s.end(), [&](char c) {
+      return c == quoteChar || c == delimiter || c == '\0' || (!strict && static_cast<unsigned char>(c) <= ' ');
     });
-    if (i) out += Delimiter;
-    out += quote ? AnsiQuotedStr(s, QuoteChar) : s;
+    if (i) out += delimiter;
+    out += quote ? AnsiQuotedStr(s, quoteChar) : s;
   }
   return out;
 }
 
-void TStrings::SetDelimitedText(const std::string& text) {
-  auto blank = [this](char c) { return !StrictDelimiter && c != '\0' && static_cast<unsigned char>(c) <= ' '; };
+void TStrings::SplitDelimited(const std::string& text, char delimiter, char quoteChar, bool strict) {
+  auto blank = [&](char c) { return !strict && c != '\0' && static_cast<unsigned char>(c) <= ' '; };
   BeginUpdate();
   try {
     Clear();
@@ -300,12 +307,12 @@ void TStrings::SetDelimitedText(const std::string& text) {
     while (i < n && blank(text[i])) ++i;
     while (i < n) {
       std::string item;
-      if (text[i] == QuoteChar) {
+      if (text[i] == quoteChar) {
         ++i;
         while (i < n) {
-          if (text[i] == QuoteChar) {
-            if (i + 1 < n && text[i + 1] == QuoteChar) {
-              item += QuoteChar;
+          if (text[i] == quoteChar) {
+            if (i + 1 < n && text[i + 1] == quoteChar) {
+              item += quoteChar;
               i += 2;
               continue;
             }
@@ -316,14 +323,12 @@ void TStrings::SetDelimitedText(const std::string& text) {
         }
       } else {
         std::size_t start = i;
-        while (i < n && text[i] != Delimiter &&
-               (StrictDelimiter || static_cast<unsigned char>(text[i]) > ' '))
-          ++i;
+        while (i < n && text[i] != delimiter && (strict || static_cast<unsigned char>(text[i]) > ' ')) ++i;
         item = text.substr(start, i - start);
       }
       Add(item);
       while (i < n && blank(text[i])) ++i;
-      if (i < n && text[i] == Delimiter) {
+      if (i < n && text[i] == delimiter) {
         if (i + 1 == n) Add("");  // a trailing delimiter ends with an empty item
         ++i;
         while (i < n && blank(text[i])) ++i;
@@ -334,35 +339,6 @@ void TStrings::SetDelimitedText(const std::string& text) {
     throw;
   }
   EndUpdate();
-}
-
-std::string TStrings::CommaText() const {
-  TStrings& self = const_cast<TStrings&>(*this);  // settings are restored before returning
-  char d = Delimiter, q = QuoteChar;
-  bool strict = StrictDelimiter;
-  self.Delimiter = ',';
-  self.QuoteChar = '"';
-  self.StrictDelimiter = false;
-  std::string out = DelimitedText();
-  self.Delimiter = d;
-  self.QuoteChar = q;
-  self.StrictDelimiter = strict;
-  return out;
-}
-
-void TStrings::SetCommaText(const std::string& text) {
-  char d = Delimiter, q = QuoteChar;
-  bool strict = StrictDelimiter;
-  Delimiter = ',';
-  QuoteChar = '"';
-  StrictDelimiter = false;
-  try {
-    SetDelimitedText(text);
-  } catch (...) {
-    Delimiter = d, QuoteChar = q, StrictDelimiter = strict;
-    throw;
-  }
-  Delimiter = d, QuoteChar = q, StrictDelimiter = strict;
 }
 
 std::string TStrings::Text() const {

@@ -181,6 +181,8 @@ class TStrings : public TObject {
   [[noreturn]] static void Error(Integer index);
 
  private:
+  std::string JoinDelimited(char delimiter, char quoteChar, bool strict) const;
+  void SplitDelimited(const std::string& text, char delimiter, char quoteChar, bool strict);
   Integer updateCount_ = 0;
 };
 
