@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 pngcheck
   python3
+  libssl-dev libxml2-utils unzip
 )
 
 missing=()
