@@ -1,0 +1,166 @@
+// The paged typed array: its slots live in pages, each a plain array of the
+// same element type holding ElementsParPage slots, so that growing never
+// moves the existing elements. Slot I is slot I mod ElementsParPage of page
+// I div ElementsParPage.
+//
+// Pages are dynamic, do not own their elements and are not temporary: a page
+// gives back its storage when it becomes empty and never releases an element;
+// releasing is the paged array's business (its own LibererElements and
+// LibererElement). Its SetElement neither releases an overwritten element nor
+// turns ToujoursTrie off.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "containers/TypedArrayPlain.h"
+
+template <class M>
+class TTypedPagedArray : public TCustomTypedArray<M> {
+  Q_CLASS_NAMED(TTypedPagedArray, TCustomTypedArray<M>, (quillon_containers::NomGabarit<M, 2>()))
+  using Base = TCustomTypedArray<M>;
+
+ public:
+  using T = typename M::Element;
+  using TPage = TTypedArray<M>;
+
+  TTypedPagedArray() = default;  // blank
+  // An empty array with no page.
+  TTypedPagedArray(Integer elementsParPage, bool dynamique, bool libererElements, bool temporaire)
+      : Base(elementsParPage, dynamique, libererElements, temporaire) {}
+  ~TTypedPagedArray() override {
+    if (this->FLibererElements) this->Vider();
+  }
+
+  Integer GetNombreTotalElements() const override {
+    return Integer(FPages.size()) * this->PageEffective();
+  }
+  void SetNombreTotalElements(Integer n) override;
+  Integer GetNombreElements() const override;
+
+  Integer IndiceDuNieme(Integer rang) const override;
+  Integer RangDeIndice(Integer indice) const override;
+  void AjusterTaille() override;
+  void LibererIndice(Integer indice) override;
+  bool EstLibre(Integer indice) const override;
+  Integer PremierIndiceLibre() const override;
+  Integer IndiceLibreSuivant(Integer indice) const override;
+  T GetElement(Integer indice) const override { return ElementRef(indice); }
+  void SetElement(T valeur, Integer indice) override;
+
+  Integer NombrePages() const { return Integer(FPages.size()); }
+  const TPage* Page(Integer numero) const { return FPages[numero].get(); }
+
+ protected:
+  const T& ElementRef(Integer indice) const override;
+
+  std::vector<std::unique_ptr<TPage>> FPages;
+};
+
+template <class M>
+void TTypedPagedArray<M>::SetNombreTotalElements(Integer n) {
+  Integer page = this->PageEffective();
+  Integer pages = n <= 0 ? 0 : Integer((std::int64_t(n) + page - 1) / page);
+  // Surplus pages go from the last one down.
+  while (Integer(FPages.size()) > pages) FPages.pop_back();
+  while (Integer(FPages.size()) < pages)
+    FPages.emplace_back(M::CreerTableau(this->FElementsParPage, true, false, false));
+  this->FNombreTotalElements = Integer(FPages.size()) * page;
+}
+
+template <class M>
+Integer TTypedPagedArray<M>::GetNombreElements() const {
+  Integer n = 0;
+  for (const auto& p : FPages) n += p->GetNombreElements();
+  return n;
+}
+
+template <class M>
+const typename M::Element& TTypedPagedArray<M>::ElementRef(Integer indice) const {
+  static const T vide{};
+  if (indice < 0 || indice >= GetNombreTotalElements()) return vide;
+  Integer page = this->PageEffective();
+  return FPages[indice / page]->ElementRef(indice % page);
+}
+
+template <class M>
+void TTypedPagedArray<M>::SetElement(T valeur, Integer indice) {
+  if (indice < 0) return;
+  if (indice >= GetNombreTotalElements()) {
+    if (indice == 0x7FFFFFFF) return;
+    SetNombreTotalElements(indice + 1);
+  }
+  Integer page = this->PageEffective();
+  FPages[indice / page]->SetElement(std::move(valeur), indice % page);
+}
+
+template <class M>
+Integer TTypedPagedArray<M>::IndiceDuNieme(Integer rang) const {
+  if (FPages.empty()) return -1;
+  Integer page = this->PageEffective();
+  for (Integer p = 0; p < Integer(FPages.size()); ++p) {
+    Integer n = FPages[p]->GetNombreElements();
+    if (rang < n) return FPages[p]->IndiceDuNieme(rang) + p * page;
+    rang -= n;
+  }
+  return -1;  // not below the count (a plain array answers its size)
+}
+
+template <class M>
+Integer TTypedPagedArray<M>::RangDeIndice(Integer indice) const {
+  if (indice < 0) return -1;
+  Integer page = this->PageEffective();
+  Integer numero = indice / page, avant = 0;
+  for (Integer p = 0; p < numero && p < Integer(FPages.size()); ++p)
+    avant += FPages[p]->GetNombreElements();
+  if (numero >= Integer(FPages.size())) return avant - 1;
+  return avant + FPages[numero]->RangDeIndice(indice % page);
+}
+
+template <class M>
+void TTypedPagedArray<M>::AjusterTaille() {
+  // Empty pages inside the list stay; trailing ones go.
+  Integer k = Integer(FPages.size());
+  while (k > 0 && FPages[k - 1]->GetNombreElements() == 0) --k;
+  SetNombreTotalElements(k * this->PageEffective());
+}
+
+template <class M>
+void TTypedPagedArray<M>::LibererIndice(Integer indice) {
+  if (indice < 0 || indice >= GetNombreTotalElements()) return;
+  Integer page = this->PageEffective();
+  FPages[indice / page]->Liberer(indice % page, true);
+}
+
+template <class M>
+bool TTypedPagedArray<M>::EstLibre(Integer indice) const {
+  if (indice < 0 || indice >= GetNombreTotalElements()) return true;
+  Integer page = this->PageEffective();
+  return FPages[indice / page]->EstLibre(indice % page);
+}
+
+template <class M>
+Integer TTypedPagedArray<M>::PremierIndiceLibre() const {
+  Integer page = this->PageEffective();
+  for (Integer p = 0; p < Integer(FPages.size()); ++p) {
+    Integer libre = FPages[p]->PremierIndiceLibre();
+    if (libre < page) return p * page + libre;
+  }
+  return GetNombreTotalElements();
+}
+
+template <class M>
+Integer TTypedPagedArray<M>::IndiceLibreSuivant(Integer indice) const {
+  Integer page = this->PageEffective();
+  Integer numero = indice < 0 ? 0 : indice / page;
+  Integer position = indice < 0 ? -1 : indice % page;
+  for (Integer p = numero; p < Integer(FPages.size()); ++p, position = -1) {
+    // A page that gave back its storage is all free: its next free slot is
+    // the one after the position, not the page's first.
+    Integer libre = FPages[p]->GetNombreTotalElements() == 0
+                        ? position + 1
+                        : FPages[p]->IndiceLibreSuivant(position);
+    if (libre < page) return p * page + libre;
+  }
+  return GetNombreTotalElements();
+}
