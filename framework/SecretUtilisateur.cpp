@@ -1,0 +1,180 @@
+#include "framework/SecretUtilisateur.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// Names matched exactly; the map keeps the file's lines sorted.
+using TSecrets = std::map<std::string, std::string>;
+
+class TDescripteur {
+ public:
+  explicit TDescripteur(int fd) : fd_(fd) {}
+  ~TDescripteur() {
+    if (fd_ >= 0) close(fd_);
+  }
+  TDescripteur(const TDescripteur&) = delete;
+  TDescripteur& operator=(const TDescripteur&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    int f = fd_;
+    fd_ = -1;
+    return f;
+  }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void Echec(const std::string& quoi, const std::string& fichier, int err) {
+  throw ESecretUtilisateur(quoi + " \"" + fichier + "\" : " + SysErrorMessage(err));
+}
+
+void VerifierNom(const std::string& nom) {
+  if (nom.empty() || nom.find_first_of("=\r\n") != std::string::npos)
+    throw ESecretUtilisateur("Nom de secret incorrect");
+}
+
+std::string EnHexa(const std::string& s) {
+  static const char chiffres[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(2 * s.size());
+  for (unsigned char c : s) {
+    out += chiffres[c >> 4];
+    out += chiffres[c & 15];
+  }
+  return out;
+}
+
+int Chiffre(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool DepuisHexa(const std::string& h, std::string& out) {
+  if (h.size() % 2) return false;
+  out.clear();
+  for (std::size_t i = 0; i < h.size(); i += 2) {
+    int a = Chiffre(h[i]), b = Chiffre(h[i + 1]);
+    if (a < 0 || b < 0) return false;
+    out += static_cast<char>(a * 16 + b);
+  }
+  return true;
+}
+
+// Reads the file (a missing file holds nothing). Lines that cannot be read
+// are dropped: they hold no secret anyone can use.
+TSecrets LireFichier(const std::string& fichier) {
+  TSecrets secrets;
+  TDescripteur fd(open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return secrets;
+    Echec("Lecture impossible du fichier des secrets", fichier, errno);
+  }
+  struct stat st {};
+  if (fstat(fd.get(), &st) != 0) Echec("Lecture impossible du fichier des secrets", fichier, errno);
+  if (!S_ISREG(st.st_mode) || st.st_uid != geteuid())
+    Echec("Fichier des secrets refusé (il n'appartient pas à l'utilisateur)", fichier, EPERM);
+  if ((st.st_mode & 077) != 0 && fchmod(fd.get(), 0600) != 0)
+    Echec("Impossible de restreindre les droits du fichier des secrets", fichier, errno);
+  std::string texte;
+  char tampon[4096];
+  for (;;) {
+    ssize_t n = read(fd.get(), tampon, sizeof tampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Echec("Lecture impossible du fichier des secrets", fichier, errno);
+    if (n == 0) break;
+    texte.append(tampon, static_cast<std::size_t>(n));
+  }
+  std::size_t debut = 0;
+  while (debut < texte.size()) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string ligne = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    std::size_t egal = ligne.find('=');
+    std::string valeur;
+    if (egal == std::string::npos || egal == 0 || !DepuisHexa(ligne.substr(egal + 1), valeur)) continue;
+    secrets[ligne.substr(0, egal)] = valeur;
+  }
+  return secrets;
+}
+
+// Writes the whole file anew: a temporary file (mkstemp makes it 0600) in
+// the same folder, synced, then renamed over the old one.
+void EcrireFichier(const std::string& fichier, const TSecrets& secrets) {
+  std::string texte;
+  for (const auto& [nom, valeur] : secrets) texte += nom + "=" + EnHexa(valeur) + "\n";
+  std::string tmp = fichier + ".XXXXXX";
+  TDescripteur fd(mkstemp(tmp.data()));
+  if (fd.get() < 0) Echec("Écriture impossible du fichier des secrets", fichier, errno);
+  int err = 0;
+  if (fchmod(fd.get(), 0600) != 0) err = errno;
+  for (std::size_t fait = 0; !err && fait < texte.size();) {
+    ssize_t n = write(fd.get(), texte.data() + fait, texte.size() - fait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    else fait += static_cast<std::size_t>(n);
+  }
+  if (!err && fsync(fd.get()) != 0) err = errno;
+  if (close(fd.release()) != 0 && !err) err = errno;
+  if (!err && rename(tmp.c_str(), fichier.c_str()) != 0) err = errno;
+  if (err) {
+    unlink(tmp.c_str());
+    Echec("Écriture impossible du fichier des secrets", fichier, err);
+  }
+}
+
+// Changes are made under an advisory lock beside the file, so that two
+// instances of the program do not lose each other's changes.
+template <typename F>
+auto SousVerrou(const std::string& fichier, F&& f) {
+  TDescripteur verrou(open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (verrou.get() >= 0)
+    while (flock(verrou.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  return f();
+}
+
+}  // namespace
+
+std::string TSecretUtilisateur::NomFichier() { return UserConfigFolder() + "secrets"; }
+
+void TSecretUtilisateur::Ecrire(const std::string& nom, const std::string& secret) {
+  VerifierNom(nom);
+  const std::string fichier = NomFichier();
+  SousVerrou(fichier, [&] {
+    TSecrets secrets = LireFichier(fichier);
+    secrets[nom] = secret;
+    EcrireFichier(fichier, secrets);
+    return true;
+  });
+}
+
+bool TSecretUtilisateur::Lire(const std::string& nom, std::string& secret) {
+  TSecrets secrets = LireFichier(NomFichier());
+  auto it = secrets.find(nom);
+  if (it == secrets.end()) return false;
+  secret = it->second;
+  return true;
+}
+
+bool TSecretUtilisateur::Effacer(const std::string& nom) {
+  const std::string fichier = NomFichier();
+  return SousVerrou(fichier, [&] {
+    TSecrets secrets = LireFichier(fichier);
+    if (secrets.erase(nom) == 0) return false;
+    EcrireFichier(fichier, secrets);
+    return true;
+  });
+}
