@@ -24,8 +24,8 @@ struct TMethodesInteger {
   // The element's trace and stored form come with the tracers and the formatter.
   static void Tracer(const Integer& element, bool detaille, std::string& texte,
                      TCustomTraceur* traceur);
-  static void Ecrire(const Integer& element, IFormatter& formateur, TClass mode);
-  static Integer Lire(IFormatter& formateur, TClass mode);
+  static void Ecrire(const Integer& element, IFormatter* formateur, TFormatSerialisationClass mode);
+  static Integer Lire(IFormatter* formateur, TFormatSerialisationClass mode);
 };
 
 Q_TYPED_ARRAY(TArrayOfInteger, TMethodesInteger);

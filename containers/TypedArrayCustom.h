@@ -30,7 +30,10 @@
 //   static Integer Comparer(const Element& a, const Element& b,
 //                           TContexteComparaison contexte, Integer parametre);  // -1, 0, 1
 //   static Element ValeurVide();           // optional: what a freed slot holds (default Element{})
-// and, for saving, loading and tracing, Tracer, Ecrire and Lire.
+// and, for tracing, saving and loading:
+//   static void Tracer(const Element& e, bool detaille, std::string& texte, TCustomTraceur* traceur);
+//   static void Ecrire(const Element& e, IFormatter* formateur, TFormatSerialisationClass mode);
+//   static Element Lire(IFormatter* formateur, TFormatSerialisationClass mode);
 #pragma once
 
 #include <string>
@@ -38,9 +41,9 @@
 #include <vector>
 
 #include "containers/CustomArray.h"
+#include "framework/ISerializable.h"
 
 class TCustomParametre;  // copy context of Assigner
-class IFormatter;
 class TCustomTraceur;
 
 namespace quillon_containers {
