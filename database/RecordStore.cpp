@@ -1,0 +1,553 @@
+// The record store: creation, declaration, reading and writing. Walks,
+// cursors and the inspection routines are in RecordStoreWalks.cpp.
+#include "database/RecordStore.h"
+
+#include <algorithm>
+#include <new>
+
+#include "containers/Memoire.h"
+#include "database/RecordStore_p.h"
+
+thread_local Integer XiStatut = 0;
+thread_local Cardinal XiIndexEnDoublon = 0;
+
+using namespace xi;
+
+namespace xi {
+
+bool NumeroValide(const TypeEnteteXi* e, Cardinal numero) {
+  if (numero == 0 || numero > e->NombreFiches + NombreLibres(e)) return false;
+  Cardinal position;
+  return !TableIndChercher(numero, e->NumerosLibres, position);
+}
+
+Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b) {
+  for (const TypeCleXi& cle : index.Cles) {
+    if (!cle.Routine) continue;
+    const Integer r = cle.Routine(a + cle.Decalage, b + cle.Decalage, cle.Argument);
+    // A routine that answers a difference rather than -1/0/1 still orders
+    // by its sign.
+    if (r != 0) return r > 0 ? 1 : -1;
+  }
+  return 0;
+}
+
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact,
+                           bool pleinIntervalle) {
+  TypeIndexXi& ix = e->Index[index];
+  const Cardinal n = e->NombreFiches;
+  // 1. The cached position of the record itself.
+  if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n && ix.Numeros[ix.DernierePosition - 1] == numero)
+    return ix.DernierePosition;
+  // 2. Bounds. Index 0 is ordered by number: the position of N is N minus
+  // the free numbers below it, which narrows the window. A search for number
+  // 0 (a lower bound on the key alone) keeps the whole range: narrowing
+  // would answer position 0, which is no position.
+  Cardinal bas = 0, haut = n + 1;
+  bool egal = false;
+  if (index == 0 && !pleinIntervalle && numero != 0) {
+    haut = numero <= n ? numero : n + 1;
+    const Cardinal libres = NombreLibres(e);
+    bas = libres < numero ? numero - libres - 1 : 0;
+    egal = true;
+  }
+  // 3. Binary search on (key, number).
+  while (bas + 1 < haut) {
+    const Cardinal milieu = (bas + haut) / 2;
+    const Cardinal m = ix.Numeros[milieu - 1];
+    if (exact && m == numero) {
+      haut = milieu;
+      egal = true;
+      break;
+    }
+    const Integer r = ComparerFiches(ix, Ligne(e, m), cle);
+    if (r == 1) {
+      haut = milieu;
+      egal = false;
+    } else if (r == 0) {
+      if (m >= numero)
+        haut = milieu;
+      else
+        bas = milieu;
+      egal = true;
+    } else {
+      bas = milieu;
+      egal = false;
+    }
+  }
+  // 4. A search that ended on an equal key remembers its answer.
+  if (egal) ix.DernierePosition = haut;
+  return haut;
+}
+
+bool LireFiche(TypeEnteteXi* e, Cardinal numero) {
+  if (NumeroValide(e, numero)) {
+    Byte* ligne = Ligne(e, numero);
+    e->NumeroCourant = numero;
+    e->FicheCourante = ligne;
+    if (e->IndexCourant == -1 || ComparerFiches(e->Index[e->IndexCourant], e->Tampon, ligne) == 0)
+      XiStatut = XiStatutLu;
+    else
+      XiStatut = XiStatutCleDifferente;
+    std::memcpy(e->Tampon, ligne, e->TailleFiche);
+    return true;
+  }
+  e->NumeroCourant = 0;
+  e->FicheCourante = nullptr;
+  XiStatut = XiStatutRien;
+  std::memset(e->Tampon, 0, e->TailleFiche);
+  return false;
+}
+
+}  // namespace xi
+
+namespace {
+
+void Detruire(TypeEnteteXi* e) {
+  for (TypeBlocXi& b : e->Blocs) MemoireLiberer(b.Fiches);
+  TableIndLiberer(e->NumerosLibres);
+  delete e->Pile;
+  void* bloc = e;
+  e->~TypeEnteteXi();
+  MemoireLiberer(bloc);
+}
+
+TypeEnteteXi* Allouer(Cardinal tailleFiche) {
+  void* bloc = MemoireAllouer(kTailleEnteteXi + tailleFiche);
+  auto* e = new (bloc) TypeEnteteXi;
+  e->Tampon = static_cast<Byte*>(bloc) + kTailleEnteteXi;
+  return e;
+}
+
+// Fills an index with every live number (number order), then sorts it on its
+// key by inserting the numbers one by one with the store's own search: the
+// compare routines need not give a strict weak order (ComparerReels has a
+// tolerance), so no library sort is used.
+void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
+  TypeIndexXi& ix = e->Index[index];
+  std::vector<Cardinal> vivants;
+  vivants.reserve(e->NombreFiches);
+  for (Cardinal n : e->Index[0].Numeros) vivants.push_back(n);
+  ix.Numeros.clear();
+  ix.DernierePosition = 0;
+  if (index == 0) {
+    ix.Numeros = std::move(vivants);
+    return;
+  }
+  const Cardinal total = e->NombreFiches;
+  // ChercherDansIndex reads NombreFiches as the array's length: lower it
+  // while the array fills.
+  e->NombreFiches = 0;
+  for (Cardinal n : vivants) {
+    const Cardinal pos = ChercherDansIndex(e, index, Ligne(e, n), n, false, false);
+    ix.Numeros.insert(ix.Numeros.begin() + (pos - 1), n);
+    ++e->NombreFiches;
+  }
+  e->NombreFiches = total;
+  ix.DernierePosition = 0;
+}
+
+// Duplicate test of an add or a modify: the first unique index holding the
+// buffer's key under another number than the current one.
+bool Doublon(TypeEnteteXi* e) {
+  XiIndexEnDoublon = 0;
+  for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+    TypeIndexXi& ix = e->Index[i];
+    if (!ix.Unique) continue;
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false, false);
+    if (pos > e->NombreFiches) continue;
+    const Cardinal m = ix.Numeros[pos - 1];
+    if (m != e->NumeroCourant && ComparerFiches(ix, Ligne(e, m), e->Tampon) == 0) {
+      XiIndexEnDoublon = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void AjouterBloc(TypeEnteteXi* e) {
+  TypeBlocXi b;
+  b.Fiches = static_cast<Byte*>(MemoireAllouer(e->TailleBloc));
+  e->Blocs.push_back(b);
+  e->FichesAllouees += e->FichesParBloc;
+  for (TypeIndexXi& ix : e->Index) ix.Numeros.reserve(e->FichesAllouees);
+}
+
+// The position of `numero` in an index, found by the search and confirmed; a
+// linear scan when the search does not land on it (an index misordered by a
+// compare routine whose tolerance is not transitive).
+Cardinal PositionExacte(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero) {
+  TypeIndexXi& ix = e->Index[index];
+  const Cardinal pos = ChercherDansIndex(e, index, cle, numero, true, true);
+  if (pos >= 1 && pos <= ix.Numeros.size() && ix.Numeros[pos - 1] == numero) return pos;
+  auto it = std::find(ix.Numeros.begin(), ix.Numeros.end(), numero);
+  return it == ix.Numeros.end() ? 0 : Cardinal(it - ix.Numeros.begin()) + 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation and declaration
+
+void XiCreer(void*& table, Integer capacite, Integer tailleFiche, Integer nombreIndex) {
+  table = nullptr;
+  if (tailleFiche <= 0 || Cardinal(tailleFiche) > XiTailleBlocMax || capacite < -1 || nombreIndex < 0) {
+    XiStatut = XiStatutDeclarationInvalide;
+    return;
+  }
+  const Cardinal taille = (Cardinal(tailleFiche) + 1) & ~Cardinal(1);
+  TypeEnteteXi* e = Allouer(taille);
+  e->TailleFiche = taille;
+  UInt64 voulues;
+  if (capacite == 0 || capacite == -1) {
+    e->Capacite = -1;
+    voulues = XiFichesParBlocSansLimite;
+  } else {
+    e->Capacite = capacite;
+    voulues = Cardinal(capacite);
+  }
+  e->TailleBloc = Cardinal(std::min<UInt64>(voulues * taille, XiTailleBlocMax));
+  e->FichesParBloc = e->TailleBloc / taille;
+  e->NombreIndex = Cardinal(nombreIndex) + 1;
+  e->Index.resize(e->NombreIndex);
+  e->Pile = new TPile();
+  table = e->Tampon;
+  XiStatut = XiStatutRien;
+}
+
+void XiDeclarerIndex(void* table, Integer index, Integer nombreCles, bool unique) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) return;
+  if (index < 1 || Cardinal(index) >= e->NombreIndex || nombreCles < 0) {
+    XiStatut = XiStatutDeclarationInvalide;
+    return;
+  }
+  TypeIndexXi& ix = e->Index[index];
+  ix.Cles.assign(Cardinal(nombreCles), TypeCleXi{});
+  ix.Unique = unique;
+  ix.Numeros.reserve(e->FichesAllouees);
+  ReconstruireIndex(e, index);
+  if (e->IndexCourant == index) e->IndexCourant = -1;
+}
+
+void XiDeclarerCle(void* table, Integer index, Integer partie, const void* champ, Integer extra,
+                   TypeComparateurCle routine) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) return;
+  const Byte* p = static_cast<const Byte*>(champ);
+  if (index < 1 || Cardinal(index) >= e->NombreIndex || partie < 1 ||
+      Cardinal(partie) > e->Index[index].Cles.size() || p < e->Tampon || p >= e->Tampon + e->TailleFiche) {
+    XiStatut = XiStatutDeclarationInvalide;
+    return;
+  }
+  TypeCleXi& cle = e->Index[index].Cles[partie - 1];
+  cle.Routine = routine;
+  cle.Decalage = Cardinal(p - e->Tampon);
+  cle.Argument = extra;
+  if (e->NombreFiches > 0) {
+    ReconstruireIndex(e, index);
+    if (e->IndexCourant == index) e->IndexCourant = -1;
+  }
+}
+
+void XiLiberer(void* table) {
+  if (TypeEnteteXi* e = Entete(table)) Detruire(e);
+}
+
+void XiDupliquer(void* table, void*& copie) {
+  copie = nullptr;
+  TypeEnteteXi* s = Entete(table);
+  if (!s) return;
+  TypeEnteteXi* c = Allouer(s->TailleFiche);
+  Byte* tampon = c->Tampon;
+  c->TailleBloc = s->TailleBloc;
+  c->Capacite = s->Capacite;
+  c->NombreFiches = s->NombreFiches;
+  c->NumeroCourant = s->NumeroCourant;
+  c->TailleFiche = s->TailleFiche;
+  c->FichesParBloc = s->FichesParBloc;
+  c->NombreIndex = s->NombreIndex;
+  c->PositionCourante = s->PositionCourante;
+  c->Index = s->Index;
+  if (s->NumerosLibres.Elements) TableIndCopier(s->NumerosLibres, c->NumerosLibres);
+  c->FichesAllouees = s->FichesAllouees;
+  c->Blocs.reserve(s->Blocs.size());
+  for (const TypeBlocXi& b : s->Blocs) {
+    TypeBlocXi nb;
+    nb.NombreFiches = b.NombreFiches;
+    nb.Fiches = static_cast<Byte*>(MemoireAllouer(s->TailleBloc));
+    std::memcpy(nb.Fiches, b.Fiches, s->TailleBloc);
+    c->Blocs.push_back(nb);
+  }
+  c->Pile = new TPile();
+  c->Pile->DeposerTous(s->Pile);
+  std::memcpy(tampon, s->Tampon, s->TailleFiche);
+  c->IndexCourant = -1;
+  LireFiche(c, c->NumeroCourant);
+  copie = tampon;
+  XiStatut = XiStatutRien;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool XiLire(void* table, Cardinal numero) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) {
+    XiStatut = XiStatutRien;
+    return false;
+  }
+  e->IndexCourant = -1;
+  return LireFiche(e, numero);
+}
+
+bool XiCopierFiche(void* table, Cardinal numero, void* tampon) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !tampon) return false;
+  if (!NumeroValide(e, numero)) {
+    std::memset(tampon, 0, e->TailleFiche);
+    return false;
+  }
+  std::memcpy(tampon, Ligne(e, numero), e->TailleFiche);
+  return true;
+}
+
+bool XiAllerA(void* table, Integer index, Cardinal position) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) {
+    XiStatut = XiStatutRien;
+    return false;
+  }
+  if (!IndexValide(e, index)) {
+    e->NumeroCourant = 0;
+    e->FicheCourante = nullptr;
+    std::memset(e->Tampon, 0, e->TailleFiche);
+    XiStatut = XiStatutRien;
+    return false;
+  }
+  TypeIndexXi& ix = e->Index[index];
+  e->IndexCourant = index;
+  if (position == 0 || position > e->NombreFiches) {
+    e->PositionCourante = 0;
+    ix.DernierePosition = 0;
+    return LireFiche(e, 0);
+  }
+  e->PositionCourante = position;
+  ix.DernierePosition = position;
+  return LireFiche(e, ix.Numeros[position - 1]);
+}
+
+Cardinal XiChercher(void* table, Integer index) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !IndexValide(e, index)) {
+    XiAllerA(table, -1, 0);
+    return 0;
+  }
+  const Cardinal pos = ChercherDansIndex(e, index, e->Tampon, 0, false, false);
+  XiAllerA(table, index, pos);
+  return pos;
+}
+
+bool XiPremier(void* table, Integer index) { return XiAllerA(table, index, 1); }
+
+bool XiDernier(void* table, Integer index) { return XiAllerA(table, index, XiNombreFiches(table)); }
+
+bool XiSuivant(void* table, Integer index) { return XiAllerA(table, index, XiPosition(table, index) + 1); }
+
+bool XiPrecedent(void* table, Integer index) {
+  const Cardinal pos = XiPosition(table, index);
+  return pos != 0 ? XiAllerA(table, index, pos - 1) : XiDernier(table, index);
+}
+
+Cardinal XiPosition(void* table, Integer index) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !IndexValide(e, index)) return 0;
+  if (index == e->IndexCourant) return e->PositionCourante;
+  if (e->NumeroCourant == 0) return 0;
+  const Cardinal pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true, false);
+  e->PositionCourante = pos;
+  e->IndexCourant = index;
+  return pos;
+}
+
+Cardinal XiPositionDeFiche(void* table, Cardinal numero, Integer index) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !IndexValide(e, index) || !NumeroValide(e, numero)) return 0;
+  XiEmpilerPosition(table);
+  XiLire(table, numero);
+  const Cardinal pos = XiPosition(table, index);
+  XiDepilerPosition(table);
+  return pos;
+}
+
+Cardinal XiFicheALaPosition(void* table, Cardinal position, Integer index) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !IndexValide(e, index) || position == 0 || position > e->NombreFiches) return 0;
+  XiEmpilerPosition(table);
+  XiAllerA(table, index, position);
+  const Cardinal numero = e->NumeroCourant;
+  XiDepilerPosition(table);
+  return numero;
+}
+
+Cardinal XiNumeroCourant(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  return e ? e->NumeroCourant : 0;
+}
+
+Cardinal XiNombreFiches(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  return e ? e->NombreFiches : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool XiAjouter(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) {
+    XiStatut = XiStatutRien;
+    return false;
+  }
+  // 1. The lowest free number, else the next one.
+  const Cardinal ancien = e->NumeroCourant;
+  Byte* ancienneFiche = e->FicheCourante;
+  const bool libre = NombreLibres(e) > 0;
+  const Cardinal numero = libre ? e->NumerosLibres.Elements[0] : e->NombreFiches + 1;
+  e->NumeroCourant = numero;
+  // 2, 3. Full table, duplicate key.
+  if (e->Capacite >= 0 && e->NombreFiches == Cardinal(e->Capacite)) {
+    e->NumeroCourant = ancien;
+    XiStatut = XiStatutTablePleine;
+    return false;
+  }
+  if (Doublon(e)) {
+    e->NumeroCourant = ancien;
+    e->FicheCourante = ancienneFiche;
+    XiStatut = XiStatutDoublonAjout;
+    return false;
+  }
+  // 4, 5. Take the number; a new block when it lies beyond the rows.
+  if (libre) TableIndSupprimerALaPosition(1, e->NumerosLibres);
+  if (numero > e->FichesAllouees) AjouterBloc(e);
+  // 6. The row.
+  Byte* ligne = Ligne(e, numero);
+  std::memcpy(ligne, e->Tampon, e->TailleFiche);
+  ++e->Blocs[(numero - 1) / e->FichesParBloc].NombreFiches;
+  // 7. Every index: index 0 at the number itself (the lowest free number has
+  // no free number below it); the others after the equal keys of lower
+  // numbers.
+  e->Index[0].Numeros.insert(e->Index[0].Numeros.begin() + (numero - 1), numero);
+  for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false, false);
+    auto& v = e->Index[i].Numeros;
+    v.insert(v.begin() + (pos - 1), numero);
+  }
+  // 8.
+  ++e->NombreFiches;
+  e->FicheCourante = ligne;
+  e->IndexCourant = -1;
+  XiStatut = XiStatutLu;
+  return true;
+}
+
+bool XiModifier(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !NumeroValide(e, e->NumeroCourant)) {
+    XiStatut = XiStatutModificationSansFiche;
+    return false;
+  }
+  if (Doublon(e)) {
+    XiStatut = XiStatutDoublonModification;
+    return false;
+  }
+  const Cardinal c = e->NumeroCourant;
+  Byte* ligne = Ligne(e, c);
+  for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+    TypeIndexXi& ix = e->Index[i];
+    if (ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
+    const Cardinal ancienne = PositionExacte(e, Integer(i), ligne, c);
+    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false, false);
+    if (ancienne == 0) continue;  // cannot happen while the invariants hold
+    auto debut = ix.Numeros.begin();
+    if (ancienne < nouvelle) {
+      // Entries ancienne+1 .. nouvelle-1 move down; c lands at nouvelle-1.
+      std::rotate(debut + (ancienne - 1), debut + ancienne, debut + (nouvelle - 1));
+    } else if (nouvelle < ancienne) {
+      // Entries nouvelle .. ancienne-1 move up; c lands at nouvelle.
+      std::rotate(debut + (nouvelle - 1), debut + (ancienne - 1), debut + ancienne);
+    }
+  }
+  std::memcpy(ligne, e->Tampon, e->TailleFiche);
+  e->FicheCourante = ligne;
+  e->IndexCourant = -1;
+  XiStatut = XiStatutRien;
+  return true;
+}
+
+bool XiSupprimer(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !NumeroValide(e, e->NumeroCourant)) {
+    XiStatut = XiStatutSuppressionSansFiche;
+    return false;
+  }
+  const Cardinal c = e->NumeroCourant;
+  // 1. Free numbers stay below the highest live number.
+  const std::vector<Cardinal>& parNumero = e->Index[0].Numeros;
+  const Cardinal plusHaut = parNumero.back();
+  if (c < plusHaut) {
+    TableIndInsererTrie(c, e->NumerosLibres);
+  } else {
+    const Cardinal suivant = e->NombreFiches >= 2 ? parNumero[e->NombreFiches - 2] : 0;
+    TypeTableIndices& libres = e->NumerosLibres;
+    while (libres.NombreElements > 0 && libres.Elements[libres.NombreElements - 1] > suivant)
+      TableIndSupprimerALaPosition(libres.NombreElements, libres);
+  }
+  // 2. Out of every index, found by the row's own key.
+  Byte* ligne = Ligne(e, c);
+  std::memcpy(e->Tampon, ligne, e->TailleFiche);
+  for (Cardinal i = 0; i < e->NombreIndex; ++i) {
+    const Cardinal pos = PositionExacte(e, Integer(i), e->Tampon, c);
+    if (pos == 0) continue;  // cannot happen while the invariants hold
+    auto& v = e->Index[i].Numeros;
+    v.erase(v.begin() + (pos - 1));
+    TypeIndexXi& ix = e->Index[i];
+    if (ix.DernierePosition > v.size()) ix.DernierePosition = 0;
+  }
+  // 3.
+  --e->NombreFiches;
+  std::memset(ligne, 0, e->TailleFiche);
+  --e->Blocs[(c - 1) / e->FichesParBloc].NombreFiches;
+  // 4. Release the empty blocks at the end.
+  while (!e->Blocs.empty() && e->Blocs.back().NombreFiches == 0) {
+    MemoireLiberer(e->Blocs.back().Fiches);
+    e->Blocs.pop_back();
+    e->FichesAllouees -= e->FichesParBloc;
+  }
+  if (e->Blocs.empty()) {
+    for (TypeIndexXi& ix : e->Index) ix.Numeros.shrink_to_fit();
+  }
+  // 5.
+  e->NumeroCourant = 0;
+  e->FicheCourante = nullptr;
+  std::memset(e->Tampon, 0, e->TailleFiche);
+  XiStatut = XiStatutRien;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Position stack
+
+void XiEmpilerPosition(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) return;
+  e->Pile->Deposer(reinterpret_cast<void*>(static_cast<std::uintptr_t>(e->NumeroCourant)));
+}
+
+bool XiDepilerPosition(void* table) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !e->Pile->NonVide()) return false;
+  const auto numero = static_cast<Cardinal>(reinterpret_cast<std::uintptr_t>(e->Pile->Retirer()));
+  e->IndexCourant = -1;
+  return LireFiche(e, numero);
+}

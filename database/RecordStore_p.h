@@ -1,0 +1,101 @@
+// The record store's inner layout, shared by its source files only.
+//
+// One allocation holds the header (TypeEnteteXi) followed by the current-
+// record buffer; the handle is the buffer's address, so the header sits
+// kTailleEnteteXi bytes below it.
+//
+// Invariants (checked by XiVerifierCoherence):
+//  1. Live numbers are 1..H where H = NombreFiches + (free count), minus the
+//     free numbers; the free numbers are sorted, unique and all below H.
+//  2. Record N lives in block (N-1) div FichesParBloc at row (N-1) mod
+//     FichesParBloc; FichesAllouees = blocks * FichesParBloc >= H, and the
+//     last block holds at least one live record (or there is no block).
+//  3. Every index holds exactly the live numbers, sorted by (key, number);
+//     index 0 by number alone.
+//  4. Rows without a live record are all zero; a block's count is the number
+//     of its live rows.
+//  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "containers/Pile.h"
+#include "containers/TableIndices.h"
+#include "database/RecordStore.h"
+
+struct TypeCleXi {
+  TypeComparateurCle Routine = nullptr;  // nil: the part compares equal
+  Cardinal Decalage = 0;                 // offset of the field in the record
+  Integer Argument = 0;                  // extra argument of the routine
+};
+
+struct TypeIndexXi {
+  std::vector<TypeCleXi> Cles;     // key parts, part 1 first
+  Cardinal DernierePosition = 0;   // last position found (a cache), 0 none
+  std::vector<Cardinal> Numeros;   // record numbers in key order (record-count entries)
+  bool Unique = false;
+};
+
+struct TypeBlocXi {
+  Cardinal NombreFiches = 0;  // live records whose rows lie in this block
+  Byte* Fiches = nullptr;     // TailleBloc bytes, zero-filled when allocated
+};
+
+struct TypeEnteteXi {
+  Cardinal TailleBloc = 0;
+  Integer Capacite = -1;
+  Cardinal NombreFiches = 0;
+  Cardinal NumeroCourant = 0;
+  Cardinal TailleFiche = 0;
+  Cardinal FichesParBloc = 0;
+  Cardinal NombreIndex = 0;
+  Cardinal PositionCourante = 0;
+  Integer IndexCourant = -1;
+  Byte* Tampon = nullptr;
+  Byte* FicheCourante = nullptr;
+  std::vector<TypeIndexXi> Index;
+  TypeTableIndices NumerosLibres{};
+  Cardinal FichesAllouees = 0;
+  std::vector<TypeBlocXi> Blocs;
+  TPile* Pile = nullptr;
+};
+
+// Header size rounded so that the buffer is aligned for any field type.
+constexpr std::size_t kTailleEnteteXi = (sizeof(TypeEnteteXi) + 15) & ~std::size_t(15);
+
+namespace xi {
+
+inline TypeEnteteXi* Entete(void* table) {
+  return table ? reinterpret_cast<TypeEnteteXi*>(static_cast<Byte*>(table) - kTailleEnteteXi) : nullptr;
+}
+
+inline Cardinal NombreLibres(const TypeEnteteXi* e) { return e->NumerosLibres.NombreElements; }
+
+inline Byte* Ligne(const TypeEnteteXi* e, Cardinal numero) {
+  const Cardinal i = numero - 1;
+  return e->Blocs[i / e->FichesParBloc].Fiches + std::size_t(i % e->FichesParBloc) * e->TailleFiche;
+}
+
+// Not 0, not above record count + free count, and not a free number.
+bool NumeroValide(const TypeEnteteXi* e, Cardinal numero);
+
+// Compares two records on an index's key parts: -1, 0 or 1.
+Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b);
+
+// The first position of the index whose (key, number) is not below (cle,
+// numero). `exact`: the record `numero` itself is looked for (the last
+// position cache and a stop on the number are allowed); `pleinIntervalle`:
+// index 0 does not narrow its window from the free count.
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact,
+                           bool pleinIntervalle);
+
+// Reads record `numero` into the buffer (the common part of XiLire, XiAllerA,
+// XiDepilerPosition and XiDupliquer).
+bool LireFiche(TypeEnteteXi* e, Cardinal numero);
+
+inline bool IndexValide(const TypeEnteteXi* e, Integer index) {
+  return index >= 0 && Cardinal(index) < e->NombreIndex;
+}
+
+}  // namespace xi

@@ -1,0 +1,298 @@
+// Random operations on a record-store table checked against a reference
+// model: a map of live records and, per index, an ordered set of (key,
+// record number).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "database/ComparaisonsCles.h"
+#include "database/RecordStore.h"
+
+namespace {
+
+struct R {
+  Cardinal A;
+  Integer B;
+  Cardinal C;  // unique
+  Cardinal pad;
+  double D;
+};
+
+using Cle1 = std::pair<Cardinal, Integer>;  // A ascending, B ascending
+using Cle3 = Cardinal;                      // A descending (stored negated below)
+using Cle4 = double;
+
+class Modele {
+ public:
+  std::map<Cardinal, R> vivants;
+  std::set<std::pair<Cle1, Cardinal>> index1;
+  std::set<std::pair<Cardinal, Cardinal>> index2;
+  std::set<std::pair<Int64, Cardinal>> index3;  // -A
+  std::set<std::pair<Cle4, Cardinal>> index4;
+
+  Cardinal ProchainNumero() const {
+    Cardinal n = 1;
+    for (const auto& [num, r] : vivants) {
+      if (num != n) break;
+      ++n;
+    }
+    return n;
+  }
+  bool CodePris(Cardinal c, Cardinal sauf) const {
+    auto it = index2.lower_bound({c, 0});
+    return it != index2.end() && it->first == c && it->second != sauf;
+  }
+  void Inserer(Cardinal n, const R& r) {
+    vivants[n] = r;
+    index1.insert({{r.A, r.B}, n});
+    index2.insert({r.C, n});
+    index3.insert({-Int64(r.A), n});
+    index4.insert({r.D, n});
+  }
+  void Retirer(Cardinal n) {
+    const R r = vivants.at(n);
+    index1.erase({{r.A, r.B}, n});
+    index2.erase({r.C, n});
+    index3.erase({-Int64(r.A), n});
+    index4.erase({r.D, n});
+    vivants.erase(n);
+  }
+  std::vector<Cardinal> Ordre(Integer index) const {
+    std::vector<Cardinal> v;
+    auto prendre = [&v](const auto& s) {
+      for (const auto& e : s) v.push_back(e.second);
+    };
+    switch (index) {
+      case 0:
+        for (const auto& e : vivants) v.push_back(e.first);
+        break;
+      case 1: prendre(index1); break;
+      case 2: prendre(index2); break;
+      case 3: prendre(index3); break;
+      default: prendre(index4); break;
+    }
+    return v;
+  }
+};
+
+class Banc {
+ public:
+  Banc(Integer tailleFiche, unsigned graine) : taille_(tailleFiche), alea_(graine), copie_(std::size_t(tailleFiche)) {
+    XiCreer(t_, 0, tailleFiche, 4);
+    XiDeclarerIndex(t_, 1, 2, false);
+    XiDeclarerCle(t_, 1, 1, &t_->A, 4, ComparerCardinal);
+    XiDeclarerCle(t_, 1, 2, &t_->B, 4, ComparerEntier);
+    XiDeclarerIndex(t_, 2, 1, true);
+    XiDeclarerCle(t_, 2, 1, &t_->C, 4, ComparerCardinal);
+    XiDeclarerIndex(t_, 3, 1, false);
+    XiDeclarerCle(t_, 3, 1, &t_->A, 4, ComparerCardinalDecroissant);
+    XiDeclarerIndex(t_, 4, 1, false);
+    XiDeclarerCle(t_, 4, 1, &t_->D, 8, ComparerReels);
+  }
+  ~Banc() { XiLiberer(t_); }
+
+  void Executer(int operations) {
+    for (int i = 0; i < operations; ++i) {
+      const int choix = Tirer(0, 99);
+      // Phases: grow, shrink, then churn, so that blocks fill and empty.
+      const int phase = (i / 600) % 3;
+      const int seuilAjout = phase == 0 ? 70 : (phase == 1 ? 25 : 45);
+      if (choix < seuilAjout)
+        Ajouter();
+      else if (choix < 85)
+        Supprimer();
+      else if (choix < 97)
+        Modifier();
+      else
+        Verifier();
+      if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
+      const Cardinal blocs = XiDecrire(t_).NombreBlocs;
+      if (blocs < blocs_) ++liberations_;
+      blocs_ = blocs;
+      maxBlocs_ = std::max(maxBlocs_, blocs);
+      maxFiches_ = std::max(maxFiches_, XiNombreFiches(t_));
+    }
+    Verifier();
+  }
+  Cardinal liberations_ = 0, blocs_ = 0, maxBlocs_ = 0, maxFiches_ = 0;
+
+ private:
+  int Tirer(int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea_); }
+  Cardinal TirerNumero() {
+    if (modele_.vivants.empty() || Tirer(0, 9) == 0) return Cardinal(Tirer(0, 400));
+    auto it = modele_.vivants.begin();
+    std::advance(it, Tirer(0, int(modele_.vivants.size()) - 1));
+    return it->first;
+  }
+  void Remplir(R& r) {
+    r.A = Cardinal(Tirer(0, 7));
+    r.B = Tirer(-3, 3);
+    r.C = Cardinal(Tirer(0, 500));
+    static const double valeurs[] = {-1.5, 0.0, 0.25, 2.0, 1e6};
+    r.D = valeurs[Tirer(0, 4)];
+  }
+  void Ajouter() {
+    const Cardinal avant = XiNumeroCourant(t_);
+    std::memset(t_, 0, std::size_t(taille_));
+    R r;
+    Remplir(r);
+    std::memcpy(t_, &r, sizeof r);
+    const bool doublon = modele_.CodePris(r.C, 0);
+    const bool ok = XiAjouter(t_);
+    ASSERT_EQ(ok, !doublon);
+    if (doublon) {
+      ASSERT_EQ(XiStatut, XiStatutDoublonAjout);
+      ASSERT_EQ(XiIndexEnDoublon, 2u);
+      ASSERT_EQ(XiNumeroCourant(t_), avant);
+      return;
+    }
+    ASSERT_EQ(XiStatut, 1);
+    ASSERT_EQ(XiNumeroCourant(t_), modele_.ProchainNumero());
+    modele_.Inserer(XiNumeroCourant(t_), r);
+  }
+  void Supprimer() {
+    const Cardinal n = TirerNumero();
+    const bool vivant = modele_.vivants.count(n) != 0;
+    ASSERT_EQ(XiLire(t_, n), vivant);
+    ASSERT_EQ(XiSupprimer(t_), vivant);
+    ASSERT_EQ(XiStatut, vivant ? 0 : -3);
+    if (vivant) modele_.Retirer(n);
+  }
+  void Modifier() {
+    const Cardinal n = TirerNumero();
+    const bool vivant = modele_.vivants.count(n) != 0;
+    XiLire(t_, n);
+    R r;
+    if (vivant) {
+      r = modele_.vivants.at(n);
+      switch (Tirer(0, 3)) {
+        case 0: r.A = Cardinal(Tirer(0, 7)); break;
+        case 1: r.C = Cardinal(Tirer(0, 500)); break;
+        case 2: Remplir(r); break;
+        default: break;  // rewrite unchanged
+      }
+    } else {
+      Remplir(r);
+    }
+    std::memcpy(t_, &r, sizeof r);
+    const bool doublon = vivant && modele_.CodePris(r.C, n);
+    const bool ok = XiModifier(t_);
+    ASSERT_EQ(ok, vivant && !doublon);
+    if (!vivant) {
+      ASSERT_EQ(XiStatut, -4);
+    } else if (doublon) {
+      ASSERT_EQ(XiStatut, -5);
+      ASSERT_EQ(XiIndexEnDoublon, 2u);
+    } else {
+      modele_.Retirer(n);
+      modele_.Inserer(n, r);
+    }
+  }
+  std::vector<Cardinal> Avant(void* t, Integer index) {
+    std::vector<Cardinal> v;
+    XiPremier(t, index);
+    while (XiStatut > 0) {
+      v.push_back(XiNumeroCourant(t));
+      XiSuivant(t, index);
+    }
+    return v;
+  }
+  std::vector<Cardinal> Arriere(Integer index) {
+    std::vector<Cardinal> v;
+    XiDernier(t_, index);
+    while (XiStatut > 0) {
+      v.insert(v.begin(), XiNumeroCourant(t_));
+      XiPrecedent(t_, index);
+    }
+    return v;
+  }
+  void Verifier() {
+    ASSERT_EQ(XiVerifierCoherence(t_), "");
+    ASSERT_EQ(XiNombreFiches(t_), modele_.vivants.size());
+    for (Integer i = 0; i <= 4; ++i) {
+      const std::vector<Cardinal> attendu = modele_.Ordre(i);
+      ASSERT_EQ(Avant(t_, i), attendu) << "index " << i;
+      ASSERT_EQ(Arriere(i), attendu) << "index " << i;
+      for (std::size_t p = 0; p < attendu.size(); p += 1 + attendu.size() / 7) {
+        ASSERT_EQ(XiPositionDeFiche(t_, attendu[p], i), p + 1);
+        ASSERT_EQ(XiFicheALaPosition(t_, Cardinal(p + 1), i), attendu[p]);
+      }
+    }
+    // Searches on index 1 answer the model's lower bound.
+    for (int k = 0; k < 5; ++k) {
+      const Cardinal a = Cardinal(Tirer(0, 8));
+      const Integer b = Tirer(-4, 4);
+      std::memset(t_, 0, std::size_t(taille_));
+      t_->A = a;
+      t_->B = b;
+      auto it = modele_.index1.lower_bound({{a, b}, 0});
+      const Cardinal attendue = Cardinal(std::distance(modele_.index1.begin(), it)) + 1;
+      ASSERT_EQ(XiChercher(t_, 1), attendue);
+      if (it == modele_.index1.end()) {
+        ASSERT_EQ(XiStatut, 0);
+      } else {
+        ASSERT_EQ(XiNumeroCourant(t_), it->second);
+        ASSERT_EQ(XiStatut, it->first == Cle1(a, b) ? 1 : 2);
+      }
+      // A cursor from the same key yields the rest of the index.
+      TypeParcoursXi parcours;
+      R cle{};
+      cle.A = a;
+      cle.B = b;
+      std::vector<Byte> debut(std::size_t(taille_), 0);
+      std::memcpy(debut.data(), &cle, sizeof cle);
+      XiDebutParcours(parcours, t_, 1, debut.data());
+      std::vector<Cardinal> vus, reste;
+      for (auto j = it; j != modele_.index1.end(); ++j) reste.push_back(j->second);
+      while (XiParcoursSuivant(parcours, copie_.data())) {
+        R lu;
+        std::memcpy(&lu, copie_.data(), sizeof lu);
+        vus.push_back(parcours.Numero);
+        ASSERT_EQ(lu.C, modele_.vivants.at(parcours.Numero).C);
+      }
+      ASSERT_EQ(vus, reste);
+    }
+    // A copy walks the same and stays coherent.
+    if (Tirer(0, 3) == 0) {
+      R* copie = nullptr;
+      XiDupliquer(t_, copie);
+      ASSERT_EQ(XiVerifierCoherence(copie), "");
+      for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(Avant(copie, i), modele_.Ordre(i));
+      XiLiberer(copie);
+    }
+  }
+
+  Integer taille_;
+  std::mt19937 alea_;
+  std::vector<Byte> copie_;
+  R* t_ = nullptr;
+  Modele modele_;
+};
+
+TEST(RecordStoreModelTest, SmallRecordsManyPerBlock) {
+  for (unsigned graine : {1u, 2u, 3u}) {
+    SCOPED_TRACE(graine);
+    Banc banc(sizeof(R), graine);
+    banc.Executer(6000);
+    EXPECT_GE(banc.maxFiches_, 150u);
+  }
+}
+
+TEST(RecordStoreModelTest, LargeRecordsFewPerBlock) {
+  // 16 rows per block: blocks are added and released all along.
+  for (unsigned graine : {11u, 12u}) {
+    SCOPED_TRACE(graine);
+    Banc banc(16384, graine);
+    banc.Executer(4000);
+    EXPECT_GE(banc.maxBlocs_, 4u);
+    EXPECT_GE(banc.liberations_, 3u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,631 @@
+#include "database/RecordStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "database/ComparaisonsCles.h"
+
+namespace {
+
+// A test record: a non-unique key, a unique code and a name.
+struct Fiche {
+  Cardinal Cle;
+  Cardinal Code;
+  Byte Nom[12];  // length byte + up to 11 characters
+};
+static_assert(sizeof(Fiche) == 20);
+
+constexpr Integer kParCle = 1;   // non-unique, on Cle
+constexpr Integer kParCode = 2;  // unique, on Code
+constexpr Integer kParNom = 3;   // unique, on Nom (collation ignoring case)
+
+class TableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Creer(0); }
+  void TearDown() override {
+    if (t) {
+      EXPECT_EQ(XiVerifierCoherence(t), "");
+      XiLiberer(t);
+    }
+  }
+  void Creer(Integer capacite) {
+    if (t) XiLiberer(t);
+    XiCreer(t, capacite, sizeof(Fiche), 3);
+    ASSERT_NE(t, nullptr);
+    XiDeclarerIndex(t, kParCle, 1, false);
+    XiDeclarerCle(t, kParCle, 1, &t->Cle, 4, ComparerCardinal);
+    XiDeclarerIndex(t, kParCode, 1, true);
+    XiDeclarerCle(t, kParCode, 1, &t->Code, 4, ComparerCardinal);
+    XiDeclarerIndex(t, kParNom, 1, true);
+    XiDeclarerCle(t, kParNom, 1, &t->Nom, sizeof(t->Nom), ComparerChaineCourte);
+  }
+  void Remplir(Cardinal cle, Cardinal code, const std::string& nom = "") {
+    std::memset(t, 0, sizeof(Fiche));
+    t->Cle = cle;
+    t->Code = code;
+    t->Nom[0] = Byte(nom.size());
+    std::memcpy(t->Nom + 1, nom.data(), nom.size());
+  }
+  // Adds a record with a unique code and name made from the code.
+  Cardinal Ajouter(Cardinal cle, Cardinal code) {
+    Remplir(cle, code, "n" + std::to_string(code));
+    EXPECT_TRUE(XiAjouter(t));
+    return XiNumeroCourant(t);
+  }
+  // Record numbers in the order of an index.
+  std::vector<Cardinal> Ordre(Integer index) {
+    std::vector<Cardinal> v;
+    XiPremier(t, index);
+    while (XiStatut > 0) {
+      v.push_back(XiNumeroCourant(t));
+      XiSuivant(t, index);
+    }
+    return v;
+  }
+  bool BufferNul() {
+    const Byte* p = reinterpret_cast<const Byte*>(t);
+    for (std::size_t i = 0; i < sizeof(Fiche); ++i)
+      if (p[i]) return false;
+    return true;
+  }
+  Fiche* t = nullptr;
+};
+
+using V = std::vector<Cardinal>;
+
+TEST(RecordStoreCreationTest, SizesCapacitiesAndBlocks) {
+  struct Cas {
+    Integer capacite, taille;
+    Cardinal tailleFiche;
+    Integer capaciteAttendue;
+    Cardinal fichesParBloc;
+  };
+  const Cas cas[] = {
+      {0, 7, 8, -1, 1024},         // rounded to even, no limit, 1024 rows
+      {-1, 8, 8, -1, 1024},
+      {0, 600, 600, -1, 436},      // 262,144 div 600
+      {10, 8, 8, 10, 10},          // the capacity is also the rows per block
+      {100000, 4, 4, 100000, 65536},
+      {0, 262144, 262144, -1, 1},  // the largest record
+      {0, 262143, 262144, -1, 1},
+  };
+  for (const Cas& c : cas) {
+    void* t = nullptr;
+    XiStatut = 99;
+    XiCreer(t, c.capacite, c.taille, 0);
+    ASSERT_NE(t, nullptr) << c.taille;
+    EXPECT_EQ(XiStatut, 0);
+    TypeDescriptionXi d = XiDecrire(t);
+    EXPECT_EQ(d.TailleFiche, c.tailleFiche) << c.taille;
+    EXPECT_EQ(d.Capacite, c.capaciteAttendue) << c.taille;
+    EXPECT_EQ(d.FichesParBloc, c.fichesParBloc) << c.taille;
+    EXPECT_EQ(d.NombreIndex, 1u);
+    EXPECT_EQ(d.NombreBlocs, 0u);
+    XiLiberer(t);
+  }
+}
+
+TEST(RecordStoreCreationTest, SizesBeyondABlockAndBadArgumentsAreRefused) {
+  const Integer cas[][3] = {{0, 262145, 0}, {0, 600000, 0}, {0, 0, 0}, {0, -4, 0}, {-2, 8, 0}, {0, 8, -1}};
+  for (const auto& c : cas) {
+    void* t = reinterpret_cast<void*>(1);
+    XiCreer(t, c[0], c[1], c[2]);
+    EXPECT_EQ(t, nullptr);
+    EXPECT_EQ(XiStatut, XiStatutDeclarationInvalide);
+  }
+}
+
+TEST(RecordStoreCreationTest, NilHandleIsHarmless) {
+  void* t = nullptr;
+  EXPECT_FALSE(XiLire(t, 1));
+  EXPECT_FALSE(XiAjouter(t));
+  EXPECT_FALSE(XiModifier(t));
+  EXPECT_FALSE(XiSupprimer(t));
+  EXPECT_FALSE(XiPremier(t, 0));
+  EXPECT_EQ(XiNombreFiches(t), 0u);
+  EXPECT_EQ(XiPosition(t, 0), 0u);
+  XiEmpilerPosition(t);
+  EXPECT_FALSE(XiDepilerPosition(t));
+  EXPECT_FALSE(XiPourChaque(t, 0, [](void*) { return true; }, nullptr, nullptr, nullptr, true));
+  void* copie = reinterpret_cast<void*>(1);
+  XiDupliquer(t, copie);
+  EXPECT_EQ(copie, nullptr);
+  XiLiberer(t);
+}
+
+TEST_F(TableTest, FullTableRefusesTheEleventhRecord) {
+  Creer(10);
+  for (Cardinal i = 1; i <= 10; ++i) Ajouter(i, i);
+  Remplir(11, 11, "n11");
+  EXPECT_FALSE(XiAjouter(t));
+  EXPECT_EQ(XiStatut, XiStatutTablePleine);
+  EXPECT_EQ(XiNumeroCourant(t), 10u);
+  EXPECT_EQ(XiNombreFiches(t), 10u);
+}
+
+TEST_F(TableTest, EmptyTableReadsNothing) {
+  using Op = bool (*)(void*, Integer);
+  for (Op op : {Op(XiPremier), Op(XiDernier), Op(XiSuivant), Op(XiPrecedent)}) {
+    XiStatut = 5;
+    EXPECT_FALSE(op(t, kParCle));
+    EXPECT_EQ(XiStatut, 0);
+    EXPECT_EQ(XiNumeroCourant(t), 0u);
+  }
+  Remplir(3, 3);
+  EXPECT_EQ(XiChercher(t, kParCle), 1u);
+  EXPECT_EQ(XiStatut, 0);
+  EXPECT_TRUE(BufferNul());
+  EXPECT_EQ(XiChercher(t, 0), 1u);
+}
+
+TEST_F(TableTest, LowestFreeNumberIsReusedAndFreeNumbersStayBelowTheHighest) {
+  EXPECT_EQ(Ajouter(1, 1), 1u);
+  EXPECT_EQ(Ajouter(1, 2), 2u);
+  EXPECT_EQ(Ajouter(1, 3), 3u);
+  ASSERT_TRUE(XiLire(t, 2));
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_EQ(XiNumerosLibres(t), V{2});
+  EXPECT_EQ(Ajouter(1, 4), 2u);
+  EXPECT_TRUE(XiNumerosLibres(t).empty());
+  // Deleting the highest while 2 is free drops 2 from the free numbers.
+  ASSERT_TRUE(XiLire(t, 2));
+  ASSERT_TRUE(XiSupprimer(t));
+  ASSERT_TRUE(XiLire(t, 3));
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_TRUE(XiNumerosLibres(t).empty());
+  EXPECT_EQ(XiNombreFiches(t), 1u);
+  EXPECT_EQ(Ajouter(1, 5), 2u);  // record count + 1
+  EXPECT_FALSE(XiLire(t, 3));
+}
+
+TEST(RecordStoreBlockTest, EmptyBlocksAreReleased) {
+  void* t = nullptr;
+  XiCreer(t, 0, 131072, 0);  // two rows per block
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(XiAjouter(t));
+  EXPECT_EQ(XiDecrire(t).NombreBlocs, 2u);
+  EXPECT_EQ(XiDecrire(t).FichesAllouees, 4u);
+  ASSERT_TRUE(XiLire(t, 3));
+  ASSERT_TRUE(XiSupprimer(t));  // the only record of the last block
+  EXPECT_EQ(XiDecrire(t).NombreBlocs, 1u);
+  for (Cardinal n : {1u, 2u}) {
+    ASSERT_TRUE(XiLire(t, n));
+    ASSERT_TRUE(XiSupprimer(t));
+  }
+  EXPECT_EQ(XiDecrire(t).NombreBlocs, 0u);
+  EXPECT_EQ(XiNombreFiches(t), 0u);
+  EXPECT_TRUE(XiNumerosLibres(t).empty());
+  ASSERT_TRUE(XiAjouter(t));
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  EXPECT_EQ(XiDecrire(t).NombreBlocs, 1u);
+  EXPECT_EQ(XiVerifierCoherence(t), "");
+  XiLiberer(t);
+}
+
+TEST_F(TableTest, EqualKeysKeepRecordNumberOrder) {
+  Ajouter(5, 1);          // 1
+  Ajouter(7, 2);          // 2
+  Ajouter(7, 3);          // 3
+  Ajouter(2, 4);          // 4
+  XiLire(t, 1);
+  XiSupprimer(t);
+  EXPECT_EQ(Ajouter(7, 5), 1u);  // takes number 1, lands before 2 and 3
+  EXPECT_EQ(Ordre(kParCle), (V{4, 1, 2, 3}));
+  // A modify into the run of equal keys also lands by number.
+  XiLire(t, 4);
+  t->Cle = 7;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_EQ(Ordre(kParCle), (V{1, 2, 3, 4}));
+  XiLire(t, 2);
+  t->Cle = 1;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_EQ(Ordre(kParCle), (V{2, 1, 3, 4}));
+  XiLire(t, 2);
+  t->Cle = 7;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_EQ(Ordre(kParCle), (V{1, 2, 3, 4}));
+}
+
+TEST_F(TableTest, SearchAboveEveryKeyAnswersCountPlusOne) {
+  Ajouter(1, 1);
+  Ajouter(3, 2);
+  Remplir(9, 0);
+  EXPECT_EQ(XiChercher(t, kParCle), 3u);
+  EXPECT_EQ(XiStatut, 0);
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+  EXPECT_TRUE(BufferNul());
+  Remplir(2, 0);
+  EXPECT_EQ(XiChercher(t, kParCle), 2u);
+  EXPECT_EQ(XiStatut, 2);  // on the next greater key
+  EXPECT_EQ(t->Cle, 3u);
+}
+
+TEST_F(TableTest, WalkingOneKeyReportsOneThenTwo) {
+  Ajouter(4, 1);
+  Ajouter(4, 2);
+  Ajouter(2, 3);
+  Ajouter(4, 4);
+  Ajouter(6, 5);
+  Remplir(4, 0);
+  EXPECT_EQ(XiChercher(t, kParCle), 2u);
+  EXPECT_EQ(XiStatut, 1);
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  std::vector<Integer> statuts;
+  for (int i = 0; i < 3; ++i) {
+    XiSuivant(t, kParCle);
+    statuts.push_back(XiStatut);
+  }
+  EXPECT_EQ(statuts, (std::vector<Integer>{1, 1, 2}));
+  XiSuivant(t, kParCle);
+  EXPECT_EQ(XiStatut, 0);  // off the end
+}
+
+TEST_F(TableTest, WalkingOffTheEndStartsAgain) {
+  Ajouter(1, 1);
+  Ajouter(2, 2);
+  XiDernier(t, kParCle);
+  EXPECT_FALSE(XiSuivant(t, kParCle));
+  EXPECT_TRUE(XiSuivant(t, kParCle));
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  XiLire(t, 99);  // no current record
+  EXPECT_TRUE(XiPrecedent(t, kParCle));
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  XiPremier(t, kParCle);
+  EXPECT_FALSE(XiPrecedent(t, kParCle));
+  EXPECT_EQ(XiStatut, 0);
+}
+
+TEST_F(TableTest, DuplicatesInUniqueIndexes) {
+  Ajouter(1, 10);
+  Ajouter(1, 20);
+  XiLire(t, 1);
+  // Add: refused, current record kept, the buffer as the caller filled it.
+  Remplir(5, 20, "autre");
+  EXPECT_FALSE(XiAjouter(t));
+  EXPECT_EQ(XiStatut, XiStatutDoublonAjout);
+  EXPECT_EQ(XiIndexEnDoublon, Cardinal(kParCode));
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  EXPECT_EQ(t->Code, 20u);
+  EXPECT_EQ(XiNombreFiches(t), 2u);
+  // The clashing record is found by searching the index named.
+  EXPECT_EQ(XiChercher(t, Integer(XiIndexEnDoublon)), 2u);
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  // Names collide whatever their case.
+  Remplir(5, 30, "N10");
+  EXPECT_FALSE(XiAjouter(t));
+  EXPECT_EQ(XiIndexEnDoublon, Cardinal(kParNom));
+  // Modify: refused, nothing written.
+  XiLire(t, 1);
+  t->Code = 20;
+  t->Cle = 9;
+  EXPECT_FALSE(XiModifier(t));
+  EXPECT_EQ(XiStatut, XiStatutDoublonModification);
+  EXPECT_EQ(XiIndexEnDoublon, Cardinal(kParCode));
+  Fiche f;
+  XiCopierFiche(t, 1, &f);
+  EXPECT_EQ(f.Code, 10u);
+  EXPECT_EQ(f.Cle, 1u);
+  EXPECT_EQ(Ordre(kParCle), (V{1, 2}));
+  // Keeping the unique key (or changing only its case) is no duplicate.
+  XiLire(t, 1);
+  t->Cle = 9;
+  t->Nom[1] = 'N';
+  EXPECT_TRUE(XiModifier(t));
+  EXPECT_EQ(XiStatut, 0);
+  EXPECT_EQ(XiIndexEnDoublon, 0u);
+  EXPECT_EQ(Ordre(kParCle), (V{2, 1}));
+}
+
+TEST_F(TableTest, DeleteAndModifyNeedACurrentRecord) {
+  EXPECT_FALSE(XiSupprimer(t));
+  EXPECT_EQ(XiStatut, XiStatutSuppressionSansFiche);
+  EXPECT_FALSE(XiModifier(t));
+  EXPECT_EQ(XiStatut, XiStatutModificationSansFiche);
+  Ajouter(1, 1);
+  XiLire(t, 1);
+  XiSupprimer(t);
+  EXPECT_FALSE(XiSupprimer(t));
+  EXPECT_EQ(XiStatut, -3);
+}
+
+TEST_F(TableTest, PositionStack) {
+  Ajouter(1, 1);
+  Ajouter(2, 2);
+  XiLire(t, 2);
+  XiEmpilerPosition(t);
+  XiLire(t, 1);
+  XiSupprimer(t);
+  XiLire(t, 2);
+  XiEmpilerPosition(t);
+  XiSupprimer(t);  // the saved record goes
+  EXPECT_FALSE(XiDepilerPosition(t));
+  EXPECT_EQ(XiStatut, 0);
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+  EXPECT_FALSE(XiDepilerPosition(t));  // 2 again: gone
+  EXPECT_EQ(XiDecrire(t).ProfondeurPile, 0u);
+  XiStatut = 7;
+  EXPECT_FALSE(XiDepilerPosition(t));  // empty stack: nothing changes
+  EXPECT_EQ(XiStatut, 7);
+  // Saving "no current record" restores no current record.
+  Ajouter(3, 3);
+  XiLire(t, 0);
+  XiEmpilerPosition(t);
+  XiLire(t, 1);
+  EXPECT_FALSE(XiDepilerPosition(t));
+  EXPECT_EQ(XiNumeroCourant(t), 0u);
+}
+
+TEST_F(TableTest, PositionCacheAfterDelete) {
+  for (Cardinal i = 1; i <= 5; ++i) Ajouter(i * 10, i);
+  XiAllerA(t, kParCle, 3);
+  XiSupprimer(t);
+  EXPECT_EQ(XiPosition(t, kParCle), 3u);  // the deleted record's former position
+  EXPECT_TRUE(XiPrecedent(t, kParCle));
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  XiAllerA(t, kParCle, 2);
+  XiSupprimer(t);
+  EXPECT_TRUE(XiSuivant(t, kParCle));  // the former position + 1
+  EXPECT_EQ(XiNumeroCourant(t), 5u);
+}
+
+TEST_F(TableTest, PositionsAndNumbers) {
+  Ajouter(30, 1);
+  Ajouter(10, 2);
+  Ajouter(20, 3);
+  XiLire(t, 1);
+  EXPECT_EQ(XiPositionDeFiche(t, 2, kParCle), 1u);
+  EXPECT_EQ(XiPositionDeFiche(t, 1, kParCle), 3u);
+  EXPECT_EQ(XiPositionDeFiche(t, 9, kParCle), 0u);
+  EXPECT_EQ(XiPositionDeFiche(t, 1, 4), 0u);
+  EXPECT_EQ(XiFicheALaPosition(t, 2, kParCle), 3u);
+  EXPECT_EQ(XiFicheALaPosition(t, 4, kParCle), 0u);
+  EXPECT_EQ(XiFicheALaPosition(t, 1, -1), 0u);
+  EXPECT_EQ(XiNumeroCourant(t), 1u);  // restored each time
+
+  TypeTableIndices l{};
+  TableIndInitialiser(l);
+  for (Cardinal n : {3u, 1u, 7u, 2u, 3u}) TableIndAjouter(n, l);
+  XiNumerosEnPositions(l, t, kParCle);
+  EXPECT_EQ(V(l.Elements, l.Elements + l.NombreElements), (V{1, 2, 3}));
+  TableIndVider(l);
+  for (Cardinal p : {3u, 9u, 1u, 0u}) TableIndAjouter(p, l);
+  XiPositionsEnNumeros(l, t, kParCle);
+  EXPECT_EQ(V(l.Elements, l.Elements + l.NombreElements), (V{1, 2}));
+  TableIndLiberer(l);
+}
+
+TEST_F(TableTest, WalkWhoseRoutineDeletesVisitsEveryRecord) {
+  for (Cardinal i = 1; i <= 6; ++i) Ajouter(7 - i, i);
+  struct Etat {
+    Fiche* t;
+    V vus;
+  } etat{t, {}};
+  auto routine = [](void* a) {
+    auto* e = static_cast<Etat*>(a);
+    e->vus.push_back(XiNumeroCourant(e->t));
+    XiSupprimer(e->t);
+    return false;
+  };
+  EXPECT_FALSE(XiPourChaque(t, kParCle, routine, &etat, nullptr, nullptr, false));
+  EXPECT_EQ(etat.vus, (V{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(XiNombreFiches(t), 0u);
+}
+
+TEST_F(TableTest, WalkWithFilterStopAndSavedPosition) {
+  for (Cardinal i = 1; i <= 6; ++i) Ajouter(i, i);
+  XiLire(t, 4);
+  V vus;
+  TypeMethodeXi routine = [&](void*) {
+    vus.push_back(XiNumeroCourant(t));
+    return t->Cle == 5;
+  };
+  TypeMethodeXi impairs = [&](void*) { return t->Cle % 2 == 1; };
+  EXPECT_TRUE(XiPourChaqueMethode(t, kParCle, nullptr, routine, impairs, nullptr, true));
+  EXPECT_EQ(vus, (V{1, 3, 5}));
+  EXPECT_EQ(XiNumeroCourant(t), 4u);
+  vus.clear();
+  EXPECT_FALSE(XiPourChaqueMethode(t, 0, nullptr, [&](void*) {
+    vus.push_back(XiNumeroCourant(t));
+    return false;
+  }, {}, nullptr, false));
+  EXPECT_EQ(vus, (V{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(TableTest, CursorWalks) {
+  for (Cardinal i = 1; i <= 6; ++i) Ajouter(i * 10, i);
+  auto marcher = [&](Cardinal depuis, const std::function<void(Cardinal)>& pendant) {
+    TypeParcoursXi p;
+    Fiche cle{}, lu{};
+    cle.Cle = depuis;
+    XiDebutParcours(p, t, kParCle, &cle);
+    V vus;
+    while (XiParcoursSuivant(p, &lu)) {
+      vus.push_back(lu.Code);
+      pendant(lu.Code);
+    }
+    return vus;
+  };
+  auto rien = [](Cardinal) {};
+  EXPECT_EQ(marcher(25, rien), (V{3, 4, 5, 6}));
+  EXPECT_EQ(marcher(99, rien), V{});
+  // The current record is untouched by a cursor.
+  XiLire(t, 2);
+  marcher(0, rien);
+  EXPECT_EQ(XiNumeroCourant(t), 2u);
+  // Records after the cursor deleted: the walk goes on with what remains.
+  EXPECT_EQ(marcher(0,
+                    [&](Cardinal c) {
+                      if (c == 2) {
+                        XiLire(t, 3);
+                        XiSupprimer(t);
+                        XiLire(t, 5);
+                        XiSupprimer(t);
+                      }
+                    }),
+            (V{1, 2, 4, 6}));
+  // The cursor's record moved before its position: the walk ends.
+  EXPECT_EQ(marcher(0,
+                    [&](Cardinal c) {
+                      if (c == 4) {
+                        XiLire(t, 4);
+                        t->Cle = 1;
+                        XiModifier(t);
+                      }
+                    }),
+            (V{1, 2, 4}));
+}
+
+TEST_F(TableTest, CursorWhoseRecordIsDeletedGoesOn) {
+  for (Cardinal i = 1; i <= 5; ++i) Ajouter(i, i);
+  TypeParcoursXi p;
+  Fiche cle{}, lu{};
+  XiDebutParcours(p, t, kParCle, &cle);
+  V vus;
+  while (XiParcoursSuivant(p, &lu)) {
+    vus.push_back(lu.Code);
+    if (lu.Code == 2 || lu.Code == 5) {
+      XiLire(t, lu.Code);
+      XiSupprimer(t);  // the last one also releases nothing unsafe
+    }
+  }
+  EXPECT_EQ(vus, (V{1, 2, 3, 4, 5}));
+  // Index 0 walks by number.
+  XiDebutParcours(p, t, 0, &cle);
+  vus.clear();
+  while (XiParcoursSuivant(p, &lu)) vus.push_back(lu.Code);
+  EXPECT_EQ(vus, (V{1, 3, 4}));
+}
+
+TEST(RecordStoreBlockTest, CursorWhoseRecordWentWithItsBlockEndsCleanly) {
+  constexpr Integer kTaille = 131072;  // two rows per block
+  void* t = nullptr;
+  XiCreer(t, 0, kTaille, 1);
+  XiDeclarerIndex(t, 1, 1, false);
+  XiDeclarerCle(t, 1, 1, t, 4, ComparerCardinal);
+  for (Cardinal i = 1; i <= 3; ++i) {
+    std::memcpy(t, &i, 4);
+    ASSERT_TRUE(XiAjouter(t));
+  }
+  TypeParcoursXi p;
+  std::vector<Byte> cle(kTaille), lu(kTaille);
+  XiDebutParcours(p, t, 1, cle.data());
+  V vus;
+  while (XiParcoursSuivant(p, lu.data())) {
+    Cardinal n;
+    std::memcpy(&n, lu.data(), 4);
+    vus.push_back(n);
+    if (n == 3) {
+      XiLire(t, 3);
+      XiSupprimer(t);  // its block goes with it
+    }
+  }
+  EXPECT_EQ(vus, (V{1, 2, 3}));
+  EXPECT_EQ(XiDecrire(t).NombreBlocs, 1u);
+  XiLiberer(t);
+}
+
+TEST_F(TableTest, DuplicateIsIndependent) {
+  for (Cardinal i = 1; i <= 5; ++i) Ajouter(6 - i, i);
+  XiLire(t, 2);
+  XiSupprimer(t);
+  XiLire(t, 4);
+  XiEmpilerPosition(t);
+  Fiche* c = nullptr;
+  XiDupliquer(t, c);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(XiStatut, 0);
+  EXPECT_EQ(XiNumeroCourant(c), 4u);
+  EXPECT_EQ(c->Code, 4u);
+  EXPECT_EQ(XiNumerosLibres(c), V{2});
+  EXPECT_EQ(XiDecrire(c).IndexCourant, -1);
+  EXPECT_EQ(XiDecrire(c).ProfondeurPile, 1u);
+  for (Cardinal n = 1; n <= 5; ++n) EXPECT_EQ(XiPositionDeFiche(c, n, kParCle), XiPositionDeFiche(t, n, kParCle));
+  // Changes of the copy leave the source alone, and the other way round.
+  XiLire(c, 1);
+  c->Cle = 100;
+  ASSERT_TRUE(XiModifier(c));
+  std::memset(c, 0, sizeof(Fiche));
+  c->Code = 77;
+  ASSERT_TRUE(XiAjouter(c));
+  EXPECT_EQ(XiNumeroCourant(c), 2u);
+  XiLire(t, 5);
+  XiSupprimer(t);
+  EXPECT_EQ(XiNombreFiches(t), 3u);
+  EXPECT_EQ(XiNombreFiches(c), 5u);
+  Fiche f;
+  ASSERT_TRUE(XiCopierFiche(t, 1, &f));
+  EXPECT_EQ(f.Cle, 5u);
+  EXPECT_TRUE(XiDepilerPosition(c));
+  EXPECT_EQ(XiNumeroCourant(c), 4u);
+  EXPECT_EQ(XiVerifierCoherence(c), "");
+  XiLiberer(c);
+}
+
+TEST_F(TableTest, IndexDeclaredAfterRecordsIsFilled) {
+  Ajouter(3, 1);
+  Ajouter(1, 2);
+  Ajouter(2, 3);
+  XiDeclarerIndex(t, kParCle, 1, false);
+  EXPECT_EQ(Ordre(kParCle), (V{1, 2, 3}));
+  XiDeclarerCle(t, kParCle, 1, &t->Cle, 4, ComparerCardinalDecroissant);
+  EXPECT_EQ(Ordre(kParCle), (V{1, 3, 2}));
+}
+
+TEST_F(TableTest, BadDeclarationsAreRefused) {
+  Fiche ailleurs;
+  XiStatut = 0;
+  XiDeclarerIndex(t, 4, 1, false);
+  EXPECT_EQ(XiStatut, XiStatutDeclarationInvalide);
+  XiStatut = 0;
+  XiDeclarerIndex(t, 0, 1, false);
+  EXPECT_EQ(XiStatut, XiStatutDeclarationInvalide);
+  XiStatut = 0;
+  XiDeclarerCle(t, kParCle, 2, &t->Cle, 4, ComparerCardinal);
+  EXPECT_EQ(XiStatut, XiStatutDeclarationInvalide);
+  XiStatut = 0;
+  XiDeclarerCle(t, kParCle, 1, &ailleurs.Cle, 4, ComparerCardinal);
+  EXPECT_EQ(XiStatut, XiStatutDeclarationInvalide);
+  // The index still works as declared.
+  Ajouter(2, 1);
+  Ajouter(1, 2);
+  EXPECT_EQ(Ordre(kParCle), (V{2, 1}));
+}
+
+TEST_F(TableTest, ReadStatusComparesTheBufferOnTheCurrentIndex) {
+  Ajouter(1, 1);
+  Ajouter(1, 2);
+  Ajouter(2, 3);
+  EXPECT_TRUE(XiLire(t, 3));
+  EXPECT_EQ(XiStatut, 1);  // by number: always 1
+  XiLire(t, 1);
+  EXPECT_TRUE(XiPremier(t, kParCle));
+  EXPECT_EQ(XiStatut, 1);  // the buffer held key 1 already
+  XiLire(t, 3);
+  EXPECT_TRUE(XiPremier(t, kParCle));
+  EXPECT_EQ(XiStatut, 2);
+  Fiche f;
+  EXPECT_FALSE(XiCopierFiche(t, 9, &f));
+  EXPECT_TRUE(std::all_of(reinterpret_cast<Byte*>(&f), reinterpret_cast<Byte*>(&f + 1), [](Byte b) { return b == 0; }));
+}
+
+TEST(RecordStoreThreadTest, StatusIsPerThread) {
+  XiStatut = -5;
+  XiIndexEnDoublon = 3;
+  Integer vu = 99;
+  Cardinal doublon = 99;
+  std::thread([&] {
+    vu = XiStatut;
+    doublon = XiIndexEnDoublon;
+    XiStatut = 1;
+  }).join();
+  EXPECT_EQ(vu, 0);
+  EXPECT_EQ(doublon, 0u);
+  EXPECT_EQ(XiStatut, -5);
+}
+
+}  // namespace
