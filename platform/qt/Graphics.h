@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "platform/Classes.h"
 #include "platform/Object.h"
 #include "platform/Sets.h"
 #include "platform/qt/Colors.h"
-
-using TNotifyEvent = std::function<void(TObject* sender)>;
+#include "platform/qt/WinTypes.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle, 4>;
@@ -117,6 +117,8 @@ class TBrush : public TGraphicsObject {
   // A pattern bitmap (not owned); nullptr for none.
   TBitmap* Bitmap() const { return bitmap_; }
   void SetBitmap(TBitmap* b);
+  // The brush as the HBRUSH of the WinApi.h calls.
+  HBRUSH Handle() { return this; }
 
  private:
   TColor color_ = clWhite;

@@ -126,3 +126,76 @@ bool SetRectRgn(HRGN rgn, Integer l, Integer t, Integer r, Integer b);
 bool SubtractRect(TRect& dest, const TRect& a, const TRect& b);
 // Smallest rectangle holding both (an empty one does not count).
 bool UnionRect(TRect& dest, const TRect& a, const TRect& b);
+
+// --- window and device-context half --------------------------------------------
+// Windows are the handles of window controls (TWinControl::Handle), device
+// contexts are canvases (TCanvas::Handle), brushes TBrush::Handle.
+
+constexpr Integer TRANSPARENT = 1;
+constexpr Integer OPAQUE = 2;
+enum : Cardinal {
+  SWP_NOSIZE = 0x1, SWP_NOMOVE = 0x2, SWP_NOZORDER = 0x4, SWP_NOREDRAW = 0x8, SWP_NOACTIVATE = 0x10,
+  SWP_FRAMECHANGED = 0x20, SWP_SHOWWINDOW = 0x40, SWP_HIDEWINDOW = 0x80,
+};
+// Special "insert after" values of SetWindowPos.
+inline const HWND HWND_TOP = nullptr;
+inline const HWND HWND_BOTTOM = reinterpret_cast<HWND>(std::intptr_t(1));
+inline const HWND HWND_TOPMOST = reinterpret_cast<HWND>(std::intptr_t(-1));
+inline const HWND HWND_NOTOPMOST = reinterpret_cast<HWND>(std::intptr_t(-2));
+enum : Integer {
+  SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_MAXIMIZE = 3, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5,
+  SW_MINIMIZE = 6, SW_SHOWNA = 8, SW_RESTORE = 9,
+};
+
+bool ClientToScreen(HWND wnd, TPoint& p);
+Integer DrawText(HDC dc, const std::string& text, Integer count, TRect& r, Cardinal flags);
+bool DrawFocusRect(HDC dc, const TRect& r);
+bool EnableWindow(HWND wnd, bool enable);
+Integer ExcludeClipRect(HDC dc, Integer l, Integer t, Integer r, Integer b);
+bool FillRgn(HDC dc, HRGN rgn, HBRUSH brush);
+bool FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, Integer w, Integer h);
+// The state of a key or mouse button now: the high bit (negative) when down.
+SmallInt GetAsyncKeyState(Integer vk);
+HWND GetCapture();
+bool GetClientRect(HWND wnd, TRect& r);
+bool GetCursorPos(TPoint& p);
+HWND GetFocus();
+SmallInt GetKeyState(Integer vk);
+// Fixed metrics of the Windows 7 look, so that layouts computed from them
+// come out as the original's; the screen size from the display.
+Integer GetSystemMetrics(Integer index);
+// 6.1 (Windows 7): the modern paths of version tests are taken.
+Cardinal GetVersion();
+Integer GetWindowRgn(HWND wnd, HRGN rgn);
+bool GetWindowRect(HWND wnd, TRect& r);
+Integer IntersectClipRect(HDC dc, Integer l, Integer t, Integer r, Integer b);
+bool InvalidateRect(HWND wnd, const TRect* r, bool erase);
+bool InvertRect(HDC dc, const TRect& r);
+bool IsWindow(HWND wnd);
+bool IsWindowEnabled(HWND wnd);
+bool IsWindowVisible(HWND wnd);
+bool MessageBeep(Cardinal type);
+bool PostMessage(HWND wnd, Cardinal msg, WPARAM w, LPARAM l);
+bool ReleaseCapture();
+bool RestoreDC(HDC dc, Integer saved);
+Integer SaveDC(HDC dc);
+bool ScreenToClient(HWND wnd, TPoint& p);
+Integer SelectClipRgn(HDC dc, HRGN rgn);
+LRESULT SendMessage(HWND wnd, Cardinal msg, WPARAM w, LPARAM l);
+COLORREF SetBkColor(HDC dc, COLORREF c);
+Integer SetBkMode(HDC dc, Integer mode);
+HWND SetCapture(HWND wnd);
+bool SetCursorPos(Integer x, Integer y);
+HWND SetFocus(HWND wnd);
+COLORREF SetTextColor(HDC dc, COLORREF c);
+bool SetViewportOrgEx(HDC dc, Integer x, Integer y, TPoint* old);
+// Moves, sizes, restacks (HWND_TOPMOST keeps a form above the others) and,
+// with SWP_FRAMECHANGED, lays the window out again after its non-client
+// area changed.
+bool SetWindowPos(HWND wnd, HWND insertAfter, Integer x, Integer y, Integer cx, Integer cy, Cardinal flags);
+// The window takes the region (and deletes it later); nullptr removes it.
+bool SetWindowRgn(HWND wnd, HRGN rgn, bool redraw);
+bool ShowWindow(HWND wnd, Integer cmd);
+void Sleep(Cardinal ms);
+bool UpdateWindow(HWND wnd);
+HWND WindowFromPoint(const TPoint& p);

@@ -59,10 +59,12 @@ using COLORREF = Cardinal;
 // calls that take it (a stale or foreign handle is refused, never followed).
 class TWSHandle;   // the backend object of a window control
 class TCanvas;
+class TBrush;
 struct TRegionObject;
 struct TCursorObject;
 using HWND = TWSHandle*;
 using HDC = TCanvas*;
+using HBRUSH = TBrush*;
 using HRGN = TRegionObject*;
 using HCURSOR = TCursorObject*;
 

@@ -1,0 +1,538 @@
+// TWinControl: handles, children, focus, keyboard and painting of windows.
+#include <algorithm>
+
+#include "platform/ResourceStrings.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WinApi.h"
+
+namespace {
+
+Q_RESOURCESTRING(SParentRequired, "Le contrôle '%s' n'a pas de fenêtre parent");
+Q_RESOURCESTRING(SCannotFocus, "Impossible de focaliser une fenêtre désactivée ou invisible");
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  brush_.SetColor(color_);
+}
+
+TWinControl::~TWinControl() {
+  BeforeDestruction();
+  // A window frees its child controls, whoever owns them.
+  while (ControlCount() > 0) {
+    TControl* c = Controls(ControlCount() - 1);
+    RemoveControl(c);
+    c->Free();
+  }
+  DestroyWSHandle();
+}
+
+void TWinControl::BeforeDestruction() {
+  if (!Destroying() && parent_) RemoveFocus(true);
+  TControl::BeforeDestruction();
+}
+
+// --- handle ---------------------------------------------------------------------------------
+
+void TWinControl::CreateParams(TCreateParams& p) {
+  p.Caption = text_;
+  p.Style = WS_CHILD | WS_CLIPSIBLINGS;
+  if (controlStyle_.Contains(csAcceptsControls)) p.Style |= WS_CLIPCHILDREN;
+  if (!enabled_) p.Style |= WS_DISABLED;
+  if (tabStop_) p.Style |= WS_TABSTOP;
+  p.X = left_;
+  p.Y = top_;
+  p.Width = width_;
+  p.Height = height_;
+  p.WndParent = parent_ ? parent_->ws_ : nullptr;
+  p.WindowClassStyle = controlStyle_.Contains(csDoubleClicks) ? CS_DBLCLKS : 0;
+  p.WinClassName = ClassName();
+}
+
+void TWinControl::CreateWSHandle() {
+  if (ws_ || Destroying()) return;
+  bool topLevel = !parent_ && WSKind() == wkForm;
+  if (!topLevel && (!parent_ || !parent_->ws_)) return;
+  TCreateParams p;
+  CreateParams(p);
+  ws_ = WidgetSet().CreateHandle(this, WSKind(), p);
+  if (ws_) InitializeWS();
+}
+
+void TWinControl::InitializeWS() {
+  // Children first, so that the window shows with its content.
+  for (TControl* c : graphic_) c->CreateWSHandle();
+  for (TWinControl* c : windowed_) c->CreateWSHandle();
+  RestackWS();
+  TControl::InitializeWS();
+}
+
+void TWinControl::DestroyWSHandle() {
+  if (!ws_) return;
+  controlState_.Include(csDestroyingHandle);
+  for (TWinControl* c : windowed_) c->DestroyWSHandle();
+  for (TControl* c : graphic_) c->DestroyWSHandle();
+  TControl::DestroyWSHandle();
+  controlState_.Exclude(csDestroyingHandle);
+}
+
+void TWinControl::HandleNeeded() {
+  if (ws_) return;
+  if (parent_) parent_->HandleNeeded();
+  CreateWSHandle();
+  if (!ws_) {
+    std::string msg = LoadResString(SParentRequired);
+    if (auto at = msg.find("%s"); at != std::string::npos) msg.replace(at, 2, Name());
+    throw EInvalidOperation(msg);
+  }
+}
+
+HWND TWinControl::Handle() {
+  HandleNeeded();
+  return ws_;
+}
+
+void TWinControl::RecreateWnd() {
+  if (!ws_) return;
+  DestroyWSHandle();
+  CreateWSHandle();
+}
+
+void TWinControl::RestackWS() {
+  if (ws_) ws_->RestackChildren();
+}
+
+// --- children -----------------------------------------------------------------------------
+
+TControl* TWinControl::Controls(Integer i) const {
+  std::size_t n = graphic_.size();
+  if (i < 0 || std::size_t(i) >= n + windowed_.size()) return nullptr;
+  return std::size_t(i) < n ? graphic_[i] : windowed_[i - n];
+}
+
+void TWinControl::InsertControl(TControl* c) {
+  if (!c || c->parent_ == this) return;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    windowed_.push_back(w);
+    tabList_.push_back(w);
+  } else {
+    graphic_.push_back(c);
+  }
+  c->parent_ = this;
+  c->Perform(CM_PARENTCOLORCHANGED);
+  c->Perform(CM_PARENTFONTCHANGED);
+  c->Perform(CM_PARENTSHOWHINTCHANGED);
+  if (ws_) {
+    c->CreateWSHandle();
+    RestackWS();
+  }
+  AlignControl(c);
+  Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(c), 1);
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+  if (!c || c->parent_ != this) return;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    w->RemoveFocus(true);
+    windowed_.erase(std::remove(windowed_.begin(), windowed_.end(), w), windowed_.end());
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), w), tabList_.end());
+  } else {
+    graphic_.erase(std::remove(graphic_.begin(), graphic_.end(), c), graphic_.end());
+  }
+  c->DestroyWSHandle();
+  c->parent_ = nullptr;
+  if (!Destroying()) {
+    Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(c), 0);
+    Realign();
+  }
+}
+
+bool TWinControl::ContainsControl(const TControl* c) const {
+  for (const TControl* p = c; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& p, bool allowDisabled, bool allowWinControls) const {
+  auto hit = [&](TControl* c) {
+    if (!c->visible_ || (!c->enabled_ && !allowDisabled)) return false;
+    if (!PtInRect(c->BoundsRect(), p)) return false;
+    return c->Perform(CM_HITTEST, 0, MakeLParam(p.X - c->left_, p.Y - c->top_)) != 0;
+  };
+  if (allowWinControls)
+    for (auto it = windowed_.rbegin(); it != windowed_.rend(); ++it)
+      if (hit(*it)) return *it;
+  for (auto it = graphic_.rbegin(); it != graphic_.rend(); ++it)
+    if (hit(*it)) return *it;
+  return nullptr;
+}
+
+TControl* TWinControl::FindChildControl(const std::string& name) const {
+  for (Integer i = 0; i < ControlCount(); ++i)
+    if (Controls(i)->Name() == name) return Controls(i);
+  return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& m) {
+  for (Integer i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    c->WndProc(m);
+    if (m.Result != 0) return;
+  }
+}
+
+void TWinControl::NotifyControls(Cardinal msg) {
+  TMessage m{msg, 0, 0, 0};
+  Broadcast(m);
+}
+
+void TWinControl::ScrollBy(Integer dx, Integer dy) {
+  for (Integer i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    c->left_ += dx;
+    c->top_ += dy;
+    if (c->ws_) c->ws_->SetBounds(c->BoundsRect());
+  }
+  Invalidate();
+}
+
+// --- bounds -------------------------------------------------------------------------------------
+
+void TWinControl::SetBounds(Integer l, Integer t, Integer w, Integer h) {
+  if (!CheckNewSize(w, h)) return;
+  if (l == left_ && t == top_ && w == width_ && h == height_) return;
+  bool moved = l != left_ || t != top_;
+  bool sized = w != width_ || h != height_;
+  left_ = l;
+  top_ = t;
+  width_ = w;
+  height_ = h;
+  UpdateAnchorRules();
+  if (ws_) ws_->SetBounds(BoundsRect());
+  RequestAlign();
+  if (moved) Perform(WM_MOVE, 0, MakeLParam(left_, top_));
+  if (sized) Perform(WM_SIZE, SIZE_RESTORED, MakeLParam(ClientWidth(), ClientHeight()));
+}
+
+TRect TWinControl::NonClientInsets() const {
+  Integer edge = ControlBorderStyle() == bsSingle ? (ctl3D_ ? 2 : 1) : 0;
+  Integer b = borderWidth_ + edge;
+  return {b, b, b, b};
+}
+
+TRect TWinControl::ClientRect() const {
+  TRect in = NonClientInsets();
+  return {0, 0, std::max(0, width_ - in.Left - in.Right), std::max(0, height_ - in.Top - in.Bottom)};
+}
+
+TPoint TWinControl::ClientOrigin() const {
+  TPoint p;
+  if (ws_ && ws_->ClientScreenOrigin(p)) return p;
+  TRect in = NonClientInsets();
+  if (!parent_) return {left_ + in.Left, top_ + in.Top};
+  TPoint o = parent_->ClientOrigin();
+  return {o.X + left_ + in.Left, o.Y + top_ + in.Top};
+}
+
+void TWinControl::SetBorderWidth(Integer w) {
+  if (w == borderWidth_) return;
+  borderWidth_ = w;
+  Realign();
+  Invalidate();
+}
+
+void TWinControl::SetCtl3D(bool v) {
+  if (v == ctl3D_) return;
+  ctl3D_ = v;
+  ParentCtl3D = false;
+  Perform(CM_CTL3DCHANGED);
+  Realign();
+  Invalidate();
+}
+
+bool TWinControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
+
+// --- focus ------------------------------------------------------------------------------------------
+
+Integer TWinControl::TabOrder() const {
+  if (!parent_) return -1;
+  const auto& l = parent_->tabList_;
+  auto it = std::find(l.begin(), l.end(), this);
+  return it == l.end() ? -1 : Integer(it - l.begin());
+}
+
+void TWinControl::SetTabOrder(Integer order) {
+  if (!parent_) return;
+  auto& l = parent_->tabList_;
+  auto it = std::find(l.begin(), l.end(), this);
+  if (it == l.end()) return;
+  l.erase(it);
+  order = std::clamp(order, 0, Integer(l.size()));
+  l.insert(l.begin() + order, this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* c : tabList_) {
+    list.push_back(c);
+    c->GetTabOrderList(list);
+  }
+}
+
+bool TWinControl::CanFocus() const {
+  TCustomForm* form = GetParentForm(this);
+  if (!form) return false;
+  for (const TControl* c = this; c && c != form; c = c->parent_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
+}
+
+bool TWinControl::Focused() const {
+  TCustomForm* form = GetParentForm(this);
+  return form && form->FocusedControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  TCustomForm* form = GetParentForm(this);
+  if (form == this) {
+    static_cast<TCustomForm*>(this)->SetFocus();
+    return;
+  }
+  if (!CanFocus()) throw EInvalidOperation(LoadResString(SCannotFocus));
+  form->FocusControl(this);
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop,
+                                          bool checkParent) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  if (list.empty()) return nullptr;
+  Integer n = Integer(list.size());
+  Integer start = -1;
+  for (Integer i = 0; i < n; ++i)
+    if (list[i] == current) start = i;
+  if (start < 0) start = forward ? n - 1 : 0;
+  Integer i = start;
+  do {
+    i = forward ? (i + 1) % n : (i + n - 1) % n;
+    TWinControl* c = list[i];
+    if (c != current && c->CanFocus() && (!checkTabStop || c->tabStop_) && (!checkParent || c->parent_ == this))
+      return c;
+  } while (i != start);
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+  if (TWinControl* next = FindNextControl(current, forward, checkTabStop, !checkTabStop)) next->SetFocus();
+}
+
+void TWinControl::RemoveFocus(bool removing) {
+  if (TCustomForm* form = GetParentForm(this)) form->DefocusControl(this, removing);
+}
+
+void TWinControl::WSFocusChanged(bool gained) {
+  if (!gained) return;
+  if (TCustomForm* form = GetParentForm(this)) form->SetFocusedControl(this);
+}
+
+// --- messages ---------------------------------------------------------------------------------------
+
+void TWinControl::Dispatch(TMessage& m) {
+  switch (m.Msg) {
+    case WM_PAINT: WMPaint(m); break;
+    case WM_ERASEBKGND: WMEraseBkgnd(m); break;
+    case WM_NCPAINT: WMNCPaint(m); break;
+    case WM_NCHITTEST: WMNCHitTest(m); break;
+    case WM_SIZE: WMSize(m); break;
+    case WM_SETFOCUS: WMSetFocus(m); break;
+    case WM_KILLFOCUS: WMKillFocus(m); break;
+    case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(m); break;
+    case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(m); break;
+    case WM_CHAR: case WM_SYSCHAR: WMChar(m); break;
+    case WM_GETDLGCODE: WMGetDlgCode(m); break;
+    case CM_DIALOGKEY: CMDialogKey(m); break;
+    case CM_DIALOGCHAR: CMDialogChar(m); break;
+    case CM_ENTER: CMEnter(m); break;
+    case CM_EXIT: CMExit(m); break;
+    default: TControl::Dispatch(m); break;
+  }
+}
+
+void TWinControl::WMPaint(TMessage& m) {
+  if (m.WParam) PaintWindow(*reinterpret_cast<TCanvas*>(m.WParam));
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& m) {
+  if (!m.WParam) return;
+  TCanvas* c = reinterpret_cast<TCanvas*>(m.WParam);
+  c->Brush()->Assign(brush_);
+  c->FillRect(ClientRect());
+  m.Result = 1;
+}
+
+void TWinControl::WMNCPaint(TMessage& m) {
+  if (!m.WParam) return;
+  TCanvas* c = reinterpret_cast<TCanvas*>(m.WParam);
+  TRect r{0, 0, width_, height_};
+  if (ControlBorderStyle() == bsSingle) {
+    if (ctl3D_) {
+      Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+      Frame3D(c, r, cl3DDkShadow, cl3DLight, 1);
+    } else {
+      Frame3D(c, r, clWindowFrame, clWindowFrame, 1);
+    }
+  }
+  if (borderWidth_ > 0) Frame3D(c, r, color_, color_, borderWidth_);
+}
+
+void TWinControl::WMNCHitTest(TMessage& m) {
+  TPoint p = ScreenToClient(PointFromLParam(m.LParam));
+  m.Result = PtInRect(ClientRect(), p) ? HTCLIENT : HTBORDER;
+}
+
+void TWinControl::WMSize(TMessage&) {
+  Realign();
+  if (!Loading()) Resize();
+}
+
+void TWinControl::WMSetFocus(TMessage&) { WSFocusChanged(true); }
+void TWinControl::WMKillFocus(TMessage&) {}
+
+void TWinControl::PaintWS(TCanvas& canvas, const TRect&) {
+  Perform(WM_NCPAINT, reinterpret_cast<WPARAM>(&canvas));
+  TRect in = NonClientInsets();
+  Integer saved = canvas.SaveDC();
+  canvas.SetViewportOrg(in.Left, in.Top);
+  canvas.IntersectClipRect(ClientRect());
+  Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&canvas));
+  Perform(WM_PAINT, reinterpret_cast<WPARAM>(&canvas));
+  canvas.RestoreDC(saved);
+}
+
+bool TWinControl::DoKeyDown(TMessage& m) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyDown(m)) return true;
+  Word key = LoWord(Cardinal(m.WParam));
+  if (!controlStyle_.Contains(csNoStdEvents)) {
+    KeyDown(key, ShiftStateOfKeyMessage(m));
+    if (key == 0) return true;
+  }
+  m.WParam = (m.WParam & ~WPARAM(0xFFFF)) | key;
+  return false;
+}
+
+bool TWinControl::DoKeyUp(TMessage& m) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyUp(m)) return true;
+  Word key = LoWord(Cardinal(m.WParam));
+  if (!controlStyle_.Contains(csNoStdEvents)) {
+    KeyUp(key, ShiftStateOfKeyMessage(m));
+    if (key == 0) return true;
+  }
+  m.WParam = (m.WParam & ~WPARAM(0xFFFF)) | key;
+  return false;
+}
+
+bool TWinControl::DoKeyPress(TMessage& m) {
+  TCustomForm* form = GetParentForm(this);
+  if (form && form != this && form->KeyPreview() && static_cast<TWinControl*>(form)->DoKeyPress(m)) return true;
+  char c = static_cast<char>(m.WParam & 0xFF);
+  if (!controlStyle_.Contains(csNoStdEvents)) {
+    KeyPress(c);
+    if (c == 0) return true;
+  }
+  m.WParam = static_cast<unsigned char>(c);
+  return false;
+}
+
+void TWinControl::WMKeyDown(TMessage& m) {
+  TComponentRef self = Ref();
+  if (DoKeyDown(m)) {
+    m.Result = 1;
+    return;
+  }
+  if (!self) {
+    m.Result = 1;
+    return;
+  }
+  // Keys the control does not want are the dialog's: Tab, arrows, Enter, Escape.
+  Word key = LoWord(Cardinal(m.WParam));
+  Cardinal mask = 0;
+  switch (key) {
+    case VK_TAB: mask = DLGC_WANTTAB; break;
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: mask = DLGC_WANTARROWS; break;
+    case VK_RETURN: case VK_ESCAPE: case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
+    default: break;
+  }
+  if (mask && !(Perform(WM_GETDLGCODE) & mask)) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form->Perform(CM_DIALOGKEY, m.WParam, m.LParam) != 0) {
+      m.Result = 1;
+      return;
+    }
+  }
+  m.Result = 0;
+}
+
+void TWinControl::WMKeyUp(TMessage& m) { m.Result = DoKeyUp(m) ? 1 : 0; }
+
+void TWinControl::WMChar(TMessage& m) {
+  TComponentRef self = Ref();
+  if (DoKeyPress(m) || !self) {
+    m.Result = 1;
+    return;
+  }
+  // Characters the control does not take may be a button's accelerator.
+  if (m.Msg == WM_SYSCHAR || !(Perform(WM_GETDLGCODE) & DLGC_WANTCHARS)) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form->Perform(CM_DIALOGCHAR, m.WParam, m.LParam) != 0) {
+      m.Result = 1;
+      return;
+    }
+  }
+  m.Result = 0;
+}
+
+void TWinControl::WMGetDlgCode(TMessage& m) { m.Result = 0; }
+
+void TWinControl::CMDialogKey(TMessage& m) { Broadcast(m); }
+void TWinControl::CMDialogChar(TMessage& m) { Broadcast(m); }
+void TWinControl::CMEnter(TMessage&) { DoEnter(); }
+void TWinControl::CMExit(TMessage&) { DoExit(); }
+
+void TWinControl::CMEnabledChanged(TMessage& m) {
+  if (!enabled_ && parent_) RemoveFocus(false);
+  TControl::CMEnabledChanged(m);
+}
+
+void TWinControl::CMVisibleChanged(TMessage& m) {
+  if (!visible_ && parent_) RemoveFocus(false);
+  TControl::CMVisibleChanged(m);
+}
+
+void TWinControl::CMFontChanged(TMessage& m) {
+  TControl::CMFontChanged(m);
+  NotifyControls(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::CMColorChanged(TMessage& m) {
+  brush_.SetColor(color_);
+  TControl::CMColorChanged(m);
+  NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::KeyDown(Word& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+void TWinControl::KeyUp(Word& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}

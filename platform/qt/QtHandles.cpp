@@ -1,0 +1,442 @@
+// The shared part of the Qt handles: attaching the widget, turning its
+// events into messages, painting through the control's canvas.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QVariant>
+#include <QWheelEvent>
+
+#include "platform/qt/Ansi_p.h"
+#include "platform/qt/Bitmaps_p.h"
+#include "platform/qt/Canvas_p.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
+
+namespace {
+
+const char* const kHandleProperty = "quillonHandle";
+
+// Native widgets (and their inner parts) send their events through here.
+class QtEventFilter : public QObject {
+ public:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w) return false;
+    QtHandleBase* h = QtHandleBase::Of(w);
+    return h && h->Translate(e);
+  }
+};
+
+QtEventFilter* Filter() {
+  static QtEventFilter* f = new QtEventFilter;
+  return f;
+}
+
+Integer EdgesOfHitTest(LRESULT hit) {
+  switch (hit) {
+    case HTLEFT: return reLeft;
+    case HTRIGHT: return reRight;
+    case HTTOP: return reTop;
+    case HTBOTTOM: return reBottom;
+    case HTTOPLEFT: return reTop | reLeft;
+    case HTTOPRIGHT: return reTop | reRight;
+    case HTBOTTOMLEFT: return reBottom | reLeft;
+    case HTBOTTOMRIGHT: return reBottom | reRight;
+    default: return 0;
+  }
+}
+
+std::string ShortHint(const std::string& h) { return h.substr(0, h.find('|')); }
+
+}  // namespace
+
+// --- QtHandleBase -------------------------------------------------------------------------
+
+QtHandleBase* QtHandleBase::Of(QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    QVariant v = w->property(kHandleProperty);
+    if (v.isValid()) return static_cast<QtHandleBase*>(v.value<void*>());
+  }
+  return nullptr;
+}
+
+void QtHandleBase::AttachWidget(QWidget* w) {
+  widget_ = w;
+  painted_ = dynamic_cast<QtPaintWidget*>(w) != nullptr;
+  w->setProperty(kHandleProperty, QVariant::fromValue<void*>(this));
+  w->setMouseTracking(true);
+  if (!painted_) {
+    w->installEventFilter(Filter());
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+      child->installEventFilter(Filter());
+      child->setMouseTracking(true);
+    }
+  }
+  if (TWinControl* parent = control_->Parent()) {
+    if (auto* ph = dynamic_cast<QtHandleBase*>(parent->WSHandle()); ph && ph->Widget()) w->setParent(ph->Widget());
+  }
+}
+
+void QtHandleBase::DetachWidget() {
+  *alive_ = false;
+  QWidget* w = widget_.data();
+  widget_.clear();
+  if (!w) return;
+  if (auto* pw = dynamic_cast<QtPaintWidget*>(w)) pw->Forget();
+  w->setProperty(kHandleProperty, QVariant());
+  w->removeEventFilter(Filter());
+  w->hide();
+  // Deleted from the event loop: the widget may be in the middle of its own event.
+  w->setParent(nullptr);
+  w->deleteLater();
+}
+
+QPoint QtHandleBase::ClientOffset() const {
+  if (!painted_) return {};
+  if (auto* wc = dynamic_cast<TWinControl*>(control_)) {
+    TRect in = wc->NonClientInsets();
+    return {in.Left, in.Top};
+  }
+  return {};
+}
+
+QPoint QtHandleBase::ParentOffset() const {
+  TWinControl* p = control_->Parent();
+  if (!p) return {};
+  auto* h = dynamic_cast<QtHandleBase*>(p->WSHandle());
+  return h ? h->ClientOffset() : QPoint();
+}
+
+LRESULT QtHandleBase::Send(Cardinal msg, WPARAM w, LPARAM l) {
+  TMessage m{msg, w, l, 0};
+  control_->WSMessage(m);
+  return m.Result;
+}
+
+bool QtHandleBase::Translate(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel: return TranslateMouse(e);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return TranslateKey(e);
+    case QEvent::Enter: Send(CM_MOUSEENTER, 0, 0); return false;
+    case QEvent::Leave: Send(CM_MOUSELEAVE, 0, 0); return false;
+    case QEvent::FocusIn: Send(WM_SETFOCUS, 0, 0); return false;
+    case QEvent::FocusOut: Send(WM_KILLFOCUS, 0, 0); return false;
+    case QEvent::ContextMenu: {
+      auto* c = static_cast<QContextMenuEvent*>(e);
+      LPARAM l = c->reason() == QContextMenuEvent::Keyboard ? MakeLParam(-1, -1)
+                                                             : MakeLParam(c->globalPos().x(), c->globalPos().y());
+      Send(WM_CONTEXTMENU, 0, l);
+      return true;
+    }
+    case QEvent::ToolTip: {
+      auto* h = static_cast<QHelpEvent*>(e);
+      if (control_->ShowHint() && !control_->Hint().empty() && Application->ShowHint) {
+        QToolTip::showText(h->globalPos(), AnsiToQ(ShortHint(control_->Hint())), widget_.data());
+      } else {
+        QToolTip::hideText();
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool QtHandleBase::TranslateMouse(QEvent* e) {
+  auto alive = alive_;
+  if (e->type() == QEvent::Wheel) {
+    auto* w = static_cast<QWheelEvent*>(e);
+    WPARAM flags = MouseFlags(w->buttons(), w->modifiers()) & 0xFFFF;
+    QPoint g = w->globalPosition().toPoint();
+    Send(WM_MOUSEWHEEL, MakeLong(Word(flags), Word(SmallInt(w->angleDelta().y()))), MakeLParam(g.x(), g.y()));
+    if (!*alive) return true;
+  return !Native();
+  }
+  auto* me = static_cast<QMouseEvent*>(e);
+  QPoint off = ClientOffset();
+  QPoint pos = me->position().toPoint() - off;
+  QPoint global = me->globalPosition().toPoint();
+  WPARAM flags = MouseFlags(me->buttons(), me->modifiers());
+  bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+  bool dbl = e->type() == QEvent::MouseButtonDblClick;
+  Integer button = me->button() == Qt::RightButton ? 1 : me->button() == Qt::MiddleButton ? 2 : 0;
+
+  // The window decides what is client area (WM_NCHITTEST): elsewhere a press
+  // moves or resizes the window, as the system does for captions and borders.
+  if (press && dynamic_cast<TWinControl*>(control_)) {
+    LRESULT hit = Send(WM_NCHITTEST, 0, MakeLParam(global.x(), global.y()));
+    if (!*alive) return true;
+    if (hit != HTCLIENT && hit != HTNOWHERE && hit != HTTRANSPARENT && hit != HTERROR) {
+      ncPress_ = true;
+      if (button == 0) {
+        LRESULT r = Send(dbl ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN, WPARAM(hit), MakeLParam(global.x(), global.y()));
+        if (!*alive) return true;
+        if (r == 0 && !dbl) {
+          TCustomForm* form = GetParentForm(control_);
+          if (form && hit == HTCAPTION) {
+            form->StartSystemMove();
+          } else if (form && EdgesOfHitTest(hit)) {
+            form->StartSystemResize(EdgesOfHitTest(hit));
+          } else if (form && hit == HTCLOSE) {
+            form->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+          }
+        }
+      }
+      return true;
+    }
+  }
+  if (ncPress_) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      ncPress_ = false;
+      Send(WM_NCLBUTTONUP, 0, MakeLParam(global.x(), global.y()));
+    }
+    return true;
+  }
+
+  Cardinal msg;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: msg = WM_LBUTTONDOWN + 3 * button; break;
+    case QEvent::MouseButtonDblClick: msg = WM_LBUTTONDBLCLK + 3 * button; break;
+    case QEvent::MouseButtonRelease: msg = WM_LBUTTONUP + 3 * button; break;
+    default: msg = WM_MOUSEMOVE; break;
+  }
+  Send(msg, flags, MakeLParam(pos.x(), pos.y()));
+  if (!*alive) return true;
+  return !Native();
+}
+
+bool QtHandleBase::TranslateKey(QEvent* e) {
+  auto alive = alive_;
+  auto* k = static_cast<QKeyEvent*>(e);
+  Qt::KeyboardModifiers mods = k->modifiers();
+  bool alt = mods & Qt::AltModifier;
+  bool press = e->type() == QEvent::KeyPress;
+  Word vk = VKFromQtKey(k->key(), mods);
+  bool used = false;
+  if (vk) {
+    WPARAM wp = vk | KeyShiftFlags(mods);
+    LPARAM lp = 1 | (alt ? 0x20000000 : 0) | (press ? 0 : LPARAM(0xC0000000u));
+    Cardinal msg = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    used = Send(msg, wp, lp) != 0;
+    if (!*alive) return true;
+  }
+  if (press && !used) {
+    std::string t = QToAnsi(k->text());
+    auto ch = static_cast<unsigned char>(t.empty() ? 0 : t[0]);
+    if (ch) {
+      TMessage m{alt ? WM_SYSCHAR : WM_CHAR, ch, 1 | (alt ? 0x20000000 : 0), 0};
+      control_->WSMessage(m);
+      if (!*alive) return true;
+      if (m.Result != 0) {
+        used = true;
+      } else if (static_cast<unsigned char>(m.WParam) != ch) {
+        // OnKeyPress put another character in its place.
+        if (m.WParam) InsertChar(static_cast<char>(m.WParam));
+        used = true;
+      }
+    }
+  }
+  // Tab never walks Qt's own focus chain: the dialog moved the focus, or the
+  // control wants the key itself.
+  if (vk == VK_TAB && !used && !(Send(WM_GETDLGCODE, 0, 0) & DLGC_WANTTAB)) used = true;
+  if (!*alive) return true;
+  return used || !Native();
+}
+
+// --- QtPaintWidget ------------------------------------------------------------------------------
+
+QtPaintWidget::QtPaintWidget(QtHandleBase* handle, bool opaque, QWidget* parent)
+    : QWidget(parent), handle_(handle), opaque_(opaque) {
+  setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  setAttribute(Qt::WA_NoSystemBackground, true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+bool QtPaintWidget::event(QEvent* e) {
+  if (!handle_) return QWidget::event(e);
+  TControl* c = handle_->Owner();
+  if (isWindow()) {
+    auto* form = dynamic_cast<TCustomForm*>(c);
+    switch (e->type()) {
+      case QEvent::Close:
+        // The close box asks the form, which decides (and hides or frees itself).
+        e->ignore();
+        if (form) {
+          TMessage m{WM_SYSCOMMAND, SC_CLOSE, 0, 0};
+          form->WSMessage(m);
+        }
+        return true;
+      case QEvent::ActivationChange:
+        if (form) form->WSActivated(isActiveWindow());
+        break;
+      case QEvent::Move:
+      case QEvent::Resize: handle_->WindowGeometryChanged(); break;
+      default: break;
+    }
+  }
+  if (e->type() != QEvent::Paint && handle_->Translate(e)) {
+    e->accept();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void QtPaintWidget::paintEvent(QPaintEvent* e) {
+  if (!handle_) return;
+  TControl* c = handle_->Owner();
+  QSize sz = size();
+  QImage::Format f = opaque_ ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+  if (buffer_.size() != sz || buffer_.format() != f) {
+    buffer_ = QImage(sz, f);
+    Set96Dpi(buffer_);
+  }
+  if (opaque_)
+    buffer_.fill(ToQColor(c->Color()));
+  else
+    buffer_.fill(Qt::transparent);
+  TCanvas* canvas = c->PaintCanvas();
+  std::unique_ptr<TCanvas> lent;
+  if (!canvas) {
+    lent = std::make_unique<TCanvas>();
+    lent->Font()->Assign(*c->Font());
+    canvas = lent.get();
+  }
+  canvas->Impl()->Attach(&buffer_);
+  try {
+    c->WSPaint(*canvas, FromQRect(e->rect()));
+  } catch (const std::exception& ex) {
+    Application->HandleException(c, ex);
+  }
+  canvas->Impl()->Attach(nullptr);
+  QPainter p(this);
+  if (!opaque_) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(e->rect(), buffer_, e->rect());
+}
+
+// --- QtHandle<Base> ------------------------------------------------------------------------------
+
+template <typename Base>
+void QtHandle<Base>::SetBounds(const TRect& r) {
+  if (!widget_) return;
+  QPoint o = ParentOffset();
+  widget_->setGeometry(r.Left + o.x(), r.Top + o.y(), std::max(0, r.Width()), std::max(0, r.Height()));
+}
+
+template <typename Base>
+void QtHandle<Base>::SetVisible(bool v) {
+  if (widget_) widget_->setVisible(v);
+}
+
+template <typename Base>
+void QtHandle<Base>::SetEnabled(bool v) {
+  if (widget_) widget_->setEnabled(v);
+}
+
+template <typename Base>
+void QtHandle<Base>::SetCursor(Integer c) {
+  if (!widget_) return;
+  if (c == crDefault)
+    widget_->unsetCursor();
+  else
+    widget_->setCursor(QtCursorOf(c));
+}
+
+template <typename Base>
+void QtHandle<Base>::SetFont(const TFont& f) {
+  if (!widget_) return;
+  if (painted_)
+    widget_->update();
+  else
+    widget_->setFont(QtFontOf(f));
+}
+
+template <typename Base>
+void QtHandle<Base>::SetColor(TColor c) {
+  if (!widget_) return;
+  if (painted_) {
+    widget_->update();
+    return;
+  }
+  QPalette pal = widget_->palette();
+  pal.setColor(QPalette::Base, ToQColor(c));
+  widget_->setPalette(pal);
+}
+
+template <typename Base>
+void QtHandle<Base>::RestackChildren() {
+  auto* wc = dynamic_cast<TWinControl*>(control_);
+  if (!wc) return;
+  // Graphic controls under window controls, each group in its own order.
+  for (Integer i = 0; i < wc->ControlCount(); ++i)
+    if (auto* h = dynamic_cast<QtHandleBase*>(wc->Controls(i)->WSHandle()); h && h->Widget()) h->Widget()->raise();
+}
+
+template <typename Base>
+void QtHandle<Base>::Invalidate(const TRect* r) {
+  if (!widget_) return;
+  if (r)
+    widget_->update(ToQRect(*r).translated(ClientOffset()));
+  else
+    widget_->update();
+}
+
+template <typename Base>
+void QtHandle<Base>::Update() {
+  if (widget_ && widget_->isVisible()) widget_->repaint();
+}
+
+template <typename Base>
+void QtHandle<Base>::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+template <typename Base>
+bool QtHandle<Base>::Focused() const {
+  return widget_ && widget_->hasFocus();
+}
+
+template <typename Base>
+void QtHandle<Base>::SetRegion(const TRegionData* r) {
+  if (!widget_) return;
+  if (r)
+    widget_->setMask(ToQRegion(*r));
+  else
+    widget_->clearMask();
+}
+
+template <typename Base>
+bool QtHandle<Base>::ClientScreenOrigin(TPoint& p) const {
+  if (!widget_) return false;
+  QPoint g = widget_->mapToGlobal(ClientOffset());
+  p = {g.x(), g.y()};
+  return true;
+}
+
+template <typename Base>
+bool QtHandle<Base>::PaintTo(TBitmap& bmp) {
+  if (!widget_) return false;
+  if (!widget_->testAttribute(Qt::WA_WState_Polished)) widget_->ensurePolished();
+  QImage img = widget_->grab().toImage();
+  if (img.isNull()) return false;
+  bmp.SetSize(img.width(), img.height());
+  bmp.Flush();
+  QPainter p(GraphicQImage(&bmp));
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(0, 0, img);
+  return true;
+}
+
+template class QtHandle<TWSHandle>;
+template class QtHandle<TWSFormHandle>;
+template class QtHandle<TWSButtonHandle>;
+template class QtHandle<TWSEditHandle>;
+template class QtHandle<TWSItemsHandle>;
+template class QtHandle<TWSRangeHandle>;

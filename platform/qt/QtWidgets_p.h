@@ -1,0 +1,104 @@
+// Private: the Qt widget set. Each control's handle owns one QWidget and
+// turns its events into messages for the control's WndProc (one entry point,
+// then a deletion check); the control's properties come back through the
+// TWSHandle operations.
+#pragma once
+
+#include <QCursor>
+#include <QEvent>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/qt/Controls.h"
+
+class TWidgetSet;
+
+// The Qt widget set while a QApplication exists, else nullptr.
+TWidgetSet* QtWidgetSetIfAvailable();
+
+// Keys and mouse state.
+Word VKFromQtKey(int key, Qt::KeyboardModifiers mods);
+WPARAM KeyShiftFlags(Qt::KeyboardModifiers mods);
+WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+QCursor QtCursorOf(TCursor c);
+
+// The part of every Qt handle that holds the widget and translates its events.
+class QtHandleBase {
+ public:
+  explicit QtHandleBase(TControl* control) : control_(control) {}
+  virtual ~QtHandleBase() = default;
+  QWidget* Widget() const { return widget_.data(); }
+  TControl* Owner() const { return control_; }
+  // Where the control's client area starts inside the widget.
+  virtual QPoint ClientOffset() const;
+  // Turns a widget event into messages; true when the event was used up.
+  bool Translate(QEvent* e);
+  // A character changed by OnKeyPress is typed in its place.
+  virtual void InsertChar(char c) {}
+  // The window system moved or resized a top-level window.
+  virtual void WindowGeometryChanged() {}
+  // Native widgets handle their own keys and mouse after the control saw them.
+  bool Native() const { return !painted_; }
+  // The handle that owns a widget (or its nearest owned ancestor).
+  static QtHandleBase* Of(QWidget* w);
+  // Takes the widget, parents it under the parent control's widget and
+  // routes its events here.
+  void AttachWidget(QWidget* w);
+
+ protected:
+  void DetachWidget();
+  LRESULT Send(Cardinal msg, WPARAM w, LPARAM l);
+  bool TranslateMouse(QEvent* e);
+  bool TranslateKey(QEvent* e);
+  QPoint ParentOffset() const;
+
+  TControl* control_;
+  QPointer<QWidget> widget_;
+  bool painted_ = false;
+  bool ncPress_ = false;
+  // Cleared when the handle goes: checked after every call into the control.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// A widget the control paints itself (window and graphic controls, forms).
+class QtPaintWidget : public QWidget {
+ public:
+  QtPaintWidget(QtHandleBase* handle, bool opaque, QWidget* parent = nullptr);
+  void Forget() { handle_ = nullptr; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+  QtHandleBase* handle_;
+  bool opaque_;
+  QImage buffer_;
+};
+
+// The operations every Qt handle shares, over any stem of TWSHandle.
+template <typename Base>
+class QtHandle : public Base, public QtHandleBase {
+ public:
+  explicit QtHandle(TControl* control) : Base(control), QtHandleBase(control) {}
+  ~QtHandle() override { DetachWidget(); }
+
+  void SetBounds(const TRect& r) override;
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetCursor(Integer c) override;
+  void SetFont(const TFont& f) override;
+  void SetColor(TColor c) override;
+  void RestackChildren() override;
+  void Invalidate(const TRect* r) override;
+  void Update() override;
+  void SetFocus() override;
+  bool Focused() const override;
+  void SetRegion(const TRegionData* r) override;
+  bool ClientScreenOrigin(TPoint& p) const override;
+  bool PaintTo(TBitmap& bmp) override;
+};
+
+// Makes the handle of a native widget (buttons, edits... in QtStdWidgets.cpp).
+TWSHandle* CreateQtStdHandle(TControl* control, TWSKind kind, QWidget* parent);

@@ -1,0 +1,165 @@
+// The Qt widget set under the offscreen platform: widgets made for controls,
+// painting through the canvas, Qt events turned into messages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "QtTestSupport.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
+
+namespace {
+
+QWidget* WidgetOf(TControl* c) {
+  auto* h = dynamic_cast<QtHandleBase*>(c->WSHandle());
+  return h ? h->Widget() : nullptr;
+}
+
+void SendMouse(TControl* c, QEvent::Type type, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+  QWidget* w = WidgetOf(c);
+  ASSERT_NE(w, nullptr);
+  Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(b);
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), b, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A window control that paints a frame and a cross, and counts clicks.
+class TPainted : public TCustomControl {
+ public:
+  explicit TPainted(TComponent* owner) : TCustomControl(owner) {}
+  int Clicks = 0;
+  void Click() override {
+    ++Clicks;
+    TCustomControl::Click();
+  }
+
+ protected:
+  void Paint() override {
+    TCanvas* c = Canvas();
+    c->Brush()->SetColor(clYellow);
+    c->FillRect(ClientRect());
+    c->Pen()->SetColor(clRed);
+    c->MoveTo(0, 0);
+    c->LineTo(Width(), Height());
+  }
+};
+
+}  // namespace
+
+TEST(QtWidgetSet, ControlsGetWidgetsWhenTheirFormShows) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(10, 10, 120, 80);
+  auto* p = new TPainted(f);
+  p->SetBounds(10, 10, 50, 30);
+  p->SetParent(f);
+  EXPECT_EQ(p->WSHandle(), nullptr);  // no window until the form has one
+  f->Show();
+  ASSERT_NE(WidgetOf(p), nullptr);
+  EXPECT_TRUE(IsValidHandle(p->Handle()));
+  EXPECT_EQ(WidgetOf(p)->geometry(), QRect(10, 10, 50, 30));
+  p->SetBounds(20, 15, 40, 20);
+  EXPECT_EQ(WidgetOf(p)->geometry(), QRect(20, 15, 40, 20));
+  HWND old = p->Handle();
+  p->RecreateWnd();
+  EXPECT_FALSE(IsValidHandle(old));
+  EXPECT_TRUE(IsValidHandle(p->Handle()));
+  f->Free();
+}
+
+TEST(QtWidgetSet, PaintingGoesThroughTheCanvas) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 60, 40);
+  f->SetColor(clWhite);
+  auto* p = new TPainted(f);
+  p->SetBounds(10, 10, 20, 10);
+  p->SetParent(f);
+  f->Show();
+  TBitmap shot;
+  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  EXPECT_EQ(shot.Width(), 60);
+  EXPECT_EQ(shot.Canvas()->Pixel(5, 5), clWhite);
+  EXPECT_EQ(shot.Canvas()->Pixel(12, 11), clRed);     // on the diagonal (2, 1)
+  EXPECT_EQ(shot.Canvas()->Pixel(25, 12), clYellow);
+  qttest::DumpPng(shot, "widgetset_paint");
+  f->Free();
+}
+
+TEST(QtWidgetSet, MouseEventsBecomeMessages) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 100, 60);
+  auto* p = new TPainted(f);
+  p->SetBounds(10, 10, 40, 20);
+  p->SetParent(f);
+  Integer downX = -1, downY = -1;
+  p->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    downX = x;
+    downY = y;
+  };
+  f->Show();
+  SendMouse(p, QEvent::MouseButtonPress, {5, 6});
+  SendMouse(p, QEvent::MouseButtonRelease, {5, 6});
+  EXPECT_EQ(downX, 5);
+  EXPECT_EQ(downY, 6);
+  EXPECT_EQ(p->Clicks, 1);
+  f->Free();
+}
+
+TEST(QtWidgetSet, AFormFreedByAClickInsideItIsSafe) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 100, 60);
+  auto* p = new TPainted(f);
+  p->SetBounds(0, 0, 40, 20);
+  p->SetParent(f);
+  p->OnClick = [f](TObject*) { f->Free(); };
+  TComponentRef r = f->Ref();
+  f->Show();
+  SendMouse(p, QEvent::MouseButtonPress, {5, 5});
+  SendMouse(p, QEvent::MouseButtonRelease, {5, 5});
+  EXPECT_FALSE(r);
+  Application->ProcessMessages();
+}
+
+TEST(QtWidgetSet, KeysReachTheFocusedControlAsMessages) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 100, 60);
+  auto* p = new TPainted(f);
+  p->SetBounds(0, 0, 40, 20);
+  p->SetParent(f);
+  p->SetTabStop(true);
+  std::string typed;
+  Word lastKey = 0;
+  p->OnKeyDown = [&](TObject*, Word& k, TShiftState) { lastKey = k; };
+  p->OnKeyPress = [&](TObject*, char& c) { typed += c; };
+  f->Show();
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, QString::fromUtf16(u"é"));
+  QApplication::sendEvent(WidgetOf(p), &down);
+  QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(p), &f5);
+  EXPECT_EQ(typed, "é");  // as an ANSI character
+  EXPECT_EQ(lastKey, VK_F5);
+  f->Free();
+}
+
+TEST(QtWidgetSet, WindowRegionsBecomeMasks) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 80, 60);
+  f->Show();
+  HRGN rgn = CreateRoundRectRgn(0, 0, 81, 61, 21, 21);
+  ASSERT_TRUE(SetWindowRgn(f->Handle(), rgn, true));
+  QWidget* w = WidgetOf(f);
+  EXPECT_FALSE(w->mask().contains(QPoint(0, 0)));
+  EXPECT_TRUE(w->mask().contains(QPoint(40, 30)));
+  EXPECT_FALSE(PtInRegion(rgn, 0, 0));  // the window owns its region now: still valid
+  EXPECT_TRUE(SetWindowRgn(f->Handle(), nullptr, true));
+  EXPECT_FALSE(DeleteObject(rgn));  // freed when the window let it go
+  f->Free();
+}
