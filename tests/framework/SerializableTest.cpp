@@ -1,0 +1,190 @@
+// Serialisable objects with published parameters.
+#include "framework/Serializable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/ParametresTypes.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testsupport::Hex;
+
+std::vector<Byte> Sauver(TObject* objet) {
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  f.EcrireObjet(objet, nullptr);
+  return flux.Bytes();
+}
+
+std::unique_ptr<TObject> Relire(const std::vector<Byte>& octets) {
+  TMemoryStream flux;
+  flux.Write(octets.data(), Integer(octets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter f(&flux, false);
+  return std::unique_ptr<TObject>(f.LireObjet());
+}
+
+void PasseDuRamasseMiettes() { TSingletonRamasseMiettes::Executer(); }
+
+class TCommande : public TSerializable {
+  Q_CLASS(TCommande, TSerializable)
+  Q_PUBLIER(TCommande, Q_PROPRIETE(0, Numero, Integer), Q_PROPRIETE(1, Libelle, String),
+            Q_PROPRIETE(2, Urgente, Boolean), Q_PROPRIETE(3, Quantite, Cardinal),
+            Q_PROPRIETE(4, Le, TDateTime))
+ public:
+  TCommande() = default;
+  explicit TCommande(Integer numero, Boolean confier = false) : TSerializable(confier) { SetInteger(0, numero); }
+  Integer Numero() const { return GetInteger(0); }
+};
+
+// Adds a property after its base's, and sets one of the base's values in
+// its own constructor.
+class TCommandeSpeciale : public TCommande {
+  Q_CLASS(TCommandeSpeciale, TCommande)
+  Q_PUBLIER(TCommandeSpeciale, Q_PROPRIETE(5, Remarque, String))
+ public:
+  TCommandeSpeciale() = default;
+  TCommandeSpeciale(Integer numero, const std::string& remarque) : TCommande(numero) { SetString(5, remarque); }
+};
+
+class TSansProprietes : public TSerializable {
+  Q_CLASS(TSansProprietes, TSerializable)
+ public:
+  TSansProprietes() = default;
+  explicit TSansProprietes(Boolean confier) : TSerializable(confier) {}
+};
+
+Q_INSCRIRE_CLASSES(TCommande, TCommandeSpeciale, TSansProprietes)
+
+class Serializable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InscrireTypesParametres();
+    PasseDuRamasseMiettes();
+  }
+};
+
+TEST_F(Serializable, IndexedAccessorsReadAndWriteTheParameters) {
+  TCommande c(7);
+  c.SetString(1, "vis");
+  c.SetBooleen(2, true);
+  c.SetCardinal(3, 4000000000u);
+  c.SetDateTime(4, 45000.5);
+  EXPECT_EQ(c.Numero(), 7);
+  EXPECT_EQ(c.GetString(1), "vis");
+  EXPECT_TRUE(c.GetBooleen(2));
+  EXPECT_EQ(c.GetCardinal(3), 4000000000u);
+  EXPECT_EQ(c.GetDateTime(4), 45000.5);
+  EXPECT_EQ(c.Parametres()->ClasseDecrite(), TCommande::StaticClass());
+  // A position of another type, or none, is refused.
+  EXPECT_THROW(c.GetString(0), EInvalidCast);
+  EXPECT_THROW(c.SetInteger(9, 1), EInvalidCast);
+  EXPECT_THROW(c.GetInteger(-1), EInvalidCast);
+}
+
+TEST_F(Serializable, ValuesSetWhileABaseWasConstructedSurviveInTheActualClassList) {
+  TCommandeSpeciale c(3, "fragile");
+  EXPECT_EQ(c.Numero(), 3);
+  EXPECT_EQ(c.GetString(5), "fragile");
+  EXPECT_EQ(c.Parametres()->ClasseDecrite(), TCommandeSpeciale::StaticClass());
+  EXPECT_EQ(c.Parametres()->NombreElements(), 6);
+}
+
+TEST_F(Serializable, SavedFormIsConfieThenTheListAsAnObject) {
+  TSansProprietes s(false);
+  EXPECT_EQ(Hex(Sauver(&s)),
+            // "TSansProprietes", "NIL", Confie
+            "0F 00 00 00 54 53 61 6E 73 50 72 6F 70 72 69 65 74 65 73 03 00 00 00 4E 49 4C 00 "
+            // "TListeParametresPublies", "NIL"
+            "17 00 00 00 54 4C 69 73 74 65 50 61 72 61 6D 65 74 72 65 73 50 75 62 6C 69 65 73 "
+            "03 00 00 00 4E 49 4C "
+            // an empty array: no slot, no element
+            "00 00 00 00 00 01 00 20 00 00 00 01 00 00 00 00 FF FF FF 7F 00 00 00 00 "
+            // the class described, the element class
+            "0F 00 00 00 54 53 61 6E 73 50 72 6F 70 72 69 65 74 65 73 "
+            "10 00 00 00 54 50 61 72 61 6D 65 74 72 65 50 75 62 6C 69 65");
+}
+
+TEST_F(Serializable, ObjectComesBackWithItsValues) {
+  TCommandeSpeciale c(11, "à livrer");
+  c.SetString(1, "écrou");
+  c.SetDateTime(4, 45001.25);
+  auto lu = Relire(Sauver(&c));
+  ASSERT_TRUE(lu->Is<TCommandeSpeciale>());
+  auto& relue = static_cast<TCommandeSpeciale&>(*lu);
+  EXPECT_EQ(relue.Numero(), 11);
+  EXPECT_EQ(relue.GetString(1), "écrou");
+  EXPECT_EQ(relue.GetString(5), "à livrer");
+  EXPECT_EQ(relue.GetDateTime(4), 45001.25);
+  EXPECT_EQ(Sauver(&relue), Sauver(&c));
+}
+
+TEST_F(Serializable, ConfidedFlagIsSavedAndRestored) {
+  for (Boolean confier : {true, false}) {
+    SCOPED_TRACE(confier);
+    auto* s = new TSansProprietes(confier);
+    EXPECT_EQ(s->Confie(), confier);
+    EXPECT_EQ(s->EstConfie(), confier);
+    const std::vector<Byte> octets = Sauver(s);
+    if (!confier) delete s;
+    auto lu = Relire(octets);
+    auto* relu = static_cast<TSansProprietes*>(lu.get());
+    EXPECT_EQ(relu->Confie(), confier);
+    EXPECT_EQ(relu->EstConfie(), confier);
+    if (confier) {
+      lu.release();
+      PasseDuRamasseMiettes();  // frees both
+    }
+  }
+}
+
+TEST_F(Serializable, WithdrawingClearsConfieAndTheObjectSurvivesTheCollector) {
+  auto* s = new TSansProprietes(true);
+  EXPECT_TRUE(s->RetirerDuRamasseMiettes());
+  EXPECT_FALSE(s->Confie());
+  PasseDuRamasseMiettes();
+  EXPECT_FALSE(s->RetirerDuRamasseMiettes());  // no longer there: answers false
+  EXPECT_TRUE(s->ConfierAuRamasseMiettes());
+  EXPECT_FALSE(s->ConfierAuRamasseMiettes());  // already there
+  EXPECT_TRUE(s->Confie());
+  delete s;  // freed by hand while confided: the collector lets it go
+  PasseDuRamasseMiettes();
+}
+
+TEST_F(Serializable, ObjectWithoutListWritesNilAndComesBackWithout) {
+  TSansProprietes s(false);
+  s.SetParametres(nullptr);
+  const std::vector<Byte> octets = Sauver(&s);
+  EXPECT_EQ(Hex(octets).substr(Hex(octets).size() - 3 * 7 + 1), "03 00 00 00 4E 49 4C");
+  auto lu = Relire(octets);
+  EXPECT_EQ(static_cast<TSansProprietes&>(*lu).Parametres(), nullptr);
+}
+
+TEST_F(Serializable, ListOfAnotherClassIsAnInvalidCast) {
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  f.EcrireString("TSansProprietes");
+  f.EcrireString("NIL");
+  f.EcrireBooleen(false);
+  TParametreInteger intrus("x", false);
+  f.EcrireObjet(&intrus, nullptr);
+  flux.SetPosition(0);
+  EXPECT_THROW(f.LireObjet(), EInvalidCast);
+}
+
+TEST_F(Serializable, TraceListsTheParametersOfTheObject) {
+  TCustomTraceur t;
+  TCommande c(1);
+  const std::string trace = c.Tracer(false, &t);
+  EXPECT_EQ(trace.substr(0, trace.find("\r\n")), "TCommande");
+  EXPECT_NE(trace.find("  TParametrePublie\r\n    Libelle = Numero\r\n"), std::string::npos) << trace;
+  c.SetTraceActive(false);
+  EXPECT_EQ(c.Tracer(false, &t), "");
+  EXPECT_EQ(c.TexteTrace(), "");
+  EXPECT_EQ(t.Niveau(), 0);
+}
+
+}  // namespace
