@@ -1,13 +1,15 @@
 // The abstract base of every typed array (TArrayOfInteger, TPagedArrayOfInteger,
 // TFixedArrayOfInteger and the other element types). It has no data of its
 // own: it gives the operations that can be asked of an array whatever its
-// element type. Operations that take another array take it as TCustomArray
+// element type. Arrays are temporary objects: one created as temporary is
+// confided to the garbage collector, and every array withdraws itself from
+// the collector when it is destroyed. Operations that take another array take it as TCustomArray
 // and convert it, checked, to their own element type (EInvalidCast otherwise).
 #pragma once
 
 #include <cstdint>
 
-#include "framework/ObjetInterfacable.h"
+#include "framework/RamasseMiettes.h"
 #include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
 
@@ -17,8 +19,8 @@ using TContexteComparaison = std::intptr_t;
 
 Q_RESOURCESTRING(STableauTranstypageIncorrect, "Transtypage de classe incorrect");
 
-class TCustomArray : public TObjetInterfacable {
-  Q_CLASS(TCustomArray, TObjetInterfacable)
+class TCustomArray : public TObjetTemporaire {
+  Q_CLASS(TCustomArray, TObjetTemporaire)
  public:
   // Allocated slots, and resizing (whole pages except for fixed arrays).
   virtual Integer GetNombreTotalElements() const = 0;
@@ -37,9 +39,7 @@ class TCustomArray : public TObjetInterfacable {
   Integer NombreElements() const { return GetNombreElements(); }
 
  protected:
-  // `temporaire`: the new array is meant to be confided to the garbage
-  // collector, which frees it at idle time unless its owner withdraws it.
-  // Arrays are not confided yet: the flag is only recorded by the caller's
-  // choice of ownership.
-  explicit TCustomArray(bool temporaire = false) {}
+  // `temporaire`: the new array is confided to the garbage collector, which
+  // frees it at the next idle pass unless its owner withdraws it first.
+  explicit TCustomArray(bool temporaire = false) : TObjetTemporaire(temporaire) {}
 };

@@ -29,6 +29,7 @@ class TTypedPagedArray : public TCustomTypedArray<M> {
   TTypedPagedArray(Integer elementsParPage, bool dynamique, bool libererElements, bool temporaire)
       : Base(elementsParPage, dynamique, libererElements, temporaire) {}
   ~TTypedPagedArray() override {
+    this->CommencerDestruction();
     if (this->FLibererElements) this->Vider();
   }
 

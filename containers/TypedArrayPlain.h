@@ -64,6 +64,7 @@ class TTypedArray : public TCustomTypedArray<M> {
       : Base(elementsParPage, dynamique, libererElements, temporaire) {}
   // An owning array releases its elements first (see LibererElement).
   ~TTypedArray() override {
+    this->CommencerDestruction();
     if (this->FLibererElements) this->Vider();
   }
 

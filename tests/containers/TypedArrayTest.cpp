@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "framework/Services.h"
 #include "tests/containers/TypedArrayTestTypes.h"
 
 namespace {
@@ -453,6 +454,39 @@ TEST(TypedArrayTest, EmptyingAPagedOwningArrayReleasesEachElementOnce) {
     journal = a.journal;
   }
   EXPECT_EQ(journal, (V{2, 1, 4}));
+}
+
+// ---------------------------------------------------------------------------
+// Temporary arrays
+
+class TTemoinDeDestruction : public TArrayOfInteger {
+ public:
+  TTemoinDeDestruction(bool temporaire, bool* detruit)
+      : TArrayOfInteger(32, false, false, temporaire), detruit_(detruit) {}
+  ~TTemoinDeDestruction() override { *detruit_ = true; }
+
+ private:
+  bool* detruit_;
+};
+
+TEST(TypedArrayTest, TemporaryArraysBelongToTheCollector) {
+  TServicesApplication::Executer(0);
+  bool confie = false, retire = false, garde = false, supprime = false;
+  auto* a = new TTemoinDeDestruction(true, &confie);
+  auto* b = new TTemoinDeDestruction(true, &retire);
+  auto* c = new TTemoinDeDestruction(false, &garde);
+  auto* d = new TTemoinDeDestruction(true, &supprime);
+  EXPECT_TRUE(a->EstConfie());
+  EXPECT_FALSE(c->EstConfie());
+  EXPECT_TRUE(b->RetirerDuRamasseMiettes());
+  delete d;  // leaves the collector's list
+  EXPECT_TRUE(supprime);
+  TServicesApplication::Executer(0);  // the idle pass
+  EXPECT_TRUE(confie);
+  EXPECT_FALSE(retire);
+  EXPECT_FALSE(garde);
+  delete b;
+  delete c;
 }
 
 // ---------------------------------------------------------------------------
