@@ -49,6 +49,6 @@ function(quillon_tests label folder)
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${label} TIMEOUT 120
                ENVIRONMENT "QUILLON_DATA_DIR=${CMAKE_BINARY_DIR}/testhome/data;QUILLON_CONFIG_DIR=${CMAKE_BINARY_DIR}/testhome/config;QT_QPA_PLATFORM=offscreen;LC_ALL=C")
 endfunction()
