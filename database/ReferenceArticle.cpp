@@ -1,0 +1,56 @@
+#include "database/ReferenceArticle.h"
+
+#include <cstdint>
+
+#include "database/CustomChamp.h"
+#include "database/CustomTable.h"
+#include "framework/Traceur.h"
+
+void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& e, TypeReferenceArticle& copie,
+                                       TCustomParametre* contexte) {
+  // Parametre stays with its slot; re-targeting to another base's table comes
+  // with the field-assignment parameter, which table copies do not pass yet.
+  copie.IndiceArticle = e.IndiceArticle;
+  copie.Table = e.Table;
+}
+
+Integer TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b,
+                                            TContexteComparaison contexte, Integer parametre) {
+  if (contexte) {
+    auto* c = reinterpret_cast<const TContexteNumeroChamp*>(contexte);
+    TCustomChamp* champA = a.Table ? a.Table->Champ(c->NumeroChamp) : nullptr;
+    TCustomChamp* champB = b.Table ? b.Table->Champ(c->NumeroChamp) : nullptr;
+    if (champA && champB) {
+      Integer r = champB->Comparer(champA, a.IndiceArticle, parametre, 0, b.IndiceArticle);
+      if (r != ComparaisonSansValeur) return r;
+    }
+    // Without both values the references order as without context.
+  }
+  auto ta = reinterpret_cast<std::uintptr_t>(a.Table), tb = reinterpret_cast<std::uintptr_t>(b.Table);
+  if (ta != tb) return ta < tb ? -1 : 1;
+  auto ia = static_cast<Cardinal>(a.IndiceArticle), ib = static_cast<Cardinal>(b.IndiceArticle);
+  return ia < ib ? -1 : ia > ib ? 1 : 0;
+}
+
+std::string TMethodesReferenceArticle::EnTexte(const TypeReferenceArticle& e) {
+  return e.Table ? e.Table->TexteArticle(e.IndiceArticle) : std::string();
+}
+
+void TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& e, bool detaille, std::string& texte,
+                                       TCustomTraceur* traceur) {
+  texte.clear();
+  if (!e.Table || e.IndiceArticle == NumeroAucun) return;
+  if (!traceur) traceur = TraceurParDefaut();
+  if (detaille) {
+    texte = e.Table->TracerArticle(e.IndiceArticle, traceur);
+    return;
+  }
+  texte = OuvrirSection(traceur, "classe", "_DATA_CLASS_METHODS_");
+  traceur->SetNiveau(traceur->Niveau() + 1);
+  texte += TracerValeur(traceur, "IndiceArticle", IntToStr(e.IndiceArticle));
+  std::string t;
+  e.Table->Tracer(0, traceur, t);
+  texte += TracerValeur(traceur, "Table", t);
+  traceur->SetNiveau(traceur->Niveau() - 1);
+  texte += FermerSection(traceur, "classe");
+}
