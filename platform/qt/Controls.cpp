@@ -5,9 +5,9 @@
 
 #include "platform/ResourceStrings.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 
-std::function<bool(TPopupMenu*, TControl*, TPoint)> PopupMenuHook;
 
 namespace {
 
@@ -331,7 +331,7 @@ void TControl::SetParentShowHint(bool v) {
 
 void TControl::SetPopupMenu(TPopupMenu* m) {
   popupMenu_ = m;
-  if (m) FreeNotification(reinterpret_cast<TComponent*>(m));
+  if (m) FreeNotification(m);
 }
 
 void TControl::SetCursor(TCursor c) {
@@ -343,7 +343,7 @@ void TControl::SetCursor(TCursor c) {
 
 void TControl::Notification(TComponent* c, TOperation op) {
   TComponent::Notification(c, op);
-  if (op == opRemove && c && reinterpret_cast<TComponent*>(popupMenu_) == c) popupMenu_ = nullptr;
+  if (op == opRemove && c && static_cast<TComponent*>(popupMenu_) == c) popupMenu_ = nullptr;
 }
 
 void TControl::Loaded() {
@@ -553,12 +553,13 @@ void TControl::WMContextMenu(TMessage& m) {
   DoContextPopup(local, handled);
   m.Result = handled ? 1 : 0;
   if (handled) return;
-  if (popupMenu_ && PopupMenuHook) {
+  if (popupMenu_ && popupMenu_->AutoPopup) {
     if (keyboard) pt = ClientToScreen({0, 0});
-    if (PopupMenuHook(popupMenu_, this, pt)) {
-      m.Result = 1;
-      return;
-    }
+    SetCaptureControl(nullptr);
+    popupMenu_->PopupComponent = this;
+    popupMenu_->Popup(pt.X, pt.Y);
+    m.Result = 1;
+    return;
   }
   DefaultHandler(m);
 }

@@ -453,6 +453,9 @@ class TWinControl : public TControl {
   virtual void KeyDown(Word& key, TShiftState shift);
   virtual void KeyUp(Word& key, TShiftState shift);
   virtual void KeyPress(char& key);
+  // A shortcut of a menu (the pop-up menus up the parents, the form's menu):
+  // the item is clicked and the key used up.
+  bool IsMenuKey(TMessage& m);
   // Key handling with the form's key preview first; true when it was used up.
   bool DoKeyDown(TMessage& m);
   bool DoKeyPress(TMessage& m);
@@ -513,9 +516,6 @@ TCustomForm* GetParentForm(const TControl* c);
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* c);
 
-// Hook filled by the menus of this layer: shows a pop-up menu for a control
-// at a screen point.
-extern std::function<bool(TPopupMenu* menu, TControl* component, TPoint screenPos)> PopupMenuHook;
 
 // Key messages carry the shift state above the virtual-key code in WParam
 // (the code itself is the low word, as on the original platform).

@@ -4,6 +4,7 @@
 #include "platform/ResourceStrings.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
@@ -354,6 +355,11 @@ void TWinControl::Dispatch(TMessage& m) {
     case CM_DIALOGCHAR: CMDialogChar(m); break;
     case CM_ENTER: CMEnter(m); break;
     case CM_EXIT: CMExit(m); break;
+    case CM_FOCUSCHANGED:
+      // Every control hears which one has the focus now (buttons track the
+      // one Enter presses).
+      for (Integer i = 0; i < ControlCount(); ++i) Controls(i)->WndProc(m);
+      break;
     default: TControl::Dispatch(m); break;
   }
 }
@@ -445,8 +451,27 @@ bool TWinControl::DoKeyPress(TMessage& m) {
   return false;
 }
 
+bool TWinControl::IsMenuKey(TMessage& m) {
+  // Shortcuts of the pop-up menus of the control and its parents, then of the form's menu.
+  Word key = LoWord(Cardinal(m.WParam));
+  TShortCut sc = ShortCut(key, ShiftStateOfKeyMessage(m));
+  if (sc == scNone || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
+  for (TControl* c = this; c; c = c->Parent())
+    if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc)) return true;
+  TCustomForm* form = GetParentForm(this);
+  return form && form->Menu() && form->WindowState() != wsMinimized && form->Menu()->IsShortCut(sc);
+}
+
 void TWinControl::WMKeyDown(TMessage& m) {
   TComponentRef self = Ref();
+  if (IsMenuKey(m)) {
+    m.Result = 1;
+    return;
+  }
+  if (!self) {
+    m.Result = 1;
+    return;
+  }
   if (DoKeyDown(m)) {
     m.Result = 1;
     return;
@@ -493,7 +518,7 @@ void TWinControl::WMChar(TMessage& m) {
   m.Result = 0;
 }
 
-void TWinControl::WMGetDlgCode(TMessage& m) { m.Result = 0; }
+void TWinControl::WMGetDlgCode(TMessage& m) { DefaultHandler(m); }
 
 void TWinControl::CMDialogKey(TMessage& m) { Broadcast(m); }
 void TWinControl::CMDialogChar(TMessage& m) { Broadcast(m); }

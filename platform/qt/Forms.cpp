@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ResourceStrings.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
@@ -377,6 +378,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* c) {
     if (auto* w = static_cast<TWinControl*>(r.Get())) w->Perform(CM_EXIT);
   for (auto it = enters.rbegin(); it != enters.rend(); ++it)
     if (auto* w = static_cast<TWinControl*>(it->Get())) w->Perform(CM_ENTER);
+  if (TWinControl* now = FocusedControl()) Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(now));
   if (Screen->OnActiveControlChange) Screen->OnActiveControlChange(Screen);
   return true;
 }

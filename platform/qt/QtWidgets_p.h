@@ -102,3 +102,9 @@ class QtHandle : public Base, public QtHandleBase {
 
 // Makes the handle of a native widget (buttons, edits... in QtStdWidgets.cpp).
 TWSHandle* CreateQtStdHandle(TControl* control, TWSKind kind, QWidget* parent);
+
+class TPopupMenu;
+class TMenuItem;
+// Shows a pop-up menu as a Qt menu and answers the chosen item (nullptr when
+// none or without a display).
+TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint screenPos);

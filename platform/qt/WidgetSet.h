@@ -134,6 +134,8 @@ class TWSEditHandle : public TWSHandle {
   virtual bool GetSelection(Integer& start, Integer& length) const { return false; }
   virtual void ClipboardOp(TWSClipboardOp op) {}
   virtual bool CanUndo() const { return false; }
+  // An input mask in the toolkit's syntax ("" for none).
+  virtual void SetInputMask(const std::string& mask) {}
   // Memos.
   virtual void SetWordWrap(bool v) {}
   virtual void SetScrollBars(Integer v) {}

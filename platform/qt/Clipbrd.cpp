@@ -1,0 +1,23 @@
+#include "platform/qt/Clipbrd.h"
+
+#include "platform/qt/WidgetSet.h"
+
+TClipboard* Clipboard() {
+  static auto* c = new TClipboard;
+  return c;
+}
+
+std::string TClipboard::AsText() const {
+  std::string s;
+  if (WidgetSet().ClipboardText(s)) return s;
+  return own_;
+}
+
+void TClipboard::SetAsText(const std::string& ansi) {
+  own_ = ansi;
+  WidgetSet().SetClipboardText(ansi);
+}
+
+bool TClipboard::HasFormat(Word format) const { return format == CF_TEXT && !AsText().empty(); }
+
+void TClipboard::Clear() { SetAsText(""); }

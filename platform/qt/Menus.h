@@ -1,0 +1,129 @@
+// Menus: items in a tree, pop-up menus shown at a point (modally, the chosen
+// item clicked once the menu has closed), main menus, and shortcuts as the
+// original codes them (a virtual-key code with scShift, scCtrl, scAlt bits).
+// Qt-free; menus are shown as Qt menus.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Controls.h"
+
+class TCustomImageList;
+
+using TShortCut = Word;
+constexpr TShortCut scShift = 0x2000;
+constexpr TShortCut scCtrl = 0x4000;
+constexpr TShortCut scAlt = 0x8000;
+constexpr TShortCut scNone = 0;
+TShortCut ShortCut(Word key, TShiftState shift);
+void ShortCutToKey(TShortCut sc, Word& key, TShiftState& shift);
+// "Ctrl+Maj+A" and the like, in the French names of the keys.
+std::string ShortCutToText(TShortCut sc);
+TShortCut TextToShortCut(const std::string& text);
+// The caption without its accelerator mark.
+std::string StripHotkey(const std::string& caption);
+
+class TMenuItem;
+using TMenuMeasureItemEvent = std::function<void(TObject* sender, TCanvas* canvas, Integer& width, Integer& height)>;
+using TMenuDrawItemEvent = std::function<void(TObject* sender, TCanvas* canvas, TRect rect, bool selected)>;
+
+class TMenuItem : public TComponent {
+  Q_CLASS(TMenuItem, TComponent)
+ public:
+  explicit TMenuItem(TComponent* owner = nullptr);
+  ~TMenuItem() override;
+
+  std::string Caption;  // "-" is a separator line
+  bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+  bool Default = false;
+  bool RadioItem = false;
+  bool AutoCheck = false;
+  Byte GroupIndex = 0;
+  TShortCut ShortCut = scNone;
+  Integer ImageIndex = -1;
+  std::string Hint;
+  // A picture shown beside the caption (created on first use, owned).
+  TBitmap* Bitmap();
+  bool HasBitmap() const { return bitmap_ != nullptr; }
+
+  TNotifyEvent OnClick;
+  TMenuMeasureItemEvent OnMeasureItem;
+  TMenuDrawItemEvent OnDrawItem;
+  TMenuDrawItemEvent OnAdvancedDrawItem;
+
+  bool IsLine() const { return Caption == "-"; }
+  Integer Count() const { return Integer(items_.size()); }
+  TMenuItem* Items(Integer i) const { return items_.at(std::size_t(i)); }
+  TMenuItem* Parent() const { return parent_; }
+  // Takes ownership of the item (freed with this one unless removed first).
+  void Add(TMenuItem* item);
+  void Insert(Integer index, TMenuItem* item);
+  void Delete(Integer index);
+  void Remove(TMenuItem* item);
+  void Clear();
+  Integer IndexOf(const TMenuItem* item) const;
+  Integer MenuIndex() const;
+  void SetMenuIndex(Integer index);
+  // The item whose caption (without accelerator) is `caption`, among the direct children.
+  TMenuItem* Find(const std::string& caption) const;
+  // The subtree's item with this shortcut, or nullptr.
+  TMenuItem* FindByShortCut(TShortCut sc);
+  // As a user choosing it: AutoCheck toggles, then OnClick.
+  virtual void Click();
+
+ private:
+  std::vector<TMenuItem*> items_;
+  TMenuItem* parent_ = nullptr;
+  std::unique_ptr<TBitmap> bitmap_;
+};
+
+class TMenu : public TComponent {
+  Q_CLASS(TMenu, TComponent)
+ public:
+  explicit TMenu(TComponent* owner = nullptr);
+  ~TMenu() override;
+  TMenuItem* Items() const { return items_.get(); }
+  TCustomImageList* Images = nullptr;
+  bool OwnerDraw = false;
+  // Runs the item with this shortcut (enabled and visible); true when one did.
+  bool IsShortCut(TShortCut sc);
+
+ private:
+  std::unique_ptr<TMenuItem> items_;
+};
+
+enum TPopupAlignment { paLeft, paRight, paCenter };
+
+class TPopupMenu : public TMenu {
+  Q_CLASS(TPopupMenu, TMenu)
+ public:
+  explicit TPopupMenu(TComponent* owner = nullptr);
+  // Shows the menu at a screen point and returns once it is closed; the
+  // chosen item is clicked after that.
+  virtual void Popup(Integer x, Integer y);
+  TComponent* PopupComponent = nullptr;
+  bool AutoPopup = true;
+  TPopupAlignment Alignment = paLeft;
+  TNotifyEvent OnPopup;
+  TNotifyEvent OnClose;
+};
+
+class TMainMenu : public TMenu {
+  Q_CLASS(TMainMenu, TMenu)
+ public:
+  explicit TMainMenu(TComponent* owner = nullptr) : TMenu(owner) {}
+};
+
+// Hook for tests and for the program's own menu windows: when set, Popup
+// calls it instead of showing a Qt menu; it answers the chosen item or nullptr.
+extern std::function<TMenuItem*(TPopupMenu* menu, TPoint screenPos)> PopupMenuChoiceHook;
+
+// Helpers of the original to build menus in code.
+TMenuItem* NewItem(const std::string& caption, TShortCut sc, bool checked, bool enabled, TNotifyEvent onClick,
+                   const std::string& name = "");
+TMenuItem* NewLine();

@@ -1,0 +1,86 @@
+#include "platform/qt/Menus.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+
+TEST(Menus, ShortCutTexts) {
+  struct Case {
+    TShortCut sc;
+    const char* text;
+  } cases[] = {
+      {ShortCut('S', {ssCtrl}), "Ctrl+S"},
+      {ShortCut(VK_F5, {}), "F5"},
+      {ShortCut(VK_DELETE, {ssShift}), "Maj+Suppr"},
+      {ShortCut('N', {ssCtrl, ssShift}), "Maj+Ctrl+N"},
+      {ShortCut(VK_RETURN, {ssAlt}), "Alt+Entrée"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortCutToText(c.sc), c.text);
+    EXPECT_EQ(TextToShortCut(c.text), c.sc) << c.text;
+  }
+  EXPECT_EQ(TextToShortCut("n'importe quoi"), scNone);
+  EXPECT_EQ(StripHotkey("&Fichier"), "Fichier");
+}
+
+TEST(Menus, ItemsMoveAndGoAwayWithTheirParent) {
+  TPopupMenu m;
+  auto* a = NewItem("&Ouvrir", scNone, false, true, nullptr, "MenuOuvrir");
+  auto* b = NewLine();
+  auto* c = NewItem("Fermer", scNone, false, true, nullptr);
+  m.Items()->Add(a);
+  m.Items()->Add(b);
+  m.Items()->Add(c);
+  EXPECT_EQ(m.Items()->Find("Ouvrir"), a);
+  EXPECT_TRUE(b->IsLine());
+  c->SetMenuIndex(0);
+  EXPECT_EQ(m.Items()->Items(0), c);
+  EXPECT_EQ(a->MenuIndex(), 1);
+  TComponentRef ra = a->Ref();
+  m.Items()->Clear();
+  EXPECT_FALSE(ra);
+}
+
+TEST(Menus, PopupClicksTheChosenItemAfterClosing) {
+  TPopupMenu m;
+  std::vector<std::string> log;
+  auto* a = NewItem("Copier", scNone, false, true, [&](TObject*) { log.push_back("click"); });
+  a->AutoCheck = true;
+  m.Items()->Add(a);
+  m.OnPopup = [&](TObject*) { log.push_back("popup"); };
+  m.OnClose = [&](TObject*) { log.push_back("close"); };
+  PopupMenuChoiceHook = [a](TPopupMenu*, TPoint) { return a; };
+  m.Popup(10, 10);
+  PopupMenuChoiceHook = nullptr;
+  EXPECT_EQ(log, (std::vector<std::string>{"popup", "close", "click"}));
+  EXPECT_TRUE(a->Checked);
+}
+
+TEST(Menus, ContextMenuOfAControlAndShortcuts) {
+  TForm* f = NewForm<TForm>();
+  auto* m = new TPopupMenu(f);
+  int clicked = 0;
+  auto* item = NewItem("Supprimer", ShortCut(VK_DELETE, {}), false, true, [&](TObject*) { ++clicked; });
+  m->Items()->Add(item);
+  auto* e = new TEdit(f);
+  e->SetParent(f);
+  e->SetPopupMenu(m);
+  TPopupMenu* shownMenu = nullptr;
+  PopupMenuChoiceHook = [&](TPopupMenu* menu, TPoint) {
+    shownMenu = menu;
+    return nullptr;
+  };
+  e->Perform(WM_CONTEXTMENU, 0, MakeLParam(-1, -1));  // the menu key
+  PopupMenuChoiceHook = nullptr;
+  EXPECT_EQ(shownMenu, m);
+  EXPECT_EQ(m->PopupComponent, e);
+  e->Perform(WM_KEYDOWN, VK_DELETE);
+  EXPECT_EQ(clicked, 1);
+  item->Enabled = false;
+  e->Perform(WM_KEYDOWN, VK_DELETE);
+  EXPECT_EQ(clicked, 1);
+  m->Free();
+  EXPECT_EQ(e->PopupMenu(), nullptr);  // told when the menu went away
+  f->Free();
+}
