@@ -9,6 +9,8 @@ Q_RESOURCESTRING(SSerializableListeAttendue,
                  "Erreur de lecture du flux : une liste de paramètres publiés était attendue, "
                  "la classe %s a été lue");
 
+Q_RESOURCESTRING(SSerializableProprieteInaccessible, "La propriété publiée \"%s\" de la classe %s est inaccessible");
+
 Q_INSCRIRE_CLASSES(TSerializable)
 
 TSerializable::TSerializable(Boolean confier, IInterface* controleur)
@@ -135,3 +137,39 @@ std::string TSerializable::Tracer(Boolean detaille, TCustomTraceur* traceur) {
 }
 
 std::string TSerializable::TexteTrace() { return GetTraceActive() ? Tracer(false, nullptr) : std::string(); }
+
+namespace {
+
+TCustomParametre* ParametreDePropriete(TObject* instance, const TInfoPropriete& propriete) {
+  TListeParametresPublies* liste =
+      instance && instance->Is<TSerializable>() ? static_cast<TSerializable*>(instance)->Parametres() : nullptr;
+  if (liste)
+    for (Integer i = 0; i < liste->NombreElements(); ++i)
+      if (const TProprietePubliee* p = liste->Propriete(i); p && p->Libelle() == propriete.Nom)
+        if (TCustomParametre* parametre = liste->Parametre(i)) return parametre;
+  throw EProprietePubliee(Format(LoadResString(SSerializableProprieteInaccessible),
+                                 {propriete.Nom, instance ? instance->ClassName() : std::string("nil")}));
+}
+
+}  // namespace
+
+void LireValeurPropriete(TObject* instance, const TInfoPropriete& propriete, TCustomParametre& valeur) {
+  if (propriete.Lire) {
+    propriete.Lire(instance, valeur);
+    return;
+  }
+  const std::string nom = valeur.Nom();
+  valeur.Assigner(*ParametreDePropriete(instance, propriete));
+  valeur.SetNom(nom);
+}
+
+void EcrireValeurPropriete(TObject* instance, const TInfoPropriete& propriete, const TCustomParametre& valeur) {
+  if (propriete.Ecrire) {
+    propriete.Ecrire(instance, valeur);
+    return;
+  }
+  TCustomParametre* parametre = ParametreDePropriete(instance, propriete);
+  const std::string nom = parametre->Nom();
+  parametre->Assigner(valeur);
+  parametre->SetNom(nom);
+}

@@ -112,3 +112,12 @@ class TSerializable : public TCustomSerializable, public IObjetTemporaire, publi
   mutable TClass classeListe_ = nullptr;
   mutable bool listeAFaire_ = false;
 };
+
+// Generic access to a published property of any object: through the
+// property's accessors (TInfoPropriete::Lire / Ecrire) when it has them,
+// else through the serialisable object's parameter of that name. `valeur`
+// is a parameter of the property's type (its name is left as it is).
+// EProprietePubliee when the property can be reached neither way;
+// EInvalidCast when `valeur` is of another parameter class.
+void LireValeurPropriete(TObject* instance, const TInfoPropriete& propriete, TCustomParametre& valeur);
+void EcrireValeurPropriete(TObject* instance, const TInfoPropriete& propriete, const TCustomParametre& valeur);

@@ -187,4 +187,46 @@ TEST_F(Serializable, TraceListsTheParametersOfTheObject) {
   EXPECT_EQ(t.Niveau(), 0);
 }
 
+// A class keeping a property's value in a field, through accessors.
+class TFenetre : public TObject {
+  Q_CLASS(TFenetre, TObject)
+  Q_PUBLIER(TFenetre, Q_PROPRIETE(0, Largeur, Integer).AvecAcces(&TFenetre::LireLargeur, &TFenetre::EcrireLargeur))
+ public:
+  Integer Largeur = 0;
+
+ private:
+  static void LireLargeur(TObject* o, TCustomParametre& v) {
+    static_cast<TParametreInteger&>(v).SetValeur(static_cast<TFenetre*>(o)->Largeur);
+  }
+  static void EcrireLargeur(TObject* o, const TCustomParametre& v) {
+    static_cast<TFenetre*>(o)->Largeur = static_cast<const TParametreInteger&>(v).GetValeur();
+  }
+};
+
+TEST_F(Serializable, PropertiesAreReachedByNameThroughAccessorsOrParameters) {
+  const std::vector<const TInfoPropriete*> commande = ProprietesPublieesDe(TCommande::StaticClass());
+  TCommande c(4);
+  TParametreInteger v("v", false);
+  LireValeurPropriete(&c, *commande[0], v);
+  EXPECT_EQ(v.GetValeur(), 4);
+  EXPECT_EQ(v.Nom(), "v");
+  v.SetValeur(9);
+  EcrireValeurPropriete(&c, *commande[0], v);
+  EXPECT_EQ(c.Numero(), 9);
+  EXPECT_EQ(c.Parametres()->Parametre(0)->Nom(), "Numero");
+  TParametreString texte("t", false);
+  EXPECT_THROW(LireValeurPropriete(&c, *commande[0], texte), EInvalidCast);
+
+  TFenetre fenetre;
+  fenetre.Largeur = 640;
+  const TInfoPropriete& largeur = *ProprietesPublieesDe(TFenetre::StaticClass())[0];
+  LireValeurPropriete(&fenetre, largeur, v);
+  EXPECT_EQ(v.GetValeur(), 640);
+  v.SetValeur(800);
+  EcrireValeurPropriete(&fenetre, largeur, v);
+  EXPECT_EQ(fenetre.Largeur, 800);
+  TObject autre;
+  EXPECT_THROW(LireValeurPropriete(&autre, *commande[1], texte), EProprietePubliee);
+}
+
 }  // namespace
