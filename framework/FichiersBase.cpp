@@ -1,0 +1,92 @@
+#include "framework/FichiersBase.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <memory>
+#include <sys/stat.h>
+
+#include "framework/CompresseurZip.h"
+#include "framework/Fichier.h"
+#include "platform/Classes.h"
+#include "platform/Collation.h"
+#include "platform/SysUtils.h"
+
+Q_RESOURCESTRING(SErreurRenommageFichier, "Erreur de renommage du fichier %s en %s");
+Q_RESOURCESTRING(SErreurCopieFichier, "Erreur de copie du fichier %s en %s");
+
+namespace {
+
+bool ExtensionExclue(const std::string& ext) {
+  for (const char* e : {".sem", ".bak", ".tmp", ".zip"})
+    if (CompareText(ext, e) == 0) return true;
+  return false;
+}
+
+// Whether `nom` is the stem, a dot and one extension (kept out of the set
+// or not: the caller decides).
+bool MemeBase(const std::string& nom, const std::string& radical) {
+  if (nom.size() < radical.size() + 2 || nom[radical.size()] != '.') return false;
+  if (CompareText(nom.substr(0, radical.size()), radical) != 0) return false;
+  return nom.find('.', radical.size() + 1) == std::string::npos;
+}
+
+}  // namespace
+
+TStringList* FichiersDeLaBase(const std::string& nomBase) {
+  auto liste = std::make_unique<TStringList>();
+  const std::string dossier = ExtractFilePath(nomBase);
+  const std::string nomFichier = ExtractFileName(nomBase);
+  const std::string radical = nomFichier.substr(0, nomFichier.size() - ExtractFileExt(nomFichier).size());
+  if (radical.empty()) return liste.release();
+  DIR* d = opendir(dossier.empty() ? "." : dossier.c_str());
+  if (!d) return liste.release();
+  while (struct dirent* e = readdir(d)) {
+    const std::string nom = e->d_name;
+    if (!MemeBase(nom, radical) || ExtensionExclue(ExtractFileExt(nom))) continue;
+    struct stat st {};
+    if (fstatat(dirfd(d), nom.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    liste->Add(dossier + nom);
+  }
+  closedir(d);
+  return liste.release();
+}
+
+TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& destination, bool renommer) {
+  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(source));
+  try {
+    for (Integer i = 0; i < fichiers->Count(); ++i) {
+      const std::string x = fichiers->Strings(i);
+      const std::string t = ChangeFileExt(destination, ExtractFileExt(x));
+      if (renommer) {
+        // rename replaces an existing target in one step.
+        if (std::rename(x.c_str(), t.c_str()) != 0) {
+          SetLastError(errno);
+          throw EInOutError(Format(LoadResString(SErreurRenommageFichier), {x, t}));
+        }
+      } else if (!TFile::Copier(x, t, 1)) {
+        throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
+      }
+    }
+  } catch (const Exception& e) {
+    return new TErreur(e.Message);
+  }
+  return nullptr;
+}
+
+TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer) {
+  std::string ancien = nomBase;
+  TFile::NomAncien(ancien);
+  return CopierOuRenommerFichiers(nomBase, ancien, renommer);
+}
+
+void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur) {
+  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(nomBase));
+  for (Integer i = 0; i < fichiers->Count(); ++i) compresseur.AjouterFichier(fichiers->Strings(i));
+}
+
+bool SupprimerFichiersDeLaBase(const std::string& nomBase) {
+  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(nomBase));
+  for (Integer i = 0; i < fichiers->Count(); ++i) TFile::Supprimer(fichiers->Strings(i));
+  return true;
+}

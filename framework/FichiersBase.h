@@ -1,0 +1,38 @@
+// The file set of a base: the base file and its companions, which share the
+// base file's stem and differ by one extension ("Lycee.SMP", "Lycee.CRS",
+// "Lycee.RES" …). Listed, copied or renamed to another stem (the previous
+// copy "_ancien" taken before a save), put into a zip archive, deleted.
+//
+// A file belongs to the set of base F when it lies in F's folder and its
+// name is exactly F's stem, a dot and one extension without a dot, the stem
+// compared without regard to case (as the original platform's file names
+// are): "Lycee.old.SMP" is not part of base "Lycee.SMP". The extensions
+// ".sem", ".bak", ".tmp" and ".zip" (in any case) are left out, and so is
+// anything that is not a file.
+#pragma once
+
+#include <string>
+
+#include "framework/Erreur.h"
+
+class TCompresseurZip;
+class TStringList;
+
+// The base file set of `nomBase`, as full names (its folder followed by the
+// found name), in the order the folder lists them; a new list the caller
+// frees.
+TStringList* FichiersDeLaBase(const std::string& nomBase);
+// Copies (overwriting) or renames (replacing) every file of the set of
+// `source` to the stem of `destination`, each keeping its extension. nil,
+// or an error carrying the message of the first failure, which stops the
+// loop ("Erreur de copie du fichier %s en %s", "Erreur de renommage du
+// fichier %s en %s"); the files handled before it stay copied or renamed.
+TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& destination, bool renommer);
+// The previous copy: the set copied or renamed to the stem with "_ancien"
+// (Lycee_ancien.SMP …).
+TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer);
+// Hands every file of the set to the compressor.
+void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur);
+// Deletes every file of the set; files that cannot be deleted are left.
+// Answers true.
+bool SupprimerFichiersDeLaBase(const std::string& nomBase);
