@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "database/ReferenceArticle.h"
 #include "database/Resultats.h"
 #include "framework/ListeObjetsInterfacable.h"
 #include "framework/RamasseMiettes.h"
@@ -60,7 +61,14 @@ class TChaineType {
   static std::string RegleUnicite(Byte regle);                  // "ruiSansRegle" ...
   static std::string RegleSuppressionReference(Byte regle);     // "RSR_Suppression" ...
   static std::string Champs(const TypeEnsembleChamps& champs);  // "[3..5,9]"
+  // The null reference: IndiceArticle NumeroAucun or no table.
+  static bool EstReferenceNulle(const TypeReferenceArticle& reference) {
+    return reference.IndiceArticle == NumeroAucun || reference.Table == nullptr;
+  }
 };
+
+// The null article reference: no table, IndiceArticle NumeroAucun.
+inline const TypeReferenceArticle ReferenceArticleNulle = TypeReferenceArticle::Absente();
 
 // The options a verification runs with. Arret is set by a verifier to stop
 // the whole verification.

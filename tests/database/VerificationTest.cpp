@@ -57,6 +57,16 @@ TEST(ChainesVerificationTest, EnumerationTexts) {
   EXPECT_EQ(TChaineType::RegleSuppressionReference(3), "Inconnu");
 }
 
+TEST(ChainesVerificationTest, NullReference) {
+  int place = 0;
+  auto* table = reinterpret_cast<TCustomTable*>(&place);  // only compared, never used
+  EXPECT_TRUE(TChaineType::EstReferenceNulle(ReferenceArticleNulle));
+  EXPECT_EQ(ReferenceArticleNulle.IndiceArticle, 0x7FFFFFFF);
+  EXPECT_TRUE(TChaineType::EstReferenceNulle(TypeReferenceArticle::Vers(nullptr, 0)));
+  EXPECT_TRUE(TChaineType::EstReferenceNulle(TypeReferenceArticle::Vers(table, NumeroAucun)));
+  EXPECT_FALSE(TChaineType::EstReferenceNulle(TypeReferenceArticle::Vers(table, 0)));
+}
+
 TEST(ChainesVerificationTest, SetTexts) {
   struct Cas {
     std::vector<Byte> membres;
