@@ -232,6 +232,11 @@ TEST_F(Parametre, TraceShowsTheClassThenTheTypeLabelAndValue) {
   EXPECT_EQ(d.TracerProprietes(&t), "Double\r\n  Valeur = 1,5\r\n");
   TParametreCardinal c("c", false, 4000000000u);
   EXPECT_EQ(c.TracerProprietes(&t), "CARDINAL\r\n  Valeur = 4000000000\r\n");
+  TParametreTDateTime minuit("m", false, 45000.0), apresMidi("a", false, 45000.75);
+  EXPECT_EQ(minuit.TracerProprietes(&t), "TDateTime\r\n  Valeur = 15/03/2023\r\n");
+  EXPECT_EQ(apresMidi.TracerProprietes(&t), "TDateTime\r\n  Valeur = 15/03/2023 18:00:00\r\n");
+  TParametreWideString w("w", false, u"Noël €");
+  EXPECT_EQ(w.TracerProprietes(&t), "WideString\r\n  Valeur = Noël \x80\r\n");
   TParametreDuree du("du", false, TypeDureeStockee(1.5));
   EXPECT_EQ(du.TracerProprietes(&t), "Duree\r\n  Valeur = 1.5 soit 1 jour 12 heures\r\n");
   b.SetTraceActive(false);
