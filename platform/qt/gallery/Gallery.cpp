@@ -1,0 +1,187 @@
+// ui_gallery <folder>: builds a few forms with the layer's controls, renders
+// them offscreen and writes PNG files (each also magnified three times) for a
+// reviewer to look at. Runs with QT_QPA_PLATFORM=offscreen when unset.
+#include <QApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/qt/Bitmaps_p.h"
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Mask.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+
+namespace {
+
+std::string gFolder;
+
+// Saves what a form shows; pixels outside its window region are transparent.
+void Save(TCustomForm* f, const std::string& name) {
+  Application->ProcessMessages();
+  TBitmap shot;
+  if (!f->Handle()->PaintTo(shot)) {
+    std::fprintf(stderr, "%s: nothing drawn\n", name.c_str());
+    return;
+  }
+  shot.Flush();
+  QImage img = GraphicQImage(&shot)->convertToFormat(QImage::Format_ARGB32);
+  if (const TRegionData* r = RegionDataOf(f->Handle()->WindowRegion())) {
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (!r->Contains(x, y)) img.setPixel(x, y, 0);
+  }
+  std::string path = gFolder + "/" + name + ".png";
+  img.save(QString::fromStdString(path), "PNG");
+  img.scaled(img.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+      .save(QString::fromStdString(gFolder + "/" + name + "_x3.png"), "PNG");
+  std::printf("%s\n", path.c_str());
+}
+
+template <typename T>
+T* Add(TWinControl* parent, Integer l, Integer t, Integer w, Integer h) {
+  auto* c = new T(parent->Owner() ? parent->Owner() : parent);
+  c->SetParent(parent);
+  c->SetBounds(l, t, w, h);
+  return c;
+}
+
+// A dialog: a panel with a caption, labels, an edit with a mask, a combo box,
+// check and radio boxes in a group, buttons, and a rounded outline.
+void DialogForm() {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 360, 250);
+  f->Font()->SetName("Tahoma");
+  f->SetColor(RGB(0xF2, 0xF2, 0xF2));
+
+  auto* band = Add<TPanel>(f, 0, 0, 360, 28);
+  band->SetAlign(alTop);
+  band->SetCaption("Coordonnées de l'élève");
+  band->SetColor(RGB(0x73, 0x73, 0x73));
+  band->Font()->SetColor(clWhite);
+  band->Font()->SetStyle({fsBold});
+  band->SetBevelOuter(bvNone);
+
+  auto* name = Add<TLabel>(f, 16, 44, 0, 0);
+  name->SetCaption("&Nom :");
+  auto* nameEdit = Add<TEdit>(f, 110, 40, 150, 21);
+  nameEdit->SetText("Dupré");
+  name->FocusControl = nameEdit;
+
+  auto* phone = Add<TLabel>(f, 16, 74, 0, 0);
+  phone->SetCaption("Téléphone :");
+  auto* phoneEdit = Add<TMaskEdit>(f, 110, 70, 150, 21);
+  phoneEdit->SetEditMask("!99 99 99 99 99;0;_");
+  phoneEdit->SetText("06123456");
+
+  auto* cls = Add<TLabel>(f, 16, 104, 0, 0);
+  cls->SetCaption("Classe :");
+  auto* combo = Add<TComboBox>(f, 110, 100, 150, 21);
+  combo->SetStyle(csDropDownList);
+  for (const char* c : {"6e A", "5e B", "4e C", "3e D"}) combo->Items()->Add(c);
+  combo->SetItemIndex(2);
+
+  auto* group = Add<TGroupBox>(f, 16, 130, 250, 72);
+  group->SetCaption("Régime");
+  auto* r1 = Add<TRadioButton>(group, 12, 20, 110, 17);
+  r1->SetCaption("Externe");
+  auto* r2 = Add<TRadioButton>(group, 12, 42, 110, 17);
+  r2->SetCaption("Demi-pensionnaire");
+  r2->SetChecked(true);
+  auto* boarder = Add<TCheckBox>(group, 140, 20, 100, 17);
+  boarder->SetCaption("Transport");
+  boarder->SetChecked(true);
+
+  auto* ok = Add<TButton>(f, 274, 170, 75, 25);
+  ok->SetCaption("&Valider");
+  ok->SetDefault(true);
+  auto* cancel = Add<TButton>(f, 274, 204, 75, 25);
+  cancel->SetCaption("Annuler");
+
+  auto* progress = Add<TProgressBar>(f, 16, 214, 250, 14);
+  progress->SetPosition(60);
+
+  f->Show();
+  // The rounded outline: a window region, framed two pixels wide.
+  HRGN rgn = CreateRoundRectRgn(0, 0, f->Width() + 1, f->Height() + 1, 17, 17);
+  SetWindowRgn(f->Handle(), rgn, true);
+  f->OnPaint = [f](TObject*) {
+    TBrush border;
+    border.SetColor(RGB(0x73, 0x73, 0x73));
+    FrameRgn(f->Canvas()->Handle(), f->Handle()->WindowRegion(), border.Handle(), 2, 2);
+  };
+  f->Invalidate();
+  Save(f, "dialog");
+  f->Free();
+}
+
+// The canvas with the original's pixel rules: lines, fills, hatches, text.
+void CanvasForm() {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 320, 200);
+  f->SetColor(clWhite);
+  auto* box = Add<TPaintBox>(f, 0, 0, 320, 200);
+  box->OnPaint = [box](TObject*) {
+    TCanvas* c = box->Canvas();
+    c->Brush()->SetColor(clWhite);
+    c->FillRect({0, 0, 320, 200});
+    c->Pen()->SetColor(clNavy);
+    c->Brush()->SetColor(RGB(0xFF, 0xB7, 0x93));
+    c->Rectangle(10, 10, 90, 60);
+    c->Brush()->SetColor(RGB(0x90, 0xFB, 0x90));
+    c->Ellipse(100, 10, 180, 60);
+    c->Brush()->SetColor(RGB(0x85, 0xFA, 0xFC));
+    c->RoundRect(190, 10, 310, 60, 16, 16);
+    c->Brush()->SetColor(clRed);
+    c->Brush()->SetStyle(bsBDiagonal);
+    c->Polygon({{10, 120}, {60, 70}, {110, 120}});
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(clWhite);
+    c->Pen()->SetStyle(psDot);
+    c->MoveTo(120, 75);
+    c->LineTo(310, 75);
+    c->Pen()->SetStyle(psSolid);
+    c->Pen()->SetWidth(3);
+    c->MoveTo(120, 90);
+    c->LineTo(200, 120);
+    c->Pen()->SetWidth(1);
+    c->Font()->SetName("Arial");
+    c->Font()->SetHeight(-11);
+    c->Brush()->SetStyle(bsClear);
+    TRect r{210, 85, 310, 140};
+    c->Pen()->SetColor(clGray);
+    c->Rectangle(r);
+    InflateRect(r, -3, -3);
+    c->DrawText("Texte coupé aux mots dans son rectangle, centré.", r, DT_WORDBREAK | DT_CENTER);
+    c->Font()->SetOrientation(450);
+    c->Font()->SetColor(clMaroon);
+    c->TextOut(30, 190, "Texte tourné");
+    c->Font()->SetOrientation(0);
+    c->Font()->SetColor(clBlack);
+    c->TextOut(120, 160, "Focus :");
+    c->DrawFocusRect({170, 155, 300, 180});
+  };
+  f->Show();
+  Save(f, "canvas");
+  f->Free();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: ui_gallery <folder>\n");
+    return 2;
+  }
+  gFolder = argv[1];
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  DialogForm();
+  CanvasForm();
+  return 0;
+}
