@@ -37,6 +37,9 @@
 class TArticle;
 class TCustomTable;
 class TCustomTraceur;
+class TListeArticles;
+class TOptionsVerification;
+class TResultat;
 class TTable;
 
 // The metaclass of article classes: the class operations.
@@ -128,6 +131,28 @@ class TArticle : public TObjetInterfacable {
   virtual bool Affecter(TArticle* source);
   // The same; a transient article also takes the source as its origin.
   virtual bool AffecterEtLier(TArticle* source);
+  // Results: nil is success; an error carries the table's error text as its
+  // child.
+  // Adds this article's values as a new article of the table (a work copy
+  // then has the new article as its origin): "%s.Creer : Impossible de créer
+  // l'article" on failure.
+  virtual TResultat* Creer(TTable* table);
+  // With a source, first copies its values ("TArticle.Modifier : Impossible
+  // d'assigner l'article"); a work copy is then written back into its origin
+  // ("%s.Creer : Impossible de modifier l'article").
+  virtual TResultat* Modifier(TArticle* source = nullptr);
+  // Nil when the article may be deleted; "Suppression article Impossible :
+  // %s" when a reference with rule RSR_SuppressionInterdite points to it or
+  // an article that would go with it refuses (that refusal as child).
+  virtual TResultat* TesterSuppression();
+  // The articles of the list whose TesterSuppression answers nil (a new list,
+  // confided to the garbage collector).
+  virtual TListeArticles* ListerSupprimables(TListeArticles* liste);
+  // Deletes the article through its table (a work copy deletes its origin):
+  // "%s.Supprimer : Impossible de supprimer l'article" on failure.
+  virtual TResultat* Supprimer();
+  // Nothing to report here; article classes check one article.
+  virtual TResultat* Verifier(TOptionsVerification* options) { return nullptr; }
 
   // --- Field accessors by field number --------------------------------------------
   // An invalid article reads zero values and ignores writes; a field of

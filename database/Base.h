@@ -1,10 +1,17 @@
-// Bases of the article database: a base groups tables, one per article class
-// it uses. The program's only base is its network base object.
+// Bases of the article database: a base groups tables, at most one per
+// article class, and owns them (freeing a base frees its tables). The
+// program's only base is its network base object.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "database/Article.h"
 #include "framework/ObjetInterfacable.h"
+
+class IFormatter;
+class TCustomTable;
 
 enum TypeEtatBase : Byte { EB_Valide = 0, EB_EnDestruction = 2 };
 
@@ -13,12 +20,36 @@ class TBase : public TObjetInterfacable {
  public:
   TBase() = default;
   TBase(const std::string& nom, Byte option) : FOption(option), FNom(nom) {}
+  // Frees every table of the base.
+  ~TBase() override;
 
   Byte Etat() const { return FEtat; }
   Byte Option() const { return FOption; }
   const std::string& Nom() const { return FNom; }
-  // The short trace text: the class name and the name.
+  // The class name and the name.
   std::string TexteCourt() const;
+
+  // A new table of the class in this base (TTable: page size 1024, with the
+  // default index); the base owns it.
+  virtual TCustomTable* CreerTable(TArticleClass classe);
+  // Nom (text), then Option (byte), through the formatter.
+  virtual void Ecrire(IFormatter& formateur);
+  virtual void Lire(IFormatter& formateur);
+  // Nom and Option; unless `garderTables`, this base's tables become copies
+  // of the source's.
+  virtual void Assigner(TBase* source, bool garderTables);
+  // Every table makes its class's default articles.
+  virtual void CreerArticlesParDefaut();
+  // "%s contenant %d tables(s)".
+  virtual std::string Trace();
+
+  // The tables of the class and its subclasses; the one table when there is
+  // exactly one (else nil); the number of tables.
+  std::vector<TCustomTable*> Tables(TClass classe) const;
+  TCustomTable* Table(TClass classe) const;
+  Integer NombreTables() const;
+  // Each table in tree order until the visitor answers true.
+  bool Parcourir(const std::function<bool(TCustomTable*)>& visiteur);
 
  protected:
   Byte FEtat = EB_Valide;

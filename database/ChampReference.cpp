@@ -5,6 +5,7 @@
 #include "database/Article.h"
 #include "database/CustomTable.h"
 #include "database/IndexArticles.h"
+#include "database/Referentiel.h"
 #include "framework/Traceur.h"
 
 TChampReference::TChampReference(const std::string& nom, bool indexee, Byte regle, bool nulle,
@@ -13,11 +14,14 @@ TChampReference::TChampReference(const std::string& nom, bool indexee, Byte regl
       FClasseReferencee(classeReferencee),
       FReferenceNulle(nulle),
       FRegle(regle) {
+  TReferentiel::DeclarerReference(this, classeReferencee);
   if (indexee) FIndexReferences = std::make_unique<TIndexReferences>(table, this);
 }
 
 TChampReference::TChampReference() = default;
-TChampReference::~TChampReference() = default;
+TChampReference::~TChampReference() {
+  if (FClasseReferencee) TReferentiel::RetirerReference(this);
+}
 
 std::string TChampReference::NomDuType() const {
   return FClasseReferencee ? std::string(FClasseReferencee->Name) : std::string();
@@ -30,6 +34,7 @@ void TChampReference::Assigner(TCustomChamp* source, Integer mode, TCustomTable*
   FClasseReferencee = src->FClasseReferencee;
   FReferenceNulle = src->FReferenceNulle;
   FRegle = src->FRegle;
+  TReferentiel::DeclarerReference(this, FClasseReferencee);
   FIndexReferences.reset();
   if (src->FIndexReferences) {
     FIndexReferences = std::make_unique<TIndexReferences>(cible, this);

@@ -3,6 +3,7 @@
 #include "database/ChampObjet.h"
 #include "database/ChampReference.h"
 #include "database/FabriqueArticles.h"
+#include "database/Referentiel.h"
 #include "framework/Traceur.h"
 #include "platform/SysUtils.h"
 
@@ -15,6 +16,7 @@ TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase*
 
 TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase* base, bool transitoire)
     : FClasseArticle(classe), FBase(base), FElementsParPage(elementsParPage), FTransitoire(transitoire) {
+  TReferentiel::DeclarerClasse(classe);
   try {
     std::unique_ptr<TListeChampsPublies> liste;
     if (classe && classe->ListeChampsPublies) liste = classe->ListeChampsPublies(classe);
@@ -44,9 +46,13 @@ TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase*
     throw;
   }
   FPremierChamp = FChamps.empty() ? nullptr : FChamps.front();
+  TReferentiel::DeclarerTable(this);
 }
 
-TCustomTable::~TCustomTable() { LibererContenu(); }
+TCustomTable::~TCustomTable() {
+  TReferentiel::RetirerTable(this);
+  LibererContenu();
+}
 
 void TCustomTable::LibererContenu() {
   FFabrique.reset();
@@ -101,6 +107,11 @@ void TCustomTable::Assigner(TCustomTable* source, Integer mode, TBase* base) {
   FNumerosLibres = source->FNumerosLibres;
   FNombreArticles = source->FNombreArticles;
   FDerniereErreur = 0;
+  if (base != FBase) {
+    TReferentiel::RetirerTable(this);
+    FBase = base;
+    TReferentiel::DeclarerTable(this);
+  }
 }
 
 void TCustomTable::Reference(Integer ligne, TypeReferenceArticle& reference) {

@@ -1,8 +1,11 @@
 #include "database/Table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "database/FabriqueArticles.h"
+#include "database/ListeArticles.h"
+#include "database/Referentiel.h"
 #include "database/TableDeTransitoires.h"
 #include "framework/Traceur.h"
 #include "platform/Collation.h"
@@ -289,6 +292,38 @@ bool TTable::SupprimerNumero(Integer numero) {
   return SupprimerLigne(ligne);
 }
 
+namespace {
+
+// The articles referencing `article` that the filter keeps, as (table, row).
+std::vector<std::pair<TCustomTable*, Integer>> Referencant(TArticle* article, TCustomFiltreArticle& filtre,
+                                                          TBase* base) {
+  std::unique_ptr<TListeArticles> liste(TReferentiel::ArticlesReferencantArticle(article, &filtre, 0, base));
+  liste->RetirerDuRamasseMiettes();
+  std::vector<std::pair<TCustomTable*, Integer>> r;
+  for (Integer i = 0; i < liste->NombreElements(); ++i) {
+    TypeReferenceArticle e = liste->GetElementDuNieme(i);
+    r.emplace_back(e.Table, e.IndiceArticle);
+  }
+  return r;
+}
+
+}  // namespace
+
+bool TTable::SuppressionPermise(TArticle* article) {
+  TResultat* refus = article->TesterSuppression();
+  return refus == nullptr;  // a refusal is dropped: the collector frees it
+}
+
+bool TTable::DetruireReferencant(TArticle* article) {
+  TFiltreDestructionReferencant filtre;
+  for (auto& [t, l] : Referencant(article, filtre, FBase)) {
+    // Already gone through another cascade: nothing to do.
+    if (!t->ArticleExiste(l)) continue;
+    if (!t->Supprimer(l + 1)) return false;
+  }
+  return true;
+}
+
 bool TTable::SupprimerArticle(TArticle* article) {
   // 1.
   if (!article || article->Table() != this || !ArticleExiste(article->Numero())) {
@@ -296,8 +331,18 @@ bool TTable::SupprimerArticle(TArticle* article) {
     return false;
   }
   Integer ligne = article->Numero();
+  // 2.
+  if (!SuppressionPermise(article)) {
+    FDerniereErreur = ET_SuppressionImpossible;
+    return false;
+  }
   // 3.
   Notifier(EvenementAvantSuppression(), article);
+  // 4.
+  if (!DetruireReferencant(article)) {
+    FDerniereErreur = ET_SuppressionImpossible;
+    return false;
+  }
   // 5-6.
   for (TCustomChamp* f : FChamps) f->AvantModification(ligne, true);
   RetirerDesIndex(ligne, TousLesChamps(), true);
@@ -325,7 +370,6 @@ void TTable::Assigner(TCustomTable* source, Integer mode, TBase* base) {
   auto* src = dynamic_cast<TTable*>(source);
   FIndex.clear();
   TCustomTable::Assigner(source, mode, base);
-  FBase = base;
   SetFabrique(std::make_unique<TFabriqueArticles>(this));
   if (!src) return;
   for (auto& i : src->FIndex) {

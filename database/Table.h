@@ -127,6 +127,13 @@ class TTable : public TCustomTable {
   // NombreIndexDeclares.
   void CreerIndexParDefaut();
 
+ protected:
+  // The integrity test of a deletion: the article's TesterSuppression.
+  virtual bool SuppressionPermise(TArticle* article);
+  // Deletes the articles referencing it with rule RSR_Suppression and moves
+  // those with rule RSR_ValeurParDefaut to their class's default article.
+  bool DetruireReferencant(TArticle* article);
+
  private:
   // Frees the row's values and releases its article object (the row has
   // left the indexes).
