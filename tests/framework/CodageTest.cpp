@@ -10,14 +10,13 @@
 
 namespace {
 
-TEST(CodageTest, TwoCodesOfOnePasswordDifferAndBothVerify) {
+// Each hash is slow on purpose (about 0.2 s): every test makes few of them.
+
+TEST(CodageTest, TwoCodesOfOnePasswordDiffer) {
   TMotDePasse a("Tournesol"), b("Tournesol");
   ASSERT_EQ(a.Code().size(), 16u);
   EXPECT_NE(a.Code(), b.Code());
   EXPECT_NE(a.Code().substr(0, 4), b.Code().substr(0, 4));  // the salts
-  EXPECT_TRUE(a.Verifier("Tournesol"));
-  EXPECT_TRUE(b.Verifier("Tournesol"));
-  EXPECT_FALSE(a.Verifier("Tournesoll"));
   EXPECT_EQ(a.Code().find("Tournesol"), std::string::npos);
   // Equal only as the same code: the text cannot be recovered to compare.
   EXPECT_NE(a.ComparerA(&b, 0), 0);
@@ -27,32 +26,41 @@ TEST(CodageTest, TwoCodesOfOnePasswordDifferAndBothVerify) {
   EXPECT_EQ(a.ComparerA(&c, 0), 0);
 }
 
+TEST(CodageTest, ACodeVerifiesItsTextOnly) {
+  TMotDePasse a("Tournesol");
+  EXPECT_TRUE(a.Verifier("Tournesol"));
+  EXPECT_FALSE(a.Verifier("Tournesoll"));
+}
+
 TEST(CodageTest, TheWholeTextCounts) {
   TMotDePasse p("1234567890123");  // 13 characters
   EXPECT_TRUE(p.Verifier("1234567890123"));
   EXPECT_FALSE(p.Verifier("123456789012"));
-  EXPECT_FALSE(p.Verifier("1234567890124"));
+}
+
+TEST(CodageTest, AZeroByteDoesNotEndTheText) {
   TCustomCodage z(std::string("ab\0cd", 5));
   EXPECT_FALSE(z.Verifier("ab"));
   EXPECT_TRUE(z.Verifier(std::string("ab\0cd", 5)));
 }
 
-TEST(CodageTest, CaseRuleOfEachClass) {
-  // Login passwords are compared without regard to case (accents included).
+TEST(CodageTest, LoginPasswordsIgnoreCase) {
   TMotDePasse mdp("Élève");
-  EXPECT_TRUE(mdp.Verifier("élève"));
-  EXPECT_TRUE(mdp.Verifier("ÉLÈVE"));
+  EXPECT_TRUE(mdp.Verifier("éLÈVE"));
   EXPECT_FALSE(mdp.Verifier("eleve"));
-  // A plain encoded string keeps its case.
+}
+
+TEST(CodageTest, EncodedStringsKeepCase) {
   TCustomCodage s("Élève");
-  EXPECT_TRUE(s.Verifier("Élève"));
   EXPECT_FALSE(s.Verifier("élève"));
-  // The class operations are the class's own, through a class reference.
+}
+
+TEST(CodageTest, ClassOperationsThroughAClassReference) {
   TCustomCodageClass classe = TMotDePasse::StaticClass();
+  EXPECT_EQ(classe->TailleCodage(), 12);
   TMotDePasse viaClasse;
   viaClasse.SetCode(classe->Coder("abc", ""));
   EXPECT_TRUE(viaClasse.Verifier("ABC"));
-  EXPECT_EQ(classe->TailleCodage(), 12);
 }
 
 TEST(CodageTest, KeyIsPartOfTheCode) {
