@@ -31,6 +31,8 @@
 class TBase;
 class TFabriqueArticles;
 class TCustomTraceur;
+class TOptionsVerification;
+class TResultat;
 
 // A set of field numbers (0 to 255): the fields an index concerns, the
 // fields a modification changes.
@@ -104,6 +106,12 @@ class TCustomTable : public TObjetAbonnant {
   virtual bool Supprimer(Integer numero);
   // The text of DerniereErreur ("" for an unknown code).
   virtual std::string TexteErreur();
+  // Nothing to report here (TTable checks its articles).
+  virtual TResultat* Verifier(TOptionsVerification* options) { return nullptr; }
+  // For each reference field whose rule refuses the row's reference, "Référence
+  // nulle non autorisée pour le champ %s.%s" (class, field), gathered under
+  // "Erreur de règle d'intégrité du champ référence"; nil when none.
+  TResultat* VerifierReferences(Integer ligne);
   virtual bool EstTableDeTransitoires() const { return FTransitoire; }
 
   // Traces.

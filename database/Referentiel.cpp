@@ -9,12 +9,42 @@
 #include "database/ListeArticles.h"
 #include "database/Table.h"
 #include "database/TableDeTransitoires.h"
+#include "database/Verification.h"
+#include "framework/Erreur.h"
 #include "framework/ClasseFinalisable.h"
 #include "platform/SysUtils.h"
 
 namespace {
 
-// Holder of the tree: created on first use, freed at program end.
+// The tree's verifier: the node checks, then the inherited verification of
+// its sub-verifiables (none); always off afterwards, on again at the next
+// change of the tree.
+class TVerifierReferentiel : public TCustomVerifiable {
+ public:
+  TVerifierReferentiel() {
+    DefinirOptions(OV_Globale, OptionsVerificationToutes);
+    DefinirOptions(OV_Partielle, OptionsVerificationToutes);
+    SetVerificationActive(false);
+  }
+  TResultat* Verifier(TOptionsVerification* options) override {
+    TErreur* erreurs = nullptr;
+    if (VerificationActive())
+      for (const std::string& a : TReferentiel::Anomalies())
+        TErreur::RattacherA(new TErreur(a), erreurs, "TVerifierReferentiel.Verifier");
+    SetVerificationActive(true);
+    TResultat* r = TCustomVerifiable::Verifier(options);
+    if (r) {
+      TErreur* e = erreurs;
+      if (!e) erreurs = e = new TErreur("TVerifierReferentiel.Verifier");
+      e->AjouterFils(r);
+    }
+    SetVerificationActive(false);
+    return erreurs;
+  }
+};
+
+// Holder of the tree and its verifier: created on first use, freed at
+// program end.
 class TReferentielManager : public TClasseFinalisable {
   Q_CLASS_META(TReferentielManager, TClasseFinalisable, TClasseFinalisableMeta)
  public:
@@ -22,23 +52,34 @@ class TReferentielManager : public TClasseFinalisable {
     if (!racine_ && creer) {
       racine_ = new TNoeudReferentiel(TArticle::StaticClass(), nullptr);
       InscrireAFinaliser(StaticClass());
+      verificateur_ = new TVerifierReferentiel();
+      TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(verificateur_));
     }
     return racine_;
   }
+  static TVerifierReferentiel* Verificateur() {
+    Racine(true);
+    return verificateur_;
+  }
   static void Finaliser() {
+    if (verificateur_) TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(verificateur_));
+    delete verificateur_;
+    verificateur_ = nullptr;
     TNoeudReferentiel* r = racine_;
     racine_ = nullptr;
     delete r;
   }
-  static inline bool verificationActive_ = false;
   // Classes whose node is being made (reference cycles stop there).
   static inline std::set<TClass>* enCours_ = nullptr;
+  static inline TVerifierReferentiel* verificateur_ = nullptr;
 
  private:
   static inline TNoeudReferentiel* racine_ = nullptr;  // plain pointer: usable at exit
 };
 
-void Modifie() { TReferentielManager::verificationActive_ = true; }
+void Modifie() {
+  if (TReferentielManager::verificateur_) TReferentielManager::verificateur_->SetVerificationActive(true);
+}
 
 }  // namespace
 
@@ -318,8 +359,14 @@ void TReferentiel::CopierTables(TBase* source, TBase* cible) {
 // ---------------------------------------------------------------------------
 // Verification
 
-bool TReferentiel::VerificationActive() { return TReferentielManager::verificationActive_; }
-void TReferentiel::SetVerificationActive(bool actif) { TReferentielManager::verificationActive_ = actif; }
+bool TReferentiel::VerificationActive() { return TReferentielManager::Verificateur()->VerificationActive(); }
+void TReferentiel::SetVerificationActive(bool actif) {
+  TReferentielManager::Verificateur()->SetVerificationActive(actif);
+}
+IVerifiable* TReferentiel::Verifiable() { return TReferentielManager::Verificateur(); }
+TResultat* TReferentiel::Verifier(TOptionsVerification* options) {
+  return TReferentielManager::Verificateur()->Verifier(options);
+}
 
 namespace {
 void VerifierNoeud(TNoeudReferentiel* n, std::vector<std::string>& anomalies) {

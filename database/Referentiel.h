@@ -29,6 +29,9 @@ class TChampReference;
 class TCustomFiltreArticle;
 class TCustomTable;
 class TListeArticles;
+class IVerifiable;
+class TOptionsVerification;
+class TResultat;
 
 class TNoeudReferentiel : public TObjetInterfacable {
   Q_CLASS(TNoeudReferentiel, TObjetInterfacable)
@@ -135,4 +138,9 @@ class TReferentiel {
   // Set by every change of the tree: the tree needs checking.
   static bool VerificationActive();
   static void SetVerificationActive(bool actif);
+  // The tree's verifier (registered with the verification service when the
+  // tree is made): while active, the findings of Anomalies as errors under
+  // "TVerifierReferentiel.Verifier"; nil when the tree is sound.
+  static IVerifiable* Verifiable();
+  static TResultat* Verifier(TOptionsVerification* options);
 };

@@ -45,6 +45,7 @@ TTable::TTable(TArticleClass classe, Integer elementsParPage, bool indexParDefau
 
 TTable::~TTable() {
   FEtat = ETT_Destruction;
+  FListeVerification.reset();
   // Work copies must not keep an origin in a table that is gone.
   if (TTableDeTransitoires* t = TTableDeTransitoires::TableExistante(FClasseArticle)) t->OublierTable(this);
   LibererContenu();
@@ -170,6 +171,7 @@ Integer TTable::Inserer(TArticle* article) {
   if (article->Genre() == GA_Transitoire) article->DelierOrigine();
   Integer ligne = NumeroAucun;
   if (!Affecter(article, ligne)) return NumeroAucun;
+  if (FListeVerification) FListeVerification->AjouterNumero(ligne, this);
   // A work copy takes the new article as its origin, a reference article
   // designates it; an article object of a table stays its table's.
   if (article->Genre() != GA_Table) article->Lier(this, ligne + 1, false);
@@ -278,6 +280,16 @@ void TTable::AnnulerModification(Integer ligne, bool nouveau, Integer refuse, co
 bool TTable::SupprimerLigne(Integer ligne) {
   if (!TCustomTable::SupprimerNumero(ligne + 1)) return false;
   FFabrique->Liberer(ligne);
+  if (FListeVerification) FListeVerification->RetirerNumero(ligne, this);
+  return true;
+}
+
+bool TTable::AffecterNumero(Integer numero, TArticle* article) {
+  if (!TCustomTable::AffecterNumero(numero, article)) return false;
+  if (FListeVerification) {
+    TypeReferenceArticle r = TypeReferenceArticle::Vers(this, numero - 1);
+    if (!FListeVerification->Contient(r)) FListeVerification->Ajouter(r);
+  }
   return true;
 }
 

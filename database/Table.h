@@ -33,6 +33,7 @@
 
 #include "database/CustomTable.h"
 #include "database/IndexArticles.h"
+#include "database/ListeArticles.h"
 
 // The texts of every table error code (those of the indexed tables included).
 std::string TexteErreurTable(Integer code);
@@ -104,6 +105,16 @@ class TTable : public TCustomTable {
 
   // --- TCustomTable ----------------------------------------------------------------
   bool Affecter(TArticle* article, Integer& ligne) override;
+  bool AffecterNumero(Integer numero, TArticle* article) override;
+  // Checks the articles of the verification list (made from the default
+  // index when there is none): each one's references, then its own
+  // Verifier; findings under "Erreur Verification Articles". A global
+  // verification then drops the list; a partial one keeps it empty, and the
+  // table adds to it every article created or assigned and takes out every
+  // one deleted, so that the next partial verification checks only those.
+  TResultat* Verifier(TOptionsVerification* options) override;
+  // The cached verification list (nil when there is none).
+  TListeArticles* ListeVerification() const { return FListeVerification.get(); }
   void Assigner(TCustomTable* source, Integer mode, TBase* base) override;
   bool SupprimerArticle(TArticle* article) override;
   bool Supprimer(Integer numero) override;
@@ -143,6 +154,7 @@ class TTable : public TCustomTable {
   void AnnulerModification(Integer ligne, bool nouveau, Integer refuse, const TEnsembleChamps& modifies,
                            const std::vector<Integer>& champs, const std::vector<std::any>& anciennes);
 
+  std::unique_ptr<TListeArticles> FListeVerification;
   std::vector<std::unique_ptr<TIndex>> FIndex;
   Integer FNumeroIndex0 = NumeroAucun;
   Integer FIndexEnDoublon = NumeroAucun;
