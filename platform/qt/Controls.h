@@ -57,6 +57,7 @@ using TBorderStyle = TFormBorderStyle;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TTextLayoutKind { tlTop, tlCenter, tlBottom };
+enum TScrollBarKind { sbHorizontal, sbVertical };
 
 using TCursor = Integer;
 enum : TCursor {
@@ -390,6 +391,18 @@ class TWinControl : public TControl {
   virtual TRect NonClientInsets() const;
   // bsSingle draws a 3-D edge (2 pixels, 1 without Ctl3D) around the client area.
   virtual TFormBorderStyle ControlBorderStyle() const { return bsNone; }
+  // The part of NonClientInsets the window scroll bars take (Right, Bottom).
+  TRect ScrollBarInsets() const;
+
+  // --- window scroll bars (SB_HORZ, SB_VERT), as SetScrollInfo keeps them ---
+  const TScrollInfo& ScrollInfo(Integer bar) const { return scroll_[bar == SB_VERT ? 1 : 0]; }
+  // Sets the fields fMask names, keeps the position in [nMin, nMax - nPage + 1],
+  // shows the bar when the range exceeds the page (or always with
+  // SIF_DISABLENOSCROLL); a bar that appears or goes resizes the client area
+  // (WM_SIZE). Answers the position.
+  Integer SetScrollInfo(Integer bar, const TScrollInfo& info, bool redraw = true);
+  bool ScrollBarVisible(Integer bar) const { return scrollShown_[bar == SB_VERT ? 1 : 0]; }
+  void ShowScrollBar(Integer bar, bool show);
   // Lays out the children: Align, then anchors.
   virtual void AlignControls(TControl* control, TRect& rect);
   // The area AlignControls shares out (a panel takes its bevels off).
@@ -486,6 +499,8 @@ class TWinControl : public TControl {
   std::vector<TControl*> graphic_;
   std::vector<TWinControl*> windowed_;
   std::vector<TWinControl*> tabList_;
+  TScrollInfo scroll_[2];
+  bool scrollShown_[2] = {false, false};
   Integer alignLevel_ = 0;
   bool alignPending_ = false;
   bool aligning_ = false;

@@ -67,6 +67,7 @@ void TWinControl::InitializeWS() {
   for (TWinControl* c : windowed_) c->CreateWSHandle();
   RestackWS();
   TControl::InitializeWS();
+  if (scrollShown_[0] || scrollShown_[1]) ws_->UpdateScrollBars();
 }
 
 void TWinControl::DestroyWSHandle() {
@@ -219,7 +220,53 @@ void TWinControl::SetBounds(Integer l, Integer t, Integer w, Integer h) {
 TRect TWinControl::NonClientInsets() const {
   Integer edge = ControlBorderStyle() == bsSingle ? (ctl3D_ ? 2 : 1) : 0;
   Integer b = borderWidth_ + edge;
-  return {b, b, b, b};
+  TRect bars = ScrollBarInsets();
+  return {b, b, b + bars.Right, b + bars.Bottom};
+}
+
+TRect TWinControl::ScrollBarInsets() const {
+  return {0, 0, scrollShown_[1] ? GetSystemMetrics(SM_CXVSCROLL) : 0,
+          scrollShown_[0] ? GetSystemMetrics(SM_CYHSCROLL) : 0};
+}
+
+Integer TWinControl::SetScrollInfo(Integer bar, const TScrollInfo& info, bool redraw) {
+  Integer k = bar == SB_VERT ? 1 : 0;
+  TScrollInfo& s = scroll_[k];
+  if (info.fMask & SIF_RANGE) {
+    s.nMin = info.nMin;
+    s.nMax = std::max(info.nMin, info.nMax);
+  }
+  if (info.fMask & SIF_PAGE) s.nPage = std::min<Cardinal>(info.nPage, Cardinal(s.nMax - s.nMin + 1));
+  if (info.fMask & SIF_POS) s.nPos = info.nPos;
+  Integer top = s.nMax - std::max<Integer>(Integer(s.nPage) - 1, 0);
+  s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, top));
+  // Shown when there is something to scroll, as the system decides.
+  bool needed = s.nPage ? Integer(s.nPage) <= s.nMax - s.nMin : s.nMax > s.nMin;
+  if (info.fMask & SIF_DISABLENOSCROLL) needed = true;
+  if (needed != scrollShown_[k]) {
+    ShowScrollBar(bar, needed);
+  } else if (ws_ && redraw) {
+    ws_->UpdateScrollBars();
+  }
+  return s.nPos;
+}
+
+void TWinControl::ShowScrollBar(Integer bar, bool show) {
+  bool changed = false;
+  for (Integer k = 0; k < 2; ++k) {
+    if ((bar == SB_BOTH || (bar == SB_VERT) == (k == 1)) && scrollShown_[k] != show) {
+      scrollShown_[k] = show;
+      changed = true;
+    }
+  }
+  if (!changed) return;
+  if (ws_) {
+    ws_->SetBounds(BoundsRect());
+    ws_->UpdateScrollBars();
+  }
+  // The client area changed size.
+  Perform(WM_SIZE, SIZE_RESTORED, MakeLParam(ClientWidth(), ClientHeight()));
+  Invalidate();
 }
 
 TRect TWinControl::ClientRect() const {

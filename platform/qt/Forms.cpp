@@ -14,8 +14,6 @@ Q_RESOURCESTRING(SCannotFocusForm, "Impossible de focaliser une fenêtre désact
 
 }  // namespace
 
-TScrollingWinControl::TScrollingWinControl(TComponent* owner) : TWinControl(owner) {}
-
 // --- TCustomForm --------------------------------------------------------------------------
 
 TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner) {

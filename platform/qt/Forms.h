@@ -7,6 +7,7 @@
 // the other windows disabled (and enabled again whatever happens).
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -37,10 +38,79 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
 
+class TScrollingWinControl;
+
+// One scroll bar of a scrolling window: Range is the extent of the content,
+// Position how far it is scrolled (0 to Range less the client size); moving
+// it moves the children (ScrollBy).
+class TControlScrollBar : public TObject {
+  Q_CLASS(TControlScrollBar, TObject)
+ public:
+  TControlScrollBar(TScrollingWinControl* control, TScrollBarKind kind) : control_(control), kind_(kind) {}
+  TScrollBarKind Kind() const { return kind_; }
+  Integer Increment = 8;
+  Integer Margin = 0;
+  bool Tracking = false;
+  bool Smooth = false;
+  Integer Position() const { return position_; }
+  void SetPosition(Integer v);
+  Integer Range() const { return range_; }
+  void SetRange(Integer v);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  // Visible, and the range exceeds the client size.
+  bool IsScrollBarVisible() const;
+  Integer ScrollPos() const { return IsScrollBarVisible() ? position_ : 0; }
+  // The client size along the bar, and how far a page goes (nine tenths of it).
+  Integer ControlSize() const;
+  Integer PageIncrement() const { return ControlSize() * 9 / 10; }
+  // A WM_HSCROLL / WM_VSCROLL of this bar (SB_ code and thumb position).
+  void ScrollMessage(Integer code, Integer pos);
+
+ private:
+  friend class TScrollingWinControl;
+  Integer MaxPosition() const { return std::max(0, range_ - ControlSize()); }
+  TScrollingWinControl* control_;
+  TScrollBarKind kind_;
+  Integer position_ = 0;
+  Integer range_ = 0;
+  bool visible_ = true;
+};
+
 class TScrollingWinControl : public TWinControl {
   Q_CLASS(TScrollingWinControl, TWinControl)
  public:
   explicit TScrollingWinControl(TComponent* owner = nullptr);
+  ~TScrollingWinControl() override;
+  TControlScrollBar* HorzScrollBar() { return horz_.get(); }
+  TControlScrollBar* VertScrollBar() { return vert_.get(); }
+  // With AutoScroll the ranges follow the children (left- and top-anchored
+  // ones, plus the widths of the right and bottom bands).
+  bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool v);
+  // Scrolls just enough for the control to show.
+  void ScrollInView(TControl* c);
+  void AdjustClientRect(TRect& r) override;
+  void AlignControls(TControl* c, TRect& r) override;
+  // Recomputes the ranges (AutoScroll) and puts the scroll bars in step.
+  void UpdateScrollBars();
+
+ protected:
+  void Dispatch(TMessage& m) override;
+
+ private:
+  void CalcAutoRange();
+  std::unique_ptr<TControlScrollBar> horz_, vert_;
+  bool autoScroll_ = true;
+  bool updating_ = false;
+};
+
+class TScrollBox : public TScrollingWinControl {
+  Q_CLASS(TScrollBox, TScrollingWinControl)
+ public:
+  explicit TScrollBox(TComponent* owner = nullptr);
+  TBorderStyle BorderStyle = bsSingle;
+  TFormBorderStyle ControlBorderStyle() const override { return BorderStyle; }
 };
 
 class TCustomForm : public TScrollingWinControl {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QToolTip>
 #include <QVariant>
 #include <QWheelEvent>
@@ -15,6 +16,7 @@
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
 
 namespace {
 
@@ -102,6 +104,58 @@ QPoint QtHandleBase::ClientOffset() const {
     return {in.Left, in.Top};
   }
   return {};
+}
+
+void QtHandleBase::SyncScrollBars() {
+  auto* wc = dynamic_cast<TWinControl*>(control_);
+  if (!wc || !widget_ || !painted_) return;
+  QPoint off = ClientOffset();
+  TRect client = wc->ClientRect();
+  for (Integer k = 0; k < 2; ++k) {
+    Integer bar = k ? SB_VERT : SB_HORZ;
+    bool shown = wc->ScrollBarVisible(bar);
+    if (!shown) {
+      if (bars_[k]) bars_[k]->hide();
+      continue;
+    }
+    if (!bars_[k]) {
+      auto* sb = new QScrollBar(k ? Qt::Vertical : Qt::Horizontal, widget_.data());
+      bars_[k] = sb;
+      auto alive = alive_;
+      Cardinal msg = k ? WM_VSCROLL : WM_HSCROLL;
+      // The bar reports to the window as the system's scroll bars do; the
+      // window's own SetScrollInfo then says where the thumb stays.
+      QObject::connect(sb, &QAbstractSlider::actionTriggered, [this, sb, msg, bar, alive](int action) {
+        static const int codes[] = {-1, SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP, SB_TOP, SB_BOTTOM, SB_THUMBTRACK};
+        if (!*alive || action <= 0 || action > 7) return;
+        int pos = sb->sliderPosition();
+        Send(msg, MakeLong(Word(codes[action]), Word(SmallInt(pos))), 0);
+        if (!*alive) return;
+        if (auto* w = dynamic_cast<TWinControl*>(control_)) sb->setSliderPosition(w->ScrollInfo(bar).nPos);
+      });
+      QObject::connect(sb, &QAbstractSlider::sliderReleased, [this, sb, msg, alive] {
+        if (!*alive) return;
+        int pos = sb->sliderPosition();
+        Send(msg, MakeLong(Word(SB_THUMBPOSITION), Word(SmallInt(pos))), 0);
+        if (*alive) Send(msg, MakeLong(Word(SB_ENDSCROLL), 0), 0);
+      });
+    }
+    const TScrollInfo& info = wc->ScrollInfo(bar);
+    QScrollBar* sb = bars_[k];
+    {
+      QSignalBlocker block(sb);
+      sb->setRange(info.nMin, std::max(info.nMin, info.nMax - std::max<Integer>(Integer(info.nPage) - 1, 0)));
+      sb->setPageStep(std::max<Integer>(1, Integer(info.nPage)));
+      sb->setValue(info.nPos);
+    }
+    Integer extent = k ? GetSystemMetrics(SM_CXVSCROLL) : GetSystemMetrics(SM_CYHSCROLL);
+    if (k)
+      sb->setGeometry(off.x() + client.Width(), off.y(), extent, client.Height());
+    else
+      sb->setGeometry(off.x(), off.y() + client.Height(), client.Width(), extent);
+    sb->show();
+    sb->raise();
+  }
 }
 
 QPoint QtHandleBase::ParentOffset() const {
@@ -328,6 +382,7 @@ void QtHandle<Base>::SetBounds(const TRect& r) {
   if (!widget_) return;
   QPoint o = ParentOffset();
   widget_->setGeometry(r.Left + o.x(), r.Top + o.y(), std::max(0, r.Width()), std::max(0, r.Height()));
+  SyncScrollBars();
 }
 
 template <typename Base>
@@ -374,9 +429,12 @@ template <typename Base>
 void QtHandle<Base>::RestackChildren() {
   auto* wc = dynamic_cast<TWinControl*>(control_);
   if (!wc) return;
-  // Graphic controls under window controls, each group in its own order.
+  // Graphic controls under window controls, each group in its own order,
+  // the window's own scroll bars above them all.
   for (Integer i = 0; i < wc->ControlCount(); ++i)
     if (auto* h = dynamic_cast<QtHandleBase*>(wc->Controls(i)->WSHandle()); h && h->Widget()) h->Widget()->raise();
+  for (auto& b : bars_)
+    if (b) b->raise();
 }
 
 template <typename Base>

@@ -42,14 +42,18 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     }
     settingBounds_ = true;
     if (framed_) {
-      // The window system draws the frame outside the widget.
-      TRect in = static_cast<TWinControl*>(control_)->NonClientInsets();
+      // The window system draws the frame outside the widget; the widget
+      // holds the client area and the scroll bars.
+      auto* wc = static_cast<TWinControl*>(control_);
+      TRect in = wc->NonClientInsets(), bars = wc->ScrollBarInsets();
       widget_->move(r.Left, r.Top);
-      widget_->resize(std::max(1, r.Width() - in.Left - in.Right), std::max(1, r.Height() - in.Top - in.Bottom));
+      widget_->resize(std::max(1, r.Width() - in.Left - in.Right + bars.Right),
+                      std::max(1, r.Height() - in.Top - in.Bottom + bars.Bottom));
     } else {
       widget_->setGeometry(r.Left, r.Top, std::max(1, r.Width()), std::max(1, r.Height()));
     }
     settingBounds_ = false;
+    SyncScrollBars();
   }
 
   void WindowGeometryChanged() override {
@@ -58,9 +62,9 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     QRect g = widget_->geometry();
     TRect r;
     if (framed_) {
-      TRect in = wc->NonClientInsets();
+      TRect in = wc->NonClientInsets(), bars = wc->ScrollBarInsets();
       QPoint fp = widget_->frameGeometry().topLeft();
-      r = Bounds(fp.x(), fp.y(), g.width() + in.Left + in.Right, g.height() + in.Top + in.Bottom);
+      r = Bounds(fp.x(), fp.y(), g.width() + in.Left + in.Right - bars.Right, g.height() + in.Top + in.Bottom - bars.Bottom);
     } else {
       r = FromQRect(g);
     }

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QScrollBar>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -53,8 +54,11 @@ class QtHandleBase {
   bool TranslateMouse(QEvent* e);
   bool TranslateKey(QEvent* e);
   QPoint ParentOffset() const;
+  // The window scroll bars: made, placed and set from the control's state.
+  void SyncScrollBars();
 
   TControl* control_;
+  QPointer<QScrollBar> bars_[2];
   QPointer<QWidget> widget_;
   bool painted_ = false;
   bool ncPress_ = false;
@@ -98,6 +102,7 @@ class QtHandle : public Base, public QtHandleBase {
   void SetRegion(const TRegionData* r) override;
   bool ClientScreenOrigin(TPoint& p) const override;
   bool PaintTo(TBitmap& bmp) override;
+  void UpdateScrollBars() override { SyncScrollBars(); }
 };
 
 // Makes the handle of a native widget (buttons, edits... in QtStdWidgets.cpp).

@@ -397,7 +397,6 @@ class TListBox : public TCustomListBox {
 
 // --- scroll bars and group boxes ------------------------------------------------------------
 
-enum TScrollBarKind { sbHorizontal, sbVertical };
 enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
 using TScrollEvent = std::function<void(TObject* sender, TScrollCode code, Integer& scrollPos)>;
 

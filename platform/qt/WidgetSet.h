@@ -86,6 +86,8 @@ class TWSHandle {
   virtual bool ClientScreenOrigin(TPoint& p) const { return false; }
   // Draws the control and its children into bmp (the control's size).
   virtual bool PaintTo(TBitmap& bmp) { return false; }
+  // The window's scroll bars (in its non-client area) changed.
+  virtual void UpdateScrollBars() {}
 
   // The window region (SetWindowRgn): the window owns it and deletes it when
   // it gets another one or goes away.

@@ -199,3 +199,12 @@ bool ShowWindow(HWND wnd, Integer cmd);
 void Sleep(Cardinal ms);
 bool UpdateWindow(HWND wnd);
 HWND WindowFromPoint(const TPoint& p);
+
+// Window scroll bars (SB_HORZ, SB_VERT of a window).
+bool GetScrollInfo(HWND wnd, Integer bar, TScrollInfo& info);
+Integer GetScrollPos(HWND wnd, Integer bar);
+bool GetScrollRange(HWND wnd, Integer bar, Integer& min, Integer& max);
+Integer SetScrollInfo(HWND wnd, Integer bar, const TScrollInfo& info, bool redraw);
+Integer SetScrollPos(HWND wnd, Integer bar, Integer pos, bool redraw);
+bool SetScrollRange(HWND wnd, Integer bar, Integer min, Integer max, bool redraw);
+bool ShowScrollBar(HWND wnd, Integer bar, bool show);

@@ -343,3 +343,66 @@ HWND WindowFromPoint(const TPoint& p) {
   while (c && !dynamic_cast<TWinControl*>(c)) c = c->Parent();
   return c ? c->WSHandle() : nullptr;
 }
+
+bool GetScrollInfo(HWND wnd, Integer bar, TScrollInfo& info) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w || (bar != SB_HORZ && bar != SB_VERT)) return false;
+  Cardinal mask = info.fMask;
+  const TScrollInfo& s = w->ScrollInfo(bar);
+  if (mask & SIF_RANGE) {
+    info.nMin = s.nMin;
+    info.nMax = s.nMax;
+  }
+  if (mask & SIF_PAGE) info.nPage = s.nPage;
+  if (mask & SIF_POS) info.nPos = s.nPos;
+  if (mask & SIF_TRACKPOS) info.nTrackPos = s.nPos;
+  return true;
+}
+
+Integer GetScrollPos(HWND wnd, Integer bar) {
+  TWinControl* w = WindowOf(wnd);
+  return w && (bar == SB_HORZ || bar == SB_VERT) ? w->ScrollInfo(bar).nPos : 0;
+}
+
+bool GetScrollRange(HWND wnd, Integer bar, Integer& min, Integer& max) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w || (bar != SB_HORZ && bar != SB_VERT)) return false;
+  min = w->ScrollInfo(bar).nMin;
+  max = w->ScrollInfo(bar).nMax;
+  return true;
+}
+
+Integer SetScrollInfo(HWND wnd, Integer bar, const TScrollInfo& info, bool redraw) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w || (bar != SB_HORZ && bar != SB_VERT)) return 0;
+  return w->SetScrollInfo(bar, info, redraw);
+}
+
+Integer SetScrollPos(HWND wnd, Integer bar, Integer pos, bool redraw) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w || (bar != SB_HORZ && bar != SB_VERT)) return 0;
+  Integer old = w->ScrollInfo(bar).nPos;
+  TScrollInfo info;
+  info.fMask = SIF_POS;
+  info.nPos = pos;
+  w->SetScrollInfo(bar, info, redraw);
+  return old;
+}
+
+bool SetScrollRange(HWND wnd, Integer bar, Integer min, Integer max, bool redraw) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w || (bar != SB_HORZ && bar != SB_VERT)) return false;
+  TScrollInfo info;
+  info.fMask = SIF_RANGE;
+  info.nMin = min;
+  info.nMax = max;
+  w->SetScrollInfo(bar, info, redraw);
+  return true;
+}
+
+bool ShowScrollBar(HWND wnd, Integer bar, bool show) {
+  TWinControl* w = WindowOf(wnd);
+  if (!w) return false;
+  w->ShowScrollBar(bar, show);
+  return true;
+}

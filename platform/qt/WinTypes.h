@@ -68,6 +68,15 @@ using HBRUSH = TBrush*;
 using HRGN = TRegionObject*;
 using HCURSOR = TCursorObject*;
 
+// A window scroll bar's state (SCROLLINFO).
+struct TScrollInfo {
+  Cardinal fMask = 0;
+  Integer nMin = 0, nMax = 0;
+  Cardinal nPage = 0;
+  Integer nPos = 0, nTrackPos = 0;
+};
+enum : Cardinal { SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCROLL = 0x8, SIF_TRACKPOS = 0x10, SIF_ALL = 0x17 };
+
 // Packs and unpacks the word pairs of message parameters.
 constexpr Word LoWord(Cardinal v) { return static_cast<Word>(v & 0xFFFF); }
 constexpr Word HiWord(Cardinal v) { return static_cast<Word>((v >> 16) & 0xFFFF); }
