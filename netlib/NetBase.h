@@ -1,0 +1,144 @@
+// The library base: the container of one open timetable. It holds the base
+// file name (the control file's), its files (the control file first, then
+// one per table code), its data objects by name, its tables by number, its
+// version record and its options, and reads, writes, renames, verifies and
+// deletes them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ObjetAbonnant.h"
+#include "netlib/NetControleBase.h"
+#include "netlib/NetDonnee.h"
+#include "netlib/NetHooks.h"
+
+class TNetXi;
+
+// Options of a base (bit N of the option set).
+enum TOptionNetBase : Integer {
+  OB_SansCommandes = 0,        // this base's data objects record no commands (set while reading)
+  OB_AucuneCommande = 1,       // set on the current base: no data object records commands
+  OB_SansParametres = 2,       // the control class does not read the control file's parameters
+  OB_Conversion = 3,           // the base is being converted
+  OB_ConversionAdmin = 4,      // the same; reading errors not reported
+  OB_Fusion = 5,               // loaded records are merged into the existing tables
+  OB_EnvoiPartiel = 6,         // partial sending
+  OB_SansTraitementApresChargement = 7,
+};
+
+// Events published by a base (sender: the base unless said).
+extern const TypeEventId EvtAvantLectureBase;
+extern const TypeEventId EvtApresLectureBase;
+extern const TypeEventId EvtAvantSauverTables;
+extern const TypeEventId EvtApresSauverTables;
+extern const TypeEventId EvtAvantRestaurerTables;
+extern const TypeEventId EvtApresRestaurerTables;
+extern const TypeEventId EvtAvantLibererTablesSauvees;
+extern const TypeEventId EvtApresLibererTablesSauvees;
+extern const TypeEventId EvtLectureFichierBase;   // sender: the file
+extern const TypeEventId EvtEcritureFichierBase;  // sender: the file
+extern const TypeEventId EvtBaseRenommee;
+extern const TypeEventId EvtDonneeAttachee;       // sender: the data object
+
+// Makes the control object of a base.
+TNetControleBase* CreerControleBase(TNetBase* base, TClasseFormatter classe);
+
+class TNetBase : public TObjetEvent {
+  Q_CLASS(TNetBase, TObjetEvent)
+ public:
+  explicit TNetBase(TClasseFormatter classe = CreerFormatterBinaire,
+                    TClasseControleBase classeControle = CreerControleBase, bool identAuto = false);
+  ~TNetBase() override;
+
+  // --- files and data objects ---
+  TNetControleBase* Controle() const { return controle_; }
+  const std::string& NomFichier() const { return nomFichier_; }
+  // Gives the control file `nom` (its extension becomes the control code)
+  // and every other file the same stem with its own code.
+  TErreur* SetNomFichier(const std::string& nom);
+  // The file of `code` (compared without regard to case), created when
+  // missing; `donnee` attached to the base and to it when given.
+  TNetFichier* FichierDeDonnee(const std::string& code, TCustomNetDonnee* donnee);
+  void AttacherDonnee(TCustomNetDonnee* donnee);
+  TCustomNetDonnee* DonneeParNom(const std::string& nom) const;
+  // nullptr for a number outside 0 .. NombreTables - 1.
+  TCustomNetTable* Table(Integer numero) const;
+  Integer NombreTables() const { return Integer(tables_.size()); }
+  TNetFichier* Fichier(Integer index) const;
+  Integer NombreFichiers() const { return Integer(fichiers_.size()); }
+  void OublierTables();
+  void GarderFichiers(Integer n);
+  bool Option(Integer n) const { return (options_ >> n) & 1; }
+  void InclureOption(Integer n);
+  void ExclureOption(Integer n);
+  Integer FichiersAbsents() const;
+  bool SupprimerTousLesFichiers();
+  // Every file of the base, then the companions of the base file found in
+  // its folder ("<stem>.??" and "<stem>.SPR", stem compared literally
+  // without regard to case).
+  bool AjouterAuZip(TCompresseurZip& zip);
+
+  // --- version ---
+  const TypeVersionBase& VersionCourante() const { return version_; }
+  // A new version (first three numbers) re-declares the tables.
+  void ChangerVersion(const TypeVersionBase& version);
+  void Redeclarer();
+  virtual void DeclarerTables(const TypeVersionBase& version) {}
+  // The version the base writes: the library's default record here.
+  virtual TypeVersionBase Version() const { return {}; }
+  // Creates a table of class `T` (TNetXi or a subclass) attached to the base.
+  TNetXi* DeclarerTableBase(void** variable, Integer tailleStockee, const std::string& nom,
+                            const std::string& codeFichier, bool identAuto);
+
+  // --- read, write, save as, verify, delete ---
+  virtual TErreur* Lire(TStream* source = nullptr);
+  virtual TErreur* Ecrire(TStream* destination = nullptr);
+  virtual bool EnregistrerSous(const std::string& nom, bool ecrire);
+  virtual TErreur* Verifier(TOptionsVerification* options);
+  virtual void TraiterErreurs();
+  virtual TErreur* TraiterAvantVerifier(TOptionsVerification*) { return nullptr; }
+  virtual TErreur* TraiterApresVerifier(TOptionsVerification*) { return nullptr; }
+  // Deletes every file, then the companions ("<stem>.??", "<stem>.SPR")
+  // found by listing the folder; answers whether the first step succeeded.
+  virtual bool SupprimerFichiers();
+  virtual TErreur* SauverTables();
+  virtual TErreur* RestaurerTables(bool garder);
+  virtual TErreur* LibererTablesSauvees();
+  bool TablesSauvees() const { return tablesSauvees_; }
+  void FermerTables();
+  void LibererTables();
+  TErreur* ApresChargementTables();
+  void EmpilerPositions();
+  void DepilerPositions();
+  // Per-user settings hooks: 0 here.
+  virtual Integer InitialiserReglages() { return 0; }
+  virtual Integer LireReglages(IFormatter*) { return 0; }
+  virtual Integer EcrireReglages(IFormatter*) { return 0; }
+
+  TCustomVerifiable* Verifiable();
+  TClasseFormatter ClasseFormatter() const { return classe_; }
+
+ private:
+  std::unique_ptr<TCustomVerifiable> verifiable_;
+  TNetControleBase* controle_ = nullptr;
+  Byte options_ = 0;
+  TClasseFormatter classe_;
+  bool identAuto_;
+  bool tablesSauvees_ = false;
+  TypeVersionBase version_;
+  std::string nomFichier_;
+  std::vector<TNetFichier*> fichiers_;            // owned, control file first
+  std::vector<TCustomNetDonnee*> donnees_;        // owned, attachment order
+  std::vector<TCustomNetTable*> tables_;          // by number
+};
+
+// The application's bases by number: the base factory makes a missing one.
+using TFabriqueNetBase = std::function<TNetBase*()>;
+extern TFabriqueNetBase FabriqueNetBaseHook;
+TNetBase* NetBaseNumero(Integer numero);
+bool BaseExiste(Integer numero);
+// Frees every base (program end, tests).
+void LibererNetBases();

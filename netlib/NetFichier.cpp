@@ -1,0 +1,308 @@
+#include "netlib/NetFichier.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/CompresseurZip.h"
+#include "netlib/NetDonnee.h"
+#include "netlib/NetFormatter.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+
+namespace fs = std::filesystem;
+
+const TypeEventId EvtAvantLectureFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtApresLectureFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtAvantEcritureFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtApresEcritureFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtAvantVerificationFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtApresVerificationFichier = TObjetAbonnant::NouvelIdentifiantEvent();
+
+namespace {
+const char* const SErreurLecture = "TNetFichier.Lire : Erreur de lecture";
+const char* const SErreurEcriture = "TNetFichier.Ecrire : Erreur sur écriture";
+const char* const SErreurVerification = "TNetFichier.Verifier : Erreur de lecture";
+
+TErreur* Sous(TErreur* erreur, const std::string& titre) {
+  TErreur* parent = nullptr;
+  TErreur::RattacherA(erreur, parent, titre);
+  return parent;
+}
+}  // namespace
+
+TNetFichier::TNetFichier(TNetBase* base, TClasseFormatter classe, const std::string& code)
+    : code_(code), classe_(classe), base_(base) {}
+
+TNetFichier::~TNetFichier() {
+  Fermer();
+  for (TCustomNetDonnee* d : donnees_) d->OublierFichier();
+}
+
+void TNetFichier::SetCode(const std::string& code) {
+  code_ = code;
+  if (!nomFichier_.empty()) nomFichier_ = ChangeFileExt(nomFichier_, code_);
+}
+
+TErreur* TNetFichier::SetNomFichier(const std::string& nom, bool prendreExtension) {
+  if (prendreExtension && !ExtractFileExt(nom).empty()) code_ = ExtractFileExt(nom);
+  nomFichier_ = ChangeFileExt(nom, code_);
+  if (FileExists(nomFichier_) && ::access(nomFichier_.c_str(), W_OK) != 0) {
+    const std::string texte = TraduireCleNet("netbasesA") + code_ + TraduireCleNet("NetBases)");
+    AfficherMessage(0, texte, TraduireCleNet("netbasesI"), MB_OK);
+    return new TErreur(texte);
+  }
+  return nullptr;
+}
+
+bool TNetFichier::Existe() const { return FileExists(nomFichier_); }
+
+bool TNetFichier::Supprimer() { return !Existe() || DeleteFile(nomFichier_); }
+
+TCustomNetDonnee* TNetFichier::Donnee(Integer index) const {
+  return index >= 0 && index < NombreDonnees() ? donnees_[std::size_t(index)] : nullptr;
+}
+
+void TNetFichier::AttacherDonnee(TCustomNetDonnee* donnee) { donnees_.push_back(donnee); }
+
+void TNetFichier::DetacherDonnee(TCustomNetDonnee* donnee) { std::erase(donnees_, donnee); }
+
+bool TNetFichier::AjouterAuZip(TCompresseurZip& zip) { return zip.AjouterFichier(nomFichier_); }
+
+TErreur* TNetFichier::Creer() {
+  Fermer();
+  try {
+    fichier_ = new TFichierReseau(nomFichier_, 1, classe_, true, true, false);
+  } catch (const Exception&) {
+    return new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_}));
+  }
+  return nullptr;
+}
+
+TErreur* TNetFichier::Ouvrir(Integer mode, bool reessayer) {
+  if (fichier_) return nullptr;
+  if (!Existe()) return new TErreur(Format("Le fichier %s n'existe pas", {nomFichier_}));
+  try {
+    fichier_ = new TFichierReseau(nomFichier_, mode, classe_, false, false, reessayer);
+  } catch (const Exception&) {
+    return new TErreur(Format(LoadResString(SImpossibleOuvrirFichier), {nomFichier_}));
+  }
+  return nullptr;
+}
+
+void TNetFichier::Fermer() {
+  delete fichier_;
+  fichier_ = nullptr;
+}
+
+Int64 TNetFichier::Taille() {
+  if (fichier_ && fichier_->Flux()) return fichier_->Flux()->GetSize();
+  return TailleFichier(nomFichier_);
+}
+
+// 1. With a source: an empty stream reads nothing; otherwise the file is
+//    read through a temporary network file over the source.
+// 2. Without: the open file from position 0, or the disk file opened for
+//    reading (with bounded retries); a failure is reported only when asked.
+// 3.-5. See LireAvec; the file is closed again unless it was open before.
+TErreur* TNetFichier::Lire(TStream* source, bool signalerErreurs) {
+  if (source) {
+    if (source->GetSize() == 0) return nullptr;
+    source->SetPosition(0);
+    std::unique_ptr<TFichierReseau> temporaire(TFichierReseau::CreerSurFlux(source, classe_, false));
+    return LireAvec(temporaire.get(), false);
+  }
+  const bool ouvertAvant = EstOuvert();
+  if (ouvertAvant) {
+    fichier_->Flux()->SetPosition(0);
+  } else if (TErreur* e = Ouvrir(0, true)) {
+    return signalerErreurs ? Sous(e, SErreurLecture) : nullptr;
+  }
+  TErreur* erreur = LireAvec(fichier_, false);
+  if (!ouvertAvant) Fermer();
+  return erreur;
+}
+
+TErreur* TNetFichier::Verifier(TStream* source) {
+  if (source) {
+    if (source->GetSize() == 0) return nullptr;
+    source->SetPosition(0);
+    std::unique_ptr<TFichierReseau> temporaire(TFichierReseau::CreerSurFlux(source, classe_, false));
+    return LireAvec(temporaire.get(), true);
+  }
+  const bool ouvertAvant = EstOuvert();
+  if (ouvertAvant) {
+    fichier_->Flux()->SetPosition(0);
+  } else if (TErreur* e = Ouvrir(0, true)) {
+    (void)e;  // a file that cannot be opened is skipped (the result is confided)
+    return nullptr;
+  }
+  TErreur* erreur = LireAvec(fichier_, true);
+  if (!ouvertAvant) Fermer();
+  return erreur;
+}
+
+TErreur* TNetFichier::LireAvec(TFichierReseau* reseau, bool verification) {
+  const char* titre = verification ? SErreurVerification : SErreurLecture;
+  Publier(verification ? EvtAvantVerificationFichier : EvtAvantLectureFichier);
+  const TClasseNetFormatter* classe = TrouverFormatterLecture(this, reseau->Flux());
+  if (!classe)
+    return new TErreur(verification ? "TNetFichier.Verifier : Format de fichier inconnu"
+                                    : "TNetFichier.Lire : Format de fichier inconnu");
+  std::unique_ptr<TNetFormatter> f(classe->Creer(this, reseau->Flux()));
+  formatterCourant_ = f.get();
+  TErreur* erreur = nullptr;
+  try {
+    if (verification) {
+      for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(donnees_)) {
+        TErreur::RattacherA(d->VerifierFichier(f.get()), erreur, titre);
+        if (erreur) break;
+      }
+    } else {
+      TErreur::RattacherA(f->LireEntete(), erreur, titre);
+      while (!erreur && f->DonneeSuivante()) TErreur::RattacherA(f->LireDonneeSuivante(), erreur, titre);
+      while (!erreur && f->CommandeSuivante()) {
+        TCommandeModification* commande = nullptr;
+        TErreur::RattacherA(f->LireCommande(commande), erreur, titre);
+        if (commande) {
+          TErreur::RattacherA(commande->Traiter(), erreur, titre);
+          delete commande;
+        }
+      }
+    }
+  } catch (const Exception& ex) {
+    TErreur* e = new TErreur(Format("%s : Erreur de lecture", {nomFichier_}));
+    e->AjouterFils(new TErreur(ex.Message));
+    TErreur::RattacherA(e, erreur, titre);
+  }
+  formatterCourant_ = nullptr;
+  if (!erreur) Publier(verification ? EvtApresVerificationFichier : EvtApresLectureFichier);
+  return erreur;
+}
+
+// With a destination the file is written into a memory stream handed to
+// it; a file held open (the control file) is rewritten in place and cut to
+// its new length; any other file goes to a temporary file of the same
+// folder, pushed to the disk, then renamed over the previous file, so a
+// failed write leaves the previous file as it was.
+TErreur* TNetFichier::Ecrire(TStream* destination) {
+  if (destination) {
+    std::unique_ptr<TFichierReseau> temporaire(TFichierReseau::CreerSurFlux(nullptr, classe_, true));
+    TErreur* erreur = EcrireAvec(temporaire.get());
+    if (!erreur) {
+      TStream* flux = temporaire->Flux();
+      flux->SetPosition(0);
+      destination->CopyFrom(*flux, flux->GetSize());
+    }
+    return erreur;
+  }
+  // A file held open under another name (the base saved under a new name)
+  // is written to its new name and held open there.
+  bool reouvrir = false;
+  if (EstOuvert() && fichier_->NomFichier() != nomFichier_) {
+    Fermer();
+    reouvrir = true;
+  }
+  if (EstOuvert()) {
+    fichier_->Flux()->SetPosition(0);
+    TErreur* erreur = EcrireAvec(fichier_);
+    if (!erreur) {
+      try {
+        TStream* flux = fichier_->Flux();
+        flux->SetSize(flux->GetPosition());
+        fichier_->Synchroniser();
+      } catch (const Exception& ex) {
+        erreur = Sous(new TErreur(ex.Message), SErreurEcriture);
+      }
+    }
+    return erreur;
+  }
+  const std::string temporaireNom = nomFichier_ + ".~ecr";
+  TErreur* erreur = nullptr;
+  try {
+    std::unique_ptr<TFichierReseau> temporaire(
+        new TFichierReseau(temporaireNom, 1, classe_, true, true, false));
+    erreur = EcrireAvec(temporaire.get());
+    if (!erreur) temporaire->Synchroniser();
+  } catch (const Exception& ex) {
+    TErreur* e = new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_}));
+    e->AjouterFils(new TErreur(ex.Message));
+    erreur = Sous(e, SErreurEcriture);
+  }
+  std::error_code ec;
+  if (!erreur) {
+    fs::rename(temporaireNom, nomFichier_, ec);
+    if (ec) erreur = Sous(new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_})), SErreurEcriture);
+  }
+  if (erreur) fs::remove(temporaireNom, ec);
+  if (reouvrir) TErreur::RattacherA(Ouvrir(1, false), erreur, SErreurEcriture);
+  return erreur;
+}
+
+TErreur* TNetFichier::EcrireAvec(TFichierReseau* reseau) {
+  Publier(EvtAvantEcritureFichier);
+  const TClasseNetFormatter* classe = TrouverFormatterEcriture(this);
+  if (!classe) return Sous(new TErreur("TNetFichier.Ecrire : Aucune classe d'écriture trouvée"), SErreurEcriture);
+  std::unique_ptr<TNetFormatter> f(classe->Creer(this, reseau->Flux()));
+  formatterCourant_ = f.get();
+  TErreur* erreur = nullptr;
+  try {
+    TErreur::RattacherA(f->EcrireEntete(), erreur, SErreurEcriture);
+    for (std::size_t i = 0; !erreur && i < donnees_.size(); ++i)
+      TErreur::RattacherA(f->EcrireDonnee(donnees_[i]), erreur, SErreurEcriture);
+  } catch (const Exception& ex) {
+    TErreur* e = new TErreur(Format("%s : Erreur d'écriture", {nomFichier_}));
+    e->AjouterFils(new TErreur(ex.Message));
+    TErreur::RattacherA(e, erreur, SErreurEcriture);
+  }
+  formatterCourant_ = nullptr;
+  if (!erreur) Publier(EvtApresEcritureFichier);
+  return erreur;
+}
+
+// --- class operations ------------------------------------------------------
+
+bool TNetFichier::SupprimerFichier(const std::string& nom) { return DeleteFile(nom); }
+
+bool TNetFichier::FichierExiste(const std::string& nom) { return FileExists(nom); }
+
+Int64 TNetFichier::TailleFichier(const std::string& nom) {
+  std::error_code ec;
+  const auto taille = fs::file_size(nom, ec);
+  return ec ? 0 : Int64(taille);
+}
+
+std::string TNetFichier::NomComplet(const std::string& nom) {
+  if (!ExtractFilePath(nom).empty()) return nom;
+  std::error_code ec;
+  return fs::absolute(nom, ec).string();
+}
+
+std::string TNetFichier::InsererSuffixe(const std::string& suffixe, const std::string& nom) {
+  const std::string s = Trim(suffixe);
+  if (s.empty()) return nom;
+  const std::string complet = NomComplet(nom);
+  const std::string ext = ExtractFileExt(complet);
+  const std::string sansExt = complet.substr(0, complet.size() - ext.size());
+  return sansExt + s + ext;
+}
+
+bool TNetFichier::CopierFichier(const std::string& source, const std::string& cible, Integer ecraser) {
+  std::error_code ec;
+  const auto option = ecraser == 1 ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+  return fs::copy_file(source, cible, option, ec) && !ec;
+}
+
+// --- TNetFichierParametres ---------------------------------------------------
+
+TErreur* TNetFichierParametres::LireParametresFichier() {
+  if (!AvecParametres() || !FichierReseau()) return nullptr;
+  return LireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
+}
+
+TErreur* TNetFichierParametres::EcrireParametresFichier() {
+  if (!AvecParametres() || !FichierReseau()) return nullptr;
+  FichierReseau()->Flux()->SetPosition(0);
+  return EcrireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
+}

@@ -1,0 +1,529 @@
+#include "netlib/NetXi.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "database/RecordStore.h"
+#include "netlib/NetFichier.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+
+namespace {
+constexpr Byte OctetLibre = 0xFF;
+
+// Saves the table's current record and position and restores them.
+struct GardePosition {
+  void* xi;
+  explicit GardePosition(void* table) : xi(table) { XiEmpilerPosition(xi); }
+  ~GardePosition() { XiDepilerPosition(xi); }
+};
+}  // namespace
+
+TNetXi::TNetXi(TNetBase* base, void** variable, Integer tailleStockee, const std::string& nom,
+               const std::string& codeFichier, bool identAuto, IControleBase* controle)
+    : TCustomNetTable(base, controle, codeFichier, nom, tailleStockee), variable_(variable), identAuto_(identAuto) {}
+
+TNetXi::~TNetXi() {
+  if (tableSauvee_) XiLiberer(tableSauvee_);
+}
+
+void TNetXi::AffecterProcedures(const TProceduresNetXi& procedures) {
+  if (ClassType() == TNetXi::StaticClass()) procs_ = procedures;
+}
+
+Integer TNetXi::AdresseCourante() const {
+  Integer a = 0;
+  if (Xi()) std::memcpy(&a, Xi(), sizeof a);
+  return a;
+}
+
+void TNetXi::SetAdresseCourante(Integer adresse) {
+  if (Xi()) std::memcpy(Xi(), &adresse, sizeof adresse);
+}
+
+Integer TNetXi::IdentCourant() const {
+  Integer id = 0;
+  if (Xi()) std::memcpy(&id, static_cast<Byte*>(Xi()) + 4, sizeof id);
+  return id;
+}
+
+Integer TNetXi::NombreArticles() { return Xi() ? Integer(XiNombreFiches(Xi())) : 0; }
+
+void TNetXi::Vider() {
+  TCustomNetTable::Vider();
+}
+
+// --- conversions -------------------------------------------------------------
+
+TErreur* TNetXi::DeserialiserArticle(TypeGenreModif genre) {
+  if (!procs_.NetXiToXi) return new TErreur("TNetXi.DeserialiserArticle : ProcConvertionNetXiToXi non assigné");
+  if (!procs_.NetXiToXi(tampon_.data(), Xi(), 0, genre))
+    return new TErreur(Format("TNetXi.DeserialiserArticle : %s : erreur de conversion", {Nom()}));
+  return nullptr;
+}
+
+TErreur* TNetXi::SerialiserArticle(TypeGenreModif genre) {
+  if (!procs_.XiToNetXi)
+    return new TErreur(
+        Format("%s %s", {Nom(), std::string("TNetXi.SerialiserArticle : ProcConvertionXiToNetXi non assigné")}));
+  if (!procs_.XiToNetXi(Xi(), tampon_.data(), 0, genre))
+    return new TErreur(Format("TNetXi.SerialiserArticle : %s : erreur de conversion", {Nom()}));
+  return nullptr;
+}
+
+// --- load ----------------------------------------------------------------------
+
+TErreur* TNetXi::LireEntete(IFormatter* f) {
+  f->SetPosition(tailleStockee_);
+  return nullptr;
+}
+
+// 1. In merge mode every record already held loses its slot first.
+// 2.-3. Slot after slot until a short read or an interrupted reading; each
+//    failure is gathered and the reading goes on.
+// 4. After failures the user is asked whether to go on; declining raises.
+TErreur* TNetXi::LireDonnee(IFormatter* f) {
+  if (!Xi()) return new TErreur(Format("LireDonnee %s : Erreur chargement", {Nom()}));
+  const bool fusion = Base() && Base()->Option(OB_Fusion);
+  if (fusion) {
+    XiPremier(Xi(), 0);
+    while (XiStatut > 0) {
+      SetAdresseCourante(0);
+      XiModifier(Xi());
+      XiSuivant(Xi(), 0);
+    }
+  }
+  const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
+  TErreur* erreur = nullptr;
+  bool fin = false;
+  while (!LectureInterrompue && !fin)
+    TErreur::RattacherA(LireArticle(f, vide, fin), erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
+  if (erreur) {
+    const std::string question = TraduireCleNet("netxiP") + " " + Nom() + " " + TraduireCleNet("netxid") + " \r\n" +
+                                 TraduireCleNet("netxiV");
+    if (AfficherMessage(0, question, "", MB_Oui | MB_Non) != ID_Oui) throw Exception("Abandon lecture");
+  }
+  return erreur;
+}
+
+TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin) {
+  const Integer position = Integer(f->Position());
+  if (f->LireDonnees(tampon_.data(), tailleStockee_) < tailleStockee_) {
+    fin = true;
+    return nullptr;
+  }
+  if (tampon_ == vide) {
+    InsererLibre(position);
+    return nullptr;
+  }
+  TErreur* erreur = nullptr;
+  TErreur::RattacherA(DeserialiserArticle(GM_Creation), erreur, Format("LireArticle %s : Erreur de convertion", {Nom()}));
+  if (erreur) return erreur;
+  if (!LectureInterrompue) {
+    dernierIdent_ = std::max(dernierIdent_, IdentCourant());
+    SetAdresseCourante(position);
+    XiAjouter(Xi());
+    if (XiStatut != XiStatutLu) {
+      if (Base() && Base()->Option(OB_Fusion) && XiIndexEnDoublon > 0) {
+        XiChercher(Xi(), Integer(XiIndexEnDoublon));
+        SetAdresseCourante(position);
+        XiModifier(Xi());
+      } else {
+        const std::string texte = Format("LireArticle %s : Erreur de création", {Nom()});
+        TErreur::RattacherA(new TErreur(texte), erreur, texte);
+        return erreur;
+      }
+    }
+  }
+  if (procs_.ApresLectureArticle) procs_.ApresLectureArticle(tampon_.data(), Xi());
+  return nullptr;
+}
+
+TErreur* TNetXi::ApresChargement() {
+  TErreur* erreur = TCustomNetTable::ApresChargement();
+  if (!erreur && Fichier() && Fichier()->NombreDonnees() == 1 && !(Base() && Base()->Option(OB_SansTraitementApresChargement)))
+    erreur = FaireApresChargementFichier();
+  return erreur;
+}
+
+TErreur* TNetXi::FaireApresChargementFichier() {
+  TErreur* erreur = TCustomNetTable::FaireApresChargementFichier();
+  if (!erreur && procs_.ApresChargement && procs_.ApresChargement())
+    erreur = new TErreur(Format("TNetXi.FaireApresChargementFichier : %s : erreur", {Nom()}));
+  return erreur;
+}
+
+// --- save ------------------------------------------------------------------------
+
+TErreur* TNetXi::EcrireEntete(IFormatter* f) {
+  f->SetPosition(0);
+  const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
+  f->EcrireDonnees(vide.data(), tailleStockee_);
+  return nullptr;
+}
+
+// Every record, in record-number order (or the listed ones during partial
+// sending), one slot after another from offset S. All records are converted
+// before anything changes: a record whose conversion fails refuses the whole
+// save (other tables hold its address, which a file without it would leave
+// dangling), and neither the file nor the records' addresses change. After
+// the save the file has no free slot, so the free-slot list is emptied.
+TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
+  void* xi = Xi();
+  if (!xi) return nullptr;
+  std::vector<std::pair<Cardinal, std::vector<Byte>>> articles;
+  TErreur* erreur = nullptr;
+  {
+    GardePosition garde(xi);
+    XiPremier(xi, 0);
+    while (XiStatut > 0) {
+      std::fill(tampon_.begin(), tampon_.end(), Byte(0));
+      if (TErreur* e = SerialiserArticle(GM_Modification)) {
+        TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+      } else {
+        articles.emplace_back(XiNumeroCourant(xi), tampon_);
+      }
+      XiSuivant(xi, 0);
+    }
+  }
+  if (erreur) return erreur;
+  const Integer debut = Integer(f->Position());
+  for (const auto& [numero, octets] : articles)
+    if (f->EcrireDonnees(octets.data(), tailleStockee_) < tailleStockee_)
+      return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+  {
+    GardePosition garde(xi);
+    Integer adresse = debut;
+    for (const auto& article : articles) {
+      XiLire(xi, article.first);
+      SetAdresseCourante(adresse);
+      XiModifier(xi);
+      if (XiStatut != XiStatutRien)
+        TErreur::RattacherA(new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()})), erreur,
+                            Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+      adresse += tailleStockee_;
+    }
+  }
+  ViderLibres();
+  return erreur;
+}
+
+// --- change signal -----------------------------------------------------------
+
+Integer TNetXi::AdresseFinFichier() {
+  const Int64 taille = Fichier() ? TNetFichier::TailleFichier(Fichier()->NomFichier()) : 0;
+  const Int64 rangs = tailleStockee_ > 0 ? taille / tailleStockee_ : 0;
+  return Integer(std::max<Int64>(rangs, 1) * tailleStockee_);
+}
+
+TErreur* TNetXi::EcrireSlot(Integer adresse) {
+  if (!Fichier() || adresse < tailleStockee_) return nullptr;  // never over the header slot
+  try {
+    TFichierReseau fichier(Fichier()->NomFichier(), 1, Fichier()->ClasseFormatter(), true, false, true);
+    IFormatter* f = fichier.Formateur();
+    EcrireEntete(f);
+    f->SetPosition(adresse);
+    if (f->EcrireDonnees(tampon_.data(), tailleStockee_) < tailleStockee_) throw EWriteError(Fichier()->NomFichier());
+    fichier.Synchroniser();
+  } catch (const Exception& ex) {
+    TErreur* e = new TErreur(Format(LoadResString(SImpossibleOuvrirFichier), {Fichier()->NomFichier()}));
+    e->AjouterFils(new TErreur(ex.Message));
+    return e;
+  }
+  return nullptr;
+}
+
+// The heart of every change: signalled, and in write-through mode the
+// record's slot written in place (see the invariants in NetXi.h).
+TErreur* TNetXi::SignalerModification(TypeGenreModif genre) {
+  const Integer a = AdresseCourante();
+  if (!Controle() || Controle()->ControleInactif()) return nullptr;
+  AvantSignalement(genre);
+  TErreur* erreur = nullptr;
+  if (Controle()->EcritureDirecte() && Xi()) {
+    Integer slot = 0;
+    bool ecrire = true;
+    if (genre == GM_Creation || (genre == GM_Modification && a <= 0)) {
+      if (!libres_.empty()) {
+        slot = libres_.front();
+        libres_.erase(libres_.begin());
+      } else {
+        slot = AdresseFinFichier();
+      }
+    } else if (a <= 0 || EstLibre(a)) {
+      ecrire = false;  // no slot of its own (yet), or a slot already free
+    } else {
+      slot = a;
+    }
+    if (ecrire) {
+      if (genre == GM_Suppression) {
+        std::fill(tampon_.begin(), tampon_.end(), OctetLibre);
+        erreur = EcrireSlot(slot);
+        if (!erreur) InsererLibre(slot);
+      } else {
+        std::fill(tampon_.begin(), tampon_.end(), Byte(0));
+        erreur = SerialiserArticle(genre);
+        if (!erreur) erreur = EcrireSlot(slot);
+        if (!erreur) {
+          SetAdresseCourante(slot);
+          XiModifier(Xi());
+        } else if (genre != GM_Suppression && slot != a) {
+          InsererLibre(slot);  // the slot taken stays free
+        }
+      }
+    }
+  }
+  ApresSignalement(genre);
+  return erreur;
+}
+
+Integer TNetXi::AvantSignalement(TypeGenreModif genre) {
+  if (procs_.AvantSignalement) procs_.AvantSignalement(genre, NumeroTable());
+  return 0;
+}
+
+Integer TNetXi::ApresSignalement(TypeGenreModif genre) {
+  if (procs_.ApresSignalement) procs_.ApresSignalement(genre, NumeroTable());
+  return 0;
+}
+
+TErreur* TNetXi::AvantApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) {
+  TCustomNetTable::AvantApplication(stocke, fiche, genre);
+  if (procs_.AvantApplication) procs_.AvantApplication(stocke, fiche, genre);
+  return nullptr;
+}
+
+TErreur* TNetXi::ApresApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) {
+  TCustomNetTable::ApresApplication(stocke, fiche, genre);
+  if (procs_.ApresApplication) procs_.ApresApplication(stocke, fiche, genre);
+  return nullptr;
+}
+
+TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille) {
+  if (TErreur* e = TCustomNetTable::AppliquerModification(modification, taille)) return e;
+  const auto genre = TypeGenreModif(modification[PositionGenreModification]);
+  Integer adresse = 0;
+  std::memcpy(&adresse, modification + PositionAdresseModification, sizeof adresse);
+  if (!Xi() || genre > GM_Suppression) return new TErreur(Format("%s.AppliquerModification", {Nom()}));
+  GardePosition garde(Xi());
+  if (genre != GM_Creation && !AllerAAdresse(adresse))
+    return new TErreur(TraduireCleNet("netmodifImpo") + "\r\n " + TraduireCleNet("netmodifF") + " " + Nom() + "'\r\n" +
+                       TraduireCleNet("netmodifL"));
+  AvantApplication(tampon_.data(), Xi(), genre);
+  TErreur* erreur = nullptr;
+  if (genre == GM_Suppression) {
+    InsererLibre(adresse);
+    XiSupprimer(Xi());
+  } else {
+    if (genre == GM_Creation) RetirerLibre(adresse);
+    if (TErreur* e = DeserialiserArticle(genre)) {
+      TErreur::RattacherA(e, erreur, TraduireCleNet("netmodifP") + " " + TraduireCleNet("netmodifd"));
+      return erreur;
+    }
+    dernierIdent_ = std::max(dernierIdent_, IdentCourant());
+    SetAdresseCourante(adresse);
+    if (genre == GM_Creation)
+      XiAjouter(Xi());
+    else
+      XiModifier(Xi());
+  }
+  const Integer attendu = genre == GM_Creation ? XiStatutLu : XiStatutRien;
+  if (XiStatut != attendu) {
+    const char* cles[] = {"netmodifI", "netmodifIm", "netmodifImp"};
+    const Byte longueur = modification[0];
+    const std::string debut(reinterpret_cast<const char*>(modification + 1), std::min<Byte>(longueur, 19));
+    return new TErreur(TraduireCleNet(cles[genre]) + " " + debut + " " + TraduireCleNet("netmodifF") + " " + Nom() +
+                       TraduireCleNet("netmodifE") + " " + IntToStr(-XiStatut) + ").\r\n" + TraduireCleNet("netmodifL"));
+  }
+  ApresApplication(tampon_.data(), Xi(), genre);
+  return nullptr;
+}
+
+// --- verification --------------------------------------------------------------
+
+TErreur* TNetXi::VerifierEntete(IFormatter* f) {
+  f->SetPosition(0);
+  std::vector<Byte> entete(std::size_t(tailleStockee_), 0);
+  if (f->LireDonnees(entete.data(), tailleStockee_) < tailleStockee_)
+    return new TErreur(Format("%s.VerifierEntete : Fin de fichier atteinte prématurément", {ClassName()}));
+  if (std::any_of(entete.begin(), entete.end(), [](Byte b) { return b != OctetLibre; }))
+    return new TErreur(Format("%s.VerifierEntete : Erreur sur vérification de l'article vide", {ClassName()}));
+  return nullptr;
+}
+
+TErreur* TNetXi::VerifierArticles(IFormatter* f) {
+  void* xi = Xi();
+  const Cardinal nombre = xi ? XiNombreFiches(xi) : 0;
+  std::vector<bool> vus(std::size_t(nombre) + 1, false);
+  std::vector<Byte> slot(static_cast<std::size_t>(tailleStockee_));
+  const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
+  GardePosition garde(xi);
+  while (!LectureInterrompue) {
+    const Integer position = Integer(f->Position());
+    if (f->LireDonnees(slot.data(), tailleStockee_) < tailleStockee_) break;
+    std::string faute;
+    if (slot != vide) {
+      if (!AllerAAdresse(position)) {
+        faute = "L'article n'existe plus en mémoire";
+      } else {
+        std::fill(tampon_.begin(), tampon_.end(), Byte(0));
+        if (TErreur* e = SerialiserArticle(GM_Modification)) {
+          (void)e;
+          faute = "SerialiserArticle en défaut";
+        } else if (tampon_ != slot) {
+          faute = "Articles différents";
+        } else {
+          const Cardinal n = XiNumeroCourant(xi);
+          if (n < vus.size()) vus[n] = true;
+        }
+      }
+    } else if (AllerAAdresse(position)) {
+      faute = "L'article n'existe plus dans le fichier";
+    }
+    if (!faute.empty()) {
+      auto* e = new TErreur(faute);
+      e->AjouterFils(new TErreur(Format("Donnee = %s; Position = %s", {Nom(), IntToStr(position)})));
+      return e;
+    }
+  }
+  for (Cardinal n = 1; n <= nombre; ++n)
+    if (!vus[n]) return new TErreur("PB nombre articles");
+  return nullptr;
+}
+
+TErreur* TNetXi::Verifier(TOptionsVerification*) { return nullptr; }
+
+// --- positions, lookups, saved copies ---------------------------------------------
+
+void TNetXi::EmpilerPosition() {
+  if (Xi()) XiEmpilerPosition(Xi());
+}
+
+void TNetXi::DepilerPosition() {
+  if (Xi()) XiDepilerPosition(Xi());
+}
+
+bool TNetXi::AllerAAdresse(Integer adresse) { return procs_.AllerAAdresse && procs_.AllerAAdresse(adresse); }
+
+bool TNetXi::AllerACle(Integer cle) { return procs_.AllerACle && procs_.AllerACle(cle); }
+
+bool TNetXi::AdresseDeNumero(Cardinal numero, Integer& adresse) {
+  if (!Xi()) return false;
+  GardePosition garde(Xi());
+  if (!XiLire(Xi(), numero)) return false;
+  adresse = AdresseCourante();
+  return true;
+}
+
+bool TNetXi::NumeroDAdresse(Integer adresse, Cardinal& numero) {
+  if (!Xi()) return false;
+  GardePosition garde(Xi());
+  if (!AllerAAdresse(adresse)) return false;
+  numero = XiNumeroCourant(Xi());
+  return true;
+}
+
+bool TNetXi::IdentDAdresse(Integer adresse, Integer& ident) {
+  if (!Xi()) return false;
+  GardePosition garde(Xi());
+  if (!AllerAAdresse(adresse)) return false;
+  ident = IdentCourant();
+  return true;
+}
+
+TErreur* TNetXi::SauverTable() {
+  if (tableSauvee_) XiLiberer(tableSauvee_);
+  tableSauvee_ = nullptr;
+  if (Xi()) XiDupliquer(Xi(), tableSauvee_);
+  return TCustomNetTable::SauverTable();
+}
+
+TErreur* TNetXi::RestaurerTable(bool garder) {
+  if (TErreur* e = TCustomNetTable::RestaurerTable(garder)) return e;
+  if (!variable_) return nullptr;
+  if (*variable_) XiLiberer(*variable_);
+  if (garder) {
+    void* copie = nullptr;
+    if (tableSauvee_) XiDupliquer(tableSauvee_, copie);
+    *variable_ = copie;
+  } else {
+    *variable_ = tableSauvee_;
+    tableSauvee_ = nullptr;
+  }
+  return nullptr;
+}
+
+TErreur* TNetXi::LibererTableSauvee() {
+  if (TErreur* e = TCustomNetTable::LibererTableSauvee()) return e;
+  if (tableSauvee_) XiLiberer(tableSauvee_);
+  tableSauvee_ = nullptr;
+  return nullptr;
+}
+
+void TNetXi::Liberer() {
+  if (variable_ && *variable_) {
+    XiLiberer(*variable_);
+    *variable_ = nullptr;
+  }
+  dernierIdent_ = 0;
+}
+
+void TNetXi::SauverInfos(TInfoCustomNetTable* infos) {
+  if (auto* i = dynamic_cast<TInfoNetXi*>(infos)) {
+    i->IdentAuto = identAuto_;
+    i->DernierIdent = dernierIdent_;
+  }
+}
+
+void TNetXi::RestaurerInfos(TInfoCustomNetTable* infos) {
+  if (auto* i = dynamic_cast<TInfoNetXi*>(infos)) {
+    identAuto_ = i->IdentAuto;
+    dernierIdent_ = i->DernierIdent;
+  }
+}
+
+// --- record operations -------------------------------------------------------------
+
+TErreur* TNetXi::Creer() {
+  if (!Xi()) return new TErreur("TNetXi.Creer impossible");
+  if (identAuto_) {
+    const Integer id = dernierIdent_ + 1;
+    std::memcpy(static_cast<Byte*>(Xi()) + 4, &id, sizeof id);
+  }
+  SetAdresseCourante(0);
+  XiAjouter(Xi());
+  if (XiStatut != XiStatutLu) return new TErreur("TNetXi.Creer impossible");
+  if (identAuto_) ++dernierIdent_;
+  return SignalerModification(GM_Creation);
+}
+
+TErreur* TNetXi::Modifier() {
+  if (!Xi()) return new TErreur("TNetXi.Modifier impossible");
+  XiModifier(Xi());
+  if (XiStatut != XiStatutRien) return new TErreur("TNetXi.Modifier impossible");
+  return SignalerModification(GM_Modification);
+}
+
+TErreur* TNetXi::Detruire() {
+  if (!Xi()) return new TErreur("TNetXi.Detruire impossible");
+  TErreur* erreur = SignalerModification(GM_Suppression);
+  XiSupprimer(Xi());
+  if (XiStatut != XiStatutRien) TErreur::RattacherA(new TErreur("TNetXi.Detruire impossible"), erreur, "TNetXi.Detruire impossible");
+  return erreur;
+}
+
+// --- declaration and signal ------------------------------------------------------------
+
+Integer DeclarerTableReseau(void** variable, Integer tailleStockee, const std::string& code,
+                            const TProceduresNetXi& procedures) {
+  TNetBase* base = NetBaseNumero(NumeroNetBaseCourante);
+  TNetXi* table = base->DeclarerTableBase(variable, tailleStockee, code, code, false);
+  table->AffecterProcedures(procedures);
+  return table->NumeroTable();
+}
+
+TErreur* NotifierModificationTable(TypeGenreModif genre, Integer numero) {
+  TCustomNetTable* table = NetBaseNumero(NumeroNetBaseCourante)->Table(numero);
+  if (!table) return new TErreur(Format("NotifierModificationTable : table %d inconnue", {numero}));
+  return table->SignalerModification(genre);
+}

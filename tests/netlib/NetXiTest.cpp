@@ -1,0 +1,211 @@
+// The library table against its table file: load, save, write-through.
+#include "netlib/NetXi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "netlib/BaseDeTest.h"
+#include "support/TestSupport.h"
+#include "platform/SysUtils.h"
+
+using namespace nettest;
+using testsupport::ReadFileBytes;
+
+namespace {
+
+std::vector<Byte> Slot(Integer valeur, const std::string& nom) {
+  std::vector<Byte> s(S, 0);
+  PutLEInt32(s.data(), valeur);
+  std::copy(nom.begin(), nom.end(), s.begin() + 4);
+  return s;
+}
+
+std::vector<Byte> Concat(std::initializer_list<std::vector<Byte>> parts) {
+  std::vector<Byte> r;
+  for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
+const std::vector<Byte> Libre(S, 0xFF);
+
+class NetXiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreerTable();
+    FabriqueNetBaseHook = [] { return new TBaseTest(); };
+    base = static_cast<TBaseTest*>(NetBaseNumero(0));
+    ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+    base->ChangerVersion(VersionTest());
+    ASSERT_NE(base->Xi(), nullptr);
+  }
+  Integer Adresse(Integer valeur) {
+    XiPremier(Table, 0);
+    while (XiStatut > 0) {
+      if (Table->Valeur == valeur) return Table->Adresse;
+      XiSuivant(Table, 0);
+    }
+    return -1;
+  }
+  bool AllerA(Integer valeur) { return Adresse(valeur) >= 0; }
+
+  EnvironnementBase env;
+  testsupport::TempDir dir;
+  TBaseTest* base = nullptr;
+};
+
+TEST_F(NetXiTest, ASavedTableFileHasTheHeaderSlotThenOneSlotPerRecord) {
+  Ajouter(10, "ALPHA");
+  Ajouter(20, "BETA");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "ALPHA"), Slot(20, "BETA")}));
+  EXPECT_EQ(Adresse(10), S);
+  EXPECT_EQ(Adresse(20), 2 * S);
+  EXPECT_TRUE(FileExists(dir.File("PLAN.SMP")));
+  EXPECT_FALSE(FileExists(dir.File("PLAN.RES.~ecr")));
+}
+
+TEST_F(NetXiTest, LoadingSkipsFreeSlotsAndAnIncompleteTail) {
+  std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
+  TNetXi* xi = base->Xi();
+  ASSERT_EQ(xi->Fichier()->Lire(nullptr, true), nullptr);
+  EXPECT_EQ(XiNombreFiches(Table), 2u);
+  EXPECT_EQ(Adresse(10), 12);
+  EXPECT_EQ(Adresse(30), 36);
+  EXPECT_EQ(xi->Libres(), std::vector<Integer>{24});
+}
+
+TEST_F(NetXiTest, HeaderOnlyFileLoadsAnEmptyTable) {
+  { std::ofstream(dir.File("PLAN.RES"), std::ios::binary).write(reinterpret_cast<const char*>(Libre.data()), S); }
+  ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
+  EXPECT_EQ(XiNombreFiches(Table), 0u);
+  EXPECT_TRUE(base->Xi()->Libres().empty());
+}
+
+TEST_F(NetXiTest, WriteThroughDeletionFreesTheSlotAndCreationReusesIt) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  Ajouter(30, "C");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const Integer n = base->NumeroTable;
+  ASSERT_TRUE(AllerA(20));
+  ASSERT_EQ(NotifierModificationTable(GM_Suppression, n), nullptr);
+  XiSupprimer(Table);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "A"), Libre, Slot(30, "C")}));
+  Ajouter(40, "D");
+  ASSERT_EQ(NotifierModificationTable(GM_Creation, n), nullptr);
+  EXPECT_EQ(Adresse(40), 2 * S);
+  Ajouter(50, "E");
+  ASSERT_EQ(NotifierModificationTable(GM_Creation, n), nullptr);
+  EXPECT_EQ(Adresse(50), 4 * S);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")),
+            Concat({Libre, Slot(10, "A"), Slot(40, "D"), Slot(30, "C"), Slot(50, "E")}));
+}
+
+// After a complete save the file has no free slot: a free-slot list kept
+// from before would give a new record a live record's slot.
+TEST_F(NetXiTest, ACompleteSaveEmptiesTheFreeSlotList) {
+  std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
+  ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(base->Ecrire(), nullptr);  // 10 at 12, 30 at 24
+  EXPECT_TRUE(base->Xi()->Libres().empty());
+  Ajouter(99, "NEW");
+  ASSERT_EQ(NotifierModificationTable(GM_Creation, base->NumeroTable), nullptr);
+  EXPECT_EQ(Adresse(99), 3 * S);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "ALPHA"), Slot(30, "GAMMA"), Slot(99, "NEW")}));
+}
+
+TEST_F(NetXiTest, AFailedConversionWritesNothingAndIsReported) {
+  Ajouter(10, "A");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const auto avant = ReadFileBytes(dir.File("PLAN.RES"));
+  ASSERT_TRUE(AllerA(10));
+  Table->Valeur = ValeurRefusee;
+  XiModifier(Table);
+  TErreur* e = NotifierModificationTable(GM_Modification, base->NumeroTable);
+  ASSERT_NE(e, nullptr);
+  EXPECT_NE(MessageDe(e).find("erreur de conversion"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), avant);
+}
+
+TEST_F(NetXiTest, ASaveThatWouldDropARecordIsRefusedAndLeavesTheFile) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const auto avant = ReadFileBytes(dir.File("PLAN.RES"));
+  ASSERT_TRUE(AllerA(20));
+  Table->Valeur = ValeurRefusee;
+  XiModifier(Table);
+  EXPECT_NE(base->Ecrire(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), avant);
+  EXPECT_EQ(Adresse(10), S);  // addresses untouched
+}
+
+TEST_F(NetXiTest, AWriteThatCannotCreateItsFileLeavesThePreviousOne) {
+  Ajouter(10, "A");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const auto avant = ReadFileBytes(dir.File("PLAN.RES"));
+  Ajouter(20, "B");
+  std::filesystem::create_directory(dir.File("PLAN.RES.~ecr"));  // the disk refuses the new file
+  EXPECT_NE(base->Ecrire(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), avant);
+}
+
+TEST_F(NetXiTest, AChangeWhileTheControlIsInactiveCallsNeitherHookNorWrite) {
+  bool appele = false;
+  TProceduresNetXi p = Procedures();
+  p.AvantSignalement = [&](TypeGenreModif, Integer) { appele = true; };
+  base->Xi()->AffecterProcedures(p);
+  base->Controle()->SetControleInactif(true);
+  Ajouter(10, "A");
+  EXPECT_EQ(NotifierModificationTable(GM_Creation, base->NumeroTable), nullptr);
+  EXPECT_FALSE(appele);
+  EXPECT_FALSE(FileExists(dir.File("PLAN.RES")));
+}
+
+TEST_F(NetXiTest, AModificationOfAFreeSlotAddressWritesNothing) {
+  std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
+  ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
+  const auto avant = ReadFileBytes(dir.File("PLAN.RES"));
+  Ajouter(77, "X");
+  Table->Adresse = 24;
+  XiModifier(Table);
+  EXPECT_EQ(NotifierModificationTable(GM_Modification, base->NumeroTable), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), avant);
+}
+
+TEST_F(NetXiTest, VerificationComparesTheFileWithMemory) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_EQ(base->Xi()->Fichier()->Verifier(nullptr), nullptr);
+  ASSERT_TRUE(AllerA(20));
+  Table->Valeur = 21;
+  XiModifier(Table);
+  TErreur* e = base->Xi()->Fichier()->Verifier(nullptr);
+  ASSERT_NE(e, nullptr);
+}
+
+TEST_F(NetXiTest, UnknownTableNumbersFailCleanly) {
+  EXPECT_EQ(base->Table(5), nullptr);
+  EXPECT_EQ(base->Table(-1), nullptr);
+  EXPECT_NE(NotifierModificationTable(GM_Creation, 5), nullptr);
+}
+
+TEST_F(NetXiTest, RestoringASavedTableTwiceWithKeepThenWithout) {
+  Ajouter(10, "A");
+  ASSERT_EQ(base->SauverTables(), nullptr);
+  Ajouter(20, "B");
+  ASSERT_EQ(base->RestaurerTables(true), nullptr);
+  EXPECT_EQ(XiNombreFiches(Table), 1u);
+  Ajouter(30, "C");
+  ASSERT_EQ(base->RestaurerTables(true), nullptr);
+  EXPECT_EQ(XiNombreFiches(Table), 1u);
+  ASSERT_EQ(base->Xi()->RestaurerTable(false), nullptr);
+  TErreur* e = base->Xi()->RestaurerTable(false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(MessageDe(e), ".RES.RestaurerTable : Impossible de restaurer une table non sauvée");
+}
+
+}  // namespace
