@@ -1,6 +1,7 @@
 #include "database/FabriqueArticles.h"
 
 #include "database/Article.h"
+#include "database/Collectables.h"
 #include "database/CustomTable.h"
 #include "framework/Traceur.h"
 #include "platform/SysUtils.h"
@@ -8,9 +9,20 @@
 TFabriqueArticles::TFabriqueArticles(TCustomTable* table)
     : FTable(table),
       FActifs(std::make_unique<TArrayOfArticle>(32, true, false, false)),
-      FLibres(std::make_unique<TArrayOfArticle>(32, true, false, false)) {}
+      FLibres(std::make_unique<TArrayOfArticle>(32, true, false, false)) {
+  TSingletonCollectables::Ajouter(static_cast<ICollectable*>(this));
+}
+
+bool TFabriqueArticles::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ICollectable>(this, iid, obj) || TObjetInterfacable::GetInterface(iid, obj);
+}
+
+void TFabriqueArticles::Collecter(TypeOptionsCollecte options, TResultat*&) {
+  if (FCollecteActive && !(FOptions * options).Empty()) Collecter();
+}
 
 TFabriqueArticles::~TFabriqueArticles() {
+  TSingletonCollectables::Retirer(static_cast<ICollectable*>(this));
   // Objects are taken out of the arrays before they are freed: a transient
   // article's destructor gives its row back to the table.
   for (TArrayOfArticle* t : {FActifs.get(), FLibres.get()}) {

@@ -4,7 +4,9 @@
 //
 // Objects handed out live until the factory collects them (Collecter frees
 // every object it holds) or until the factory is freed with its table: a
-// holder must not keep an article object across a collection.
+// holder must not keep an article object across a collection. Factories are
+// collectables registered with the collectables service, which collects at
+// idle time.
 //
 // The transient tables' factory keeps the transient articles handed out
 // (Actifs) and those given back for reuse (Libres), each as a set ordered by
@@ -14,17 +16,31 @@
 #include <memory>
 
 #include "database/TableauxArticles.h"
-#include "platform/Object.h"
+#include "framework/ICollectable.h"
+#include "framework/ObjetInterfacable.h"
 
 class TArticle;
 class TCustomTable;
 
-class TFabriqueArticles : public TObject {
-  Q_CLASS(TFabriqueArticles, TObject)
+class TFabriqueArticles : public TObjetInterfacable, public ICollectable {
+  Q_CLASS(TFabriqueArticles, TObjetInterfacable)
  public:
+  // Registered with the collectables service.
   explicit TFabriqueArticles(TCustomTable* table);
-  // Frees every object of both arrays.
+  // Leaves the collectables service; frees every object of both arrays.
   ~TFabriqueArticles() override;
+  Q_INTERFACED(TObjetInterfacable)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+  // ICollectable: own options {OC_Globale}; collecting (when active and the
+  // options meet) is Collecter().
+  TypeOptionsCollecte GetOptions() override { return FOptions; }
+  void SetOptions(TypeOptionsCollecte options) override { FOptions = options; }
+  Boolean GetCollecteActive() override { return FCollecteActive; }
+  void SetCollecteActive(Boolean actif) override { FCollecteActive = actif; }
+  void AjouterOptions(TypeOptionsCollecte options) override { FOptions += options; }
+  void RetirerOptions(TypeOptionsCollecte options) override { FOptions -= options; }
+  void Collecter(TypeOptionsCollecte options, TResultat*& erreur) override;
 
   TCustomTable* Table() const { return FTable; }
   // The live object of the row when there is one, else a new one (nil, -1,
@@ -48,6 +64,8 @@ class TFabriqueArticles : public TObject {
   TCustomTable* FTable;
   std::unique_ptr<TArrayOfArticle> FActifs;
   std::unique_ptr<TArrayOfArticle> FLibres;
+  TypeOptionsCollecte FOptions{OC_Globale};
+  Boolean FCollecteActive = true;
 };
 
 class TFabriqueTransitoires : public TFabriqueArticles {

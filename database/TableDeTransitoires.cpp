@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "database/Collectables.h"
 #include "database/Table.h"
+#include "framework/RamasseMiettes.h"
 #include "framework/ClasseFinalisable.h"
 
 // ---------------------------------------------------------------------------
@@ -18,7 +20,11 @@ TArrayOfTableDeTransitoires::~TArrayOfTableDeTransitoires() {
   std::vector<TTableDeTransitoires*> tables;
   for (Integer i = 0; i < NombreElements(); ++i) tables.push_back(GetElementDuNieme(i).TableTransitoires);
   Vider();
-  for (TTableDeTransitoires* t : tables) delete t;
+  // A table confided to the collector is taken back first: freed once.
+  for (TTableDeTransitoires* t : tables) {
+    if (TSingletonRamasseMiettes::Collecteur()) TSingletonRamasseMiettes::Retirer(t);
+    delete t;
+  }
 }
 
 TTableDeTransitoires* TArrayOfTableDeTransitoires::TablePour(TClass classe) const {
@@ -62,6 +68,11 @@ class TGestionnaireTablesTransitoires : public TClasseFinalisable {
 TTableDeTransitoires* TTableDeTransitoires::TablePourClasse(TArticleClass classe) {
   TArrayOfTableDeTransitoires* r = TGestionnaireTablesTransitoires::Registre(true);
   TTableDeTransitoires* t = r->TablePour(classe);
+  if (t && TSingletonRamasseMiettes::Collecteur() && TSingletonRamasseMiettes::IndiceDe(t) >= 0) {
+    // Collected while empty and waiting to be freed: wanted again, it stays.
+    TSingletonRamasseMiettes::Retirer(t);
+    t->SetCollecteActive(true);
+  }
   if (!t) {
     t = new TTableDeTransitoires(classe, 1024);
     r->AjouterTable(classe, t);
@@ -81,9 +92,22 @@ TTableDeTransitoires::TTableDeTransitoires(TArticleClass classe, Integer element
   SetFabrique(std::make_unique<TFabriqueTransitoires>(this));
   FOrigine = new TChampReference("ArticleOrigine", true, RSR_ValeurParDefaut, true, classe, this);
   if (!PremierChamp()) SetPremierChamp(FOrigine);
+  TSingletonCollectables::Ajouter(static_cast<ICollectable*>(this));
+}
+
+bool TTableDeTransitoires::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ICollectable>(this, iid, obj) || TCustomTable::GetInterface(iid, obj);
+}
+
+void TTableDeTransitoires::Collecter(TypeOptionsCollecte options, TResultat*&) {
+  if (!FCollecteActive || (FOptions * options).Empty() || NombreArticles() > 0) return;
+  // Confided, it collects no more (the collector switches that off) and is
+  // freed at the next idle pass.
+  TSingletonRamasseMiettes::Ajouter(this);
 }
 
 TTableDeTransitoires::~TTableDeTransitoires() {
+  TSingletonCollectables::Retirer(static_cast<ICollectable*>(this));
   if (TArrayOfTableDeTransitoires* r = TGestionnaireTablesTransitoires::Registre(false))
     if (r->TablePour(FClasseArticle) == this) r->RetirerTable(FClasseArticle);
   FFabrique.reset();

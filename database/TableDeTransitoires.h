@@ -33,12 +33,28 @@ class TArrayOfTableDeTransitoires : public TTypedArray<TMethodesClasseEtTableDeT
   void RetirerTable(TClass classe);
 };
 
-class TTableDeTransitoires : public TCustomTable {
+// A transient table is also a collectable registered with the collectables
+// service: collected while it holds no row, it confides itself to the garbage
+// collector, which frees it at idle time (the next request for its class then
+// makes a new one).
+class TTableDeTransitoires : public TCustomTable, public ICollectable {
   Q_CLASS(TTableDeTransitoires, TCustomTable)
  public:
   TTableDeTransitoires(TArticleClass classe, Integer elementsParPage = 1024);
-  // Leaves the registry; frees the factory (the work copies), then Origine.
+  // Leaves the registry and the collectables service; frees the factory (the
+  // work copies), then Origine.
   ~TTableDeTransitoires() override;
+  Q_INTERFACED(TCustomTable)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+  // ICollectable (own options {OC_Globale}).
+  TypeOptionsCollecte GetOptions() override { return FOptions; }
+  void SetOptions(TypeOptionsCollecte options) override { FOptions = options; }
+  Boolean GetCollecteActive() override { return FCollecteActive; }
+  void SetCollecteActive(Boolean actif) override { FCollecteActive = actif; }
+  void AjouterOptions(TypeOptionsCollecte options) override { FOptions += options; }
+  void RetirerOptions(TypeOptionsCollecte options) override { FOptions -= options; }
+  void Collecter(TypeOptionsCollecte options, TResultat*& erreur) override;
 
   // The class's transient table, created when absent.
   static TTableDeTransitoires* TablePourClasse(TArticleClass classe);
@@ -94,4 +110,6 @@ class TTableDeTransitoires : public TCustomTable {
 
  private:
   TChampReference* FOrigine = nullptr;  // owned
+  TypeOptionsCollecte FOptions{OC_Globale};
+  Boolean FCollecteActive = true;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "database/ArticlesDeTest.h"
+#include "database/Collectables.h"
 #include "database/FabriqueArticles.h"
 #include "database/Table.h"
 
@@ -187,6 +188,58 @@ TEST(Fabrique, CollectionFreesEveryObjectItHandedOut) {
   EXPECT_EQ(t.Fabrique()->Actifs().NombreElements(), 0);
   EXPECT_EQ(t.Fabrique()->Libres().NombreElements(), 0);
   EXPECT_TRUE(t.Article(1)->EstValide());
+}
+
+}  // namespace
+
+namespace {
+
+class TArticleCollecte : public TArticle {
+  Q_ARTICLE(TArticleCollecte, TArticle)
+  Q_PUBLIER(TArticleCollecte, Q_PROPRIETE(0, Nom, String))
+};
+
+void Collecter() {
+  TResultat* erreur = nullptr;
+  TSingletonCollectables::Instance()->Collecter(TypeOptionsCollecte{OC_Globale}, erreur);
+  EXPECT_EQ(erreur, nullptr);
+}
+
+TEST(Collecte, TheServiceFreesTheObjectsAFactoryHandedOut) {
+  TTable t(TArticleCollecte::StaticClass());
+  TArticle* copie = TArticle::ObtenirTransitoire(TArticleCollecte::StaticClass(), nullptr, NumeroAucun);
+  t.Inserer(copie);
+  copie->Restituer();
+  t.Article(1);
+  EXPECT_EQ(t.Fabrique()->Actifs().NombreElements(), 1);
+  Collecter();
+  EXPECT_EQ(t.Fabrique()->Actifs().NombreElements(), 0);
+  EXPECT_TRUE(t.Article(1)->EstValide());
+}
+
+TEST(Collecte, AnEmptyTransientTableIsFreedAtTheNextIdlePass) {
+  TTableDeTransitoires* tt = TTableDeTransitoires::TablePourClasse(TArticleCollecte::StaticClass());
+  TArticle* copie = tt->Obtenir(nullptr);
+  copie->Restituer();
+  EXPECT_GT(tt->NombreArticles(), 0);
+  Collecter();  // the factory frees the given-back copy, then the table is empty
+  EXPECT_EQ(tt->NombreArticles(), 0);
+  EXPECT_FALSE(tt->GetCollecteActive());
+  TSingletonRamasseMiettes::Executer();
+  EXPECT_EQ(TTableDeTransitoires::TableExistante(TArticleCollecte::StaticClass()), nullptr);
+  EXPECT_NE(TTableDeTransitoires::TablePourClasse(TArticleCollecte::StaticClass()), nullptr);
+}
+
+TEST(Collecte, ATransientTableAskedForAgainBeforeItIsFreedStays) {
+  TTableDeTransitoires* tt = TTableDeTransitoires::TablePourClasse(TArticleCollecte::StaticClass());
+  Collecter();
+  ASSERT_FALSE(tt->GetCollecteActive());
+  EXPECT_EQ(TTableDeTransitoires::TablePourClasse(TArticleCollecte::StaticClass()), tt);
+  TArticle* copie = tt->Obtenir(nullptr);
+  TSingletonRamasseMiettes::Executer();
+  EXPECT_EQ(TTableDeTransitoires::TableExistante(TArticleCollecte::StaticClass()), tt);
+  EXPECT_TRUE(copie->EstValide());
+  copie->Restituer();
 }
 
 }  // namespace
