@@ -58,6 +58,12 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TTextLayoutKind { tlTop, tlCenter, tlBottom };
 enum TScrollBarKind { sbHorizontal, sbVertical };
+// State of an owner-drawn item (lists, combo boxes, menus).
+enum TOwnerDrawStateItem {
+  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odHotLight, odInactive, odNoAccel,
+  odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit
+};
+using TOwnerDrawState = TSet<TOwnerDrawStateItem, 16>;
 
 using TCursor = Integer;
 enum : TCursor {

@@ -6,6 +6,7 @@
 #include "platform/ResourceStrings.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
 
 std::function<TMenuItem*(TPopupMenu*, TPoint)> PopupMenuChoiceHook;
 
@@ -181,6 +182,49 @@ TMenuItem* TMenuItem::FindByShortCut(TShortCut sc) {
     if (TMenuItem* deeper = i->FindByShortCut(sc)) return deeper;
   }
   return nullptr;
+}
+
+bool TMenuItem::IsOwnerDrawn(const TMenu* menu) const {
+  return (menu && menu->OwnerDraw) || OnDrawItem || OnAdvancedDrawItem;
+}
+
+void TMenuItem::DefaultMeasure(TCanvas* canvas, Integer& width, Integer& height) const {
+  if (IsLine()) {
+    width = 10;
+    height = GetSystemMetrics(SM_CYMENU) / 2 - 2;
+    return;
+  }
+  std::string text = StripHotkey(Caption);
+  if (ShortCut != scNone) text += "     " + ShortCutToText(ShortCut);
+  width = canvas->TextWidth(text) + 2 * GetSystemMetrics(SM_CXMENUCHECK) + 8;
+  height = std::max(GetSystemMetrics(SM_CYMENU) - 1, canvas->TextHeight("W") + 4);
+}
+
+void TMenuItem::DefaultDraw(TCanvas* canvas, const TRect& rect, TOwnerDrawState state) const {
+  bool selected = state.Contains(odSelected);
+  canvas->Brush()->SetColor(selected ? clHighlight : clMenu);
+  canvas->FillRect(rect);
+  if (IsLine()) {
+    Integer y = (rect.Top + rect.Bottom) / 2;
+    canvas->Pen()->SetColor(clBtnShadow);
+    canvas->MoveTo(rect.Left + 2, y);
+    canvas->LineTo(rect.Right - 2, y);
+    return;
+  }
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->Font()->SetColor(!Enabled ? clGrayText : selected ? clHighlightText : clMenuText);
+  TRect r = rect;
+  r.Left += GetSystemMetrics(SM_CXMENUCHECK) + 6;
+  canvas->DrawText(Caption, r, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  if (ShortCut != scNone) {
+    r.Right -= 8;
+    canvas->DrawText(ShortCutToText(ShortCut), r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
+  }
+  if (Checked) {
+    canvas->Font()->SetStyle({fsBold});
+    TRect check{rect.Left + 4, rect.Top, rect.Left + 4 + GetSystemMetrics(SM_CXMENUCHECK), rect.Bottom};
+    canvas->DrawText(RadioItem ? "\x95" : "v", check, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+  }
 }
 
 void TMenuItem::Click() {

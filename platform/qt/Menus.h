@@ -29,6 +29,8 @@ std::string StripHotkey(const std::string& caption);
 class TMenuItem;
 using TMenuMeasureItemEvent = std::function<void(TObject* sender, TCanvas* canvas, Integer& width, Integer& height)>;
 using TMenuDrawItemEvent = std::function<void(TObject* sender, TCanvas* canvas, TRect rect, bool selected)>;
+using TAdvancedMenuDrawItemEvent =
+    std::function<void(TObject* sender, TCanvas* canvas, TRect rect, TOwnerDrawState state)>;
 
 class TMenuItem : public TComponent {
   Q_CLASS(TMenuItem, TComponent)
@@ -52,9 +54,17 @@ class TMenuItem : public TComponent {
   bool HasBitmap() const { return bitmap_ != nullptr; }
 
   TNotifyEvent OnClick;
+  // Owner drawing (the menu's OwnerDraw, or either draw event set): the
+  // item is measured, then painted on a canvas the size it asked for.
   TMenuMeasureItemEvent OnMeasureItem;
   TMenuDrawItemEvent OnDrawItem;
-  TMenuDrawItemEvent OnAdvancedDrawItem;
+  TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+  bool IsOwnerDrawn(const class TMenu* menu) const;
+  // The item's size when the program does not measure it: the caption in
+  // the menu font, with room for a picture and a shortcut.
+  void DefaultMeasure(TCanvas* canvas, Integer& width, Integer& height) const;
+  // What an owner-drawn item looks like when the program does not draw it.
+  void DefaultDraw(TCanvas* canvas, const TRect& rect, TOwnerDrawState state) const;
 
   bool IsLine() const { return Caption == "-"; }
   Integer Count() const { return Integer(items_.size()); }

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QWidgetAction>
 #include <map>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Bitmaps_p.h"
+#include "platform/qt/Canvas_p.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/ImgList.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -35,10 +40,104 @@ QIcon IconOf(TMenuItem* item, TCustomImageList* images) {
   return {};
 }
 
-void Build(QMenu* menu, TMenuItem* parent, TCustomImageList* images, std::map<QAction*, TMenuItem*>& map) {
+// An owner-drawn item: measured and painted by the program on our canvas.
+class QtOwnerDrawnItem : public QWidget {
+ public:
+  QtOwnerDrawnItem(TMenuItem* item, QWidgetAction* action, QMenu* menu)
+      : item_(item), itemRef_(item->Ref()), action_(action), menu_(menu) {
+    setMouseTracking(true);
+    TCanvas canvas;
+    canvas.Font()->Assign(*Screen->MenuFont());
+    Integer w = 0, h = 0;
+    item->DefaultMeasure(&canvas, w, h);
+    if (item->OnMeasureItem) {
+      try {
+        item->OnMeasureItem(item, &canvas, w, h);
+      } catch (const std::exception& e) {
+        Application->HandleException(item, e);
+      }
+    }
+    size_ = QSize(std::max(1, w), std::max(1, h));
+    setFixedSize(size_);
+    QObject::connect(menu, &QMenu::hovered, this, [this] { update(); });
+  }
+  QSize sizeHint() const override { return size_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!itemRef_) return;
+    QImage img(size(), QImage::Format_RGB32);
+    Set96Dpi(img);
+    TCanvas canvas;
+    canvas.Impl()->Attach(&img);
+    canvas.Font()->Assign(*Screen->MenuFont());
+    TOwnerDrawState st;
+    if (menu_->activeAction() == action_ && !item_->IsLine()) st.Include(odSelected);
+    if (!item_->Enabled) {
+      st.Include(odDisabled);
+      st.Include(odGrayed);
+    }
+    if (item_->Checked) st.Include(odChecked);
+    if (item_->Default) st.Include(odDefault);
+    TRect r{0, 0, width(), height()};
+    try {
+      if (item_->OnAdvancedDrawItem)
+        item_->OnAdvancedDrawItem(item_, &canvas, r, st);
+      else if (item_->OnDrawItem)
+        item_->OnDrawItem(item_, &canvas, r, st.Contains(odSelected));
+      else
+        item_->DefaultDraw(&canvas, r, st);
+    } catch (const std::exception& e) {
+      Application->HandleException(item_, e);
+    }
+    canvas.Impl()->Attach(nullptr);
+    QPainter(this).drawImage(0, 0, img);
+  }
+  void enterEvent(QEnterEvent*) override {
+    if (!item_->IsLine()) menu_->setActiveAction(action_);
+    update();
+  }
+  void leaveEvent(QEvent*) override { update(); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && itemRef_ && item_->Enabled && !item_->IsLine()) action_->trigger();
+  }
+
+ private:
+  TMenuItem* item_;
+  TComponentRef itemRef_;
+  QWidgetAction* action_;
+  QMenu* menu_;
+  QSize size_;
+};
+
+struct BuildContext {
+  TMenu* Owner;
+  TCustomImageList* Images;
+  QMenu* Root;
+  TMenuItem* Chosen = nullptr;  // an owner-drawn item the user chose
+  std::map<QAction*, TMenuItem*> Map;
+};
+
+void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
+  TMenu* owner = ctx.Owner;
+  TCustomImageList* images = ctx.Images;
+  std::map<QAction*, TMenuItem*>& map = ctx.Map;
   for (Integer i = 0; i < parent->Count(); ++i) {
     TMenuItem* item = parent->Items(i);
     if (!item->Visible) continue;
+    if (item->IsOwnerDrawn(owner) && item->Count() == 0) {
+      auto* wa = new QWidgetAction(menu);
+      wa->setDefaultWidget(new QtOwnerDrawnItem(item, wa, menu));
+      wa->setEnabled(item->Enabled && !item->IsLine());
+      menu->addAction(wa);
+      map[wa] = item;
+      // Qt does not end the menu on a widget's action: this does.
+      QObject::connect(wa, &QAction::triggered, menu, [&ctx, item] {
+        ctx.Chosen = item;
+        ctx.Root->close();
+      });
+      continue;
+    }
     if (item->IsLine()) {
       menu->addSeparator();
       continue;
@@ -48,7 +147,7 @@ void Build(QMenu* menu, TMenuItem* parent, TCustomImageList* images, std::map<QA
     if (item->Count() > 0) {
       QMenu* sub = menu->addMenu(IconOf(item, images), text);
       sub->setEnabled(item->Enabled);
-      Build(sub, item, images, map);
+      Build(sub, item, ctx);
       continue;
     }
     QAction* a = menu->addAction(IconOf(item, images), text);
@@ -71,15 +170,17 @@ void Build(QMenu* menu, TMenuItem* parent, TCustomImageList* images, std::map<QA
 TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   QMenu qm;
-  std::map<QAction*, TMenuItem*> map;
-  Build(&qm, menu->Items(), menu->Images, map);
+  BuildContext ctx{menu, menu->Images, &qm};
+  Build(&qm, menu->Items(), ctx);
   if (qm.isEmpty()) return nullptr;
   QPoint at(pos.X, pos.Y);
   if (menu->Alignment == paRight) at.rx() -= qm.sizeHint().width();
   if (menu->Alignment == paCenter) at.rx() -= qm.sizeHint().width() / 2;
   TComponentRef guard = menu->Ref();
   QAction* chosen = qm.exec(at);
-  if (!guard || !chosen) return nullptr;
-  auto it = map.find(chosen);
-  return it == map.end() ? nullptr : it->second;
+  if (!guard) return nullptr;
+  if (ctx.Chosen) return ctx.Chosen;
+  auto it = chosen ? ctx.Map.find(chosen) : ctx.Map.end();
+  if (it == ctx.Map.end() || it->second->IsLine()) return nullptr;
+  return it->second;
 }

@@ -84,3 +84,45 @@ TEST(Menus, ContextMenuOfAControlAndShortcuts) {
   EXPECT_EQ(e->PopupMenu(), nullptr);  // told when the menu went away
   f->Free();
 }
+
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <QWidgetAction>
+
+TEST(Menus, OwnerDrawnItemsAreMeasuredPaintedAndChosen) {
+  TPopupMenu m;
+  m.OwnerDraw = true;
+  int clicked = 0;
+  auto* item = NewItem("Renommer", scNone, false, true, [&](TObject*) { ++clicked; });
+  item->OnMeasureItem = [](TObject*, TCanvas*, Integer& w, Integer& h) {
+    w = 120;
+    h = 30;
+  };
+  item->OnAdvancedDrawItem = [](TObject*, TCanvas* c, TRect r, TOwnerDrawState) {
+    c->Brush()->SetColor(clLime);
+    c->FillRect(r);
+  };
+  m.Items()->Add(item);
+  m.Items()->Add(NewLine());
+  TColor seen = clNone;
+  QSize size;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+      if (auto* wa = qobject_cast<QWidgetAction*>(a); wa && wa->isEnabled()) {
+        QWidget* w = wa->defaultWidget();
+        size = w->size();
+        QImage img = w->grab().toImage();
+        seen = RGB(qRed(img.pixel(5, 5)), qGreen(img.pixel(5, 5)), qBlue(img.pixel(5, 5)));
+        wa->trigger();
+        return;
+      }
+    menu->close();
+  });
+  m.Popup(20, 20);
+  EXPECT_EQ(size, QSize(120, 30));
+  EXPECT_EQ(seen, clLime);
+  EXPECT_EQ(clicked, 1);
+}
