@@ -9,6 +9,7 @@
 #include "netlib/NetDonnee.h"
 #include "netlib/NetFormatter.h"
 #include "netlib/NetHooks.h"
+#include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -45,9 +46,30 @@ void TNetFichier::SetCode(const std::string& code) {
   if (!nomFichier_.empty()) nomFichier_ = ChangeFileExt(nomFichier_, code_);
 }
 
+namespace {
+// A base made on another system may carry its files' names in any case
+// ("plan.res" beside "PLAN.SMP"). When the name does not exist as given, the
+// folder is listed and a file whose whole name (stem and extension) equals
+// it without regard to case is taken; the name never becomes a pattern.
+std::string NomSurDisque(const std::string& nom) {
+  std::error_code ec;
+  if (nom.empty() || fs::exists(nom, ec)) return nom;
+  const fs::path chemin(nom);
+  const std::string cherche = chemin.filename().string();
+  fs::path dossier = chemin.parent_path();
+  if (dossier.empty()) dossier = ".";
+  std::string trouve;
+  for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (CompareText(n, cherche) == 0 && it->is_regular_file(ec) && (trouve.empty() || n < trouve)) trouve = n;
+  }
+  return trouve.empty() ? nom : (chemin.parent_path() / trouve).string();
+}
+}  // namespace
+
 TErreur* TNetFichier::SetNomFichier(const std::string& nom, bool prendreExtension) {
   if (prendreExtension && !ExtractFileExt(nom).empty()) code_ = ExtractFileExt(nom);
-  nomFichier_ = ChangeFileExt(nom, code_);
+  nomFichier_ = NomSurDisque(ChangeFileExt(nom, code_));
   if (FileExists(nomFichier_) && ::access(nomFichier_.c_str(), W_OK) != 0) {
     const std::string texte = TraduireCleNet("netbasesA") + code_ + TraduireCleNet("NetBases)");
     AfficherMessage(0, texte, TraduireCleNet("netbasesI"), MB_OK);
