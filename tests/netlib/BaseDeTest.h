@@ -31,6 +31,7 @@ constexpr Integer S = 12;
 
 inline Fiche* Table = nullptr;
 inline Integer ValeurRefusee = -999;  // a record with this value fails to convert
+inline Integer ValeurIllisible = -5;  // a slot with this value fails to load
 
 inline Integer ComparerEntier(const void* a, const void* b, Integer) {
   Integer x, y;
@@ -51,6 +52,7 @@ inline TProceduresNetXi Procedures() {
     if (genre == GM_Suppression) return true;
     auto* o = static_cast<const Byte*>(source);
     auto* f = static_cast<Fiche*>(cible);
+    if (GetLEInt32(o) == ValeurIllisible) return false;
     f->Valeur = GetLEInt32(o);
     std::memcpy(f->Nom, o + 4, 8);
     return true;

@@ -187,6 +187,55 @@ TEST_F(NetXiTest, VerificationComparesTheFileWithMemory) {
   ASSERT_NE(e, nullptr);
 }
 
+// A slot that cannot be read: the user is asked whether to go on.
+TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
+  Ajouter(10, "A");
+  Ajouter(ValeurIllisible, "BAD");
+  Ajouter(30, "C");
+  ValeurRefusee = -999;
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  for (const Integer reponse : {ID_Oui, ID_Non}) {
+    XiLiberer(Table);
+    CreerTable();
+    base->Xi()->Vider();
+    std::string question;
+    AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
+      question = texte;
+      EXPECT_EQ(boutons, MB_Oui | MB_Non);
+      return reponse;
+    };
+    TErreur* e = base->Xi()->Fichier()->Lire(nullptr, true);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(question, "netxiP .RES netxid \r\nnetxiV");
+    if (reponse == ID_Oui) {
+      EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
+    } else {
+      ASSERT_EQ(e->NombreFils(), 1);
+      EXPECT_EQ(MessageDe(e->FilsNumero(0)), dir.File("PLAN.RES") + " : Erreur de lecture");
+    }
+  }
+}
+
+// A writer killed half way leaves its temporary file behind; the next
+// write starts it afresh and the table file is whole.
+TEST_F(NetXiTest, ALeftoverTemporaryFileDoesNotDisturbTheNextWrite) {
+  { std::ofstream(dir.File("PLAN.RES.~ecr"), std::ios::binary) << "garbage from a killed writer"; }
+  Ajouter(10, "A");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "A")}));
+  EXPECT_FALSE(FileExists(dir.File("PLAN.RES.~ecr")));
+}
+
+// A record that never had a slot is never written over the header slot.
+TEST_F(NetXiTest, AModificationOfARecordWithoutSlotTakesANewSlot) {
+  Ajouter(10, "A");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  Ajouter(20, "B");  // added without being signalled: address 0
+  ASSERT_EQ(NotifierModificationTable(GM_Modification, base->NumeroTable), nullptr);
+  EXPECT_EQ(Adresse(20), 2 * S);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "A"), Slot(20, "B")}));
+}
+
 TEST_F(NetXiTest, UnknownTableNumbersFailCleanly) {
   EXPECT_EQ(base->Table(5), nullptr);
   EXPECT_EQ(base->Table(-1), nullptr);
