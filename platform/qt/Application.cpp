@@ -160,8 +160,60 @@ std::string TApplication::ExeName() const {
   return ec ? std::string() : p.string();
 }
 
-void TApplication::CancelHint() { Hint.clear(); }
-void TApplication::ActivateHint(const TPoint&) {}
+THintWindow* TApplication::HintWindow() const { return static_cast<THintWindow*>(hintWindow_.Get()); }
+
+void TApplication::CancelHint() {
+  if (THintWindow* w = HintWindow()) w->ReleaseHandle();
+}
+
+void TApplication::ActivateHint(const TPoint& screenPos) {
+  if (TControl* c = WidgetSet().ControlAtScreen(screenPos)) ShowHintFor(c, screenPos);
+}
+
+bool TApplication::ShowHintFor(TControl* c, const TPoint& screenPos) {
+  if (!c || !ShowHint || !c->ShowHint()) {
+    CancelHint();
+    return false;
+  }
+  THintInfo info;
+  info.HintControl = c;
+  info.HintWindowClass = HintWindowClass;
+  info.HintPos = {screenPos.X, screenPos.Y + 20};  // under the cursor
+  info.HintMaxWidth = Screen->Width();
+  info.HintColor = HintColor;
+  info.CursorRect = c->ClientRect();
+  info.CursorPos = c->ScreenToClient(screenPos);
+  info.HideTimeout = HintHidePause;
+  info.HintStr = GetShortHint(c->Hint());
+  Hint = GetLongHint(c->Hint());
+  // The control may change everything, or refuse.
+  if (c->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) != 0) {
+    CancelHint();
+    return false;
+  }
+  bool canShow = true;
+  if (OnShowHint) OnShowHint(info.HintStr, canShow, info);
+  if (!canShow || info.HintStr.empty()) {
+    CancelHint();
+    return false;
+  }
+  THintWindow* w = HintWindow();
+  if (!w || w->ClassType() != info.HintWindowClass) {
+    if (w) w->Free();
+    TObject* made = info.HintWindowClass ? info.HintWindowClass->NewInstance() : nullptr;
+    w = dynamic_cast<THintWindow*>(made);
+    if (!w) {
+      delete made;
+      w = new THintWindow;
+    }
+    hintWindow_ = w->Ref();
+  }
+  w->SetColor(info.HintColor);
+  TRect r = w->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
+  OffsetRect(r, info.HintPos.X, info.HintPos.Y);
+  w->ActivateHintData(r, info.HintStr, info.HintData);
+  return true;
+}
 
 TTaskWindowList TApplication::DisableTaskWindows(TCustomForm* active) {
   TTaskWindowList list;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/qt/Controls.h"
+#include "platform/qt/Hints.h"
 
 class TMainMenu;
 
@@ -377,15 +378,24 @@ class TApplication : public TComponent {
   void HandleException(TObject* sender, const std::exception& e);
   void ShowException(const std::exception& e);
 
-  // Hints.
+  // Hints. The window class may be replaced by the program's own (a
+  // THintWindow descendant with a public default constructor).
   bool ShowHint = true;
   Integer HintPause = 500;
   Integer HintHidePause = 2500;
   Integer HintShortPause = 50;
   TColor HintColor = clInfoBk;
-  std::string Hint;
+  TClass HintWindowClass = THintWindow::StaticClass();
+  std::string Hint;  // the long hint of the control under the mouse
+  TShowHintEvent OnShowHint;
+  // Hides the hint window.
   void CancelHint();
+  // Shows the hint of the control under a screen point.
   void ActivateHint(const TPoint& screenPos);
+  // Shows the hint of `control`, the mouse being at a screen point; false when
+  // nothing is shown (no hint, ShowHint off, refused by CM_HINTSHOW or OnShowHint).
+  bool ShowHintFor(TControl* control, const TPoint& screenPos);
+  THintWindow* HintWindow() const;
 
   // Calls run from the message loop, in order, after the messages pending
   // when they were queued (the original's posted messages). A call tied to a
@@ -414,6 +424,7 @@ class TApplication : public TComponent {
     bool Guarded = false;
   };
   std::deque<QueuedCall> queue_;
+  TComponentRef hintWindow_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool inIdle_ = false;

@@ -52,7 +52,6 @@ Integer EdgesOfHitTest(LRESULT hit) {
   }
 }
 
-std::string ShortHint(const std::string& h) { return h.substr(0, h.find('|')); }
 
 }  // namespace
 
@@ -181,7 +180,10 @@ bool QtHandleBase::Translate(QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return TranslateKey(e);
     case QEvent::Enter: Send(CM_MOUSEENTER, 0, 0); return false;
-    case QEvent::Leave: Send(CM_MOUSELEAVE, 0, 0); return false;
+    case QEvent::Leave:
+      Application->CancelHint();
+      Send(CM_MOUSELEAVE, 0, 0);
+      return false;
     case QEvent::FocusIn: Send(WM_SETFOCUS, 0, 0); return false;
     case QEvent::FocusOut: Send(WM_KILLFOCUS, 0, 0); return false;
     case QEvent::ContextMenu: {
@@ -193,10 +195,12 @@ bool QtHandleBase::Translate(QEvent* e) {
     }
     case QEvent::ToolTip: {
       auto* h = static_cast<QHelpEvent*>(e);
-      if (control_->ShowHint() && !control_->Hint().empty() && Application->ShowHint) {
-        QToolTip::showText(h->globalPos(), AnsiToQ(ShortHint(control_->Hint())), widget_.data());
-      } else {
-        QToolTip::hideText();
+      TControl* c = control_;
+      TPoint at{h->globalPos().x(), h->globalPos().y()};
+      try {
+        Application->ShowHintFor(c, at);
+      } catch (const std::exception& ex) {
+        Application->HandleException(c, ex);
       }
       return true;
     }
@@ -221,6 +225,7 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
   WPARAM flags = MouseFlags(me->buttons(), me->modifiers());
   bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
   bool dbl = e->type() == QEvent::MouseButtonDblClick;
+  if (press) Application->CancelHint();
   Integer button = me->button() == Qt::RightButton ? 1 : me->button() == Qt::MiddleButton ? 2 : 0;
 
   // The window decides what is client area (WM_NCHITTEST): elsewhere a press
