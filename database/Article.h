@@ -32,6 +32,7 @@
 
 #include "database/ChampPublie.h"
 #include "database/ReferenceArticle.h"
+#include "database/SauvegardeXML.h"
 #include "framework/ObjetInterfacable.h"
 
 class TArticle;
@@ -63,9 +64,15 @@ using TArticleClass = const TArticleMeta*;
 enum TypeGenreArticle : Byte { GA_Table = 0, GA_Transitoire = 1, GA_Reference = 2 };
 enum TypeEtatArticle : Byte { EA_Valide = 0, EA_Libere = 2 };
 
-class TArticle : public TObjetInterfacable {
+class TArticle : public TObjetInterfacable, public ISauvegardeXML {
   Q_ARTICLE(TArticle, TObjetInterfacable)
  public:
+  Q_INTERFACED(TObjetInterfacable)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  // A child "article" with "numero" (the origin's number for a work copy,
+  // NumeroAucun when the object is not valid), holding each field's element
+  // with the field's value as text.
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
   // A blank article designating nothing; it takes the next creation serial.
   TArticle();
   // A transient article whose row is still set frees that row.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/Article.h"
+#include "database/SauvegardeXML.h"
 #include "framework/ObjetInterfacable.h"
 
 class IFormatter;
@@ -15,9 +16,15 @@ class TCustomTable;
 
 enum TypeEtatBase : Byte { EB_Valide = 0, EB_EnDestruction = 2 };
 
-class TBase : public TObjetInterfacable {
+class TBase : public TObjetInterfacable, public ISauvegardeXML {
   Q_CLASS(TBase, TObjetInterfacable)
  public:
+  Q_INTERFACED(TObjetInterfacable)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  // Mode MSX_Referentiel: the schema tree of this base under the parent (the
+  // node answered is the parent); otherwise a child "base" with "classe" into
+  // which every table saves itself with the same mode.
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
   TBase() = default;
   TBase(const std::string& nom, Byte option) : FOption(option), FNom(nom) {}
   // Frees every table of the base.

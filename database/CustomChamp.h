@@ -24,6 +24,7 @@
 #include "database/ReferenceArticle.h"
 #include "framework/ObjetAbonnant.h"
 #include "framework/Parametre.h"
+#include "database/SauvegardeXML.h"
 
 class TCustomChamp;
 class TCustomTable;
@@ -69,9 +70,13 @@ constexpr TypeEventId EvenementChampTransitoire = -2;
 // Value answered by comparisons when this field holds no value at the row.
 constexpr Integer ComparaisonSansValeur = 254;
 
-class TCustomChamp : public TObjetAbonnant {
+class TCustomChamp : public TObjetAbonnant, public ISauvegardeXML {
   Q_CHAMP_CLASS(TCustomChamp, TObjetAbonnant)
  public:
+  Q_INTERFACED(TObjetAbonnant)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  // A child "champ" with "nom" and, unless the mode is MSX_Donnees, "type".
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
   // A blank field (no table, no values): the state a field class's blank
   // instance starts from before Assigner completes it.
   TCustomChamp();

@@ -50,9 +50,13 @@ enum TypeErreurTable : Integer {
   ET_PasDArticleOriginal = -10,
 };
 
-class TCustomTable : public TObjetAbonnant {
+class TCustomTable : public TObjetAbonnant, public ISauvegardeXML {
   Q_CLASS(TCustomTable, TObjetAbonnant)
  public:
+  Q_INTERFACED(TObjetAbonnant)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  // A child "table" with "classe" (the article class).
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
   // One field per published field of the class (each with the page size);
   // a field whose type name no field class is registered under raises
   // EConvertError naming the class, the field and the type.

@@ -24,6 +24,7 @@
 #include "database/CustomTable.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Parametre.h"
+#include "database/SauvegardeXML.h"
 
 class TArticle;
 class TCustomChamp;
@@ -64,9 +65,15 @@ class TParametreAssignationIndex : public TCustomParametre {
   TBase* BaseCible = nullptr;
 };
 
-class TIndex : public TObjetInterfacable {
+class TIndex : public TObjetInterfacable, public ISauvegardeXML {
   Q_CLASS(TIndex, TObjetInterfacable)
  public:
+  Q_INTERFACED(TObjetInterfacable)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  // Schema mode only: a child "index" with "nom" and "unicite" ("sans",
+  // "unique", "saufzero"), holding each key part's field element with "sens"
+  // ("croissant", "decroissant") and "mode" (the option).
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
   struct PartieCle {
     TCustomChamp* Champ = nullptr;
     Integer NumeroChamp = 0;

@@ -22,6 +22,7 @@
 
 #include "database/Article.h"
 #include "database/ChampPublie.h"
+#include "database/SauvegardeXML.h"
 #include "database/TableauxArticles.h"
 
 class TBase;
@@ -143,4 +144,8 @@ class TReferentiel {
   // "TVerifierReferentiel.Verifier"; nil when the tree is sound.
   static IVerifiable* Verifiable();
   static TResultat* Verifier(TOptionsVerification* options);
+  // With flag 1: a child "referentiel" holding the tree's nodes (those that
+  // hold the base, when one is given) as nested "noeud" elements with
+  // "classe", each with one "champ" (nom, type) per own published field.
+  static void SauverXML(IXMLNode parent, Integer indicateurs, TBase* base);
 };

@@ -124,6 +124,10 @@ class TTable : public TCustomTable {
   void TexteTraceValeurs(Integer niveau, TCustomTraceur* traceur, std::string& texte) override;
   void Tracer(Integer niveau, TCustomTraceur* traceur, std::string& texte) override;
   void Trace(std::string& texte) override;
+  // The table's element, holding in schema mode the indexes declared with the
+  // table (the default index excepted) and in data mode every article in the
+  // default index's order.
+  void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
 
   // A hook for table subclasses, called before the class's InitialiserTable.
   virtual void InitialiserIndex() {}
