@@ -41,9 +41,11 @@ inline Integer ComparerEntier(const void* a, const void* b, Integer) {
 }
 
 inline void CreerTable() {
-  XiCreer(Table, 0, sizeof(Fiche), 1);
+  XiCreer(Table, 0, sizeof(Fiche), 2);
   XiDeclarerIndex(Table, 1, 1, false);
   XiDeclarerCle(Table, 1, 1, &Table->Adresse, 0, ComparerEntier);
+  XiDeclarerIndex(Table, 2, 1, true);  // the value is unique
+  XiDeclarerCle(Table, 2, 1, &Table->Valeur, 0, ComparerEntier);
 }
 
 inline TProceduresNetXi Procedures() {

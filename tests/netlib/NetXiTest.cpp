@@ -236,6 +236,20 @@ TEST_F(NetXiTest, AModificationOfARecordWithoutSlotTakesANewSlot) {
   EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "A"), Slot(20, "B")}));
 }
 
+// Merge mode: a loaded record whose unique key exists gives its slot to the
+// existing record, which keeps its data.
+TEST_F(NetXiTest, MergingKeepsTheExistingRecordWithTheLoadedSlot) {
+  std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
+  Ajouter(10, "LOCAL");
+  base->InclureOption(OB_Fusion);
+  ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
+  base->ExclureOption(OB_Fusion);
+  EXPECT_EQ(XiNombreFiches(Table), 2u);
+  EXPECT_EQ(Adresse(10), 12);
+  EXPECT_STREQ(Table->Nom, "LOCAL");
+  EXPECT_EQ(Adresse(30), 36);
+}
+
 TEST_F(NetXiTest, UnknownTableNumbersFailCleanly) {
   EXPECT_EQ(base->Table(5), nullptr);
   EXPECT_EQ(base->Table(-1), nullptr);
