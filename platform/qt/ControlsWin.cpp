@@ -27,6 +27,7 @@ TWinControl::~TWinControl() {
     c->Free();
   }
   DestroyWSHandle();
+  if (parent_) parent_->RemoveControl(this);
 }
 
 void TWinControl::BeforeDestruction() {
@@ -135,13 +136,13 @@ void TWinControl::InsertControl(TControl* c) {
 
 void TWinControl::RemoveControl(TControl* c) {
   if (!c || c->parent_ != this) return;
-  if (auto* w = dynamic_cast<TWinControl*>(c)) {
-    w->RemoveFocus(true);
-    windowed_.erase(std::remove(windowed_.begin(), windowed_.end(), w), windowed_.end());
-    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), w), tabList_.end());
-  } else {
-    graphic_.erase(std::remove(graphic_.begin(), graphic_.end(), c), graphic_.end());
-  }
+  if (auto* w = dynamic_cast<TWinControl*>(c)) w->RemoveFocus(true);
+  // Compared as controls: the child may be half destroyed already, its
+  // dynamic type no longer telling which list holds it.
+  auto same = [c](const TControl* x) { return x == c; };
+  windowed_.erase(std::remove_if(windowed_.begin(), windowed_.end(), same), windowed_.end());
+  tabList_.erase(std::remove_if(tabList_.begin(), tabList_.end(), same), tabList_.end());
+  graphic_.erase(std::remove_if(graphic_.begin(), graphic_.end(), same), graphic_.end());
   c->DestroyWSHandle();
   c->parent_ = nullptr;
   if (!Destroying()) {

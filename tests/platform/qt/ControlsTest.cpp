@@ -269,3 +269,15 @@ TEST(Controls, ParentMustNotBeSelf) {
   TProbe orphan;
   EXPECT_THROW(orphan.Handle(), EInvalidOperation);
 }
+
+TEST(Controls, AWindowChildFreedByItselfLeavesItsParent) {
+  TProbe parent;
+  auto* child = new TProbe(&parent);
+  child->SetParent(&parent);
+  auto* label = new TProbe(&parent);
+  label->SetParent(&parent);
+  child->Free();
+  EXPECT_EQ(parent.ControlCount(), 1);
+  EXPECT_EQ(parent.Controls(0), label);
+  parent.Realign();  // no freed child left in the lists
+}
