@@ -1,0 +1,128 @@
+#include "netlib/Session.h"
+
+#include <unistd.h>
+
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/FichierReseau.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "framework/Erreur.h"
+#include "platform/SysUtils.h"
+
+const TypeEventId EvtSessionModifiee = TObjetAbonnant::NouvelIdentifiantEvent();
+
+std::function<void(const std::string&, const std::function<void()>&)> FairePatienterHook =
+    [](const std::string&, const std::function<void()>& travail) { travail(); };
+
+TNetSessionDeTravail::~TNetSessionDeTravail() { delete publieur_; }
+
+bool TNetSessionDeTravail::GetInterface(const TGUID& iid, void** obj) {
+  if (InterfaceEntry<ISessionDeTravail>(this, iid, obj)) return true;
+  if (iid == IObjetAbonnant::IID) return Publieur()->GetInterface(iid, obj);
+  return TObjetInterfacable::GetInterface(iid, obj);
+}
+
+TObjetAbonnant* TNetSessionDeTravail::Publieur() {
+  if (!publieur_) publieur_ = new TObjetAbonnant();
+  return publieur_;
+}
+
+void TNetSessionDeTravail::Publier() { Publieur()->Notifier(EvtSessionModifiee, this); }
+
+void TNetSessionDeTravail::MarquerModifiee() {
+  if (modifiee_ || !PeutEtreModifiee()) return;
+  modifiee_ = 1;
+  Publier();
+}
+
+void TNetSessionDeTravail::MarquerNonModifiee() {
+  if (!modifiee_) return;
+  modifiee_ = 0;
+  Publier();
+}
+
+std::string NomFichierReglagesUtilisateur(const std::string& nomBase, const std::string& code) {
+  // The code becomes part of a file name: letters and digits only.
+  if (nomBase.empty() || !CodeUtilisateurValide(code)) return "";
+  return ChangeFileExt(nomBase, "." + code);
+}
+
+namespace {
+
+TNetBase* BaseOuCourante(TNetBase* base) { return base ? base : NetBaseNumero(NumeroNetBaseCourante); }
+
+void LireReglagesUtilisateur(TNetBase* base) {
+  std::string nom = NomFichierReglagesUtilisateur(base->NomFichier(), CodeUtilisateurConnecte);
+  if (nom.empty() || !FileExists(nom)) {
+    base->InitialiserReglages();
+    return;
+  }
+  try {
+    TFichierReseau fichier(nom, 0, base->ClasseFormatter(), false, false, false);
+    base->LireReglages(fichier.Formateur());
+  } catch (const Exception&) {
+    // An unreadable settings file leaves the base with its defaults.
+    base->InitialiserReglages();
+  }
+}
+
+void EcrireReglagesUtilisateur(TNetBase* base) {
+  std::string nom = NomFichierReglagesUtilisateur(base->NomFichier(), CodeUtilisateurConnecte);
+  if (nom.empty()) return;
+  std::string dossier = ExtractFilePath(nom);
+  if (access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0) return;
+  try {
+    TFichierReseau fichier(nom, 1, base->ClasseFormatter(), true, true, false);
+    base->EcrireReglages(fichier.Formateur());
+    fichier.Synchroniser();
+  } catch (const Exception&) {
+    // The settings are a convenience: a failed write loses only them.
+  }
+}
+
+}  // namespace
+
+bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base) {
+  if (LectureInterrompue) {
+    if (RaisonLectureInterrompue == 3)
+      AfficherMessage(0, TraduireCleNet("netconneCett"), "", MB_OK);
+    else if (RaisonLectureInterrompue != 6)
+      AfficherMessage(0, TraduireCleNet("netconneVo"), "", MB_OK);
+    return false;
+  }
+  LectureInterrompue = false;
+  base = BaseOuCourante(base);
+  if (!base) return false;
+  if (base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateur()) {
+    AfficherMessage(0, TraduireCleNet("netconneA"), "", MB_OK);
+    return false;
+  }
+  ConnexionEnCours = true;
+  TNetControleBase* controle = base->Controle();
+  if (controle && controle->EcritureDirecte() && routine) {
+    routine(true);
+    controle->SetEcritureDirecte(false);
+    std::string t = texte;
+    if (t.empty()) {
+      bool conversion = base->Option(OB_Conversion) || base->Option(OB_ConversionAdmin);
+      t = TraduireCleNet(conversion ? "netconneConv" : "netconneLec") + " " +
+          ChangeFileExt(ExtractFileName(base->NomFichier()), "");
+    }
+    FairePatienterHook(t, [&] { Garder(base->Lire(nullptr)); });
+    if (LectureInterrompue) {
+      controle->SetEcritureDirecte(true);
+      return false;
+    }
+    FairePatienterHook(TraduireCleNet("netconneCh"), [&] { LireReglagesUtilisateur(base); });
+  }
+  return true;
+}
+
+void DeconnecterBase(const std::function<void()>& routine, TNetBase* base) {
+  base = BaseOuCourante(base);
+  TNetControleBase* controle = base ? base->Controle() : nullptr;
+  if (controle && controle->EcritureDirecte() && !LectureInterrompue)
+    FairePatienterHook(TraduireCleNet("netconneE"), [&] { EcrireReglagesUtilisateur(base); });
+  if (routine) routine();
+  ConnexionEnCours = false;
+}
