@@ -279,7 +279,8 @@ bool CreerUtilisateur(const std::string& code) {
   return true;
 }
 
-bool ModifierUtilisateur(const TypeUtilisateur& fiche) {
+bool ModifierUtilisateur(const TypeUtilisateur& donnee) {
+  const TypeUtilisateur fiche = donnee;  // the record may be the table's own buffer
   CreerTablesUtilisateurs();
   if (!CodeUtilisateurValide(fiche.Code.Texte()) || !ChercherUtilisateurParNumero(fiche.Numero)) return false;
   TMotDePasse* mdp = Utilisateurs->MotDePasse;
@@ -685,7 +686,8 @@ bool AffectationAcceptable(const TypeAffectationUtilisateur& fiche) {
 
 }  // namespace
 
-bool CreerAffectation(const TypeAffectationUtilisateur& fiche) {
+bool CreerAffectation(const TypeAffectationUtilisateur& donnee) {
+  const TypeAffectationUtilisateur fiche = donnee;
   CreerTablesUtilisateurs();
   if (!AffectationAcceptable(fiche)) {
     XiLire(AffectationsUtilisateurs, 0);

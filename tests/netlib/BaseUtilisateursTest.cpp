@@ -4,6 +4,7 @@
 
 #include "database/RecordStore.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -71,6 +72,18 @@ TEST_F(BaseUtilisateursTest, BuiltInPasswordComesFromTheSetting) {
   EXPECT_FALSE(VerifierConnexion("SPR", "", r));
   EXPECT_EQ(r, ConnexionMauvaisMotDePasse);
   EXPECT_TRUE(VerifierConnexion("SPR", "initial", r));
+}
+
+TEST(MotDePasseComptesPredefinisTest, ReadFromTheMachineSettingsEmptyByDefault) {
+  const char* cle = "\\Software\\Quillon Savaret\\Utilisateurs";
+  TRegistry r;
+  r.SetRootKey(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(r.OpenKey(cle, true));
+  r.DeleteValue("MotDePasseComptesPredefinis");
+  EXPECT_EQ(MotDePasseComptesPredefinisReglage(), "");
+  r.WriteString("MotDePasseComptesPredefinis", "Initial");
+  EXPECT_EQ(MotDePasseComptesPredefinisReglage(), "Initial");
+  r.DeleteValue("MotDePasseComptesPredefinis");
 }
 
 }  // namespace
