@@ -3,15 +3,20 @@
 #include <cstdint>
 
 #include "database/CustomChamp.h"
+#include "database/Base.h"
 #include "database/CustomTable.h"
 #include "framework/Traceur.h"
 
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& e, TypeReferenceArticle& copie,
                                        TCustomParametre* contexte) {
-  // Parametre stays with its slot; re-targeting to another base's table comes
-  // with the field-assignment parameter, which table copies do not pass yet.
+  // Parametre stays with its slot.
   copie.IndiceArticle = e.IndiceArticle;
   copie.Table = e.Table;
+  // Copied into a table of a base: the reference follows to that base's
+  // table of the same article class (nil when it has none or several).
+  auto* p = dynamic_cast<TParametreAssignationChamp*>(contexte);
+  TBase* base = p && p->TableCible ? p->TableCible->Base() : nullptr;
+  if (base && e.Table) copie.Table = base->Table(e.Table->ClasseArticle());
 }
 
 Integer TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b,

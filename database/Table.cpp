@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "database/ChampReference.h"
 #include "database/FabriqueArticles.h"
 #include "database/ListeArticles.h"
 #include "database/Referentiel.h"
@@ -113,6 +114,38 @@ Integer TTable::ChercherDansIndex(TArticle* article, Integer index, Integer& res
 Integer TTable::PositionDansIndex(TArticle* article, Integer index) {
   Integer resultat;
   return ChercherDansIndex(article, index, resultat);
+}
+
+TListeArticles* TTable::ListeIndex(Integer index) {
+  TIndex* i = Index(index);
+  if (!i) {
+    FDerniereErreur = ET_IndexInexistant;
+    return nullptr;
+  }
+  auto* liste = new TListeArticles(true, true, 32);
+  for (Integer l : i->Tries()) liste->AjouterNumero(l, this);
+  return liste;
+}
+
+bool TTable::Parcourir(Integer index, TCustomTraiterArticle* visiteur) {
+  std::unique_ptr<TListeArticles> liste(ListeIndex(index));
+  if (!liste) return false;
+  liste->RetirerDuRamasseMiettes();
+  return liste->Parcourir(visiteur);
+}
+
+TListeArticles* TTable::ArticlesReferencant(const TypeReferenceArticle& reference, Integer champ,
+                                            TCustomFiltreArticle* filtre) {
+  auto* liste = new TListeArticles(true, true, 32);
+  auto* c = dynamic_cast<TChampReference*>(Champ(champ));
+  if (!c) return liste;
+  TCustomFiltreArticle tous;
+  if (!filtre) filtre = &tous;
+  for (Integer l : c->LignesReferencant(reference)) {
+    filtre->DefinirReference(TypeReferenceArticle::Vers(this, l));
+    if (filtre->Filtrer(c)) liste->AjouterNumero(l, this);
+  }
+  return liste;
 }
 
 Integer TTable::ArticleALaPosition(Integer position, Integer index) {

@@ -88,6 +88,18 @@ class TTable : public TCustomTable {
   // the position. Nil with -4 or -1.
   TArticle* ArticleDeLIndex(Integer index, Integer position, bool transitoire = false);
 
+  // A new list of the index's articles in order (confided to the garbage
+  // collector); nil and -4 for an index that does not exist.
+  TListeArticles* ListeIndex(Integer index);
+  // Runs the visitor over that list; answers the visitor's stop.
+  bool Parcourir(Integer index, TCustomTraiterArticle* visiteur);
+  // The articles of this table whose reference field `champ` refers to the
+  // reference and that the filter (nil: every one) accepts; a new list
+  // confided to the garbage collector (empty for a field that is no
+  // reference field).
+  TListeArticles* ArticlesReferencant(const TypeReferenceArticle& reference, Integer champ,
+                                      TCustomFiltreArticle* filtre = nullptr);
+
   // Adds the article's values as a new article (a transient article first
   // drops its origin, then takes the new article as origin); the new number,
   // or NumeroAucun.

@@ -252,3 +252,30 @@ TEST_F(SuppressionTest, WorkCopiesHoldingAReferenceAreNotDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SuppressionTest, CopyingABaseCopiesItsTablesAndTheReferencesFollow) {
+  Lier<TLienSuppression>("s1", 2);
+  TBase copie("Copie", 3);
+  copie.Assigner(&b, false);
+  EXPECT_EQ(copie.Nom(), "Suppression");
+  EXPECT_EQ(copie.Option(), 0);
+  auto* c = dynamic_cast<TTable*>(copie.Table(TCible::StaticClass()));
+  auto* l = dynamic_cast<TTable*>(copie.Table(TLienSuppression::StaticClass()));
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(l, nullptr);
+  EXPECT_NE(c, cibles);
+  EXPECT_EQ(c->NombreArticles(), 3);
+  EXPECT_EQ(c->Article(2)->GetString(0), "x");
+  ASSERT_EQ(l->NombreArticles(), 1);
+  TypeReferenceArticle r = static_cast<TChampReference*>(l->Champ(1))->ValeurStockee(0);
+  EXPECT_EQ(r.Table, c);
+  EXPECT_EQ(r.IndiceArticle, 1);
+  // The copy's integrity rules work on the copy only.
+  ASSERT_TRUE(c->Supprimer(2));
+  EXPECT_EQ(l->NombreArticles(), 0);
+  EXPECT_EQ(TableDe<TLienSuppression>()->NombreArticles(), 1);
+}
+
+}  // namespace
