@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "data/resources/DonneesHooks.h"
 #include "framework/ObjetInterfacable.h"
+#include "framework/Traduction.h"
 #include "platform/Streams.h"
 
 namespace {
@@ -30,6 +32,12 @@ int SelfCheck() {
 int main(int argc, char** argv) {
   std::printf("Quillon %s (single-seat edition, command-line front)\n", QUILLON_VERSION);
   if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return 0;
+  // Texts come from the language module; without it the program cannot run.
+  if (!DemarrerTraduction()) {
+    std::fprintf(stderr, "%s\n", MessageModuleDeRessourcesAbsent().c_str());
+    return 1;
+  }
+  TraduireCleHook = [](const std::string& cle, Integer codePage) { return TraduireCle(cle, codePage); };
   if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
   return SelfCheck();
 }

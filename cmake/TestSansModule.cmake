@@ -1,0 +1,21 @@
+# ctest script: runs a copy of the program from a folder without language
+# module (and an empty install data folder); it must stop with the
+# installation message and a failure code.
+file(REMOVE_RECURSE "${DOSSIER}")
+file(MAKE_DIRECTORY "${DOSSIER}/bin" "${DOSSIER}/share" "${DOSSIER}/data" "${DOSSIER}/config")
+file(COPY "${PROGRAMME}" DESTINATION "${DOSSIER}/bin")
+get_filename_component(_nom "${PROGRAMME}" NAME)
+set(ENV{QUILLON_SHARE_DIR} "${DOSSIER}/share")
+set(ENV{QUILLON_DATA_DIR} "${DOSSIER}/data")
+set(ENV{QUILLON_CONFIG_DIR} "${DOSSIER}/config")
+set(ENV{LC_ALL} "C")
+execute_process(COMMAND "${DOSSIER}/bin/${_nom}" RESULT_VARIABLE _code OUTPUT_VARIABLE _sortie ERROR_VARIABLE _erreurs)
+file(REMOVE_RECURSE "${DOSSIER}")
+set(_message "Installation incorrecte : impossible de charger le module de ressources.")
+if(_code EQUAL 0)
+  message(FATAL_ERROR "the program started without a language module:\n${_sortie}${_erreurs}")
+endif()
+string(FIND "${_sortie}${_erreurs}" "${_message}" _trouve)
+if(_trouve EQUAL -1)
+  message(FATAL_ERROR "the program did not give the installation message:\n${_sortie}${_erreurs}")
+endif()
