@@ -503,3 +503,4 @@ template class QtHandle<TWSButtonHandle>;
 template class QtHandle<TWSEditHandle>;
 template class QtHandle<TWSItemsHandle>;
 template class QtHandle<TWSRangeHandle>;
+template class QtHandle<TWSTreeHandle>;

@@ -512,6 +512,7 @@ TWSHandle* CreateQtStdHandle(TControl* c, TWSKind kind, QWidget*) {
     case wkListBox: return new QtListHandle(c);
     case wkScrollBar: return new QtScrollBarHandle(c);
     case wkProgressBar: return new QtProgressHandle(c);
+    case wkTreeView: return CreateQtTreeHandle(c);
     default: return nullptr;
   }
 }

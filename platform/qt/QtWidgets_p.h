@@ -107,6 +107,7 @@ class QtHandle : public Base, public QtHandleBase {
 
 // Makes the handle of a native widget (buttons, edits... in QtStdWidgets.cpp).
 TWSHandle* CreateQtStdHandle(TControl* control, TWSKind kind, QWidget* parent);
+TWSHandle* CreateQtTreeHandle(TControl* control);
 
 class TPopupMenu;
 class TMenuItem;

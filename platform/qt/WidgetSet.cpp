@@ -45,6 +45,7 @@ TWSHandle* TWidgetSet::CreateHandle(TControl* control, TWSKind kind, const TCrea
     case wkListBox: return new TWSItemsHandle(control);
     case wkScrollBar:
     case wkProgressBar: return new TWSRangeHandle(control);
+    case wkTreeView: return new TWSTreeHandle(control);
     default: return new TWSHandle(control);
   }
 }

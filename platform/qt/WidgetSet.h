@@ -50,7 +50,7 @@ enum TWSKind {
   wkGraphic,      // painted by the control, windowless: never takes the focus
   wkForm,         // a top-level window (or a form embedded in a parent)
   wkButton, wkCheckBox, wkRadioButton, wkEdit, wkMemo, wkComboBox, wkListBox, wkScrollBar,
-  wkProgressBar,
+  wkProgressBar, wkTreeView,
 };
 
 class TWSHandle {
@@ -174,6 +174,23 @@ struct TMonitorInfo {
   TRect Bounds{0, 0, 1024, 768};
   TRect WorkArea{0, 0, 1024, 768};
   bool Primary = true;
+};
+
+// Tree views: the nodes live in the control; the handle shows them.
+class TWSTreeHandle : public TWSHandle {
+ public:
+  using TWSHandle::TWSHandle;
+  // The nodes changed (added, removed, moved, sorted): show them again.
+  virtual void Rebuild() {}
+  // One node's text, pictures or expansion changed.
+  virtual void NodeChanged(const void* node) {}
+  virtual void SetSelectedNode(const void* node) {}
+  // The node at a point of the client area, or nullptr.
+  virtual const void* NodeAt(TPoint p) const { return nullptr; }
+  virtual bool NodeRect(const void* node, bool textOnly, TRect& r) const { return false; }
+  virtual const void* TopNode() const { return nullptr; }
+  virtual void SetTopNode(const void* node) {}
+  virtual void SetOptions(bool showLines, bool showRoot, bool showButtons, Integer indent, bool rowSelect) {}
 };
 
 class TWidgetSet {
