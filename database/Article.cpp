@@ -6,6 +6,7 @@
 #include "database/ChampsTypes.h"
 #include "database/CustomTable.h"
 #include "database/TableDeTransitoires.h"
+#include "framework/Traceur.h"
 #include "platform/Collation.h"
 
 namespace {
@@ -206,6 +207,25 @@ TObject* TArticle::GetObject(Integer champ) const {
 void TArticle::SetObject(Integer champ, TObject* valeur) {
   if (!Designe()) return;
   if (auto* c = ChampTypeDe<TChampObject>(FTable, champ)) c->SetValeur(FNumero, valeur);
+}
+
+void TArticle::Tracer(Integer niveau, TCustomTraceur* traceur, std::string& texte) {
+  texte.clear();
+  if (!FTraceActive) return;
+  if (!traceur) traceur = TraceurParDefaut();
+  if (niveau != 0) {
+    if (FTable) texte = FTable->TracerArticle(FNumero, traceur);
+    return;
+  }
+  texte = OuvrirSection(traceur, "classe", ClassName());
+  traceur->SetNiveau(traceur->Niveau() + 1);
+  std::string t;
+  TexteTraceEntete(traceur, t);
+  texte += t;
+  TexteTraceValeurs(niveau, traceur, t);
+  texte += t;
+  traceur->SetNiveau(traceur->Niveau() - 1);
+  texte += FermerSection(traceur, "classe");
 }
 
 void TArticle::Trace(std::string& texte) {

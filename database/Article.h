@@ -175,6 +175,13 @@ class TArticle : public TObjetInterfacable, public ISauvegardeXML {
   TObject* GetObject(Integer champ) const;
   void SetObject(Integer champ, TObject* valeur);
 
+  // Empty here; article classes describe themselves.
+  virtual void TexteTraceEntete(TCustomTraceur* traceur, std::string& texte) { texte.clear(); }
+  virtual void TexteTraceValeurs(Integer niveau, TCustomTraceur* traceur, std::string& texte) { texte.clear(); }
+  // When tracing is on: with a level, the table's trace of the row; with
+  // level 0, a section "classe" with the class name holding the header and
+  // values texts one level deeper.
+  virtual void Tracer(Integer niveau, TCustomTraceur* traceur, std::string& texte);
   // The row's values as text joined by " | " (empty when tracing is off).
   virtual void Trace(std::string& texte);
   bool TraceActive() const { return FTraceActive; }

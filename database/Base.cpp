@@ -43,6 +43,18 @@ void TBase::CreerArticlesParDefaut() {
 
 std::string TBase::Trace() { return Format("%s contenant %d tables(s)", {ClassName(), NombreTables()}); }
 
+std::string TBase::Tracer(Integer niveau, TCustomTraceur* traceur) {
+  if (niveau == 0) return Trace();
+  std::string texte;
+  Parcourir([&](TCustomTable* t) {
+    std::string s;
+    t->Tracer(niveau, traceur, s);
+    texte += s;
+    return false;
+  });
+  return texte;
+}
+
 std::vector<TCustomTable*> TBase::Tables(TClass classe) const {
   return TReferentiel::Tables(classe, const_cast<TBase*>(this));
 }

@@ -49,6 +49,8 @@ class TBase : public TObjetInterfacable, public ISauvegardeXML {
   virtual void CreerArticlesParDefaut();
   // "%s contenant %d tables(s)".
   virtual std::string Trace();
+  // With a level, every table's trace in tree order; with level 0, Trace.
+  virtual std::string Tracer(Integer niveau, TCustomTraceur* traceur);
 
   // The tables of the class and its subclasses; the one table when there is
   // exactly one (else nil); the number of tables.

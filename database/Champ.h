@@ -174,6 +174,10 @@ class TChamp : public TCustomChamp {
       t->Ajouter(Valeur(ligne));
   }
   void ValeurEnTexte(Integer ligne, std::string& texte) override { texte = Traits::EnTexte(Valeur(ligne)); }
+  // The trace of the value array (detailed with a level).
+  void TexteTraceValeurs(Integer niveau, TCustomTraceur* traceur, std::string& texte) override {
+    texte = FValeurs ? FValeurs->Tracer(niveau > 0, traceur) : std::string();
+  }
   std::any ValeurBrute(Integer ligne) const override { return std::any(ValeurStockee(ligne)); }
   void RestaurerValeurBrute(Integer ligne, const std::any& valeur) override {
     SetValeur(ligne, std::any_cast<T>(valeur));

@@ -11,6 +11,7 @@
 #include "database/ChampsTypes.h"
 #include "database/FabriqueArticles.h"
 #include "database/TableDeTransitoires.h"
+#include "framework/Traceur.h"
 
 namespace {
 
@@ -376,6 +377,35 @@ TEST_F(TableArticlesTest, TracesListTheValues) {
   TCustomTable& base = t;
   base.TCustomTable::Trace(texte);
   EXPECT_EQ(texte, "Table de 'TArticleEssai' (2 élément(s))");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TracesArticles, SectionsOfArticlesFieldsAndTables) {
+  TTable t(TArticleEssai::StaticClass());
+  AjouterEssai(t, "a", 4);
+  TTraceurTexte traceur;
+  std::string texte;
+  t.Article(1)->Tracer(1, &traceur, texte);
+  EXPECT_NE(texte.find("TArticleEssai"), std::string::npos);
+  EXPECT_NE(texte.find("Code"), std::string::npos);
+  t.Article(1)->Tracer(0, &traceur, texte);
+  EXPECT_NE(texte.find("TArticleEssai"), std::string::npos);
+  EXPECT_EQ(texte.find("Code"), std::string::npos);
+  t.Champ(1)->Tracer(1, &traceur, texte);
+  EXPECT_NE(texte.find("TChampInteger"), std::string::npos);
+  t.Champ(1)->SetTraceActive(false);
+  t.Champ(1)->Tracer(1, &traceur, texte);
+  EXPECT_EQ(texte, "");
+  t.Tracer(1, &traceur, texte);
+  EXPECT_NE(texte.find("Nombre Articles"), std::string::npos);
+  EXPECT_NE(texte.find("TTable (TArticleEssai)"), std::string::npos);
+  t.Tracer(0, &traceur, texte);
+  EXPECT_EQ(texte, "a | 4 | 0 | False | objet");
+  t.SetTraceActive(false);
+  EXPECT_EQ(t.TexteArticle(0), "");
 }
 
 }  // namespace
