@@ -283,7 +283,7 @@ void TControl::SetEnabled(bool v) {
 }
 
 void TControl::SetText(const std::string& s) {
-  if (s == GetText()) return;
+  if (s == text_) return;
   text_ = s;
   if (ws_) ws_->SetText(s);
   Perform(CM_TEXTCHANGED);

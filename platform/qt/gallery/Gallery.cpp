@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/qt/Bitmaps_p.h"
+#include "platform/qt/Buttons.h"
+#include "platform/qt/EntryFields.h"
+#include "platform/qt/TreeView.h"
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -171,6 +174,59 @@ void CanvasForm() {
   f->Free();
 }
 
+// Pages, a tree, speed buttons, an entry field with a picture mask, a scroll box.
+void ControlsForm() {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 360, 230);
+  f->Font()->SetName("Tahoma");
+  auto* pages = Add<TPageControl>(f, 8, 8, 200, 150);
+  for (const char* caption : {"Cursus", "Modules", "Familles"}) {
+    auto* sheet = new TTabSheet(f);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pages);
+  }
+  auto* tree = Add<TTreeView>(pages->Pages(0), 0, 0, 0, 0);
+  tree->SetAlign(alClient);
+  TTreeNode* bts = tree->Items()->Add(nullptr, "BTS SIO");
+  tree->Items()->AddChild(bts, "Mathématiques");
+  tree->Items()->AddChild(bts, "Anglais");
+  tree->Items()->Add(nullptr, "Licence pro");
+  bts->Expand(false);
+
+  TSpeedButton* group[3];
+  Integer x = 220;
+  for (auto*& b : group) {
+    b = Add<TSpeedButton>(f, x, 10, 32, 26);
+    b->GroupIndex = 1;
+    b->SetFlat(b != group[0]);
+    TBitmap* g = b->Glyph();
+    g->SetSize(16, 16);
+    g->Canvas()->Brush()->SetColor(clFuchsia);
+    g->Canvas()->FillRect({0, 0, 16, 16});
+    g->Canvas()->Brush()->SetColor(x == 220 ? clNavy : x == 256 ? clGreen : clMaroon);
+    g->Canvas()->Ellipse(2, 2, 14, 14);
+    x += 36;
+  }
+  group[1]->SetDown(true);
+
+  auto* amountLabel = Add<TLabel>(f, 220, 50, 0, 0);
+  amountLabel->SetCaption("Heures :");
+  auto* amount = Add<TEntryField>(f, 220, 66, 80, 21);
+  amount->SetPictureMask("###.##");
+  amount->SetText("12.50");
+
+  auto* box = Add<TScrollBox>(f, 220, 96, 130, 90);
+  for (Integer i = 0; i < 6; ++i) {
+    auto* c = Add<TCheckBox>(box, 4, 4 + i * 20, 100, 17);
+    c->SetCaption("Semaine " + std::to_string(36 + i));
+    c->SetChecked(i % 2 == 0);
+  }
+  f->Show();
+  Save(f, "controls");
+  f->Free();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,5 +239,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   DialogForm();
   CanvasForm();
+  ControlsForm();
   return 0;
 }
