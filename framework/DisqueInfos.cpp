@@ -5,9 +5,8 @@
 #include <fstream>
 
 #include "framework/Chemin.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-
-Q_RESOURCESTRING(SDisqueVolumeInformationsInconnu, "L'état du disque ou du dossier est inconnu");
 
 namespace {
 
@@ -94,7 +93,9 @@ TypeEtatVolume TDisqueInfos::EtatDeCode(Integer code) {
 }
 
 std::string TDisqueInfos::TexteEtat(TypeEtatVolume etat) {
-  return etat == evInconnu ? LoadResString(SDisqueVolumeInformationsInconnu) : std::string();
+  // Looked up when asked: the dictionary may not exist yet when the program's
+  // statics are made.
+  return etat == evInconnu ? TraduireCle("DisqueVolumeInformationsInconnu") : std::string();
 }
 
 TypeEtatVolume TDisqueInfos::EtatVolume(const std::string& chemin, std::string* message, bool cheminComplet) {

@@ -64,6 +64,7 @@ class TDisqueInfos {
   static Integer CodeDErreur(int errnum);
   // The state of an error code.
   static TypeEtatVolume EtatDeCode(Integer code);
-  // The state's text for the user: only state 0 has one.
+  // The state's text for the user: only state 0 has one, the translation of
+  // "DisqueVolumeInformationsInconnu".
   static std::string TexteEtat(TypeEtatVolume etat);
 };

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "framework/Traduction.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(DisqueInfosTest, MissingFolderNamesItselfInTheMessage) {
 TEST(DisqueInfosTest, DriveIsTheMountPoint) {
   EXPECT_EQ(TDisqueInfos::Lecteur("/"), "/");
   EXPECT_EQ(TDisqueInfos::Lecteur("/proc/self/status"), "/proc");
-  EXPECT_EQ(TDisqueInfos::TexteEtat(evInconnu).empty(), false);
+  EXPECT_EQ(TDisqueInfos::TexteEtat(evInconnu), TraduireCle("DisqueVolumeInformationsInconnu"));
   EXPECT_EQ(TDisqueInfos::TexteEtat(evPret), "");
 }
 
