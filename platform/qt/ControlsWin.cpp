@@ -48,7 +48,7 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Width = width_;
   p.Height = height_;
   p.WndParent = parent_ ? parent_->ws_ : nullptr;
-  p.WindowClassStyle = controlStyle_.Contains(csDoubleClicks) ? CS_DBLCLKS : 0;
+  p.WindowClassStyle = controlStyle_.Contains(csDoubleClicks) ? Cardinal(CS_DBLCLKS) : 0u;
   p.WinClassName = ClassName();
 }
 

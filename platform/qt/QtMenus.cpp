@@ -170,7 +170,7 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
 TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   QMenu qm;
-  BuildContext ctx{menu, menu->Images, &qm};
+  BuildContext ctx{menu, menu->Images, &qm, nullptr, {}};
   Build(&qm, menu->Items(), ctx);
   if (qm.isEmpty()) return nullptr;
   QPoint at(pos.X, pos.Y);
