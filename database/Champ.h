@@ -24,6 +24,7 @@
 
 #include "database/CustomChamp.h"
 #include "framework/Parametre.h"
+#include "framework/Traceur.h"
 
 // The field at a position of a table (nil when there is none); the template
 // reaches other tables through it.
@@ -174,9 +175,13 @@ class TChamp : public TCustomChamp {
       t->Ajouter(Valeur(ligne));
   }
   void ValeurEnTexte(Integer ligne, std::string& texte) override { texte = Traits::EnTexte(Valeur(ligne)); }
-  // The trace of the value array (detailed with a level).
+  // One line per row holding a value: the row, then the value as text.
   void TexteTraceValeurs(Integer niveau, TCustomTraceur* traceur, std::string& texte) override {
-    texte = FValeurs ? FValeurs->Tracer(niveau > 0, traceur) : std::string();
+    texte.clear();
+    if (!FValeurs) return;
+    if (!traceur) traceur = TraceurParDefaut();
+    for (Integer i = 0, n = FValeurs->NombreTotalElements(); i < n; ++i)
+      if (!FValeurs->EstLibre(i)) texte += traceur->TracerValeur(IntToStr(i), Traits::EnTexte(FValeurs->GetElement(i)));
   }
   std::any ValeurBrute(Integer ligne) const override { return std::any(ValeurStockee(ligne)); }
   void RestaurerValeurBrute(Integer ligne, const std::any& valeur) override {
