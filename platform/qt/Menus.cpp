@@ -44,7 +44,11 @@ const KeyName kKeyNames[] = {
 
 std::string KeyText(Word key) {
   if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, char(key));
-  if (key >= VK_F1 && key <= VK_F1 + 11) return "F" + std::to_string(key - VK_F1 + 1);
+  if (key >= VK_F1 && key <= VK_F1 + 11) {
+    std::string f(1, 'F');
+    f += std::to_string(key - VK_F1 + 1);
+    return f;
+  }
   for (const KeyName& k : kKeyNames)
     if (k.Key == key) return LoadResString(*k.Name);
   return "";
@@ -279,6 +283,6 @@ TMenuItem* NewItem(const std::string& caption, TShortCut sc, bool checked, bool 
 
 TMenuItem* NewLine() {
   auto* i = new TMenuItem;
-  i->Caption = "-";
+  i->Caption.assign(1, '-');
   return i;
 }
