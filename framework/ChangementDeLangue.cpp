@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <mutex>
 #include <sstream>
 #include <vector>
 
-#include "containers/ArrayOfInterface.h"
 #include "framework/ClasseFinalisable.h"
 #include "platform/Paths.h"
 
@@ -267,35 +267,28 @@ void TModuleDeRessources::Attacher() {
 
 // --- TListeNotifiables ----------------------------------------------------------------------
 
-TListeNotifiables::TListeNotifiables() : FAbonnes(new TArrayOfIInterface(32, true, false, false)) {
-  FAbonnes->SetToujoursTrie(false);
-  FAbonnes->SetAvecDoublons(false);
-}
-
-TListeNotifiables::~TListeNotifiables() { delete FAbonnes; }
-
 bool TListeNotifiables::Ajouter(INotifiableChangementDeLangue* abonne) {
   std::lock_guard<std::recursive_mutex> l(Etat().Verrou);
-  return FAbonnes->Ajouter(static_cast<IInterface*>(abonne)) >= 0;
+  if (std::find(FAbonnes.begin(), FAbonnes.end(), abonne) != FAbonnes.end()) return false;
+  FAbonnes.push_back(abonne);
+  return true;
 }
 
 void TListeNotifiables::Retirer(INotifiableChangementDeLangue* abonne) {
   std::lock_guard<std::recursive_mutex> l(Etat().Verrou);
-  FAbonnes->Retirer(static_cast<IInterface*>(abonne));
-  FAbonnes->Tasser();
+  FAbonnes.erase(std::remove(FAbonnes.begin(), FAbonnes.end(), abonne), FAbonnes.end());
 }
 
 bool TListeNotifiables::EstVide() const {
   std::lock_guard<std::recursive_mutex> l(Etat().Verrou);
-  return FAbonnes->NombreElements() == 0;
+  return FAbonnes.empty();
 }
 
 bool TListeNotifiables::ChargerModule(const std::string& fichier, const std::string& prefixeUrl) {
   std::vector<INotifiableChangementDeLangue*> abonnes;
   {
     std::lock_guard<std::recursive_mutex> l(Etat().Verrou);
-    for (Integer i = 0; i < FAbonnes->NombreElements(); ++i)
-      abonnes.push_back(static_cast<INotifiableChangementDeLangue*>(FAbonnes->GetElementDuNieme(i)));
+    abonnes = FAbonnes;
   }
   TModuleDeRessources module(fichier);
   if (!prefixeUrl.empty()) module.MettreAJour(prefixeUrl);

@@ -20,11 +20,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/ModulesRessources.h"
 #include "framework/ObjetInterfacable.h"
 
-class TArrayOfIInterface;
 class TListeNotifiables;
 
 // An object that takes part in language changes.
@@ -118,12 +118,11 @@ class TModuleDeRessources : public TObject {
   HMODULE FInstance = 0;
 };
 
-// The subscribers to language changes.
+// The subscribers to language changes, in subscription order, each once.
 class TListeNotifiables : public TObject {
   Q_CLASS(TListeNotifiables, TObject)
  public:
-  TListeNotifiables();
-  ~TListeNotifiables() override;
+  TListeNotifiables() = default;
   bool Ajouter(INotifiableChangementDeLangue* abonne);
   void Retirer(INotifiableChangementDeLangue* abonne);
   bool EstVide() const;
@@ -131,7 +130,7 @@ class TListeNotifiables : public TObject {
   bool ChargerModule(const std::string& fichier, const std::string& prefixeUrl);
 
  private:
-  TArrayOfIInterface* FAbonnes;  // owned
+  std::vector<INotifiableChangementDeLangue*> FAbonnes;
 };
 
 // The program's resource module, chosen the first time it is needed: the
