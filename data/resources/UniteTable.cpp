@@ -1,0 +1,167 @@
+#include "data/resources/UniteTable.h"
+
+#include <algorithm>
+
+#include "data/resources/EcransHooks.h"
+#include "framework/Resultat.h"
+#include "framework/Traceur.h"
+#include "netlib/NetBase.h"
+
+Integer NumerosTables[NombreSlotsTables] = {};
+
+std::size_t ChoisirDisposition(std::span<const TDispositionStockee> dispositions,
+                               const TypeVersionBase& version) {
+  for (std::size_t i = 0; i < dispositions.size(); ++i) {
+    const TDispositionStockee& d = dispositions[i];
+    if (d.Composants > 0 && VersionInferieure(version, d.Seuil, d.Composants)) return i;
+  }
+  return dispositions.empty() ? 0 : dispositions.size() - 1;
+}
+
+// --- short strings ------------------------------------------------------------------
+
+std::string LireChaineCourte(const Byte* champ, Integer maximum) {
+  const Integer n = std::min<Integer>(champ[0], maximum);
+  return std::string(reinterpret_cast<const char*>(champ + 1), std::size_t(n));
+}
+
+void EcrireChaineCourte(Byte* champ, Integer maximum, const std::string& texte) {
+  const Integer n = std::min<Integer>(Integer(texte.size()), maximum);
+  std::memset(champ, 0, std::size_t(maximum) + 1);
+  champ[0] = Byte(n);
+  std::memcpy(champ + 1, texte.data(), std::size_t(n));
+}
+
+void CopierChaineCourte(Byte* cible, Integer maximumCible, const Byte* source, Integer maximumSource) {
+  EcrireChaineCourte(cible, maximumCible, LireChaineCourte(source, maximumSource));
+}
+
+// --- the unit -------------------------------------------------------------------------
+
+TUniteTableBase::TUniteTableBase(std::string nom, Integer slot, Integer tailleFiche)
+    : nom_(std::move(nom)), slot_(slot), tailleFiche_(tailleFiche) {}
+
+TUniteTableBase::~TUniteTableBase() { LibererTable(); }
+
+void TUniteTableBase::CreerTable(Integer nombreIndex, Integer capacite) {
+  LibererTable();
+  XiCreer(handle_, capacite, tailleFiche_, nombreIndex);
+}
+
+void TUniteTableBase::LibererTable() {
+  if (handle_) XiLiberer(handle_);
+  handle_ = nullptr;
+  pile_.clear();
+}
+
+Integer TUniteTableBase::Declarer(Integer tailleStockee, const std::string& code,
+                                  const TProceduresNetXi& procedures) {
+  const Integer numero = DeclarerTableReseau(&handle_, tailleStockee, code, procedures);
+  if (slot_ > 0 && slot_ < NombreSlotsTables) NumerosTables[slot_] = numero;
+  return numero;
+}
+
+void TUniteTableBase::ViderTampon() {
+  if (handle_) std::memset(handle_, 0, std::size_t(tailleFiche_));
+}
+
+void TUniteTableBase::SauverPointeur() {
+  if (handle_) pile_.push_back(XiNumeroCourant(handle_));
+}
+
+void TUniteTableBase::RestaurerPointeur() {
+  if (!handle_ || pile_.empty()) return;
+  const Cardinal n = pile_.back();
+  pile_.pop_back();
+  XiLire(handle_, n);  // 0 (or a record gone since) leaves no current record
+}
+
+bool TUniteTableBase::Chercher(Integer index, bool relire) {
+  if (!handle_) return false;
+  const Cardinal avant = XiNumeroCourant(handle_);
+  XiChercher(handle_, index);
+  if (XiStatut == XiStatutLu) return true;
+  if (relire) XiLire(handle_, avant);
+  return false;
+}
+
+bool TUniteTableBase::AllerAAdresse(Integer adresse, Integer indexAdresse) {
+  if (!handle_) return false;
+  const Cardinal avant = XiNumeroCourant(handle_);
+  std::memset(handle_, 0, std::size_t(tailleFiche_));
+  std::memcpy(handle_, &adresse, sizeof adresse);  // the address is the first field
+  XiChercher(handle_, indexAdresse);
+  if (XiStatut == XiStatutLu) return true;
+  XiLire(handle_, avant);
+  return false;
+}
+
+bool TUniteTableBase::PourChaque(const std::function<bool()>& routine, Integer index) {
+  return PourChaqueDepuis(index, nullptr, nullptr, routine);
+}
+
+bool TUniteTableBase::PourChaqueDepuis(Integer index, const std::function<void()>& preparerCle,
+                                       const std::function<bool()>& garder,
+                                       const std::function<bool()>& routine) {
+  if (!handle_) return false;
+  SauverPointeur();
+  bool arret = false;
+  bool trouve;
+  if (preparerCle) {
+    std::memset(handle_, 0, std::size_t(tailleFiche_));
+    preparerCle();
+    XiChercher(handle_, index);
+    trouve = XiStatut > 0;
+  } else {
+    trouve = XiPremier(handle_, index);
+  }
+  while (!arret && trouve && (!garder || garder())) {
+    const Cardinal courant = XiNumeroCourant(handle_);
+    XiSuivant(handle_, index);
+    const Cardinal suivant = XiStatut > 0 ? XiNumeroCourant(handle_) : 0;
+    if (XiLire(handle_, courant)) arret = routine();
+    trouve = suivant != 0 && XiLire(handle_, suivant);
+  }
+  RestaurerPointeur();
+  return arret;
+}
+
+namespace {
+
+void Signaler(const TUniteTableBase& unite, TypeGenreModif genre) {
+  const Integer numero = unite.NumeroTable();
+  if (numero <= 0) return;  // not declared in a base: nothing to tell
+  TResultat* r = NotifierModificationTable(genre, numero);
+  // A failure to write the slot in place leaves the record in memory; the
+  // base's next save writes it. It is traced so it is not lost silently.
+  if (EstErreur(r)) TracerLigne(nullptr, "Signalement " + unite.Nom() + " : " + MessageDe(r));
+}
+
+}  // namespace
+
+bool TUniteTableBase::Ajouter() {
+  if (!handle_) return false;
+  XiAjouter(handle_);
+  if (XiStatut != XiStatutLu) return false;
+  Signaler(*this, GM_Creation);
+  SignalerModificationDonnees();
+  return true;
+}
+
+bool TUniteTableBase::Modifier() {
+  if (!handle_) return false;
+  XiModifier(handle_);
+  if (XiStatut != XiStatutRien) return false;
+  Signaler(*this, GM_Modification);
+  SignalerModificationDonnees();
+  return true;
+}
+
+bool TUniteTableBase::Supprimer() {
+  if (!handle_ || XiNumeroCourant(handle_) == 0) return false;
+  Signaler(*this, GM_Suppression);
+  XiSupprimer(handle_);
+  if (XiStatut != XiStatutRien) return false;
+  SignalerModificationDonnees();
+  return true;
+}
