@@ -1,0 +1,197 @@
+#include "data/resources/SupRessource.h"
+
+#include <cstring>
+
+#include "data/resources/PileTraitements.h"
+#include "database/ComparaisonsCles.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetBase.h"
+
+TUniteTable<TFicheRessource> UniteRessources("SupRessource", NT_RES);
+Cardinal CompteurIdentifiantsRessources = 0;
+TReferencesRessource ReferencesRessource;
+
+namespace {
+
+// Key parts: (field, extra, routine).
+struct Cle {
+  std::size_t Decalage;
+  Integer Extra;
+  TypeComparateurCle Routine;
+};
+#define CLE_TEXTE(champ) Cle{offsetof(TFicheRessource, champ), Integer(sizeof(TFicheRessource::champ)), ComparerChaineCourte}
+#define CLE_ENTIER(champ) Cle{offsetof(TFicheRessource, champ), 4, ComparerEntier}
+#define CLE_CARDINAL(champ) Cle{offsetof(TFicheRessource, champ), 4, ComparerCardinal}
+#define CLE_OCTET(champ) Cle{offsetof(TFicheRessource, champ), 1, ComparerOctets}
+
+void DeclarerIndex(Integer index, bool unique, std::initializer_list<Cle> cles) {
+  void* t = UniteRessources.Handle();
+  XiDeclarerIndex(t, index, Integer(cles.size()), unique);
+  Integer partie = 1;
+  for (const Cle& c : cles) {
+    XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
+  }
+}
+
+bool ConvertirLecture(std::size_t rang, void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  return LireRessourceStockee(rang, static_cast<const Byte*>(source), *static_cast<TFicheRessource*>(cible),
+                              numero);
+}
+
+bool ConvertirEcriture(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  auto* f = static_cast<TFicheRessource*>(source);
+  f->Adresse = numero;
+  return EcrireRessourceStockee(*f, static_cast<Byte*>(cible), numero);
+}
+
+}  // namespace
+
+void InitialiserRessource(TGenreRessource genre, Integer effectif) {
+  TFicheRessource* f = Ressources();
+  if (!f) return;
+  UniteRessources.ViderTampon();
+  f->Genre = genre;
+  f->EffectifSaisi = effectif;
+  f->Publiee = 1;
+  f->NombreMois = 12;
+  f->SemainesModifiees = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
+}
+
+void LibererTableRessources() { UniteRessources.LibererTable(); }
+
+void CreerTableRessources() {
+  UniteRessources.CreerTable(NombreIndexRessources);
+  DeclarerIndex(1, true, {CLE_OCTET(Genre), CLE_ENTIER(Partition), CLE_TEXTE(Nom), CLE_TEXTE(Prenom), CLE_TEXTE(Code)});
+  DeclarerIndex(2, false, {CLE_OCTET(Genre), CLE_ENTIER(Partition), CLE_TEXTE(Code), CLE_TEXTE(Nom)});
+  DeclarerIndex(3, false, {CLE_ENTIER(Adresse)});
+  DeclarerIndex(4, false, {CLE_OCTET(Genre), CLE_TEXTE(Prenom), CLE_TEXTE(Nom)});
+  DeclarerIndex(5, false, {CLE_OCTET(Genre), CLE_TEXTE(EMail)});
+  DeclarerIndex(6, true, {CLE_CARDINAL(Identifiant)});
+  DeclarerIndex(7, false, {CLE_TEXTE(Nom)});
+  DeclarerIndex(8, false, {CLE_CARDINAL(Partition), CLE_TEXTE(Nom)});
+  DeclarerIndex(9, false, {CLE_OCTET(Genre), CLE_TEXTE(Nom)});
+  DeclarerIndex(10, false, {CLE_OCTET(Genre), CLE_ENTIER(Adresse)});
+  DeclarerIndex(11, false, {CLE_OCTET(Genre)});
+  DeclarerIndex(12, false, {CLE_OCTET(Genre), CLE_TEXTE(Code)});
+  DeclarerIndex(13, false, {CLE_TEXTE(IdentifiantExterne)});
+  DeclarerIndex(14, false, {CLE_OCTET(Genre), CLE_TEXTE(IdentifiantExterne)});
+  DeclarerIndex(15, false, {CLE_TEXTE(Proprietaire)});
+}
+
+void DeclarerTableRessources() {
+  const std::size_t rang = ChoisirDisposition(DispositionsRessource(), VersionBaseOuverte);
+  TProceduresNetXi p;
+  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) { return ConvertirLecture(rang, s, c, n, g); };
+  p.XiToNetXi = ConvertirEcriture;
+  p.ApresChargement = [] {
+    const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
+    if (!fusion && ConnecteEstAdministrateur()) CreerRessourcesParDefaut();
+    return false;
+  };
+  p.AllerAAdresse = AllerRessourceNumeroReseau;
+  UniteRessources.Declarer(DispositionsRessource()[rang].Taille, ".RES", p);
+}
+
+void SauverPointeurRessource() { UniteRessources.SauverPointeur(); }
+void RestaurerPointeurRessource() { UniteRessources.RestaurerPointeur(); }
+
+void CreerRessourcesParDefaut() {
+  if (!Ressources()) return;
+  TEmpilementTraitement traitement(CM_CREER_RESSOURCES_PAR_DEFAUT);
+  for (Integer g = GenreProfesseur; g <= GenreSalle; ++g) {
+    InitialiserRessource(TGenreRessource(g), 0);
+    if (g == GenreSalle) Ressources()->SlotA = 1;  // one occurrence
+    Ressources()->Identifiant = CompteurIdentifiantsRessources + 1;
+    if (UniteRessources.Ajouter()) ++CompteurIdentifiantsRessources;
+  }
+}
+
+namespace {
+
+void PreparerCle(TGenreRessource genre, const std::string& code, const std::string& nom) {
+  TFicheRessource* f = Ressources();
+  std::memset(f, 0, sizeof *f);
+  f->Genre = genre;
+  EcrireChaineCourte(f->Code, 16, code);
+  EcrireChaineCourte(f->Nom, 30, nom);
+}
+
+}  // namespace
+
+bool AllerRessource(TGenreRessource genre, const std::string& code, const std::string& nom,
+                    const std::string& prenom) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, code, nom);
+  if (genre == GenreProfesseur) EcrireChaineCourte(Ressources()->Prenom, 30, prenom);
+  return UniteRessources.Chercher(1);
+}
+
+bool AllerPartie(TGenreRessource genre, const std::string& code, const std::string& nom, Integer partition) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, code, nom);
+  Ressources()->Partition = partition;
+  return UniteRessources.Chercher(1);
+}
+
+bool AllerRessourceParIdentifiant(Cardinal identifiant) {
+  if (!Ressources()) return false;
+  std::memset(Ressources(), 0, sizeof(TFicheRessource));
+  Ressources()->Identifiant = identifiant;
+  return UniteRessources.Chercher(6);
+}
+
+bool AllerRessourceNumeroReseau(Integer adresse) { return UniteRessources.AllerAAdresse(adresse, 3); }
+
+bool AllerRessourceSansNom(TGenreRessource genre) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, "", "");
+  XiChercher(Ressources(), 9);
+  return XiStatut == XiStatutLu && Ressources()->Genre == genre && Ressources()->Nom[0] == 0;
+}
+
+namespace {
+
+template <class T>
+T LireSansBouger(Cardinal numero, T defaut, T (*champ)(const TFicheRessource&)) {
+  if (!Ressources()) return defaut;
+  UniteRessources.SauverPointeur();
+  const T r = XiLire(Ressources(), numero) ? champ(*Ressources()) : defaut;
+  UniteRessources.RestaurerPointeur();
+  return r;
+}
+
+}  // namespace
+
+Byte GenreDeRessource(Cardinal numero) {
+  return LireSansBouger<Byte>(numero, 0, [](const TFicheRessource& f) { return f.Genre; });
+}
+
+Integer NumeroReseauRessource(Cardinal numero) {
+  return LireSansBouger<Integer>(numero, 0, [](const TFicheRessource& f) { return f.Adresse; });
+}
+
+bool EstRessourceExistante(Cardinal numero) {
+  return LireSansBouger<bool>(numero, false, [](const TFicheRessource&) { return true; });
+}
+
+bool PourChaqueRessource(const std::function<bool()>& routine) { return UniteRessources.PourChaque(routine); }
+
+bool PourChaqueRessourceDeGenre(TGenreRessource genre, const std::function<bool()>& routine) {
+  return UniteRessources.PourChaqueDepuis(
+      9, [genre] { Ressources()->Genre = genre; }, [genre] { return Ressources()->Genre == genre; }, routine);
+}
+
+Integer NombreRessourcesGenre(TGenreRessource genre) {
+  Integer n = 0;
+  PourChaqueRessourceDeGenre(genre, [&n] {
+    ++n;
+    return false;
+  });
+  return n;
+}
+
+std::string NomRessourceCourante() { return Ressources() ? LireChaineCourte(Ressources()->Nom, 30) : ""; }
+std::string PrenomRessourceCourante() { return Ressources() ? LireChaineCourte(Ressources()->Prenom, 30) : ""; }
+std::string CodeRessourceCourante() { return Ressources() ? LireChaineCourte(Ressources()->Code, 16) : ""; }
