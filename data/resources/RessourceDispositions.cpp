@@ -209,7 +209,7 @@ bool LireRessourceStockee(std::size_t rang, const Byte* s, TFicheRessource& f, I
   if (rang >= table.size()) return false;
   const D& d = table[rang];
   const TReferencesRessource& refs = ReferencesRessource;
-  std::memset(&f, 0, sizeof f);
+  std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = numero;
   Texte(f.IdentifiantExterne, 80, s, d.IdExterne, 80);
   Texte(f.Nom, 30, s, d.Nom, 30);

@@ -112,7 +112,7 @@ namespace {
 
 void PreparerCle(TGenreRessource genre, const std::string& code, const std::string& nom) {
   TFicheRessource* f = Ressources();
-  std::memset(f, 0, sizeof *f);
+  std::memset(static_cast<void*>(f), 0, sizeof *f);
   f->Genre = genre;
   EcrireChaineCourte(f->Code, 16, code);
   EcrireChaineCourte(f->Nom, 30, nom);
@@ -137,7 +137,7 @@ bool AllerPartie(TGenreRessource genre, const std::string& code, const std::stri
 
 bool AllerRessourceParIdentifiant(Cardinal identifiant) {
   if (!Ressources()) return false;
-  std::memset(Ressources(), 0, sizeof(TFicheRessource));
+  std::memset(static_cast<void*>(Ressources()), 0, sizeof(TFicheRessource));
   Ressources()->Identifiant = identifiant;
   return UniteRessources.Chercher(6);
 }

@@ -121,6 +121,45 @@ TEST_F(SupRessourceTest, UnAncienNomDeProfesseurEstSepare) {
   EXPECT_EQ(T(b.MotDePasse, 30), "LE BRUN");
 }
 
+TEST_F(SupRessourceTest, LesReferencesPerduesSontReparees) {
+  // A teacher whose stored status, civility and town no longer exist.
+  std::vector<Byte> p = Fixture("res_courant_prof.bin");
+  PutLEInt32(p.data() + 220, 5000);  // civility
+  PutLEInt32(p.data() + 224, 6000);  // status
+  PutLEInt32(p.data() + 500, 7000);  // town
+  const std::size_t courant = DispositionsRessource().size() - 1;
+  TFicheRessource f{};
+  ASSERT_TRUE(LireRessourceStockee(courant, p.data(), f, 1));
+  EXPECT_EQ(f.SlotA, 0);  // no civility
+  EXPECT_EQ(f.SlotB, 7);  // the status nearest the 0.4887 ratio
+  EXPECT_EQ(f.Ville, 0);
+  ReferencesRessource.StatutDeRapport = nullptr;  // no status at all
+  ASSERT_TRUE(LireRessourceStockee(courant, p.data(), f, 1));
+  EXPECT_EQ(f.SlotB, 0);
+  ReferencesRessource.Statut = [](Integer a) { return a == 6000 ? Cardinal(3) : Cardinal(0); };
+  ReferencesRessource.AdresseStatut = [](Cardinal n) { return n == 3 ? 6000 : 0; };
+  ASSERT_TRUE(LireRessourceStockee(courant, p.data(), f, 1));
+  EXPECT_EQ(f.SlotB, 3);
+  std::vector<Byte> ecrit(TailleStockeeRessource);
+  ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data(), 1));
+  EXPECT_EQ(GetLEInt32(ecrit.data() + 224), 6000);
+  EXPECT_EQ(GetLEInt32(ecrit.data() + 220), 0);  // the lost civility is not written back
+}
+
+TEST_F(SupRessourceTest, UnGroupeSansCalendrierConnuPrendLeCalendrierParDefaut) {
+  std::vector<Byte> g = Fixture("res_courant_salle.bin");
+  g[180] = GenrePartieTD;
+  g[153] = 1;
+  PutLEInt32(g.data() + 184, 3000);  // a calendar that no longer exists
+  TFicheRessource f{};
+  ASSERT_TRUE(LireRessourceStockee(DispositionsRessource().size() - 1, g.data(), f, 1));
+  EXPECT_EQ(f.SlotA, 1);
+  EXPECT_EQ(f.HorsEnseignement, 1);
+  g[180] = GenreClasse;
+  ASSERT_TRUE(LireRessourceStockee(DispositionsRessource().size() - 1, g.data(), f, 1));
+  EXPECT_EQ(f.HorsEnseignement, 0);
+}
+
 TEST(SeparerNomProfesseur, Cas) {
   struct Cas {
     const char* texte;
