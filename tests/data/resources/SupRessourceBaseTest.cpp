@@ -1,0 +1,72 @@
+// The resource table in a library base: an old table file loads and is
+// written back in the current layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseDeTest.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<Byte> Fixture(const std::string& nom) {
+  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
+  std::ifstream f(chemin, std::ios::binary);
+  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
+}
+
+class TBaseRessources : public TNetBase {
+ public:
+  TBaseRessources()
+      : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
+          return new nettest::TControleTest(b, c);
+        }) {}
+  ~TBaseRessources() override { OublierTables(); }
+  void DeclarerTables(const TypeVersionBase&) override {
+    if (!Ressources()) CreerTableRessources();
+    DeclarerTableRessources();
+  }
+  TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
+};
+
+TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+  ConnecteEstAdministrateurHook = [] { return false; };
+  CompteurIdentifiantsRessources = 0;
+  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
+  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  base->ChangerVersion({"Test", 3, 1, 13, 0});
+  const std::vector<Byte> slot = Fixture("res_3_1_13_prof.bin");
+  {
+    std::ofstream f(dir.File("PLAN.RES"), std::ios::binary);
+    const std::vector<Byte> entete(slot.size(), 0xFF);
+    f.write(reinterpret_cast<const char*>(entete.data()), std::streamsize(entete.size()));
+    f.write(reinterpret_cast<const char*>(slot.data()), std::streamsize(slot.size()));
+  }
+  TCustomNetTable* table = base->Table(NumerosTables[NT_RES]);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(XiNombreFiches(Ressources()), 1u);
+
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ASSERT_EQ(XiNombreFiches(Ressources()), 1u);
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const std::vector<Byte> fichier = testsupport::ReadFileBytes(dir.File("PLAN.RES"));
+  ASSERT_EQ(fichier.size(), 2u * TailleStockeeRessource);
+  const Byte* s = fichier.data() + TailleStockeeRessource;
+  EXPECT_EQ(LireChaineCourte(s + 81, 30), "Durand");
+  EXPECT_EQ(LireChaineCourte(s + 259, 30), "Paul");
+  EXPECT_EQ(GetLEInt32(s + 188), 900);
+  EXPECT_EQ(s[180], 0);
+  EXPECT_EQ(s[152], 1);  // published
+  ConnecteEstAdministrateurHook = nullptr;
+  LibererTableRessources();
+  NumerosTables[NT_RES] = 0;
+}
+
+}  // namespace
