@@ -242,7 +242,8 @@ bool LireRessourceStockee(std::size_t rang, const Byte* s, TFicheRessource& f, I
       SeparerNomProfesseur(nom, nom, prenom);
       EcrireChaineCourte(f.Nom, 30, nom);
       EcrireChaineCourte(f.Prenom, 30, prenom);
-      EcrireChaineCourte(f.MotDePasse, 30, nom);
+      // These layouts store no password; the teacher's name is not taken
+      // as one (a guessable default), so it stays empty until set.
     } else {
       Texte(f.Prenom, 30, s, d.Prenom, 30);
       Texte(f.MotDePasse, 30, s, d.MotDePasse, 30);

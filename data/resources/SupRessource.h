@@ -154,5 +154,5 @@ std::span<const TDispositionStockee> DispositionsRessource();
 bool LireRessourceStockee(std::size_t rang, const Byte* stocke, TFicheRessource& fiche, Integer numero);
 bool EcrireRessourceStockee(const TFicheRessource& fiche, Byte* stocke, Integer numero);
 // Splits an old-layout teacher name ("DUPONT-MARTIN Jean Paul") into the
-// surname and first name.
+// surname and first name (the password is left empty, never the name).
 void SeparerNomProfesseur(const std::string& texte, std::string& nom, std::string& prenom);

@@ -111,14 +111,14 @@ TEST_F(SupRessourceTest, UnAncienNomDeProfesseurEstSepare) {
   const TFicheRessource a = Lire("res_2_0_85_prof_compose.bin", 2, 0, 85);
   EXPECT_EQ(T(a.Nom, 30), "LE-BRUN");
   EXPECT_EQ(T(a.Prenom, 30), "Anne Marie");
-  EXPECT_EQ(T(a.MotDePasse, 30), "LE-BRUN");
+  EXPECT_EQ(T(a.MotDePasse, 30), "");  // never the name
   EXPECT_EQ(a.QuotaT1, 72000);  // T1 = the service quota
   EXPECT_EQ(a.NombreMois, 12);
   EXPECT_EQ(a.SemainesModifiees, TypeDomaineHebdomadaire::Intervalle(1, 52));
   const TFicheRessource b = Lire("res_2_0_85_prof_majuscules.bin", 2, 0, 85);
   EXPECT_EQ(T(b.Nom, 30), "LE BRUN");
   EXPECT_EQ(T(b.Prenom, 30), "");
-  EXPECT_EQ(T(b.MotDePasse, 30), "LE BRUN");
+  EXPECT_EQ(T(b.MotDePasse, 30), "");
 }
 
 TEST_F(SupRessourceTest, LesReferencesPerduesSontReparees) {
