@@ -3,8 +3,11 @@
 # (so parallel work on one subsystem never fights over a source list).
 function(quillon_library target)
   cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+  # One glob per folder and configure run (a second glob of the same pattern
+  # trips CMake's glob cache when files appear between the two).
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(srcs ${files})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
   if(NOT srcs)
     # Nothing compiled yet (headers only): an interface library keeps the
@@ -14,8 +17,7 @@ function(quillon_library target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     return()
   endif()
-  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  add_library(${target} STATIC ${srcs} ${hdrs})
+  add_library(${target} STATIC ${files})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
@@ -46,9 +48,10 @@ function(quillon_tests label folder)
   string(REPLACE "/" "_" exe "test_${folder}")
   add_executable(${exe} ${srcs})
   target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gtest_main GTest::gmock)
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gmock)
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${label} TIMEOUT 120
-               ENVIRONMENT "QUILLON_DATA_DIR=${CMAKE_BINARY_DIR}/testhome/data;QUILLON_CONFIG_DIR=${CMAKE_BINARY_DIR}/testhome/config;QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+    # The program folders and the environment are set by the tests' own
+    # main (tests/support/TestMain.cpp).
+    PROPERTIES LABELS ${label} TIMEOUT 120)
 endfunction()

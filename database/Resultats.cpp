@@ -1,18 +1,11 @@
 #include "database/Resultats.h"
 
-TRattacherErreurHook RattacherErreurHook;
-TResultatEnObjetHook ResultatEnObjetHook;
+#include "framework/Erreur.h"
 
 void RattacherErreur(TResultat* erreur, TResultat*& parent, const std::string& message) {
   if (!erreur) return;
-  if (RattacherErreurHook) {
-    RattacherErreurHook(erreur, parent, message);
-    return;
-  }
-  if (!parent) parent = erreur;
+  if (!parent) parent = new TErreur(message);
+  parent->AjouterFils(erreur);
 }
 
-TObject* ResultatEnObjet(TResultat* resultat) {
-  if (!resultat || !ResultatEnObjetHook) return nullptr;
-  return ResultatEnObjetHook(resultat);
-}
+TObject* ResultatEnObjet(TResultat* resultat) { return resultat; }

@@ -1,17 +1,8 @@
 // The results that verification and collection gather: the framework's
-// result objects (nil means success; a TErreur titled by a loop gathers the
-// errors of its steps as children, TErreur.RattacherA). This kernel only
-// passes results along and attaches them under a title, through the two
-// routines below, so that it never needs the result classes themselves.
-//
-// Until the framework's results are in the program, the routines go through
-// hooks that the start-up code fills (tests fill them with fakes). Their
-// defaults keep every failure visible: the first finding stands for the
-// gathering and later ones are dropped (results belong to the garbage
-// collector, so dropping one frees nothing twice and leaks nothing).
+// result objects (nil means success; an error titled by a loop gathers the
+// errors of its steps as children).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/Object.h"
@@ -19,12 +10,8 @@
 class TResultat;
 
 // Attaches `erreur` (nothing when nil) as a child of `parent`, creating the
-// parent error with `message` when it is nil.
-using TRattacherErreurHook = std::function<void(TResultat* erreur, TResultat*& parent, const std::string& message)>;
-extern TRattacherErreurHook RattacherErreurHook;
-// The result as the object it is (for events and idle-time runs).
-using TResultatEnObjetHook = std::function<TObject*(TResultat* resultat)>;
-extern TResultatEnObjetHook ResultatEnObjetHook;
-
+// parent error with `message` when it is nil. The child then belongs to the
+// parent.
 void RattacherErreur(TResultat* erreur, TResultat*& parent, const std::string& message);
+// The result as the object it is (for events and idle-time runs).
 TObject* ResultatEnObjet(TResultat* resultat);

@@ -34,7 +34,11 @@ void SortirSectionCritique(TypeSectionCritique& s) {
   // Last user gone and nobody creating: delete through the copy, leaving the
   // record free for a thread that enters now and creates a new section.
   if (s.Compteur.compare_exchange_strong(attendu, 0)) {
-    s.Section.compare_exchange_strong(copie, nullptr);
+    // A failed exchange writes the current pointer into its first argument:
+    // never pass `copie` itself, or a section that another thread has just
+    // created would be the one deleted.
+    std::recursive_mutex* attenduSection = copie;
+    s.Section.compare_exchange_strong(attenduSection, nullptr);
     delete copie;
   }
 }

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "database/ResultatsFaux.h"
+#include "database/ResultatsEssai.h"
 #include "framework/ObjetInterfacable.h"
 
 namespace {
 
-using testsupport::ResultatsFaux;
+using testsupport::ResultatsEssai;
 
 std::string Texte(TypeOptionsCollecte o) {
   std::string s;
@@ -24,7 +24,7 @@ std::string Texte(TypeOptionsCollecte o) {
 class TCollectableEssai : public TObjetInterfacable, public ICollectable {
   Q_CLASS(TCollectableEssai, TObjetInterfacable)
  public:
-  TCollectableEssai(std::vector<std::string>* journal, std::string nom, ResultatsFaux* resultats = nullptr,
+  TCollectableEssai(std::vector<std::string>* journal, std::string nom, ResultatsEssai* resultats = nullptr,
                     std::string echec = "")
       : journal_(journal), nom_(std::move(nom)), resultats_(resultats), echec_(std::move(echec)) {}
   Q_INTERFACED(TObjetInterfacable)
@@ -45,7 +45,7 @@ class TCollectableEssai : public TObjetInterfacable, public ICollectable {
  private:
   std::vector<std::string>* journal_;
   std::string nom_;
-  ResultatsFaux* resultats_;
+  ResultatsEssai* resultats_;
   std::string echec_;
   TypeOptionsCollecte options_;
 };
@@ -53,7 +53,7 @@ class TCollectableEssai : public TObjetInterfacable, public ICollectable {
 class CollectablesTest : public ::testing::Test {
  protected:
   void TearDown() override { TSingletonCollectables::Finaliser(); }
-  ResultatsFaux resultats;
+  ResultatsEssai resultats;
   std::vector<std::string> journal;
 };
 
@@ -120,12 +120,12 @@ TEST_F(CollectablesTest, ErrorsAreGatheredUnderTheServiceTitle) {
   for (TCollectableEssai* x : {&a, &b, &c}) s->Ajouter(static_cast<ICollectable*>(x));
   TResultat* erreur = nullptr;
   s->Collecter({OC_Globale}, erreur);
-  EXPECT_EQ(ResultatsFaux::Arbre(erreur),
+  EXPECT_EQ(ResultatsEssai::Arbre(erreur),
             "TServiceCollectables.Collecter(TCollectableEssai.Collecter(e1),TCollectableEssai.Collecter(e3))");
   // The idle run answers the gathered error as its result.
   TObject* r = s->Executer();
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(static_cast<testsupport::ResultatFaux*>(r)->Message, "TServiceCollectables.Collecter");
+  EXPECT_EQ(ResultatsEssai::Arbre(dynamic_cast<TResultat*>(r)).rfind("TServiceCollectables.Collecter(", 0), 0u);
   for (TCollectableEssai* x : {&a, &b, &c}) s->Retirer(static_cast<ICollectable*>(x));
 }
 

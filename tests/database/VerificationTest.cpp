@@ -6,25 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "database/ResultatsFaux.h"
+#include "database/ResultatsEssai.h"
 
 namespace {
 
-using testsupport::ResultatsFaux;
+using testsupport::ResultatsEssai;
 
-// A leaf verifier: reports the finding it was given (nil: none), records the
-// options it received, and may set Arret or raise.
+// A leaf verifier: reports a new error with the finding it was given (none
+// when empty) at each run, records the options it received, and may set
+// Arret or raise.
 class TVerificateurEssai : public TCustomVerifiable {
   Q_CLASS(TVerificateurEssai, TCustomVerifiable)
  public:
-  TVerificateurEssai(std::vector<std::string>* journal, std::string nom, TResultat* trouve = nullptr)
+  TVerificateurEssai(std::vector<std::string>* journal, std::string nom, std::string trouve = "")
       : journal_(journal), nom_(std::move(nom)), trouve_(trouve) {}
   TResultat* Verifier(TOptionsVerification* options) override {
     journal_->push_back(nom_ + ":" + TChaineVerification::Origine(options->Origine) +
                         TChaineVerification::Options(options->Options));
     if (Lever) throw std::runtime_error("panne");
     if (Arreter) options->Arret = true;
-    return trouve_;
+    return trouve_.empty() ? nullptr : ResultatsEssai().Creer(trouve_);
   }
   bool Arreter = false;
   bool Lever = false;
@@ -32,15 +33,14 @@ class TVerificateurEssai : public TCustomVerifiable {
  private:
   std::vector<std::string>* journal_;
   std::string nom_;
-  TResultat* trouve_;
+  std::string trouve_;
 };
 
 class VerificationTest : public ::testing::Test {
  protected:
   TVerificateurEssai* Feuille(const std::string& nom, const std::string& trouve = "") {
-    return new TVerificateurEssai(&journal, nom, trouve.empty() ? nullptr : resultats.Creer(trouve));
+    return new TVerificateurEssai(&journal, nom, trouve);
   }
-  ResultatsFaux resultats;
   std::vector<std::string> journal;
 };
 
@@ -92,7 +92,7 @@ TEST_F(VerificationTest, FindingsAreGatheredUnderTheTitle) {
   v.Add(Feuille("c", "e3"));
   TOptionsVerification options(OV_Globale, {OV_AvecCorrection, OV_AvecTrace});
   TResultat* r = v.Verifier(&options);
-  EXPECT_EQ(ResultatsFaux::Arbre(r), "TCustomVerifiable.Verifier(e1,e3)");
+  EXPECT_EQ(ResultatsEssai::Arbre(r), "TCustomVerifiable.Verifier(e1,e3)");
   // Each sub-verifiable gets the options both sides allow.
   EXPECT_EQ(journal, (std::vector<std::string>{"a:OV_Globale[0,2]", "b:OV_Globale[0,2]", "c:OV_Globale[0,2]"}));
 }
@@ -123,7 +123,7 @@ TEST_F(VerificationTest, StopOnErrorStopsAfterTheFirstFinding) {
   v.Add(Feuille("b", "e2"));
   v.Add(Feuille("c"));
   TOptionsVerification options(OV_Globale, {OV_ArretSurErreur});
-  EXPECT_EQ(ResultatsFaux::Arbre(v.Verifier(&options)), "TCustomVerifiable.Verifier(e1)");
+  EXPECT_EQ(ResultatsEssai::Arbre(v.Verifier(&options)), "TCustomVerifiable.Verifier(e1)");
   EXPECT_EQ(journal, std::vector<std::string>{"a:OV_Globale[1]"});
   EXPECT_FALSE(options.Arret);
 }
@@ -234,10 +234,12 @@ class TEcouteur : public TObjetAbonne {
   Q_CLASS(TEcouteur, TObjetAbonne)
  public:
   bool RecevoirEvenement(TObjetAbonnant*, TypeEventId evenement, TObject* parametre) override {
-    if (evenement == EvenementErreurVerification) Recus.push_back(parametre);
+    // The result belongs to the garbage collector: keep its text, not the object.
+    if (evenement == EvenementErreurVerification)
+      Recus.push_back(ResultatsEssai::Arbre(dynamic_cast<TResultat*>(parametre)));
     return true;
   }
-  std::vector<TObject*> Recus;
+  std::vector<std::string> Recus;
 };
 
 class ServiceVerifiablesTest : public VerificationTest {
@@ -290,8 +292,7 @@ TEST_F(ServiceVerifiablesTest, IdleRunVerifiesAndSignals) {
   TServicesApplication::Executer(0);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:OV_Globale[0,2]", "b:OV_Globale[0,2]"}));
   ASSERT_EQ(ecouteur.Recus.size(), 1u);
-  auto* recu = static_cast<testsupport::ResultatFaux*>(ecouteur.Recus[0]);
-  EXPECT_EQ(ResultatsFaux::Arbre(reinterpret_cast<TResultat*>(recu)),
+  EXPECT_EQ(ecouteur.Recus[0],
             "TServiceVerifiables.Verifier(TCustomVerifiable.Verifier(e1),TCustomVerifiable.Verifier(e2))");
   // Both verifiables switched themselves off: the next pass finds nothing.
   journal.clear();
