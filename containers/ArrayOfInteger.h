@@ -1,6 +1,8 @@
 // Typed arrays of signed 32-bit integers: the reference instance of the
 // typed-array family. A free slot holds 0; elements compare as signed numbers
-// and the comparison context and parameter are ignored.
+// and the comparison context and parameter are ignored. Stored as 4 bytes
+// (EcrireInteger); traced as a block "Element" of type "INTEGER" holding
+// "Valeur". The three public classes are registered by name.
 #pragma once
 
 #include <string>
@@ -21,7 +23,6 @@ struct TMethodesInteger {
   static Integer Comparer(const Integer& a, const Integer& b, TContexteComparaison, Integer) {
     return a < b ? -1 : a > b ? 1 : 0;
   }
-  // The element's trace and stored form come with the tracers and the formatter.
   static void Tracer(const Integer& element, bool detaille, std::string& texte,
                      TCustomTraceur* traceur);
   static void Ecrire(const Integer& element, IFormatter* formateur, TFormatSerialisationClass mode);

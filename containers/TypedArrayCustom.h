@@ -30,10 +30,12 @@
 //   static Integer Comparer(const Element& a, const Element& b,
 //                           TContexteComparaison contexte, Integer parametre);  // -1, 0, 1
 //   static Element ValeurVide();           // optional: what a freed slot holds (default Element{})
-// and, for tracing, saving and loading:
+// and, for tracing, saving and loading (containers/TypedArraySave.h):
 //   static void Tracer(const Element& e, bool detaille, std::string& texte, TCustomTraceur* traceur);
 //   static void Ecrire(const Element& e, IFormatter* formateur, TFormatSerialisationClass mode);
 //   static Element Lire(IFormatter* formateur, TFormatSerialisationClass mode);
+// (the older form Ecrire(e, IFormatter&, TClass) / Lire(IFormatter&, TClass)
+// is accepted too).
 #pragma once
 
 #include <string>
@@ -41,18 +43,22 @@
 #include <vector>
 
 #include "containers/CustomArray.h"
+#include "framework/CompagnonTrace.h"
 #include "framework/ISerializable.h"
+#include "framework/TraceTracable.h"
 
 class TCustomParametre;  // copy context of Assigner
 class TCustomTraceur;
+template <class M>
+class TArrayIterator;  // containers/Iterateurs.h
 
 namespace quillon_containers {
 
 // Stored name of a template class for one element type ("TTypedArray<Integer>").
 template <class M, int Genre>
 const char* NomGabarit() {
-  static constexpr const char* prefixes[] = {"TCustomTypedArray<", "TTypedArray<",
-                                             "TTypedPagedArray<", "TTypedFixedArray<"};
+  static constexpr const char* prefixes[] = {"TCustomTypedArray<", "TTypedArray<", "TTypedPagedArray<",
+                                             "TTypedFixedArray<", "TArrayIterator<"};
   static const std::string nom = std::string(prefixes[Genre]) + M::NomElement + ">";
   return nom.c_str();
 }
@@ -98,11 +104,16 @@ void TriRapide(T* v, Integer gauche, Integer droite, Cmp&& cmp) {
 }  // namespace quillon_containers
 
 template <class M>
-class TCustomTypedArray : public TCustomArray {
+class TCustomTypedArray : public TCustomArray, public ITracable {
   Q_CLASS_NAMED(TCustomTypedArray, TCustomArray, (quillon_containers::NomGabarit<M, 0>()))
  public:
   using T = typename M::Element;
   using TMethodes = M;
+
+  Q_INTERFACED(TCustomArray)
+  bool GetInterface(const TGUID& iid, void** obj) override {
+    return InterfaceEntry<ITracable>(this, iid, obj) || TCustomArray::GetInterface(iid, obj);
+  }
 
   // An empty array of the element type's public plain class.
   static auto* CreerTableau(Integer elementsParPage, bool dynamique, bool libererElements,
@@ -199,6 +210,36 @@ class TCustomTypedArray : public TCustomArray {
   void AjouterTous(const TCustomArray& autre) override;
   void RetirerTous(const TCustomArray& autre) override;
 
+  // A new iterator over this array's elements in rank order; the caller frees
+  // it, and the array must outlive it (containers/Iterateurs.h).
+  TArrayIterator<M>* Iterateur() const;
+
+  // --- Saving and loading (containers/TypedArraySave.h) ----------------------
+  // The header every variant writes first; each variant then writes its body.
+  void Sauver(IFormatter* formateur, TFormatSerialisationClass mode) override;
+  // Reads the header into the fields and sizes the storage (callers load into
+  // a freshly created array). TriInverse and ParametreComparaison stay as
+  // they were. A damaged header (a size the stream cannot hold) raises
+  // EReadError before anything is allocated.
+  void Charger(IFormatter* formateur, TFormatSerialisationClass mode) override;
+
+  // --- Tracing (ITracable) ------------------------------------------------------
+  // Each answers the text written, "" while the trace is off; a nil tracer is
+  // the default tracer.
+  Boolean GetTraceActive() override { return FTracable.Active(); }
+  void SetTraceActive(Boolean actif) override { FTracable.SetActive(static_cast<ITracable*>(this), actif); }
+  // LibererElements, Dynamique, AvecDoublons, ToujoursTrie, TriInverse
+  // ("True"/"False"), then ElementsParPage, NombreTotalElements, NombreElements.
+  std::string TracerProprietes(TCustomTraceur* traceur) override;
+  // Each element in rank order through the element functions' Tracer.
+  std::string TracerElements(Boolean detaille, TCustomTraceur* traceur) override;
+  // The block "classe" with the class name, properties and elements one level deeper.
+  std::string Tracer(Boolean detaille, TCustomTraceur* traceur) override;
+  // Through ITracable: "" (an array has no short text).
+  std::string TexteTrace() override { return TexteTrace(false); }
+  // The whole trace on the default tracer when `complet`, else "".
+  std::string TexteTrace(bool complet) override;
+
  protected:
   TCustomTypedArray() = default;  // a blank array: every field zero
   TCustomTypedArray(Integer elementsParPage, bool dynamique, bool libererElements, bool temporaire)
@@ -223,6 +264,9 @@ class TCustomTypedArray : public TCustomArray {
     return FTriInverse ? -r : r;
   }
   static const TCustomTypedArray& Convertir(const TCustomArray& autre);
+  // Raises EReadError when a saved size of `total` slots cannot come from
+  // what is left of the stream (each variant knows what a slot costs there).
+  virtual void VerifierTailleLue(IFormatter* formateur, Integer total) = 0;
 
   // LibererElements switched off for the life of the guard: swaps and moves
   // never release what they carry.
@@ -252,6 +296,9 @@ class TCustomTypedArray : public TCustomArray {
   bool FTriInverse = false;
   bool FDynamique = false;
   bool FLibererElements = false;
+  // The trace on/off flag, kept by a companion made the first time it is switched.
+  TCompagnonTrace FTracable;
 };
 
 #include "containers/TypedArrayCustom_impl.h"
+#include "containers/Iterateurs.h"

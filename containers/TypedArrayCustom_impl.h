@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 
 #include "containers/TypedArrayCustom.h"
 
@@ -340,14 +341,17 @@ void TCustomTypedArray<M>::Trier() {
   // Otherwise the values are sorted apart in rank order and written back into
   // the same slots, through SetElement as the swaps of the sort do (so a
   // sorted plain array with a hole below its count turns ToujoursTrie off).
-  std::vector<Integer> indices(n);
-  std::vector<T> valeurs;
-  valeurs.reserve(n);
-  for (Integer r = 0; r < n; ++r) {
-    indices[r] = IndiceDuNieme(r);
-    valeurs.push_back(ElementRef(indices[r]));
-  }
-  quillon_containers::TriRapide(valeurs.data(), 0, n - 1, cmp);
+  // (A plain block rather than a std::vector, which cannot hold Booleans as
+  // an array.)
+  std::vector<Integer> indices;
+  indices.reserve(n);
+  for (Integer i = 0, total = GetNombreTotalElements(); i < total && Integer(indices.size()) < n; ++i)
+    if (!EstLibre(i)) indices.push_back(i);
+  n = Integer(indices.size());
+  if (n <= 1) return;
+  std::unique_ptr<T[]> valeurs(new T[n]);
+  for (Integer r = 0; r < n; ++r) valeurs[r] = ElementRef(indices[r]);
+  quillon_containers::TriRapide(valeurs.get(), 0, n - 1, cmp);
   SansLiberation garde(*this);
   for (Integer r = 0; r < n; ++r) SetElement(std::move(valeurs[r]), indices[r]);
 }
@@ -395,4 +399,9 @@ void TCustomTypedArray<M>::RetirerTous(const TCustomArray& autre) {
   const TCustomTypedArray& a = Convertir(autre);
   Integer n = a.GetNombreElements();
   for (Integer r = 0; r < n; ++r) Retirer(a.GetElementDuNieme(r));
+}
+
+template <class M>
+TArrayIterator<M>* TCustomTypedArray<M>::Iterateur() const {
+  return new TArrayIterator<M>(this);
 }

@@ -33,6 +33,10 @@ class TTypedFixedArray : public TTypedArray<M> {
   void Tasser() override { TCustomTypedArray<M>::Tasser(); }
 
  protected:
+  // The size is taken exactly, one flag byte per slot.
+  void VerifierTailleLue(IFormatter* formateur, Integer total) override {
+    quillon_containers::VerifierPlace(formateur, total, 1, "emplacements");
+  }
   // No slot is ever free at the top of a fixed array: a shift up drops the
   // value of the last slot (after Inserer's growth, the zero value just added)
   // instead of writing past the block.

@@ -52,8 +52,22 @@ class TTypedPagedArray : public TCustomTypedArray<M> {
   Integer NombrePages() const { return Integer(FPages.size()); }
   const TPage* Page(Integer numero) const { return FPages[numero].get(); }
 
+  // The header, the number of pages, then each page as an object (its class
+  // name, the mode, its own header and body).
+  void Sauver(IFormatter* formateur, TFormatSerialisationClass mode) override;
+  // The pages read back take the place of those the header's sizing made. A
+  // page that is missing, or not a plain array of this element type, stops
+  // the load (EReadError, EInvalidCast); the array keeps whole pages then.
+  void Charger(IFormatter* formateur, TFormatSerialisationClass mode) override;
+
  protected:
   const T& ElementRef(Integer indice) const override;
+  void VerifierTailleLue(IFormatter* formateur, Integer total) override;
+  TPage* NouvellePage() const { return M::CreerTableau(this->FElementsParPage, true, false, false); }
+
+  // The least a saved page takes: a class name of one letter (5 bytes), "NIL"
+  // (7), its header (20) and its used count (4).
+  static constexpr Integer kOctetsMinimumPage = 36;
 
   std::vector<std::unique_ptr<TPage>> FPages;
 };
@@ -65,7 +79,7 @@ void TTypedPagedArray<M>::SetNombreTotalElements(Integer n) {
   // Surplus pages go from the last one down.
   while (Integer(FPages.size()) > pages) FPages.pop_back();
   while (Integer(FPages.size()) < pages)
-    FPages.emplace_back(M::CreerTableau(this->FElementsParPage, true, false, false));
+    FPages.emplace_back(NouvellePage());
   this->FNombreTotalElements = Integer(FPages.size()) * page;
 }
 
@@ -164,4 +178,47 @@ Integer TTypedPagedArray<M>::IndiceLibreSuivant(Integer indice) const {
     if (libre < page) return p * page + libre;
   }
   return GetNombreTotalElements();
+}
+
+template <class M>
+void TTypedPagedArray<M>::Sauver(IFormatter* formateur, TFormatSerialisationClass mode) {
+  Base::Sauver(formateur, mode);
+  formateur->EcrireInteger(Integer(FPages.size()));
+  for (const auto& page : FPages) formateur->EcrireObjet(page.get(), mode);
+}
+
+template <class M>
+void TTypedPagedArray<M>::Charger(IFormatter* formateur, TFormatSerialisationClass mode) {
+  using namespace quillon_containers;
+  Base::Charger(formateur, mode);
+  Integer nombre = LireEntierTableau(formateur, "nombre de pages");
+  VerifierPlace(formateur, nombre, kOctetsMinimumPage, "pages");
+  FPages.resize(std::size_t(nombre));
+  try {
+    for (Integer i = 0; i < nombre; ++i) {
+      TObject* objet = formateur->LireObjet(mode);
+      auto* page = dynamic_cast<TPage*>(objet);
+      if (!page) {
+        delete objet;
+        if (!objet) TableauEndommage(Format("page %d absente", {i}));
+        throw EInvalidCast(LoadResString(STableauTranstypageIncorrect));
+      }
+      FPages[i].reset(page);
+    }
+  } catch (...) {
+    // Never leave a hole in the page list.
+    for (auto& page : FPages)
+      if (!page) page.reset(NouvellePage());
+    this->FNombreTotalElements = Integer(FPages.size()) * this->PageEffective();
+    throw;
+  }
+  this->FNombreTotalElements = Integer(FPages.size()) * this->PageEffective();
+}
+
+template <class M>
+void TTypedPagedArray<M>::VerifierTailleLue(IFormatter* formateur, Integer total) {
+  // The sizing makes one page object per page; each must come from the stream.
+  std::int64_t page = this->PageEffective();
+  std::int64_t pages = total <= 0 ? 0 : (std::int64_t(total) + page - 1) / page;
+  quillon_containers::VerifierPlace(formateur, pages, kOctetsMinimumPage, "pages");
 }

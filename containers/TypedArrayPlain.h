@@ -95,7 +95,13 @@ class TTypedArray : public TCustomTypedArray<M> {
   // The used-slot map (nullptr until the first allocation).
   const TArrayOfBit* Occupation() const { return FOccupation.get(); }
 
+  // The header, the used count, one flag per slot, then (index, element) for
+  // each used slot (containers/TypedArraySave.h).
+  void Sauver(IFormatter* formateur, TFormatSerialisationClass mode) override;
+  void Charger(IFormatter* formateur, TFormatSerialisationClass mode) override;
+
  protected:
+  void VerifierTailleLue(IFormatter* formateur, Integer total) override;
   template <class>
   friend class TTypedPagedArray;  // reaches its pages' slots without copies
 
@@ -269,3 +275,5 @@ template <class M>
 void TTypedArray<M>::OccuperTout(Integer n) {
   for (Integer i = 0; i < n; ++i) FOccupation->SetBit(i, true);
 }
+
+#include "containers/TypedArraySave.h"

@@ -72,10 +72,8 @@ icu::UnicodeString FromAnsi(const std::string& s) {
   return icu::UnicodeString(w.data(), static_cast<int32_t>(w.size()));
 }
 
-int Collate(Kind k, bool foldCase, const std::string& a, const std::string& b) {
+int CollateUnicode(Kind k, bool foldCase, icu::UnicodeString ua, icu::UnicodeString ub) {
   icu::Collator* c = Get(k);
-  if (!c) return CompareStr(a, b);
-  icu::UnicodeString ua = FromAnsi(a), ub = FromAnsi(b);
   if (foldCase) {
     ua.toLower(French());
     ub.toLower(French());
@@ -85,9 +83,19 @@ int Collate(Kind k, bool foldCase, const std::string& a, const std::string& b) {
   return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
+int Collate(Kind k, bool foldCase, const std::string& a, const std::string& b) {
+  if (!Get(k)) return CompareStr(a, b);
+  return CollateUnicode(k, foldCase, FromAnsi(a), FromAnsi(b));
+}
+
 }  // namespace
 
 int CollateWordCI(const std::string& a, const std::string& b) { return Collate(kWord, true, a, b); }
+int CollateWordCI(const std::u16string& a, const std::u16string& b) {
+  if (!Get(kWord)) return a < b ? -1 : b < a ? 1 : 0;
+  return CollateUnicode(kWord, true, icu::UnicodeString(a.data(), static_cast<int32_t>(a.size())),
+                        icu::UnicodeString(b.data(), static_cast<int32_t>(b.size())));
+}
 int CollateStringCI(const std::string& a, const std::string& b) { return Collate(kString, true, a, b); }
 int CollateCS(const std::string& a, const std::string& b) { return Collate(kWord, false, a, b); }
 

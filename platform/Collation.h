@@ -10,6 +10,8 @@
 // Locale, case-insensitive, "word sort" (hyphens and apostrophes weigh less
 // than letters): typed string arrays, string fields, translation keys.
 int CollateWordCI(const std::string& a, const std::string& b);
+// The same on UTF-16 texts (wide-string arrays), without going through ANSI.
+int CollateWordCI(const std::u16string& a, const std::u16string& b);
 // Locale, case-insensitive, "string sort" (punctuation sorts as symbols).
 int CollateStringCI(const std::string& a, const std::string& b);
 // Locale, case-sensitive, word sort.

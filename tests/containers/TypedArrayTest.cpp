@@ -315,7 +315,7 @@ struct Cle {
   Integer cle = 0, id = 0;
 };
 class TTestArrayOfCle;
-struct TMethodesCle {
+struct TMethodesCle : SansFormeStockee<Cle> {
   using Element = Cle;
   static constexpr const char* NomElement = "Cle";
   static TTestArrayOfCle* CreerTableau(Integer, bool, bool, bool);

@@ -10,8 +10,16 @@
 #include "containers/ArrayOfInteger.h"
 #include "platform/Collation.h"
 
+// The tests' own element types store and trace nothing.
+template <class E>
+struct SansFormeStockee {
+  static void Tracer(const E&, bool, std::string& texte, TCustomTraceur*) { texte.clear(); }
+  static void Ecrire(const E&, IFormatter*, TFormatSerialisationClass) {}
+  static E Lire(IFormatter*, TFormatSerialisationClass) { return E{}; }
+};
+
 class TTestArrayOfTexte;
-struct TMethodesTexteTest {
+struct TMethodesTexteTest : SansFormeStockee<std::string> {
   using Element = std::string;
   static constexpr const char* NomElement = "TexteTest";
   static TTestArrayOfTexte* CreerTableau(Integer epp, bool dyn, bool lib, bool temp);
@@ -28,7 +36,7 @@ inline TTestArrayOfTexte* TMethodesTexteTest::CreerTableau(Integer epp, bool dyn
 }
 
 class TTestArrayOfDouble;
-struct TMethodesDoubleTest {
+struct TMethodesDoubleTest : SansFormeStockee<double> {
   using Element = double;
   static constexpr const char* NomElement = "DoubleTest";
   static TTestArrayOfDouble* CreerTableau(Integer epp, bool dyn, bool lib, bool temp);
