@@ -12,6 +12,7 @@
 #include "database/ChampReference.h"
 #include "database/ChampsTypes.h"
 #include "database/Ident.h"
+#include "database/InfosAcces.h"
 #include "database/TableDeTransitoires.h"
 
 namespace {
@@ -265,6 +266,58 @@ TEST(ChampReference, ResettingReferencesWithAndWithoutIndexFindsTheSameRows) {
   EXPECT_TRUE(sansIndex.LignesReferencant(versA).empty());
   EXPECT_FALSE(sansIndex.ReinitialiserReferencesVers(versA));
   EXPECT_EQ(ref->LignesReferencant(TypeReferenceArticle::Vers(&cibles, 1)), (std::vector<Integer>{1, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChampPublieTest, SettingThePathAgainChangesNothingAnotherFreesTheOld) {
+  TListeChampsPublies l(TArticleEssai::StaticClass());
+  TChampPublie* c = l.Champ(0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->Nom(), "Nom");
+  EXPECT_EQ(c->NomDuType(), "STRING");
+  EXPECT_TRUE(c->Stocke());
+  EXPECT_TRUE(c->ReferenceIndexee);
+  EXPECT_TRUE(c->ReferenceNulle);
+  EXPECT_EQ(c->RegleSuppressionReference, RSR_ValeurParDefaut);
+  auto* chemin = new TInfosAcces();
+  c->SetInfosAcces(chemin);
+  EXPECT_EQ(c->InfosAcces(), chemin);
+  EXPECT_FALSE(c->Stocke());  // a derived field is not stored
+  c->SetInfosAcces(chemin);   // the same: kept
+  EXPECT_EQ(c->InfosAcces(), chemin);
+  c->SetInfosAcces(new TInfosAcces());  // the old one is freed (the sanitizer checks)
+  EXPECT_NE(c->InfosAcces(), chemin);
+  EXPECT_EQ(NomRegleSuppressionReference(7), "Inconnu");
+  std::string trace = c->TracerProprietes(nullptr);
+  EXPECT_NE(trace.find("RSR_ValeurParDefaut"), std::string::npos);
+  EXPECT_NE(trace.find("ReferenceNulle"), std::string::npos);
+}
+
+class TCibleDefaut : public TArticle {
+  Q_ARTICLE(TCibleDefaut, TArticle)
+  Q_PUBLIER(TCibleDefaut, Q_PROPRIETE(0, Nom, String))
+ public:
+  static TArticle* ArticleParDefaut(TCustomTable* t) {
+    auto* table = dynamic_cast<TTable*>(t);
+    return table ? table->Article(1) : nullptr;
+  }
+};
+
+TEST(ChampReferenceRegles, UnderRuleValeurParDefautADefaultArticleMakesANullReferenceValid) {
+  TTable cibles(TCibleDefaut::StaticClass());
+  TChampReference ref("R", false, RSR_ValeurParDefaut, false, TCibleDefaut::StaticClass(), nullptr);
+  TypeReferenceArticle r = TypeReferenceArticle::Vers(&cibles, 0);
+  EXPECT_FALSE(ref.ReferenceValide(r));  // the target table has no article 1 yet
+  TArticle* a = TArticle::ObtenirTransitoire(TCibleDefaut::StaticClass(), nullptr, NumeroAucun);
+  cibles.Inserer(a);
+  a->Restituer();
+  EXPECT_TRUE(ref.ReferenceValide(r));
+  EXPECT_FALSE(ref.ReferenceValide({}));
+  TChampReference interdite("R", false, RSR_SuppressionInterdite, false, TCibleDefaut::StaticClass(), nullptr);
+  EXPECT_TRUE(interdite.ReferenceValide(TypeReferenceArticle::Vers(&cibles, 5)));  // a table suffices
 }
 
 }  // namespace
