@@ -6,9 +6,9 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "containers/ArrayOfString.h"
 #include "framework/CompresseurZip.h"
 #include "framework/Fichier.h"
-#include "platform/Classes.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
@@ -33,8 +33,8 @@ bool MemeBase(const std::string& nom, const std::string& radical) {
 
 }  // namespace
 
-TStringList* FichiersDeLaBase(const std::string& nomBase) {
-  auto liste = std::make_unique<TStringList>();
+TArrayOfString* FichiersDeLaBase(const std::string& nomBase) {
+  auto liste = std::make_unique<TArrayOfString>(32, true, false, false);
   const std::string dossier = ExtractFilePath(nomBase);
   const std::string nomFichier = ExtractFileName(nomBase);
   const std::string radical = nomFichier.substr(0, nomFichier.size() - ExtractFileExt(nomFichier).size());
@@ -46,17 +46,17 @@ TStringList* FichiersDeLaBase(const std::string& nomBase) {
     if (!MemeBase(nom, radical) || ExtensionExclue(ExtractFileExt(nom))) continue;
     struct stat st {};
     if (fstatat(dirfd(d), nom.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-    liste->Add(dossier + nom);
+    liste->Ajouter(dossier + nom);
   }
   closedir(d);
   return liste.release();
 }
 
 TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& destination, bool renommer) {
-  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(source));
+  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(source));
   try {
-    for (Integer i = 0; i < fichiers->Count(); ++i) {
-      const std::string x = fichiers->Strings(i);
+    for (Integer i = 0; i < fichiers->NombreElements(); ++i) {
+      const std::string x = fichiers->GetElementDuNieme(i);
       const std::string t = ChangeFileExt(destination, ExtractFileExt(x));
       if (renommer) {
         // rename replaces an existing target in one step.
@@ -81,12 +81,12 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer) {
 }
 
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur) {
-  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(nomBase));
-  for (Integer i = 0; i < fichiers->Count(); ++i) compresseur.AjouterFichier(fichiers->Strings(i));
+  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));
+  for (Integer i = 0; i < fichiers->NombreElements(); ++i) compresseur.AjouterFichier(fichiers->GetElementDuNieme(i));
 }
 
 bool SupprimerFichiersDeLaBase(const std::string& nomBase) {
-  std::unique_ptr<TStringList> fichiers(FichiersDeLaBase(nomBase));
-  for (Integer i = 0; i < fichiers->Count(); ++i) TFile::Supprimer(fichiers->Strings(i));
+  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));
+  for (Integer i = 0; i < fichiers->NombreElements(); ++i) TFile::Supprimer(fichiers->GetElementDuNieme(i));
   return true;
 }

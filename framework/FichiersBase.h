@@ -15,13 +15,14 @@
 
 #include "framework/Erreur.h"
 
+class TArrayOfString;
 class TCompresseurZip;
-class TStringList;
 
 // The base file set of `nomBase`, as full names (its folder followed by the
-// found name), in the order the folder lists them; a new list the caller
-// frees.
-TStringList* FichiersDeLaBase(const std::string& nomBase);
+// found name), in the order the folder lists them: a new string array
+// (plain, 32 elements a page, dynamic, not freeing its elements, unsorted,
+// duplicates allowed) that the caller frees.
+TArrayOfString* FichiersDeLaBase(const std::string& nomBase);
 // Copies (overwriting) or renames (replacing) every file of the set of
 // `source` to the stem of `destination`, each keeping its extension. nil,
 // or an error carrying the message of the first failure, which stops the

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "containers/ArrayOfString.h"
 #include "framework/CompresseurZip.h"
 #include "framework/Fichier.h"
-#include "platform/Classes.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
@@ -34,9 +34,10 @@ class FichiersBaseTest : public ::testing::Test {
     return std::string(o.begin(), o.end());
   }
   std::vector<std::string> Ensemble(const std::string& base) {
-    std::unique_ptr<TStringList> l(FichiersDeLaBase(d_.File(base)));
+    std::unique_ptr<TArrayOfString> l(FichiersDeLaBase(d_.File(base)));
+    EXPECT_FALSE(l->ToujoursTrie());
     std::vector<std::string> v;
-    for (Integer i = 0; i < l->Count(); ++i) v.push_back(l->Strings(i));
+    for (Integer i = 0; i < l->NombreElements(); ++i) v.push_back(l->GetElementDuNieme(i));
     std::sort(v.begin(), v.end());
     return v;
   }
