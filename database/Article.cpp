@@ -179,12 +179,12 @@ void TArticle::SetCardinal(Integer champ, Cardinal valeur) {
 Boolean TArticle::GetBoolean(Integer champ) const {
   if (!Designe()) return false;
   auto* c = ChampTypeDe<TChampBooleen>(FTable, champ);
-  return c && c->Valeur(FNumero) != 0;
+  return c && c->Valeur(FNumero);
 }
 
 void TArticle::SetBoolean(Integer champ, Boolean valeur) {
   if (!Designe()) return;
-  if (auto* c = ChampTypeDe<TChampBooleen>(FTable, champ)) c->SetValeur(FNumero, valeur ? 1 : 0);
+  if (auto* c = ChampTypeDe<TChampBooleen>(FTable, champ)) c->SetValeur(FNumero, valeur);
 }
 
 std::string TArticle::GetString(Integer champ) const {

@@ -2,7 +2,8 @@
 // references, compared by identity. The zero value is nil; the text of any
 // value is the constant "objet" or "IInterface".
 //
-// An object field does not own the objects it holds: whoever stores them
+// Objects compare by identity (an interface field keeps the interfaces'
+// typed array). An object field does not own the objects it holds: whoever stores them
 // frees them (a table subclass whose articles own objects frees them with the
 // table). Only the value array of a derived field frees its elements.
 #pragma once
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "database/Champ.h"
+#include "containers/ArrayOfInterface.h"
 #include "database/ElementsChamps.h"
 #include "framework/ParametresTypes.h"
 
@@ -28,7 +30,7 @@ struct TTraitsChampObject {
 };
 
 struct TTraitsChampInterface {
-  using Methodes = TMethodesChampInterface;
+  using Methodes = TMethodesIInterface;
   using Parametre = TParametreInterface;
   static constexpr const char* NomGabarit = quillon_database::NomGabaritInterface;
   static std::vector<std::string> NomsDeTypes() { return {"IInterface"}; }

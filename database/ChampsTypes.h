@@ -14,20 +14,33 @@
 //   TChampTDateTime   TDateTime                                0.0     date, then time unless midnight
 //   TChampWideString  WideString                               ""      the ANSI form
 //
-// Each exchanges its value with the typed parameter of its type
-// (VersParametre, DepuisParametre).
+// Each keeps its values in the typed array of its element type
+// (TArrayOfBooleen, TArrayOfCardinal...; durations in an array of their own)
+// and exchanges a value with the typed parameter of its type (VersParametre,
+// DepuisParametre).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "containers/ArrayOfBooleen.h"
+#include "containers/ArrayOfCardinal.h"
+#include "containers/ArrayOfDouble.h"
+#include "containers/ArrayOfInt64.h"
 #include "containers/ArrayOfInteger.h"
+#include "containers/ArrayOfReal.h"
+#include "containers/ArrayOfSingle.h"
+#include "containers/ArrayOfString.h"
+#include "containers/ArrayOfTDateTime.h"
+#include "containers/ArrayOfWideString.h"
 #include "database/Champ.h"
 #include "database/ElementsChamps.h"
 #include "framework/ParametreDuree.h"
 #include "framework/ParametresTypes.h"
 
-#define Q_TRAITS_CHAMP(Nom, Methodes_, Parametre_, ...)                                        \
+// Values, their typed array's element functions, their parameter, their text
+// and their type names.
+#define Q_TRAITS_CHAMP(Nom, Methodes_, Parametre_, Texte_, ...)                                \
   namespace quillon_database {                                                                 \
   inline constexpr char NomGabarit##Nom[] = "TChamp<" #Nom ">";                                \
   }                                                                                            \
@@ -36,19 +49,20 @@
     using Parametre = Parametre_;                                                              \
     static constexpr const char* NomGabarit = quillon_database::NomGabarit##Nom;               \
     static std::vector<std::string> NomsDeTypes() { return {__VA_ARGS__}; }                    \
-    static std::string EnTexte(const typename Methodes::Element& e) { return Methodes::EnTexte(e); } \
+    static std::string EnTexte(const typename Methodes::Element& e) { return Texte_(e); }      \
   };
 
-Q_TRAITS_CHAMP(Booleen, TMethodesChampBooleen, TParametreBooleen, "BOOLEAN")
-Q_TRAITS_CHAMP(Cardinal, TMethodesChampCardinal, TParametreCardinal, "CARDINAL", "LONGCARD", "UINT32")
-Q_TRAITS_CHAMP(Double, TMethodesChampDouble, TParametreDouble, "Double")
-Q_TRAITS_CHAMP(Duree, TMethodesChampDuree, TParametreDuree, "TypeDureeStockee")
-Q_TRAITS_CHAMP(Int64, TMethodesChampInt64, TParametreInt64, "Int64")
-Q_TRAITS_CHAMP(Real, TMethodesChampReal, TParametreReal, "Real")
-Q_TRAITS_CHAMP(Single, TMethodesChampSingle, TParametreSingle, "Single")
-Q_TRAITS_CHAMP(String, TMethodesChampString, TParametreString, "STRING")
-Q_TRAITS_CHAMP(TDateTime, TMethodesChampTDateTime, TParametreTDateTime, "TDateTime")
-Q_TRAITS_CHAMP(WideString, TMethodesChampWideString, TParametreWideString, "WideString")
+Q_TRAITS_CHAMP(Booleen, TMethodesBooleen, TParametreBooleen, TTextesChamps::Texte, "BOOLEAN")
+Q_TRAITS_CHAMP(Cardinal, TMethodesCardinal, TParametreCardinal, TTextesChamps::Texte, "CARDINAL", "LONGCARD",
+               "UINT32")
+Q_TRAITS_CHAMP(Double, TMethodesDouble, TParametreDouble, TTextesChamps::Texte, "Double")
+Q_TRAITS_CHAMP(Duree, TMethodesChampDuree, TParametreDuree, TMethodesChampDuree::EnTexte, "TypeDureeStockee")
+Q_TRAITS_CHAMP(Int64, TMethodesInt64, TParametreInt64, TTextesChamps::Texte, "Int64")
+Q_TRAITS_CHAMP(Real, TMethodesReal, TParametreReal, TTextesChamps::Texte, "Real")
+Q_TRAITS_CHAMP(Single, TMethodesSingle, TParametreSingle, TTextesChamps::Texte, "Single")
+Q_TRAITS_CHAMP(String, TMethodesString, TParametreString, TTextesChamps::Texte, "STRING")
+Q_TRAITS_CHAMP(TDateTime, TMethodesTDateTime, TParametreTDateTime, TTextesChamps::TexteDate, "TDateTime")
+Q_TRAITS_CHAMP(WideString, TMethodesWideString, TParametreWideString, TTextesChamps::Texte, "WideString")
 #undef Q_TRAITS_CHAMP
 
 namespace quillon_database {

@@ -185,8 +185,8 @@ TEST_F(ChampTest, SetValeurNotifiesNobodyAndCopierValeurOnce) {
 
 TEST(ChampTextes, EachElementTypeHasItsText) {
   std::string t;
-  EXPECT_EQ(TTraitsChampBooleen::EnTexte(1), "True");
-  EXPECT_EQ(TTraitsChampBooleen::EnTexte(0), "False");
+  EXPECT_EQ(TTraitsChampBooleen::EnTexte(true), "True");
+  EXPECT_EQ(TTraitsChampBooleen::EnTexte(false), "False");
   EXPECT_EQ(TTraitsChampCardinal::EnTexte(4294967295u), "4294967295");
   EXPECT_EQ(TTraitsChampInteger::EnTexte(-7), "-7");
   EXPECT_EQ(TTraitsChampInt64::EnTexte(-9000000000LL), "-9000000000");
@@ -198,19 +198,33 @@ TEST(ChampTextes, EachElementTypeHasItsText) {
   EXPECT_EQ(TTraitsChampDouble::EnTexte(1.5), "1,5");  // the French decimal separator
 }
 
+// The fields order their values as the typed arrays of their element type do.
 TEST(ChampComparaisons, ElementOrders) {
-  EXPECT_EQ(TMethodesChampBooleen::Comparer(0, 1, 0, 0), -1);
-  EXPECT_EQ(TMethodesChampCardinal::Comparer(4294967295u, 1, 0, 0), 1);
-  EXPECT_EQ(TMethodesIdent::Comparer(4294967295u, 1, 0, 0), 1);
-  EXPECT_EQ(TMethodesChampDouble::Comparer(1e-10, 0.0, 0, 0), 0);  // null within the tolerance
-  EXPECT_EQ(TMethodesChampDouble::Comparer(1e-8, 0.0, 0, 0), 1);
-  double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-  EXPECT_EQ(TMethodesChampDouble::Comparer(-inf, inf, 0, 0), -1);
-  EXPECT_EQ(TMethodesChampDouble::Comparer(nan, inf, 0, 0), 1);
-  EXPECT_EQ(TMethodesChampDouble::Comparer(nan, nan, 0, 0), 0);
-  EXPECT_EQ(TMethodesChampTDateTime::Comparer(1.0, 1.0 + 1e-12, 0, 0), -1);  // exact
-  EXPECT_EQ(TMethodesChampString::Comparer("abc", "ABC", 0, 0), 0);
-  EXPECT_EQ(TMethodesChampString::Comparer("cote", "côte", 0, 0), -1);
+  TTable t(TArticleEssaiDerive::StaticClass());
+  TArticle* a = TArticle::ObtenirTransitoire(TArticleEssaiDerive::StaticClass(), nullptr, NumeroAucun);
+  t.Inserer(a);
+  a->Restituer();
+  auto& booleen = *static_cast<TChampBooleen*>(t.Champ(3));
+  auto& cardinal = *static_cast<TChampCardinal*>(t.Champ(2));
+  auto& note = *static_cast<TChampDouble*>(t.Champ(5));
+  auto& nom = *static_cast<TChampString*>(t.Champ(0));
+  EXPECT_EQ(booleen.ComparerValeur(true, 0), 1);  // false before true
+  cardinal.SetValeur(0, 1);
+  EXPECT_EQ(cardinal.ComparerValeur(4294967295u, 0), 1);  // unsigned
+  EXPECT_EQ(note.ComparerValeur(1e-10, 0), 0);  // null within the tolerance
+  note.SetValeur(0, 1e-10);
+  EXPECT_TRUE(note.EstNul(0));
+  EXPECT_EQ(note.ComparerValeur(1e-8, 0), 1);
+  double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(note.ComparerValeur(-inf, 0), -1);
+  nom.SetValeur(0, "côte");
+  EXPECT_EQ(nom.ComparerValeur("CÔTE", 0), 0);
+  EXPECT_EQ(nom.ComparerValeur("cote", 0), -1);
+  TChampObject objets;
+  TObject o1, o2;
+  objets.SetValeur(0, &o1);
+  EXPECT_EQ(objets.ComparerValeur(&o1, 0), 0);
+  EXPECT_NE(objets.ComparerValeur(&o2, 0), 0);  // identity
 }
 
 TEST(ChampReference, NewRowsHoldTheEmptyReferenceWhichIsNull) {

@@ -169,3 +169,45 @@ TEST(TableauxArticles, RemovingAnElementLeavesTheObjectAlive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableauxArticlesSauvegarde, IndexArraysKeepTheirSlotsButReadNil) {
+  TTable t(TArticleEssai::StaticClass());
+  t.DeclarerIndexParties("ParNom", {{0, 0, 0}}, ruiSansRegle);
+  TArrayOfIndex index(32, true, false, false);
+  index.SetElement(t.Index(0), 0);
+  index.SetElement(t.Index(1), 2);
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  index.Sauver(&f, nullptr);
+  flux.SetPosition(0);
+  TArrayOfIndex lu(32, true, false, false);
+  lu.Charger(&f, nullptr);
+  EXPECT_EQ(lu.NombreElements(), 2);
+  EXPECT_FALSE(lu.EstLibre(0));
+  EXPECT_TRUE(lu.EstLibre(1));
+  EXPECT_FALSE(lu.EstLibre(2));
+  EXPECT_EQ(lu.GetElement(0), nullptr);
+  EXPECT_EQ(lu.GetElement(2), nullptr);
+}
+
+TEST(TableauxArticlesSauvegarde, AccessItemArraysKeepClassesAndFieldsWithoutFilters) {
+  InscrireClasse(TArticleZ::StaticClass());
+  TArrayOfItemInfoAcces items(32, true, false, false);
+  items.Ajouter({TArticleZ::StaticClass(), 3, nullptr});
+  items.Ajouter({TArticleZ::StaticClass(), 1, nullptr});
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  items.Sauver(&f, nullptr);
+  flux.SetPosition(0);
+  TArrayOfItemInfoAcces lu(32, true, false, false);
+  lu.Charger(&f, nullptr);
+  ASSERT_EQ(lu.NombreElements(), 2);
+  EXPECT_EQ(lu.GetElementDuNieme(0).ClasseArticle, TArticleZ::StaticClass());
+  EXPECT_EQ(lu.GetElementDuNieme(0).NumeroChamp, 3);
+  EXPECT_EQ(lu.GetElementDuNieme(1).NumeroChamp, 1);
+  EXPECT_EQ(lu.GetElementDuNieme(1).Filtre, nullptr);
+}
+
+}  // namespace
