@@ -5,6 +5,7 @@
 #include "database/CustomChamp.h"
 #include "database/Base.h"
 #include "database/CustomTable.h"
+#include "framework/ParametresTypes.h"
 #include "framework/Traceur.h"
 
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& e, TypeReferenceArticle& copie,
@@ -22,9 +23,11 @@ void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& e, TypeRefere
 Integer TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b,
                                             TContexteComparaison contexte, Integer parametre) {
   if (contexte) {
-    auto* c = reinterpret_cast<const TContexteNumeroChamp*>(contexte);
-    TCustomChamp* champA = a.Table ? a.Table->Champ(c->NumeroChamp) : nullptr;
-    TCustomChamp* champB = b.Table ? b.Table->Champ(c->NumeroChamp) : nullptr;
+    auto* c = dynamic_cast<TParametreInteger*>(reinterpret_cast<TObject*>(contexte));
+    if (!c) throw EInvalidCast(LoadResString(STableauTranstypageIncorrect));
+    Integer numero = c->GetValeur();
+    TCustomChamp* champA = a.Table ? a.Table->Champ(numero) : nullptr;
+    TCustomChamp* champB = b.Table ? b.Table->Champ(numero) : nullptr;
     if (champA && champB) {
       Integer r = champB->Comparer(champA, a.IndiceArticle, parametre, 0, b.IndiceArticle);
       if (r != ComparaisonSansValeur) return r;

@@ -35,17 +35,6 @@ struct TypeReferenceArticle {
   static TypeReferenceArticle Vers(TCustomTable* table, Integer indice) { return {nullptr, indice, table}; }
 };
 
-// The comparison context of references: the number of the field whose values
-// order two references of one table. A nil context orders by table identity,
-// then by row.
-class TContexteNumeroChamp : public TObject {
-  Q_CLASS(TContexteNumeroChamp, TObject)
- public:
-  explicit TContexteNumeroChamp(Integer numero = 0) : NumeroChamp(numero) {}
-  Integer NumeroChamp;
-  TContexteComparaison CommeContexte() const { return reinterpret_cast<TContexteComparaison>(this); }
-};
-
 class TArrayOfReferenceArticle;
 
 // The element functions of article references.
@@ -62,7 +51,9 @@ struct TMethodesReferenceArticle {
   static void Copier(const TypeReferenceArticle& e, TypeReferenceArticle& copie,
                      TCustomParametre* contexte);
   // Without context: table identity (unsigned address), then row (unsigned).
-  // With a TContexteNumeroChamp: the values of that field of each table.
+  // With a context, which must be an integer typed parameter
+  // (TParametreInteger*, else EInvalidCast) holding a field number: the
+  // values of that field of each table.
   static Integer Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b,
                           TContexteComparaison contexte, Integer parametre);
   // The referenced article's field values joined by " | "; empty when the

@@ -11,6 +11,7 @@
 #include "database/TableDeTransitoires.h"
 #include "framework/Formatter.h"
 #include "framework/GestionnaireNomsDeClasse.h"
+#include "framework/ParametresTypes.h"
 
 namespace {
 
@@ -144,8 +145,13 @@ TEST(TableauxArticles, ReferencesOrderByTableThenRowOrByAFieldsValues) {
   AjouterEssai(t, "e", 10);  // article 5
   TypeReferenceArticle r3 = TypeReferenceArticle::Vers(&t, 2), r5 = TypeReferenceArticle::Vers(&t, 4);
   EXPECT_EQ(TMethodesReferenceArticle::Comparer(r3, r5, 0, 0), -1);
-  TContexteNumeroChamp parCode(1);
-  EXPECT_EQ(TMethodesReferenceArticle::Comparer(r3, r5, parCode.CommeContexte(), 0), 1);
+  TParametreInteger parCode("Champ", false, 1);
+  auto contexte = reinterpret_cast<TContexteComparaison>(static_cast<TObject*>(&parCode));
+  EXPECT_EQ(TMethodesReferenceArticle::Comparer(r3, r5, contexte, 0), 1);
+  TParametreString texte("Champ", false);
+  EXPECT_THROW(TMethodesReferenceArticle::Comparer(
+                   r3, r5, reinterpret_cast<TContexteComparaison>(static_cast<TObject*>(&texte)), 0),
+               EInvalidCast);
   TTable u(TArticleEssai::StaticClass());
   TypeReferenceArticle autre = TypeReferenceArticle::Vers(&u, 0);
   EXPECT_EQ(TMethodesReferenceArticle::Comparer(r5, autre, 0, 0), &t < &u ? -1 : 1);
