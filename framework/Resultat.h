@@ -44,7 +44,7 @@ class TResultat : public TSerializable, public IResultat {
  public:
   // The blank instance that LireObjet fills (not confided, no parameter list).
   TResultat() = default;
-  // A result; with `confier` (as the design makes every result), confided to
+  // A result; with `confier` (as every result is made), confided to
   // the garbage collector.
   explicit TResultat(Boolean confier) : TSerializable(confier) {}
   // A new confided result.

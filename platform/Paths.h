@@ -12,14 +12,14 @@
 // |                      | executable)                                                           |
 // | TempFolder           | $TMPDIR, /tmp                                                         |
 //
-// "Beside the executable" in the design means UserDataFolder for the files
+// "Beside the executable" means UserDataFolder for the files
 // the program writes (users base, traces, logs): the install folder is
 // read-only. Read-only files shipped with the program (language module,
 // skin) are looked for beside the executable first, then in
 // ShippedDataFolder (FindShippedFile).
 //
 // Empty variables count as unset; XDG variables must hold absolute paths
-// (as the XDG specification says). The user's folders are created on demand,
+// (as the XDG base-directory convention requires). The user's folders are created on demand,
 // readable by the user only (0700): settings may hold an encoded password.
 #pragma once
 

@@ -1,6 +1,6 @@
 // Settings in place of the Windows registry, and INI files.
 //
-// TRegistry keeps the design's key paths ("Software\Quillon Savaret\…",
+// TRegistry keeps the program's key paths ("Software\Quillon Savaret\…",
 // backslash separated) and value names, matched without case and stored
 // with the case first written. Each root is a UTF-8 text file (see
 // SettingsFile.h for the layout):

@@ -78,7 +78,7 @@ TEST(ProprietesTest, SeparatorPlacement) {
   p.AjouterValeur("A.", Entier(3));  // a trailing separator names the name before it
   EXPECT_EQ(p.LireEntier("A", 0), 3);
   EXPECT_THROW(p.AjouterValeur("B..C", Entier(1)), EExceptionProprietePathInvalide);
-  EXPECT_TRUE(p.Existe("B"));  // the intermediate tree stays, as the design says
+  EXPECT_TRUE(p.Existe("B"));  // the intermediate tree stays
 }
 
 TEST(ProprietesTest, ReadersCheckTheKind) {
