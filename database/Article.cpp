@@ -6,6 +6,7 @@
 #include "database/ChampsTypes.h"
 #include "database/CustomTable.h"
 #include "database/TableDeTransitoires.h"
+#include "framework/TraceTracable.h"
 #include "framework/Traceur.h"
 #include "platform/Collation.h"
 
@@ -217,15 +218,12 @@ void TArticle::Tracer(Integer niveau, TCustomTraceur* traceur, std::string& text
     if (FTable) texte = FTable->TracerArticle(FNumero, traceur);
     return;
   }
-  texte = OuvrirSection(traceur, "classe", ClassName());
-  traceur->SetNiveau(traceur->Niveau() + 1);
-  std::string t;
-  TexteTraceEntete(traceur, t);
-  texte += t;
-  TexteTraceValeurs(niveau, traceur, t);
-  texte += t;
-  traceur->SetNiveau(traceur->Niveau() - 1);
-  texte += FermerSection(traceur, "classe");
+  texte = TracerBlocClasse(traceur, ClassName(), [&](TCustomTraceur* t) {
+    std::string entete, valeurs;
+    TexteTraceEntete(t, entete);
+    TexteTraceValeurs(niveau, t, valeurs);
+    return entete + valeurs;
+  });
 }
 
 void TArticle::Trace(std::string& texte) {

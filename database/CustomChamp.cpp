@@ -10,6 +10,7 @@
 #include "database/InfosAcces.h"
 #include "database/TableauxArticles.h"
 #include "framework/ClasseFinalisable.h"
+#include "framework/TraceTracable.h"
 #include "framework/Traceur.h"
 
 // ---------------------------------------------------------------------------
@@ -133,15 +134,12 @@ void TCustomChamp::Tracer(Integer niveau, TCustomTraceur* traceur, std::string& 
   texte.clear();
   if (!FTraceActive) return;
   if (!traceur) traceur = TraceurParDefaut();
-  texte = OuvrirSection(traceur, "classe", ClassName());
-  traceur->SetNiveau(traceur->Niveau() + 1);
-  std::string t;
-  TexteTraceEntete(traceur, t);
-  texte += t;
-  TexteTraceValeurs(niveau, traceur, t);
-  texte += t;
-  traceur->SetNiveau(traceur->Niveau() - 1);
-  texte += FermerSection(traceur, "classe");
+  texte = TracerBlocClasse(traceur, ClassName(), [&](TCustomTraceur* t) {
+    std::string entete, valeurs;
+    TexteTraceEntete(t, entete);
+    TexteTraceValeurs(niveau, t, valeurs);
+    return entete + valeurs;
+  });
 }
 
 void TCustomChamp::Trace(std::string& texte) {

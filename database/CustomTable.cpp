@@ -4,6 +4,7 @@
 #include "database/ChampReference.h"
 #include "database/FabriqueArticles.h"
 #include "database/Referentiel.h"
+#include "framework/TraceTracable.h"
 #include "framework/Traceur.h"
 #include "platform/SysUtils.h"
 
@@ -195,15 +196,12 @@ void TCustomTable::Tracer(Integer niveau, TCustomTraceur* traceur, std::string& 
   texte.clear();
   if (!FTraceActive) return;
   if (!traceur) traceur = TraceurParDefaut();
-  texte = OuvrirSection(traceur, "classe", ClassName());
-  traceur->SetNiveau(traceur->Niveau() + 1);
-  std::string t;
-  TexteTraceEntete(traceur, t);
-  texte += t;
-  TexteTraceValeurs(niveau, traceur, t);
-  texte += t;
-  traceur->SetNiveau(traceur->Niveau() - 1);
-  texte += FermerSection(traceur, "classe");
+  texte = TracerBlocClasse(traceur, ClassName(), [&](TCustomTraceur* t) {
+    std::string entete, valeurs;
+    TexteTraceEntete(t, entete);
+    TexteTraceValeurs(niveau, t, valeurs);
+    return entete + valeurs;
+  });
 }
 
 void TCustomTable::Trace(std::string& texte) {
@@ -237,14 +235,12 @@ std::string TCustomTable::TexteArticle(Integer ligne) {
 std::string TCustomTable::TracerArticle(Integer ligne, TCustomTraceur* traceur) {
   if (!FTraceActive || !ArticleExiste(ligne)) return {};
   if (!traceur) traceur = TraceurParDefaut();
-  std::string texte = OuvrirSection(traceur, "classe", FClasseArticle ? FClasseArticle->Name : "");
-  traceur->SetNiveau(traceur->Niveau() + 1);
-  std::string v;
-  for (TCustomChamp* c : FChamps) {
-    c->ValeurEnTexte(ligne, v);
-    texte += TracerValeur(traceur, c->Nom(), v);
-  }
-  traceur->SetNiveau(traceur->Niveau() - 1);
-  texte += FermerSection(traceur, "classe");
-  return texte;
+  return TracerBlocClasse(traceur, FClasseArticle ? FClasseArticle->Name : "", [&](TCustomTraceur* t) {
+    std::string texte, v;
+    for (TCustomChamp* c : FChamps) {
+      c->ValeurEnTexte(ligne, v);
+      texte += TracerValeur(t, c->Nom(), v);
+    }
+    return texte;
+  });
 }

@@ -6,6 +6,7 @@
 #include "database/Base.h"
 #include "database/CustomTable.h"
 #include "framework/ParametresTypes.h"
+#include "framework/TraceTracable.h"
 #include "framework/Traceur.h"
 
 void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& e, TypeReferenceArticle& copie,
@@ -53,12 +54,10 @@ void TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& e, bool detai
     texte = e.Table->TracerArticle(e.IndiceArticle, traceur);
     return;
   }
-  texte = OuvrirSection(traceur, "classe", "_DATA_CLASS_METHODS_");
-  traceur->SetNiveau(traceur->Niveau() + 1);
-  texte += TracerValeur(traceur, "IndiceArticle", IntToStr(e.IndiceArticle));
-  std::string t;
-  e.Table->Tracer(0, traceur, t);
-  texte += TracerValeur(traceur, "Table", t);
-  traceur->SetNiveau(traceur->Niveau() - 1);
-  texte += FermerSection(traceur, "classe");
+  texte = TracerBlocClasse(traceur, "_DATA_CLASS_METHODS_", [&](TCustomTraceur* tr) {
+    std::string texte = TracerValeur(tr, "IndiceArticle", IntToStr(e.IndiceArticle));
+    std::string table;
+    e.Table->Tracer(0, tr, table);
+    return texte + TracerValeur(tr, "Table", table);
+  });
 }

@@ -150,15 +150,7 @@ std::string TCustomVerifiable::TracerElements(Boolean detaille, TCustomTraceur* 
 
 std::string TCustomVerifiable::Tracer(Boolean detaille, TCustomTraceur* traceur) {
   if (!traceActive_) return {};
-  if (!traceur) traceur = TraceurParDefaut();
-  std::string texte = traceur->OuvrirSection("classe", ClassName());
-  {
-    TNiveauTraceSupplementaire niveau(traceur);
-    texte += TracerProprietes(traceur);
-    texte += TracerElements(detaille, traceur);
-  }
-  texte += traceur->FermerSection("classe");
-  return texte;
+  return TracerBlocClasse(ClassName(), *this, detaille, traceur);
 }
 
 // ---- TStockageVerifiablesParThread --------------------------------------------------

@@ -110,29 +110,12 @@ TSecrets LireFichier(const std::string& fichier) {
   return secrets;
 }
 
-// Writes the whole file anew: a temporary file (mkstemp makes it 0600) in
-// the same folder, synced, then renamed over the old one.
+// Writes the whole file anew, readable by its user only.
 void EcrireFichier(const std::string& fichier, const TSecrets& secrets) {
   std::string texte;
   for (const auto& [nom, valeur] : secrets) texte += nom + "=" + EnHexa(valeur) + "\n";
-  std::string tmp = fichier + ".XXXXXX";
-  TDescripteur fd(mkstemp(tmp.data()));
-  if (fd.get() < 0) Echec("Écriture impossible du fichier des secrets", fichier, errno);
-  int err = 0;
-  if (fchmod(fd.get(), 0600) != 0) err = errno;
-  for (std::size_t fait = 0; !err && fait < texte.size();) {
-    ssize_t n = write(fd.get(), texte.data() + fait, texte.size() - fait);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    else fait += static_cast<std::size_t>(n);
-  }
-  if (!err && fsync(fd.get()) != 0) err = errno;
-  if (close(fd.release()) != 0 && !err) err = errno;
-  if (!err && rename(tmp.c_str(), fichier.c_str()) != 0) err = errno;
-  if (err) {
-    unlink(tmp.c_str());
+  if (int err = WriteFileAtomically(fichier, texte, 0600, true))
     Echec("Écriture impossible du fichier des secrets", fichier, err);
-  }
 }
 
 // Changes are made under an advisory lock beside the file, so that two

@@ -6,17 +6,29 @@ bool TCustomTracable::GetInterface(const TGUID& iid, void** obj) {
   return InterfaceEntry<ITracable>(this, iid, obj) || TObjetInterfacable::GetInterface(iid, obj);
 }
 
-std::string TCustomTracable::Tracer(Boolean detaille, TCustomTraceur* traceur) {
-  if (!traceActive_) return {};
+std::string TracerBlocClasse(TCustomTraceur* traceur, const std::string& nomClasse,
+                             const std::function<std::string(TCustomTraceur*)>& contenu) {
   if (!traceur) traceur = TraceurParDefaut();
-  std::string texte = traceur->OuvrirSection("classe", ClassName());
+  std::string texte = traceur->OuvrirSection("classe", nomClasse);
   {
     TNiveauTraceSupplementaire niveau(traceur);
-    texte += TracerProprietes(traceur);
-    texte += TracerElements(detaille, traceur);
+    texte += contenu(traceur);
   }
   texte += traceur->FermerSection("classe");
   return texte;
+}
+
+std::string TracerBlocClasse(const std::string& nomClasse, ITracable& objet, Boolean detaille,
+                             TCustomTraceur* traceur) {
+  return TracerBlocClasse(traceur, nomClasse, [&](TCustomTraceur* t) {
+    std::string texte = objet.TracerProprietes(t);
+    return texte + objet.TracerElements(detaille, t);
+  });
+}
+
+std::string TCustomTracable::Tracer(Boolean detaille, TCustomTraceur* traceur) {
+  if (!traceActive_) return {};
+  return TracerBlocClasse(ClassName(), *this, detaille, traceur);
 }
 
 std::string TCustomTracable::TracerObjet(TObject* instance, Boolean detaille, TCustomTraceur* traceur) {

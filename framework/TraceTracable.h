@@ -14,6 +14,7 @@
 // controller (it keeps their trace on/off flag).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/RamasseMiettes.h"
@@ -74,6 +75,17 @@ class TNiveauTraceSupplementaire {
  private:
   TCustomTraceur* traceur_;
 };
+
+// The block "classe" named `nomClasse`: the tracer's opening, what `contenu`
+// writes one level deeper, the closing. A nil tracer means the default one;
+// `contenu` receives the tracer actually used.
+std::string TracerBlocClasse(TCustomTraceur* traceur, const std::string& nomClasse,
+                             const std::function<std::string(TCustomTraceur*)>& contenu);
+// The same block holding the object's TracerProprietes and TracerElements.
+// The caller checks that the trace is on.
+std::string TracerBlocClasse(const std::string& nomClasse, ITracable& objet, Boolean detaille,
+                             TCustomTraceur* traceur);
+
 
 // ---------------------------------------------------------------------------
 // Instance visitors. A walk calls Traiter on each instance in order until it

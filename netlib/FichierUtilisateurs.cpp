@@ -297,24 +297,10 @@ bool LireOctets(const std::string& nom, std::vector<Byte>& octets, bool& existe)
   return err == 0;
 }
 
-// Writes the bytes to a new 0600 file beside `nom`, synced, renamed over it.
+// Writes the bytes to the file, readable by its user only, never half.
 bool EcrireAtomiquement(const std::string& nom, const std::vector<Byte>& octets) {
-  std::string modele = nom + ".XXXXXX";
-  int fd = mkstemp(modele.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, 0600) == 0;
-  std::size_t fait = 0;
-  while (ok && fait < octets.size()) {
-    ssize_t n = write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else fait += std::size_t(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (ok && rename(modele.c_str(), nom.c_str()) != 0) ok = false;
-  if (!ok) unlink(modele.c_str());
-  return ok;
+  return WriteFileAtomically(nom, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()),
+                             0600, true) == 0;
 }
 
 // Renames an unreadable file aside, to a name not taken; answers the new

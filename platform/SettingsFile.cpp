@@ -56,18 +56,6 @@ class TFd {
   throw EFCreateError(Format(LoadResString(SRegFileWriteFailed), {fileName, SysErrorMessage(err)}));
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -294,19 +282,8 @@ void TSettingsFile::Save() {
   struct stat st {};
   if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
 
-  std::string tmp = dir + "." + ExtractFileName(target) + ".XXXXXX";
-  TFd fd(mkstemp(tmp.data()));
-  if (fd.get() < 0) WriteFailed(fileName_, errno);
   const bool durable = flavour_ == sfRegistry;
-  int err = 0;
-  if (fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), Serialise()) || (durable && fsync(fd.get()) != 0))
-    err = errno;
-  if (close(fd.release()) != 0 && !err) err = errno;
-  if (!err && rename(tmp.c_str(), target.c_str()) != 0) err = errno;
-  if (err) {
-    unlink(tmp.c_str());
-    WriteFailed(fileName_, err);
-  }
+  if (int err = WriteFileAtomically(target, Serialise(), mode, durable)) WriteFailed(fileName_, err);
   if (durable) {
     TFd d(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.get() >= 0) fsync(d.get());

@@ -6,28 +6,13 @@
 #include <unistd.h>
 
 #include "platform/ResourceStrings.h"
+#include "platform/SysUtils.h"
 
 Q_RESOURCESTRING(SReadError, "Erreur de lecture du flux");
 Q_RESOURCESTRING(SWriteError, "Erreur d'écriture du flux");
 Q_RESOURCESTRING(SFOpenErrorEx, "Impossible d'ouvrir le fichier \"%s\". %s");
 Q_RESOURCESTRING(SFCreateErrorEx, "Impossible de créer le fichier \"%s\". %s");
 
-namespace {
-std::string Substitute2(std::string pattern, const std::string& a, const std::string& b) {
-  // Resource patterns here take two %s; keep it free of printf.
-  std::string out;
-  int n = 0;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
-      out += n++ == 0 ? a : b;
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-}  // namespace
 
 Int64 TStream::GetSize() {
   Int64 pos = Seek(0, TSeekOrigin::soCurrent);
@@ -120,13 +105,18 @@ void TMemoryStream::SaveToFile(const std::string& fileName) {
 TFileStream::TFileStream(const std::string& fileName, Word mode) : fileName_(fileName) {
   if (mode == fmCreate || (mode & 0xFF00) == fmCreate) {
     file_ = std::fopen(fileName.c_str(), "w+b");
-    if (!file_)
-      throw EFCreateError(Substitute2(LoadResString(SFCreateErrorEx), fileName, std::strerror(errno)));
+    if (!file_) {
+      const int erreur = errno;  // before anything else can change it
+      throw EFCreateError(Format(LoadResString(SFCreateErrorEx), {fileName, SysErrorMessage(erreur)}));
+    }
     return;
   }
   const char* how = (mode & 3) == fmOpenRead ? "rb" : "r+b";
   file_ = std::fopen(fileName.c_str(), how);
-  if (!file_) throw EFOpenError(Substitute2(LoadResString(SFOpenErrorEx), fileName, std::strerror(errno)));
+  if (!file_) {
+    const int erreur = errno;
+    throw EFOpenError(Format(LoadResString(SFOpenErrorEx), {fileName, SysErrorMessage(erreur)}));
+  }
 }
 
 TFileStream::~TFileStream() {
@@ -169,7 +159,7 @@ Int64 TFileStream::GetSize() {
 
 void TFileStream::SetSize(Int64 newSize) {
   Flush();
-  if (ftruncate(fileno(file_), newSize) != 0) throw EWriteError(std::strerror(errno));
+  if (ftruncate(fileno(file_), newSize) != 0) throw EWriteError(SysErrorMessage(errno));
   if (std::ftell(file_) > newSize) std::fseek(file_, newSize, SEEK_SET);
 }
 
