@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "database/CustomChamp.h"
+#include "database/ListeArticles.h"
 #include "framework/Parametre.h"
 #include "framework/Traceur.h"
 
@@ -51,8 +52,13 @@ class TChamp : public TCustomChamp {
   static std::vector<std::string> NomsDeTypes() { return Traits::NomsDeTypes(); }
 
   // --- Values ---------------------------------------------------------------
-  // The article's value at the row (the zero value when the row holds none).
-  T Valeur(Integer ligne) const { return ValeurStockee(ligne); }
+  // The article's value at the row (the zero value when the row holds none);
+  // a derived field computes it through its access path the first time and
+  // after each change along the path.
+  T Valeur(Integer ligne) const {
+    if (!FInfosAcces) return ValeurStockee(ligne);
+    return const_cast<TChamp*>(this)->ValeurDerivee(ligne);
+  }
   T ValeurStockee(Integer ligne) const { return FValeurs ? FValeurs->GetElement(ligne) : T{}; }
   // Writes the value; signals nothing.
   virtual void SetValeur(Integer ligne, T valeur) {
@@ -81,7 +87,7 @@ class TChamp : public TCustomChamp {
   Integer ComparerValeur(const T& valeur, Integer ligne, Integer option = 0,
                          TContexteComparaison contexte = 0) const {
     if (EstLibre(ligne)) return ComparaisonSansValeur;
-    return M::Comparer(valeur, FValeurs->GetElement(ligne), contexte, option);
+    return M::Comparer(valeur, Valeur(ligne), contexte, option);
   }
   // The first row after `depart` (from the first row for NumeroAucun) whose
   // value compares equal; `ligne` is NumeroAucun when there is none.
@@ -131,17 +137,25 @@ class TChamp : public TCustomChamp {
   }
   bool EstLibre(Integer ligne) const override { return !FValeurs || FValeurs->EstLibre(ligne); }
   Integer PremierNumeroLibre() const override { return FValeurs ? FValeurs->PremierIndiceLibre() : 0; }
-  void ReinitialiserValeur(Integer ligne) override { SetValeur(ligne, T{}); }
-  void CreerValeur(Integer ligne) override { SetValeur(ligne, T{}); }
+  void ReinitialiserValeur(Integer ligne) override {
+    OublierValeurCalculee(ligne);
+    SetValeur(ligne, T{});
+  }
+  void CreerValeur(Integer ligne) override {
+    OublierValeurCalculee(ligne);
+    SetValeur(ligne, T{});
+  }
   bool SupprimerValeur(Integer ligne) override {
     bool tenue = !EstLibre(ligne);
     if (tenue) FValeurs->Liberer(ligne, true);
+    // A row used again by a new article computes its own value.
+    OublierValeurCalculee(ligne);
     SignalerChangement();
     return tenue;
   }
   bool EstNul(Integer ligne) override {
     if (EstLibre(ligne)) return false;
-    return M::Comparer(FValeurs->GetElement(ligne), T{}, 0, 0) == 0;
+    return M::Comparer(Valeur(ligne), T{}, 0, 0) == 0;
   }
   Integer Comparer(TCustomChamp* autre, Integer autreLigne, Integer option, TContexteComparaison contexte,
                    Integer ligne) override {
@@ -200,6 +214,23 @@ class TChamp : public TCustomChamp {
       return M::CreerTableau(elementsParPage, false, libererElements, false);
     else
       return new TTypedArray<M>(elementsParPage, false, libererElements, false);
+  }
+  // The derived value of the row (see Valeur). A row holding no article has
+  // nothing to derive; a work copy answers its origin's value.
+  T ValeurDerivee(Integer ligne) {
+    if (EstLibre(ligne)) return T{};
+    Integer ligneCalcul;
+    TCustomChamp* champ = ChampDeCalcul(ligne, ligneCalcul);
+    if (!champ) return ValeurStockee(ligne);
+    if (champ != this) {
+      auto* c = dynamic_cast<TChamp*>(champ);
+      return c ? c->Valeur(ligneCalcul) : T{};
+    }
+    if (!ValeurACalculer(ligne)) return ValeurStockee(ligne);
+    std::unique_ptr<TListeArticles> atteints(ArticlesAtteints(ligne));
+    T valeur = ValeurParListe(*atteints, NumeroChampFinal());
+    StockerValeurCalculee(valeur, ligne);
+    return valeur;
   }
   // A blank field written to before Assigner gets an array of its own.
   void AssurerTableau() {

@@ -45,6 +45,10 @@ class TChampObject : public TChamp<TTraitsChampObject> {
   TChampObject() = default;
   // The template's constructor; a derived field's value array frees its objects.
   TChampObject(const std::string& nom, bool option, TCustomTable* table);
+  // The template's copy; a derived copy keeps its rows but none of the
+  // source's objects (it computes and frees its own).
+  void Assigner(TCustomChamp* source, Integer mode, TCustomTable* cible, TCustomTable* tableSource,
+                Integer option) override;
 
   // An article list stored in an owning value array is withdrawn from the
   // garbage collector first (the field owns it from then on).
@@ -54,4 +58,8 @@ class TChampObject : public TChamp<TTraitsChampObject> {
   // Otherwise a new typed array holding, for each listed article in order,
   // its value of that field.
   TObject* ValeurParListe(const TArrayOfReferenceArticle& liste, Integer numeroChamp) override;
+
+ private:
+  // An empty value array that frees the objects it gives up.
+  static TTableau* NouvellesValeursPossedees();
 };

@@ -59,7 +59,13 @@ std::string TChampPublie::TracerProprietes(TCustomTraceur* traceur) {
   t += traceur->TracerValeur("ReferenceIndexee", ReferenceIndexee ? "-1" : "0");
   t += traceur->TracerValeur("ReferenceNulle", ReferenceNulle ? "-1" : "0");
   t += traceur->TracerValeur("RegleSuppressionReference", NomRegleSuppressionReference(RegleSuppressionReference));
-  if (FInfosAcces) t += traceur->TracerValeur("InfosAcces", FInfosAcces->ClassName());
+  if (FInfosAcces) {
+    // The name, then the path's own trace (its steps) one level deeper.
+    t += traceur->TracerValeur("InfosAcces", "");
+    traceur->SetNiveau(traceur->Niveau() + 1);
+    t += FInfosAcces->Tracer(false, traceur);
+    traceur->SetNiveau(traceur->Niveau() - 1);
+  }
   return t;
 }
 

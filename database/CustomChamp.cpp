@@ -8,6 +8,7 @@
 #include "database/CustomTable.h"
 #include "database/Ident.h"
 #include "database/InfosAcces.h"
+#include "database/Referentiel.h"
 #include "database/TableauxArticles.h"
 #include "framework/ClasseFinalisable.h"
 #include "framework/TraceTracable.h"
@@ -105,13 +106,30 @@ TCustomChamp::TCustomChamp(const std::string& nom, bool option, TCustomTable* ta
   FNom = nom;
   FTable = table;
   FNumeroChamp = table ? table->NombreChamps() : 0;
-  // Access paths are never declared on the program's fields: no table
-  // builds a derived field (see database/InfosAcces.h).
+  PreparerInfosAcces();
   FEvenement = table && table->EstTableDeTransitoires() ? EvenementChampTransitoire
                                                         : TObjetAbonnant::NouvelIdentifiantEvent();
 }
 
-TCustomChamp::~TCustomChamp() { delete FInfosAcces; }
+TCustomChamp::~TCustomChamp() {
+  delete FInfosAcces;
+  FInfosAcces = nullptr;
+  if (NombreAbonnes() > 0) Notifier(EvenementDestructionChamp(), this);
+}
+
+TypeEventId TCustomChamp::EvenementDestructionChamp() {
+  static const TypeEventId id = TObjetAbonnant::NouvelIdentifiantEvent();
+  return id;
+}
+
+void TCustomChamp::PreparerInfosAcces() {
+  delete FInfosAcces;
+  FInfosAcces = nullptr;
+  FNumerosCalcules->Vider();
+  TArticleClass classe = FTable ? FTable->ClasseArticle() : nullptr;
+  if (TInfosAcces* chemin = classe ? TReferentiel::InfosAcces(classe, FNumeroChamp) : nullptr)
+    FInfosAcces = new TInfosAccesPourChamp(chemin);
+}
 
 std::string TCustomChamp::NomDuType() const {
   auto* meta = static_cast<TCustomChampClass>(ClassType());
@@ -125,6 +143,8 @@ void TCustomChamp::Assigner(TCustomChamp* source, Integer mode, TCustomTable* ci
   FNom = source->FNom;
   FNumeroChamp = source->FNumeroChamp;
   FTable = cible;
+  // A copy computes its own values: its cache starts empty.
+  PreparerInfosAcces();
   if (FEvenement == 0)
     FEvenement = cible && cible->EstTableDeTransitoires() ? EvenementChampTransitoire
                                                           : TObjetAbonnant::NouvelIdentifiantEvent();
@@ -150,6 +170,34 @@ void TCustomChamp::Trace(std::string& texte) {
 bool TCustomChamp::InfosAccesPerimees() const { return FInfosAcces && FInfosAcces->Perime; }
 
 bool TCustomChamp::ValeurACalculer(Integer ligne) const { return !FNumerosCalcules->Contient(ligne); }
+
+void TCustomChamp::OublierValeurCalculee(Integer ligne) {
+  if (FInfosAcces) FNumerosCalcules->Retirer(ligne);
+}
+
+TCustomChamp* TCustomChamp::ChampDeCalcul(Integer ligne, Integer& ligneCalcul) {
+  ligneCalcul = NumeroAucun;
+  if (!FTable || !FInfosAcces) return nullptr;
+  TypeReferenceArticle r;
+  FTable->Reference(ligne, r);
+  TCustomChamp* champ = ChampDeTable(r.Table, FNumeroChamp);
+  if (!champ || !champ->FInfosAcces || r.IndiceArticle == NumeroAucun) return nullptr;
+  if (champ->InfosAccesPerimees()) champ->FNumerosCalcules->Vider();
+  ligneCalcul = r.IndiceArticle;
+  return champ;
+}
+
+TListeArticles* TCustomChamp::ArticlesAtteints(Integer ligne) {
+  TypeReferenceArticle r;
+  FTable->Reference(ligne, r);
+  TListeArticles* liste = FInfosAcces->ArticlesAtteints(r);
+  liste->RetirerDuRamasseMiettes();
+  return liste;
+}
+
+Integer TCustomChamp::NumeroChampFinal() const {
+  return FInfosAcces && FInfosAcces->Chemin ? FInfosAcces->Chemin->DernierNumeroChamp() : NumeroAucun;
+}
 
 void TCustomChamp::SignalerChangement() {
   if (FEvenement != EvenementChampTransitoire && NombreAbonnes() > 0) Notifier(FEvenement, nullptr);

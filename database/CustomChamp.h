@@ -30,6 +30,7 @@ class TCustomChamp;
 class TCustomTable;
 class TCustomTraceur;
 class TInfosAccesPourChamp;
+class TListeArticles;
 
 // The metaclass of the fields: the class's type names and its virtual
 // constructor (name, value-array option, owning table).
@@ -155,10 +156,15 @@ class TCustomChamp : public TObjetAbonnant, public ISauvegardeXML {
   void SetTraceActive(bool actif) { FTraceActive = actif; }
 
   // --- Access paths ----------------------------------------------------------------
+  // A derived field (see database/InfosAcces.h): its published field carries
+  // an access path, and its values are computed through it.
   bool AvecInfosAcces() const { return FInfosAcces != nullptr; }
   bool InfosAccesPerimees() const;
   // True when the row's derived value has not been computed yet.
   bool ValeurACalculer(Integer ligne) const;
+  // Sent to the field's subscribers when it is freed (with the field), so
+  // that access paths stop listening to it.
+  static TypeEventId EvenementDestructionChamp();
 
   const std::string& Nom() const { return FNom; }
   TCustomTable* Table() const { return FTable; }
@@ -171,11 +177,24 @@ class TCustomChamp : public TObjetAbonnant, public ISauvegardeXML {
   // Signals the field's change event to its subscribers (nothing for the
   // fields of transient tables).
   void SignalerChangement();
+  // A derived field makes its path's state when its published field has one.
+  void PreparerInfosAcces();
+  // For a derived field: the field that computes the row's value and its row
+  // there (this field and the row for an article of a table, the origin's
+  // field for a work copy); nil when there is none (a work copy without
+  // origin). Empties that field's cache first when its path went stale.
+  TCustomChamp* ChampDeCalcul(Integer ligne, Integer& ligneCalcul);
+  // The articles the path reaches from the row: a list the caller frees.
+  TListeArticles* ArticlesAtteints(Integer ligne);
+  // The field number of the path's last step.
+  Integer NumeroChampFinal() const;
+  // The row leaves the cache of computed values.
+  void OublierValeurCalculee(Integer ligne);
 
   std::string FNom;
   TCustomTable* FTable = nullptr;
   Integer FNumeroChamp = 0;
-  TInfosAccesPourChamp* FInfosAcces = nullptr;  // owned; access paths are not built yet
+  TInfosAccesPourChamp* FInfosAcces = nullptr;  // owned; nil for a stored field
   std::unique_ptr<TArrayOfInteger> FNumerosCalcules;
   TypeEventId FEvenement = 0;
   bool FTraceActive = true;

@@ -16,7 +16,11 @@ TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase*
     : TCustomTable(classe, elementsParPage, base, false) {}
 
 TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase* base, bool transitoire)
-    : FClasseArticle(classe), FBase(base), FElementsParPage(elementsParPage), FTransitoire(transitoire) {
+    : FClasseArticle(classe),
+      FBase(base),
+      FChamps(std::make_unique<TArrayOfChamp>(32, true, false, false)),
+      FElementsParPage(elementsParPage),
+      FTransitoire(transitoire) {
   TReferentiel::DeclarerClasse(classe);
   try {
     std::unique_ptr<TListeChampsPublies> liste;
@@ -46,7 +50,7 @@ TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase*
     LibererContenu();
     throw;
   }
-  FPremierChamp = FChamps.empty() ? nullptr : FChamps.front();
+  FPremierChamp = Champ(0);
   TReferentiel::DeclarerTable(this);
 }
 
@@ -57,12 +61,16 @@ TCustomTable::~TCustomTable() {
 
 void TCustomTable::LibererContenu() {
   FFabrique.reset();
-  for (auto it = FChamps.rbegin(); it != FChamps.rend(); ++it) delete *it;
-  FChamps.clear();
+  // In the reverse order of their creation.
+  for (Integer i = NombreChamps() - 1; i >= 0; --i) delete FChamps->GetElement(i);
+  FChamps->Vider();
   FPremierChamp = nullptr;
 }
 
-void TCustomTable::AjouterChamp(TCustomChamp* champ) { FChamps.push_back(champ); }
+void TCustomTable::AjouterChamp(TCustomChamp* champ) {
+  // At the next index: the field's number is its position.
+  FChamps->SetElement(champ, NombreChamps());
+}
 
 void TCustomTable::SetFabrique(std::unique_ptr<TFabriqueArticles> fabrique) { FFabrique = std::move(fabrique); }
 
@@ -77,7 +85,7 @@ Integer TCustomTable::NombreLignes() const {
 void TCustomTable::CopierValeurs(TCustomTable* source, Integer ligneSource, Integer ligne) {
   if (!source) return;
   for (Integer i = 0; i < NombreChamps(); ++i) {
-    TCustomChamp* c = FChamps[i];
+    TCustomChamp* c = Champ(i);
     TCustomChamp* s = source->Champ(i);
     if (s && !c->AvecInfosAcces()) c->CopierValeur(s, ligneSource, ligne);
   }
@@ -94,17 +102,17 @@ void TCustomTable::Assigner(TCustomTable* source, Integer mode, TBase* base) {
   LibererContenu();
   FClasseArticle = source->FClasseArticle;
   FElementsParPage = source->FElementsParPage;
-  for (TCustomChamp* s : source->FChamps) {
-    TObject* blanc = s->ClassType()->NewInstance();
-    auto* c = dynamic_cast<TCustomChamp*>(blanc);
-    if (!c) {
-      delete blanc;
-      throw EInvalidCast(LoadResString(STableauTranstypageIncorrect));
-    }
-    FChamps.push_back(c);
-    c->Assigner(s, mode, this, source, 0);
+  // Each field is cloned by the field array's copy, told which tables it
+  // copies between.
+  TParametreAssignationChamp contexte(mode, this, source, 0);
+  try {
+    FChamps->Assigner(*source->FChamps, &contexte);
+  } catch (...) {
+    // The clones made before the failure are this table's.
+    LibererContenu();
+    throw;
   }
-  FPremierChamp = FChamps.empty() ? nullptr : FChamps.front();
+  FPremierChamp = Champ(0);
   FNumerosLibres = source->FNumerosLibres;
   FNombreArticles = source->FNombreArticles;
   FDerniereErreur = 0;
@@ -128,7 +136,7 @@ bool TCustomTable::NouvelArticle(Integer& ligne) {
     return false;
   }
   if (!FNumerosLibres.empty()) FNumerosLibres.pop_back();
-  for (TCustomChamp* c : FChamps) c->CreerValeur(ligne);
+  for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->CreerValeur(ligne);
   ++FNombreArticles;
   return true;
 }
@@ -139,7 +147,7 @@ bool TCustomTable::SupprimerNumero(Integer numero) {
     FDerniereErreur = ET_ArticleInexistant;
     return false;
   }
-  for (TCustomChamp* c : FChamps) c->SupprimerValeur(ligne);
+  for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->SupprimerValeur(ligne);
   FNumerosLibres.push_back(ligne);
   --FNombreArticles;
   return true;
@@ -215,7 +223,7 @@ Integer TCustomTable::ComparerArticles(TArticle* source, Integer ligne) {
   for (Integer i = 0; i < NombreChamps(); ++i) {
     TCustomChamp* s = t->Champ(i);
     if (!s) break;
-    Integer r = FChamps[i]->Comparer(s, source->Numero(), 0, 0, ligne);
+    Integer r = Champ(i)->Comparer(s, source->Numero(), 0, 0, ligne);
     if (r == 1 || r == -1) return r;
   }
   return 0;
@@ -225,7 +233,7 @@ std::string TCustomTable::TexteArticle(Integer ligne) {
   if (!FTraceActive || !ArticleExiste(ligne)) return {};
   std::string texte, v;
   for (Integer i = 0; i < NombreChamps(); ++i) {
-    FChamps[i]->ValeurEnTexte(ligne, v);
+    Champ(i)->ValeurEnTexte(ligne, v);
     if (i > 0) texte += " | ";
     texte += v;
   }
@@ -237,7 +245,8 @@ std::string TCustomTable::TracerArticle(Integer ligne, TCustomTraceur* traceur) 
   if (!traceur) traceur = TraceurParDefaut();
   return TracerBlocClasse(traceur, FClasseArticle ? FClasseArticle->Name : "", [&](TCustomTraceur* t) {
     std::string texte, v;
-    for (TCustomChamp* c : FChamps) {
+    for (Integer i = 0; i < NombreChamps(); ++i) {
+      TCustomChamp* c = Champ(i);
       c->ValeurEnTexte(ligne, v);
       texte += TracerValeur(t, c->Nom(), v);
     }

@@ -26,6 +26,7 @@
 
 #include "database/Article.h"
 #include "database/CustomChamp.h"
+#include "database/TableauxArticles.h"
 #include "framework/ObjetAbonnant.h"
 
 class TBase;
@@ -65,11 +66,14 @@ class TCustomTable : public TObjetAbonnant, public ISauvegardeXML {
 
   TArticleClass ClasseArticle() const { return FClasseArticle; }
   TBase* Base() const { return FBase; }
-  Integer NombreChamps() const { return static_cast<Integer>(FChamps.size()); }
+  Integer NombreChamps() const { return FChamps->NombreElements(); }
   // The field at that position, nil outside.
   TCustomChamp* Champ(Integer numero) const {
-    return numero >= 0 && numero < NombreChamps() ? FChamps[numero] : nullptr;
+    return numero >= 0 && numero < NombreChamps() ? FChamps->GetElement(numero) : nullptr;
   }
+  // The fields in the class's order (the table owns them; the array does
+  // not free them).
+  const TArrayOfChamp& Champs() const { return *FChamps; }
   // The existence field (the first field; nil for a table without fields).
   TCustomChamp* PremierChamp() const { return FPremierChamp; }
   Integer NombreArticles() const { return FNombreArticles; }
@@ -155,7 +159,7 @@ class TCustomTable : public TObjetAbonnant, public ISauvegardeXML {
 
   TArticleClass FClasseArticle;
   TBase* FBase;
-  std::vector<TCustomChamp*> FChamps;  // owned
+  std::unique_ptr<TArrayOfChamp> FChamps;  // the fields are owned by the table
   TCustomChamp* FPremierChamp = nullptr;
   Integer FNombreArticles = 0;
   std::unique_ptr<TFabriqueArticles> FFabrique;

@@ -180,8 +180,22 @@ void TIndex::Retirer(Integer ligne, const TEnsembleChamps& modifies, bool pourDe
 // ---------------------------------------------------------------------------
 // Reads
 
-Integer TIndex::Position(Integer ligne) {
+void TIndex::TravailEnAttente() {
+  // A derived key may have changed for any row once its path went stale:
+  // every row is sorted in again (the first comparison recomputes).
+  for (const PartieCle& p : FParties)
+    if (p.Champ && p.Champ->InfosAccesPerimees()) {
+      FATrier.insert(FATrier.end(), FTries.begin(), FTries.end());
+      FTries.clear();
+      std::sort(FATrier.begin(), FATrier.end());
+      FATrier.erase(std::unique(FATrier.begin(), FATrier.end()), FATrier.end());
+      break;
+    }
   TrierEnAttente();
+}
+
+Integer TIndex::Position(Integer ligne) {
+  TravailEnAttente();
   bool egal, elleMeme;
   Integer position = ChercherLigne(ligne, egal, elleMeme);
   return elleMeme ? position : static_cast<Integer>(FTries.size()) + 1;
@@ -189,25 +203,25 @@ Integer TIndex::Position(Integer ligne) {
 
 Integer TIndex::NumeroALaPosition(Integer position) {
   if (!FTable || position < 1 || position > FTable->NombreArticles()) return NumeroAucun;
-  TrierEnAttente();
+  TravailEnAttente();
   if (position > static_cast<Integer>(FTries.size())) return NumeroAucun;
   return FTries[position - 1];
 }
 
 Integer TIndex::Nombre() {
-  TrierEnAttente();
+  TravailEnAttente();
   return static_cast<Integer>(FTries.size());
 }
 
 const std::vector<Integer>& TIndex::Tries() {
-  TrierEnAttente();
+  TravailEnAttente();
   return FTries;
 }
 
 Integer TIndex::Chercher(TArticle* article, Integer& position) {
   position = NumeroAucun;
   if (!article || !article->Table()) return RR_AuDela;
-  TrierEnAttente();
+  TravailEnAttente();
   TCustomTable* table = article->Table();
   Integer ligne = article->Numero();
   bool memeTable = table == FTable;
@@ -259,7 +273,7 @@ bool TIndex::Doublon(TArticle* article, const TEnsembleChamps& modifies) {
 
 Integer TIndex::ChercherReference(const TypeReferenceArticle& reference, Integer& position) {
   position = NumeroAucun;
-  TrierEnAttente();
+  TravailEnAttente();
   if (FParties.empty()) return RR_AuDela;
   TCustomChamp* champ = FParties.front().Champ;
   Integer n = static_cast<Integer>(FTries.size());

@@ -15,7 +15,8 @@
 //  2. Tries is ordered by (key, row) over the values the rows hold now,
 //     except for the rows a modification is changing (taken out first).
 //  3. Every read (Chercher, Position, NumeroALaPosition, Nombre, Liste...)
-//     sorts ATrier in first.
+//     sorts ATrier in first, after moving every row back to ATrier when a
+//     key field is derived and its access path went stale.
 #pragma once
 
 #include <string>
@@ -143,6 +144,9 @@ class TIndex : public TObjetInterfacable, public ISauvegardeXML {
   // Every key field of the row at its zero value.
   bool CleNulle(TCustomTable* table, Integer ligne) const;
   bool InsererForce(Integer ligne);
+  // What every read does first: rows whose derived key went stale wait
+  // again, then the waiting rows are sorted in.
+  void TravailEnAttente();
   void RetirerDeLAttente(Integer ligne);
   void MettreEnAttente(Integer ligne);
   void TrierEnAttenteParFusion();

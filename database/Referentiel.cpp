@@ -5,7 +5,9 @@
 
 #include "database/Base.h"
 #include "database/ChampReference.h"
+#include "database/ChampObjet.h"
 #include "database/CustomTable.h"
+#include "database/InfosAcces.h"
 #include "database/ListeArticles.h"
 #include "database/Table.h"
 #include "database/TableDeTransitoires.h"
@@ -88,7 +90,6 @@ void Modifie() {
 
 TNoeudReferentiel::TNoeudReferentiel(TArticleClass classe, TNoeudReferentiel* parent)
     : FClasse(classe),
-      FParent(parent),
       FBasesEtTables(std::make_unique<TArrayOfBaseEtTable>(32, true, false, false)) {
   FBasesEtTables->SetToujoursTrie(true);
   FBasesEtTables->SetAvecDoublons(false);
@@ -97,8 +98,14 @@ TNoeudReferentiel::TNoeudReferentiel(TArticleClass classe, TNoeudReferentiel* pa
 }
 
 TNoeudReferentiel::~TNoeudReferentiel() {
+  // The tree's inherited destructor frees the children, last first.
   FEnDestruction = true;
-  for (auto it = FFils.rbegin(); it != FFils.rend(); ++it) delete *it;
+}
+
+std::vector<TNoeudReferentiel*> TNoeudReferentiel::Fils() const {
+  std::vector<TNoeudReferentiel*> fils;
+  for (Integer i = 0; i < NombreFils(); ++i) fils.push_back(static_cast<TNoeudReferentiel*>(Fils(i)));
+  return fils;
 }
 
 Integer TNoeudReferentiel::NombreChampsPropres() const {
@@ -109,9 +116,13 @@ TChampPublie* TNoeudReferentiel::ChampPropre(Integer i) const {
   return i >= 0 && i < NombreChampsPropres() ? FChamps->Champ(FNombreChampsParent + i) : nullptr;
 }
 
+TChampPublie* TNoeudReferentiel::ChampPublie(Integer numero) const {
+  return FChamps && numero >= 0 && numero < FChamps->Nombre() ? FChamps->Champ(numero) : nullptr;
+}
+
 std::string TNoeudReferentiel::Adresse() const {
   std::vector<Integer> ids;
-  for (const TNoeudReferentiel* n = this; n; n = n->FParent) ids.push_back(n->FId);
+  for (const TNoeudReferentiel* n = this; n; n = n->Parent()) ids.push_back(n->FId);
   std::string a;
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) a += (a.empty() ? "" : ".") + IntToStr(*it);
   return a;
@@ -133,17 +144,38 @@ TCustomTable* TNoeudReferentiel::TableDeBase(TBase* base) const {
   return FBasesEtTables->Chercher({base, nullptr}, rang) ? FBasesEtTables->GetElementDuNieme(rang).Table : nullptr;
 }
 
-void TNoeudReferentiel::AjouterFils(TNoeudReferentiel* fils) {
-  FFils.push_back(fils);
-  Renumeroter();
-  Modifie();
+Integer TNoeudReferentiel::AjouterFils(TArbre* noeud) {
+  // Only nodes of the tree hang under a node.
+  if (!dynamic_cast<TNoeudReferentiel*>(noeud)) return -1;
+  Integer position = TArbre::AjouterFils(noeud);
+  if (position >= 0) {
+    Renumeroter();
+    Modifie();
+  }
+  return position;
+}
+
+Boolean TNoeudReferentiel::RetirerFils(TArbre* noeud) {
+  TNoeudReferentiel* parent = noeud ? static_cast<TNoeudReferentiel*>(noeud->Parent()) : nullptr;
+  Boolean present = TArbre::RetirerFils(noeud);
+  if (present && parent && !noeud->Parent()) {
+    parent->Renumeroter();
+    // The node taken out is a root until it is added elsewhere.
+    auto* n = static_cast<TNoeudReferentiel*>(noeud);
+    n->FId = 0;
+    n->FNiveau = 0;
+    n->Renumeroter();
+    Modifie();
+  }
+  return present;
 }
 
 void TNoeudReferentiel::Renumeroter() {
-  for (std::size_t i = 0; i < FFils.size(); ++i) {
-    FFils[i]->FId = static_cast<Integer>(i);
-    FFils[i]->FNiveau = FNiveau + 1;
-    FFils[i]->Renumeroter();
+  for (Integer i = 0; i < NombreFils(); ++i) {
+    auto* f = static_cast<TNoeudReferentiel*>(Fils(i));
+    f->FId = i;
+    f->FNiveau = FNiveau + 1;
+    f->Renumeroter();
   }
 }
 
@@ -154,8 +186,8 @@ TNoeudReferentiel* TNoeudReferentiel::NoeudDeClasse(TClass classe) {
   if (!classe->InheritsFrom(TArticle::StaticClass())) return nullptr;
   TNoeudReferentiel* parent = NoeudDeClasse(classe->Parent);
   if (!parent) return nullptr;
-  for (TNoeudReferentiel* f : parent->FFils)
-    if (f->FClasse == classe) return f;
+  for (Integer i = 0; i < parent->NombreFils(); ++i)
+    if (auto* f = static_cast<TNoeudReferentiel*>(parent->Fils(i)); f->FClasse == classe) return f;
   return nullptr;
 }
 
@@ -189,12 +221,12 @@ TNoeudReferentiel* TNoeudReferentiel::Noeud(TArticleClass classe) {
 
 Integer TNoeudReferentiel::Comparer(TNoeudReferentiel* a, TNoeudReferentiel* b) {
   if (!a || !b) return 0;
-  while (a->FNiveau > b->FNiveau) a = a->FParent;
-  while (b->FNiveau > a->FNiveau) b = b->FParent;
+  while (a->FNiveau > b->FNiveau) a = a->Parent();
+  while (b->FNiveau > a->FNiveau) b = b->Parent();
   if (a == b) return 0;
-  while (a->FParent != b->FParent) {
-    a = a->FParent;
-    b = b->FParent;
+  while (a->Parent() != b->Parent()) {
+    a = a->Parent();
+    b = b->Parent();
   }
   return a->FId < b->FId ? 1 : -1;
 }
@@ -214,7 +246,7 @@ void TReferentiel::DeclarerTable(TCustomTable* table) {
   if (base->ClassType() != TBase::StaticClass() &&
       std::find(n->FClassesBases.begin(), n->FClassesBases.end(), base->ClassType()) == n->FClassesBases.end())
     n->FClassesBases.push_back(base->ClassType());
-  for (TNoeudReferentiel* a = n->FParent; a; a = a->FParent)
+  for (TNoeudReferentiel* a = n->Parent(); a; a = a->Parent())
     if (!a->ContientBase(base)) a->FBasesEtTables->Ajouter({base, nullptr});
   Modifie();
 }
@@ -227,9 +259,9 @@ void TReferentiel::RetirerTable(TCustomTable* table) {
   if (n->TableDeBase(base) != table) return;
   n->FBasesEtTables->Retirer({base, nullptr});
   // An ancestor keeps (base, none) while a table of the base remains below it.
-  for (TNoeudReferentiel* a = n->FParent; a; a = a->FParent) {
+  for (TNoeudReferentiel* a = n->Parent(); a; a = a->Parent()) {
     bool reste = false;
-    for (TNoeudReferentiel* f : a->FFils) reste = reste || f->ContientBase(base);
+    for (TNoeudReferentiel* f : a->Fils()) reste = reste || f->ContientBase(base);
     if (reste) break;
     a->FBasesEtTables->Retirer({base, nullptr});
   }
@@ -256,6 +288,12 @@ std::unique_ptr<TListeChampsPublies> TReferentiel::ListeChampsPublies(TArticleCl
   TNoeudReferentiel* n = TNoeudReferentiel::NoeudDeClasse(classe);
   if (!n || !classe->ListeChampsPublies) return std::make_unique<TListeChampsPublies>();
   return classe->ListeChampsPublies(classe);
+}
+
+TInfosAcces* TReferentiel::InfosAcces(TArticleClass classe, Integer numeroChamp) {
+  TNoeudReferentiel* n = TNoeudReferentiel::NoeudDeClasse(classe);
+  TChampPublie* c = n ? n->ChampPublie(numeroChamp) : nullptr;
+  return c ? c->InfosAcces() : nullptr;
 }
 
 namespace {
@@ -369,6 +407,40 @@ TResultat* TReferentiel::Verifier(TOptionsVerification* options) {
 }
 
 namespace {
+
+// The field class a published field is stored in (reference, object and
+// interface fields by their kind, the others through the registry).
+TClass ClasseDeStockage(TChampPublie* c) {
+  if (c->EstReferenceArticle()) return TChampReference::StaticClass();
+  if (c->Type() == tkClass) return TChampObject::StaticClass();
+  if (c->Type() == tkInterface) return TChampInterface::StaticClass();
+  return TCustomChamp::ClasseDuType(c->NomDuType());
+}
+
+// The steps of a derived field's path that cannot be followed: a class that
+// is no article class or lacks the field; a step before the last whose field
+// is no reference field (nothing to move through); a last step whose field
+// is not stored like the derived field (an object field takes any: it
+// answers the list or the values reached).
+void VerifierChemin(TChampPublie* derive, std::vector<std::string>& anomalies) {
+  TInfosAcces* chemin = derive->InfosAcces();
+  for (Integer i = 0, n = chemin->NombreElements(); i < n; ++i) {
+    TypeItemInfoAcces e = chemin->GetElementDuNieme(i);
+    TArticleClass classe = TArticle::ClasseArticle(e.ClasseArticle);
+    std::unique_ptr<TListeChampsPublies> champs;
+    if (classe && classe->ListeChampsPublies) champs = classe->ListeChampsPublies(classe);
+    TChampPublie* c = champs && e.NumeroChamp >= 0 && e.NumeroChamp < champs->Nombre() ? champs->Champ(e.NumeroChamp)
+                                                                                        : nullptr;
+    bool correct = c != nullptr;
+    if (correct && i < n - 1) correct = c->EstReferenceArticle();
+    if (correct && i == n - 1 && !(derive->Type() == tkClass && !derive->EstReferenceArticle()))
+      correct = ClasseDeStockage(c) == ClasseDeStockage(derive);
+    if (!correct)
+      anomalies.push_back(Format("L'élément (%s, %s) du chemin est incorrect",
+                                 {std::string(e.ClasseArticle ? e.ClasseArticle->Name : "NIL"), IntToStr(e.NumeroChamp)}));
+  }
+}
+
 void VerifierNoeud(TNoeudReferentiel* n, std::vector<std::string>& anomalies) {
   if (TNoeudReferentiel* p = n->Parent(); p && n->ClasseArticle()->Parent != p->ClasseArticle())
     anomalies.push_back(Format("La classe du noeud parent (%s) n'est pas un ancêtre de la classe du noeud (%s)",
@@ -398,6 +470,8 @@ void VerifierNoeud(TNoeudReferentiel* n, std::vector<std::string>& anomalies) {
       }
     }
   }
+  for (Integer i = 0; i < n->NombreChampsPropres(); ++i)
+    if (TChampPublie* c = n->ChampPropre(i); c && c->AvecInfosAcces()) VerifierChemin(c, anomalies);
   for (TNoeudReferentiel* f : n->Fils()) VerifierNoeud(f, anomalies);
 }
 }  // namespace

@@ -24,6 +24,7 @@
 #include "database/ChampPublie.h"
 #include "database/SauvegardeXML.h"
 #include "database/TableauxArticles.h"
+#include "framework/Arbre.h"
 
 class TBase;
 class TChampReference;
@@ -34,17 +35,27 @@ class IVerifiable;
 class TOptionsVerification;
 class TResultat;
 
-class TNoeudReferentiel : public TObjetInterfacable {
-  Q_CLASS(TNoeudReferentiel, TObjetInterfacable)
+// A node of the tree: a tree node (framework/Arbre.h) that owns its child
+// nodes; adding or removing a child numbers the children again.
+class TNoeudReferentiel : public TArbre {
+  Q_CLASS(TNoeudReferentiel, TArbre)
  public:
   TNoeudReferentiel() = default;
+  // The node of the class, to be added under `parent` (its fields beyond the
+  // parent's are its own).
   TNoeudReferentiel(TArticleClass classe, TNoeudReferentiel* parent);
-  // Frees the children.
+  // Its subtree goes with it.
   ~TNoeudReferentiel() override;
 
   TArticleClass ClasseArticle() const { return FClasse; }
-  TNoeudReferentiel* Parent() const { return FParent; }
-  const std::vector<TNoeudReferentiel*>& Fils() const { return FFils; }
+  TNoeudReferentiel* Parent() const { return static_cast<TNoeudReferentiel*>(TArbre::Parent()); }
+  using TArbre::Fils;
+  // The child nodes in order (a copy).
+  std::vector<TNoeudReferentiel*> Fils() const;
+  // The child is added last, then the subtree is numbered again (Id, Niveau).
+  Integer AjouterFils(TArbre* noeud) override;
+  // The node leaves its parent, whose remaining children are numbered again.
+  Boolean RetirerFils(TArbre* noeud) override;
   Integer Niveau() const { return FNiveau; }
   Integer Id() const { return FId; }
   // The Ids from the root down, joined by ".".
@@ -68,15 +79,15 @@ class TNoeudReferentiel : public TObjetInterfacable {
   // Tree order: 0 when one node is the other or one of its ancestors; 1 when
   // a comes first in pre-order, -1 when b does.
   static Integer Comparer(TNoeudReferentiel* a, TNoeudReferentiel* b);
+  // The description of the class's published field at a position (its
+  // ancestors' fields first); nil outside.
+  TChampPublie* ChampPublie(Integer numero) const;
 
  private:
   friend class TReferentiel;
-  void AjouterFils(TNoeudReferentiel* fils);
   void Renumeroter();
 
   TArticleClass FClasse = nullptr;
-  TNoeudReferentiel* FParent = nullptr;
-  std::vector<TNoeudReferentiel*> FFils;  // owned
   std::unique_ptr<TListeChampsPublies> FChamps;  // the class's whole list
   Integer FNombreChampsParent = 0;
   std::unique_ptr<TArrayOfBaseEtTable> FBasesEtTables;
@@ -104,8 +115,9 @@ class TReferentiel {
   // The class's published fields from the root down; empty for a class
   // without node.
   static std::unique_ptr<TListeChampsPublies> ListeChampsPublies(TArticleClass classe);
-  // The access path of a field (never: no field of the program has one).
-  static TInfosAcces* InfosAcces(TArticleClass classe, Integer numeroChamp) { return nullptr; }
+  // The access path of the class's published field at that position (nil
+  // for a stored field, a class without node or a position it lacks).
+  static TInfosAcces* InfosAcces(TArticleClass classe, Integer numeroChamp);
   // The tables of the class and of its subclasses in the base, in tree order.
   static std::vector<TCustomTable*> Tables(TClass classe, TBase* base);
   // The articles referencing the reference and accepted by the filter (nil:
@@ -133,7 +145,8 @@ class TReferentiel {
   //  - a (base, table) pair whose base the parent node lacks, or whose base a
   //    child node holds too; a pair with neither base nor table;
   //  - a reference field of a node's table whose referenced class's node
-  //    comes later in the tree (once per table).
+  //    comes later in the tree (once per table);
+  //  - a step of a derived field's access path that cannot be followed.
   // Turns VerificationActive off.
   static std::vector<std::string> Anomalies();
   // Set by every change of the tree: the tree needs checking.

@@ -57,7 +57,7 @@ void TTable::SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) {
   IXMLNode fils;
   if (mode == MSX_Schema) {
     for (Integer i = 0; i < FNombreIndexDeclares && i < NombreIndex(); ++i)
-      if (i != FNumeroIndex0) FIndex[i]->SauverNoeudXML(noeud, mode, fils);
+      if (i != FNumeroIndex0) Index(i)->SauverNoeudXML(noeud, mode, fils);
   } else if (mode == MSX_Donnees) {
     if (TIndex* i = Index(FNumeroIndex0)) {
       for (Integer l : i->Tries())

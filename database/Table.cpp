@@ -38,7 +38,7 @@ TypeEventId TTable::EvenementApresSuppression() {
 }
 
 TTable::TTable(TArticleClass classe, Integer elementsParPage, bool indexParDefaut, TBase* base)
-    : TCustomTable(classe, elementsParPage, base) {
+    : TCustomTable(classe, elementsParPage, base), FIndex(std::make_unique<TArrayOfIndex>(32, true, false, false)) {
   SetFabrique(std::make_unique<TFabriqueArticles>(this));
   if (indexParDefaut) CreerIndexParDefaut();
   FNombreIndexDeclares = NombreIndex();
@@ -50,7 +50,12 @@ TTable::~TTable() {
   // Work copies must not keep an origin in a table that is gone.
   if (TTableDeTransitoires* t = TTableDeTransitoires::TableExistante(FClasseArticle)) t->OublierTable(this);
   LibererContenu();
-  FIndex.clear();
+  LibererIndex();
+}
+
+void TTable::LibererIndex() {
+  for (Integer i = NombreIndex() - 1; i >= 0; --i) delete FIndex->GetElement(i);
+  FIndex->Vider();
 }
 
 void TTable::CreerIndexParDefaut() {
@@ -81,8 +86,10 @@ Integer TTable::AjouterIndex(std::unique_ptr<TIndex> index) {
   if (!index || index->Table() != this) return NumeroAucun;
   if (FEtat == ETT_Chargement) index->SetEtat(EI_EnChargement);
   index->IndexerTout();
-  FIndex.push_back(std::move(index));
-  return NombreIndex() - 1;
+  // At the next index: the index's number is its position.
+  Integer numero = NombreIndex();
+  FIndex->SetElement(index.release(), numero);
+  return numero;
 }
 
 Integer TTable::DeclarerIndex(const std::string& nom, const std::vector<Integer>& triplets, Byte regle) {
@@ -95,7 +102,7 @@ Integer TTable::DeclarerIndex(const std::string& nom, const std::vector<Integer>
 
 Integer TTable::NumeroIndex(const std::string& nom) const {
   for (Integer i = 0; i < NombreIndex(); ++i)
-    if (SameText(FIndex[i]->Nom(), nom)) return i;
+    if (SameText(Index(i)->Nom(), nom)) return i;
   return NumeroAucun;
 }
 
@@ -189,11 +196,11 @@ TArticle* TTable::ArticleDeLIndex(Integer index, Integer position, bool transito
 
 void TTable::SetEtat(Byte etat) {
   FEtat = etat;
-  for (auto& i : FIndex) i->SetEtat(etat == ETT_Chargement ? EI_EnChargement : EI_Valide);
+  for (Integer i = 0; i < NombreIndex(); ++i) Index(i)->SetEtat(etat == ETT_Chargement ? EI_EnChargement : EI_Valide);
 }
 
 void TTable::RetirerDesIndex(Integer ligne, const TEnsembleChamps& modifies, bool pourDeBon) {
-  for (auto& i : FIndex) i->Retirer(ligne, modifies, pourDeBon);
+  for (Integer i = 0; i < NombreIndex(); ++i) Index(i)->Retirer(ligne, modifies, pourDeBon);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,7 +234,7 @@ bool TTable::Affecter(TArticle* article, Integer& ligne) {
     TCustomChamp* s = source->Champ(i);
     if (!s) continue;
     if (!nouveau) {
-      Integer r = FChamps[i]->Comparer(s, ligneSource, 0, 0, ligne);
+      Integer r = Champ(i)->Comparer(s, ligneSource, 0, 0, ligne);
       if (r != 1 && r != -1) continue;
     }
     champs.push_back(i);
@@ -238,7 +245,7 @@ bool TTable::Affecter(TArticle* article, Integer& ligne) {
   // 3. Uniqueness (the default index is never unique).
   if (FEtat != ETT_Chargement)
     for (Integer i = 1; i < NombreIndex(); ++i)
-      if (FIndex[i]->EstUnique() && FIndex[i]->Doublon(article, modifies)) {
+      if (Index(i)->EstUnique() && Index(i)->Doublon(article, modifies)) {
         FIndexEnDoublon = i;
         FDerniereErreur = ET_Doublon;
         return false;
@@ -252,14 +259,14 @@ bool TTable::Affecter(TArticle* article, Integer& ligne) {
   } else {
     RetirerDesIndex(ligne, modifies, false);
     anciennes.reserve(champs.size());
-    for (Integer c : champs) anciennes.push_back(FChamps[c]->ValeurBrute(ligne));
+    for (Integer c : champs) anciennes.push_back(Champ(c)->ValeurBrute(ligne));
   }
 
   // 5-6. The new values.
   Notifier(EvenementAvantModification(), article);
   bool refuse = false;
   for (Integer c : champs) {
-    TCustomChamp* f = FChamps[c];
+    TCustomChamp* f = Champ(c);
     if (f->AvecInfosAcces()) continue;
     f->AvantModification(ligne, false);
     f->CopierValeur(source->Champ(c), ligneSource, ligne);
@@ -268,7 +275,7 @@ bool TTable::Affecter(TArticle* article, Integer& ligne) {
 
   // 7. Every index takes the row; a refusal puts everything back.
   for (Integer i = 0; i < NombreIndex() && !refuse; ++i)
-    if (!FIndex[i]->Inserer(ligne, modifies, false, nouveau)) {
+    if (!Index(i)->Inserer(ligne, modifies, false, nouveau)) {
       AnnulerModification(ligne, nouveau, i, modifies, champs, anciennes);
       FDerniereErreur = ET_ErreurIndexation;
       return false;
@@ -288,23 +295,23 @@ void TTable::AnnulerModification(Integer ligne, bool nouveau, Integer refuse, co
                                  const std::vector<Integer>& champs, const std::vector<std::any>& anciennes) {
   // The indexes that took the new values let the row go while they can still
   // find it by them.
-  for (Integer i = 0; i < refuse; ++i) FIndex[i]->Retirer(ligne, modifies, true);
+  for (Integer i = 0; i < refuse; ++i) Index(i)->Retirer(ligne, modifies, true);
   if (nouveau) {
     // The row was made for this article: it goes, and the table is as before.
     // The refusing index and those after it never took it.
-    for (TCustomChamp* f : FChamps) f->AvantModification(ligne, true);
+    for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->AvantModification(ligne, true);
     SupprimerLigne(ligne);
     return;
   }
   for (std::size_t k = 0; k < champs.size(); ++k) {
-    TCustomChamp* f = FChamps[champs[k]];
+    TCustomChamp* f = Champ(champs[k]);
     f->AvantModification(ligne, false);
     f->RestaurerValeurBrute(ligne, anciennes[k]);
     f->ApresModification(ligne);
   }
   // Back where the old key puts it. The indexes from the refusing one on
   // still hold the row by its old key or have it waiting.
-  for (Integer i = 0; i < refuse; ++i) FIndex[i]->Inserer(ligne, modifies, true, false);
+  for (Integer i = 0; i < refuse; ++i) Index(i)->Inserer(ligne, modifies, true, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -332,7 +339,7 @@ bool TTable::SupprimerNumero(Integer numero) {
     FDerniereErreur = ET_ArticleInexistant;
     return false;
   }
-  for (TCustomChamp* f : FChamps) f->AvantModification(ligne, true);
+  for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->AvantModification(ligne, true);
   RetirerDesIndex(ligne, TousLesChamps(), true);
   return SupprimerLigne(ligne);
 }
@@ -389,7 +396,7 @@ bool TTable::SupprimerArticle(TArticle* article) {
     return false;
   }
   // 5-6.
-  for (TCustomChamp* f : FChamps) f->AvantModification(ligne, true);
+  for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->AvantModification(ligne, true);
   RetirerDesIndex(ligne, TousLesChamps(), true);
   if (TTableDeTransitoires* t = TTableDeTransitoires::TableExistante(FClasseArticle)) t->OublierOrigine(ligne, this);
   // 7.
@@ -413,14 +420,17 @@ bool TTable::Supprimer(Integer numero) {
 
 void TTable::Assigner(TCustomTable* source, Integer mode, TBase* base) {
   auto* src = dynamic_cast<TTable*>(source);
-  FIndex.clear();
+  LibererIndex();
   TCustomTable::Assigner(source, mode, base);
   SetFabrique(std::make_unique<TFabriqueArticles>(this));
   if (!src) return;
-  for (auto& i : src->FIndex) {
-    auto copie = std::make_unique<TIndex>();
-    copie->Assigner(i.get(), this);
-    FIndex.push_back(std::move(copie));
+  // Each index is cloned by the index array's copy onto this table's fields.
+  TParametreAssignationIndex contexte(mode, this, source, base);
+  try {
+    FIndex->Assigner(*src->FIndex, &contexte);
+  } catch (...) {
+    LibererIndex();
+    throw;
   }
   FNumeroIndex0 = src->FNumeroIndex0;
   FNombreIndexDeclares = src->FNombreIndexDeclares;

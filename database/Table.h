@@ -61,11 +61,13 @@ class TTable : public TCustomTable {
   Integer AjouterIndex(std::unique_ptr<TIndex> index);
   // The same with the parts as a flat list of triples (field, descending, option).
   Integer DeclarerIndex(const std::string& nom, const std::vector<Integer>& triplets, Byte regle);
-  Integer NombreIndex() const { return static_cast<Integer>(FIndex.size()); }
+  Integer NombreIndex() const { return FIndex->NombreElements(); }
   // The index of that number, nil when there is none.
   TIndex* Index(Integer numero) const {
-    return numero >= 0 && numero < NombreIndex() ? FIndex[numero].get() : nullptr;
+    return numero >= 0 && numero < NombreIndex() ? FIndex->GetElement(numero) : nullptr;
   }
+  // The indexes by number (the table owns them; the array does not free them).
+  const TArrayOfIndex& Indexes() const { return *FIndex; }
   // The index of that name (ASCII case folding), NumeroAucun when none.
   Integer NumeroIndex(const std::string& nom) const;
   Integer NumeroIndex0() const { return FNumeroIndex0; }
@@ -171,7 +173,10 @@ class TTable : public TCustomTable {
                            const std::vector<Integer>& champs, const std::vector<std::any>& anciennes);
 
   std::unique_ptr<TListeArticles> FListeVerification;
-  std::vector<std::unique_ptr<TIndex>> FIndex;
+  // Frees every index.
+  void LibererIndex();
+
+  std::unique_ptr<TArrayOfIndex> FIndex;  // the indexes are owned by the table
   Integer FNumeroIndex0 = NumeroAucun;
   Integer FIndexEnDoublon = NumeroAucun;
   Byte FEtat = ETT_Normal;

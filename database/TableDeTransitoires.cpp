@@ -173,7 +173,7 @@ bool TTableDeTransitoires::LierAOrigine(Integer ligne, TCustomTable* table, bool
 
 void TTableDeTransitoires::ReinitialiserArticle(Integer ligne) {
   if (ligne == NumeroAucun) return;
-  for (TCustomChamp* c : FChamps) c->ReinitialiserValeur(ligne);
+  for (Integer i = 0; i < NombreChamps(); ++i) Champ(i)->ReinitialiserValeur(ligne);
 }
 
 TCustomTable* TTableDeTransitoires::TableOrigine(Integer ligne) {

@@ -16,8 +16,8 @@ void Rattacher(TResultat* resultat, TErreur*& parent, const std::string& message
 
 TResultat* TCustomTable::VerifierReferences(Integer ligne) {
   TErreur* erreurs = nullptr;
-  for (TCustomChamp* c : FChamps) {
-    auto* ref = dynamic_cast<TChampReference*>(c);
+  for (Integer i = 0; i < NombreChamps(); ++i) {
+    auto* ref = dynamic_cast<TChampReference*>(Champ(i));
     if (!ref || ref->ReferenceValide(ref->ValeurStockee(ligne))) continue;
     Rattacher(new TErreur(Format("Référence nulle non autorisée pour le champ %s.%s",
                                  {std::string(FClasseArticle ? FClasseArticle->Name : ""), ref->Nom()})),
