@@ -1,5 +1,7 @@
 #include "data/resources/EcransHooks.h"
 
+#include "data/resources/DonneesHooks.h"
+
 std::function<void()> SignalerModificationHook;
 std::function<void()> RafraichirFenetrePrincipaleHook;
 std::function<Integer()> GenreListeAfficheeHook;
@@ -18,4 +20,28 @@ Integer GenreListeAffichee() { return GenreListeAfficheeHook ? GenreListeAffiche
 
 void SelectionListe(Integer genreListe, TypeTableIndices& selection) {
   if (SelectionListeHook) SelectionListeHook(genreListe, selection);
+}
+
+std::function<std::unique_ptr<TFenetreAttenteDonnees>(const std::string&)> CreerFenetreAttenteHook;
+std::function<void()> ActualiserListeElevesSelectionHook;
+
+TAttenteTableau::TAttenteTableau(Cardinal nombre) : maximum_(Integer(nombre)) {
+  if (nombre <= 1 || !CreerFenetreAttenteHook) return;
+  fenetre_ = CreerFenetreAttenteHook(TraduireCleDonnees("SupConstTraitement_en_cours_...7"));
+  if (!fenetre_) return;
+  fenetre_->SetValeurMax(maximum_);
+  fenetre_->Afficher();
+}
+
+TAttenteTableau::~TAttenteTableau() {
+  if (fenetre_) fenetre_->Masquer();
+}
+
+void TAttenteTableau::Avancer() {
+  if (!fenetre_ || valeur_ >= maximum_) return;
+  fenetre_->SetValeur(++valeur_);
+}
+
+void ActualiserListeElevesSelection() {
+  if (ActualiserListeElevesSelectionHook) ActualiserListeElevesSelectionHook();
 }

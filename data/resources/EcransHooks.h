@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
@@ -38,3 +40,41 @@ struct TRoutinesTablePublication {
   std::function<void()> RestaurerPointeur;
 };
 extern TRoutinesTablePublication TablePublicationHooks;
+
+// The skinned wait window of the operations over a set of records: made with
+// a title, given a maximum, shown, advanced and hidden by the caller, freed
+// after use. The data make it through CreerFenetreAttenteHook; the default
+// makes none (nothing is shown).
+class TFenetreAttenteDonnees {
+ public:
+  virtual ~TFenetreAttenteDonnees() = default;
+  virtual void SetValeurMax(Integer maximum) = 0;
+  virtual void SetValeur(Integer valeur) = 0;
+  virtual void Afficher() = 0;
+  virtual void Masquer() = 0;
+};
+extern std::function<std::unique_ptr<TFenetreAttenteDonnees>(const std::string& titre)> CreerFenetreAttenteHook;
+
+// The wait window of one operation over `nombre` records, titled by the
+// translation of "SupConstTraitement_en_cours_...7": shown only when more
+// than one record is treated, advanced by one per record (never beyond the
+// maximum), hidden and freed when the guard goes.
+class TAttenteTableau {
+ public:
+  explicit TAttenteTableau(Cardinal nombre);
+  ~TAttenteTableau();
+  TAttenteTableau(const TAttenteTableau&) = delete;
+  TAttenteTableau& operator=(const TAttenteTableau&) = delete;
+  void Avancer();
+
+ private:
+  std::unique_ptr<TFenetreAttenteDonnees> fenetre_;
+  Integer valeur_ = 0;
+  Integer maximum_ = 0;
+};
+
+// The students-selection list frame: rebuilt (its selection not kept) after
+// a student's deletion received from another station was applied, when the
+// frame exists. Default: no frame, nothing.
+extern std::function<void()> ActualiserListeElevesSelectionHook;
+void ActualiserListeElevesSelection();

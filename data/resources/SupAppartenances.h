@@ -1,0 +1,224 @@
+// Students' memberships of classes and parts (".RRE") and the links between
+// parts that share students (".LPP"). A membership ties one student to one
+// class (kind 2), TD part (3) or option part (4); a part link ties two
+// classes or parts, always as two records A->B and B->A with the same
+// obligatory flag. Adding a student to a part creates the links the base's
+// rules ask; removing him drops the memberships that depend on it and
+// relaxes or drops the links left without common students. The computed
+// headcount of a class or part is its number of students.
+// Both tables follow the common shape of data/resources/UniteTable.h.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "containers/TableIndices.h"
+#include "data/resources/UniteTable.h"
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+struct TFicheRelationRessourceEleve {
+  Integer Adresse;    // AdresseArticle
+  Byte Genre;         // kind of the resource: 2, 3 or 4
+  Cardinal Ressource; // resource table
+  Cardinal Eleve;     // students table
+};
+
+struct TFicheLienPartie {
+  Integer Adresse;    // AdresseArticle
+  Byte Obligatoire;
+  Cardinal RessourceA;
+  Cardinal RessourceB;
+};
+
+extern TUniteTable<TFicheRelationRessourceEleve> UniteRelationsRessourceEleve;
+extern TUniteTable<TFicheLienPartie> UniteLiensPartie;
+inline TFicheRelationRessourceEleve* RelationsRessourceEleve() { return UniteRelationsRessourceEleve.Fiche(); }
+inline TFicheLienPartie* LiensPartie() { return UniteLiensPartie.Fiche(); }
+constexpr Integer TailleStockeeRelationRessourceEleve = 12;
+constexpr Integer TailleStockeeLienPartie = 12;
+
+// A course of a resource, as the course data give it for the time-conflict
+// test: its link weeks met with its weeks, whether it is placed, its first
+// place in the week and its duration in places.
+struct TCoursDeRessource {
+  Cardinal Cours = 0;
+  TypeDomaineHebdomadaire Semaines;
+  bool Place = false;
+  Integer PremierePlace = 0;
+  Integer Duree = 0;
+};
+
+// What the memberships need of units built elsewhere: the relations between
+// resources, the groups' headcounts, the base parameters, the courses and
+// the availability grids. Those units fill these; the defaults are given.
+struct TServicesAppartenances {
+  // The carrying class of a part (0 when none). Default: a part carries
+  // itself (no two parts share a class), other kinds answer themselves.
+  std::function<Cardinal(Cardinal ressource)> RessourceDeRattachement;
+  // Inserts (sorted) the groups that contain a resource. Default: none.
+  std::function<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource;
+  // Recomputes a group's headcount from its members, rewriting and
+  // signalling it when it changed. Default: nothing.
+  std::function<void(Cardinal groupe)> RecalculerEffectifGroupe;
+  // The base parameters link-by-other-classes and management-by-students.
+  // Default: off.
+  std::function<bool()> LienSelonAutresClasses;
+  std::function<bool()> GestionParEleves;
+  // The courses of a resource whose link weeks meet the course's weeks,
+  // until the routine answers true (answered). Default: none.
+  std::function<bool(Cardinal ressource, const std::function<bool(const TCoursDeRessource&)>& routine)>
+      ParcourirCoursDeRessource;
+  // The occupation of a resource over weeks (built once per course): answers
+  // whether a cell (week, place) is marked occupied. Default: nothing occupied.
+  std::function<std::function<bool(Integer semaine, Integer place)>(Cardinal ressource,
+                                                                   const TypeDomaineHebdomadaire& semaines)>
+      OccupationRessource;
+  // For a course that is not placed: whether it occupies the resource over
+  // the weeks. Default: no.
+  std::function<bool(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines)>
+      CoursOccupeRessource;
+  // The classes of the current extraction, with each current in the
+  // resource table. Default: every class.
+  std::function<bool(const std::function<bool()>& routine)> PourChaqueClasseSelonExtraction;
+};
+extern TServicesAppartenances ServicesAppartenances;
+
+// --- table routines ---------------------------------------------------------------------
+
+void CreerTableRelationsRessourceEleve();
+void LibererTableRelationsRessourceEleve();
+void DeclarerTableRelationsRessourceEleve();
+void InitialiserRelationRessourceEleve();  // zeros, kind 2
+void CreerRelationsRessourceEleveParDefaut();
+void SauverPositionRelationRessourceEleve();
+void RestaurerPositionRelationRessourceEleve();
+bool AllerRelationRessourceEleveNumeroReseau(Integer adresse);
+
+void CreerTableLiensPartie();
+void LibererTableLiensPartie();
+void DeclarerTableLiensPartie();
+void InitialiserLienPartie();
+void CreerLiensPartieParDefaut();
+void SauverPositionLienPartie();
+void RestaurerPositionLienPartie();
+bool AllerLienPartieNumeroReseau(Integer adresse);
+
+// Conversions (TProcConvertion shape). A membership or link whose resource
+// or student cannot be found, or of a kind other than 2 to 4, is refused.
+bool LireRelationRessourceEleveStockee(const Byte* stocke, TFicheRelationRessourceEleve& fiche, Integer numero,
+                                       TypeGenreModif genre);
+bool EcrireRelationRessourceEleveStockee(const TFicheRelationRessourceEleve& fiche, Byte* stocke);
+bool LireLienPartieStocke(const Byte* stocke, TFicheLienPartie& fiche, Integer numero, TypeGenreModif genre);
+bool EcrireLienPartieStocke(const TFicheLienPartie& fiche, Byte* stocke);
+
+// --- lookups and tests ---------------------------------------------------------------------
+
+bool AllerRelationRessourceEleve(Byte genre, Cardinal ressource, Cardinal eleve);  // index 2
+bool AllerRelationEleveRessource(Cardinal eleve, Byte genre, Cardinal ressource);  // index 3
+bool AllerRelationEleveDeGenre(Byte genre, Cardinal eleve);                        // index 4
+bool ExisteRelationClasseEleve(Cardinal eleve, Cardinal classe);
+bool EleveEstDansClasse(Cardinal eleve, Cardinal ressource);
+bool EleveEstDansPartie(Cardinal eleve, Cardinal ressource);
+bool EleveCourantAUneClasse();
+bool EleveCourantSansClasse();
+bool EleveCourantDansUnGroupe();
+bool EleveCourantDansAucunGroupe();
+// The number of students of a class or part (its computed headcount).
+Integer NombreElevesDeRessource(Cardinal ressource);
+
+// --- walks (the routine answers true to stop; answered; positions kept) ----------------------
+
+using TRoutineAppartenance = std::function<bool()>;
+// With each resource current in the resource table.
+bool PourChaqueClasseDeEleve(Cardinal eleve, const TRoutineAppartenance& routine);
+bool PourChaqueTDDeEleve(Cardinal eleve, const TRoutineAppartenance& routine);
+bool PourChaqueOptionDeEleve(Cardinal eleve, const TRoutineAppartenance& routine);
+bool PourChaqueTDDeEleveDansClasse(Cardinal classe, Cardinal eleve, const TRoutineAppartenance& routine);
+bool PourChaqueOptionDeEleveDansClasse(Cardinal classe, Cardinal eleve, const TRoutineAppartenance& routine);
+bool PourChaqueRessourceDeEleve(Cardinal eleve, const TRoutineAppartenance& routine);
+// With each student current in the students table; another kind than 2 to
+// 4 answers false at once.
+bool PourChaqueEleveDeClasse(Cardinal classe, const TRoutineAppartenance& routine);
+bool PourChaqueEleveDeRessource(Byte genre, Cardinal ressource, const TRoutineAppartenance& routine);
+// The same for the current student or resource.
+bool PourChaqueClasseDeLEleveCourant(const TRoutineAppartenance& routine);
+bool PourChaqueTDDeLEleveCourant(const TRoutineAppartenance& routine);
+bool PourChaqueOptionDeLEleveCourant(const TRoutineAppartenance& routine);
+bool PourChaqueRessourceDeLEleveCourant(const TRoutineAppartenance& routine);
+bool PourChaqueEleveDeLaClasseCourante(const TRoutineAppartenance& routine);
+bool PourChaqueEleveDeLaRessourceCourante(const TRoutineAppartenance& routine);
+Integer NombreClassesDeLEleveCourant();
+Integer NombreTDDeLEleveCourant();
+Integer NombreOptionsDeLEleveCourant();
+Integer NombreElevesDeLaClasseCourante();
+// Inserts the groups that contain the student's classes and parts.
+void GroupesDeEleve(Cardinal eleve, TypeTableIndices& groupes);
+
+// --- memberships -----------------------------------------------------------------------------
+
+// One membership; the resource's headcount and its groups' follow. False
+// when the resource or student is missing, the resource is not a class or
+// part, or the membership exists.
+bool AjouterRelationRessourceEleve(Cardinal ressource, Cardinal eleve);
+// The links a student's addition to a class or TD part asks (into `lier`);
+// false when one of them cannot be made (a common group or a time conflict).
+bool PartiesALierPourEleve(Cardinal eleve, Cardinal ressource, TypeTableIndices& lier);
+bool AjouterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource);
+bool AjouterEleveARessource(Cardinal eleve, Cardinal ressource);
+bool AffecterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource);
+// With a class: adds each student; without (0): removes each student from
+// all his classes. The set is emptied and receives the students treated.
+bool ModifierClasseElevesDuTableau(TypeTableIndices& eleves, Cardinal classe);
+// Deletes the current membership (mode 0 relaxes the links left without
+// common students, another mode deletes the obligatory ones).
+bool SupprimerRelationRessourceEleve(bool gestionParEleves, Integer mode);
+bool SupprimerRelationRessourceEleveDe(Byte genre, Cardinal ressource, Cardinal eleve, bool gestionParEleves);
+bool SupprimerElevesDeRessource(const TypeTableIndices& eleves, Cardinal ressource, Byte genre,
+                                bool gestionParEleves);
+bool SupprimerElevesDesRessources(const TypeTableIndices& ressources, const TypeTableIndices& eleves,
+                                  bool gestionParEleves);
+// Every membership of a student (before his deletion).
+void SupprimerRelationsRessourceDeEleve(Cardinal eleve, bool gestionParEleves);
+
+// --- part links ------------------------------------------------------------------------------
+
+bool CreerLienPartieEntreRessources(Cardinal a, Cardinal b, bool obligatoire);
+bool CreerLiensPartieEntreRessourceEtTableau(Cardinal a, const TypeTableIndices& ressources, Integer& nombreCrees);
+bool ModifierObligatoireLienPartie(Cardinal a, Cardinal b, bool obligatoire);
+bool SupprimerLienPartie(Cardinal a, Cardinal b, bool tous);
+bool SupprimerLiensPartiesDeRessource(Cardinal a, bool tous);
+bool SupprimerLiensPartiesEntreRessourceEtTableau(Cardinal a, const TypeTableIndices& ressources, bool tous);
+void RendreLiensObligatoires();
+void RendreLiensFacultatifs();
+// Management by students switched off: every link pair between resources of
+// different carrying classes is deleted.
+void SupprimerLiensEntreClassesDifferentes();
+
+bool ExisteLienPartie(Cardinal a, Cardinal b);
+bool LienPartieObligatoire(Cardinal a, Cardinal b, bool& obligatoire);
+// 0 linkable; 1 kinds that cannot be linked; 2 already related (class and
+// its part, or a common group); 3 a time conflict; 4 a missing resource or
+// A = B.
+Integer CompatibiliteLienPartie(Cardinal a, Cardinal b);
+// The links whose resource A is `ressource`, with resource B current in the
+// resource table (links to itself passed over), optionally only those whose
+// two ends have the same carrying class, or only different ones.
+bool PourChaqueLienPartie(Cardinal ressource, const TRoutineAppartenance& routine, bool memeClasse,
+                          bool autreClasse);
+// The resources linked to a part (links whose resource A is it), in index order.
+void PartiesLiees(Cardinal partie, std::vector<Cardinal>& liees);
+
+// --- sharing and conflicts ---------------------------------------------------------------------
+
+// Whether two resources still share a student other than `eleve`
+// (memberships of kinds 3 and 4 of both).
+bool PartiesPartagentEleves(Cardinal a, Cardinal b, Cardinal eleve);
+// Whether two classes or parts have students in common (each resource's
+// students of its own kind, collected into the two sets).
+bool PartiesOntElevesEnCommun(Cardinal a, Cardinal b, TypeTableIndices& elevesA, TypeTableIndices& elevesB);
+// A part P cannot be linked to R: they share a group or a course of P
+// conflicts in time with R. False when P is R.
+bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource);
+// True when no placed course of A conflicts in time with B.
+bool PasDeConflitHoraire(Cardinal a, Cardinal b);
