@@ -210,31 +210,39 @@ void TSpeedButton::Paint() {
       for (Integer x = r.Left + ((y & 1) ? 1 : 0); x < r.Right; x += 2) c->SetPixel(x, y, ColorToRGB(clBtnHighlight));
   }
   // The glyph frame of the state, then the caption.
+  Integer frame = 0;
+  if (state_ == bsDisabled && numGlyphs_ > 1) frame = 1;
+  if (state_ == bsDown && numGlyphs_ > 2) frame = 2;
+  if (state_ == bsExclusive && numGlyphs_ > 3) frame = 3;
+  DrawButtonGlyphAndCaption(c, r, glyph_, numGlyphs_, frame, GetText(), Layout, Margin, Spacing, offset,
+                            state_ == bsDisabled);
+}
+
+void DrawButtonGlyphAndCaption(TCanvas* c, const TRect& r, TBitmap& glyph, Integer numGlyphs, Integer frame,
+                               const std::string& caption, TButtonLayout layout, Integer margin, Integer spacing,
+                               TPoint offset, bool disabled) {
+  numGlyphs = std::max(1, numGlyphs);
   TSize gsize;
-  if (!glyph_.Empty()) gsize = {glyph_.Width() / numGlyphs_, glyph_.Height()};
-  std::string caption = GetText();
+  if (!glyph.Empty()) gsize = {glyph.Width() / numGlyphs, glyph.Height()};
   TRect tr{0, 0, r.Width(), 0};
   if (!caption.empty()) c->DrawText(caption, tr, DT_CALCRECT | DT_SINGLELINE);
   TSize tsize{caption.empty() ? 0 : tr.Width(), caption.empty() ? 0 : tr.Height()};
   TPoint gp, tp;
-  CalcButtonLayout(r, gsize, tsize, Layout, Margin, Spacing, gp, tp);
-  if (!glyph_.Empty()) {
-    Integer frame = 0;
-    if (state_ == bsDisabled && numGlyphs_ > 1) frame = 1;
-    if (state_ == bsDown && numGlyphs_ > 2) frame = 2;
-    if (state_ == bsExclusive && numGlyphs_ > 3) frame = 3;
+  CalcButtonLayout(r, gsize, tsize, layout, margin, spacing, gp, tp);
+  if (!glyph.Empty() && gsize.cx > 0) {
+    frame = std::clamp(frame, 0, numGlyphs - 1);
     TBitmap piece;
     piece.SetSize(gsize.cx, gsize.cy);
-    piece.Canvas()->CopyRect({0, 0, gsize.cx, gsize.cy}, glyph_.Canvas(),
+    piece.Canvas()->CopyRect({0, 0, gsize.cx, gsize.cy}, glyph.Canvas(),
                              {frame * gsize.cx, 0, (frame + 1) * gsize.cx, gsize.cy});
-    piece.SetTransparentColor(glyph_.TransparentColor());
+    piece.SetTransparentColor(glyph.TransparentColor());
     piece.SetTransparent(true);
     c->Draw(gp.X + offset.X, gp.Y + offset.Y, &piece);
   }
   if (!caption.empty()) {
     TRect box = Bounds(tp.X + offset.X, tp.Y + offset.Y, tsize.cx, tsize.cy);
     c->Brush()->SetStyle(bsClear);
-    if (state_ == bsDisabled) {
+    if (disabled) {
       TRect b = box;
       OffsetRect(b, 1, 1);
       c->Font()->SetColor(clBtnHighlight);

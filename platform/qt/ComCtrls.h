@@ -2,8 +2,11 @@
 // Qt-free; page controls are painted by the control.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "platform/qt/Controls.h"
 
 class TCustomImageList;
@@ -112,4 +115,172 @@ class TPageControl : public TCustomControl {
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
   Integer tabHeight_ = 0;
+};
+
+// --- status bars ------------------------------------------------------------------------
+
+enum TStatusPanelStyle { psText, psOwnerDraw };
+enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+class TStatusBar;
+
+class TStatusPanel : public TObject {
+  Q_CLASS(TStatusPanel, TObject)
+ public:
+  TStatusPanel() = default;
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& s);
+  Integer Width() const { return width_; }
+  void SetWidth(Integer w);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment a);
+  TStatusPanelBevel Bevel() const { return bevel_; }
+  void SetBevel(TStatusPanelBevel b);
+  TStatusPanelStyle Style() const { return style_; }
+  void SetStyle(TStatusPanelStyle s);
+  Integer Index() const;
+
+ private:
+  friend class TStatusPanels;
+  void Changed();
+  TStatusBar* bar_ = nullptr;
+  std::string text_;
+  Integer width_ = 50;
+  TAlignment alignment_ = taLeftJustify;
+  TStatusPanelBevel bevel_ = pbLowered;
+  TStatusPanelStyle style_ = psText;
+};
+
+class TStatusPanels {
+ public:
+  explicit TStatusPanels(TStatusBar* bar) : bar_(bar) {}
+  ~TStatusPanels();
+  TStatusPanels(const TStatusPanels&) = delete;
+  TStatusPanels& operator=(const TStatusPanels&) = delete;
+  Integer Count() const { return Integer(panels_.size()); }
+  TStatusPanel* Items(Integer i) const;
+  TStatusPanel* operator[](Integer i) const { return Items(i); }
+  TStatusPanel* Add();
+  void Delete(Integer i);
+  void Clear();
+
+ private:
+  friend class TStatusPanel;
+  TStatusBar* bar_;
+  std::vector<std::unique_ptr<TStatusPanel>> panels_;
+};
+
+using TDrawPanelEvent = std::function<void(TStatusBar* bar, TStatusPanel* panel, const TRect& rect)>;
+
+// Panels side by side (the last one reaching the right edge), or one simple
+// text; owner-drawn panels are painted by OnDrawPanel on the bar's canvas.
+class TStatusBar : public TCustomControl {
+  Q_CLASS(TStatusBar, TCustomControl)
+ public:
+  explicit TStatusBar(TComponent* owner = nullptr);
+  TStatusPanels* Panels() { return &panels_; }
+  bool SimplePanel() const { return simplePanel_; }
+  void SetSimplePanel(bool v);
+  const std::string& SimpleText() const { return simpleText_; }
+  void SetSimpleText(const std::string& s);
+  bool SizeGrip() const { return sizeGrip_; }
+  void SetSizeGrip(bool v);
+  // Panel i's rectangle in client coordinates (inside its bevel's frame).
+  TRect PanelRect(Integer i) const;
+  // The panel under a client point, or -1.
+  Integer PanelAtPos(TPoint p) const;
+  TDrawPanelEvent OnDrawPanel;
+
+ protected:
+  void Paint() override;
+  void Dispatch(TMessage& m) override;
+
+ private:
+  friend class TStatusPanel;
+  friend class TStatusPanels;
+  TStatusPanels panels_{this};
+  bool simplePanel_ = false;
+  std::string simpleText_;
+  bool sizeGrip_ = true;
+};
+
+// --- date pickers and month calendars --------------------------------------------------------
+
+Q_EXCEPTION(EDateTimeError, Exception)
+
+enum TDateTimeKind { dtkDate, dtkTime };
+enum TDTDateFormat { dfShort, dfLong };
+enum TCalDayOfWeek { dowMonday, dowTuesday, dowWednesday, dowThursday, dowFriday, dowSaturday, dowSunday, dowLocaleDefault };
+
+// Dates and limits shared by the picker and the calendar. MinDate and
+// MaxDate of 0 mean no limit; a date outside them raises EDateTimeError.
+class TCommonCalendar : public TWinControl {
+  Q_CLASS(TCommonCalendar, TWinControl)
+ public:
+  explicit TCommonCalendar(TComponent* owner = nullptr);
+  TDateTime MinDate() const { return minDate_; }
+  void SetMinDate(TDateTime d);
+  TDateTime MaxDate() const { return maxDate_; }
+  void SetMaxDate(TDateTime d);
+  // Backend entry point: the user chose a date (OnChange, or OnClick for calendars).
+  virtual void WSDateChanged(TDateTime dt) = 0;
+
+ protected:
+  void CheckRange(TDateTime d) const;
+  void PushRange();
+  TDateTime dateTime_ = 0;
+  TDateTime minDate_ = 0, maxDate_ = 0;
+};
+
+class TDateTimePicker : public TCommonCalendar {
+  Q_CLASS(TDateTimePicker, TCommonCalendar)
+ public:
+  explicit TDateTimePicker(TComponent* owner = nullptr);
+  TDateTime DateTime() const { return dateTime_; }
+  // By code: no OnChange.
+  void SetDateTime(TDateTime dt);
+  TDateTime Date() const;
+  void SetDate(TDateTime d);  // keeps the time
+  TDateTime Time() const;
+  void SetTime(TDateTime t);  // keeps the date
+  TDateTimeKind Kind() const { return kind_; }
+  void SetKind(TDateTimeKind k);
+  TDTDateFormat DateFormat() const { return dateFormat_; }
+  void SetDateFormat(TDTDateFormat f);
+  bool ShowCheckbox = false;
+  bool Checked = true;
+  // The date or time as shown (FormatSettings' short or long date, long time).
+  std::string GetText() const override;
+  TNotifyEvent OnChange, OnDropDown, OnCloseUp;
+  TWSKind WSKind() const override { return wkDateTimePicker; }
+  void WSDateChanged(TDateTime dt) override;
+
+ protected:
+  void InitializeWS() override;
+  void KeyDown(Word& key, TShiftState shift) override;
+  void PushKind();
+
+ private:
+  TDateTimeKind kind_ = dtkDate;
+  TDTDateFormat dateFormat_ = dfShort;
+};
+
+class TMonthCalendar : public TCommonCalendar {
+  Q_CLASS(TMonthCalendar, TCommonCalendar)
+ public:
+  explicit TMonthCalendar(TComponent* owner = nullptr);
+  TDateTime Date() const { return dateTime_; }
+  // By code: no OnClick. The time part is dropped.
+  void SetDate(TDateTime d);
+  TCalDayOfWeek FirstDayOfWeek() const { return firstDay_; }
+  void SetFirstDayOfWeek(TCalDayOfWeek d);
+  bool WeekNumbers = false;
+  bool ShowToday = true;
+  TWSKind WSKind() const override { return wkMonthCalendar; }
+  void WSDateChanged(TDateTime dt) override;
+
+ protected:
+  void InitializeWS() override;
+
+ private:
+  TCalDayOfWeek firstDay_ = dowLocaleDefault;
 };

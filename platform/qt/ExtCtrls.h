@@ -6,6 +6,7 @@
 
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/StdCtrls.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 using TPanelBevel = TBevelCut;
@@ -153,4 +154,79 @@ class TTimer : public TComponent {
   Cardinal interval_ = 1000;
   TNotifyEvent onTimer_;
   std::unique_ptr<TTimerImpl> impl_;
+};
+
+// A bar between two aligned controls that the user drags to resize the one
+// before it (the control aligned the same way that touches it).
+enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
+using TCanResizeSplitEvent = std::function<void(TObject* sender, Integer& newSize, bool& accept)>;
+
+class TSplitter : public TGraphicControl {
+  Q_CLASS(TSplitter, TGraphicControl)
+ public:
+  explicit TSplitter(TComponent* owner = nullptr);
+  // Sets the cursor to match (crHSplit beside, crVSplit above or below).
+  void SetAlignment(TAlign a);
+  // The smallest size of the resized control; below it, with AutoSnap, it collapses to 0.
+  Integer MinSize = 30;
+  bool AutoSnap = true;
+  bool Beveled = false;
+  // rsUpdate resizes while dragging; the other styles when the button is released.
+  TResizeStyle ResizeStyle = rsPattern;
+  // The control the splitter resizes now (nullptr when none touches it).
+  TControl* FindControl() const;
+  TCanResizeSplitEvent OnCanResize;
+  TNotifyEvent OnMoved;
+  TNotifyEvent OnPaint;
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) override;
+  void MouseMove(TShiftState s, Integer x, Integer y) override;
+  void MouseUp(TMouseButton b, TShiftState s, Integer x, Integer y) override;
+
+ private:
+  void UpdateSize(Integer x, Integer y);
+  void UpdateControlSize();
+  TComponentRef control_;
+  TPoint downPos_;
+  Integer maxSize_ = 0, oldSize_ = 0, newSize_ = 0;
+  bool sizing_ = false;
+};
+
+// A group box of radio buttons made from Items, in Columns; ItemIndex is the
+// checked one. Setting ItemIndex by code clicks, as the buttons do.
+class TCustomRadioGroup : public TCustomGroupBox {
+  Q_CLASS(TCustomRadioGroup, TCustomGroupBox)
+ public:
+  explicit TCustomRadioGroup(TComponent* owner = nullptr);
+  ~TCustomRadioGroup() override;
+  TStrings* Items() { return &items_; }
+  Integer ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(Integer i);
+  Integer Columns() const { return columns_; }
+  void SetColumns(Integer n);
+  // The radio button of item i.
+  TRadioButton* Buttons(Integer i) const { return buttons_.at(std::size_t(i)); }
+  void SetBounds(Integer left, Integer top, Integer width, Integer height) override;
+
+ protected:
+  void Dispatch(TMessage& m) override;
+
+ private:
+  friend class TGroupButton;
+  void UpdateButtons();
+  void ArrangeButtons();
+  void ButtonClicked(TRadioButton* b);
+  TStringList items_;
+  std::vector<TRadioButton*> buttons_;
+  Integer itemIndex_ = -1;
+  Integer columns_ = 1;
+  bool updating_ = false;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+  Q_CLASS(TRadioGroup, TCustomRadioGroup)
+ public:
+  explicit TRadioGroup(TComponent* owner = nullptr) : TCustomRadioGroup(owner) {}
 };

@@ -112,7 +112,12 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 }
 
 TRect TCustomForm::NonClientInsets() const {
-  if (parent_ || borderStyle_ == bsNone) return TScrollingWinControl::NonClientInsets();
+  if (parent_) return TScrollingWinControl::NonClientInsets();
+  if (borderStyle_ == bsNone) {
+    TRect in = TScrollingWinControl::NonClientInsets();
+    in.Top += MenuBarHeight();
+    return in;
+  }
   bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
   bool tool = borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin;
   // The window system draws the frame; these fixed metrics (those of
@@ -120,7 +125,7 @@ TRect TCustomForm::NonClientInsets() const {
   Integer frame = sizeable ? 4 : 3;
   Integer caption = tool ? 18 : 22;
   Integer bw = borderWidth_;
-  return {frame + bw, frame + caption + bw, frame + bw, frame + bw};
+  return {frame + bw, frame + caption + MenuBarHeight() + bw, frame + bw, frame + bw};
 }
 
 void TCustomForm::InitializeWS() {
@@ -130,6 +135,7 @@ void TCustomForm::InitializeWS() {
     CreateParams(p);
     f->SetWindowFlags(p);
     if (alphaBlend_) f->SetOpacity(alphaBlendValue_ / 255.0);
+    if (menu_) f->SetMenu(menu_);
   }
 }
 

@@ -172,7 +172,12 @@ class TCustomForm : public TScrollingWinControl {
   Byte AlphaBlendValue() const { return alphaBlendValue_; }
   void SetAlphaBlendValue(Byte v);
   TMainMenu* Menu() const { return menu_; }
-  void SetMenu(TMainMenu* m) { menu_ = m; }
+  // The menu bar of a top-level form: it sits above the client area, in the
+  // non-client part (MenuBarHeight pixels when it has a visible item).
+  void SetMenu(TMainMenu* m);
+  Integer MenuBarHeight() const;
+  // The menu's items changed: the bar shows them again.
+  void MenuChanged();
   TCanvas* Canvas() { return &canvas_; }
   TCanvas* PaintCanvas() override { return &canvas_; }
 
@@ -210,6 +215,7 @@ class TCustomForm : public TScrollingWinControl {
   virtual void WMSysCommand(TMessage& m);
   void BeforeDestruction() override;
   void InitializeWS() override;
+  void Notification(TComponent* c, TOperation op) override;
   // Places the window as Position asks, before it first shows.
   void ApplyPosition();
   void CloseModal();

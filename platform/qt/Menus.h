@@ -123,10 +123,17 @@ class TPopupMenu : public TMenu {
   TNotifyEvent OnClose;
 };
 
+// The menu bar of the forms whose Menu it is. Drop-down menus are built
+// from the items each time they open; after changing the bar's own items
+// (captions, visibility, adding or removing), call Changed. A bar item with
+// sub-items gets OnClick as its menu opens, before the sub-items are read.
 class TMainMenu : public TMenu {
   Q_CLASS(TMainMenu, TMenu)
  public:
   explicit TMainMenu(TComponent* owner = nullptr) : TMenu(owner) {}
+  void Changed();
+  // Bar items that are visible.
+  Integer VisibleBarItems() const;
 };
 
 // Hook for tests and for the program's own menu windows: when set, Popup

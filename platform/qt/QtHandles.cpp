@@ -504,3 +504,4 @@ template class QtHandle<TWSEditHandle>;
 template class QtHandle<TWSItemsHandle>;
 template class QtHandle<TWSRangeHandle>;
 template class QtHandle<TWSTreeHandle>;
+template class QtHandle<TWSDateHandle>;

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidgetAction>
 #include <map>
+#include <memory>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Bitmaps_p.h"
@@ -183,4 +185,89 @@ TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   auto it = chosen ? ctx.Map.find(chosen) : ctx.Map.end();
   if (it == ctx.Map.end() || it->second->IsLine()) return nullptr;
   return it->second;
+}
+
+// --- the form's menu bar ---------------------------------------------------------------------
+
+namespace {
+
+// Runs an item's click once the menu has closed (the click may free the
+// window that holds the bar).
+void ClickLater(TMenuItem* item) {
+  TComponentRef guard = item->Ref();
+  Application->QueueCall(
+      [item, guard] {
+        if (guard && item->Enabled) item->Click();
+      },
+      item);
+}
+
+std::map<QMenu*, std::shared_ptr<BuildContext>>& DropDownContexts() {
+  static auto* m = new std::map<QMenu*, std::shared_ptr<BuildContext>>;
+  return *m;
+}
+
+// Fills a drop-down from the item's sub-items, as they are now.
+void FillDropDown(QMenu* menu, TMenuItem* top, TMainMenu* owner) {
+  menu->clear();
+  auto ctx = std::make_shared<BuildContext>(BuildContext{owner, owner->Images, menu, nullptr, {}});
+  Build(menu, top, *ctx);
+  for (auto& [action, item] : ctx->Map) {
+    if (item->Count() > 0 || item->IsOwnerDrawn(owner)) continue;
+    TMenuItem* it = item;
+    QObject::connect(action, &QAction::triggered, menu, [it] { ClickLater(it); });
+  }
+  DropDownContexts()[menu] = ctx;
+}
+
+}  // namespace
+
+QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent) {
+  if (!menu || menu->VisibleBarItems() == 0) {
+    delete bar;
+    return nullptr;
+  }
+  if (!bar) {
+    bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);
+  }
+  bar->clear();
+  TComponentRef guard = menu->Ref();
+  TMenuItem* root = menu->Items();
+  for (Integer i = 0; i < root->Count(); ++i) {
+    TMenuItem* top = root->Items(i);
+    if (!top->Visible) continue;
+    TComponentRef topRef = top->Ref();
+    if (top->Count() == 0) {
+      QAction* a = bar->addAction(AnsiToQ(top->Caption));
+      a->setEnabled(top->Enabled);
+      QObject::connect(a, &QAction::triggered, bar, [top, topRef] {
+        if (topRef) ClickLater(top);
+      });
+      continue;
+    }
+    QMenu* drop = bar->addMenu(AnsiToQ(top->Caption));
+    drop->setEnabled(top->Enabled);
+    QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
+    // Owner-drawn items close the menu themselves and name the chosen one.
+    QObject::connect(drop, &QMenu::aboutToHide, drop, [drop] {
+      auto it = DropDownContexts().find(drop);
+      if (it != DropDownContexts().end() && it->second->Chosen) {
+        ClickLater(it->second->Chosen);
+        it->second->Chosen = nullptr;
+      }
+    });
+    QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, top, topRef, menu, guard] {
+      if (!topRef || !guard) return;
+      // The bar item's own click comes first: it may change the sub-items.
+      try {
+        if (top->OnClick) top->OnClick(top);
+      } catch (const std::exception& e) {
+        Application->HandleException(top, e);
+      }
+      if (topRef && guard) FillDropDown(drop, top, menu);
+    });
+  }
+  bar->show();
+  return bar;
 }

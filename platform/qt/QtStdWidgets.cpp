@@ -405,9 +405,11 @@ class QtListHandle : public QtHandle<TWSItemsHandle> {
       Guarded(lb, [lb, cur, sel] { lb->WSSelected(cur, sel); });
     });
     if (lb->Style != lbStandard) {
+      // The view does not own its delegate: the list does.
       list_->setItemDelegate(new QtOwnerDrawDelegate(
           lb, [lb](Integer i, TRect r, TOwnerDrawState st) { lb->DrawItem(i, r, st); }, [lb] { return lb->Canvas(); },
           [lb] { return lb->ItemHeight(); }));
+      list_->itemDelegate()->setParent(list_);
     }
   }
   void SetItems(const std::vector<std::string>& items) override {
@@ -428,6 +430,23 @@ class QtListHandle : public QtHandle<TWSItemsHandle> {
   }
   void SetTopIndex(Integer i) override {
     if (QListWidgetItem* it = list_->item(i)) list_->scrollToItem(it, QAbstractItemView::PositionAtTop);
+  }
+  bool ItemAt(TPoint p, Integer& index) const override {
+    QPoint v = list_->viewport()->mapFrom(list_, QPoint(p.X, p.Y));
+    QModelIndex i = list_->indexAt(v);
+    index = i.isValid() ? i.row() : -1;
+    return true;
+  }
+  bool ItemRect(Integer index, TRect& r) const override {
+    QListWidgetItem* it = list_->item(index);
+    if (!it) return false;
+    QRect v = list_->visualItemRect(it);
+    v.translate(list_->viewport()->mapTo(list_, QPoint(0, 0)));
+    r = FromQRect(v);
+    return true;
+  }
+  void InvalidateItem(Integer index) override {
+    if (QListWidgetItem* it = list_->item(index)) list_->viewport()->update(list_->visualItemRect(it));
   }
 
  private:
@@ -513,6 +532,8 @@ TWSHandle* CreateQtStdHandle(TControl* c, TWSKind kind, QWidget*) {
     case wkScrollBar: return new QtScrollBarHandle(c);
     case wkProgressBar: return new QtProgressHandle(c);
     case wkTreeView: return CreateQtTreeHandle(c);
+    case wkDateTimePicker:
+    case wkMonthCalendar: return CreateQtDateHandle(c, kind);
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -29,9 +30,35 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
 
   bool TopLevel() const { return !control_->Parent(); }
 
+  // Framed windows: the widget holds the menu bar, then the client area.
   QPoint ClientOffset() const override {
-    if (framed_) return {};
+    if (framed_) return {0, MenuHeight()};
     return QtHandle::ClientOffset();
+  }
+
+  Integer MenuHeight() const {
+    auto* f = static_cast<TCustomForm*>(control_);
+    return bar_ ? f->MenuBarHeight() : 0;
+  }
+
+  void SetMenu(TMainMenu* menu) override {
+    if (!widget_) return;
+    bar_ = QtUpdateMenuBar(bar_.data(), static_cast<TCustomForm*>(control_)->Parent() ? nullptr : menu, widget_.data());
+    SetBounds(control_->BoundsRect());
+    widget_->update();
+  }
+
+  void PlaceMenuBar() {
+    if (!bar_ || !widget_) return;
+    auto* wc = static_cast<TWinControl*>(control_);
+    Integer h = MenuHeight();
+    if (framed_) {
+      bar_->setGeometry(0, 0, widget_->width(), h);
+    } else {
+      TRect in = wc->NonClientInsets();
+      bar_->setGeometry(in.Left, in.Top - h, std::max(0, widget_->width() - in.Left - in.Right), h);
+    }
+    bar_->raise();
   }
 
   void SetBounds(const TRect& r) override {
@@ -48,11 +75,12 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
       TRect in = wc->NonClientInsets(), bars = wc->ScrollBarInsets();
       widget_->move(r.Left, r.Top);
       widget_->resize(std::max(1, r.Width() - in.Left - in.Right + bars.Right),
-                      std::max(1, r.Height() - in.Top - in.Bottom + bars.Bottom));
+                      std::max(1, r.Height() - in.Top - in.Bottom + bars.Bottom + MenuHeight()));
     } else {
       widget_->setGeometry(r.Left, r.Top, std::max(1, r.Width()), std::max(1, r.Height()));
     }
     settingBounds_ = false;
+    PlaceMenuBar();
     SyncScrollBars();
   }
 
@@ -64,7 +92,8 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     if (framed_) {
       TRect in = wc->NonClientInsets(), bars = wc->ScrollBarInsets();
       QPoint fp = widget_->frameGeometry().topLeft();
-      r = Bounds(fp.x(), fp.y(), g.width() + in.Left + in.Right - bars.Right, g.height() + in.Top + in.Bottom - bars.Bottom);
+      r = Bounds(fp.x(), fp.y(), g.width() + in.Left + in.Right - bars.Right,
+                 g.height() + in.Top + in.Bottom - bars.Bottom - MenuHeight());
     } else {
       r = FromQRect(g);
     }
@@ -149,6 +178,7 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
  private:
   bool framed_ = false;
   bool settingBounds_ = false;
+  QPointer<QMenuBar> bar_;
 };
 
 class QtWidgetSet : public TWidgetSet {

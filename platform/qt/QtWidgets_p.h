@@ -108,9 +108,15 @@ class QtHandle : public Base, public QtHandleBase {
 // Makes the handle of a native widget (buttons, edits... in QtStdWidgets.cpp).
 TWSHandle* CreateQtStdHandle(TControl* control, TWSKind kind, QWidget* parent);
 TWSHandle* CreateQtTreeHandle(TControl* control);
+TWSHandle* CreateQtDateHandle(TControl* control, TWSKind kind);
 
 class TPopupMenu;
 class TMenuItem;
 // Shows a pop-up menu as a Qt menu and answers the chosen item (nullptr when
 // none or without a display).
 TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint screenPos);
+class QMenuBar;
+class TMainMenu;
+// Makes, fills again or (for a menu without visible items) deletes a form's
+// menu bar; answers the bar, or nullptr.
+QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent);

@@ -366,6 +366,11 @@ class TCustomListBox : public TWinControl {
   void SetItemHeight(Integer h);
   Integer TopIndex() const;
   void SetTopIndex(Integer i);
+  // The item at a point of the control: -1 when none (with `existing`),
+  // else the count past the last item.
+  Integer ItemAtPos(TPoint p, bool existing) const;
+  // An item's rectangle in the control's coordinates.
+  TRect ItemRect(Integer index) const;
   TBorderStyle BorderStyle = bsSingle;
   TCanvas* Canvas() { return &canvas_; }
 

@@ -589,3 +589,24 @@ void TCustomListBox::DrawItem(Integer index, TRect rect, TOwnerDrawState state) 
   canvas_.FillRect(rect);
   if (index >= 0 && index < items_.Count()) canvas_.TextOut(rect.Left + 2, rect.Top, items_.Strings(index));
 }
+
+Integer TCustomListBox::ItemAtPos(TPoint p, bool existing) const {
+  Integer index = -1;
+  auto* h = dynamic_cast<TWSItemsHandle*>(ws_);
+  if (!h || !h->ItemAt(p, index)) {
+    // No widget: the rows stacked from the top of the client area.
+    TRect c = ClientRect();
+    index = PtInRect(c, p) && itemHeight_ > 0 ? TopIndex() + p.Y / itemHeight_ : -1;
+    if (index >= items_.Count()) index = -1;
+  }
+  if (index < 0 && !existing) return items_.Count();
+  return index;
+}
+
+TRect TCustomListBox::ItemRect(Integer index) const {
+  TRect r;
+  auto* h = dynamic_cast<TWSItemsHandle*>(ws_);
+  if (h && h->ItemRect(index, r)) return r;
+  Integer top = (index - TopIndex()) * itemHeight_;
+  return {0, top, ClientWidth(), top + itemHeight_};
+}

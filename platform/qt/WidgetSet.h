@@ -17,6 +17,7 @@
 class TControl;
 class TFont;
 class TBitmap;
+class TMainMenu;
 
 // Window styles of TCreateParams.
 enum : Cardinal {
@@ -50,7 +51,7 @@ enum TWSKind {
   wkGraphic,      // painted by the control, windowless: never takes the focus
   wkForm,         // a top-level window (or a form embedded in a parent)
   wkButton, wkCheckBox, wkRadioButton, wkEdit, wkMemo, wkComboBox, wkListBox, wkScrollBar,
-  wkProgressBar, wkTreeView,
+  wkProgressBar, wkTreeView, wkDateTimePicker, wkMonthCalendar,
 };
 
 class TWSHandle {
@@ -113,6 +114,9 @@ class TWSFormHandle : public TWSHandle {
   virtual bool StartSystemMove() { return false; }
   virtual bool StartSystemResize(Integer edges) { return false; }
   virtual void SetOpacity(double opacity) {}
+  // Shows the menu as the window's menu bar (nullptr: none), or shows its
+  // items again.
+  virtual void SetMenu(TMainMenu* menu) {}
 };
 
 class TWSButtonHandle : public TWSHandle {
@@ -159,6 +163,12 @@ class TWSItemsHandle : public TWSHandle {  // combo boxes and list boxes
   virtual void SetMaxLength(Integer v) {}
   virtual Integer TopIndex() const { return 0; }
   virtual void SetTopIndex(Integer i) {}
+  // List boxes: the item at a point of the control (-1 when none) and an
+  // item's rectangle, in the control's coordinates; false when unknown.
+  virtual bool ItemAt(TPoint p, Integer& index) const { return false; }
+  virtual bool ItemRect(Integer index, TRect& r) const { return false; }
+  // One item's look changed (owner-drawn lists): paint it again.
+  virtual void InvalidateItem(Integer index) {}
 };
 
 class TWSRangeHandle : public TWSHandle {  // scroll bars and progress bars
@@ -167,6 +177,19 @@ class TWSRangeHandle : public TWSHandle {  // scroll bars and progress bars
   virtual void SetKind(Integer horizontal) {}
   virtual void SetRange(Integer min, Integer max, Integer position, Integer pageSize, Integer smallChange,
                         Integer largeChange) {}
+};
+
+// Date pickers and month calendars: dates as TDateTime (days since
+// 1899-12-30, the fraction the time); 0 for no limit.
+class TWSDateHandle : public TWSHandle {
+ public:
+  using TWSHandle::TWSHandle;
+  virtual void SetDateTime(double dt) {}
+  virtual void SetRange(double minDate, double maxDate) {}
+  // Pickers: 0 date, 1 time; the display format in the toolkit's syntax.
+  virtual void SetKind(Integer kind, const std::string& format) {}
+  // Calendars: the first day of the week, 1 = Monday ... 7 = Sunday.
+  virtual void SetFirstDayOfWeek(Integer day) {}
 };
 
 struct TMonitorInfo {
