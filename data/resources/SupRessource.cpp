@@ -46,6 +46,26 @@ bool ConvertirEcriture(void* source, void* cible, Integer numero, TypeGenreModif
   return EcrireRessourceStockee(*f, static_cast<Byte*>(cible), numero);
 }
 
+// Before a change of the current resource is applied or signalled: a
+// deleted resource loses its visibility record.
+void AvantChangement(TypeGenreModif genre) {
+  const TReferencesRessource& refs = ReferencesRessource;
+  if (genre == GM_Suppression && refs.SupprimerVisibiliteRessource && Ressources()) {
+    refs.SupprimerVisibiliteRessource(Ressources()->Identifiant);
+  }
+}
+
+// After: the resource joins the pending-update list; a created one gets its
+// default visibility record.
+void ApresChangement(TypeGenreModif genre) {
+  const TReferencesRessource& refs = ReferencesRessource;
+  if (!Ressources()) return;
+  if (refs.AjouterRessourceMAJ) refs.AjouterRessourceMAJ(XiNumeroCourant(Ressources()));
+  if (genre == GM_Creation && refs.VisibiliteParDefautRessource) {
+    refs.VisibiliteParDefautRessource(Ressources()->Identifiant);
+  }
+}
+
 }  // namespace
 
 void InitialiserRessource(TGenreRessource genre, Integer effectif) {
@@ -91,6 +111,10 @@ void DeclarerTableRessources() {
     return false;
   };
   p.AllerAAdresse = AllerRessourceNumeroReseau;
+  p.AvantApplication = [](const Byte*, void*, TypeGenreModif g) { AvantChangement(g); };
+  p.AvantSignalement = [](TypeGenreModif g, Integer) { AvantChangement(g); };
+  p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) { ApresChangement(g); };
+  p.ApresSignalement = [](TypeGenreModif g, Integer) { ApresChangement(g); };
   UniteRessources.Declarer(DispositionsRessource()[rang].Taille, ".RES", p);
 }
 
@@ -142,7 +166,41 @@ bool AllerRessourceParIdentifiant(Cardinal identifiant) {
   return UniteRessources.Chercher(6);
 }
 
+bool AllerRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, code, nom);
+  return UniteRessources.Chercher(2);
+}
+
+bool AllerRessourcePrenomNom(TGenreRessource genre, const std::string& prenom, const std::string& nom) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, "", nom);
+  EcrireChaineCourte(Ressources()->Prenom, 30, prenom);
+  return UniteRessources.Chercher(4);
+}
+
 bool AllerRessourceNumeroReseau(Integer adresse) { return UniteRessources.AllerAAdresse(adresse, 3); }
+
+bool AllerRessourceGenreNumeroReseau(TGenreRessource genre, Integer adresse) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, "", "");
+  Ressources()->Adresse = adresse;
+  return UniteRessources.Chercher(10);
+}
+
+bool AllerRessourceIdentifiantExterne(TGenreRessource genre, const std::string& identifiant) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, "", "");
+  EcrireChaineCourte(Ressources()->IdentifiantExterne, 80, identifiant);
+  return UniteRessources.Chercher(14);
+}
+
+bool AllerPremiereRessourceDeGenre(TGenreRessource genre) {
+  if (!Ressources()) return false;
+  PreparerCle(genre, "", "");
+  XiChercher(Ressources(), 9);
+  return XiStatut > 0 && Ressources()->Genre == genre;
+}
 
 bool AllerRessourceSansNom(TGenreRessource genre) {
   if (!Ressources()) return false;
@@ -168,6 +226,12 @@ Byte GenreDeRessource(Cardinal numero) {
   return LireSansBouger<Byte>(numero, 0, [](const TFicheRessource& f) { return f.Genre; });
 }
 
+Byte LireGenreRessource(Cardinal numero) { return GenreDeRessource(numero); }
+
+Integer PartitionDeRessource(Cardinal numero) {
+  return LireSansBouger<Integer>(numero, 0, [](const TFicheRessource& f) { return f.Partition; });
+}
+
 Integer NumeroReseauRessource(Cardinal numero) {
   return LireSansBouger<Integer>(numero, 0, [](const TFicheRessource& f) { return f.Adresse; });
 }
@@ -176,21 +240,110 @@ bool EstRessourceExistante(Cardinal numero) {
   return LireSansBouger<bool>(numero, false, [](const TFicheRessource&) { return true; });
 }
 
-bool PourChaqueRessource(const std::function<bool()>& routine) { return UniteRessources.PourChaque(routine); }
-
-bool PourChaqueRessourceDeGenre(TGenreRessource genre, const std::function<bool()>& routine) {
-  return UniteRessources.PourChaqueDepuis(
-      9, [genre] { Ressources()->Genre = genre; }, [genre] { return Ressources()->Genre == genre; }, routine);
+Cardinal RessourceDeNumeroReseau(Integer adresse, TGenreRessource genre) {
+  if (!Ressources()) return 0;
+  if (genre != GenreProfesseur && genre != GenreClasse && genre != GenrePartieTD && genre != GenrePartieOption) {
+    return 0;
+  }
+  UniteRessources.SauverPointeur();
+  const Cardinal r = AllerRessourceGenreNumeroReseau(genre, adresse) ? XiNumeroCourant(Ressources()) : 0;
+  UniteRessources.RestaurerPointeur();
+  return r;
 }
 
-Integer NombreRessourcesGenre(TGenreRessource genre) {
-  Integer n = 0;
-  PourChaqueRessourceDeGenre(genre, [&n] {
-    ++n;
-    return false;
-  });
-  return n;
+Cardinal RessourceSansNomDeGenre(TGenreRessource genre) {
+  if (!Ressources()) return 0;
+  UniteRessources.SauverPointeur();
+  const Cardinal r = AllerRessourceSansNom(genre) ? XiNumeroCourant(Ressources()) : 0;
+  UniteRessources.RestaurerPointeur();
+  return r;
 }
+
+namespace {
+
+bool EstSalleDe(const TFicheRessource& f, bool multiple) {
+  return f.Genre == GenreSalle && (multiple ? f.SlotA > 1 : f.SlotA == 1);
+}
+
+Cardinal GroupeDe(Cardinal salle) {
+  return ReferencesRessource.GroupeDeSalle && salle != 0 ? ReferencesRessource.GroupeDeSalle(salle) : 0;
+}
+
+}  // namespace
+
+bool EstSalleMultiple() { return Ressources() && XiNumeroCourant(Ressources()) && EstSalleDe(*Ressources(), true); }
+
+bool EstSalleMultipleNumero(Cardinal numero) {
+  return LireSansBouger<bool>(numero, false, [](const TFicheRessource& f) { return EstSalleDe(f, true); });
+}
+
+bool EstSalleSimple() { return Ressources() && XiNumeroCourant(Ressources()) && EstSalleDe(*Ressources(), false); }
+
+bool EstSalleSimpleDansGroupe() { return EstSalleSimple() && GroupeDe(XiNumeroCourant(Ressources())) != 0; }
+
+bool RessourcePubliee() { return Ressources() && Ressources()->Publiee != 0; }
+
+bool EstIdentifiantExterneLibre(const std::string& identifiant) {
+  if (!Ressources()) return true;
+  bool libre = true;
+  UniteRessources.SauverPointeur();
+  for (TGenreRessource g : {GenreClasse, GenrePartieTD, GenrePartieOption}) {
+    if (AllerRessourceIdentifiantExterne(g, identifiant)) libre = false;
+  }
+  UniteRessources.RestaurerPointeur();
+  return libre;
+}
+
+bool EstRessourceSansNom() {
+  const TFicheRessource* f = Ressources();
+  if (!f || XiNumeroCourant(Ressources()) == 0) return false;
+  if (f->Genre > GenreSalle || f->Code[0] != 0 || f->Nom[0] != 0) return false;
+  if (!ReferencesRessource.VerificationEnCours || !ReferencesRessource.VerificationEnCours()) return true;
+  // While the base is verified only the kind's first nameless record is the
+  // model; a second one is an ordinary (faulty) record.
+  const Cardinal moi = XiNumeroCourant(Ressources());
+  const TGenreRessource genre = TGenreRessource(f->Genre);
+  UniteRessources.SauverPointeur();
+  bool modele = true;
+  if (AllerPremiereRessourceDeGenre(genre) && Ressources()->Code[0] == 0 && Ressources()->Nom[0] == 0 &&
+      XiNumeroCourant(Ressources()) != moi) {
+    modele = false;
+  }
+  UniteRessources.RestaurerPointeur();
+  return modele;
+}
+
+namespace {
+
+Integer SiteDeFiche(const TFicheRessource& f, Cardinal numero) {
+  if (f.Genre != GenreSalle) return 0;
+  if (f.SlotA == 1) {
+    if (const Cardinal groupe = GroupeDe(numero)) {
+      UniteRessources.SauverPointeur();
+      const Integer site = XiLire(Ressources(), groupe) ? Ressources()->SlotC : f.SlotC;
+      UniteRessources.RestaurerPointeur();
+      return site;
+    }
+  }
+  return f.SlotC;
+}
+
+}  // namespace
+
+Integer SiteDeSalle() {
+  if (!Ressources() || XiNumeroCourant(Ressources()) == 0) return 0;
+  const TFicheRessource f = *Ressources();
+  return SiteDeFiche(f, XiNumeroCourant(Ressources()));
+}
+
+Integer SiteDeSalleNumero(Cardinal numero) {
+  if (!Ressources()) return 0;
+  UniteRessources.SauverPointeur();
+  const Integer site = XiLire(Ressources(), numero) ? SiteDeSalle() : 0;
+  UniteRessources.RestaurerPointeur();
+  return site;
+}
+
 
 std::string NomRessourceCourante() { return Ressources() ? LireChaineCourte(Ressources()->Nom, 30) : ""; }
 std::string PrenomRessourceCourante() { return Ressources() ? LireChaineCourte(Ressources()->Prenom, 30) : ""; }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
@@ -104,6 +105,21 @@ struct TReferencesRessource {
   std::function<Integer()> SiteParDefaut;
   // Whether the base manages its classes by students (older layouts).
   std::function<bool()> GestionParEleves;
+
+  // Relations between resources (filled by the relations unit):
+  // the room group of a room (0 when none), and the record numbers of the
+  // resources a class carries (its parts), sorted.
+  std::function<Cardinal(Cardinal salle)> GroupeDeSalle;
+  std::function<void(Cardinal classe, TypeTableIndices& portees)> RessourcesPortees;
+  // The pending-update list of resources (after every applied or signalled
+  // change of a resource).
+  std::function<void(Cardinal ressource)> AjouterRessourceMAJ;
+  // The resources' visibility records (per-user settings): the record of a
+  // resource about to be deleted is removed, a created one gets its default.
+  std::function<void(Cardinal identifiant)> SupprimerVisibiliteRessource;
+  std::function<void(Cardinal identifiant)> VisibiliteParDefautRessource;
+  // Whether the verification of the base is running (the framework's).
+  std::function<bool()> VerificationEnCours;
 };
 extern TReferencesRessource ReferencesRessource;
 
@@ -123,22 +139,99 @@ void CreerRessourcesParDefaut();
 
 // Lookups (found: XiStatut 1; when not found the former current record is
 // read back).
+// Index 1, partition 0; the first name counts for teachers only.
 bool AllerRessource(TGenreRessource genre, const std::string& code, const std::string& nom,
                     const std::string& prenom);
+// Index 1 with a partition, first name empty.
 bool AllerPartie(TGenreRessource genre, const std::string& code, const std::string& nom, Integer partition);
-bool AllerRessourceParIdentifiant(Cardinal identifiant);
-bool AllerRessourceNumeroReseau(Integer adresse);
+bool AllerRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom);  // index 2
+bool AllerRessourcePrenomNom(TGenreRessource genre, const std::string& prenom, const std::string& nom);  // 4
+bool AllerRessourceParIdentifiant(Cardinal identifiant);  // index 6
+bool AllerRessourceNumeroReseau(Integer adresse);          // index 3, the library's go-to-address
+bool AllerRessourceGenreNumeroReseau(TGenreRessource genre, Integer adresse);  // index 10
+bool AllerRessourceIdentifiantExterne(TGenreRessource genre, const std::string& identifiant);  // 14
+// Leaves current the first resource of the kind in name order, or the next
+// kind's first when the kind has none (never reads back; callers test the
+// kind). Answers whether a resource of that kind is current.
+bool AllerPremiereRessourceDeGenre(TGenreRessource genre);
 bool AllerRessourceSansNom(TGenreRessource genre);  // does not read back
 
-// Answers that keep the current record.
+// Answers that keep the current record (a missing record gives 0 / false).
 Byte GenreDeRessource(Cardinal numero);
+Byte LireGenreRessource(Cardinal numero);
+Integer PartitionDeRessource(Cardinal numero);
 Integer NumeroReseauRessource(Cardinal numero);
+// The resource of kind 0, 2, 3 or 4 with that address; 0 for another kind
+// or when none has it.
+Cardinal RessourceDeNumeroReseau(Integer adresse, TGenreRessource genre);
+// The kind's model resource (empty name); 0 when none.
+Cardinal RessourceSansNomDeGenre(TGenreRessource genre);
 bool EstRessourceExistante(Cardinal numero);
+bool EstSalleMultiple();  // current: a room with more than one occurrence
+bool EstSalleMultipleNumero(Cardinal numero);
+bool EstSalleSimple();    // current: a room with exactly one occurrence
+bool EstSalleSimpleDansGroupe();  // a simple room that belongs to a room group
+bool RessourcePubliee();
+// No class, TD part or option part holds that external identifier.
+bool EstIdentifiantExterneLibre(const std::string& identifiant);
+// The current resource is a model: kind 0 to 5, empty code and name; while
+// the base is verified, also the first such record of its kind.
+bool EstRessourceSansNom();
+// A room's site (a simple room in a room group takes the group's); 0 for
+// other kinds or a missing record.
+Integer SiteDeSalle();
+Integer SiteDeSalleNumero(Cardinal numero);
 
-// Walks (the routine answers true to stop).
-bool PourChaqueRessource(const std::function<bool()>& routine);
-bool PourChaqueRessourceDeGenre(TGenreRessource genre, const std::function<bool()>& routine);
+// Walks (the routine answers true to stop; the position is kept; the next
+// record is fetched before the call, so the routine may delete its record).
+using TRoutineRessource = std::function<bool()>;
+bool PourChaqueRessource(const TRoutineRessource& routine);
+// The kind's resources in name order (index 9).
+bool PourChaqueRessourceDeGenre(TGenreRessource genre, const TRoutineRessource& routine);
+bool PourChaqueRessourceSelonExtraction(TGenreRessource genre, bool (*routine)(void* donnees), void* donnees);
 Integer NombreRessourcesGenre(TGenreRessource genre);
+// The parts of kind 3 or 4 carried by a class, collected first; nothing for
+// another kind or when the record is not a class.
+bool PourChaquePartieDeClasse(TGenreRessource genrePartie, Cardinal classe, const TRoutineRessource& routine);
+bool PourChaquePartieTD(Cardinal classe, const TRoutineRessource& routine);
+bool PourChaquePartieOption(Cardinal classe, const TRoutineRessource& routine);
+// Teachers (index 1 from kind 0) of a civility, of a status, of a town
+// (record numbers of those tables; callers pass their current record).
+bool PourChaqueProfesseurDeCivilite(Cardinal civilite, const TRoutineRessource& routine);
+bool PourChaqueProfesseurDeStatut(Cardinal statut, const TRoutineRessource& routine);
+bool PourChaqueProfesseurDeVille(Cardinal ville, const TRoutineRessource& routine);
+// Classes and parts (kinds 2 to 4) of a calendar; classes of a curriculum;
+// rooms of a site.
+bool PourChaqueRessourceDeCalendrier(Cardinal calendrier, const TRoutineRessource& routine);
+bool PourChaqueClasseDeCursus(Cardinal cursus, const TRoutineRessource& routine);
+bool PourChaqueSalleDeSite(Integer site, const TRoutineRessource& routine);
+// Resources of a kind with a non-empty code equal to both texts; with a
+// non-empty first name equal to both texts (case ignored).
+bool PourChaqueRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom,
+                                const TRoutineRessource& routine);
+bool PourChaqueProfesseurNomPrenom(TGenreRessource genre, const std::string& nom, const std::string& prenom,
+                                   const TRoutineRessource& routine);
+Cardinal RessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom);
+Cardinal ProfesseurNomPrenom(TGenreRessource genre, const std::string& nom, const std::string& prenom);
+// The resources carried by a class (sorted; empty for another kind).
+void EnsemblePartiesDeClasse(Cardinal classe, TypeTableIndices& parties);
+
+// List routines for the screens: routines to hand to the walks, each
+// acting on the current record.
+TRoutineRessource AjouterRessourceATable(TypeTableIndices& liste);       // unsorted
+TRoutineRessource AjouterRessourceATableTrie(TypeTableIndices& liste);   // sorted
+TRoutineRessource AjouterClasseOuPartieATable(TypeTableIndices& liste);  // kinds 2 to 4, sorted
+TRoutineRessource AjouterGroupeATable(TypeTableIndices& liste);          // kind 1, sorted
+TRoutineRessource AjouterRessourceATableauIndices(class TTableauIndices& liste);  // sorted
+// Adds or removes the current record's position in index 1.
+TRoutineRessource AjouterPositionRessource(TypeTableIndices& positions);
+TRoutineRessource RetirerPositionRessource(TypeTableIndices& positions);
+// Removes from a list the resources of any other kind (and the missing ones).
+void RetirerRessourcesAutresGenres(TGenreRessource genre, TypeTableIndices& liste);
+bool EstRessourceDansTableau(const TypeTableIndices& liste);
+// For a part, its 1-based rank among the parts of its partition in index 1
+// order; 0 for other kinds.
+Integer RangPartieDansPartition();
 
 // Text fields of the current record.
 std::string NomRessourceCourante();

@@ -1,0 +1,247 @@
+// Every stored layout of the resource table: a teacher record written by an
+// independent generator (tools/generer_dispositions_ressources.py) from the
+// layouts' offset tables is read with the layout its base version chooses,
+// then loaded through a library base and saved again in 560-byte slots,
+// which an independent reader (tools/lire_ressources.py) decodes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseDeTest.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path Ici = fs::path(__FILE__).parent_path();
+
+std::vector<Byte> Fixture(const std::string& nom) {
+  std::ifstream f(Ici / "data" / nom, std::ios::binary);
+  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
+}
+
+std::vector<std::string> Decouper(const std::string& ligne, char sep) {
+  std::vector<std::string> r;
+  std::stringstream ss(ligne);
+  std::string morceau;
+  while (std::getline(ss, morceau, sep)) r.push_back(morceau);
+  return r;
+}
+
+std::map<std::string, std::string> Champs(const std::vector<std::string>& morceaux, std::size_t depuis) {
+  std::map<std::string, std::string> m;
+  for (std::size_t i = depuis; i < morceaux.size(); ++i) {
+    const auto eg = morceaux[i].find('=');
+    if (eg != std::string::npos) m[morceaux[i].substr(0, eg)] = morceaux[i].substr(eg + 1);
+  }
+  return m;
+}
+
+struct Cas {
+  std::string Fichier;
+  TypeVersionBase Version;
+  Integer Taille;
+  std::map<std::string, std::string> Attendu;
+};
+
+std::vector<Cas> LireCas() {
+  std::vector<Cas> cas;
+  std::ifstream f(Ici / "data" / "res_dispositions.txt");
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    const auto m = Decouper(ligne, ';');
+    if (m.size() < 4) continue;
+    const auto v = Decouper(m[1], '.');
+    cas.push_back({m[0], TypeVersionBase{"", std::stoi(v[0]), std::stoi(v[1]), std::stoi(v[2]), std::stoi(v[3])},
+                   std::stoi(m[2]), Champs(m, 3)});
+  }
+  return cas;
+}
+
+std::string Hex(const TypeDomaineHebdomadaire& d) {
+  static const char* chiffres = "0123456789abcdef";
+  std::string s;
+  for (Byte b : d.Octets) {
+    s += chiffres[b >> 4];
+    s += chiffres[b & 15];
+  }
+  return s;
+}
+
+// The stand-ins of the other tables that the generator's expectations use.
+void RemplirReferences() {
+  ReferencesRessource = {};
+  auto& r = ReferencesRessource;
+  r.Civilite = [](Integer a) { return Cardinal(a / 100); };
+  r.AdresseCivilite = [](Cardinal n) { return Integer(n) * 100; };
+  r.Statut = [](Integer a) { return a == 200 ? Cardinal(2) : Cardinal(0); };
+  r.AdresseStatut = [](Cardinal n) { return Integer(n) * 1000; };
+  r.StatutDeRapport = [](Integer rapport) { return Cardinal(rapport); };
+  r.StatutParDefaut = [] { return Cardinal(9); };
+  r.ValeursStatut = [](Cardinal, Integer t1, Integer& t2, Integer& semaine, Integer& cycle) {
+    t2 = t1 / 2;
+    semaine = 11;
+    cycle = 22;
+  };
+}
+
+class SupRessourceDispositionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RemplirReferences();
+    versionAvant_ = VersionBaseOuverte;
+  }
+  void TearDown() override {
+    ReferencesRessource = {};
+    VersionBaseOuverte = versionAvant_;
+    LibererTableRessources();
+  }
+  TypeVersionBase versionAvant_;
+};
+
+std::map<std::string, std::string> Valeurs(const TFicheRessource& f) {
+  auto t = [](const Byte* c, Integer m) { return LireChaineCourte(c, m); };
+  std::ostringstream date;
+  date << f.Date;
+  return {{"Nom", t(f.Nom, 30)},
+          {"Prenom", t(f.Prenom, 30)},
+          {"MotDePasse", t(f.MotDePasse, 30)},
+          {"Code", t(f.Code, 16)},
+          {"EMail", t(f.EMail, 50)},
+          {"Proprietaire", t(f.Proprietaire, 3)},
+          {"EffectifSaisi", std::to_string(f.EffectifSaisi)},
+          {"EffectifCalcule", std::to_string(f.EffectifCalcule)},
+          {"MaxJour", std::to_string(f.MaxJour)},
+          {"MaxSemaine", std::to_string(f.MaxSemaine)},
+          {"Quota", std::to_string(f.SlotC)},
+          {"Civilite", std::to_string(f.SlotA)},
+          {"Statut", std::to_string(f.SlotB)},
+          {"T1", std::to_string(f.QuotaT1)},
+          {"T3", std::to_string(f.QuotaT3)},
+          {"Mois", std::to_string(f.NombreMois)},
+          {"Mensuel", std::to_string(f.QuotaMensuel)},
+          {"ModeHS", std::to_string(f.ModeHeuresSup)},
+          {"T2", std::to_string(f.QuotaT2)},
+          {"T1Semaine", std::to_string(f.MaxT1Semaine)},
+          {"T1Cycle", std::to_string(f.MaxT1Cycle)},
+          {"Semaines", Hex(f.SemainesModifiees)},
+          {"Identifiant", std::to_string(f.Identifiant)},
+          {"Publiee", std::to_string(f.Publiee)},
+          {"NomJeuneFille", t(f.NomJeuneFille, 30)},
+          {"Portable", t(f.Portable, 20)},
+          {"Date", std::to_string(f.Date)}};
+}
+
+TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeLitSelonSaVersion) {
+  const std::vector<Cas> cas = LireCas();
+  ASSERT_EQ(cas.size(), DispositionsRessource().size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.Fichier);
+    VersionBaseOuverte = c.Version;
+    const std::size_t rang = ChoisirDisposition(DispositionsRessource(), VersionBaseOuverte);
+    EXPECT_EQ(rang, i);  // one fixture per layout, in order
+    const std::vector<Byte> stocke = Fixture(c.Fichier);
+    ASSERT_EQ(Integer(stocke.size()), c.Taille);
+    ASSERT_EQ(DispositionsRessource()[rang].Taille, c.Taille);
+    CompteurIdentifiantsRessources = 0;
+    TFicheRessource f{};
+    ASSERT_TRUE(LireRessourceStockee(rang, stocke.data(), f, 560));
+    const auto lu = Valeurs(f);
+    for (const auto& [cle, valeur] : c.Attendu) {
+      if (cle == "Date") {
+        EXPECT_DOUBLE_EQ(f.Date, std::stod(valeur));
+        continue;
+      }
+      ASSERT_TRUE(lu.count(cle)) << cle;
+      EXPECT_EQ(lu.at(cle), valeur) << cle;
+    }
+  }
+}
+
+class TBaseRessources : public TNetBase {
+ public:
+  TBaseRessources()
+      : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
+          return new nettest::TControleTest(b, c);
+        }) {}
+  ~TBaseRessources() override { OublierTables(); }
+  void DeclarerTables(const TypeVersionBase&) override {
+    if (!Ressources()) CreerTableRessources();
+    DeclarerTableRessources();
+  }
+  TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
+};
+
+bool PythonPresent() { return std::system("python3 -c pass > /dev/null 2>&1") == 0; }
+
+TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispositionCourante) {
+  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+  ConnecteEstAdministrateurHook = [] { return false; };
+  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
+  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  const std::string lecteur = (Ici / "tools" / "lire_ressources.py").string();
+  const std::vector<Cas> cas = LireCas();
+  std::string fichiers;
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.Fichier);
+    CreerTableRessources();
+    CompteurIdentifiantsRessources = 0;
+    base->ChangerVersion(c.Version);
+    const std::vector<Byte> slot = Fixture(c.Fichier);
+    {
+      std::ofstream f(dir.File("PLAN.RES"), std::ios::binary | std::ios::trunc);
+      const std::vector<Byte> entete(slot.size(), 0xFF);
+      f.write(reinterpret_cast<const char*>(entete.data()), std::streamsize(entete.size()));
+      f.write(reinterpret_cast<const char*>(slot.data()), std::streamsize(slot.size()));
+    }
+    TCustomNetTable* table = base->Table(NumerosTables[NT_RES]);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Fichier()->Lire(nullptr, true), nullptr);
+    ASSERT_EQ(XiNombreFiches(Ressources()), 1u);
+    base->ChangerVersion({"Test", 6, 0, 0, 0});
+    ASSERT_EQ(base->Ecrire(), nullptr);
+    const std::string copie = dir.File("res_" + std::to_string(i) + ".RES");
+    fs::copy_file(dir.File("PLAN.RES"), copie);
+    fichiers += " '" + copie + "'";
+  }
+
+  // One run of the independent reader over every re-saved file.
+  const std::string sortie = dir.File("lu.txt");
+  const int code = std::system(("python3 '" + lecteur + "'" + fichiers + " > '" + sortie + "' 2>&1").c_str());
+  std::ifstream lu(sortie);
+  std::vector<std::string> lignes;
+  for (std::string ligne; std::getline(lu, ligne);) lignes.push_back(ligne);
+  ASSERT_EQ(code, 0) << (lignes.empty() ? std::string() : lignes.back());
+  ASSERT_EQ(lignes.size(), 3 * cas.size());
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    const Cas& c = cas[i];
+    SCOPED_TRACE(c.Fichier);
+    EXPECT_EQ(lignes[3 * i + 1], "taille 1120");
+    const auto ecrit = Champs(Decouper(lignes[3 * i + 2], ';'), 1);
+    for (const char* cle : {"Nom", "Prenom", "MotDePasse", "Code", "EMail", "Proprietaire", "EffectifSaisi",
+                            "EffectifCalcule", "MaxJour", "MaxSemaine", "Quota", "T1", "T3", "Mois", "Mensuel",
+                            "ModeHS", "T2", "T1Semaine", "T1Cycle", "Semaines", "Identifiant", "Publiee",
+                            "NomJeuneFille", "Portable"}) {
+      ASSERT_TRUE(ecrit.count(cle)) << cle;
+      EXPECT_EQ(ecrit.at(cle), c.Attendu.at(cle)) << cle;
+    }
+    EXPECT_EQ(ecrit.at("AdresseCivilite"), std::to_string(std::stoi(c.Attendu.at("Civilite")) * 100));
+    EXPECT_EQ(ecrit.at("AdresseStatut"), std::to_string(std::stoi(c.Attendu.at("Statut")) * 1000));
+    EXPECT_DOUBLE_EQ(std::stod(ecrit.at("Date")), std::stod(c.Attendu.at("Date")));
+  }
+  ConnecteEstAdministrateurHook = nullptr;
+  NumerosTables[NT_RES] = 0;
+}
+
+}  // namespace
