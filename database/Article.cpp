@@ -5,6 +5,7 @@
 #include "database/ChampObjet.h"
 #include "database/ChampsTypes.h"
 #include "database/CustomTable.h"
+#include "database/Delegues.h"
 #include "database/TableDeTransitoires.h"
 #include "framework/TraceTracable.h"
 #include "framework/Traceur.h"
@@ -28,6 +29,8 @@ TArticle::TArticle() : FHandle(compteurHandles.fetch_add(5)) {}
 
 TArticle::~TArticle() {
   FEnDestruction = true;
+  // The verification service must not keep a verifiable that goes.
+  if (FVerifiable) TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(FVerifiable.get()));
   if (FGenre == GA_Transitoire && FTable && FNumero != NumeroAucun)
     if (auto* t = dynamic_cast<TTableDeTransitoires*>(FTable)) t->LibererArticle(this);
 }

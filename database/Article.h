@@ -38,6 +38,10 @@
 class TArticle;
 class TCustomTable;
 class TCustomTraceur;
+class ITracable;
+class IVerifiable;
+class TTracableDelegue;
+class TVerifiableDelegue;
 class TListeArticles;
 class TOptionsVerification;
 class TResultat;
@@ -68,6 +72,8 @@ class TArticle : public TObjetInterfacable, public ISauvegardeXML {
   Q_ARTICLE(TArticle, TObjetInterfacable)
  public:
   Q_INTERFACED(TObjetInterfacable)
+  // ISauvegardeXML; IVerifiable and ITracable through delegates made on first
+  // use (database/Delegues.h): Verifier and the traces below.
   bool GetInterface(const TGUID& iid, void** obj) override;
   // A child "article" with "numero" (the origin's number for a work copy,
   // NumeroAucun when the object is not valid), holding each field's element
@@ -199,6 +205,8 @@ class TArticle : public TObjetInterfacable, public ISauvegardeXML {
   // The two articles are valid; `identiques` when they designate the same row.
   bool ValiditeCouple(TArticle* source, bool& identiques) const;
 
+  std::unique_ptr<TVerifiableDelegue> FVerifiable;  // made on first use
+  std::unique_ptr<TTracableDelegue> FTracable;      // made on first use
   Integer FHandle = 0;
   Byte FGenre = GA_Table;
   TCustomTable* FTable = nullptr;

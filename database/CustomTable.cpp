@@ -2,6 +2,7 @@
 
 #include "database/ChampObjet.h"
 #include "database/ChampReference.h"
+#include "database/Delegues.h"
 #include "database/FabriqueArticles.h"
 #include "database/Referentiel.h"
 #include "framework/TraceTracable.h"
@@ -55,6 +56,8 @@ TCustomTable::TCustomTable(TArticleClass classe, Integer elementsParPage, TBase*
 }
 
 TCustomTable::~TCustomTable() {
+  // The verification service must not keep a verifiable that goes.
+  if (FVerifiable) TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(FVerifiable.get()));
   TReferentiel::RetirerTable(this);
   LibererContenu();
 }

@@ -32,6 +32,10 @@
 class TBase;
 class TFabriqueArticles;
 class TCustomTraceur;
+class ITracable;
+class IVerifiable;
+class TTracableDelegue;
+class TVerifiableDelegue;
 class TOptionsVerification;
 class TResultat;
 
@@ -55,6 +59,8 @@ class TCustomTable : public TObjetAbonnant, public ISauvegardeXML {
   Q_CLASS(TCustomTable, TObjetAbonnant)
  public:
   Q_INTERFACED(TObjetAbonnant)
+  // ISauvegardeXML; IVerifiable and ITracable through delegates made on first
+  // use (database/Delegues.h): Verifier and the traces below.
   bool GetInterface(const TGUID& iid, void** obj) override;
   // A child "table" with "classe" (the article class).
   void SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) override;
@@ -157,6 +163,8 @@ class TCustomTable : public TObjetAbonnant, public ISauvegardeXML {
   // Text of the codes every table knows.
   std::string TexteErreurCommune(Integer code) const;
 
+  std::unique_ptr<TVerifiableDelegue> FVerifiable;  // made on first use
+  std::unique_ptr<TTracableDelegue> FTracable;      // made on first use
   TArticleClass FClasseArticle;
   TBase* FBase;
   std::unique_ptr<TArrayOfChamp> FChamps;  // the fields are owned by the table

@@ -20,9 +20,7 @@ void TCustomChamp::SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud
   if (mode != MSX_Donnees) noeud.SetAttribute("type", NomDuType());
 }
 
-bool TArticle::GetInterface(const TGUID& iid, void** obj) {
-  return InterfaceEntry<ISauvegardeXML>(this, iid, obj) || TObjetInterfacable::GetInterface(iid, obj);
-}
+
 
 void TArticle::SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) {
   noeud = parent.AddChild("article");
@@ -43,9 +41,7 @@ void TArticle::SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) {
   }
 }
 
-bool TCustomTable::GetInterface(const TGUID& iid, void** obj) {
-  return InterfaceEntry<ISauvegardeXML>(this, iid, obj) || TObjetAbonnant::GetInterface(iid, obj);
-}
+
 
 void TCustomTable::SauverNoeudXML(IXMLNode parent, Integer mode, IXMLNode& noeud) {
   noeud = parent.AddChild("table");
