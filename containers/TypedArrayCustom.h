@@ -63,6 +63,10 @@ const char* NomGabarit() {
   return nom.c_str();
 }
 
+// Sets the copy context's Reserve field to the index Assigner is copying
+// (containers/ContexteCopie.cpp: the parameter class is not known here).
+void IndiquerIndiceCopie(TCustomParametre* contexte, Integer indice);
+
 template <class M>
 auto ValeurVideDe() {
   if constexpr (requires { M::ValeurVide(); })
@@ -174,7 +178,8 @@ class TCustomTypedArray : public TCustomArray, public ITracable {
   void SetNombreMaxElements(Integer valeur) { FNombreMaxElements = valeur; }
 
   // Empties this array, then copies the source's options (not NombreMaxElements),
-  // size and used slots at their indices through M::Copier.
+  // size and used slots at their indices through M::Copier; a context has its
+  // Reserve set to each index before that index is copied.
   virtual void Assigner(const TCustomArray& source, TCustomParametre* contexte = nullptr);
   void Vider() override;
 

@@ -77,6 +77,8 @@ void TCustomTypedArray<M>::Assigner(const TCustomArray& source, TCustomParametre
   for (Integer i = 0; i < total; ++i) {
     if (src.EstLibre(i)) continue;
     T copie{};
+    // The context learns which index it is copying (its Reserve field).
+    if (contexte) quillon_containers::IndiquerIndiceCopie(contexte, i);
     M::Copier(src.ElementRef(i), copie, contexte);
     SetElement(std::move(copie), i);
   }

@@ -7,7 +7,8 @@ Usage: decode_typed_array.py HEX|@FILE KIND [ELEMENT]
           object  an array written with EcrireObjet (class name, mode, data)
           index   an index table's Sauver (count, block) [--sized: sized block]
   ELEMENT Integer (default), Cardinal, Int64, Double, Booleen, String,
-          WideString or None (interface arrays store nothing per element)
+          WideString, Domaine (a week set: a count, then that many week
+          numbers) or None (interface arrays store nothing per element)
 
 Example (an empty TArrayOfInteger of page size 16):
   decode_typed_array.py "00 00000000 01 00 10000000 00 00000000 FFFFFF7F 00000000" plain
@@ -43,6 +44,11 @@ class Reader:
             return None
         if kind == "String":
             return self.string()
+        if kind == "Domaine":
+            n = self.unpack("<i")
+            if n < 0:
+                raise ValueError(f"{n} weeks")
+            return [self.unpack("<i") for _ in range(n)]
         if kind == "WideString":
             n = self.unpack("<i")
             return self.take(2 * n).decode("utf-16-le") if n > 0 else ""

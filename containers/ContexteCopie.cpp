@@ -1,0 +1,6 @@
+#include "containers/TypedArrayCustom.h"
+#include "framework/Parametre.h"
+
+void quillon_containers::IndiquerIndiceCopie(TCustomParametre* contexte, Integer indice) {
+  contexte->SetReserve(indice);
+}
