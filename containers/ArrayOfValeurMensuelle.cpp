@@ -1,0 +1,59 @@
+#include "containers/ArrayOfValeurMensuelle.h"
+
+#include "framework/CustomSerializable.h"
+#include "platform/SysUtils.h"
+
+Q_INSCRIRE_CLASSES(TFixedArrayOfValeurMensuelle, TFixedArrayOfValeurMensuelleZV)
+
+namespace {
+
+// The day's offset from the first day of the week (day number 1 gives 0),
+// as the timetable data count days.
+Integer JourPrecedentNumero(Integer jour) { return jour - 1; }
+
+}  // namespace
+
+Integer TFixedArrayOfValeurMensuelle::Valeur(Byte rang) const {
+  Integer r = rang & 0x7F;
+  return RangValide(r) ? GetElement(r - 1) : 0;
+}
+
+void TFixedArrayOfValeurMensuelle::SetValeur(Integer rang, Integer valeur) {
+  if (RangValide(rang)) SetElement(valeur, rang - 1);
+}
+
+void TFixedArrayOfValeurMensuelle::AjouterSurMois(const TFixedArrayOfValeurMensuelle& autre,
+                                                  const TypeEnsembleMois& mois) {
+  for (Integer r = 1; r <= RangsTenus(); ++r)
+    if (mois.Contient(r)) SetElement(Integer(Cardinal(GetElement(r - 1)) + Cardinal(autre.Valeur(Byte(r)))), r - 1);
+}
+
+Integer TFixedArrayOfValeurMensuelle::SommeSurMois(const TypeEnsembleMois& mois) const {
+  Cardinal somme = 0;  // wraps as the 32-bit sum always has
+  for (Integer r = 1; r <= RangsTenus(); ++r)
+    if (mois.Contient(r)) somme += Cardinal(GetElement(r - 1));
+  return Integer(somme);
+}
+
+void TFixedArrayOfValeurMensuelle::RepartirSurMois(Integer valeur, const TypeDomaineHebdomadaire& domaine,
+                                                   Integer decalageJour, TDateTime debut) {
+  for (Integer i = 0, n = GetNombreTotalElements(); i < n; ++i) SetElement(0, i);
+  if (decalageJour < 0) return;
+  TDateTime jour = debut + decalageJour;
+  Word annee0, mois0, j;
+  DecodeDate(jour, annee0, mois0, j);
+  for (Integer semaine = 1; semaine <= kDerniereSemaine; ++semaine, jour += 7) {
+    if (!domaine.Contient(semaine)) continue;
+    Word annee, mois;
+    DecodeDate(jour, annee, mois, j);
+    Integer rang = (Integer(annee) - annee0) * 12 + Integer(mois) - mois0 + 1;
+    // The last week back in the first week's month belongs to the next year's.
+    if (rang == 1 && semaine == kDerniereSemaine) rang = NombreMois;
+    if (RangValide(rang)) SetElement(Integer(Cardinal(GetElement(rang - 1)) + Cardinal(valeur)), rang - 1);
+  }
+}
+
+void TFixedArrayOfValeurMensuelleZV::RepartirSurJour(Integer valeur, const TypeDomaineHebdomadaire& domaine,
+                                                     bool toutAZero, Integer jour, TDateTime debut) {
+  RepartirSurMois(valeur, domaine, toutAZero ? -1 : JourPrecedentNumero(jour), debut);
+}
