@@ -98,6 +98,40 @@ TEST(Referentiel, AClassFieldListStartsWithItsAncestorsFields) {
   EXPECT_EQ(n->Description().rfind("Classe = TArticleEssaiDerive; Adresse = ", 0), 0u);
 }
 
+TEST(NoeudReferentiel, NodesAreTreeNodesNumberedAgainWhenAChildComesOrGoes) {
+  // A tree of its own, apart from the program's.
+  auto* racine = new TNoeudReferentiel(TArticle::StaticClass(), nullptr);
+  auto* a = new TNoeudReferentiel(TArticleEssai::StaticClass(), racine);
+  auto* b = new TNoeudReferentiel(TArticleIndexe::StaticClass(), racine);
+  auto* c = new TNoeudReferentiel(TArticleEssaiDerive::StaticClass(), a);
+  EXPECT_TRUE(racine->Is<TArbre>());
+  EXPECT_EQ(racine->AjouterFils(a), 0);
+  EXPECT_EQ(racine->AjouterFils(b), 1);
+  EXPECT_EQ(a->AjouterFils(c), 0);
+  EXPECT_EQ(racine->AjouterFils(a), -1);  // already there
+  EXPECT_EQ(c->Parent(), a);
+  EXPECT_EQ(racine->Fils(), (std::vector<TNoeudReferentiel*>{a, b}));
+  EXPECT_EQ(c->Adresse(), "0.0.0");
+  EXPECT_EQ(b->Adresse(), "0.1");
+  EXPECT_EQ(c->Niveau(), 2);
+  EXPECT_EQ(c->NombreChampsPropres(), 1);  // Note, beyond its parent's five
+  EXPECT_EQ(TNoeudReferentiel::Comparer(c, b), 1);
+  // A node leaves: the children left are numbered again, and it is a root.
+  EXPECT_TRUE(racine->RetirerFils(a));
+  EXPECT_EQ(b->Id(), 0);
+  EXPECT_EQ(b->Adresse(), "0.0");
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(c->Niveau(), 1);
+  // Moved under b, it takes its subtree along.
+  EXPECT_EQ(b->AjouterFils(a), 0);
+  EXPECT_EQ(c->Adresse(), "0.0.0.0");
+  EXPECT_EQ(c->Niveau(), 3);
+  // Only nodes of the tree hang under a node.
+  TArbre autre;
+  EXPECT_EQ(racine->AjouterFils(&autre), -1);
+  delete racine;  // the whole subtree goes with it
+}
+
 TEST(Base, TableAnswersNilWhenTheClassHasTwoTablesInTheBase) {
   TBase b("Essai", 0);
   TCustomTable* essai = b.CreerTable(TArticleEssai::StaticClass());

@@ -409,3 +409,88 @@ TEST(TracesArticles, SectionsOfArticlesFieldsAndTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableCopie, ACopyClonesEveryFieldAndIndexThroughTheirArrays) {
+  TTable t(TArticleEssai::StaticClass());
+  Integer parNom = t.DeclarerIndexParties("ParNom", {{0, 0, 0}}, ruiCleUnique);
+  AjouterEssai(t, "b", 2);
+  AjouterEssai(t, "a", 1);
+  TTable copie(TArticleEssai::StaticClass(), 1024, false);
+  copie.Assigner(&t, 0, nullptr);
+
+  ASSERT_EQ(copie.Champs().NombreElements(), t.NombreChamps());
+  for (Integer i = 0; i < t.NombreChamps(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(copie.Champ(i), t.Champ(i));
+    EXPECT_EQ(copie.Champ(i)->ClassType(), t.Champ(i)->ClassType());
+    EXPECT_EQ(copie.Champ(i)->Nom(), t.Champ(i)->Nom());
+    EXPECT_EQ(copie.Champ(i)->NumeroChamp(), i);
+    EXPECT_EQ(copie.Champ(i)->Table(), &copie);
+  }
+  EXPECT_EQ(copie.PremierChamp(), copie.Champ(0));
+  // The field array finds a field by name (its comparison context 0): the
+  // source's "Code" names the copy's.
+  Integer rang;
+  ASSERT_TRUE(copie.Champs().Chercher(t.Champ(1), rang));
+  EXPECT_EQ(rang, 1);
+
+  ASSERT_EQ(copie.Indexes().NombreElements(), 2);
+  TIndex* index = copie.Index(parNom);
+  EXPECT_NE(index, t.Index(parNom));
+  EXPECT_EQ(index->Nom(), "ParNom");
+  EXPECT_EQ(index->Table(), &copie);
+  ASSERT_EQ(index->Parties().size(), 1u);
+  EXPECT_EQ(index->Parties()[0].Champ, copie.Champ(0));
+  EXPECT_EQ(NumerosDeLIndex(copie, parNom), (std::vector<Integer>{2, 1}));
+  // The copy's unique index judges the copy's own values.
+  EXPECT_EQ(AjouterEssai(copie, "A"), NumeroAucun);
+  EXPECT_EQ(copie.DerniereErreur(), ET_Doublon);
+  EXPECT_EQ(copie.IndexEnDoublon(), parNom);
+  EXPECT_EQ(AjouterEssai(copie, "c"), 3);
+  EXPECT_EQ(t.NombreArticles(), 2);
+  EXPECT_EQ(NumerosDeLIndex(t, parNom), (std::vector<Integer>{2, 1}));
+}
+
+TEST(TableErreurs, EachKindOfTableKnowsItsOwnCodes) {
+  TCustomTable simple(TArticleEssai::StaticClass());
+  TTable indexee(TArticleEssai::StaticClass());
+  struct Cas {
+    Integer code;
+    const char* simple;
+    const char* indexee;
+  } cas[] = {
+      {ET_ArticleInexistant, "CustomTable : Article inexistant", "CustomTable : Article inexistant"},
+      {ET_Doublon, "", "Table : Création d'un doublon"},
+      {ET_ErreurIndexation, "", "Table : Erreur sur indexation"},
+      {ET_IndexInexistant, "", "Table : Index non existant"},
+      {-5, "", ""},
+      {ET_SuppressionImpossible, "CustomTable : Suppression article impossible",
+       "CustomTable : Suppression article impossible"},
+      {ET_AssignationImpossible, "CustomTable : Assignation impossible", "CustomTable : Assignation impossible"},
+      {ET_TablePleine, "CustomTable : Table pleine", "CustomTable : Table pleine"},
+      {ET_PasDeChampOriginal, "", ""},
+      {0, "", ""},
+      {1, "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    simple.SetDerniereErreur(c.code);
+    indexee.SetDerniereErreur(c.code);
+    EXPECT_EQ(simple.TexteErreur(), c.simple);
+    EXPECT_EQ(indexee.TexteErreur(), c.indexee);
+  }
+}
+
+TEST(TableErreurs, CopyingIntoARowSetsMinus1WithoutArticleAndMinus7WhenTheCopyFails) {
+  TTable t(TArticleEssai::StaticClass());
+  AjouterEssai(t, "a");
+  EXPECT_FALSE(t.AffecterArticle(t.Article(1), 5));
+  EXPECT_EQ(t.DerniereErreur(), ET_ArticleInexistant);
+  EXPECT_FALSE(t.AffecterArticle(nullptr, 0));
+  EXPECT_EQ(t.DerniereErreur(), ET_AssignationImpossible);
+  EXPECT_EQ(t.TexteErreur(), "CustomTable : Assignation impossible");
+}
+
+}  // namespace
