@@ -2,8 +2,13 @@
 // Each takes the addresses of the same field in two records and the key
 // part's extra argument, and answers -1, 0 or 1. Fields are read with
 // unaligned loads: rows are only as aligned as their record size makes them.
+//
+// The record store's names for the framework's key comparators
+// (framework/ComparateursCles.h, which also gives ComparerOctets and
+// ComparerDomaines), plus the comparison of record-number sets.
 #pragma once
 
+#include "framework/ComparateursCles.h"
 #include "platform/Types.h"
 
 // Unsigned 32-bit, ascending (extra 4, not used).
@@ -13,10 +18,8 @@ Integer ComparerCardinalDecroissant(const void* premier, const void* second, Int
 // Signed 32-bit, ascending (extra 4 or 8, not used: one value is compared).
 Integer ComparerEntier(const void* premier, const void* second, Integer extra);
 // `extra` bytes as unsigned bytes in memory order; 0 bytes (or fewer) compare equal.
-Integer ComparerOctets(const void* premier, const void* second, Integer extra);
 Integer ComparerOctetsDecroissant(const void* premier, const void* second, Integer extra);
-// One unsigned byte.
-Integer ComparerOctet(const void* premier, const void* second, Integer extra);
+// One unsigned byte, descending, -1/0/+1 (ComparerOctet answers the difference).
 Integer ComparerOctetDecroissant(const void* premier, const void* second, Integer extra);
 // Length-prefixed strings (a length byte, then the characters, Windows-1252),
 // French collation ignoring case, string sort (CollateStringCI). `extra` is
@@ -27,9 +30,6 @@ Integer ComparerChaineCourte(const void* premier, const void* second, Integer ex
 // are equal when they differ by at most 1e-12 times the smaller magnitude (and
 // at least by 1e-12).
 Integer ComparerReels(const void* premier, const void* second, Integer extra);
-// Two 7-byte week sets: 0 when equal on weeks 1 to 52; otherwise the first
-// week from 1 that only one set holds decides, the set holding it being lower.
-Integer ComparerDomaines(const void* premier, const void* second, Integer extra);
 // Two TypeTableIndices held in the records: fewer values is lower; with as
 // many values, the values in order as unsigned 32-bit (extra not used).
 Integer TableIndComparer(const void* premier, const void* second, Integer extra);

@@ -58,7 +58,7 @@ TEST(ComparaisonsClesTest, Bytes) {
   EXPECT_EQ(ComparerOctets(a, b, 1), 0);
   EXPECT_EQ(ComparerOctets(a, b, 0), 0);
   EXPECT_EQ(ComparerOctetsDecroissant(a, b, 3), 1);
-  EXPECT_EQ(ComparerOctet(a + 2, b + 2, 1), 1);  // unsigned
+  EXPECT_EQ(ComparerOctet(a + 2, b + 2, 1), 255);  // unsigned: the difference
   EXPECT_EQ(ComparerOctetDecroissant(a + 2, b + 2, 1), -1);
   EXPECT_EQ(ComparerOctet(a, b, 1), 0);
 }
