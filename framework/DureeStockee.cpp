@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "framework/ErreurChaineEnDuree.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -106,4 +107,9 @@ bool TFormateurDureePourDebogage::LireTexte(const std::string& texte, TypeDureeS
   if (TryStrToFloat(nombre, d.Valeur, '.')) return true;
   d.Valeur = std::numeric_limits<double>::quiet_NaN();
   return false;
+}
+
+TResultat* TFormateurDureePourDebogage::TexteEnDuree(const std::string& texte, TypeDureeStockee& d) {
+  if (LireTexte(texte, d)) return nullptr;
+  return new TErreurChaineEnDuree(texte);
 }

@@ -9,6 +9,8 @@
 #include "platform/Object.h"
 #include "platform/Types.h"
 
+class TResultat;
+
 struct TypeDureeStockee {
   double Valeur = 0.0;
   // An interface reference that copies do not carry: a copy always has it
@@ -46,6 +48,9 @@ class TCustomFormateurDuree : public TObject {
   Q_CLASS(TCustomFormateurDuree, TObject)
  public:
   virtual void DureeEnTexte(const TypeDureeStockee& d, std::string& texte) = 0;
+  // nullptr when the text reads as a duration; otherwise a new confided
+  // error (a TErreurChaineEnDuree, framework/ErreurChaineEnDuree.h).
+  virtual TResultat* TexteEnDuree(const std::string& texte, TypeDureeStockee& d) = 0;
 };
 
 // The text of traces: "NAN", "+ infini", "- infini", "0", or the value
@@ -56,6 +61,9 @@ class TFormateurDureePourDebogage : public TCustomFormateurDuree {
   Q_CLASS(TFormateurDureePourDebogage, TCustomFormateurDuree)
  public:
   void DureeEnTexte(const TypeDureeStockee& d, std::string& texte) override;
+  // LireTexte; a text that is not a number gives not-a-number and a
+  // TErreurChaineEnDuree naming the whole text. Never raises.
+  TResultat* TexteEnDuree(const std::string& texte, TypeDureeStockee& d) override;
   // Reads such a text back: "NAN", "+ infini" and "- infini" exactly,
   // otherwise the number before the first blank (the words after " soit"
   // are ignored). A text that is not a number gives not-a-number and false.

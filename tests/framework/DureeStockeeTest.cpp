@@ -1,10 +1,16 @@
 #include "framework/DureeStockee.h"
 
+#include "framework/ErreurChaineEnDuree.h"
+#include "framework/Formatter.h"
+#include "framework/ParametresTypes.h"
+#include "platform/Streams.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -131,6 +137,43 @@ TEST(FormateurDureePourDebogage, ReadsItsTextsBack) {
     ASSERT_TRUE(TFormateurDureePourDebogage::LireTexte(texte, d)) << texte;
     EXPECT_EQ(ComparerDureeValeur(d, v), 0) << texte;
   }
+}
+
+TEST(FormateurDureePourDebogage, TexteEnDureeAnswersAnErrorNamingTheText) {
+  TFormateurDureePourDebogage debogage;
+  TCustomFormateurDuree& f = debogage;
+  TypeDureeStockee d;
+  EXPECT_EQ(f.TexteEnDuree("2.5 soit 2 jours", d), nullptr);
+  EXPECT_EQ(d.Valeur, 2.5);
+  EXPECT_EQ(f.TexteEnDuree("- infini", d), nullptr);
+  EXPECT_EQ(d.Valeur, -kInf);
+
+  auto erreur = Garder(f.TexteEnDuree("abc", d));
+  ASSERT_NE(erreur, nullptr);
+  EXPECT_TRUE(std::isnan(d.Valeur));
+  EXPECT_TRUE(erreur->Is<TErreurChaineEnDuree>());
+  EXPECT_TRUE(EstErreur(erreur.get()));
+  EXPECT_EQ(erreur->Message(), "Impossible de convertir en dur\xE9" "e la cha\xEEne \"abc\".");
+  EXPECT_EQ(TErreurChaineEnDuree("1,5", "(s\xE9parateur)").LeMessage(),
+            "Impossible de convertir en dur\xE9" "e la cha\xEEne \"1,5\". (s\xE9parateur)");
+}
+
+TEST(FormateurDureePourDebogage, DurationErrorReadsBackAsItsOwnClass) {
+  InscrireTypesParametres();
+  auto erreur = Garder(new TErreurChaineEnDuree("x"));
+  TMemoryStream flux;
+  {
+    TBinaryFormatter f(&flux, false);
+    f.EcrireObjet(erreur.get(), nullptr);
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter f(&flux, false);
+  std::unique_ptr<TObject> relu(f.LireObjet());
+  ASSERT_NE(relu, nullptr);
+  ASSERT_TRUE(relu->Is<TErreurChaineEnDuree>());
+  auto* e = static_cast<TErreurChaineEnDuree*>(relu.get());
+  e->RetirerDuRamasseMiettes();
+  EXPECT_EQ(e->LeMessage(), erreur->LeMessage());
 }
 
 }  // namespace
