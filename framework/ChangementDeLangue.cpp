@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/ClasseFinalisable.h"
+#include "framework/MiseAJourModule.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -247,7 +248,10 @@ bool TModuleDeRessources::Charger() {
   return FInstance != 0;
 }
 
-bool TModuleDeRessources::MettreAJour(const std::string&) { return false; }
+bool TModuleDeRessources::MettreAJour(const std::string& prefixeUrl) {
+  std::string erreur;
+  return MettreAJourModuleLangue(FFichier, prefixeUrl, erreur);
+}
 
 HMODULE TModuleDeRessources::Instance(bool ceder) {
   const HMODULE h = FInstance;

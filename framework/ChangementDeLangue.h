@@ -13,10 +13,11 @@
 //   CheminMiseAJour=https://...        update location (not on the first line)
 //   MenuChangementDeLangue=Visible     shows the language menu (not on the first line)
 //
-// The update location is read but nothing is ever downloaded: a module
-// supplies every message and format string of the program, and no means of
-// checking a downloaded module's origin exists, so the installed module is
-// always loaded as it is.
+// With an update location, the module file is first refreshed from it
+// (framework/MiseAJourModule.h: https only, certificate checked, the new file
+// checked as a module before it atomically replaces the old one); any
+// failure leaves the installed module, which is then loaded as it is. No
+// location is set by default, and then nothing is fetched.
 #pragma once
 
 #include <string>
@@ -104,7 +105,8 @@ class TModuleDeRessources : public TObject {
   const std::string& Fichier() const { return FFichier; }
   // Loads the file as a data module; false when it cannot.
   bool Charger();
-  // Downloading is not done on this system: answers false and leaves the file.
+  // Replaces the file with prefixeUrl + its file name when that is an https
+  // location serving a valid module; false, the file untouched, otherwise.
   bool MettreAJour(const std::string& prefixeUrl);
   // The handle; with `ceder` the object no longer owns it.
   HMODULE Instance(bool ceder = false);

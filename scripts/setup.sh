@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation2 pngcheck
   python3
   libssl-dev libxml2-utils unzip
+  libcurl4-openssl-dev
 )
 
 missing=()

@@ -186,7 +186,8 @@ TEST_F(ChangementDeLangue, MissingOrDamagedModulesChangeNothing) {
   EXPECT_FALSE(TChangementDeLangue::ChangerLangue(0));
 }
 
-TEST_F(ChangementDeLangue, AnUpdateLocationDownloadsNothing) {
+// (Updates themselves: MiseAJourModuleTest.cpp.)
+TEST_F(ChangementDeLangue, AnHttpUpdateLocationIsRefusedAndTheModuleLoadsAsItIs) {
   const std::string module = Module(Entree("A", "a"));
   EcrireFichier(Fichier("m.qlm"), module);
   Config("Defaut=m.qlm\r\nCheminMiseAJour=http://127.0.0.1:9/");
