@@ -17,8 +17,10 @@
 //    at it.
 // The step's filter (nil: every article) decides which articles are kept.
 // The derived value is that of the last step's field in the first article
-// reached (its zero value when none is reached); an object field answers
-// the whole list (see database/ChampObjet.h).
+// reached (its zero value when none is reached). A derived object field
+// answers every article reached instead: a copy of the list when the last
+// step's field is a reference field, else an array of that field's values
+// (see database/ChampObjet.h); the field frees what it answered.
 //
 //   auto* chemin = new TInfosAcces();
 //   chemin->AjouterEtape(TLigne::StaticClass(), 0);        // LIGNE.Produit ->
