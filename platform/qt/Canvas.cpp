@@ -1,7 +1,9 @@
 // The shapes half of TCanvas: lines, rectangles, fills, pixels and copies,
 // drawn with GDI's pixel rules.
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/qt/Bitmaps_p.h"
@@ -481,7 +483,13 @@ void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
 // --- device-context state -------------------------------------------------------
 
 Integer TCanvas::SaveDC() {
-  impl_->Stack.push_back({impl_->Clip, impl_->Origin, bkOpaque_, bkColor_});
+  auto font = std::make_shared<TFont>();
+  font->Assign(font_);
+  auto pen = std::make_shared<TPen>();
+  pen->Assign(pen_);
+  auto brush = std::make_shared<TBrush>();
+  brush->Assign(brush_);
+  impl_->Stack.push_back({impl_->Clip, impl_->Origin, bkOpaque_, bkColor_, font, pen, brush, penPos_, textColor_});
   return Integer(impl_->Stack.size());
 }
 
@@ -493,6 +501,12 @@ bool TCanvas::RestoreDC(Integer saved) {
   const TCanvasImpl::Saved& s = impl_->Stack[level - 1];
   impl_->Clip = s.Clip;
   impl_->Origin = s.Origin;
+  // The objects first: selecting the brush resets the background mode.
+  font_.Assign(*s.Font);
+  pen_.Assign(*s.Pen);
+  brush_.Assign(*s.Brush);
+  penPos_ = s.PenPos;
+  textColor_ = s.TextColor;
   bkOpaque_ = s.BkOpaque;
   bkColor_ = s.BkColor;
   impl_->Stack.resize(level - 1);
@@ -566,4 +580,112 @@ void Frame3D(TCanvas* canvas, TRect& r, TColor topColor, TColor bottomColor, Int
   }
   b->SetColor(oldColor);
   b->SetStyle(oldStyle);
+}
+
+// --- arcs, pies, chords ---------------------------------------------------------------------
+
+namespace {
+
+enum class ArcKind { Arc, Pie, Chord };
+
+// The angle (degrees, counter-clockwise from 3 o'clock) on the ellipse's own
+// parameter for the point where the line from its centre through (x, y)
+// meets it, as GDI picks the ends of arcs.
+double ArcAngle(const QRectF& box, Integer x, Integer y) {
+  QPointF c = box.center();
+  double a = std::max(box.width() / 2, 0.5), b = std::max(box.height() / 2, 0.5);
+  double dx = (x - c.x()) / a, dy = -(y - c.y()) / b;
+  if (dx == 0 && dy == 0) return 0;
+  return std::atan2(dy, dx) * 180.0 / M_PI;
+}
+
+void DrawArcShape(TCanvas& canvas, TCanvasImpl& impl, const TPen& pen, const TBrush& brush, ArcKind kind, TRect r,
+                  TPoint start, TPoint end) {
+  TBrush none;
+  none.SetStyle(bsClear);
+  BoxShape(canvas, impl, pen, kind == ArcKind::Arc ? none : brush, r, [&](QPainter* p, const QRectF& box) {
+    double a0 = ArcAngle(box, start.X, start.Y), a1 = ArcAngle(box, end.X, end.Y);
+    double span = a1 - a0;
+    while (span <= 0) span += 360;  // the same point twice: all the way round
+    QPainterPath path;
+    if (kind == ArcKind::Pie) {
+      path.moveTo(box.center());
+      path.arcTo(box, a0, span);
+      path.closeSubpath();
+    } else {
+      path.arcMoveTo(box, a0);
+      path.arcTo(box, a0, span);
+      if (kind == ArcKind::Chord) path.closeSubpath();
+    }
+    p->drawPath(path);
+  });
+}
+
+}  // namespace
+
+void TCanvas::Arc(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4) {
+  Changing();
+  DrawArcShape(*this, *impl_, pen_, brush_, ArcKind::Arc, {x1, y1, x2, y2}, {x3, y3}, {x4, y4});
+  Changed();
+}
+
+void TCanvas::Pie(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4) {
+  Changing();
+  DrawArcShape(*this, *impl_, pen_, brush_, ArcKind::Pie, {x1, y1, x2, y2}, {x3, y3}, {x4, y4});
+  Changed();
+}
+
+void TCanvas::Chord(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4) {
+  Changing();
+  DrawArcShape(*this, *impl_, pen_, brush_, ArcKind::Chord, {x1, y1, x2, y2}, {x3, y3}, {x4, y4});
+  Changed();
+}
+
+// --- gradients and blending ---------------------------------------------------------------------
+
+void TCanvas::GradientFillRect(const TRect& r, TColor from, TColor to, bool vertical) {
+  QPainter* p = impl_->P();
+  if (!p || IsRectEmpty(r)) return;
+  Changing();
+  TColor a = ColorToRGB(from), b = ColorToRGB(to);
+  Integer n = vertical ? r.Height() : r.Width();
+  auto mix = [n](Integer c0, Integer c1, Integer i) { return c0 + (c1 - c0) * i / n; };
+  p->save();
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  for (Integer i = 0; i < n; ++i) {
+    QColor c(mix(GetRValue(a), GetRValue(b), i), mix(GetGValue(a), GetGValue(b), i), mix(GetBValue(a), GetBValue(b), i));
+    if (vertical)
+      p->fillRect(QRect(r.Left, r.Top + i, r.Width(), 1), c);
+    else
+      p->fillRect(QRect(r.Left + i, r.Top, 1, r.Height()), c);
+  }
+  p->restore();
+  Changed();
+}
+
+void TCanvas::Draw(Integer x, Integer y, TGraphic* graphic, Byte opacity) {
+  if (!graphic || graphic->Empty()) return;
+  if (opacity == 255) {
+    Draw(x, y, graphic);
+    return;
+  }
+  QPainter* p = impl_->P();
+  if (!p) return;
+  // The graphic is drawn on a copy of what lies beneath, and the copy is
+  // blended back: transparent parts of the graphic stay as they were.
+  TBitmap over;
+  over.SetPixelFormat(pf32bit);
+  over.SetSize(graphic->Width(), graphic->Height());
+  over.Canvas()->CopyRect({0, 0, over.Width(), over.Height()}, this, Bounds(x, y, over.Width(), over.Height()));
+  over.Canvas()->Draw(0, 0, graphic);
+  over.Flush();
+  const QImage* img = GraphicQImage(&over);
+  if (!img) return;
+  p = impl_->P();
+  Changing();
+  p->save();
+  p->setOpacity(opacity / 255.0);
+  p->drawImage(QPoint(x, y), *img);
+  p->restore();
+  Changed();
 }

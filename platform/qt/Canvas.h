@@ -73,6 +73,18 @@ class TCanvas : public TObject {
   void RoundRect(Integer x1, Integer y1, Integer x2, Integer y2, Integer w, Integer h);
   void Ellipse(Integer x1, Integer y1, Integer x2, Integer y2);
   void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+  // Parts of the ellipse in the box (x1, y1, x2, y2), counter-clockwise from
+  // where the line from its centre through (x3, y3) meets it to where the line
+  // through (x4, y4) does (the same point twice: the whole ellipse). Arc
+  // draws the curve with the pen; Pie closes it through the centre and Chord
+  // by a straight line, both filled with the brush.
+  void Arc(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
+  void Pie(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
+  void Chord(Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
+  // A two-colour gradient over r: left to right, or top to bottom when
+  // vertical (GradientFill's rectangle modes); colour i of n steps is
+  // from + (to - from) * i / n per channel.
+  void GradientFillRect(const TRect& r, TColor from, TColor to, bool vertical);
   // Fills with the brush; nothing with a clear brush.
   void FillRect(const TRect& r);
   // A one-pixel border drawn with the brush.
@@ -97,13 +109,16 @@ class TCanvas : public TObject {
   Integer DrawText(const std::string& text, TRect& r, Cardinal flags);
 
   void Draw(Integer x, Integer y, TGraphic* graphic);
+  // The graphic blended over what is drawn with a constant opacity (255: opaque).
+  void Draw(Integer x, Integer y, TGraphic* graphic, Byte opacity);
   void StretchDraw(const TRect& r, TGraphic* graphic);
   // Copies source's pixels with CopyMode (source must draw into an image).
   void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
   TColor Pixel(Integer x, Integer y);
   void SetPixel(Integer x, Integer y, TColor c);
 
-  // Device-context state (SaveDC/RestoreDC): clip, origin, background mode.
+  // Device-context state (SaveDC/RestoreDC): clip, origin, background mode
+  // and colour, font, pen, brush, pen position and text colour.
   Integer SaveDC();
   bool RestoreDC(Integer saved);
   // Moves the origin: later drawing at (0, 0) lands at (x, y). Answers the old one.

@@ -59,6 +59,11 @@ struct TCanvasImpl {
     QPoint Origin;
     bool BkOpaque;
     TColor BkColor;
+    std::shared_ptr<TFont> Font;
+    std::shared_ptr<TPen> Pen;
+    std::shared_ptr<TBrush> Brush;
+    TPoint PenPos;
+    TColor TextColor;
   };
 
   explicit TCanvasImpl(TCanvas* owner) : Owner(owner) {}

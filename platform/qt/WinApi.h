@@ -147,12 +147,37 @@ enum : Integer {
   SW_MINIMIZE = 6, SW_SHOWNA = 8, SW_RESTORE = 9,
 };
 
+// GradientFill's vertices (colour channels in 16 bits, the high byte used)
+// and rectangle meshes; the triangle mode is not offered.
+struct TRIVERTEX {
+  Integer x = 0, y = 0;
+  Word Red = 0, Green = 0, Blue = 0, Alpha = 0;
+};
+struct GRADIENT_RECT {
+  Cardinal UpperLeft = 0, LowerRight = 0;
+};
+constexpr Cardinal GRADIENT_FILL_RECT_H = 0, GRADIENT_FILL_RECT_V = 1;
+// AlphaBlend: a constant alpha, and with AC_SRC_ALPHA the source's own
+// (premultiplied) alpha too.
+struct BLENDFUNCTION {
+  Byte BlendOp = 0, BlendFlags = 0, SourceConstantAlpha = 255, AlphaFormat = 0;
+};
+constexpr Byte AC_SRC_OVER = 0, AC_SRC_ALPHA = 1;
+
+bool AlphaBlend(HDC dest, Integer x, Integer y, Integer w, Integer h, HDC src, Integer sx, Integer sy, Integer sw,
+                Integer sh, BLENDFUNCTION blend);
+bool Arc(HDC dc, Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
+bool Chord(HDC dc, Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
 bool ClientToScreen(HWND wnd, TPoint& p);
 Integer DrawText(HDC dc, const std::string& text, Integer count, TRect& r, Cardinal flags);
 bool DrawFocusRect(HDC dc, const TRect& r);
 bool EnableWindow(HWND wnd, bool enable);
 Integer ExcludeClipRect(HDC dc, Integer l, Integer t, Integer r, Integer b);
 bool FillRgn(HDC dc, HRGN rgn, HBRUSH brush);
+// Each mesh rectangle goes from the colour of its UpperLeft vertex to that of
+// its LowerRight one; false for a bad vertex index or mode.
+bool GradientFill(HDC dc, const TRIVERTEX* vertices, Cardinal nVertex, const GRADIENT_RECT* mesh, Cardinal nMesh,
+                  Cardinal mode);
 bool FrameRgn(HDC dc, HRGN rgn, HBRUSH brush, Integer w, Integer h);
 // The state of a key or mouse button now: the high bit (negative) when down.
 SmallInt GetAsyncKeyState(Integer vk);
@@ -175,6 +200,7 @@ bool IsWindow(HWND wnd);
 bool IsWindowEnabled(HWND wnd);
 bool IsWindowVisible(HWND wnd);
 bool MessageBeep(Cardinal type);
+bool Pie(HDC dc, Integer x1, Integer y1, Integer x2, Integer y2, Integer x3, Integer y3, Integer x4, Integer y4);
 bool PostMessage(HWND wnd, Cardinal msg, WPARAM w, LPARAM l);
 bool ReleaseCapture();
 bool RestoreDC(HDC dc, Integer saved);
