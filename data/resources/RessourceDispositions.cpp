@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
@@ -219,7 +220,8 @@ bool LireRessourceStockee(std::size_t rang, const Byte* s, TFicheRessource& f, I
   const bool salle = f.Genre == GenreSalle;
   const bool groupe = f.Genre >= GenreGroupe && f.Genre <= GenrePartieOption;
   f.Partition = I32(s, d.Partition);
-  const bool parEleves = d.EffectifParEleves >= 0 && refs.GestionParEleves && refs.GestionParEleves();
+  const bool parEleves = d.EffectifParEleves >= 0 && (refs.GestionParEleves ? refs.GestionParEleves()
+                                                                            : ParametresEtablissement.GestionParEleves);
   f.EffectifSaisi = I32(s, parEleves ? d.EffectifParEleves : d.Effectif);
   f.EffectifCalcule = I32(s, d.EffectifCalcule);
   f.Publiee = B8(s, d.Publiee, 1);

@@ -103,7 +103,8 @@ struct TReferencesRessource {
   std::function<Integer(Integer identifiant)> SiteDIdentifiant;
   std::function<Integer(Integer site)> IdentifiantSite;
   std::function<Integer()> SiteParDefaut;
-  // Whether the base manages its classes by students (older layouts).
+  // Whether the base manages its classes by students (older layouts);
+  // unset: the establishment setting.
   std::function<bool()> GestionParEleves;
 
   // Relations between resources (filled by the relations unit):

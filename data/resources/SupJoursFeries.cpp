@@ -1,0 +1,322 @@
+#include "data/resources/SupJoursFeries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "data/resources/PileTraitements.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "database/ComparaisonsCles.h"
+#include "framework/Calendrier.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetBase.h"
+#include "platform/ByteOrder.h"
+
+TUniteTable<TFicheJourFerie> UniteJoursFeries("SupJourFerie", NT_JRF);
+
+namespace {
+
+const TDispositionStockee Dispositions[] = {
+    {{2, 0, 14, 0}, 3, 8},
+    {{0, 0, 0, 0}, 0, 16},
+};
+
+double Jour(TDateTime d) { return std::floor(d); }
+
+TFicheJourFerie* F() { return JoursFeries(); }
+
+// Every resource (a room of a room group with its group) joins the
+// pending-update list after a change of the holidays.
+void MettreAJourRessources() {
+  const TReferencesRessource& refs = ReferencesRessource;
+  if (!refs.AjouterRessourceMAJ || !Ressources()) return;
+  PourChaqueRessource([&refs] {
+    const Cardinal n = XiNumeroCourant(Ressources());
+    refs.AjouterRessourceMAJ(n);
+    if (Ressources()->Genre == GenreSalle && refs.GroupeDeSalle) {
+      if (const Cardinal groupe = refs.GroupeDeSalle(n)) refs.AjouterRessourceMAJ(groupe);
+    }
+    return false;
+  });
+}
+
+// Makes current the first period whose end is at or after `jour` (index 3).
+bool PremiereFinDepuis(double jour) {
+  std::memset(static_cast<void*>(F()), 0, sizeof(TFicheJourFerie));
+  F()->Fin = jour;
+  XiChercher(F(), 3);
+  return XiStatut > 0;
+}
+
+bool Creer(double debut, double fin) {
+  UniteJoursFeries.ViderTampon();
+  F()->Debut = debut;
+  F()->Fin = fin;
+  return UniteJoursFeries.Ajouter();
+}
+
+// Joins periods that touch exactly (end + 1 = next start), walking in end
+// order and starting again after each join.
+void Fusionner() {
+  bool recommencer = true;
+  while (recommencer) {
+    recommencer = false;
+    for (bool lu = XiPremier(F(), 3); lu;) {
+      const Cardinal courant = XiNumeroCourant(F());
+      const double fin = F()->Fin;
+      if (!XiSuivant(F(), 3)) break;
+      const Cardinal suivant = XiNumeroCourant(F());
+      if (F()->Debut == fin + 1) {
+        const double finSuivante = F()->Fin;
+        XiLire(F(), courant);
+        F()->Fin = finSuivante;
+        UniteJoursFeries.Modifier();
+        XiLire(F(), suivant);
+        UniteJoursFeries.Supprimer();
+        recommencer = true;
+        break;
+      }
+      lu = true;
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const TDispositionStockee> DispositionsJourFerie() { return Dispositions; }
+
+void LibererTableJoursFeries() { UniteJoursFeries.LibererTable(); }
+
+void CreerTableJoursFeries() {
+  UniteJoursFeries.CreerTable(3);
+  void* t = UniteJoursFeries.Handle();
+  auto* f = static_cast<TFicheJourFerie*>(t);
+  XiDeclarerIndex(t, 1, 1, false);
+  XiDeclarerCle(t, 1, 1, &f->Adresse, 4, ComparerEntier);
+  XiDeclarerIndex(t, 2, 1, false);
+  XiDeclarerCle(t, 2, 1, &f->Debut, 8, ComparerReels);
+  XiDeclarerIndex(t, 3, 1, false);
+  XiDeclarerCle(t, 3, 1, &f->Fin, 8, ComparerReels);
+}
+
+bool LireJourFerieAvant2014(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  auto* f = static_cast<TFicheJourFerie*>(cible);
+  std::memset(static_cast<void*>(f), 0, sizeof *f);
+  f->Adresse = numero;
+  f->Debut = f->Fin = Jour(GetLEDouble(static_cast<const Byte*>(source)));
+  return true;
+}
+
+bool LireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  const auto* s = static_cast<const Byte*>(source);
+  auto* f = static_cast<TFicheJourFerie*>(cible);
+  std::memset(static_cast<void*>(f), 0, sizeof *f);
+  f->Adresse = numero;
+  f->Debut = Jour(GetLEDouble(s));
+  f->Fin = Jour(GetLEDouble(s + 8));
+  // A stored end before its start would never be found by the lookups.
+  if (f->Fin < f->Debut) std::swap(f->Debut, f->Fin);
+  return true;
+}
+
+bool EcrireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  auto* f = static_cast<TFicheJourFerie*>(source);
+  auto* s = static_cast<Byte*>(cible);
+  f->Adresse = numero;
+  PutLEDouble(s, f->Debut);
+  PutLEDouble(s + 8, f->Fin);
+  return true;
+}
+
+void DeclarerTableJoursFeries() {
+  const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
+  TProceduresNetXi p;
+  p.NetXiToXi = rang == 0 ? TProcConvertion(LireJourFerieAvant2014) : TProcConvertion(LireJourFerie);
+  p.XiToNetXi = EcrireJourFerie;
+  p.AllerAAdresse = AllerJourFerieAAdresse;
+  p.ApresApplication = [](const Byte*, void*, TypeGenreModif) { MettreAJourRessources(); };
+  p.ApresSignalement = [](TypeGenreModif, Integer) { MettreAJourRessources(); };
+  UniteJoursFeries.Declarer(Dispositions[rang].Taille, ".JRF", p);
+}
+
+void CreerJoursFeriesParDefaut() { TEmpilementTraitement traitement(CM_CREER_JOURS_FERIES_PAR_DEFAUT); }
+
+void SauverPointeurJourFerie() { UniteJoursFeries.SauverPointeur(); }
+void RestaurerPointeurJourFerie() { UniteJoursFeries.RestaurerPointeur(); }
+bool AllerJourFerieAAdresse(Integer adresse) { return UniteJoursFeries.AllerAAdresse(adresse, 1); }
+
+bool AjouterUnJourFerie(TDateTime date) {
+  if (!F()) return false;
+  TEmpilementTraitement traitement(CM_AJOUTER_UN_JOUR_FERIE);
+  const double x = Jour(date);
+  bool ajoute = false;
+  if (PremiereFinDepuis(x)) {
+    if (F()->Debut == x + 1) {
+      F()->Debut = x;
+      ajoute = UniteJoursFeries.Modifier();
+    } else if (F()->Debut > x + 1) {
+      ajoute = Creer(x, x);
+    }  // else x already lies in the period
+  } else if (!XiDernier(F(), 3) || F()->Fin < x - 1) {
+    ajoute = Creer(x, x);
+  } else if (F()->Fin == x - 1) {
+    F()->Fin = x;
+    ajoute = UniteJoursFeries.Modifier();
+  }
+  if (ajoute) Fusionner();
+  return ajoute;
+}
+
+bool AjouterJoursFeries(TDateTime premier, TDateTime dernier) {
+  TEmpilementTraitement traitement(CM_AJOUTER_JOURS_FERIES);
+  bool r = true;
+  for (double j = Jour(premier); j <= Jour(dernier); ++j) r = AjouterUnJourFerie(j);
+  return r;
+}
+
+bool SupprimerJourFerie() {
+  if (!F() || XiNumeroCourant(F()) == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_JOUR_FERIE);
+  return UniteJoursFeries.Supprimer();
+}
+
+bool SupprimerUnJourFerie(TDateTime date) {
+  if (!F()) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_UN_JOUR_FERIE);
+  const double x = Jour(date);
+  if (!PremiereFinDepuis(x) || x < F()->Debut) return false;
+  const double debut = F()->Debut, fin = F()->Fin;
+  if (debut < x && x < fin) {
+    F()->Fin = x - 1;
+    UniteJoursFeries.Modifier();
+    Creer(x + 1, fin);
+  } else if (x == fin && x != debut) {
+    F()->Fin = fin - 1;
+    UniteJoursFeries.Modifier();
+  } else if (x == debut && x != fin) {
+    F()->Debut = debut + 1;
+    UniteJoursFeries.Modifier();
+  } else {
+    UniteJoursFeries.Supprimer();
+  }
+  return true;
+}
+
+bool SupprimerJoursFeries(TDateTime premier, TDateTime dernier) {
+  TEmpilementTraitement traitement(CM_SUPPRIMER_JOURS_FERIES);
+  bool r = true;
+  for (double j = Jour(premier); j <= Jour(dernier); ++j) r = SupprimerUnJourFerie(j);
+  return r;
+}
+
+bool SupprimerJoursFeriesHorsDates(TDateTime premier, TDateTime dernier) {
+  if (!F()) return true;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_JOURS_FERIES_HORS_DATES);
+  const double f = Jour(premier), l = Jour(dernier);
+  bool recommencer = true;
+  while (recommencer) {
+    recommencer = false;
+    for (bool lu = XiPremier(F(), 2); lu && !recommencer; lu = XiSuivant(F(), 2)) {
+      if (F()->Fin < f || F()->Debut > l) {
+        UniteJoursFeries.Supprimer();
+        recommencer = true;
+      } else if (F()->Debut < f) {
+        F()->Debut = f;
+        UniteJoursFeries.Modifier();
+        recommencer = true;
+      } else if (F()->Fin > l) {
+        F()->Fin = l;
+        UniteJoursFeries.Modifier();
+        recommencer = true;
+      }
+    }
+  }
+  return true;
+}
+
+bool PourChaqueJourFerie(const std::function<bool()>& routine) { return UniteJoursFeries.PourChaque(routine); }
+
+bool PourChaqueJourFerieExport(const std::function<bool(TDateTime, TDateTime)>& routine) {
+  return UniteJoursFeries.PourChaque([&routine] { return routine(F()->Debut, F()->Fin); });
+}
+
+bool EstJourFerie(TDateTime date) {
+  if (!F() || XiNombreFiches(F()) == 0) return false;
+  const double x = Jour(date);
+  UniteJoursFeries.SauverPointeur();
+  // Periods in end order from the first ending at or after x; periods of
+  // old files may overlap, so a later one may still hold x.
+  bool ferie = false;
+  for (bool lu = PremiereFinDepuis(x); lu && !ferie; lu = XiSuivant(F(), 3)) ferie = F()->Debut <= x;
+  UniteJoursFeries.RestaurerPointeur();
+  return ferie;
+}
+
+bool SemaineEntierementFeriee(Integer semaine) {
+  const double debut = Jour(PremiereDateBase()) + 7.0 * semaine - 7;
+  for (Integer i = 0; i < 7; ++i) {
+    if (!EstJourFerie(debut + i)) return false;
+  }
+  return true;
+}
+
+TypeDomaineHebdomadaire SemainesEntierementFeriees(const TypeDomaineHebdomadaire& semaines) {
+  TypeDomaineHebdomadaire r;
+  for (Integer n = kPremiereSemaine; n <= kDerniereSemaine; ++n) {
+    if (semaines.Contient(n) && SemaineEntierementFeriee(n)) r.Inclure(n);
+  }
+  return r;
+}
+
+bool JourFerieDansDomaine(Integer decalage, const TypeDomaineHebdomadaire& semaines) {
+  const double premier = Jour(PremiereDateBase());
+  for (Integer n = kPremiereSemaine; n <= kDerniereSemaine; ++n) {
+    if (semaines.Contient(n) && EstJourFerie(premier + decalage + 7.0 * n - 7)) return true;
+  }
+  return false;
+}
+
+TypeDomaineHebdomadaire DomaineJoursFeries(Integer jour, const TypeDomaineHebdomadaire& semaines,
+                                           TDateTime debut) {
+  TypeDomaineHebdomadaire r;
+  for (Integer n = kPremiereSemaine; n <= kDerniereSemaine; ++n) {
+    if (semaines.Contient(n) && EstJourFerie(DateDuJourDeSemaineNumero(jour, n, debut))) r.Inclure(n);
+  }
+  return r;
+}
+
+Integer NombreJoursFeriesDuJour(Integer jour, const TypeDomaineHebdomadaire& semaines, Byte jours, TDateTime date) {
+  if (jour < 1 || jour > 7 || !((jours >> jour) & 1)) return 0;
+  const double base = DateDuJourDansSemaine(jour, date);
+  Integer n = 0;
+  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s) {
+    if (semaines.Contient(s) && EstJourFerie(base + 7.0 * (s - 1))) ++n;
+  }
+  return n;
+}
+
+Integer NombreJoursOuvresFeries(const TypeDomaineHebdomadaire& semaines, TDateTime premier, TDateTime dernier) {
+  if (!F() || XiNombreFiches(F()) == 0) return 0;
+  const Integer premiere = TMethodesDomaine::PremiereSemaine(semaines);
+  if (premiere == 0) return 0;
+  const double f = Jour(premier), l = Jour(dernier);
+  const double borne = f + 7.0 * premiere - 7;
+  const TJoursOuvres& ouvres = JoursOuvresBase();
+  Integer compte = 0;
+  UniteJoursFeries.SauverPointeur();
+  // Periods in start order up to the last date; a period that began before
+  // the first week of the set still counts for its days inside it.
+  for (bool lu = XiPremier(F(), 2); lu && F()->Debut <= l; lu = XiSuivant(F(), 2)) {
+    if (F()->Fin < borne) continue;
+    for (double j = std::max(F()->Debut, borne); j <= F()->Fin && j <= l; ++j) {
+      const Integer semaine = TMethodesCalendrier::SemaineDeLaDate(false, j, f);
+      if (semaines.Contient(semaine) && semaine >= kPremiereSemaine && ouvres.EstDateOuvree(j)) ++compte;
+    }
+  }
+  UniteJoursFeries.RestaurerPointeur();
+  return std::min(compte, TMethodesDomaine::NombreSemaines(semaines) * ouvres.NombreJoursOuvres());
+}

@@ -1,0 +1,129 @@
+// Day arithmetic and working days.
+#include "data/resources/SupJours.h"
+
+#include <gtest/gtest.h>
+
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/PileTraitements.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+const TDateTime Lundi = EncodeDate(2026, 12, 14);  // a Monday
+
+TEST(SupJours, NumerosDeJours) {
+  EXPECT_EQ(JourDeDate(Lundi), 1);
+  EXPECT_EQ(JourDeDate(Lundi + 6), 7);
+  EXPECT_EQ(JourDeDate(Lundi + 7.75), 1);  // the time of day does not count
+  EXPECT_EQ(JourDeDate(0), 6);              // 30 December 1899, a Saturday
+  struct {
+    Integer jour, attendu;
+  } cas[] = {{1, 1}, {2, 2}, {6, 6}, {7, 0}, {0, 1}, {8, 1}};
+  for (auto c : cas) EXPECT_EQ(JourVersJourSemaine(c.jour), c.attendu) << c.jour;
+  EXPECT_EQ(JourPrecedentNumero(1), 0);
+}
+
+TEST(SupJours, DatesDansLaSemaine) {
+  const TDateTime dimanche = Lundi + 6;
+  EXPECT_EQ(DateDuJourDansSemaine(1, dimanche), Lundi);
+  EXPECT_EQ(DateDuJourDansSemaine(7, Lundi), dimanche);
+  EXPECT_EQ(DateDuJourDeSemaineNumero(3, 2, Lundi), Lundi + 9);
+}
+
+TEST(SupJours, NomsDesJours) {
+  TraduireCleHook = [](const std::string& cle, Integer) {
+    return cle == "SupConstMercredi" ? std::string("mercredi") : cle == "SupConstMer.4" ? "mer." : "";
+  };
+  EXPECT_EQ(NomDuJour(3, true, false, false), "mercredi");
+  EXPECT_EQ(NomDuJour(3, true, true, false), "Mercredi");
+  EXPECT_EQ(NomDuJour(3, false, false, true), "MER.");
+  EXPECT_EQ(NomDuJour(0, true, true, true), "");
+  EXPECT_EQ(NomDuJour(8, true, true, true), "");
+  TraduireCleHook = nullptr;
+}
+
+TEST(SupJours, DecalageJoursSite) {
+  Integer d = -1;
+  EXPECT_EQ(DecalageJoursSite(3, 0, 5, d), 3);
+  EXPECT_EQ(d, 0);
+  EXPECT_EQ(DecalageJoursSite(3, 5, 1, d), 7);  // min(5, 1 - 3 + 6)
+  EXPECT_EQ(d, 4);
+  EXPECT_EQ(DecalageJoursSite(3, 2, 1, d), 5);
+  EXPECT_EQ(d, 2);
+  EXPECT_EQ(DecalageJoursSite(3, -4, 1, d), 1);  // max(-4, 1 - 3)
+  EXPECT_EQ(d, -2);
+}
+
+TEST(TJoursOuvres, LundiAVendredi) {
+  TJoursOuvres j;
+  EXPECT_EQ(j.Jours(), 126);
+  ASSERT_TRUE(j.ModifierJoursOuvres(62));  // Monday to Friday
+  EXPECT_TRUE(j.Modifie());
+  EXPECT_EQ(j.NombreJoursOuvres(), 5);
+  EXPECT_EQ(j.JourOuvreDeRang(4), 5);
+  EXPECT_EQ(j.JourOuvreDeRang(5), 1);  // none
+  EXPECT_EQ(j.RangJourOuvre(7, 1), 5);
+  EXPECT_EQ(j.RangJourOuvre(1, 3), 0);
+  PlacesParJourHook = [] { return 10; };
+  EXPECT_EQ(j.JourDePlace(25), 3);  // third day-column: Wednesday
+  EXPECT_EQ(j.JourDePlace(0), 1);
+  PlacesParJourHook = nullptr;
+  EXPECT_FALSE(j.EstJourOuvre(6));
+  EXPECT_FALSE(j.EstJourOuvre(8));
+  EXPECT_TRUE(j.EstDateOuvree(Lundi + 4));
+  EXPECT_EQ(j.JoursNonOuvres(), 0x41);  // Saturday (6) and Sunday (0)
+}
+
+TEST(TJoursOuvres, LaPremiereColonneEstLePremierJourOuvre) {
+  TJoursOuvres j;
+  j.ModifierJoursOuvres(0x7C);  // Tuesday to Saturday
+  PlacesParJourHook = [] { return 8; };
+  EXPECT_EQ(j.JourDePlace(0), 2);
+  EXPECT_EQ(j.JourDePlace(8 * 4), 6);
+  PlacesParJourHook = [] { return 0; };  // counts as one place a day, no division by zero
+  EXPECT_EQ(j.JourDePlace(3), 5);
+  PlacesParJourHook = nullptr;
+}
+
+TEST(TJoursOuvres, EnsembleVide) {
+  TJoursOuvres j;
+  j.ModifierJoursOuvres(0);
+  EXPECT_EQ(j.PremierJourOuvre(), 1);
+  EXPECT_EQ(j.DernierJourOuvre(), 1);
+  EXPECT_EQ(j.NombreJoursOuvres(), 0);
+  Integer p, q;
+  EXPECT_FALSE(j.JourOuvreProche(1, 7, 1, p, q));
+  EXPECT_FALSE(j.JourOuvreProcheDecale(3, true, 2, p, q));
+}
+
+TEST(TJoursOuvres, ModifierAvecLaMemeValeurNEnregistreRien) {
+  TJoursOuvres j;
+  const Cardinal avant = PileTraitements.Nombre;
+  EXPECT_FALSE(j.ModifierJoursOuvres(126));
+  EXPECT_FALSE(j.Modifie());
+  EXPECT_EQ(PileTraitements.Nombre, avant);
+}
+
+TEST(TJoursOuvres, JourOuvreProche) {
+  TJoursOuvres j;
+  j.ModifierJoursOuvres(62);  // Monday to Friday
+  Integer p = -1, q = -1;
+  // From Saturday to the next Tuesday: Monday (rank 0 from Monday) .. Tuesday (1).
+  EXPECT_TRUE(j.JourOuvreProche(6, 9, 8, p, q));
+  EXPECT_EQ(q, 0);
+  EXPECT_EQ(p, 1);
+  EXPECT_FALSE(j.JourOuvreProche(6, 6, 1, p, q));  // a = c, not a working day
+  EXPECT_FALSE(j.JourOuvreProcheDecale(0, true, 1, p, q));
+  EXPECT_TRUE(j.JourOuvreProcheDecale(2, true, 1, p, q));  // Monday .. Tuesday
+  EXPECT_EQ(q, 0);
+  EXPECT_EQ(p, 1);
+}
+
+TEST(SupJours, EnsemblesDeJours) {
+  EXPECT_EQ(NombreJoursDansEnsemble(0xFF), 7);  // bits 0 and 7 are not days
+  EXPECT_EQ(PremierJourDeEnsemble(0x10), 4);
+  EXPECT_EQ(DernierJourDeEnsemble(0x12), 4);
+  EXPECT_EQ(PremierJourDeEnsemble(0), 1);
+}
+
+}  // namespace
