@@ -78,6 +78,13 @@ struct TServicesAppartenances {
   // the weeks. Default: no.
   std::function<bool(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines)>
       CoursOccupeRessource;
+  // The weeks of the course-resource link (resource, course); false when
+  // there is no such link. Default: none.
+  std::function<bool(Cardinal ressource, Cardinal cours, TypeDomaineHebdomadaire& semaines)> SemainesLienCours;
+  // The by-kind walk over a resource and the resources related to it by
+  // kind, each passed to the routine until it answers true (answered).
+  // Default: the resource alone.
+  std::function<bool(Cardinal ressource, const std::function<bool(Cardinal)>& routine)> TraiterRessourceSelonGenre;
   // The classes of the current extraction, with each current in the
   // resource table. Default: every class.
   std::function<bool(const std::function<bool()>& routine)> PourChaqueClasseSelonExtraction;
@@ -222,3 +229,14 @@ bool PartiesOntElevesEnCommun(Cardinal a, Cardinal b, TypeTableIndices& elevesA,
 bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource);
 // True when no placed course of A conflicts in time with B.
 bool PasDeConflitHoraire(Cardinal a, Cardinal b);
+
+// Whether the course occupies the resource over the weeks (the course data's
+// test): by kind, over the resource and those related to it by kind;
+// otherwise, with the relatives, a class's parts and a part's class too.
+bool RessourceOccupeePourCours(bool parGenre, bool avecParents, Cardinal ressource,
+                               const TypeDomaineHebdomadaire& semaines, Cardinal cours);
+// The weeks among `semaines` in which the course is linked to the resource,
+// or, for a class, to one of its parts, or, for a part, to its class; none
+// for a group.
+TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardinal cours,
+                                                     const TypeDomaineHebdomadaire& semaines);

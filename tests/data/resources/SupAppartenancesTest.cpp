@@ -275,6 +275,34 @@ TEST_F(SupAppartenancesTest, UnLienImpossibleRefuseLAjoutDeLEleve) {
   EXPECT_FALSE(ExisteLienPartie(p1, q1));
 }
 
+TEST_F(SupAppartenancesTest, OccupationParUnCoursAvecLesParents) {
+  // Course 9 occupies P1 only; it is linked to P1 in weeks 1-10 and to C1 in
+  // weeks 20-30.
+  ServicesAppartenances.CoursOccupeRessource = [this](Cardinal c, Cardinal r, const TypeDomaineHebdomadaire&) {
+    EXPECT_EQ(XiNumeroCourant(Ressources()), r);  // made current for the test
+    return c == 9 && r == p1;
+  };
+  ServicesAppartenances.SemainesLienCours = [this](Cardinal r, Cardinal c, TypeDomaineHebdomadaire& s) {
+    if (c != 9 || (r != p1 && r != c1)) return false;
+    s = r == p1 ? TypeDomaineHebdomadaire::Intervalle(1, 10) : TypeDomaineHebdomadaire::Intervalle(20, 30);
+    return true;
+  };
+  const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  XiLire(Ressources(), prof);
+  EXPECT_FALSE(RessourceOccupeePourCours(false, false, c1, toutes, 9));
+  EXPECT_TRUE(RessourceOccupeePourCours(false, true, c1, toutes, 9));   // through its part
+  EXPECT_TRUE(RessourceOccupeePourCours(false, false, p1, toutes, 9));
+  EXPECT_FALSE(RessourceOccupeePourCours(false, true, q1, toutes, 9));  // another class
+  EXPECT_EQ(XiNumeroCourant(Ressources()), prof);
+  const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(5, 25);
+  EXPECT_EQ(SemainesDuCoursPourRessource(p1, 9, s),
+            TypeDomaineHebdomadaire::Intervalle(5, 10) + TypeDomaineHebdomadaire::Intervalle(20, 25));
+  EXPECT_EQ(SemainesDuCoursPourRessource(c1, 9, s),
+            TypeDomaineHebdomadaire::Intervalle(5, 10) + TypeDomaineHebdomadaire::Intervalle(20, 25));
+  EXPECT_TRUE(SemainesDuCoursPourRessource(p2, 9, s) == TypeDomaineHebdomadaire::Intervalle(20, 25));
+  EXPECT_TRUE(SemainesDuCoursPourRessource(groupe, 9, s).EstVide());
+}
+
 TEST_F(SupAppartenancesTest, ParcoursDesElevesDUneRessource) {
   for (Cardinal e : eleves) ASSERT_TRUE(AjouterEleveARessource(e, c1));
   std::vector<Cardinal> vus;

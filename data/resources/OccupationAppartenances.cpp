@@ -1,0 +1,71 @@
+// Occupation of classes and parts by a course, over their relatives.
+#include <vector>
+
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupAppartenances_p.h"
+#include "data/resources/SupRessource.h"
+
+namespace {
+
+bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
+
+// The relatives of a class (its parts) or of a part (its class).
+std::vector<Cardinal> Parents(Cardinal ressource) {
+  std::vector<Cardinal> parents;
+  const Byte genre = GenreDeRessource(ressource);
+  if (genre == GenreClasse) {
+    for (TGenreRessource g : {GenrePartieTD, GenrePartieOption}) {
+      PourChaqueRessourceDeGenre(g, [&] {
+        const Cardinal partie = XiNumeroCourant(Ressources());
+        if (appartenances::Rattachement(partie) == ressource) parents.push_back(partie);
+        return false;
+      });
+    }
+  } else if (EstPartie(genre)) {
+    const Cardinal classe = appartenances::Rattachement(ressource);
+    if (classe != ressource && GenreDeRessource(classe) == GenreClasse) parents.push_back(classe);
+  }
+  return parents;
+}
+
+bool Occupe(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
+  const TServicesAppartenances& s = ServicesAppartenances;
+  if (!s.CoursOccupeRessource || !Ressources()) return false;
+  UniteRessources.SauverPointeur();
+  const bool r = XiLire(Ressources(), ressource) && s.CoursOccupeRessource(cours, ressource, semaines);
+  UniteRessources.RestaurerPointeur();
+  return r;
+}
+
+}  // namespace
+
+bool RessourceOccupeePourCours(bool parGenre, bool avecParents, Cardinal ressource,
+                               const TypeDomaineHebdomadaire& semaines, Cardinal cours) {
+  if (parGenre) {
+    const auto test = [&](Cardinal r) { return Occupe(cours, r, semaines); };
+    if (ServicesAppartenances.TraiterRessourceSelonGenre) {
+      return ServicesAppartenances.TraiterRessourceSelonGenre(ressource, test);
+    }
+    return test(ressource);
+  }
+  if (Occupe(cours, ressource, semaines)) return true;
+  if (!avecParents) return false;
+  for (Cardinal parent : Parents(ressource)) {
+    if (Occupe(cours, parent, semaines)) return true;
+  }
+  return false;
+}
+
+TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardinal cours,
+                                                     const TypeDomaineHebdomadaire& semaines) {
+  TypeDomaineHebdomadaire resultat;
+  const auto& lien = ServicesAppartenances.SemainesLienCours;
+  if (!lien || GenreDeRessource(ressource) == GenreGroupe || !EstRessourceExistante(ressource)) return resultat;
+  std::vector<Cardinal> liees = Parents(ressource);
+  liees.insert(liees.begin(), ressource);
+  for (Cardinal r : liees) {
+    TypeDomaineHebdomadaire s;
+    if (lien(r, cours, s)) resultat += s * semaines;
+  }
+  return resultat;
+}
