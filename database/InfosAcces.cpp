@@ -72,6 +72,8 @@ bool TTraitementInfosAcces::Traiter(TListeArticles*) {
   // the article itself.
   TCustomChamp* champ = table->Champ(NumeroChamp);
   if (!champ) return false;
+  // The value depends on this field now, in whatever table it lies.
+  if (Etat) Etat->Ecouter(champ);
   TypeReferenceArticle candidat = courant;
   if (champ->EstReference()) champ->Reference(courant.IndiceArticle, candidat);
   if (Filtre) {
@@ -119,15 +121,17 @@ void TInfosAccesPourChamp::ConstruireTablesParEtape() {
     if (!Base || !e.ClasseArticle) continue;
     for (TCustomTable* t : Base->Tables(e.ClasseArticle)) {
       tables->Add(t);
-      TCustomChamp* champ = t->Champ(e.NumeroChamp);
-      if (!champ) continue;
-      std::vector<TypeEventId> evenements{TCustomChamp::EvenementDestructionChamp()};
-      if (champ->Evenement() != EvenementChampTransitoire) evenements.push_back(champ->Evenement());
-      champ->Abonner(this, evenements);
-      if (std::find(FChampsEcoutes.begin(), FChampsEcoutes.end(), champ) == FChampsEcoutes.end())
-        FChampsEcoutes.push_back(champ);
+      if (TCustomChamp* champ = t->Champ(e.NumeroChamp)) Ecouter(champ);
     }
   }
+}
+
+void TInfosAccesPourChamp::Ecouter(TCustomChamp* champ) {
+  if (!champ || std::find(FChampsEcoutes.begin(), FChampsEcoutes.end(), champ) != FChampsEcoutes.end()) return;
+  std::vector<TypeEventId> evenements{TCustomChamp::EvenementDestructionChamp()};
+  if (champ->Evenement() != EvenementChampTransitoire) evenements.push_back(champ->Evenement());
+  champ->Abonner(this, evenements);
+  FChampsEcoutes.push_back(champ);
 }
 
 TObjectList* TInfosAccesPourChamp::TablesDeLEtape(Integer etape) const {
@@ -138,6 +142,7 @@ TObjectList* TInfosAccesPourChamp::TablesDeLEtape(Integer etape) const {
 TListeArticles* TInfosAccesPourChamp::ArticlesAtteints(const TypeReferenceArticle& reference) {
   auto* liste = new TListeArticles(true, true, 32);
   TTraitementInfosAcces traitement(true);
+  traitement.Etat = this;
   // The base is that of the article's table; a table moved into another
   // base follows the tables of its new base.
   TBase* base = reference.Table ? reference.Table->Base() : nullptr;

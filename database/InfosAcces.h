@@ -28,7 +28,9 @@
 //   liste->Champ(3)->SetInfosAcces(chemin);                 // LIGNE's field 3 = that price
 //
 // Only tables of a base are followed backward (tables without a base are not
-// listed in the schema tree).
+// listed in the schema tree). The cache is stale after a change of the step
+// fields of those tables, or of any field a forward step read, whatever its
+// table.
 #pragma once
 
 #include <memory>
@@ -41,6 +43,7 @@
 #include "framework/ObjetAbonnant.h"
 
 class TBase;
+class TInfosAccesPourChamp;
 class TObjectList;
 
 // The ordered steps of a path: (article class, field number, filter). The
@@ -83,6 +86,8 @@ class TTraitementInfosAcces : public TCustomTraiterArticle {
   TCustomFiltreArticle* Filtre = nullptr;  // the path's
   TObjectList* Tables = nullptr;           // not owned
   bool GarderArticles;
+  // The derived field's state, told of every field a forward step reads.
+  TInfosAccesPourChamp* Etat = nullptr;
 
  private:
   void AjouterArticle(const TypeReferenceArticle& reference);
@@ -112,6 +117,8 @@ class TInfosAccesPourChamp : public TObjetAbonne {
   TListeArticles* ArticlesAtteints(const TypeReferenceArticle& reference);
   // The tables of a step, nil before the first evaluation.
   TObjectList* TablesDeLEtape(Integer etape) const;
+  // Listens to the field's changes and freeing (once per field).
+  void Ecouter(TCustomChamp* champ);
 
   bool Perime = false;
   TInfosAcces* Chemin = nullptr;

@@ -269,6 +269,26 @@ TEST_F(InfosAccesTest, ACopiedBaseComputesInItsOwnTables) {
   EXPECT_EQ(PrixProduit()->Valeur(0), 2);  // the source base is untouched
 }
 
+TEST(InfosAcces, TablesWithoutBaseComputeAgainAfterAChangeOfAFieldThePathRead) {
+  TTable produits(TProduitChemin::StaticClass());
+  TTable lignes(TLigneChemin::StaticClass());
+  TArticle* p = TArticle::ObtenirTransitoire(TProduitChemin::StaticClass(), nullptr, NumeroAucun);
+  p->SetInteger(1, 5);
+  ASSERT_EQ(produits.Inserer(p), 1);
+  p->Restituer();
+  TArticle* l = TArticle::ObtenirTransitoire(TLigneChemin::StaticClass(), nullptr, NumeroAucun);
+  static_cast<TChampReference*>(l->Table()->Champ(0))->SetReferenceVers(0, &produits, l->Numero());
+  ASSERT_EQ(lignes.Inserer(l), 1);
+  l->Restituer();
+  auto* prix = static_cast<TChampInteger*>(lignes.Champ(2));
+  EXPECT_EQ(prix->Valeur(0), 5);
+  p = TArticle::ObtenirTransitoire(TProduitChemin::StaticClass(), &produits, 1);
+  p->SetInteger(1, 6);
+  EXPECT_EQ(p->Modifier(), nullptr);
+  p->Restituer();
+  EXPECT_EQ(prix->Valeur(0), 6);
+}
+
 TEST(InfosAcces, StepsKeepTheirOrderAndThePathFreesItsFilters) {
   TInfosAcces chemin;
   chemin.AjouterEtape(TProduitChemin::StaticClass(), 3, new TFiltreGrandeLigne());
