@@ -7,6 +7,8 @@
 #include "data/resources/DonneesHooks.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
 #include "platform/Streams.h"
 
 namespace {
@@ -38,6 +40,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   TraduireCleHook = [](const std::string& cle, Integer codePage) { return TraduireCle(cle, codePage); };
+  // The client/server library and the users base: their texts, and whether
+  // the connected user administers the base (nobody until someone logs in).
+  TraduireCleNetHook = [](const std::string& cle) { return TraduireCle(cle); };
+  TraduireCleUtilisateursHook = [](const std::string& cle) { return TraduireCle(cle); };
+  ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
   if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
   return SelfCheck();
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +70,20 @@ void TFichierReseau::Ouvrir(Integer codeMode, TClasseFormatter classe) {
     throw EFOpenError(Format(LoadResString(SImpossibleOuvrirFichier), {nomFichier_}));
   TStream* flux = new TFileStream(nomFichier_, ModeOuverture(codeMode));
   formatter_ = classe(flux, true);
+  // A holder rewrites a locked file by renaming a new, already locked file
+  // over it: a lock obtained on the replaced file (or a stream opened on the
+  // new one) no longer guards the name, so this attempt fails.
+  struct stat verrouille {}, nomme {};
+  if (::fstat(verrou_, &verrouille) != 0 || ::stat(nomFichier_.c_str(), &nomme) != 0 ||
+      verrouille.st_ino != nomme.st_ino || verrouille.st_dev != nomme.st_dev)
+    throw EFOpenError(Format(LoadResString(SImpossibleOuvrirFichier), {nomFichier_}));
+}
+
+void TFichierReseau::Renommer(const std::string& nom) {
+  std::error_code ec;
+  std::filesystem::rename(nomFichier_, nom, ec);
+  if (ec) throw EWriteError(nom + " : " + ec.message());
+  nomFichier_ = nom;
 }
 
 void TFichierReseau::Fermer() {

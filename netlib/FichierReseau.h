@@ -51,6 +51,9 @@ class TFichierReseau : public TObjetInterfacable {
   // Pushes the written bytes to the disk (flush and fsync); raises
   // EWriteError on failure.
   void Synchroniser();
+  // Renames the open file to `nom`, replacing a file of that name, and keeps
+  // it open (and locked) under its new name; raises EWriteError on failure.
+  void Renommer(const std::string& nom);
 
  private:
   TFichierReseau() = default;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -446,7 +447,8 @@ void CompleterUtilisateursPredefinis(bool utilisateursVides) {
     const char* code;
     const char* cle;
   };
-  for (Compte c : {Compte{CodeSuperviseur, "UtilisateurSupConstSuperviseur"}, Compte{CodeInvite, "UtilisateurIn"}}) {
+  for (Compte c : {Compte{CodeSuperviseur, Q_CLE_TRADUCTION("UtilisateurSupConstSuperviseur")},
+                   Compte{CodeInvite, Q_CLE_TRADUCTION("UtilisateurIn")}}) {
     if (!CreerUtilisateur(c.code)) continue;
     TypeUtilisateur f = *Utilisateurs;
     f.Nom.Set(TraduireCleUtilisateursHook(c.cle));

@@ -32,11 +32,29 @@ TNetBase::TNetBase(TClasseFormatter classe, TClasseControleBase classeControle, 
     : classe_(classe), identAuto_(identAuto) {
   controle_ = classeControle(this, classe);
   fichiers_.push_back(controle_);
+  TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(this));
 }
 
 TNetBase::~TNetBase() {
+  TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(this));
   OublierTables();
   for (auto it = fichiers_.rbegin(); it != fichiers_.rend(); ++it) delete *it;
+}
+
+bool TNetBase::GetInterface(const TGUID& iid, void** obj) {
+  if (InterfaceEntry<IVerifiable>(this, iid, obj)) return true;
+  if (iid == IControleBase::IID || iid == INetFichierParametres::IID || iid == INetFichier::IID)
+    return controle_->GetInterface(iid, obj);
+  if (iid == ISessionDeTravail::IID) return Session()->GetInterface(iid, obj);
+  return TObjetEvent::GetInterface(iid, obj);
+}
+
+TNetSessionDeTravail* TNetBase::Session() {
+  if (!session_) {
+    session_.reset(classeSession_ ? classeSession_() : new TNetSessionDeTravail());
+    session_->SetBase(this);
+  }
+  return session_.get();
 }
 
 TCustomVerifiable* TNetBase::Verifiable() {
@@ -112,14 +130,14 @@ void TNetBase::InclureOption(Integer n) {
   if (n < 0 || n > 7 || Option(n)) return;
   options_ = Byte(options_ | (1u << n));
   if (n == OB_EnvoiPartiel)
-    for (TCustomNetDonnee* d : donnees_) d->SetEnvoiPartiel(true);
+    for (TNetFichier* f : fichiers_) f->CommencerEnvoiPartiel();
 }
 
 void TNetBase::ExclureOption(Integer n) {
   if (n < 0 || n > 7 || !Option(n)) return;
   options_ = Byte(options_ & ~(1u << n));
   if (n == OB_EnvoiPartiel)
-    for (TCustomNetDonnee* d : donnees_) d->SetEnvoiPartiel(false);
+    for (TNetFichier* f : fichiers_) f->TerminerEnvoiPartiel();
 }
 
 Integer TNetBase::FichiersAbsents() const {
@@ -214,14 +232,20 @@ TNetXi* TNetBase::DeclarerTableBase(void** variable, Integer tailleStockee, cons
 //    and appends their files. Stops at the first failure.
 // 4.-5. LectureInterrompue tells whether one occurred; the after-load walk
 //    and the after-read event happen in every case.
-TErreur* TNetBase::Lire(TStream* source) {
+TErreur* TNetBase::Lire(const TSourceFichiers& source) {
   Notifier(EvtAvantLectureBase, this);
   InclureOption(OB_SansCommandes);
   TErreur* erreur = nullptr;
   for (std::size_t i = 0; i < fichiers_.size(); ++i) {
     TNetFichier* f = fichiers_[i];
     Notifier(EvtLectureFichierBase, f);
-    erreur = f->Lire(i == 0 ? source : nullptr, !Option(OB_ConversionAdmin));
+    if (source) {
+      TMemoryStream flux;
+      source(f, flux);
+      erreur = f->Lire(&flux, !Option(OB_ConversionAdmin));
+    } else {
+      erreur = f->Lire(nullptr, !Option(OB_ConversionAdmin));
+    }
     if (erreur) break;
   }
   LectureInterrompue = erreur != nullptr;
@@ -234,8 +258,24 @@ TErreur* TNetBase::Lire(TStream* source) {
 
 // The control object is opened (mode 1) when it is not, so the base stays
 // locked while its files are rewritten; a base whose control file another
-// program holds is not written.
-TErreur* TNetBase::Ecrire(TStream* destination) {
+// program holds is not written. After each file written the session is
+// marked not modified.
+TErreur* TNetBase::Ecrire(const TDestinationFichiers& destination) {
+  if (!destination && Option(OB_EnvoiPartiel))
+    return new TErreur("TNetBase.Ecrire : envoi partiel en cours, les fichiers de la base ne sont pas écrits");
+  if (destination) {
+    TErreur* erreur = nullptr;
+    for (std::size_t i = 0; i < fichiers_.size() && !erreur; ++i) {
+      Notifier(EvtEcritureFichierBase, fichiers_[i]);
+      TMemoryStream flux;
+      erreur = fichiers_[i]->Ecrire(&flux);
+      if (!erreur) {
+        flux.SetPosition(0);
+        destination(fichiers_[i], flux);
+      }
+    }
+    return erreur;
+  }
   bool fermer = false;
   if (!controle_->EstOuverte() && !controle_->ControleInactif()) {
     controle_->Ouvrir(false, 1, 0);
@@ -246,7 +286,8 @@ TErreur* TNetBase::Ecrire(TStream* destination) {
   TErreur* erreur = nullptr;
   for (std::size_t i = 0; i < fichiers_.size() && !erreur; ++i) {
     Notifier(EvtEcritureFichierBase, fichiers_[i]);
-    erreur = fichiers_[i]->Ecrire(i == 0 ? destination : nullptr);
+    erreur = fichiers_[i]->Ecrire(nullptr);
+    if (!erreur) Session()->MarquerNonModifiee();
   }
   if (fermer) controle_->FermerControle(false);
   return erreur;
@@ -268,19 +309,30 @@ bool TNetBase::EnregistrerSous(const std::string& nom, bool ecrire) {
 
 void TNetBase::TraiterErreurs() { Verifiable()->SetVerificationActive(false); }
 
+// 1. Only when the base's verification is on and the options meet those
+//    enabled for their origin; every table's position is saved.
+// 2.-4. The before hook, each table in number order (a failing table's bit
+//    set in the run's options), the after hook, each failure attached under
+//    its own title.
+// 5.-6. After failures the base's verification is switched off; positions
+//    restored.
 TErreur* TNetBase::Verifier(TOptionsVerification* options) {
   if (!options || !Verifiable()->VerificationActive()) return nullptr;
   const TypeOptionsVerification communes = options->Options * Verifiable()->Options(options->Origine);
-  if (communes == TypeOptionsVerification{}) return nullptr;
-  TOptionsVerification effectives(options->Origine, communes);
+  if (communes.Empty()) return nullptr;
+  TOptionsVerificationBase effectives(options->Origine, communes, this, NombreTables());
   EmpilerPositions();
   TErreur* erreur = nullptr;
   TErreur::RattacherA(TraiterAvantVerifier(&effectives), erreur, "TNetBase.Verifier : TraiterAvantVerifier");
-  for (TCustomNetTable* t : tables_)
-    TErreur::RattacherA(t->Verifier(&effectives), erreur, "TNetBase.Verifier : Erreur de vérification");
+  for (TCustomNetTable* t : tables_) {
+    TErreur* e = t->Verifier(&effectives);
+    if (e) effectives.TablesEnErreur.SetBit(t->NumeroTable(), true);
+    TErreur::RattacherA(e, erreur, "TNetBase.Verifier : Erreur de vérification");
+  }
   TErreur::RattacherA(TraiterApresVerifier(&effectives), erreur, "TNetBase.Verifier : TraiterApresVerifier");
   if (erreur) TraiterErreurs();
   DepilerPositions();
+  options->Arret = effectives.Arret;
   return erreur;
 }
 

@@ -14,6 +14,8 @@
 #include "netlib/NetControleBase.h"
 #include "netlib/NetDonnee.h"
 #include "netlib/NetHooks.h"
+#include "netlib/NetVerification.h"
+#include "netlib/Session.h"
 
 class TNetXi;
 
@@ -45,13 +47,34 @@ extern const TypeEventId EvtDonneeAttachee;       // sender: the data object
 
 // Makes the control object of a base.
 TNetControleBase* CreerControleBase(TNetBase* base, TClasseFormatter classe);
+// Makes the working session of a base.
+using TClasseSession = std::function<TNetSessionDeTravail*()>;
 
-class TNetBase : public TObjetEvent {
+// A base received whole rather than read from its disk files: fills the
+// memory stream with the content of one file of the base (left empty, the
+// file is not read).
+using TSourceFichiers = std::function<void(TNetFichier* fichier, TMemoryStream& flux)>;
+// A base sent whole rather than written to its disk files: receives the
+// content of one file of the base.
+using TDestinationFichiers = std::function<void(TNetFichier* fichier, TMemoryStream& flux)>;
+
+// The base registers itself with the verification service while it exists
+// and is the IVerifiable of its own verification rules; it answers
+// IControleBase and INetFichierParametres through its control object and
+// ISessionDeTravail through its working session.
+class TNetBase : public TObjetEvent, public IVerifiable {
   Q_CLASS(TNetBase, TObjetEvent)
  public:
   explicit TNetBase(TClasseFormatter classe = CreerFormatterBinaire,
                     TClasseControleBase classeControle = CreerControleBase, bool identAuto = false);
   ~TNetBase() override;
+  Q_INTERFACED(TObjetEvent)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+  // The working session, made on first use from the session class (the
+  // library's by default) and told its base.
+  TNetSessionDeTravail* Session();
+  void SetClasseSession(TClasseSession classe) { classeSession_ = std::move(classe); }
 
   // --- files and data objects ---
   TNetControleBase* Controle() const { return controle_; }
@@ -94,13 +117,35 @@ class TNetBase : public TObjetEvent {
                             const std::string& codeFichier, bool identAuto);
 
   // --- read, write, save as, verify, delete ---
-  virtual TErreur* Lire(TStream* source = nullptr);
-  virtual TErreur* Ecrire(TStream* destination = nullptr);
+  // From the disk files, or from the streams a source supplies.
+  virtual TErreur* Lire(const TSourceFichiers& source = nullptr);
+  // Onto the disk files, or into streams handed to a destination. A base
+  // in partial sending (option 6) is not written over its own files.
+  virtual TErreur* Ecrire(const TDestinationFichiers& destination = nullptr);
   virtual bool EnregistrerSous(const std::string& nom, bool ecrire);
-  virtual TErreur* Verifier(TOptionsVerification* options);
+  // Every table in number order (see the .cpp); the options the tables and
+  // the two hooks see are a TOptionsVerificationBase.
+  TErreur* Verifier(TOptionsVerification* options) override;
+  // Switches the base's verification off.
   virtual void TraiterErreurs();
-  virtual TErreur* TraiterAvantVerifier(TOptionsVerification*) { return nullptr; }
-  virtual TErreur* TraiterApresVerifier(TOptionsVerification*) { return nullptr; }
+  virtual TErreur* TraiterAvantVerifier(TOptionsVerificationBase*) { return nullptr; }
+  virtual TErreur* TraiterApresVerifier(TOptionsVerificationBase*) { return nullptr; }
+
+  // IVerifiable, through the base's verification rules.
+  void TraiterErreurs(TOptionsVerification*, TResultat*) override { TraiterErreurs(); }
+  TypeOptionsVerification Options(Byte origine) override { return Verifiable()->Options(origine); }
+  IVerifiable* DefinirOptions(Byte origine, TypeOptionsVerification options) override {
+    Verifiable()->DefinirOptions(origine, options);
+    return this;
+  }
+  Boolean VerificationActive() override { return Verifiable()->VerificationActive(); }
+  void SetVerificationActive(Boolean valeur) override { Verifiable()->SetVerificationActive(valeur); }
+  void AjouterOptions(Byte origine, TypeOptionsVerification options) override {
+    Verifiable()->AjouterOptions(origine, options);
+  }
+  void RetirerOptions(Byte origine, TypeOptionsVerification options) override {
+    Verifiable()->RetirerOptions(origine, options);
+  }
   // Deletes every file, then the companions ("<stem>.??", "<stem>.SPR")
   // found by listing the folder; answers whether the first step succeeded.
   virtual bool SupprimerFichiers();
@@ -123,6 +168,8 @@ class TNetBase : public TObjetEvent {
 
  private:
   std::unique_ptr<TCustomVerifiable> verifiable_;
+  std::unique_ptr<TNetSessionDeTravail> session_;
+  TClasseSession classeSession_;
   TNetControleBase* controle_ = nullptr;
   Byte options_ = 0;
   TClasseFormatter classe_;

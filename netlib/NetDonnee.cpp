@@ -16,6 +16,10 @@ const TypeEventId EvtDonnee = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtAvantApplication = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtApresApplication = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtApresTraitementChargement = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteTable1 = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteTable2 = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteTable3 = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteTable4 = TObjetAbonnant::NouvelIdentifiantEvent();
 
 Q_INSCRIRE_CLASSES(TCommandeModification)
 
@@ -24,6 +28,16 @@ Q_INSCRIRE_CLASSES(TCommandeModification)
 TCustomNetDonnee::TCustomNetDonnee(TNetBase* base, IControleBase* controle, const std::string& codeFichier,
                                    const std::string& nom)
     : controle_(controle), nom_(nom), codeFichier_(codeFichier), base_(base) {}
+
+bool TCustomNetDonnee::GetInterface(const TGUID& iid, void** obj) {
+  if (InterfaceEntry<IEnvoiPartiel>(this, iid, obj)) return true;
+  if (iid == IVerifiable::IID) return Verifiable()->GetInterface(iid, obj);
+  if (iid == IControleBase::IID && controle_) {
+    *obj = controle_;
+    return true;
+  }
+  return TObjetEvent::GetInterface(iid, obj);
+}
 
 void TCustomNetDonnee::Attacher() {
   AttacherFichier(codeFichier_);
@@ -153,6 +167,16 @@ Integer TCustomNetTable::RangDAdresse(Integer adresse, Integer& reste) const {
   return adresse / tailleStockee_;
 }
 
+TErreur* TCustomNetTable::TraiterRequete(Integer, TRequeteNetTable* requete) {
+  if (!requete || requete->Genre > 7 || !GenresAcceptes.Contains(requete->Genre)) return nullptr;
+  return requete->Genre == 0 ? Requete2(requete) : Requete3(requete);
+}
+
+TErreur* TCustomNetTable::PublierRequete(TypeEventId evenement, TRequeteNetTable* requete) {
+  Notifier(evenement, requete);
+  return requete ? requete->Resultat : nullptr;
+}
+
 TErreur* TCustomNetTable::AvantApplication(const Byte*, void*, TypeGenreModif) {
   Publier(EvtAvantApplication);
   return nullptr;
@@ -166,7 +190,7 @@ TErreur* TCustomNetTable::ApresApplication(const Byte*, void*, TypeGenreModif) {
 TErreur* TCustomNetTable::FaireApresChargementFichier() {
   TErreur* erreur = nullptr;
   const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-  const bool admin = !ConnecteEstAdministrateurHook || ConnecteEstAdministrateurHook();
+  const bool admin = ConnecteEstAdministrateurNet();
   if (!fusion && admin) erreur = CrochetApresChargement();
   Publier(EvtApresTraitementChargement);
   return erreur;

@@ -16,6 +16,8 @@
 #include "framework/CustomSerializable.h"
 #include "framework/Erreur.h"
 #include "framework/ObjetAbonnant.h"
+#include "netlib/NetFichier.h"
+#include "platform/Sets.h"
 
 class TNetBase;
 class TNetFichier;
@@ -39,10 +41,37 @@ extern const TypeEventId EvtDonnee;
 extern const TypeEventId EvtAvantApplication;
 extern const TypeEventId EvtApresApplication;
 extern const TypeEventId EvtApresTraitementChargement;
+// The four request events of a table (sender: the request).
+extern const TypeEventId EvtRequeteTable1;
+extern const TypeEventId EvtRequeteTable2;
+extern const TypeEventId EvtRequeteTable3;
+extern const TypeEventId EvtRequeteTable4;
 
-class TCustomNetDonnee : public TObjetEvent {
+class TCustomNetTable;
+
+// A request addressed to a table: its kind (0 to 7), the tables a merge
+// concerns (records of Source merged into Cible) and its result (nil:
+// success). The request owns neither table.
+class TRequeteNetTable : public TObject {
+  Q_CLASS(TRequeteNetTable, TObject)
+ public:
+  TRequeteNetTable() = default;
+  TRequeteNetTable(Byte genre, TCustomNetTable* source, TCustomNetTable* cible)
+      : Genre(genre), Source(source), Cible(cible) {}
+
+  Byte Genre = 0;
+  TCustomNetTable* Source = nullptr;
+  TCustomNetTable* Cible = nullptr;
+  TErreur* Resultat = nullptr;
+};
+
+// A data object answers IEnvoiPartiel (its own flag), IVerifiable through its
+// verification rules and IControleBase through its base's control object.
+class TCustomNetDonnee : public TObjetEvent, public IEnvoiPartiel {
   Q_CLASS(TCustomNetDonnee, TObjetEvent)
  public:
+  Q_INTERFACED(TObjetEvent)
+  bool GetInterface(const TGUID& iid, void** obj) override;
   // Keeps the base, the name, the file code and the control interface.
   // The creator then calls Attacher (C++ dispatches no virtual call from a
   // constructor, and the base must see the finished object).
@@ -60,10 +89,15 @@ class TCustomNetDonnee : public TObjetEvent {
   // The verification rules, made on first use (the object's IVerifiable).
   TCustomVerifiable* Verifiable();
 
+  // Called when partial sending starts or ends.
   virtual void DebutEnvoiPartiel() {}
   virtual void FinEnvoiPartiel() {}
-  bool EnvoiPartiel() const { return envoiPartiel_; }
-  void SetEnvoiPartiel(bool actif);
+  // IEnvoiPartiel: a change of the flag calls DebutEnvoiPartiel or
+  // FinEnvoiPartiel.
+  bool EnvoiPartiel() const override { return envoiPartiel_; }
+  void SetEnvoiPartiel(bool actif) override;
+  void CommencerEnvoiPartiel() override { SetEnvoiPartiel(true); }
+  void TerminerEnvoiPartiel() override { SetEnvoiPartiel(false); }
 
   virtual TErreur* LireEntete(IFormatter* f) = 0;
   virtual TErreur* LireDonnee(IFormatter* f) = 0;
@@ -134,6 +168,20 @@ class TCustomNetTable : public TCustomNetDonnee {
   bool EstLibre(Integer adresse) const;
   void ViderLibres() { libres_.clear(); }
 
+  // The kinds of request the table takes (1 and 3 at creation).
+  TSet<Byte, 8> GenresAcceptes{1, 3};
+  // A request of an accepted kind: kind 0 goes to Requete2, any other to
+  // Requete3; other kinds answer nil.
+  virtual TErreur* TraiterRequete(Integer numero, TRequeteNetTable* requete);
+  // Each publishes its request event with the request and answers the
+  // request's result.
+  virtual TErreur* Requete1(TRequeteNetTable* requete) { return PublierRequete(EvtRequeteTable1, requete); }
+  virtual TErreur* Requete2(TRequeteNetTable* requete) { return PublierRequete(EvtRequeteTable2, requete); }
+  virtual TErreur* Requete3(TRequeteNetTable* requete) { return PublierRequete(EvtRequeteTable3, requete); }
+  virtual TErreur* Requete4(TRequeteNetTable* requete) { return PublierRequete(EvtRequeteTable4, requete); }
+  // Merges the current record of `source` into this table: nothing here.
+  virtual TErreur* FusionnerArticle(TCustomNetTable* source) { return nullptr; }
+
   virtual Integer AdresseDeRang(Integer rang) const { return rang * tailleStockee_; }
   virtual Integer RangDAdresse(Integer adresse, Integer& reste) const;
 
@@ -174,6 +222,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   static constexpr Integer PositionStockeModification = 32;
 
  protected:
+  TErreur* PublierRequete(TypeEventId evenement, TRequeteNetTable* requete);
+
   Integer tailleStockee_ = 0;
   std::vector<Byte> tampon_;
   std::vector<Integer> libres_;

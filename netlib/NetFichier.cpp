@@ -41,6 +41,33 @@ TNetFichier::~TNetFichier() {
   for (TCustomNetDonnee* d : donnees_) d->OublierFichier();
 }
 
+bool TNetFichier::GetInterface(const TGUID& iid, void** obj) {
+  if (InterfaceEntry<INetFichier>(this, iid, obj) || InterfaceEntry<IEnvoiPartiel>(this, iid, obj)) return true;
+  if (iid == IVerifiable::IID) return Verifiable()->GetInterface(iid, obj);
+  return TObjetEvent::GetInterface(iid, obj);
+}
+
+TCustomVerifiable* TNetFichier::Verifiable() {
+  if (!verifiable_) verifiable_ = std::make_unique<TCustomVerifiable>();
+  return verifiable_.get();
+}
+
+void TNetFichier::CommencerEnvoiPartiel() {
+  for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(donnees_)) d->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::TerminerEnvoiPartiel() {
+  for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(donnees_)) d->SetEnvoiPartiel(false);
+}
+
+void TNetFichier::FournirFlux(const std::function<void(TStream* flux)>& receveur) {
+  const bool ouvertAvant = EstOuvert();
+  if (!ouvertAvant && Ouvrir(0, true)) return;
+  fichier_->Flux()->SetPosition(0);
+  receveur(fichier_->Flux());
+  if (!ouvertAvant) Fermer();
+}
+
 void TNetFichier::SetCode(const std::string& code) {
   code_ = code;
   if (!nomFichier_.empty()) nomFichier_ = ChangeFileExt(nomFichier_, code_);
@@ -204,10 +231,9 @@ TErreur* TNetFichier::LireAvec(TFichierReseau* reseau, bool verification) {
 }
 
 // With a destination the file is written into a memory stream handed to
-// it; a file held open (the control file) is rewritten in place and cut to
-// its new length; any other file goes to a temporary file of the same
-// folder, pushed to the disk, then renamed over the previous file, so a
-// failed write leaves the previous file as it was.
+// it; otherwise into a temporary file of the same folder, pushed to the
+// disk, then renamed over the previous file, so a failed write leaves the
+// previous file as it was.
 TErreur* TNetFichier::Ecrire(TStream* destination) {
   if (destination) {
     std::unique_ptr<TFichierReseau> temporaire(TFichierReseau::CreerSurFlux(nullptr, classe_, true));
@@ -226,38 +252,33 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
     Fermer();
     reouvrir = true;
   }
-  if (EstOuvert()) {
-    fichier_->Flux()->SetPosition(0);
-    TErreur* erreur = EcrireAvec(fichier_);
-    if (!erreur) {
-      try {
-        TStream* flux = fichier_->Flux();
-        flux->SetSize(flux->GetPosition());
-        fichier_->Synchroniser();
-      } catch (const Exception& ex) {
-        erreur = Sous(new TErreur(ex.Message), SErreurEcriture);
-      }
-    }
-    return erreur;
-  }
+  // The new file is written whole, locked as the held one is, pushed to the
+  // disk and renamed over the previous file. A file held open (the control
+  // file: the base's lock) is then held through the new file, which took the
+  // lock before it took the name, so the base is never unlocked.
   const std::string temporaireNom = nomFichier_ + ".~ecr";
   TErreur* erreur = nullptr;
+  std::unique_ptr<TFichierReseau> temporaire;
   try {
-    std::unique_ptr<TFichierReseau> temporaire(
-        new TFichierReseau(temporaireNom, 1, classe_, true, true, false));
+    temporaire.reset(new TFichierReseau(temporaireNom, 1, classe_, true, true, false));
     erreur = EcrireAvec(temporaire.get());
-    if (!erreur) temporaire->Synchroniser();
+    if (!erreur) {
+      temporaire->Synchroniser();
+      temporaire->Renommer(nomFichier_);
+    }
   } catch (const Exception& ex) {
     TErreur* e = new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_}));
     e->AjouterFils(new TErreur(ex.Message));
-    erreur = Sous(e, SErreurEcriture);
+    TErreur::RattacherA(Sous(e, SErreurEcriture), erreur, SErreurEcriture);
   }
   std::error_code ec;
-  if (!erreur) {
-    fs::rename(temporaireNom, nomFichier_, ec);
-    if (ec) erreur = Sous(new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_})), SErreurEcriture);
+  if (erreur) {
+    temporaire.reset();
+    fs::remove(temporaireNom, ec);
+  } else if (EstOuvert()) {
+    delete fichier_;
+    fichier_ = temporaire.release();
   }
-  if (erreur) fs::remove(temporaireNom, ec);
   if (reouvrir) TErreur::RattacherA(Ouvrir(1, false), erreur, SErreurEcriture);
   return erreur;
 }
@@ -318,13 +339,21 @@ bool TNetFichier::CopierFichier(const std::string& source, const std::string& ci
 
 // --- TNetFichierParametres ---------------------------------------------------
 
+bool TNetFichierParametres::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<INetFichierParametres>(this, iid, obj) || TNetFichier::GetInterface(iid, obj);
+}
+
 TErreur* TNetFichierParametres::LireParametresFichier() {
   if (!AvecParametres() || !FichierReseau()) return nullptr;
   return LireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
 }
 
+// The parameters begin the file in every format (the library database
+// file puts them after its header), so writing them over the open file at
+// position 0 would leave a ".OWK" without its header and any file with the
+// tail of its longer previous content. The file is rewritten whole instead,
+// in its own format and atomically (see Ecrire), and stays held.
 TErreur* TNetFichierParametres::EcrireParametresFichier() {
   if (!AvecParametres() || !FichierReseau()) return nullptr;
-  FichierReseau()->Flux()->SetPosition(0);
-  return EcrireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
+  return Ecrire(nullptr);
 }

@@ -18,6 +18,8 @@ Integer AfficherMessage(Integer genre, const std::string& texte, const std::stri
   return ID_Annuler;
 }
 
+bool ConnecteEstAdministrateurNet() { return ConnecteEstAdministrateurHook && ConnecteEstAdministrateurHook(); }
+
 std::string TraduireCleNet(const std::string& cle) {
   return TraduireCleNetHook ? TraduireCleNetHook(cle) : cle;
 }

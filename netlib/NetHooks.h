@@ -32,8 +32,12 @@ using TTraduireCleNetHook = std::function<std::string(const std::string& cle)>;
 extern TTraduireCleNetHook TraduireCleNetHook;
 std::string TraduireCleNet(const std::string& cle);
 
-// Whether the connected user administers the current base. Default: true.
+// Whether the connected user administers the current base. Empty (the
+// default): nobody does, so the after-load treatments that create default
+// records do not run. The start-up fills it with ConnecteEstAdministrateur
+// of the users base (BaseUtilisateurs.h).
 extern std::function<bool()> ConnecteEstAdministrateurHook;
+bool ConnecteEstAdministrateurNet();
 
 // The pause between two attempts at opening a file another program holds,
 // and the number of attempts before giving up (a file held for good must not

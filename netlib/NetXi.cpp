@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
@@ -51,6 +52,8 @@ Integer TNetXi::NombreArticles() { return Xi() ? Integer(XiNombreFiches(Xi())) :
 
 void TNetXi::Vider() {
   TCustomNetTable::Vider();
+  aVerifier_.reset();
+  verificateur_.reset();
 }
 
 // --- conversions -------------------------------------------------------------
@@ -167,23 +170,33 @@ TErreur* TNetXi::EcrireEntete(IFormatter* f) {
 // before anything changes: a record whose conversion fails refuses the whole
 // save (other tables hold its address, which a file without it would leave
 // dangling), and neither the file nor the records' addresses change. After
-// the save the file has no free slot, so the free-slot list is emptied.
+// a complete save the file has no free slot, so the free-slot list is
+// emptied. A partial sending writes a file of the listed records for
+// someone else: the records keep the addresses of their own table file.
 TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   void* xi = Xi();
   if (!xi) return nullptr;
   std::vector<std::pair<Cardinal, std::vector<Byte>>> articles;
   TErreur* erreur = nullptr;
+  auto serialiser = [&] {
+    std::fill(tampon_.begin(), tampon_.end(), Byte(0));
+    if (TErreur* e = SerialiserArticle(GM_Modification))
+      TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+    else
+      articles.emplace_back(XiNumeroCourant(xi), tampon_);
+  };
+  const bool partiel = aEnvoyer_ != nullptr;
   {
     GardePosition garde(xi);
-    XiPremier(xi, 0);
-    while (XiStatut > 0) {
-      std::fill(tampon_.begin(), tampon_.end(), Byte(0));
-      if (TErreur* e = SerialiserArticle(GM_Modification)) {
-        TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
-      } else {
-        articles.emplace_back(XiNumeroCourant(xi), tampon_);
+    if (partiel) {
+      for (Integer rang = 0; rang < aEnvoyer_->NombreElements(); ++rang)
+        if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
+    } else {
+      XiPremier(xi, 0);
+      while (XiStatut > 0) {
+        serialiser();
+        XiSuivant(xi, 0);
       }
-      XiSuivant(xi, 0);
     }
   }
   if (erreur) return erreur;
@@ -191,6 +204,7 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   for (const auto& [numero, octets] : articles)
     if (f->EcrireDonnees(octets.data(), tailleStockee_) < tailleStockee_)
       return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+  if (partiel) return nullptr;
   {
     GardePosition garde(xi);
     Integer adresse = debut;
@@ -237,6 +251,14 @@ TErreur* TNetXi::EcrireSlot(Integer adresse) {
 // record's slot written in place (see the invariants in NetXi.h).
 TErreur* TNetXi::SignalerModification(TypeGenreModif genre) {
   const Integer a = AdresseCourante();
+  if (a > 0 && aVerifier_) {
+    Integer rang;
+    const bool liste = aVerifier_->Chercher(a, rang);
+    if (genre == GM_Suppression && liste)
+      aVerifier_->Supprimer(rang, false);
+    else if (genre != GM_Suppression && !liste)
+      aVerifier_->Ajouter(a);
+  }
   if (!Controle() || Controle()->ControleInactif()) return nullptr;
   AvantSignalement(genre);
   TErreur* erreur = nullptr;
@@ -329,7 +351,8 @@ TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille)
   }
   const Integer attendu = genre == GM_Creation ? XiStatutLu : XiStatutRien;
   if (XiStatut != attendu) {
-    const char* cles[] = {"netmodifI", "netmodifIm", "netmodifImp"};
+    const char* cles[] = {Q_CLE_TRADUCTION("netmodifI"), Q_CLE_TRADUCTION("netmodifIm"),
+                          Q_CLE_TRADUCTION("netmodifImp")};
     const Byte longueur = modification[0];
     const std::string debut(reinterpret_cast<const char*>(modification + 1), std::min<Byte>(longueur, 19));
     return new TErreur(TraduireCleNet(cles[genre]) + " " + debut + " " + TraduireCleNet("netmodifF") + " " + Nom() +
@@ -391,7 +414,85 @@ TErreur* TNetXi::VerifierArticles(IFormatter* f) {
   return nullptr;
 }
 
-TErreur* TNetXi::Verifier(TOptionsVerification*) { return nullptr; }
+bool TNetXi::AjouterVerificateur(TObject* regle) {
+  if (!verificateur_) verificateur_ = std::make_unique<TVerificationArticle>();
+  return verificateur_->AjouterRegle(regle);
+}
+
+TErreur* TNetXi::VerifierArticle(TOptionsVerificationArticle* options) {
+  if (!verificateur_) {
+    if (options) options->Continuer = false;
+    return nullptr;
+  }
+  return verificateur_->VerifierArticle(options);
+}
+
+// Only when the table's verification is on and the options meet those
+// enabled for their origin. The list of addresses to verify is made on the
+// first run with every record, in record-number order; afterwards the change
+// signal keeps it (a created or changed record listed, a deleted one taken
+// out). A complete run frees it, so the next run lists every record again;
+// an incremental run empties it, so the next sees only what changed since.
+TErreur* TNetXi::Verifier(TOptionsVerification* options) {
+  TCustomVerifiable* v = Verifiable();
+  if (!options || !Xi() || !v->VerificationActive()) return nullptr;
+  const TypeOptionsVerification communes = options->Options * v->Options(options->Origine);
+  if (communes.Empty()) return nullptr;
+  TOptionsVerificationTable o(options->Origine, communes, this);
+  if (!aVerifier_) {
+    aVerifier_ = std::make_unique<TArrayOfInteger>(32, false, false, false);
+    GardePosition garde(Xi());
+    for (Cardinal n = 1; n <= XiNombreFiches(Xi()); ++n)
+      if (XiLire(Xi(), n)) aVerifier_->Ajouter(AdresseCourante());
+  }
+  TErreur* erreur = nullptr;
+  {
+    GardePosition garde(Xi());
+    const std::string titre = Format("Erreur Verification Articles : %s", {Nom()});
+    for (Integer rang = 0; rang < aVerifier_->NombreElements() && o.Continuer; ++rang) {
+      if (!AllerAAdresse(aVerifier_->GetElementDuNieme(rang))) continue;
+      TErreur::RattacherA(VerifierArticle(&o), erreur, titre);
+      if (o.Arret) break;
+    }
+  }
+  options->Arret = o.Arret;
+  if (options->Origine == OV_Globale)
+    aVerifier_.reset();
+  else
+    aVerifier_->Vider();
+  return erreur;
+}
+
+// --- partial sending and merging ------------------------------------------------
+
+void TNetXi::DebutEnvoiPartiel() {
+  aEnvoyer_ = std::make_unique<TArrayOfNumero>(32, false, false, false);
+  aEnvoyer_->SetToujoursTrie(true);
+  aEnvoyer_->SetAvecDoublons(false);
+}
+
+void TNetXi::FinEnvoiPartiel() { aEnvoyer_.reset(); }
+
+bool TNetXi::AjouterAEnvoyer(Cardinal cle) {
+  if (!aEnvoyer_) return false;
+  aEnvoyer_->Ajouter(cle);
+  return true;
+}
+
+TErreur* TNetXi::Fusionner(TRequeteNetTable* requete) {
+  if (!requete || !Xi()) return requete ? requete->Resultat : nullptr;
+  GardePosition garde(Xi());
+  XiPremier(Xi(), 0);
+  while (XiStatut > 0) {
+    TErreur* e = requete->Cible ? requete->Cible->FusionnerArticle(requete->Source) : nullptr;
+    if (e) {
+      TErreur::RattacherA(e, requete->Resultat, "Erreur pendant la fusion");
+      break;
+    }
+    XiSuivant(Xi(), 0);
+  }
+  return requete->Resultat;
+}
 
 // --- positions, lookups, saved copies ---------------------------------------------
 
@@ -406,30 +507,6 @@ void TNetXi::DepilerPosition() {
 bool TNetXi::AllerAAdresse(Integer adresse) { return procs_.AllerAAdresse && procs_.AllerAAdresse(adresse); }
 
 bool TNetXi::AllerACle(Integer cle) { return procs_.AllerACle && procs_.AllerACle(cle); }
-
-bool TNetXi::AdresseDeNumero(Cardinal numero, Integer& adresse) {
-  if (!Xi()) return false;
-  GardePosition garde(Xi());
-  if (!XiLire(Xi(), numero)) return false;
-  adresse = AdresseCourante();
-  return true;
-}
-
-bool TNetXi::NumeroDAdresse(Integer adresse, Cardinal& numero) {
-  if (!Xi()) return false;
-  GardePosition garde(Xi());
-  if (!AllerAAdresse(adresse)) return false;
-  numero = XiNumeroCourant(Xi());
-  return true;
-}
-
-bool TNetXi::IdentDAdresse(Integer adresse, Integer& ident) {
-  if (!Xi()) return false;
-  GardePosition garde(Xi());
-  if (!AllerAAdresse(adresse)) return false;
-  ident = IdentCourant();
-  return true;
-}
 
 TErreur* TNetXi::SauverTable() {
   if (tableSauvee_) XiLiberer(tableSauvee_);
@@ -484,6 +561,10 @@ void TNetXi::RestaurerInfos(TInfoCustomNetTable* infos) {
 
 // --- record operations -------------------------------------------------------------
 
+void TNetXi::MarquerSession() {
+  if (Base()) Base()->Session()->MarquerModifiee();
+}
+
 TErreur* TNetXi::Creer() {
   if (!Xi()) return new TErreur("TNetXi.Creer impossible");
   if (identAuto_) {
@@ -494,21 +575,28 @@ TErreur* TNetXi::Creer() {
   XiAjouter(Xi());
   if (XiStatut != XiStatutLu) return new TErreur("TNetXi.Creer impossible");
   if (identAuto_) ++dernierIdent_;
-  return SignalerModification(GM_Creation);
+  TErreur* erreur = SignalerModification(GM_Creation);
+  MarquerSession();
+  return erreur;
 }
 
 TErreur* TNetXi::Modifier() {
   if (!Xi()) return new TErreur("TNetXi.Modifier impossible");
   XiModifier(Xi());
   if (XiStatut != XiStatutRien) return new TErreur("TNetXi.Modifier impossible");
-  return SignalerModification(GM_Modification);
+  TErreur* erreur = SignalerModification(GM_Modification);
+  MarquerSession();
+  return erreur;
 }
 
 TErreur* TNetXi::Detruire() {
   if (!Xi()) return new TErreur("TNetXi.Detruire impossible");
   TErreur* erreur = SignalerModification(GM_Suppression);
   XiSupprimer(Xi());
-  if (XiStatut != XiStatutRien) TErreur::RattacherA(new TErreur("TNetXi.Detruire impossible"), erreur, "TNetXi.Detruire impossible");
+  if (XiStatut != XiStatutRien)
+    TErreur::RattacherA(new TErreur("TNetXi.Detruire impossible"), erreur, "TNetXi.Detruire impossible");
+  else
+    MarquerSession();
   return erreur;
 }
 

@@ -25,7 +25,12 @@
 #include <functional>
 #include <string>
 
+#include "containers/ArrayOfInteger.h"
+#include "containers/ArrayOfNumero.h"
+#include "containers/TableIndices.h"
+#include "containers/TableauIndices.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetVerification.h"
 
 using TProcConvertion = std::function<bool(void* source, void* cible, Integer numero, TypeGenreModif genre)>;
 using TProcApresChargement = std::function<bool()>;
@@ -76,8 +81,41 @@ class TNetXi : public TCustomNetTable {
   TErreur* VerifierArticles(IFormatter* f) override;
   TErreur* ApresChargement() override;
   TErreur* FaireApresChargementFichier() override;
+  // Free-slot list emptied, verification list and article verifier freed.
   void Vider() override;
+  // The records listed for verification (every record on a complete run,
+  // those signalled since the last run on an incremental one), each checked
+  // by the article verifier; see the .cpp.
   TErreur* Verifier(TOptionsVerification* options) override;
+  // Adds a rule (an object answering IVerifiable that checks the current
+  // record) to the table's article verifier, made on first use; the
+  // verifier owns it. False (and the object stays the caller's) when it does
+  // not answer IVerifiable.
+  bool AjouterVerificateur(TObject* regle);
+  TVerificationArticle* Verificateur() const { return verificateur_.get(); }
+  // The article verifier's check of the current record; without a verifier
+  // the run is told not to go on.
+  TErreur* VerifierArticle(TOptionsVerificationArticle* options);
+  // The addresses still to verify (nullptr before the first run and after
+  // a complete one).
+  const TArrayOfInteger* AVerifier() const { return aVerifier_.get(); }
+
+  // Partial sending: between the two a save writes only the records whose
+  // keys (values for AllerACle) are listed, and the records keep their
+  // addresses.
+  void DebutEnvoiPartiel() override;
+  void FinEnvoiPartiel() override;
+  // Lists a key to send (kept sorted, without duplicates); false outside
+  // partial sending.
+  bool AjouterAEnvoyer(Cardinal cle);
+  const TArrayOfNumero* AEnvoyer() const { return aEnvoyer_.get(); }
+
+  // The third request operation merges (see Fusionner).
+  TErreur* Requete3(TRequeteNetTable* requete) override { return Fusionner(requete); }
+  // Walks this table's records (index 0) and has the request's target table
+  // merge the source table's current record; the first failure goes into
+  // the request's result under "Erreur pendant la fusion" and ends the walk.
+  TErreur* Fusionner(TRequeteNetTable* requete);
 
   TErreur* AvantApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) override;
   TErreur* ApresApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) override;
@@ -101,13 +139,32 @@ class TNetXi : public TCustomNetTable {
 
   bool AllerAAdresse(Integer adresse);
   bool AllerACle(Integer cle);
-  // Lookups (the current record is kept).
+
+  // Lookups (NetXiRecherches.cpp). Each keeps the current record and
+  // position; by address through AllerAAdresse, by key through AllerACle,
+  // by record number through XiLire. Outputs of type TypeTableIndices are
+  // emptied first and filled as sorted sets; the arrays made are the
+  // caller's, in the order of the values given.
+  bool AdresseDeCle(Integer cle, Integer& adresse);
+  bool IdentDAdresse(Integer adresse, Integer& ident);
   bool AdresseDeNumero(Cardinal numero, Integer& adresse);
   bool NumeroDAdresse(Integer adresse, Cardinal& numero);
-  bool IdentDAdresse(Integer adresse, Integer& ident);
+  bool IdentDeNumero(Cardinal numero, Integer& ident);
+  bool NumeroDeCle(Integer cle, Cardinal& numero);
+  void NumerosDAdresses(const TypeTableIndices& adresses, TypeTableIndices& numeros);
+  void AdressesDeNumeros(const TypeTableIndices& numeros, TypeTableIndices& adresses);
+  void NumerosDeCles(const TypeTableIndices& cles, TypeTableIndices& numeros);
+  TTableauIndices* NumerosDeCles(const TTableauIndices& cles);
+  void NumerosDeCles(const TTableauIndices& cles, TypeTableIndices& numeros);
+  void IdentsDeNumeros(const TypeTableIndices& numeros, TypeTableIndices& idents);
+  TTableauIndices* IdentsDeNumeros(const TTableauIndices& numeros);
+  TTableauIndices* IdentsDeNumeros(const TypeTableIndices& numeros);
+  // True when every key (number) was found.
+  bool NumerosDeCles(const TCustomTypedArray<TMethodesCardinal>& cles, TArrayOfNumero*& numeros);
+  bool IdentsDeNumeros(const TCustomTypedArray<TMethodesCardinal>& numeros, TArrayOfNumero*& idents);
 
   // Record operations for versioned table classes: add, modify, delete the
-  // current record, signalled, the session marked.
+  // current record, signalled, the base's working session marked modified.
   TErreur* Creer();
   TErreur* Modifier();
   TErreur* Detruire();
@@ -120,6 +177,10 @@ class TNetXi : public TCustomNetTable {
   Integer AdresseCourante() const;
   void SetAdresseCourante(Integer adresse);
   Integer IdentCourant() const;
+  void MarquerSession();
+  // Values -> values through a lookup, kept as a sorted set.
+  template <class F>
+  void Correspondances(const Cardinal* valeurs, Cardinal nombre, TypeTableIndices& sortie, F&& chercher);
   TErreur* LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin);
   TErreur* EcrireSlot(Integer adresse);
 
@@ -128,6 +189,9 @@ class TNetXi : public TCustomNetTable {
   bool identAuto_;
   Integer dernierIdent_ = 0;
   void* tableSauvee_ = nullptr;
+  std::unique_ptr<TVerificationArticle> verificateur_;
+  std::unique_ptr<TArrayOfInteger> aVerifier_;
+  std::unique_ptr<TArrayOfNumero> aEnvoyer_;
 };
 
 // Declares a table in the current base and answers its number (see the

@@ -7,6 +7,7 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "framework/Erreur.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 const TypeEventId EvtSessionModifiee = TObjetAbonnant::NouvelIdentifiantEvent();
@@ -105,7 +106,7 @@ bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& 
     std::string t = texte;
     if (t.empty()) {
       bool conversion = base->Option(OB_Conversion) || base->Option(OB_ConversionAdmin);
-      t = TraduireCleNet(conversion ? "netconneConv" : "netconneLec") + " " +
+      t = TraduireCleNet(conversion ? Q_CLE_TRADUCTION("netconneConv") : Q_CLE_TRADUCTION("netconneLec")) + " " +
           ChangeFileExt(ExtractFileName(base->NomFichier()), "");
     }
     FairePatienterHook(t, [&] { Garder(base->Lire(nullptr)); });

@@ -74,6 +74,12 @@ inline TProceduresNetXi Procedures() {
     XiChercher(Table, 1);
     return XiStatut == XiStatutLu;
   };
+  p.AllerACle = [](Integer cle) {  // the key is the value (index 2, unique)
+    if (!Table) return false;
+    Table->Valeur = cle;
+    XiChercher(Table, 2);
+    return XiStatut == XiStatutLu;
+  };
   return p;
 }
 

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "netlib/BaseDeTest.h"
@@ -41,6 +43,11 @@ class TDonneeTest : public TCustomNetDonnee {
   TErreur* VerifierEntete(IFormatter*) override { return nullptr; }
   TErreur* VerifierArticles(IFormatter*) override { return nullptr; }
   Integer AvantEnregistrementCommande() override { return ++Crochets; }
+  TErreur* TraiterCommande(TCommandeModification*) override {
+    ++CommandesTraitees;
+    return nullptr;
+  }
+  static inline Integer CommandesTraitees = 0;
 };
 
 class NetBaseTest : public ::testing::Test {
@@ -214,8 +221,12 @@ TEST_F(NetBaseTest, AOneByteFileIsRecognisedByNoFormatter) {
   EXPECT_EQ(TrouverFormatterLecture(&f, &flux), &TNetOldXiFormatter::Classe);
 }
 
+// A small base written as ".OWK" with its table file beside it, both checked
+// by an independent reader of the layouts, then read back.
 TEST_F(NetBaseTest, TheLibraryDatabaseFileHasItsHeaderThenItsDataBlocks) {
   base->ChangerVersion(VersionTest());
+  Ajouter(10, "ALPHA");
+  Ajouter(20, "BETA");
   ASSERT_TRUE(base->EnregistrerSous(dir.File("PLAN.OWK"), false));
   auto* donnee = new TDonneeTest(base, base->Controle(), ".owk", "DONNEE");
   donnee->Attacher();
@@ -228,8 +239,17 @@ TEST_F(NetBaseTest, TheLibraryDatabaseFileHasItsHeaderThenItsDataBlocks) {
   EXPECT_EQ(testsupport::Hex({octets.begin() + 260, octets.begin() + 276}),
             "01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00");
   const std::string script = (std::filesystem::path(__FILE__).parent_path() / "tools" / "check_owk.py").string();
-  EXPECT_EQ(std::system(("python3 " + script + " '" + dir.File("PLAN.OWK") + "' > /dev/null").c_str()), 0);
-  EXPECT_EQ(std::system(("python3 " + script + " '" + dir.File("PLAN.RES") + "' 12 > /dev/null").c_str()), 0);
+  EXPECT_EQ(std::system(("python3 '" + script + "' owk '" + dir.File("PLAN.OWK") +
+                         "' Test 1 2 3 4 DATA DONNEE TDonneeTest 04030201")
+                            .c_str()),
+            0);
+  EXPECT_EQ(std::system(("python3 '" + script + "' table '" + dir.File("PLAN.RES") + "' 12 10:ALPHA 20:BETA").c_str()),
+            0);
+  // The reader is not lenient: a file with one byte more is refused.
+  { std::ofstream(dir.File("PLAN.RES"), std::ios::binary | std::ios::app) << 'x'; }
+  EXPECT_NE(std::system(("python3 '" + script + "' table '" + dir.File("PLAN.RES") + "' 12 10:ALPHA 20:BETA > /dev/null")
+                            .c_str()),
+            0);
   donnee->Valeur = 0;
   ASSERT_EQ(base->Controle()->Lire(nullptr, true), nullptr);
   EXPECT_EQ(donnee->Valeur, 0x01020304);
@@ -248,10 +268,16 @@ TEST_F(NetBaseTest, CommandBlocksAreRefusedNeverCarriedOut) {
   std::filesystem::copy_file(Donnees("avec_commande.OWK"), dir.File("PLAN.OWK"));
   ASSERT_EQ(base->Controle()->SetNomFichier(dir.File("PLAN.OWK"), true), nullptr);
   base->Controle()->SetAvecParametres(false);
+  // The data object the command names exists and would take it (reading
+  // the header declares the base's tables again, which replaces it).
+  auto* cible = new TDonneeTest(base, base->Controle(), ".RES", ".RES");
+  cible->Attacher();
+  TDonneeTest::CommandesTraitees = 0;
   TErreur* e = base->Controle()->Lire(nullptr, true);
   ASSERT_NE(e, nullptr);
   ASSERT_EQ(e->NombreFils(), 1);
   EXPECT_NE(MessageDe(e->FilsNumero(0)).find("bloc de commandes refusé"), std::string::npos);
+  EXPECT_EQ(TDonneeTest::CommandesTraitees, 0);
 }
 
 // --- data objects ----------------------------------------------------------------------
@@ -273,6 +299,115 @@ TEST_F(NetBaseTest, NoCommandIsRecordedWhileTheCurrentBaseForbidsThem) {
   donnee->EnregistrerCommande();
   EXPECT_EQ(donnee->Crochets, 1);
   EXPECT_EQ(base->DonneeParNom("donnee"), donnee);
+}
+
+// --- a base received or sent whole, interfaces, the administrator hook -----------
+
+TEST_F(NetBaseTest, ABaseIsReadFromTheStreamsASourceSupplies) {
+  EcrireBase();
+  std::map<std::string, std::vector<Byte>> fichiers;
+  ASSERT_EQ(base->Ecrire([&](TNetFichier* f, TMemoryStream& flux) {
+              std::vector<Byte> octets(std::size_t(flux.GetSize()));
+              flux.Read(octets.data(), Integer(octets.size()));
+              fichiers[f->Code()] = octets;
+            }),
+            nullptr);
+  ASSERT_EQ(fichiers.size(), 2u);
+  XiLiberer(Table);
+  Table = nullptr;
+  LibererNetBases();
+  for (const char* nom : {"PLAN.SMP", "PLAN.RES"}) std::filesystem::remove(dir.File(nom));
+  CreerTable();
+  base = static_cast<TBaseTest*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  std::vector<std::string> demandes;
+  TErreur* e = base->Lire([&](TNetFichier* f, TMemoryStream& flux) {
+    demandes.push_back(f->Code());
+    const auto& octets = fichiers[f->Code()];
+    flux.Write(octets.data(), Integer(octets.size()));
+  });
+  ASSERT_EQ(e, nullptr) << MessageDe(e);
+  // The table's file is asked for once reading the control file declared it.
+  EXPECT_EQ(demandes, (std::vector<std::string>{".SMP", ".RES"}));
+  EXPECT_EQ(XiNombreFiches(Table), 2u);
+  EXPECT_FALSE(FileExists(dir.File("PLAN.RES")));
+  // A file the source leaves empty is not read.
+  XiLiberer(Table);
+  CreerTable();
+  EXPECT_EQ(base->Lire([&](TNetFichier* f, TMemoryStream& flux) {
+    if (f->Code() == ".SMP") flux.Write(fichiers[".SMP"].data(), Integer(fichiers[".SMP"].size()));
+  }),
+            nullptr);
+  EXPECT_EQ(XiNombreFiches(Table), 0u);
+}
+
+TEST_F(NetBaseTest, BasesFilesAndDataObjectsAnswerTheirInterfaces) {
+  base->ChangerVersion(VersionTest());
+  TObject* b = base;
+  EXPECT_EQ(SupportsAs<IControleBase>(b), static_cast<IControleBase*>(base->Controle()));
+  EXPECT_EQ(SupportsAs<INetFichierParametres>(b), static_cast<INetFichierParametres*>(base->Controle()));
+  EXPECT_EQ(SupportsAs<IVerifiable>(b), static_cast<IVerifiable*>(base));
+  TNetFichier* fichier = base->Xi()->Fichier();
+  INetFichier* f = SupportsAs<INetFichier>(static_cast<TObject*>(fichier));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Code(), ".RES");
+  EXPECT_EQ(f->Donnee(0), base->Xi());
+  EXPECT_EQ(SupportsAs<INetFichierParametres>(static_cast<TObject*>(fichier)), nullptr);
+  EXPECT_EQ(SupportsAs<IVerifiable>(static_cast<TObject*>(fichier)), static_cast<IVerifiable*>(fichier->Verifiable()));
+  IEnvoiPartiel* envoiFichier = SupportsAs<IEnvoiPartiel>(static_cast<TObject*>(fichier));
+  ASSERT_NE(envoiFichier, nullptr);
+  envoiFichier->CommencerEnvoiPartiel();  // every data object of the file, not the file's own flag
+  EXPECT_TRUE(base->Xi()->EnvoiPartiel());
+  EXPECT_FALSE(envoiFichier->EnvoiPartiel());
+  envoiFichier->TerminerEnvoiPartiel();
+  EXPECT_FALSE(base->Xi()->EnvoiPartiel());
+  TObject* donnee = base->Xi();
+  EXPECT_EQ(SupportsAs<IControleBase>(donnee), static_cast<IControleBase*>(base->Controle()));
+  EXPECT_EQ(SupportsAs<IEnvoiPartiel>(donnee), static_cast<IEnvoiPartiel*>(base->Xi()));
+  // The receiver is given the file's stream from its start.
+  Ajouter(10, "A");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  Int64 taille = -1;
+  f->FournirFlux([&](TStream* flux) { taille = flux->GetSize() - flux->GetPosition(); });
+  EXPECT_EQ(taille, 2 * S);
+  EXPECT_FALSE(fichier->EstOuvert());
+}
+
+// A table whose after-load hook counts its runs.
+class TTableCrochet : public TNetXi {
+ public:
+  TTableCrochet() : TNetXi(nullptr, nullptr, S, ".CRO", ".CRO", false, nullptr) {}
+  TErreur* CrochetApresChargement() override {
+    ++Executions;
+    return nullptr;
+  }
+  Integer Executions = 0;
+};
+
+// The after-load treatments create default records: they run only for a
+// user the start-up says administers the base, never by default.
+TEST_F(NetBaseTest, AfterLoadTreatmentsRunOnlyForAnAdministrator) {
+  struct Cas {
+    const char* nom;
+    std::function<bool()> crochet;
+    bool fusion;
+    Integer executions;
+  };
+  const Cas cas[] = {
+      {"hook not filled", nullptr, false, 0},
+      {"not an administrator", [] { return false; }, false, 0},
+      {"administrator", [] { return true; }, false, 1},
+      {"administrator, merge", [] { return true; }, true, 0},
+  };
+  for (const Cas& c : cas) {
+    ConnecteEstAdministrateurHook = c.crochet;
+    if (c.fusion) base->InclureOption(OB_Fusion);
+    TTableCrochet t;
+    EXPECT_EQ(t.FaireApresChargementFichier(), nullptr);
+    EXPECT_EQ(t.Executions, c.executions) << c.nom;
+    base->ExclureOption(OB_Fusion);
+  }
+  ConnecteEstAdministrateurHook = nullptr;
 }
 
 }  // namespace

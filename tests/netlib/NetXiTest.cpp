@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "netlib/BaseDeTest.h"
 #include "support/TestSupport.h"
@@ -269,6 +270,121 @@ TEST_F(NetXiTest, RestoringASavedTableTwiceWithKeepThenWithout) {
   TErreur* e = base->Xi()->RestaurerTable(false);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(MessageDe(e), ".RES.RestaurerTable : Impossible de restaurer une table non sauvée");
+}
+
+// --- partial sending, requests, the working session ----------------------------
+
+TEST_F(NetXiTest, PartialSendingWritesOnlyTheListedRecordsForSomeoneElse) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  Ajouter(30, "C");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const auto surDisque = ReadFileBytes(dir.File("PLAN.RES"));
+  EXPECT_FALSE(base->Xi()->AjouterAEnvoyer(20));  // outside partial sending
+  base->InclureOption(OB_EnvoiPartiel);
+  EXPECT_TRUE(base->Xi()->EnvoiPartiel());
+  ASSERT_NE(base->Xi()->AEnvoyer(), nullptr);
+  for (Cardinal cle : {30u, 20u, 30u, 99u}) EXPECT_TRUE(base->Xi()->AjouterAEnvoyer(cle));
+  EXPECT_EQ(base->Xi()->AEnvoyer()->NombreElements(), 3);  // sorted, no repeats
+
+  std::map<std::string, std::vector<Byte>> envoyes;
+  ASSERT_EQ(base->Ecrire([&](TNetFichier* f, TMemoryStream& flux) {
+              std::vector<Byte> octets(std::size_t(flux.GetSize()));
+              flux.Read(octets.data(), Integer(octets.size()));
+              envoyes[f->Code()] = octets;
+            }),
+            nullptr);
+  EXPECT_EQ(envoyes[".RES"], Concat({Libre, Slot(20, "B"), Slot(30, "C")}));
+  // The records keep the slots of their own table file, which is untouched
+  // and cannot be written over while the sending lasts.
+  EXPECT_EQ(Adresse(20), 2 * S);
+  EXPECT_EQ(Adresse(30), 3 * S);
+  EXPECT_NE(base->Ecrire(), nullptr);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), surDisque);
+
+  base->ExclureOption(OB_EnvoiPartiel);
+  EXPECT_FALSE(base->Xi()->EnvoiPartiel());
+  EXPECT_EQ(base->Xi()->AEnvoyer(), nullptr);
+  EXPECT_EQ(base->Ecrire(), nullptr);
+}
+
+// A merge target that counts the records it is asked to merge and fails on
+// the second.
+class TCibleFusion : public TNetXi {
+ public:
+  TCibleFusion() : TNetXi(nullptr, nullptr, S, ".CIB", ".CIB", false, nullptr) {}
+  TErreur* FusionnerArticle(TCustomNetTable* source) override {
+    ++Demandes;
+    Sources.push_back(source);
+    return Demandes == 2 ? new TErreur("article en conflit") : nullptr;
+  }
+  TErreur* Requete2(TRequeteNetTable* requete) override {
+    ++Requetes2;
+    return TNetXi::Requete2(requete);
+  }
+  Integer Demandes = 0;
+  Integer Requetes2 = 0;
+  std::vector<TCustomNetTable*> Sources;
+};
+
+TEST_F(NetXiTest, AMergeRequestWalksTheRecordsUntilTheFirstFailure) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  Ajouter(30, "C");
+  XiLire(Table, 3);
+  TCibleFusion cible;
+  TRequeteNetTable requete(3, base->Xi(), &cible);
+  TErreur* e = base->Xi()->TraiterRequete(0, &requete);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e, requete.Resultat);
+  EXPECT_EQ(MessageDe(e), "Erreur pendant la fusion");
+  ASSERT_EQ(e->NombreFils(), 1);
+  EXPECT_EQ(MessageDe(e->FilsNumero(0)), "article en conflit");
+  EXPECT_EQ(cible.Demandes, 2);
+  EXPECT_EQ(cible.Sources, (std::vector<TCustomNetTable*>{base->Xi(), base->Xi()}));
+  EXPECT_EQ(XiNumeroCourant(Table), 3u);  // position kept
+}
+
+TEST_F(NetXiTest, RequestsOfKindsTheTableDoesNotTakeAreIgnored) {
+  Ajouter(10, "A");
+  TCibleFusion cible;
+  for (Byte genre : {Byte(0), Byte(2), Byte(7), Byte(9)}) {
+    TRequeteNetTable requete(genre, base->Xi(), &cible);
+    EXPECT_EQ(cible.TraiterRequete(0, &requete), nullptr) << int(genre);
+  }
+  EXPECT_EQ(cible.Requetes2, 0);
+  cible.GenresAcceptes.Include(0);
+  TRequeteNetTable zero(0, base->Xi(), &cible);
+  EXPECT_EQ(cible.TraiterRequete(0, &zero), nullptr);
+  EXPECT_EQ(cible.Requetes2, 1);
+  TRequeteNetTable un(1, base->Xi(), &cible);  // kind 1 merges (into the target itself)
+  EXPECT_EQ(base->Xi()->TraiterRequete(0, &un), nullptr);
+  EXPECT_EQ(cible.Demandes, 1);
+}
+
+class TSessionModifiable : public TNetSessionDeTravail {
+ public:
+  bool PeutEtreModifiee() override { return true; }
+};
+
+TEST_F(NetXiTest, RecordOperationsMarkTheSessionAndAWriteClearsIt) {
+  base->SetClasseSession([] { return new TSessionModifiable(); });
+  ASSERT_EQ(SupportsAs<ISessionDeTravail>(static_cast<TObject*>(base)), base->Session());
+  std::memset(Table, 0, sizeof(Fiche));
+  Table->Valeur = 10;
+  ASSERT_EQ(base->Xi()->Creer(), nullptr);
+  EXPECT_TRUE(base->Session()->Modifiee());
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_FALSE(base->Session()->Modifiee());
+  ASSERT_TRUE(AllerA(10));
+  Table->Valeur = 11;
+  ASSERT_EQ(base->Xi()->Modifier(), nullptr);
+  EXPECT_TRUE(base->Session()->Modifiee());
+  base->Session()->MarquerNonModifiee();
+  ASSERT_TRUE(AllerA(11));
+  ASSERT_EQ(base->Xi()->Detruire(), nullptr);
+  EXPECT_TRUE(base->Session()->Modifiee());
+  EXPECT_EQ(XiNombreFiches(Table), 0u);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(SessionTest, SettingsFileNamesOnlyFromLettersAndDigits) {
 // A base whose reading and settings are recorded instead of done.
 class BaseEssai : public TNetBase {
  public:
-  TErreur* Lire(TStream*) override {
+  TErreur* Lire(const TSourceFichiers&) override {
     ++lectures;
     return nullptr;
   }

@@ -45,8 +45,11 @@ def chaine(texte):
 
 
 def owk_with_command():
-    # Header, no parameters, then a command block naming a class.
-    return owk_header('Test', 1, 2, 3, 4) + chaine('CMD') + chaine('TCommandeModification') + chaine('NIL') + chaine('.RES')
+    # Header, no parameters, then a command block as the object writer would
+    # make it: the class name, the format name, the content (the name of the
+    # data object the command is for).
+    return (owk_header('Test', 1, 2, 3, 4) + chaine('CMD') + chaine('TCommandeModification') +
+            chaine('TFSModeRequete') + chaine('.RES'))
 
 
 def main(dossier):
