@@ -16,14 +16,12 @@
 #include "framework/ClasseFinalisable.h"
 #include "platform/SysUtils.h"
 
-namespace {
-
 // The tree's verifier: the node checks, then the inherited verification of
 // its sub-verifiables (none); always off afterwards, on again at the next
 // change of the tree.
 class TVerifierReferentiel : public TCustomVerifiable {
  public:
-  TVerifierReferentiel() {
+  explicit TVerifierReferentiel(IInterface* noeud) : TCustomVerifiable(false, noeud) {
     DefinirOptions(OV_Globale, OptionsVerificationToutes);
     DefinirOptions(OV_Partielle, OptionsVerificationToutes);
     SetVerificationActive(false);
@@ -45,6 +43,8 @@ class TVerifierReferentiel : public TCustomVerifiable {
   }
 };
 
+namespace {
+
 // Holder of the tree and its verifier: created on first use, freed at
 // program end.
 class TReferentielManager : public TClasseFinalisable {
@@ -54,18 +54,18 @@ class TReferentielManager : public TClasseFinalisable {
     if (!racine_ && creer) {
       racine_ = new TNoeudReferentiel(TArticle::StaticClass(), nullptr);
       InscrireAFinaliser(StaticClass());
-      verificateur_ = new TVerifierReferentiel();
-      TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(verificateur_));
+      verificateur_ = SupportsAs<IVerifiable>(static_cast<TObject*>(racine_));
+      TSingletonVerifiables::Ajouter(verificateur_);
     }
     return racine_;
   }
-  static TVerifierReferentiel* Verificateur() {
+  static IVerifiable* Verificateur() {
     Racine(true);
     return verificateur_;
   }
   static void Finaliser() {
-    if (verificateur_) TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(verificateur_));
-    delete verificateur_;
+    // The root frees its verifier; the service lets it go first.
+    if (verificateur_) TSingletonVerifiables::Retirer(verificateur_);
     verificateur_ = nullptr;
     TNoeudReferentiel* r = racine_;
     racine_ = nullptr;
@@ -73,7 +73,7 @@ class TReferentielManager : public TClasseFinalisable {
   }
   // Classes whose node is being made (reference cycles stop there).
   static inline std::set<TClass>* enCours_ = nullptr;
-  static inline TVerifierReferentiel* verificateur_ = nullptr;
+  static inline IVerifiable* verificateur_ = nullptr;  // the root's
 
  private:
   static inline TNoeudReferentiel* racine_ = nullptr;  // plain pointer: usable at exit
@@ -95,6 +95,21 @@ TNoeudReferentiel::TNoeudReferentiel(TArticleClass classe, TNoeudReferentiel* pa
   FBasesEtTables->SetAvecDoublons(false);
   if (classe && classe->ListeChampsPublies) FChamps = classe->ListeChampsPublies(classe);
   if (parent && parent->FChamps) FNombreChampsParent = parent->FChamps->Nombre();
+}
+
+TNoeudReferentiel::TNoeudReferentiel() = default;
+
+bool TNoeudReferentiel::GetInterface(const TGUID& iid, void** obj) {
+  if (iid == IVerifiable::IID && !FEnDestruction) {
+    *obj = static_cast<IVerifiable*>(Verificateur());
+    return true;
+  }
+  return TArbre::GetInterface(iid, obj);
+}
+
+TVerifierReferentiel* TNoeudReferentiel::Verificateur() {
+  if (!FVerificateur) FVerificateur = std::make_unique<TVerifierReferentiel>(static_cast<TObjetInterfacable*>(this));
+  return FVerificateur.get();
 }
 
 TNoeudReferentiel::~TNoeudReferentiel() {

@@ -33,6 +33,7 @@ class TCustomTable;
 class TListeArticles;
 class IVerifiable;
 class TOptionsVerification;
+class TVerifierReferentiel;
 class TResultat;
 
 // A node of the tree: a tree node (framework/Arbre.h) that owns its child
@@ -40,7 +41,12 @@ class TResultat;
 class TNoeudReferentiel : public TArbre {
   Q_CLASS(TNoeudReferentiel, TArbre)
  public:
-  TNoeudReferentiel() = default;
+  Q_INTERFACED(TArbre)
+  // ITracable as a tree node; IVerifiable through the tree's verifier, made
+  // on first use (never while the node is being freed): the root's is the
+  // one the verification service holds.
+  bool GetInterface(const TGUID& iid, void** obj) override;
+  TNoeudReferentiel();
   // The node of the class, to be added under `parent` (its fields beyond the
   // parent's are its own).
   TNoeudReferentiel(TArticleClass classe, TNoeudReferentiel* parent);
@@ -87,6 +93,9 @@ class TNoeudReferentiel : public TArbre {
   friend class TReferentiel;
   void Renumeroter();
 
+  TVerifierReferentiel* Verificateur();
+
+  std::unique_ptr<TVerifierReferentiel> FVerificateur;  // made on first use
   TArticleClass FClasse = nullptr;
   std::unique_ptr<TListeChampsPublies> FChamps;  // the class's whole list
   Integer FNombreChampsParent = 0;

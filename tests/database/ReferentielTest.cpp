@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/ArticlesDeTest.h"
 #include "database/Base.h"
 #include "database/ChampReference.h"
 #include "database/ListeArticles.h"
 #include "database/Table.h"
 #include "database/TableDeTransitoires.h"
+#include "database/Verification.h"
 
 namespace {
 
@@ -130,6 +133,16 @@ TEST(NoeudReferentiel, NodesAreTreeNodesNumberedAgainWhenAChildComesOrGoes) {
   TArbre autre;
   EXPECT_EQ(racine->AjouterFils(&autre), -1);
   delete racine;  // the whole subtree goes with it
+}
+
+TEST(NoeudReferentiel, TheRootAnswersIVerifiableWithTheVerifierTheServiceHolds) {
+  TObject* racine = TReferentiel::Racine();
+  IVerifiable* v = SupportsAs<IVerifiable>(racine);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v, TReferentiel::Verifiable());
+  std::vector<IVerifiable*> tenus = TSingletonVerifiables::Instance()->Verifiables();
+  EXPECT_NE(std::find(tenus.begin(), tenus.end(), v), tenus.end());
+  EXPECT_NE(SupportsAs<ITracable>(racine), nullptr);
 }
 
 TEST(Base, TableAnswersNilWhenTheClassHasTwoTablesInTheBase) {
