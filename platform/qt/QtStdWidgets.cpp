@@ -18,6 +18,9 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <cmath>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Bitmaps_p.h"
@@ -236,6 +239,49 @@ class QtMemoHandle : public QtHandle<TWSEditHandle> {
       memo_->verticalScrollBar()->setValue(line);
   }
   void InsertChar(char c) override { memo_->insertPlainText(AnsiToQ(std::string(1, c))); }
+  bool GetCharFormat(TFont& font) const override {
+    QTextCursor cur = memo_->textCursor();
+    // The format of the selection's first character (the cursor's format
+    // gives the one before the position).
+    if (cur.hasSelection()) {
+      cur.setPosition(cur.selectionStart());
+      cur.movePosition(QTextCursor::NextCharacter);
+    }
+    QTextCharFormat f = cur.charFormat();
+    QFont qf = f.font().resolve(memo_->font());
+    font.SetName(QToAnsi(qf.family()));
+    if (qf.pixelSize() > 0)
+      font.SetHeight(-qf.pixelSize());
+    else
+      font.SetHeight(-Integer(std::lround(qf.pointSizeF() * font.PixelsPerInch() / 72.0)));
+    TFontStyles st;
+    if (qf.bold()) st.Include(fsBold);
+    if (qf.italic()) st.Include(fsItalic);
+    if (qf.underline()) st.Include(fsUnderline);
+    if (qf.strikeOut()) st.Include(fsStrikeOut);
+    font.SetStyle(st);
+    if (f.foreground().style() != Qt::NoBrush) font.SetColor(FromQColor(f.foreground().color()));
+    return true;
+  }
+  void SetCharFormat(const TFont& font, Cardinal mask) override {
+    QSignalBlocker block(memo_);
+    QTextCharFormat f;
+    QFont qf = QtFontOf(font);
+    if (mask & cfColor) f.setForeground(ToQColor(font.Color()));
+    if (mask & cfName) f.setFontFamilies(QStringList{qf.family()});
+    if (mask & cfHeight) f.setProperty(QTextFormat::FontPixelSize, qf.pixelSize());
+    if (mask & cfStyle) {
+      f.setFontWeight(font.Style().Contains(fsBold) ? QFont::Bold : QFont::Normal);
+      f.setFontItalic(font.Style().Contains(fsItalic));
+      f.setFontUnderline(font.Style().Contains(fsUnderline));
+      f.setFontStrikeOut(font.Style().Contains(fsStrikeOut));
+    }
+    QTextCursor cur = memo_->textCursor();
+    if (cur.hasSelection())
+      cur.mergeCharFormat(f);
+    else
+      memo_->mergeCurrentCharFormat(f);
+  }
 
  private:
   static std::string ToWin(const QString& q) {

@@ -202,7 +202,7 @@ class TCustomEdit : public TWinControl {
   // Backend entry point: the user typed (the text is stored and OnChange runs).
   void WSEdited(const std::string& text);
   // Backend entry point: the selection moved.
-  void WSSelectionChanged(Integer start, Integer length);
+  virtual void WSSelectionChanged(Integer start, Integer length);
 
  protected:
   virtual void Change();

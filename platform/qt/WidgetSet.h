@@ -148,7 +148,13 @@ class TWSEditHandle : public TWSHandle {
   virtual void SetWantTabs(bool v) {}
   virtual Integer FirstVisibleLine() const { return 0; }
   virtual void ScrollToLine(Integer line) {}
+  // Rich edits: the character format at the selection (font name, height,
+  // style and colour in `font`), and setting the parts `mask` names
+  // (TWSCharFormat bits) on the selection, or on what is typed next.
+  virtual bool GetCharFormat(TFont& font) const { return false; }
+  virtual void SetCharFormat(const TFont& font, Cardinal mask) {}
 };
+enum TWSCharFormat : Cardinal { cfColor = 1, cfName = 2, cfHeight = 4, cfStyle = 8 };
 
 class TWSItemsHandle : public TWSHandle {  // combo boxes and list boxes
  public:
