@@ -1,0 +1,364 @@
+// The relations table: record, indexes, stored layouts, conversions and
+// changes. Lookups and walks are in RelationsRessourcesParcours.cpp.
+#include "data/resources/SupRelationsRessources.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/resources/PileTraitements.h"
+#include "data/resources/RelationsRessources_p.h"
+#include "database/ComparaisonsCles.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetBase.h"
+#include "platform/ByteOrder.h"
+
+TUniteTable<TFicheRelationRessource> UniteRelationsRessources("SupRelationsRessources", NT_RLR);
+TServicesRelations ServicesRelations;
+
+namespace {
+
+using F = TFicheRelationRessource;
+
+struct Cle {
+  std::size_t Decalage;
+  Integer Extra;
+  TypeComparateurCle Routine;
+};
+#define CLE_TEXTE(champ) Cle{offsetof(F, champ), Integer(sizeof(F::champ)), ComparerChaineCourte}
+#define CLE_ENTIER(champ) Cle{offsetof(F, champ), 4, ComparerEntier}
+#define CLE_CARDINAL(champ) Cle{offsetof(F, champ), 4, ComparerCardinal}
+#define CLE_OCTET(champ) Cle{offsetof(F, champ), 1, ComparerOctets}
+
+void DeclarerIndex(Integer index, bool unique, std::initializer_list<Cle> cles) {
+  void* t = UniteRelationsRessources.Handle();
+  XiDeclarerIndex(t, index, Integer(cles.size()), unique);
+  Integer partie = 1;
+  for (const Cle& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
+}
+
+// Stored layouts: before 3.0.0 (12 bytes, the last four not read), before
+// 3.1.99 (8 bytes), current (12 bytes, the option byte at 8).
+const TDispositionStockee kDispositions[] = {
+    {{3, 0, 0, 0}, 3, 12},
+    {{3, 1, 99, 0}, 3, 8},
+    {{0, 0, 0, 0}, 0, 12},
+};
+constexpr std::size_t kRangAvant300 = 0;
+
+// Copies kind, number, code and name of the resource `numero` (read in the
+// resource table) into one end of a relation.
+bool CopierExtremite(Cardinal numero, Byte& genre, Cardinal& ressource, Byte* code, Byte* nom) {
+  if (!XiLire(Ressources(), numero)) return false;
+  genre = Ressources()->Genre;
+  ressource = numero;
+  CopierChaineCourte(code, 16, Ressources()->Code, 16);
+  CopierChaineCourte(nom, 30, Ressources()->Nom, 30);
+  return true;
+}
+
+// A resource found by its stored address; 0 when none has it.
+Cardinal RessourceDAdresse(Integer adresse) {
+  if (adresse == 0 || !AllerRessourceNumeroReseau(adresse)) return 0;
+  return XiNumeroCourant(Ressources());
+}
+
+bool LireApplication(std::size_t rang, void* s, void* c, Integer n, TypeGenreModif g) {
+  return ConvertirRelationLu(rang, static_cast<const Byte*>(s), *static_cast<F*>(c), n, g);
+}
+
+}  // namespace
+
+namespace relations_p {
+
+std::vector<Cardinal> RelationsDepuis(Integer index, const std::function<void(F&)>& preparer,
+                                      const std::function<bool(const F&)>& garder) {
+  std::vector<Cardinal> numeros;
+  F* t = RelationsRessources();
+  if (!t) return numeros;
+  UniteRelationsRessources.SauverPointeur();
+  std::memset(static_cast<void*>(t), 0, sizeof *t);
+  preparer(*t);
+  XiChercher(t, index);
+  while (XiStatut > 0 && garder(*t)) {
+    numeros.push_back(XiNumeroCourant(t));
+    XiSuivant(t, index);
+  }
+  UniteRelationsRessources.RestaurerPointeur();
+  return numeros;
+}
+
+F CopieRelation(Cardinal numero) {
+  F f{};
+  if (RelationsRessources()) XiCopierFiche(RelationsRessources(), numero, &f);
+  return f;
+}
+
+Integer EffectifRessourceCourante() {
+  if (ServicesRelations.EffectifRessource) return ServicesRelations.EffectifRessource();
+  const TFicheRessource* r = Ressources();
+  if (!r) return 0;
+  const Integer saisi = r->EffectifSaisi, calcule = r->EffectifCalcule;
+  if (r->Genre == GenreProfesseur || r->Genre >= GenreSalle) return saisi;
+  const bool parEleves = ReferencesRessource.GestionParEleves && ReferencesRessource.GestionParEleves();
+  if (r->Genre != GenreGroupe && !parEleves) return saisi;
+  if (ServicesRelations.GestionEffectif && ServicesRelations.GestionEffectif()) return calcule;
+  return saisi == 0 ? calcule : saisi;
+}
+
+}  // namespace relations_p
+
+using namespace relations_p;
+
+// --- table routines ---------------------------------------------------------------------
+
+void InitialiserRelationRessource() {
+  if (!RelationsRessources()) return;
+  UniteRelationsRessources.ViderTampon();
+  RelationsRessources()->Listee = 1;
+}
+
+void CreerTableRelationsRessources() {
+  UniteRelationsRessources.CreerTable(NombreIndexRelationsRessources);
+  DeclarerIndex(1, true, {CLE_OCTET(Genre1), CLE_CARDINAL(Ressource1), CLE_OCTET(Genre2), CLE_CARDINAL(Ressource2)});
+  DeclarerIndex(2, false, {CLE_OCTET(Genre2), CLE_CARDINAL(Ressource2), CLE_OCTET(Genre1), CLE_CARDINAL(Ressource1)});
+  DeclarerIndex(3, false,
+                {CLE_OCTET(Listee), CLE_OCTET(Extraction), CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB),
+                 CLE_ENTIER(CleA), CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
+  DeclarerIndex(4, false, {CLE_OCTET(Genre1), CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
+  DeclarerIndex(5, false, {CLE_ENTIER(Adresse)});
+  DeclarerIndex(6, false,
+                {CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA), CLE_TEXTE(Nom1),
+                 CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
+  DeclarerIndex(7, false, {CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_OCTET(Listee), CLE_OCTET(Extraction)});
+  DeclarerIndex(8, false,
+                {CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA)});
+  DeclarerIndex(9, false,
+                {CLE_OCTET(Listee), CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA),
+                 CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
+  DeclarerIndex(10, false,
+                {CLE_OCTET(Listee), CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_ENTIER(CleC), CLE_ENTIER(CleB),
+                 CLE_ENTIER(CleA)});
+}
+
+void LibererTableRelationsRessources() { UniteRelationsRessources.LibererTable(); }
+
+std::span<const TDispositionStockee> DispositionsRelationRessource() { return kDispositions; }
+
+void DeclarerTableRelationsRessources() {
+  const std::size_t rang = ChoisirDisposition(kDispositions, VersionBaseOuverte);
+  TProceduresNetXi p;
+  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) { return LireApplication(rang, s, c, n, g); };
+  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
+    return ConvertirRelationEcrit(*static_cast<F*>(s), static_cast<Byte*>(c), n, g);
+  };
+  p.ApresChargement = ApresChargementRelations;
+  p.AllerAAdresse = AllerRelationParIdentifiant;
+  if (rang == std::size(kDispositions) - 1) {
+    // A relation created by another peer: its line's listed flag follows
+    // the visibility of its resources.
+    p.ApresApplication = [](const Byte*, void*, TypeGenreModif genre) {
+      if (genre != GM_Creation || !ServicesRelations.ActualiserLigneListe) return;
+      const bool reduction = ServicesRelations.FiltrageVisibilite && ServicesRelations.FiltrageVisibilite();
+      ServicesRelations.ActualiserLigneListe(reduction);
+    };
+  }
+  UniteRelationsRessources.Declarer(kDispositions[rang].Taille, ".RLR", p);
+}
+
+void SauverPointeurRelationRessource() { UniteRelationsRessources.SauverPointeur(); }
+void RestaurerPointeurRelationRessource() { UniteRelationsRessources.RestaurerPointeur(); }
+
+bool AllerRelationParIdentifiant(Integer adresse) { return UniteRelationsRessources.AllerAAdresse(adresse, 5); }
+
+void CreerRelationsRessourcesParDefaut() { TEmpilementTraitement t(CM_CREER_RELATIONS_RESSOURCES_PAR_DEFAUT); }
+
+bool ApresChargementRelations() {
+  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
+  if (!fusion && ConnecteEstAdministrateur()) CreerRelationsRessourcesParDefaut();
+  return false;
+}
+
+// --- conversions --------------------------------------------------------------------------
+
+bool ConvertirRelationLu(std::size_t rang, const Byte* s, F& f, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  if (!Ressources() || rang >= std::size(kDispositions)) return false;
+  // Built apart and copied at the end: a relation whose resources are
+  // unknown leaves the buffer as it was.
+  F n = f;
+  SauverPointeurRessource();
+  const Cardinal r1 = RessourceDAdresse(GetLEInt32(s));
+  const Cardinal r2 = RessourceDAdresse(GetLEInt32(s + 4));
+  const bool trouve = r1 != 0 && r2 != 0 && CopierExtremite(r1, n.Genre1, n.Ressource1, n.Code1, n.Nom1) &&
+                      CopierExtremite(r2, n.Genre2, n.Ressource2, n.Code2, n.Nom2);
+  RestaurerPointeurRessource();
+  if (!trouve) return false;
+  n.Adresse = numero;
+  n.Option = rang == std::size(kDispositions) - 1 ? s[8] : 0;
+  if (rang == kRangAvant300 || genre == GM_Creation) {
+    // The extraction and listed flags are the local user's: a record read
+    // for the first time gets them fresh, a change from a peer keeps them.
+    n.Extraction = 0;
+    n.Listee = 1;
+    n.CleA = n.CleB = n.CleC = 0;
+  }
+  f = n;
+  return true;
+}
+
+bool ConvertirRelationEcrit(F& f, Byte* s, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  // A resource that is gone is written as address 0 (no record), never as
+  // an address a record held before; the next load refuses such a relation
+  // and reports it. Refusing it here would refuse the whole table's save.
+  const Integer a1 = NumeroReseauRessource(f.Ressource1);
+  const Integer a2 = NumeroReseauRessource(f.Ressource2);
+  std::memset(s, 0, 12);
+  PutLEInt32(s, a1);
+  PutLEInt32(s + 4, a2);
+  s[8] = f.Option;
+  f.Adresse = numero;
+  return true;
+}
+
+// --- changes --------------------------------------------------------------------------------
+
+namespace {
+
+// Headcount of the resource that a relation change touches: a group's
+// computed headcount moves by its member's headcount (never below 0);
+// another resource's is recounted from its students.
+void ActualiserEffectif(Byte genre1, Cardinal r1, Cardinal r2, Integer signe) {
+  if (genre1 == GenreGroupe) {
+    if (!XiLire(Ressources(), r2)) return;
+    const Integer effectif = EffectifRessourceCourante();
+    if (!XiLire(Ressources(), r1)) return;
+    Ressources()->EffectifCalcule = std::max<Integer>(0, Ressources()->EffectifCalcule + signe * effectif);
+  } else {
+    if (!XiLire(Ressources(), r2)) return;
+    Ressources()->EffectifCalcule =
+        ServicesRelations.NombreElevesRessourceCourante ? ServicesRelations.NombreElevesRessourceCourante() : 0;
+  }
+  UniteRessources.Modifier();
+}
+
+bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
+
+}  // namespace
+
+bool CreerRelation(Cardinal r1, Cardinal r2) {
+  F* t = RelationsRessources();
+  if (!t || !Ressources()) return false;
+  TEmpilementTraitement traitement(CM_CREER_RELATION_RESSOURCES);
+  SauverPointeurRessource();
+  InitialiserRelationRessource();
+  t->Option = 0;
+  bool fait = CopierExtremite(r1, t->Genre1, t->Ressource1, t->Code1, t->Nom1) && !(EstPartie(t->Genre1) && r1 != r2) &&
+              CopierExtremite(r2, t->Genre2, t->Ressource2, t->Code2, t->Nom2);
+  if (fait) {
+    t->Extraction = r1 == r2 && !EstPartie(t->Genre2) ? 1 : 0;
+    t->Listee = t->Genre1 != GenreSalle || r1 == r2 ? 1 : 0;
+    fait = UniteRelationsRessources.Ajouter();
+    if (fait) {
+      const Byte genre1 = t->Genre1;
+      ActualiserEffectif(genre1, r1, r2, +1);
+    }
+  }
+  RestaurerPointeurRessource();
+  return fait;
+}
+
+bool SupprimerRelationCourante() {
+  F* t = RelationsRessources();
+  if (!t || XiNumeroCourant(t) == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_RESSOURCES);
+  const Cardinal relation = XiNumeroCourant(t);
+  const Byte genre1 = t->Genre1;
+  const Cardinal r1 = t->Ressource1, r2 = t->Ressource2;
+  SauverPointeurRessource();
+  ActualiserEffectif(genre1, r1, r2, -1);
+  RestaurerPointeurRessource();
+  if (XiNumeroCourant(t) != relation && !XiLire(t, relation)) return false;
+  return UniteRelationsRessources.Supprimer();
+}
+
+namespace {
+
+bool AllerRelation(Cardinal r1, Cardinal r2) {
+  F* t = RelationsRessources();
+  if (!t) return false;
+  const Byte g1 = GenreDeRessource(r1), g2 = GenreDeRessource(r2);
+  std::memset(static_cast<void*>(t), 0, sizeof *t);
+  t->Genre1 = g1;
+  t->Ressource1 = r1;
+  t->Genre2 = g2;
+  t->Ressource2 = r2;
+  return UniteRelationsRessources.Chercher(1);
+}
+
+}  // namespace
+
+bool SupprimerRelationsEntre(Cardinal r1, Cardinal r2) {
+  if (!RelationsRessources()) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_ENTRE_LES_RESSOURCES);
+  bool existait = false;
+  if (AllerRelation(r1, r2)) {
+    existait = true;
+    SupprimerRelationCourante();
+  }
+  if (r1 != r2 && AllerRelation(r2, r1)) {
+    existait = true;
+    SupprimerRelationCourante();
+  }
+  return existait;
+}
+
+void SupprimerRelationsDeRessource(Cardinal ressource, bool sansClasses) {
+  if (!RelationsRessources() || !Ressources()) return;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_RESSOURCES_DE_RESSOURCE);
+  SauverPointeurRessource();
+  if (XiLire(Ressources(), ressource)) {
+    PourChaqueRelationDeLaRessourceCourante(
+        [] {
+          SupprimerRelationCourante();
+          return false;
+        },
+        sansClasses);
+  }
+  RestaurerPointeurRessource();
+}
+
+void ModifierNomsRelationsRessource() {
+  const TFicheRessource* r = Ressources();
+  if (!r || !RelationsRessources() || XiNumeroCourant(Ressources()) == 0) return;
+  TEmpilementTraitement traitement(CM_MODIFIER_NOM_RELATIONS_RESSOURCE);
+  const Byte genre = r->Genre;
+  const Cardinal numero = XiNumeroCourant(Ressources());
+  Byte code[17], nom[31];
+  std::memcpy(code, r->Code, sizeof code);
+  std::memcpy(nom, r->Nom, sizeof nom);
+  std::vector<Cardinal> numeros = RelationsDepuis(
+      1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero; },
+      [&](const F& f) { return f.Genre1 == genre && f.Ressource1 == numero; });
+  const std::vector<Cardinal> deuxiemes = RelationsDepuis(
+      2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero; },
+      [&](const F& f) { return f.Genre2 == genre && f.Ressource2 == numero; });
+  numeros.insert(numeros.end(), deuxiemes.begin(), deuxiemes.end());
+  std::sort(numeros.begin(), numeros.end());
+  numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+  F* t = RelationsRessources();
+  UniteRelationsRessources.SauverPointeur();
+  for (Cardinal n : numeros) {
+    if (!XiLire(t, n)) continue;
+    if (t->Ressource1 == numero && t->Genre1 == genre) {
+      std::memcpy(t->Code1, code, sizeof code);
+      std::memcpy(t->Nom1, nom, sizeof nom);
+    }
+    if (t->Ressource2 == numero && t->Genre2 == genre) {
+      std::memcpy(t->Code2, code, sizeof code);
+      std::memcpy(t->Nom2, nom, sizeof nom);
+    }
+    UniteRelationsRessources.Modifier();
+  }
+  UniteRelationsRessources.RestaurerPointeur();
+}

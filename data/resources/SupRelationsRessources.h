@@ -1,0 +1,145 @@
+// The relations between resources (".RLR"): which resource carries which.
+// A group carries its classes, parts and other resources; a room group (a
+// room) carries the rooms that belong to it; every resource carries itself
+// (its own line in the resource lists, with its extraction flag). On it rest
+// the walks over what a resource carries and over what carries it, and a
+// group's computed headcount (the sum of its members' headcounts).
+// Follows the common shape of data/resources/UniteTable.h. The pending-update
+// list of resources is in MAJRessources.h.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "containers/TableIndices.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "platform/Types.h"
+
+// Resource 1 carries resource 2. Texts are short strings (length byte and
+// at most the number of characters in the comment).
+struct TFicheRelationRessource {
+  Integer Adresse;       // AdresseArticle
+  Integer CleA, CleB, CleC;  // sort keys: left 0 here
+  Byte Extraction;       // the line belongs to the user's extraction; not stored
+  Byte Option;           // stored; on part-to-part relations of old bases: link obligatory
+  Byte Listee;           // the line is shown in the resource lists; not stored
+  Byte Genre1;
+  Cardinal Ressource1;   // record number in the resource table
+  Byte Code1[17];        // 16
+  Byte Nom1[31];         // 30
+  Byte Genre2;
+  Cardinal Ressource2;
+  Byte Code2[17];        // 16
+  Byte Nom2[31];         // 30
+};
+
+extern TUniteTable<TFicheRelationRessource> UniteRelationsRessources;
+inline TFicheRelationRessource* RelationsRessources() { return UniteRelationsRessources.Fiche(); }
+constexpr Integer NombreIndexRelationsRessources = 10;
+constexpr Integer CleTriAvantTout = Integer(0x80000001u);  // sort keys of a search before any record
+
+// What the relations need of units built elsewhere (students and part
+// links, partitions, list visibility, occupation figures). The units fill
+// these as they are created; the defaults below apply until then.
+struct TServicesRelations {
+  // The headcount that counts for the current resource. Default: the rule
+  // of the resource kinds over GestionParEleves and GestionEffectif.
+  std::function<Integer()> EffectifRessource;
+  // Whether the base's headcount management is on. Default: off.
+  std::function<bool()> GestionEffectif;
+  // The number of students of the current resource. Default: 0.
+  std::function<Integer()> NombreElevesRessourceCourante;
+  // A part link exists between two parts, either way. Default: none.
+  std::function<bool(Cardinal a, Cardinal b)> ExisteLienPartie;
+  // The parts linked to a part (links whose resource A is it), in the links'
+  // index order. Default: none.
+  std::function<void(Cardinal partie, std::vector<Cardinal>& liees)> PartiesLiees;
+  // The class of a partition (0 when none). Default: none.
+  std::function<Cardinal(Integer partition)> ClasseDePartition;
+  // Recomputes the listed flag of the current relation line and rewrites
+  // it, given the user's list-reduction preference. Default: nothing.
+  std::function<void(bool reduction)> ActualiserLigneListe;
+  // The user's list-reduction preference. Default: off.
+  std::function<bool()> FiltrageVisibilite;
+};
+extern TServicesRelations ServicesRelations;
+
+// --- table routines ------------------------------------------------------------------
+
+// Zero-fills the buffer; the listed flag is 1.
+void InitialiserRelationRessource();
+void CreerTableRelationsRessources();
+void LibererTableRelationsRessources();
+// Declares ".RLR" with the layout of the open base's version.
+void DeclarerTableRelationsRessources();
+void SauverPointeurRelationRessource();
+void RestaurerPointeurRelationRessource();
+bool AllerRelationParIdentifiant(Integer adresse);
+// After loading: the (empty) default records, for an administrator when the
+// base does not merge.
+bool ApresChargementRelations();
+void CreerRelationsRessourcesParDefaut();
+
+// Stored layouts, oldest first and the current one last, and their
+// conversions (TProcConvertion shape; `rang` picks the read layout).
+std::span<const TDispositionStockee> DispositionsRelationRessource();
+bool ConvertirRelationLu(std::size_t rang, const Byte* stocke, TFicheRelationRessource& fiche, Integer numero,
+                         TypeGenreModif genre);
+bool ConvertirRelationEcrit(TFicheRelationRessource& fiche, Byte* stocke, Integer numero, TypeGenreModif genre);
+
+// --- changes ---------------------------------------------------------------------------
+
+bool CreerRelation(Cardinal ressource1, Cardinal ressource2);
+bool SupprimerRelationCourante();
+bool SupprimerRelationsEntre(Cardinal ressource1, Cardinal ressource2);
+void SupprimerRelationsDeRessource(Cardinal ressource, bool sansClasses);
+// Copies the current resource's code and name into its relations.
+void ModifierNomsRelationsRessource();
+
+// --- lookups (the resource table's current record is kept) -----------------------------
+
+bool ExisteRelation(Cardinal ressource1, Cardinal ressource2);
+bool ExisteRelationPropre(Cardinal ressource);
+bool SontRessourcesLiees(Cardinal a, Cardinal b);
+// Positions the relations table on member <- group (index 2).
+bool ChercherRelationDeGroupe(Cardinal membre, Byte genreMembre, Cardinal groupe);
+bool EstMembreDUnGroupe(Byte genre, Cardinal ressource);
+bool RelationPropreActive(bool classe);
+bool EstDansClasseAvecRelationPropre(Cardinal ressource, Byte genre, Byte genreMembre);
+Cardinal ClasseDeRessourceCourante();
+Cardinal ClasseDeRessource(Cardinal numero);
+Cardinal GroupeDeSalleCourante();
+Cardinal GroupeDeSalle(Cardinal numero);
+Cardinal RessourceDeRattachementCourante();
+Cardinal RessourceDeRattachement(Cardinal numero);
+bool AllerRessourceDeRattachement();
+bool AllerRessourceDeRattachementDe(Cardinal numero);
+bool AllerRessourceDeRelation(Cardinal relation);
+bool AllerRelationDeRang(Byte genre, Integer mode, Integer rang);
+Integer CompterRelations(Byte genreMembre, Integer mode);
+Integer NombreRelationsDe(Byte genre);
+
+// --- walks (the routine answers true to stop; the walk answers that) -----------------
+
+using TRoutineRessource = std::function<bool()>;  // called with the resource current
+
+bool PourChaqueRessourceFille(bool descendre, const TRoutineRessource& routine);
+Integer NombreRessourcesFilles();
+bool PourChaqueRessourceFilleDeGenre(Byte genre, Integer partitionExclue, const TRoutineRessource& routine);
+bool PourChaqueRessourceMere(Byte genre, const TRoutineRessource& routine);
+bool PourChaqueMembreDuGroupe(Cardinal groupe, const TRoutineRessource& routine);
+bool PourChaqueMembreDuGroupeCourant(const TRoutineRessource& routine);
+Integer NombreMembresDuGroupe(Cardinal groupe);
+std::string TexteMembresDuGroupe(const std::string& separateur);
+bool PourChaqueGroupeDeRessource(Byte genre, Cardinal ressource, const TRoutineRessource& routine);
+bool PourChaqueGroupeDeRessourceCourante(const TRoutineRessource& routine);
+bool PourChaqueGroupeDeRessourceBis(Byte genre, Cardinal ressource, const TRoutineRessource& routine);
+bool PourChaqueGroupeDeRessourceCouranteBis(const TRoutineRessource& routine);
+// Called with the relation current.
+bool PourChaqueRelationDeLaRessourceCourante(const std::function<bool()>& routine, bool sansClasses);
+bool PourChaqueRelationDeGroupe(Integer mode, const std::function<bool()>& routine);
+// Adds resource 2 of each listed relation into a sorted list.
+void AjouterRessourcesRattachees(const TypeTableIndices& relations, TypeTableIndices& ressources);

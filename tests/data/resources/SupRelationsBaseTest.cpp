@@ -1,0 +1,129 @@
+// The relations and sites tables in a library base: an old relation file
+// loads against its resources and is written back in the current layout;
+// sites and travel records go through their files and back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseDeTest.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<Byte> Fixture(const std::string& nom) {
+  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
+  std::ifstream f(chemin, std::ios::binary);
+  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
+  std::ofstream f(chemin, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
+}
+
+class TBaseRelations : public TNetBase {
+ public:
+  TBaseRelations()
+      : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
+          return new nettest::TControleTest(b, c);
+        }) {}
+  ~TBaseRelations() override { OublierTables(); }
+  void DeclarerTables(const TypeVersionBase&) override {
+    if (!Ressources()) CreerTableRessources();
+    if (!TableSites()) SitesInstance()->CreerTables();
+    if (!RelationsRessources()) CreerTableRelationsRessources();
+    DeclarerTableRessources();
+    SitesInstance()->DeclarerTables();
+    DeclarerTableRelationsRessources();
+  }
+  TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
+};
+
+class SupRelationsBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConnecteEstAdministrateurHook = [] { return false; };
+    CompteurIdentifiantsRessources = CompteurIdentifiantsSites = CompteurIdentifiantsTrajets = 0;
+    ReferencesRessource = {};
+    FabriqueNetBaseHook = [] { return new TBaseRelations(); };
+  }
+  void TearDown() override {
+    ConnecteEstAdministrateurHook = nullptr;
+    LibererTableRelationsRessources();
+    LibererSitesInstance();
+    LibererTableRessources();
+    for (Integer slot : {NT_RES, NT_RLR, NT_SIT, NT_TSI}) NumerosTables[slot] = 0;
+    ReferencesRessource = {};
+  }
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+};
+
+TEST_F(SupRelationsBase, UnFichierDeRelationsAncienSeRelitEtSeReecritEnDispositionCourante) {
+  auto* base = static_cast<TBaseRelations*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  Ecrire(dir.File("PLAN.RES"), Fixture("base_3_1_13.RES"));
+  Ecrire(dir.File("PLAN.RLR"), Fixture("base_3_1_13.RLR"));
+  base->ChangerVersion({"Test", 3, 1, 13, 0});
+  ASSERT_EQ(base->Table(NumerosTables[NT_RES])->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(base->Table(NumerosTables[NT_RLR])->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(XiNombreFiches(Ressources()), 2u);
+  ASSERT_EQ(XiNombreFiches(RelationsRessources()), 2u);
+  ASSERT_TRUE(AllerRessource(GenreProfesseur, "C1", "Durand", "Paul"));
+  const Cardinal durand = XiNumeroCourant(Ressources());
+  EXPECT_TRUE(ExisteRelationPropre(durand));
+  XiLire(RelationsRessources(), 2);
+  EXPECT_EQ(LireChaineCourte(RelationsRessources()->Nom2, 30), "Martin");
+  EXPECT_EQ(RelationsRessources()->Listee, 1);
+
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RLR")), Fixture("base_resauvee.RLR"));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RES")).size(), 3u * TailleStockeeRessource);
+}
+
+TEST_F(SupRelationsBase, LesSitesEtLeursTrajetsFontLAllerRetourParLeursFichiers) {
+  TraduireCleHook = [](const std::string& cle, Integer) {
+    return cle == "SupEtatNomSiteDefaut" ? std::string("Principal") : std::string();
+  };
+  auto* base = static_cast<TBaseRelations*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  CreerSitesParDefaut();
+  ASSERT_TRUE(CreerSite("Nord", 0x112233));
+  ASSERT_TRUE(CreerSite("Sud", 0x445566));
+  ASSERT_TRUE(ModifierValeurTrajetNumero(TrajetEntre(2, 3), TrajetPasAvantSemaine));
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const std::vector<Byte> sit = testsupport::ReadFileBytes(dir.File("PLAN.SIT"));
+  const std::vector<Byte> tsi = testsupport::ReadFileBytes(dir.File("PLAN.TSI"));
+  ASSERT_EQ(sit.size(), 4u * TailleStockeeSite);
+  ASSERT_EQ(tsi.size(), 7u * TailleStockeeTrajet);
+  EXPECT_EQ(LireChaineCourte(sit.data() + 2 * TailleStockeeSite + 4, 30), "Nord");
+  EXPECT_EQ(GetLEInt32(sit.data() + 2 * TailleStockeeSite + 36), 0x112233);
+
+  // Read back into empty tables: the same sites, pairs and values.
+  LibererSitesInstance();
+  CompteurIdentifiantsSites = CompteurIdentifiantsTrajets = 0;
+  SitesInstance()->CreerTables();
+  ASSERT_EQ(base->Table(NumerosTables[NT_SIT])->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(base->Table(NumerosTables[NT_TSI])->Fichier()->Lire(nullptr, true), nullptr);
+  EXPECT_EQ(NombreDeSites(), 3);
+  EXPECT_EQ(NombreDeTrajets(), 6);
+  EXPECT_EQ(CompteurIdentifiantsSites, 3u);
+  EXPECT_EQ(CompteurIdentifiantsTrajets, 6u);
+  ASSERT_TRUE(AllerSiteNom("Nord"));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(AllerSiteNom("Sud"));
+  const Cardinal sud = XiNumeroCourant(TableSites());
+  EXPECT_EQ(ValeurDeTrajet(TrajetEntre(nord, sud)), TrajetPasAvantSemaine);
+  EXPECT_EQ(ValeurDeTrajet(TrajetEntre(sud, nord)), 0);
+  TraduireCleHook = nullptr;
+}
+
+}  // namespace
