@@ -14,13 +14,13 @@
 
 #include "platform/Classes.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/TreeView.h"  // TSortType, shared with tree views
 
 class TCustomImageList;
 class TCustomListView;
 class TListItems;
 
 enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
-enum TSortType { stNone, stData, stText, stBoth };
 enum TItemChange { ctText, ctImage, ctState };
 enum TDisplayCode { drBounds, drIcon, drLabel, drSelectBounds };
 enum TCustomDrawStateItem { cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot };

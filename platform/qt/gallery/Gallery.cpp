@@ -7,8 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Buttons.h"
+#include "platform/qt/CheckLst.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/Spin.h"
 #include "platform/qt/EntryFields.h"
 #include "platform/qt/TreeView.h"
 #include "platform/qt/ComCtrls.h"
@@ -227,6 +232,76 @@ void ControlsForm() {
   f->Free();
 }
 
+// A form with a menu bar, a report list beside a splitter, a radio group,
+// a check list, a spin edit, a date picker, bitmap buttons and a status bar.
+void ListsForm() {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 460, 300);
+  f->Font()->SetName("Tahoma");
+  auto* menu = new TMainMenu(f);
+  for (const char* caption : {"&Fichier", "&Edition", "&Affichage", "&Aide"}) {
+    TMenuItem* top = NewItem(caption, 0, false, true, nullptr);
+    top->Add(NewItem("&Ouvrir...", ShortCut('O', {ssCtrl}), false, true, nullptr));
+    menu->Items()->Add(top);
+  }
+  f->SetMenu(menu);
+  auto* status = Add<TStatusBar>(f, 0, 0, 0, 19);
+  status->Panels()->Add()->SetText("3 salles");
+  status->Panels()->Items(0)->SetWidth(120);
+  status->Panels()->Add()->SetText("Semaine 36");
+  auto* list = Add<TListView>(f, 0, 0, 230, 0);
+  list->SetAlign(alLeft);
+  list->SetViewStyle(vsReport);
+  list->RowSelect = true;
+  list->SetGridLines(true);
+  list->SetCheckboxes(true);
+  list->Columns()->Add()->SetCaption("Salle");
+  list->Columns()->Items(0)->SetWidth(110);
+  TListColumn* places = list->Columns()->Add();
+  places->SetCaption("Places");
+  places->SetAlignment(taRightJustify);
+  places->SetAutoSize(true);
+  const char* rooms[][2] = {{"Amphithéâtre", "180"}, {"Salle 101", "32"}, {"Salle 102", "28"}, {"Labo B", "16"}};
+  for (auto& r : rooms) {
+    TListItem* it = list->Items()->Add();
+    it->SetCaption(r[0]);
+    it->SubItems()->Add(r[1]);
+  }
+  list->Items()->Item(1)->SetSelected(true);
+  list->Items()->Item(2)->SetChecked(true);
+  list->HideSelection = false;
+  auto* split = Add<TSplitter>(f, 240, 0, 4, 0);
+  split->SetAlignment(alLeft);
+  split->Beveled = true;
+  auto* right = Add<TPanel>(f, 300, 0, 0, 0);
+  right->SetAlign(alClient);
+  right->SetBevelOuter(bvNone);
+  right->SetCaption("");
+  auto* radios = Add<TRadioGroup>(right, 6, 4, 210, 64);
+  radios->SetCaption("Affichage");
+  radios->SetColumns(2);
+  for (const char* s : {"Jour", "Semaine", "Mois", "Année"}) radios->Items()->Add(s);
+  radios->SetItemIndex(1);
+  auto* checks = Add<TCheckListBox>(right, 6, 74, 120, 70);
+  for (const char* s : {"Lundi", "Mardi", "Mercredi", "Jeudi"}) checks->Items()->Add(s);
+  checks->SetChecked(0, true);
+  checks->SetChecked(2, true);
+  auto* spin = Add<TSpinEdit>(right, 134, 74, 80, 21);
+  spin->SetMaxValue(52);
+  spin->SetMinValue(1);
+  spin->SetValue(36);
+  auto* date = Add<TDateTimePicker>(right, 134, 102, 80, 21);
+  date->SetDate(EncodeDate(2026, 9, 7));
+  auto* ok = Add<TBitBtn>(right, 40, 170, 80, 25);
+  ok->SetKind(bkOK);
+  auto* cancel = Add<TBitBtn>(right, 126, 170, 80, 25);
+  cancel->SetKind(bkCancel);
+  f->Show();
+  Save(f, "lists");
+  f->Free();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,5 +315,6 @@ int main(int argc, char** argv) {
   DialogForm();
   CanvasForm();
   ControlsForm();
+  ListsForm();
   return 0;
 }
