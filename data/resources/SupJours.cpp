@@ -21,8 +21,6 @@ Integer JourDeDate(TDateTime date) {
   return ((jour + 5) % 7 + 7) % 7 + 1;
 }
 
-Integer JourPrecedentNumero(Integer jour) { return jour - 1; }
-
 Integer JourVersJourSemaine(Integer jour) {
   if (jour >= 2 && jour <= 6) return jour;
   return jour == 7 ? 0 : 1;

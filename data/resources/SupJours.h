@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/ServicesDonnees.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -14,8 +15,8 @@
 
 // The day number 1..7 of a date (Monday = 1).
 Integer JourDeDate(TDateTime date);
-// The number minus 1 (no wrap).
-Integer JourPrecedentNumero(Integer jour);
+// JourPrecedentNumero (the number minus 1, no wrap) comes from
+// framework/ServicesDonnees.h, which the lower layers use too.
 // To the Sunday-first numbering: 2..6 unchanged, 7 gives 0, anything else 1.
 Integer JourVersJourSemaine(Integer jour);
 // The date of day `jour` in the Monday-to-Sunday week of `date`.
