@@ -9,6 +9,7 @@
 #include "netlib/NetDonnee.h"
 #include "netlib/NetFormatter.h"
 #include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
@@ -343,9 +344,22 @@ bool TNetFichierParametres::GetInterface(const TGUID& iid, void** obj) {
   return InterfaceEntry<INetFichierParametres>(this, iid, obj) || TNetFichier::GetInterface(iid, obj);
 }
 
+// The parameters follow the header of a library database file and begin
+// any other file. A damaged file fails here; it never raises.
 TErreur* TNetFichierParametres::LireParametresFichier() {
   if (!AvecParametres() || !FichierReseau()) return nullptr;
-  return LireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
+  TStream* flux = FichierReseau()->Flux();
+  try {
+    Byte debut[2] = {0, 0};
+    flux->SetPosition(0);
+    const bool database = flux->Read(debut, 2) == 2 && GetLEInt16(debut) == MagicNetDatabase;
+    flux->SetPosition(database ? TailleEnteteNetDatabase : 0);
+    return LireParametres(FichierReseau()->Formateur(), 0x7FFFFFFF);
+  } catch (const Exception& ex) {
+    TErreur* e = new TErreur(Format("%s : Erreur de lecture", {NomFichier()}));
+    e->AjouterFils(new TErreur(ex.Message));
+    return e;
+  }
 }
 
 // The parameters begin the file in every format (the library database

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "netlib/BaseDeTest.h"
 #include "support/TestSupport.h"
 
@@ -74,6 +76,58 @@ TEST_F(NetFichierTest, AWriteCutShortLeavesThePreviousFiles) {
   CreerTable();
   ASSERT_EQ(base->Lire(), nullptr);
   EXPECT_EQ(XiNombreFiches(Table), 3u);
+}
+
+// The control file is the base's lock: rewriting it while it is held never
+// lets another process in, and the lock is still held afterwards.
+TEST_F(NetFichierTest, RewritingTheHeldControlFileKeepsTheBaseLocked) {
+  base->Controle()->Ouvrir(false, 1, 0);
+  ASSERT_TRUE(base->Controle()->EstOuverte());
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_TRUE(base->Controle()->EstOuvert());
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    TNetControleBase c(nullptr, CreerFormatterBinaire);
+    (void)c.SetNomFichier(dir.File("PLAN.SMP"), true);
+    c.Ouvrir(false, 1, 0);
+    _exit(c.EstOuverte() ? 1 : 0);
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "another process opened a base held open";
+  base->Controle()->FermerControle(true);
+}
+
+// Closing a nested opening writes the control file's parameters back. A
+// library database file keeps its header and its data blocks: the file is
+// written whole in its own format, never its parameters over its start.
+TEST_F(NetFichierTest, ParametersWrittenBackKeepALibraryDatabaseFileWhole) {
+  ASSERT_TRUE(base->EnregistrerSous(dir.File("PLAN.OWK"), true));
+  const auto avant = ReadFileBytes(dir.File("PLAN.OWK"));
+  ASSERT_GE(avant.size(), 276u);
+  base->Controle()->Ouvrir(false, 1, 0);
+  base->Controle()->Ouvrir(false, 1, 0);
+  base->Controle()->FermerControle(false);  // the second-level close writes the parameters
+  EXPECT_TRUE(base->Controle()->EstOuverte());
+  base->Controle()->FermerControle(false);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.OWK")), avant);
+}
+
+// A control file whose parameters cannot be read still opens (the base stays
+// locked), and the damage is answered rather than raised.
+TEST_F(NetFichierTest, DamagedParametersNeitherRaiseNorLeaveTheBaseUnlocked) {
+  {
+    std::ofstream f(dir.File("PLAN.SMP"), std::ios::binary | std::ios::trunc);
+    f << "\xff\xff\xff\x7f";  // a text of 2 GB announced
+  }
+  EXPECT_NO_THROW(base->Controle()->Ouvrir(false, 1, 0));
+  EXPECT_TRUE(base->Controle()->EstOuverte());
+  TErreur* e = base->Controle()->LireParametresFichier();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(MessageDe(e), dir.File("PLAN.SMP") + " : Erreur de lecture");
+  base->Controle()->FermerControle(true);
 }
 
 }  // namespace
