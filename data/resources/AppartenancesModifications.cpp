@@ -16,13 +16,8 @@ TFicheRelationRessourceEleve* R() { return RelationsRessourceEleve(); }
 
 bool EstClasseOuPartie(Byte genre) { return genre >= GenreClasse && genre <= GenrePartieOption; }
 
-bool GestionParEleves() {
-  return ServicesAppartenances.GestionParEleves && ServicesAppartenances.GestionParEleves();
-}
-
-bool LienSelonAutresClasses() {
-  return ServicesAppartenances.LienSelonAutresClasses && ServicesAppartenances.LienSelonAutresClasses();
-}
+bool GestionParEleves() { return appartenances::GestionParEleves(); }
+bool LienSelonAutresClasses() { return appartenances::LienSelonAutresClasses(); }
 
 // The links-follow-students byte of a class (slot C of the resource).
 bool LiensSelonEleves(Cardinal classe) {

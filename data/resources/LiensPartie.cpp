@@ -223,7 +223,7 @@ void RendreLiensObligatoires() {
   if (!L() || !Ressources()) return;
   TEmpilementTraitement traitement(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES);
   const std::vector<std::pair<Cardinal, Cardinal>> paires = Paires();
-  const bool autresClasses = ServicesAppartenances.LienSelonAutresClasses && ServicesAppartenances.LienSelonAutresClasses();
+  const bool autresClasses = appartenances::LienSelonAutresClasses();
   std::vector<Cardinal> classes;
   auto retenir = [&] {
     const TFicheRessource& c = *Ressources();

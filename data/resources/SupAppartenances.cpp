@@ -7,6 +7,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances_p.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "database/ComparaisonsCles.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -162,6 +163,8 @@ bool AllerRelationRessourceEleveNumeroReseau(Integer adresse) {
 }
 
 void CreerTableLiensPartie() {
+  // Switching management by students off drops the links between classes.
+  ServicesParametres.SupprimerLiensEntreClasses = SupprimerLiensEntreClassesDifferentes;
   auto& u = UniteLiensPartie;
   u.CreerTable(3);
   DeclarerIndex(u, 1, true, {{offsetof(LPP, RessourceA), ComparerCardinal}, {offsetof(LPP, RessourceB), ComparerCardinal}});
@@ -419,6 +422,16 @@ namespace appartenances {
 Cardinal Rattachement(Cardinal ressource) {
   return ServicesAppartenances.RessourceDeRattachement ? ServicesAppartenances.RessourceDeRattachement(ressource)
                                                        : ressource;
+}
+
+bool LienSelonAutresClasses() {
+  const auto& s = ServicesAppartenances.LienSelonAutresClasses;
+  return s ? s() : ParametresBase()->LienSelonAutresClasses();
+}
+
+bool GestionParEleves() {
+  const auto& s = ServicesAppartenances.GestionParEleves;
+  return s ? s() : ParametresEtablissement.GestionParEleves;
 }
 
 void Groupes(Cardinal ressource, TypeTableIndices& groupes) {

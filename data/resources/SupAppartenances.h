@@ -62,7 +62,7 @@ struct TServicesAppartenances {
   // signalling it when it changed. Default: nothing.
   std::function<void(Cardinal groupe)> RecalculerEffectifGroupe;
   // The base parameters link-by-other-classes and management-by-students.
-  // Default: off.
+  // Default: those of the base parameters (SupParametres.h).
   std::function<bool()> LienSelonAutresClasses;
   std::function<bool()> GestionParEleves;
   // The courses of a resource whose link weeks meet the course's weeks,

@@ -9,6 +9,9 @@ namespace appartenances {
 // The carrying class of a resource through the relations' service; without
 // it every resource carries itself.
 Cardinal Rattachement(Cardinal ressource);
+// The base parameters, through the services when given.
+bool LienSelonAutresClasses();
+bool GestionParEleves();
 // Inserts the groups that contain a resource (none without the service).
 void Groupes(Cardinal ressource, TypeTableIndices& groupes);
 // Inserts (sorted) the students of a resource's memberships of one kind.

@@ -8,6 +8,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -214,6 +215,16 @@ TEST_F(SupAppartenancesTest, UnLienAvecUneOptionNEstJamaisObligatoire) {
   EXPECT_FALSE(Obligatoire(p1, p2));
   EXPECT_TRUE(SupprimerLiensPartiesDeRessource(p1, false));
   EXPECT_EQ(XiNombreFiches(LiensPartie()), 0u);
+}
+
+TEST_F(SupAppartenancesTest, SansGestionParElevesLesLiensEntreClassesDisparaissent) {
+  ParametresEtablissement.GestionParEleves = true;
+  ASSERT_TRUE(CreerLienPartieEntreRessources(p1, q1, true));
+  ASSERT_TRUE(CreerLienPartieEntreRessources(p1, p2, true));
+  EXPECT_TRUE(ModifierGestionParEleves(false));
+  EXPECT_FALSE(ExisteLienPartie(p1, q1));
+  EXPECT_TRUE(Obligatoire(p1, p2));
+  EXPECT_EQ(XiNombreFiches(LiensPartie()), 2u);
 }
 
 TEST_F(SupAppartenancesTest, ConflitHoraire) {
