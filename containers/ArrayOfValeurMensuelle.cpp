@@ -1,17 +1,10 @@
 #include "containers/ArrayOfValeurMensuelle.h"
 
 #include "framework/CustomSerializable.h"
+#include "framework/ServicesDonnees.h"
 #include "platform/SysUtils.h"
 
 Q_INSCRIRE_CLASSES(TFixedArrayOfValeurMensuelle, TFixedArrayOfValeurMensuelleZV)
-
-namespace {
-
-// The day's offset from the first day of the week (day number 1 gives 0),
-// as the timetable data count days.
-Integer JourPrecedentNumero(Integer jour) { return jour - 1; }
-
-}  // namespace
 
 Integer TFixedArrayOfValeurMensuelle::Valeur(Byte rang) const {
   Integer r = rang & 0x7F;
