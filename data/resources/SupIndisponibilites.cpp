@@ -1,0 +1,226 @@
+#include "data/resources/SupIndisponibilites.h"
+
+#include <cstring>
+
+#include "data/resources/PileTraitements.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupRessource.h"
+#include "database/ComparaisonsCles.h"
+#include "netlib/NetBase.h"
+#include "platform/ByteOrder.h"
+
+TUniteTable<TFicheIndisponibilite> UniteIndisponibilites("SupDisponibiliteRessource", NT_IRS);
+std::function<bool(Integer&, Integer&)> ConvertirPlagePlacesHook;
+std::function<bool(Cardinal, Byte, Integer, Integer, const TypeDomaineHebdomadaire&, bool)> OperationPlageHook;
+
+namespace {
+
+const TDispositionStockee Dispositions[] = {
+    {{3, 0, 3, 0}, 3, 20},
+    {{0, 0, 0, 0}, 0, 24},
+};
+
+TFicheIndisponibilite* F() { return Indisponibilites(); }
+
+void AjouterMAJ() {
+  if (F() && ReferencesRessource.AjouterRessourceMAJ && F()->Ressource != 0) {
+    ReferencesRessource.AjouterRessourceMAJ(F()->Ressource);
+  }
+}
+
+Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
+
+}  // namespace
+
+std::span<const TDispositionStockee> DispositionsIndisponibilite() { return Dispositions; }
+
+void CreerIndisponibilitesParDefaut() { TEmpilementTraitement t(0x801D0000u); }
+
+void LibererTableIndisponibilites() { UniteIndisponibilites.LibererTable(); }
+
+void CreerTableIndisponibilites() {
+  UniteIndisponibilites.CreerTable(2);
+  void* t = UniteIndisponibilites.Handle();
+  auto* f = static_cast<TFicheIndisponibilite*>(t);
+  XiDeclarerIndex(t, 1, 2, false);
+  XiDeclarerCle(t, 1, 1, &f->Ressource, 4, ComparerCardinal);
+  XiDeclarerCle(t, 1, 2, &f->Type, 1, ComparerOctets);
+  XiDeclarerIndex(t, 2, 1, false);
+  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
+}
+
+bool LireIndisponibiliteStockee(std::size_t rang, const Byte* s, TFicheIndisponibilite& f, Integer numero) {
+  if (rang > 1) return false;
+  std::memset(static_cast<void*>(&f), 0, sizeof f);
+  f.Adresse = numero;
+  const bool ancien = rang == 0;
+  f.Type = ancien ? 1 : s[4];
+  f.PremierePlace = GetLEInt32(s + (ancien ? 4 : 8));
+  f.DernierePlace = GetLEInt32(s + (ancien ? 8 : 12));
+  std::memcpy(f.Semaines.Octets, s + (ancien ? 12 : 16), 7);
+  // The resource by its stored address; a record of a resource that no
+  // longer exists is refused rather than given another resource.
+  Cardinal ressource = 0;
+  if (Ressources()) {
+    UniteRessources.SauverPointeur();
+    if (AllerRessourceNumeroReseau(GetLEInt32(s))) ressource = XiNumeroCourant(Ressources());
+    UniteRessources.RestaurerPointeur();
+  }
+  if (ressource == 0) return false;
+  f.Ressource = ressource;
+  const bool conversion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(3);
+  if (conversion && ConvertirPlagePlacesHook && !ConvertirPlagePlacesHook(f.PremierePlace, f.DernierePlace)) {
+    f.Ressource = 0;  // left without resource: not placed in the new grid
+  }
+  return true;
+}
+
+bool EcrireIndisponibiliteStockee(const TFicheIndisponibilite& f, Byte* s) {
+  std::memset(s, 0, TailleStockeeIndisponibilite);
+  PutLEInt32(s, f.Ressource != 0 ? NumeroReseauRessource(f.Ressource) : 0);
+  s[4] = f.Type;
+  PutLEInt32(s + 8, f.PremierePlace);
+  PutLEInt32(s + 12, f.DernierePlace);
+  std::memcpy(s + 16, f.Semaines.Octets, 7);
+  return true;
+}
+
+void DeclarerTableIndisponibilites() {
+  const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
+  TProceduresNetXi p;
+  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
+    return g == GM_Suppression ||
+           LireIndisponibiliteStockee(rang, static_cast<const Byte*>(s), *static_cast<TFicheIndisponibilite*>(c), n);
+  };
+  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
+    if (g == GM_Suppression) return true;
+    auto* f = static_cast<TFicheIndisponibilite*>(s);
+    f->Adresse = n;
+    return EcrireIndisponibiliteStockee(*f, static_cast<Byte*>(c));
+  };
+  p.AllerAAdresse = AllerIndisponibiliteAAdresse;
+  p.AvantApplication = [](const Byte*, void*, TypeGenreModif g) {
+    if (g == GM_Suppression) AjouterMAJ();
+  };
+  p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) {
+    if (g != GM_Suppression) AjouterMAJ();
+  };
+  p.ApresSignalement = [](TypeGenreModif, Integer) { AjouterMAJ(); };
+  UniteIndisponibilites.Declarer(Dispositions[rang].Taille, ".IRS", p);
+}
+
+void SauverPointeurIndisponibilite() { UniteIndisponibilites.SauverPointeur(); }
+void RestaurerPointeurIndisponibilite() { UniteIndisponibilites.RestaurerPointeur(); }
+bool AllerIndisponibiliteAAdresse(Integer adresse) { return UniteIndisponibilites.AllerAAdresse(adresse, 2); }
+
+bool PourChaqueDisponibiliteRessource(const std::function<bool()>& routine, Byte type,
+                                      const TypeDomaineHebdomadaire& semaines, bool toutes) {
+  const Cardinal ressource = RessourceCourante();
+  if (!F() || ressource == 0) return false;
+  return UniteIndisponibilites.PourChaqueDepuis(
+      1,
+      [ressource, type] {
+        F()->Ressource = ressource;
+        F()->Type = type;
+      },
+      [ressource, type] { return F()->Ressource == ressource && F()->Type == type; },
+      [&] {
+        if (!toutes && (F()->Semaines * semaines).EstVide()) return false;
+        const Cardinal fiche = XiNumeroCourant(F());
+        const bool arret = routine();
+        // The routine may move the resources' and the records' current
+        // records: both are read back.
+        XiLire(Ressources(), ressource);
+        XiLire(F(), fiche);
+        return arret;
+      });
+}
+
+bool AjouterIndisponibilite(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
+                            const TypeDomaineHebdomadaire& semaines) {
+  if (!F() || ressource == 0) return false;
+  UniteIndisponibilites.ViderTampon();
+  F()->Ressource = ressource;
+  F()->Type = type;
+  F()->PremierePlace = premiere;
+  F()->DernierePlace = derniere;
+  F()->Semaines = semaines;
+  return UniteIndisponibilites.Ajouter();
+}
+
+std::vector<TRectangleIndisponibilite> IndisponibilitesRessourceCourante() {
+  std::vector<TRectangleIndisponibilite> r;
+  for (Byte type : {Byte(1), Byte(0)}) {
+    PourChaqueDisponibiliteRessource(
+        [&r] {
+          r.push_back({F()->Type, F()->PremierePlace, F()->DernierePlace, F()->Semaines});
+          return false;
+        },
+        type, TypeDomaineHebdomadaire{}, true);
+  }
+  return r;
+}
+
+void CopierIndisposModeleRessource() {
+  const Cardinal cible = RessourceCourante();
+  if (!F() || cible == 0) return;
+  UniteRessources.SauverPointeur();
+  std::vector<TRectangleIndisponibilite> modele;
+  if (AllerPremiereRessourceDeGenre(TGenreRessource(Ressources()->Genre)) && RessourceCourante() != cible) {
+    modele = IndisponibilitesRessourceCourante();
+  }
+  UniteRessources.RestaurerPointeur();
+  for (const TRectangleIndisponibilite& r : modele) {
+    AjouterIndisponibilite(cible, r.Type, r.PremierePlace, r.DernierePlace, r.Semaines);
+  }
+}
+
+void CalculerDisponibiliteRessourceCourante(bool marquer, const TypeDomaineHebdomadaire& semaines,
+                                            const std::function<void()>& routine) {
+  const bool multiple = Ressources() && RessourceCourante() != 0 && Ressources()->Genre == GenreSalle &&
+                        Ressources()->SlotA > 1;
+  CalculerDisponibiliteRessource(marquer ? IndisponibilitesRessourceCourante() : std::vector<TRectangleIndisponibilite>{},
+                                 marquer, multiple, semaines, routine);
+}
+
+std::vector<std::pair<Integer, Integer>> PlagesRectangle(Integer d1, Integer f, Integer d2, Integer l,
+                                                         Integer places) {
+  std::vector<std::pair<Integer, Integer>> plages;
+  if (places <= 0 || d2 < d1) return plages;
+  if (d1 == d2 || (f == 0 && l == places - 1)) {
+    plages.emplace_back(d1 * places + f, d2 * places + l);
+  } else {
+    for (Integer jour = d1; jour <= d2; ++jour) plages.emplace_back(jour * places + f, jour * places + l);
+  }
+  return plages;
+}
+
+namespace {
+
+Integer AppliquerRectangle(Cardinal code, bool ajouter, Byte type, const TypeDomaineHebdomadaire& semaines,
+                           Integer d1, Integer f, Integer d2, Integer l) {
+  const Cardinal ressource = RessourceCourante();
+  if (ressource == 0) return 2;
+  TEmpilementTraitement traitement(code);
+  if (RessourceInaccessibleHook && RessourceInaccessibleHook(ressource)) return 2;
+  Integer resultat = 0;
+  for (auto [premiere, derniere] : PlagesRectangle(d1, f, d2, l, PlacesParJour())) {
+    bool fait;
+    if (OperationPlageHook) fait = OperationPlageHook(ressource, type, premiere, derniere, semaines, ajouter);
+    else fait = ajouter && AjouterIndisponibilite(ressource, type, premiere, derniere, semaines);
+    if (!fait && !ajouter) resultat = 3;
+  }
+  return resultat;
+}
+
+}  // namespace
+
+Integer ModifierIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f,
+                                         Integer d2, Integer l) {
+  return AppliquerRectangle(0x801D0001u, true, type, semaines, d1, f, d2, l);
+}
+
+Integer SupprimerIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1,
+                                          Integer f, Integer d2, Integer l) {
+  return AppliquerRectangle(0x801D0003u, false, type, semaines, d1, f, d2, l);
+}

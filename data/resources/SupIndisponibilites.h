@@ -1,0 +1,87 @@
+// Resource unavailabilities and wishes (".IRS"): rectangles of places of
+// the week (a first and a last place) over a set of weeks, for one
+// resource; type 1 an unavailability, type 0 a wish not to be used.
+// Follows the common shape of data/resources/UniteTable.h.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "containers/TableIndices.h"
+#include "data/resources/SupDisponibilites.h"
+#include "data/resources/UniteTable.h"
+#include "netlib/Droits.h"
+
+struct TFicheIndisponibilite {
+  Integer Adresse;
+  Byte Type;            // 1 unavailable, 0 wish
+  Cardinal Ressource;   // record number; 0 when the record could not be placed in the grid
+  Integer PremierePlace;
+  Integer DernierePlace;
+  TypeDomaineHebdomadaire Semaines;
+};
+
+extern TUniteTable<TFicheIndisponibilite> UniteIndisponibilites;
+inline TFicheIndisponibilite* Indisponibilites() { return UniteIndisponibilites.Fiche(); }
+constexpr Integer TailleStockeeIndisponibilite = 24;
+
+void CreerIndisponibilitesParDefaut();  // records its code, creates nothing
+void LibererTableIndisponibilites();
+// Indexes: 1 (resource, type), 2 address.
+void CreerTableIndisponibilites();
+void DeclarerTableIndisponibilites();
+void SauverPointeurIndisponibilite();
+void RestaurerPointeurIndisponibilite();
+bool AllerIndisponibiliteAAdresse(Integer adresse);
+
+// Layouts: below 3.0.3, 20 bytes (no type: read as unavailabilities);
+// current 24 bytes. The reader refuses a record whose resource does not
+// exist.
+std::span<const TDispositionStockee> DispositionsIndisponibilite();
+bool LireIndisponibiliteStockee(std::size_t rang, const Byte* stocke, TFicheIndisponibilite& fiche, Integer numero);
+bool EcrireIndisponibiliteStockee(const TFicheIndisponibilite& fiche, Byte* stocke);
+
+// While a base is converted, a stored place range is moved to the base's
+// current grid (the courses' business); false when it cannot be. Default:
+// kept as stored.
+extern std::function<bool(Integer& premiere, Integer& derniere)> ConvertirPlagePlacesHook;
+
+// The current resource's records of a type whose weeks meet the week set
+// (every record of the type with `toutes`), in index 1 order; the current
+// resource and record are read back after each call and at the end.
+bool PourChaqueDisponibiliteRessource(const std::function<bool()>& routine, Byte type,
+                                      const TypeDomaineHebdomadaire& semaines, bool toutes);
+// Adds an unavailability record for a resource (no treatment code).
+bool AjouterIndisponibilite(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
+                            const TypeDomaineHebdomadaire& semaines);
+// Copies onto the current resource every record of its kind's model
+// resource (the first of the kind in name order).
+void CopierIndisposModeleRessource();
+// The records of the current resource, both types.
+std::vector<TRectangleIndisponibilite> IndisponibilitesRessourceCourante();
+// The availability of the current resource over the week set (SupDisponibilites.h).
+void CalculerDisponibiliteRessourceCourante(bool marquer, const TypeDomaineHebdomadaire& semaines,
+                                            const std::function<void()>& routine);
+
+// The range operation on a resource's records (merging and splitting the
+// existing records; for type 1 first removing the wishes it covers): the
+// courses' business. Answers whether it was done. Default: a plain record.
+extern std::function<bool(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
+                          const TypeDomaineHebdomadaire& semaines, bool ajouter)>
+    OperationPlageHook;
+// Protected resources are refused through RessourceInaccessibleHook
+// (netlib/Droits.h).
+
+// The place ranges of a rectangle from day d1 place f to day d2 place l
+// (days counted from 0, `places` places a day): one range when d1 = d2 or
+// when it covers whole days, else one per day.
+std::vector<std::pair<Integer, Integer>> PlagesRectangle(Integer d1, Integer f, Integer d2, Integer l,
+                                                         Integer places);
+// Adds the rectangle to the current resource's records: 0 set, 2 refused
+// (resource protected).
+Integer ModifierIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f,
+                                         Integer d2, Integer l);
+// Removes it: 0 done, 2 refused, 3 a range operation failed.
+Integer SupprimerIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1,
+                                          Integer f, Integer d2, Integer l);
