@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/resources/RelationsRessources_p.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRelationsRessources.h"
 
 using namespace relations_p;
@@ -55,9 +56,10 @@ bool Courante(Byte& genre, Cardinal& numero) {
   return numero != 0;
 }
 
-std::vector<Cardinal> PartiesLiees(Cardinal partie) {
+std::vector<Cardinal> PartiesLieesA(Cardinal partie) {
   std::vector<Cardinal> r;
   if (ServicesRelations.PartiesLiees) ServicesRelations.PartiesLiees(partie, r);
+  else PartiesLiees(partie, r);
   return r;
 }
 
@@ -85,8 +87,8 @@ bool ExisteRelation(Cardinal r1, Cardinal r2) {
 bool ExisteRelationPropre(Cardinal ressource) { return ExisteRelation(ressource, ressource); }
 
 bool SontRessourcesLiees(Cardinal a, Cardinal b) {
-  return ExisteRelation(a, b) || ExisteRelation(b, a) ||
-         (ServicesRelations.ExisteLienPartie && ServicesRelations.ExisteLienPartie(a, b));
+  if (ExisteRelation(a, b) || ExisteRelation(b, a)) return true;
+  return ServicesRelations.ExisteLienPartie ? ServicesRelations.ExisteLienPartie(a, b) : ExisteLienPartie(a, b);
 }
 
 bool ChercherRelationDeGroupe(Cardinal membre, Byte genreMembre, Cardinal groupe) {
@@ -148,7 +150,10 @@ Cardinal RessourceDeRattachementCourante() {
   if (!Ressources()) return 0;
   const Cardinal courante = XiNumeroCourant(Ressources());
   if (courante == 0) return 0;
-  if (EstPartie(Ressources()->Genre)) return ClasseDeRessourceCourante();
+  if (EstPartie(Ressources()->Genre)) {
+    const Cardinal classe = ClasseDeRessourceCourante();
+    return classe != 0 ? classe : courante;  // a part whose class is unknown carries itself
+  }
   if (Ressources()->Genre == GenreSalle) {
     const Cardinal groupe = GroupeDeSalleCourante();
     if (groupe != 0) return groupe;
@@ -347,7 +352,7 @@ bool PourChaqueRessourceFille(bool descendre, const TRoutineRessource& routine) 
   if (EstPartie(genre)) {
     if (routine()) return true;
     const Cardinal classe = RessourceDeRattachement(numero);
-    for (Cardinal p : PartiesLiees(numero)) {
+    for (Cardinal p : PartiesLieesA(numero)) {
       if (p == numero || !EstRessourceExistante(p)) continue;
       if ((descendre || RessourceDeRattachement(p) == classe) && XiLire(Ressources(), p) && routine()) return true;
     }
@@ -362,7 +367,7 @@ bool PourChaqueRessourceFille(bool descendre, const TRoutineRessource& routine) 
     std::vector<Cardinal> liees;
     for (Cardinal p : filles) {
       if (!EstPartie(GenreDeRessource(p))) continue;
-      for (Cardinal l : PartiesLiees(p)) liees.push_back(l);
+      for (Cardinal l : PartiesLieesA(p)) liees.push_back(l);
     }
     std::sort(liees.begin(), liees.end());
     liees.erase(std::unique(liees.begin(), liees.end()), liees.end());
@@ -390,7 +395,7 @@ bool PourChaqueRessourceFilleDeGenre(Byte genreFille, Integer partitionExclue, c
   std::vector<Cardinal> visites;
   if (EstPartie(genre) && EstPartie(genreFille)) {
     visites.push_back(numero);
-    for (Cardinal p : PartiesLiees(numero)) visites.push_back(p);
+    for (Cardinal p : PartiesLieesA(numero)) visites.push_back(p);
   } else {
     visites = Deuxiemes(RelationsDepuis(
         1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero, f.Genre2 = genreFille; },

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/resources/MAJRessources.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/RelationsRessources_p.h"
+#include "data/resources/SupAppartenances.h"
 #include "database/ComparaisonsCles.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
@@ -64,6 +66,30 @@ Cardinal RessourceDAdresse(Integer adresse) {
 
 bool LireApplication(std::size_t rang, void* s, void* c, Integer n, TypeGenreModif g) {
   return ConvertirRelationLu(rang, static_cast<const Byte*>(s), *static_cast<F*>(c), n, g);
+}
+
+// What the resources and the memberships ask of the relations, filled when
+// the table is made.
+void RenseignerAutresUnites() {
+  ReferencesRessource.GroupeDeSalle = GroupeDeSalle;
+  ReferencesRessource.RessourcesPortees = [](Cardinal classe, TypeTableIndices& portees) {
+    const auto partie = [](Byte g) { return g == GenrePartieTD || g == GenrePartieOption; };
+    for (Cardinal n : relations_p::RelationsDepuis(
+             1, [&](F& f) { f.Genre1 = GenreClasse, f.Ressource1 = classe, f.Genre2 = GenrePartieTD; },
+             [&](const F& f) { return f.Genre1 == GenreClasse && f.Ressource1 == classe && partie(f.Genre2); })) {
+      F r{};
+      if (XiCopierFiche(RelationsRessources(), n, &r)) TableIndInsererTrie(r.Ressource2, portees);
+    }
+  };
+  ReferencesRessource.AjouterRessourceMAJ = AjouterRessourceMAJ;
+  ServicesAppartenances.RessourceDeRattachement = RessourceDeRattachement;
+  ServicesAppartenances.GroupesDeRessource = [](Cardinal ressource, TypeTableIndices& groupes) {
+    PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&groupes] {
+      TableIndInsererTrie(XiNumeroCourant(Ressources()), groupes);
+      return false;
+    });
+  };
+  ServicesAppartenances.RecalculerEffectifGroupe = RecalculerEffectifGroupe;
 }
 
 }  // namespace
@@ -138,6 +164,7 @@ void CreerTableRelationsRessources() {
   DeclarerIndex(10, false,
                 {CLE_OCTET(Listee), CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_ENTIER(CleC), CLE_ENTIER(CleB),
                  CLE_ENTIER(CleA)});
+  RenseignerAutresUnites();
 }
 
 void LibererTableRelationsRessources() { UniteRelationsRessources.LibererTable(); }
@@ -236,8 +263,9 @@ void ActualiserEffectif(Byte genre1, Cardinal r1, Cardinal r2, Integer signe) {
     Ressources()->EffectifCalcule = std::max<Integer>(0, Ressources()->EffectifCalcule + signe * effectif);
   } else {
     if (!XiLire(Ressources(), r2)) return;
-    Ressources()->EffectifCalcule =
-        ServicesRelations.NombreElevesRessourceCourante ? ServicesRelations.NombreElevesRessourceCourante() : 0;
+    Ressources()->EffectifCalcule = ServicesRelations.NombreElevesRessourceCourante
+                                        ? ServicesRelations.NombreElevesRessourceCourante()
+                                        : NombreElevesDeRessource(r2);
   }
   UniteRessources.Modifier();
 }
@@ -361,4 +389,19 @@ void ModifierNomsRelationsRessource() {
     UniteRelationsRessources.Modifier();
   }
   UniteRelationsRessources.RestaurerPointeur();
+}
+
+void RecalculerEffectifGroupe(Cardinal groupe) {
+  if (!Ressources() || !RelationsRessources()) return;
+  SauverPointeurRessource();
+  Integer somme = 0;
+  PourChaqueMembreDuGroupe(groupe, [&somme] {
+    somme += EffectifRessourceCourante();
+    return false;
+  });
+  if (XiLire(Ressources(), groupe) && Ressources()->Genre == GenreGroupe && Ressources()->EffectifCalcule != somme) {
+    Ressources()->EffectifCalcule = somme;
+    UniteRessources.Modifier();
+  }
+  RestaurerPointeurRessource();
 }

@@ -41,21 +41,25 @@ inline TFicheRelationRessource* RelationsRessources() { return UniteRelationsRes
 constexpr Integer NombreIndexRelationsRessources = 10;
 constexpr Integer CleTriAvantTout = Integer(0x80000001u);  // sort keys of a search before any record
 
-// What the relations need of units built elsewhere (students and part
-// links, partitions, list visibility, occupation figures). The units fill
-// these as they are created; the defaults below apply until then.
+// What the relations need of other units (students and part links,
+// partitions, list visibility); tests and units not built yet fill these,
+// the defaults below apply otherwise. Creating the table fills, in turn,
+// what the resources (ReferencesRessource) and the memberships
+// (ServicesAppartenances) ask of the relations.
 struct TServicesRelations {
   // The headcount that counts for the current resource. Default: the rule
   // of the resource kinds over GestionParEleves and GestionEffectif.
   std::function<Integer()> EffectifRessource;
   // Whether the base's headcount management is on. Default: off.
   std::function<bool()> GestionEffectif;
-  // The number of students of the current resource. Default: 0.
+  // The number of students of the current resource. Default: the
+  // memberships' count.
   std::function<Integer()> NombreElevesRessourceCourante;
-  // A part link exists between two parts, either way. Default: none.
+  // A part link exists between two parts, either way. Default: the part
+  // links table.
   std::function<bool(Cardinal a, Cardinal b)> ExisteLienPartie;
   // The parts linked to a part (links whose resource A is it), in the links'
-  // index order. Default: none.
+  // index order. Default: the part links table.
   std::function<void(Cardinal partie, std::vector<Cardinal>& liees)> PartiesLiees;
   // The class of a partition (0 when none). Default: none.
   std::function<Cardinal(Integer partition)> ClasseDePartition;
@@ -98,6 +102,9 @@ bool SupprimerRelationsEntre(Cardinal ressource1, Cardinal ressource2);
 void SupprimerRelationsDeRessource(Cardinal ressource, bool sansClasses);
 // Copies the current resource's code and name into its relations.
 void ModifierNomsRelationsRessource();
+// A group's computed headcount becomes the sum of its members' headcounts
+// (written and signalled when it changed).
+void RecalculerEffectifGroupe(Cardinal groupe);
 
 // --- lookups (the resource table's current record is kept) -----------------------------
 

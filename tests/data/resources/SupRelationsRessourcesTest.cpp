@@ -9,6 +9,7 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/MAJRessources.h"
+#include "data/resources/SupAppartenances.h"
 #include "platform/ByteOrder.h"
 
 namespace {
@@ -30,8 +31,10 @@ class RelationsTest : public ::testing::Test {
   }
   void TearDown() override {
     ServicesRelations = {};
+    ServicesAppartenances = {};
     LibererTableRelationsRessources();
     LibererTableRessources();
+    ReferencesRessource = {};
   }
 
   // A resource with a stored address (its slot in the resource file).
@@ -231,6 +234,38 @@ TEST_F(RelationsTest, CompterLesRelationsDeGroupeSelonLeMode) {
   Integer n = 0;
   PourChaqueRelationDeGroupe(0, [&n] { return ++n == 2; });
   EXPECT_EQ(n, 2);
+}
+
+TEST_F(RelationsTest, LesAutresUnitesTrouventLesRelations) {
+  const Cardinal c = Creer(GenreClasse, "6A");
+  const Cardinal t = Creer(GenrePartieTD, "TD");
+  const Cardinal o = Creer(GenrePartieOption, "Latin");
+  const Cardinal g = Creer(GenreGroupe, "G");
+  const Cardinal salle = Creer(GenreSalle, "S");
+  const Cardinal labos = Creer(GenreSalle, "Labos");
+  for (auto [r1, r2] : {std::pair{c, o}, {c, t}, {c, c}, {g, c}, {labos, salle}}) ASSERT_TRUE(CreerRelation(r1, r2));
+  ASSERT_TRUE(ReferencesRessource.RessourcesPortees);
+  TypeTableIndices portees{};
+  ReferencesRessource.RessourcesPortees(c, portees);
+  ASSERT_EQ(portees.NombreElements, 2u);
+  EXPECT_EQ(portees.Elements[0], t);
+  EXPECT_EQ(portees.Elements[1], o);
+  TableIndLiberer(portees);
+  EXPECT_EQ(ReferencesRessource.GroupeDeSalle(salle), labos);
+  TypeTableIndices groupes{};
+  ServicesAppartenances.GroupesDeRessource(c, groupes);
+  ASSERT_EQ(groupes.NombreElements, 1u);
+  EXPECT_EQ(groupes.Elements[0], g);
+  TableIndLiberer(groupes);
+  // A part whose class is unknown carries itself.
+  EXPECT_EQ(ServicesAppartenances.RessourceDeRattachement(t), t);
+  // The group's headcount follows its members'.
+  XiLire(Ressources(), c);
+  Ressources()->EffectifSaisi = 30;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  EXPECT_EQ(EffectifCalcule(g), 0);
+  RecalculerEffectifGroupe(g);
+  EXPECT_EQ(EffectifCalcule(g), 30);
 }
 
 // --- stored layouts ------------------------------------------------------------------------------
