@@ -4,6 +4,7 @@
 
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "database/ComparaisonsCles.h"
 #include "netlib/NetBase.h"
@@ -223,4 +224,43 @@ Integer ModifierIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadair
 Integer SupprimerIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1,
                                           Integer f, Integer d2, Integer l) {
   return AppliquerRectangle(0x801D0003u, false, type, semaines, d1, f, d2, l);
+}
+
+namespace {
+
+void SurLaListe(Cardinal code, bool ajouter, const TypeTableIndices& ressources, Byte type,
+                const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f, Integer d2, Integer l,
+                Integer compteurs[3]) {
+  if (!Ressources()) return;
+  TEmpilementTraitement traitement(code);
+  const TypeDomaineHebdomadaire ouvertes = semaines - ParametresBase()->DomaineVerrouillage();
+  std::vector<Cardinal> ordre, sallesSimples;
+  UniteRessources.SauverPointeur();
+  for (Cardinal i = 0; i < ressources.NombreElements; ++i) {
+    const Cardinal n = ressources.Elements[i];
+    if (!XiLire(Ressources(), n)) continue;
+    (EstSalleSimple() ? sallesSimples : ordre).push_back(n);
+  }
+  ordre.insert(ordre.end(), sallesSimples.begin(), sallesSimples.end());
+  for (Cardinal n : ordre) {
+    if (!XiLire(Ressources(), n)) continue;
+    const Integer r = ajouter ? ModifierIndisponibiliteRessource(type, ouvertes, d1, f, d2, l)
+                              : SupprimerIndisponibiliteRessource(type, ouvertes, d1, f, d2, l);
+    ++compteurs[r >= 0 && r <= 2 ? r : 2];
+  }
+  UniteRessources.RestaurerPointeur();
+}
+
+}  // namespace
+
+void ModifierIndisponibilitesRessources(const TypeTableIndices& ressources, Byte type,
+                                        const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f, Integer d2,
+                                        Integer l, Integer compteurs[3]) {
+  SurLaListe(0x801D0002u, true, ressources, type, semaines, d1, f, d2, l, compteurs);
+}
+
+void SupprimerIndisponibilitesRessources(const TypeTableIndices& ressources, Byte type,
+                                         const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f, Integer d2,
+                                         Integer l, Integer compteurs[3]) {
+  SurLaListe(0x801D0004u, false, ressources, type, semaines, d1, f, d2, l, compteurs);
 }

@@ -85,3 +85,13 @@ Integer ModifierIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadair
 // Removes it: 0 done, 2 refused, 3 a range operation failed.
 Integer SupprimerIndisponibiliteRessource(Byte type, const TypeDomaineHebdomadaire& semaines, Integer d1,
                                           Integer f, Integer d2, Integer l);
+
+// The same over a list of resources (record numbers), the base's locked
+// weeks taken out of the week set, the single rooms after every other
+// resource. Counters: [0] set, [1] set in part, [2] refused (or failed).
+void ModifierIndisponibilitesRessources(const TypeTableIndices& ressources, Byte type,
+                                        const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f, Integer d2,
+                                        Integer l, Integer compteurs[3]);
+void SupprimerIndisponibilitesRessources(const TypeTableIndices& ressources, Byte type,
+                                         const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f, Integer d2,
+                                         Integer l, Integer compteurs[3]);

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 
 namespace {
@@ -119,6 +120,35 @@ TEST_F(SupIndisponibilitesTest, UneNouvelleRessourcePrendLesIndisponibilitesDuMo
   XiLire(Ressources(), modele);
   CopierIndisposModeleRessource();  // the model onto itself: nothing
   EXPECT_EQ(XiNombreFiches(Indisponibilites()), 4u);
+}
+
+TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
+  NouveauxParametresBase();
+  ParametresBase()->ModifierDomaineVerrouillage(TypeDomaineHebdomadaire::Intervalle(1, 2));
+  PlacesParJourHook = [] { return 10; };
+  const Cardinal salle = Creer(GenreSalle, "Salle", 1);
+  const Cardinal prof = Creer(GenreProfesseur, "Dupont", 2);
+  XiLire(Ressources(), salle);
+  Ressources()->SlotA = 1;  // a single room
+  ASSERT_TRUE(UniteRessources.Modifier());
+  std::vector<Cardinal> vus;
+  OperationPlageHook = [&vus](Cardinal r, Byte, Integer, Integer, const TypeDomaineHebdomadaire& s, bool) {
+    EXPECT_EQ(s, TypeDomaineHebdomadaire::Intervalle(3, 5));
+    vus.push_back(r);
+    return true;
+  };
+  TypeTableIndices liste{};
+  for (Cardinal n : {salle, prof, Cardinal(99)}) TableIndInsererTrie(n, liste);
+  Integer compteurs[3] = {0, 0, 0};
+  ModifierIndisponibilitesRessources(liste, 1, TypeDomaineHebdomadaire::Intervalle(1, 5), 0, 0, 0, 3, compteurs);
+  EXPECT_EQ(vus, (std::vector<Cardinal>{prof, salle}));  // single rooms last
+  EXPECT_EQ(compteurs[0], 2);
+  RessourceInaccessibleHook = [prof](Cardinal r) { return r == prof; };
+  SupprimerIndisponibilitesRessources(liste, 1, TypeDomaineHebdomadaire::Intervalle(1, 5), 0, 0, 0, 3, compteurs);
+  EXPECT_EQ(compteurs[0], 3);
+  EXPECT_EQ(compteurs[2], 1);
+  TableIndLiberer(liste);
+  LibererParametresBase();
 }
 
 }  // namespace
