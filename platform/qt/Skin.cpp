@@ -68,16 +68,32 @@ Integer TbsSkinData::AddElement(TbsDataSkinControl* element) {
 void TbsSkinData::Changed() {
   // A copy: a control may let go of the data while it reads it again.
   auto clients = clients_;
-  for (auto& [ref, control] : clients)
-    if (ref) control->ChangeSkinData();
+  for (const Client& c : clients)
+    if (c.Ref) c.Changed();
   if (OnChange) OnChange(this);
 }
 
 // --- the link ----------------------------------------------------------------------------------
 
+TbsSkinLink::~TbsSkinLink() { Forget(SkinData()); }
+
+void TbsSkinLink::Forget(TComponent* data) {
+  if (!data || data != SkinData()) return;
+  auto& cs = SkinData()->clients_;
+  cs.erase(std::remove_if(cs.begin(), cs.end(), [this](const TbsSkinData::Client& c) { return c.Control == control_; }),
+           cs.end());
+  data_ = TComponentRef();
+  Refresh();
+}
+
 void TbsSkinLink::SetSkinData(TbsSkinData* data) {
+  if (data == SkinData()) return;
+  Forget(SkinData());
   data_ = data ? data->Ref() : TComponentRef();
-  if (data) control_->FreeNotification(data);
+  if (data) {
+    control_->FreeNotification(data);
+    data->clients_.push_back({control_->Ref(), control_, changed_});
+  }
   Refresh();
 }
 
@@ -117,12 +133,7 @@ TbsSkinCustomControl::TbsSkinCustomControl(TComponent* owner) : TCustomControl(o
 
 void TbsSkinCustomControl::SetSkinData(TbsSkinData* data) {
   if (data == SkinData()) return;
-  if (TbsSkinData* old = SkinData()) {
-    auto& cs = old->clients_;
-    cs.erase(std::remove_if(cs.begin(), cs.end(), [this](auto& c) { return c.second == this; }), cs.end());
-  }
   link_.SetSkinData(data);
-  if (data) data->clients_.emplace_back(Ref(), this);
   ChangeSkinData();
 }
 
@@ -146,7 +157,7 @@ void TbsSkinCustomControl::ChangeSkinData() {
 void TbsSkinCustomControl::Notification(TComponent* c, TOperation op) {
   TCustomControl::Notification(c, op);
   if (op == opRemove && c == SkinData()) {
-    link_.SetSkinData(nullptr);
+    link_.Forget(c);
     if (!Destroying()) ChangeSkinData();
   }
 }
@@ -179,6 +190,71 @@ void TbsSkinCustomControl::Paint() {
   else
     CreateControlSkinImage(&b);
   canvas_.Draw(0, 0, &b);
+}
+
+// --- the skinned graphic control base -------------------------------------------------------------
+
+TbsSkinGraphicControl::TbsSkinGraphicControl(TComponent* owner) : TGraphicControl(owner) {
+  link_.DefaultFont.SetName("Arial");
+  link_.DefaultFont.SetHeight(-11);
+}
+
+void TbsSkinGraphicControl::SetSkinData(TbsSkinData* data) {
+  if (data == SkinData()) return;
+  link_.SetSkinData(data);
+  ChangeSkinData();
+}
+
+void TbsSkinGraphicControl::SetSkinDataName(const std::string& name) {
+  link_.SetSkinDataName(name);
+  ChangeSkinData();
+}
+
+void TbsSkinGraphicControl::SetUseSkinFont(bool v) {
+  link_.UseSkinFont = v;
+  Invalidate();
+}
+
+void TbsSkinGraphicControl::ChangeSkinData() {
+  link_.Refresh();
+  if (link_.Index() >= 0) GetSkinData();
+  Invalidate();
+}
+
+void TbsSkinGraphicControl::Notification(TComponent* c, TOperation op) {
+  TGraphicControl::Notification(c, op);
+  if (op == opRemove && c == SkinData()) {
+    link_.Forget(c);
+    if (!Destroying()) ChangeSkinData();
+  }
+}
+
+void TbsSkinGraphicControl::CreateControlSkinImage(TBitmap* b) {
+  TbsDataSkinControl* e = link_.Element();
+  TbsSkinData* d = SkinData();
+  if (!e || !d || e->PictureIndex < 0 || e->PictureIndex >= d->PictureCount()) {
+    CreateControlDefaultImage(b);
+    return;
+  }
+  DrawSkinPicture(b->Canvas(), {0, 0, b->Width(), b->Height()}, d->Pictures(e->PictureIndex),
+                  e->StateRect(SkinState()), *e);
+}
+
+void TbsSkinGraphicControl::Paint() {
+  // Windowless: what lies beneath shows where the picture is transparent.
+  if (FIndex() < 0) {
+    TBitmap b;
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(std::max(1, width_), std::max(1, height_));
+    b.Canvas()->CopyRect({0, 0, b.Width(), b.Height()}, &canvas_, {0, 0, b.Width(), b.Height()});
+    CreateControlDefaultImage(&b);
+    canvas_.Draw(0, 0, &b);
+    return;
+  }
+  TbsDataSkinControl* e = link_.Element();
+  TbsSkinData* d = SkinData();
+  if (e && d && e->PictureIndex >= 0 && e->PictureIndex < d->PictureCount())
+    DrawSkinPicture(&canvas_, {0, 0, width_, height_}, d->Pictures(e->PictureIndex), e->StateRect(SkinState()), *e);
 }
 
 // --- drawing a skin picture ---------------------------------------------------------------------

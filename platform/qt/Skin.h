@@ -8,6 +8,7 @@
 // code (the program's own pictures, tests).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,13 @@ class TbsSkinData : public TComponent {
   void Changed();
 
  private:
-  friend class TbsSkinCustomControl;
-  std::vector<std::pair<TComponentRef, class TbsSkinCustomControl*>> clients_;
+  friend class TbsSkinLink;
+  struct Client {
+    TComponentRef Ref;
+    TComponent* Control;
+    std::function<void()> Changed;
+  };
+  std::vector<Client> clients_;
   std::vector<std::unique_ptr<TBitmap>> pictures_;
   TStringList pictureNames_;
   std::vector<std::unique_ptr<TbsDataSkinControl>> elements_;
@@ -95,10 +101,17 @@ class TbsSkinData : public TComponent {
 // font and whether it takes the element's font.
 class TbsSkinLink {
  public:
-  explicit TbsSkinLink(TControl* control) : control_(control) {}
+  // `changed` runs when the data tells its controls that the skin changed.
+  TbsSkinLink(TControl* control, std::function<void()> changed) : control_(control), changed_(std::move(changed)) {}
+  ~TbsSkinLink();
+  TbsSkinLink(const TbsSkinLink&) = delete;
+  TbsSkinLink& operator=(const TbsSkinLink&) = delete;
   TbsSkinData* SkinData() const { return static_cast<TbsSkinData*>(data_.Get()); }
-  // Keeps the data (freeing it forgets it) and finds the element again.
+  // Keeps the data (the control is told when it is freed: call Forget from
+  // its Notification) and finds the element again.
   void SetSkinData(TbsSkinData* data);
+  // The data is going away.
+  void Forget(TComponent* data);
   const std::string& SkinDataName() const { return name_; }
   void SetSkinDataName(const std::string& name);
   Integer Index() const { return index_; }
@@ -113,6 +126,7 @@ class TbsSkinLink {
 
  private:
   TControl* control_;
+  std::function<void()> changed_;
   TComponentRef data_;
   std::string name_;
   Integer index_ = -1;
@@ -153,7 +167,35 @@ class TbsSkinCustomControl : public TCustomControl {
   void Notification(TComponent* c, TOperation op) override;
 
  private:
-  TbsSkinLink link_{this};
+  TbsSkinLink link_{this, [this] { ChangeSkinData(); }};
+};
+
+// The skinned graphic control base: the same for windowless controls.
+class TbsSkinGraphicControl : public TGraphicControl {
+  Q_CLASS(TbsSkinGraphicControl, TGraphicControl)
+ public:
+  explicit TbsSkinGraphicControl(TComponent* owner = nullptr);
+  TbsSkinData* SkinData() const { return link_.SkinData(); }
+  void SetSkinData(TbsSkinData* data);
+  const std::string& SkinDataName() const { return link_.SkinDataName(); }
+  void SetSkinDataName(const std::string& name);
+  Integer FIndex() const { return link_.Index(); }
+  TFont* DefaultFont() { return &link_.DefaultFont; }
+  bool UseSkinFont() const { return link_.UseSkinFont; }
+  void SetUseSkinFont(bool v);
+  TbsSkinLink* SkinLink() { return &link_; }
+  virtual Integer SkinState() const { return enabled_ ? 0 : 3; }
+
+ protected:
+  virtual void ChangeSkinData();
+  virtual void GetSkinData() {}
+  virtual void CreateControlDefaultImage(TBitmap* b) {}
+  virtual void CreateControlSkinImage(TBitmap* b);
+  void Paint() override;
+  void Notification(TComponent* c, TOperation op) override;
+
+ private:
+  TbsSkinLink link_{this, [this] { ChangeSkinData(); }};
 };
 
 // Draws rectangle `src` of a skin picture into `dest` as the element's

@@ -116,3 +116,22 @@ TEST(Skin, PicturesDrawnAsTheResizeModeSays) {
   }
   delete pic;
 }
+
+TEST(Skin, GraphicControlsFollowTheirDataToo) {
+  TbsSkinData data;
+  TbsSkinGraphicControl g;
+  g.SetSkinDataName("bullet");
+  g.SetSkinData(&data);
+  EXPECT_EQ(g.FIndex(), -1);
+  data.AddElement(new TbsDataSkinControl("other"));
+  data.AddElement(new TbsDataSkinControl("BULLET"));
+  data.Changed();
+  EXPECT_EQ(g.FIndex(), 1);
+  {
+    TbsSkinGraphicControl gone;  // a control freed first leaves the data's list
+    gone.SetSkinData(&data);
+  }
+  data.Changed();
+  g.SetSkinData(nullptr);
+  EXPECT_EQ(g.FIndex(), -1);
+}
