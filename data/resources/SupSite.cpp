@@ -7,6 +7,7 @@
 
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/ComparaisonsCles.h"
@@ -19,7 +20,7 @@ Cardinal CompteurIdentifiantsSites = 0;
 TServicesSites ServicesSites;
 
 Integer NombrePlacesParHeure() { return ServicesSites.NombrePlacesParHeure ? ServicesSites.NombrePlacesParHeure() : 2; }
-Integer NombrePlacesParJour() { return ServicesSites.NombrePlacesParJour ? ServicesSites.NombrePlacesParJour() : 20; }
+Integer NombrePlacesParJour() { return ServicesSites.NombrePlacesParJour ? ServicesSites.NombrePlacesParJour() : PlacesParJour(); }
 
 namespace {
 

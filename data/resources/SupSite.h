@@ -63,10 +63,11 @@ struct TSalleDeCours {
 // courses and the base file. The units fill these; the defaults apply until
 // then.
 struct TServicesSites {
-  // Grid places in an hour (1, 2, 4 or 6) and in a day. Defaults: 2 and 20.
+  // Grid places in an hour (1, 2, 4 or 6) and in a day. Defaults: 2, and
+  // the days unit's PlacesParJour.
   std::function<Integer()> NombrePlacesParHeure, NombrePlacesParJour;
   // The day (1 Monday .. 7 Sunday) of a place of the week, and its name.
-  // Defaults: place div places-per-day + 1; no name.
+  // Defaults: the base parameters' JourDePlace; the day's long name.
   std::function<Integer(Integer place)> JourDePlace;
   std::function<std::string(Integer jour)> NomDuJour;
   // Courses: those that carry a site (course order), whether one carries

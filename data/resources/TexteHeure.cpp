@@ -6,6 +6,8 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/DonneesHooks.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "platform/SysUtils.h"
 
@@ -54,11 +56,11 @@ std::string TexteHeureMilliers(Integer demiPlaces, const std::string* separateur
 
 void TextePlageHoraire(Integer place, Integer nombre, std::string& texte) {
   const Integer parJour = NombrePlacesParJour();
-  const Integer jour = ServicesSites.JourDePlace ? ServicesSites.JourDePlace(place)
-                                                 : (parJour > 0 ? place / parJour + 1 : 1);
+  const Integer jour =
+      ServicesSites.JourDePlace ? ServicesSites.JourDePlace(place) : ParametresBase()->JourDePlace(place);
   const auto modulo = [parJour](Integer p) { return parJour > 0 ? p % parJour : p; };
   const auto libelle = [](const std::function<std::string(Integer)>& f, Integer p) { return f ? f(p) : std::string(); };
-  texte = (ServicesSites.NomDuJour ? ServicesSites.NomDuJour(jour) : std::string()) + " " +
+  texte = (ServicesSites.NomDuJour ? ServicesSites.NomDuJour(jour) : NomDuJour(jour, true, false, false)) + " " +
           libelle(ServicesAffichage.LibelleDebutPlace, modulo(place));
   if (nombre > 0) texte += "-" + libelle(ServicesAffichage.LibelleFinPlace, modulo(place + nombre - 1));
 }

@@ -291,6 +291,7 @@ TEST_F(SitesTest, LesTextesDHeure) {
 
 TEST_F(SitesTest, LaPlageHoraire) {
   ServicesSites.NombrePlacesParJour = [] { return 8; };
+  ServicesSites.JourDePlace = [](Integer p) { return p / 8 + 1; };
   ServicesSites.NomDuJour = [](Integer j) { return j == 2 ? std::string("mardi") : std::string("?"); };
   ServicesAffichage.LibelleDebutPlace = [](Integer p) { return IntToStr(8 + p) + "h00"; };
   ServicesAffichage.LibelleFinPlace = [](Integer p) { return IntToStr(9 + p) + "h00"; };
