@@ -253,6 +253,8 @@ class TDateTimePicker : public TCommonCalendar {
   TNotifyEvent OnChange, OnDropDown, OnCloseUp;
   TWSKind WSKind() const override { return wkDateTimePicker; }
   void WSDateChanged(TDateTime dt) override;
+  // Backend entry point: the pop-up calendar opened or closed.
+  void WSDropDown(bool shown);
 
  protected:
   void InitializeWS() override;

@@ -169,3 +169,8 @@ void TMonthCalendar::WSDateChanged(TDateTime dt) {
   dateTime_ = dt;
   Click();
 }
+
+void TDateTimePicker::WSDropDown(bool shown) {
+  TNotifyEvent& e = shown ? OnDropDown : OnCloseUp;
+  if (e) e(this);
+}

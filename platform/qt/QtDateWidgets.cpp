@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <cmath>
+#include <functional>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/ComCtrls.h"
@@ -53,6 +54,20 @@ void Guarded(TControl* c, Fn fn) {
   }
 }
 
+// Tells when the pop-up calendar of a picker opens and closes.
+class QtPopupWatcher : public QObject {
+ public:
+  QtPopupWatcher(QObject* parent, std::function<void(bool)> report) : QObject(parent), report_(std::move(report)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) report_(true);
+    if (e->type() == QEvent::Hide) report_(false);
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> report_;
+};
+
 class QtDatePickerHandle : public QtHandle<TWSDateHandle> {
  public:
   explicit QtDatePickerHandle(TControl* c) : QtHandle(c), edit_(new QDateTimeEdit) {
@@ -64,6 +79,11 @@ class QtDatePickerHandle : public QtHandle<TWSDateHandle> {
     QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, [cal, alive](const QDateTime& q) {
       if (*alive) Guarded(cal, [cal, q] { cal->WSDateChanged(FromQDateTime(q)); });
     });
+    auto* picker = static_cast<TDateTimePicker*>(c);
+    if (QCalendarWidget* popup = edit_->calendarWidget())
+      popup->installEventFilter(new QtPopupWatcher(edit_, [picker, alive](bool shown) {
+        if (*alive) Guarded(picker, [picker, shown] { picker->WSDropDown(shown); });
+      }));
   }
   void SetDateTime(double dt) override {
     QSignalBlocker block(edit_);

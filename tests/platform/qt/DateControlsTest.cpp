@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QHideEvent>
+#include <QShowEvent>
 
 #include "platform/SysUtils.h"
 #include "platform/qt/ComCtrls.h"
@@ -70,6 +73,15 @@ TEST(DateTimePicker, TheWidgetShowsAndReportsTheDate) {
   edit->setDateTime(QDateTime(QDate(1900, 1, 1), QTime(6, 0)));  // as the user would
   EXPECT_EQ(changes, 1);
   EXPECT_DOUBLE_EQ(p->DateTime(), EncodeDate(1900, 1, 1) + 0.25);
+  std::vector<std::string> log;
+  p->OnDropDown = [&](TObject*) { log.push_back("ouvert"); };
+  p->OnCloseUp = [&](TObject*) { log.push_back("ferme"); };
+  ASSERT_NE(edit->calendarWidget(), nullptr);
+  QShowEvent shown;
+  QHideEvent hidden;
+  QApplication::sendEvent(edit->calendarWidget(), &shown);
+  QApplication::sendEvent(edit->calendarWidget(), &hidden);
+  EXPECT_EQ(log, (std::vector<std::string>{"ouvert", "ferme"}));
   f->Free();
 }
 
