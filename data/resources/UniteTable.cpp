@@ -51,6 +51,7 @@ void TUniteTableBase::CreerTable(Integer nombreIndex, Integer capacite) {
 void TUniteTableBase::LibererTable() {
   if (handle_) XiLiberer(handle_);
   handle_ = nullptr;
+  declaree_ = false;
   pile_.clear();
 }
 
@@ -58,6 +59,7 @@ Integer TUniteTableBase::Declarer(Integer tailleStockee, const std::string& code
                                   const TProceduresNetXi& procedures) {
   const Integer numero = DeclarerTableReseau(&handle_, tailleStockee, code, procedures);
   if (slot_ > 0 && slot_ < NombreSlotsTables) NumerosTables[slot_] = numero;
+  declaree_ = numero >= 0;
   return numero;
 }
 
@@ -129,8 +131,8 @@ bool TUniteTableBase::PourChaqueDepuis(Integer index, const std::function<void()
 namespace {
 
 void Signaler(const TUniteTableBase& unite, TypeGenreModif genre) {
+  if (!unite.Declaree()) return;  // not declared in a base: nothing to tell
   const Integer numero = unite.NumeroTable();
-  if (numero <= 0) return;  // not declared in a base: nothing to tell
   TResultat* r = NotifierModificationTable(genre, numero);
   // A failure to write the slot in place leaves the record in memory; the
   // base's next save writes it. It is traced so it is not lost silently.

@@ -49,8 +49,9 @@ enum TSlotTable : Integer {
   NT_RRM = 39, NT_RAP = 41,
 };
 constexpr Integer NombreSlotsTables = 64;
-// The number each table received from its declaration in the open base; 0
-// while not declared (changes are then not signalled).
+// The number each table received from its declaration in the open base
+// (numbers count from 0, so 0 is also the first table's); a unit signals its
+// changes only once its table is declared (TUniteTableBase::Declaree).
 extern Integer NumerosTables[NombreSlotsTables];
 
 // One stored layout of a table: used for bases whose version is strictly
@@ -87,6 +88,8 @@ class TUniteTableBase {
   const std::string& Nom() const { return nom_; }
   Integer Slot() const { return slot_; }
   Integer NumeroTable() const { return NumerosTables[slot_]; }
+  // Declared in a base since the table was created (changes are signalled).
+  bool Declaree() const { return declaree_; }
   bool Existe() const { return handle_ != nullptr; }
   void* Handle() const { return handle_; }
 
@@ -138,6 +141,7 @@ class TUniteTableBase {
   Integer slot_;
   Integer tailleFiche_;
   void* handle_ = nullptr;
+  bool declaree_ = false;
   std::vector<Cardinal> pile_;
 };
 

@@ -69,4 +69,35 @@ TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
   NumerosTables[NT_RES] = 0;
 }
 
+TEST(SupRessourceBase, LesChangementsSignalesTiennentLesVisibilitesEtLesMisesAJour) {
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+  CompteurIdentifiantsRessources = 0;
+  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
+  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  base->ChangerVersion({"Test", 5, 0, 99, 0});  // a version other than the base's declares the tables
+  ASSERT_TRUE(UniteRessources.Declaree());
+  std::vector<std::string> journal;
+  ReferencesRessource = {};
+  ReferencesRessource.VisibiliteParDefautRessource = [&](Cardinal id) {
+    journal.push_back("visible " + std::to_string(id));
+  };
+  ReferencesRessource.SupprimerVisibiliteRessource = [&](Cardinal id) {
+    // The record is still there when its deletion is signalled.
+    journal.push_back("invisible " + std::to_string(id) + " " + NomRessourceCourante());
+  };
+  ReferencesRessource.AjouterRessourceMAJ = [&](Cardinal n) { journal.push_back("maj " + std::to_string(n)); };
+  InitialiserRessource(GenreClasse, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "6A");
+  Ressources()->Identifiant = 42;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const std::string numero = std::to_string(XiNumeroCourant(Ressources()));
+  ASSERT_TRUE(UniteRessources.Supprimer());
+  EXPECT_EQ(journal, (std::vector<std::string>{"maj " + numero, "visible 42", "invisible 42 6A", "maj " + numero}));
+  ReferencesRessource = {};
+  LibererTableRessources();
+  NumerosTables[NT_RES] = 0;
+}
+
 }  // namespace
