@@ -23,6 +23,8 @@ const TypeEventId EvtLectureFichierBase = TObjetAbonnant::NouvelIdentifiantEvent
 const TypeEventId EvtEcritureFichierBase = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtBaseRenommee = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtDonneeAttachee = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteBase1 = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtRequeteBase2 = TObjetAbonnant::NouvelIdentifiantEvent();
 
 TNetControleBase* CreerControleBase(TNetBase* base, TClasseFormatter classe) {
   return new TNetControleBase(base, classe);
@@ -418,4 +420,14 @@ void LibererNetBases() {
   auto& bases = Bases();
   for (TNetBase* b : bases) delete b;
   bases.clear();
+}
+
+TErreur* TNetBase::Requete1(TRequeteNetTable* requete) {
+  Notifier(EvtRequeteBase1, requete);
+  return requete ? requete->Resultat : nullptr;
+}
+
+TErreur* TNetBase::Requete2(TRequeteNetTable* requete) {
+  Notifier(EvtRequeteBase2, requete);
+  return requete ? requete->Resultat : nullptr;
 }

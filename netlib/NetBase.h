@@ -44,6 +44,10 @@ extern const TypeEventId EvtLectureFichierBase;   // sender: the file
 extern const TypeEventId EvtEcritureFichierBase;  // sender: the file
 extern const TypeEventId EvtBaseRenommee;
 extern const TypeEventId EvtDonneeAttachee;       // sender: the data object
+// The base's two request events (sender: the request, whose result the
+// subscribers fill and the request operation answers).
+extern const TypeEventId EvtRequeteBase1;
+extern const TypeEventId EvtRequeteBase2;
 
 // Makes the control object of a base.
 TNetControleBase* CreerControleBase(TNetBase* base, TClasseFormatter classe);
@@ -130,6 +134,11 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   virtual void TraiterErreurs();
   virtual TErreur* TraiterAvantVerifier(TOptionsVerificationBase*) { return nullptr; }
   virtual TErreur* TraiterApresVerifier(TOptionsVerificationBase*) { return nullptr; }
+
+  // The two requests addressed to the base: published to its subscribers,
+  // answering the request's result (nil: success).
+  virtual TErreur* Requete1(TRequeteNetTable* requete);
+  virtual TErreur* Requete2(TRequeteNetTable* requete);
 
   // IVerifiable, through the base's verification rules.
   void TraiterErreurs(TOptionsVerification*, TResultat*) override { TraiterErreurs(); }

@@ -20,6 +20,7 @@ const TypeEventId EvtRequeteTable1 = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtRequeteTable2 = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtRequeteTable3 = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtRequeteTable4 = TObjetAbonnant::NouvelIdentifiantEvent();
+const TypeEventId EvtApresLectureArticle = TObjetAbonnant::NouvelIdentifiantEvent();
 
 Q_INSCRIRE_CLASSES(TCommandeModification)
 
@@ -175,6 +176,11 @@ TErreur* TCustomNetTable::TraiterRequete(Integer, TRequeteNetTable* requete) {
 TErreur* TCustomNetTable::PublierRequete(TypeEventId evenement, TRequeteNetTable* requete) {
   Notifier(evenement, requete);
   return requete ? requete->Resultat : nullptr;
+}
+
+void TCustomNetTable::ApresLectureArticle(const Byte* stocke, void* fiche) {
+  TArticleLu lu(stocke, fiche);
+  Notifier(EvtApresLectureArticle, &lu);
 }
 
 TErreur* TCustomNetTable::AvantApplication(const Byte*, void*, TypeGenreModif) {

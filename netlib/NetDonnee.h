@@ -46,8 +46,21 @@ extern const TypeEventId EvtRequeteTable1;
 extern const TypeEventId EvtRequeteTable2;
 extern const TypeEventId EvtRequeteTable3;
 extern const TypeEventId EvtRequeteTable4;
+// A record was read from a table's file (sender: a TArticleLu naming the
+// stored slot and the record in memory, valid during the notification).
+extern const TypeEventId EvtApresLectureArticle;
 
 class TCustomNetTable;
+
+// The record just read, as handed to the after-read subscribers.
+class TArticleLu : public TObject {
+  Q_CLASS(TArticleLu, TObject)
+ public:
+  TArticleLu() = default;
+  TArticleLu(const Byte* stocke, void* fiche) : Stocke(stocke), Fiche(fiche) {}
+  const Byte* Stocke = nullptr;
+  void* Fiche = nullptr;
+};
 
 // A request addressed to a table: its kind (0 to 7), the tables a merge
 // concerns (records of Source merged into Cible) and its result (nil:
@@ -186,6 +199,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual Integer RangDAdresse(Integer adresse, Integer& reste) const;
 
   virtual TErreur* AvantApplication(const Byte* stocke, void* fiche, TypeGenreModif genre);
+  // Publishes EvtApresLectureArticle for a record just read from the file.
+  virtual void ApresLectureArticle(const Byte* stocke, void* fiche);
   virtual TErreur* ApresApplication(const Byte* stocke, void* fiche, TypeGenreModif genre);
   virtual Integer AvantSignalement(TypeGenreModif genre) { return 0; }
   virtual Integer ApresSignalement(TypeGenreModif genre) { return 0; }

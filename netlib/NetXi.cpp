@@ -138,8 +138,13 @@ TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool&
       }
     }
   }
-  if (procs_.ApresLectureArticle) procs_.ApresLectureArticle(tampon_.data(), Xi());
+  ApresLectureArticle(tampon_.data(), Xi());
   return nullptr;
+}
+
+void TNetXi::ApresLectureArticle(const Byte* stocke, void* fiche) {
+  TCustomNetTable::ApresLectureArticle(stocke, fiche);
+  if (procs_.ApresLectureArticle) procs_.ApresLectureArticle(stocke, fiche);
 }
 
 TErreur* TNetXi::ApresChargement() {

@@ -119,6 +119,8 @@ class TNetXi : public TCustomNetTable {
 
   TErreur* AvantApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) override;
   TErreur* ApresApplication(const Byte* stocke, void* fiche, TypeGenreModif genre) override;
+  // The inherited event, then the table's after-read procedure.
+  void ApresLectureArticle(const Byte* stocke, void* fiche) override;
   Integer AvantSignalement(TypeGenreModif genre) override;
   Integer ApresSignalement(TypeGenreModif genre) override;
   void SauverInfos(TInfoCustomNetTable* infos) override;

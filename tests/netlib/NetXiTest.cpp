@@ -77,6 +77,45 @@ TEST_F(NetXiTest, LoadingSkipsFreeSlotsAndAnIncompleteTail) {
   EXPECT_EQ(xi->Libres(), std::vector<Integer>{24});
 }
 
+// Counts the after-read events of a table and the base's requests, filling
+// each request's result.
+class TEcouteur : public TObjetAbonne {
+ public:
+  bool RecevoirEvenement(TObjetAbonnant*, TypeEventId evenement, TObject* parametre) override {
+    if (evenement == EvtApresLectureArticle) {
+      auto* lu = dynamic_cast<TArticleLu*>(parametre);
+      if (lu && lu->Fiche) Lus.push_back(static_cast<Fiche*>(lu->Fiche)->Valeur);
+    } else if (evenement == EvtRequeteBase1 || evenement == EvtRequeteBase2) {
+      auto* requete = dynamic_cast<TRequeteNetTable*>(parametre);
+      if (requete) requete->Resultat = evenement == EvtRequeteBase1 ? nullptr : &Refus;
+      ++Requetes;
+    }
+    return true;
+  }
+  std::vector<Integer> Lus;
+  Integer Requetes = 0;
+  TErreur Refus{"refusée"};
+};
+
+TEST_F(NetXiTest, EachRecordReadIsPublishedWithTheRecordInMemory) {
+  std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
+  TEcouteur ecouteur;
+  base->Xi()->Abonner(&ecouteur, {EvtApresLectureArticle});
+  ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
+  EXPECT_EQ(ecouteur.Lus, (std::vector<Integer>{10, 30}));
+  base->Xi()->Desabonner(&ecouteur);
+}
+
+TEST_F(NetXiTest, TheBaseRequestsArePublishedAndAnswerTheirResult) {
+  TEcouteur ecouteur;
+  base->Abonner(&ecouteur, {EvtRequeteBase1, EvtRequeteBase2});
+  TRequeteNetTable requete(0, base->Xi(), nullptr);
+  EXPECT_EQ(base->Requete1(&requete), nullptr);
+  EXPECT_EQ(base->Requete2(&requete), &ecouteur.Refus);
+  EXPECT_EQ(ecouteur.Requetes, 2);
+  base->Desabonner(&ecouteur);
+}
+
 TEST_F(NetXiTest, HeaderOnlyFileLoadsAnEmptyTable) {
   { std::ofstream(dir.File("PLAN.RES"), std::ios::binary).write(reinterpret_cast<const char*>(Libre.data()), S); }
   ASSERT_EQ(base->Xi()->Fichier()->Lire(nullptr, true), nullptr);
