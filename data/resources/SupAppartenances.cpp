@@ -8,6 +8,7 @@
 #include "data/resources/SupAppartenances_p.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/ComparaisonsCles.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -113,6 +114,10 @@ bool EcrireLienPartieStocke(const LPP& f, Byte* s) {
 // --- table routines ---------------------------------------------------------------------------------
 
 void CreerTableRelationsRessourceEleve() {
+  // The relations count a class's or part's students through this table.
+  ServicesRelations.NombreElevesRessourceCourante = [] {
+    return Ressources() ? NombreElevesDeRessource(XiNumeroCourant(Ressources())) : 0;
+  };
   auto& u = UniteRelationsRessourceEleve;
   u.CreerTable(4);
   DeclarerIndex(u, 1, false, {{offsetof(RRE, Adresse), ComparerEntier}});
@@ -165,6 +170,8 @@ bool AllerRelationRessourceEleveNumeroReseau(Integer adresse) {
 void CreerTableLiensPartie() {
   // Switching management by students off drops the links between classes.
   ServicesParametres.SupprimerLiensEntreClasses = SupprimerLiensEntreClassesDifferentes;
+  ServicesRelations.ExisteLienPartie = ExisteLienPartie;
+  ServicesRelations.PartiesLiees = PartiesLiees;
   auto& u = UniteLiensPartie;
   u.CreerTable(3);
   DeclarerIndex(u, 1, true, {{offsetof(LPP, RessourceA), ComparerCardinal}, {offsetof(LPP, RessourceB), ComparerCardinal}});
@@ -420,8 +427,12 @@ void GroupesDeEleve(Cardinal eleve, TypeTableIndices& groupes) {
 namespace appartenances {
 
 Cardinal Rattachement(Cardinal ressource) {
-  return ServicesAppartenances.RessourceDeRattachement ? ServicesAppartenances.RessourceDeRattachement(ressource)
-                                                       : ressource;
+  const auto& service = ServicesAppartenances.RessourceDeRattachement;
+  const Cardinal r = service ? service(ressource) : RessourceDeRattachement(ressource);
+  // A part whose class the relations cannot tell (no partition) carries
+  // itself: it then shares a class with no other resource, where a shared
+  // 0 would put every such part in one class.
+  return r != 0 ? r : ressource;
 }
 
 bool LienSelonAutresClasses() {
@@ -435,7 +446,14 @@ bool GestionParEleves() {
 }
 
 void Groupes(Cardinal ressource, TypeTableIndices& groupes) {
-  if (ServicesAppartenances.GroupesDeRessource) ServicesAppartenances.GroupesDeRessource(ressource, groupes);
+  if (ServicesAppartenances.GroupesDeRessource) {
+    ServicesAppartenances.GroupesDeRessource(ressource, groupes);
+    return;
+  }
+  PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&] {
+    TableIndInsererTrie(XiNumeroCourant(Ressources()), groupes);
+    return false;
+  });
 }
 
 void Eleves(Byte genre, Cardinal ressource, TypeTableIndices& eleves) {

@@ -53,10 +53,11 @@ struct TCoursDeRessource {
 // resources, the groups' headcounts, the base parameters, the courses and
 // the availability grids. Those units fill these; the defaults are given.
 struct TServicesAppartenances {
-  // The carrying class of a part (0 when none). Default: a part carries
-  // itself (no two parts share a class), other kinds answer themselves.
+  // The carrying class of a part. Default: the relations'
+  // RessourceDeRattachement. A part whose class is unknown (0) carries itself.
   std::function<Cardinal(Cardinal ressource)> RessourceDeRattachement;
-  // Inserts (sorted) the groups that contain a resource. Default: none.
+  // Inserts (sorted) the groups that contain a resource. Default: the
+  // relations' PourChaqueGroupeDeRessource.
   std::function<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource;
   // Recomputes a group's headcount from its members, rewriting and
   // signalling it when it changed. Default: nothing.

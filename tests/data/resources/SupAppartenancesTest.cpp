@@ -9,6 +9,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -225,6 +226,31 @@ TEST_F(SupAppartenancesTest, SansGestionParElevesLesLiensEntreClassesDisparaisse
   EXPECT_FALSE(ExisteLienPartie(p1, q1));
   EXPECT_TRUE(Obligatoire(p1, p2));
   EXPECT_EQ(XiNombreFiches(LiensPartie()), 2u);
+}
+
+// Without services of their own, the memberships ask the relations for the
+// carrying class and the groups, and answer the relations' questions.
+TEST_F(SupAppartenancesTest, LesServicesParDefautPassentParLesRelations) {
+  ServicesAppartenances.RessourceDeRattachement = nullptr;
+  ServicesAppartenances.GroupesDeRessource = nullptr;
+  const TServicesRelations avant = ServicesRelations;
+  CreerTableRelationsRessources();
+  ServicesRelations.ClasseDePartition = [this](Integer p) { return p == 1 ? c1 : p == 2 ? c2 : Cardinal(0); };
+  ASSERT_TRUE(CreerRelation(groupe, c2));
+  ASSERT_TRUE(CreerRelation(groupe, p1));
+  EXPECT_EQ(CompatibiliteLienPartie(c1, p1), 2);  // its own class
+  EXPECT_EQ(CompatibiliteLienPartie(p1, c2), 2);  // a common group
+  EXPECT_EQ(CompatibiliteLienPartie(p2, q1), 0);
+  ServicesRelations.ClasseDePartition = nullptr;  // classes unknown: a part carries itself
+  EXPECT_EQ(CompatibiliteLienPartie(c1, p2), 0);
+  ASSERT_TRUE(CreerLienPartieEntreRessources(p2, q1, false));
+  ASSERT_TRUE(ServicesRelations.ExisteLienPartie);
+  EXPECT_TRUE(ServicesRelations.ExisteLienPartie(q1, p2));
+  ASSERT_TRUE(AjouterEleveARessource(eleves[0], q1));
+  XiLire(Ressources(), q1);
+  EXPECT_EQ(ServicesRelations.NombreElevesRessourceCourante(), 1);
+  LibererTableRelationsRessources();
+  ServicesRelations = avant;
 }
 
 TEST_F(SupAppartenancesTest, ConflitHoraire) {
