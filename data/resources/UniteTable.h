@@ -47,6 +47,9 @@ enum TSlotTable : Integer {
   NT_LPP = 22, NT_RLP = 23, NT_LCL = 24, NT_RGC = 25, NT_MCR = 26, NT_RPC = 29, NT_IRS = 30,
   NT_ICR = 31, NT_RRU = 33, NT_PRC = 34, NT_APP = 35, NT_RRE = 36, NT_LSL = 37, NT_PSI = 38,
   NT_RRM = 39, NT_RAP = 41,
+  // Tables declared as a class of their own, given a slot here so that their
+  // changes are signalled like the others'.
+  NT_CIV = 42,
 };
 constexpr Integer NombreSlotsTables = 64;
 // The number each table received from its declaration in the open base
