@@ -1,0 +1,188 @@
+#include "data/resources/SupLibelles.h"
+
+#include "data/resources/SupReferences_p.h"
+#include "data/resources/SupRessource.h"
+#include "platform/ByteOrder.h"
+
+using namespace references;
+
+TUniteTable<TFicheLibelle> UniteLibellesClasse("SupLibelleClasse", NT_LCL);
+TUniteTable<TFicheLibelle> UniteLibellesSalle("SupLibelleSalle", NT_LSL);
+
+namespace {
+
+// What differs between the two tables.
+struct TSorte {
+  TUniteTable<TFicheLibelle>& Unite;
+  const char* Code;
+  CodeCommandeModification CodeDefaut, CodeAffecter, CodeSupprimer;
+  bool (*Genre)(Byte genre);
+};
+
+bool EstClasseOuPartie(Byte g) { return g == GenreClasse || g == GenrePartieTD || g == GenrePartieOption; }
+bool EstSalle(Byte g) { return g == GenreSalle; }
+
+const TSorte Classes{UniteLibellesClasse, ".LCL", CM_CREER_LIBELLES_CLASSE_PAR_DEFAUT,
+                     CM_AFFECTER_LIBELLE_CLASSE_A_LA_RESSOURCE, CM_SUPPRIMER_LIBELLE_CLASSE_DE_LA_RESSOURCE,
+                     EstClasseOuPartie};
+const TSorte Salles{UniteLibellesSalle, ".LSL", CM_CREER_LIBELLES_SALLE_PAR_DEFAUT,
+                    CM_AFFECTER_LIBELLE_SALLE_A_LA_RESSOURCE, CM_SUPPRIMER_LIBELLE_SALLE_DE_LA_RESSOURCE, EstSalle};
+
+TFicheLibelle* F(const TSorte& s) { return s.Unite.Fiche(); }
+
+// The right over the resource the change concerns (its own kind, never the
+// kind of whatever resource happens to be current).
+bool DroitSur(const TSorte& s, Cardinal ressource) {
+  if (!ModificationPermise() || !EstRessourceExistante(ressource)) return false;
+  const Byte genre = GenreDeRessource(ressource);
+  if (!s.Genre(genre)) return false;
+  switch (genre) {
+    case GenrePartieTD:
+    case GenrePartieOption:
+      return DroitModifierTD();
+    case GenreClasse:
+      return DroitModifierDiplome();
+    default:
+      return DroitModifierSalle();
+  }
+}
+
+void Creer(const TSorte& s) {
+  s.Unite.CreerTable(2);
+  DeclarerIndex(s.Unite, 1, true, {Cle{offsetof(TFicheLibelle, Ressource), 4, ComparerCardinal}});
+  DeclarerIndex(s.Unite, 2, false, {Cle{0, 4, ComparerEntier}});
+}
+
+void Declarer(const TSorte& s, bool (*aller)(Integer)) {
+  TProceduresNetXi p;
+  p.NetXiToXi = [](void* src, void* c, Integer n, TypeGenreModif g) {
+    return g == GM_Suppression || LireLibelleStocke(static_cast<const Byte*>(src), *static_cast<TFicheLibelle*>(c), n);
+  };
+  p.XiToNetXi = [](void* src, void* c, Integer n, TypeGenreModif g) {
+    if (g == GM_Suppression) return true;
+    auto* f = static_cast<TFicheLibelle*>(src);
+    f->Adresse = n;
+    EcrireLibelleStocke(*f, static_cast<Byte*>(c));
+    return true;
+  };
+  p.AllerAAdresse = aller;
+  s.Unite.Declarer(TailleStockeeLibelle, s.Code, p);
+}
+
+// Makes the resource's label record current (the former one read back when none).
+bool AllerDe(const TSorte& s, Cardinal ressource) {
+  if (!F(s)) return false;
+  s.Unite.ViderTampon();
+  F(s)->Ressource = ressource;
+  return s.Unite.Chercher(1);
+}
+
+bool Affecter(const TSorte& s, Cardinal ressource, const std::string& libelle) {
+  if (!F(s) || !DroitSur(s, ressource)) return false;
+  TEmpilementTraitement traitement(s.CodeAffecter);
+  if (AllerDe(s, ressource)) {
+    EcrireChaineCourte(F(s)->Libelle, 73, libelle);
+    return s.Unite.Modifier();
+  }
+  s.Unite.ViderTampon();
+  F(s)->Ressource = ressource;
+  EcrireChaineCourte(F(s)->Libelle, 73, libelle);
+  return s.Unite.Ajouter();
+}
+
+bool Supprimer(const TSorte& s, Cardinal ressource) {
+  if (!F(s) || !DroitSur(s, ressource)) return false;
+  TEmpilementTraitement traitement(s.CodeSupprimer);
+  return AllerDe(s, ressource) && s.Unite.Supprimer();
+}
+
+void CreerManquant(const TSorte& s) {
+  if (!F(s) || !Ressources()) return;
+  const Cardinal r = XiNumeroCourant(Ressources());
+  if (r == 0 || !s.Genre(Ressources()->Genre) || EstRessourceSansNom()) return;
+  s.Unite.SauverPointeur();
+  if (!AllerDe(s, r)) Affecter(s, r, "");
+  s.Unite.RestaurerPointeur();
+}
+
+void CreerManquants(const TSorte& s) {
+  PourChaqueRessource([&s] {
+    CreerManquant(s);
+    return false;
+  });
+}
+
+bool Courant(const TSorte& s, std::string& libelle) {
+  libelle.clear();
+  if (!F(s) || XiNumeroCourant(F(s)) == 0) return false;
+  libelle = LireChaineCourte(F(s)->Libelle, 73);
+  return true;
+}
+
+bool De(const TSorte& s, Cardinal ressource, std::string& libelle) {
+  libelle.clear();
+  if (!F(s)) return false;
+  s.Unite.SauverPointeur();
+  const bool ok = AllerDe(s, ressource) && Courant(s, libelle);
+  s.Unite.RestaurerPointeur();
+  return ok;
+}
+
+bool DeRessourceCourante(const TSorte& s) {
+  return Ressources() && XiNumeroCourant(Ressources()) != 0 && AllerDe(s, XiNumeroCourant(Ressources()));
+}
+
+}  // namespace
+
+bool LireLibelleStocke(const Byte* s, TFicheLibelle& f, Integer numero) {
+  const Integer adresse = GetLE<Integer>(s);
+  Cardinal ressource = 0;
+  if (Ressources() && adresse != 0) {
+    UniteRessources.SauverPointeur();
+    if (AllerRessourceNumeroReseau(adresse)) ressource = XiNumeroCourant(Ressources());
+    UniteRessources.RestaurerPointeur();
+  }
+  // A label whose resource is gone would be a record of nobody: refused.
+  if (ressource == 0) return false;
+  f = TFicheLibelle{};
+  f.Adresse = numero;
+  f.Ressource = ressource;
+  CopierChaineCourte(f.Libelle, 73, s + 4, 73);
+  return true;
+}
+
+void EcrireLibelleStocke(const TFicheLibelle& f, Byte* s) {
+  std::memset(s, 0, TailleStockeeLibelle);
+  PutLE<Integer>(s, NumeroReseauRessource(f.Ressource));
+  CopierChaineCourte(s + 4, 73, f.Libelle, 73);
+}
+
+void CreerTableLibellesClasse() { Creer(Classes); }
+void LibererTableLibellesClasse() { UniteLibellesClasse.LibererTable(); }
+void DeclarerTableLibellesClasse() { Declarer(Classes, AllerLibelleClasseParIdentifiant); }
+void SauverPointeurLibelleClasse() { UniteLibellesClasse.SauverPointeur(); }
+void RestaurerPointeurLibelleClasse() { UniteLibellesClasse.RestaurerPointeur(); }
+bool AllerLibelleClasseParIdentifiant(Integer a) { return UniteLibellesClasse.AllerAAdresse(a, 2); }
+void CreerLibellesClasseParDefaut() { TEmpilementTraitement t(CM_CREER_LIBELLES_CLASSE_PAR_DEFAUT); }
+bool AffecterLibelleClasse(Cardinal r, const std::string& l) { return Affecter(Classes, r, l); }
+bool SupprimerLibelleClasse(Cardinal r) { return Supprimer(Classes, r); }
+void CreerLibelleClasseManquant() { CreerManquant(Classes); }
+void CreerLibellesClasseManquants() { CreerManquants(Classes); }
+bool AllerLibelleClasseRessourceCourante() { return DeRessourceCourante(Classes); }
+bool LibelleClasseCourant(std::string& l) { return Courant(Classes, l); }
+bool LibelleClasseDe(Cardinal r, std::string& l) { return De(Classes, r, l); }
+
+void CreerTableLibellesSalle() { Creer(Salles); }
+void LibererTableLibellesSalle() { UniteLibellesSalle.LibererTable(); }
+void DeclarerTableLibellesSalle() { Declarer(Salles, AllerLibelleSalleParIdentifiant); }
+void SauverPointeurLibelleSalle() { UniteLibellesSalle.SauverPointeur(); }
+void RestaurerPointeurLibelleSalle() { UniteLibellesSalle.RestaurerPointeur(); }
+bool AllerLibelleSalleParIdentifiant(Integer a) { return UniteLibellesSalle.AllerAAdresse(a, 2); }
+void CreerLibellesSalleParDefaut() { TEmpilementTraitement t(CM_CREER_LIBELLES_SALLE_PAR_DEFAUT); }
+bool AffecterLibelleSalle(Cardinal r, const std::string& l) { return Affecter(Salles, r, l); }
+bool SupprimerLibelleSalle(Cardinal r) { return Supprimer(Salles, r); }
+void CreerLibelleSalleManquant() { CreerManquant(Salles); }
+void CreerLibellesSalleManquants() { CreerManquants(Salles); }
+bool AllerLibelleSalleRessourceCourante() { return DeRessourceCourante(Salles); }
+bool LibelleSalleCourant(std::string& l) { return Courant(Salles, l); }
+bool LibelleSalleDe(Cardinal r, std::string& l) { return De(Salles, r, l); }
