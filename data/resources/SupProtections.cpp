@@ -1,0 +1,236 @@
+#include "data/resources/SupProtections.h"
+
+#include <cstring>
+
+#include "data/resources/PileTraitements.h"
+#include "data/resources/SupRessource.h"
+#include "database/ComparaisonsCles.h"
+#include "database/RecordStore.h"
+#include "framework/ComparateursCles.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+
+TUniteTable<TFicheProtectionRessource> UniteProtectionsRessource("SupProtectionRessource", NT_RRU);
+
+std::function<bool(const TypeDomaineHebdomadaire&, const std::function<bool(Cardinal)>&)>
+    ParcourirRessourcesDuCoursHook;
+
+namespace {
+
+const TDispositionStockee Dispositions[] = {
+    {{3, 0, 4, 0}, 3, 12},
+    {{0, 0, 0, 0}, 0, 44},
+};
+
+TFicheProtectionRessource* F() { return ProtectionsRessource(); }
+
+// Keeps a record-store table's position over a scope.
+struct TGardeTable {
+  void* table;
+  explicit TGardeTable(void* t) : table(t) {
+    if (table) XiEmpilerPosition(table);
+  }
+  ~TGardeTable() {
+    if (table) XiDepilerPosition(table);
+  }
+};
+
+std::string Couper(const std::string& texte, std::size_t maximum) {
+  return texte.size() > maximum ? texte.substr(0, maximum) : texte;
+}
+
+// Fills the record of a stored entry; the resource must exist (an entry
+// without its resource is refused, so that none is ever kept).
+bool RemplirDepuisStocke(const Byte* s, TFicheProtectionRessource& f, Integer numero, Byte typeEntree,
+                         const Byte* nom, Integer maximumNom) {
+  if (!Ressources()) return false;
+  TGardeTable garde(Ressources());
+  const Integer adresse = GetLEInt32(s + 4);
+  if (!AllerRessourceNumeroReseau(adresse)) return false;
+  std::memset(static_cast<void*>(&f), 0, sizeof f);
+  f.Adresse = numero;
+  f.Genre = s[0];
+  f.Ressource = XiNumeroCourant(Ressources());
+  f.TypeEntree = typeEntree;
+  CopierChaineCourte(f.Nom, 32, nom, maximumNom);
+  return true;
+}
+
+}  // namespace
+
+std::span<const TDispositionStockee> DispositionsProtection() { return Dispositions; }
+
+void CreerTableProtectionsRessource() {
+  UniteProtectionsRessource.CreerTable(2);
+  void* t = UniteProtectionsRessource.Handle();
+  auto* f = static_cast<TFicheProtectionRessource*>(t);
+  XiDeclarerIndex(t, 1, 4, true);
+  XiDeclarerCle(t, 1, 1, &f->Genre, 1, ComparerOctets);
+  XiDeclarerCle(t, 1, 2, &f->Ressource, 4, ComparerCardinal);
+  XiDeclarerCle(t, 1, 3, &f->TypeEntree, 1, ComparerOctets);
+  XiDeclarerCle(t, 1, 4, &f->Nom, 33, ComparerChaineCourte);
+  XiDeclarerIndex(t, 2, 1, false);
+  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
+}
+
+void LibererTableProtectionsRessource() { UniteProtectionsRessource.LibererTable(); }
+
+bool ConvertirProtectionLuAvant304(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  const auto* s = static_cast<const Byte*>(source);
+  return RemplirDepuisStocke(s, *static_cast<TFicheProtectionRessource*>(cible), numero, EntreeUtilisateur, s + 8,
+                             3);
+}
+
+bool ConvertirProtectionLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  const auto* s = static_cast<const Byte*>(source);
+  return RemplirDepuisStocke(s, *static_cast<TFicheProtectionRessource*>(cible), numero, s[8], s + 9, 32);
+}
+
+bool ConvertirProtectionEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  auto* f = static_cast<TFicheProtectionRessource*>(source);
+  auto* s = static_cast<Byte*>(cible);
+  f->Adresse = numero;
+  std::memset(s, 0, 44);
+  s[0] = f->Genre;
+  PutLEInt32(s + 4, NumeroReseauRessource(f->Ressource));
+  s[8] = f->TypeEntree;
+  CopierChaineCourte(s + 9, 32, f->Nom, 32);
+  return true;
+}
+
+void DeclarerTableProtectionsRessource() {
+  const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
+  TProceduresNetXi p;
+  p.NetXiToXi = rang == 0 ? TProcConvertion(ConvertirProtectionLuAvant304) : TProcConvertion(ConvertirProtectionLu);
+  p.XiToNetXi = ConvertirProtectionEcrit;
+  p.AllerAAdresse = AllerProtectionParIdentifiant;
+  UniteProtectionsRessource.Declarer(Dispositions[rang].Taille, ".RRU", p);
+}
+
+void InitialiserProtectionRessource() { UniteProtectionsRessource.ViderTampon(); }
+void SauverPointeurProtectionRessource() { UniteProtectionsRessource.SauverPointeur(); }
+void RestaurerPointeurProtectionRessource() { UniteProtectionsRessource.RestaurerPointeur(); }
+
+bool AllerProtectionParIdentifiant(Integer adresse) {
+  if (!F()) return false;
+  // Searched without reading back: the buffer stays as searched when absent.
+  F()->Adresse = adresse;
+  XiChercher(F(), 2);
+  return XiStatut == 1;
+}
+
+void CreerProtectionsRessourceParDefaut() {
+  TEmpilementTraitement traitement(CM_CREER_PROTECTIONS_RESSOURCE_PAR_DEFAUT);
+}
+void ApresChargementProtections() { CreerProtectionsRessourceParDefaut(); }
+
+bool CreerProtectionRessource(Cardinal ressource, Byte typeEntree, const std::string& nom) {
+  if (!F() || !Ressources()) return false;
+  TEmpilementTraitement traitement(CM_CREER_PROTECTION_RESSOURCE);
+  UniteProtectionsRessource.ViderTampon();
+  Byte genre = 0;
+  {
+    TGardeTable garde(Ressources());
+    if (!XiLire(Ressources(), ressource)) return false;
+    genre = Ressources()->Genre;
+  }
+  F()->Genre = genre;
+  F()->Ressource = ressource;
+  F()->TypeEntree = typeEntree;
+  EcrireChaineCourte(F()->Nom, 32, Couper(nom, 32));
+  return UniteProtectionsRessource.Ajouter();
+}
+
+bool SupprimerProtectionCourante() {
+  if (!F() || XiNumeroCourant(F()) == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_PROTECTION_RESSOURCE);
+  return UniteProtectionsRessource.Supprimer();
+}
+
+bool PourChaqueProtectionDeRessourceCourante(const std::function<bool(void*)>& routine, void* donnees) {
+  if (!F() || !Ressources() || XiNumeroCourant(Ressources()) == 0) return false;
+  const Byte genre = Ressources()->Genre;
+  const Cardinal ressource = XiNumeroCourant(Ressources());
+  return UniteProtectionsRessource.PourChaqueDepuis(
+      1,
+      [&] {
+        F()->Genre = genre;
+        F()->Ressource = ressource;
+        F()->TypeEntree = 0;
+        F()->Nom[0] = 0;
+      },
+      [&] { return F()->Genre == genre && F()->Ressource == ressource; }, [&] { return routine(donnees); });
+}
+
+bool SupprimerProtectionsDeRessource(Cardinal ressource) {
+  if (!F() || !Ressources()) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_PROTECTIONS_DE_RESSOURCE);
+  TGardeTable garde(Ressources());
+  if (!XiLire(Ressources(), ressource)) return false;
+  PourChaqueProtectionDeRessourceCourante(
+      [](void*) {
+        UniteProtectionsRessource.Supprimer();
+        return false;
+      },
+      nullptr);
+  return true;
+}
+
+bool ExisteProtectionCourante(Byte typeEntree, const std::string& nom) {
+  if (!F() || !Ressources() || XiNumeroCourant(Ressources()) == 0) return false;
+  F()->Genre = Ressources()->Genre;
+  F()->Ressource = XiNumeroCourant(Ressources());
+  F()->TypeEntree = typeEntree;
+  EcrireChaineCourte(F()->Nom, 32, Couper(nom, 32));
+  return UniteProtectionsRessource.Chercher(1);
+}
+
+bool AccesSalleAutorise(Byte typeEntree, const std::string& nomDonne) {
+  const TFicheRessource* r = Ressources();
+  if (!r || XiNumeroCourant(Ressources()) == 0) return true;
+  if (r->Genre != GenreSalle || r->SlotB == 0) return true;  // SlotB: the room's protection byte
+  const std::string nom = Couper(nomDonne, 32);
+  if (typeEntree == EntreeUtilisateur) {
+    if (UtilisateurEstAdministrateurBaseCourante(nom)) return true;
+    if (nom == LireChaineCourte(r->Proprietaire, 3)) return true;
+  }
+  if (!F()) return false;
+  TGardeTable garde(F());
+  if (ExisteProtectionCourante(typeEntree, nom)) return true;
+  if (typeEntree != EntreeUtilisateur || !Utilisateurs) return false;
+  std::string profil;
+  {
+    TGardeTable gu(Utilisateurs);
+    TGardeTable gg(GroupesUtilisateurs);
+    if (ChercherUtilisateurParCode(nom) && ChercherProfilUtilisateurBase(Utilisateurs->Numero, NumeroBaseCourante))
+      profil = GroupesUtilisateurs->Nom.Texte();
+    else
+      return false;
+  }
+  return ExisteProtectionCourante(EntreeProfil, profil);
+}
+
+bool RessourceInaccessible() { return !AccesSalleAutorise(EntreeUtilisateur, CodeUtilisateurConnecte); }
+
+bool RessourceInaccessibleNumero(Cardinal ressource) {
+  if (!Ressources()) return false;
+  TGardeTable garde(Ressources());
+  if (!XiLire(Ressources(), ressource)) return false;
+  return RessourceInaccessible();
+}
+
+Integer NombreRessourcesInaccessibles(const TypeTableIndices& ressources) {
+  Integer n = 0;
+  for (Cardinal i = 0; i < ressources.NombreElements; ++i)
+    if (RessourceInaccessibleNumero(ressources.Elements[i])) ++n;
+  return n;
+}
+
+bool CoursAvecRessourceInaccessible(const TypeDomaineHebdomadaire& semaines) {
+  if (ConnecteEstAdministrateur() || !ParcourirRessourcesDuCoursHook) return false;
+  return ParcourirRessourcesDuCoursHook(semaines, [](Cardinal r) { return RessourceInaccessibleNumero(r); });
+}
