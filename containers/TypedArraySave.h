@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "containers/TypedArrayPlain.h"
@@ -157,16 +158,27 @@ void TCustomTypedArray<M>::Sauver(IFormatter* formateur, TFormatSerialisationCla
 template <class M>
 void TCustomTypedArray<M>::Charger(IFormatter* formateur, TFormatSerialisationClass mode) {
   using namespace quillon_containers;
-  FLibererElements = LireBooleenTableau(formateur, "LibererElements");
-  Integer total = LireEntierTableau(formateur, "NombreTotalElements");
-  FAvecDoublons = LireBooleenTableau(formateur, "AvecDoublons");
-  FToujoursTrie = LireBooleenTableau(formateur, "ToujoursTrie");
-  FElementsParPage = LireEntierTableau(formateur, "ElementsParPage");
-  FDynamique = LireBooleenTableau(formateur, "Dynamique");
-  FContexteComparaison = LireEntierTableau(formateur, "ContexteComparaison");
-  FNombreMaxElements = LireEntierTableau(formateur, "NombreMaxElements");
-  if (total < 0) TableauEndommage(Format("%d emplacements", {total}));
-  VerifierTailleLue(formateur, total);
+  // A header refused by the checks leaves the array as it was: its page size
+  // must not become a damaged stream's (the next growth would allocate it).
+  const auto avant = std::tuple(FLibererElements, FAvecDoublons, FToujoursTrie, FElementsParPage, FDynamique,
+                                FContexteComparaison, FNombreMaxElements);
+  Integer total = 0;
+  try {
+    FLibererElements = LireBooleenTableau(formateur, "LibererElements");
+    total = LireEntierTableau(formateur, "NombreTotalElements");
+    FAvecDoublons = LireBooleenTableau(formateur, "AvecDoublons");
+    FToujoursTrie = LireBooleenTableau(formateur, "ToujoursTrie");
+    FElementsParPage = LireEntierTableau(formateur, "ElementsParPage");
+    FDynamique = LireBooleenTableau(formateur, "Dynamique");
+    FContexteComparaison = LireEntierTableau(formateur, "ContexteComparaison");
+    FNombreMaxElements = LireEntierTableau(formateur, "NombreMaxElements");
+    if (total < 0) TableauEndommage(Format("%d emplacements", {total}));
+    VerifierTailleLue(formateur, total);
+  } catch (...) {
+    std::tie(FLibererElements, FAvecDoublons, FToujoursTrie, FElementsParPage, FDynamique, FContexteComparaison,
+             FNombreMaxElements) = avant;
+    throw;
+  }
   SetNombreTotalElements(total);
 }
 

@@ -230,9 +230,10 @@ class TypedArrayDamagedTest : public testing::TestWithParam<CasEndommage> {};
 TEST_P(TypedArrayDamagedTest, RaisesReadError) {
   TArrayOfInteger t(16, false, false, false);
   EXPECT_THROW(Charge(t, GetParam().octets), EReadError);
-  // The array stays usable.
+  // The array stays usable, with a page size of its own or of a sound header.
   t.Vider();
   EXPECT_EQ(t.Ajouter(3), 0);
+  EXPECT_LE(t.ElementsParPage(), 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(
