@@ -198,18 +198,95 @@ std::vector<std::pair<Integer, Integer>> PlagesRectangle(Integer d1, Integer f, 
 
 namespace {
 
+bool OperationPlage(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
+                    const TypeDomaineHebdomadaire& semaines, bool ajouter) {
+  if (OperationPlageHook) return OperationPlageHook(ressource, type, premiere, derniere, semaines, ajouter);
+  return ajouter && AjouterIndisponibilite(ressource, type, premiere, derniere, semaines);
+}
+
+// The unavailability records (type 1) of any resource, read without moving
+// the current resource or record.
+std::vector<TRectangleIndisponibilite> IndisponibilitesDe(Cardinal ressource) {
+  std::vector<TRectangleIndisponibilite> r;
+  if (!F() || !Ressources() || ressource == 0) return r;
+  UniteRessources.SauverPointeur();
+  if (XiLire(Ressources(), ressource)) {
+    PourChaqueDisponibiliteRessource(
+        [&r] {
+          r.push_back({F()->Type, F()->PremierePlace, F()->DernierePlace, F()->Semaines});
+          return false;
+        },
+        1, TypeDomaineHebdomadaire{}, true);
+  }
+  UniteRessources.RestaurerPointeur();
+  return r;
+}
+
+// A single room of a room group is unavailable only where its group is:
+// each range keeps, place by place, the weeks in which one of the group's
+// unavailabilities covers the place; consecutive places with the same
+// weeks make one range. 0 when the whole rectangle lay inside the group's
+// unavailabilities, 1 when only part of it (or none) could be set.
+Integer AjouterDansGroupe(Cardinal salle, Cardinal groupe, const TypeDomaineHebdomadaire& semaines,
+                          const std::vector<std::pair<Integer, Integer>>& plages) {
+  const std::vector<TRectangleIndisponibilite> duGroupe = IndisponibilitesDe(groupe);
+  bool entier = true;
+  for (auto [premiere, derniere] : plages) {
+    Integer debut = premiere;
+    TypeDomaineHebdomadaire courantes;
+    for (Integer place = premiere; place <= derniere + 1; ++place) {
+      TypeDomaineHebdomadaire s;
+      if (place <= derniere) {
+        for (const TRectangleIndisponibilite& r : duGroupe) {
+          if (place >= r.PremierePlace && place <= r.DernierePlace) s += r.Semaines * semaines;
+        }
+        if (!(s == semaines)) entier = false;
+      }
+      if (place > premiere && (place > derniere || !(s == courantes))) {
+        if (!courantes.EstVide()) OperationPlage(salle, 1, debut, place - 1, courantes, true);
+        debut = place;
+      }
+      courantes = s;
+    }
+  }
+  return entier ? 0 : 1;
+}
+
+// The rooms whose room group is this room.
+std::vector<Cardinal> SallesEnRelation(Cardinal groupe) {
+  std::vector<Cardinal> salles;
+  if (!ReferencesRessource.GroupeDeSalle) return salles;
+  PourChaqueRessourceDeGenre(GenreSalle, [&] {
+    const Cardinal salle = XiNumeroCourant(Ressources());
+    if (salle != groupe && ReferencesRessource.GroupeDeSalle(salle) == groupe) salles.push_back(salle);
+    return false;
+  });
+  return salles;
+}
+
 Integer AppliquerRectangle(Cardinal code, bool ajouter, Byte type, const TypeDomaineHebdomadaire& semaines,
                            Integer d1, Integer f, Integer d2, Integer l) {
   const Cardinal ressource = RessourceCourante();
   if (ressource == 0) return 2;
   TEmpilementTraitement traitement(code);
   if (RessourceInaccessibleHook && RessourceInaccessibleHook(ressource)) return 2;
+  const std::vector<std::pair<Integer, Integer>> plages = PlagesRectangle(d1, f, d2, l, PlacesParJour());
+  if (ajouter && type == 1 && EstSalleSimpleDansGroupe()) {
+    return AjouterDansGroupe(ressource, ReferencesRessource.GroupeDeSalle(ressource), semaines, plages);
+  }
+  // Removing an unavailability of a multiple room frees its tied rooms at
+  // the same places and weeks, so that they stay inside the group's.
+  std::vector<Cardinal> liees;
+  if (!ajouter && type == 1 && EstSalleMultiple()) liees = SallesEnRelation(ressource);
   Integer resultat = 0;
-  for (auto [premiere, derniere] : PlagesRectangle(d1, f, d2, l, PlacesParJour())) {
-    bool fait;
-    if (OperationPlageHook) fait = OperationPlageHook(ressource, type, premiere, derniere, semaines, ajouter);
-    else fait = ajouter && AjouterIndisponibilite(ressource, type, premiere, derniere, semaines);
+  for (auto [premiere, derniere] : plages) {
+    const bool fait = OperationPlage(ressource, type, premiere, derniere, semaines, ajouter);
     if (!fait && !ajouter) resultat = 3;
+    for (Cardinal salle : liees) {
+      for (Integer place = premiere; place <= derniere; ++place) {
+        if (!OperationPlage(salle, type, place, place, semaines, false)) resultat = 3;
+      }
+    }
   }
   return resultat;
 }

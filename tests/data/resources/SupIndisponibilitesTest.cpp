@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -149,6 +150,110 @@ TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
   EXPECT_EQ(compteurs[2], 1);
   TableIndLiberer(liste);
   LibererParametresBase();
+}
+
+
+// A room group (a multiple room) with a single room in it: the room is
+// unavailable only where its group is; freeing the group frees its rooms.
+class SallesDeGroupeTest : public SupIndisponibilitesTest {
+ protected:
+  void SetUp() override {
+    SupIndisponibilitesTest::SetUp();
+    PlacesParJourHook = [] { return 10; };
+    groupe_ = Creer(GenreSalle, "Gymnase", 1);
+    salle_ = Creer(GenreSalle, "Gymnase A", 2);
+    autre_ = Creer(GenreSalle, "Salle 12", 3);
+    for (auto [n, occurrences] : {std::pair{groupe_, 2}, {salle_, 1}, {autre_, 1}}) {
+      XiLire(Ressources(), n);
+      Ressources()->SlotA = occurrences;
+      ASSERT_TRUE(UniteRessources.Modifier());
+    }
+    const Cardinal groupe = groupe_;
+    const Cardinal salle = salle_;
+    ReferencesRessource.GroupeDeSalle = [groupe, salle](Cardinal s) { return s == salle ? groupe : 0; };
+    // The group: places 2 to 5 in weeks 1 to 10, and place 6 in weeks 1 to 4.
+    AjouterIndisponibilite(groupe_, 1, 2, 5, TypeDomaineHebdomadaire::Intervalle(1, 10));
+    AjouterIndisponibilite(groupe_, 1, 6, 6, TypeDomaineHebdomadaire::Intervalle(1, 4));
+  }
+  std::vector<TRectangleIndisponibilite> De(Cardinal n) {
+    XiLire(Ressources(), n);
+    return IndisponibilitesRessourceCourante();
+  }
+  void SupprimerToutes(Cardinal n) {
+    std::vector<Cardinal> fiches;
+    UniteIndisponibilites.PourChaque([&] {
+      if (Indisponibilites()->Ressource == n) fiches.push_back(XiNumeroCourant(Indisponibilites()));
+      return false;
+    });
+    for (Cardinal f : fiches) {
+      ASSERT_TRUE(XiLire(Indisponibilites(), f));
+      ASSERT_TRUE(UniteIndisponibilites.Supprimer());
+    }
+  }
+  Cardinal groupe_ = 0, salle_ = 0, autre_ = 0;
+};
+
+TEST_F(SallesDeGroupeTest, UneSalleDuGroupeNEstIndisponibleQueLaOuLeGroupeLEst) {
+  const auto s = [](Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); };
+  struct Cas {
+    Integer f, l, s1, s2, reponse;
+    std::vector<std::tuple<Integer, Integer, TypeDomaineHebdomadaire>> attendu;
+  };
+  const std::vector<Cas> cas = {
+      {3, 4, 2, 8, 0, {{3, 4, s(2, 8)}}},                          // inside the group's
+      {1, 7, 3, 6, 1, {{2, 5, s(3, 6)}, {6, 6, s(3, 4)}}},         // cut to the group's places and weeks
+      {2, 5, 9, 12, 1, {{2, 5, s(9, 10)}}},                        // cut to the common weeks
+      {8, 9, 1, 52, 1, {}},                                        // outside: nothing set
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.f);
+    XiLire(Ressources(), salle_);
+    EXPECT_EQ(ModifierIndisponibiliteRessource(1, s(c.s1, c.s2), 0, c.f, 0, c.l), c.reponse);
+    const auto obtenu = De(salle_);
+    ASSERT_EQ(obtenu.size(), c.attendu.size());
+    for (std::size_t i = 0; i < obtenu.size(); ++i) {
+      EXPECT_EQ(obtenu[i].PremierePlace, std::get<0>(c.attendu[i]));
+      EXPECT_EQ(obtenu[i].DernierePlace, std::get<1>(c.attendu[i]));
+      EXPECT_EQ(obtenu[i].Semaines, std::get<2>(c.attendu[i]));
+    }
+    SupprimerToutes(salle_);
+  }
+  // A wish, another room, the group itself: set as asked.
+  XiLire(Ressources(), salle_);
+  EXPECT_EQ(ModifierIndisponibiliteRessource(0, s(1, 52), 0, 8, 0, 9), 0);
+  XiLire(Ressources(), autre_);
+  EXPECT_EQ(ModifierIndisponibiliteRessource(1, s(1, 52), 0, 8, 0, 9), 0);
+  EXPECT_EQ(De(autre_).size(), 1u);
+  XiLire(Ressources(), groupe_);
+  EXPECT_EQ(ModifierIndisponibiliteRessource(1, s(1, 52), 0, 8, 0, 9), 0);
+  EXPECT_EQ(De(groupe_).size(), 3u);
+}
+
+TEST_F(SallesDeGroupeTest, LibererLeGroupeLibereSesSalles) {
+  std::vector<std::tuple<Cardinal, Integer, Integer, bool>> appels;
+  OperationPlageHook = [&appels](Cardinal r, Byte, Integer p, Integer d, const TypeDomaineHebdomadaire& s,
+                                 bool ajouter) {
+    EXPECT_EQ(s, TypeDomaineHebdomadaire::Intervalle(2, 3));
+    appels.emplace_back(r, p, d, ajouter);
+    return true;
+  };
+  XiLire(Ressources(), groupe_);
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
+  EXPECT_EQ(appels, (std::vector<std::tuple<Cardinal, Integer, Integer, bool>>{
+                        {groupe_, 3, 4, false}, {salle_, 3, 3, false}, {salle_, 4, 4, false}}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), groupe_);
+  // A wish of the group, or the room of the group: only the resource itself.
+  appels.clear();
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(0, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
+  XiLire(Ressources(), salle_);
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
+  EXPECT_EQ(appels.size(), 2u);
+  // A tied room that cannot be freed reports the failure.
+  OperationPlageHook = [this](Cardinal r, Byte, Integer, Integer, const TypeDomaineHebdomadaire&, bool) {
+    return r != salle_;
+  };
+  XiLire(Ressources(), groupe_);
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 3);
 }
 
 }  // namespace
