@@ -3,6 +3,7 @@
 
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupAppartenances_p.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRessource.h"
 
 namespace {
@@ -68,4 +69,31 @@ TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardina
     if (lien(r, cours, s)) resultat += s * semaines;
   }
   return resultat;
+}
+
+bool CoursDeRessourceCompatibles(Cardinal ressource, Cardinal donnee) {
+  const TServicesAppartenances& s = ServicesAppartenances;
+  if (!s.ParcourirCoursDeRessource || !Ressources() || !Indisponibilites()) return true;
+  // A part is unavailable where its class is.
+  const Cardinal verifiee = EstPartie(GenreDeRessource(donnee)) ? appartenances::Rattachement(donnee) : donnee;
+  if (!EstRessourceExistante(verifiee)) return true;
+  const bool incompatible = s.ParcourirCoursDeRessource(ressource, [&](const TCoursDeRessource& cours) {
+    if (!cours.Place || cours.Semaines.EstVide()) return false;
+    const Integer premiere = cours.PremierePlace;
+    const Integer derniere = cours.PremierePlace + cours.Duree - 1;
+    TypeDomaineHebdomadaire libres = cours.Semaines;
+    UniteRessources.SauverPointeur();
+    if (XiLire(Ressources(), verifiee)) {
+      PourChaqueDisponibiliteRessource(
+          [&] {
+            const TFicheIndisponibilite* f = Indisponibilites();
+            if (f->PremierePlace <= derniere && f->DernierePlace >= premiere) libres = libres - f->Semaines;
+            return false;
+          },
+          1, cours.Semaines, false);
+    }
+    UniteRessources.RestaurerPointeur();
+    return !(libres == cours.Semaines);
+  });
+  return !incompatible;
 }

@@ -230,6 +230,10 @@ bool PartiesOntElevesEnCommun(Cardinal a, Cardinal b, TypeTableIndices& elevesA,
 bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource);
 // True when no placed course of A conflicts in time with B.
 bool PasDeConflitHoraire(Cardinal a, Cardinal b);
+// True when every placed course of `ressource` falls outside the
+// unavailabilities of `donnee` (of its class for a part) in the course's
+// weeks and places.
+bool CoursDeRessourceCompatibles(Cardinal ressource, Cardinal donnee);
 
 // Whether the course occupies the resource over the weeks (the course data's
 // test): by kind, over the resource and those related to it by kind;

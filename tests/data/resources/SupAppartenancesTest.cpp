@@ -8,6 +8,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -338,6 +339,48 @@ TEST_F(SupAppartenancesTest, OccupationParUnCoursAvecLesParents) {
             TypeDomaineHebdomadaire::Intervalle(5, 10) + TypeDomaineHebdomadaire::Intervalle(20, 25));
   EXPECT_TRUE(SemainesDuCoursPourRessource(p2, 9, s) == TypeDomaineHebdomadaire::Intervalle(20, 25));
   EXPECT_TRUE(SemainesDuCoursPourRessource(groupe, 9, s).EstVide());
+}
+
+TEST_F(SupAppartenancesTest, LesCoursDuGroupeHorsDesIndisponibilitesDeLaComposante) {
+  // G has a placed course at places 3 and 4 in weeks 5 to 8, and a course
+  // that is not placed; C1 (carrying P1) and C2 have unavailabilities.
+  CreerTableIndisponibilites();
+  std::vector<TCoursDeRessource> cours(2);
+  cours[0].Cours = 1;
+  cours[0].Semaines = TypeDomaineHebdomadaire::Intervalle(5, 8);
+  cours[0].Place = true;
+  cours[0].PremierePlace = 3;
+  cours[0].Duree = 2;
+  cours[1].Cours = 2;
+  cours[1].Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ServicesAppartenances.ParcourirCoursDeRessource = [&](Cardinal r, const auto& routine) {
+    if (r != groupe) return false;
+    for (const TCoursDeRessource& c : cours) {
+      if (routine(c)) return true;
+    }
+    return false;
+  };
+  const auto s = [](Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); };
+  AjouterIndisponibilite(c1, 1, 4, 6, s(8, 10));   // meets place 4 in week 8
+  AjouterIndisponibilite(c2, 1, 0, 2, s(1, 52));   // before the course
+  AjouterIndisponibilite(c2, 1, 3, 9, s(9, 52));   // after its weeks
+  AjouterIndisponibilite(prof, 0, 3, 4, s(1, 52)); // a wish only
+  AjouterIndisponibilite(salle, 1, 0, 9, s(1, 4)); // other weeks
+  XiLire(Ressources(), o1);
+  struct Cas {
+    Cardinal donnee;
+    bool compatible;
+  };
+  for (const Cas& c : {Cas{c1, false}, Cas{p1, false}, Cas{o1, false}, Cas{c2, true}, Cas{q1, true},
+                       Cas{prof, true}, Cas{salle, true}}) {
+    SCOPED_TRACE(c.donnee);
+    EXPECT_EQ(CoursDeRessourceCompatibles(groupe, c.donnee), c.compatible);
+    EXPECT_EQ(XiNumeroCourant(Ressources()), o1);
+  }
+  EXPECT_TRUE(CoursDeRessourceCompatibles(prof, c1));  // no course
+  cours[0].Place = false;
+  EXPECT_TRUE(CoursDeRessourceCompatibles(groupe, c1));
+  LibererTableIndisponibilites();
 }
 
 TEST_F(SupAppartenancesTest, ParcoursDesElevesDUneRessource) {
