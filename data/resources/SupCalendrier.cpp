@@ -137,7 +137,7 @@ void DeclarerTableCalendriers() {
   };
   p.AllerAAdresse = AllerCalendrierAAdresse;
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) { ApresApplication(g); };
-  UniteCalendriers.Declarer(Dispositions[rang].Taille, ".CAL", p);
+  UniteCalendriers.Declarer(Dispositions, rang, ".CAL", p);
 }
 
 void SauverPointeurCalendrier() { UniteCalendriers.SauverPointeur(); }

@@ -239,7 +239,7 @@ void DeclarerTablePonderations() {
     return true;
   };
   p.AllerAAdresse = AllerPonderationNumeroReseau;
-  UnitePonderations.Declarer(DispositionsPonderation()[rang].Taille, ".PON", p);
+  UnitePonderations.Declarer(DispositionsPonderation(), rang, ".PON", p);
 }
 
 void InitialiserPonderation() {

@@ -100,7 +100,7 @@ void DeclarerTableEleves() {
     if (!FusionEnCours() && ConnecteEstAdministrateur()) CreerElevesParDefaut();
     return false;
   };
-  UniteEleves.Declarer(DispositionsEleve()[rang].Taille, ".ELE", p);
+  UniteEleves.Declarer(DispositionsEleve(), rang, ".ELE", p);
 }
 
 void CreerElevesParDefaut() { TEmpilementTraitement traitement(CM_CREER_ELEVES_PAR_DEFAUT); }

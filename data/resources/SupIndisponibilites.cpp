@@ -107,7 +107,7 @@ void DeclarerTableIndisponibilites() {
     if (g != GM_Suppression) AjouterMAJ();
   };
   p.ApresSignalement = [](TypeGenreModif, Integer) { AjouterMAJ(); };
-  UniteIndisponibilites.Declarer(Dispositions[rang].Taille, ".IRS", p);
+  UniteIndisponibilites.Declarer(Dispositions, rang, ".IRS", p);
 }
 
 void SauverPointeurIndisponibilite() { UniteIndisponibilites.SauverPointeur(); }

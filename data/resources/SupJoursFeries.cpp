@@ -140,7 +140,7 @@ void DeclarerTableJoursFeries() {
   p.AllerAAdresse = AllerJourFerieAAdresse;
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif) { MettreAJourRessources(); };
   p.ApresSignalement = [](TypeGenreModif, Integer) { MettreAJourRessources(); };
-  UniteJoursFeries.Declarer(Dispositions[rang].Taille, ".JRF", p);
+  UniteJoursFeries.Declarer(Dispositions, rang, ".JRF", p);
 }
 
 void CreerJoursFeriesParDefaut() { TEmpilementTraitement traitement(CM_CREER_JOURS_FERIES_PAR_DEFAUT); }

@@ -108,7 +108,7 @@ void DeclarerTableProtectionsRessource() {
   p.NetXiToXi = rang == 0 ? TProcConvertion(ConvertirProtectionLuAvant304) : TProcConvertion(ConvertirProtectionLu);
   p.XiToNetXi = ConvertirProtectionEcrit;
   p.AllerAAdresse = AllerProtectionParIdentifiant;
-  UniteProtectionsRessource.Declarer(Dispositions[rang].Taille, ".RRU", p);
+  UniteProtectionsRessource.Declarer(Dispositions, rang, ".RRU", p);
 }
 
 void InitialiserProtectionRessource() { UniteProtectionsRessource.ViderTampon(); }

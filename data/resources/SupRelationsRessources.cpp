@@ -189,7 +189,7 @@ void DeclarerTableRelationsRessources() {
       ServicesRelations.ActualiserLigneListe(reduction);
     };
   }
-  UniteRelationsRessources.Declarer(kDispositions[rang].Taille, ".RLR", p);
+  UniteRelationsRessources.Declarer(kDispositions, rang, ".RLR", p);
 }
 
 void SauverPointeurRelationRessource() { UniteRelationsRessources.SauverPointeur(); }

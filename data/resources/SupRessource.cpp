@@ -115,7 +115,7 @@ void DeclarerTableRessources() {
   p.AvantSignalement = [](TypeGenreModif g, Integer) { AvantChangement(g); };
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) { ApresChangement(g); };
   p.ApresSignalement = [](TypeGenreModif g, Integer) { ApresChangement(g); };
-  UniteRessources.Declarer(DispositionsRessource()[rang].Taille, ".RES", p);
+  UniteRessources.Declarer(DispositionsRessource(), rang, ".RES", p);
 }
 
 void SauverPointeurRessource() { UniteRessources.SauverPointeur(); }

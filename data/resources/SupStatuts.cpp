@@ -136,7 +136,7 @@ void DeclarerTableStatuts() {
     ApresChargementStatuts();
     return false;
   };
-  UniteStatuts.Declarer(DispositionsStatut()[rang].Taille, ".STP", p);
+  UniteStatuts.Declarer(DispositionsStatut(), rang, ".STP", p);
 }
 
 void InitialiserStatut() {

@@ -63,6 +63,17 @@ Integer TUniteTableBase::Declarer(Integer tailleStockee, const std::string& code
   return numero;
 }
 
+Integer TUniteTableBase::Declarer(std::span<const TDispositionStockee> dispositions, std::size_t rang,
+                                  const std::string& code, TProceduresNetXi procedures) {
+  if (rang + 1 < dispositions.size() && procedures.XiToNetXi) {
+    procedures.XiToNetXi = [ecrire = procedures.XiToNetXi](void* source, void* cible, Integer numero,
+                                                           TypeGenreModif genre) {
+      return genre == GM_Suppression && ecrire(source, cible, numero, genre);
+    };
+  }
+  return Declarer(dispositions[rang].Taille, code, procedures);
+}
+
 void TUniteTableBase::ViderTampon() {
   if (handle_) std::memset(handle_, 0, std::size_t(tailleFiche_));
 }

@@ -103,6 +103,12 @@ class TUniteTableBase {
   void LibererTable();
   // Declares the library table and keeps its number in the unit's slot.
   Integer Declarer(Integer tailleStockee, const std::string& code, const TProceduresNetXi& procedures);
+  // Declares with layout `rang` of `dispositions`. A record is only ever
+  // written in the current layout, so while an older one is declared the
+  // write conversion refuses every record (the library reports it) instead
+  // of writing the current layout into a smaller slot.
+  Integer Declarer(std::span<const TDispositionStockee> dispositions, std::size_t rang, const std::string& code,
+                   TProceduresNetXi procedures);
 
   // Zero-fills the current-record buffer.
   void ViderTampon();
