@@ -21,86 +21,61 @@ TResultat* TVerifiableDelegue::Verifier(TOptionsVerification* options) {
 }
 
 // ---------------------------------------------------------------------------
-// Tables and articles answer through their delegates
+// Tables and articles answer through their delegates, made on first use
 
-bool TCustomTable::GetInterface(const TGUID& iid, void** obj) {
+namespace {
+
+template <class T>
+bool RepondreParDelegues(T* objet, std::unique_ptr<TVerifiableDelegue>& verifiable,
+                         std::unique_ptr<TTracableDelegue>& tracable, const TGUID& iid, void** obj) {
   if (iid == IVerifiable::IID) {
-    if (!FVerifiable)
-      FVerifiable = std::make_unique<TVerifiableDelegue>(
-          static_cast<TObjetInterfacable*>(this), [this](TOptionsVerification* options) { return Verifier(options); });
-    *obj = static_cast<IVerifiable*>(FVerifiable.get());
+    if (!verifiable)
+      verifiable = std::make_unique<TVerifiableDelegue>(
+          static_cast<TObjetInterfacable*>(objet), [objet](TOptionsVerification* options) { return objet->Verifier(options); });
+    *obj = static_cast<IVerifiable*>(verifiable.get());
     return true;
   }
   if (iid == ITracable::IID) {
-    if (!FTracable) {
+    if (!tracable) {
       TOperationsTrace o;
-      o.Active = [this] { return TraceActive(); };
-      o.SetActive = [this](bool actif) { SetTraceActive(actif); };
-      o.Entete = [this](TCustomTraceur* t) {
+      o.Active = [objet] { return objet->TraceActive(); };
+      o.SetActive = [objet](bool actif) { objet->SetTraceActive(actif); };
+      o.Entete = [objet](TCustomTraceur* t) {
         std::string texte;
-        TexteTraceEntete(t, texte);
+        objet->TexteTraceEntete(t, texte);
         return texte;
       };
-      o.Valeurs = [this](bool detaille, TCustomTraceur* t) {
+      o.Valeurs = [objet](bool detaille, TCustomTraceur* t) {
         std::string texte;
-        TexteTraceValeurs(detaille ? 1 : 0, t, texte);
+        objet->TexteTraceValeurs(detaille ? 1 : 0, t, texte);
         return texte;
       };
-      o.Tracer = [this](bool detaille, TCustomTraceur* t) {
+      o.Tracer = [objet](bool detaille, TCustomTraceur* t) {
         std::string texte;
-        Tracer(detaille ? 1 : 0, t, texte);
+        objet->Tracer(detaille ? 1 : 0, t, texte);
         return texte;
       };
-      o.Texte = [this] {
+      o.Texte = [objet] {
         std::string texte;
-        Trace(texte);
+        objet->Trace(texte);
         return texte;
       };
-      FTracable = std::make_unique<TTracableDelegue>(static_cast<TObjetInterfacable*>(this), std::move(o));
+      tracable = std::make_unique<TTracableDelegue>(static_cast<TObjetInterfacable*>(objet), std::move(o));
     }
-    *obj = static_cast<ITracable*>(FTracable.get());
+    *obj = static_cast<ITracable*>(tracable.get());
     return true;
   }
-  return InterfaceEntry<ISauvegardeXML>(this, iid, obj) || TObjetAbonnant::GetInterface(iid, obj);
+  return false;
+}
+
+}  // namespace
+
+bool TCustomTable::GetInterface(const TGUID& iid, void** obj) {
+  return RepondreParDelegues(this, FVerifiable, FTracable, iid, obj) || InterfaceEntry<ISauvegardeXML>(this, iid, obj) ||
+         TObjetAbonnant::GetInterface(iid, obj);
 }
 
 bool TArticle::GetInterface(const TGUID& iid, void** obj) {
-  if (iid == IVerifiable::IID) {
-    if (!FVerifiable)
-      FVerifiable = std::make_unique<TVerifiableDelegue>(
-          static_cast<TObjetInterfacable*>(this), [this](TOptionsVerification* options) { return Verifier(options); });
-    *obj = static_cast<IVerifiable*>(FVerifiable.get());
-    return true;
-  }
-  if (iid == ITracable::IID) {
-    if (!FTracable) {
-      TOperationsTrace o;
-      o.Active = [this] { return TraceActive(); };
-      o.SetActive = [this](bool actif) { SetTraceActive(actif); };
-      o.Entete = [this](TCustomTraceur* t) {
-        std::string texte;
-        TexteTraceEntete(t, texte);
-        return texte;
-      };
-      o.Valeurs = [this](bool detaille, TCustomTraceur* t) {
-        std::string texte;
-        TexteTraceValeurs(detaille ? 1 : 0, t, texte);
-        return texte;
-      };
-      o.Tracer = [this](bool detaille, TCustomTraceur* t) {
-        std::string texte;
-        Tracer(detaille ? 1 : 0, t, texte);
-        return texte;
-      };
-      o.Texte = [this] {
-        std::string texte;
-        Trace(texte);
-        return texte;
-      };
-      FTracable = std::make_unique<TTracableDelegue>(static_cast<TObjetInterfacable*>(this), std::move(o));
-    }
-    *obj = static_cast<ITracable*>(FTracable.get());
-    return true;
-  }
-  return InterfaceEntry<ISauvegardeXML>(this, iid, obj) || TObjetInterfacable::GetInterface(iid, obj);
+  return RepondreParDelegues(this, FVerifiable, FTracable, iid, obj) || InterfaceEntry<ISauvegardeXML>(this, iid, obj) ||
+         TObjetInterfacable::GetInterface(iid, obj);
 }
