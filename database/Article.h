@@ -193,6 +193,15 @@ class TArticle : public TObjetInterfacable, public ISauvegardeXML {
   bool TraceActive() const { return FTraceActive; }
   void SetTraceActive(bool actif) { FTraceActive = actif; }
 
+ protected:
+  // Makes the object a reference article (GA_Reference) designating the
+  // table and Numero as given (an article read back from a stream).
+  void DevenirReference(TCustomTable* table, Integer numero) {
+    FGenre = GA_Reference;
+    FTable = table;
+    FNumero = numero;
+  }
+
  private:
   friend class TCustomTable;
   friend class TTable;
