@@ -1,0 +1,294 @@
+// Resource-subject relations (".RRM").
+#include <algorithm>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupReferences_p.h"
+#include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRelationsMatieres_p.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+
+using namespace references;
+using namespace relationsmatieres;
+
+TUniteTable<TFicheRelationRessourceMatiere> UniteRelationsRessourceMatiere("SupRelationRessourceMatiere", NT_RRM);
+
+namespace {
+
+TFicheRelationRessourceMatiere* RRM() { return RelationsRessourceMatiere(); }
+
+bool EstGenreRelation(Byte genre) {
+  return genre == GenreProfesseur || genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption;
+}
+
+// Never refused: kept as the hook where a relation would be protected.
+bool RelationRessourceMatiereNonSupprimable() { return false; }
+
+// Deletes (kind, resource, subject) when it is held, every position kept.
+void SupprimerRelationGenre(Byte genre, Cardinal ressource, Cardinal matiere) {
+  if (!RRM()) return;
+  TGardeMatiere gardeMatiere;
+  UniteRessources.SauverPointeur();
+  UniteRelationsRessourceMatiere.SauverPointeur();
+  if (AllerRelationRessourceMatiere(genre, ressource, matiere)) SupprimerRelationRessourceMatiereCourante();
+  UniteRelationsRessourceMatiere.RestaurerPointeur();
+  UniteRessources.RestaurerPointeur();
+}
+
+std::vector<Cardinal> Copie(const TypeTableIndices& t) {
+  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
+}
+
+}  // namespace
+
+// --- stored layout ------------------------------------------------------------------------
+
+bool ConvertirRelationRessourceMatiereLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  const auto* s = static_cast<const Byte*>(source);
+  TFicheRelationRessourceMatiere f{};
+  f.Adresse = numero;
+  f.Genre = s[0];
+  if (!EstGenreRelation(f.Genre)) return false;
+  // A relation whose resource is gone would be a record of nobody: refused.
+  f.Ressource = RessourceDeNumeroReseau(GetLE<Integer>(s + 4), TGenreRessource(f.Genre));
+  if (f.Ressource == 0) return false;
+  {
+    TGardeMatiere garde;
+    f.Matiere = MatiereDAdresse(GetLE<Integer>(s + 8));
+  }
+  *static_cast<TFicheRelationRessourceMatiere*>(cible) = f;
+  return true;
+}
+
+bool ConvertirRelationRessourceMatiereEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre) {
+  if (genre == GM_Suppression) return true;
+  auto* f = static_cast<TFicheRelationRessourceMatiere*>(source);
+  f->Adresse = numero;
+  auto* s = static_cast<Byte*>(cible);
+  std::memset(s, 0, TailleStockeeRelationRessourceMatiere);
+  s[0] = f->Genre;
+  PutLE<Integer>(s + 4, NumeroReseauRessource(f->Ressource));
+  TGardeMatiere garde;
+  PutLE<Integer>(s + 8, AdresseMatiere(f->Matiere));
+  return true;
+}
+
+// --- table routines -----------------------------------------------------------------------
+
+void CreerTableRelationsRessourceMatiere() {
+  using F = TFicheRelationRessourceMatiere;
+  UniteRelationsRessourceMatiere.CreerTable(4);
+  DeclarerIndex(UniteRelationsRessourceMatiere, 1, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteRelationsRessourceMatiere, 2, true,
+                {Cle{offsetof(F, Genre), 1, ComparerOctet}, Cle{offsetof(F, Ressource), 4, ComparerCardinal},
+                 Cle{offsetof(F, Matiere), 4, ComparerCardinal}});
+  DeclarerIndex(UniteRelationsRessourceMatiere, 3, false,
+                {Cle{offsetof(F, Matiere), 4, ComparerCardinal}, Cle{offsetof(F, Genre), 1, ComparerOctet},
+                 Cle{offsetof(F, Ressource), 4, ComparerCardinal}});
+  DeclarerIndex(UniteRelationsRessourceMatiere, 4, false,
+                {Cle{offsetof(F, Genre), 1, ComparerOctet}, Cle{offsetof(F, Matiere), 4, ComparerCardinal}});
+}
+
+void LibererTableRelationsRessourceMatiere() { UniteRelationsRessourceMatiere.LibererTable(); }
+
+void DeclarerTableRelationsRessourceMatiere() {
+  TProceduresNetXi p;
+  p.NetXiToXi = ConvertirRelationRessourceMatiereLu;
+  p.XiToNetXi = ConvertirRelationRessourceMatiereEcrit;
+  p.AllerAAdresse = AllerRelationRessourceMatiereParIdentifiant;
+  p.ApresChargement = ApresChargementRelationsRessourceMatiere;
+  UniteRelationsRessourceMatiere.Declarer(TailleStockeeRelationRessourceMatiere, ".RRM", p);
+}
+
+void InitialiserRelationRessourceMatiere() { UniteRelationsRessourceMatiere.ViderTampon(); }
+
+void SauverPointeurRelationRessourceMatiere() {
+  if (RRM()) XiEmpilerPosition(RRM());
+}
+void RestaurerPointeurRelationRessourceMatiere() {
+  if (RRM()) XiDepilerPosition(RRM());
+}
+
+bool AllerRelationRessourceMatiereParIdentifiant(Integer adresse) {
+  return UniteRelationsRessourceMatiere.AllerAAdresse(adresse, 1);
+}
+
+bool ApresChargementRelationsRessourceMatiere() {
+  CreerRelationsRessourceMatiereParDefaut();
+  return false;
+}
+
+void CreerRelationsRessourceMatiereParDefaut() {
+  TEmpilementTraitement t(CM_CREER_RELATIONSRESSOURCEMATIERE_PAR_DEFAUT);
+}
+
+// --- lookups ------------------------------------------------------------------------------
+
+bool AllerRelationRessourceMatiere(Byte genre, Cardinal ressource, Cardinal matiere) {
+  if (!RRM()) return false;
+  UniteRelationsRessourceMatiere.ViderTampon();
+  RRM()->Genre = genre;
+  RRM()->Ressource = ressource;
+  RRM()->Matiere = matiere;
+  return UniteRelationsRessourceMatiere.Chercher(2);
+}
+
+bool AllerRelationMatiereRessource(Cardinal matiere, Byte genre, Cardinal ressource) {
+  if (!RRM()) return false;
+  UniteRelationsRessourceMatiere.ViderTampon();
+  RRM()->Matiere = matiere;
+  RRM()->Genre = genre;
+  RRM()->Ressource = ressource;
+  return UniteRelationsRessourceMatiere.Chercher(3);
+}
+
+bool ExisteRelationProfesseurMatiere(Cardinal matiere, Cardinal ressource) {
+  if (!RRM()) return false;
+  UniteRelationsRessourceMatiere.SauverPointeur();
+  const bool existe = AllerRelationMatiereRessource(matiere, GenreProfesseur, ressource);
+  UniteRelationsRessourceMatiere.RestaurerPointeur();
+  return existe;
+}
+
+// --- changes ------------------------------------------------------------------------------
+
+bool CreerRelationRessourceMatiere(Cardinal ressource, Cardinal matiere, Byte genre) {
+  if (!RRM() || !EstRessourceExistante(ressource)) return false;
+  // The stored relation is read back through its resource's kind: a record
+  // whose kind is not its resource's would be refused at the next load.
+  if (!EstGenreRelation(genre) || GenreDeRessource(ressource) != genre) return false;
+  return Creer(UniteRelationsRessourceMatiere, CM_CREER_RELATIONRESSOURCEMATIERE, [&] {
+    RRM()->Genre = genre;
+    RRM()->Ressource = ressource;
+    RRM()->Matiere = matiere;
+  });
+}
+
+bool CreerRelationProfesseurMatiereSiAbsente(Cardinal matiere, Cardinal ressource, Byte genre) {
+  if (!RRM() || ExisteRelationProfesseurMatiere(matiere, ressource)) return false;
+  if (CreerRelationRessourceMatiere(ressource, matiere, genre)) return true;
+  AfficherMessage(0, MessageEchecRelationRessourceMatiere, "", MB_OK);
+  return false;
+}
+
+bool ModifierRessourcesMatiere(TypeTableIndices& ressources, Cardinal matiere) {
+  if (ressources.NombreElements == 0) return true;
+  const std::vector<Cardinal> liste = Copie(ressources);
+  TableIndVider(ressources);
+  TEmpilementTraitement traitement(CM_MODIFIER_RESSOURCE_MATIERE_TABLEAU);
+  TGardeMatiere gardeMatiere;
+  UniteRessources.SauverPointeur();
+  TAttenteTableau attente(Cardinal(liste.size()));
+  for (Cardinal r : liste) {
+    CreerRelationProfesseurMatiereSiAbsente(matiere, r, GenreProfesseur);
+    attente.Avancer();
+  }
+  UniteRessources.RestaurerPointeur();
+  return true;
+}
+
+bool SupprimerRelationRessourceMatiereCourante() {
+  if (!RRM() || !ModificationPermise() || Courant(UniteRelationsRessourceMatiere) == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE);
+  if (RelationRessourceMatiereNonSupprimable()) return false;
+  return UniteRelationsRessourceMatiere.Supprimer();
+}
+
+void SupprimerRelationProfesseurMatiere(Byte genre, Cardinal ressource, Cardinal matiere) {
+  if (genre != GenreProfesseur) return;
+  SupprimerRelationGenre(GenreProfesseur, ressource, matiere);
+}
+
+void SupprimerRelationsTableauMatieres(const TypeTableIndices& matieres, Cardinal ressource) {
+  const std::vector<Cardinal> liste = Copie(matieres);
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE_TABLEAU_MATIERE);
+  TAttenteTableau attente(Cardinal(liste.size()));
+  for (Cardinal m : liste) {
+    SupprimerRelationProfesseurMatiere(GenreProfesseur, ressource, m);
+    attente.Avancer();
+  }
+}
+
+bool SupprimerRelationsTableaux(const TypeTableIndices& matieres, TypeTableIndices& ressources) {
+  if (matieres.NombreElements == 0 || ressources.NombreElements == 0) return true;
+  const std::vector<Cardinal> liste = Copie(ressources);
+  TableIndVider(ressources);
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_TABMATIERES_TABRESSOURCES);
+  UniteRessources.SauverPointeur();
+  TAttenteTableau attente(Cardinal(liste.size()));
+  for (Cardinal r : liste) {
+    if (Ressources() && XiLire(Ressources(), r)) SupprimerRelationsTableauMatieres(matieres, r);
+    attente.Avancer();
+  }
+  UniteRessources.RestaurerPointeur();
+  return true;
+}
+
+void SupprimerRelationsMatieresDeRessource(Cardinal ressource) {
+  if (!RRM() || !EstRessourceExistante(ressource)) return;
+  const Byte genre = GenreDeRessource(ressource);
+  TypeTableIndices matieres{};
+  PourChaqueMatiereDeRessource(genre, ressource, [&](Cardinal m) {
+    TableIndAjouter(m, matieres);
+    return false;
+  });
+  if (genre == GenreProfesseur) {
+    TypeTableIndices seule{};
+    TableIndAjouter(ressource, seule);
+    SupprimerRelationsTableaux(matieres, seule);
+    TableIndLiberer(seule);
+  } else {
+    // The teachers' deletion leaves other kinds alone; a class or part that
+    // goes must not leave relations naming it.
+    TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_TABMATIERES_TABRESSOURCES);
+    for (Cardinal i = 0; i < matieres.NombreElements; ++i) SupprimerRelationGenre(genre, ressource, matieres.Elements[i]);
+  }
+  TableIndLiberer(matieres);
+}
+
+// --- walks --------------------------------------------------------------------------------
+
+bool PourChaqueMatiereDeRessource(Byte genre, Cardinal ressource, const TRoutineMatiere& routine) {
+  if (!RRM()) return false;
+  TGardeMatiere garde;
+  return UniteRelationsRessourceMatiere.PourChaqueDepuis(
+      2,
+      [&] {
+        RRM()->Genre = genre;
+        RRM()->Ressource = ressource;
+      },
+      [&] { return RRM()->Genre == genre && RRM()->Ressource == ressource; },
+      [&] {
+        const Cardinal m = RRM()->Matiere;
+        LireMatiere(m);
+        return routine(m);
+      });
+}
+
+bool PourChaqueMatiereDeRessourceCourante(const TRoutineMatiere& routine) {
+  const Cardinal r = Courant(UniteRessources);
+  if (r == 0) return false;
+  return PourChaqueMatiereDeRessource(Ressources()->Genre, r, routine);
+}
+
+bool PourChaqueRessourceDeMatiere(Cardinal matiere, const TRoutineRessourceMatiere& routine) {
+  if (!RRM()) return false;
+  UniteRessources.SauverPointeur();
+  const bool arret = UniteRelationsRessourceMatiere.PourChaqueDepuis(
+      3, [&] { RRM()->Matiere = matiere; }, [&] { return RRM()->Matiere == matiere; },
+      [&] {
+        const Cardinal r = RRM()->Ressource;
+        if (Ressources()) XiLire(Ressources(), r);
+        return routine(r);
+      });
+  UniteRessources.RestaurerPointeur();
+  return arret;
+}
+
+bool PourChaqueRessourceDeMatiereCourante(const TRoutineRessourceMatiere& routine) {
+  const Cardinal m = MatiereCourante();
+  if (m == 0) return false;
+  return PourChaqueRessourceDeMatiere(m, routine);
+}

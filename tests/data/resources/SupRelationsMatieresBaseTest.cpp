@@ -1,0 +1,105 @@
+// The partition relations of an old base in a library base: read from their
+// file, moved into their parts after loading, and the table emptied.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseDeTest.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<Byte> Fixture(const std::string& nom) {
+  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
+  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
+  std::ofstream f(chemin, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
+}
+
+class TBasePartitions : public TNetBase {
+ public:
+  TBasePartitions()
+      : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
+          return new nettest::TControleTest(b, c);
+        }) {}
+  ~TBasePartitions() override { OublierTables(); }
+  void DeclarerTables(const TypeVersionBase&) override {
+    if (!Ressources()) CreerTableRessources();
+    if (!RelationsPartition()) CreerTableRelationsPartition();
+    DeclarerTableRessources();
+    DeclarerTableRelationsPartition();
+  }
+  TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
+};
+
+class SupRelationsMatieresBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConnecteEstAdministrateurHook = [] { return true; };
+    ReferencesRessource = {};
+    FabriqueNetBaseHook = [] { return new TBasePartitions(); };
+    // Partitions 7 (address 16, number 31) and 8 (address 24, number 32).
+    const std::map<Integer, Cardinal> parAdresse = {{16, 7}, {24, 8}};
+    ServicesMatieres.PartitionDAdresse = [parAdresse](Integer a) {
+      const auto i = parAdresse.find(a);
+      return i == parAdresse.end() ? Cardinal(0) : i->second;
+    };
+    ServicesMatieres.NumeroPartition = [](Cardinal p) { return p == 7 ? 31 : p == 8 ? 32 : 0; };
+  }
+  void TearDown() override {
+    ConnecteEstAdministrateurHook = nullptr;
+    ServicesMatieres = {};
+    LibererTableRelationsPartition();
+    LibererTableRessources();
+    for (Integer slot : {NT_RES, NT_RLP}) NumerosTables[slot] = 0;
+    ReferencesRessource = {};
+    VersionBaseOuverte = {};
+  }
+  // Reads ".RLP" (the table's after-load treatment included) into a base of
+  // that version whose two parts have the addresses the file names;
+  // answers the parts.
+  std::pair<Cardinal, Cardinal> Charger(const TypeVersionBase& version) {
+    auto* base = static_cast<TBasePartitions*>(NetBaseNumero(0));
+    EXPECT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+    base->ChangerVersion(version);
+    const Cardinal a = Partie("G1", 1120);
+    const Cardinal b = Partie("G2", 1680);
+    Ecrire(dir.File("PLAN.RLP"), Fixture("rlp_base.RLP"));
+    TCustomNetTable* table = base->Table(NumerosTables[NT_RLP]);
+    EXPECT_EQ(table->Fichier()->Lire(nullptr, true), nullptr);
+    return {a, b};
+  }
+  static Cardinal Partie(const char* nom, Integer adresse) {
+    InitialiserRessource(GenrePartieTD, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    Ressources()->Adresse = adresse;
+    EXPECT_TRUE(UniteRessources.Ajouter());
+    return XiNumeroCourant(Ressources());
+  }
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+};
+
+TEST_F(SupRelationsMatieresBase, UneBaseAvant300ReporteSesRelationsDansLesPartiesEtLesVide) {
+  const auto [a, b] = Charger({"Test", 2, 0, 113, 0});
+  EXPECT_EQ(XiNombreFiches(RelationsPartition()), 0u);
+  EXPECT_EQ(PartitionDeRessource(a), 31);
+  EXPECT_EQ(PartitionDeRessource(b), 32);
+}
+
+TEST_F(SupRelationsMatieresBase, UneBasePlusRecenteGardeLaTableCommeLue) {
+  const auto [a, b] = Charger({"Test", 3, 0, 0, 0});
+  EXPECT_EQ(XiNombreFiches(RelationsPartition()), 2u);
+  EXPECT_EQ(PartitionDeRessource(a), 0);
+  EXPECT_EQ(PartitionDeRessource(b), 0);
+}
+
+}  // namespace
