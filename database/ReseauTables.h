@@ -53,7 +53,9 @@ class TTableReseau : public TTable,
   bool GetInterface(const TGUID& iid, void** obj) override;
 
   // The form writes first; then, unless by reference or declaration, the
-  // table's base as an object with the same form.
+  // table's base as an object with the same form (the formatter's EcrireObjet:
+  // with a form, what the form writes of the base; without one, the base's
+  // own layout).
   void Sauver(IFormatter* formateur, TFormatSerialisationClass mode) override;
   // The article class is first reset to TArticle; the form reads; then,
   // unless by reference or declaration, an object is read in the base's

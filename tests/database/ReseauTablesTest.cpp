@@ -141,12 +141,40 @@ TEST_F(ReseauTables, DeclarationsAreStoredFieldByField) {
 
 TEST_F(ReseauTables, ATableIsFoundAgainByReference) {
   TBaseReseau base("Base");
-  auto* t = base.CreerTable(TArticleReseauA::StaticClass());
+  auto* t = dynamic_cast<TTableReseau*>(base.CreerTable(TArticleReseauA::StaticClass()));
   TMemoryStream flux;
   TBinaryFormatter f(&flux, false);
   f.EcrireObjet(t, TFSObjetParReference::StaticClass());
+  EXPECT_EQ(OctetsDe(flux), TexteLE("TTableReseau") + TexteLE("TFSObjetParReference") +
+                                OctetsIdentifiant(t->GetIdentifiant()));
   f.SetPosition(0);
   EXPECT_EQ(f.LireObjet(), t);
+}
+
+TEST_F(ReseauTables, InFullATableWritesItsBaseAfterItsForm) {
+  TBaseReseau base("Base");
+  auto* t = dynamic_cast<TTableReseau*>(base.CreerTable(TArticleReseauA::StaticClass()));
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  t->Sauver(&f, nullptr);  // no form: the base alone, in its own layout
+  EXPECT_EQ(OctetsDe(flux), TexteLE("TBaseReseau") + TexteLE("NIL") + TexteLE("Base") + std::string("\x01", 1));
+
+  TMemoryStream contenu;
+  TBinaryFormatter fc(&contenu, false);
+  // The reference, then the base as an object by the same form: the form
+  // alone writes it (a base has a reference and no content).
+  t->Sauver(&fc, TFSContenuObjet::StaticClass());
+  const std::string idBase = OctetsIdentifiant(base.GetIdentifiant());
+  EXPECT_EQ(OctetsDe(contenu),
+            OctetsIdentifiant(t->GetIdentifiant()) + TexteLE("TBaseReseau") + TexteLE("TFSContenuObjet") + idBase);
+  // Read back into a blank table, which keeps no base of the stream's.
+  fc.SetPosition(0);
+  TTableReseau vierge;
+  vierge.Charger(&fc, TFSContenuObjet::StaticClass());
+  EXPECT_EQ(vierge.GetIdentifiant(), t->GetIdentifiant());
+  EXPECT_EQ(vierge.Base(), nullptr);
+  EXPECT_EQ(fc.Position(), fc.Taille());
+  vierge.SetIdentifiant({});
 }
 
 TEST_F(ReseauTables, ASavedArticleLoadsAsAReferenceToItsIdentifier) {
@@ -158,6 +186,9 @@ TEST_F(ReseauTables, ASavedArticleLoadsAsAReferenceToItsIdentifier) {
   TMemoryStream flux;
   TBinaryFormatter f(&flux, false);
   f.EcrireObjet(article, nullptr);
+  EXPECT_EQ(OctetsDe(flux), TexteLE("TArticleReseauA") + TexteLE("NIL") + std::string("\x02\0\0\0", 4) +
+                                TexteLE("TTableReseau") + TexteLE("TFSObjetParReference") +
+                                OctetsIdentifiant(dynamic_cast<TTableReseau*>(t)->GetIdentifiant()));
   f.SetPosition(0);
   std::unique_ptr<TObject> lu(f.LireObjet());
   auto* relu = dynamic_cast<TArticleReseauA*>(lu.get());
