@@ -130,6 +130,18 @@ void RestaurerPointeurRelationMatieres() { UniteRelationsMatieres.RestaurerPoint
 bool AllerRelationMatieresParIdentifiant(Integer adresse) { return UniteRelationsMatieres.AllerAAdresse(adresse, 3); }
 
 bool ApresChargementRelationsMatieres() {
+  // A relation of an old base that named a deleted subject reads as (0, 0):
+  // it relates nothing and could never be written back (the save of the
+  // whole table would fail on it), so it goes, as it was read, unsignalled.
+  if (RLM()) {
+    std::vector<Cardinal> vides;
+    UniteRelationsMatieres.PourChaque([&] {
+      if (RLM()->MatiereA == 0 || RLM()->MatiereB == 0) vides.push_back(XiNumeroCourant(RLM()));
+      return false;
+    });
+    for (Cardinal n : vides)
+      if (XiLire(RLM(), n)) XiSupprimer(RLM());
+  }
   CreerRelationsMatieresParDefaut();
   return false;
 }

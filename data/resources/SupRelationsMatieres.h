@@ -79,7 +79,9 @@ void DeclarerTableRelationsMatieres();
 void SauverPointeurRelationMatieres();
 void RestaurerPointeurRelationMatieres();
 bool AllerRelationMatieresParIdentifiant(Integer adresse);  // index 3
-bool ApresChargementRelationsMatieres();  // answers whether it failed (never)
+// Drops the relations that name no subject (an old base's relation of a
+// deleted subject); answers whether it failed (never).
+bool ApresChargementRelationsMatieres();
 void CreerRelationsMatieresParDefaut();   // no record
 
 // (A, B), and (B, A) when A differs from B; true when every add succeeded.

@@ -1,5 +1,7 @@
-// The partition relations of an old base in a library base: read from their
-// file, moved into their parts after loading, and the table emptied.
+// The subject relations and partition relations of old bases in a library
+// base: subject relations read by record numbers and written back by
+// address; partition relations moved into their parts after loading, and
+// the table emptied.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,8 +35,10 @@ class TBasePartitions : public TNetBase {
   void DeclarerTables(const TypeVersionBase&) override {
     if (!Ressources()) CreerTableRessources();
     if (!RelationsPartition()) CreerTableRelationsPartition();
+    if (!RelationsMatieres()) CreerTableRelationsMatieres();
     DeclarerTableRessources();
     DeclarerTableRelationsPartition();
+    DeclarerTableRelationsMatieres();
   }
   TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
 };
@@ -56,9 +60,10 @@ class SupRelationsMatieresBase : public ::testing::Test {
   void TearDown() override {
     ConnecteEstAdministrateurHook = nullptr;
     ServicesMatieres = {};
+    LibererTableRelationsMatieres();
     LibererTableRelationsPartition();
     LibererTableRessources();
-    for (Integer slot : {NT_RES, NT_RLP}) NumerosTables[slot] = 0;
+    for (Integer slot : {NT_RES, NT_RLP, NT_RLM}) NumerosTables[slot] = 0;
     ReferencesRessource = {};
     VersionBaseOuverte = {};
   }
@@ -100,6 +105,28 @@ TEST_F(SupRelationsMatieresBase, UneBasePlusRecenteGardeLaTableCommeLue) {
   EXPECT_EQ(XiNombreFiches(RelationsPartition()), 2u);
   EXPECT_EQ(PartitionDeRessource(a), 0);
   EXPECT_EQ(PartitionDeRessource(b), 0);
+}
+
+// Before 4.0.99 a relation holds record numbers; one naming a deleted
+// subject reads as (0, 0) and is dropped after loading, so the table is
+// written back whole, by address.
+TEST_F(SupRelationsMatieresBase, UnFichierDeRelationsEntreMatieresAncienSeReecritParAdresses) {
+  ServicesMatieres.MatiereExiste = [](Cardinal m) { return m == 3 || m == 9; };
+  ServicesMatieres.AdresseMatiere = [](Cardinal m) { return m == 3 ? 0x120 : m == 9 ? 0x48 : 0; };
+  auto* base = static_cast<TBasePartitions*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  base->ChangerVersion({"Test", 4, 0, 98, 0});
+  Ecrire(dir.File("PLAN.RLM"), Fixture("rlm_base.RLM"));
+  ASSERT_EQ(base->Table(NumerosTables[NT_RLM])->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(XiNombreFiches(RelationsMatieres()), 1u);
+  EXPECT_TRUE(ExisteRelationMatieres(3, 9));
+
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  std::vector<Byte> attendu(8, 0xFF);
+  const std::vector<Byte> slot = Fixture("rlm_adresses.bin");
+  attendu.insert(attendu.end(), slot.begin(), slot.end());
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RLM")), attendu);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@ relations and teachers' quotas as fixtures.
                       number at 0, subject B's at 4 (unsigned 32-bit)
   rlm_adresses.bin    ".RLM" since 4.0.99 (8 bytes): the subjects' addresses
                       (signed 32-bit) at 0 and 4
+  rlm_base.RLM        a ".RLM" table file of a base before 4.0.99: a header
+                      slot of 8 bytes 0xFF, then the relations (3, 9) and
+                      (3, 99) by subject record numbers
   rrm.bin             ".RRM" (12 bytes): resource kind at 0 (1 byte, then 3
                       bytes that are not read), the resource's address at 4,
                       the subject's address at 8
@@ -48,6 +51,7 @@ def main():
     fichiers = {
         "rlm_numeros.bin": struct.pack("<II", 3, 9),
         "rlm_adresses.bin": struct.pack("<ii", 0x120, 0x48),
+        "rlm_base.RLM": b"\xff" * 8 + struct.pack("<II", 3, 9) + struct.pack("<II", 3, 99),
         "rrm.bin": relation_ressource(0),
         "rrm_genre_salle.bin": relation_ressource(5),
         # Partitions at addresses 16 and 24; parts at 1120 and 1680.
