@@ -50,6 +50,7 @@ enum TSlotTable : Integer {
   // Tables declared as a class of their own, given a slot here so that their
   // changes are signalled like the others'.
   NT_CIV = 42,
+  NT_RCM = 40, NT_PAM = 43,
 };
 constexpr Integer NombreSlotsTables = 64;
 // The number each table received from its declaration in the open base

@@ -1,0 +1,277 @@
+// Contribution periods (".RAP"): which period of a calendar a class or part
+// gives a contribution, or whether it ticked it.
+#include <cstring>
+#include <vector>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupApports_p.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupReferences_p.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+
+using references::Cle;
+using references::DeclarerIndex;
+
+TUniteTable<TFicheRelationApportPeriode> UniteRelationsApportPeriode("SupRelationApportPeriode", NT_RAP);
+
+namespace {
+
+TFicheRelationApportPeriode* P() { return RelationsApportPeriode(); }
+
+Cardinal CalendrierDAdresse(Integer adresse) {
+  if (!Calendriers() || adresse == 0) return 0;
+  apports::TGardePosition garde(Calendriers());
+  return AllerCalendrierAAdresse(adresse) ? XiNumeroCourant(Calendriers()) : 0;
+}
+
+bool CalendrierExiste(Cardinal calendrier) {
+  if (!Calendriers() || calendrier == 0) return false;
+  apports::TGardePosition garde(Calendriers());
+  return XiLire(Calendriers(), calendrier);
+}
+
+Integer AdresseCalendrier(Cardinal calendrier) {
+  if (!Calendriers()) return 0;
+  apports::TGardePosition garde(Calendriers());
+  return XiLire(Calendriers(), calendrier) ? Calendriers()->Adresse : 0;
+}
+
+// The relations of index `index` (3 resource, 4 contribution, 5 calendar)
+// with that value, collected first.
+std::vector<Cardinal> Relations(Integer index, Cardinal valeur) {
+  std::vector<Cardinal> numeros;
+  auto champ = [index]() -> Cardinal& {
+    return index == 3 ? P()->Ressource : index == 4 ? P()->Apport : P()->Calendrier;
+  };
+  UniteRelationsApportPeriode.PourChaqueDepuis(
+      index, [&] { champ() = valeur; }, [&] { return champ() == valeur; },
+      [&] {
+        numeros.push_back(XiNumeroCourant(P()));
+        return false;
+      });
+  return numeros;
+}
+
+bool Visiter(const std::vector<Cardinal>& numeros, const std::function<bool()>& routine) {
+  if (!P()) return false;
+  apports::TGardePosition garde(P());
+  for (Cardinal n : numeros)
+    if (XiLire(P(), n) && routine()) return true;
+  return false;
+}
+
+// Deletes the listed relations under `code`; answers whether all went.
+bool SupprimerListe(CodeCommandeModification code, const std::vector<Cardinal>& numeros) {
+  if (!P()) return false;
+  TEmpilementTraitement traitement(code);
+  apports::TGardePosition garde(P());
+  bool toutes = true;
+  for (Cardinal n : numeros) toutes = XiLire(P(), n) && UniteRelationsApportPeriode.Supprimer() && toutes;
+  return toutes;
+}
+
+// Creates (resource, contribution) with the values `remplir` sets, or sets
+// them on the existing relation.
+template <class F>
+bool CreerOuModifier(Cardinal ressource, Cardinal apport, F remplir) {
+  if (AllerRelationApportPeriode(ressource, apport)) {
+    remplir(*P());
+    return UniteRelationsApportPeriode.Modifier();
+  }
+  UniteRelationsApportPeriode.ViderTampon();
+  P()->Ressource = ressource;
+  P()->Apport = apport;
+  remplir(*P());
+  return UniteRelationsApportPeriode.Ajouter();
+}
+
+bool EstClasseOuPartie(Byte genre) { return genre >= GenreClasse && genre <= GenrePartieOption; }
+
+}  // namespace
+
+// --- stored layout ---------------------------------------------------------------------------
+
+bool LireRelationApportPeriodeStockee(const Byte* s, TFicheRelationApportPeriode& f, Integer numero) {
+  std::memset(static_cast<void*>(&f), 0, sizeof f);
+  f.Adresse = numero;
+  if (Ressources()) {
+    apports::TGardePosition garde(Ressources());
+    if (AllerRessourceNumeroReseau(GetLEInt32(s))) f.Ressource = XiNumeroCourant(Ressources());
+  }
+  f.Apport = ApportMatiereDeNumeroReseau(GetLEInt32(s + 4));
+  const Integer adresseCalendrier = GetLEInt32(s + 8);
+  f.Calendrier = CalendrierDAdresse(adresseCalendrier);
+  f.Periode = GetLEInt32(s + 12);
+  f.Coche = s[16];
+  if (adresseCalendrier != 0 && f.Calendrier == 0) return false;
+  return f.Ressource != 0 && f.Apport != 0;
+}
+
+bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, Byte* s) {
+  std::memset(s, 0, TailleStockeeRelationApportPeriode);
+  if (!EstRessourceExistante(f.Ressource)) return false;
+  {
+    apports::TGardePosition garde(ApportsMatiere());
+    if (!ApportsMatiere() || !XiLire(ApportsMatiere(), f.Apport)) return false;
+  }
+  if (f.Calendrier != 0 && !CalendrierExiste(f.Calendrier)) return false;
+  PutLEInt32(s, NumeroReseauRessource(f.Ressource));
+  PutLEInt32(s + 4, NumeroReseauApportMatiere(f.Apport));
+  PutLEInt32(s + 8, f.Calendrier != 0 ? AdresseCalendrier(f.Calendrier) : 0);
+  PutLEInt32(s + 12, f.Periode);
+  s[16] = f.Coche;
+  return true;
+}
+
+// --- table routines ------------------------------------------------------------------------------
+
+void CreerTableRelationsApportPeriode() {
+  UniteRelationsApportPeriode.CreerTable(5);
+  const Cle ressource{offsetof(TFicheRelationApportPeriode, Ressource), 4, ComparerCardinal};
+  const Cle apport{offsetof(TFicheRelationApportPeriode, Apport), 4, ComparerCardinal};
+  DeclarerIndex(UniteRelationsApportPeriode, 1, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteRelationsApportPeriode, 2, true, {ressource, apport});
+  DeclarerIndex(UniteRelationsApportPeriode, 3, false, {ressource});
+  DeclarerIndex(UniteRelationsApportPeriode, 4, false, {apport});
+  DeclarerIndex(UniteRelationsApportPeriode, 5, false,
+                {Cle{offsetof(TFicheRelationApportPeriode, Calendrier), 4, ComparerCardinal}});
+}
+
+void LibererTableRelationsApportPeriode() { UniteRelationsApportPeriode.LibererTable(); }
+
+void DeclarerTableRelationsApportPeriode() {
+  TProceduresNetXi p;
+  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
+    return g == GM_Suppression || LireRelationApportPeriodeStockee(static_cast<const Byte*>(s),
+                                                                   *static_cast<TFicheRelationApportPeriode*>(c), n);
+  };
+  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
+    if (g == GM_Suppression) return true;
+    auto* f = static_cast<TFicheRelationApportPeriode*>(s);
+    f->Adresse = n;
+    return EcrireRelationApportPeriodeStockee(*f, static_cast<Byte*>(c));
+  };
+  p.AllerAAdresse = AllerRelationApportPeriodeNumeroReseau;
+  p.ApresChargement = [] {
+    CreerRelationsApportPeriodeParDefaut();
+    return false;
+  };
+  const Integer numero = UniteRelationsApportPeriode.Declarer(TailleStockeeRelationApportPeriode, ".RAP", p);
+  apports::AjouterVerificateursRelationsApportPeriode(numero);
+}
+
+void InitialiserRelationApportPeriode() { UniteRelationsApportPeriode.ViderTampon(); }
+void CreerRelationsApportPeriodeParDefaut() { TEmpilementTraitement t(CM_CREER_RELATION_APPORT_PERIODE_PAR_DEFAUT); }
+void SauverPositionRelationApportPeriode() {
+  if (P()) XiEmpilerPosition(P());
+}
+void RestaurerPositionRelationApportPeriode() {
+  if (P()) XiDepilerPosition(P());
+}
+bool AllerRelationApportPeriodeNumeroReseau(Integer adresse) {
+  return UniteRelationsApportPeriode.AllerAAdresse(adresse, 1);
+}
+
+bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport) {
+  if (!P()) return false;
+  const Cardinal avant = XiNumeroCourant(P());
+  UniteRelationsApportPeriode.ViderTampon();
+  P()->Ressource = ressource;
+  P()->Apport = apport;
+  if (UniteRelationsApportPeriode.Chercher(2, false)) return true;
+  XiLire(P(), avant);
+  return false;
+}
+
+// --- changes -----------------------------------------------------------------------------------
+
+// 2. For a class and a contribution of TD or option structure: the parts of
+//    that kind of the class that follow the class's curriculum, each through
+//    this same creation; true when each of them has its relation.
+// 3. Otherwise (resource, contribution) made, or its calendar and period set.
+bool CreerRelationApportPeriode(Cardinal ressource, Cardinal apport, Cardinal calendrier, Integer periode) {
+  if (!P() || !ApportsMatiere() || !Ressources()) return false;
+  TEmpilementTraitement traitement(CM_CREER_RELATION_APPORT_PERIODE);
+  apports::TGardePosition gardeApports(ApportsMatiere());
+  apports::TGardePosition gardeRessources(Ressources());
+  apports::TGardePosition gardeCalendriers(Calendriers());
+  if (!XiLire(ApportsMatiere(), apport)) return false;
+  const Byte structure = StructureDeTypologie(ApportsMatiere()->Typologie);
+  if (!XiLire(Ressources(), ressource) || !EstClasseOuPartie(Ressources()->Genre)) return false;
+  if (calendrier != 0 && !CalendrierExiste(calendrier)) return false;
+  bool fait = false;
+  if (Ressources()->Genre == GenreClasse &&
+      (structure == StructurePartieTD || structure == StructurePartieOption)) {
+    const Integer cursus = Ressources()->SlotB;
+    std::vector<Cardinal> parties;
+    PourChaquePartieDeClasse(structure == StructurePartieTD ? GenrePartieTD : GenrePartieOption, ressource, [&] {
+      if (Ressources()->SlotB == cursus) parties.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+    fait = !parties.empty();
+    for (Cardinal partie : parties) fait = CreerRelationApportPeriode(partie, apport, calendrier, periode) && fait;
+  } else {
+    apports::TGardePosition garde(P());
+    fait = CreerOuModifier(ressource, apport, [&](TFicheRelationApportPeriode& f) {
+      f.Calendrier = calendrier;
+      f.Periode = calendrier != 0 ? periode : 0;
+    });
+  }
+  SignalerModificationDonnees();
+  return fait;
+}
+
+bool CreerRelationApportPeriodeCoche(Cardinal ressource, Cardinal apport, bool coche) {
+  if (!P() || !ApportsMatiere() || !Ressources()) return false;
+  TEmpilementTraitement traitement(CM_CREER_RELATION_APPORT_PERIODE_COCHE);
+  {
+    apports::TGardePosition gardeApports(ApportsMatiere());
+    if (!XiLire(ApportsMatiere(), apport)) return false;
+  }
+  if (!EstClasseOuPartie(GenreDeRessource(ressource))) return false;
+  apports::TGardePosition garde(P());
+  return CreerOuModifier(ressource, apport, [coche](TFicheRelationApportPeriode& f) { f.Coche = coche ? 1 : 0; });
+}
+
+bool SupprimerRelationApportPeriode() {
+  if (!P() || XiNumeroCourant(P()) == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_APPORT_PERIODE);
+  return UniteRelationsApportPeriode.Supprimer();
+}
+
+bool SupprimerRelationsApportPeriodeDeRessource(Cardinal ressource) {
+  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_RESSOURCE, Relations(3, ressource));
+}
+
+bool SupprimerRelationsApportPeriodeDApport(Cardinal apport) {
+  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_D_APPORT, Relations(4, apport));
+}
+
+bool SupprimerRelationsApportPeriodeDeCalendrier(Cardinal calendrier) {
+  if (!P() || calendrier == 0) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_CALENDRIER);
+  apports::TGardePosition garde(P());
+  bool toutes = true;
+  for (Cardinal n : Relations(5, calendrier)) {
+    if (!XiLire(P(), n)) continue;
+    P()->Calendrier = 0;
+    P()->Periode = 0;
+    toutes = UniteRelationsApportPeriode.Modifier() && toutes;
+  }
+  return toutes;
+}
+
+// --- walks -------------------------------------------------------------------------------------
+
+bool PourChaqueRelationApportPeriodeDeRessource(Cardinal ressource, const std::function<bool()>& routine) {
+  return Visiter(Relations(3, ressource), routine);
+}
+bool PourChaqueRelationApportPeriodeDApport(Cardinal apport, const std::function<bool()>& routine) {
+  return Visiter(Relations(4, apport), routine);
+}
+bool PourChaqueRelationApportPeriodeDeCalendrier(Cardinal calendrier, const std::function<bool()>& routine) {
+  return Visiter(Relations(5, calendrier), routine);
+}
