@@ -1,0 +1,289 @@
+// The visibility commands by list type: the queries and changes sent to the
+// subjects', students' or resources' visibility by the list shown, the
+// changes by profile and user, and the recomputation of the shown flags.
+#include "data/resources/CommandesVisibilite.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStore.h"
+#include "netlib/Droits.h"
+#include "netlib/FichierUtilisateurs.h"
+
+namespace {
+
+class CommandesVisibiliteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs.clear();
+    InitialiserBaseUtilisateurs("");
+    InstallerModeTravail();
+    ChargerBaseUtilisateurs(nullptr, nullptr);
+    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+    NumeroBaseCourante = ProfilsServeurs->Numero;
+    for (const char* code : {"ABC", "DEF"}) ASSERT_TRUE(CreerUtilisateur(code));
+    Affecter("ABC", "Modification");
+    Affecter("DEF", "Consultation");
+    CodeUtilisateurConnecte = "ABC";
+    UtilisateurConnecte = true;
+
+    ReferencesRessource = {};
+    ReferencesEleve = {};
+    CreerTableRessources();
+    CreerTableEleves();
+    CreerTableRelationsRessources();
+    CreerTablePreferencesVisibilite();
+    CreerTableVisibiliteEleves();
+    CreerTableVisibiliteRessources();
+    CreerTableVisibilitesMatiere();
+    InitialiserPreferencesVisibilite();
+    // One resource of each kind owned by DEF (hidden for ABC), a teacher of
+    // the supervisor's and one of ABC's, and their list lines.
+    for (TGenreRessource g : {GenreProfesseur, GenreGroupe, GenreClasse, GenrePartieTD, GenrePartieOption, GenreSalle})
+      parGenre[g] = Ressource(g, "DEF");
+    profSPR = Ressource(GenreProfesseur, "SPR");
+    profABC = Ressource(GenreProfesseur, "ABC");
+    for (const char* p : {"SPR", "ABC", "DEF"}) eleves[p] = Eleve(p);
+    // Subjects: one of the supervisor's, one of DEF's.
+    matieres = {{1, "SPR"}, {2, "DEF"}};
+    InstallerMatieres();
+    CreerVisibilitesMatiereManquantes();
+
+    ServicesAffichage.GenreListeCourant = [this] { return liste; };
+    ServicesAffichage.SelectionDeListe = [this](Integer type, TypeTableIndices& s) {
+      for (Cardinal n : selection[type]) TableIndInsererTrie(n, s);
+    };
+  }
+  void TearDown() override {
+    ServicesAffichage.GenreListeCourant = nullptr;
+    ServicesAffichage.SelectionDeListe = nullptr;
+    ServicesListesVisibilite = {};
+    ServicesRelations.ActualiserLigneListe = nullptr;
+    ReferencesMatieresCours = {};
+    FiltrageVisibiliteHook = nullptr;
+    LibererTableVisibilitesMatiere();
+    LibererTableVisibiliteRessources();
+    LibererTableVisibiliteEleves();
+    LibererTablePreferencesVisibilite();
+    LibererTableRelationsRessources();
+    LibererTableEleves();
+    LibererTableRessources();
+    ReferencesEleve = {};
+    ReferencesRessource = {};
+    LibererTablesUtilisateurs();
+    CodeUtilisateurConnecte.clear();
+    UtilisateurConnecte = false;
+  }
+  void Affecter(const char* code, const char* profil) {
+    ASSERT_TRUE(ChercherGroupeParNom(profil));
+    const Cardinal g = GroupesUtilisateurs->Numero;
+    ASSERT_TRUE(ChercherUtilisateurParCode(code));
+    AffecterProfil(Utilisateurs->Numero, g, NumeroBaseCourante);
+  }
+  Cardinal Ressource(TGenreRessource genre, const char* proprietaire) {
+    InitialiserRessource(genre, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, std::string("R ") + proprietaire + char('0' + genre));
+    EcrireChaineCourte(Ressources()->Proprietaire, 3, proprietaire);
+    Ressources()->Identifiant = ++identifiants;
+    EXPECT_TRUE(UniteRessources.Ajouter());
+    const Cardinal n = XiNumeroCourant(Ressources());
+    VisibiliteParDefautRessourceCourante();
+    // Its own line in the lists.
+    InitialiserRelationRessource();
+    RelationsRessources()->Genre1 = RelationsRessources()->Genre2 = genre;
+    RelationsRessources()->Ressource1 = RelationsRessources()->Ressource2 = n;
+    EXPECT_TRUE(XiAjouter(RelationsRessources()));
+    lignes[n] = XiNumeroCourant(RelationsRessources());
+    return n;
+  }
+  Cardinal Eleve(const char* proprietaire) {
+    InitialiserEleve();
+    EcrireChaineCourte(Eleves()->Nom, 25, std::string("Eleve ") + proprietaire);
+    EcrireChaineCourte(Eleves()->Proprietaire, 3, proprietaire);
+    EXPECT_TRUE(AjouterEleve());
+    const Cardinal n = XiNumeroCourant(Eleves());
+    VisibiliteParDefautEleveCourant();
+    return n;
+  }
+  Byte VisEleve(Cardinal e) {
+    XiLire(Eleves(), e);
+    return VisibiliteEleveCourant();
+  }
+  void InstallerMatieres() {
+    auto& r = ReferencesMatieresCours;
+    r.EmpilerMatiereCourante = [this] { pile.push_back(courante); };
+    r.DepilerMatiereCourante = [this] {
+      courante = pile.back();
+      pile.pop_back();
+    };
+    r.MatiereCourante = [this] { return courante; };
+    r.AllerMatiere = [this](Cardinal n) { return matieres.count(n) ? (courante = n, true) : false; };
+    r.AllerMatiereParIdentifiant = [this](Cardinal id) {
+      return matieres.count(id - 700) ? (courante = id - 700, true) : false;
+    };
+    r.IdentifiantMatiereCourante = [this] { return courante + 700; };
+    r.ProprietaireMatiereCourante = [this] { return matieres.at(courante); };
+    r.EcrireVisibleMatiereCourante = [this](Byte v) { visibleMatiere[courante] = v; };
+    r.PourChaqueMatiere = [this](TOrdreMatieres, const std::function<bool()>& routine) {
+      for (auto& [n, p] : matieres) {
+        courante = n;
+        if (routine()) return true;
+      }
+      return false;
+    };
+  }
+  Integer liste = TypeListeAucune;
+  std::map<Integer, std::vector<Cardinal>> selection;
+  std::map<Integer, Cardinal> parGenre;
+  std::map<Cardinal, Cardinal> lignes;
+  std::map<std::string, Cardinal> eleves;
+  std::map<Cardinal, std::string> matieres;
+  std::map<Cardinal, Byte> visibleMatiere;
+  std::vector<Cardinal> pile;
+  Cardinal courante = 0, profSPR = 0, profABC = 0, identifiants = 100;
+};
+
+TEST_F(CommandesVisibiliteTest, LesQuestionsSelonLaListe) {
+  // Each list type with a selection of one hidden and one visible element.
+  selection[TypeListeMatieres] = {1, 2};
+  selection[TypeListeEleves] = {eleves["DEF"], eleves["ABC"]};
+  selection[TypeListeProfesseurs] = {lignes[parGenre[GenreProfesseur]], lignes[profABC]};
+  selection[TypeListeSalles] = {lignes[parGenre[GenreSalle]]};
+  struct Cas {
+    Integer liste;
+    bool visible, masque, invisible;
+  };
+  const Cas cas[] = {
+      {TypeListeAucune, false, false, false},
+      {TypeListeMatieres, true, true, true},
+      {TypeListeEleves, true, true, true},
+      {TypeListeProfesseurs, true, true, true},
+      {TypeListeSalles, false, true, true},
+      {TypeListeGroupes, false, false, true},  // empty selection
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.liste);
+    liste = c.liste;
+    EXPECT_EQ(SelectionComporteVisible(), c.visible);
+    EXPECT_EQ(SelectionComporteMasque(), c.masque);
+    EXPECT_EQ(ExisteElementInvisible(), c.invisible);
+  }
+  // Every teacher shown: none is hidden any more.
+  liste = TypeListeProfesseurs;
+  AffecterVisibiliteListe(1);
+  EXPECT_FALSE(ExisteElementInvisible());
+  EXPECT_FALSE(SelectionComporteMasque());
+  // With no list, nothing changes.
+  liste = TypeListeAucune;
+  AffecterVisibiliteListe(1);
+  EXPECT_EQ(VisibiliteRessource(parGenre[GenreSalle]), 0);
+}
+
+TEST_F(CommandesVisibiliteTest, LaListeDesClassesChangeClassesEtParties) {
+  liste = TypeListeClasses;
+  AffecterVisibiliteListe(1);
+  for (auto [genre, n] : parGenre) {
+    const bool classeOuPartie = genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption;
+    EXPECT_EQ(VisibiliteRessource(n), classeOuPartie ? 1 : 0) << genre;
+  }
+  liste = TypeListeEleves;
+  AffecterVisibiliteListe(1);
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 1);
+  liste = TypeListeMatieres;
+  AffecterVisibiliteListe(0);
+  EXPECT_EQ(VisibiliteMatiere(1), 0);
+}
+
+TEST_F(CommandesVisibiliteTest, ParProfilEtParUtilisateur) {
+  // The supervisor's elements are never changed by profile.
+  AffecterVisibiliteProfil(0, "Administration");
+  AffecterVisibiliteProfil(0, "Modification");
+  EXPECT_EQ(VisibiliteRessource(profSPR), 1);
+  EXPECT_EQ(VisEleve(eleves["SPR"]), 1);
+  EXPECT_EQ(VisibiliteMatiere(1), 1);
+  EXPECT_EQ(VisibiliteRessource(profABC), 0);
+  EXPECT_EQ(VisEleve(eleves["ABC"]), 0);
+
+  AffecterVisibiliteProfil(1, "consultation");
+  EXPECT_EQ(VisibiliteRessource(parGenre[GenreSalle]), 1);
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 1);
+  EXPECT_EQ(VisibiliteMatiere(2), 1);
+  AffecterVisibiliteUtilisateur(0, "defXYZ");  // cut to 3
+  EXPECT_EQ(VisibiliteRessource(parGenre[GenreGroupe]), 0);
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 0);
+  EXPECT_EQ(VisibiliteMatiere(2), 0);
+}
+
+TEST_F(CommandesVisibiliteTest, ElementsDifferentsDeLaPreference) {
+  ASSERT_TRUE(ChercherGroupeParNom("Consultation"));
+  const Cardinal consultation = GroupesUtilisateurs->Numero;
+  ASSERT_TRUE(AllerPreferenceVisibilite(0));  // the Consultation profile's: 0 for ABC
+  EXPECT_EQ(PreferencesVisibilite->Visible, 0);
+  EXPECT_FALSE(ExisteElementVisibiliteProfil(consultation));
+  EXPECT_FALSE(ExisteElementVisibiliteUtilisateur("DEF"));
+  // One resource of DEF shown: it now differs.
+  XiLire(Ressources(), parGenre[GenreSalle]);
+  ASSERT_TRUE(AllerVisibiliteRessourceCourante());
+  ModifierVisibiliteRessource(1);
+  EXPECT_TRUE(ExisteElementVisibiliteProfil(consultation));
+  EXPECT_TRUE(ExisteElementVisibiliteUtilisateur("def"));
+  // The preference and the current profile stay where they were.
+  EXPECT_EQ(PreferencesVisibilite->Numero, consultation);
+  EXPECT_EQ(GroupesUtilisateurs->Numero, consultation);
+  // The supervisor's elements (all shown) never count.
+  EXPECT_FALSE(ExisteElementVisibiliteUtilisateur("SPR"));
+  // No current preference: false.
+  XiLire(PreferencesVisibilite, 0);
+  EXPECT_FALSE(ExisteElementVisibiliteUtilisateur("DEF"));
+}
+
+TEST_F(CommandesVisibiliteTest, RecalculerLesElementsAffiches) {
+  liste = TypeListeEleves;
+  selection[TypeListeEleves] = {eleves["ABC"]};
+  std::vector<std::string> journal;
+  ServicesListesVisibilite.DebutMiseAJour = [&journal](Integer type, const TypeTableIndices& s) {
+    journal.push_back("debut " + std::to_string(type) + " " + std::to_string(s.NombreElements));
+  };
+  ServicesListesVisibilite.FinMiseAJour = [&journal](Integer type) { journal.push_back("fin " + std::to_string(type)); };
+  ServicesListesVisibilite.Rafraichir = [&journal](Integer type) {
+    journal.push_back("rafraichir " + std::to_string(type));
+  };
+  Integer lignesVues = 0;
+  ServicesRelations.ActualiserLigneListe = [&lignesVues](bool) { ++lignesVues; };
+  Integer coursVus = 0;
+  ReferencesMatieresCours.PourChaqueCours = [&coursVus](const std::function<bool()>&) {
+    ++coursVus;
+    return false;
+  };
+
+  FiltrageVisibiliteHook = [] { return true; };
+  RecalculerElementsAffiches();
+  EXPECT_EQ(journal, (std::vector<std::string>{"debut 5 1", "fin 5", "rafraichir 5"}));
+  EXPECT_EQ(lignesVues, Integer(lignes.size()));
+  EXPECT_EQ(coursVus, 1);
+  EXPECT_EQ(visibleMatiere[1], 1);
+  EXPECT_EQ(visibleMatiere[2], 0);
+  XiLire(Eleves(), eleves["DEF"]);
+  EXPECT_EQ(Eleves()->Visible, 0);
+  XiLire(Eleves(), eleves["SPR"]);
+  EXPECT_EQ(Eleves()->Visible, 1);
+
+  FiltrageVisibiliteHook = [] { return false; };
+  RecalculerElementsAffiches();
+  EXPECT_EQ(visibleMatiere[2], 1);
+  XiLire(Eleves(), eleves["DEF"]);
+  EXPECT_EQ(Eleves()->Visible, 1);
+}
+
+}  // namespace
