@@ -12,7 +12,6 @@
 
 TUniteTable<TFicheIndisponibilite> UniteIndisponibilites("SupDisponibiliteRessource", NT_IRS);
 std::function<bool(Integer&, Integer&)> ConvertirPlagePlacesHook;
-std::function<bool(Cardinal, Byte, Integer, Integer, const TypeDomaineHebdomadaire&, bool)> OperationPlageHook;
 
 namespace {
 
@@ -200,8 +199,10 @@ namespace {
 
 bool OperationPlage(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
                     const TypeDomaineHebdomadaire& semaines, bool ajouter) {
-  if (OperationPlageHook) return OperationPlageHook(ressource, type, premiere, derniere, semaines, ajouter);
-  return ajouter && AjouterIndisponibilite(ressource, type, premiere, derniere, semaines);
+  return ajouter ? AjouterPlageIndisponibilite(ressource, TTableIndisponibilites::Ressources, premiere, derniere, type,
+                                               semaines)
+                 : RetirerPlageIndisponibilite(ressource, TTableIndisponibilites::Ressources, premiere, derniere, type,
+                                               semaines);
 }
 
 // The unavailability records (type 1) of any resource, read without moving

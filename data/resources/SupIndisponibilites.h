@@ -64,12 +64,51 @@ std::vector<TRectangleIndisponibilite> IndisponibilitesRessourceCourante();
 void CalculerDisponibiliteRessourceCourante(bool marquer, const TypeDomaineHebdomadaire& semaines,
                                             const std::function<void()>& routine);
 
-// The range operation on a resource's records (merging and splitting the
-// existing records; for type 1 first removing the wishes it covers): the
-// courses' business. Answers whether it was done. Default: a plain record.
-extern std::function<bool(Cardinal ressource, Byte type, Integer premiere, Integer derniere,
+// --- range operations (SupIndisponibilitesPlages.cpp) ---------------------------------
+
+// The two tables of unavailability ranges: the resources' (".IRS", kept
+// here) and the courses' (".ICR", kept by the course data).
+enum class TTableIndisponibilites { Ressources, Cours };
+
+// The courses' range operation (add or remove a range on a course's
+// records); the course data fill it. Default: refused (false).
+extern std::function<bool(Cardinal cours, Integer premiere, Integer derniere, Byte type,
                           const TypeDomaineHebdomadaire& semaines, bool ajouter)>
-    OperationPlageHook;
+    OperationPlageCoursHook;
+
+// The records that replace `touchees` (the records of one element and type
+// that touch or overlap the range) once the range is added: place by place
+// the union of the weeks; consecutive places with the same weeks make one
+// record, places without weeks none. In place order.
+std::vector<TRectangleIndisponibilite> FusionnerPlage(const std::vector<TRectangleIndisponibilite>& touchees,
+                                                      Byte type, Integer premiere, Integer derniere,
+                                                      const TypeDomaineHebdomadaire& semaines);
+// The pieces left of one record once the weeks are removed over the range:
+// the places before it, the overlap with its remaining weeks, the places
+// after it (each only when not empty).
+std::vector<TRectangleIndisponibilite> DecouperPlage(const TRectangleIndisponibilite& fiche, Integer premiere,
+                                                     Integer derniere, const TypeDomaineHebdomadaire& semaines);
+
+// Adds the range (places `premiere` to `derniere`, the weeks) to the
+// element's records of the type, merging the records it touches or
+// overlaps and splitting them where the weeks differ; for an
+// unavailability (type 1) the wishes over the range are removed first.
+// Every change is signalled. False for an empty or reversed range or a
+// missing element.
+bool AjouterPlageIndisponibilite(Cardinal element, TTableIndisponibilites table, Integer premiere,
+                                 Integer derniere, Byte type, const TypeDomaineHebdomadaire& semaines);
+// Removes the weeks of the range from the records that overlap it,
+// splitting them and deleting those left without weeks.
+bool RetirerPlageIndisponibilite(Cardinal element, TTableIndisponibilites table, Integer premiere,
+                                 Integer derniere, Byte type, const TypeDomaineHebdomadaire& semaines);
+// Every record of a type of a resource.
+bool SupprimerIndisponibilitesDeType(Cardinal ressource, Byte type);
+// Copies every record of a resource onto another.
+bool CopierIndisponibilites(Cardinal source, Cardinal cible);
+// Replaces the current resource's records by one record a flagged place of
+// the grid (bit 30: an unavailability, bit 28: a wish), over weeks 1 to 52;
+// the range operations merge neighbouring places.
+bool EnregistrerGrilleIndisponibilites(const TGrilleDisponibilite& grille);
 // Protected resources are refused through RessourceInaccessibleHook
 // (netlib/Droits.h).
 

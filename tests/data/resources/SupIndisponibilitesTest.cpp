@@ -31,7 +31,7 @@ class SupIndisponibilitesTest : public ::testing::Test {
     RessourceInaccessibleHook = [](Cardinal) { return false; };  // no protection in these tests
   }
   void TearDown() override {
-    OperationPlageHook = nullptr;
+    OperationPlageCoursHook = nullptr;
     RessourceInaccessibleHook = inaccessibleAvant_;
     PlacesParJourHook = nullptr;
     LibererTableIndisponibilites();
@@ -43,6 +43,18 @@ class SupIndisponibilitesTest : public ::testing::Test {
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     Ressources()->Adresse = adresse;
     return UniteRessources.Ajouter() ? XiNumeroCourant(Ressources()) : 0;
+  }
+  // Whether a record of the resource and type covers the place in the week.
+  static bool Couvre(Cardinal n, Byte type, Integer place, Integer semaine) {
+    bool couvert = false;
+    UniteIndisponibilites.PourChaque([&] {
+      const TFicheIndisponibilite* f = Indisponibilites();
+      if (f->Ressource == n && f->Type == type && place >= f->PremierePlace && place <= f->DernierePlace &&
+          f->Semaines.Contient(semaine))
+        couvert = true;
+      return false;
+    });
+    return couvert;
   }
   std::function<bool(Cardinal)> inaccessibleAvant_;
 };
@@ -132,22 +144,27 @@ TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
   XiLire(Ressources(), salle);
   Ressources()->SlotA = 1;  // a single room
   ASSERT_TRUE(UniteRessources.Modifier());
-  std::vector<Cardinal> vus;
-  OperationPlageHook = [&vus](Cardinal r, Byte, Integer, Integer, const TypeDomaineHebdomadaire& s, bool) {
-    EXPECT_EQ(s, TypeDomaineHebdomadaire::Intervalle(3, 5));
-    vus.push_back(r);
-    return true;
+  // Which resources got a record, in the order of their records.
+  const auto ressourcesDesFiches = [] {
+    std::vector<Cardinal> vus;
+    UniteIndisponibilites.PourChaque([&vus] {
+      EXPECT_EQ(Indisponibilites()->Semaines, TypeDomaineHebdomadaire::Intervalle(3, 5));
+      vus.push_back(Indisponibilites()->Ressource);
+      return false;
+    });
+    return vus;
   };
   TypeTableIndices liste{};
   for (Cardinal n : {salle, prof, Cardinal(99)}) TableIndInsererTrie(n, liste);
   Integer compteurs[3] = {0, 0, 0};
   ModifierIndisponibilitesRessources(liste, 1, TypeDomaineHebdomadaire::Intervalle(1, 5), 0, 0, 0, 3, compteurs);
-  EXPECT_EQ(vus, (std::vector<Cardinal>{prof, salle}));  // single rooms last
+  EXPECT_EQ(ressourcesDesFiches(), (std::vector<Cardinal>{prof, salle}));  // single rooms last
   EXPECT_EQ(compteurs[0], 2);
   RessourceInaccessibleHook = [prof](Cardinal r) { return r == prof; };
   SupprimerIndisponibilitesRessources(liste, 1, TypeDomaineHebdomadaire::Intervalle(1, 5), 0, 0, 0, 3, compteurs);
   EXPECT_EQ(compteurs[0], 3);
   EXPECT_EQ(compteurs[2], 1);
+  EXPECT_EQ(ressourcesDesFiches(), (std::vector<Cardinal>{prof}));
   TableIndLiberer(liste);
   LibererParametresBase();
 }
@@ -230,30 +247,29 @@ TEST_F(SallesDeGroupeTest, UneSalleDuGroupeNEstIndisponibleQueLaOuLeGroupeLEst) 
 }
 
 TEST_F(SallesDeGroupeTest, LibererLeGroupeLibereSesSalles) {
-  std::vector<std::tuple<Cardinal, Integer, Integer, bool>> appels;
-  OperationPlageHook = [&appels](Cardinal r, Byte, Integer p, Integer d, const TypeDomaineHebdomadaire& s,
-                                 bool ajouter) {
-    EXPECT_EQ(s, TypeDomaineHebdomadaire::Intervalle(2, 3));
-    appels.emplace_back(r, p, d, ajouter);
-    return true;
-  };
-  XiLire(Ressources(), groupe_);
-  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
-  EXPECT_EQ(appels, (std::vector<std::tuple<Cardinal, Integer, Integer, bool>>{
-                        {groupe_, 3, 4, false}, {salle_, 3, 3, false}, {salle_, 4, 4, false}}));
-  EXPECT_EQ(XiNumeroCourant(Ressources()), groupe_);
-  // A wish of the group, or the room of the group: only the resource itself.
-  appels.clear();
-  EXPECT_EQ(SupprimerIndisponibiliteRessource(0, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
+  const auto s = [](Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); };
   XiLire(Ressources(), salle_);
-  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 0);
-  EXPECT_EQ(appels.size(), 2u);
-  // A tied room that cannot be freed reports the failure.
-  OperationPlageHook = [this](Cardinal r, Byte, Integer, Integer, const TypeDomaineHebdomadaire&, bool) {
-    return r != salle_;
-  };
+  ASSERT_EQ(ModifierIndisponibiliteRessource(1, s(1, 10), 0, 2, 0, 5), 0);
+  ASSERT_EQ(ModifierIndisponibiliteRessource(0, s(20, 30), 0, 8, 0, 9), 0);
+  // Freeing places 3 and 4 of the group in weeks 2 and 3 frees its room there.
   XiLire(Ressources(), groupe_);
-  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, TypeDomaineHebdomadaire::Intervalle(2, 3), 0, 3, 0, 4), 3);
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, s(2, 3), 0, 3, 0, 4), 0);
+  EXPECT_EQ(XiNumeroCourant(Ressources()), groupe_);
+  for (Cardinal n : {groupe_, salle_}) {
+    SCOPED_TRACE(n);
+    for (Integer place = 2; place <= 5; ++place) {
+      const bool libere = place == 3 || place == 4;
+      EXPECT_EQ(Couvre(n, 1, place, 2), !libere) << place;
+      EXPECT_TRUE(Couvre(n, 1, place, 4)) << place;
+    }
+  }
+  // A wish of the group, or the room of the group: only the resource itself.
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(0, s(20, 30), 0, 8, 0, 9), 0);
+  EXPECT_TRUE(Couvre(salle_, 0, 8, 25));
+  XiLire(Ressources(), salle_);
+  EXPECT_EQ(SupprimerIndisponibiliteRessource(1, s(1, 52), 0, 5, 0, 5), 0);
+  EXPECT_FALSE(Couvre(salle_, 1, 5, 1));
+  EXPECT_TRUE(Couvre(groupe_, 1, 5, 1));
 }
 
 }  // namespace
