@@ -245,3 +245,58 @@ bool RessourceOccupeePourCours(bool parGenre, bool avecParents, Cardinal ressour
 // for a group.
 TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardinal cours,
                                                      const TypeDomaineHebdomadaire& semaines);
+
+// --- work tables of the dialog of parts sharing students (SupAppartenancesPaires.cpp) ---------
+//
+// While the check of unlinked parts that share students runs, two record
+// tables (not library tables, not stored) hold what the dialog shows: the
+// pairs of parts, grouped under a heading per class, and the students of
+// each pair.
+
+// A pair of parts, or a heading: a class with the four other keys 0 heads
+// that class's pairs; (0, 0, 0, 0, 0) heads the pairs of different classes
+// and comes first. One unique index on the five keys, in this order.
+struct TFichePaireDeParties {
+  Cardinal Classe;            // 0 for pairs of parts of different classes
+  Cardinal PartitionPartie1;
+  Cardinal Partie1;           // resource record number
+  Cardinal PartitionPartie2;
+  Cardinal Partie2;
+  Byte Etat;                  // EtatPaire*
+  Byte Reserve[3];
+};
+// The states of a pair: link requested, and students still shared.
+constexpr Byte EtatPaireSansLien = 0;          // no link, no student shared
+constexpr Byte EtatPaireNonReglee = 1;         // no link, students shared (every pair starts so)
+constexpr Byte EtatPaireLieeAvecEleves = 2;    // link, students shared
+constexpr Byte EtatPaireLiee = 3;              // link, no student shared
+
+// A student of a pair. One unique index on (Paire, Appartenance, Eleve).
+struct TFicheEleveDePaire {
+  Cardinal Paire;                 // record number in PairesDeParties
+  Byte Appartenance;              // Appartenance* below
+  Byte Reserve[3];
+  Cardinal Eleve;                 // students table
+  Cardinal AppartenanceModifiee;  // as the user edits it; starts equal to Appartenance
+};
+constexpr Byte AppartenanceSeconde = 1;   // in the second part
+constexpr Byte AppartenancePremiere = 2;  // in the first part
+constexpr Byte AppartenanceCommune = 3;   // a shared student
+
+// The table variables (nil while the tables do not exist).
+extern TFichePaireDeParties* PairesDeParties;
+extern TFicheEleveDePaire* ElevesDesPaires;
+
+// Creates both tables empty (freeing them first); frees them.
+void CreerTablesElevesEnCommun();
+void LibererTablesElevesEnCommun();
+// The heading of a class's pairs (0: of the pairs of different classes),
+// added once; answers its record number (0 without the tables).
+Cardinal AjouterEnTeteElevesEnCommun(Cardinal classe);
+// Adds the heading, then the pair (state 1) of two parts with their
+// partitions, then its students: those of the first part with membership 2;
+// those of the second turn a first-part record into a shared one (3) or get
+// membership 1. Answers the pair's record number; a pair already present is
+// answered as it is, its students untouched; 0 without the tables.
+Cardinal AjouterPaireElevesEnCommun(Cardinal classe, Cardinal partie1, Cardinal partie2,
+                                    const TypeTableIndices& eleves1, const TypeTableIndices& eleves2);
