@@ -58,6 +58,13 @@ TFormatSerialisationClass TParametrePublieReseau::FormatDuMode(TFormatSerialisat
   return TCustomFormatSerialisation::ModeDeClasse(modes_->Objet(mode));
 }
 
+void TParametrePublieReseau::CopierModes(const TParametrePublieReseau& modele) {
+  for (TFormatSerialisationClass mode : {TFSModeRequete::StaticClass(), TFSModeReponse::StaticClass()}) {
+    Modes().RetirerCle(mode);
+    if (modele.PrendPart(mode)) Modes().Associer(mode, modele.FormatDuMode(mode));
+  }
+}
+
 void TParametrePublieReseau::Sauver(IFormatter* formateur, TFormatSerialisationClass mode) {
   if (!mode) {
     TParametrePublie::Sauver(formateur, nullptr);

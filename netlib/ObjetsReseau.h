@@ -58,6 +58,9 @@ class TParametrePublieReseau : public TParametrePublie,
   bool PrendPart(TFormatSerialisationClass mode) const;
   // The form recorded for `mode` (nil: default form, or not taking part).
   TFormatSerialisationClass FormatDuMode(TFormatSerialisationClass mode) const;
+  // Takes the other parameter's modes and forms (the modes are not part of
+  // the stored layout).
+  void CopierModes(const TParametrePublieReseau& modele);
 
   // Without a form, the published parameter's own layout; with one, written
   // by that form only when it is one of the parameter's modes.

@@ -1,5 +1,6 @@
 #include "netlib/Ordres.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/Erreur.h"
@@ -52,7 +53,20 @@ void TOrdreReseau::Charger(IFormatter* formateur, TFormatSerialisationClass mode
   if (mode)
     mode->ChargerObjet(this, CommeInterfaceFormateur(formateur));
   else
-    TSerializable::Charger(formateur, nullptr);
+    ChargerParDefaut(formateur);
+}
+
+void TOrdreReseau::ChargerParDefaut(IFormatter* formateur) {
+  TSerializable::Charger(formateur, nullptr);
+  // The stored list does not carry the modes: the parameters read take those
+  // of the order's own list, position by position.
+  auto* liste = dynamic_cast<TListeParametresPubliesReseau*>(Parametres());
+  if (!liste) return;
+  std::unique_ptr<TListeParametresPubliesReseau> modeles(CreerParametres());
+  const Integer n = std::min(liste->NombreElements(), modeles->NombreElements());
+  for (Integer i = 0; i < n; ++i)
+    if (TParametrePublieReseau* p = liste->Parametre(i); p && modeles->Parametre(i))
+      p->CopierModes(*modeles->Parametre(i));
 }
 
 TListeParametresPublies* TOrdreReseau::CreerListeParametres() const { return CreerParametres(); }

@@ -67,6 +67,7 @@ class TOrdreReseau : public TSerializable,
   // With a form, the form writes (reads) the order; without one, the
   // serialisable object's own layout.
   void Sauver(IFormatter* formateur, TFormatSerialisationClass mode) override;
+  // Without a form, the parameters read take the modes CreerParametres gives.
   void Charger(IFormatter* formateur, TFormatSerialisationClass mode) override;
   // The order's parameters: TParametrePublieReseau items of CreerParametres.
   TListeParametresPublies* CreerListeParametres() const override;
@@ -116,6 +117,8 @@ class TOrdreReseau : public TSerializable,
   TOrdreReseau(TInterlocuteurReseau* interlocuteur, Byte drapeaux);
 
  private:
+  void ChargerParDefaut(IFormatter* formateur);
+
   Byte drapeauRequete_ = 0;
   Byte secondDrapeau_ = 0;
   TResultat* resultat_ = nullptr;

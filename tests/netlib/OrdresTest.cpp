@@ -103,6 +103,30 @@ TEST_F(Ordres, TheRequestFormCarriesRequestParametersThenTheFlag) {
   EXPECT_EQ(f.Position(), f.Taille());
 }
 
+TEST_F(Ordres, AnOrderReadInItsOwnLayoutKeepsItsParametersModes) {
+  TOrdreDeTest o(nullptr);
+  o.SetNumero(12);
+  o.SetLibelle("réponse");
+  TMemoryStream flux;
+  TBinaryFormatter f(&flux, false);
+  f.EcrireObjet(&o, nullptr);
+  f.SetPosition(0);
+  std::unique_ptr<TObject> lu(f.LireObjet());
+  auto* relu = dynamic_cast<TOrdreDeTest*>(lu.get());
+  ASSERT_NE(relu, nullptr);
+  EXPECT_EQ(relu->Numero(), 12);
+  EXPECT_EQ(relu->Libelle(), "réponse");
+  // Written as requests, both orders give the same parameters (the flags
+  // are not part of the serialisable object's own layout).
+  TMemoryStream a, b;
+  TBinaryFormatter fa(&a, false), fb(&b, false);
+  o.EcrireRequete(&fa);
+  relu->EcrireRequete(&fb);
+  const std::string parametres = Parametre("Numero", EntierLE(12)) + Parametre("Cible", TexteLE("NIL"));
+  EXPECT_EQ(OctetsDe(a), parametres + "\x01");
+  EXPECT_EQ(OctetsDe(b), parametres + std::string(1, '\0'));
+}
+
 TEST_F(Ordres, ACommandWrittenAsARequestCarriesAFalseFlag) {
   TCommandeDeTest c(nullptr);
   EXPECT_EQ(c.DrapeauRequete(), 0);
