@@ -132,6 +132,9 @@ class TParametresBase : public TObject {
   bool ModifierActivationCFA(bool valeur);
 
  private:
+  // The base preferences block reads and writes the fields directly (no
+  // treatment recorded, no session marked; SupParametresPreferences.cpp).
+  friend struct AccesBlocPreferences;
   // Sets a field when it differs, under `code`; answers whether it changed.
   template <class T>
   bool Changer(T& champ, const T& valeur, Cardinal code);
