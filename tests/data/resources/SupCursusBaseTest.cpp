@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/resources/DonneesHooks.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupCursusTest.h"
 #include "netlib/BaseDeTest.h"
 #include "platform/ByteOrder.h"
@@ -89,6 +90,45 @@ TEST_F(SupCursusBase, UneBaseEn4_0_50LitSesCursusSansCodeEtLesReecritSur52Octets
   attendu[31] = attendu[32] = attendu[33] = attendu[34] = 0;  // no code
   EXPECT_EQ(std::vector<Byte>(cur.begin() + 52, cur.begin() + 104), attendu);
   EXPECT_EQ(LireChaineCourte(cur.data() + 104, 30), "BTS");
+}
+
+// A 2.0.50 base stores class contributions (112 bytes): they load as kind 1
+// and the conversion moves them onto a module named after the class's
+// curriculum, in that curriculum; the base then writes 20-byte module
+// contributions.
+TEST_F(SupCursusBase, LesApportsDeClasseDUneBaseEn2_0_50DeviennentDesApportsDeModule) {
+  NouveauxParametresBase(40000);
+  base->ChangerVersion({"Test", 2, 0, 50, 0});
+  const Cardinal bac = NouveauCursus("Bac");
+  const Cardinal classe = Ressource(GenreClasse, "1A", bac);
+  DonnerAdresse(UniteRessources, classe, 1120);
+  Ecrire(dir.File("PLAN.PAM"), Fixture("base_2_0_50.PAM"));
+  ASSERT_EQ(Lire(NT_PAM), nullptr);
+  ASSERT_EQ(NombreApportsMatiereElement(classe, GenreApportClasse), 2);
+  EXPECT_EQ(ValeurApport(GenreApportClasse, classe, 2, Cours), 5);  // the default typology
+
+  ConvertirApportsMatiere({"Test", 2, 0, 50, 0});
+  EXPECT_EQ(NombreApportsMatiereElement(classe, GenreApportClasse), 0);
+  ASSERT_TRUE(AllerModuleParLibelleCode("", "Bac"));
+  const Cardinal module = XiNumeroCourant(Modules());
+  EXPECT_EQ(ValeurApport(GenreApportModule, module, 1, Cours), 45);
+  EXPECT_EQ(ValeurApport(GenreApportModule, module, 2, Cours), 5);
+  EXPECT_TRUE(ModuleDansUnCursusNumero(module));
+  EXPECT_TRUE(ParametresBase()->ModulesEtCursus());
+
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const std::vector<Byte> pam = testsupport::ReadFileBytes(dir.File("PLAN.PAM"));
+  ASSERT_EQ(pam.size(), 3u * TailleStockeeApportMatiere);
+  const std::vector<Byte> mdl = testsupport::ReadFileBytes(dir.File("PLAN.MDL"));
+  ASSERT_EQ(mdl.size(), 2u * TailleStockeeCursus);
+  for (std::size_t k = 1; k <= 2; ++k) {
+    const Byte* s = pam.data() + k * TailleStockeeApportMatiere;
+    EXPECT_EQ(s[8], GenreApportModule) << k;
+    EXPECT_EQ(GetLEInt32(s + 12), TailleStockeeCursus) << k;  // the module's slot
+    EXPECT_EQ(GetLEInt32(s + 16), 1000) << k;                  // the course typology
+  }
+  LibererParametresBase();
 }
 
 // Every table written and read back into empty tables: the same records,

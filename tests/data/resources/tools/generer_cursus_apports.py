@@ -19,6 +19,10 @@ and contribution periods as fixtures, one file per layout.
                    3 reserved bytes
   base_4_0_50.CUR  a table file of a 4.0.50 base: a header slot of 31 bytes
                    0xFF, then two curricula and a free slot (31 bytes 0xFF)
+  base_2_0_50.PAM  a table file of a 2.0.50 base: a header slot of 112 bytes
+                   0xFF, then two class contributions of the class at
+                   address 1120 (subject addresses 100 and 200, values 45
+                   and 5)
 
 A short string is a length byte then the characters (Windows-1252), the
 rest of the field zero. Integers are little-endian signed 32-bit.
@@ -75,6 +79,10 @@ def main():
     assert len(pam_112) == 112
     rap = struct.pack("<iiii", ADRESSE_CLASSE, ADRESSE_APPORT, ADRESSE_CALENDRIER, 3) + bytes([1]) + b"\x66" * 3
     assert len(rap) == 20
+    table_pam = b"\xff" * 112
+    for matiere, valeur in ((100, 45), (200, 5)):
+        table_pam += struct.pack("<ii", matiere, ADRESSE_CLASSE) + b"\0" * 100 + struct.pack("<i", valeur)
+    assert len(table_pam) == 3 * 112
     table_cur = b"\xff" * 31 + cursus_31("Bac pro \u00e9lectricit\u00e9") + b"\xff" * 31 + cursus_31("BTS")
     fichiers = {
         "cur_31.bin": cursus_31("Bac pro \u00e9lectricit\u00e9"),
@@ -86,6 +94,7 @@ def main():
         "pam_20_classe.bin": apport_20(7, ADRESSE_MATIERE, 1, ADRESSE_CLASSE, 0),
         "rap_20.bin": rap,
         "base_4_0_50.CUR": table_cur,
+        "base_2_0_50.PAM": table_pam,
     }
     for nom, contenu in fichiers.items():
         with open(os.path.join(SORTIE, nom), "wb") as f:
