@@ -1,0 +1,183 @@
+// The families, sub-families and family relations in a library base: an
+// old base's files read with their kinds and renamings and written back in
+// the current layout; a relation whose element is gone fails to load; a
+// resource deleted with its relations leaves a base that loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseDeTest.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<Byte> Fixture(const std::string& nom) {
+  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
+  std::ifstream f(chemin, std::ios::binary);
+  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
+}
+
+void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
+  std::ofstream f(chemin, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
+}
+
+class TBaseFamilles : public TNetBase {
+ public:
+  TBaseFamilles()
+      : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
+          return new nettest::TControleTest(b, c);
+        }) {}
+  ~TBaseFamilles() override { OublierTables(); }
+  void DeclarerTables(const TypeVersionBase&) override {
+    if (!Familles()) CreerTableFamilles();
+    if (!SousFamilles()) CreerTableSousFamilles();
+    if (!Ressources()) CreerTableRessources();
+    if (!RelationsFamille()) CreerTableRelationsFamille();
+    DeclarerTableFamilles();
+    DeclarerTableSousFamilles();
+    DeclarerTableRessources();
+    DeclarerTableRelationsFamille();
+  }
+  TypeVersionBase Version() const override { return {"Test", 6, 0, 0, 0}; }
+};
+
+class SupFamillesBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConnecteEstAdministrateurHook = [] { return false; };
+    CompteurIdentifiantsRessources = 0;
+    ReferencesRessource = {};
+    ElementsFamilles = {};
+    FabriqueNetBaseHook = [] { return new TBaseFamilles(); };
+    base = static_cast<TBaseFamilles*>(NetBaseNumero(0));
+    ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  }
+  void TearDown() override {
+    ConnecteEstAdministrateurHook = nullptr;
+    ParametresBase()->ModifierActivationCFA(false);
+    LibererTableRelationsFamille();
+    LibererTableRessources();
+    LibererTableSousFamilles();
+    LibererTableFamilles();
+    for (Integer slot : {NT_RES, NT_FMR, NT_SFM, NT_RFM}) NumerosTables[slot] = 0;
+    ReferencesRessource = {};
+    ElementsFamilles = {};
+  }
+  TErreur* Lire(Integer slot) { return base->Table(NumerosTables[slot])->Fichier()->Lire(nullptr, true); }
+  // Empty tables again (the library keeps their variables), ready to read.
+  static void ViderTables() {
+    LibererTableRelationsFamille();
+    LibererTableRessources();
+    LibererTableSousFamilles();
+    LibererTableFamilles();
+    CreerTableFamilles();
+    CreerTableSousFamilles();
+    CreerTableRessources();
+    CreerTableRelationsFamille();
+  }
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+  TBaseFamilles* base = nullptr;
+};
+
+// Version 2.0.50 with the apprentice-centre management: "FAF" reads as
+// "CFA", the old kinds 5 and 3 as 4 and 2, the sub-families "Oui", "NON"
+// and "Autre (A3)" of "KMWA" as "T1", "T2" and "T3"; written back in the
+// current layout (tools/generer_familles.py gives both file sets).
+TEST_F(SupFamillesBase, UneAncienneBaseSeRelitEtSeReecritEnDispositionCourante) {
+  ParametresBase()->ModifierActivationCFA(true);
+  Ecrire(dir.File("PLAN.FMR"), Fixture("fam_2_0_50.FMR"));
+  Ecrire(dir.File("PLAN.SFM"), Fixture("fam_2_0_50.SFM"));
+  base->ChangerVersion({"Test", 2, 0, 50, 0});
+  ASSERT_EQ(Lire(NT_FMR), nullptr);
+  ASSERT_EQ(Lire(NT_SFM), nullptr);
+  ASSERT_EQ(XiNombreFiches(Familles()), 4u);
+  ASSERT_TRUE(AllerFamille("CFA", GF_Matiere));
+  EXPECT_TRUE(EstFamilleCFA());
+  EXPECT_EQ(NombreSousFamilles(), 1);  // "Divers"
+  ASSERT_TRUE(AllerFamille("Salles", GF_Salle));
+  ASSERT_TRUE(AllerFamille("Groupes", GF_Classe));
+  ASSERT_TRUE(AllerFamille("KMWA", GF_Matiere));
+  const Cardinal kmwa = XiNumeroCourant(Familles());
+  for (const char* nom : {"T1", "T2", "T3"}) EXPECT_TRUE(AllerSousFamille(nom, kmwa)) << nom;
+  ASSERT_TRUE(AllerFamille("Salles", GF_Salle));
+  EXPECT_TRUE(AllerSousFamille("Oui", XiNumeroCourant(Familles())));
+
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.FMR")), Fixture("fam_resauvee.FMR"));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.SFM")), Fixture("fam_resauvee.SFM"));
+}
+
+// A resource in a family, saved; read back without it, its relation fails
+// to load (the load asks whether to go on, the answer is yes) and is left
+// out.
+TEST_F(SupFamillesBase, UneRelationDontLElementADisparuNeSeChargePas) {
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  InitialiserRessource(GenreGroupe, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "G1");
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal groupe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerFamille(GF_Classe, "Niveau"));
+  ASSERT_TRUE(CreerSousFamille("Seconde", XiNumeroCourant(Familles())));
+  ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(SousFamilles()), groupe));
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const std::vector<Byte> rfm = testsupport::ReadFileBytes(dir.File("PLAN.RFM"));
+  ASSERT_EQ(rfm.size(), 2u * TailleStockeeRelationFamille);
+  EXPECT_EQ(GetLEInt32(rfm.data() + 12), TailleStockeeRessource);  // the group's slot
+  EXPECT_EQ(GetLEInt32(rfm.data() + 16), TailleStockeeFamille);
+  EXPECT_EQ(GetLEInt32(rfm.data() + 20), TailleStockeeSousFamille);
+
+  Integer questions = 0;
+  AfficherMessageHook = [&](Integer, const std::string&, const std::string&, Integer) {
+    ++questions;
+    return ID_Oui;
+  };
+  // The resources file without the group: the relation has no element.
+  Ecrire(dir.File("PLAN.RES"), std::vector<Byte>(std::size_t(TailleStockeeRessource), 0xFF));
+  ViderTables();
+  ASSERT_EQ(Lire(NT_FMR), nullptr);
+  ASSERT_EQ(Lire(NT_SFM), nullptr);
+  ASSERT_EQ(Lire(NT_RES), nullptr);
+  TErreur* erreur = Lire(NT_RFM);
+  EXPECT_NE(erreur, nullptr);
+  delete erreur;
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
+}
+
+// The same group deleted with its relations: the base saves and loads.
+TEST_F(SupFamillesBase, UnGroupeSupprimeAvecSesRelationsLaisseUneBaseQuiSeCharge) {
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  InitialiserRessource(GenreGroupe, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "G1");
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal groupe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerFamille(GF_Classe, "Niveau"));
+  ASSERT_TRUE(CreerSousFamille("Seconde", XiNumeroCourant(Familles())));
+  ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(SousFamilles()), groupe));
+  ASSERT_TRUE(SupprimerRelationsFamilleRessource(groupe));
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  ASSERT_TRUE(UniteRessources.Supprimer());
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  Integer questions = 0;
+  AfficherMessageHook = [&](Integer, const std::string&, const std::string&, Integer) {
+    ++questions;
+    return ID_Oui;
+  };
+  ViderTables();
+  for (Integer slot : {NT_FMR, NT_SFM, NT_RES, NT_RFM}) EXPECT_EQ(Lire(slot), nullptr) << slot;
+  EXPECT_EQ(questions, 0);
+  EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
+  EXPECT_EQ(XiNombreFiches(SousFamilles()), 1u);
+}
+
+}  // namespace
