@@ -11,7 +11,7 @@ Q_RESOURCESTRING(STableReseauClasseArticle,
                  "Erreur de lecture du flux : la classe %s n'est pas une classe d'articles");
 
 Q_INSCRIRE_CLASSES(TTableReseau, TArticleReseau, TInfoDeclarationTableReseau, TInfoDeclarationBaseReseau,
-                   TBaseReseau)
+                   TBaseReseau, TTablePersistante, TBasePersistante)
 
 namespace {
 
@@ -225,6 +225,8 @@ bool TBaseReseau::GetInterface(const TGUID& iid, void** obj) {
 }
 
 TCustomTable* TBaseReseau::CreerTable(TArticleClass classe) { return new TTableReseau(classe, 1024, this); }
+
+TCustomTable* TBasePersistante::CreerTable(TArticleClass classe) { return new TTablePersistante(classe, 1024, this); }
 
 void TBaseReseau::Ecrire(IFormatter& formateur, TFormatSerialisationClass mode) {
   if (mode) mode->SauverObjet(this, CommeInterfaceFormateur(&formateur));

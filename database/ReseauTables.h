@@ -247,3 +247,20 @@ class TBaseReseau : public TBase,
   TypeIdentifiantReseau identifiant_;
   bool inscrite_ = false;
 };
+
+// The persistent network table and base: the tables a persistent base
+// creates are persistent tables; neither adds anything else.
+class TTablePersistante : public TTableReseau {
+  Q_CLASS(TTablePersistante, TTableReseau)
+ public:
+  using TTableReseau::TTableReseau;
+};
+
+class TBasePersistante : public TBaseReseau {
+  Q_CLASS(TBasePersistante, TBaseReseau)
+ public:
+  using TBaseReseau::TBaseReseau;
+  // A new TTablePersistante of the class (page size 1024) in this base.
+  TCustomTable* CreerTable(TArticleClass classe) override;
+};
+
