@@ -18,9 +18,6 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 
-TServicesPartitions ServicesPartitions;
-TCascadeRessource CascadeRessource;
-
 namespace {
 
 bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }

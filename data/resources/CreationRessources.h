@@ -29,8 +29,10 @@
 //    refused (nothing added);
 //  - CreerPartition: nothing is created (answers false), a new class has
 //    no partition;
-//  - PartitionsDeClasse: none; the class's parts are then deleted with it
-//    directly (see SupprimerRessource);
+//  - PartitionsDeClasse: the partition relations' walk
+//    (PourChaquePartitionDeRessource), which finds none until the partitions
+//    table is there; parts a class still carries after its partitions'
+//    deletion are deleted with it directly (see SupprimerRessource);
 //  - SupprimerPartition: nothing (answers false);
 //  - DupliquerPartition: nothing (answers false);
 //  - RecalculerCouleurs: nothing.
@@ -58,9 +60,9 @@ extern TServicesPartitions ServicesPartitions;
 // What the creation, copy and deletion of a resource ask of units that are
 // not part of this one (quotas, contribution periods, subject contributions,
 // subject relations, family relations, courses, user preferences). The
-// owning units fill these when their tables are created (or
-// InstallerCascadeRessource does it from their headers); empty members do
-// nothing, and the preferences answer 0.
+// quotas and the subject relations are filled from their units from the
+// start; the others stay empty until their units fill them when their tables
+// are created. Empty members do nothing, and the preferences answer 0.
 struct TCascadeRessource {
   // Teachers' quota records (".APP").
   std::function<void(Cardinal professeur)> CreerQuotite;
@@ -91,8 +93,8 @@ struct TCascadeRessource {
 };
 extern TCascadeRessource CascadeRessource;
 
-// Fills the members of CascadeRessource that the units present in the
-// program provide, leaving the others as they are.
+// Fills again the members of CascadeRessource (and ServicesPartitions) that
+// the units present in the program provide and that are empty.
 void InstallerCascadeRessource();
 
 // The connected user's rights to create, delete and modify resources of a

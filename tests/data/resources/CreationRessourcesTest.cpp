@@ -19,6 +19,7 @@
 #include "data/resources/SupLibelles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupProtections.h"
+#include "data/resources/SupQuotites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
@@ -49,6 +50,8 @@ class CreationRessourcesTest : public ::testing::Test {
     referencesAvant = ReferencesRessource;
     relationsAvant = ServicesRelations;
     appartenancesAvant = ServicesAppartenances;
+    cascadeAvant = CascadeRessource;
+    partitionsAvant = ServicesPartitions;
     CreerTableRessources();
     CreerTableRelationsRessources();
     CreerTableEleves();
@@ -69,8 +72,9 @@ class CreationRessourcesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ServicesPartitions = {};
-    CascadeRessource = {};
+    ServicesPartitions = partitionsAvant;
+    CascadeRessource = cascadeAvant;
+    LibererTableQuotites();
     ServicesAppartenances = appartenancesAvant;
     ServicesRelations = relationsAvant;
     ReferencesRessource = referencesAvant;
@@ -180,6 +184,7 @@ class CreationRessourcesTest : public ::testing::Test {
     parcourir(UniteLibellesSalle, ".LSL", [r](const auto& f) { return f.Ressource == r; });
     parcourir(UniteIndisponibilites, ".IRS", [r](const auto& f) { return f.Ressource == r; });
     parcourir(UniteProtectionsRessource, ".RRU", [r](const auto& f) { return f.Ressource == r; });
+    parcourir(UniteQuotites, ".APP", [r](const auto& f) { return f.Professeur == r; });
     for (const auto& [nom, ressources] : faux)
       if (ressources.count(r) != 0) trouvees.push_back(nom);
     for (const auto& lien : liensCours)
@@ -213,6 +218,8 @@ class CreationRessourcesTest : public ::testing::Test {
   TReferencesRessource referencesAvant;
   TServicesRelations relationsAvant;
   TServicesAppartenances appartenancesAvant;
+  TCascadeRessource cascadeAvant;
+  TServicesPartitions partitionsAvant;
   std::vector<FaussePartition> partitions;
   Integer prochainNumero = 1;
   Integer sauvegardesPartitions = 0;
@@ -594,6 +601,19 @@ TEST_F(CreationRessourcesTest, SupprimerUneListeEtUnTableauDeRelations) {
   EXPECT_FALSE(EstRessourceExistante(c));
   EXPECT_EQ(ReferencesA(c), std::vector<std::string>{});
   TableIndLiberer(liste);
+}
+
+TEST_F(CreationRessourcesTest, LeQuotaDUnProfesseurDansSaTable) {
+  // The quotas' own unit, as the program has it.
+  CreerTableQuotites();
+  CascadeRessource.CreerQuotite = cascadeAvant.CreerQuotite;
+  CascadeRessource.SupprimerQuotite = cascadeAvant.SupprimerQuotite;
+  const Cardinal prof = Creer(GenreProfesseur, "Martin");
+  ASSERT_EQ(XiNombreFiches(Quotites()), 1u);
+  EXPECT_EQ(ReferencesA(prof), (std::vector<std::string>{".RES", ".RLR", ".APP"}));
+  ASSERT_TRUE(SupprimerRessourceNumero(prof));
+  EXPECT_EQ(ReferencesA(prof), std::vector<std::string>{});
+  EXPECT_EQ(XiNombreFiches(Quotites()), 0u);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ class ModificationRessourcesTest : public ::testing::Test {
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // consultation rights only
     referencesAvant = ReferencesRessource;
     relationsAvant = ServicesRelations;
+    cascadeAvant = CascadeRessource;
+    partitionsAvant = ServicesPartitions;
     CreerTableRessources();
     CreerTableRelationsRessources();
     CreerTableStatuts();
@@ -61,8 +63,8 @@ class ModificationRessourcesTest : public ::testing::Test {
     classeA = Creer(GenreClasse, "A", 0, "X");
   }
   void TearDown() override {
-    ServicesPartitions = {};
-    CascadeRessource = {};
+    ServicesPartitions = partitionsAvant;
+    CascadeRessource = cascadeAvant;
     ServicesSallesCours = {};
     ServicesRelations = relationsAvant;
     ReferencesRessource = referencesAvant;
@@ -94,6 +96,8 @@ class ModificationRessourcesTest : public ::testing::Test {
 
   TReferencesRessource referencesAvant;
   TServicesRelations relationsAvant;
+  TCascadeRessource cascadeAvant;
+  TServicesPartitions partitionsAvant;
   Cardinal classeA = 0;
   Integer marques = 0;
   std::vector<std::string> messages;
