@@ -19,6 +19,12 @@ const TypeVersionBase VersionPreferencesCourante{"", 6, 0, 7, 2};
 TBlocPreferencesBase BlocPreferencesBase;
 TServicesPreferencesBase ServicesPreferencesBase;
 
+bool TBlocPreferencesBase::AncienFormat() const {
+  const Integer n[3] = {VersionPreferencesCourante.Majeur, VersionPreferencesCourante.Mineur,
+                        VersionPreferencesCourante.Release};
+  return Version.Majeur != 0 && VersionInferieure(Version, n, 3);
+}
+
 // The base parameters' fields, read and written without recording a
 // treatment (the block is the stored form of these values).
 struct AccesBlocPreferences {

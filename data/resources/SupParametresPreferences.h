@@ -86,6 +86,9 @@ struct TBlocPreferencesBase {
   // in and out by the reader and the writer.
   std::array<Cardinal, NombreCompteursBase> Compteurs{};
 
+  // Read from a block older than the current layout (the base is then
+  // converted when it is saved).
+  bool AncienFormat() const;
   Integer PlacesParHeure() const { return HeuresParJour > 0 ? PlacesParJour / HeuresParJour : 0; }
   Integer PlacesSemaine() const { return PlacesParJour * JoursParSemaine; }
   Integer DernierePlaceSemaine() const { return PlacesSemaine() - 1; }

@@ -188,6 +188,7 @@ TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {
   ASSERT_TRUE(Lire(premier));
   EXPECT_FALSE(LectureInterrompue);
   EXPECT_EQ(VersionBaseOuverte.Build, 2);
+  EXPECT_FALSE(BlocPreferencesBase.AncienFormat());
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, nom);
   EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 0x3E);
   EXPECT_EQ(NombreJoursOuvresGlobal, 5);
@@ -281,6 +282,7 @@ TEST_F(SupParametresPreferencesTest, Version315) {
   ASSERT_TRUE(Lire(Fixture("smp_3_1_5.bin")));
   const TParametresEtablissement& e = ParametresEtablissement;
   EXPECT_EQ(VersionBaseOuverte.Build, 9);
+  EXPECT_TRUE(BlocPreferencesBase.AncienFormat());
   EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 0x3E);
   EXPECT_EQ(e.PlaceDemiJournee, 1);
   EXPECT_EQ(e.ApportProfesseurParDefaut, 500);
