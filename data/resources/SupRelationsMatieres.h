@@ -184,7 +184,8 @@ bool CreerRelationRessourceMatiere(Cardinal ressource, Cardinal matiere, Byte ge
 // Nothing (false) when (subject, teacher, resource) is held; else creates
 // it with `genre`, showing MessageEchecRelationRessourceMatiere on failure.
 bool CreerRelationProfesseurMatiereSiAbsente(Cardinal matiere, Cardinal ressource, Byte genre);
-// The subject for each listed teacher (the list is emptied); true.
+// The subject for each listed teacher (the list is emptied); true (false,
+// the list kept, in consultation).
 bool ModifierRessourcesMatiere(TypeTableIndices& ressources, Cardinal matiere);
 
 // Only teachers' relations (kind 0): nothing for another kind.

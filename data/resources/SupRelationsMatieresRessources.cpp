@@ -175,6 +175,8 @@ bool CreerRelationProfesseurMatiereSiAbsente(Cardinal matiere, Cardinal ressourc
 
 bool ModifierRessourcesMatiere(TypeTableIndices& ressources, Cardinal matiere) {
   if (ressources.NombreElements == 0) return true;
+  // Refused as a whole in consultation, rather than one message per teacher.
+  if (!RRM() || !ModificationPermise()) return false;
   const std::vector<Cardinal> liste = Copie(ressources);
   TableIndVider(ressources);
   TEmpilementTraitement traitement(CM_MODIFIER_RESSOURCE_MATIERE_TABLEAU);

@@ -197,6 +197,11 @@ TEST_F(SupRelationsMatieresTest, RienNeChangeEnConsultation) {
   ModeTravail = ModeConsultation;
   EXPECT_FALSE(CreerRelationMatieres(1, 2));
   EXPECT_FALSE(CreerRelationRessourceMatiere(prof, 1, GenreProfesseur));
+  TypeTableIndices liste{};
+  TableIndAjouter(prof, liste);
+  EXPECT_FALSE(ModifierRessourcesMatiere(liste, 1));
+  EXPECT_TRUE(messages.empty());
+  TableIndLiberer(liste);
   EXPECT_EQ(XiNombreFiches(RelationsMatieres()) + XiNombreFiches(RelationsRessourceMatiere()), 0u);
 }
 
