@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupApports_p.h"
 #include "data/resources/SupCursus.h"
@@ -177,6 +178,9 @@ void CreerTableApportsMatiere() {
                  Cle{offsetof(TFicheApportMatiere, Matiere), 4, ComparerCardinal},
                  Cle{offsetof(TFicheApportMatiere, Typologie), 4, ComparerCardinal}});
   DeclarerIndex(UniteApportsMatiere, 2, false, {Cle{0, 4, ComparerEntier}});
+  CascadeRessource.SupprimerApportsDeRessource = [](Cardinal ressource) {
+    SupprimerApportsMatiereElementDuGenre(ressource, GenreApportClasse);
+  };
 }
 
 void LibererTableApportsMatiere() { UniteApportsMatiere.LibererTable(); }

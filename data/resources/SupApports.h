@@ -7,6 +7,9 @@
 // subject and typology are contributed either by a curriculum or by its
 // modules, never both. Follows the common shape of
 // data/resources/UniteTable.h; both tables carry verification rules.
+//
+// Creating the tables fills the resources' cascade (CascadeRessource:
+// deletion of a resource's contributions and periods, copy of its periods).
 #pragma once
 
 #include <functional>
@@ -63,7 +66,8 @@ struct TServicesApports {
   std::function<bool(Cardinal typologie)> TypologieExiste;
   std::function<Cardinal(Integer adresse)> TypologieDAdresse;
   std::function<Integer(Cardinal typologie)> AdresseTypologie;
-  // Structure... of a typology; StructureAucune for a missing one.
+  // The structure of a typology (Structure...); StructureAucune for a
+  // missing one.
   std::function<Byte(Cardinal typologie)> StructureTypologie;
   // The default typology, 0 when there is none.
   std::function<Cardinal()> TypologieParDefaut;
@@ -149,6 +153,8 @@ bool SupprimerRelationsApportPeriodeDApport(Cardinal apport);
 // Keeps the calendar's relations with no calendar and period 0.
 bool SupprimerRelationsApportPeriodeDeCalendrier(Cardinal calendrier);
 bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport);  // index 2
+// Gives the copy of a resource each period (and tick) of its source.
+void CopierRelationsApportPeriode(Cardinal source, Cardinal copie);
 // The relations of a resource, contribution or calendar, collected first,
 // each made current before the call; true stops.
 bool PourChaqueRelationApportPeriodeDeRessource(Cardinal ressource, const std::function<bool()>& routine);

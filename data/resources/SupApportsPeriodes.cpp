@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupApports_p.h"
@@ -138,6 +139,10 @@ void CreerTableRelationsApportPeriode() {
   DeclarerIndex(UniteRelationsApportPeriode, 4, false, {apport});
   DeclarerIndex(UniteRelationsApportPeriode, 5, false,
                 {Cle{offsetof(TFicheRelationApportPeriode, Calendrier), 4, ComparerCardinal}});
+  CascadeRessource.SupprimerRelationsApportPeriodeDeRessource = [](Cardinal ressource) {
+    SupprimerRelationsApportPeriodeDeRessource(ressource);
+  };
+  CascadeRessource.CopierRelationsApportPeriode = CopierRelationsApportPeriode;
 }
 
 void LibererTableRelationsApportPeriode() { UniteRelationsApportPeriode.LibererTable(); }
@@ -262,6 +267,24 @@ bool SupprimerRelationsApportPeriodeDeCalendrier(Cardinal calendrier) {
     toutes = UniteRelationsApportPeriode.Modifier() && toutes;
   }
   return toutes;
+}
+
+void CopierRelationsApportPeriode(Cardinal source, Cardinal copie) {
+  struct TPeriode {
+    Cardinal Apport, Calendrier;
+    Integer Periode;
+    bool Coche;
+  };
+  std::vector<TPeriode> periodes;
+  PourChaqueRelationApportPeriodeDeRessource(source, [&] {
+    const TFicheRelationApportPeriode& f = *P();
+    periodes.push_back({f.Apport, f.Calendrier, f.Periode, f.Coche != 0});
+    return false;
+  });
+  for (const TPeriode& p : periodes) {
+    CreerRelationApportPeriode(copie, p.Apport, p.Calendrier, p.Periode);
+    if (p.Coche) CreerRelationApportPeriodeCoche(copie, p.Apport, true);
+  }
 }
 
 // --- walks -------------------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
@@ -22,20 +24,29 @@ TServicesCursus ServicesCursus;
 
 namespace {
 
+bool AfficherCodesCursus() {
+  return ServicesCursus.AfficherCodesCursus ? ServicesCursus.AfficherCodesCursus()
+                                            : ParametresUtilisateur()->Valeurs().AfficherCodesCursus;
+}
+bool AfficherCodesModules() {
+  return ServicesCursus.AfficherCodesModules ? ServicesCursus.AfficherCodesModules()
+                                             : ParametresUtilisateur()->Valeurs().AfficherCodesModules;
+}
+
 // What differs between the two tables: the unit and its codes.
 struct TTableCursus {
   TUniteTable<TFicheCursus>& Unite;
   Cardinal CodeCreer, CodeLibelle, CodeCode, CodeSupprimer;
-  const std::function<bool()>& AfficherCodes;
+  bool (*AfficherCodes)();
 };
 
 TTableCursus TableCursus() {
   return {UniteCursus, CM_CREER_CURSUS, CM_MODIFIER_LIBELLE_CURSUS, CM_MODIFIER_CODE_CURSUS, CM_SUPPRIMER_CURSUS,
-          ServicesCursus.AfficherCodesCursus};
+          AfficherCodesCursus};
 }
 TTableCursus TableModules() {
   return {UniteModules, CM_CREER_MODULE, CM_MODIFIER_LIBELLE_MODULE, CM_MODIFIER_CODE_MODULE, CM_SUPPRIMER_MODULE,
-          ServicesCursus.AfficherCodesModules};
+          AfficherCodesModules};
 }
 
 const TDispositionStockee DispositionsCur[] = {
@@ -138,7 +149,7 @@ std::string Libelle(const TTableCursus& t, Cardinal numero) {
     const TFicheCursus& f = *t.Unite.Fiche();
     const std::string libelle = LireChaineCourte(f.Libelle, 30);
     const std::string code = LireChaineCourte(f.Code, 20);
-    if (code.empty() || !t.AfficherCodes || !t.AfficherCodes()) return libelle;
+    if (code.empty() || !t.AfficherCodes()) return libelle;
     return (code + " - ").substr(0, 23) + libelle;
   });
 }
@@ -187,7 +198,20 @@ bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus) {
 }
 
 void SupprimerRelationsFamille(Cardinal element, Byte genre) {
-  if (ServicesCursus.SupprimerRelationsFamilleElement) ServicesCursus.SupprimerRelationsFamilleElement(element, genre);
+  if (ServicesCursus.SupprimerRelationsFamilleElement)
+    ServicesCursus.SupprimerRelationsFamilleElement(element, genre);
+  else
+    SupprimerRelationsFamilleElement(element, genre);
+}
+
+// The families reach curricula and modules through these.
+void InscrireElementsFamille(Byte genre, TUniteTable<TFicheCursus>& unite, Cardinal (*deAdresse)(Integer),
+                             Integer (*adresse)(Cardinal), bool (*existe)(Cardinal)) {
+  TElementsFamille& e = ElementsFamilles[genre];
+  e.ElementDAdresse = deAdresse;
+  e.AdresseElement = adresse;
+  e.ExisteElement = existe;
+  e.ElementCourant = [&unite] { return Courant(unite); };
 }
 
 }  // namespace
@@ -220,6 +244,7 @@ void EcrireCursusStocke(const TFicheCursus& f, Byte* s) {
 
 void CreerTableCursus() {
   CreerTable(UniteCursus);
+  InscrireElementsFamille(GF_Cursus, UniteCursus, CursusDeNumeroReseau, NumeroReseauCursus, EstCursusExistant);
   ReferencesRessource.Cursus = CursusDeNumeroReseau;
   ReferencesRessource.AdresseCursus = NumeroReseauCursus;
 }
@@ -280,7 +305,10 @@ void SupprimerCursusDuTableau(const TypeTableIndices& numeros) { SupprimerDuTabl
 
 // --- modules ---------------------------------------------------------------------------------
 
-void CreerTableModules() { CreerTable(UniteModules); }
+void CreerTableModules() {
+  CreerTable(UniteModules);
+  InscrireElementsFamille(GF_Module, UniteModules, ModuleDeNumeroReseau, NumeroReseauModule, EstModuleExistant);
+}
 void LibererTableModules() { UniteModules.LibererTable(); }
 void DeclarerTableModules() {
   Declarer(UniteModules, DispositionsMdl, ".MDL", AllerModuleNumeroReseau, CM_CREER_MODULE_PAR_DEFAUT);

@@ -9,7 +9,8 @@
 // data/resources/UniteTable.h.
 //
 // Creating the curricula table fills the resources' curriculum lookups
-// (ReferencesRessource.Cursus, AdresseCursus).
+// (ReferencesRessource.Cursus, AdresseCursus); creating either table fills
+// the families' entry of its kind (ElementsFamilles, kinds 5 and 6).
 #pragma once
 
 #include <functional>
@@ -49,12 +50,12 @@ constexpr Byte GenreFamilleModules = 6;
 
 // What these units need of units built elsewhere; those units fill these.
 struct TServicesCursus {
-  // The user's preferences for showing the codes of curricula and of
-  // modules in their labels. Default: not shown.
+  // Whether the codes of curricula and of modules are shown in their
+  // labels. Default: the user's preferences.
   std::function<bool()> AfficherCodesCursus;
   std::function<bool()> AfficherCodesModules;
-  // Deletes every relation of an element with the families of a kind
-  // (the families unit's SupprimerRelationsFamilleElement). Default: nothing.
+  // Deletes every relation of an element with the families of a kind.
+  // Default: the families unit's SupprimerRelationsFamilleElement.
   std::function<void(Cardinal element, Byte genreFamille)> SupprimerRelationsFamilleElement;
   // Gives a class or part a curriculum (0: none) with what follows from it
   // (the resources' ModifierCursusRessource). Default: the curriculum is

@@ -167,7 +167,13 @@ TEST_F(SupApportsTest, UneRelationDeTDSurUneClasseVaAuxPartiesDeSonCursus) {
     EXPECT_EQ(RelationsApportPeriode()->Periode, 0);
     return false;
   });
+  // A copy of a part gets its periods; deleting a resource takes them.
+  const Cardinal copie = Ressource(GenrePartieTD, "g1 (1)", bac, classe);
+  ASSERT_TRUE(CascadeRessource.CopierRelationsApportPeriode);
+  CascadeRessource.CopierRelationsApportPeriode(g1, copie);
+  EXPECT_TRUE(AllerRelationApportPeriode(copie, td));
   EXPECT_TRUE(SupprimerRelationsApportPeriodeDeRessource(g1));
+  CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(copie);
   EXPECT_EQ(XiNombreFiches(RelationsApportPeriode()), 2u);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 }

@@ -211,6 +211,22 @@ TEST_F(SupCursusTest, SupprimerUnCursusEmporteCeQuiEnDepend) {
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 }
 
+// The families find curricula and modules by address and by number.
+TEST_F(SupCursusTest, LesFamillesAtteignentCursusEtModules) {
+  const Cardinal bac = NouveauCursus("Bac");
+  const Cardinal anglais = NouveauModule("Anglais");
+  DonnerAdresse(UniteModules, anglais, 104);
+  const TElementsFamille& cursus = ElementsFamilles[GF_Cursus];
+  const TElementsFamille& modules = ElementsFamilles[GF_Module];
+  ASSERT_TRUE(cursus.ExisteElement && modules.ElementDAdresse && modules.ElementCourant);
+  EXPECT_TRUE(cursus.ExisteElement(bac));
+  EXPECT_FALSE(cursus.ExisteElement(bac + 1));
+  EXPECT_EQ(modules.ElementDAdresse(104), anglais);
+  EXPECT_EQ(modules.AdresseElement(anglais), 104);
+  ASSERT_TRUE(XiLire(Modules(), anglais));
+  EXPECT_EQ(modules.ElementCourant(), anglais);
+}
+
 TEST_F(SupCursusTest, LesTotauxComptentLesModulesDuCursus) {
   const Cardinal bac = NouveauCursus("Bac");
   const Cardinal anglais = NouveauModule("Anglais");

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "data/resources/CreationRessources.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -92,6 +94,11 @@ class CursusApportsTest : public ::testing::Test {
     ServicesCursus = {};
     ServicesApports = {};
     ModeTravail = modeAvant;
+    CascadeRessource.SupprimerApportsDeRessource = nullptr;
+    CascadeRessource.SupprimerRelationsApportPeriodeDeRessource = nullptr;
+    CascadeRessource.CopierRelationsApportPeriode = nullptr;
+    ElementsFamilles[GF_Cursus] = {};
+    ElementsFamilles[GF_Module] = {};
   }
 
   Cardinal NouveauCursus(const std::string& libelle, const std::string& code = "") {
