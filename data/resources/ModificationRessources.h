@@ -166,3 +166,28 @@ bool ModifierMaxHeuresJourTableau(const std::vector<Cardinal>& ressources, Integ
 bool ModifierMaxHeuresHebdoTableau(const std::vector<Cardinal>& ressources, Integer valeur);
 bool ModifierEffectifTableau(const std::vector<Cardinal>& ressources, Integer valeur);
 bool ModifierPublicationTableau(const std::vector<Cardinal>& ressources, Byte valeur);
+
+// --- part links that follow the students -------------------------------------------------
+
+// What these ask of the memberships' screens: the consistency check of the
+// part links that would result (true: a problem, nothing done), the links of
+// a class computed from its students, and the links between classes computed
+// from the students. Defaults: no problem, nothing computed.
+struct TServicesLiensEleves {
+  std::function<bool(const std::vector<Cardinal>& classes)> VerifierLiensAvantCalcul;
+  std::function<void(Cardinal classe)> CalculerLiensClasse;
+  std::function<void()> CalculerLiensEntreClasses;
+};
+extern TServicesLiensEleves ServicesLiensEleves;
+
+// Only when the base manages its classes by students and the user has
+// DroitModifierDiplome: each listed class gets the links-follow-students
+// byte; with 1 its part links are computed from its students (after the
+// consistency check), with 0 the obligatory links between its own parts are
+// removed. False when not run.
+bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur);
+// The current class alone, when its byte differs.
+bool ModifierLiensSelonEleves(Byte valeur);
+// With the flag the links between classes are computed from the students,
+// without it the links between different classes are removed. True when run.
+bool ModifierLiensAutresClasses(bool avecLiens);

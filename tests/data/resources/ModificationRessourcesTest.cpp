@@ -13,6 +13,7 @@
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupReferences.h"
@@ -54,7 +55,7 @@ class ModificationRessourcesTest : public ::testing::Test {
       return ID_OK;
     };
     TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
-    ServicesRelations.ClasseDePartition = [this](Integer p) { return p == 1 ? classeA : Cardinal(0); };
+    ServicesRelations.ClasseDePartition = [this](Integer p) { return p == 1 || p == 2 ? classeA : Cardinal(0); };
     ServicesPartitions.LirePartition = [this](Integer p, Cardinal& classe, Integer& numero) {
       classe = classeA;
       numero = p;
@@ -72,6 +73,8 @@ class ModificationRessourcesTest : public ::testing::Test {
     TraduireCleHook = nullptr;
     SignalerModificationHook = nullptr;
     RefusModificationRessourceSignale = false;
+    ServicesLiensEleves = {};
+    ParametresEtablissement.GestionParEleves = false;
     ParametresBase()->ModifierOptionFichierRacineHtml(false);
     ParametresBase()->ModifierActivationCFA(false);
     LibererTableCivilites();
@@ -378,6 +381,35 @@ TEST_F(ModificationRessourcesTest, OperationsSurDesListes) {
   EXPECT_TRUE(ModifierProprietaireTableau(liste, "ABCD"));
   EXPECT_EQ(LireChaineCourte(Fiche(salle).Proprietaire, 3), "ABC");
   TableIndLiberer(liste);
+}
+
+TEST_F(ModificationRessourcesTest, LiensQuiSuiventLesEleves) {
+  CreerTableLiensPartie();
+  const Cardinal td1 = Creer(GenrePartieTD, "G1", 1);
+  const Cardinal td2 = Creer(GenrePartieTD, "G2", 2);
+  ASSERT_TRUE(CreerLienPartieEntreRessources(td1, td2, true));
+  std::vector<Cardinal> calculees;
+  ServicesLiensEleves.CalculerLiensClasse = [&calculees](Cardinal c) { calculees.push_back(c); };
+  Lire(classeA);
+  EXPECT_FALSE(ModifierLiensSelonEleves(0));  // the base does not manage its classes by students
+  ParametresEtablissement.GestionParEleves = true;
+  CodeUtilisateurConnecte = "GHI";
+  EXPECT_FALSE(ModifierLiensSelonEleves(0));
+  CodeUtilisateurConnecte = "SPR";
+  EXPECT_FALSE(ModifierLiensSelonEleves(1));  // already 1
+  ASSERT_TRUE(ModifierLiensSelonEleves(0));
+  EXPECT_EQ(Fiche(classeA).SlotC, 0);
+  EXPECT_FALSE(ExisteLienPartie(td1, td2));  // the obligatory links made from students go
+  EXPECT_TRUE(calculees.empty());
+  // The consistency check stops the computation.
+  ServicesLiensEleves.VerifierLiensAvantCalcul = [](const std::vector<Cardinal>&) { return true; };
+  EXPECT_FALSE(ModifierLiensSelonEleves(1));
+  EXPECT_EQ(Fiche(classeA).SlotC, 0);
+  ServicesLiensEleves.VerifierLiensAvantCalcul = nullptr;
+  ASSERT_TRUE(ModifierLiensSelonEleves(1));
+  EXPECT_EQ(calculees, std::vector<Cardinal>{classeA});
+  EXPECT_TRUE(ModifierLiensAutresClasses(false));
+  LibererTableLiensPartie();
 }
 
 }  // namespace
