@@ -118,11 +118,13 @@ bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, By
     apports::TGardePosition garde(ApportsMatiere());
     if (!ApportsMatiere() || !XiLire(ApportsMatiere(), f.Apport)) return false;
   }
-  if (f.Calendrier != 0 && !CalendrierExiste(f.Calendrier)) return false;
+  // A calendar deleted since is written as none (the verification's own
+  // repair), so that the base still saves.
+  const bool calendrier = f.Calendrier != 0 && CalendrierExiste(f.Calendrier);
   PutLEInt32(s, NumeroReseauRessource(f.Ressource));
   PutLEInt32(s + 4, NumeroReseauApportMatiere(f.Apport));
-  PutLEInt32(s + 8, f.Calendrier != 0 ? AdresseCalendrier(f.Calendrier) : 0);
-  PutLEInt32(s + 12, f.Periode);
+  PutLEInt32(s + 8, calendrier ? AdresseCalendrier(f.Calendrier) : 0);
+  PutLEInt32(s + 12, calendrier ? f.Periode : 0);
   s[16] = f.Coche;
   return true;
 }

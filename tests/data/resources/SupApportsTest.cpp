@@ -73,6 +73,12 @@ TEST_F(SupApportsTest, ChaqueDispositionSeLitEtLaCouranteSEcrit) {
   std::vector<Byte> attendu = s;
   attendu[17] = attendu[18] = attendu[19] = 0;
   EXPECT_EQ(ecrit, attendu);
+  // A calendar gone since is written as none, with period 0.
+  ASSERT_TRUE(XiLire(Calendriers(), calendrier));
+  XiSupprimer(Calendriers());
+  ASSERT_TRUE(EcrireRelationApportPeriodeStockee(r, ecrit.data()));
+  EXPECT_EQ(GetLEInt32(ecrit.data() + 8), 0);
+  EXPECT_EQ(GetLEInt32(ecrit.data() + 12), 0);
   // A calendar address that no calendar has refuses the record.
   std::vector<Byte> autre = s;
   PutLEInt32(autre.data() + 8, 999);
