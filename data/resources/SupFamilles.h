@@ -11,9 +11,12 @@
 //
 // Elements live in other tables, reached through `ElementsFamilles`, one
 // entry per family kind: creating the relations table fills the entries of
-// the resources (kinds 1, 2, 4) and of the students (kind 3); the subjects
-// (0), curricula (5) and modules (6) units fill theirs when their tables
-// are made. An empty entry finds no element.
+// the resources (kinds 1, 2, 4), students (3), curricula (5) and modules
+// (6); the subjects unit (kind 0) fills its own when its table is made. An
+// empty entry finds no element. Creating the relations table also fills
+// the deletions of family relations that the students
+// (ReferencesEleve.SupprimerRelationsFamille), curricula and modules
+// (ServicesCursus) and resources (CascadeRessource) call.
 //
 // Changes are refused while the working mode is consultation, except the
 // deletion of an element's relations (`SupprimerRelationsFamilleElement`),
@@ -98,8 +101,9 @@ struct TElementsFamille {
   std::function<void(Cardinal matiere, const std::function<void(Cardinal ressource)>& routine)> RessourcesDesCours;
 };
 extern std::array<TElementsFamille, NombreGenresFamille> ElementsFamilles;
-// Fills the entries of the resources and students from their units.
-void InstallerElementsFamillesRessourcesEtEleves();
+// Fills the entries of the resources, students, curricula and modules from
+// their units.
+void InstallerElementsFamilles();
 
 // --- families --------------------------------------------------------------------------------
 

@@ -2,8 +2,10 @@
 // table of a family's kind in one sub-family of that family.
 #include <cstddef>
 
+#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/MAJRessources.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupRessource.h"
@@ -68,7 +70,7 @@ Cardinal RessourceDAdresse(Integer adresse) {
 
 }  // namespace
 
-void InstallerElementsFamillesRessourcesEtEleves() {
+void InstallerElementsFamilles() {
   TElementsFamille ressources;
   ressources.ElementDAdresse = RessourceDAdresse;
   ressources.AdresseElement = NumeroReseauRessource;
@@ -80,6 +82,16 @@ void InstallerElementsFamillesRessourcesEtEleves() {
   eleves.AdresseElement = NumeroReseauEleve;
   eleves.ExisteElement = ExisteEleve;
   eleves.ElementCourant = [] { return Eleves() ? XiNumeroCourant(Eleves()) : 0u; };
+  TElementsFamille& cursus = ElementsFamilles[GF_Cursus];
+  cursus.ElementDAdresse = CursusDeNumeroReseau;
+  cursus.AdresseElement = NumeroReseauCursus;
+  cursus.ExisteElement = EstCursusExistant;
+  cursus.ElementCourant = [] { return Cursus() ? XiNumeroCourant(Cursus()) : 0u; };
+  TElementsFamille& modules = ElementsFamilles[GF_Module];
+  modules.ElementDAdresse = ModuleDeNumeroReseau;
+  modules.AdresseElement = NumeroReseauModule;
+  modules.ExisteElement = EstModuleExistant;
+  modules.ElementCourant = [] { return Modules() ? XiNumeroCourant(Modules()) : 0u; };
 }
 
 // --- stored layout ------------------------------------------------------------------------------
@@ -154,15 +166,23 @@ void CreerTableRelationsFamille() {
   DeclarerIndex(UniteRelationsFamille, 2, false, {famille, element});
   DeclarerIndex(UniteRelationsFamille, 3, false, {famille, sousFamille});
   DeclarerIndex(UniteRelationsFamille, 4, false, {Cle{0, 4, ComparerEntier}});
-  InstallerElementsFamillesRessourcesEtEleves();
+  InstallerElementsFamilles();
   ReferencesEleve.SupprimerRelationsFamille = [](Cardinal eleve) {
     SupprimerRelationsFamilleElement(eleve, GF_Eleve);
+  };
+  ServicesCursus.SupprimerRelationsFamilleElement = [](Cardinal element, Byte genre) {
+    SupprimerRelationsFamilleElement(element, genre);
+  };
+  CascadeRessource.SupprimerRelationsFamilleElement = [](Cardinal element, Integer genre) {
+    if (genre >= 0 && genre < NombreGenresFamille) SupprimerRelationsFamilleElement(element, Byte(genre));
   };
 }
 
 void LibererTableRelationsFamille() {
   UniteRelationsFamille.LibererTable();
   ReferencesEleve.SupprimerRelationsFamille = nullptr;
+  ServicesCursus.SupprimerRelationsFamilleElement = nullptr;
+  CascadeRessource.SupprimerRelationsFamilleElement = nullptr;
 }
 
 void DeclarerTableRelationsFamille() {

@@ -7,8 +7,10 @@
 #include <iterator>
 #include <vector>
 
+#include "data/resources/CreationRessources.h"
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
@@ -298,6 +300,30 @@ TEST_F(SupFamillesTest, LesRelationsDUnGroupeSeSupprimentAvecLui) {
   ReferencesEleve.SupprimerRelationsFamille(groupe);
   EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
+}
+
+// The resources' deletion and the curricula's reach the relations through
+// the tables that creating the relations table fills.
+TEST_F(SupFamillesTest, LesSuppressionsDesAutresUnitesPassentParLesRelations) {
+  CreerTableCursus();
+  ASSERT_TRUE(CreerCursus("Bac pro", "BP"));
+  const Cardinal cursus = XiNumeroCourant(Cursus());
+  const Cardinal parcours = Famille(GF_Cursus, "Parcours");
+  const Cardinal long_ = SousFamille(parcours, "Long");
+  ASSERT_TRUE(CreerRelationFamille(long_, cursus));
+  const Cardinal groupe = Ressource(GenreGroupe, "G1");
+  const Cardinal niveau = Famille(GF_Classe, "Niveau");
+  ASSERT_TRUE(CreerRelationFamille(SousFamille(niveau, "Seconde"), groupe));
+  ASSERT_TRUE(CascadeRessource.SupprimerRelationsFamilleElement);
+  CascadeRessource.SupprimerRelationsFamilleElement(groupe, GF_Classe);
+  EXPECT_EQ(SousFamilleDElement(niveau, groupe), 0u);
+  EXPECT_EQ(SousFamilleDElement(parcours, cursus), long_);
+  ASSERT_TRUE(SupprimerCursusNumero(cursus));
+  EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
+  LibererTableCursus();
+  LibererTableRelationsFamille();
+  EXPECT_FALSE(CascadeRessource.SupprimerRelationsFamilleElement);
+  EXPECT_FALSE(ServicesCursus.SupprimerRelationsFamilleElement);
 }
 
 TEST_F(SupFamillesTest, LaConsultationRefuseLesChangements) {
