@@ -308,7 +308,12 @@ void MettreAJourVisibiliteCours() {
   }
   if (genre == GenreCoursPere) {
     if (!R().ParcourirCoursFils) return;
-    const Byte valeur = R().ParcourirCoursFils([] { return CoursCourantVisible(); }, false) ? 1 : 0;
+    Byte valeur = 0;
+    {
+      // The walk leaves a child current: the parent is kept for the second one.
+      TGardeCours pere;
+      valeur = R().ParcourirCoursFils([] { return CoursCourantVisible(); }, false) ? 1 : 0;
+    }
     R().ParcourirCoursFils([valeur] { return AffecterVisibiliteCours(valeur); }, true);
     return;
   }
