@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "data/resources/DonneesHooks.h"
+#include "data/resources/MAJRessources.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
@@ -178,6 +179,31 @@ TEST_F(SupFamillesBase, UnGroupeSupprimeAvecSesRelationsLaisseUneBaseQuiSeCharge
   EXPECT_EQ(questions, 0);
   EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
   EXPECT_EQ(XiNombreFiches(SousFamilles()), 1u);
+}
+
+// A subject's relation changed in a declared table: the resources of the
+// subject's courses go to the pending updates, on creation and deletion.
+TEST_F(SupFamillesBase, UneRelationDeMatiereMetAJourLesRessourcesDeSesCours) {
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  ViderMAJRessources();
+  ElementsFamilles[GF_Matiere].ExisteElement = [](Cardinal e) { return e == 5; };
+  ElementsFamilles[GF_Matiere].RessourcesDesCours = [](Cardinal matiere,
+                                                       const std::function<void(Cardinal)>& routine) {
+    if (matiere == 5) {
+      routine(41);
+      routine(42);
+    }
+  };
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Type"));
+  const Cardinal famille = XiNumeroCourant(Familles());
+  ASSERT_TRUE(CreerSousFamille("TP", famille));
+  ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(SousFamilles()), 5));
+  EXPECT_TRUE(ListeMAJRessources().Contient(41));
+  EXPECT_TRUE(ListeMAJRessources().Contient(42));
+  ViderMAJRessources();
+  ASSERT_TRUE(SupprimerRelationFamilleDe(famille, 5));
+  EXPECT_TRUE(ListeMAJRessources().Contient(42));
+  ViderMAJRessources();
 }
 
 }  // namespace
