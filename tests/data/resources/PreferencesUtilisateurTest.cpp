@@ -188,6 +188,8 @@ TEST_F(PreferencesUtilisateurTest, CourseColourBySiteNeedsSites) {
   P()->ModifierModeCouleurCours(2);
   EXPECT_EQ(P()->Valeurs().ModeCouleurCours, 2);
   EXPECT_EQ(P()->ModeCouleurCours(), 0);  // no sites: by subject
+  SitesInstance()->SetModeSites(1);
+  EXPECT_EQ(P()->ModeCouleurCours(), 2);
   P()->ModifierModeCouleurCours(1);
   EXPECT_EQ(P()->ModeCouleurCours(), 1);
 }
