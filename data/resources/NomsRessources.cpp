@@ -3,8 +3,10 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupLibelles.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
@@ -77,10 +79,9 @@ void Joindre(std::string& liste, const std::string& texte) {
 
 std::string TextesMatieres(const std::function<std::string(Cardinal)>& texteDe) {
   std::string liste;
-  const auto& parcours = ServicesNomsRessources.PourChaqueMatiereDeRessource;
-  if (!parcours || !R() || XiNumeroCourant(Ressources()) == 0) return liste;
+  if (!R() || XiNumeroCourant(Ressources()) == 0) return liste;
   SauverPointeurRessource();
-  parcours(R()->Genre, XiNumeroCourant(Ressources()), [&](Cardinal matiere) {
+  PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&](Cardinal matiere) {
     Joindre(liste, texteDe ? texteDe(matiere) : std::string());
     return false;
   });
@@ -158,8 +159,11 @@ std::string NomFamilleRessource(std::span<const Cardinal, 7> familles) {
   if (!R()) return "";
   const Integer genre = R()->Genre == GenreProfesseur ? 1 : R()->Genre == GenreSalle ? 4 : 2;
   const Cardinal famille = familles[genre];
-  if (ServicesNomsRessources.NomSousFamilleRessource) {
-    return ServicesNomsRessources.NomSousFamilleRessource(famille, genre, XiNumeroCourant(Ressources()));
+  if (RelationsFamille() && SousFamilles()) {
+    TFicheSousFamille sousFamille{};
+    const Cardinal numero = SousFamilleDElement(famille, XiNumeroCourant(Ressources()));
+    return numero != 0 && XiCopierFiche(SousFamilles(), numero, &sousFamille) ? LireChaineCourte(sousFamille.Nom, 13)
+                                                                             : "";
   }
   if (ServicesAffichage.NomSousFamilleElement) return ServicesAffichage.NomSousFamilleElement(famille, genre);
   return "";
@@ -271,10 +275,9 @@ std::string NomsElevesDuGroupe() {
 
 void ListeMatieresDeRessource(TypeTableIndices& liste) {
   TableIndVider(liste);
-  const auto& parcours = ServicesNomsRessources.PourChaqueMatiereDeRessource;
-  if (!parcours || !R() || XiNumeroCourant(Ressources()) == 0) return;
+  if (!R() || XiNumeroCourant(Ressources()) == 0) return;
   SauverPointeurRessource();
-  parcours(R()->Genre, XiNumeroCourant(Ressources()), [&liste](Cardinal matiere) {
+  PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&liste](Cardinal matiere) {
     const Cardinal position =
         ServicesNomsRessources.PositionMatiere ? ServicesNomsRessources.PositionMatiere(matiere) : 0;
     if (position != 0) TableIndInsererTrie(position, liste);

@@ -17,29 +17,20 @@
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
 
-// What the names need of units built elsewhere: partitions and subjects
-// (the course data), the resource-subject relations and the families.
-// Those units fill these; until then the defaults apply.
+// What the names need of the course data (partitions and subjects); they
+// fill these, the defaults apply until then. The subjects of a resource come
+// from the resource-subject relations (SupRelationsMatieres.h), sub-families
+// from the families (SupFamilles.h).
 struct TServicesNomsRessources {
   // The name of the partition with that number; empty when it does not
   // exist. Default: empty.
   std::function<std::string(Integer partition)> NomPartition;
-  // The subjects related to a resource (its kind and record number), in
-  // the order of the resource-subject relations, until the routine answers
-  // true (answered). Default: none.
-  std::function<bool(Byte genre, Cardinal ressource, const std::function<bool(Cardinal matiere)>& routine)>
-      PourChaqueMatiereDeRessource;
   // A subject's 1-based position in the subjects' index 1; 0 when none.
   // Default: 0.
   std::function<Cardinal(Cardinal matiere)> PositionMatiere;
   // A subject's display texts: its name, its long label, its code.
   // Default: empty.
   std::function<std::string(Cardinal matiere)> NomMatiere, LibelleMatiere, CodeMatiere;
-  // The name of the sub-family of family `famille` (of family kind `genre`)
-  // to which the resource belongs; empty when none. Default: the display
-  // composition's NomSousFamilleElement for the current element
-  // (AffichageHooks.h), else empty.
-  std::function<std::string(Cardinal famille, Integer genre, Cardinal ressource)> NomSousFamilleRessource;
 };
 extern TServicesNomsRessources ServicesNomsRessources;
 
@@ -78,7 +69,9 @@ std::string NomClasseDePartie();
 std::string NomGroupeDeSalle();
 // The name of the sub-family, in the family of the resource's family kind
 // (1 teachers, 4 rooms, 2 the other kinds) among `familles` (indexed by
-// family kind), to which the resource belongs.
+// family kind), to which the resource belongs: from the family relations
+// when their table exists, else the display composition's
+// NomSousFamilleElement (AffichageHooks.h); empty when none.
 std::string NomFamilleRessource(std::span<const Cardinal, 7> familles);
 
 // --- display names ---------------------------------------------------------------------------

@@ -11,8 +11,10 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupLibelles.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
@@ -63,6 +65,9 @@ class NomsRessourcesTest : public ::testing::Test {
     Libelle(UniteLibellesSalle, salle, "Labo");
   }
   void TearDown() override {
+    LibererTableRelationsRessourceMatiere();
+    LibererTableRelationsFamille();
+    LibererTableSousFamilles();
     LibererTableRelationsRessourceEleve();
     LibererTableEleves();
     LibererTableStatuts();
@@ -360,12 +365,35 @@ TEST_F(NomsRessourcesTest, LaFamilleSelonLeGenreDeLaRessource) {
   }
   EXPECT_EQ(demandes.front(), (std::pair<Cardinal, Integer>{11, 1}));
   EXPECT_EQ(demandes[1], (std::pair<Cardinal, Integer>{14, 4}));
-  // The families' own answer, when given, is asked with the resource.
-  ServicesNomsRessources.NomSousFamilleRessource = [](Cardinal famille, Integer genre, Cardinal ressource) {
-    return std::to_string(famille) + "/" + std::to_string(genre) + "/" + std::to_string(ressource);
+  // With the family relations: the sub-family of the resource in the family
+  // of its kind, whatever the display answers.
+  CreerTableSousFamilles();
+  CreerTableRelationsFamille();
+  const Cardinal sciences = Ajouter(UniteSousFamilles, [] {
+    SousFamilles()->Famille = 11;
+    EcrireChaineCourte(SousFamilles()->Nom, 13, "Sciences");
+  });
+  const Cardinal labos = Ajouter(UniteSousFamilles, [] {
+    SousFamilles()->Famille = 14;
+    EcrireChaineCourte(SousFamilles()->Nom, 13, "Labos");
+  });
+  auto relation = [](Cardinal element, Cardinal famille, Cardinal sousFamille) {
+    Ajouter(UniteRelationsFamille, [&] {
+      RelationsFamille()->Element = element;
+      RelationsFamille()->Famille = famille;
+      RelationsFamille()->SousFamille = sousFamille;
+    });
   };
-  Aller(salle);
-  EXPECT_EQ(NomFamilleRessource(familles), "14/4/" + std::to_string(salle));
+  relation(prof, 11, sciences);
+  relation(salle, 14, labos);
+  relation(td, 14, labos);  // a family of another kind than the part's
+  const std::vector<std::pair<Cardinal*, std::string>> parFamilles = {
+      {&prof, "Sciences"}, {&salle, "Labos"}, {&td, ""}, {&classe, ""}};
+  for (const auto& [ressource, attendu] : parFamilles) {
+    Aller(*ressource);
+    EXPECT_EQ(NomFamilleRessource(familles), attendu);
+    EXPECT_EQ(XiNumeroCourant(Ressources()), *ressource);
+  }
 }
 
 TEST_F(NomsRessourcesTest, NomsDesElevesDUneRessourceEtDUnGroupe) {
@@ -410,11 +438,17 @@ TEST_F(NomsRessourcesTest, MatieresDeLaRessource) {
   };
   const std::map<Cardinal, Matiere> matieres = {
       {4, {9, "Maths", "Mathématiques", "MAT"}}, {2, {3, "Physique", "Sciences physiques", "PHY"}}};
-  ServicesNomsRessources.PourChaqueMatiereDeRessource = [this](Byte genre, Cardinal ressource,
-                                                               const std::function<bool(Cardinal)>& routine) {
-    if (genre != GenreProfesseur || ressource != prof) return false;
-    return routine(4) || routine(2);
+  CreerTableRelationsRessourceMatiere();
+  auto relation = [](Byte genre, Cardinal ressource, Cardinal matiere) {
+    Ajouter(UniteRelationsRessourceMatiere, [&] {
+      RelationsRessourceMatiere()->Genre = genre;
+      RelationsRessourceMatiere()->Ressource = ressource;
+      RelationsRessourceMatiere()->Matiere = matiere;
+    });
   };
+  relation(GenreProfesseur, prof, 4);
+  relation(GenreProfesseur, prof, 2);
+  relation(GenreClasse, classe, 4);
   ServicesNomsRessources.PositionMatiere = [&](Cardinal m) { return matieres.at(m).position; };
   ServicesNomsRessources.NomMatiere = [&](Cardinal m) { return matieres.at(m).nom; };
   ServicesNomsRessources.LibelleMatiere = [&](Cardinal m) { return matieres.at(m).libelle; };
@@ -428,10 +462,13 @@ TEST_F(NomsRessourcesTest, MatieresDeLaRessource) {
   EXPECT_EQ(liste.Elements[0], 3u);
   EXPECT_EQ(liste.Elements[1], 9u);
   TableIndLiberer(liste);
-  EXPECT_EQ(NomsMatieresDeRessource(), "Maths, Physique");
-  EXPECT_EQ(LibellesMatieresDeRessource(), "Mathématiques, Sciences physiques");
-  EXPECT_EQ(CodesMatieresDeRessource(), "MAT, PHY");
+  // In the order of the relations (by subject record number).
+  EXPECT_EQ(NomsMatieresDeRessource(), "Physique, Maths");
+  EXPECT_EQ(LibellesMatieresDeRessource(), "Sciences physiques, Mathématiques");
+  EXPECT_EQ(CodesMatieresDeRessource(), "PHY, MAT");
   EXPECT_EQ(XiNumeroCourant(Ressources()), prof);
+  Aller(classe);
+  EXPECT_EQ(NomsMatieresDeRessource(), "Maths");
   Aller(salle);
   EXPECT_EQ(NomsMatieresDeRessource(), "");
 }
