@@ -520,6 +520,8 @@ void LireSuite(TLecteur& l, TContenu& c, const TVersionLue& v) {
 }
 
 void Appliquer(TContenu& c) {
+  // The grid first: the defaults computed below ask it for the places of a day.
+  BlocPreferencesBase = c.Bloc;
   TParametresBase& p = *ParametresBase();
   ParametresEtablissement = c.Etablissement;
   p.JoursOuvres().ModifierJoursOuvres(c.JoursOuvres);
@@ -547,12 +549,11 @@ void Appliquer(TContenu& c) {
   p.MarquerModifie(false);
   MaxT1SemaineAnciennesBases = c.MaxT1Semaine;
   MaxT1CycleAnciennesBases = c.MaxT1Cycle;
-  const std::array<Cardinal, NombreCompteursBase>& n = c.Bloc.Compteurs;
+  const std::array<Cardinal, NombreCompteursBase>& n = BlocPreferencesBase.Compteurs;
   CompteurIdentifiantsEleves = n[CompteurEleves];
   CompteurIdentifiantsSites = n[CompteurSites];
   CompteurIdentifiantsTrajets = n[CompteurTrajets];
   CompteurIdentifiantsRessources = n[CompteurRessources];
-  BlocPreferencesBase = c.Bloc;
 }
 
 bool Refuser(Byte raison) {

@@ -67,6 +67,7 @@ class SupParametresPreferencesTest : public ::testing::Test {
     MontrerMessageSkinHook = nullptr;
     TraduireCleHook = nullptr;
     ServicesPreferencesBase = {};
+    ServicesSites.NombrePlacesParJour = nullptr;
     BlocPreferencesBase = {};
     LectureInterrompue = false;
     RaisonLectureInterrompue = 0;
@@ -279,7 +280,11 @@ TEST_F(SupParametresPreferencesTest, MissingFilesRefused) {
 // A 3.1.5 block: old working-day numbering, the two T1 maxima, the old
 // counters and web-publication data.
 TEST_F(SupParametresPreferencesTest, Version315) {
+  // The sites' defaults follow the grid just read (2 places a day).
+  ServicesSites.NombrePlacesParJour = [] { return BlocPreferencesBase.PlacesParJour; };
   ASSERT_TRUE(Lire(Fixture("smp_3_1_5.bin")));
+  EXPECT_EQ(SitesInstance()->Parametres().PositionPause[2], 5);
+  EXPECT_FALSE(SitesInstance()->AvecSites());
   const TParametresEtablissement& e = ParametresEtablissement;
   EXPECT_EQ(VersionBaseOuverte.Build, 9);
   EXPECT_TRUE(BlocPreferencesBase.AncienFormat());
