@@ -251,6 +251,11 @@ bool PourChaqueRelationDeSousFamille(const std::function<bool()>& routine);   //
 bool PourChaqueRelationDElement(Byte genre, const std::function<bool()>& routine);
 // The sub-family of the family to which the element belongs (0 when none).
 Cardinal SousFamilleDElement(Cardinal famille, Cardinal element);
+// The name of the sub-family of `famille` to which the current element of
+// the kind's table belongs; empty when none. Creating the relations table
+// gives it to the display composition (ServicesAffichage) when that has
+// none of its own.
+std::string NomSousFamilleElement(Cardinal famille, Integer genre);
 
 // Upgrade step for bases below 6.0.6: every part carried by a class with a
 // relation to a family of kind 2 gets the class's family and sub-family

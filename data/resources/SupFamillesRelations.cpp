@@ -2,6 +2,7 @@
 // table of a family's kind in one sub-family of that family.
 #include <cstddef>
 
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/MAJRessources.h"
@@ -176,6 +177,7 @@ void CreerTableRelationsFamille() {
   CascadeRessource.SupprimerRelationsFamilleElement = [](Cardinal element, Integer genre) {
     if (genre >= 0 && genre < NombreGenresFamille) SupprimerRelationsFamilleElement(element, Byte(genre));
   };
+  if (!ServicesAffichage.NomSousFamilleElement) ServicesAffichage.NomSousFamilleElement = NomSousFamilleElement;
 }
 
 void LibererTableRelationsFamille() {
@@ -374,6 +376,15 @@ Cardinal SousFamilleDElement(Cardinal famille, Cardinal element) {
   if (!R()) return 0;
   TGardePosition garde(UniteRelationsFamille);
   return AllerRelationDe(famille, element) ? R()->SousFamille : 0;
+}
+
+std::string NomSousFamilleElement(Cardinal famille, Integer genre) {
+  // The element is the current record of the kind's table: a family of
+  // another kind classes the records of another table.
+  const TElementsFamille* e = genre >= 0 && GenreFamilleNumero(famille) == genre ? Elements(Byte(genre)) : nullptr;
+  const Cardinal element = e && e->ElementCourant ? e->ElementCourant() : 0;
+  const Cardinal sousFamille = element != 0 ? SousFamilleDElement(famille, element) : 0;
+  return SurNumero<std::string>(UniteSousFamilles, sousFamille, std::string(), [] { return NomSousFamille(); });
 }
 
 void PropagerRelationsFamilleAuxParties() {

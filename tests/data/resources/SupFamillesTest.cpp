@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
@@ -105,6 +106,7 @@ class SupFamillesTest : public ::testing::Test {
     ParametresBase()->ModifierActivationCFA(true);
     ReferencesRessource = {};
     ElementsFamilles = {};
+    ServicesAffichage.NomSousFamilleElement = nullptr;
     CreerTableRessources();
     CreerTableFamilles();
     CreerTableSousFamilles();
@@ -122,6 +124,7 @@ class SupFamillesTest : public ::testing::Test {
     LibererTableRessources();
     ReferencesRessource = {};
     ElementsFamilles = {};
+    ServicesAffichage.NomSousFamilleElement = nullptr;
   }
   static Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
     InitialiserRessource(genre, 0);
@@ -363,6 +366,11 @@ TEST_F(SupFamillesTest, UnTableauDElementsVaDansLaSousFamilleDeRang) {
     return false;
   });
   EXPECT_EQ(vus, std::vector<std::string>{"Statut/Bénévoles"});
+  ASSERT_TRUE(ServicesAffichage.NomSousFamilleElement);
+  EXPECT_EQ(ServicesAffichage.NomSousFamilleElement(famille, GF_Professeur), "Bénévoles");
+  EXPECT_EQ(NomSousFamilleElement(famille, GF_Salle), "");
+  EXPECT_EQ(NomSousFamilleElement(famille, -1), "");
+  EXPECT_EQ(XiNumeroCourant(Ressources()), p2);
   SupprimerRelationsFamilleTableau(relations);
   EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
   TableIndLiberer(relations);
