@@ -20,6 +20,9 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupQuotites.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
@@ -50,6 +53,7 @@ class CreationRessourcesTest : public ::testing::Test {
     referencesAvant = ReferencesRessource;
     relationsAvant = ServicesRelations;
     appartenancesAvant = ServicesAppartenances;
+    InstallerCascadeRessource();  // whatever other tests' tables cleared
     cascadeAvant = CascadeRessource;
     partitionsAvant = ServicesPartitions;
     CreerTableRessources();
@@ -72,12 +76,10 @@ class CreationRessourcesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    ServicesPartitions = partitionsAvant;
-    CascadeRessource = cascadeAvant;
     LibererTableQuotites();
-    ServicesAppartenances = appartenancesAvant;
-    ServicesRelations = relationsAvant;
-    ReferencesRessource = referencesAvant;
+    LibererTableRelationsFamille();
+    LibererTableSousFamilles();
+    LibererTableFamilles();
     TraduireCleHook = nullptr;
     SignalerModificationHook = nullptr;
     LibererTableStatuts();
@@ -93,6 +95,12 @@ class CreationRessourcesTest : public ::testing::Test {
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     CompteurIdentifiantsRessources = 0;
+    // Last: the tables' units clear the members they filled when freed.
+    ServicesPartitions = partitionsAvant;
+    CascadeRessource = cascadeAvant;
+    ServicesAppartenances = appartenancesAvant;
+    ServicesRelations = relationsAvant;
+    ReferencesRessource = referencesAvant;
   }
 
   // The partitions table, the tables of units not built here and the
@@ -185,6 +193,16 @@ class CreationRessourcesTest : public ::testing::Test {
     parcourir(UniteIndisponibilites, ".IRS", [r](const auto& f) { return f.Ressource == r; });
     parcourir(UniteProtectionsRessource, ".RRU", [r](const auto& f) { return f.Ressource == r; });
     parcourir(UniteQuotites, ".APP", [r](const auto& f) { return f.Professeur == r; });
+    parcourir(UniteRelationsRessourceMatiere, ".RRM", [r](const auto& f) { return f.Ressource == r; });
+    parcourir(UniteApportsMatiere, ".PAM",
+              [r](const auto& f) { return f.GenreElement == GenreApportClasse && f.Element == r; });
+    parcourir(UniteRelationsApportPeriode, ".RAP", [r](const auto& f) { return f.Ressource == r; });
+    // Family relations of the resource kinds' families (teachers, classes
+    // and groups, rooms); the other kinds' elements are other tables' records.
+    parcourir(UniteRelationsFamille, ".RFM", [r](const auto& f) {
+      const Byte genre = GenreFamilleNumero(f.Famille);
+      return f.Element == r && (genre == 1 || genre == 2 || genre == 4);
+    });
     for (const auto& [nom, ressources] : faux)
       if (ressources.count(r) != 0) trouvees.push_back(nom);
     for (const auto& lien : liensCours)
@@ -614,6 +632,26 @@ TEST_F(CreationRessourcesTest, LeQuotaDUnProfesseurDansSaTable) {
   ASSERT_TRUE(SupprimerRessourceNumero(prof));
   EXPECT_EQ(ReferencesA(prof), std::vector<std::string>{});
   EXPECT_EQ(XiNombreFiches(Quotites()), 0u);
+}
+
+TEST_F(CreationRessourcesTest, UnGroupePerdSesRelationsDeFamille) {
+  // The families' own unit: a group's sub-family is a family of kind 2.
+  CreerTableFamilles();
+  CreerTableSousFamilles();
+  CreerTableRelationsFamille();
+  CascadeRessource.SupprimerRelationsFamilleElement = cascadeAvant.SupprimerRelationsFamilleElement;
+  ASSERT_TRUE(CreerFamille(2, "Niveaux"));
+  const Cardinal famille = XiNumeroCourant(UniteFamilles.Fiche());
+  ASSERT_TRUE(CreerSousFamille("Secondes", famille));
+  const Cardinal sousFamille = XiNumeroCourant(UniteSousFamilles.Fiche());
+  const Cardinal groupe = Creer(GenreGroupe, "G");
+  const Cardinal classe = Creer(GenreClasse, "C");
+  ASSERT_TRUE(CreerRelationFamille(sousFamille, groupe));
+  ASSERT_TRUE(CreerRelationFamille(sousFamille, classe));
+  ASSERT_EQ(ReferencesA(groupe), (std::vector<std::string>{".RES", ".RLR", ".RFM"}));
+  ASSERT_TRUE(SupprimerRessourceNumero(groupe));
+  EXPECT_EQ(ReferencesA(groupe), std::vector<std::string>{});
+  EXPECT_EQ(XiNombreFiches(UniteRelationsFamille.Fiche()), 1u);  // the class's stays
 }
 
 }  // namespace

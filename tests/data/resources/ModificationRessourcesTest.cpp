@@ -39,6 +39,7 @@ class ModificationRessourcesTest : public ::testing::Test {
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // consultation rights only
     referencesAvant = ReferencesRessource;
     relationsAvant = ServicesRelations;
+    InstallerCascadeRessource();  // whatever other tests' tables cleared
     cascadeAvant = CascadeRessource;
     partitionsAvant = ServicesPartitions;
     CreerTableRessources();
@@ -64,11 +65,7 @@ class ModificationRessourcesTest : public ::testing::Test {
     classeA = Creer(GenreClasse, "A", 0, "X");
   }
   void TearDown() override {
-    ServicesPartitions = partitionsAvant;
-    CascadeRessource = cascadeAvant;
     ServicesSallesCours = {};
-    ServicesRelations = relationsAvant;
-    ReferencesRessource = referencesAvant;
     AfficherMessageHook = nullptr;
     TraduireCleHook = nullptr;
     SignalerModificationHook = nullptr;
@@ -85,6 +82,11 @@ class ModificationRessourcesTest : public ::testing::Test {
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     CompteurIdentifiantsRessources = 0;
+    // Last: the tables' units clear the members they filled when freed.
+    ServicesPartitions = partitionsAvant;
+    CascadeRessource = cascadeAvant;
+    ServicesRelations = relationsAvant;
+    ReferencesRessource = referencesAvant;
   }
   Cardinal Creer(TGenreRessource genre, const std::string& nom, Integer partition = 0, const std::string& code = "") {
     EXPECT_TRUE(CreerRessource(genre, code, nom, 0, false, partition, "")) << nom;
