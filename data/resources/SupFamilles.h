@@ -49,8 +49,8 @@ constexpr Integer NombreGenresFamille = 7;
 Byte GenreFamilleDeRessource(Byte genreRessource);
 
 // The name of the apprentice-centre family and of its fixed sub-families.
-extern const char* const NomFamilleCFA;                 // "CFA"
-extern const char* const NomsSousFamillesCFA[5];        // "T1" "T2" "T3" "A1" "A2"
+extern const char* const NomFamilleCFA;           // "CFA"
+extern const char* const NomsSousFamillesCFA[5];  // "T1" "T2" "T3" "A1" "A2"
 
 // --- records -----------------------------------------------------------------------------
 

@@ -26,7 +26,9 @@ namespace {
 
 TFicheRelationFamille* R() { return RelationsFamille(); }
 
-const TElementsFamille* Elements(Byte genre) { return genre < NombreGenresFamille ? &ElementsFamilles[genre] : nullptr; }
+const TElementsFamille* Elements(Byte genre) {
+  return genre < NombreGenresFamille ? &ElementsFamilles[genre] : nullptr;
+}
 
 bool ElementExiste(Byte genre, Cardinal element) {
   const TElementsFamille* e = Elements(genre);

@@ -27,7 +27,9 @@ std::vector<Byte> Fixture(const std::string& nom) {
   return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
 }
 
-TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) { return {"Test", majeur, mineur, release, 0}; }
+TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) {
+  return {"Test", majeur, mineur, release, 0};
+}
 
 // --- stored families, by base version (fixtures of tools/generer_familles.py) ---------------
 
@@ -86,7 +88,8 @@ TEST(SupFamillesDispositions, UneFamilleSeReecritOctetPourOctet) {
     ASSERT_TRUE(LireFamilleStockee(s.data() + i * TailleStockeeFamille, f, 0, Version(6, 0, 0), false));
     std::vector<Byte> ecrit(TailleStockeeFamille, 0xAA);
     EcrireFamilleStockee(f, ecrit.data());
-    EXPECT_EQ(ecrit, std::vector<Byte>(s.begin() + i * TailleStockeeFamille, s.begin() + (i + 1) * TailleStockeeFamille));
+    const auto debut = s.begin() + i * TailleStockeeFamille;
+    EXPECT_EQ(ecrit, std::vector<Byte>(debut, debut + TailleStockeeFamille));
   }
   EXPECT_EQ(GenreFamilleAncienCode(0x80 + 5), 4);
   EXPECT_EQ(GenreFamilleAncienCode(7), 0);
@@ -159,6 +162,15 @@ TEST_F(SupFamillesTest, LaFamilleCFAEtSesCinqSousFamillesNeSeSupprimentPas) {
   EXPECT_TRUE(EstSousFamilleCFA());
   EXPECT_TRUE(EstSousFamilleUtilisee());
   EXPECT_FALSE(SupprimerSousFamille());
+  const Cardinal t2 = XiNumeroCourant(SousFamilles());
+  const Cardinal autre = SousFamille(cfa, "T4");
+  TypeTableIndices liste{};
+  TableIndInsererTrie(t2, liste);
+  TableIndInsererTrie(autre, liste);
+  EXPECT_FALSE(SupprimerTableauSousFamilles(liste));  // "T2" stays, "T4" goes
+  ASSERT_EQ(liste.NombreElements, 1u);
+  EXPECT_EQ(liste.Elements[0], autre);
+  TableIndLiberer(liste);
   EXPECT_EQ(XiNombreFiches(Familles()), 1u);
   EXPECT_EQ(XiNombreFiches(SousFamilles()), 5u);
   // Again: the unique indexes refuse the defaults already there.
