@@ -169,6 +169,11 @@ class SupReferencesTest : public ::testing::Test {
     ReferencesEleve = {};
     ReferencesRessource = {};
     ReferencesPonderations = {};
+    // The supervisor connected in SetUp must not outlive the test: later
+    // tests in the same process would load their bases as an administrator.
+    LibererTablesUtilisateurs();
+    CodeUtilisateurConnecte.clear();
+    UtilisateurConnecte = false;
   }
   static std::vector<Cardinal> Valeurs() {
     std::vector<Cardinal> v;
