@@ -146,8 +146,8 @@ bool DupliquerRessourceNumero(Cardinal numero, Integer partition);
 // happens (silently) for a nameless resource or without the right to delete
 // the kind; answers whether the resource was deleted.
 bool SupprimerRessource();
-// The same for a record number, the position kept; false when the record
-// does not exist.
+// The same for a record number, the position kept; answers whether the
+// record existed (a refused deletion included).
 bool SupprimerRessourceNumero(Cardinal numero);
 // Each listed resource in turn (the list's copy is walked).
 void SupprimerRessources(const TypeTableIndices& ressources);

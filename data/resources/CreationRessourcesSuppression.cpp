@@ -172,9 +172,9 @@ bool SupprimerRessourceNumero(Cardinal numero) {
   if (!Ressources()) return false;
   UniteRessources.SauverPointeur();
   const bool existe = XiLire(Ressources(), numero);
-  const bool supprimee = existe && SupprimerRessource();
+  if (existe) SupprimerRessource();
   UniteRessources.RestaurerPointeur();
-  return supprimee;
+  return existe;
 }
 
 void SupprimerRessources(const TypeTableIndices& ressources) {

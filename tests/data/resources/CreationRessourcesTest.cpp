@@ -589,7 +589,7 @@ TEST_F(CreationRessourcesTest, CeQuiNeSeSupprimePas) {
     EXPECT_FALSE(SupprimerRessource());
   }
   CodeUtilisateurConnecte = "GHI";
-  EXPECT_FALSE(SupprimerRessourceNumero(prof));
+  EXPECT_TRUE(SupprimerRessourceNumero(prof));  // it exists; the deletion is refused
   EXPECT_FALSE(SupprimerRessourceNumero(9999));
   EXPECT_EQ(XiNombreFiches(Ressources()), fiches);
   EXPECT_EQ(ReferencesA(prof), (std::vector<std::string>{".RES", ".RLR", "quotas"}));
@@ -652,6 +652,20 @@ TEST_F(CreationRessourcesTest, UnGroupePerdSesRelationsDeFamille) {
   ASSERT_TRUE(SupprimerRessourceNumero(groupe));
   EXPECT_EQ(ReferencesA(groupe), std::vector<std::string>{});
   EXPECT_EQ(XiNombreFiches(UniteRelationsFamille.Fiche()), 1u);  // the class's stays
+}
+
+TEST_F(CreationRessourcesTest, UneClasseEstUtiliseeParLesCoursDeSesParties) {
+  const Cardinal classe = Creer(GenreClasse, "A");
+  const Cardinal td = Creer(GenrePartieTD, "G1", PartitionDe(classe));
+  const Cardinal prof = Creer(GenreProfesseur, "P");
+  EXPECT_FALSE(EstRessourceUtiliseeNumero(classe));
+  liensCours = {{5, td}};
+  EXPECT_TRUE(EstRessourceUtiliseeNumero(classe));
+  EXPECT_TRUE(EstRessourceUtiliseeNumero(td));
+  EXPECT_FALSE(EstRessourceUtiliseeNumero(prof));
+  XiLire(Ressources(), prof);
+  EXPECT_TRUE(EstRessourceUtiliseeNumero(RessourceSansNomDeGenre(GenreSalle)));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), prof);
 }
 
 }  // namespace
