@@ -110,10 +110,9 @@ struct TServicesReglagesUtilisateur {
   std::function<void()> CalculerOrdreColonnesServices;
   // Converts the student visibility of settings older than 6.0.6.
   std::function<void()> ConvertirAncienneVisibiliteEleves;
-  // Whether the connected user administers the base (an old file's
-  // printed name then becomes the base's); unset: no.
-  std::function<bool()> ConnecteAdministreBase;
 };
+// Below 3.0.13 the printed establishment name read also becomes the base's
+// when the connected user administers the base (ConnecteEstAdministrateurNet).
 extern TServicesReglagesUtilisateur ServicesReglagesUtilisateur;
 
 // Writes the header and the body at the stream's position.

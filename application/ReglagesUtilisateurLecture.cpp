@@ -195,8 +195,7 @@ void LireCorps(TStream& flux, const TypeVersionBase& v, Cardinal mot7, TValeursP
   if (depuis(3, 1, 0) && LireCardinal(flux, colonnes)) p.ColonnesBilanCFA = colonnes;  // 4
   std::string nom;                                                                      // 5
   p.NomEtablissementImpression = LireTexte(flux, nom) ? nom : std::string();
-  if (Avant(v, 3, 0, 13) && !nom.empty() && ServicesReglagesUtilisateur.ConnecteAdministreBase &&
-      ServicesReglagesUtilisateur.ConnecteAdministreBase())
+  if (Avant(v, 3, 0, 13) && !nom.empty() && ConnecteEstAdministrateurNet())
     ModifierNomEtablissement(nom);
   LireBloc(flux, c.EnregistrementSansEcran.data(), 64);                                 // 6
   if (!LireBloc(flux, c.EtatExtraction.data(), 6)) c.EtatExtraction = {};               // 7

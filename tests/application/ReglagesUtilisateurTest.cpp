@@ -13,6 +13,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
 #include "framework/JeuxCouleurs.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
@@ -330,7 +331,42 @@ TEST_F(ReglagesUtilisateurTest, LongueurEndommageeArreteLaLecture) {
   EXPECT_EQ(V().CouleursPersonnalisees[0], 0u);
   EXPECT_EQ(V().NomEtablissementImpression, "");
   EXPECT_EQ(tri_, "(défaut)");
-  // A visibility part refused by its unit leaves the items after it in place.
+}
+
+TEST_F(ReglagesUtilisateurTest, PartieVisibiliteRefuseeLaisseLaSuiteEnPlace) {
+  CreerTableVisibilitesMatiere();
+  TValeursParametresUtilisateur v = V();
+  v.OptionConserveeEntier = 4242;  // item 20, after the visibility parts
+  ParametresUtilisateur()->Charger(v);
+  std::vector<Byte> octets = Ecrire();
+  // The subjects' part (after items 1 to 15, 553 bytes of body) announces
+  // two records of 12 bytes: its unit refuses the size.
+  const std::size_t partie = 256 + 553;
+  ASSERT_EQ(GetLE32(octets.data() + partie + 4), 8u);
+  PutLE32(octets.data() + partie, 2);
+  PutLE32(octets.data() + partie + 4, 12);
+  octets.insert(octets.begin() + std::ptrdiff_t(partie + 8), 24, Byte(0xAB));
+  ASSERT_TRUE(Lire(octets));
+  EXPECT_EQ(V().OptionConserveeEntier, 4242);
+  EXPECT_FALSE(ErreurLectureVisibilites().empty());
+  // A count beyond the end: the rest keeps its defaults, nothing more is read.
+  PutLE32(octets.data() + partie, 0x10000000);
+  ASSERT_TRUE(Lire(octets));
+  EXPECT_EQ(V().OptionConserveeEntier, 1);
+  LibererTableVisibilitesMatiere();
+}
+
+TEST_F(ReglagesUtilisateurTest, Version3012NomImprimeDevientCeluiDeLaBase) {
+  const std::string ancien = ParametresEtablissement.NomEtablissement;
+  ConnecteEstAdministrateurHook = [] { return true; };
+  ASSERT_TRUE(Lire(Fixture("reglages_3012.bin")));
+  ConnecteEstAdministrateurHook = nullptr;
+  EXPECT_EQ(V().NomEtablissementImpression, "Lycée Émile");
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Émile");
+  ParametresEtablissement.NomEtablissement = ancien;
+  // Without the administration right, the base's name stays.
+  ASSERT_TRUE(Lire(Fixture("reglages_3012.bin")));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, ancien);
 }
 
 TEST_F(ReglagesUtilisateurTest, BlocsEmbarquesParLeursEntrees) {

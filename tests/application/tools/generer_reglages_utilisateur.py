@@ -12,6 +12,8 @@ an old list of fixed-size records sit in the body (see corps() below).
                       sort criteria, raw 2620-byte print record, 1004-byte
                       records in the old list, no item from 13 on but 45
   reglages_3150.bin   version 3.1.50: ten old print blocks, 1004-byte list
+  reglages_3012.bin   version 3.0.12: the printed name read also becomes the
+                      base's when the user administers the base
   reglages_3010.bin   version 3.0.10: too old, the defaults
   reglages_16bits.bin the oldest header of 16-bit words: the defaults
 
@@ -169,6 +171,7 @@ def main():
     ecrire("reglages_5004.bin", entete((5, 0, 4), 3, MOTS_5004) + corps((5, 0, 4)))
     ecrire("reglages_3020.bin", entete((3, 0, 20), 1, MOTS_3020) + corps((3, 0, 20)))
     ecrire("reglages_3150.bin", entete((3, 1, 50), 0, {27: 1, 63: 1}) + corps((3, 1, 50)))
+    ecrire("reglages_3012.bin", entete((3, 0, 12), 0, {}) + corps((3, 0, 12)))
     ecrire("reglages_3010.bin", entete((3, 0, 10), 0, {5: 1}) + corps((3, 0, 10)))
     # 16-bit words: version 2.5.0 then options 1, so that 32-bit words
     # 5, 11 and 13 are above 1.
