@@ -15,8 +15,12 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "framework/JeuxCouleurs.h"
+#include "netlib/FichierReseau.h"
+#include "netlib/NetBase.h"
+#include "netlib/Session.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -406,6 +410,34 @@ TEST_F(ReglagesUtilisateurTest, InstallationDansLaBase) {
   flux.SetPosition(0);
   ReglagesUtilisateurBase.Lire(flux);
   EXPECT_EQ(V().EffectifSalleParDefaut, 17);
+}
+
+// The file beside the base, named with the user's code, written and read
+// through the base's own formatter: the block is the whole file.
+TEST_F(ReglagesUtilisateurTest, FichierDeLUtilisateurACoteDeLaBase) {
+  testsupport::TempDir dir;
+  FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+  TNetBase* base = NetBaseNumero(0);
+  InstallerReglagesUtilisateur();
+  const std::string nom = NomFichierReglagesUtilisateur(dir.File("Lycee.SMP"), "INV");
+  EXPECT_EQ(ExtractFileName(nom), "Lycee.INV");
+  ParametresUtilisateur()->ModifierEffectifClasseParDefaut(28);
+  const std::vector<Byte> attendu = Ecrire();
+  {
+    TFichierReseau fichier(nom, 1, base->ClasseFormatter(), true, true, false);
+    base->EcrireReglages(fichier.Formateur());
+    fichier.Synchroniser();
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(nom), attendu);
+  base->InitialiserReglages();
+  EXPECT_EQ(V().EffectifClasseParDefaut, 0);
+  {
+    TFichierReseau fichier(nom, 0, base->ClasseFormatter(), false, false, false);
+    base->LireReglages(fichier.Formateur());
+  }
+  EXPECT_EQ(V().EffectifClasseParDefaut, 28);
+  LibererNetBases();
+  FabriqueNetBaseHook = nullptr;
 }
 
 }  // namespace
