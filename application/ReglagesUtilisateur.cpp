@@ -446,8 +446,6 @@ void RetenirVersion(const TypeVersionBase& version) { DernierLu = version; }
 void ParametresUtilisateurParDefaut() {
   NouveauxParametresUtilisateur();
   ReglagesConserves = TReglagesConserves{};
-  for (Integer look : LooksJeuxCouleurs)
-    if (AppliquerJeuCouleursHook) AppliquerJeuCouleursHook(look, ParametresUtilisateur()->JeuCouleursDuLook(look));
   if (ServicesReglagesUtilisateur.AfficherToutesLesFiches) ServicesReglagesUtilisateur.AfficherToutesLesFiches();
   ReinitialiserBlocs();
   ReinitialiserVisibilites();

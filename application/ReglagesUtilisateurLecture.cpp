@@ -1,6 +1,7 @@
 // The reader of the per-user settings file: every layout since 3.0.11.
 // Items a file's version does not hold keep their defaults; a block that
 // cannot be read keeps its default and the reading goes on.
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -44,10 +45,13 @@ void LirePartieVisibilite(TStream& flux, const void* table, bool (*lire)(TStream
   }
   const Int64 nombre = GetLE32(tete);
   const Int64 tailleLue = GetLE32(tete + 4);
-  const Int64 fin = debut + 8 + nombre * tailleLue;
+  const Int64 reste = flux.GetSize() - debut - 8;
+  // Compared by division: the product of two 32-bit values may not fit.
+  const bool tient = tailleLue == 0 || nombre <= reste / tailleLue;
+  const Int64 fin = tient ? debut + 8 + nombre * tailleLue : 0;
   flux.Seek(debut, TSeekOrigin::soBeginning);
   if (table && lire(flux, 0)) return;
-  if (fin > flux.GetSize()) {
+  if (!tient) {
     flux.Seek(0, TSeekOrigin::soEnd);
     return;
   }
@@ -148,11 +152,15 @@ void SauterAncienneListe(TStream& flux, const TypeVersionBase& v) {
   if (taille == attendue) SauterBrut(flux, nombre * taille);
 }
 
-// A colour scheme by name, applied to the application's look when known.
+// A colour scheme by name (an unknown name keeps the default); the schemes
+// read are applied to the application's looks once the values are loaded.
+std::array<bool, 3> JeuxLus{};
+
 void LireJeu(TStream& flux, TValeursParametresUtilisateur& p, Integer rang) {
   std::string nom;
   if (!LireTexte(flux, nom) || IndiceJeuCouleurs(nom) < 0) return;
   p.JeuxCouleurs[std::size_t(rang)] = nom;
+  JeuxLus[std::size_t(rang)] = true;
 }
 
 void LireProprietesParDefaut(TStream& flux) {
@@ -347,13 +355,14 @@ bool LireBlocParametresUtilisateur(TStream& flux) {
 
   TValeursParametresUtilisateur p = ParametresUtilisateur()->Valeurs();
   TReglagesConserves c;
+  JeuxLus = {};
   AppliquerEntete(w, v, p, c);
   LireCorps(flux, v, w[7], p, c);
   ParametresUtilisateur()->Charger(p);
   ReglagesConserves = c;
-  if (AppliquerJeuCouleursHook)
-    for (Integer look : LooksJeuxCouleurs)
-      AppliquerJeuCouleursHook(look, ParametresUtilisateur()->JeuCouleursDuLook(look));
+  for (Integer rang = 0; rang < 3; ++rang)
+    if (JeuxLus[std::size_t(rang)] && AppliquerJeuCouleursHook)
+      AppliquerJeuCouleursHook(LooksJeuxCouleurs[rang], ParametresUtilisateur()->JeuCouleursDuLook(LooksJeuxCouleurs[rang]));
   AppliquerVisibilites(v);
   RetenirVersion(v);
   return true;

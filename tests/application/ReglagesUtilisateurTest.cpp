@@ -75,6 +75,9 @@ class ReglagesUtilisateurTest : public ::testing::Test {
     ReglagesConserves = TReglagesConserves{};
     VersionReglagesUtilisateur = version_;
     BlocPreferencesBase.ValeurAffichageAncienne = 0;
+    AppliquerJeuCouleursHook = nullptr;
+    ConnecteEstAdministrateurHook = nullptr;
+    LibererTableVisibilitesMatiere();
     LibererParametresUtilisateur();
     DesinstallerReglagesUtilisateur();
   }
@@ -354,10 +357,16 @@ TEST_F(ReglagesUtilisateurTest, PartieVisibiliteRefuseeLaisseLaSuiteEnPlace) {
   EXPECT_EQ(V().OptionConserveeEntier, 4242);
   EXPECT_FALSE(ErreurLectureVisibilites().empty());
   // A count beyond the end: the rest keeps its defaults, nothing more is read.
-  PutLE32(octets.data() + partie, 0x10000000);
+  for (const Cardinal nombre : {0x10000000u, 0xFFFFFFFFu}) {
+    PutLE32(octets.data() + partie, nombre);
+    PutLE32(octets.data() + partie + 4, 0xFFFFFFFFu);
+    ASSERT_TRUE(Lire(octets));
+    EXPECT_EQ(V().OptionConserveeEntier, 1) << nombre;
+  }
+  LibererTableVisibilitesMatiere();
+  // Without the table the part is skipped by its header alike.
   ASSERT_TRUE(Lire(octets));
   EXPECT_EQ(V().OptionConserveeEntier, 1);
-  LibererTableVisibilitesMatiere();
 }
 
 TEST_F(ReglagesUtilisateurTest, Version3012NomImprimeDevientCeluiDeLaBase) {
@@ -371,6 +380,27 @@ TEST_F(ReglagesUtilisateurTest, Version3012NomImprimeDevientCeluiDeLaBase) {
   // Without the administration right, the base's name stays.
   ASSERT_TRUE(Lire(Fixture("reglages_3012.bin")));
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, ancien);
+}
+
+TEST_F(ReglagesUtilisateurTest, JeuxDeCouleursLusAppliquesAuxLooks) {
+  TValeursParametresUtilisateur v = V();
+  v.JeuxCouleurs[1] = NomJeuCouleurs(JeuCouleursOlive);
+  v.JeuxCouleurs[2] = "Inconnu";  // not a scheme: written, read back as the default
+  ParametresUtilisateur()->Charger(v);
+  const std::vector<Byte> octets = Ecrire();
+  std::vector<Integer> looks;
+  AppliquerJeuCouleursHook = [&](Integer look, const TJeuxCouleurs&) { looks.push_back(look); };
+  ASSERT_TRUE(Lire(octets));
+  AppliquerJeuCouleursHook = nullptr;
+  EXPECT_EQ(looks, (std::vector<Integer>{0, 1}));
+  EXPECT_EQ(V().JeuxCouleurs[1], NomJeuCouleurs(JeuCouleursOlive));
+  EXPECT_EQ(V().JeuxCouleurs[2], Defauts().JeuxCouleurs[2]);
+  // A 5.0.4 file holds no scheme: nothing applied.
+  looks.clear();
+  AppliquerJeuCouleursHook = [&](Integer look, const TJeuxCouleurs&) { looks.push_back(look); };
+  ASSERT_TRUE(Lire(Fixture("reglages_5004.bin")));
+  AppliquerJeuCouleursHook = nullptr;
+  EXPECT_TRUE(looks.empty());
 }
 
 TEST_F(ReglagesUtilisateurTest, BlocsEmbarquesParLeursEntrees) {
