@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
@@ -338,6 +339,25 @@ TEST_F(ReglagesUtilisateurTest, LongueurEndommageeArreteLaLecture) {
   EXPECT_EQ(V().CouleursPersonnalisees[0], 0u);
   EXPECT_EQ(V().NomEtablissementImpression, "");
   EXPECT_EQ(tri_, "(défaut)");
+}
+
+// Bytes changed anywhere after the header (lengths, counts, texts, the
+// property tree): the reading ends without a fault, whatever it keeps.
+TEST_F(ReglagesUtilisateurTest, OctetsAlteresNeFontJamaisTomberLaLecture) {
+  CreerTableVisibilitesMatiere();
+  ParametresUtilisateur()->Proprietes();  // the tree is written too
+  const std::vector<Byte> sain = Ecrire();
+  std::mt19937 alea(1234);
+  for (int essai = 0; essai < 400; ++essai) {
+    std::vector<Byte> octets = sain;
+    for (int k = 0; k < 6; ++k) {
+      const std::size_t i = 256 + alea() % (octets.size() - 256);
+      octets[i] = Byte(k % 2 ? 0xFF : alea());
+    }
+    Lire(octets);
+  }
+  ASSERT_TRUE(Lire(sain));
+  EXPECT_EQ(Ecrire(), sain);
 }
 
 TEST_F(ReglagesUtilisateurTest, PartieVisibiliteRefuseeLaisseLaSuiteEnPlace) {
