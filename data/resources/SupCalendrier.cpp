@@ -1,5 +1,7 @@
 #include "data/resources/SupCalendrier.h"
 
+#include "data/resources/SupApports.h"
+
 #include <cstring>
 
 #include "data/resources/EcransHooks.h"
@@ -201,6 +203,8 @@ bool SupprimerCalendrier() {
     UniteRessources.Modifier();
     return false;
   });
+  // The contribution periods taken from this calendar lose it first.
+  SupprimerRelationsApportPeriodeDeCalendrier(calendrier);
   XiLire(F(), calendrier);
   return UniteCalendriers.Supprimer();
 }
