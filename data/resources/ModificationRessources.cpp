@@ -2,6 +2,7 @@
 // curriculum, calendar, external identifier, modified weeks, and the walk
 // routines other tables hand to the resource walkers.
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/SupCursus.h"
 
 #include "data/resources/CreationRessources.h"
 #include "data/resources/DonneesHooks.h"
@@ -208,9 +209,8 @@ bool ModifierCursusRessource(Cardinal cursus) {
   const Byte genre = Ressources()->Genre;
   if (genre != GenreClasse && !EstPartie(genre)) return false;
   if (!DroitSurCourante(true)) return false;
-  // A curriculum is known to exist only through the curricula's lookup.
-  const TReferencesRessource& refs = ReferencesRessource;
-  if (cursus != 0 && !(refs.AdresseCursus && refs.AdresseCursus(cursus) != 0)) return false;
+  // A curriculum created since the last save has no file address yet.
+  if (cursus != 0 && !EstCursusExistant(cursus)) return false;
   if (!Ecrire(CM_MODIFIER_CURSUS_RESSOURCE, [cursus](TFicheRessource& f) { f.SlotB = Integer(cursus); })) return false;
   if (CascadeRessource.SupprimerRelationsApportPeriodeDeRessource) {
     CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/ModificationRessources_p.h"
@@ -127,8 +128,7 @@ bool ModifierMotDePasseTableau(TypeTableIndices& liste, const std::string& motDe
 }
 
 bool ModifierCursusTableau(TypeTableIndices& liste, Cardinal cursus) {
-  const TReferencesRessource& refs = ReferencesRessource;
-  if (cursus != 0 && !(refs.AdresseCursus && refs.AdresseCursus(cursus) != 0)) {
+  if (cursus != 0 && !EstCursusExistant(cursus)) {
     TableIndVider(liste);
     return false;
   }

@@ -15,6 +15,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupCalendrier.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -192,6 +193,20 @@ TEST_F(ModificationRessourcesTest, LeCalendrierDUneClasseSuitSesParties) {
   EXPECT_FALSE(ModifierCalendrierRessource(77));  // no such calendar
   Lire(Creer(GenreProfesseur, "P"));
   EXPECT_FALSE(ModifierCalendrierRessource(1));
+}
+
+// A curriculum made since the last save has no file address yet: a class
+// may take it all the same; an unknown one is refused.
+TEST_F(ModificationRessourcesTest, UnCursusNonEncoreEnregistreSeDonneAUneClasse) {
+  CreerTableCursus();
+  ASSERT_TRUE(CreerCursus("BTS", "B1"));
+  const Cardinal cursus = XiNumeroCourant(Cursus());
+  Lire(classeA);
+  EXPECT_TRUE(ModifierCursusRessource(cursus));
+  EXPECT_EQ(Fiche(classeA).SlotB, Integer(cursus));
+  Lire(classeA);
+  EXPECT_FALSE(ModifierCursusRessource(cursus + 40));
+  LibererTableCursus();
 }
 
 TEST_F(ModificationRessourcesTest, IdentifiantsExternes) {
