@@ -167,6 +167,42 @@ void LibererTablesDeTravail() {
   LibererTableVisibiliteEleves();
 }
 
+// Each kind's nameless model resource is given what reading gives a record
+// stored without it, so that a new base reads back as it was written: a
+// teacher the default status (else the one of the usual ratio), a room the
+// default site (the sites are made after the resources), the others the
+// default calendar.
+void CompleterRessourcesModeles() {
+  if (!Ressources()) return;
+  const TReferencesRessource& refs = ReferencesRessource;
+  TEmpilementTraitement traitement(CM_CREER_RESSOURCES_PAR_DEFAUT);
+  UniteRessources.SauverPointeur();
+  for (Integer g = GenreProfesseur; g <= GenreSalle; ++g) {
+    if (!AllerRessourceSansNom(TGenreRessource(g))) continue;
+    TFicheRessource* f = Ressources();
+    bool change = false;
+    if (g == GenreProfesseur) {
+      if (f->SlotB == 0) {
+        Cardinal statut = refs.StatutParDefaut ? refs.StatutParDefaut() : 0;
+        if (statut == 0 && refs.StatutDeRapport) statut = refs.StatutDeRapport(4887);
+        f->SlotB = Integer(statut);
+        change = statut != 0;
+      }
+    } else if (g == GenreSalle) {
+      const Cardinal site = TableSites() ? SitesInstance()->SiteParDefaut(2) : 0;
+      if (f->SlotC == 0 && site != 0) {
+        f->SlotC = Integer(site);
+        change = true;
+      }
+    } else if (f->SlotA == 0) {
+      f->SlotA = 1;
+      change = true;
+    }
+    if (change) UniteRessources.Modifier();
+  }
+  UniteRessources.RestaurerPointeur();
+}
+
 }  // namespace
 
 bool InscrireTableOuverture(TRangTableOuverture rang, const TRoutinesTableOuverture& routines) {
@@ -241,6 +277,7 @@ Integer PlacesSemaineDonneesPlacement() { return placesSemaineDonnees; }
 void CreerStructuresParDefaut() {
   TEmpilementTraitement t(CM_CREER_STRUCTURES_PAR_DEFAUT);
   for (const TRoutinesTableOuverture& l : Lignes()) Appeler(l.CreerParDefaut);
+  CompleterRessourcesModeles();
   Appeler(ServicesOuverture.CalculerFamillesCFA);
 }
 

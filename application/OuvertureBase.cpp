@@ -1,0 +1,150 @@
+#include "application/OuvertureBase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "application/SupNetBase.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupProtections.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/SupVisibilite.h"
+#include "netlib/Droits.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "platform/ResourceStrings.h"
+#include "platform/SysUtils.h"
+
+namespace fs = std::filesystem;
+
+Q_RESOURCESTRING(SFichierTableTailleIncorrecte,
+                 "Le fichier %s est endommagé : sa taille (%d octets) n'est pas un multiple de celle de ses "
+                 "enregistrements (%d octets).");
+Q_RESOURCESTRING(SFichierTableEnteteIncorrect,
+                 "Le fichier %s est endommagé : son en-tête ne correspond pas à des enregistrements de %d octets.");
+
+namespace {
+
+// The library reads a table file slot after slot and takes a short last
+// slot for the end of the file; a file cut short or of another slot size
+// would then open with records lost or read out of step. Every table file
+// present must be its header (a free slot, S bytes of FF) and whole slots.
+std::string VerifierFichiersTables(TNetBase* base) {
+  std::string texte;
+  for (Integer n = 0; n < base->NombreTables(); ++n) {
+    TCustomNetTable* table = base->Table(n);
+    TNetFichier* fichier = table ? table->Fichier() : nullptr;
+    const Integer taille = table ? table->TailleStockee() : 0;
+    if (!fichier || taille <= 0 || !fichier->Existe()) continue;
+    const std::string nom = fichier->NomFichier();
+    std::error_code ec;
+    const std::uintmax_t octets = fs::file_size(nom, ec);
+    if (ec) continue;
+    std::string erreur;
+    if (octets < std::uintmax_t(taille) || octets % std::uintmax_t(taille) != 0) {
+      erreur = Format(LoadResString(SFichierTableTailleIncorrecte), {ExtractFileName(nom), Int64(octets), taille});
+    } else {
+      std::vector<char> entete(std::size_t(taille), 0);
+      std::ifstream flux(nom, std::ios::binary);
+      flux.read(entete.data(), std::streamsize(taille));
+      if (!flux || std::any_of(entete.begin(), entete.end(), [](char c) { return Byte(c) != 0xFF; }))
+        erreur = Format(LoadResString(SFichierTableEnteteIncorrect), {ExtractFileName(nom), taille});
+    }
+    if (erreur.empty()) continue;
+    if (!texte.empty()) texte += "\r\n";
+    texte += erreur;
+  }
+  return texte;
+}
+
+TNetBase* BaseCourante() { return BaseExiste(NumeroNetBaseCourante) ? NetBaseNumero(NumeroNetBaseCourante) : nullptr; }
+
+// The block's grid once a base is read; the units' defaults before.
+Integer PlacesParJourBase() { return BlocPreferencesBase.PlacesParJour; }
+
+}  // namespace
+
+// The control file's reading declared the tables before they existed, and a
+// unit signals its changes only once its table, created, is declared: the
+// base declares them again over the new tables (the control file stays).
+void CreerTablesDeLaBase(TNetBase* base) {
+  CreerToutesLesTables();
+  if (!base) return;
+  VersionReglagesUtilisateur = base->VersionCourante();
+  if (base->NombreTables() > 0) base->Redeclarer();
+}
+
+std::string TexteErreurComplet(TResultat* erreur) {
+  if (!erreur) return {};
+  std::string texte = erreur->Message();
+  for (Integer i = 0; i < erreur->NombreFils(); ++i) {
+    const std::string fils = TexteErreurComplet(erreur->FilsNumero(i));
+    if (fils.empty()) continue;
+    if (!texte.empty()) texte += "\r\n";
+    texte += fils;
+  }
+  return texte;
+}
+
+bool LireBaseDepuisFichiers(TNetBase* base) {
+  if (!base) return false;
+  std::unique_ptr<TErreur> erreur = Garder(base->Lire());
+  std::string texte = erreur ? TexteErreurComplet(erreur.get()) : std::string();
+  // A refusal of the control file's block was shown by its reader.
+  if (!erreur && LectureInterrompue) return false;
+  if (!erreur) texte = VerifierFichiersTables(base);
+  if (texte.empty()) return true;
+  AfficherMessage(0, texte, ExtractFileName(base->NomFichier()), MB_OK);
+  return false;
+}
+
+void InstallerOuvertureBase() {
+  // The tables are made when the control file has been read: the per-user
+  // settings read afterwards were written with the base, so they carry its
+  // version.
+  CreerToutesLesTablesHook = [] { CreerTablesDeLaBase(BaseCourante()); };
+  DeclarerToutesLesTablesHook = DeclarerToutesLesTables;
+  InstallerReferencesVisibilite();
+  RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
+
+  PlacesParJourHook = PlacesParJourBase;
+  ServicesSites.NombrePlacesParJour = PlacesParJourBase;
+  ServicesSites.NombrePlacesParHeure = [] { return BlocPreferencesBase.PlacesParHeure(); };
+  // A site parameter changed is written into the open base's control file
+  // at once; without an open, locked base it is refused.
+  ServicesSites.EcrireParametresFichier = [] {
+    TNetBase* base = BaseCourante();
+    if (!base || !base->Controle()) return false;
+    TErreur* erreur = base->Controle()->EcrireParametresFichier();
+    const bool ecrit = erreur == nullptr;
+    delete erreur;
+    return ecrit;
+  };
+  // Loaded: tables made and the base not being read (the library sets
+  // option 0 while it reads).
+  ServicesParametres.BaseChargee = [] {
+    TNetBase* base = BaseCourante();
+    return TablesOuvertes() && base && !base->Option(OB_SansCommandes);
+  };
+  ServicesParametres.LibelleHeurePlace = [](Integer place) {
+    const auto& libelles = BlocPreferencesBase.LibellesDebut;
+    return place >= 0 && place < Integer(libelles.size()) ? libelles[std::size_t(place)].Texte : std::string();
+  };
+}
+
+void DesinstallerOuvertureBase() {
+  CreerToutesLesTablesHook = nullptr;
+  DeclarerToutesLesTablesHook = nullptr;
+  RessourceInaccessibleHook = [](Cardinal) { return true; };
+  PlacesParJourHook = nullptr;
+  ServicesSites.NombrePlacesParJour = nullptr;
+  ServicesSites.NombrePlacesParHeure = nullptr;
+  ServicesSites.EcrireParametresFichier = nullptr;
+  ServicesParametres.BaseChargee = nullptr;
+  ServicesParametres.LibelleHeurePlace = nullptr;
+}

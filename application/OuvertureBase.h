@@ -1,0 +1,34 @@
+// Puts the base opening order into the program: the program's base
+// declares and creates the timetable tables through it, and the hooks of
+// the data units that wait for an open base are filled.
+#pragma once
+
+#include <string>
+
+class TNetBase;
+class TResultat;
+
+// Creates every table empty (CreerToutesLesTables) and declares them again
+// in `base` when it has tables, so that their changes are signalled; the
+// per-user settings' version becomes the base's. A new base: give it its
+// version first (ChangerVersion), then call this.
+void CreerTablesDeLaBase(TNetBase* base);
+
+// Reads `base` from its files (the control file, then the tables). A
+// failure, or a table file that is not its header and whole records (cut
+// short, or of another record size), is shown in one message box with the
+// text of every level of the error and answers false; reading never writes
+// a file of the base.
+bool LireBaseDepuisFichiers(TNetBase* base);
+// The text of an error and of every error attached under it, one a line.
+std::string TexteErreurComplet(TResultat* erreur);
+
+// Fills CreerToutesLesTablesHook and DeclarerToutesLesTablesHook (SupNetBase.h),
+// the visibility references, the protections' test of the rights
+// (RessourceInaccessibleHook), the sites' grid and parameter services, the
+// grid's places per day and hour labels, and sets the per-user settings'
+// version to the opened base's at each opening. Called once at start-up;
+// a second call changes nothing.
+void InstallerOuvertureBase();
+// Empties what InstallerOuvertureBase filled (tests, program end).
+void DesinstallerOuvertureBase();

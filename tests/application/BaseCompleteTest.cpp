@@ -1,0 +1,196 @@
+// A whole base through the program's base class: a new base with its
+// default records, saved, read back from its files (the control file, then
+// the tables) and saved under another folder, gives the same files byte for
+// byte; a base whose files are damaged is refused with a message and no
+// file of it changes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "application/OuvertureBase.h"
+#include "application/SupNetBase.h"
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/SupStatuts.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Cardinal Nombre(const TUniteTableBase& unite) { return unite.Existe() ? XiNombreFiches(unite.Handle()) : 0; }
+
+struct TEtatFichier {
+  std::vector<Byte> Octets;
+  fs::file_time_type Date;
+  bool operator==(const TEtatFichier&) const = default;
+};
+// Every file of a folder by name.
+std::map<std::string, TEtatFichier> Fichiers(const fs::path& dossier) {
+  std::map<std::string, TEtatFichier> fichiers;
+  for (const auto& e : fs::directory_iterator(dossier))
+    fichiers[e.path().filename().string()] = {testsupport::ReadFileBytes(e.path().string()), e.last_write_time()};
+  return fichiers;
+}
+
+class BaseComplete : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    NetNombreTentatives = 2;
+    NetPauseTentativeMs = 0;
+    LectureInterrompue = false;
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    TraduireCleHook = [](const std::string& cle, Integer) {
+      if (cle == "SupCivilite/DefautM") return std::string("M.");
+      if (cle == "SupCivilite/DefautMlle") return std::string("Mlle");
+      if (cle == "SupCivilite/DefautMme") return std::string("Mme");
+      return cle;
+    };
+    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+      messages.push_back(titre.empty() ? texte : titre + " : " + texte);
+      return ID_Non;
+    };
+  }
+  void TearDown() override {
+    Fermer();
+    DesinstallerOuvertureBase();
+    FabriqueNetBaseHook = nullptr;
+    AfficherMessageHook = nullptr;
+    TraduireCleHook = nullptr;
+    LectureInterrompue = false;
+    InitialiserParametresEtablissement();
+    for (Integer& n : NumerosTables) n = 0;
+  }
+  static void Fermer() {
+    LibererToutesLesTables();
+    LibererNetBases();
+  }
+  // A new base of the program's version with its default records, written.
+  TNetBase* NouvelleBase(const fs::path& dossier) {
+    fs::create_directories(dossier);
+    TNetBase* base = NetBaseNumero(0);
+    EXPECT_EQ(base->SetNomFichier((dossier / "Lycee.SMP").string()), nullptr);
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    ParametresEtablissement.NomEtablissement = "Lycée Condorcet";
+    EXPECT_EQ(base->Ecrire(), nullptr);
+    return base;
+  }
+  // The base of a folder, read from its files into a fresh base object.
+  TNetBase* Relire(const fs::path& dossier, bool& lu) {
+    Fermer();
+    NouveauxParametresBase(1000);  // nothing kept from before but the files
+    InitialiserParametresEtablissement();
+    TNetBase* base = NetBaseNumero(0);
+    EXPECT_EQ(base->SetNomFichier((dossier / "Lycee.SMP").string()), nullptr);
+    lu = LireBaseDepuisFichiers(base);
+    return base;
+  }
+  void VerifierStructuresParDefaut() {
+    struct Cas {
+      const TUniteTableBase* unite;
+      Cardinal attendu;
+    };
+    // Civilities: the empty one and three; weightings: thirteen values;
+    // one calendar; six statuses; the nameless resource of each kind 0 to
+    // 5; the default site.
+    for (const Cas& c : {Cas{&UniteCivilites, 4}, Cas{&UnitePonderations, 13}, Cas{&UniteCalendriers, 1},
+                         Cas{&UniteStatuts, 6}, Cas{&UniteRessources, 6}, Cas{&UniteSites, 1}, Cas{&UniteTrajets, 0}})
+      EXPECT_EQ(Nombre(*c.unite), c.attendu) << c.unite->Nom();
+  }
+  testsupport::TempDir dir;
+  std::vector<std::string> messages;
+};
+
+TEST_F(BaseComplete, UneNouvelleBaseRelueEtReecriteDonneLesMemesFichiers) {
+  const fs::path a = fs::path(dir.File("a")), b = fs::path(dir.File("b"));
+  TNetBase* base = NouvelleBase(a);
+  VerifierStructuresParDefaut();
+  // The control file first, then one file per declared table.
+  ASSERT_EQ(base->Fichier(0)->Code(), ".SMP");
+  EXPECT_EQ(base->Fichier(1)->Code(), ".CIV");
+  const Integer nombreFichiers = base->NombreFichiers();
+
+  bool lu = false;
+  base = Relire(a, lu);
+  ASSERT_TRUE(lu) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(base->NombreFichiers(), nombreFichiers);
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Condorcet");
+  VerifierStructuresParDefaut();
+  ASSERT_TRUE(AllerSiteDefaut());
+
+  fs::create_directories(b);
+  ASSERT_EQ(base->SetNomFichier((b / "Lycee.SMP").string()), nullptr);
+  ASSERT_EQ(base->Ecrire(), nullptr);
+
+  const auto premiers = Fichiers(a), seconds = Fichiers(b);
+  ASSERT_EQ(Integer(premiers.size()), nombreFichiers);
+  ASSERT_EQ(seconds.size(), premiers.size());
+  for (const auto& [nom, etat] : premiers) {
+    ASSERT_TRUE(seconds.count(nom)) << nom;
+    const std::vector<Byte>& x = etat.Octets;
+    const std::vector<Byte>& y = seconds.at(nom).Octets;
+    std::size_t premier = 0;
+    while (premier < x.size() && premier < y.size() && x[premier] == y[premier]) ++premier;
+    EXPECT_TRUE(x == y) << nom << " : " << x.size() << " et " << y.size() << " octets, premier écart à " << premier << " : " << (premier + 4 <= x.size() ? GetLEInt32(&x[premier]) : 0) << " / " << (premier + 4 <= y.size() ? GetLEInt32(&y[premier]) : 0);
+    const std::string commande = "cmp -s '" + (a / nom).string() + "' '" + (b / nom).string() + "'";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+  }
+}
+
+// Each damage refuses the base with a message naming what is wrong; no file
+// of the base is written (bytes and dates).
+TEST_F(BaseComplete, UneBaseEndommageeEstRefuseeSansToucherSesFichiers) {
+  struct Cas {
+    const char* nom;
+    const char* fichier;
+    std::function<void(const fs::path&)> abimer;
+    const char* motDuMessage;
+  };
+  const Cas cas[] = {
+      {"table tronquée", "Lycee.PON", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 1); }, "Lycee.PON"},
+      {"table d'une autre taille d'enregistrement", "Lycee.CIV",
+       [](const fs::path& p) { fs::copy_file(p.parent_path() / "Lycee.PON", p, fs::copy_options::overwrite_existing); },
+       "Lycee.CIV"},
+      {"fichier de contrôle tronqué", "Lycee.SMP", [](const fs::path& p) { fs::resize_file(p, 40); }, ""},
+  };
+  Integer n = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path dossier = fs::path(dir.File("base" + std::to_string(n++)));
+    NouvelleBase(dossier);
+    c.abimer(dossier / c.fichier);
+    // Dates a little in the past, so that a rewrite would show.
+    for (const auto& e : fs::directory_iterator(dossier))
+      fs::last_write_time(e.path(), fs::last_write_time(e.path()) - std::chrono::hours(1));
+    const auto avant = Fichiers(dossier);
+    messages.clear();
+
+    bool lu = true;
+    Relire(dossier, lu);
+    EXPECT_FALSE(lu);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find(c.motDuMessage), std::string::npos) << messages.back();
+    Fermer();
+    EXPECT_TRUE(Fichiers(dossier) == avant);
+    LectureInterrompue = false;
+  }
+}
+
+}  // namespace
