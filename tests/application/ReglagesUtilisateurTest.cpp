@@ -23,12 +23,9 @@
 #include "platform/Streams.h"
 #include "support/TestSupport.h"
 
-namespace {
+using testsupport::FixtureBytes;
 
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
+namespace {
 
 std::vector<Byte> Ecrire() {
   TMemoryStream flux;
@@ -178,7 +175,7 @@ TEST_F(ReglagesUtilisateurTest, RelectureEtReecritureIdentiques) {
 TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
   BlocPreferencesBase.ValeurAffichageAncienne = 0;
   const TValeursParametresUtilisateur d = Defauts();
-  ASSERT_TRUE(Lire(Fixture("reglages_5004.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_5004.bin")));
   const TValeursParametresUtilisateur& v = V();
   // Header.
   EXPECT_EQ(v.VerrouillageSoupleMulti, 2);
@@ -258,7 +255,7 @@ TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
 
 TEST_F(ReglagesUtilisateurTest, Version3020RangsCriteresEtColonnes) {
   BlocPreferencesBase.ValeurAffichageAncienne = 1;
-  ASSERT_TRUE(Lire(Fixture("reglages_3020.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_3020.bin")));
   const TValeursParametresUtilisateur& v = V();
   EXPECT_EQ(tri_, "tri");  // past the raw print record and the 1004-byte list
   EXPECT_EQ(v.PremierJourAffiche, 1);  // ranks 0 and 4 of Monday to Saturday
@@ -276,7 +273,7 @@ TEST_F(ReglagesUtilisateurTest, Version3020RangsCriteresEtColonnes) {
 }
 
 TEST_F(ReglagesUtilisateurTest, Version3150DixBlocsImpression) {
-  ASSERT_TRUE(Lire(Fixture("reglages_3150.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_3150.bin")));
   EXPECT_EQ(tri_, "tri");
   EXPECT_TRUE(V().FiltrageVisibilite);
   EXPECT_EQ(V().NiveauCoursDeRessource, 1);
@@ -290,8 +287,8 @@ TEST_F(ReglagesUtilisateurTest, FichiersTropAnciensOuTropCourtsDonnentLesDefauts
     const char* nom;
     std::vector<Byte> octets;
   } cas[] = {
-      {"3.0.10", Fixture("reglages_3010.bin")},
-      {"16-bit header", Fixture("reglages_16bits.bin")},
+      {"3.0.10", FixtureBytes(__FILE__, "reglages_3010.bin")},
+      {"16-bit header", FixtureBytes(__FILE__, "reglages_16bits.bin")},
       {"empty", {}},
       {"127 bytes", std::vector<Byte>(courant.begin(), courant.begin() + 127)},
       {"200 bytes", std::vector<Byte>(courant.begin(), courant.begin() + 200)},
@@ -392,13 +389,13 @@ TEST_F(ReglagesUtilisateurTest, PartieVisibiliteRefuseeLaisseLaSuiteEnPlace) {
 TEST_F(ReglagesUtilisateurTest, Version3012NomImprimeDevientCeluiDeLaBase) {
   const std::string ancien = ParametresEtablissement.NomEtablissement;
   ConnecteEstAdministrateurHook = [] { return true; };
-  ASSERT_TRUE(Lire(Fixture("reglages_3012.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_3012.bin")));
   ConnecteEstAdministrateurHook = nullptr;
   EXPECT_EQ(V().NomEtablissementImpression, "Lycée Émile");
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Émile");
   ParametresEtablissement.NomEtablissement = ancien;
   // Without the administration right, the base's name stays.
-  ASSERT_TRUE(Lire(Fixture("reglages_3012.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_3012.bin")));
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, ancien);
 }
 
@@ -418,7 +415,7 @@ TEST_F(ReglagesUtilisateurTest, JeuxDeCouleursLusAppliquesAuxLooks) {
   // A 5.0.4 file holds no scheme: nothing applied.
   looks.clear();
   AppliquerJeuCouleursHook = [&](Integer look, const TJeuxCouleurs&) { looks.push_back(look); };
-  ASSERT_TRUE(Lire(Fixture("reglages_5004.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_5004.bin")));
   AppliquerJeuCouleursHook = nullptr;
   EXPECT_TRUE(looks.empty());
 }

@@ -27,10 +27,6 @@ class FichierUtilisateursTest : public ::testing::Test {
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
   }
-  void Ecrire(const std::string& nom, const std::vector<Byte>& octets) {
-    std::ofstream f(nom, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
-  }
   testsupport::TempDir dir;
 };
 
@@ -128,7 +124,7 @@ TEST_F(FichierUtilisateursTest, UnreadableFileIsKeptAsideAndReported) {
   Entete(o, 4, 1000000, 1);  // far more records than bytes
   auto b = BaseV4(1, "Bidon");
   o.insert(o.end(), b.begin(), b.end());
-  Ecrire(NomFichierUtilisateurs, o);
+  testsupport::WriteFileBytes(NomFichierUtilisateurs, o);
   auto e = Garder(ChargerFichierUtilisateurs());
   ASSERT_NE(e, nullptr);
   EXPECT_NE(MessageDe(e.get()).find(".illisible"), std::string::npos);
@@ -144,7 +140,7 @@ TEST_F(FichierUtilisateursTest, LeftoverBytesAreIgnoredAndNotKept) {
   FermerFichierUtilisateurs();
   LibererTablesUtilisateurs();
   InitialiserBaseUtilisateurs("");
-  Ecrire(NomFichierUtilisateurs, octets);
+  testsupport::WriteFileBytes(NomFichierUtilisateurs, octets);
   auto e = Garder(ChargerFichierUtilisateurs());
   EXPECT_EQ(e, nullptr);
   EXPECT_EQ(testsupport::ReadFileBytes(NomFichierUtilisateurs).size(), 972u);
@@ -174,7 +170,7 @@ TEST_F(FichierUtilisateursTest, OlderFileIsTakenOverWithoutBeingRewritten) {
   for (Cardinal v : {8u, 1u, 6u, 5u, 9u, 1u, 6u, 42u}) AppendLE<Cardinal>(o, v);
   AppendLE<Cardinal>(o, 555);
   std::string ancien = dir.File("Vardelo2007.Profils");
-  Ecrire(ancien, o);
+  testsupport::WriteFileBytes(ancien, o);
 
   std::vector<Integer> versions;
   auto e = Garder(RecupererFichierUtilisateurs(ancien, [&](Cardinal v, TypeEnsembleDroits& d) {

@@ -51,4 +51,13 @@ std::vector<Byte> ReadFileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+void WriteFileBytes(const std::string& path, const std::vector<Byte>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<Byte> FixtureBytes(const char* sourceFile, const std::string& name) {
+  return ReadFileBytes((fs::path(sourceFile).parent_path() / "data" / name).string());
+}
+
 }  // namespace testsupport

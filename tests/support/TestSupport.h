@@ -25,5 +25,10 @@ class TempDir {
 std::string Hex(const std::vector<Byte>& bytes);
 std::vector<Byte> FromHex(const std::string& text);
 std::vector<Byte> ReadFileBytes(const std::string& path);
+// Replaces the file at path with exactly these bytes.
+void WriteFileBytes(const std::string& path, const std::vector<Byte>& bytes);
+// The bytes of <folder of sourceFile>/data/<name>: a test passes __FILE__ to
+// read the stored samples kept beside it.
+std::vector<Byte> FixtureBytes(const char* sourceFile, const std::string& name);
 
 }  // namespace testsupport

@@ -3,6 +3,9 @@
 #include "data/resources/SupCursusTest.h"
 #include "data/resources/SupParametres.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 using namespace cursustest;
 
@@ -35,7 +38,7 @@ TEST_F(SupApportsTest, ChaqueDispositionSeLitEtLaCouranteSEcrit) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fixture);
-    const std::vector<Byte> s = Fixture(c.fixture);
+    const std::vector<Byte> s = FixtureBytes(__FILE__, c.fixture);
     ASSERT_EQ(Integer(s.size()), DispositionsApportMatiere()[c.rang].Taille);
     TFicheApportMatiere f{};
     ASSERT_EQ(LireApportMatiereStocke(c.rang, s.data(), f, 40), c.lu);
@@ -60,7 +63,7 @@ TEST_F(SupApportsTest, ChaqueDispositionSeLitEtLaCouranteSEcrit) {
   DonnerAdresse(UniteCalendriers, calendrier, 131);
   const Cardinal apport = Apport(GenreApportCursus, bac, 1, Cours);
   DonnerAdresse(UniteApportsMatiere, apport, 20);
-  const std::vector<Byte> s = Fixture("rap_20.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "rap_20.bin");
   TFicheRelationApportPeriode r{};
   ASSERT_TRUE(LireRelationApportPeriodeStockee(s.data(), r, 60));
   EXPECT_EQ(r.Ressource, classe);

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "data/resources/SupRessource.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 class SupCalendrierTest : public ::testing::Test {
  protected:
@@ -45,8 +43,8 @@ TEST_F(SupCalendrierTest, UnCalendrierSansModeleALesPeriodesParDefaut) {
 }
 
 TEST_F(SupCalendrierTest, LesDeuxDispositionsSeLisentEtSEcriventEn131Octets) {
-  const std::vector<Byte> ancien = Fixture("cal_avant_5099.bin");
-  const std::vector<Byte> courant = Fixture("cal_courant.bin");
+  const std::vector<Byte> ancien = FixtureBytes(__FILE__, "cal_avant_5099.bin");
+  const std::vector<Byte> courant = FixtureBytes(__FILE__, "cal_courant.bin");
   ASSERT_EQ(Integer(ancien.size()), DispositionsCalendrier()[0].Taille);
   ASSERT_EQ(Integer(courant.size()), DispositionsCalendrier()[1].Taille);
   for (std::size_t rang : {std::size_t(0), std::size_t(1)}) {

@@ -11,6 +11,9 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+using testsupport::WriteFileBytes;
+
 using namespace cursustest;
 
 namespace {
@@ -21,11 +24,6 @@ std::string Textes(TResultat* r) {
   for (Integer i = 0; i < r->NombreFils(); ++i)
     if (TResultat* f = r->FilsNumero(i)) t += "|" + Textes(f);
   return t;
-}
-
-void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
 }
 
 class TBaseCursus : public TNetBase {
@@ -72,7 +70,7 @@ class SupCursusBase : public CursusApportsTest {
 };
 
 TEST_F(SupCursusBase, UneBaseEn4_0_50LitSesCursusSansCodeEtLesReecritSur52Octets) {
-  Ecrire(dir.File("PLAN.CUR"), Fixture("base_4_0_50.CUR"));
+  WriteFileBytes(dir.File("PLAN.CUR"), FixtureBytes(__FILE__, "base_4_0_50.CUR"));
   base->ChangerVersion({"Test", 4, 0, 50, 0});
   ASSERT_EQ(Lire(NT_CUR), nullptr);
   ASSERT_EQ(XiNombreFiches(Cursus()), 2u);
@@ -86,7 +84,7 @@ TEST_F(SupCursusBase, UneBaseEn4_0_50LitSesCursusSansCodeEtLesReecritSur52Octets
   const std::vector<Byte> cur = testsupport::ReadFileBytes(dir.File("PLAN.CUR"));
   ASSERT_EQ(cur.size(), 3u * TailleStockeeCursus);
   EXPECT_EQ(std::vector<Byte>(cur.begin(), cur.begin() + 52), std::vector<Byte>(52, 0xFF));
-  std::vector<Byte> attendu = Fixture("cur_52.bin");
+  std::vector<Byte> attendu = FixtureBytes(__FILE__, "cur_52.bin");
   attendu[31] = attendu[32] = attendu[33] = attendu[34] = 0;  // no code
   EXPECT_EQ(std::vector<Byte>(cur.begin() + 52, cur.begin() + 104), attendu);
   EXPECT_EQ(LireChaineCourte(cur.data() + 104, 30), "BTS");
@@ -102,7 +100,7 @@ TEST_F(SupCursusBase, LesApportsDeClasseDUneBaseEn2_0_50DeviennentDesApportsDeMo
   const Cardinal bac = NouveauCursus("Bac");
   const Cardinal classe = Ressource(GenreClasse, "1A", bac);
   DonnerAdresse(UniteRessources, classe, 1120);
-  Ecrire(dir.File("PLAN.PAM"), Fixture("base_2_0_50.PAM"));
+  WriteFileBytes(dir.File("PLAN.PAM"), FixtureBytes(__FILE__, "base_2_0_50.PAM"));
   ASSERT_EQ(Lire(NT_PAM), nullptr);
   ASSERT_EQ(NombreApportsMatiereElement(classe, GenreApportClasse), 2);
   EXPECT_EQ(ValeurApport(GenreApportClasse, classe, 2, Cours), 5);  // the default typology

@@ -2,6 +2,9 @@
 
 #include "data/resources/SupCursusTest.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 using namespace cursustest;
 
@@ -16,7 +19,7 @@ TEST(SupCursusDispositions, ChaqueDispositionSeLitEtLaCouranteSEcrit) {
   };
   for (const Cas& c : {Cas{"cur_31.bin", 0, ""}, Cas{"cur_52.bin", 1, "BPE"}}) {
     SCOPED_TRACE(c.fixture);
-    const std::vector<Byte> s = Fixture(c.fixture);
+    const std::vector<Byte> s = FixtureBytes(__FILE__, c.fixture);
     ASSERT_EQ(Integer(s.size()), DispositionsCursus()[c.rang].Taille);
     TFicheCursus f{};
     f.Code[0] = 5;  // nothing of a former buffer survives
@@ -44,7 +47,7 @@ TEST_F(SupCursusTest, UneRelationStockeeSeLitEtSEcritParLesAdresses) {
   const Cardinal m = NouveauModule("Anglais");
   DonnerAdresse(UniteCursus, c, 52);
   DonnerAdresse(UniteModules, m, 104);
-  const std::vector<Byte> s = Fixture("rcm_8.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "rcm_8.bin");
   TFicheRelationCursusModule f{};
   ASSERT_TRUE(LireRelationCursusModuleStockee(s.data(), f, 16));
   EXPECT_EQ(f.Adresse, 16);

@@ -10,13 +10,9 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
-namespace {
+using testsupport::FixtureBytes;
 
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
+namespace {
 
 class TBaseEleves : public TNetBase {
  public:
@@ -42,7 +38,7 @@ TEST(SupEleveBase, UnFichierDeLaPremiereDispositionSeRelitEnFentesDe536Octets) {
   auto* base = static_cast<TBaseEleves*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   base->ChangerVersion({"Test", 4, 0, 0, 0});
-  const std::vector<Byte> slot = Fixture("ele_A.bin");
+  const std::vector<Byte> slot = FixtureBytes(__FILE__, "ele_A.bin");
   {
     std::ofstream f(dir.File("PLAN.ELE"), std::ios::binary);
     const std::vector<Byte> entete(slot.size(), 0xFF);

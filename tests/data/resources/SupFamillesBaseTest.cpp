@@ -17,18 +17,10 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+using testsupport::WriteFileBytes;
+
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
-
-void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
-}
 
 class TBaseFamilles : public TNetBase {
  public:
@@ -95,8 +87,8 @@ class SupFamillesBase : public ::testing::Test {
 // current layout (tools/generer_familles.py gives both file sets).
 TEST_F(SupFamillesBase, UneAncienneBaseSeRelitEtSeReecritEnDispositionCourante) {
   ParametresBase()->ModifierActivationCFA(true);
-  Ecrire(dir.File("PLAN.FMR"), Fixture("fam_2_0_50.FMR"));
-  Ecrire(dir.File("PLAN.SFM"), Fixture("fam_2_0_50.SFM"));
+  WriteFileBytes(dir.File("PLAN.FMR"), FixtureBytes(__FILE__, "fam_2_0_50.FMR"));
+  WriteFileBytes(dir.File("PLAN.SFM"), FixtureBytes(__FILE__, "fam_2_0_50.SFM"));
   base->ChangerVersion({"Test", 2, 0, 50, 0});
   ASSERT_EQ(Lire(NT_FMR), nullptr);
   ASSERT_EQ(Lire(NT_SFM), nullptr);
@@ -114,8 +106,8 @@ TEST_F(SupFamillesBase, UneAncienneBaseSeRelitEtSeReecritEnDispositionCourante) 
 
   base->ChangerVersion({"Test", 6, 0, 0, 0});
   ASSERT_EQ(base->Ecrire(), nullptr);
-  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.FMR")), Fixture("fam_resauvee.FMR"));
-  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.SFM")), Fixture("fam_resauvee.SFM"));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.FMR")), FixtureBytes(__FILE__, "fam_resauvee.FMR"));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.SFM")), FixtureBytes(__FILE__, "fam_resauvee.SFM"));
 }
 
 // A resource in a family, saved; read back without it, its relation fails
@@ -143,7 +135,7 @@ TEST_F(SupFamillesBase, UneRelationDontLElementADisparuNeSeChargePas) {
     return ID_Oui;
   };
   // The resources file without the group: the relation has no element.
-  Ecrire(dir.File("PLAN.RES"), std::vector<Byte>(std::size_t(TailleStockeeRessource), 0xFF));
+  WriteFileBytes(dir.File("PLAN.RES"), std::vector<Byte>(std::size_t(TailleStockeeRessource), 0xFF));
   ViderTables();
   ASSERT_EQ(Lire(NT_FMR), nullptr);
   ASSERT_EQ(Lire(NT_SFM), nullptr);

@@ -22,18 +22,15 @@
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
 
 const TDateTime Lundi = EncodeDate(2026, 9, 7);
 
-
 // Blocks written by tools/generer_preferences_base.py.
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
-
 std::vector<Byte> Octets(TMemoryStream& flux) {
   const Byte* p = flux.Memory();
   return std::vector<Byte>(p, p + flux.GetSize());
@@ -153,7 +150,7 @@ TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {
   TMemoryStream flux;
   EcrirePreferencesBase(flux);
   const std::vector<Byte> premier = Octets(flux);
-  EXPECT_EQ(premier, Fixture("smp_6_0_7.bin"));
+  EXPECT_EQ(premier, FixtureBytes(__FILE__, "smp_6_0_7.bin"));
 
   // Offsets of the stored layout.
   const Byte* o = premier.data();
@@ -282,7 +279,7 @@ TEST_F(SupParametresPreferencesTest, MissingFilesRefused) {
 TEST_F(SupParametresPreferencesTest, Version315) {
   // The sites' defaults follow the grid just read (2 places a day).
   ServicesSites.NombrePlacesParJour = [] { return BlocPreferencesBase.PlacesParJour; };
-  ASSERT_TRUE(Lire(Fixture("smp_3_1_5.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "smp_3_1_5.bin")));
   EXPECT_EQ(SitesInstance()->Parametres().PositionPause[2], 5);
   EXPECT_FALSE(SitesInstance()->AvecSites());
   const TParametresEtablissement& e = ParametresEtablissement;
@@ -332,7 +329,7 @@ TEST_F(SupParametresPreferencesTest, Version315) {
 
 // A 2.0.100 block: 7-byte hour labels, no counters, the fixed defaults.
 TEST_F(SupParametresPreferencesTest, Version20100) {
-  ASSERT_TRUE(Lire(Fixture("smp_2_0_100.bin")));
+  ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "smp_2_0_100.bin")));
   EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), JoursOuvresParDefaut);
   EXPECT_EQ(ParametresEtablissement.ApportProfesseurParDefaut, 30);
   EXPECT_EQ(MaxT1SemaineAnciennesBases, 0);

@@ -14,18 +14,10 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+using testsupport::WriteFileBytes;
+
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
-
-void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
-}
 
 class TBaseRelations : public TNetBase {
  public:
@@ -68,8 +60,8 @@ class SupRelationsBase : public ::testing::Test {
 TEST_F(SupRelationsBase, UnFichierDeRelationsAncienSeRelitEtSeReecritEnDispositionCourante) {
   auto* base = static_cast<TBaseRelations*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
-  Ecrire(dir.File("PLAN.RES"), Fixture("base_3_1_13.RES"));
-  Ecrire(dir.File("PLAN.RLR"), Fixture("base_3_1_13.RLR"));
+  WriteFileBytes(dir.File("PLAN.RES"), FixtureBytes(__FILE__, "base_3_1_13.RES"));
+  WriteFileBytes(dir.File("PLAN.RLR"), FixtureBytes(__FILE__, "base_3_1_13.RLR"));
   base->ChangerVersion({"Test", 3, 1, 13, 0});
   ASSERT_EQ(base->Table(NumerosTables[NT_RES])->Fichier()->Lire(nullptr, true), nullptr);
   ASSERT_EQ(base->Table(NumerosTables[NT_RLR])->Fichier()->Lire(nullptr, true), nullptr);
@@ -84,7 +76,7 @@ TEST_F(SupRelationsBase, UnFichierDeRelationsAncienSeRelitEtSeReecritEnDispositi
 
   base->ChangerVersion({"Test", 6, 0, 0, 0});
   ASSERT_EQ(base->Ecrire(), nullptr);
-  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RLR")), Fixture("base_resauvee.RLR"));
+  EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RLR")), FixtureBytes(__FILE__, "base_resauvee.RLR"));
   EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RES")).size(), 3u * TailleStockeeRessource);
 }
 

@@ -13,17 +13,10 @@
 #include "netlib/BaseDeTest.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+using testsupport::WriteFileBytes;
+
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
-
-void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
-}
 
 class TBasePartitions : public TNetBase {
  public:
@@ -76,7 +69,7 @@ class SupRelationsMatieresBase : public ::testing::Test {
     base->ChangerVersion(version);
     const Cardinal a = Partie("G1", 1120);
     const Cardinal b = Partie("G2", 1680);
-    Ecrire(dir.File("PLAN.RLP"), Fixture("rlp_base.RLP"));
+    WriteFileBytes(dir.File("PLAN.RLP"), FixtureBytes(__FILE__, "rlp_base.RLP"));
     TCustomNetTable* table = base->Table(NumerosTables[NT_RLP]);
     EXPECT_EQ(table->Fichier()->Lire(nullptr, true), nullptr);
     return {a, b};
@@ -116,7 +109,7 @@ TEST_F(SupRelationsMatieresBase, UnFichierDeRelationsEntreMatieresAncienSeReecri
   auto* base = static_cast<TBasePartitions*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   base->ChangerVersion({"Test", 4, 0, 98, 0});
-  Ecrire(dir.File("PLAN.RLM"), Fixture("rlm_base.RLM"));
+  WriteFileBytes(dir.File("PLAN.RLM"), FixtureBytes(__FILE__, "rlm_base.RLM"));
   ASSERT_EQ(base->Table(NumerosTables[NT_RLM])->Fichier()->Lire(nullptr, true), nullptr);
   ASSERT_EQ(XiNombreFiches(RelationsMatieres()), 1u);
   EXPECT_TRUE(ExisteRelationMatieres(3, 9));
@@ -124,7 +117,7 @@ TEST_F(SupRelationsMatieresBase, UnFichierDeRelationsEntreMatieresAncienSeReecri
   base->ChangerVersion({"Test", 6, 0, 0, 0});
   ASSERT_EQ(base->Ecrire(), nullptr);
   std::vector<Byte> attendu(8, 0xFF);
-  const std::vector<Byte> slot = Fixture("rlm_adresses.bin");
+  const std::vector<Byte> slot = FixtureBytes(__FILE__, "rlm_adresses.bin");
   attendu.insert(attendu.end(), slot.begin(), slot.end());
   EXPECT_EQ(testsupport::ReadFileBytes(dir.File("PLAN.RLM")), attendu);
 }

@@ -11,14 +11,11 @@
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 class RelationsTest : public ::testing::Test {
  protected:
@@ -289,7 +286,7 @@ TEST_F(RelationsStockeesTest, ChaqueDispositionSeLitAvecSesDrapeaux) {
   };
   const Cas cas[] = {{"rlr_avant_300.bin", 0, 12, 0}, {"rlr_avant_3199.bin", 1, 8, 0}, {"rlr_courant.bin", 2, 12, 1}};
   for (const Cas& k : cas) {
-    const std::vector<Byte> s = Fixture(k.fixture);
+    const std::vector<Byte> s = FixtureBytes(__FILE__, k.fixture);
     ASSERT_EQ(Integer(s.size()), DispositionsRelationRessource()[k.rang].Taille) << k.fixture;
     TFicheRelationRessource f{};
     f.Extraction = 1;
@@ -309,13 +306,13 @@ TEST_F(RelationsStockeesTest, ChaqueDispositionSeLitAvecSesDrapeaux) {
   TFicheRelationRessource f{};
   f.Extraction = 1;
   f.Listee = 0;
-  ASSERT_TRUE(ConvertirRelationLu(2, Fixture("rlr_courant.bin").data(), f, 77, GM_Modification));
+  ASSERT_TRUE(ConvertirRelationLu(2, FixtureBytes(__FILE__, "rlr_courant.bin").data(), f, 77, GM_Modification));
   EXPECT_EQ(f.Extraction, 1);
   EXPECT_EQ(f.Listee, 0);
 }
 
 TEST_F(RelationsStockeesTest, UneRessourceInconnueRefuseLaRelationSansToucherLeTampon) {
-  std::vector<Byte> s = Fixture("rlr_courant.bin");
+  std::vector<Byte> s = FixtureBytes(__FILE__, "rlr_courant.bin");
   PutLEInt32(s.data() + 4, 9999);
   TFicheRelationRessource f{};
   f.Ressource1 = 42;
@@ -327,11 +324,11 @@ TEST_F(RelationsStockeesTest, UneRessourceInconnueRefuseLaRelationSansToucherLeT
 
 TEST_F(RelationsStockeesTest, LEcritureDonneLaDispositionCourante) {
   TFicheRelationRessource f{};
-  ASSERT_TRUE(ConvertirRelationLu(0, Fixture("rlr_avant_300.bin").data(), f, 0, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationLu(0, FixtureBytes(__FILE__, "rlr_avant_300.bin").data(), f, 0, GM_Creation));
   f.Option = 1;
   std::vector<Byte> ecrit(12, 0xEE);
   ASSERT_TRUE(ConvertirRelationEcrit(f, ecrit.data(), 36, GM_Creation));
-  EXPECT_EQ(ecrit, Fixture("rlr_courant.bin"));
+  EXPECT_EQ(ecrit, FixtureBytes(__FILE__, "rlr_courant.bin"));
   EXPECT_EQ(f.Adresse, 36);
   // A resource that is gone is written as no record, and such a relation
   // is refused when it is read again.

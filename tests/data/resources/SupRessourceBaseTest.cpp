@@ -10,13 +10,9 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
-namespace {
+using testsupport::FixtureBytes;
 
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
+namespace {
 
 class TBaseRessources : public TNetBase {
  public:
@@ -41,7 +37,7 @@ TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
   auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   base->ChangerVersion({"Test", 3, 1, 13, 0});
-  const std::vector<Byte> slot = Fixture("res_3_1_13_prof.bin");
+  const std::vector<Byte> slot = FixtureBytes(__FILE__, "res_3_1_13_prof.bin");
   {
     std::ofstream f(dir.File("PLAN.RES"), std::ios::binary);
     const std::vector<Byte> entete(slot.size(), 0xFF);

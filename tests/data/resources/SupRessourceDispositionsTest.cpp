@@ -16,15 +16,12 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path Ici = fs::path(__FILE__).parent_path();
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(Ici / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 std::vector<std::string> Decouper(const std::string& ligne, char sep) {
   std::vector<std::string> r;
@@ -147,7 +144,7 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeLitSelonSaVersion) {
     VersionBaseOuverte = c.Version;
     const std::size_t rang = ChoisirDisposition(DispositionsRessource(), VersionBaseOuverte);
     EXPECT_EQ(rang, i);  // one fixture per layout, in order
-    const std::vector<Byte> stocke = Fixture(c.Fichier);
+    const std::vector<Byte> stocke = FixtureBytes(__FILE__, c.Fichier);
     ASSERT_EQ(Integer(stocke.size()), c.Taille);
     ASSERT_EQ(DispositionsRessource()[rang].Taille, c.Taille);
     CompteurIdentifiantsRessources = 0;
@@ -198,7 +195,7 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispo
     CreerTableRessources();
     CompteurIdentifiantsRessources = 0;
     base->ChangerVersion(c.Version);
-    const std::vector<Byte> slot = Fixture(c.Fichier);
+    const std::vector<Byte> slot = FixtureBytes(__FILE__, c.Fichier);
     {
       std::ofstream f(dir.File("PLAN.RES"), std::ios::binary | std::ios::trunc);
       const std::vector<Byte> entete(slot.size(), 0xFF);

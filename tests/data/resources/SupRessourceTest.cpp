@@ -9,14 +9,11 @@
 
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 class SupRessourceTest : public ::testing::Test {
  protected:
@@ -39,7 +36,7 @@ class SupRessourceTest : public ::testing::Test {
   TFicheRessource Lire(const std::string& nom, Integer ma, Integer mi, Integer re, Integer bu = 0) {
     VersionBaseOuverte = TypeVersionBase{"", ma, mi, re, bu};
     const std::size_t rang = ChoisirDisposition(DispositionsRessource(), VersionBaseOuverte);
-    const std::vector<Byte> stocke = Fixture(nom);
+    const std::vector<Byte> stocke = FixtureBytes(__FILE__, nom);
     EXPECT_EQ(Integer(stocke.size()), DispositionsRessource()[rang].Taille) << nom;
     TFicheRessource f{};
     EXPECT_TRUE(LireRessourceStockee(rang, stocke.data(), f, 1234));
@@ -56,7 +53,7 @@ TEST_F(SupRessourceTest, LaDispositionCouranteSeRelitEtSeReecritALIdentique) {
     const TFicheRessource f = Lire(nom, 6, 0, 0);
     std::vector<Byte> ecrit(TailleStockeeRessource);
     ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data(), f.Adresse));
-    EXPECT_EQ(ecrit, Fixture(nom)) << nom;
+    EXPECT_EQ(ecrit, FixtureBytes(__FILE__, nom)) << nom;
   }
   const TFicheRessource p = Lire("res_courant_prof.bin", 6, 0, 0);
   EXPECT_EQ(p.Adresse, 1234);
@@ -123,7 +120,7 @@ TEST_F(SupRessourceTest, UnAncienNomDeProfesseurEstSepare) {
 
 TEST_F(SupRessourceTest, LesReferencesPerduesSontReparees) {
   // A teacher whose stored status, civility and town no longer exist.
-  std::vector<Byte> p = Fixture("res_courant_prof.bin");
+  std::vector<Byte> p = FixtureBytes(__FILE__, "res_courant_prof.bin");
   PutLEInt32(p.data() + 220, 5000);  // civility
   PutLEInt32(p.data() + 224, 6000);  // status
   PutLEInt32(p.data() + 500, 7000);  // town
@@ -147,7 +144,7 @@ TEST_F(SupRessourceTest, LesReferencesPerduesSontReparees) {
 }
 
 TEST_F(SupRessourceTest, UnGroupeSansCalendrierConnuPrendLeCalendrierParDefaut) {
-  std::vector<Byte> g = Fixture("res_courant_salle.bin");
+  std::vector<Byte> g = FixtureBytes(__FILE__, "res_courant_salle.bin");
   g[180] = GenrePartieTD;
   g[153] = 1;
   PutLEInt32(g.data() + 184, 3000);  // a calendar that no longer exists

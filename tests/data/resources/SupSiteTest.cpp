@@ -15,14 +15,11 @@
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 // The texts of the keys this unit uses, in a fake dictionary.
 std::string Texte(const std::string& cle, Integer) {
@@ -306,7 +303,7 @@ TEST_F(SitesTest, LaPlageHoraire) {
 // --- stored layouts -----------------------------------------------------------------------------------
 
 TEST_F(SitesTest, UnSiteStockeSeRelitEtSeReecritALIdentique) {
-  const std::vector<Byte> s = Fixture("sit_courant.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "sit_courant.bin");
   ASSERT_EQ(Integer(s.size()), TailleStockeeSite);
   TFicheSite f{};
   ASSERT_TRUE(ConvertirSiteLu(s.data(), f, 40, GM_Creation));
@@ -322,7 +319,7 @@ TEST_F(SitesTest, UnSiteStockeSeRelitEtSeReecritALIdentique) {
 }
 
 TEST_F(SitesTest, UnTrajetStockeRetrouveSesSitesOuEstRefuse) {
-  const std::vector<Byte> s = Fixture("tsi_courant.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "tsi_courant.bin");
   ASSERT_EQ(Integer(s.size()), TailleStockeeTrajet);
   TFicheTrajet f{};
   f.SiteDepart = 3;
