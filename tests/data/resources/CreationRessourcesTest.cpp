@@ -25,6 +25,7 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupStatuts.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -42,12 +43,7 @@ struct FaussePartition {
 class CreationRessourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // no profile for the base: consultation rights
 
     referencesAvant = ReferencesRessource;

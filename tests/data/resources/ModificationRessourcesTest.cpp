@@ -20,6 +20,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupStatuts.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -31,12 +32,7 @@ namespace {
 class ModificationRessourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // consultation rights only
     referencesAvant = ReferencesRessource;
     relationsAvant = ServicesRelations;

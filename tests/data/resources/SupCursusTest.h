@@ -23,16 +23,12 @@
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 
 namespace cursustest {
-
-inline std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 // The fake course data.
 inline void InstallerServicesCours() {
@@ -58,12 +54,7 @@ constexpr Cardinal Cours = 1, TD = 2, Option = 3, SansStructure = 4;
 class CursusApportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     ServicesCursus = {};
     InstallerServicesCours();

@@ -11,18 +11,16 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / nom;
-  std::ifstream f(chemin, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 std::string T(const Byte* champ, Integer maximum) { return LireChaineCourte(champ, maximum); }
 
@@ -54,7 +52,7 @@ class EleveDispositionsTest : public ::testing::Test {
   TFicheEleve Lire(const std::string& nom, Integer ma, Integer mi, Integer re) {
     VersionBaseOuverte = TypeVersionBase{"", ma, mi, re, 0};
     const std::size_t rang = ChoisirDisposition(DispositionsEleve(), VersionBaseOuverte);
-    const std::vector<Byte> stocke = Fixture(nom);
+    const std::vector<Byte> stocke = FixtureBytes(__FILE__, nom);
     EXPECT_EQ(Integer(stocke.size()), DispositionsEleve()[rang].Taille) << nom;
     TFicheEleve f{};
     EXPECT_TRUE(LireEleveStocke(rang, stocke.data(), f, 99, GM_Creation));
@@ -110,12 +108,12 @@ TEST_F(EleveDispositionsTest, ChaqueDispositionSeLitEtSeReecritEnDispositionE) {
     EXPECT_EQ(CompteurIdentifiantsEleves, 4242u);
     std::vector<Byte> ecrit(TailleStockeeEleve, 0xAA);
     ASSERT_TRUE(EcrireEleveStocke(f, ecrit.data()));
-    EXPECT_EQ(ecrit, Fixture(c.attendu));
+    EXPECT_EQ(ecrit, FixtureBytes(__FILE__, c.attendu));
   }
 }
 
 TEST_F(EleveDispositionsTest, UneReferencePerdueSeLitCommeAucune) {
-  std::vector<Byte> s = Fixture("ele_E.bin");
+  std::vector<Byte> s = FixtureBytes(__FILE__, "ele_E.bin");
   PutLEInt32(s.data() + 368, 5555);  // a place that no longer exists
   PutLEInt32(s.data() + 372, 0);
   TFicheEleve f{};
@@ -129,7 +127,7 @@ TEST_F(EleveDispositionsTest, UneReferencePerdueSeLitCommeAucune) {
 }
 
 TEST_F(EleveDispositionsTest, MarqueEtVisibleRestentLocauxHorsChargement) {
-  const std::vector<Byte> s = Fixture("ele_E.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "ele_E.bin");
   TFicheEleve f{};
   f.Marque = 1;
   f.Visible = 0;
@@ -165,12 +163,7 @@ class FenetreEssai : public TFenetreAttenteDonnees {
 class SupEleveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     InstallerReferences();
     CompteurIdentifiantsEleves = 0;
     CreerTableEleves();

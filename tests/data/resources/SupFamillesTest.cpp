@@ -15,17 +15,16 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) {
   return {"Test", majeur, mineur, release, 0};
@@ -63,7 +62,7 @@ TEST(SupFamillesDispositions, LesGenresEtLesNomsSeLisentSelonLaVersion) {
       {Version(4, 0, 99), true, {0, 2, 5, 3, 4, 6, 0x83, 9}, "faf", "cfa"},
       {Version(6, 0, 0), true, {0, 2, 5, 3, 4, 6, 0x83, 9}, "faf", "cfa"},
   };
-  const std::vector<Byte> s = Fixture("fmr_cas.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "fmr_cas.bin");
   ASSERT_EQ(s.size(), 8u * TailleStockeeFamille);
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.version.Majeur) + "." + std::to_string(c.version.Mineur) + "." +
@@ -82,7 +81,7 @@ TEST(SupFamillesDispositions, LesGenresEtLesNomsSeLisentSelonLaVersion) {
 }
 
 TEST(SupFamillesDispositions, UneFamilleSeReecritOctetPourOctet) {
-  const std::vector<Byte> s = Fixture("fmr_cas.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "fmr_cas.bin");
   for (int i = 0; i < 8; ++i) {
     TFicheFamille f{};
     ASSERT_TRUE(LireFamilleStockee(s.data() + i * TailleStockeeFamille, f, 0, Version(6, 0, 0), false));
@@ -100,12 +99,7 @@ TEST(SupFamillesDispositions, UneFamilleSeReecritOctetPourOctet) {
 class SupFamillesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ParametresBase()->ModifierActivationCFA(true);
     ReferencesRessource = {};
     ElementsFamilles = {};
@@ -450,7 +444,7 @@ TEST_F(SupFamillesStockees, LesSousFamillesDeKMWASontRenommeesSelonLaVersion) {
       {Version(2, 0, 86), {"OUI", "non", "T1", "T2", "T3", "oui"}},
       {Version(2, 0, 91), {"OUI", "non", "faf (A1)", "Activ. 2 (a2)", "autre (a3)", "oui"}},
   };
-  const std::vector<Byte> s = Fixture("sfm_cas.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "sfm_cas.bin");
   ASSERT_EQ(s.size(), 7u * TailleStockeeSousFamille);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.version.Release);
@@ -478,7 +472,7 @@ TEST_F(SupFamillesStockees, LesSousFamillesDeKMWASontRenommeesSelonLaVersion) {
 }
 
 TEST_F(SupFamillesStockees, UneRelationDontUnElementManqueNeSeLitPas) {
-  const std::vector<Byte> s = Fixture("rfm_cas.bin");
+  const std::vector<Byte> s = FixtureBytes(__FILE__, "rfm_cas.bin");
   ASSERT_EQ(s.size(), 5u * TailleStockeeRelationFamille);
   auto lire = [&](int i, TFicheRelationFamille& f, const TypeVersionBase& v) {
     return LireRelationFamilleStockee(s.data() + i * TailleStockeeRelationFamille, f, 99, v);

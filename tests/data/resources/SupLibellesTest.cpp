@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
@@ -13,12 +14,7 @@ namespace {
 class SupLibellesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableRessources();
     CreerTableLibellesClasse();

@@ -12,6 +12,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -19,17 +20,10 @@
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
+using testsupport::FixtureBytes;
+using testsupport::WriteFileBytes;
+
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
-
-void Ecrire(const std::string& chemin, const std::vector<Byte>& octets) {
-  std::ofstream f(chemin, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size()));
-}
 
 class TBaseQuotites : public TNetBase {
  public:
@@ -50,12 +44,7 @@ class TBaseQuotites : public TNetBase {
 class SupQuotitesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     parametres = ParametresEtablissement;
     cfa = ParametresBase()->CFA();
@@ -102,10 +91,10 @@ class SupQuotitesTest : public ::testing::Test {
 // ever without its teacher.
 TEST_F(SupQuotitesTest, ChaqueDispositionSeLitEtUnProfesseurAbsentEstRefuse) {
   const Cardinal prof = Professeur("Durand", 0, 1120);
-  const std::vector<Byte> courant = Fixture("app_212.bin");
+  const std::vector<Byte> courant = FixtureBytes(__FILE__, "app_212.bin");
   for (const char* nom : {"app_216.bin", "app_420.bin", "app_212.bin"}) {
     SCOPED_TRACE(nom);
-    std::vector<Byte> s = Fixture(nom);
+    std::vector<Byte> s = FixtureBytes(__FILE__, nom);
     ASSERT_TRUE(std::any_of(DispositionsQuotite().begin(), DispositionsQuotite().end(),
                             [&](const TDispositionStockee& d) { return d.Taille == Integer(s.size()); }));
     TFicheQuotite f{};
@@ -242,12 +231,12 @@ TEST_F(SupQuotitesBase, UneQuotiteSansSonProfesseurEstRefuseeALaLecture) {
   base->ChangerVersion({"Test", 3, 0, 0, 0});  // the 420-byte layout
   const Cardinal prof = Professeur("Durand", 0, 1120);
   std::vector<Byte> fichier(420, 0xFF);
-  const std::vector<Byte> bonne = Fixture("app_420.bin");
+  const std::vector<Byte> bonne = FixtureBytes(__FILE__, "app_420.bin");
   std::vector<Byte> orpheline = bonne;
   PutLE<Integer>(orpheline.data(), 4242);
   fichier.insert(fichier.end(), orpheline.begin(), orpheline.end());
   fichier.insert(fichier.end(), bonne.begin(), bonne.end());
-  Ecrire(dir.File("PLAN.APP"), fichier);
+  WriteFileBytes(dir.File("PLAN.APP"), fichier);
   TErreur* erreur = base->Table(NumerosTables[NT_APP])->Fichier()->Lire(nullptr, true);
   EXPECT_NE(erreur, nullptr);
   ASSERT_EQ(XiNombreFiches(Quotites()), 1u);

@@ -13,6 +13,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -138,12 +139,7 @@ TEST(SupReferencesBase, LesFichiersSeLisentEtSeReecrivent) {
 class SupReferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesEleve = {};
     ReferencesRessource = {};
     ReferencesPonderations = {};

@@ -11,18 +11,17 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 // A scripted subjects table: record number -> (address, maximum of hours
 // per day), with a current subject and its stack.
@@ -62,8 +61,8 @@ TEST(SupRelationsMatieresDispositions, LesDeuxLecturesDesRelationsEntreMatieres)
   TMatieresFactices m;
   m.matieres = {{3, {0x120, 0}}, {9, {0x48, 0}}};
   m.Installer();
-  std::vector<Byte> numeros = Fixture("rlm_numeros.bin");
-  std::vector<Byte> adresses = Fixture("rlm_adresses.bin");
+  std::vector<Byte> numeros = FixtureBytes(__FILE__, "rlm_numeros.bin");
+  std::vector<Byte> adresses = FixtureBytes(__FILE__, "rlm_adresses.bin");
   ASSERT_EQ(numeros.size(), 8u);
   ASSERT_EQ(adresses.size(), 8u);
   ASSERT_EQ(DispositionsRelationMatieres().size(), 2u);
@@ -99,12 +98,7 @@ TEST(SupRelationsMatieresDispositions, LesDeuxLecturesDesRelationsEntreMatieres)
 class SupRelationsMatieresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableRessources();
     CreerTableRelationsMatieres();
@@ -288,7 +282,7 @@ TEST_F(SupRelationsMatieresTest, SuppressionsDeRelationsRessourceMatiere) {
 TEST_F(SupRelationsMatieresTest, LaRelationStockeeSeLitEtSEcrit) {
   const Cardinal prof = Creer(GenreProfesseur, "Durand", 560);
   matieres.matieres[7] = {0x48, 0};
-  std::vector<Byte> s = Fixture("rrm.bin");
+  std::vector<Byte> s = FixtureBytes(__FILE__, "rrm.bin");
   ASSERT_EQ(Integer(s.size()), TailleStockeeRelationRessourceMatiere);
   TFicheRelationRessourceMatiere f{};
   ASSERT_TRUE(ConvertirRelationRessourceMatiereLu(s.data(), &f, 3, GM_Creation));
@@ -303,7 +297,7 @@ TEST_F(SupRelationsMatieresTest, LaRelationStockeeSeLitEtSEcrit) {
   EXPECT_EQ(ecrit, attendu);
 
   const TFicheRelationRessourceMatiere avant = f;
-  std::vector<Byte> salle = Fixture("rrm_genre_salle.bin");
+  std::vector<Byte> salle = FixtureBytes(__FILE__, "rrm_genre_salle.bin");
   EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(salle.data(), &f, 3, GM_Creation));
   PutLE<Integer>(s.data() + 4, 999);
   EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(s.data(), &f, 3, GM_Creation));

@@ -11,16 +11,15 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "support/TestSupport.h"
+
+using testsupport::FixtureBytes;
 
 namespace {
-
-std::vector<Byte> Fixture(const std::string& nom) {
-  std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "data" / nom, std::ios::binary);
-  return std::vector<Byte>(std::istreambuf_iterator<char>(f), {});
-}
 
 // Layouts written by tools/generer_statuts.py: the older ones take the
 // weekly amount, weeks and maxima from the defaults, the current one every
@@ -36,7 +35,7 @@ TEST(SupStatutsDispositions, ChaqueDispositionSeLit) {
   for (const Cas& c : {Cas{"stp_48.bin", 0, false}, Cas{"stp_68.bin", 1, false}, Cas{"stp_72.bin", 2, true},
                        Cas{"stp_72_vide.bin", 2, true}}) {
     SCOPED_TRACE(c.fixture);
-    const std::vector<Byte> s = Fixture(c.fixture);
+    const std::vector<Byte> s = FixtureBytes(__FILE__, c.fixture);
     ASSERT_EQ(Integer(s.size()), DispositionsStatut()[c.rang].Taille);
     TFicheStatut f{};
     f.T2Forfait = 77;  // nothing of a former buffer survives
@@ -69,12 +68,7 @@ TEST(SupStatutsDispositions, ChaqueDispositionSeLit) {
 class SupStatutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableStatuts();
     CreerStatutsParDefaut();
