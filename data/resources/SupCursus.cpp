@@ -283,7 +283,7 @@ bool SupprimerCursusCourant() {
   TEmpilementTraitement traitement(CM_SUPPRIMER_CURSUS);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportCursus);
   SupprimerRelationsCursusModuleDeCursus(numero);
-  SupprimerRelationsFamille(numero, GenreFamilleCursus);
+  SupprimerRelationsFamille(numero, GF_Cursus);
   // Groups and parts may still follow it (only classes keep it in use).
   if (Ressources()) {
     std::vector<Cardinal> suivants;
@@ -356,7 +356,7 @@ bool SupprimerModuleCourant() {
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_MODULE);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportModule);
-  SupprimerRelationsFamille(numero, GenreFamilleModules);
+  SupprimerRelationsFamille(numero, GF_Module);
   return XiLire(Modules(), numero) && UniteModules.Supprimer();
 }
 

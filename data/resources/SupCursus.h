@@ -44,9 +44,6 @@ inline TFicheRelationCursusModule* RelationsCursusModule() { return UniteRelatio
 
 constexpr Integer TailleStockeeCursus = 52;
 constexpr Integer TailleStockeeRelationCursusModule = 8;
-// Family kinds of the family relations of curricula and modules.
-constexpr Byte GenreFamilleCursus = 5;
-constexpr Byte GenreFamilleModules = 6;
 
 // What these units need of units built elsewhere; those units fill these.
 struct TServicesCursus {

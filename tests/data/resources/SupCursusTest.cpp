@@ -1,4 +1,5 @@
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
 
 #include "data/resources/SupCursusTest.h"
 #include "platform/ByteOrder.h"
@@ -179,7 +180,7 @@ TEST_F(SupCursusTest, UnModuleDUnCursusNeSeSupprimeQuApresSaRelation) {
   EXPECT_TRUE(SupprimerModuleNumero(anglais));
   EXPECT_EQ(XiNombreFiches(Modules()), 0u);
   EXPECT_EQ(XiNombreFiches(ApportsMatiere()), 0u);
-  EXPECT_EQ(familles, (std::vector<Cardinal>{anglais, GenreFamilleModules}));
+  EXPECT_EQ(familles, (std::vector<Cardinal>{anglais, GF_Module}));
 }
 
 // A curriculum that a class follows is kept; otherwise it goes with its
@@ -209,7 +210,7 @@ TEST_F(SupCursusTest, SupprimerUnCursusEmporteCeQuiEnDepend) {
   EXPECT_EQ(XiNombreFiches(RelationsCursusModule()), 0u);
   EXPECT_EQ(NombreApportsMatiereElement(bac, GenreApportCursus), 0);
   EXPECT_EQ(NombreApportsMatiereElement(anglais, GenreApportModule), 1);  // the module stays
-  EXPECT_EQ(familles, (std::vector<Cardinal>{bac, GenreFamilleCursus}));
+  EXPECT_EQ(familles, (std::vector<Cardinal>{bac, GF_Cursus}));
   EXPECT_FALSE(RessourceAUnCursus(groupe));
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 }
