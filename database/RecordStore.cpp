@@ -51,7 +51,19 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
     bas = libres < numero ? numero - libres - 1 : 0;
     egal = true;
   }
-  // 3. Binary search on (key, number).
+  // 3. Records read from a file or created one after another mostly come
+  // after every record of an index (addresses, identifiers, empty texts
+  // ordered by number): a key past the last entry is placed there at once,
+  // where the search below would have ended.
+  if (!exact && index != 0 && n > 0) {
+    const Cardinal m = ix.Numeros[n - 1];
+    const Integer r = ComparerFiches(ix, Ligne(e, m), cle);
+    if (r < 0 || (r == 0 && m < numero)) {
+      if (r == 0) ix.DernierePosition = n + 1;
+      return n + 1;
+    }
+  }
+  // 4. Binary search on (key, number).
   while (bas + 1 < haut) {
     const Cardinal milieu = (bas + haut) / 2;
     const Cardinal m = ix.Numeros[milieu - 1];
@@ -75,7 +87,7 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
       egal = false;
     }
   }
-  // 4. A search that ended on an equal key remembers its answer.
+  // 5. A search that ended on an equal key remembers its answer.
   if (egal) ix.DernierePosition = haut;
   return haut;
 }
@@ -97,6 +109,87 @@ bool LireFiche(TypeEnteteXi* e, Cardinal numero) {
   XiStatut = XiStatutRien;
   std::memset(e->Tampon, 0, e->TailleFiche);
   return false;
+}
+
+namespace {
+
+// (key, number) order of two records of an index.
+bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal b) {
+  const Integer r = ComparerFiches(ix, Ligne(e, a), Ligne(e, b));
+  return r < 0 || (r == 0 && a < b);
+}
+
+// A merge sort written out: the key routines need not give a strict weak
+// order (ComparerReels has a tolerance), which the library sorts require;
+// this one stays within its ranges whatever the answers.
+void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n) {
+  std::vector<Cardinal> tampon(n);
+  Cardinal* de = debut;
+  Cardinal* vers = tampon.data();
+  for (std::size_t largeur = 1; largeur < n; largeur *= 2) {
+    for (std::size_t g = 0; g < n; g += 2 * largeur) {
+      const std::size_t m = std::min(g + largeur, n), fin = std::min(g + 2 * largeur, n);
+      std::size_t i = g, j = m, k = g;
+      while (i < m && j < fin) vers[k++] = Precede(e, ix, de[j], de[i]) ? de[j++] : de[i++];
+      while (i < m) vers[k++] = de[i++];
+      while (j < fin) vers[k++] = de[j++];
+    }
+    std::swap(de, vers);
+  }
+  if (de != debut) std::copy(de, de + n, debut);
+}
+
+// The first place of sorted[0, n) whose entry comes after `numero`.
+std::size_t PlaceApres(const TypeEnteteXi* e, const TypeIndexXi& ix, const Cardinal* tries, std::size_t bas,
+                       std::size_t n, Cardinal numero) {
+  std::size_t haut = n;
+  while (bas < haut) {
+    const std::size_t milieu = bas + (haut - bas) / 2;
+    if (Precede(e, ix, tries[milieu], numero))
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  return bas;
+}
+
+}  // namespace
+
+// The waiting numbers are sorted, then merged into the ordered ones: a few
+// by searching each one's place, many by one walk through both.
+void Rattraper(TypeEnteteXi* e) {
+  e->EnRetard = false;
+  for (Cardinal index = 1; index < e->NombreIndex; ++index) {
+    TypeIndexXi& ix = e->Index[index];
+    if (ix.EnAttente == 0) continue;
+    std::vector<Cardinal>& v = ix.Numeros;
+    const std::size_t attente = std::min<std::size_t>(ix.EnAttente, v.size());
+    const std::size_t tries = v.size() - attente;
+    ix.EnAttente = 0;
+    ix.DernierePosition = 0;
+    TrierNumeros(e, ix, v.data() + tries, attente);
+    if (tries == 0) continue;
+    std::vector<Cardinal> fusion;
+    fusion.reserve(v.size());
+    std::size_t log2 = 1;
+    while ((std::size_t(1) << log2) < tries) ++log2;
+    if (attente * log2 < tries) {
+      std::size_t de = 0;
+      for (std::size_t k = tries; k < v.size(); ++k) {
+        const std::size_t place = PlaceApres(e, ix, v.data(), de, tries, v[k]);
+        fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(de), v.begin() + std::ptrdiff_t(place));
+        fusion.push_back(v[k]);
+        de = place;
+      }
+      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(de), v.begin() + std::ptrdiff_t(tries));
+    } else {
+      std::size_t i = 0, j = tries;
+      while (i < tries && j < v.size()) fusion.push_back(Precede(e, ix, v[j], v[i]) ? v[j++] : v[i++]);
+      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(tries));
+      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(j), v.end());
+    }
+    v = std::move(fusion);
+  }
 }
 
 }  // namespace xi
@@ -251,7 +344,7 @@ void XiDeclarerCle(void* table, Integer index, Integer partie, const void* champ
 }
 
 void XiLiberer(void* table) {
-  if (TypeEnteteXi* e = Entete(table)) Detruire(e);
+  if (TypeEnteteXi* e = EnteteBrut(table)) Detruire(e);
 }
 
 void XiDupliquer(void* table, void*& copie) {
@@ -391,12 +484,12 @@ Cardinal XiFicheALaPosition(void* table, Cardinal position, Integer index) {
 }
 
 Cardinal XiNumeroCourant(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   return e ? e->NumeroCourant : 0;
 }
 
 Cardinal XiNombreFiches(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   return e ? e->NombreFiches : 0;
 }
 
@@ -404,7 +497,7 @@ Cardinal XiNombreFiches(void* table) {
 // Writing
 
 bool XiAjouter(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e) {
     XiStatut = XiStatutRien;
     return false;
@@ -421,7 +514,22 @@ bool XiAjouter(void* table) {
     XiStatut = XiStatutTablePleine;
     return false;
   }
-  if (Doublon(e)) {
+  // Each index's place is found once: a unique index already holds the key
+  // when an entry next to that place has it (equal keys are adjacent).
+  thread_local std::vector<Cardinal> places;
+  places.assign(e->NombreIndex, 0);
+  XiIndexEnDoublon = 0;
+  for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+    const TypeIndexXi& ix = e->Index[i];
+    if (e->EnLot && !ix.Unique) continue;
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false, false);
+    places[i] = pos;
+    if (!ix.Unique || XiIndexEnDoublon != 0) continue;
+    if ((pos > 1 && ComparerFiches(ix, Ligne(e, ix.Numeros[pos - 2]), e->Tampon) == 0) ||
+        (pos <= e->NombreFiches && ComparerFiches(ix, Ligne(e, ix.Numeros[pos - 1]), e->Tampon) == 0))
+      XiIndexEnDoublon = i;
+  }
+  if (XiIndexEnDoublon != 0) {
     e->NumeroCourant = ancien;
     e->FicheCourante = ancienneFiche;
     XiStatut = XiStatutDoublonAjout;
@@ -439,9 +547,14 @@ bool XiAjouter(void* table) {
   // numbers.
   e->Index[0].Numeros.insert(e->Index[0].Numeros.begin() + (numero - 1), numero);
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false, false);
-    auto& v = e->Index[i].Numeros;
-    v.insert(v.begin() + (pos - 1), numero);
+    TypeIndexXi& ix = e->Index[i];
+    if (e->EnLot && !ix.Unique) {
+      ix.Numeros.push_back(numero);
+      ++ix.EnAttente;
+      e->EnRetard = true;
+      continue;
+    }
+    ix.Numeros.insert(ix.Numeros.begin() + (places[i] - 1), numero);
   }
   // 8.
   ++e->NombreFiches;
@@ -449,6 +562,17 @@ bool XiAjouter(void* table) {
   e->IndexCourant = -1;
   XiStatut = XiStatutLu;
   return true;
+}
+
+void XiDebutLot(void* table) {
+  if (TypeEnteteXi* e = EnteteBrut(table)) e->EnLot = true;
+}
+
+void XiFinLot(void* table) {
+  if (TypeEnteteXi* e = EnteteBrut(table)) {
+    e->EnLot = false;
+    if (e->EnRetard) Rattraper(e);
+  }
 }
 
 bool XiModifier(void* table) {

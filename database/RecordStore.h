@@ -168,6 +168,12 @@ Cardinal XiNombreFiches(void* table);
 // + 1), which becomes current. True and XiStatut 1; false with -1 (full) or
 // -2 (duplicate, XiIndexEnDoublon set), the current record left as it was.
 bool XiAjouter(void* table);
+// A batch of additions (a table read from its file): until XiFinLot, each
+// XiAjouter still checks the unique indexes but leaves the others to be put
+// in order at once, by one sort, before any other operation on the table
+// uses them. Results are the same as without the batch.
+void XiDebutLot(void* table);
+void XiFinLot(void* table);
 // Writes the buffer over the current record, moving it in every index whose
 // key changed. True and XiStatut 0; false with -4 (no current record) or -5
 // (duplicate, XiIndexEnDoublon set), nothing written.

@@ -11,7 +11,9 @@
 //     FichesParBloc; FichesAllouees = blocks * FichesParBloc >= H, and the
 //     last block holds at least one live record (or there is no block).
 //  3. Every index holds exactly the live numbers, sorted by (key, number);
-//     index 0 by number alone.
+//     index 0 by number alone. During a batch of additions (XiDebutLot) a
+//     non-unique index may end with EnAttente numbers not yet in order; any
+//     access other than XiAjouter puts them in order first (Entete).
 //  4. Rows without a live record are all zero; a block's count is the number
 //     of its live rows.
 //  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
@@ -34,6 +36,7 @@ struct TypeIndexXi {
   std::vector<TypeCleXi> Cles;     // key parts, part 1 first
   Cardinal DernierePosition = 0;   // last position found (a cache), 0 none
   std::vector<Cardinal> Numeros;   // record numbers in key order (record-count entries)
+  Cardinal EnAttente = 0;          // trailing numbers added during a batch, not yet in order
   bool Unique = false;
 };
 
@@ -59,6 +62,8 @@ struct TypeEnteteXi {
   Cardinal FichesAllouees = 0;
   std::vector<TypeBlocXi> Blocs;
   TPile* Pile = nullptr;
+  bool EnLot = false;    // additions leave the non-unique indexes to be ordered later
+  bool EnRetard = false;  // some index has numbers waiting to be ordered
 };
 
 // Header size rounded so that the buffer is aligned for any field type.
@@ -66,8 +71,19 @@ constexpr std::size_t kTailleEnteteXi = (sizeof(TypeEnteteXi) + 15) & ~std::size
 
 namespace xi {
 
-inline TypeEnteteXi* Entete(void* table) {
+// Puts the numbers added during a batch in order in every index.
+void Rattraper(TypeEnteteXi* e);
+
+// The header as it stands (additions of a batch, freeing).
+inline TypeEnteteXi* EnteteBrut(void* table) {
   return table ? reinterpret_cast<TypeEnteteXi*>(static_cast<Byte*>(table) - kTailleEnteteXi) : nullptr;
+}
+
+// The header with every index in order: what all other operations use.
+inline TypeEnteteXi* Entete(void* table) {
+  TypeEnteteXi* e = EnteteBrut(table);
+  if (e && e->EnRetard) Rattraper(e);
+  return e;
 }
 
 inline Cardinal NombreLibres(const TypeEnteteXi* e) { return e->NumerosLibres.NombreElements; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "framework/DureeStockee.h"
 #include "platform/Collation.h"
@@ -22,18 +23,6 @@ Integer Signe(T a, T b) {
 }
 
 const Byte* Octets(const void* p) { return static_cast<const Byte*>(p); }
-
-// Texts equal after folding ASCII letters are equal after any case folding:
-// answers true for them without asking the collation.
-bool EgalesSansCasseAscii(const Byte* a, const Byte* b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    Byte x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = Byte(x + 32);
-    if (y >= 'A' && y <= 'Z') y = Byte(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool Contient(const Byte* domaine, Integer semaine) { return (domaine[semaine >> 3] >> (semaine & 7)) & 1; }
 
@@ -58,9 +47,8 @@ Integer ComparerChainesCourtes(const void* premier, const void* second, Integer 
     la = std::min(la, max);
     lb = std::min(lb, max);
   }
-  if (la == lb && EgalesSansCasseAscii(a + 1, b + 1, la)) return 0;
-  const int r = CollateStringCI(std::string(reinterpret_cast<const char*>(a + 1), la),
-                                std::string(reinterpret_cast<const char*>(b + 1), lb));
+  const int r = CollateStringCI(std::string_view(reinterpret_cast<const char*>(a + 1), la),
+                                std::string_view(reinterpret_cast<const char*>(b + 1), lb));
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 

@@ -99,8 +99,17 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
   TErreur* erreur = nullptr;
   bool fin = false;
-  while (!LectureInterrompue && !fin)
-    TErreur::RattacherA(LireArticle(f, vide, fin), erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
+  {
+    // The records arrive one after another: the indexes that need no
+    // checking are put in order once at the end rather than at every record.
+    struct Lot {
+      void* xi;
+      explicit Lot(void* t) : xi(t) { XiDebutLot(xi); }
+      ~Lot() { XiFinLot(xi); }
+    } lot(Xi());
+    while (!LectureInterrompue && !fin)
+      TErreur::RattacherA(LireArticle(f, vide, fin), erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
+  }
   if (erreur) {
     const std::string question = TraduireCleNet("netxiP") + " " + Nom() + " " + TraduireCleNet("netxid") + " \r\n" +
                                  TraduireCleNet("netxiV");

@@ -6,20 +6,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Locale, case-insensitive, "word sort" (hyphens and apostrophes weigh less
 // than letters): typed string arrays, string fields, translation keys.
-int CollateWordCI(const std::string& a, const std::string& b);
+int CollateWordCI(std::string_view a, std::string_view b);
 // The same on UTF-16 texts (wide-string arrays), without going through ANSI.
 int CollateWordCI(const std::u16string& a, const std::u16string& b);
 // Locale, case-insensitive, "string sort" (punctuation sorts as symbols).
-int CollateStringCI(const std::string& a, const std::string& b);
+int CollateStringCI(std::string_view a, std::string_view b);
 // Locale, case-sensitive, word sort.
-int CollateCS(const std::string& a, const std::string& b);
+int CollateCS(std::string_view a, std::string_view b);
 // ASCII-only case-insensitive comparison (a..z folded to A..Z only).
-int CompareText(const std::string& a, const std::string& b);
+int CompareText(std::string_view a, std::string_view b);
 // Ordinal byte comparison.
-int CompareStr(const std::string& a, const std::string& b);
+int CompareStr(std::string_view a, std::string_view b);
 
 // The platform's names for the locale comparisons.
 inline int AnsiCompareText(const std::string& a, const std::string& b) { return CollateWordCI(a, b); }

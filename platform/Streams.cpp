@@ -129,7 +129,9 @@ Integer TFileStream::Read(void* buffer, Integer count) {
     std::fseek(file_, 0, SEEK_CUR);
     writing_ = false;
   }
-  return static_cast<Integer>(std::fread(buffer, 1, count, file_));
+  const std::size_t lus = std::fread(buffer, 1, count, file_);
+  position_ += Int64(lus);
+  return static_cast<Integer>(lus);
 }
 
 Integer TFileStream::Write(const void* buffer, Integer count) {
@@ -138,21 +140,27 @@ Integer TFileStream::Write(const void* buffer, Integer count) {
     std::fseek(file_, 0, SEEK_CUR);
     writing_ = true;
   }
-  return static_cast<Integer>(std::fwrite(buffer, 1, count, file_));
+  const std::size_t ecrits = std::fwrite(buffer, 1, count, file_);
+  position_ += Int64(ecrits);
+  return static_cast<Integer>(ecrits);
 }
 
+// Records are read slot by slot with a seek before each: a seek to where the
+// stream already stands answers at once instead of asking the system.
 Int64 TFileStream::Seek(Int64 offset, TSeekOrigin origin) {
+  if ((origin == TSeekOrigin::soBeginning && offset == position_) || (origin == TSeekOrigin::soCurrent && offset == 0))
+    return position_;
   int whence = origin == TSeekOrigin::soBeginning ? SEEK_SET : origin == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
   if (std::fseek(file_, offset, whence) != 0) return -1;
   writing_ = false;
-  return std::ftell(file_);
+  position_ = std::ftell(file_);
+  return position_;
 }
 
 Int64 TFileStream::GetSize() {
-  Int64 pos = std::ftell(file_);
   std::fseek(file_, 0, SEEK_END);
   Int64 size = std::ftell(file_);
-  std::fseek(file_, pos, SEEK_SET);
+  std::fseek(file_, position_, SEEK_SET);
   writing_ = false;
   return size;
 }
@@ -160,7 +168,10 @@ Int64 TFileStream::GetSize() {
 void TFileStream::SetSize(Int64 newSize) {
   Flush();
   if (ftruncate(fileno(file_), newSize) != 0) throw EWriteError(SysErrorMessage(errno));
-  if (std::ftell(file_) > newSize) std::fseek(file_, newSize, SEEK_SET);
+  if (position_ > newSize) {
+    std::fseek(file_, newSize, SEEK_SET);
+    position_ = newSize;
+  }
 }
 
 void TFileStream::Flush() {

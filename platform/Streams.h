@@ -92,4 +92,5 @@ class TFileStream : public TStream {
   std::FILE* file_ = nullptr;
   std::string fileName_;
   bool writing_ = false;  // last operation was a write (stdio needs a seek between)
+  Int64 position_ = 0;    // where the next read or write happens
 };

@@ -97,8 +97,19 @@ class Banc {
   }
   ~Banc() { XiLiberer(t_); }
 
-  void Executer(int operations) {
+  // With batches, additions are made in batches (XiDebutLot) of random
+  // length that the other operations interrupt.
+  void Executer(int operations, bool lots = false) {
     for (int i = 0; i < operations; ++i) {
+      if (lots && Tirer(0, 29) == 0) {
+        // A run of additions, then the indexes as the model has them: once
+        // ended by XiFinLot, once by the first other operation (a walk).
+        XiDebutLot(t_);
+        for (int n = Tirer(1, 120); n > 0 && !::testing::Test::HasFailure(); --n) Ajouter();
+        if (Tirer(0, 1)) XiFinLot(t_);
+        Verifier();
+        XiFinLot(t_);
+      }
       const int choix = Tirer(0, 99);
       // Phases: grow, shrink, then churn, so that blocks fill and empty.
       const int phase = (i / 600) % 3;
@@ -280,6 +291,18 @@ TEST(RecordStoreModelTest, SmallRecordsManyPerBlock) {
     SCOPED_TRACE(graine);
     Banc banc(sizeof(R), graine);
     banc.Executer(6000);
+    EXPECT_GE(banc.maxFiches_, 150u);
+  }
+}
+
+TEST(RecordStoreModelTest, BatchesOfAdditionsEndInTheSameOrder) {
+  // Runs of additions whose non-unique indexes are ordered later, by one sort,
+  // with searches, walks, changes and copies in between: every index answers
+  // as the model's, and duplicates on the unique code are still refused.
+  for (unsigned graine : {21u, 22u}) {
+    SCOPED_TRACE(graine);
+    Banc banc(sizeof(R), graine);
+    banc.Executer(6000, true);
     EXPECT_GE(banc.maxFiches_, 150u);
   }
 }

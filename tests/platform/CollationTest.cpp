@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/coll.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <vector>
+
+#include "platform/CodePages.h"
 
 namespace {
 
-std::vector<std::string> Sorted(std::vector<std::string> v, int (*cmp)(const std::string&, const std::string&)) {
+std::vector<std::string> Sorted(std::vector<std::string> v, int (*cmp)(std::string_view, std::string_view)) {
   std::stable_sort(v.begin(), v.end(), [cmp](const std::string& a, const std::string& b) { return cmp(a, b) < 0; });
   return v;
 }
@@ -71,6 +78,69 @@ TEST(Collation, EqualOnlyForTheSameText) {
   // Characters the collation ignores still tell two texts apart.
   EXPECT_NE(CollateWordCI("ab", std::string("a\x01" "b")), 0);
   EXPECT_NE(CollateCS("ab", std::string("a\x01" "b")), 0);
+}
+
+TEST(Collation, AnswersStayRightWhenManyDifferentTextsAreCompared) {
+  // More texts than the comparisons keep at hand: each answer is still the
+  // collation's, before and after the kept keys are let go.
+  for (int i = 0; i < 40000; ++i) {
+    const std::string n = std::to_string(100000 + i);
+    ASSERT_EQ(CollateStringCI("élève " + n, "Élève " + n), 0) << i;
+    ASSERT_EQ(CollateStringCI("élève " + n, "eleve " + n), 1) << i;
+    ASSERT_EQ(CollateWordCI("élève " + n, "élève 099999"), 1) << i;
+  }
+}
+
+// Texts drawn from a small alphabet with plain and accented letters, case,
+// digits, blanks, punctuation and the middle dot that makes a contraction
+// after l, sharing long beginnings so most pairs differ late.
+std::vector<std::string> TirerTextes(int nombre) {
+  const std::string alphabet = "aAbeEéÉèlLmMoœŒ0129 -'.·_";
+  std::mt19937 gen(20261214);
+  std::vector<std::string> textes;
+  for (int i = 0; i < nombre; ++i) {
+    std::string t = i > 0 && gen() % 2 ? textes[gen() % textes.size()].substr(0, gen() % 6) : "";
+    for (std::size_t n = gen() % 5; n > 0; --n) t += alphabet[gen() % alphabet.size()];
+    textes.push_back(t);
+  }
+  return textes;
+}
+
+int Signe(int r) { return r < 0 ? -1 : r > 0 ? 1 : 0; }
+
+TEST(Collation, QuickAnswersAgreeWithTheCollator) {
+  // The narrow-text comparisons settle most pairs without the collator; the
+  // wide-text one always asks it: both give the same answers. The string sort
+  // is checked against a collator set up here the same way.
+  UErrorCode st = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> chaine(icu::Collator::createInstance(icu::Locale("fr", "FR"), st));
+  ASSERT_TRUE(U_SUCCESS(st));
+  chaine->setAttribute(UCOL_FRENCH_COLLATION, UCOL_ON, st);
+  chaine->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, st);
+  chaine->setStrength(icu::Collator::IDENTICAL);
+  auto directe = [&](const std::string& a, const std::string& b) {
+    const WideString wa = AnsiToUtf16(a), wb = AnsiToUtf16(b);
+    icu::UnicodeString ua(wa.data(), int32_t(wa.size())), ub(wb.data(), int32_t(wb.size()));
+    ua.toLower(icu::Locale("fr", "FR"));
+    ub.toLower(icu::Locale("fr", "FR"));
+    UErrorCode e = U_ZERO_ERROR;
+    return Signe(chaine->compare(ua, ub, e));
+  };
+  const std::vector<std::string> textes = TirerTextes(600);
+  for (std::size_t i = 0; i + 1 < textes.size(); ++i) {
+    for (std::size_t j : {i + 1, (i * 7) % textes.size()}) {
+      const std::string &a = textes[i], &b = textes[j];
+      ASSERT_EQ(CollateWordCI(a, b), CollateWordCI(AnsiToUtf16(a), AnsiToUtf16(b))) << a << " / " << b;
+      ASSERT_EQ(CollateStringCI(a, b), directe(a, b)) << a << " / " << b;
+      if (CollateWordCI(a, b) != 0) ASSERT_EQ(CollateCS(a, b), CollateWordCI(a, b)) << a << " / " << b;
+    }
+  }
+  // A blank, digits, letters; a longer text after its beginning; the middle
+  // dot after l weighs like a contraction, not like a sign of its own.
+  EXPECT_EQ(CollateStringCI("Saint Jean", "Sainte"), -1);
+  EXPECT_EQ(CollateStringCI("R9", "r10"), 1);
+  EXPECT_EQ(CollateStringCI("Élève", "Élève 1"), -1);
+  EXPECT_EQ(CollateStringCI("pal·la", "palma"), directe("pal·la", "palma"));
 }
 
 TEST(Collation, AsciiCompareTextFoldsOnlyAsciiLetters) {
