@@ -119,24 +119,40 @@ bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal 
   return r < 0 || (r == 0 && a < b);
 }
 
+// A record of an index being sorted, with its row found once.
+struct EntreeTri {
+  const Byte* Ligne;
+  Cardinal Numero;
+};
+
+bool Precede(const TypeIndexXi& ix, const EntreeTri& a, const EntreeTri& b) {
+  const Integer r = ComparerFiches(ix, a.Ligne, b.Ligne);
+  return r < 0 || (r == 0 && a.Numero < b.Numero);
+}
+
 // A merge sort written out: the key routines need not give a strict weak
 // order (ComparerReels has a tolerance), which the library sorts require;
-// this one stays within its ranges whatever the answers.
+// this one stays within its ranges whatever the answers. Numbers already in
+// order (addresses, identifiers, empty texts) cost one comparison each.
 void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n) {
-  std::vector<Cardinal> tampon(n);
-  Cardinal* de = debut;
-  Cardinal* vers = tampon.data();
+  std::vector<EntreeTri> entrees(n), tampon(n);
+  for (std::size_t k = 0; k < n; ++k) entrees[k] = {Ligne(e, debut[k]), debut[k]};
+  std::size_t k = 1;
+  while (k < n && Precede(ix, entrees[k - 1], entrees[k])) ++k;
+  if (k >= n) return;
+  EntreeTri* de = entrees.data();
+  EntreeTri* vers = tampon.data();
   for (std::size_t largeur = 1; largeur < n; largeur *= 2) {
     for (std::size_t g = 0; g < n; g += 2 * largeur) {
       const std::size_t m = std::min(g + largeur, n), fin = std::min(g + 2 * largeur, n);
-      std::size_t i = g, j = m, k = g;
-      while (i < m && j < fin) vers[k++] = Precede(e, ix, de[j], de[i]) ? de[j++] : de[i++];
-      while (i < m) vers[k++] = de[i++];
-      while (j < fin) vers[k++] = de[j++];
+      std::size_t i = g, j = m, q = g;
+      while (i < m && j < fin) vers[q++] = Precede(ix, de[j], de[i]) ? de[j++] : de[i++];
+      while (i < m) vers[q++] = de[i++];
+      while (j < fin) vers[q++] = de[j++];
     }
     std::swap(de, vers);
   }
-  if (de != debut) std::copy(de, de + n, debut);
+  for (std::size_t q = 0; q < n; ++q) debut[q] = de[q].Numero;
 }
 
 // The first place of sorted[0, n) whose entry comes after `numero`.
@@ -240,13 +256,15 @@ void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   ix.DernierePosition = 0;
 }
 
-// Duplicate test of an add or a modify: the first unique index holding the
-// buffer's key under another number than the current one.
+// Duplicate test of a modify: the first unique index holding the buffer's
+// key under another number than the current one. An index whose key the
+// modify leaves as it is cannot gain a duplicate.
 bool Doublon(TypeEnteteXi* e) {
   XiIndexEnDoublon = 0;
+  const Byte* ligne = Ligne(e, e->NumeroCourant);
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
-    if (!ix.Unique) continue;
+    if (!ix.Unique || ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
     const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false, false);
     if (pos > e->NombreFiches) continue;
     const Cardinal m = ix.Numeros[pos - 1];

@@ -30,6 +30,7 @@ bool Contient(const Byte* domaine, Integer semaine) { return (domaine[semaine >>
 
 Integer ComparerOctets(const void* premier, const void* second, Integer extra) {
   if (extra <= 0) return 0;
+  if (extra == 1) return Signe(*Octets(premier), *Octets(second));  // one-byte keys: kinds, flags
   const int r = std::memcmp(premier, second, std::size_t(extra));
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }

@@ -166,11 +166,26 @@ TErreur* TNetFichier::Lire(TStream* source, bool signalerErreurs) {
   const bool ouvertAvant = EstOuvert();
   if (ouvertAvant) {
     fichier_->Flux()->SetPosition(0);
-  } else if (TErreur* e = Ouvrir(0, true)) {
-    return signalerErreurs ? Sous(e, SErreurLecture) : nullptr;
+    return LireAvec(fichier_, false);
   }
-  TErreur* erreur = LireAvec(fichier_, false);
-  if (!ouvertAvant) Fermer();
+  if (TErreur* e = Ouvrir(0, true)) return signalerErreurs ? Sous(e, SErreurLecture) : nullptr;
+  // The file is read whole while it is open (and locked), then converted
+  // from memory: one system call rather than one per record.
+  TErreur* erreur = nullptr;
+  TMemoryStream contenu;
+  try {
+    contenu.LoadFromStream(*fichier_->Flux());
+  } catch (const Exception& ex) {
+    erreur = new TErreur(Format("%s : Erreur de lecture", {nomFichier_}));
+    erreur->AjouterFils(new TErreur(ex.Message));
+    Fermer();
+    return Sous(erreur, SErreurLecture);
+  }
+  {
+    std::unique_ptr<TFichierReseau> enMemoire(TFichierReseau::CreerSurFlux(&contenu, classe_, false));
+    erreur = LireAvec(enMemoire.get(), false);
+  }
+  Fermer();
   return erreur;
 }
 

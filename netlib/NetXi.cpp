@@ -108,7 +108,8 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
       ~Lot() { XiFinLot(xi); }
     } lot(Xi());
     while (!LectureInterrompue && !fin)
-      TErreur::RattacherA(LireArticle(f, vide, fin), erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
+      if (TErreur* e = LireArticle(f, vide, fin))
+        TErreur::RattacherA(e, erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
   }
   if (erreur) {
     const std::string question = TraduireCleNet("netxiP") + " " + Nom() + " " + TraduireCleNet("netxid") + " \r\n" +
@@ -129,8 +130,10 @@ TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool&
     return nullptr;
   }
   TErreur* erreur = nullptr;
-  TErreur::RattacherA(DeserialiserArticle(GM_Creation), erreur, Format("LireArticle %s : Erreur de convertion", {Nom()}));
-  if (erreur) return erreur;
+  if (TErreur* e = DeserialiserArticle(GM_Creation)) {
+    TErreur::RattacherA(e, erreur, Format("LireArticle %s : Erreur de convertion", {Nom()}));
+    return erreur;
+  }
   if (!LectureInterrompue) {
     dernierIdent_ = std::max(dernierIdent_, IdentCourant());
     SetAdresseCourante(position);
@@ -190,14 +193,19 @@ TErreur* TNetXi::EcrireEntete(IFormatter* f) {
 TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   void* xi = Xi();
   if (!xi) return nullptr;
-  std::vector<std::pair<Cardinal, std::vector<Byte>>> articles;
+  // The converted records one after another, as the file will hold them.
+  std::vector<Cardinal> numeros;
+  std::vector<Byte> octets;
+  const std::size_t taille = std::size_t(tailleStockee_);
   TErreur* erreur = nullptr;
   auto serialiser = [&] {
     std::fill(tampon_.begin(), tampon_.end(), Byte(0));
-    if (TErreur* e = SerialiserArticle(GM_Modification))
+    if (TErreur* e = SerialiserArticle(GM_Modification)) {
       TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
-    else
-      articles.emplace_back(XiNumeroCourant(xi), tampon_);
+    } else {
+      numeros.push_back(XiNumeroCourant(xi));
+      octets.insert(octets.end(), tampon_.begin(), tampon_.begin() + std::ptrdiff_t(taille));
+    }
   };
   const bool partiel = aEnvoyer_ != nullptr;
   {
@@ -206,6 +214,9 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
       for (Integer rang = 0; rang < aEnvoyer_->NombreElements(); ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
     } else {
+      const std::size_t nombre = XiNombreFiches(xi);
+      numeros.reserve(nombre);
+      octets.reserve(nombre * taille);
       XiPremier(xi, 0);
       while (XiStatut > 0) {
         serialiser();
@@ -215,20 +226,22 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   }
   if (erreur) return erreur;
   const Integer debut = Integer(f->Position());
-  for (const auto& [numero, octets] : articles)
-    if (f->EcrireDonnees(octets.data(), tailleStockee_) < tailleStockee_)
-      return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+  if (!octets.empty() && f->EcrireDonnees(octets.data(), Integer(octets.size())) < Integer(octets.size()))
+    return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
   if (partiel) return nullptr;
   {
+    // Each record learns its new slot; one already there is left alone.
     GardePosition garde(xi);
     Integer adresse = debut;
-    for (const auto& article : articles) {
-      XiLire(xi, article.first);
-      SetAdresseCourante(adresse);
-      XiModifier(xi);
-      if (XiStatut != XiStatutRien)
-        TErreur::RattacherA(new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()})), erreur,
-                            Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+    for (const Cardinal numero : numeros) {
+      XiLire(xi, numero);
+      if (AdresseCourante() != adresse) {
+        SetAdresseCourante(adresse);
+        XiModifier(xi);
+        if (XiStatut != XiStatutRien)
+          TErreur::RattacherA(new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()})), erreur,
+                              Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+      }
       adresse += tailleStockee_;
     }
   }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -192,7 +194,21 @@ int Shortcut(const ShortcutTable& t, bool foldCase, std::string_view a, std::str
   if (!t.usable) return kUndecided;
   const std::size_t n = std::min(a.size(), b.size());
   std::size_t i = 0;
-  while (i < n && FoldAscii(a[i]) == FoldAscii(b[i])) ++i;
+  for (;;) {
+    // Equal bytes eight at a time, then one by one up to the first
+    // difference, which may still be a difference of case alone.
+    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+      std::memcpy(&x, a.data() + i, 8);
+      std::memcpy(&y, b.data() + i, 8);
+      if (x != y) break;
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    if (i < n && FoldAscii(a[i]) == FoldAscii(b[i])) {
+      ++i;
+      continue;
+    }
+    break;
+  }
   auto settles = [&t](std::string_view s, std::size_t at) {
     return PlainByte(FoldAscii(s[at])) &&
            (at + 1 >= s.size() || !t.continues[static_cast<unsigned char>(s[at + 1])]);

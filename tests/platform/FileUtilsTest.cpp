@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/Streams.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
@@ -75,6 +76,35 @@ TEST(Errors, TextOfErrnoInEnglish) {
   EXPECT_EQ(SysErrorMessage(99999), "Unknown error 99999");
   SetLastError(EIO);
   EXPECT_EQ(GetLastError(), EIO);
+}
+
+TEST(Files, FileStreamKeepsItsPositionThroughSeeksReadsWritesAndTruncation) {
+  // Seeks to where the stream stands are answered without the system: the
+  // position must still follow every read, write, seek and truncation.
+  testsupport::TempDir tmp;
+  TFileStream f(tmp.File("s.bin"), fmCreate);
+  f.WriteBuffer("abcdef", 6);
+  EXPECT_EQ(f.Seek(0, TSeekOrigin::soCurrent), 6);
+  EXPECT_EQ(f.Seek(2, TSeekOrigin::soBeginning), 2);
+  char lu[3] = {};
+  EXPECT_EQ(f.Read(lu, 2), 2);
+  EXPECT_EQ(std::string(lu, 2), "cd");
+  EXPECT_EQ(f.Seek(4, TSeekOrigin::soBeginning), 4);  // where it stands
+  f.WriteBuffer("XY", 2);
+  EXPECT_EQ(f.GetSize(), 6);
+  EXPECT_EQ(f.GetPosition(), 6);
+  EXPECT_EQ(f.Seek(-3, TSeekOrigin::soEnd), 3);
+  EXPECT_EQ(f.Read(lu, 3), 3);
+  EXPECT_EQ(std::string(lu, 3), "dXY");
+  EXPECT_EQ(f.Read(lu, 3), 0);  // at the end: nothing, and the position stays
+  EXPECT_EQ(f.GetPosition(), 6);
+  f.SetSize(3);
+  EXPECT_EQ(f.GetPosition(), 3);
+  f.WriteBuffer("!", 1);
+  f.SetPosition(0);
+  char tout[5] = {};
+  EXPECT_EQ(f.Read(tout, 5), 4);
+  EXPECT_EQ(std::string(tout, 4), "abc!");
 }
 
 }  // namespace
