@@ -194,18 +194,23 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   void* xi = Xi();
   if (!xi) return nullptr;
   // The converted records one after another, as the file will hold them.
-  std::vector<Cardinal> numeros;
+  // Records that will lie at another slot than the one they hold are
+  // noted with their new slot.
+  std::vector<std::pair<Cardinal, Integer>> deplaces;
   std::vector<Byte> octets;
   const std::size_t taille = std::size_t(tailleStockee_);
+  const Integer debut = Integer(f->Position());
+  Integer adresse = debut;
   TErreur* erreur = nullptr;
   auto serialiser = [&] {
     std::fill(tampon_.begin(), tampon_.end(), Byte(0));
     if (TErreur* e = SerialiserArticle(GM_Modification)) {
       TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
-    } else {
-      numeros.push_back(XiNumeroCourant(xi));
-      octets.insert(octets.end(), tampon_.begin(), tampon_.begin() + std::ptrdiff_t(taille));
+      return;
     }
+    if (AdresseCourante() != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
+    octets.insert(octets.end(), tampon_.begin(), tampon_.begin() + std::ptrdiff_t(taille));
+    adresse += tailleStockee_;
   };
   const bool partiel = aEnvoyer_ != nullptr;
   {
@@ -214,9 +219,7 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
       for (Integer rang = 0; rang < aEnvoyer_->NombreElements(); ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
     } else {
-      const std::size_t nombre = XiNombreFiches(xi);
-      numeros.reserve(nombre);
-      octets.reserve(nombre * taille);
+      octets.reserve(std::size_t(XiNombreFiches(xi)) * taille);
       XiPremier(xi, 0);
       while (XiStatut > 0) {
         serialiser();
@@ -225,24 +228,18 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
     }
   }
   if (erreur) return erreur;
-  const Integer debut = Integer(f->Position());
   if (!octets.empty() && f->EcrireDonnees(octets.data(), Integer(octets.size())) < Integer(octets.size()))
     return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
   if (partiel) return nullptr;
   {
-    // Each record learns its new slot; one already there is left alone.
     GardePosition garde(xi);
-    Integer adresse = debut;
-    for (const Cardinal numero : numeros) {
+    for (const auto& [numero, nouvelle] : deplaces) {
       XiLire(xi, numero);
-      if (AdresseCourante() != adresse) {
-        SetAdresseCourante(adresse);
-        XiModifier(xi);
-        if (XiStatut != XiStatutRien)
-          TErreur::RattacherA(new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()})), erreur,
-                              Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
-      }
-      adresse += tailleStockee_;
+      SetAdresseCourante(nouvelle);
+      XiModifier(xi);
+      if (XiStatut != XiStatutRien)
+        TErreur::RattacherA(new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()})), erreur,
+                            Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
     }
   }
   ViderLibres();

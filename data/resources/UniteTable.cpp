@@ -33,7 +33,14 @@ void EcrireChaineCourte(Byte* champ, Integer maximum, const std::string& texte) 
 }
 
 void CopierChaineCourte(Byte* cible, Integer maximumCible, const Byte* source, Integer maximumSource) {
-  EcrireChaineCourte(cible, maximumCible, LireChaineCourte(source, maximumSource));
+  // As writing what reading gives, without a string between (the two fields
+  // may be one).
+  const Integer n = std::min<Integer>(std::min<Integer>(source[0], maximumSource), maximumCible);
+  Byte texte[256];
+  std::memcpy(texte, source + 1, std::size_t(std::max<Integer>(n, 0)));
+  std::memset(cible, 0, std::size_t(maximumCible) + 1);
+  cible[0] = Byte(std::max<Integer>(n, 0));
+  std::memcpy(cible + 1, texte, std::size_t(std::max<Integer>(n, 0)));
 }
 
 // --- the unit -------------------------------------------------------------------------
