@@ -7,6 +7,7 @@
 
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseDeTest.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
@@ -32,6 +33,9 @@ TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
   ConnecteEstAdministrateurHook = [] { return false; };
+  // Nobody connected, whatever an earlier test left: reading the table as
+  // an administrator would add the nameless model resources.
+  CodeUtilisateurConnecte.clear();
   CompteurIdentifiantsRessources = 0;
   FabriqueNetBaseHook = [] { return new TBaseRessources(); };
   auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));

@@ -13,6 +13,7 @@
 
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseDeTest.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
@@ -183,6 +184,9 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispo
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
   ConnecteEstAdministrateurHook = [] { return false; };
+  // Nobody connected, whatever an earlier test left: reading the table as
+  // an administrator would add the nameless model resources.
+  CodeUtilisateurConnecte.clear();
   FabriqueNetBaseHook = [] { return new TBaseRessources(); };
   auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
