@@ -113,21 +113,20 @@ bool LireFiche(TypeEnteteXi* e, Cardinal numero) {
 
 namespace {
 
-// (key, number) order of two records of an index.
-bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal b) {
-  const Integer r = ComparerFiches(ix, Ligne(e, a), Ligne(e, b));
-  return r < 0 || (r == 0 && a < b);
-}
-
 // A record of an index being sorted, with its row found once.
 struct EntreeTri {
   const Byte* Ligne;
   Cardinal Numero;
 };
 
+// (key, number) order of two records of an index.
 bool Precede(const TypeIndexXi& ix, const EntreeTri& a, const EntreeTri& b) {
   const Integer r = ComparerFiches(ix, a.Ligne, b.Ligne);
   return r < 0 || (r == 0 && a.Numero < b.Numero);
+}
+
+bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal b) {
+  return Precede(ix, EntreeTri{Ligne(e, a), a}, EntreeTri{Ligne(e, b), b});
 }
 
 // A merge sort written out: the key routines need not give a strict weak
@@ -229,31 +228,13 @@ TypeEnteteXi* Allouer(Cardinal tailleFiche) {
 }
 
 // Fills an index with every live number (number order), then sorts it on its
-// key by inserting the numbers one by one with the store's own search: the
-// compare routines need not give a strict weak order (ComparerReels has a
-// tolerance), so no library sort is used.
+// key (TrierNumeros: no library sort, see there).
 void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   TypeIndexXi& ix = e->Index[index];
-  std::vector<Cardinal> vivants;
-  vivants.reserve(e->NombreFiches);
-  for (Cardinal n : e->Index[0].Numeros) vivants.push_back(n);
-  ix.Numeros.clear();
+  ix.Numeros = e->Index[0].Numeros;
   ix.DernierePosition = 0;
-  if (index == 0) {
-    ix.Numeros = std::move(vivants);
-    return;
-  }
-  const Cardinal total = e->NombreFiches;
-  // ChercherDansIndex reads NombreFiches as the array's length: lower it
-  // while the array fills.
-  e->NombreFiches = 0;
-  for (Cardinal n : vivants) {
-    const Cardinal pos = ChercherDansIndex(e, index, Ligne(e, n), n, false, false);
-    ix.Numeros.insert(ix.Numeros.begin() + (pos - 1), n);
-    ++e->NombreFiches;
-  }
-  e->NombreFiches = total;
-  ix.DernierePosition = 0;
+  ix.EnAttente = 0;
+  if (index != 0) TrierNumeros(e, ix, ix.Numeros.data(), ix.Numeros.size());
 }
 
 // Duplicate test of a modify: the first unique index holding the buffer's

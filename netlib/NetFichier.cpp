@@ -27,6 +27,13 @@ const char* const SErreurLecture = "TNetFichier.Lire : Erreur de lecture";
 const char* const SErreurEcriture = "TNetFichier.Ecrire : Erreur sur écriture";
 const char* const SErreurVerification = "TNetFichier.Verifier : Erreur de lecture";
 
+// "<file> : Erreur de lecture", with what went wrong under it.
+TErreur* ErreurDeLecture(const std::string& nomFichier, const Exception& ex) {
+  TErreur* e = new TErreur(Format("%s : Erreur de lecture", {nomFichier}));
+  e->AjouterFils(new TErreur(ex.Message));
+  return e;
+}
+
 TErreur* Sous(TErreur* erreur, const std::string& titre) {
   TErreur* parent = nullptr;
   TErreur::RattacherA(erreur, parent, titre);
@@ -171,20 +178,15 @@ TErreur* TNetFichier::Lire(TStream* source, bool signalerErreurs) {
   if (TErreur* e = Ouvrir(0, true)) return signalerErreurs ? Sous(e, SErreurLecture) : nullptr;
   // The file is read whole while it is open (and locked), then converted
   // from memory: one system call rather than one per record.
-  TErreur* erreur = nullptr;
   TMemoryStream contenu;
   try {
     contenu.LoadFromStream(*fichier_->Flux());
   } catch (const Exception& ex) {
-    erreur = new TErreur(Format("%s : Erreur de lecture", {nomFichier_}));
-    erreur->AjouterFils(new TErreur(ex.Message));
     Fermer();
-    return Sous(erreur, SErreurLecture);
+    return Sous(ErreurDeLecture(nomFichier_, ex), SErreurLecture);
   }
-  {
-    std::unique_ptr<TFichierReseau> enMemoire(TFichierReseau::CreerSurFlux(&contenu, classe_, false));
-    erreur = LireAvec(enMemoire.get(), false);
-  }
+  std::unique_ptr<TFichierReseau> enMemoire(TFichierReseau::CreerSurFlux(&contenu, classe_, false));
+  TErreur* erreur = LireAvec(enMemoire.get(), false);
   Fermer();
   return erreur;
 }
@@ -237,9 +239,7 @@ TErreur* TNetFichier::LireAvec(TFichierReseau* reseau, bool verification) {
       }
     }
   } catch (const Exception& ex) {
-    TErreur* e = new TErreur(Format("%s : Erreur de lecture", {nomFichier_}));
-    e->AjouterFils(new TErreur(ex.Message));
-    TErreur::RattacherA(e, erreur, titre);
+    TErreur::RattacherA(ErreurDeLecture(nomFichier_, ex), erreur, titre);
   }
   formatterCourant_ = nullptr;
   if (!erreur) Publier(verification ? EvtApresVerificationFichier : EvtApresLectureFichier);

@@ -194,8 +194,10 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   void* xi = Xi();
   if (!xi) return nullptr;
   // The converted records one after another, as the file will hold them.
-  // Records that will lie at another slot than the one they hold are
-  // noted with their new slot.
+  // During a complete save, records that will lie at another slot than the
+  // one they hold are noted with their new slot (a partial sending writes a
+  // file for someone else and moves nothing).
+  const bool partiel = aEnvoyer_ != nullptr;
   std::vector<std::pair<Cardinal, Integer>> deplaces;
   std::vector<Byte> octets;
   const std::size_t taille = std::size_t(tailleStockee_);
@@ -208,11 +210,10 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
       TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
       return;
     }
-    if (AdresseCourante() != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
+    if (!partiel && AdresseCourante() != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
     octets.insert(octets.end(), tampon_.begin(), tampon_.begin() + std::ptrdiff_t(taille));
     adresse += tailleStockee_;
   };
-  const bool partiel = aEnvoyer_ != nullptr;
   {
     GardePosition garde(xi);
     if (partiel) {
