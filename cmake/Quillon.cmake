@@ -7,6 +7,8 @@ function(quillon_library target)
   # trips CMake's glob cache when files appear between the two).
   file(GLOB_RECURSE files CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  # A gallery/ sub-folder holds the folder's pages of ui_gallery, not library code.
+  list(FILTER files EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/gallery/")
   set(srcs ${files})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
   if(NOT srcs)

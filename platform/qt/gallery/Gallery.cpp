@@ -1,10 +1,13 @@
 // ui_gallery <folder>: builds a few forms with the layer's controls, renders
 // them offscreen and writes PNG files (each also magnified three times) for a
 // reviewer to look at. Runs with QT_QPA_PLATFORM=offscreen when unset.
+#include "platform/qt/gallery/Gallery.h"
+
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "platform/SysUtils.h"
@@ -27,8 +30,18 @@ namespace {
 
 std::string gFolder;
 
-// Saves what a form shows; pixels outside its window region are transparent.
-void Save(TCustomForm* f, const std::string& name) {
+std::map<std::string, TGalleryBuild>& RegisteredPages() {
+  static std::map<std::string, TGalleryBuild> pages;
+  return pages;
+}
+
+void Save(TCustomForm* f, const std::string& name) { SaveGalleryForm(f, name); }
+
+}  // namespace
+
+TGalleryPage::TGalleryPage(const char* name, TGalleryBuild build) { RegisteredPages()[name] = build; }
+
+void SaveGalleryForm(TCustomForm* f, const std::string& name) {
   Application->ProcessMessages();
   TBitmap shot;
   if (!f->Handle()->PaintTo(shot)) {
@@ -48,6 +61,8 @@ void Save(TCustomForm* f, const std::string& name) {
       .save(QString::fromStdString(gFolder + "/" + name + "_x3.png"), "PNG");
   std::printf("%s\n", path.c_str());
 }
+
+namespace {
 
 template <typename T>
 T* Add(TWinControl* parent, Integer l, Integer t, Integer w, Integer h) {
@@ -316,5 +331,6 @@ int main(int argc, char** argv) {
   CanvasForm();
   ControlsForm();
   ListsForm();
+  for (const auto& [name, build] : RegisteredPages()) build();
   return 0;
 }

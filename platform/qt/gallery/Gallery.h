@@ -1,0 +1,19 @@
+// Pages that other folders add to ui_gallery. A folder's gallery/ sub-folder
+// (compiled into ui_gallery by that folder's CMakeLists.txt, never into its
+// library) registers each page with a static TGalleryPage; ui_gallery builds
+// its own pages, then the registered ones in name order. Qt-free.
+#pragma once
+
+#include <string>
+
+class TCustomForm;
+
+using TGalleryBuild = void (*)();
+
+struct TGalleryPage {
+  TGalleryPage(const char* name, TGalleryBuild build);
+};
+
+// Writes what the form shows to <folder>/<name>.png (and a copy magnified
+// three times); pixels outside the window region are transparent.
+void SaveGalleryForm(TCustomForm* f, const std::string& name);
