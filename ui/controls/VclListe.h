@@ -1,0 +1,338 @@
+// The program's grid-shaped list (TOWKCustomList, published by TOWKDrawList):
+// every list of the program sits on it. It draws rows it does not store:
+// while painting it asks its owner to save its data position, go to the
+// first row drawn and advance row by row, then restore; it keeps only the
+// geometry (counts, sizes, scrolling: TModeleListe) and the selection, a
+// sorted set of data-row numbers. Selection gestures, keyboard, mouse and
+// in-place editing are built over this by the interaction layer; this
+// class holds their state and events. Qt-free.
+//
+//   auto* l = new TOWKDrawList(form);
+//   l->SetParent(form);
+//   l->SetRowCount(l->FixedRows() + n);               // data rows 1..n
+//   l->SurAccederAuPremier = [&](TObject*, TListCoord c) { lignes.Aller(c.Y); return true; };
+//   l->SurAvancer = [&](TObject*, TListCoord c) { lignes.Suivante(); return true; };
+//   l->OnDrawCell = [&](TObject*, Integer col, Integer row, TRect& r, TListOWKDrawState s) { ... };
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "containers/TableIndices.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/ImgList.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/ModeleListe.h"
+
+enum TOWKOption { AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification, SansSelection, AvecToggle,
+                  AvecDeplacement };
+using TOWKOptions = TSet<TOWKOption, 8>;
+enum TCreateBitmap { cbNone, cbIndicators, cbPlus, cbCustom };
+enum TListOWKDrawStateItem { gdSelected, gdFixed };
+using TListOWKDrawState = TSet<TListOWKDrawStateItem, 8>;
+// The key that ended an in-place entry.
+enum TypeToucheDeValidation {
+  tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut, tvFin,
+  tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite
+};
+// What the user is doing with the list.
+enum : Integer {
+  ModeListeNormal = 0, ModeListeCreation = 2, ModeListeSuppression = 4, ModeListeModification = 8,
+  ModeListeDeplacement = 64
+};
+
+// Requests answer whether the gesture may go on (true when nobody answers).
+using TRequeteEvent = std::function<bool(TObject* sender, TListCoord cellule)>;
+using TCreationEvent = std::function<bool(TObject* sender)>;
+using TColEvent = TNotifyEvent;
+using TSelectEvent = TNotifyEvent;
+using TCountEvent = TNotifyEvent;
+using TSizeEvent = std::function<void(TObject* sender, Integer numero)>;
+using TDeplacementEvent =
+    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, Integer x, Integer y)>;
+using TChaineEvent = std::function<std::string(TObject* sender, Integer col, Integer row)>;
+using TColorEvent = std::function<void(TObject* sender, TColor& couleurFond, TColor& couleurForme)>;
+using TParseurEvent = std::function<Integer(TObject* sender, const std::string& chaine)>;
+using TOWKContinuerEditionProc = std::function<void(TObject* sender, TListCoord cellule,
+                                                    TypeToucheDeValidation toucheFinale, TListCoord& offsetSuivant)>;
+using TOWKTerminerEditionProc = TNotifyEvent;
+using TOWKTerminerCreationProc = std::function<bool(TObject* sender)>;
+using THintEvent = std::function<std::string(TObject* sender, Integer col, Integer row)>;
+using TOWKDrawCellEvent =
+    std::function<void(TObject* sender, Integer col, Integer row, TRect& rect, TListOWKDrawState state)>;
+using TMovedEvent = std::function<void(TObject* sender, Integer fromIndex, Integer toIndex)>;
+using TSelectCellEvent = std::function<void(TObject* sender, Integer col, Integer row, bool& canSelect)>;
+using TTopLeftEvent =
+    std::function<void(TObject* sender, const TListCoord& oldTopLeft, const TListCoord& newTopLeft)>;
+using TDecalageEvent = std::function<void(TObject* sender, Integer decalage)>;
+
+class TOWKCustomList : public TCustomControl {
+  Q_CLASS(TOWKCustomList, TCustomControl)
+ public:
+  explicit TOWKCustomList(TComponent* owner = nullptr);
+  ~TOWKCustomList() override;
+
+  // --- counts and sizes (each setter repaints) ---
+  Integer ColCount() const { return modele_.ColCount(); }
+  void SetColCount(Integer n);
+  Integer RowCount() const { return modele_.RowCount(); }
+  // Then the row-count notification, even when unchanged.
+  void SetRowCount(Integer n);
+  void ChangerDimensions(Integer cols, Integer rows);
+  Integer FixedCols() const { return modele_.FixedCols(); }
+  void SetFixedCols(Integer n);
+  Integer RightFixedCols() const { return modele_.RightFixedCols(); }
+  void SetRightFixedCols(Integer n);
+  Integer FixedRows() const { return modele_.FixedRows(); }
+  void SetFixedRows(Integer n);
+  Integer DefaultColWidth() const { return modele_.DefaultColWidth(); }
+  void SetDefaultColWidth(Integer w);
+  Integer DefaultMinColWidth() const { return modele_.DefaultMinColWidth(); }
+  void SetDefaultMinColWidth(Integer w);
+  Integer DefaultRowHeight() const { return modele_.DefaultRowHeight(); }
+  void SetDefaultRowHeight(Integer h);
+  Integer ListLineWidth() const { return modele_.LineWidth(); }
+  void SetListLineWidth(Integer w);
+  TListOptions Options() const { return modele_.Options(); }
+  void SetOptions(TListOptions o);
+  Integer LargeurColonne(Integer col) const { return modele_.LargeurColonne(col); }
+  Integer HauteurLigne(Integer row) const { return modele_.HauteurLigne(row); }
+  // Then the widths- or heights-changed notification.
+  void SetLargeurColonne(Integer col, Integer w);
+  void SetHauteurLigne(Integer row, Integer h);
+  const TModeleListe& Modele() const { return modele_; }
+
+  // --- look ---
+  TColor FixedColor() const { return fixedColor_; }
+  void SetFixedColor(TColor c);
+  TColor CreateColor() const { return createColor_; }
+  void SetCreateColor(TColor c);
+  TCreateBitmap CreateBitmap() const { return createBitmap_; }
+  void SetCreateBitmap(TCreateBitmap b);
+  // The picture of the creation line in the cbCustom style (not owned).
+  TBitmap* ImageCreationPersonnalisee = nullptr;
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle s);
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle s);
+  TOWKOptions OWKOptions() const { return owkOptions_; }
+  // SansSelection takes out AvecMultiSelec; AvecCreation with no fixed row
+  // makes one. No repaint.
+  void SetOWKOptions(TOWKOptions o);
+  bool ShowOWKHint() const { return showOWKHint_; }
+  void SetShowOWKHint(bool v);
+  bool ShowOWKLigne() const { return showOWKLigne_; }
+  void SetShowOWKLigne(bool v);
+  bool Editable() const { return editable_; }
+  void SetEditable(bool v) { editable_ = v; }
+  bool DefaulTOWKDrawing() const { return defaultDrawing_; }
+  void SetDefaulTOWKDrawing(bool v);
+  TFormBorderStyle ControlBorderStyle() const override { return borderStyle_; }
+
+  // The skinned look: the six colours below are read as stored only in
+  // ModeSkin; otherwise they read as their defaults and writes are ignored.
+  bool ModeSkin() const { return modeSkin_; }
+  void SetModeSkin(bool v);
+  TColor CouleurSelection() const;
+  void SetCouleurSelection(TColor c);
+  TColor CouleurFond() const;  // the control's colour outside ModeSkin
+  void SetCouleurFond(TColor c);
+  TColor CouleurLignes() const;
+  void SetCouleurLignes(TColor c);
+  TColor CouleurLignesFixes() const;
+  void SetCouleurLignesFixes(TColor c);
+  TColor CouleurTexteFixe() const;  // the font colour outside ModeSkin
+  void SetCouleurTexteFixe(TColor c);
+  TColor CouleurTexteCreation() const;  // the font colour outside ModeSkin
+  void SetCouleurTexteCreation(TColor c);
+  std::string LibelleCreationLong = "Nouvel élément";
+  std::string LibelleCreationCourt = "Nouveau";
+  // Whether the widths and heights are kept with the form (ColWidths, RowHeights).
+  bool StockerDimensions = true;
+  // The widths and heights to keep with the form: empty when the flag is
+  // off or they are all the defaults.
+  std::vector<Integer> ColWidthsAStocker() const;
+  std::vector<Integer> RowHeightsAStocker() const;
+  void LireColWidths(const std::vector<Integer>& l);
+  void LireRowHeights(const std::vector<Integer>& l);
+
+  // --- cells, geometry and scrolling ---
+  TListCoord TopLeft() const { return modele_.TopLeft(); }
+  Integer LeftCol() const { return modele_.TopLeft().X; }
+  Integer TopRow() const { return modele_.TopLeft().Y; }
+  TListCoord Courante() const { return modele_.Courante(); }
+  TListCoord Ancre() const { return modele_.Ancre(); }
+  Integer Col() const { return Courante().X; }
+  Integer Row() const { return Courante().Y; }
+  // Top-left, current and anchor cells at the first scrolled cell; the
+  // type-ahead is emptied.
+  virtual void Initialiser();
+  // What the client area shows now.
+  TDimensionsListe CalculerDimensions() const;
+  TListCoord CelluleEnPosition(const TDimensionsListe& d, Integer x, Integer y) const {
+    return modele_.CelluleEnPosition(d, x, y);
+  }
+  TRect RectangleZone(const TDimensionsListe& d, Integer gauche, Integer haut, Integer droite, Integer bas,
+                      bool avecLignes) const {
+    return modele_.RectangleZone(d, gauche, haut, droite, bas, avecLignes);
+  }
+  TRect RectangleCellule(Integer col, Integer row) const;
+  Integer VisibleColCount() const;
+  Integer VisibleRowCount() const;
+  // Makes (col, row) the current cell ("Indice de grille hors limites"
+  // outside the counts; nothing when the cell refuses the selection).
+  void DeplacerCellule(Integer col, Integer row, bool deplacerAncre);
+  // Scrolls so that the top-left cell is (col, row), kept between the
+  // fixed counts and the largest top-left.
+  void DefinirHautGauche(Integer col, Integer row);
+  // Scrolls just enough for the cell to show whole.
+  void RendreVisible(Integer col, Integer row);
+  TListCoord HautGaucheMax() const;
+  // The pixel offset of a list of one column, scrolled across by pixels.
+  Integer Decalage() const { return modele_.Decalage(); }
+
+  // --- selection (sorted data-row numbers) ---
+  TypeTableIndices& Selection() { return selection_; }
+  const TypeTableIndices& Selection() const { return selection_; }
+  // The data row of a grid row (grid row - FixedRows + 1), and back.
+  Integer LigneDonnee(Integer row) const { return row - FixedRows() + 1; }
+  Integer LigneGrille(Integer ligneDonnee) const { return ligneDonnee + FixedRows() - 1; }
+  // The creation line: the last fixed row, with AvecCreation.
+  bool EstLigneCreation(Integer row) const {
+    return owkOptions_.Contains(AvecCreation) && FixedRows() > 0 && row == FixedRows() - 1;
+  }
+
+  // --- repainting ---
+  void RedessinerCellule(Integer col, Integer row);
+  void RedessinerLigne(Integer row);
+  void RedessinerColonne(Integer col);
+  // The rows of a set of data-row numbers.
+  void RedessinerLignes(const TypeTableIndices& lignes);
+  // The whole control, once a ghost shown by the list is gone and the hints are back.
+  void Redessiner();
+
+  // The pictures of the creation line (loaded on first need; silver is
+  // their transparent colour): the left one of the style, and the right
+  // indicator (cbIndicators only); nullptr when the style has none.
+  TCustomImageList* ImageCreationGauche();
+  TCustomImageList* ImageCreationDroite();
+  // Width of the left picture of the creation line, 0 without one.
+  Integer LargeurImageCreationGauche();
+
+  // The interaction state kept for the gestures.
+  Integer ModeInteraction = ModeListeNormal;
+  bool FantomeAffiche = false;       // a drag ghost is up
+  bool FantomeTitreAffiche = false;  // a title ghost is up (right button held)
+  bool EditionEnCours = false;       // an in-place entry is running: scroll messages wait
+  bool EffacerCelluleEditee = true;
+  bool ChercherColonneEditable = false;
+  bool SuppressionAuClavier = false;
+  std::string TypeAhead;
+  Cardinal InstantTypeAhead = 0;
+  // The form or frame this list belongs to (found once at creation).
+  TComponent* FicheProprietaire() const { return fiche_; }
+
+  // --- events ---
+  TNotifyEvent OnColWidthsChanged, OnRowHeightsChanged;
+  TSizeEvent SurTailleColonneChangee;
+  TSelectEvent SurAfficherInfos, SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
+  TRequeteEvent SurRequeteCreation, SurRequeteModification, SurRequeteSuppression, SurRequeteDeplacement,
+      SurRequeteSelection, SurAccederAuPremier, SurAvancer;
+  TCreationEvent SurCreation;
+  TNotifyEvent SurModification;
+  TDeplacementEvent SurDeplacement;
+  TChaineEvent SurAccederInfoFantome;
+  TColorEvent SurAccederCouleursFantome;
+  TParseurEvent SurParseur;
+  TOWKContinuerEditionProc SurContinuerEdition;
+  TOWKTerminerEditionProc SurTerminerEdition;
+  TOWKTerminerCreationProc SurTerminerCreation;
+  THintEvent OnOWKHint;
+  TDecalageEvent SurDecalageHorizontal;
+  TCountEvent OnRowCountChanged;
+  TTopLeftEvent OnPreTopLeftChanged;
+  TNotifyEvent OnTopLeftChanged;
+  TMovedEvent OnColumnMoved, OnRowMoved;
+  TNotifyEvent SurDoubleClic;
+
+ protected:
+  // Draws a cell's content (nothing here).
+  virtual void DessinerCellule(Integer col, Integer row, TRect& rect, TListOWKDrawState state) {}
+  // Whether the cell may become current.
+  virtual bool SelectionnerCellule(Integer col, Integer row) { return true; }
+  virtual bool CreationOuModificationPossible() const {
+    return owkOptions_.Contains(AvecCreation) || owkOptions_.Contains(AvecModification);
+  }
+  virtual void RowCountChanged();
+  virtual void TopLeftChanging(const TListCoord& ancien, const TListCoord& nouveau);
+  virtual void TopLeftChanged();
+  virtual void ColumnMoved(Integer from, Integer to);
+  virtual void RowMoved(Integer from, Integer to);
+  virtual void ColWidthsChanged();
+  virtual void RowHeightsChanged();
+  // Hides a ghost the list shows and gives the hints back.
+  void RetirerFantome();
+
+  void Paint() override;
+  void Dispatch(TMessage& m) override;
+  void WMSize(TMessage& m) override;
+  void WMGetDlgCode(TMessage& m) override;
+  void WMSetFocus(TMessage& m) override;
+  void WMKillFocus(TMessage& m) override;
+  bool DoMouseWheel(TShiftState shift, Integer delta, TPoint mousePos) override;
+  void CMFontChanged(TMessage& m) override;
+
+  // Recomputes the scroll bars' ranges and positions.
+  void MettreAJourBarres();
+  void MettreAJourPositionsBarres();
+
+ private:
+  friend class TPeintreListe;
+  void Defiler(bool vertical, Integer code, Integer position);
+  void DefilerPixels(Integer code, Integer position);
+  void DeplacerHautGauche(TListCoord nouveau);
+  void SetDecalage(Integer d);
+  bool DefilementParPixels() const { return ColCount() == 1; }
+  Integer LargeurEtendue() const;
+  TColor CouleurLignesDonnees() const;
+  void RedessinerRectangleSelection();
+  void ApresChangement(bool barres = true);
+
+  TModeleListe modele_;
+  TColor fixedColor_ = clBtnFace;
+  TColor createColor_ = RGB(0x80, 0xFF, 0xFF);
+  TCreateBitmap createBitmap_ = cbIndicators;
+  TBorderStyle borderStyle_ = bsSingle;
+  TScrollStyle scrollBars_ = ssBoth;
+  TOWKOptions owkOptions_{AvecMultiSelec};
+  bool showOWKHint_ = false, showOWKLigne_ = false, editable_ = true, defaultDrawing_ = true;
+  bool modeSkin_ = false;
+  TColor couleurSelection_ = clHighlight, couleurFond_ = clWindow, couleurLignes_ = clSilver,
+         couleurLignesFixes_ = clBlack, couleurTexteFixe_ = 0, couleurTexteCreation_ = clBlack;
+  TypeTableIndices selection_{};
+  std::unique_ptr<TCustomImageList> imageGauche_, imageDroite_;
+  TCreateBitmap imagesChargees_ = cbNone;
+  TComponent* fiche_ = nullptr;
+  bool hintsSauves_ = false, hintsAvant_ = true;
+  bool majBarres_ = false;
+};
+
+// Publishes the list: OnDrawCell draws the cells, OnSelectCell may refuse one.
+class TOWKDrawList : public TOWKCustomList {
+  Q_CLASS(TOWKDrawList, TOWKCustomList)
+ public:
+  explicit TOWKDrawList(TComponent* owner = nullptr) : TOWKCustomList(owner) {}
+  void SetPremiereLigneVisible(Integer row);
+  void SetPremiereColonneVisible(Integer col);
+  TOWKDrawCellEvent OnDrawCell;
+  TSelectCellEvent OnSelectCell;
+
+ protected:
+  void DessinerCellule(Integer col, Integer row, TRect& rect, TListOWKDrawState state) override;
+  bool SelectionnerCellule(Integer col, Integer row) override;
+};
+
+// The form (or program frame) that owns a list of this family, nullptr for
+// any other control.
+TComponent* FicheDeLaListe(const TControl* c);
