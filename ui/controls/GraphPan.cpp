@@ -118,6 +118,13 @@ void HachurerRectangle(TCanvas* canvas, const TRect& rect, Integer pas, TColor c
   }
 }
 
+void DessinerCelluleFixe(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
+  TCanvas* c = liste->Canvas();
+  c->Brush()->SetColor(liste->FixedColor());
+  c->Brush()->SetStyle(bsSolid);
+  c->FillRect({rect.Left, rect.Top, rect.Right, rect.Bottom + 1});
+}
+
 // --- colours ---------------------------------------------------------------------
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/VclListe.h"
 
 // --- text in cells ----------------------------------------------------------
 
@@ -67,6 +68,10 @@ struct TLigneHachure {
 std::vector<TLigneHachure> LignesHachure(const TRect& rect, Integer pas);
 // Draws those lines, switching the pen between the two colours after each.
 void HachurerRectangle(TCanvas* canvas, const TRect& rect, Integer pas, TColor couleur1, TColor couleur2);
+
+// A column drawing routine of the lists: fills the cell, one pixel taller
+// (over the line below it), with the list's fixed colour.
+void DessinerCelluleFixe(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
 
 // --- colours on the 0..240 scale ---------------------------------------------
 

@@ -196,6 +196,27 @@ TEST(GraphPan, CustomColoursRoundTrip) {
   EXPECT_EQ(lu[2], -1);  // unreadable: as if absent
 }
 
+TEST(GraphPan, FixedCellIsFilledOnePixelTaller) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 200, 100);
+  auto* l = new TOWKDrawList(f);
+  l->SetParent(f);
+  l->SetBounds(0, 0, 200, 100);
+  l->SetFixedColor(clYellow);
+  l->OnDrawCell = [l](TObject*, Integer col, Integer row, TRect& r, TListOWKDrawState etat) {
+    if (col == 1 && row == 1) DessinerCelluleFixe(l, col, row, etat, r);
+  };
+  f->Show();
+  TBitmap shot;
+  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  // Cell (1, 1) spans 65..128 x 25..48; its line below at 49 is covered too.
+  EXPECT_EQ(shot.Canvas()->Pixel(2 + 100, 2 + 30), clYellow);
+  EXPECT_EQ(shot.Canvas()->Pixel(2 + 100, 2 + 49), clYellow);
+  EXPECT_EQ(shot.Canvas()->Pixel(2 + 100, 2 + 50), ColorToRGB(clWindow));
+  f->Free();
+}
+
 TEST(GraphPan, GraphicPanelPaintsThenCallsOnPaint) {
   TForm* f = NewForm<TForm>();
   f->SetBorderStyle(bsNone);
