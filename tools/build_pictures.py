@@ -4,14 +4,22 @@
 Each resources/images/<Name>.txt describes one picture:
 
     # a comment
-    format bmp            (bmp, png or cur: the file written is <Name>.<format>)
+    format bmp            (bmp, png or cur: the file written is <Name>.<format>;
+                           part: a piece other pictures use, not written)
     hotspot 3 0           (cursors only: the point of the cursor)
     palette . C0C0C0      (a character and its colour as RRGGBB, or "none"
     palette X 000000       for a transparent pixel, PNG and cursors only)
     ..XX..                (then the rows of pixels, top first, all as wide)
 
-Bitmaps are written as 24-bit BMP files, PNG pictures with their alpha
-channel, cursors as Windows cursor files holding one PNG picture.
+A picture may be built from others instead of rows of its own:
+
+    base FlecheCurseur    (starts from that picture: its rows and palette)
+    place BadgePlus 11 11 (draws the other picture's opaque pixels there)
+    palette c 0000FF      (changes or adds a colour, after the pieces)
+
+Pieces share the meaning of their characters ("X" black, "w" white, "."
+transparent). Bitmaps are written as 24-bit BMP files, PNG pictures with
+their alpha channel, cursors as Windows cursor files holding one PNG picture.
 """
 import argparse
 import os
@@ -24,10 +32,16 @@ class PictureError(Exception):
     pass
 
 
-def parse(path):
-    fmt, hotspot, palette, rows = None, (0, 0), {}, []
+def read_source(folder, name, seen=()):
+    """The picture's format, hot spot, palette and rows of characters."""
+    if name in seen:
+        raise PictureError(f"{name}: built from itself")
+    path = os.path.join(folder, name + ".txt")
+    if not os.path.exists(path):
+        raise PictureError(f"{name}: no such picture")
+    fmt, hotspot, palette, rows, own_palette = None, (0, 0), {}, [], {}
     with open(path, encoding="utf-8") as f:
-        for n, raw in enumerate(f, 1):
+        for raw in f:
             line = raw.rstrip("\n")
             if not line.strip() or line.startswith("#"):
                 continue
@@ -38,22 +52,45 @@ def parse(path):
                 hotspot = (int(words[1]), int(words[2]))
             elif words[0] == "palette" and len(words) == 3 and len(words[1]) == 1:
                 value = words[2]
-                palette[words[1]] = None if value == "none" else (
+                own_palette[words[1]] = None if value == "none" else (
                     int(value[0:2], 16), int(value[2:4], 16), int(value[4:6], 16))
+            elif words[0] == "base" and len(words) == 2:
+                _, _, base_palette, base_rows = read_source(folder, words[1], seen + (name,))
+                palette.update(base_palette)
+                rows = [list(r) for r in base_rows]
+            elif words[0] == "place" and len(words) == 4:
+                _, _, piece_palette, piece_rows = read_source(folder, words[1], seen + (name,))
+                x0, y0 = int(words[2]), int(words[3])
+                for c, v in piece_palette.items():
+                    palette.setdefault(c, v)
+                for dy, r in enumerate(piece_rows):
+                    for dx, c in enumerate(r):
+                        if piece_palette.get(c) is None:
+                            continue
+                        y, x = y0 + dy, x0 + dx
+                        if not (0 <= y < len(rows) and 0 <= x < len(rows[y])):
+                            raise PictureError(f"{name}: {words[1]} placed outside the picture")
+                        rows[y][x] = c
             else:
-                rows.append(line)
-    if fmt not in ("bmp", "png", "cur"):
-        raise PictureError(f"{path}: format bmp, png or cur expected")
+                rows.append(list(line))
+    palette.update(own_palette)
+    if fmt not in ("bmp", "png", "cur", "part"):
+        raise PictureError(f"{path}: format bmp, png, cur or part expected")
     if not rows or any(len(r) != len(rows[0]) for r in rows):
         raise PictureError(f"{path}: rows missing or of different widths")
+    return fmt, hotspot, palette, ["".join(r) for r in rows]
+
+
+def parse(folder, name):
+    fmt, hotspot, palette, rows = read_source(folder, name)
     pixels = []
     for y, r in enumerate(rows):
         line = []
         for x, c in enumerate(r):
             if c not in palette:
-                raise PictureError(f"{path}: row {y + 1}, column {x + 1}: '{c}' is not in the palette")
+                raise PictureError(f"{name}: row {y + 1}, column {x + 1}: '{c}' is not in the palette")
             if palette[c] is None and fmt == "bmp":
-                raise PictureError(f"{path}: a bitmap has no transparent pixels (use a key colour)")
+                raise PictureError(f"{name}: a bitmap has no transparent pixels (use a key colour)")
             line.append(palette[c])
         pixels.append(line)
     return fmt, hotspot, pixels
@@ -106,7 +143,9 @@ def main():
         for name in sorted(os.listdir(args.sources)):
             if not name.endswith(".txt"):
                 continue
-            fmt, hotspot, pixels = parse(os.path.join(args.sources, name))
+            fmt, hotspot, pixels = parse(args.sources, name[:-4])
+            if fmt == "part":
+                continue
             data = {"bmp": lambda: bmp_bytes(pixels), "png": lambda: png_bytes(pixels),
                     "cur": lambda: cur_bytes(pixels, hotspot)}[fmt]()
             target = os.path.join(args.output, name[:-4] + "." + fmt)

@@ -91,3 +91,13 @@ TEST(Ressources, CursorsLoadOnceForAllUsers) {
   EXPECT_TRUE(Screen->HasCursor(2));  // they stay in the screen's table
   unsetenv("QUILLON_SHARE_DIR");
 }
+
+TEST(Ressources, ShippedCursorsAllLoad) {
+  std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  ASSERT_EQ(CompteurCurseurs(), 0);
+  ChargerCurseurs();
+  for (Integer n = 1; n <= NombreCurseursProgramme; ++n) EXPECT_TRUE(Screen->HasCursor(n)) << NomCurseur(n);
+  LibererCurseurs();
+  unsetenv("QUILLON_SHARE_DIR");
+}

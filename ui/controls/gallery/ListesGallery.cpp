@@ -8,6 +8,8 @@
 #include "platform/qt/gallery/Gallery.h"
 #include "ui/controls/Fantome.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Ressources.h"
 #include "ui/controls/VclListe.h"
 
 namespace {
@@ -107,6 +109,35 @@ void FantomePage() {
   DetruireFantome();
 }
 
+// The program's 28 cursors, by number, on white (their hot spot in red).
+void CurseursPage() {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 7 * 40, 4 * 40);
+  f->SetColor(clWhite);
+  static TBitmap images[NombreCurseursProgramme];
+  static TPoint points[NombreCurseursProgramme];
+  for (Integer n = 1; n <= NombreCurseursProgramme; ++n) {
+    try {
+      LireFichierCurseur(OctetsRessourceImage(ModuleRessourcesImages(), "CURSOR", NomCurseur(n), ".cur"),
+                         images[n - 1], points[n - 1]);
+    } catch (const EResNotFound&) {
+    }
+  }
+  f->OnPaint = [f](TObject*) {
+    TCanvas* c = f->Canvas();
+    for (Integer n = 1; n <= NombreCurseursProgramme; ++n) {
+      Integer x = ((n - 1) % 7) * 40 + 8, y = ((n - 1) / 7) * 40 + 8;
+      c->Draw(x, y, &images[n - 1]);
+      c->SetPixel(x + points[n - 1].X, y + points[n - 1].Y, clRed);
+    }
+  };
+  f->Show();
+  SaveGalleryForm(f, "ui_controls_curseurs");
+  f->Free();
+}
+
+const TGalleryPage kCurseurs("ui_controls_curseurs", CurseursPage);
 const TGalleryPage kListes("ui_controls_listes", ListesPage);
 const TGalleryPage kFantome("ui_controls_fantome", FantomePage);
 
