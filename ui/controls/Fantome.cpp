@@ -130,7 +130,7 @@ void TFantome::FormPaint() {
     Cardinal format = DT_SINGLELINE | DT_VCENTER | lecture;
     if (largeur + 2 <= client.Width()) format |= DT_CENTER;
     EcrireTexteDansRect(c, client, texte, format);
-    if (!PresDuPoint && !StyleBulle) {
+    if (!PresDuPoint) {
       c->Brush()->SetColor(couleurTexte);
       c->FrameRect(client);
     }
