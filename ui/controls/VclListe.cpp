@@ -42,6 +42,8 @@ TOWKCustomList::TOWKCustomList(TComponent* owner) : TCustomControl(owner) {
 }
 
 TOWKCustomList::~TOWKCustomList() {
+  // A ghost this list put up goes with it, and the hints come back.
+  RetirerFantome();
   TableIndLiberer(selection_);
   LibererCurseurs();
 }

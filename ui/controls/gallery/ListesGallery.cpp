@@ -52,7 +52,7 @@ void Remplir(TOWKDrawList* l, TDonnees& donnees) {
     else if (col == l->ColCount() - 1)
       texte = IntToStr(donnees.Ligne * 3), format = DT_RIGHT | DT_VCENTER;
     else
-      texte = std::string(1, char('A' + (donnees.Ligne + col) % 6)) + IntToStr(col);
+      texte = Format("%s%d", {std::string(1, char('A' + (donnees.Ligne + col) % 6)), col});
     if (row < l->FixedRows() || col == 0) format = DT_CENTER | DT_VCENTER;
     EcrireTexteCellule(c, r, 3, format, texte, 0);
   };
