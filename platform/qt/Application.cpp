@@ -250,6 +250,7 @@ TScreen::TScreen() {
   hintFont_.SetName("Tahoma");
   menuFont_.SetName("Tahoma");
   iconFont_.SetName("Tahoma");
+  messageFont_.SetName("Tahoma");
 }
 TScreen::~TScreen() = default;
 

@@ -101,15 +101,18 @@ bool TOpenDialog::Execute() {
   return ok;
 }
 
-bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory) {
+bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory,
+                     const std::string& acceptCaption) {
   if (SelectDirectoryHook) return SelectDirectoryHook(caption, directory);
   if (!HaveWidgets()) return false;
   TTaskWindowsDisabled disabled;
-  QString start = AnsiToQ(directory.empty() ? root : directory);
-  QString chosen = QFileDialog::getExistingDirectory(nullptr, AnsiToQ(caption), start,
-                                                     QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-  if (chosen.isEmpty()) return false;
-  directory = QToAnsi(chosen);
+  QFileDialog d(nullptr, AnsiToQ(caption), AnsiToQ(directory.empty() ? root : directory));
+  d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setOption(QFileDialog::ShowDirsOnly, true);
+  d.setFileMode(QFileDialog::Directory);
+  if (!acceptCaption.empty()) d.setLabelText(QFileDialog::Accept, AnsiToQ(acceptCaption));
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+  directory = QToAnsi(d.selectedFiles().first());
   return true;
 }
 

@@ -62,9 +62,12 @@ std::vector<std::string> NameFiltersOf(const std::string& filter);
 // The file name with DefaultExt added when it has no extension. Pure.
 std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
 
-// Lets the user pick a folder; `directory` is the start and the answer.
+// Lets the user pick a folder; `directory` is the start and the answer. The
+// dialog confirms the folder shown or the sub-folder selected in it, with a
+// button captioned `acceptCaption` (the dialog's own word when empty).
 extern std::function<bool(const std::string& caption, std::string& directory)> SelectDirectoryHook;
-bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory);
+bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory,
+                     const std::string& acceptCaption = std::string());
 
 class TColorDialog : public TComponent {
   Q_CLASS(TColorDialog, TComponent)

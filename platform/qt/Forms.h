@@ -312,6 +312,8 @@ class TScreen : public TComponent {
   TFont* HintFont() { return &hintFont_; }
   TFont* MenuFont() { return &menuFont_; }
   TFont* IconFont() { return &iconFont_; }
+  // The font of message boxes (the system's non-client message font).
+  TFont* MessageFont() { return &messageFont_; }
 
   TNotifyEvent OnActiveFormChange, OnActiveControlChange;
 
@@ -325,7 +327,7 @@ class TScreen : public TComponent {
   std::vector<TCustomForm*> forms_;
   std::vector<TCursor> cursors_;
   TComponentRef activeForm_;
-  TFont hintFont_, menuFont_, iconFont_;
+  TFont hintFont_, menuFont_, iconFont_, messageFont_;
 };
 
 class TMouse {
