@@ -1,0 +1,196 @@
+// Where the speed button's glyph and caption go (pure: the caption is
+// measured through an ITextMeasurer). Divisions truncate toward zero, as the
+// button's original arithmetic does.
+#include <algorithm>
+
+#include "platform/qt/TextLayout.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/VclBtns.h"
+
+Cardinal DrapeauxTexteBouton(bool wordWrap, TAlignment alignement, bool lectureDroiteAGauche) {
+  static const Cardinal kAlignement[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+  Cardinal f = DT_VCENTER | kAlignement[alignement];
+  if (wordWrap) f |= DT_WORDBREAK;
+  if (lectureDroiteAGauche) f |= DT_RTLREADING;
+  return f;
+}
+
+namespace {
+
+using L = TOWKButtonLayout;
+
+TSize Mesurer(const ITextMeasurer& m, const std::string& texte, Integer largeur, Cardinal drapeaux) {
+  TTextLayout t = LayoutText(m, texte, {0, 0, largeur, 0}, drapeaux | DT_CALCRECT);
+  return {t.CalcRect.Width(), t.CalcRect.Height()};
+}
+
+}  // namespace
+
+TDispositionBouton CalculerDisposition(const ITextMeasurer& mesure, const TParametresDispositionBouton& p) {
+  const Integer W = p.Client.Width(), H = p.Client.Height();
+  const Integer gh = p.MargeHorizGlyphe, gv = p.MargeVertGlyphe;
+  const Integer ch = p.MargeHorizLibelle, cv = p.MargeVertLibelle;
+  Integer s = p.Espacement;
+  L layout = p.Disposition;
+  // 1. A right-aligned reading swaps the glyph's side.
+  if (p.DroiteAGauche) {
+    if (layout == L::blGlyphLeft)
+      layout = L::blGlyphRight;
+    else if (layout == L::blGlyphRight)
+      layout = L::blGlyphLeft;
+  }
+  const TSize G = p.Glyphe;
+  const bool memeAlignement = p.AlignementGlyphe == p.AlignementLibelle;
+  const bool aCote = layout == L::blGlyphLeft || layout == L::blGlyphRight;
+
+  // 2-5. The caption's zone Z, the room A it may take, its measured size T.
+  TRect Z{0, 0, 0, 0};
+  TSize A{0, 0}, T{0, 0};
+  if (!p.Libelle.empty()) {
+    Z = {ch, cv, W - ch, H - cv};
+    A = {W - 2 * ch, H - 2 * cv};
+    TSize R = Mesurer(mesure, p.Libelle, A.cx, p.DrapeauxTexte);
+    if (G.cx > 0) {
+      Integer s1 = s == -1 ? ch : s, s2 = s == -1 ? cv : s;
+      if (memeAlignement) {
+        if (aCote)
+          A.cx = W - ch - gh - s1 - G.cx;
+        else if (layout != L::blGlyphCenter)
+          A.cy = H - cv - gv - s2 - G.cy;
+      } else {
+        switch (p.AlignementGlyphe) {
+          case baLeft: Z.Left = s1 + gh + G.cx; A.cx = Z.Width(); break;
+          case baRight: Z.Right = W - gh - s1 - G.cx; A.cx = Z.Width(); break;
+          case baTop: Z.Top = s2 + gv + G.cy; A.cy = Z.Height(); break;
+          case baBottom: Z.Bottom = H - gv - s2 - G.cy; A.cy = Z.Height(); break;
+          case baCenter: break;
+        }
+        if (R.cx > A.cx || R.cy > A.cy) R = Mesurer(mesure, p.Libelle, A.cx, p.DrapeauxTexte);
+      }
+    }
+    T = {std::min(R.cx, A.cx), std::min(R.cy, A.cy)};
+  }
+
+  TPoint g, t;  // glyph and caption positions in the client area
+  if (memeAlignement) {
+    // 6.1 Centred across the layout's direction (both ways for the centre).
+    if (aCote || layout == L::blGlyphCenter) {
+      g.Y = (H - G.cy + 1) / 2;
+      t.Y = (H - T.cy + 1) / 2;
+    }
+    if (!aCote) {
+      g.X = (W - G.cx + 1) / 2;
+      t.X = (W - T.cx + 1) / 2;
+    }
+    // 6.2-6.3 The block of glyph and caption, and its margin m.
+    if (T.cx == 0 || G.cx == 0) s = 0;
+    TSize bloc;
+    Integer m;
+    if (s == -1) {
+      bloc = {G.cx + T.cx, G.cy + T.cy};
+      m = aCote ? (W - bloc.cx) / 3 : (H - bloc.cy) / 3;
+      s = ch;
+    } else {
+      bloc = {G.cx + s + T.cx, G.cy + s + T.cy};
+      m = aCote ? (W - bloc.cx + 1) / 2 : (H - bloc.cy + 1) / 2;
+    }
+    // 6.4 Along the layout.
+    switch (layout) {
+      case L::blGlyphLeft:
+        g.X = m;
+        t.X = m + G.cx + s;
+        bloc.cy = std::max(G.cy, T.cy);
+        break;
+      case L::blGlyphRight:
+        g.X = W - m - G.cx;
+        t.X = g.X - s - T.cx;
+        bloc.cy = std::max(G.cy, T.cy);
+        break;
+      case L::blGlyphTop:
+        g.Y = m;
+        t.Y = m + G.cy + s;
+        bloc.cx = std::max(G.cx, T.cx);
+        break;
+      case L::blGlyphBottom:
+        g.Y = H - m - G.cy;
+        t.Y = g.Y - s - T.cy;
+        bloc.cx = std::max(G.cx, T.cx);
+        break;
+      case L::blGlyphCenter: bloc = {std::max(G.cx, T.cx), std::max(G.cy, T.cy)}; break;
+    }
+    // 6.5 The common alignment shifts the block as a whole.
+    Integer dx = 0, dy = 0;
+    // The element that leads on an axis reaches its own margin (the larger
+    // of the two when they start together).
+    auto premier = [](Integer pg, Integer pt, Integer mg, Integer mt) {
+      if (pg < pt) return mg - pg;
+      if (pt < pg) return mt - pt;
+      return std::max(mg, mt) - pg;
+    };
+    // The element that leads on the other axis is kept inside its margins
+    // (the later rule wins).
+    auto retenu = [](Integer pos, Integer marge, Integer etendue, Integer taille) {
+      Integer d = 0;
+      if (pos + taille > etendue - marge) d = etendue - marge - taille - pos;
+      if (pos < marge) d = marge - pos;
+      return d;
+    };
+    switch (p.AlignementGlyphe) {
+      case baLeft:
+        dx = premier(g.X, t.X, gh, ch);
+        dy = g.Y < t.Y ? retenu(g.Y, gv, H, bloc.cy) : retenu(t.Y, cv, H, bloc.cy);
+        break;
+      case baTop:
+        dy = premier(g.Y, t.Y, gv, cv);
+        dx = g.X < t.X ? retenu(g.X, gh, W, bloc.cx) : retenu(t.X, ch, W, bloc.cx);
+        break;
+      case baRight: {
+        Integer fg = g.X + G.cx, ft = t.X + T.cx;
+        Integer marge = fg > ft ? gh : ft > fg ? ch : std::max(gh, ch);
+        dx = W - marge - bloc.cx - std::min(g.X, t.X);
+        break;
+      }
+      case baBottom: {
+        Integer fg = g.Y + G.cy, ft = t.Y + T.cy;
+        Integer marge = fg > ft ? gv : ft > fg ? cv : std::max(gv, cv);
+        dy = H - marge - bloc.cy - std::min(g.Y, t.Y);
+        break;
+      }
+      case baCenter: break;
+    }
+    g.X += dx;
+    t.X += dx;
+    g.Y += dy;
+    t.Y += dy;
+  } else {
+    // 7. Each one by its own alignment, from the centre.
+    g = {(W - G.cx + 1) / 2, (H - G.cy + 1) / 2};
+    t = {(W - T.cx + 1) / 2, (H - T.cy + 1) / 2};
+    switch (p.AlignementLibelle) {
+      case baLeft: t.X = ch; break;
+      case baRight: t.X = W - ch - T.cx; break;
+      case baTop: t.Y = cv; break;
+      case baBottom: t.Y = H - cv - T.cy; break;
+      case baCenter: break;
+    }
+    switch (p.AlignementGlyphe) {
+      case baLeft: g.X = gh; break;
+      case baRight: g.X = W - gh - G.cx; break;
+      case baTop: g.Y = gv; break;
+      case baBottom: g.Y = H - gv - G.cy; break;
+      case baCenter: break;
+    }
+  }
+
+  // 8. Into the client rectangle, pressed offset included; with different
+  // alignments the caption's lines spread over the whole zone.
+  const Integer ox = p.Client.Left + p.Decalage, oy = p.Client.Top + p.Decalage;
+  TDispositionBouton r;
+  r.Glyphe = {g.X + ox, g.Y + oy};
+  r.Texte = Bounds(t.X + ox, t.Y + oy, T.cx, T.cy);
+  if (!memeAlignement) {
+    r.Texte.Left = Z.Left + ox;
+    r.Texte.Right = Z.Right + ox;
+  }
+  return r;
+}
