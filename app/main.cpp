@@ -10,6 +10,9 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
+#ifdef QUILLON_INTERFACE
+#include "ui/controls/VclDialogue.h"
+#endif
 
 namespace {
 
@@ -45,6 +48,11 @@ int main(int argc, char** argv) {
   TraduireCleNetHook = [](const std::string& cle) { return TraduireCle(cle); };
   TraduireCleUtilisateursHook = [](const std::string& cle) { return TraduireCle(cle); };
   ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
+#ifdef QUILLON_INTERFACE
+  // Every message of the lower layers goes through the one message entry
+  // point (written to the standard error while no display is open).
+  InstallerMessages();
+#endif
   if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
   return SelfCheck();
 }
