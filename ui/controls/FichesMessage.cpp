@@ -1,7 +1,10 @@
 #include "ui/controls/FichesMessage.h"
 
+#include <memory>
+
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
@@ -45,16 +48,18 @@ TOWKMessageJPEG::TOWKMessageJPEG(TComponent* owner) : TForm(owner) {
   PanelPourLesImages->SetName("PanelPourLesImages");
   PanelPourLesImages->SetAlign(alLeft);
   PanelPourLesImages->SetWidth(58);
-  auto image = [this](const char* nom) {
+  auto image = [this](const char* nom, const char* nomImage) {
     auto* i = Ajouter<TImage>(this, PanelPourLesImages, 4, 15, 50, 70);
     i->SetName(nom);
     i->SetCenter(true);
     i->SetProportional(true);
+    std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), nomImage));
+    i->Picture()->SetGraphic(g.get());
     return i;
   };
-  ImageInformationND = image("ImageInformationND");
-  ImageConfirmationND = image("ImageConfirmationND");
-  ImageAideND = image("ImageAideND");
+  ImageInformationND = image("ImageInformationND", "MessageInformationIcone");
+  ImageConfirmationND = image("ImageConfirmationND", "MessageConfirmationIcone");
+  ImageAideND = image("ImageAideND", "MessageAideIcone");
 
   PanelTitreTexteScrollbar = PanneauSansBiseau(this, this);
   PanelTitreTexteScrollbar->SetName("PanelTitreTexteScrollbar");

@@ -20,6 +20,8 @@ class TOWKMessageJPEG : public TForm {
   explicit TOWKMessageJPEG(TComponent* owner = nullptr);
 
   TOWKPanel* PanelPourLesImages;  // left, 58 wide
+  // The pictures "MessageInformationIcone", "MessageConfirmationIcone" and
+  // "MessageAideIcone".
   TImage* ImageInformationND;
   TImage* ImageConfirmationND;
   TImage* ImageAideND;

@@ -340,3 +340,16 @@ TEST(VclDialogueSansEcran, WritesToStandardErrorAndAnswersTheBoxsDefault) {
   EXPECT_EQ(r, IDYES);
   EXPECT_EQ(sortie, "Ouverture : Fichier absent\n");
 }
+
+TEST(VclDialogueImages, TemplateHoldsTheProgramsPictures) {
+  std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  InitialiserMessages();
+  TOWKMessageJPEG* m = ModeleMessages();
+  for (TImage* i : {m->ImageInformationND, m->ImageConfirmationND, m->ImageAideND}) {
+    EXPECT_EQ(i->Picture()->Width(), 32) << i->Name();
+    EXPECT_EQ(i->Picture()->Height(), 32) << i->Name();
+  }
+  FinaliserMessages();
+  unsetenv("QUILLON_SHARE_DIR");
+}
