@@ -14,7 +14,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 
-using references::Cle;
+using references::CleDecalage;
 using references::Courant;
 using references::DeclarerIndex;
 using references::SurNumero;
@@ -173,11 +173,11 @@ bool EcrireApportMatiereStocke(const TFicheApportMatiere& f, Byte* s) {
 void CreerTableApportsMatiere() {
   UniteApportsMatiere.CreerTable(2);
   DeclarerIndex(UniteApportsMatiere, 1, true,
-                {Cle{offsetof(TFicheApportMatiere, GenreElement), 1, ComparerOctets},
-                 Cle{offsetof(TFicheApportMatiere, Element), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheApportMatiere, Matiere), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheApportMatiere, Typologie), 4, ComparerCardinal}});
-  DeclarerIndex(UniteApportsMatiere, 2, false, {Cle{0, 4, ComparerEntier}});
+                {CleDecalage{offsetof(TFicheApportMatiere, GenreElement), 1, ComparerOctets},
+                 CleDecalage{offsetof(TFicheApportMatiere, Element), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheApportMatiere, Matiere), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheApportMatiere, Typologie), 4, ComparerCardinal}});
+  DeclarerIndex(UniteApportsMatiere, 2, false, {CleDecalage{0, 4, ComparerEntier}});
   CascadeRessource.SupprimerApportsDeRessource = [](Cardinal ressource) {
     SupprimerApportsMatiereElementDuGenre(ressource, GenreApportClasse);
   };

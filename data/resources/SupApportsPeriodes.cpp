@@ -13,7 +13,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 
-using references::Cle;
+using references::CleDecalage;
 using references::DeclarerIndex;
 
 TUniteTable<TFicheRelationApportPeriode> UniteRelationsApportPeriode("SupRelationApportPeriode", NT_RAP);
@@ -133,14 +133,14 @@ bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, By
 
 void CreerTableRelationsApportPeriode() {
   UniteRelationsApportPeriode.CreerTable(5);
-  const Cle ressource{offsetof(TFicheRelationApportPeriode, Ressource), 4, ComparerCardinal};
-  const Cle apport{offsetof(TFicheRelationApportPeriode, Apport), 4, ComparerCardinal};
-  DeclarerIndex(UniteRelationsApportPeriode, 1, false, {Cle{0, 4, ComparerEntier}});
+  const CleDecalage ressource{offsetof(TFicheRelationApportPeriode, Ressource), 4, ComparerCardinal};
+  const CleDecalage apport{offsetof(TFicheRelationApportPeriode, Apport), 4, ComparerCardinal};
+  DeclarerIndex(UniteRelationsApportPeriode, 1, false, {CleDecalage{0, 4, ComparerEntier}});
   DeclarerIndex(UniteRelationsApportPeriode, 2, true, {ressource, apport});
   DeclarerIndex(UniteRelationsApportPeriode, 3, false, {ressource});
   DeclarerIndex(UniteRelationsApportPeriode, 4, false, {apport});
   DeclarerIndex(UniteRelationsApportPeriode, 5, false,
-                {Cle{offsetof(TFicheRelationApportPeriode, Calendrier), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(TFicheRelationApportPeriode, Calendrier), 4, ComparerCardinal}});
   CascadeRessource.SupprimerRelationsApportPeriodeDeRessource = [](Cardinal ressource) {
     SupprimerRelationsApportPeriodeDeRessource(ressource);
   };

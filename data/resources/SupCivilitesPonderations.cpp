@@ -17,7 +17,7 @@ TReferencesPonderations ReferencesPonderations;
 
 namespace {
 
-const Cle CleAdresse{0, 4, ComparerEntier};
+const CleDecalage CleAdresse{0, 4, ComparerEntier};
 
 std::array<std::string, 3> TextesCivilitesParDefaut() {
   auto t = [](const char* cle) { return TraduireCleDonnees(cle).substr(0, 5); };
@@ -78,7 +78,7 @@ void EcrirePonderationStockee(const TFichePonderation& f, Byte* s) { PutLE<Cardi
 void CreerTableCivilites() {
   UniteCivilites.CreerTable(2);
   DeclarerIndex(UniteCivilites, 1, true,
-                {Cle{offsetof(TFicheCivilite, Texte), Integer(sizeof(TFicheCivilite::Texte)), ComparerChaineCourte}});
+                {CleDecalage{offsetof(TFicheCivilite, Texte), Integer(sizeof(TFicheCivilite::Texte)), ComparerChaineCourte}});
   DeclarerIndex(UniteCivilites, 2, false, {CleAdresse});
   ReferencesRessource.Civilite = CiviliteDeNumeroReseau;
   ReferencesRessource.AdresseCivilite = NumeroReseauCivilite;
@@ -217,7 +217,7 @@ std::string TexteCiviliteCourante() {
 
 void CreerTablePonderations() {
   UnitePonderations.CreerTable(2);
-  DeclarerIndex(UnitePonderations, 1, true, {Cle{offsetof(TFichePonderation, Valeur), 4, ComparerCardinal}});
+  DeclarerIndex(UnitePonderations, 1, true, {CleDecalage{offsetof(TFichePonderation, Valeur), 4, ComparerCardinal}});
   DeclarerIndex(UnitePonderations, 2, false, {CleAdresse});
 }
 

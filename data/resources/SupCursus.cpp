@@ -13,7 +13,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 
-using references::Cle;
+using references::CleDecalage;
 using references::Courant;
 using references::DeclarerIndex;
 using references::SurNumero;
@@ -59,12 +59,12 @@ const TDispositionStockee DispositionsMdl[] = {
 
 void CreerTable(TUniteTableBase& unite) {
   unite.CreerTable(4);
-  const Cle libelle{offsetof(TFicheCursus, Libelle), 31, ComparerChaineCourte};
-  const Cle code{offsetof(TFicheCursus, Code), 21, ComparerChaineCourte};
+  const CleDecalage libelle{offsetof(TFicheCursus, Libelle), 31, ComparerChaineCourte};
+  const CleDecalage code{offsetof(TFicheCursus, Code), 21, ComparerChaineCourte};
   DeclarerIndex(unite, 1, true, {libelle, code});
-  DeclarerIndex(unite, 2, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(unite, 2, false, {CleDecalage{0, 4, ComparerEntier}});
   DeclarerIndex(unite, 3, true, {code, libelle});
-  DeclarerIndex(unite, 4, false, {Cle{offsetof(TFicheCursus, Liste), 1, ComparerOctetDecroissant}, libelle});
+  DeclarerIndex(unite, 4, false, {CleDecalage{offsetof(TFicheCursus, Liste), 1, ComparerOctetDecroissant}, libelle});
 }
 
 void Declarer(TUniteTable<TFicheCursus>& unite, std::span<const TDispositionStockee> dispositions,

@@ -15,7 +15,7 @@
 #include "platform/ByteOrder.h"
 #include "platform/SysUtils.h"
 
-using references::Cle;
+using references::CleDecalage;
 using references::Courant;
 using references::DeclarerIndex;
 
@@ -24,17 +24,6 @@ TUniteTable<TFicheRelationCursusModule> UniteRelationsCursusModule("SupRelationC
 namespace {
 
 TFicheRelationCursusModule* R() { return RelationsCursusModule(); }
-
-// Keeps a record-store table's position over a scope.
-struct TGardePosition {
-  void* table;
-  explicit TGardePosition(void* t) : table(t) {
-    if (table) XiEmpilerPosition(table);
-  }
-  ~TGardePosition() {
-    if (table) XiDepilerPosition(table);
-  }
-};
 
 // The relations of index `index` whose first key part is `valeur`.
 std::vector<Cardinal> Relations(Integer index, Cardinal valeur) {
@@ -151,11 +140,11 @@ bool EcrireRelationCursusModuleStockee(const TFicheRelationCursusModule& f, Byte
 
 void CreerTableRelationsCursusModule() {
   UniteRelationsCursusModule.CreerTable(3);
-  const Cle cursus{offsetof(TFicheRelationCursusModule, Cursus), 4, ComparerCardinal};
-  const Cle module{offsetof(TFicheRelationCursusModule, Module), 4, ComparerCardinal};
+  const CleDecalage cursus{offsetof(TFicheRelationCursusModule, Cursus), 4, ComparerCardinal};
+  const CleDecalage module{offsetof(TFicheRelationCursusModule, Module), 4, ComparerCardinal};
   DeclarerIndex(UniteRelationsCursusModule, 1, true, {cursus, module});
   DeclarerIndex(UniteRelationsCursusModule, 2, true, {module, cursus});
-  DeclarerIndex(UniteRelationsCursusModule, 3, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteRelationsCursusModule, 3, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void LibererTableRelationsCursusModule() { UniteRelationsCursusModule.LibererTable(); }

@@ -19,23 +19,23 @@ TReferencesEleve ReferencesEleve;
 
 namespace {
 
-struct Cle {
+struct CleDecalage {
   std::size_t Decalage;
   Integer Extra;
   TypeComparateurCle Routine;
 };
-#define CLE_TEXTE(champ) Cle{offsetof(TFicheEleve, champ), Integer(sizeof(TFicheEleve::champ)), ComparerChaineCourte}
-#define CLE_OCTET_DEC(champ) Cle{offsetof(TFicheEleve, champ), 1, ComparerOctetDecroissant}
+#define CLE_TEXTE(champ) CleDecalage{offsetof(TFicheEleve, champ), Integer(sizeof(TFicheEleve::champ)), ComparerChaineCourte}
+#define CLE_OCTET_DEC(champ) CleDecalage{offsetof(TFicheEleve, champ), 1, ComparerOctetDecroissant}
 
-const Cle CleAdresse{offsetof(TFicheEleve, Adresse), 4, ComparerEntier};
-const Cle CleDate{offsetof(TFicheEleve, DateNaissance), 8, ComparerReels};
-const Cle CleIdentifiant{offsetof(TFicheEleve, Identifiant), 4, ComparerCardinal};
+const CleDecalage CleAdresse{offsetof(TFicheEleve, Adresse), 4, ComparerEntier};
+const CleDecalage CleDate{offsetof(TFicheEleve, DateNaissance), 8, ComparerReels};
+const CleDecalage CleIdentifiant{offsetof(TFicheEleve, Identifiant), 4, ComparerCardinal};
 
-void DeclarerIndex(Integer index, bool unique, std::initializer_list<Cle> cles) {
+void DeclarerIndex(Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
   void* t = UniteEleves.Handle();
   XiDeclarerIndex(t, index, Integer(cles.size()), unique);
   Integer partie = 1;
-  for (const Cle& c : cles) {
+  for (const CleDecalage& c : cles) {
     XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
   }
 }

@@ -10,7 +10,7 @@
 #include "platform/Collation.h"
 
 using namespace familles;
-using references::Cle;
+using references::CleDecalage;
 using references::DeclarerIndex;
 using references::ModificationPermise;
 
@@ -102,9 +102,9 @@ void InitialiserFamille() { UniteFamilles.ViderTampon(); }
 void CreerTableFamilles() {
   UniteFamilles.CreerTable(2);
   DeclarerIndex(UniteFamilles, 1, true,
-                {Cle{offsetof(TFicheFamille, Genre), 1, ComparerOctets},
-                 Cle{offsetof(TFicheFamille, Nom), 14, ComparerChaineCourte}});
-  DeclarerIndex(UniteFamilles, 2, false, {Cle{0, 4, ComparerEntier}});
+                {CleDecalage{offsetof(TFicheFamille, Genre), 1, ComparerOctets},
+                 CleDecalage{offsetof(TFicheFamille, Nom), 14, ComparerChaineCourte}});
+  DeclarerIndex(UniteFamilles, 2, false, {CleDecalage{0, 4, ComparerEntier}});
   ServicesParametres.CreerFamillesParDefaut = [] {
     CreerFamillesParDefaut();
     CreerSousFamillesParDefaut();

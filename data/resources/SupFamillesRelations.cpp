@@ -14,7 +14,7 @@
 #include "platform/ByteOrder.h"
 
 using namespace familles;
-using references::Cle;
+using references::CleDecalage;
 using references::DeclarerIndex;
 using references::ModificationPermise;
 using references::SurNumero;
@@ -162,13 +162,13 @@ void InitialiserRelationFamille() { UniteRelationsFamille.ViderTampon(); }
 
 void CreerTableRelationsFamille() {
   UniteRelationsFamille.CreerTable(4);
-  const Cle element{offsetof(TFicheRelationFamille, Element), 4, ComparerCardinal};
-  const Cle famille{offsetof(TFicheRelationFamille, Famille), 4, ComparerCardinal};
-  const Cle sousFamille{offsetof(TFicheRelationFamille, SousFamille), 4, ComparerCardinal};
+  const CleDecalage element{offsetof(TFicheRelationFamille, Element), 4, ComparerCardinal};
+  const CleDecalage famille{offsetof(TFicheRelationFamille, Famille), 4, ComparerCardinal};
+  const CleDecalage sousFamille{offsetof(TFicheRelationFamille, SousFamille), 4, ComparerCardinal};
   DeclarerIndex(UniteRelationsFamille, 1, true, {element, famille, sousFamille});
   DeclarerIndex(UniteRelationsFamille, 2, false, {famille, element});
   DeclarerIndex(UniteRelationsFamille, 3, false, {famille, sousFamille});
-  DeclarerIndex(UniteRelationsFamille, 4, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteRelationsFamille, 4, false, {CleDecalage{0, 4, ComparerEntier}});
   InstallerElementsFamilles();
   ReferencesEleve.SupprimerRelationsFamille = [](Cardinal eleve) {
     SupprimerRelationsFamilleElement(eleve, GF_Eleve);

@@ -11,7 +11,7 @@
 #include "platform/Collation.h"
 
 using namespace familles;
-using references::Cle;
+using references::CleDecalage;
 using references::DeclarerIndex;
 using references::ModificationPermise;
 using references::SurNumero;
@@ -94,9 +94,9 @@ void InitialiserSousFamille() { UniteSousFamilles.ViderTampon(); }
 void CreerTableSousFamilles() {
   UniteSousFamilles.CreerTable(2);
   DeclarerIndex(UniteSousFamilles, 1, true,
-                {Cle{offsetof(TFicheSousFamille, Famille), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheSousFamille, Nom), 14, ComparerChaineCourte}});
-  DeclarerIndex(UniteSousFamilles, 2, false, {Cle{0, 4, ComparerEntier}});
+                {CleDecalage{offsetof(TFicheSousFamille, Famille), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheSousFamille, Nom), 14, ComparerChaineCourte}});
+  DeclarerIndex(UniteSousFamilles, 2, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void LibererTableSousFamilles() { UniteSousFamilles.LibererTable(); }

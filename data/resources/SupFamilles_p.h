@@ -40,18 +40,6 @@ inline bool Parcourir(TUniteTableBase& unite, Integer index, const std::function
   return false;
 }
 
-// Keeps a unit's current record over a scope.
-class TGardePosition {
- public:
-  explicit TGardePosition(TUniteTableBase& unite) : unite_(unite) { unite_.SauverPointeur(); }
-  ~TGardePosition() { unite_.RestaurerPointeur(); }
-  TGardePosition(const TGardePosition&) = delete;
-  TGardePosition& operator=(const TGardePosition&) = delete;
-
- private:
-  TUniteTableBase& unite_;
-};
-
 inline std::string Nom13(const Byte* champ) { return LireChaineCourte(champ, LongueurNomFamille); }
 
 }  // namespace familles

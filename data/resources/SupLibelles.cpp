@@ -49,8 +49,8 @@ bool DroitSur(const TSorte& s, Cardinal ressource) {
 
 void Creer(const TSorte& s) {
   s.Unite.CreerTable(2);
-  DeclarerIndex(s.Unite, 1, true, {Cle{offsetof(TFicheLibelle, Ressource), 4, ComparerCardinal}});
-  DeclarerIndex(s.Unite, 2, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(s.Unite, 1, true, {CleDecalage{offsetof(TFicheLibelle, Ressource), 4, ComparerCardinal}});
+  DeclarerIndex(s.Unite, 2, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void Declarer(const TSorte& s, bool (*aller)(Integer)) {

@@ -108,8 +108,8 @@ bool EcrireQuotiteStockee(const TFicheQuotite& f, Byte* s) {
 
 void CreerTableQuotites() {
   UniteQuotites.CreerTable(2);
-  DeclarerIndex(UniteQuotites, 1, true, {Cle{offsetof(TFicheQuotite, Professeur), 4, ComparerCardinal}});
-  DeclarerIndex(UniteQuotites, 2, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteQuotites, 1, true, {CleDecalage{offsetof(TFicheQuotite, Professeur), 4, ComparerCardinal}});
+  DeclarerIndex(UniteQuotites, 2, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void LibererTableQuotites() { UniteQuotites.LibererTable(); }

@@ -14,8 +14,8 @@ TUniteTable<TFicheModalite> UniteModalites("SupModalites", NT_MAD);
 
 namespace {
 
-#define CLE_TEXTE(Type, champ) Cle{offsetof(Type, champ), Integer(sizeof(Type::champ)), ComparerChaineCourte}
-const Cle CleAdresse{0, 4, ComparerEntier};
+#define CLE_TEXTE(Type, champ) CleDecalage{offsetof(Type, champ), Integer(sizeof(Type::champ)), ComparerChaineCourte}
+const CleDecalage CleAdresse{0, 4, ComparerEntier};
 
 // The conversions' common frame: a deletion does nothing; otherwise the
 // record is converted and its address set from the number.
@@ -180,7 +180,7 @@ std::string CodePaysCourant() { return Courant(UnitePays) ? LireChaineCourte(Pay
 
 void CreerTableLieux() {
   UniteLieux.CreerTable(3);
-  DeclarerIndex(UniteLieux, 1, false, {Cle{offsetof(TFicheLieu, Pays), 4, ComparerCardinal}});
+  DeclarerIndex(UniteLieux, 1, false, {CleDecalage{offsetof(TFicheLieu, Pays), 4, ComparerCardinal}});
   DeclarerIndex(UniteLieux, 2, false, {CleAdresse});
   DeclarerIndex(UniteLieux, 3, true, {CLE_TEXTE(TFicheLieu, Libelle)});
   ReferencesEleve.Lieu = LieuDeNumeroReseau;

@@ -15,17 +15,17 @@
 
 namespace references {
 
-struct Cle {
+struct CleDecalage {
   std::size_t Decalage;
   Integer Extra;
   TypeComparateurCle Routine;
 };
 
-inline void DeclarerIndex(TUniteTableBase& unite, Integer index, bool unique, std::initializer_list<Cle> cles) {
+inline void DeclarerIndex(TUniteTableBase& unite, Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
   void* t = unite.Handle();
   XiDeclarerIndex(t, index, Integer(cles.size()), unique);
   Integer partie = 1;
-  for (const Cle& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
+  for (const CleDecalage& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
 }
 
 inline Cardinal Courant(const TUniteTableBase& unite) { return unite.Existe() ? XiNumeroCourant(unite.Handle()) : 0; }

@@ -104,12 +104,12 @@ bool ConvertirRelationMatieresEcrit(void* source, void* cible, Integer numero, T
 void CreerTableRelationsMatieres() {
   UniteRelationsMatieres.CreerTable(3);
   DeclarerIndex(UniteRelationsMatieres, 1, true,
-                {Cle{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal}});
   DeclarerIndex(UniteRelationsMatieres, 2, true,
-                {Cle{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsMatieres, 3, false, {Cle{0, 4, ComparerEntier}});
+                {CleDecalage{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal}});
+  DeclarerIndex(UniteRelationsMatieres, 3, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void LibererTableRelationsMatieres() { UniteRelationsMatieres.LibererTable(); }
@@ -258,12 +258,12 @@ bool ConvertirRelationPartitionLu(void* source, void* cible, Integer numero, Typ
 void CreerTableRelationsPartition() {
   UniteRelationsPartition.CreerTable(3);
   DeclarerIndex(UniteRelationsPartition, 1, true,
-                {Cle{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal}});
   DeclarerIndex(UniteRelationsPartition, 2, false,
-                {Cle{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal},
-                 Cle{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsPartition, 3, false, {Cle{0, 4, ComparerEntier}});
+                {CleDecalage{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal},
+                 CleDecalage{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal}});
+  DeclarerIndex(UniteRelationsPartition, 3, false, {CleDecalage{0, 4, ComparerEntier}});
 }
 
 void LibererTableRelationsPartition() { UniteRelationsPartition.LibererTable(); }

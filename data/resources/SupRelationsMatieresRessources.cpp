@@ -80,15 +80,15 @@ bool ConvertirRelationRessourceMatiereEcrit(void* source, void* cible, Integer n
 void CreerTableRelationsRessourceMatiere() {
   using F = TFicheRelationRessourceMatiere;
   UniteRelationsRessourceMatiere.CreerTable(4);
-  DeclarerIndex(UniteRelationsRessourceMatiere, 1, false, {Cle{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteRelationsRessourceMatiere, 1, false, {CleDecalage{0, 4, ComparerEntier}});
   DeclarerIndex(UniteRelationsRessourceMatiere, 2, true,
-                {Cle{offsetof(F, Genre), 1, ComparerOctet}, Cle{offsetof(F, Ressource), 4, ComparerCardinal},
-                 Cle{offsetof(F, Matiere), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(F, Genre), 1, ComparerOctet}, CleDecalage{offsetof(F, Ressource), 4, ComparerCardinal},
+                 CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}});
   DeclarerIndex(UniteRelationsRessourceMatiere, 3, false,
-                {Cle{offsetof(F, Matiere), 4, ComparerCardinal}, Cle{offsetof(F, Genre), 1, ComparerOctet},
-                 Cle{offsetof(F, Ressource), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}, CleDecalage{offsetof(F, Genre), 1, ComparerOctet},
+                 CleDecalage{offsetof(F, Ressource), 4, ComparerCardinal}});
   DeclarerIndex(UniteRelationsRessourceMatiere, 4, false,
-                {Cle{offsetof(F, Genre), 1, ComparerOctet}, Cle{offsetof(F, Matiere), 4, ComparerCardinal}});
+                {CleDecalage{offsetof(F, Genre), 1, ComparerOctet}, CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}});
 }
 
 void LibererTableRelationsRessourceMatiere() { UniteRelationsRessourceMatiere.LibererTable(); }

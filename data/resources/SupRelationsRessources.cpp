@@ -21,21 +21,21 @@ namespace {
 
 using F = TFicheRelationRessource;
 
-struct Cle {
+struct CleDecalage {
   std::size_t Decalage;
   Integer Extra;
   TypeComparateurCle Routine;
 };
-#define CLE_TEXTE(champ) Cle{offsetof(F, champ), Integer(sizeof(F::champ)), ComparerChaineCourte}
-#define CLE_ENTIER(champ) Cle{offsetof(F, champ), 4, ComparerEntier}
-#define CLE_CARDINAL(champ) Cle{offsetof(F, champ), 4, ComparerCardinal}
-#define CLE_OCTET(champ) Cle{offsetof(F, champ), 1, ComparerOctets}
+#define CLE_TEXTE(champ) CleDecalage{offsetof(F, champ), Integer(sizeof(F::champ)), ComparerChaineCourte}
+#define CLE_ENTIER(champ) CleDecalage{offsetof(F, champ), 4, ComparerEntier}
+#define CLE_CARDINAL(champ) CleDecalage{offsetof(F, champ), 4, ComparerCardinal}
+#define CLE_OCTET(champ) CleDecalage{offsetof(F, champ), 1, ComparerOctets}
 
-void DeclarerIndex(Integer index, bool unique, std::initializer_list<Cle> cles) {
+void DeclarerIndex(Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
   void* t = UniteRelationsRessources.Handle();
   XiDeclarerIndex(t, index, Integer(cles.size()), unique);
   Integer partie = 1;
-  for (const Cle& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
+  for (const CleDecalage& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
 }
 
 // Stored layouts: before 3.0.0 (12 bytes, the last four not read), before

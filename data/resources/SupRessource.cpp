@@ -14,21 +14,21 @@ TReferencesRessource ReferencesRessource;
 namespace {
 
 // Key parts: (field, extra, routine).
-struct Cle {
+struct CleDecalage {
   std::size_t Decalage;
   Integer Extra;
   TypeComparateurCle Routine;
 };
-#define CLE_TEXTE(champ) Cle{offsetof(TFicheRessource, champ), Integer(sizeof(TFicheRessource::champ)), ComparerChaineCourte}
-#define CLE_ENTIER(champ) Cle{offsetof(TFicheRessource, champ), 4, ComparerEntier}
-#define CLE_CARDINAL(champ) Cle{offsetof(TFicheRessource, champ), 4, ComparerCardinal}
-#define CLE_OCTET(champ) Cle{offsetof(TFicheRessource, champ), 1, ComparerOctets}
+#define CLE_TEXTE(champ) CleDecalage{offsetof(TFicheRessource, champ), Integer(sizeof(TFicheRessource::champ)), ComparerChaineCourte}
+#define CLE_ENTIER(champ) CleDecalage{offsetof(TFicheRessource, champ), 4, ComparerEntier}
+#define CLE_CARDINAL(champ) CleDecalage{offsetof(TFicheRessource, champ), 4, ComparerCardinal}
+#define CLE_OCTET(champ) CleDecalage{offsetof(TFicheRessource, champ), 1, ComparerOctets}
 
-void DeclarerIndex(Integer index, bool unique, std::initializer_list<Cle> cles) {
+void DeclarerIndex(Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
   void* t = UniteRessources.Handle();
   XiDeclarerIndex(t, index, Integer(cles.size()), unique);
   Integer partie = 1;
-  for (const Cle& c : cles) {
+  for (const CleDecalage& c : cles) {
     XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
   }
 }

@@ -97,9 +97,9 @@ void EcrireStatutStocke(const TFicheStatut& f, Byte* s) {
 
 void CreerTableStatuts() {
   UniteStatuts.CreerTable(3);
-  DeclarerIndex(UniteStatuts, 1, false, {Cle{0, 4, ComparerEntier}});
-  DeclarerIndex(UniteStatuts, 2, true, {Cle{offsetof(TFicheStatut, Nom), 31, ComparerChaineCourte}});
-  DeclarerIndex(UniteStatuts, 3, false, {Cle{offsetof(TFicheStatut, Defaut), 1, ComparerOctetDecroissant}});
+  DeclarerIndex(UniteStatuts, 1, false, {CleDecalage{0, 4, ComparerEntier}});
+  DeclarerIndex(UniteStatuts, 2, true, {CleDecalage{offsetof(TFicheStatut, Nom), 31, ComparerChaineCourte}});
+  DeclarerIndex(UniteStatuts, 3, false, {CleDecalage{offsetof(TFicheStatut, Defaut), 1, ComparerOctetDecroissant}});
   ReferencesRessource.Statut = StatutDeNumeroReseau;
   ReferencesRessource.AdresseStatut = NumeroReseauStatut;
   ReferencesRessource.StatutDeRapport = [](Integer rapport) { return ChercherStatutDeRapport(rapport); };

@@ -1,10 +1,12 @@
 #include "data/resources/UniteTable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/resources/EcransHooks.h"
 #include "framework/Resultat.h"
 #include "framework/Traceur.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 
 Integer NumerosTables[NombreSlotsTables] = {};
@@ -49,6 +51,20 @@ TUniteTableBase::TUniteTableBase(std::string nom, Integer slot, Integer tailleFi
     : nom_(std::move(nom)), slot_(slot), tailleFiche_(tailleFiche) {}
 
 TUniteTableBase::~TUniteTableBase() { LibererTable(); }
+
+void TUniteTableBase::CreerTable(std::initializer_list<TDeclarationIndex> index) {
+  CreerTable(Integer(index.size()));
+  Integer numero = 0;
+  for (const TDeclarationIndex& d : index) {
+    if (d.Numero != ++numero) throw std::logic_error(nom_ + " : index " + std::to_string(d.Numero) + " hors de son rang");
+    if (!handle_) continue;
+    XiDeclarerIndex(handle_, d.Numero, Integer(d.Cles.size()), d.Unicite == IndexUnique);
+    Integer partie = 0;
+    for (const TCleIndex& c : d.Cles) {
+      XiDeclarerCle(handle_, d.Numero, ++partie, static_cast<Byte*>(handle_) + c.Decalage, c.Extra, c.Routine);
+    }
+  }
+}
 
 void TUniteTableBase::CreerTable(Integer nombreIndex, Integer capacite) {
   LibererTable();
@@ -116,6 +132,12 @@ bool TUniteTableBase::AllerAAdresse(Integer adresse, Integer indexAdresse) {
   return false;
 }
 
+Cardinal TUniteTableBase::NumeroDAdresse(Integer adresse, Integer indexAdresse) {
+  if (!handle_ || adresse == 0) return 0;
+  TGardePosition garde(*this);
+  return AllerAAdresse(adresse, indexAdresse) ? Courant() : 0;
+}
+
 bool TUniteTableBase::PourChaque(const std::function<bool()>& routine, Integer index) {
   return PourChaqueDepuis(index, nullptr, nullptr, routine);
 }
@@ -144,6 +166,36 @@ bool TUniteTableBase::PourChaqueDepuis(Integer index, const std::function<void()
   }
   RestaurerPointeur();
   return arret;
+}
+
+// --- the position guard -------------------------------------------------------------
+
+TGardePosition::TGardePosition(TUniteTableBase& unite) : unite_(&unite), profondeur_(unite.ProfondeurPile()) {
+  unite.SauverPointeur();
+  sauve_ = unite.ProfondeurPile() > profondeur_;
+}
+
+TGardePosition::TGardePosition(void* table) : table_(table) {
+  if (!table_) return;
+  XiEmpilerPosition(table_);
+  sauve_ = true;
+}
+
+void TGardePosition::Restaurer() {
+  if (!sauve_) return;
+  sauve_ = false;
+  if (unite_) {
+    // A table freed since (its stack emptied) has nothing of ours to pop.
+    if (unite_->ProfondeurPile() > profondeur_) unite_->RestaurerPointeur();
+  } else {
+    XiDepilerPosition(table_);
+  }
+}
+
+bool CreerParDefautSaufFusion(const std::function<void()>& creer) {
+  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
+  if (!fusion && ConnecteEstAdministrateur()) creer();
+  return false;
 }
 
 namespace {

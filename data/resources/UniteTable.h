@@ -1,19 +1,21 @@
-// The common shape of the timetable tables. Each table (resources, sites,
-// calendars ...) is one unit `Sup<Subject>` that owns a `TUniteTable<TFiche>`:
-// the record-store handle (the table variable, nil while the table does not
-// exist), the unit's position stack and the slot of its table number. The
-// unit adds its own record layout, indexes, stored layouts and operations
-// as free routines over that object, named after the table
-// (`SauverPointeurRessource`, `PourChaqueRessource` ...), which call the
-// generic operations here:
+// The table kit: the common shape of the timetable tables. Each table
+// (resources, sites, calendars ...) is one unit `Sup<Subject>` that owns a
+// `TUniteTable<TFiche>`: the record-store handle (the table variable, nil
+// while the table does not exist), the unit's position stack and the slot of
+// its table number. A unit reads as the description of its table:
 //
-//   TUniteTable<TFicheSite> UniteSites("SupSite", NT_SIT);
-//   void SauverPointeurSite() { UniteSites.SauverPointeur(); }
-//   bool CreerSite(...) {
-//     TEmpilementTraitement t(CM_CREER_SITE);
-//     UniteSites.ViderTampon(); ... fill UniteSites.Fiche()->... ;
-//     return UniteSites.Ajouter();   // XiAjouter, signal, session marked
-//   }
+//   - its record, its named index numbers and its stored layouts (header);
+//   - `CreerTable({...})`: each index once, its keys named by the record's
+//     fields (`Cle(&TFicheSite::Nom)`), compared by the field's type;
+//   - `Conversions(lire, ecrire)`: the typed read and write conversions; the
+//     casts, the deletion case and the written record's address are here;
+//   - `CreerParDefautSaufFusion(creer)`: the after-load step that creates the
+//     default records unless the base is being merged;
+//   - its named routines, thin free functions over the unit (`SauverPointeurSite`,
+//     `AllerSiteNom` ...), which keep positions with `TGardePosition`, read
+//     other records with `SurNumero` / `SansBouger` and search with `Chercher`.
+//
+// docs/ARCHITECTURE.md shows a whole unit.
 //
 // Stored layouts: a unit lists its layouts as `TDispositionStockee` rows in
 // increasing order of threshold (the base version below which the layout is
@@ -22,19 +24,23 @@
 // below. The unit declares the library table with that row's stored size and
 // read conversion and always the current layout's write conversion.
 //
-// Conversions take (source, target, number, kind of change); for a deletion
-// they do nothing and answer true; otherwise they copy field by field through
-// the stored-layout helpers below (short strings cut to their maximum),
-// set the record's address from the number, map addresses of referenced
-// records to record numbers (read) or back (write), and answer false when a
-// required reference does not exist.
+// Conversions: the read conversion copies field by field through the
+// stored-layout helpers below (short strings cut to their maximum), sets the
+// record's address from the number and maps addresses of referenced records
+// to record numbers; it answers false when a required reference does not
+// exist (the record is refused). The write conversion maps them back.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
 #include "netlib/NetXi.h"
 #include "platform/Types.h"
@@ -81,6 +87,53 @@ void EcrireChaineCourte(Byte* champ, Integer maximum, const std::string& texte);
 // target's maximum; the rest of the target is zero.
 void CopierChaineCourte(Byte* cible, Integer maximumCible, const Byte* source, Integer maximumSource);
 
+// --- Index declarations ------------------------------------------------------------
+
+// One key part: where the field lies in the record, the compare routine and
+// its extra argument.
+struct TCleIndex {
+  std::size_t Decalage = 0;
+  Integer Extra = 0;
+  TypeComparateurCle Routine = nullptr;
+};
+
+// The compare routine of a field by its type: Integer signed, Cardinal
+// unsigned, Byte one byte, a Byte array a short string of that declared size,
+// a double (a date) a real.
+template <class T>
+constexpr TypeComparateurCle ComparaisonDuChamp() {
+  if constexpr (std::is_same_v<T, Integer>) return ComparerEntier;
+  else if constexpr (std::is_same_v<T, Cardinal>) return ComparerCardinal;
+  else if constexpr (std::is_same_v<T, Byte>) return ComparerOctets;
+  else if constexpr (std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, Byte>) return ComparerChaineCourte;
+  else if constexpr (std::is_same_v<T, double>) return ComparerReels;
+  else static_assert(sizeof(T) == 0, "give this field's compare routine");
+}
+
+// A key part over a field of the record: `Cle(&TFicheSite::Nom)`. The
+// routine is the field type's unless given; the extra argument is the
+// field's size unless given.
+template <class TFiche, class T>
+TCleIndex Cle(T TFiche::*champ, TypeComparateurCle routine = ComparaisonDuChamp<T>(),
+              Integer extra = Integer(sizeof(T))) {
+  const TFiche modele{};
+  const auto* debut = reinterpret_cast<const Byte*>(&modele);
+  const auto* place = reinterpret_cast<const Byte*>(&(modele.*champ));
+  return TCleIndex{std::size_t(place - debut), extra, routine};
+}
+
+enum TUniciteIndex : bool { IndexAvecDoublons = false, IndexUnique = true };
+
+// One index of a table: its number (the unit's named constant), whether its
+// keys are unique, and its key parts in order.
+struct TDeclarationIndex {
+  Integer Numero;
+  TUniciteIndex Unicite;
+  std::vector<TCleIndex> Cles;
+};
+
+// --- The unit ---------------------------------------------------------------------------
+
 // The generic part of a table unit.
 class TUniteTableBase {
  public:
@@ -97,8 +150,12 @@ class TUniteTableBase {
   bool Existe() const { return handle_ != nullptr; }
   void* Handle() const { return handle_; }
 
-  // Creates the record table (freeing it first) with `nombreIndex` indexes;
-  // the unit then declares them with XiDeclarerIndex / XiDeclarerCle.
+  // Creates the record table (freeing it first) with its indexes, listed in
+  // the order of their numbers from 1 (a list out of order is a programming
+  // error: std::logic_error).
+  void CreerTable(std::initializer_list<TDeclarationIndex> index);
+  // Creates the record table with `nombreIndex` indexes that the caller
+  // declares itself with XiDeclarerIndex / XiDeclarerCle.
   void CreerTable(Integer nombreIndex, Integer capacite = 0);
   // Frees the record table when it exists; the table variable becomes nil.
   void LibererTable();
@@ -113,6 +170,8 @@ class TUniteTableBase {
 
   // Zero-fills the current-record buffer.
   void ViderTampon();
+  // The current record number; 0 when none or when the table does not exist.
+  Cardinal Courant() const { return handle_ ? XiNumeroCourant(handle_) : 0; }
   // Pushes the current record number (0 when none); nothing when the table
   // does not exist.
   void SauverPointeur();
@@ -124,9 +183,31 @@ class TUniteTableBase {
   // whether a record with that key was found. When not found the former
   // current record is read back (unless `relire` is false).
   bool Chercher(Integer index, bool relire = true);
+  // The same with the key that `preparerCle` puts in the emptied buffer.
+  template <class F>
+  bool Chercher(Integer index, F preparerCle, bool relire = true) {
+    if (!handle_) return false;
+    ViderTampon();
+    preparerCle();
+    return Chercher(index, relire);
+  }
   // Makes current the record whose address is `adresse` through the address
   // index; the former current record is read back when there is none.
   bool AllerAAdresse(Integer adresse, Integer indexAdresse);
+
+  // Reading without moving: the current record (and the buffer) are the same
+  // after as before.
+  // `lire()` with record `numero` current; `defaut` when the table or the
+  // record does not exist (numero 0 included).
+  template <class R, class F>
+  R SurNumero(Cardinal numero, R defaut, F lire);
+  // `lire()`, which may move (a search, a read); `defaut` when the table does
+  // not exist.
+  template <class R, class F>
+  R SansBouger(R defaut, F lire);
+  // The number of the record with that address in the address index; 0 when
+  // none.
+  Cardinal NumeroDAdresse(Integer adresse, Integer indexAdresse);
 
   // Calls `routine` for each record of `index` (0: record-number order),
   // fetching the next record before the call so that the routine may delete
@@ -155,8 +236,52 @@ class TUniteTableBase {
   std::vector<Cardinal> pile_;
 };
 
-// A unit over an in-memory record type: `Table` is the table variable, read
-// and written directly (`Unite.Fiche()->Nom`).
+// Keeps a table's current record over a scope: pushes it when made, reads it
+// back when the scope ends, on every path (a return, an exception), or at
+// `Restaurer()`; it pops exactly once, and only what it pushed. A unit's
+// table goes through the unit's position stack; a table outside the units
+// (a visibility or work table) through the record store's own stack.
+class TGardePosition {
+ public:
+  explicit TGardePosition(TUniteTableBase& unite);
+  explicit TGardePosition(void* table);
+  ~TGardePosition() { Restaurer(); }
+  TGardePosition(const TGardePosition&) = delete;
+  TGardePosition& operator=(const TGardePosition&) = delete;
+  // Reads the saved record back now; the end of the scope then does nothing.
+  void Restaurer();
+
+ private:
+  TUniteTableBase* unite_ = nullptr;
+  void* table_ = nullptr;
+  Cardinal profondeur_ = 0;  // the unit's stack depth before the push
+  bool sauve_ = false;
+};
+
+template <class R, class F>
+R TUniteTableBase::SurNumero(Cardinal numero, R defaut, F lire) {
+  if (!handle_) return defaut;
+  TGardePosition garde(*this);
+  if (numero == 0 || !XiLire(handle_, numero)) return defaut;
+  return R(lire());
+}
+
+template <class R, class F>
+R TUniteTableBase::SansBouger(R defaut, F lire) {
+  if (!handle_) return defaut;
+  TGardePosition garde(*this);
+  return R(lire());
+}
+
+// The after-load step of a table with default records: the administrator's
+// load creates them (`creer`, which pushes its own treatment code) unless the
+// base is being merged into another. Answers false (nothing to report), as
+// TProceduresNetXi::ApresChargement does.
+bool CreerParDefautSaufFusion(const std::function<void()>& creer);
+
+// A unit over an in-memory record type (its first field `Integer Adresse`,
+// the record's address): the buffer is read and written directly
+// (`Unite.Fiche()->Nom`).
 template <class TFiche>
 class TUniteTable : public TUniteTableBase {
  public:
@@ -164,4 +289,34 @@ class TUniteTable : public TUniteTableBase {
   TFiche* Fiche() const { return static_cast<TFiche*>(handle_); }
   // The address of the table variable, for XiDeclarerCle and the library.
   void** Variable() { return &handle_; }
+
+  // The library's conversions over the typed ones: `lire(const Byte* stocke,
+  // TFiche& fiche, Integer numero)` reads a stored record (false refuses
+  // it); `ecrire(const TFiche& fiche, Byte* stocke)` writes one in the
+  // current layout (void, or false to refuse it), its address first set from
+  // its number. A deletion converts nothing and succeeds. nullptr for a
+  // direction the table never converts.
+  template <class L, class E>
+  static TProceduresNetXi Conversions(L lire, E ecrire) {
+    TProceduresNetXi p;
+    if constexpr (!std::is_null_pointer_v<L>) {
+      p.NetXiToXi = [lire](void* s, void* c, Integer n, TypeGenreModif g) {
+        return g == GM_Suppression || lire(static_cast<const Byte*>(s), *static_cast<TFiche*>(c), n);
+      };
+    }
+    if constexpr (!std::is_null_pointer_v<E>) {
+      p.XiToNetXi = [ecrire](void* s, void* c, Integer n, TypeGenreModif g) {
+        if (g == GM_Suppression) return true;
+        auto& fiche = *static_cast<TFiche*>(s);
+        fiche.Adresse = n;
+        if constexpr (std::is_void_v<decltype(ecrire(fiche, static_cast<Byte*>(c)))>) {
+          ecrire(fiche, static_cast<Byte*>(c));
+          return true;
+        } else {
+          return bool(ecrire(fiche, static_cast<Byte*>(c)));
+        }
+      };
+    }
+    return p;
+  }
 };

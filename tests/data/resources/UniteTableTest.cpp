@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "data/resources/EcransHooks.h"
@@ -148,6 +150,179 @@ TEST(ChaineCourte, CoupeAuMaximumEtIgnoreUneLongueurAbimee) {
   Byte court[4];
   CopierChaineCourte(court, 3, champ, 5);
   EXPECT_EQ(LireChaineCourte(court, 3), "abc");
+}
+
+// --- the kit ------------------------------------------------------------------------------
+
+struct TFicheKit {
+  Integer Adresse;
+  Byte Genre;
+  Cardinal Numero;
+  Byte Nom[11];
+  double Date;
+};
+struct IndexKit {
+  enum : Integer { Adresse = 1, GenreNom = 2, Date = 3 };
+};
+
+class KitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unite.CreerTable({
+        {IndexKit::Adresse, IndexAvecDoublons, {Cle(&TFicheKit::Adresse)}},
+        {IndexKit::GenreNom, IndexUnique, {Cle(&TFicheKit::Genre), Cle(&TFicheKit::Nom)}},
+        {IndexKit::Date, IndexAvecDoublons, {Cle(&TFicheKit::Date), Cle(&TFicheKit::Numero, ComparerCardinalDecroissant)}},
+    });
+  }
+  bool Ajouter(Integer adresse, Byte genre, const std::string& nom, double date = 0, Cardinal numero = 0) {
+    unite.ViderTampon();
+    unite.Fiche()->Adresse = adresse;
+    unite.Fiche()->Genre = genre;
+    EcrireChaineCourte(unite.Fiche()->Nom, 10, nom);
+    unite.Fiche()->Date = date;
+    unite.Fiche()->Numero = numero;
+    return unite.Ajouter();
+  }
+  std::vector<Integer> Adresses(Integer index) {
+    std::vector<Integer> r;
+    unite.PourChaque(
+        [&] {
+          r.push_back(unite.Fiche()->Adresse);
+          return false;
+        },
+        index);
+    return r;
+  }
+  TUniteTable<TFicheKit> unite{"SupKit", NT_PON};
+};
+
+TEST_F(KitTest, LesClesSontLesChampsDeLaFicheComparesSelonLeurType) {
+  ASSERT_TRUE(Ajouter(10, 2, "beta", 3.0, 1));
+  ASSERT_TRUE(Ajouter(20, 1, "Zeta", 2.0, 1));
+  ASSERT_TRUE(Ajouter(30, 1, "alpha", 2.0, 5));
+  EXPECT_FALSE(Ajouter(40, 2, "BETA"));  // short strings compare without regard to case
+  EXPECT_EQ(Adresses(IndexKit::GenreNom), (std::vector<Integer>{30, 20, 10}));
+  EXPECT_EQ(Adresses(IndexKit::Date), (std::vector<Integer>{30, 20, 10}));  // a given routine: descending
+  EXPECT_TRUE(unite.Chercher(IndexKit::GenreNom, [&] {
+    unite.Fiche()->Genre = 1;
+    EcrireChaineCourte(unite.Fiche()->Nom, 10, "ZETA");
+  }));
+  EXPECT_EQ(unite.Fiche()->Adresse, 20);
+  EXPECT_FALSE(unite.Chercher(IndexKit::GenreNom, [&] { unite.Fiche()->Genre = 3; }));
+  EXPECT_EQ(unite.Fiche()->Adresse, 20);  // not found: the former record read back
+}
+
+TEST(Kit, UnIndexHorsDeSonRangEstRefuse) {
+  TUniteTable<TFicheKit> unite("SupKit", NT_PON);
+  EXPECT_THROW(unite.CreerTable({{2, IndexUnique, {Cle(&TFicheKit::Adresse)}}}), std::logic_error);
+}
+
+TEST_F(KitTest, LaGardeRelitLaFicheSauveeUneSeuleFoisSurToutChemin) {
+  ASSERT_TRUE(Ajouter(10, 1, "a"));
+  ASSERT_TRUE(Ajouter(20, 1, "b"));
+  XiLire(unite.Handle(), 1);
+  auto deplacer = [&](bool lever) {
+    TGardePosition garde(unite);
+    XiLire(unite.Handle(), 2);
+    if (lever) throw std::runtime_error("erreur");
+  };
+  deplacer(false);
+  EXPECT_EQ(unite.Courant(), 1u);
+  EXPECT_THROW(deplacer(true), std::runtime_error);
+  EXPECT_EQ(unite.Courant(), 1u);
+  EXPECT_EQ(unite.ProfondeurPile(), 0u);
+  {
+    unite.SauverPointeur();  // someone else's entry stays below
+    TGardePosition garde(unite);
+    XiLire(unite.Handle(), 2);
+    garde.Restaurer();
+    EXPECT_EQ(unite.Courant(), 1u);
+    XiLire(unite.Handle(), 2);
+  }
+  EXPECT_EQ(unite.Courant(), 2u);  // the end of the scope popped nothing more
+  EXPECT_EQ(unite.ProfondeurPile(), 1u);
+  {
+    TGardePosition garde(unite);
+    unite.LibererTable();  // the table and its stack gone: nothing to pop
+  }
+  EXPECT_FALSE(unite.Existe());
+  TGardePosition sansTable(unite);
+  EXPECT_EQ(unite.ProfondeurPile(), 0u);
+}
+
+TEST_F(KitTest, LaGardeDUneTableHorsDesUnitesPasseParSaProprePile) {
+  ASSERT_TRUE(Ajouter(10, 1, "a"));
+  ASSERT_TRUE(Ajouter(20, 1, "b"));
+  XiLire(unite.Handle(), 2);
+  {
+    TGardePosition garde(unite.Handle());
+    XiLire(unite.Handle(), 1);
+  }
+  EXPECT_EQ(unite.Courant(), 2u);
+  EXPECT_EQ(unite.ProfondeurPile(), 0u);
+  TGardePosition nulle(static_cast<void*>(nullptr));
+}
+
+TEST_F(KitTest, LireSansBougerGardeLaFicheEtLeTampon) {
+  ASSERT_TRUE(Ajouter(10, 1, "a"));
+  ASSERT_TRUE(Ajouter(20, 1, "b"));
+  XiLire(unite.Handle(), 1);
+  EXPECT_EQ(unite.SurNumero<Integer>(2, -1, [&] { return unite.Fiche()->Adresse; }), 20);
+  EXPECT_EQ(unite.SurNumero<Integer>(0, -1, [&] { return unite.Fiche()->Adresse; }), -1);
+  EXPECT_EQ(unite.SurNumero<Integer>(7, -1, [&] { return unite.Fiche()->Adresse; }), -1);
+  EXPECT_EQ(unite.SansBouger<Integer>(-1, [&] {
+    return unite.Chercher(IndexKit::GenreNom, [&] {
+             unite.Fiche()->Genre = 1;
+             EcrireChaineCourte(unite.Fiche()->Nom, 10, "b");
+           })
+               ? unite.Fiche()->Adresse
+               : 0;
+  }),
+            20);
+  EXPECT_EQ(unite.NumeroDAdresse(20, IndexKit::Adresse), 2u);
+  EXPECT_EQ(unite.NumeroDAdresse(30, IndexKit::Adresse), 0u);
+  EXPECT_EQ(unite.Courant(), 1u);
+  EXPECT_EQ(unite.Fiche()->Adresse, 10);
+  EXPECT_EQ(unite.ProfondeurPile(), 0u);
+  TUniteTable<TFicheKit> sansTable("SupKit", NT_PON);
+  EXPECT_EQ(sansTable.SurNumero<Integer>(1, -1, [] { return 1; }), -1);
+  EXPECT_EQ(sansTable.SansBouger<Integer>(-1, [] { return 1; }), -1);
+}
+
+TEST(Kit, LesConversionsTypeesPortentLaSuppressionEtLAdresse) {
+  int lectures = 0, ecritures = 0;
+  const TProceduresNetXi p = TUniteTable<TFicheKit>::Conversions(
+      [&](const Byte* s, TFicheKit& f, Integer numero) {
+        ++lectures;
+        f.Adresse = numero;
+        f.Genre = s[0];
+        return s[0] != 0;
+      },
+      [&](const TFicheKit& f, Byte* s) {
+        ++ecritures;
+        s[0] = f.Genre;
+        s[1] = Byte(f.Adresse);
+      });
+  Byte stocke[2] = {7, 0};
+  TFicheKit f{};
+  EXPECT_TRUE(p.NetXiToXi(stocke, &f, 12, GM_Suppression));
+  EXPECT_TRUE(p.XiToNetXi(&f, stocke, 12, GM_Suppression));
+  EXPECT_EQ(lectures + ecritures, 0);  // a deletion converts nothing
+  EXPECT_TRUE(p.NetXiToXi(stocke, &f, 12, GM_Creation));
+  EXPECT_EQ(f.Genre, 7);
+  stocke[0] = 0;
+  EXPECT_FALSE(p.NetXiToXi(stocke, &f, 12, GM_Modification));  // refused by the reader
+  f.Adresse = 0;
+  EXPECT_TRUE(p.XiToNetXi(&f, stocke, 24, GM_Modification));
+  EXPECT_EQ(f.Adresse, 24);  // the written record takes its number as address
+  EXPECT_EQ(stocke[1], 24);
+
+  const TProceduresNetXi refus = TUniteTable<TFicheKit>::Conversions(
+      nullptr, [](const TFicheKit& fiche, Byte*) { return fiche.Genre != 0; });
+  EXPECT_FALSE(refus.NetXiToXi);
+  f.Genre = 0;
+  EXPECT_FALSE(refus.XiToNetXi(&f, stocke, 1, GM_Creation));
+  EXPECT_TRUE(refus.XiToNetXi(&f, stocke, 1, GM_Suppression));
 }
 
 }  // namespace
