@@ -10,9 +10,6 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheSite> UniteSites("SupSite", NT_SIT);
@@ -23,15 +20,6 @@ Integer NombrePlacesParHeure() { return ServicesSites.NombrePlacesParHeure ? Ser
 Integer NombrePlacesParJour() { return ServicesSites.NombrePlacesParJour ? ServicesSites.NombrePlacesParJour() : PlacesParJour(); }
 
 namespace {
-
-template <class T>
-T SansBouger(T defaut, const std::function<T()>& lire) {
-  if (!TableSites()) return defaut;
-  SauverPointeurSite();
-  const T r = lire();
-  RestaurerPointeurSite();
-  return r;
-}
 
 // The resource conversions reach the sites through ReferencesRessource.
 void RenseignerReferencesRessource() {
@@ -50,29 +38,19 @@ void RenseignerReferencesRessource() {
 void ViderSite() { UniteSites.ViderTampon(); }
 
 void CreerTableSites() {
-  UniteSites.CreerTable(3);
-  void* t = UniteSites.Handle();
-  auto* f = TableSites();
-  XiDeclarerIndex(t, 1, 1, true);
-  XiDeclarerCle(t, 1, 1, &f->Identifiant, 4, ComparerCardinal);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
-  XiDeclarerIndex(t, 3, 1, true);
-  XiDeclarerCle(t, 3, 1, &f->Nom, Integer(sizeof f->Nom), ComparerChaineCourte);
+  UniteSites.CreerTable({
+      {IndexSites::Identifiant, IndexUnique, {Cle(&TFicheSite::Identifiant)}},
+      {IndexSites::Adresse, IndexAvecDoublons, {Cle(&TFicheSite::Adresse)}},
+      {IndexSites::Nom, IndexUnique, {Cle(&TFicheSite::Nom)}},
+  });
   RenseignerReferencesRessource();
 }
 
 void LibererTableSites() { UniteSites.LibererTable(); }
 
 void DeclarerTableSites() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return ConvertirSiteLu(static_cast<const Byte*>(s), *static_cast<TFicheSite*>(c), n, g);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return ConvertirSiteEcrit(*static_cast<TFicheSite*>(s), static_cast<Byte*>(c), n, g);
-  };
-  p.ApresChargement = ApresChargementSites;
+  TProceduresNetXi p = UniteSites.Conversions(ConvertirSiteLu, ConvertirSiteEcrit);
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerSitesParDefaut); };
   p.AllerAAdresse = AllerSiteNumeroReseau;
   UniteSites.Declarer(TailleStockeeSite, ".SIT", p);
 }
@@ -80,8 +58,7 @@ void DeclarerTableSites() {
 void SauverPointeurSite() { UniteSites.SauverPointeur(); }
 void RestaurerPointeurSite() { UniteSites.RestaurerPointeur(); }
 
-bool ConvertirSiteLu(const Byte* s, TFicheSite& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+bool ConvertirSiteLu(const Byte* s, TFicheSite& f, Integer numero) {
   f.Adresse = numero;
   f.Identifiant = GetLE32(s);
   CopierChaineCourte(f.Nom, 30, s + 4, 30);
@@ -90,79 +67,49 @@ bool ConvertirSiteLu(const Byte* s, TFicheSite& f, Integer numero, TypeGenreModi
   return true;
 }
 
-bool ConvertirSiteEcrit(TFicheSite& f, Byte* s, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+void ConvertirSiteEcrit(const TFicheSite& f, Byte* s) {
   std::memset(s, 0, TailleStockeeSite);  // the padding byte 35 stays zero
   PutLE32(s, f.Identifiant);
   CopierChaineCourte(s + 4, 30, f.Nom, 30);
   PutLEInt32(s + 36, f.Couleur);
-  f.Adresse = numero;
-  return true;
-}
-
-bool ApresChargementSites() {
-  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-  if (!fusion && ConnecteEstAdministrateur()) CreerSitesParDefaut();
-  return false;
 }
 
 // --- lookups -----------------------------------------------------------------------------------
 
 bool AllerSiteNom(const std::string& nom) {
-  if (!TableSites()) return false;
-  const Cardinal avant = XiNumeroCourant(TableSites());
-  ViderSite();
-  EcrireChaineCourte(TableSites()->Nom, 30, nom);
-  XiChercher(TableSites(), 3);
-  if (XiStatut == XiStatutLu) return true;
-  XiLire(TableSites(), avant);
-  return false;
+  return UniteSites.Chercher(IndexSites::Nom, [&] { EcrireChaineCourte(TableSites()->Nom, 30, nom); });
 }
 
 bool AllerSiteIdentifiant(Cardinal identifiant) {
-  if (!TableSites()) return false;
-  const Cardinal avant = XiNumeroCourant(TableSites());
-  ViderSite();
-  TableSites()->Identifiant = identifiant;
-  XiChercher(TableSites(), 1);
-  if (XiStatut == XiStatutLu) return true;
-  XiLire(TableSites(), avant);
-  return false;
+  return UniteSites.Chercher(IndexSites::Identifiant, [=] { TableSites()->Identifiant = identifiant; });
 }
 
 std::string NomSiteDefaut() { return TraduireCleDonnees("SupEtatNomSiteDefaut"); }
 
 bool AllerSiteDefaut() { return AllerSiteNom(NomSiteDefaut()); }
 
-bool AllerSiteNumeroReseau(Integer adresse) { return UniteSites.AllerAAdresse(adresse, 2); }
+bool AllerSiteNumeroReseau(Integer adresse) { return UniteSites.AllerAAdresse(adresse, IndexSites::Adresse); }
 
 Cardinal NumeroSiteDefaut() {
-  return SansBouger<Cardinal>(0, [] { return AllerSiteDefaut() ? XiNumeroCourant(TableSites()) : Cardinal(0); });
+  return UniteSites.SansBouger<Cardinal>(0, [] { return AllerSiteDefaut() ? UniteSites.Courant() : 0; });
 }
 
 Cardinal IdentifiantDeSite(Cardinal site) {
-  return SansBouger<Cardinal>(0, [site] { return XiLire(TableSites(), site) ? TableSites()->Identifiant : 0u; });
+  return UniteSites.SansBouger<Cardinal>(0, [site] { return XiLire(TableSites(), site) ? TableSites()->Identifiant : 0; });
 }
 
 Cardinal SiteDIdentifiant(Cardinal identifiant) {
-  return SansBouger<Cardinal>(
-      0, [identifiant] { return AllerSiteIdentifiant(identifiant) ? XiNumeroCourant(TableSites()) : Cardinal(0); });
+  return UniteSites.SansBouger<Cardinal>(0, [=] { return AllerSiteIdentifiant(identifiant) ? UniteSites.Courant() : 0; });
 }
 
-bool ExisteSite(Cardinal site) {
-  return SansBouger<bool>(false, [site] { return site != 0 && XiLire(TableSites(), site); });
-}
+bool ExisteSite(Cardinal site) { return UniteSites.SurNumero(site, false, [] { return true; }); }
 
 bool ExisteSiteIdentifiant(Cardinal identifiant) { return SiteDIdentifiant(identifiant) != 0; }
 
-std::string NomDeSite(Cardinal site) {
-  return SansBouger<std::string>("", [site] { return XiLire(TableSites(), site) ? NomSiteCourant() : std::string(); });
-}
+std::string NomDeSite(Cardinal site) { return UniteSites.SurNumero<std::string>(site, "", NomSiteCourant); }
 
 TColor CouleurDeSite(Cardinal site) {
-  return SansBouger<TColor>(CouleurSiteParDefaut, [site] {
-    return XiLire(TableSites(), site) ? TableSites()->Couleur : CouleurSiteParDefaut;
-  });
+  return UniteSites.SurNumero(site, CouleurSiteParDefaut, [] { return TableSites()->Couleur; });
 }
 
 Integer NombreDeSites() { return Integer(XiNombreFiches(TableSites())); }
@@ -238,14 +185,10 @@ bool ModifierSiteSalle(Cardinal salle, Cardinal site) {
   if (ServicesSites.ModifierSiteSalle) return ServicesSites.ModifierSiteSalle(salle, site);
   if (!Ressources()) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_SITE_RESSOURCE);
-  SauverPointeurRessource();
-  bool fait = false;
-  if (XiLire(Ressources(), salle) && Ressources()->Genre == GenreSalle) {
-    Ressources()->SlotC = Integer(site);
-    fait = UniteRessources.Modifier();
-  }
-  RestaurerPointeurRessource();
-  return fait;
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), salle) || Ressources()->Genre != GenreSalle) return false;
+  Ressources()->SlotC = Integer(site);
+  return UniteRessources.Modifier();
 }
 
 }  // namespace

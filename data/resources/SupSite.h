@@ -20,18 +20,24 @@
 constexpr TColor CouleurSiteParDefaut = TColor(0xFF00000Fu);
 
 struct TFicheSite {
-  Integer Adresse;       // AdresseArticle; index 2
-  Cardinal Identifiant;  // stored, used by the travel records; index 1
-  Byte Nom[31];          // 30; unique without regard to case; index 3
+  Integer Adresse;       // AdresseArticle
+  Cardinal Identifiant;  // stored, used by the travel records
+  Byte Nom[31];          // 30; unique without regard to case
   TColor Couleur;
+};
+struct IndexSites {
+  enum : Integer { Identifiant = 1, Adresse = 2, Nom = 3 };
 };
 
 struct TFicheTrajet {
-  Integer Adresse;       // index 2
-  Cardinal Identifiant;  // index 1
-  Cardinal SiteDepart;   // site record numbers; (from, to) index 3, (to, from) index 4
+  Integer Adresse;
+  Cardinal Identifiant;
+  Cardinal SiteDepart;   // site record numbers
   Cardinal SiteArrivee;
   Integer Valeur;        // minutes, or a prohibition (negative)
+};
+struct IndexTrajets {
+  enum : Integer { Identifiant = 1, Adresse = 2, DepartArrivee = 3, ArriveeDepart = 4 };
 };
 
 constexpr Integer TailleStockeeSite = 40;
@@ -103,9 +109,8 @@ void LibererTableSites();
 void DeclarerTableSites();
 void SauverPointeurSite();
 void RestaurerPointeurSite();
-bool ConvertirSiteLu(const Byte* stocke, TFicheSite& fiche, Integer numero, TypeGenreModif genre);
-bool ConvertirSiteEcrit(TFicheSite& fiche, Byte* stocke, Integer numero, TypeGenreModif genre);
-bool ApresChargementSites();
+bool ConvertirSiteLu(const Byte* stocke, TFicheSite& fiche, Integer numero);
+void ConvertirSiteEcrit(const TFicheSite& fiche, Byte* stocke);
 
 // Lookups: found makes the record current (not found: the former one is
 // read back).
@@ -128,7 +133,7 @@ bool EstSiteDefautCourant();
 // The default site's name (the text of "SupEtatNomSiteDefaut"), case included.
 std::string NomSiteDefaut();
 bool EstNomSiteDefaut(const std::string& nom);
-// Walks the sites in the order of `index` (0: record number), the site
+// Walks the sites in the order of `index` (IndexSites; 0: record number), the site
 // current at each call.
 bool PourChaqueSite(Integer index, const std::function<bool()>& routine);
 
@@ -151,9 +156,8 @@ void LibererTableTrajets();
 void DeclarerTableTrajets();
 void SauverPointeurTrajet();
 void RestaurerPointeurTrajet();
-bool ConvertirTrajetLu(const Byte* stocke, TFicheTrajet& fiche, Integer numero, TypeGenreModif genre);
-bool ConvertirTrajetEcrit(TFicheTrajet& fiche, Byte* stocke, Integer numero, TypeGenreModif genre);
-bool ApresChargementTrajets();
+bool ConvertirTrajetLu(const Byte* stocke, TFicheTrajet& fiche, Integer numero);
+void ConvertirTrajetEcrit(const TFicheTrajet& fiche, Byte* stocke);
 bool AllerTrajetNumeroReseau(Integer adresse);
 // The travel record from one site to another (index 3); 0 when none.
 Cardinal TrajetEntre(Cardinal depart, Cardinal arrivee);

@@ -4,9 +4,6 @@
 
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupSite.h"
-#include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheTrajet> UniteTrajets("SupTrajet", NT_TSI);
@@ -15,32 +12,20 @@ Cardinal CompteurIdentifiantsTrajets = 0;
 void ViderTrajet() { UniteTrajets.ViderTampon(); }
 
 void CreerTableTrajets() {
-  UniteTrajets.CreerTable(4);
-  void* t = UniteTrajets.Handle();
-  auto* f = TableTrajets();
-  XiDeclarerIndex(t, 1, 1, true);
-  XiDeclarerCle(t, 1, 1, &f->Identifiant, 4, ComparerCardinal);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
-  XiDeclarerIndex(t, 3, 2, true);
-  XiDeclarerCle(t, 3, 1, &f->SiteDepart, 4, ComparerCardinal);
-  XiDeclarerCle(t, 3, 2, &f->SiteArrivee, 4, ComparerCardinal);
-  XiDeclarerIndex(t, 4, 2, false);
-  XiDeclarerCle(t, 4, 1, &f->SiteArrivee, 4, ComparerCardinal);
-  XiDeclarerCle(t, 4, 2, &f->SiteDepart, 4, ComparerCardinal);
+  using F = TFicheTrajet;
+  UniteTrajets.CreerTable({
+      {IndexTrajets::Identifiant, IndexUnique, {Cle(&F::Identifiant)}},
+      {IndexTrajets::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {IndexTrajets::DepartArrivee, IndexUnique, {Cle(&F::SiteDepart), Cle(&F::SiteArrivee)}},
+      {IndexTrajets::ArriveeDepart, IndexAvecDoublons, {Cle(&F::SiteArrivee), Cle(&F::SiteDepart)}},
+  });
 }
 
 void LibererTableTrajets() { UniteTrajets.LibererTable(); }
 
 void DeclarerTableTrajets() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return ConvertirTrajetLu(static_cast<const Byte*>(s), *static_cast<TFicheTrajet*>(c), n, g);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return ConvertirTrajetEcrit(*static_cast<TFicheTrajet*>(s), static_cast<Byte*>(c), n, g);
-  };
-  p.ApresChargement = ApresChargementTrajets;
+  TProceduresNetXi p = UniteTrajets.Conversions(ConvertirTrajetLu, ConvertirTrajetEcrit);
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerTrajetsParDefaut); };
   p.AllerAAdresse = AllerTrajetNumeroReseau;
   UniteTrajets.Declarer(TailleStockeeTrajet, ".TSI", p);
 }
@@ -48,8 +33,7 @@ void DeclarerTableTrajets() {
 void SauverPointeurTrajet() { UniteTrajets.SauverPointeur(); }
 void RestaurerPointeurTrajet() { UniteTrajets.RestaurerPointeur(); }
 
-bool ConvertirTrajetLu(const Byte* s, TFicheTrajet& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+bool ConvertirTrajetLu(const Byte* s, TFicheTrajet& f, Integer numero) {
   const Cardinal depart = SiteDIdentifiant(GetLE32(s + 4));
   const Cardinal arrivee = SiteDIdentifiant(GetLE32(s + 8));
   if (depart == 0 || arrivee == 0) return false;  // a site that is not there: the record is refused
@@ -62,8 +46,7 @@ bool ConvertirTrajetLu(const Byte* s, TFicheTrajet& f, Integer numero, TypeGenre
   return true;
 }
 
-bool ConvertirTrajetEcrit(TFicheTrajet& f, Byte* s, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+void ConvertirTrajetEcrit(const TFicheTrajet& f, Byte* s) {
   const Cardinal depart = IdentifiantDeSite(f.SiteDepart);
   const Cardinal arrivee = IdentifiantDeSite(f.SiteArrivee);
   // A site that is gone is written as identifier 0 (no site), which the
@@ -73,29 +56,18 @@ bool ConvertirTrajetEcrit(TFicheTrajet& f, Byte* s, Integer numero, TypeGenreMod
   PutLE32(s + 4, depart);
   PutLE32(s + 8, arrivee);
   PutLEInt32(s + 12, f.Valeur);
-  f.Adresse = numero;
-  return true;
 }
 
-bool ApresChargementTrajets() {
-  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-  if (!fusion && ConnecteEstAdministrateur()) CreerTrajetsParDefaut();
-  return false;
-}
-
-bool AllerTrajetNumeroReseau(Integer adresse) { return UniteTrajets.AllerAAdresse(adresse, 2); }
+bool AllerTrajetNumeroReseau(Integer adresse) { return UniteTrajets.AllerAAdresse(adresse, IndexTrajets::Adresse); }
 
 Cardinal TrajetEntre(Cardinal depart, Cardinal arrivee) {
-  TFicheTrajet* t = TableTrajets();
-  if (!t) return 0;
-  SauverPointeurTrajet();
-  ViderTrajet();
-  t->SiteDepart = depart;
-  t->SiteArrivee = arrivee;
-  XiChercher(t, 3);
-  const Cardinal n = XiStatut == XiStatutLu ? XiNumeroCourant(t) : 0;
-  RestaurerPointeurTrajet();
-  return n;
+  return UniteTrajets.SansBouger<Cardinal>(0, [=] {
+    const bool trouve = UniteTrajets.Chercher(IndexTrajets::DepartArrivee, [=] {
+      TableTrajets()->SiteDepart = depart;
+      TableTrajets()->SiteArrivee = arrivee;
+    }, false);
+    return trouve ? UniteTrajets.Courant() : 0;
+  });
 }
 
 bool AjouterTrajet() {
@@ -143,12 +115,9 @@ bool ModifierValeurTrajetCourant(Integer valeur) {
 }
 
 bool ModifierValeurTrajetNumero(Cardinal trajet, Integer valeur) {
-  TFicheTrajet* t = TableTrajets();
-  if (!t) return false;
-  SauverPointeurTrajet();
-  const bool fait = XiLire(t, trajet) && ModifierValeurTrajetCourant(valeur);
-  RestaurerPointeurTrajet();
-  return fait;
+  if (!TableTrajets()) return false;
+  TGardePosition garde(UniteTrajets);
+  return XiLire(TableTrajets(), trajet) && ModifierValeurTrajetCourant(valeur);
 }
 
 bool SupprimerTrajetCourant(bool /*forcer: changes nothing*/) {
@@ -163,11 +132,11 @@ void CreerTrajetsParDefaut() { TEmpilementTraitement t(CM_CREER_TRAJETSSITE_PAR_
 bool PourChaqueTrajetDuSite(Cardinal site, const std::function<bool()>& routine) {
   if (!TableTrajets()) return false;
   bool arret = UniteTrajets.PourChaqueDepuis(
-      3, [site] { TableTrajets()->SiteDepart = site; }, [site] { return TableTrajets()->SiteDepart == site; },
+      IndexTrajets::DepartArrivee, [site] { TableTrajets()->SiteDepart = site; }, [site] { return TableTrajets()->SiteDepart == site; },
       routine);
   if (!arret) {
     arret = UniteTrajets.PourChaqueDepuis(
-        4, [site] { TableTrajets()->SiteArrivee = site; }, [site] { return TableTrajets()->SiteArrivee == site; },
+        IndexTrajets::ArriveeDepart, [site] { TableTrajets()->SiteArrivee = site; }, [site] { return TableTrajets()->SiteArrivee == site; },
         routine);
   }
   return arret;

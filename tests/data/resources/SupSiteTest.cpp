@@ -306,16 +306,15 @@ TEST_F(SitesTest, UnSiteStockeSeRelitEtSeReecritALIdentique) {
   const std::vector<Byte> s = FixtureBytes(__FILE__, "sit_courant.bin");
   ASSERT_EQ(Integer(s.size()), TailleStockeeSite);
   TFicheSite f{};
-  ASSERT_TRUE(ConvertirSiteLu(s.data(), f, 40, GM_Creation));
+  ASSERT_TRUE(ConvertirSiteLu(s.data(), f, 40));
   EXPECT_EQ(f.Identifiant, 7u);
   EXPECT_EQ(LireChaineCourte(f.Nom, 30), "Annexe Nord");
   EXPECT_EQ(f.Couleur, 0x00336699);
   EXPECT_EQ(f.Adresse, 40);
   EXPECT_EQ(CompteurIdentifiantsSites, 7u);
   std::vector<Byte> ecrit(TailleStockeeSite, 0xEE);
-  ASSERT_TRUE(ConvertirSiteEcrit(f, ecrit.data(), 80, GM_Creation));
+  ConvertirSiteEcrit(f, ecrit.data());
   EXPECT_EQ(ecrit, s);
-  EXPECT_EQ(f.Adresse, 80);
 }
 
 TEST_F(SitesTest, UnTrajetStockeRetrouveSesSitesOuEstRefuse) {
@@ -323,27 +322,27 @@ TEST_F(SitesTest, UnTrajetStockeRetrouveSesSitesOuEstRefuse) {
   ASSERT_EQ(Integer(s.size()), TailleStockeeTrajet);
   TFicheTrajet f{};
   f.SiteDepart = 3;
-  EXPECT_FALSE(ConvertirTrajetLu(s.data(), f, 16, GM_Creation));  // sites 7 and 9 do not exist
+  EXPECT_FALSE(ConvertirTrajetLu(s.data(), f, 16));  // sites 7 and 9 do not exist
   EXPECT_EQ(f.SiteDepart, 3u);
   CompteurIdentifiantsSites = 6;
   const Cardinal sept = Site("Sept");
   CompteurIdentifiantsSites = 8;
   const Cardinal neuf = Site("Neuf");
   ASSERT_EQ(IdentifiantDeSite(neuf), 9u);
-  ASSERT_TRUE(ConvertirTrajetLu(s.data(), f, 16, GM_Creation));
+  ASSERT_TRUE(ConvertirTrajetLu(s.data(), f, 16));
   EXPECT_EQ(f.SiteDepart, sept);
   EXPECT_EQ(f.SiteArrivee, neuf);
   EXPECT_EQ(f.Valeur, -5);
   EXPECT_EQ(f.Identifiant, 12u);
   EXPECT_GE(CompteurIdentifiantsTrajets, 12u);
   std::vector<Byte> ecrit(TailleStockeeTrajet);
-  ASSERT_TRUE(ConvertirTrajetEcrit(f, ecrit.data(), 32, GM_Creation));
+  ConvertirTrajetEcrit(f, ecrit.data());
   EXPECT_EQ(ecrit, s);
   f.SiteArrivee = 55;  // a site that is gone: no site written, refused when read again
-  ASSERT_TRUE(ConvertirTrajetEcrit(f, ecrit.data(), 32, GM_Creation));
+  ConvertirTrajetEcrit(f, ecrit.data());
   EXPECT_EQ(GetLE32(ecrit.data() + 8), 0u);
   TFicheTrajet relu{};
-  EXPECT_FALSE(ConvertirTrajetLu(ecrit.data(), relu, 32, GM_Creation));
+  EXPECT_FALSE(ConvertirTrajetLu(ecrit.data(), relu, 32));
 }
 
 TEST_F(SitesTest, LesSallesStockeesRetrouventLeurSite) {
