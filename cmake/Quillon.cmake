@@ -54,6 +54,9 @@ function(quillon_tests label folder)
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
     # The program folders and the environment are set by the tests' own
-    # main (tests/support/TestMain.cpp).
+    # main (tests/support/TestMain.cpp). Tests run from the build root: the
+    # compiler cache names sources relative to it, so __FILE__ (which tests
+    # use to find the samples beside them) is relative to that folder.
+    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
     PROPERTIES LABELS ${label} TIMEOUT 120)
 endfunction()
