@@ -51,11 +51,7 @@ function(quillon_tests label folder)
   add_executable(${exe} ${srcs})
   target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gmock)
-  # Tests run from the top of the build folder: with the compile cache shared
-  # between clones, source paths (__FILE__, which tests use to find their
-  # samples) are relative to it.
   gtest_discover_tests(${exe}
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     DISCOVERY_MODE PRE_TEST
     # The program folders and the environment are set by the tests' own
     # main (tests/support/TestMain.cpp). Tests run from the build root: the
