@@ -50,7 +50,8 @@ enum TSlotTable : Integer {
   NT_PON = 1, NT_CAL = 2, NT_JRF = 3, NT_MAD = 4, NT_PAY = 5, NT_LIE = 6, NT_ELE = 7,
   NT_FMR = 8, NT_SFM = 9, NT_TYP = 10, NT_MAT = 11, NT_RLM = 12, NT_CUR = 13, NT_MDL = 14,
   NT_STP = 15, NT_SIT = 16, NT_TSI = 17, NT_RES = 18, NT_PRT = 19, NT_RFM = 20, NT_RLR = 21,
-  NT_LPP = 22, NT_RLP = 23, NT_LCL = 24, NT_RGC = 25, NT_MCR = 26, NT_RPC = 29, NT_IRS = 30,
+  NT_LPP = 22, NT_RLP = 23, NT_LCL = 24, NT_RGC = 25, NT_MCR = 26, NT_CRS = 27, NT_RLC = 28, NT_RPC = 29,
+  NT_IRS = 30,
   NT_ICR = 31, NT_RRU = 33, NT_PRC = 34, NT_APP = 35, NT_RRE = 36, NT_LSL = 37, NT_PSI = 38,
   NT_RRM = 39, NT_RAP = 41,
   // Tables declared as a class of their own, given a slot here so that their

@@ -1,0 +1,108 @@
+// The starting point of the course tests: every table of a base created
+// through the opening order (the course rows filled), the default records
+// made, the supervisor connected, and a stand-in for the subjects table
+// (subjects 1 to 9 exist, each at the address of its slot) until the
+// subjects are built. Resources are made directly in the resource table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/courses/InstallationCours.h"
+#include "data/courses/ServicesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+
+namespace coursdetest {
+
+constexpr Integer TailleMatiere = 228;
+constexpr Cardinal NombreMatieres = 9;
+
+// Subjects 1 to 9: subject n is at address n x 228.
+inline void InstallerMatieres() {
+  static Cardinal courante = 0;
+  static std::vector<Cardinal> pile;
+  ServicesMatieres = {};
+  ServicesMatieres.MatiereExiste = [](Cardinal m) { return m >= 1 && m <= NombreMatieres; };
+  ServicesMatieres.MatiereDAdresse = [](Integer a) {
+    return a > 0 && a % TailleMatiere == 0 && Cardinal(a / TailleMatiere) <= NombreMatieres ? Cardinal(a / TailleMatiere)
+                                                                                          : 0u;
+  };
+  ServicesMatieres.AdresseMatiere = [](Cardinal m) { return m >= 1 && m <= NombreMatieres ? Integer(m) * TailleMatiere : 0; };
+  ServicesMatieres.LireMatiere = [](Cardinal m) {
+    if (m < 1 || m > NombreMatieres) return false;
+    courante = m;
+    return true;
+  };
+  ServicesMatieres.MatiereCourante = [] { return courante; };
+  ServicesMatieres.EmpilerMatiereCourante = [] { pile.push_back(courante); };
+  ServicesMatieres.DepilerMatiereCourante = [] {
+    if (pile.empty()) return;
+    courante = pile.back();
+    pile.pop_back();
+  };
+}
+
+class BaseDeCours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
+    InstallerMatieres();
+    InstallerDonneesCours();
+    CreerToutesLesTables();
+    CreerStructuresParDefaut();
+  }
+  void TearDown() override {
+    LibererToutesLesTables();
+    ReinitialiserTablesOuverture();
+    ServicesMatieres = {};
+    ServicesCours = {};
+    TraduireCleHook = nullptr;
+    for (Integer& n : NumerosTables) n = 0;
+  }
+
+  // A resource added directly (no cascade of a real creation).
+  Cardinal Ressource(TGenreRessource genre, const std::string& nom, Integer occurrences = 1, Integer partition = 0) {
+    InitialiserRessource(genre, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    Ressources()->Partition = partition;
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    if (genre == GenreSalle) Ressources()->SlotA = occurrences;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    return XiNumeroCourant(Ressources());
+  }
+  // A simple course of subject 1 over the weeks (fixed sessions).
+  Cardinal Cours(const TypeDomaineHebdomadaire& semaines, Cardinal duree = 2) {
+    EXPECT_TRUE(CreerCours(1, duree, 0, false, semaines, semaines));
+    return CoursCourant();
+  }
+  // A course of a kind (its kind written after the creation).
+  Cardinal CoursDeGenre(TypeGenreCours genre, const TypeDomaineHebdomadaire& semaines) {
+    const Cardinal c = Cours(semaines);
+    TableCours()->Genre = genre;
+    EXPECT_TRUE(ModifierCoursCourant());
+    return c;
+  }
+  static TypeDomaineHebdomadaire Semaines(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
+  static TypeCours Fiche(Cardinal cours) {
+    TypeCours c{};
+    EXPECT_TRUE(XiCopierFiche(TableCours(), cours, &c)) << cours;
+    return c;
+  }
+  static Cardinal NombreLiens() { return XiNombreFiches(TableRelationsCours()); }
+};
+
+}  // namespace coursdetest

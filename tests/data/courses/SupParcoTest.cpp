@@ -1,0 +1,221 @@
+// The walks of courses and resources: which records each walk reaches, in
+// what order and how often (multiple rooms, week filters), the counts, and
+// every current record and the multiple-room flag as they were after the
+// walk, whether it ended, was stopped, or was left by an exception.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/SupRelationsRessources.h"
+
+namespace {
+
+using coursdetest::BaseDeCours;
+
+class SupParco : public BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    c1 = Cours(Semaines(1, 10));
+    c2 = Cours(Semaines(11, 20));
+    prof = Ressource(GenreProfesseur, "Durand");
+    salle = Ressource(GenreSalle, "Amphi", 3);
+    ASSERT_TRUE(AjouterRessourceAuCours(c1, prof, Semaines(1, 10)));
+    ASSERT_TRUE(AjouterRessourceAuCours(c2, prof, Semaines(11, 20)));
+    for (Integer i = 0; i < 3; ++i) ASSERT_TRUE(AjouterRessourceAuCours(c1, salle, Semaines(1 + 3 * i, 3 + 3 * i)));
+  }
+  // The current records of the tables the walks move.
+  struct Etat {
+    Cardinal cours, lien, ressource;
+    bool salleMultiple;
+    bool operator==(const Etat&) const = default;
+  };
+  static Etat Courants() {
+    return {CoursCourant(), XiNumeroCourant(TableRelationsCours()), XiNumeroCourant(Ressources()), SalleMultipleEnCours};
+  }
+  Cardinal c1 = 0, c2 = 0, prof = 0, salle = 0;
+};
+
+TEST_F(SupParco, LesCoursDUneRessource) {
+  std::vector<Cardinal> vus;
+  auto noter = [&vus] {
+    vus.push_back(CoursCourant());
+    return false;
+  };
+  XiLire(Ressources(), prof);
+  EXPECT_FALSE(ParcourirCoursDeRessource(noter, false, true, false, {}));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{c1, c2}));
+  // The multiple room's three links to c1: one visit, or three per link.
+  XiLire(Ressources(), salle);
+  vus.clear();
+  ParcourirCoursDeRessource(noter, false, true, false, {});
+  EXPECT_EQ(vus.size(), 1u);
+  vus.clear();
+  ParcourirCoursDeRessource(noter, true, true, false, {});
+  EXPECT_EQ(vus.size(), 3u);
+  // Weeks: no week and no flag answers at once.
+  vus.clear();
+  EXPECT_FALSE(ParcourirCoursDeRessource(noter, true, false, false, {}));
+  EXPECT_TRUE(vus.empty());
+  ParcourirCoursDeRessource(noter, true, false, false, Semaines(4, 4));
+  EXPECT_EQ(vus.size(), 1u);
+  // A resource without links.
+  XiLire(Ressources(), Ressource(GenreProfesseur, "Sans cours"));
+  vus.clear();
+  EXPECT_FALSE(ParcourirCoursDeRessource(noter, false, true, false, {}));
+  EXPECT_TRUE(vus.empty());
+}
+
+// A link whose weeks meet the set while the course's potential weeks do
+// not: the gathering walk does not call, the walk in place does.
+TEST_F(SupParco, LesSemainesPotentiellesNeComptentQuePourLeParcoursRassemble) {
+  ASSERT_TRUE(CreerCours(1, 2, 2, true, {}, Semaines(30, 35)));
+  const Cardinal mobile = CoursCourant();
+  const Cardinal p = Ressource(GenreProfesseur, "Mobile");
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, p, Semaines(1, 5)));
+  Integer rassemble = 0, enPlace = 0;
+  XiLire(Ressources(), p);
+  ParcourirCoursDeRessource([&] { return CompterUn(&rassemble); }, false, false, false, Semaines(1, 5));
+  ParcourirCoursDeRessourceEnPlace([&] { return CompterUn(&enPlace); }, false, Semaines(1, 5));
+  EXPECT_EQ(rassemble, 0);
+  EXPECT_EQ(enPlace, 1);
+}
+
+TEST_F(SupParco, LesRessourcesDUnCours) {
+  ASSERT_TRUE(LireCours(c1));
+  std::vector<Cardinal> ressources, liens;
+  auto noter = [&] {
+    ressources.push_back(XiNumeroCourant(Ressources()));
+    liens.push_back(XiNumeroCourant(TableRelationsCours()));
+    EXPECT_EQ(SalleMultipleEnCours, XiNumeroCourant(Ressources()) == salle);
+    return false;
+  };
+  ParcourirRessourcesDuCours(noter, false, {}, true);
+  EXPECT_EQ(ressources, (std::vector<Cardinal>{prof, salle}));
+  ressources.clear();
+  ParcourirRessourcesDuCours(noter, true, {}, true);
+  EXPECT_EQ(ressources, (std::vector<Cardinal>{prof, salle, salle, salle}));
+  // By kind: the room three times, always with its last link current.
+  std::vector<Cardinal> liensSalle;
+  for (Integer rang = 1; rang <= 3; ++rang) {
+    ASSERT_TRUE(AllerARelationCoursRessource(c1, salle, rang));
+    liensSalle.push_back(XiNumeroCourant(TableRelationsCours()));
+  }
+  ASSERT_TRUE(LireCours(c1));
+  ressources.clear();
+  liens.clear();
+  ParcourirRessourcesDuCoursDeGenre(GenreSalle, noter, {}, true);
+  EXPECT_EQ(ressources, (std::vector<Cardinal>{salle, salle, salle}));
+  EXPECT_EQ(liens, (std::vector<Cardinal>{liensSalle[2], liensSalle[2], liensSalle[2]}));
+  EXPECT_EQ(NombreLiensDuCours(), 4);
+}
+
+// Every walk gives back the current course, link, resource and the
+// multiple-room flag: when it ends, when the routine stops it at its first
+// call, and when the routine throws.
+TEST_F(SupParco, ChaqueParcoursRestaureLesEnregistrementsCourants) {
+  const Cardinal autre = Ressource(GenreProfesseur, "Courant");
+  struct Parcours {
+    const char* nom;
+    Cardinal ressource, cours;
+    std::function<bool(const TRoutineParcours&)> lancer;
+  };
+  const std::vector<Parcours> parcours = {
+      {"cours de ressource", salle, c2,
+       [](const TRoutineParcours& r) { return ParcourirCoursDeRessource(r, false, true, false, {}); }},
+      {"cours de ressource en place", salle, c2,
+       [](const TRoutineParcours& r) { return ParcourirCoursDeRessourceEnPlace(r, true, {}); }},
+      {"groupe de salles", salle, c2,
+       [](const TRoutineParcours& r) { return ParcourirCoursDuGroupeDeSalles(r, false, Semaines(1, 52), false, true); }},
+      {"ressources du cours", autre, c1,
+       [](const TRoutineParcours& r) { return ParcourirRessourcesDuCours(r, false, {}, true); }},
+      {"ressources du cours par genre", autre, c1,
+       [](const TRoutineParcours& r) { return ParcourirRessourcesDuCoursDeGenre(GenreSalle, r, {}, true); }},
+      {"liens liés à la ressource", autre, c2,
+       [this](const TRoutineParcours& r) { return ParcourirCoursLiesARessource(salle, r, {}, false, true, false); }},
+  };
+  struct Fin {
+    const char* nom;
+    std::function<bool()> routine;
+    bool lance;
+  };
+  const Fin fins[] = {
+      {"jusqu'au bout", [] { return false; }, false},
+      {"arrêté", [] { return true; }, false},
+      {"exception", []() -> bool { throw std::runtime_error("interrompu"); }, true},
+  };
+  for (const Parcours& p : parcours) {
+    for (const Fin& f : fins) {
+      SCOPED_TRACE(std::string(p.nom) + ", " + f.nom);
+      // The walk starts from its own resource or course; then the records
+      // current before it are set.
+      XiLire(Ressources(), p.ressource == autre ? salle : p.ressource);
+      LireCours(p.cours == c2 ? c1 : p.cours);
+      const Cardinal pileCours = UniteCours.ProfondeurPile(), pileLiens = UniteRelationsCours.ProfondeurPile(),
+                     pileRessources = UniteRessources.ProfondeurPile();
+      SalleMultipleEnCours = false;
+      const Etat avant = Courants();
+      bool appele = false;
+      auto routine = [&] {
+        appele = true;
+        LireCours(c2);
+        XiLire(Ressources(), prof);
+        return f.routine();
+      };
+      if (f.lance) {
+        EXPECT_THROW(p.lancer(routine), std::runtime_error);
+      } else {
+        EXPECT_EQ(p.lancer(routine), std::string(f.nom) == "arrêté");
+      }
+      EXPECT_TRUE(appele);
+      EXPECT_TRUE(Courants() == avant);
+      EXPECT_EQ(UniteCours.ProfondeurPile(), pileCours);
+      EXPECT_EQ(UniteRelationsCours.ProfondeurPile(), pileLiens);
+      EXPECT_EQ(UniteRessources.ProfondeurPile(), pileRessources);
+    }
+  }
+}
+
+TEST_F(SupParco, CompterLesRessourcesDUnGenre) {
+  // Each kind has its nameless resource: a kind without any other counts 0.
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreGroupe, 0), 0);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 0), 1);
+  Ressource(GenreProfesseur, "Martin");
+  Ressource(GenreProfesseur, "Bernard");
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 0), 3);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreSalle, 0), 1);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 7), 0);
+  EXPECT_EQ(NombreRessourcesDeGenre(GenreProfesseur, 0, false), 3);
+  EXPECT_EQ(NombreRessourcesDeGenre(GenreSalle, 0, true), 0);
+}
+
+TEST_F(SupParco, LaClasseDUnePartieEtLesSallesEnRelation) {
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal partie = Ressource(GenrePartieTD, "6A-1", 1, 1);
+  ASSERT_TRUE(CreerRelation(classe, partie));
+  std::vector<Cardinal> vus;
+  auto noter = [&vus] {
+    vus.push_back(XiNumeroCourant(Ressources()));
+    return false;
+  };
+  XiLire(Ressources(), partie);
+  EXPECT_FALSE(ParcourirClasseDePartie(noter));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{classe}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), partie);
+  XiLire(Ressources(), classe);
+  vus.clear();
+  EXPECT_FALSE(ParcourirClasseDePartie(noter));  // not a part
+  EXPECT_TRUE(vus.empty());
+  const Cardinal groupe = Ressource(GenreSalle, "Bâtiment B");
+  const Cardinal s1 = Ressource(GenreSalle, "B1");
+  const Cardinal s2 = Ressource(GenreSalle, "B2");
+  ASSERT_TRUE(CreerRelation(groupe, s1));
+  ASSERT_TRUE(CreerRelation(groupe, s2));
+  XiLire(Ressources(), groupe);
+  ParcourirSallesEnRelation(noter);
+  EXPECT_EQ(vus, (std::vector<Cardinal>{s1, s2}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), groupe);
+}
+
+}  // namespace
