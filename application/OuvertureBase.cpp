@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application/SupNetBase.h"
+#include "data/courses/InstallationCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -109,6 +110,7 @@ void InstallerOuvertureBase() {
   // version.
   CreerToutesLesTablesHook = [] { CreerTablesDeLaBase(BaseCourante()); };
   DeclarerToutesLesTablesHook = DeclarerToutesLesTables;
+  InstallerDonneesCours();
   InstallerReferencesVisibilite();
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
 
@@ -140,6 +142,7 @@ void InstallerOuvertureBase() {
 void DesinstallerOuvertureBase() {
   CreerToutesLesTablesHook = nullptr;
   DeclarerToutesLesTablesHook = nullptr;
+  ReinitialiserTablesOuverture();
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   PlacesParJourHook = nullptr;
   ServicesSites.NombrePlacesParJour = nullptr;

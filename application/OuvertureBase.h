@@ -24,7 +24,8 @@ bool LireBaseDepuisFichiers(TNetBase* base);
 std::string TexteErreurComplet(TResultat* erreur);
 
 // Fills CreerToutesLesTablesHook and DeclarerToutesLesTablesHook (SupNetBase.h),
-// the visibility references, the protections' test of the rights
+// the course tables' rows of the opening order (InstallerDonneesCours), the
+// visibility references, the protections' test of the rights
 // (RessourceInaccessibleHook), the sites' grid and parameter services, the
 // grid's places per day and hour labels, and sets the per-user settings'
 // version to the opened base's at each opening. Called once at start-up;

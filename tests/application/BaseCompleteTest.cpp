@@ -11,12 +11,19 @@
 
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
+#include "data/courses/CoursDispositions.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/CreationRessources.h"
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
@@ -73,6 +80,7 @@ class BaseComplete : public ::testing::Test {
     TraduireCleHook = nullptr;
     LectureInterrompue = false;
     InitialiserParametresEtablissement();
+    ServicesMatieres = {};
     for (Integer& n : NumerosTables) n = 0;
   }
   static void Fermer() {
@@ -152,6 +160,99 @@ TEST_F(BaseComplete, UneNouvelleBaseRelueEtReecriteDonneLesMemesFichiers) {
     const std::string commande = "cmp -s '" + (a / nom).string() + "' '" + (b / nom).string() + "'";
     EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
   }
+}
+
+// Until the subjects have their table, subjects 1 to 9 stand in for it,
+// subject n at the address of slot n.
+void MatieresDeTest() {
+  ServicesMatieres = {};
+  ServicesMatieres.MatiereExiste = [](Cardinal m) { return m >= 1 && m <= 9; };
+  ServicesMatieres.LireMatiere = [](Cardinal m) { return m >= 1 && m <= 9; };
+  ServicesMatieres.MatiereDAdresse = [](Integer a) {
+    return a > 0 && a % 228 == 0 && a / 228 <= 9 ? Cardinal(a / 228) : 0u;
+  };
+  ServicesMatieres.AdresseMatiere = [](Cardinal m) { return m >= 1 && m <= 9 ? Integer(m) * 228 : 0; };
+}
+
+Cardinal RessourceDeTest(TGenreRessource genre, const std::string& nom, Integer occurrences = 1) {
+  EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
+  if (genre == GenreSalle) {
+    Ressources()->SlotA = occurrences;
+    EXPECT_TRUE(UniteRessources.Modifier());
+  }
+  return XiNumeroCourant(Ressources());
+}
+
+// A base with courses of every kind, links (a multiple room linked twice to
+// one course) and a family: saved, read back and saved again, the same
+// files byte for byte.
+TEST_F(BaseComplete, UneBaseAvecDesCoursSeRelitEtSeReecritALIdentique) {
+  const fs::path a = fs::path(dir.File("a")), b = fs::path(dir.File("b"));
+  MatieresDeTest();
+  fs::create_directories(a);
+  TNetBase* base = NetBaseNumero(0);
+  ASSERT_EQ(base->SetNomFichier((a / "Lycee.SMP").string()), nullptr);
+  base->ChangerVersion(VersionProduit());
+  CreerTablesDeLaBase(base);
+  CreerStructuresParDefaut();
+  // Courses are made by someone who may (nobody stays connected: the base
+  // is written as the other tests write it).
+  ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+  const auto semaines = [](Integer x, Integer y) { return TypeDomaineHebdomadaire::Intervalle(x, y); };
+  const Cardinal prof = RessourceDeTest(GenreProfesseur, "Durand");
+  const Cardinal salle = RessourceDeTest(GenreSalle, "Amphi", 2);
+  const Cardinal classe = RessourceDeTest(GenreClasse, "6A");
+  ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines(1, 10), semaines(1, 10)));
+  const Cardinal simple = CoursCourant();
+  ASSERT_TRUE(CreerCours(3, 1, 4, true, {}, semaines(5, 20)));
+  const Cardinal mobile = CoursCourant();
+  std::vector<Cardinal> famille;
+  for (TypeGenreCours genre : {GC_Pere, GC_Fils, GC_Fils}) {
+    ASSERT_TRUE(CreerCours(4, 3, 0, false, semaines(1, 30), semaines(1, 30)));
+    TableCours()->Genre = genre;
+    TableCours()->Etat = genre == GC_Pere ? EC_NonPlace : EC_Place;
+    TableCours()->Place = genre == GC_Pere ? PlaceIndefinie() : 23;
+    ASSERT_TRUE(ModifierCoursCourant());
+    famille.push_back(CoursCourant());
+  }
+  ASSERT_TRUE(CreerRelationParenteCours(famille[0], famille[1]));
+  ASSERT_TRUE(CreerRelationParenteCours(famille[0], famille[2]));
+  ASSERT_TRUE(AjouterRessourceAuCours(simple, prof, semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(simple, salle, semaines(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(simple, salle, semaines(5, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, classe, semaines(5, 20)));
+  for (Cardinal c : famille) ASSERT_TRUE(AjouterRessourceAuCours(c, prof, semaines(1, 30)));
+  CodeUtilisateurConnecte.clear();
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const Integer nombreFichiers = base->NombreFichiers();
+
+  bool lu = false;
+  base = Relire(a, lu);
+  ASSERT_TRUE(lu) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(XiNombreFiches(TableCours()), 5u);
+  EXPECT_EQ(XiNombreFiches(TableRelationsCours()), 7u);
+  EXPECT_EQ(XiNombreFiches(TableRelationsParenteCours()), 2u);
+  ASSERT_TRUE(LireCours(famille[0]));
+  EXPECT_EQ(NombreCoursFils(), 2);
+
+  fs::create_directories(b);
+  ASSERT_EQ(base->SetNomFichier((b / "Lycee.SMP").string()), nullptr);
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  const auto premiers = Fichiers(a), seconds = Fichiers(b);
+  ASSERT_EQ(Integer(premiers.size()), nombreFichiers);
+  ASSERT_EQ(seconds.size(), premiers.size());
+  for (const auto& [nom, etat] : premiers) {
+    ASSERT_TRUE(seconds.count(nom)) << nom;
+    const std::vector<Byte>& x = etat.Octets;
+    const std::vector<Byte>& y = seconds.at(nom).Octets;
+    std::size_t premier = 0;
+    while (premier < x.size() && premier < y.size() && x[premier] == y[premier]) ++premier;
+    EXPECT_TRUE(x == y) << nom << " : " << x.size() << " et " << y.size() << " octets, premier écart à " << premier << " " << (premier + 8 <= x.size() ? testsupport::Hex(std::vector<Byte>(x.begin() + premier - 8, x.begin() + premier + 8)) + " / " + testsupport::Hex(std::vector<Byte>(y.begin() + premier - 8, y.begin() + premier + 8)) : "");
+  }
+  EXPECT_EQ(premiers.at("Lycee.CRS").Octets.size(), 6u * TailleStockeeCours);
+  EXPECT_EQ(premiers.at("Lycee.RLC").Octets.size(), 8u * TailleStockeeRelationCours);
+  EXPECT_EQ(premiers.at("Lycee.RPC").Octets.size(), 3u * TailleStockeeRelationParenteCours);
 }
 
 // Each damage refuses the base with a message naming what is wrong; no file
