@@ -7,6 +7,7 @@
 // false, ERROR) for a null or stale handle.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/qt/Colors.h"
@@ -106,7 +107,11 @@ bool EqualRgn(HRGN a, HRGN b);
 // Region type, and its bounding box in `box`.
 Integer GetRgnBox(HRGN rgn, TRect& box);
 // Milliseconds since the process started, wrapping at 2^32 like the original.
+// Every delay the interface measures itself (type-ahead, hold times) reads
+// this one clock; tests put a clock they advance in its place.
 Cardinal GetTickCount();
+// Replaces the clock GetTickCount reads (an empty function: the process clock).
+void SetTickCountSource(std::function<Cardinal()> source);
 bool InflateRect(TRect& r, Integer dx, Integer dy);
 // Intersection in dest; false (and dest emptied) when they do not meet.
 bool IntersectRect(TRect& dest, const TRect& a, const TRect& b);

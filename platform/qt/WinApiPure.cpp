@@ -247,7 +247,17 @@ Integer MulDiv(Integer a, Integer b, Integer c) {
   return static_cast<Integer>(q);
 }
 
+namespace {
+std::function<Cardinal()>& TickCountSource() {
+  static auto* source = new std::function<Cardinal()>;  // never destroyed: read until the end
+  return *source;
+}
+}  // namespace
+
+void SetTickCountSource(std::function<Cardinal()> source) { TickCountSource() = std::move(source); }
+
 Cardinal GetTickCount() {
+  if (const auto& source = TickCountSource()) return source();
   static const auto start = std::chrono::steady_clock::now();
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   return static_cast<Cardinal>(static_cast<UInt64>(ms.count()));

@@ -110,4 +110,12 @@ TEST(WinApi, PolygonRegionFillModes) {
 TEST(WinApi, TickCountMoves) {
   Cardinal t0 = GetTickCount();
   EXPECT_GE(GetTickCount(), t0);
+  // A test's own clock, then the process clock again.
+  Cardinal now = 0xFFFFFFF0u;
+  SetTickCountSource([&now] { return now; });
+  EXPECT_EQ(GetTickCount(), 0xFFFFFFF0u);
+  now += 0x20;  // wraps like the original's
+  EXPECT_EQ(GetTickCount(), 0x10u);
+  SetTickCountSource(nullptr);
+  EXPECT_GE(GetTickCount(), t0);
 }
