@@ -135,6 +135,7 @@ class QtEditHandle : public QtHandle<TWSEditHandle> {
     QSignalBlocker block(edit_);
     edit_->setInputMask(AnsiToQ(m));
   }
+  void SetTextMargins(Integer left, Integer right) override { edit_->setTextMargins(left, 0, right, 0); }
   void SetSelection(Integer start, Integer length) override {
     QSignalBlocker block(edit_);
     if (length > 0)

@@ -174,6 +174,10 @@ class TCustomEdit : public TWinControl {
   void SetCharCase(TEditCharCase c);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment a);
+  // Blank pixels between the border and the text (the original's EM_SETMARGINS).
+  Integer LeftTextMargin() const { return leftMargin_; }
+  Integer RightTextMargin() const { return rightMargin_; }
+  void SetTextMargins(Integer left, Integer right);
   bool AutoSelect = true;
   bool HideSelection = true;
   bool Modified = false;
@@ -218,6 +222,7 @@ class TCustomEdit : public TWinControl {
   TEditCharCase charCase_ = ecNormal;
   TAlignment alignment_ = taLeftJustify;
   Integer selStart_ = 0, selLength_ = 0;
+  Integer leftMargin_ = 0, rightMargin_ = 0;
   Integer changeLock_ = 0;
 };
 

@@ -72,9 +72,16 @@ void TCustomEdit::SetAlignment(TAlignment a) {
   if (auto* h = dynamic_cast<TWSEditHandle*>(ws_)) h->SetAlignment(a);
 }
 
+void TCustomEdit::SetTextMargins(Integer left, Integer right) {
+  leftMargin_ = std::max(0, left);
+  rightMargin_ = std::max(0, right);
+  if (auto* h = dynamic_cast<TWSEditHandle*>(ws_)) h->SetTextMargins(leftMargin_, rightMargin_);
+}
+
 void TCustomEdit::InitializeWS() {
   TWinControl::InitializeWS();
   if (auto* h = dynamic_cast<TWSEditHandle*>(ws_)) {
+    h->SetTextMargins(leftMargin_, rightMargin_);
     h->SetMaxLength(maxLength_);
     h->SetReadOnly(readOnly_);
     h->SetPasswordChar(passwordChar_);

@@ -142,6 +142,8 @@ class TWSEditHandle : public TWSHandle {
   virtual bool CanUndo() const { return false; }
   // An input mask in the toolkit's syntax ("" for none).
   virtual void SetInputMask(const std::string& mask) {}
+  // Blank pixels between the edit's border and its text, left and right.
+  virtual void SetTextMargins(Integer left, Integer right) {}
   // Memos.
   virtual void SetWordWrap(bool v) {}
   virtual void SetScrollBars(Integer v) {}

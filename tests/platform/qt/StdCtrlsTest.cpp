@@ -175,6 +175,23 @@ TEST(StdCtrls, EditsReportTypingAndCodeAlike) {
   f->Free();
 }
 
+TEST(StdCtrls, EditTextMarginsAreKeptAndReplayed) {
+  TForm* f = ShownForm();
+  auto* e = new TEdit(f);
+  e->SetTextMargins(2, -1);  // no negative margin
+  EXPECT_EQ(e->LeftTextMargin(), 2);
+  EXPECT_EQ(e->RightTextMargin(), 0);
+  e->SetParent(f);
+  f->Show();
+  QMargins m = static_cast<QLineEdit*>(WidgetOf(e))->textMargins();
+  EXPECT_EQ(m.left(), 2);
+  e->SetTextMargins(3, 4);
+  m = static_cast<QLineEdit*>(WidgetOf(e))->textMargins();
+  EXPECT_EQ(m.left(), 3);
+  EXPECT_EQ(m.right(), 4);
+  f->Free();
+}
+
 TEST(StdCtrls, KeyPressCanReplaceTheTypedCharacter) {
   TForm* f = ShownForm();
   auto* e = new TEdit(f);
