@@ -37,6 +37,14 @@ enum TListOption {
   goRowMoving, goColMoving, goEditing, goTabs, goThumbTracking
 };
 using TListOptions = TSet<TListOption, 16>;
+// How a cell is drawn: selected, fixed.
+enum TListOWKDrawStateItem { gdSelected, gdFixed };
+using TListOWKDrawState = TSet<TListOWKDrawStateItem, 8>;
+// The key that ended an in-place entry.
+enum TypeToucheDeValidation {
+  tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut, tvFin,
+  tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite
+};
 
 // The list's errors ("Indice de grille hors limites"...).
 Q_EXCEPTION(EInvalidListOperation, Exception)

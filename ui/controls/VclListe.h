@@ -24,23 +24,12 @@
 #include "platform/qt/ImgList.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/ModeleListe.h"
+#include "ui/controls/SelectionListe.h"
 
 enum TOWKOption { AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification, SansSelection, AvecToggle,
                   AvecDeplacement };
 using TOWKOptions = TSet<TOWKOption, 8>;
 enum TCreateBitmap { cbNone, cbIndicators, cbPlus, cbCustom };
-enum TListOWKDrawStateItem { gdSelected, gdFixed };
-using TListOWKDrawState = TSet<TListOWKDrawStateItem, 8>;
-// The key that ended an in-place entry.
-enum TypeToucheDeValidation {
-  tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut, tvFin,
-  tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite
-};
-// What the user is doing with the list.
-enum : Integer {
-  ModeListeNormal = 0, ModeListeCreation = 2, ModeListeSuppression = 4, ModeListeModification = 8,
-  ModeListeDeplacement = 64
-};
 
 // Requests answer whether the gesture may go on (true when nobody answers).
 using TRequeteEvent = std::function<bool(TObject* sender, TListCoord cellule)>;
