@@ -26,7 +26,9 @@ TComponent* FicheDeLaListe(const TControl* c) {
 }
 
 TOWKCustomList::TOWKCustomList(TComponent* owner) : TCustomControl(owner) {
-  SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks, csClickEvents});
+  // No click of the control's own on release: the list clicks when a press
+  // or a key moved its current cell, and handles its double clicks itself.
+  SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks});
   SetTabStop(true);
   SetColor(clWindow);
   SetParentColor(false);
@@ -50,8 +52,7 @@ TOWKCustomList::~TOWKCustomList() {
 
 void TOWKCustomList::Initialiser() {
   modele_.Initialiser();
-  TypeAhead.clear();
-  InstantTypeAhead = GetTickCount();
+  TypeAhead.Vider(GetTickCount());
 }
 
 // --- counts and sizes -------------------------------------------------------------
@@ -374,10 +375,22 @@ void TOWKCustomList::RetirerFantome() {
     DetruireFantome();
     FantomeAffiche = FantomeTitreAffiche = false;
   }
-  if (hintsSauves_) {
-    Application->ShowHint = hintsAvant_;
-    hintsSauves_ = false;
-  }
+  RendreBulles();
+}
+
+void TOWKCustomList::SuspendreBulles() {
+  if (hintsSauves_) return;
+  hintsAvant_ = ShowHint();
+  SetShowHint(false);
+  SetHint("");
+  Application->CancelHint();
+  hintsSauves_ = true;
+}
+
+void TOWKCustomList::RendreBulles() {
+  if (!hintsSauves_) return;
+  hintsSauves_ = false;
+  SetShowHint(hintsAvant_);
 }
 
 void TOWKCustomList::Redessiner() {

@@ -3,9 +3,13 @@
 // while painting it asks its owner to save its data position, go to the
 // first row drawn and advance row by row, then restore; it keeps only the
 // geometry (counts, sizes, scrolling: TModeleListe) and the selection, a
-// sorted set of data-row numbers. Selection gestures, keyboard, mouse and
-// in-place editing are built over this by the interaction layer; this
-// class holds their state and events. Qt-free.
+// sorted set of data-row numbers. The list asks its owner before a gesture
+// (requests answering a Boolean) and tells it afterwards (notifications):
+// the owner changes its data, never the list. Selection, keyboard,
+// type-ahead, mouse, the drag ghost, title hints, the context menu and the
+// editing loops over the named columns are in VclListeSelection.cpp,
+// VclListeSouris.cpp and VclListeEdition.cpp; their decisions that need no
+// display in SelectionListe.h. Qt-free.
 //
 //   auto* l = new TOWKDrawList(form);
 //   l->SetParent(form);
@@ -21,8 +25,10 @@
 
 #include "containers/TableIndices.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/ImgList.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/ColonnesListe.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/controls/SelectionListe.h"
 
@@ -55,6 +61,22 @@ using TSelectCellEvent = std::function<void(TObject* sender, Integer col, Intege
 using TTopLeftEvent =
     std::function<void(TObject* sender, const TListCoord& oldTopLeft, const TListCoord& newTopLeft)>;
 using TDecalageEvent = std::function<void(TObject* sender, Integer decalage)>;
+
+// Armed by a press that may start a drag: it keeps the press's screen
+// point and cell, and its tick starts the drag.
+class TListTimer : public TTimer {
+  Q_CLASS(TListTimer, TTimer)
+ public:
+  explicit TListTimer(TComponent* owner = nullptr) : TTimer(owner) {}
+  TPoint PointEcran;
+  TListCoord Cellule;
+};
+
+// True while a column editing routine of some list runs.
+extern bool EditionListeEnCours;
+// The shift state of the last key or mouse event of any list (read
+// elsewhere to know whether Ctrl was held).
+extern TShiftState DernierEtatTouchesListe;
 
 class TOWKCustomList : public TCustomControl {
   Q_CLASS(TOWKCustomList, TCustomControl)
@@ -184,6 +206,64 @@ class TOWKCustomList : public TCustomControl {
   // --- selection (sorted data-row numbers) ---
   TypeTableIndices& Selection() { return selection_; }
   const TypeTableIndices& Selection() const { return selection_; }
+  // These four neither repaint nor notify. True when the set changed.
+  bool SelectionnerLigne(Integer ligne);
+  bool DeselectionnerLigne(Integer ligne);
+  bool LigneEstSelectionnee(Integer ligne) const;
+  void ViderSelection() { TableIndVider(selection_); }
+  Integer NombreLignesSelectionnees() const { return Integer(selection_.NombreElements); }
+  // The i-th selected data row in ascending order (from 1), 0 when none.
+  Integer LigneSelectionnee(Integer i) const;
+  // When the cell is on a data row and the selection request allows it,
+  // that row alone becomes the selection (repainted, then notified).
+  void SelectionnerLigneUnique(TListCoord cellule);
+  void ViderSelectionEtNotifier();
+  // Scrolls the first selected row into view unless a selected row shows.
+  void AfficherSelection();
+  // RowCount becomes the number of data rows plus the fixed rows; a first
+  // row (data row, not 0) goes to the top; mode 2 then shows the selection.
+  void ActualiserNombreLignes(Integer nombre, Integer mode, Integer premiere);
+  // SurSelection, then SurAfficherInfos.
+  void NotifierSelection();
+
+  // --- requests (true when allowed) and notifications ---
+  virtual bool RequeteCreation(TListCoord cellule);
+  virtual bool RequeteModification(TListCoord cellule);
+  virtual bool RequeteSuppression(TListCoord cellule);
+  virtual bool RequeteDeplacement(TListCoord cellule);
+  // Ends an editing of this list under way (validated) and refuses.
+  virtual bool RequeteSelection(TListCoord cellule);
+  // SurCreation's answer (false when unassigned).
+  virtual bool NotifierCreation();
+  virtual void NotifierModification();
+  virtual void NotifierSuppression();
+  virtual void NotifierDeplacement(TMouseButton button, TShiftState shift, Integer x, Integer y);
+
+  // --- editing over the named columns ---
+  // The step to the next cell in the list's mode.
+  TListCoord DecalageSuivantParDefaut(TypeToucheDeValidation touche) const {
+    return ::DecalageSuivantParDefaut(ModeInteraction, touche);
+  }
+  // The creation line's editing loop, column by column in the editing
+  // order, item after item while the routines say to continue.
+  void EditionCreation(TListCoord cellule);
+  // The editing of a data row from the clicked cell, moved by the keys that
+  // end each entry.
+  void EditionModification(TListCoord cellule);
+  // The cell an editing routine works on ((-1, -1) when none).
+  TListCoord CelluleEnEdition() const { return celluleEdition_; }
+  // The named columns (the named-column list fills them).
+  TColonnesListe& Colonnes() { return colonnes_; }
+  const TColonnesListe& Colonnes() const { return colonnes_; }
+  // Whether the column shown at a display position has a title that is not blank.
+  bool ColonneAvecTitre(Integer position) const;
+  std::string ColonnePourTitre(Integer position) const;
+  // The cursor over a header with a hint (the program's right-click cursor).
+  TCursor HintCursor = 2;
+  // The drag timer a press armed (nullptr when none).
+  TListTimer* MinuterieGlisser() const { return static_cast<TListTimer*>(minuterie_.Get()); }
+  // Ends a drag or a column sizing or move under way as a release would.
+  void AnnulerGeste();
   // The data row of a grid row (grid row - FixedRows + 1), and back.
   Integer LigneDonnee(Integer row) const { return row - FixedRows() + 1; }
   Integer LigneGrille(Integer ligneDonnee) const { return ligneDonnee + FixedRows() - 1; }
@@ -217,8 +297,7 @@ class TOWKCustomList : public TCustomControl {
   bool EffacerCelluleEditee = true;
   bool ChercherColonneEditable = false;
   bool SuppressionAuClavier = false;
-  std::string TypeAhead;
-  Cardinal InstantTypeAhead = 0;
+  TRechercheFrappe TypeAhead;
   // The form or frame this list belongs to (found once at creation).
   TComponent* FicheProprietaire() const { return fiche_; }
 
@@ -243,6 +322,8 @@ class TOWKCustomList : public TCustomControl {
   TTopLeftEvent OnPreTopLeftChanged;
   TNotifyEvent OnTopLeftChanged;
   TMovedEvent OnColumnMoved, OnRowMoved;
+  // The list's own double click, after the press it makes (the editing
+  // loops call the control's OnDblClick instead).
   TNotifyEvent SurDoubleClic;
 
  protected:
@@ -262,6 +343,17 @@ class TOWKCustomList : public TCustomControl {
   virtual void RowHeightsChanged();
   // Hides a ghost the list shows and gives the hints back.
   void RetirerFantome();
+  // The list's ShowHint saved and switched off, and back (they alternate).
+  void SuspendreBulles();
+  void RendreBulles();
+
+  void KeyDown(Word& key, TShiftState shift) override;
+  void KeyPress(char& key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void MouseMove(TShiftState shift, Integer x, Integer y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void WMContextMenu(TMessage& m) override;
+  void CMMouseLeave(TMessage& m) override;
 
   void Paint() override;
   void Dispatch(TMessage& m) override;
@@ -287,6 +379,22 @@ class TOWKCustomList : public TCustomControl {
   TColor CouleurLignesDonnees() const;
   void RedessinerRectangleSelection();
   void ApresChangement(bool barres = true);
+  // Gestures (VclListeSouris.cpp).
+  void PrendreFocus();
+  void PresserGauche(TShiftState shift, Integer x, Integer y);
+  void ArmerMinuterie(Cardinal intervalle, TPoint client, TListCoord cellule);
+  void LibererMinuterie();
+  void DemarrerGlisser();
+  void PlacerFantomeGlisse(TPoint client, TListCoord cellule);
+  void CouleursFantome(bool dedans);
+  bool CelluleTitre(TListCoord c) const;
+  std::string TexteTitre(TListCoord c);
+  void AfficherFantomeTitre(TPoint client, TListCoord cellule);
+  void SelectionnerLigneClavier(Integer row, TShiftState shift);
+  void PeindreLigneGeste();
+  // Editing (VclListeEdition.cpp).
+  void AppelerEdition(const TypeColonne& c, TListCoord cellule, bool& continuer, TypeToucheDeValidation& touche);
+  bool ColonneEditable(Integer col) const;
 
   TModeleListe modele_;
   TColor fixedColor_ = clBtnFace;
@@ -305,6 +413,18 @@ class TOWKCustomList : public TCustomControl {
   TComponent* fiche_ = nullptr;
   bool hintsSauves_ = false, hintsAvant_ = true;
   bool majBarres_ = false;
+  TColonnesListe colonnes_;
+  TListCoord celluleEdition_{-1, -1};
+  // A press that may start a drag, and a column sized or a row or column moved.
+  TComponentRef minuterie_;
+  TPoint pointPression_;
+  TListCoord cellulePression_{-1, -1};
+  enum { gsAucun, gsTaille, gsDeplacementColonne, gsDeplacementLigne } geste_ = gsAucun;
+  Integer indexGeste_ = 0, positionGeste_ = -1, cibleGeste_ = -1;
+  // The title ghost's cell, and the cursor the list had before a header with a hint.
+  TListCoord celluleTitre_{-1, -1};
+  bool curseurTitre_ = false;
+  TCursor curseurAvantTitre_ = crDefault;
 };
 
 // Publishes the list: OnDrawCell draws the cells, OnSelectCell may refuse one.

@@ -148,7 +148,9 @@ void TPeintreListe::Cellule(const TZone& z, Integer col, Integer row, const TRec
   if (donnee && !l_.OWKOptions().Contains(SansSelection) && TableIndContient(l_.Selection(), Cardinal(l_.LigneDonnee(row))))
     etat.Include(gdSelected);
   const bool defaut = l_.DefaulTOWKDrawing();
-  if (defaut) {
+  // The cell an editing routine works on is cleared to white under its field.
+  const bool blanche = l_.EffacerCelluleEditee && l_.CelluleEnEdition() == TListCoord(col, row);
+  if (defaut || blanche) {
     c_.Font()->Assign(*l_.Font());
     TColor texte = z.Fixe && !creation ? l_.CouleurTexteFixe() : l_.Font()->Color();
     TColor fond = z.Fixe ? l_.FixedColor() : l_.CouleurFond();
@@ -160,7 +162,7 @@ void TPeintreListe::Cellule(const TZone& z, Integer col, Integer row, const TRec
       texte = l_.CouleurTexteCreation();
     }
     c_.Font()->SetColor(texte);
-    c_.Brush()->SetColor(fond);
+    c_.Brush()->SetColor(blanche ? clWhite : fond);
     c_.Brush()->SetStyle(bsSolid);
     c_.FillRect(r);
   }
@@ -202,4 +204,5 @@ void TPeintreListe::LibelleCreation() {
 
 void TOWKCustomList::Paint() {
   TPeintreListe(*this).Peindre();
+  PeindreLigneGeste();
 }

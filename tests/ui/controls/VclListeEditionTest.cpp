@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "VclListeGestesSupport.h"
+#include "ui/controls/Saisies.h"
+
+using gestes::Banc;
+
+namespace {
+
+// Columns whose editing routine runs a real text entry over the cell; what
+// the user does in each entry is queued in order, and the entry's own loop
+// runs it. An entry that gives no text ends the editing.
+struct Editeur {
+  Banc& B;
+  std::deque<std::function<void(TChampsSaisieSimple*)>> Gestes;
+  std::vector<std::string> Editees;  // "column name:text"
+
+  explicit Editeur(Banc& b) : B(b) {
+    B.Liste->SetFixedCols(0);
+    for (const char* nom : {"A", "B", "C"}) {
+      std::string n = nom;
+      B.Liste->AjouterColonne(n, 80, nullptr, nullptr, nullptr,
+                              [this, n](TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                                        TypeToucheDeValidation& touche) {
+                                EXPECT_TRUE(EditionListeEnCours);
+                                EXPECT_EQ(l->CelluleEnEdition(), TListCoord(col, row));
+                                if (!Gestes.empty()) {
+                                  auto g = Gestes.front();
+                                  Gestes.pop_front();
+                                  Application->QueueCall([g] { g(ChampsSaisieSimple()); });
+                                }
+                                std::string texte;
+                                continuer = EditerCelluleListe(l, edtText, col, row, 30, true, false,
+                                                               ValiderSurTabulationOuRetour, touche, texte);
+                                Editees.push_back(n + ":" + texte);
+                              });
+    }
+  }
+  // Types a text then a key into the entry.
+  void Puis(const std::string& texte, Word vk) {
+    Gestes.push_back([texte, vk](TChampsSaisieSimple* c) {
+      ASSERT_NE(c, nullptr);
+      c->SetText(texte);
+      c->Perform(WM_KEYDOWN, KeyWParam(vk, {}));
+    });
+  }
+};
+
+}  // namespace
+
+TEST(VclListeEdition, CreationWalksTheEditingOrder) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecCreation});
+  b.Liste->SetRowCount(1 + 20);
+  Editeur e(b);
+  int terminees = 0, autres = 0;
+  b.Liste->SurTerminerEdition = [&](TObject*) { ++terminees; };
+  b.Liste->SurTerminerCreation = [&](TObject*) {
+    ++autres;
+    return false;  // one item only
+  };
+  // Enter goes to the next rank; Tab edits the same column again.
+  e.Puis("x", VK_RETURN);
+  e.Puis("y", VK_TAB);
+  e.Puis("y2", VK_RETURN);
+  e.Puis("z", VK_RETURN);
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees, (std::vector<std::string>{"A:x", "B:y", "B:y2", "C:z"}));
+  EXPECT_EQ(autres, 1);
+  EXPECT_EQ(terminees, 1);
+  EXPECT_EQ(b.Liste->ModeInteraction, ModeListeNormal);
+  EXPECT_FALSE(b.Liste->Options().Contains(goEditing));
+  EXPECT_TRUE(b.Liste->Options().Contains(goRangeSelect));
+  EXPECT_FALSE(EditionListeEnCours);
+  EXPECT_EQ(b.Liste->CelluleEnEdition(), TListCoord(-1, -1));
+}
+
+TEST(VclListeEdition, CreationFollowsTheOwnersStepsAndStopsOnEscape) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecCreation});
+  Editeur e(b);
+  b.Liste->SetOrdreEditionColonne(3, 1);  // C first, then B, C
+  std::vector<TypeToucheDeValidation> touches;
+  b.Liste->SurContinuerEdition = [&](TObject*, TListCoord, TypeToucheDeValidation t, TListCoord& pas) {
+    touches.push_back(t);
+    pas = {1, 0};  // the next rank whatever the key
+  };
+  e.Puis("c", VK_TAB);
+  e.Puis("b", VK_TAB);
+  e.Puis("", VK_ESCAPE);  // cancelled: the editing stops
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees, (std::vector<std::string>{"C:c", "B:b", "C:"}));
+  EXPECT_EQ(touches, (std::vector<TypeToucheDeValidation>{tvTabulationAvant, tvTabulationAvant}));
+  // A refused creation edits nothing.
+  b.Liste->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees.size(), 3u);
+}
+
+TEST(VclListeEdition, ModificationMovesByTheKeys) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecModification});
+  Editeur e(b);
+  b.Liste->SetColonneEditable("B", false);
+  int dbl = 0, modifs = 0;
+  b.Liste->OnDblClick = [&](TObject*) { ++dbl; };
+  b.Liste->SurModification = [&](TObject*) { ++modifs; };
+  // Right of A, B is skipped; Down goes to the next row; Escape ends.
+  e.Puis("a", VK_TAB);
+  e.Puis("c", VK_RETURN);
+  e.Puis("", VK_ESCAPE);
+  b.DoubleCliquer(b.Centre(0, 3));
+  EXPECT_EQ(e.Editees, (std::vector<std::string>{"A:a", "C:c", "C:"}));
+  EXPECT_EQ(b.Selection(), std::vector<Integer>{4});
+  EXPECT_EQ(modifs, 1);
+  EXPECT_EQ(dbl, 1);
+  EXPECT_EQ(b.Liste->ModeInteraction, ModeListeNormal);
+}
