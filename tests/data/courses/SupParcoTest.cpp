@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 
 namespace {
@@ -216,6 +217,91 @@ TEST_F(SupParco, LaClasseDUnePartieEtLesSallesEnRelation) {
   ParcourirSallesEnRelation(noter);
   EXPECT_EQ(vus, (std::vector<Cardinal>{s1, s2}));
   EXPECT_EQ(XiNumeroCourant(Ressources()), groupe);
+}
+
+// A class with an option partition (no name) and two TD partitions: the
+// option walk meets one, the TD walk two; the class stays current.
+TEST_F(SupParco, LesPartitionsDUneClasseSelonLeGenreDesParties) {
+  static Cardinal partitionCourante = 0;
+  ServicesMatieres.PartitionsDeClasse = [](Cardinal, std::vector<Cardinal>& partitions) { partitions = {10, 11, 12}; };
+  ServicesMatieres.NumeroPartition = [](Cardinal partition) { return Integer(partition); };
+  ServicesMatieres.LirePartition = [](Cardinal partition) {
+    partitionCourante = partition;
+    return true;
+  };
+  ServicesNomsRessources.NomPartition = [](Integer numero) { return numero == 10 ? std::string() : "TD"; };
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  std::vector<Cardinal> vues;
+  auto noter = [&vues] {
+    vues.push_back(partitionCourante);
+    return false;
+  };
+  XiLire(Ressources(), classe);
+  EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieOption, noter));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{10}));
+  vues.clear();
+  EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieTD, noter));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{11, 12}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), classe);
+  vues.clear();
+  EXPECT_TRUE(ParcourirPartitionsDeClasse(GenrePartieTD, [&] { return noter(), true; }));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{11}));
+  XiLire(Ressources(), prof);  // not a class
+  EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieTD, noter));
+  ServicesNomsRessources = {};
+}
+
+// The relations of a kind by mode (every one, the listed ones, the listed
+// and extracted ones) and their counts: each room carries itself (listed
+// and extracted), a room group carries a room (not listed). Counted from
+// what the base holds before, whatever its default records are.
+TEST_F(SupParco, LesRelationsDUnGenreSelonLeMode) {
+  auto appels = [](Integer mode, Byte genre, bool tousGenres) {
+    Integer n = 0;
+    ParcourirRelationsRessourcesDeGenre(mode, genre, tousGenres, [&n] { return CompterUn(&n); });
+    return n;
+  };
+  struct Avant {
+    Integer mode0, mode1, mode2, compte1, compte2, groupes;
+  };
+  const Avant avant{appels(0, GenreSalle, false), appels(1, GenreSalle, false), appels(2, GenreSalle, false),
+                    CompterRessourcesDeGenre(GenreSalle, 1), CompterRessourcesDeGenre(GenreSalle, 2),
+                    appels(0, GenreGroupe, true)};
+  const Cardinal batiment = Ressource(GenreSalle, "Bâtiment B");
+  const Cardinal s1 = Ressource(GenreSalle, "B1");
+  const Cardinal s2 = Ressource(GenreSalle, "B2");
+  const Cardinal groupe = Ressource(GenreGroupe, "G1");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(CreerRelation(s1, s1));
+  ASSERT_TRUE(CreerRelation(s2, s2));
+  ASSERT_TRUE(CreerRelation(batiment, s1));
+  ASSERT_TRUE(CreerRelation(groupe, classe));
+  EXPECT_EQ(appels(0, GenreSalle, false) - avant.mode0, 3);
+  EXPECT_EQ(appels(1, GenreSalle, false) - avant.mode1, 2);
+  EXPECT_EQ(appels(2, GenreSalle, false) - avant.mode2, 2);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreSalle, 1) - avant.compte1, 2);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreSalle, 2) - avant.compte2, 2);
+  // A group's relation to a class comes only with every second kind.
+  EXPECT_EQ(appels(0, GenreGroupe, true) - avant.groupes, 1);
+  EXPECT_EQ(appels(0, GenreGroupe, false), avant.groupes);
+  EXPECT_EQ(appels(3, GenreSalle, true), 0);
+  // B2 leaves the extraction: mode 2 and its count lose it.
+  ASSERT_TRUE(UniteRelationsRessources.Chercher(1, [s2] {
+    RelationsRessources()->Genre1 = GenreSalle;
+    RelationsRessources()->Ressource1 = s2;
+    RelationsRessources()->Genre2 = GenreSalle;
+    RelationsRessources()->Ressource2 = s2;
+  }));
+  RelationsRessources()->Extraction = 0;
+  ASSERT_TRUE(XiModifier(RelationsRessources()));
+  EXPECT_EQ(appels(2, GenreSalle, false) - avant.mode2, 1);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreSalle, 2) - avant.compte2, 1);
+  // Stopped at once: the relation current before is current again.
+  const Cardinal relation = XiNumeroCourant(RelationsRessources());
+  Integer n = 0;
+  EXPECT_TRUE(ParcourirRelationsRessourcesDeGenre(0, GenreSalle, false, [&n] { return CompterUn(&n), true; }));
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(XiNumeroCourant(RelationsRessources()), relation);
 }
 
 }  // namespace
