@@ -12,32 +12,6 @@ TUniteTable<TFichePays> UnitePays("SupPays", NT_PAY);
 TUniteTable<TFicheLieu> UniteLieux("SupLieux", NT_LIE);
 TUniteTable<TFicheModalite> UniteModalites("SupModalites", NT_MAD);
 
-namespace {
-
-#define CLE_TEXTE(Type, champ) CleDecalage{offsetof(Type, champ), Integer(sizeof(Type::champ)), ComparerChaineCourte}
-const CleDecalage CleAdresse{0, 4, ComparerEntier};
-
-// The conversions' common frame: a deletion does nothing; otherwise the
-// record is converted and its address set from the number.
-template <class TFiche, class L>
-TProceduresNetXi Procedures(L lire, void (*ecrire)(const TFiche&, Byte*)) {
-  TProceduresNetXi p;
-  p.NetXiToXi = [lire](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    return lire(static_cast<const Byte*>(s), *static_cast<TFiche*>(c), n);
-  };
-  p.XiToNetXi = [ecrire](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFiche*>(s);
-    f->Adresse = n;
-    ecrire(*f, static_cast<Byte*>(c));
-    return true;
-  };
-  return p;
-}
-
-}  // namespace
-
 // --- stored layouts ---------------------------------------------------------------------------
 
 bool LirePaysStocke(const Byte* s, TFichePays& f, Integer numero) {
@@ -87,11 +61,12 @@ void EcrireModaliteStockee(const TFicheModalite& f, Byte* s) {
 // --- countries ------------------------------------------------------------------------------
 
 void CreerTablePays() {
-  UnitePays.CreerTable(4);
-  DeclarerIndex(UnitePays, 1, false, {CleAdresse});
-  DeclarerIndex(UnitePays, 2, false, {CLE_TEXTE(TFichePays, Code)});
-  DeclarerIndex(UnitePays, 3, true, {CLE_TEXTE(TFichePays, Nom)});
-  DeclarerIndex(UnitePays, 4, true, {CLE_TEXTE(TFichePays, Nationalite)});
+  UnitePays.CreerTable({
+      {IndexPays::Adresse, IndexAvecDoublons, {Cle(&TFichePays::Adresse)}},
+      {IndexPays::Code, IndexAvecDoublons, {Cle(&TFichePays::Code)}},
+      {IndexPays::Nom, IndexUnique, {Cle(&TFichePays::Nom)}},
+      {IndexPays::Nationalite, IndexUnique, {Cle(&TFichePays::Nationalite)}},
+  });
   ReferencesEleve.Pays = PaysDeNumeroReseau;
   ReferencesEleve.AdressePays = NumeroReseauPays;
   ReferencesEleve.NomPays = NomPays;
@@ -101,7 +76,7 @@ void CreerTablePays() {
 void LibererTablePays() { UnitePays.LibererTable(); }
 
 void DeclarerTablePays() {
-  TProceduresNetXi p = Procedures<TFichePays>(LirePaysStocke, EcrirePaysStocke);
+  TProceduresNetXi p = UnitePays.Conversions(LirePaysStocke, EcrirePaysStocke);
   p.AllerAAdresse = AllerPaysNumeroReseau;
   UnitePays.Declarer(TailleStockeePays, ".PAY", p);
 }
@@ -110,11 +85,11 @@ void InitialiserPays() { UnitePays.ViderTampon(); }
 void CreerPaysParDefaut() { TEmpilementTraitement traitement(CM_CREER_PAYS_PAR_DEFAUT); }
 void SauverPositionPays() { UnitePays.SauverPointeur(); }
 void RestaurerPositionPays() { UnitePays.RestaurerPointeur(); }
-bool AllerPaysNumeroReseau(Integer adresse) { return UnitePays.AllerAAdresse(adresse, 1); }
+bool AllerPaysNumeroReseau(Integer adresse) { return UnitePays.AllerAAdresse(adresse, IndexPays::Adresse); }
 Integer NumeroReseauPays(Cardinal numero) {
-  return SurNumero<Integer>(UnitePays, numero, 0, [] { return Pays()->Adresse; });
+  return UnitePays.SurNumero<Integer>(numero, 0, [] { return Pays()->Adresse; });
 }
-Cardinal PaysDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UnitePays, adresse, 1); }
+Cardinal PaysDeNumeroReseau(Integer adresse) { return UnitePays.NumeroDAdresse(adresse, IndexPays::Adresse); }
 
 bool CreerPays(const std::string& nom, const std::string& nationalite, const std::string& code) {
   return Creer(UnitePays, CM_CREER_PAYS, [&] {
@@ -138,7 +113,7 @@ bool ModifierCodePays(const std::string& code) {
 bool SupprimerPaysCourant() {
   if (!Pays() || !ModificationPermise()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_PAYS);
-  const Cardinal numero = Courant(UnitePays);
+  const Cardinal numero = UnitePays.Courant();
   if (numero == 0) return false;
   PourChaqueEleveDuPays(numero, [] {
     RetirerPaysEleve();
@@ -153,36 +128,37 @@ bool SupprimerPaysCourant() {
 }
 
 bool SupprimerPaysNumero(Cardinal numero) {
-  return SurNumero<bool>(UnitePays, numero, false, [] { return SupprimerPaysCourant(); });
+  return UnitePays.SurNumero<bool>(numero, false, [] { return SupprimerPaysCourant(); });
 }
 
 bool PaysUtilise() {
-  const Cardinal numero = Courant(UnitePays);
+  const Cardinal numero = UnitePays.Courant();
   return numero != 0 && PourChaqueEleveDuPays(numero, [] { return true; });
 }
 
 std::string NomPays(Cardinal n) {
-  return SurNumero<std::string>(UnitePays, n, "", [] { return NomPaysCourant(); });
+  return UnitePays.SurNumero<std::string>(n, "", [] { return NomPaysCourant(); });
 }
 std::string NationalitePays(Cardinal n) {
-  return SurNumero<std::string>(UnitePays, n, "", [] { return NationalitePaysCourant(); });
+  return UnitePays.SurNumero<std::string>(n, "", [] { return NationalitePaysCourant(); });
 }
 std::string CodePays(Cardinal n) {
-  return SurNumero<std::string>(UnitePays, n, "", [] { return CodePaysCourant(); });
+  return UnitePays.SurNumero<std::string>(n, "", [] { return CodePaysCourant(); });
 }
-std::string NomPaysCourant() { return Courant(UnitePays) ? LireChaineCourte(Pays()->Nom, 30) : ""; }
+std::string NomPaysCourant() { return UnitePays.Courant() ? LireChaineCourte(Pays()->Nom, 30) : ""; }
 std::string NationalitePaysCourant() {
-  return Courant(UnitePays) ? LireChaineCourte(Pays()->Nationalite, 30) : "";
+  return UnitePays.Courant() ? LireChaineCourte(Pays()->Nationalite, 30) : "";
 }
-std::string CodePaysCourant() { return Courant(UnitePays) ? LireChaineCourte(Pays()->Code, 3) : ""; }
+std::string CodePaysCourant() { return UnitePays.Courant() ? LireChaineCourte(Pays()->Code, 3) : ""; }
 
 // --- places ---------------------------------------------------------------------------------
 
 void CreerTableLieux() {
-  UniteLieux.CreerTable(3);
-  DeclarerIndex(UniteLieux, 1, false, {CleDecalage{offsetof(TFicheLieu, Pays), 4, ComparerCardinal}});
-  DeclarerIndex(UniteLieux, 2, false, {CleAdresse});
-  DeclarerIndex(UniteLieux, 3, true, {CLE_TEXTE(TFicheLieu, Libelle)});
+  UniteLieux.CreerTable({
+      {IndexLieux::Pays, IndexAvecDoublons, {Cle(&TFicheLieu::Pays)}},
+      {IndexLieux::Adresse, IndexAvecDoublons, {Cle(&TFicheLieu::Adresse)}},
+      {IndexLieux::Libelle, IndexUnique, {Cle(&TFicheLieu::Libelle)}},
+  });
   ReferencesEleve.Lieu = LieuDeNumeroReseau;
   ReferencesEleve.AdresseLieu = NumeroReseauLieu;
   ReferencesEleve.LibelleLieu = LibelleLieu;
@@ -193,7 +169,7 @@ void CreerTableLieux() {
 void LibererTableLieux() { UniteLieux.LibererTable(); }
 
 void DeclarerTableLieux() {
-  TProceduresNetXi p = Procedures<TFicheLieu>(LireLieuStocke, EcrireLieuStocke);
+  TProceduresNetXi p = UniteLieux.Conversions(LireLieuStocke, EcrireLieuStocke);
   p.AllerAAdresse = AllerLieuNumeroReseau;
   UniteLieux.Declarer(TailleStockeeLieu, ".LIE", p);
 }
@@ -202,22 +178,16 @@ void InitialiserLieu() { UniteLieux.ViderTampon(); }
 void CreerLieuxParDefaut() { TEmpilementTraitement traitement(CM_CREER_LIEUX_PAR_DEFAUT); }
 void SauverPositionLieu() { UniteLieux.SauverPointeur(); }
 void RestaurerPositionLieu() { UniteLieux.RestaurerPointeur(); }
-bool AllerLieuNumeroReseau(Integer adresse) { return UniteLieux.AllerAAdresse(adresse, 2); }
+bool AllerLieuNumeroReseau(Integer adresse) { return UniteLieux.AllerAAdresse(adresse, IndexLieux::Adresse); }
 
 bool AllerLieuParLibelle(const std::string& libelle) {
-  if (!Lieux()) return false;
-  const Cardinal avant = Courant(UniteLieux);
-  UniteLieux.ViderTampon();
-  EcrireChaineCourte(Lieux()->Libelle, 30, libelle);
-  if (UniteLieux.Chercher(3, false)) return true;
-  XiLire(Lieux(), avant);
-  return false;
+  return UniteLieux.Chercher(IndexLieux::Libelle, [&] { EcrireChaineCourte(Lieux()->Libelle, 30, libelle); });
 }
 
 Integer NumeroReseauLieu(Cardinal numero) {
-  return SurNumero<Integer>(UniteLieux, numero, 0, [] { return Lieux()->Adresse; });
+  return UniteLieux.SurNumero<Integer>(numero, 0, [] { return Lieux()->Adresse; });
 }
-Cardinal LieuDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteLieux, adresse, 2); }
+Cardinal LieuDeNumeroReseau(Integer adresse) { return UniteLieux.NumeroDAdresse(adresse, IndexLieux::Adresse); }
 
 bool CreerLieu(const std::string& libelle) {
   return Creer(UniteLieux, CM_CREER_LIEU, [&] { EcrireChaineCourte(Lieux()->Libelle, 30, libelle); });
@@ -229,7 +199,7 @@ bool ModifierLibelleLieu(const std::string& libelle) {
 }
 
 bool ModifierPaysLieu(Cardinal pays) {
-  if (pays != 0 && !SurNumero<bool>(UnitePays, pays, false, [] { return true; })) return false;
+  if (pays != 0 && !UnitePays.SurNumero<bool>(pays, false, [] { return true; })) return false;
   return ModifierCourant(UniteLieux, CM_MODIFIER_PAYS_LIEU, [&] { Lieux()->Pays = pays; });
 }
 
@@ -238,7 +208,7 @@ bool RetirerPaysLieu() { return ModifierPaysLieu(0); }
 bool SupprimerLieuCourant() {
   if (!Lieux() || !ModificationPermise()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_LIEU);
-  const Cardinal numero = Courant(UniteLieux);
+  const Cardinal numero = UniteLieux.Courant();
   if (numero == 0) return false;
   // A place gone must leave no student born or living there and no teacher
   // living there pointing at it.
@@ -251,24 +221,23 @@ bool SupprimerLieuCourant() {
     return false;
   });
   if (Ressources()) {
-    EmpilerTraitement(CM_MODIFIER_VILLE_RESSOURCE);
+    TEmpilementTraitement modification(CM_MODIFIER_VILLE_RESSOURCE);
     PourChaqueProfesseurDeVille(numero, [] {
       Ressources()->Ville = 0;
       UniteRessources.Modifier();
       return false;
     });
-    DepilerTraitement();
   }
   if (!XiLire(Lieux(), numero)) return false;
   return UniteLieux.Supprimer();
 }
 
 bool SupprimerLieuNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteLieux, numero, false, [] { return SupprimerLieuCourant(); });
+  return UniteLieux.SurNumero<bool>(numero, false, [] { return SupprimerLieuCourant(); });
 }
 
 bool LieuUtilise() {
-  const Cardinal n = Courant(UniteLieux);
+  const Cardinal n = UniteLieux.Courant();
   if (n == 0) return false;
   auto oui = [] { return true; };
   return PourChaqueEleveDuLieuNaissance(n, oui) || PourChaqueEleveDeLaVille(n, oui) ||
@@ -276,26 +245,27 @@ bool LieuUtilise() {
 }
 
 std::string LibelleLieu(Cardinal n) {
-  return SurNumero<std::string>(UniteLieux, n, "", [] { return LibelleLieuCourant(); });
+  return UniteLieux.SurNumero<std::string>(n, "", [] { return LibelleLieuCourant(); });
 }
-std::string LibelleLieuCourant() { return Courant(UniteLieux) ? LireChaineCourte(Lieux()->Libelle, 30) : ""; }
+std::string LibelleLieuCourant() { return UniteLieux.Courant() ? LireChaineCourte(Lieux()->Libelle, 30) : ""; }
 
 bool PourChaqueLieuDuPays(Cardinal pays, const std::function<bool()>& routine) {
   return UniteLieux.PourChaqueDepuis(
-      1, [pays] { Lieux()->Pays = pays; }, [pays] { return Lieux()->Pays == pays; }, routine);
+      IndexLieux::Pays, [pays] { Lieux()->Pays = pays; }, [pays] { return Lieux()->Pays == pays; }, routine);
 }
 
 bool PourChaqueLieuDuPaysCourant(const std::function<bool()>& routine) {
-  const Cardinal pays = Courant(UnitePays);
+  const Cardinal pays = UnitePays.Courant();
   return pays != 0 && PourChaqueLieuDuPays(pays, routine);
 }
 
 // --- admission modes ------------------------------------------------------------------------
 
 void CreerTableModalites() {
-  UniteModalites.CreerTable(2);
-  DeclarerIndex(UniteModalites, 1, false, {CleAdresse});
-  DeclarerIndex(UniteModalites, 2, true, {CLE_TEXTE(TFicheModalite, Libelle)});
+  UniteModalites.CreerTable({
+      {IndexModalites::Adresse, IndexAvecDoublons, {Cle(&TFicheModalite::Adresse)}},
+      {IndexModalites::Libelle, IndexUnique, {Cle(&TFicheModalite::Libelle)}},
+  });
   ReferencesEleve.Modalite = ModaliteDeNumeroReseau;
   ReferencesEleve.AdresseModalite = NumeroReseauModalite;
   ReferencesEleve.LibelleModalite = LibelleModalite;
@@ -304,7 +274,7 @@ void CreerTableModalites() {
 void LibererTableModalites() { UniteModalites.LibererTable(); }
 
 void DeclarerTableModalites() {
-  TProceduresNetXi p = Procedures<TFicheModalite>(LireModaliteStockee, EcrireModaliteStockee);
+  TProceduresNetXi p = UniteModalites.Conversions(LireModaliteStockee, EcrireModaliteStockee);
   p.AllerAAdresse = AllerModaliteNumeroReseau;
   UniteModalites.Declarer(TailleStockeeModalite, ".MAD", p);
 }
@@ -313,22 +283,21 @@ void InitialiserModalite() { UniteModalites.ViderTampon(); }
 void CreerModalitesParDefaut() { TEmpilementTraitement traitement(CM_CREER_MODALITE_PAR_DEFAUT); }
 void SauverPositionModalite() { UniteModalites.SauverPointeur(); }
 void RestaurerPositionModalite() { UniteModalites.RestaurerPointeur(); }
-bool AllerModaliteNumeroReseau(Integer adresse) { return UniteModalites.AllerAAdresse(adresse, 1); }
+bool AllerModaliteNumeroReseau(Integer adresse) {
+  return UniteModalites.AllerAAdresse(adresse, IndexModalites::Adresse);
+}
 
 bool AllerModaliteParLibelle(const std::string& libelle) {
-  if (!Modalites()) return false;
-  const Cardinal avant = Courant(UniteModalites);
-  UniteModalites.ViderTampon();
-  EcrireChaineCourte(Modalites()->Libelle, 60, libelle);
-  if (UniteModalites.Chercher(2, false)) return true;
-  XiLire(Modalites(), avant);
-  return false;
+  return UniteModalites.Chercher(IndexModalites::Libelle,
+                                 [&] { EcrireChaineCourte(Modalites()->Libelle, 60, libelle); });
 }
 
 Integer NumeroReseauModalite(Cardinal numero) {
-  return SurNumero<Integer>(UniteModalites, numero, 0, [] { return Modalites()->Adresse; });
+  return UniteModalites.SurNumero<Integer>(numero, 0, [] { return Modalites()->Adresse; });
 }
-Cardinal ModaliteDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteModalites, adresse, 1); }
+Cardinal ModaliteDeNumeroReseau(Integer adresse) {
+  return UniteModalites.NumeroDAdresse(adresse, IndexModalites::Adresse);
+}
 
 bool CreerModalite(const std::string& libelle) {
   return Creer(UniteModalites, CM_CREER_MODALITE,
@@ -343,7 +312,7 @@ bool ModifierNomModalite(const std::string& libelle) {
 bool SupprimerModaliteCourante() {
   if (!Modalites() || !ModificationPermise()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_MODALITE);
-  const Cardinal numero = Courant(UniteModalites);
+  const Cardinal numero = UniteModalites.Courant();
   if (numero == 0) return false;
   PourChaqueEleveDeLaModalite(numero, [] {
     RetirerModaliteAdmissionEleve();
@@ -354,17 +323,17 @@ bool SupprimerModaliteCourante() {
 }
 
 bool SupprimerModaliteNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteModalites, numero, false, [] { return SupprimerModaliteCourante(); });
+  return UniteModalites.SurNumero<bool>(numero, false, [] { return SupprimerModaliteCourante(); });
 }
 
 bool ModaliteUtilisee() {
-  const Cardinal n = Courant(UniteModalites);
+  const Cardinal n = UniteModalites.Courant();
   return n != 0 && PourChaqueEleveDeLaModalite(n, [] { return true; });
 }
 
 std::string LibelleModalite(Cardinal n) {
-  return SurNumero<std::string>(UniteModalites, n, "", [] { return LibelleModaliteCourante(); });
+  return UniteModalites.SurNumero<std::string>(n, "", [] { return LibelleModaliteCourante(); });
 }
 std::string LibelleModaliteCourante() {
-  return Courant(UniteModalites) ? LireChaineCourte(Modalites()->Libelle, 60) : "";
+  return UniteModalites.Courant() ? LireChaineCourte(Modalites()->Libelle, 60) : "";
 }

@@ -28,14 +28,23 @@ struct TFichePays {
   Byte Nom[31];          // 30
   Byte Nationalite[31];  // 30
 };
+struct IndexPays {
+  enum : Integer { Adresse = 1, Code = 2, Nom = 3, Nationalite = 4 };
+};
 struct TFicheLieu {
   Integer Adresse;
   Cardinal Pays;         // countries table
   Byte Libelle[31];      // 30
 };
+struct IndexLieux {
+  enum : Integer { Pays = 1, Adresse = 2, Libelle = 3 };
+};
 struct TFicheModalite {
   Integer Adresse;
   Byte Libelle[61];      // 60
+};
+struct IndexModalites {
+  enum : Integer { Adresse = 1, Libelle = 2 };
 };
 struct TFicheCivilite {
   Integer Adresse;
@@ -83,7 +92,7 @@ void InitialiserPays();
 void CreerPaysParDefaut();  // no record
 void SauverPositionPays();
 void RestaurerPositionPays();
-bool AllerPaysNumeroReseau(Integer adresse);  // index 1
+bool AllerPaysNumeroReseau(Integer adresse);
 Integer NumeroReseauPays(Cardinal numero);    // 0 when absent
 Cardinal PaysDeNumeroReseau(Integer adresse); // 0 when absent
 // Texts cut to 30, 30 and 3; a name or nationality already held is refused.
@@ -111,8 +120,8 @@ void InitialiserLieu();
 void CreerLieuxParDefaut();  // no record
 void SauverPositionLieu();
 void RestaurerPositionLieu();
-bool AllerLieuNumeroReseau(Integer adresse);  // index 2
-bool AllerLieuParLibelle(const std::string& libelle);  // index 3; keeps the former record when none
+bool AllerLieuNumeroReseau(Integer adresse);
+bool AllerLieuParLibelle(const std::string& libelle);  // keeps the former record when none
 Integer NumeroReseauLieu(Cardinal numero);
 Cardinal LieuDeNumeroReseau(Integer adresse);
 bool CreerLieu(const std::string& libelle);  // without country
@@ -126,7 +135,7 @@ bool SupprimerLieuNumero(Cardinal numero);
 bool LieuUtilise();
 std::string LibelleLieu(Cardinal numero);
 std::string LibelleLieuCourant();
-// The places of a country (index 1); the routine answers true to stop.
+// The places of a country; the routine answers true to stop.
 bool PourChaqueLieuDuPays(Cardinal pays, const std::function<bool()>& routine);
 bool PourChaqueLieuDuPaysCourant(const std::function<bool()>& routine);
 
@@ -139,8 +148,8 @@ void InitialiserModalite();
 void CreerModalitesParDefaut();  // no record
 void SauverPositionModalite();
 void RestaurerPositionModalite();
-bool AllerModaliteNumeroReseau(Integer adresse);  // index 1
-bool AllerModaliteParLibelle(const std::string& libelle);  // index 2
+bool AllerModaliteNumeroReseau(Integer adresse);
+bool AllerModaliteParLibelle(const std::string& libelle);  // keeps the former record when none
 Integer NumeroReseauModalite(Cardinal numero);
 Cardinal ModaliteDeNumeroReseau(Integer adresse);
 bool CreerModalite(const std::string& libelle);  // cut to 60
