@@ -17,8 +17,6 @@ TReferencesPonderations ReferencesPonderations;
 
 namespace {
 
-const CleDecalage CleAdresse{0, 4, ComparerEntier};
-
 std::array<std::string, 3> TextesCivilitesParDefaut() {
   auto t = [](const char* cle) { return TraduireCleDonnees(cle).substr(0, 5); };
   return {t("SupCivilite/DefautM"), t("SupCivilite/DefautMlle"), t("SupCivilite/DefautMme")};
@@ -76,10 +74,10 @@ void EcrirePonderationStockee(const TFichePonderation& f, Byte* s) { PutLE<Cardi
 // --- civilities -------------------------------------------------------------------------------
 
 void CreerTableCivilites() {
-  UniteCivilites.CreerTable(2);
-  DeclarerIndex(UniteCivilites, 1, true,
-                {CleDecalage{offsetof(TFicheCivilite, Texte), Integer(sizeof(TFicheCivilite::Texte)), ComparerChaineCourte}});
-  DeclarerIndex(UniteCivilites, 2, false, {CleAdresse});
+  UniteCivilites.CreerTable({
+      {IndexCivilites::Texte, IndexUnique, {Cle(&TFicheCivilite::Texte)}},
+      {IndexCivilites::Adresse, IndexAvecDoublons, {Cle(&TFicheCivilite::Adresse)}},
+  });
   ReferencesRessource.Civilite = CiviliteDeNumeroReseau;
   ReferencesRessource.AdresseCivilite = NumeroReseauCivilite;
 }
@@ -87,17 +85,7 @@ void CreerTableCivilites() {
 void LibererTableCivilites() { UniteCivilites.LibererTable(); }
 
 void DeclarerTableCivilites() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression || LireCiviliteStockee(static_cast<const Byte*>(s), *static_cast<TFicheCivilite*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheCivilite*>(s);
-    f->Adresse = n;
-    EcrireCiviliteStockee(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = UniteCivilites.Conversions(LireCiviliteStockee, EcrireCiviliteStockee);
   p.ApresChargement = [] {
     CreerCivilitesParDefaut();
     return false;
@@ -127,26 +115,25 @@ void RestaurerPositionCivilite() { UniteCivilites.RestaurerPointeur(); }
 bool AllerCiviliteAdresse(Integer valeur) {
   if (!Civilites() || valeur <= 0) return false;
   if (valeur <= 5) {
-    const Cardinal avant = Courant(UniteCivilites);
+    const Cardinal avant = UniteCivilites.Courant();
     if (XiLire(Civilites(), Cardinal(valeur))) return true;
     XiLire(Civilites(), avant);
     return false;
   }
-  return UniteCivilites.AllerAAdresse(valeur, 2);
+  return UniteCivilites.AllerAAdresse(valeur, IndexCivilites::Adresse);
 }
 
 Integer NumeroReseauCivilite(Cardinal numero) {
-  return SurNumero<Integer>(UniteCivilites, numero, 0, [] { return Civilites()->Adresse; });
+  return UniteCivilites.SurNumero<Integer>(numero, 0, [] { return Civilites()->Adresse; });
 }
-Cardinal CiviliteDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteCivilites, adresse, 2); }
+Cardinal CiviliteDeNumeroReseau(Integer adresse) {
+  return UniteCivilites.NumeroDAdresse(adresse, IndexCivilites::Adresse);
+}
 
 Cardinal CiviliteVide() {
-  if (!Civilites()) return 0;
-  UniteCivilites.SauverPointeur();
-  UniteCivilites.ViderTampon();
-  const Cardinal n = UniteCivilites.Chercher(1, false) ? Courant(UniteCivilites) : 0;
-  UniteCivilites.RestaurerPointeur();
-  return n;
+  return UniteCivilites.SansBouger<Cardinal>(0, [] {
+    return UniteCivilites.Chercher(IndexCivilites::Texte, [] {}, false) ? UniteCivilites.Courant() : 0;
+  });
 }
 
 bool CreerCivilite(const std::string& texte) {
@@ -159,7 +146,7 @@ bool ModifierNomCivilite(const std::string& texte) {
 }
 
 bool EstCiviliteParDefaut() {
-  if (Courant(UniteCivilites) == 0) return false;
+  if (UniteCivilites.Courant() == 0) return false;
   const std::string texte = TexteCiviliteCourante();
   if (texte.empty()) return true;
   for (const std::string& t : TextesCivilitesParDefaut()) {
@@ -171,7 +158,7 @@ bool EstCiviliteParDefaut() {
 bool SupprimerCiviliteCourante() {
   if (!Civilites() || !ModificationPermise() || EstCiviliteParDefaut()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_CIVILITE);
-  const Cardinal numero = Courant(UniteCivilites);
+  const Cardinal numero = UniteCivilites.Courant();
   if (numero == 0) return false;
   const Cardinal vide = CiviliteVide();
   if (Ressources()) {
@@ -187,7 +174,7 @@ bool SupprimerCiviliteCourante() {
 }
 
 bool SupprimerCiviliteNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteCivilites, numero, false, [] { return SupprimerCiviliteCourante(); });
+  return UniteCivilites.SurNumero<bool>(numero, false, [] { return SupprimerCiviliteCourante(); });
 }
 
 bool SupprimerCivilitesDuTableau(const TypeTableIndices& civilites) {
@@ -197,47 +184,37 @@ bool SupprimerCivilitesDuTableau(const TypeTableIndices& civilites) {
 }
 
 bool CiviliteUtilisee() {
-  const Cardinal n = Courant(UniteCivilites);
+  const Cardinal n = UniteCivilites.Courant();
   if (n == 0) return false;
   return EstCiviliteParDefaut() || PourChaqueProfesseurDeCivilite(n, [] { return true; });
 }
 
 bool CiviliteUtilisee(Cardinal numero) {
-  return SurNumero<bool>(UniteCivilites, numero, false, [] { return CiviliteUtilisee(); });
+  return UniteCivilites.SurNumero<bool>(numero, false, [] { return CiviliteUtilisee(); });
 }
 
 std::string TexteCivilite(Cardinal n) {
-  return SurNumero<std::string>(UniteCivilites, n, "", [] { return TexteCiviliteCourante(); });
+  return UniteCivilites.SurNumero<std::string>(n, "", [] { return TexteCiviliteCourante(); });
 }
 std::string TexteCiviliteCourante() {
-  return Courant(UniteCivilites) ? LireChaineCourte(Civilites()->Texte, 5) : "";
+  return UniteCivilites.Courant() ? LireChaineCourte(Civilites()->Texte, 5) : "";
 }
 
 // --- weightings -------------------------------------------------------------------------------
 
 void CreerTablePonderations() {
-  UnitePonderations.CreerTable(2);
-  DeclarerIndex(UnitePonderations, 1, true, {CleDecalage{offsetof(TFichePonderation, Valeur), 4, ComparerCardinal}});
-  DeclarerIndex(UnitePonderations, 2, false, {CleAdresse});
+  UnitePonderations.CreerTable({
+      {IndexPonderations::Valeur, IndexUnique, {Cle(&TFichePonderation::Valeur)}},
+      {IndexPonderations::Adresse, IndexAvecDoublons, {Cle(&TFichePonderation::Adresse)}},
+  });
 }
 
 void LibererTablePonderations() { UnitePonderations.LibererTable(); }
 
 void DeclarerTablePonderations() {
   const std::size_t rang = ChoisirDisposition(DispositionsPonderation(), VersionBaseOuverte);
-  TProceduresNetXi p;
   // The three layouts hold the same 4-byte record: each copies the value.
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LirePonderationStockee(static_cast<const Byte*>(s), *static_cast<TFichePonderation*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFichePonderation*>(s);
-    f->Adresse = n;
-    EcrirePonderationStockee(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = UnitePonderations.Conversions(LirePonderationStockee, EcrirePonderationStockee);
   p.AllerAAdresse = AllerPonderationNumeroReseau;
   UnitePonderations.Declarer(DispositionsPonderation(), rang, ".PON", p);
 }
@@ -262,11 +239,15 @@ void CreerPonderationsParDefaut() {
 
 void SauverPointeurPonderation() { UnitePonderations.SauverPointeur(); }
 void RestaurerPointeurPonderation() { UnitePonderations.RestaurerPointeur(); }
-bool AllerPonderationNumeroReseau(Integer adresse) { return UnitePonderations.AllerAAdresse(adresse, 2); }
-Integer NumeroReseauPonderation(Cardinal numero) {
-  return SurNumero<Integer>(UnitePonderations, numero, 0, [] { return Ponderations()->Adresse; });
+bool AllerPonderationNumeroReseau(Integer adresse) {
+  return UnitePonderations.AllerAAdresse(adresse, IndexPonderations::Adresse);
 }
-Cardinal PonderationDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UnitePonderations, adresse, 2); }
+Integer NumeroReseauPonderation(Cardinal numero) {
+  return UnitePonderations.SurNumero<Integer>(numero, 0, [] { return Ponderations()->Adresse; });
+}
+Cardinal PonderationDeNumeroReseau(Integer adresse) {
+  return UnitePonderations.NumeroDAdresse(adresse, IndexPonderations::Adresse);
+}
 
 bool CreerPonderation(Cardinal valeur) {
   return Creer(UnitePonderations, CM_CREER_PONDERATION, [&] { Ponderations()->Valeur = valeur; });
@@ -278,35 +259,27 @@ bool ModifierValeurPonderation(Cardinal valeur) {
 }
 
 bool EstPonderationNormale() {
-  return Courant(UnitePonderations) != 0 && Ponderations()->Valeur == PonderationNormaleValeur;
+  return UnitePonderations.Courant() != 0 && Ponderations()->Valeur == PonderationNormaleValeur;
 }
 
 bool AllerPonderationNormale() {
-  if (!Ponderations()) return false;
-  const Cardinal avant = Courant(UnitePonderations);
-  UnitePonderations.ViderTampon();
-  Ponderations()->Valeur = PonderationNormaleValeur;
-  if (UnitePonderations.Chercher(1, false)) return true;
-  XiLire(Ponderations(), avant);
-  return false;
+  return UnitePonderations.Chercher(IndexPonderations::Valeur,
+                                    [] { Ponderations()->Valeur = PonderationNormaleValeur; });
 }
 
 Cardinal PonderationNormale() {
-  if (!Ponderations()) return 0;
-  UnitePonderations.SauverPointeur();
-  const Cardinal n = AllerPonderationNormale() ? Courant(UnitePonderations) : 0;
-  UnitePonderations.RestaurerPointeur();
-  return n;
+  return UnitePonderations.SansBouger<Cardinal>(0,
+                                                [] { return AllerPonderationNormale() ? UnitePonderations.Courant() : 0; });
 }
 
 Cardinal ValeurPonderation(Cardinal numero) {
-  return SurNumero<Cardinal>(UnitePonderations, numero, 0, [] { return Ponderations()->Valeur; });
+  return UnitePonderations.SurNumero<Cardinal>(numero, 0, [] { return Ponderations()->Valeur; });
 }
 
 bool SupprimerPonderationCourante() {
   if (!Ponderations() || !ModificationPermise() || EstPonderationNormale()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_PONDERATION);
-  const Cardinal numero = Courant(UnitePonderations);
+  const Cardinal numero = UnitePonderations.Courant();
   if (numero == 0) return false;
   const Cardinal normale = PonderationNormale();
   if (ReferencesPonderations.RemplacerPonderationCours) ReferencesPonderations.RemplacerPonderationCours(numero, normale);
@@ -315,7 +288,7 @@ bool SupprimerPonderationCourante() {
 }
 
 bool SupprimerPonderationNumero(Cardinal numero) {
-  return SurNumero<bool>(UnitePonderations, numero, false, [] { return SupprimerPonderationCourante(); });
+  return UnitePonderations.SurNumero<bool>(numero, false, [] { return SupprimerPonderationCourante(); });
 }
 
 bool SupprimerPonderationsDuTableau(const TypeTableIndices& ponderations) {
@@ -325,11 +298,11 @@ bool SupprimerPonderationsDuTableau(const TypeTableIndices& ponderations) {
 }
 
 bool PonderationUtilisee() {
-  const Cardinal n = Courant(UnitePonderations);
+  const Cardinal n = UnitePonderations.Courant();
   return n != 0 && ReferencesPonderations.CoursUtilisantPonderation &&
          ReferencesPonderations.CoursUtilisantPonderation(n);
 }
 
 bool PonderationUtilisee(Cardinal numero) {
-  return SurNumero<bool>(UnitePonderations, numero, false, [] { return PonderationUtilisee(); });
+  return UnitePonderations.SurNumero<bool>(numero, false, [] { return PonderationUtilisee(); });
 }

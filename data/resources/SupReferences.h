@@ -50,9 +50,15 @@ struct TFicheCivilite {
   Integer Adresse;
   Byte Texte[6];         // 5
 };
+struct IndexCivilites {
+  enum : Integer { Texte = 1, Adresse = 2 };
+};
 struct TFichePonderation {
   Integer Adresse;
   Cardinal Valeur;       // 36000ths: 36000 is the normal weighting
+};
+struct IndexPonderations {
+  enum : Integer { Valeur = 1, Adresse = 2 };
 };
 
 extern TUniteTable<TFichePays> UnitePays;
@@ -173,7 +179,7 @@ void CreerCivilitesParDefaut();
 void SauverPositionCivilite();
 void RestaurerPositionCivilite();
 // 0 or less: nothing; 1 to 5: that record number; above: an address
-// (index 2). The former record is read back when nothing is found.
+// (address index). The former record is read back when nothing is found.
 bool AllerCiviliteAdresse(Integer valeur);
 Integer NumeroReseauCivilite(Cardinal numero);
 Cardinal CiviliteDeNumeroReseau(Integer adresse);
@@ -202,7 +208,7 @@ void InitialiserPonderation();  // value 36000
 void CreerPonderationsParDefaut();
 void SauverPointeurPonderation();
 void RestaurerPointeurPonderation();
-bool AllerPonderationNumeroReseau(Integer adresse);  // index 2
+bool AllerPonderationNumeroReseau(Integer adresse);
 Integer NumeroReseauPonderation(Cardinal numero);
 Cardinal PonderationDeNumeroReseau(Integer adresse);
 bool CreerPonderation(Cardinal valeur);  // a value already present is refused
