@@ -7,8 +7,6 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "platform/SysUtils.h"
 
@@ -30,25 +28,13 @@ const Decalages DecalagesDe[] = {{10, 11, 46}, {30, 31, 66}};
 
 TFicheCalendrier* F() { return Calendriers(); }
 
-template <class T>
-T SansBouger(Cardinal numero, T defaut, const std::function<T()>& lire) {
-  if (!F()) return defaut;
-  UniteCalendriers.SauverPointeur();
-  const T r = XiLire(F(), numero) ? lire() : defaut;
-  UniteCalendriers.RestaurerPointeur();
-  return r;
-}
-
 void RenseignerReferencesRessource() {
-  ReferencesRessource.Calendrier = [](Integer adresse) -> Cardinal {
-    if (!F()) return 0;
-    UniteCalendriers.SauverPointeur();
-    const Cardinal n = AllerCalendrierAAdresse(adresse) ? XiNumeroCourant(F()) : 0;
-    UniteCalendriers.RestaurerPointeur();
-    return n;
+  ReferencesRessource.Calendrier = [](Integer adresse) {
+    return UniteCalendriers.SansBouger<Cardinal>(
+        0, [adresse] { return AllerCalendrierAAdresse(adresse) ? UniteCalendriers.Courant() : 0; });
   };
   ReferencesRessource.AdresseCalendrier = [](Cardinal numero) {
-    return SansBouger<Integer>(numero, 0, [] { return F()->Adresse; });
+    return UniteCalendriers.SurNumero<Integer>(numero, 0, [] { return F()->Adresse; });
   };
 }
 
@@ -85,13 +71,10 @@ void CreerCalendriersParDefaut() {
 void LibererTableCalendriers() { UniteCalendriers.LibererTable(); }
 
 void CreerTableCalendriers() {
-  UniteCalendriers.CreerTable(2);
-  void* t = UniteCalendriers.Handle();
-  auto* f = static_cast<TFicheCalendrier*>(t);
-  XiDeclarerIndex(t, 1, 1, true);
-  XiDeclarerCle(t, 1, 1, f->Nom, Integer(sizeof f->Nom), ComparerChaineCourte);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
+  UniteCalendriers.CreerTable({
+      {IndexCalendriers::Nom, IndexUnique, {Cle(&TFicheCalendrier::Nom)}},
+      {IndexCalendriers::Adresse, IndexAvecDoublons, {Cle(&TFicheCalendrier::Adresse)}},
+  });
   RenseignerReferencesRessource();
 }
 
@@ -120,23 +103,10 @@ void EcrireCalendrierStocke(const TFicheCalendrier& f, Byte* s) {
 
 void DeclarerTableCalendriers() {
   const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireCalendrierStocke(rang, static_cast<const Byte*>(s), *static_cast<TFicheCalendrier*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheCalendrier*>(s);
-    f->Adresse = n;
-    EcrireCalendrierStocke(*f, static_cast<Byte*>(c));
-    return true;
-  };
-  p.ApresChargement = [] {
-    const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-    if (!fusion && ConnecteEstAdministrateur()) CreerCalendriersParDefaut();
-    return false;
-  };
+  TProceduresNetXi p = UniteCalendriers.Conversions(
+      [rang](const Byte* s, TFicheCalendrier& f, Integer n) { return LireCalendrierStocke(rang, s, f, n); },
+      EcrireCalendrierStocke);
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerCalendriersParDefaut); };
   p.AllerAAdresse = AllerCalendrierAAdresse;
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) { ApresApplication(g); };
   UniteCalendriers.Declarer(Dispositions, rang, ".CAL", p);
@@ -144,22 +114,17 @@ void DeclarerTableCalendriers() {
 
 void SauverPointeurCalendrier() { UniteCalendriers.SauverPointeur(); }
 void RestaurerPointeurCalendrier() { UniteCalendriers.RestaurerPointeur(); }
-bool AllerCalendrierAAdresse(Integer adresse) { return UniteCalendriers.AllerAAdresse(adresse, 2); }
+bool AllerCalendrierAAdresse(Integer adresse) {
+  return UniteCalendriers.AllerAAdresse(adresse, IndexCalendriers::Adresse);
+}
 bool PourChaqueCalendrier(const std::function<bool()>& routine) { return UniteCalendriers.PourChaque(routine); }
 
 bool AllerCalendrierParNom(const std::string& nom) {
-  if (!F()) return false;
-  std::memset(static_cast<void*>(F()), 0, sizeof(TFicheCalendrier));
-  EcrireChaineCourte(F()->Nom, 30, nom);
-  return UniteCalendriers.Chercher(1);
+  return UniteCalendriers.Chercher(IndexCalendriers::Nom, [&] { EcrireChaineCourte(F()->Nom, 30, nom); });
 }
 
 Cardinal CalendrierParDefaut() {
-  if (!F()) return 0;
-  UniteCalendriers.SauverPointeur();
-  const Cardinal n = AllerCalendrierParNom("") ? XiNumeroCourant(F()) : 0;
-  UniteCalendriers.RestaurerPointeur();
-  return n;
+  return UniteCalendriers.SansBouger<Cardinal>(0, [] { return AllerCalendrierParNom("") ? UniteCalendriers.Courant() : 0; });
 }
 
 bool CreerCalendrier(const std::string& nom, Cardinal modele) {
@@ -222,19 +187,15 @@ bool PeriodeDeCalendrier(const std::string& calendrier, const std::string& perio
                          TypeDomaineHebdomadaire& semaines) {
   semaines = {};
   if (!F()) return false;
-  UniteCalendriers.SauverPointeur();
-  bool trouve = false;
-  if (AllerCalendrierParNom(Trim(calendrier))) {
-    for (const TPeriodeCalendrier& p : F()->Periodes) {
-      if (Normaliser(LireChaineCourte(p.Nom, 12)) == Normaliser(periode)) {
-        semaines = p.Semaines;
-        trouve = true;
-        break;
-      }
+  TGardePosition garde(UniteCalendriers);
+  if (!AllerCalendrierParNom(Trim(calendrier))) return false;
+  for (const TPeriodeCalendrier& p : F()->Periodes) {
+    if (Normaliser(LireChaineCourte(p.Nom, 12)) == Normaliser(periode)) {
+      semaines = p.Semaines;
+      return true;
     }
   }
-  UniteCalendriers.RestaurerPointeur();
-  return trouve;
+  return false;
 }
 
 bool CalendrierNumeroUtilise(Cardinal numero) {
@@ -254,5 +215,5 @@ Integer NombrePeriodesCalendrier(bool toutes) {
 }
 
 Integer NombrePeriodesCalendrierNumero(Cardinal numero, bool toutes) {
-  return SansBouger<Integer>(numero, 0, [toutes] { return NombrePeriodesCalendrier(toutes); });
+  return UniteCalendriers.SurNumero<Integer>(numero, 0, [toutes] { return NombrePeriodesCalendrier(toutes); });
 }

@@ -24,6 +24,9 @@ struct TFicheCalendrier {
   Byte Nom[31];  // 30
   TPeriodeCalendrier Periodes[NombrePeriodesCalendrier_];
 };
+struct IndexCalendriers {
+  enum : Integer { Nom = 1, Adresse = 2 };
+};
 
 extern TUniteTable<TFicheCalendrier> UniteCalendriers;
 inline TFicheCalendrier* Calendriers() { return UniteCalendriers.Fiche(); }
@@ -34,7 +37,7 @@ constexpr Integer TailleStockeeCalendrier = 131;
 void InitialiserCalendrier();
 void CreerCalendriersParDefaut();  // the default calendar (empty name)
 void LibererTableCalendriers();
-// Indexes: 1 name (unique), 2 address. Fills the resources' calendar lookups.
+// The name is unique. Fills the resources' calendar lookups.
 void CreerTableCalendriers();
 void DeclarerTableCalendriers();
 void SauverPointeurCalendrier();
