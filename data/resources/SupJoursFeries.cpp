@@ -7,9 +7,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
 #include "framework/Calendrier.h"
-#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
@@ -41,11 +39,11 @@ void MettreAJourRessources() {
   });
 }
 
-// Makes current the first period whose end is at or after `jour` (index 3).
+// Makes current the first period whose end is at or after `jour`.
 bool PremiereFinDepuis(double jour) {
-  std::memset(static_cast<void*>(F()), 0, sizeof(TFicheJourFerie));
+  UniteJoursFeries.ViderTampon();
   F()->Fin = jour;
-  XiChercher(F(), 3);
+  XiChercher(F(), IndexJoursFeries::Fin);
   return XiStatut > 0;
 }
 
@@ -62,10 +60,10 @@ void Fusionner() {
   bool recommencer = true;
   while (recommencer) {
     recommencer = false;
-    for (bool lu = XiPremier(F(), 3); lu;) {
+    for (bool lu = XiPremier(F(), IndexJoursFeries::Fin); lu;) {
       const Cardinal courant = XiNumeroCourant(F());
       const double fin = F()->Fin;
-      if (!XiSuivant(F(), 3)) break;
+      if (!XiSuivant(F(), IndexJoursFeries::Fin)) break;
       const Cardinal suivant = XiNumeroCourant(F());
       if (F()->Debut == fin + 1) {
         const double finSuivante = F()->Fin;
@@ -89,54 +87,38 @@ std::span<const TDispositionStockee> DispositionsJourFerie() { return Dispositio
 void LibererTableJoursFeries() { UniteJoursFeries.LibererTable(); }
 
 void CreerTableJoursFeries() {
-  UniteJoursFeries.CreerTable(3);
-  void* t = UniteJoursFeries.Handle();
-  auto* f = static_cast<TFicheJourFerie*>(t);
-  XiDeclarerIndex(t, 1, 1, false);
-  XiDeclarerCle(t, 1, 1, &f->Adresse, 4, ComparerEntier);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Debut, 8, ComparerReels);
-  XiDeclarerIndex(t, 3, 1, false);
-  XiDeclarerCle(t, 3, 1, &f->Fin, 8, ComparerReels);
+  UniteJoursFeries.CreerTable({
+      {IndexJoursFeries::Adresse, IndexAvecDoublons, {Cle(&TFicheJourFerie::Adresse)}},
+      {IndexJoursFeries::Debut, IndexAvecDoublons, {Cle(&TFicheJourFerie::Debut)}},
+      {IndexJoursFeries::Fin, IndexAvecDoublons, {Cle(&TFicheJourFerie::Fin)}},
+  });
 }
 
-bool LireJourFerieAvant2014(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  auto* f = static_cast<TFicheJourFerie*>(cible);
-  std::memset(static_cast<void*>(f), 0, sizeof *f);
-  f->Adresse = numero;
-  f->Debut = f->Fin = Jour(GetLEDouble(static_cast<const Byte*>(source)));
+bool LireJourFerieAvant2014(const Byte* s, TFicheJourFerie& f, Integer numero) {
+  f = TFicheJourFerie{};
+  f.Adresse = numero;
+  f.Debut = f.Fin = Jour(GetLEDouble(s));
   return true;
 }
 
-bool LireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
-  auto* f = static_cast<TFicheJourFerie*>(cible);
-  std::memset(static_cast<void*>(f), 0, sizeof *f);
-  f->Adresse = numero;
-  f->Debut = Jour(GetLEDouble(s));
-  f->Fin = Jour(GetLEDouble(s + 8));
+bool LireJourFerie(const Byte* s, TFicheJourFerie& f, Integer numero) {
+  f = TFicheJourFerie{};
+  f.Adresse = numero;
+  f.Debut = Jour(GetLEDouble(s));
+  f.Fin = Jour(GetLEDouble(s + 8));
   // A stored end before its start would never be found by the lookups.
-  if (f->Fin < f->Debut) std::swap(f->Debut, f->Fin);
+  if (f.Fin < f.Debut) std::swap(f.Debut, f.Fin);
   return true;
 }
 
-bool EcrireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  auto* f = static_cast<TFicheJourFerie*>(source);
-  auto* s = static_cast<Byte*>(cible);
-  f->Adresse = numero;
-  PutLEDouble(s, f->Debut);
-  PutLEDouble(s + 8, f->Fin);
-  return true;
+void EcrireJourFerie(const TFicheJourFerie& f, Byte* s) {
+  PutLEDouble(s, f.Debut);
+  PutLEDouble(s + 8, f.Fin);
 }
 
 void DeclarerTableJoursFeries() {
   const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = rang == 0 ? TProcConvertion(LireJourFerieAvant2014) : TProcConvertion(LireJourFerie);
-  p.XiToNetXi = EcrireJourFerie;
+  TProceduresNetXi p = UniteJoursFeries.Conversions(rang == 0 ? LireJourFerieAvant2014 : LireJourFerie, EcrireJourFerie);
   p.AllerAAdresse = AllerJourFerieAAdresse;
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif) { MettreAJourRessources(); };
   p.ApresSignalement = [](TypeGenreModif, Integer) { MettreAJourRessources(); };
@@ -147,7 +129,9 @@ void CreerJoursFeriesParDefaut() { TEmpilementTraitement traitement(CM_CREER_JOU
 
 void SauverPointeurJourFerie() { UniteJoursFeries.SauverPointeur(); }
 void RestaurerPointeurJourFerie() { UniteJoursFeries.RestaurerPointeur(); }
-bool AllerJourFerieAAdresse(Integer adresse) { return UniteJoursFeries.AllerAAdresse(adresse, 1); }
+bool AllerJourFerieAAdresse(Integer adresse) {
+  return UniteJoursFeries.AllerAAdresse(adresse, IndexJoursFeries::Adresse);
+}
 
 bool AjouterUnJourFerie(TDateTime date) {
   if (!F()) return false;
@@ -161,7 +145,7 @@ bool AjouterUnJourFerie(TDateTime date) {
     } else if (F()->Debut > x + 1) {
       ajoute = Creer(x, x);
     }  // else x already lies in the period
-  } else if (!XiDernier(F(), 3) || F()->Fin < x - 1) {
+  } else if (!XiDernier(F(), IndexJoursFeries::Fin) || F()->Fin < x - 1) {
     ajoute = Creer(x, x);
   } else if (F()->Fin == x - 1) {
     F()->Fin = x;
@@ -220,7 +204,8 @@ bool SupprimerJoursFeriesHorsDates(TDateTime premier, TDateTime dernier) {
   bool recommencer = true;
   while (recommencer) {
     recommencer = false;
-    for (bool lu = XiPremier(F(), 2); lu && !recommencer; lu = XiSuivant(F(), 2)) {
+    for (bool lu = XiPremier(F(), IndexJoursFeries::Debut); lu && !recommencer;
+         lu = XiSuivant(F(), IndexJoursFeries::Debut)) {
       if (F()->Fin < f || F()->Debut > l) {
         UniteJoursFeries.Supprimer();
         recommencer = true;
@@ -247,13 +232,13 @@ bool PourChaqueJourFerieExport(const std::function<bool(TDateTime, TDateTime)>& 
 bool EstJourFerie(TDateTime date) {
   if (!F() || XiNombreFiches(F()) == 0) return false;
   const double x = Jour(date);
-  UniteJoursFeries.SauverPointeur();
+  TGardePosition garde(UniteJoursFeries);
   // Periods in end order from the first ending at or after x; periods of
   // old files may overlap, so a later one may still hold x.
-  bool ferie = false;
-  for (bool lu = PremiereFinDepuis(x); lu && !ferie; lu = XiSuivant(F(), 3)) ferie = F()->Debut <= x;
-  UniteJoursFeries.RestaurerPointeur();
-  return ferie;
+  for (bool lu = PremiereFinDepuis(x); lu; lu = XiSuivant(F(), IndexJoursFeries::Fin)) {
+    if (F()->Debut <= x) return true;
+  }
+  return false;
 }
 
 bool SemaineEntierementFeriee(Integer semaine) {
@@ -307,16 +292,16 @@ Integer NombreJoursOuvresFeries(const TypeDomaineHebdomadaire& semaines, TDateTi
   const double borne = f + 7.0 * premiere - 7;
   const TJoursOuvres& ouvres = JoursOuvresBase();
   Integer compte = 0;
-  UniteJoursFeries.SauverPointeur();
+  TGardePosition garde(UniteJoursFeries);
   // Periods in start order up to the last date; a period that began before
   // the first week of the set still counts for its days inside it.
-  for (bool lu = XiPremier(F(), 2); lu && F()->Debut <= l; lu = XiSuivant(F(), 2)) {
+  for (bool lu = XiPremier(F(), IndexJoursFeries::Debut); lu && F()->Debut <= l;
+       lu = XiSuivant(F(), IndexJoursFeries::Debut)) {
     if (F()->Fin < borne) continue;
     for (double j = std::max(F()->Debut, borne); j <= F()->Fin && j <= l; ++j) {
       const Integer semaine = TMethodesCalendrier::SemaineDeLaDate(false, j, f);
       if (semaines.Contient(semaine) && semaine >= kPremiereSemaine && ouvres.EstDateOuvree(j)) ++compte;
     }
   }
-  UniteJoursFeries.RestaurerPointeur();
   return std::min(compte, TMethodesDomaine::NombreSemaines(semaines) * ouvres.NombreJoursOuvres());
 }

@@ -16,13 +16,16 @@ struct TFicheJourFerie {
   double Debut;      // a whole day
   double Fin;        // a whole day, not before the start
 };
+struct IndexJoursFeries {
+  enum : Integer { Adresse = 1, Debut = 2, Fin = 3 };
+};
 
 extern TUniteTable<TFicheJourFerie> UniteJoursFeries;
 inline TFicheJourFerie* JoursFeries() { return UniteJoursFeries.Fiche(); }
 constexpr Integer TailleStockeeJourFerie = 16;
 
 void LibererTableJoursFeries();
-// Indexes: 1 address, 2 start, 3 end (none unique).
+// No index is unique.
 void CreerTableJoursFeries();
 void DeclarerTableJoursFeries();
 void CreerJoursFeriesParDefaut();  // records its code, creates nothing
@@ -30,11 +33,11 @@ void SauverPointeurJourFerie();
 void RestaurerPointeurJourFerie();
 bool AllerJourFerieAAdresse(Integer adresse);
 
-// Conversions (TProcConvertion shape): bases below 2.0.14 store one date
-// (8 bytes), read as a one-day period; the current layout is 16 bytes.
-bool LireJourFerieAvant2014(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool LireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool EcrireJourFerie(void* source, void* cible, Integer numero, TypeGenreModif genre);
+// Conversions: bases below 2.0.14 store one date (8 bytes), read as a
+// one-day period; the current layout is 16 bytes.
+bool LireJourFerieAvant2014(const Byte* stocke, TFicheJourFerie& fiche, Integer numero);
+bool LireJourFerie(const Byte* stocke, TFicheJourFerie& fiche, Integer numero);
+void EcrireJourFerie(const TFicheJourFerie& fiche, Byte* stocke);
 std::span<const TDispositionStockee> DispositionsJourFerie();
 
 // Adds day x (merging with its neighbours); true when it was added.
