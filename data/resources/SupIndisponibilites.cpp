@@ -6,7 +6,6 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
@@ -39,14 +38,11 @@ void CreerIndisponibilitesParDefaut() { TEmpilementTraitement t(0x801D0000u); }
 void LibererTableIndisponibilites() { UniteIndisponibilites.LibererTable(); }
 
 void CreerTableIndisponibilites() {
-  UniteIndisponibilites.CreerTable(2);
-  void* t = UniteIndisponibilites.Handle();
-  auto* f = static_cast<TFicheIndisponibilite*>(t);
-  XiDeclarerIndex(t, 1, 2, false);
-  XiDeclarerCle(t, 1, 1, &f->Ressource, 4, ComparerCardinal);
-  XiDeclarerCle(t, 1, 2, &f->Type, 1, ComparerOctets);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
+  using F = TFicheIndisponibilite;
+  UniteIndisponibilites.CreerTable({
+      {IndexIndisponibilites::RessourceType, IndexAvecDoublons, {Cle(&F::Ressource), Cle(&F::Type)}},
+      {IndexIndisponibilites::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
 }
 
 bool LireIndisponibiliteStockee(std::size_t rang, const Byte* s, TFicheIndisponibilite& f, Integer numero) {
@@ -60,12 +56,8 @@ bool LireIndisponibiliteStockee(std::size_t rang, const Byte* s, TFicheIndisponi
   std::memcpy(f.Semaines.Octets, s + (ancien ? 12 : 16), 7);
   // The resource by its stored address; a record of a resource that no
   // longer exists is refused rather than given another resource.
-  Cardinal ressource = 0;
-  if (Ressources()) {
-    UniteRessources.SauverPointeur();
-    if (AllerRessourceNumeroReseau(GetLEInt32(s))) ressource = XiNumeroCourant(Ressources());
-    UniteRessources.RestaurerPointeur();
-  }
+  const Cardinal ressource = UniteRessources.SansBouger<Cardinal>(
+      0, [s] { return AllerRessourceNumeroReseau(GetLEInt32(s)) ? UniteRessources.Courant() : 0; });
   if (ressource == 0) return false;
   f.Ressource = ressource;
   const bool conversion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(3);
@@ -87,17 +79,9 @@ bool EcrireIndisponibiliteStockee(const TFicheIndisponibilite& f, Byte* s) {
 
 void DeclarerTableIndisponibilites() {
   const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireIndisponibiliteStockee(rang, static_cast<const Byte*>(s), *static_cast<TFicheIndisponibilite*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheIndisponibilite*>(s);
-    f->Adresse = n;
-    return EcrireIndisponibiliteStockee(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p = UniteIndisponibilites.Conversions(
+      [rang](const Byte* s, TFicheIndisponibilite& f, Integer n) { return LireIndisponibiliteStockee(rang, s, f, n); },
+      EcrireIndisponibiliteStockee);
   p.AllerAAdresse = AllerIndisponibiliteAAdresse;
   p.AvantApplication = [](const Byte*, void*, TypeGenreModif g) {
     if (g == GM_Suppression) AjouterMAJ();
@@ -111,14 +95,16 @@ void DeclarerTableIndisponibilites() {
 
 void SauverPointeurIndisponibilite() { UniteIndisponibilites.SauverPointeur(); }
 void RestaurerPointeurIndisponibilite() { UniteIndisponibilites.RestaurerPointeur(); }
-bool AllerIndisponibiliteAAdresse(Integer adresse) { return UniteIndisponibilites.AllerAAdresse(adresse, 2); }
+bool AllerIndisponibiliteAAdresse(Integer adresse) {
+  return UniteIndisponibilites.AllerAAdresse(adresse, IndexIndisponibilites::Adresse);
+}
 
 bool PourChaqueDisponibiliteRessource(const std::function<bool()>& routine, Byte type,
                                       const TypeDomaineHebdomadaire& semaines, bool toutes) {
   const Cardinal ressource = RessourceCourante();
   if (!F() || ressource == 0) return false;
   return UniteIndisponibilites.PourChaqueDepuis(
-      1,
+      IndexIndisponibilites::RessourceType,
       [ressource, type] {
         F()->Ressource = ressource;
         F()->Type = type;
@@ -164,12 +150,13 @@ std::vector<TRectangleIndisponibilite> IndisponibilitesRessourceCourante() {
 void CopierIndisposModeleRessource() {
   const Cardinal cible = RessourceCourante();
   if (!F() || cible == 0) return;
-  UniteRessources.SauverPointeur();
   std::vector<TRectangleIndisponibilite> modele;
-  if (AllerPremiereRessourceDeGenre(TGenreRessource(Ressources()->Genre)) && RessourceCourante() != cible) {
-    modele = IndisponibilitesRessourceCourante();
+  {
+    TGardePosition garde(UniteRessources);
+    if (AllerPremiereRessourceDeGenre(TGenreRessource(Ressources()->Genre)) && RessourceCourante() != cible) {
+      modele = IndisponibilitesRessourceCourante();
+    }
   }
-  UniteRessources.RestaurerPointeur();
   for (const TRectangleIndisponibilite& r : modele) {
     AjouterIndisponibilite(cible, r.Type, r.PremierePlace, r.DernierePlace, r.Semaines);
   }
@@ -210,16 +197,14 @@ bool OperationPlage(Cardinal ressource, Byte type, Integer premiere, Integer der
 std::vector<TRectangleIndisponibilite> IndisponibilitesDe(Cardinal ressource) {
   std::vector<TRectangleIndisponibilite> r;
   if (!F() || !Ressources() || ressource == 0) return r;
-  UniteRessources.SauverPointeur();
-  if (XiLire(Ressources(), ressource)) {
-    PourChaqueDisponibiliteRessource(
-        [&r] {
-          r.push_back({F()->Type, F()->PremierePlace, F()->DernierePlace, F()->Semaines});
-          return false;
-        },
-        1, TypeDomaineHebdomadaire{}, true);
-  }
-  UniteRessources.RestaurerPointeur();
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), ressource)) return r;
+  PourChaqueDisponibiliteRessource(
+      [&r] {
+        r.push_back({F()->Type, F()->PremierePlace, F()->DernierePlace, F()->Semaines});
+        return false;
+      },
+      1, TypeDomaineHebdomadaire{}, true);
   return r;
 }
 
@@ -313,7 +298,7 @@ void SurLaListe(Cardinal code, bool ajouter, const TypeTableIndices& ressources,
   TEmpilementTraitement traitement(code);
   const TypeDomaineHebdomadaire ouvertes = semaines - ParametresBase()->DomaineVerrouillage();
   std::vector<Cardinal> ordre, sallesSimples;
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   for (Cardinal i = 0; i < ressources.NombreElements; ++i) {
     const Cardinal n = ressources.Elements[i];
     if (!XiLire(Ressources(), n)) continue;
@@ -326,7 +311,6 @@ void SurLaListe(Cardinal code, bool ajouter, const TypeTableIndices& ressources,
                               : SupprimerIndisponibiliteRessource(type, ouvertes, d1, f, d2, l);
     ++compteurs[r >= 0 && r <= 2 ? r : 2];
   }
-  UniteRessources.RestaurerPointeur();
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct TFicheIndisponibilite {
   Integer DernierePlace;
   TypeDomaineHebdomadaire Semaines;
 };
+struct IndexIndisponibilites {
+  enum : Integer { RessourceType = 1, Adresse = 2 };
+};
 
 extern TUniteTable<TFicheIndisponibilite> UniteIndisponibilites;
 inline TFicheIndisponibilite* Indisponibilites() { return UniteIndisponibilites.Fiche(); }
@@ -28,7 +31,6 @@ constexpr Integer TailleStockeeIndisponibilite = 24;
 
 void CreerIndisponibilitesParDefaut();  // records its code, creates nothing
 void LibererTableIndisponibilites();
-// Indexes: 1 (resource, type), 2 address.
 void CreerTableIndisponibilites();
 void DeclarerTableIndisponibilites();
 void SauverPointeurIndisponibilite();
@@ -48,7 +50,7 @@ bool EcrireIndisponibiliteStockee(const TFicheIndisponibilite& fiche, Byte* stoc
 extern std::function<bool(Integer& premiere, Integer& derniere)> ConvertirPlagePlacesHook;
 
 // The current resource's records of a type whose weeks meet the week set
-// (every record of the type with `toutes`), in index 1 order; the current
+// (every record of the type with `toutes`), in index order; the current
 // resource and record are read back after each call and at the end.
 bool PourChaqueDisponibiliteRessource(const std::function<bool()>& routine, Byte type,
                                       const TypeDomaineHebdomadaire& semaines, bool toutes);

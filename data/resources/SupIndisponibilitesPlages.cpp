@@ -164,10 +164,8 @@ bool AjouterPlageIndisponibilite(Cardinal element, TTableIndisponibilites table,
   if (!PlageValide(element, premiere, derniere)) return false;
   TEmpilementTraitement traitement(CodeAjouterPlage);
   if (semaines.EstVide()) return true;
-  UniteIndisponibilites.SauverPointeur();
-  const bool ok = Ajouter(element, premiere, derniere, type, semaines);
-  UniteIndisponibilites.RestaurerPointeur();
-  return ok;
+  TGardePosition garde(UniteIndisponibilites);
+  return Ajouter(element, premiere, derniere, type, semaines);
 }
 
 bool RetirerPlageIndisponibilite(Cardinal element, TTableIndisponibilites table, Integer premiere,
@@ -176,25 +174,21 @@ bool RetirerPlageIndisponibilite(Cardinal element, TTableIndisponibilites table,
     return OperationPlageCoursHook && OperationPlageCoursHook(element, premiere, derniere, type, semaines, false);
   if (!PlageValide(element, premiere, derniere)) return false;
   TEmpilementTraitement traitement(CodeRetirerPlage);
-  UniteIndisponibilites.SauverPointeur();
-  const bool ok = Retirer(element, premiere, derniere, type, semaines);
-  UniteIndisponibilites.RestaurerPointeur();
-  return ok;
+  TGardePosition garde(UniteIndisponibilites);
+  return Retirer(element, premiere, derniere, type, semaines);
 }
 
 bool SupprimerIndisponibilitesDeType(Cardinal ressource, Byte type) {
   if (!F()) return false;
   TEmpilementTraitement traitement(CodeSupprimerType);
-  UniteIndisponibilites.SauverPointeur();
-  const bool ok = Remplacer(ressource, FichesDe(ressource, type, [](const TFicheIndisponibilite&) { return true; }), {});
-  UniteIndisponibilites.RestaurerPointeur();
-  return ok;
+  TGardePosition garde(UniteIndisponibilites);
+  return Remplacer(ressource, FichesDe(ressource, type, [](const TFicheIndisponibilite&) { return true; }), {});
 }
 
 bool CopierIndisponibilites(Cardinal source, Cardinal cible) {
   if (!F() || !EstRessourceExistante(source) || !EstRessourceExistante(cible) || source == cible) return false;
   TEmpilementTraitement traitement(CodeCopierIndispos);
-  UniteIndisponibilites.SauverPointeur();
+  TGardePosition garde(UniteIndisponibilites);
   bool ok = true;
   for (Byte type : {Byte(1), Byte(0)}) {
     for (const TFicheLue& f : FichesDe(source, type, [](const TFicheIndisponibilite&) { return true; })) {
@@ -202,7 +196,6 @@ bool CopierIndisponibilites(Cardinal source, Cardinal cible) {
       ok = AjouterIndisponibilite(cible, r.Type, r.PremierePlace, r.DernierePlace, r.Semaines) && ok;
     }
   }
-  UniteIndisponibilites.RestaurerPointeur();
   return ok;
 }
 
