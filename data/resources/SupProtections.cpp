@@ -4,9 +4,7 @@
 
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
-#include "framework/ComparateursCles.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
@@ -25,17 +23,6 @@ const TDispositionStockee Dispositions[] = {
 
 TFicheProtectionRessource* F() { return ProtectionsRessource(); }
 
-// Keeps a record-store table's position over a scope.
-struct TGardeTable {
-  void* table;
-  explicit TGardeTable(void* t) : table(t) {
-    if (table) XiEmpilerPosition(table);
-  }
-  ~TGardeTable() {
-    if (table) XiDepilerPosition(table);
-  }
-};
-
 std::string Couper(const std::string& texte, std::size_t maximum) {
   return texte.size() > maximum ? texte.substr(0, maximum) : texte;
 }
@@ -45,7 +32,7 @@ std::string Couper(const std::string& texte, std::size_t maximum) {
 bool RemplirDepuisStocke(const Byte* s, TFicheProtectionRessource& f, Integer numero, Byte typeEntree,
                          const Byte* nom, Integer maximumNom) {
   if (!Ressources()) return false;
-  TGardeTable garde(Ressources());
+  TGardePosition garde(UniteRessources);
   const Integer adresse = GetLEInt32(s + 4);
   if (!AllerRessourceNumeroReseau(adresse)) return false;
   std::memset(static_cast<void*>(&f), 0, sizeof f);
@@ -62,51 +49,36 @@ bool RemplirDepuisStocke(const Byte* s, TFicheProtectionRessource& f, Integer nu
 std::span<const TDispositionStockee> DispositionsProtection() { return Dispositions; }
 
 void CreerTableProtectionsRessource() {
-  UniteProtectionsRessource.CreerTable(2);
-  void* t = UniteProtectionsRessource.Handle();
-  auto* f = static_cast<TFicheProtectionRessource*>(t);
-  XiDeclarerIndex(t, 1, 4, true);
-  XiDeclarerCle(t, 1, 1, &f->Genre, 1, ComparerOctets);
-  XiDeclarerCle(t, 1, 2, &f->Ressource, 4, ComparerCardinal);
-  XiDeclarerCle(t, 1, 3, &f->TypeEntree, 1, ComparerOctets);
-  XiDeclarerCle(t, 1, 4, &f->Nom, 33, ComparerChaineCourte);
-  XiDeclarerIndex(t, 2, 1, false);
-  XiDeclarerCle(t, 2, 1, &f->Adresse, 4, ComparerEntier);
+  using F = TFicheProtectionRessource;
+  UniteProtectionsRessource.CreerTable({
+      {IndexProtections::Entree, IndexUnique,
+       {Cle(&F::Genre), Cle(&F::Ressource), Cle(&F::TypeEntree), Cle(&F::Nom)}},
+      {IndexProtections::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
 }
 
 void LibererTableProtectionsRessource() { UniteProtectionsRessource.LibererTable(); }
 
-bool ConvertirProtectionLuAvant304(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
-  return RemplirDepuisStocke(s, *static_cast<TFicheProtectionRessource*>(cible), numero, EntreeUtilisateur, s + 8,
-                             3);
+bool ConvertirProtectionLuAvant304(const Byte* s, TFicheProtectionRessource& f, Integer numero) {
+  return RemplirDepuisStocke(s, f, numero, EntreeUtilisateur, s + 8, 3);
 }
 
-bool ConvertirProtectionLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
-  return RemplirDepuisStocke(s, *static_cast<TFicheProtectionRessource*>(cible), numero, s[8], s + 9, 32);
+bool ConvertirProtectionLu(const Byte* s, TFicheProtectionRessource& f, Integer numero) {
+  return RemplirDepuisStocke(s, f, numero, s[8], s + 9, 32);
 }
 
-bool ConvertirProtectionEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  auto* f = static_cast<TFicheProtectionRessource*>(source);
-  auto* s = static_cast<Byte*>(cible);
-  f->Adresse = numero;
+void ConvertirProtectionEcrit(const TFicheProtectionRessource& f, Byte* s) {
   std::memset(s, 0, 44);
-  s[0] = f->Genre;
-  PutLEInt32(s + 4, NumeroReseauRessource(f->Ressource));
-  s[8] = f->TypeEntree;
-  CopierChaineCourte(s + 9, 32, f->Nom, 32);
-  return true;
+  s[0] = f.Genre;
+  PutLEInt32(s + 4, NumeroReseauRessource(f.Ressource));
+  s[8] = f.TypeEntree;
+  CopierChaineCourte(s + 9, 32, f.Nom, 32);
 }
 
 void DeclarerTableProtectionsRessource() {
   const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = rang == 0 ? TProcConvertion(ConvertirProtectionLuAvant304) : TProcConvertion(ConvertirProtectionLu);
-  p.XiToNetXi = ConvertirProtectionEcrit;
+  TProceduresNetXi p = UniteProtectionsRessource.Conversions(
+      rang == 0 ? ConvertirProtectionLuAvant304 : ConvertirProtectionLu, ConvertirProtectionEcrit);
   p.AllerAAdresse = AllerProtectionParIdentifiant;
   UniteProtectionsRessource.Declarer(Dispositions, rang, ".RRU", p);
 }
@@ -119,7 +91,7 @@ bool AllerProtectionParIdentifiant(Integer adresse) {
   if (!F()) return false;
   // Searched without reading back: the buffer stays as searched when absent.
   F()->Adresse = adresse;
-  XiChercher(F(), 2);
+  XiChercher(F(), IndexProtections::Adresse);
   return XiStatut == 1;
 }
 
@@ -134,7 +106,7 @@ bool CreerProtectionRessource(Cardinal ressource, Byte typeEntree, const std::st
   UniteProtectionsRessource.ViderTampon();
   Byte genre = 0;
   {
-    TGardeTable garde(Ressources());
+    TGardePosition garde(UniteRessources);
     if (!XiLire(Ressources(), ressource)) return false;
     genre = Ressources()->Genre;
   }
@@ -156,7 +128,7 @@ bool PourChaqueProtectionDeRessourceCourante(const std::function<bool(void*)>& r
   const Byte genre = Ressources()->Genre;
   const Cardinal ressource = XiNumeroCourant(Ressources());
   return UniteProtectionsRessource.PourChaqueDepuis(
-      1,
+      IndexProtections::Entree,
       [&] {
         F()->Genre = genre;
         F()->Ressource = ressource;
@@ -169,7 +141,7 @@ bool PourChaqueProtectionDeRessourceCourante(const std::function<bool(void*)>& r
 bool SupprimerProtectionsDeRessource(Cardinal ressource) {
   if (!F() || !Ressources()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_PROTECTIONS_DE_RESSOURCE);
-  TGardeTable garde(Ressources());
+  TGardePosition garde(UniteRessources);
   if (!XiLire(Ressources(), ressource)) return false;
   PourChaqueProtectionDeRessourceCourante(
       [](void*) {
@@ -182,11 +154,12 @@ bool SupprimerProtectionsDeRessource(Cardinal ressource) {
 
 bool ExisteProtectionCourante(Byte typeEntree, const std::string& nom) {
   if (!F() || !Ressources() || XiNumeroCourant(Ressources()) == 0) return false;
-  F()->Genre = Ressources()->Genre;
-  F()->Ressource = XiNumeroCourant(Ressources());
-  F()->TypeEntree = typeEntree;
-  EcrireChaineCourte(F()->Nom, 32, Couper(nom, 32));
-  return UniteProtectionsRessource.Chercher(1);
+  return UniteProtectionsRessource.Chercher(IndexProtections::Entree, [&] {
+    F()->Genre = Ressources()->Genre;
+    F()->Ressource = XiNumeroCourant(Ressources());
+    F()->TypeEntree = typeEntree;
+    EcrireChaineCourte(F()->Nom, 32, Couper(nom, 32));
+  });
 }
 
 bool AccesSalleAutorise(Byte typeEntree, const std::string& nomDonne) {
@@ -199,13 +172,13 @@ bool AccesSalleAutorise(Byte typeEntree, const std::string& nomDonne) {
     if (nom == LireChaineCourte(r->Proprietaire, 3)) return true;
   }
   if (!F()) return false;
-  TGardeTable garde(F());
+  TGardePosition garde(UniteProtectionsRessource);
   if (ExisteProtectionCourante(typeEntree, nom)) return true;
   if (typeEntree != EntreeUtilisateur || !Utilisateurs) return false;
   std::string profil;
   {
-    TGardeTable gu(Utilisateurs);
-    TGardeTable gg(GroupesUtilisateurs);
+    TGardePosition gu(Utilisateurs);
+    TGardePosition gg(GroupesUtilisateurs);
     if (ChercherUtilisateurParCode(nom) && ChercherProfilUtilisateurBase(Utilisateurs->Numero, NumeroBaseCourante))
       profil = GroupesUtilisateurs->Nom.Texte();
     else
@@ -218,7 +191,7 @@ bool RessourceInaccessible() { return !AccesSalleAutorise(EntreeUtilisateur, Cod
 
 bool RessourceInaccessibleNumero(Cardinal ressource) {
   if (!Ressources()) return false;
-  TGardeTable garde(Ressources());
+  TGardePosition garde(UniteRessources);
   if (!XiLire(Ressources(), ressource)) return false;
   return RessourceInaccessible();
 }

@@ -24,11 +24,14 @@ constexpr Byte EntreeProfil = 0;       // the name is a profile's name
 constexpr Byte EntreeUtilisateur = 1;  // the name is a user's code
 
 struct TFicheProtectionRessource {
-  Integer Adresse;   // AdresseArticle; index 2 (not unique)
+  Integer Adresse;   // AdresseArticle
   Byte Genre;        // kind of the protected resource
   Cardinal Ressource;  // resource record number
   Byte TypeEntree;   // EntreeUtilisateur / EntreeProfil
   Byte Nom[33];      // 32: a user's code or a profile's name
+};
+struct IndexProtections {
+  enum : Integer { Entree = 1, Adresse = 2 };  // Entree: (kind, resource, entry type, name), unique
 };
 
 extern TUniteTable<TFicheProtectionRessource> UniteProtectionsRessource;
@@ -53,9 +56,9 @@ void CreerProtectionsRessourceParDefaut();
 
 // --- stored layouts ---
 std::span<const TDispositionStockee> DispositionsProtection();
-bool ConvertirProtectionLuAvant304(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool ConvertirProtectionLu(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool ConvertirProtectionEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre);
+bool ConvertirProtectionLuAvant304(const Byte* stocke, TFicheProtectionRessource& fiche, Integer numero);
+bool ConvertirProtectionLu(const Byte* stocke, TFicheProtectionRessource& fiche, Integer numero);
+void ConvertirProtectionEcrit(const TFicheProtectionRessource& fiche, Byte* stocke);
 
 // --- operations ---
 bool CreerProtectionRessource(Cardinal ressource, Byte typeEntree, const std::string& nom);

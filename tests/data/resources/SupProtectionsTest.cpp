@@ -152,7 +152,7 @@ TEST_F(SupProtectionsTest, DispositionsStockees) {
   ancien[8] = 3;
   std::memcpy(ancien + 9, "GHI", 3);
   TFicheProtectionRessource f{};
-  ASSERT_TRUE(ConvertirProtectionLuAvant304(ancien, &f, 7, GM_Creation));
+  ASSERT_TRUE(ConvertirProtectionLuAvant304(ancien, f, 7));
   EXPECT_EQ(f.Adresse, 7);
   EXPECT_EQ(f.Genre, GenreSalle);
   EXPECT_EQ(f.Ressource, salleProtegee);
@@ -163,18 +163,18 @@ TEST_F(SupProtectionsTest, DispositionsStockees) {
   f.TypeEntree = EntreeProfil;
   EcrireChaineCourte(f.Nom, 32, "Profil des salles");
   Byte stocke[44];
-  ASSERT_TRUE(ConvertirProtectionEcrit(&f, stocke, 9, GM_Modification));
+  ConvertirProtectionEcrit(f, stocke);
   EXPECT_EQ(GetLEInt32(stocke + 4), 100);
   EXPECT_EQ(stocke[8], EntreeProfil);
   EXPECT_EQ(stocke[42], 0);
   TFicheProtectionRessource g{};
-  ASSERT_TRUE(ConvertirProtectionLu(stocke, &g, 9, GM_Creation));
+  ASSERT_TRUE(ConvertirProtectionLu(stocke, g, 9));
   EXPECT_EQ(g.Ressource, salleProtegee);
   EXPECT_EQ(LireChaineCourte(g.Nom, 32), "Profil des salles");
 
   // An entry whose resource cannot be found is refused, never kept alone.
   PutLEInt32(stocke + 4, 5555);
-  EXPECT_FALSE(ConvertirProtectionLu(stocke, &g, 9, GM_Creation));
+  EXPECT_FALSE(ConvertirProtectionLu(stocke, g, 9));
   EXPECT_EQ(DispositionsProtection()[ChoisirDisposition(DispositionsProtection(), {"", 3, 0, 3, 0})].Taille, 12);
   EXPECT_EQ(DispositionsProtection()[ChoisirDisposition(DispositionsProtection(), {"", 3, 0, 4, 0})].Taille, 44);
 }
