@@ -21,7 +21,7 @@ bool EstProfesseur(Cardinal ressource) {
 
 // The teacher's annual service quota (0 when it is not a teacher).
 Integer QuotiteServiceDe(Cardinal professeur) {
-  return SurNumero<Integer>(UniteRessources, professeur, 0, [] {
+  return UniteRessources.SurNumero<Integer>(professeur, 0, [] {
     return Ressources()->Genre == GenreProfesseur ? Ressources()->SlotC : 0;
   });
 }
@@ -43,27 +43,22 @@ Integer NombreSemainesDe(const TypeDomaineHebdomadaire& semaines) {
 // can be read at all.
 bool RepartirSelonStatut(TFicheQuotite& f, Cardinal professeur) {
   if (!Statuts()) return false;
-  UniteStatuts.SauverPointeur();
-  bool fait = false;
-  if (AllerStatutParDefaut()) {
-    Integer valeur = Statuts()->Quotite;
-    TypeDomaineHebdomadaire semaines = Statuts()->Semaines;
-    if (professeur != 0 && EstProfesseur(professeur)) {
-      const Cardinal statut = SurNumero<Cardinal>(UniteRessources, professeur, 0,
-                                                  [] { return Cardinal(Ressources()->SlotB); });
-      if (statut != 0 && XiLire(Statuts(), statut)) {
-        semaines = Statuts()->Semaines;
-        valeur = QuotiteServiceDe(professeur);
-      }
-    }
-    const Integer n = NombreSemainesDe(semaines);
-    if (n > 0) {
-      Repartir(f, valeur / n, semaines);
-      fait = true;
+  TGardePosition garde(UniteStatuts);
+  if (!AllerStatutParDefaut()) return false;
+  Integer valeur = Statuts()->Quotite;
+  TypeDomaineHebdomadaire semaines = Statuts()->Semaines;
+  if (professeur != 0 && EstProfesseur(professeur)) {
+    const Cardinal statut =
+        UniteRessources.SurNumero<Cardinal>(professeur, 0, [] { return Cardinal(Ressources()->SlotB); });
+    if (statut != 0 && XiLire(Statuts(), statut)) {
+      semaines = Statuts()->Semaines;
+      valeur = QuotiteServiceDe(professeur);
     }
   }
-  UniteStatuts.RestaurerPointeur();
-  return fait;
+  const Integer n = NombreSemainesDe(semaines);
+  if (n <= 0) return false;
+  Repartir(f, valeur / n, semaines);
+  return true;
 }
 
 // Makes the teacher's record current, creating it when missing.
@@ -107,30 +102,18 @@ bool EcrireQuotiteStockee(const TFicheQuotite& f, Byte* s) {
 // --- table routines -----------------------------------------------------------------------
 
 void CreerTableQuotites() {
-  UniteQuotites.CreerTable(2);
-  DeclarerIndex(UniteQuotites, 1, true, {CleDecalage{offsetof(TFicheQuotite, Professeur), 4, ComparerCardinal}});
-  DeclarerIndex(UniteQuotites, 2, false, {CleDecalage{0, 4, ComparerEntier}});
+  UniteQuotites.CreerTable({
+      {IndexQuotites::Professeur, IndexUnique, {Cle(&TFicheQuotite::Professeur)}},
+      {IndexQuotites::Adresse, IndexAvecDoublons, {Cle(&TFicheQuotite::Adresse)}},
+  });
 }
 
 void LibererTableQuotites() { UniteQuotites.LibererTable(); }
 
 void DeclarerTableQuotites() {
   const std::size_t rang = ChoisirDisposition(DispositionsQuotite(), VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    // Read into a copy so that a refused record leaves the buffer as it was.
-    TFicheQuotite f{};
-    if (!LireQuotiteStockee(static_cast<const Byte*>(s), f, n)) return false;
-    *static_cast<TFicheQuotite*>(c) = f;
-    return true;
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheQuotite*>(s);
-    f->Adresse = n;
-    return EcrireQuotiteStockee(*f, static_cast<Byte*>(c));
-  };
+  // The reader refuses before it writes: a refused record leaves the buffer as it was.
+  TProceduresNetXi p = UniteQuotites.Conversions(LireQuotiteStockee, EcrireQuotiteStockee);
   p.AllerAAdresse = AllerQuotiteParIdentifiant;
   p.ApresChargement = ApresChargementQuotites;
   UniteQuotites.Declarer(DispositionsQuotite(), rang, ".APP", p);
@@ -147,7 +130,7 @@ void InitialiserQuotite(Cardinal professeur) {
   Repartir(f, valeur / NombreSemainesQuotite, TypeDomaineHebdomadaire::Intervalle(1, NombreSemainesQuotite));
 }
 
-bool AllerQuotiteParIdentifiant(Integer adresse) { return UniteQuotites.AllerAAdresse(adresse, 2); }
+bool AllerQuotiteParIdentifiant(Integer adresse) { return UniteQuotites.AllerAAdresse(adresse, IndexQuotites::Adresse); }
 void SauverPointeurQuotite() { UniteQuotites.SauverPointeur(); }
 void RestaurerPointeurQuotite() { UniteQuotites.RestaurerPointeur(); }
 
@@ -182,7 +165,7 @@ void CreerQuotitesPourTousLesProfesseurs() {
 
 bool ModifierQuotiteHebdomadaire(Integer valeur, const TypeDomaineHebdomadaire& semaines) {
   if (!Quotites() || !ModificationPermise()) return false;
-  const Cardinal professeur = Courant(UniteRessources);
+  const Cardinal professeur = UniteRessources.Courant();
   if (!EstProfesseur(professeur)) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_QUOTITE_HEBDOMADAIRE_PROFESSEUR);
   if (!AllerOuCreerQuotite(professeur)) return false;
@@ -193,7 +176,7 @@ bool ModifierQuotiteHebdomadaire(Integer valeur, const TypeDomaineHebdomadaire& 
 
 bool AffecterQuotitesDuProfesseur() {
   if (!Quotites() || !ModificationPermise()) return false;
-  const Cardinal professeur = Courant(UniteRessources);
+  const Cardinal professeur = UniteRessources.Courant();
   if (!EstProfesseur(professeur)) return false;
   TEmpilementTraitement traitement(CM_AFFECTER_QUOTITES_DU_PROFESSEUR);
   if (!AllerOuCreerQuotite(professeur)) return false;
@@ -209,7 +192,7 @@ bool AffecterQuotitesDuProfesseur() {
 }
 
 bool SupprimerQuotiteCourante() {
-  if (!Quotites() || !ModificationPermise() || Courant(UniteQuotites) == 0) return false;
+  if (!Quotites() || !ModificationPermise() || UniteQuotites.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_QUOTITES_PROFESSEUR);
   if (QuotiteNonSupprimable()) return false;
   return UniteQuotites.Supprimer();
@@ -222,22 +205,17 @@ bool SupprimerQuotite(Cardinal professeur) {
 }
 
 bool AllerQuotite(Cardinal professeur) {
-  if (!Quotites() || professeur == 0) return false;
-  UniteQuotites.ViderTampon();
-  Quotites()->Professeur = professeur;
-  return UniteQuotites.Chercher(1);
+  if (professeur == 0) return false;
+  return UniteQuotites.Chercher(IndexQuotites::Professeur, [=] { Quotites()->Professeur = professeur; });
 }
 
 bool ExisteQuotiteRessourceCourante() {
-  const Cardinal r = Courant(UniteRessources);
-  if (!Quotites() || r == 0) return false;
-  UniteQuotites.SauverPointeur();
-  const bool existe = AllerQuotite(r);
-  UniteQuotites.RestaurerPointeur();
-  return existe;
+  const Cardinal r = UniteRessources.Courant();
+  if (r == 0) return false;
+  return UniteQuotites.SansBouger(false, [r] { return AllerQuotite(r); });
 }
 
 void ValeursQuotiteCourante(TFixedArrayOfValeurHebdomadaire& valeurs) {
-  const bool lue = Courant(UniteQuotites) != 0;
+  const bool lue = UniteQuotites.Courant() != 0;
   for (Integer w = 1; w <= NombreSemainesQuotite; ++w) valeurs.SetValeur(w, lue ? Quotites()->Valeurs[w - 1] : 0);
 }

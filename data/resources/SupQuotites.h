@@ -18,9 +18,12 @@
 constexpr Integer NombreSemainesQuotite = 52;
 
 struct TFicheQuotite {
-  Integer Adresse;                        // AdresseArticle; index 2 (not unique)
-  Cardinal Professeur;                    // resource record number; index 1 (unique)
+  Integer Adresse;                        // AdresseArticle
+  Cardinal Professeur;                    // resource record number, unique
   Integer Valeurs[NombreSemainesQuotite];  // Valeurs[w - 1]: week w
+};
+struct IndexQuotites {
+  enum : Integer { Professeur = 1, Adresse = 2 };
 };
 
 extern TUniteTable<TFicheQuotite> UniteQuotites;
