@@ -96,17 +96,18 @@ void EcrireStatutStocke(const TFicheStatut& f, Byte* s) {
 // --- table routines -----------------------------------------------------------------------------
 
 void CreerTableStatuts() {
-  UniteStatuts.CreerTable(3);
-  DeclarerIndex(UniteStatuts, 1, false, {CleDecalage{0, 4, ComparerEntier}});
-  DeclarerIndex(UniteStatuts, 2, true, {CleDecalage{offsetof(TFicheStatut, Nom), 31, ComparerChaineCourte}});
-  DeclarerIndex(UniteStatuts, 3, false, {CleDecalage{offsetof(TFicheStatut, Defaut), 1, ComparerOctetDecroissant}});
+  UniteStatuts.CreerTable({
+      {IndexStatuts::Adresse, IndexAvecDoublons, {Cle(&TFicheStatut::Adresse)}},
+      {IndexStatuts::Nom, IndexUnique, {Cle(&TFicheStatut::Nom)}},
+      {IndexStatuts::Defaut, IndexAvecDoublons, {Cle(&TFicheStatut::Defaut, ComparerOctetDecroissant)}},
+  });
   ReferencesRessource.Statut = StatutDeNumeroReseau;
   ReferencesRessource.AdresseStatut = NumeroReseauStatut;
   ReferencesRessource.StatutDeRapport = [](Integer rapport) { return ChercherStatutDeRapport(rapport); };
   ReferencesRessource.StatutParDefaut = StatutParDefaut;
   ReferencesRessource.ValeursStatut = [](Cardinal statut, Integer t1, Integer& t2, Integer& maxSemaine,
                                          Integer& maxCycle) {
-    SurNumero<bool>(UniteStatuts, statut, false, [&] {
+    UniteStatuts.SurNumero<bool>(statut, false, [&] {
       t2 = T2ProportionnelStatut(t1);
       maxSemaine = Statuts()->MaxT1Semaine;
       maxCycle = Statuts()->MaxT1Cycle;
@@ -119,18 +120,9 @@ void LibererTableStatuts() { UniteStatuts.LibererTable(); }
 
 void DeclarerTableStatuts() {
   const std::size_t rang = ChoisirDisposition(DispositionsStatut(), VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireStatutStocke(rang, static_cast<const Byte*>(s), *static_cast<TFicheStatut*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheStatut*>(s);
-    f->Adresse = n;
-    EcrireStatutStocke(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = UniteStatuts.Conversions(
+      [rang](const Byte* s, TFicheStatut& f, Integer n) { return LireStatutStocke(rang, s, f, n); },
+      EcrireStatutStocke);
   p.AllerAAdresse = AllerStatutParIdentifiant;
   p.ApresChargement = [] {
     ApresChargementStatuts();
@@ -146,11 +138,11 @@ void InitialiserStatut() {
   Statuts()->Semaines = SemainesStatutParDefaut();
 }
 
-bool AllerStatutParIdentifiant(Integer adresse) { return UniteStatuts.AllerAAdresse(adresse, 1); }
+bool AllerStatutParIdentifiant(Integer adresse) { return UniteStatuts.AllerAAdresse(adresse, IndexStatuts::Adresse); }
 Integer NumeroReseauStatut(Cardinal numero) {
-  return SurNumero<Integer>(UniteStatuts, numero, 0, [] { return Statuts()->Adresse; });
+  return UniteStatuts.SurNumero<Integer>(numero, 0, [] { return Statuts()->Adresse; });
 }
-Cardinal StatutDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteStatuts, adresse, 1); }
+Cardinal StatutDeNumeroReseau(Integer adresse) { return UniteStatuts.NumeroDAdresse(adresse, IndexStatuts::Adresse); }
 
 void ApresChargementStatuts() {
   if (ConnecteEstAdministrateur()) CreerStatutsParDefaut();
@@ -158,10 +150,9 @@ void ApresChargementStatuts() {
 
 void CreerStatutsParDefaut() {
   if (!Statuts()) return;
-  UniteStatuts.SauverPointeur();
+  TGardePosition garde(UniteStatuts);
   for (const TStatutStandard& s : StatutsStandard) CreerStatut(s.Nom, s.Quotite, s.T1, s.T3);
   if (StatutParDefaut() == 0) DefinirStatutParDefautRapport(RapportStatutParDefaut);
-  UniteStatuts.RestaurerPointeur();
 }
 
 void SauverPointeurStatut() { UniteStatuts.SauverPointeur(); }
@@ -198,7 +189,7 @@ bool ModifierDefautStatut(Byte v) {
   return Modifier(CM_MODIFIER_DEFAUT_STATUT_PROFESSEUR, [&](TFicheStatut& f) { f.Defaut = v; });
 }
 bool ModifierDefautStatutNumero(Cardinal numero, Byte v) {
-  return SurNumero<bool>(UniteStatuts, numero, false, [v] { return ModifierDefautStatut(v); });
+  return UniteStatuts.SurNumero<bool>(numero, false, [v] { return ModifierDefautStatut(v); });
 }
 bool ModifierMaxT1SemaineStatut(Integer v) {
   return Modifier(CM_MODIFIER_MAXT1_SEMAINE_STATUT_PROFESSEUR, [&](TFicheStatut& f) { f.MaxT1Semaine = v; });
@@ -221,7 +212,7 @@ bool ModifierDomaineStatuts(const TypeDomaineHebdomadaire& ajout, const TypeDoma
   TAttenteTableau attente(Cardinal(statuts.size()));
   bool tous = true;
   for (Cardinal numero : statuts) {
-    tous = SurNumero<bool>(UniteStatuts, numero, false,
+    tous = UniteStatuts.SurNumero<bool>(numero, false,
                            [&] { return ModifierDomaineStatut((Statuts()->Semaines + ajout) - retrait); }) &&
            tous;
     attente.Avancer();
@@ -241,7 +232,7 @@ void DefinirStatutParDefautRapport(double rapport) { DefinirStatutParDefaut(Cher
 bool SupprimerStatutCourant() {
   if (!Statuts() || !ModificationPermise() || EstStatutStandard()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_STATUT_PROFESSEUR);
-  const Cardinal numero = Courant(UniteStatuts);
+  const Cardinal numero = UniteStatuts.Courant();
   if (numero == 0) return false;
   const bool defaut = Statuts()->Defaut != 0;
   Cardinal remplacant = ChercherStatutDeRapport(RapportStatutParDefaut);
@@ -251,7 +242,7 @@ bool SupprimerStatutCourant() {
     remplacant = 0;
     double meilleur = -1;
     UniteStatuts.PourChaque([&] {
-      const Cardinal n = Courant(UniteStatuts);
+      const Cardinal n = UniteStatuts.Courant();
       const double d = std::abs(RapportT2T1Statut() * 10000 - RapportStatutParDefaut);
       if (n != numero && (meilleur < 0 || d < meilleur)) {
         meilleur = d;
@@ -274,7 +265,7 @@ bool SupprimerStatutCourant() {
 }
 
 bool SupprimerStatut(Cardinal numero) {
-  return SurNumero<bool>(UniteStatuts, numero, false, [] { return SupprimerStatutCourant(); });
+  return UniteStatuts.SurNumero<bool>(numero, false, [] { return SupprimerStatutCourant(); });
 }
 
 void SupprimerStatuts(const std::vector<Cardinal>& statuts) {
@@ -289,24 +280,17 @@ void SupprimerStatuts(const std::vector<Cardinal>& statuts) {
 // --- answers -----------------------------------------------------------------------------------
 
 bool AllerStatutParDefaut() {
-  if (!Statuts()) return false;
-  UniteStatuts.ViderTampon();
-  Statuts()->Defaut = 1;
-  return UniteStatuts.Chercher(3);
+  return UniteStatuts.Chercher(IndexStatuts::Defaut, [] { Statuts()->Defaut = 1; });
 }
 
 Cardinal StatutParDefaut() {
-  if (!Statuts()) return 0;
-  UniteStatuts.SauverPointeur();
-  const Cardinal n = AllerStatutParDefaut() ? Courant(UniteStatuts) : 0;
-  UniteStatuts.RestaurerPointeur();
-  return n;
+  return UniteStatuts.SansBouger<Cardinal>(0, [] { return AllerStatutParDefaut() ? UniteStatuts.Courant() : 0; });
 }
 
-bool EstStatutParDefautCourant() { return Courant(UniteStatuts) != 0 && Statuts()->Defaut != 0; }
+bool EstStatutParDefautCourant() { return UniteStatuts.Courant() != 0 && Statuts()->Defaut != 0; }
 
 bool EstStatutStandard() {
-  if (Courant(UniteStatuts) == 0) return false;
+  if (UniteStatuts.Courant() == 0) return false;
   const std::string nom = NomStatutCourant();
   for (const TStatutStandard& s : StatutsStandard) {
     if (nom == s.Nom) return true;
@@ -315,13 +299,13 @@ bool EstStatutStandard() {
 }
 
 bool StatutUtilise() {
-  const Cardinal n = Courant(UniteStatuts);
+  const Cardinal n = UniteStatuts.Courant();
   if (n == 0) return false;
   return EstStatutParDefautCourant() || EstStatutStandard() || PourChaqueProfesseurDeStatut(n, [] { return true; });
 }
 
 bool StatutUtiliseNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteStatuts, numero, false, [] { return StatutUtilise(); });
+  return UniteStatuts.SurNumero<bool>(numero, false, [] { return StatutUtilise(); });
 }
 
 Cardinal ChercherStatutDeRapport(double rapport) {
@@ -331,7 +315,7 @@ Cardinal ChercherStatutDeRapport(double rapport) {
     const double d = std::abs(RapportT2T1Statut() * 10000 - rapport);
     if (d < meilleur) {
       meilleur = d;
-      trouve = Courant(UniteStatuts);
+      trouve = UniteStatuts.Courant();
     }
     return meilleur == 0;
   });
@@ -345,21 +329,21 @@ bool AllerStatutDeRapport(double rapport) {
 
 bool PourChaqueStatut(const std::function<bool()>& routine) { return UniteStatuts.PourChaque(routine); }
 
-std::string NomStatutCourant() { return Courant(UniteStatuts) ? LireChaineCourte(Statuts()->Nom, 30) : ""; }
+std::string NomStatutCourant() { return UniteStatuts.Courant() ? LireChaineCourte(Statuts()->Nom, 30) : ""; }
 
 Integer T2Statut() {
-  if (Courant(UniteStatuts) == 0) return 0;
+  if (UniteStatuts.Courant() == 0) return 0;
   const TFicheStatut& f = *Statuts();
   return f.Quotite - f.T1 - f.T3 - f.T2Forfait;
 }
 
 double RapportT2T1Statut() {
-  if (Courant(UniteStatuts) == 0 || Statuts()->T1 <= 0) return 0;
+  if (UniteStatuts.Courant() == 0 || Statuts()->T1 <= 0) return 0;
   return double(T2Statut()) / double(Statuts()->T1);
 }
 
 double RapportT2T1StatutNumero(Cardinal numero) {
-  return SurNumero<double>(UniteStatuts, numero, 0.0, [] { return RapportT2T1Statut(); });
+  return UniteStatuts.SurNumero<double>(numero, 0.0, [] { return RapportT2T1Statut(); });
 }
 
 Integer T2ProportionnelStatut(Integer montant) {

@@ -33,6 +33,9 @@ struct TFicheStatut {
   Integer MaxT1Cycle;
   TypeDomaineHebdomadaire Semaines;  // never empty
 };
+struct IndexStatuts {
+  enum : Integer { Adresse = 1, Nom = 2, Defaut = 3 };  // Defaut: the default status first
+};
 
 extern TUniteTable<TFicheStatut> UniteStatuts;
 inline TFicheStatut* Statuts() { return UniteStatuts.Fiche(); }
