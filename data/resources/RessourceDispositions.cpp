@@ -316,7 +316,7 @@ bool LireRessourceStockee(std::size_t rang, const Byte* s, TFicheRessource& f, I
   return true;
 }
 
-bool EcrireRessourceStockee(const TFicheRessource& f, Byte* s, Integer /*numero*/) {
+bool EcrireRessourceStockee(const TFicheRessource& f, Byte* s) {
   const TReferencesRessource& refs = ReferencesRessource;
   const D& d = Dispositions().back();
   std::memset(s, 0, TailleStockeeRessource);

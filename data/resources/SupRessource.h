@@ -78,7 +78,25 @@ struct TFicheRessource {
 extern TUniteTable<TFicheRessource> UniteRessources;
 inline TFicheRessource* Ressources() { return UniteRessources.Fiche(); }
 constexpr Integer TailleStockeeRessource = 560;
-constexpr Integer NombreIndexRessources = 15;
+struct IndexRessources {
+  enum : Integer {
+    GenrePartitionNom = 1,  // (kind, partition, name, first name, code), unique
+    GenrePartitionCode = 2,  // (kind, partition, code, name)
+    Adresse = 3,
+    GenrePrenom = 4,  // (kind, first name, name)
+    GenreEMail = 5,
+    Identifiant = 6,  // unique
+    Nom = 7,
+    PartitionNom = 8,
+    GenreNom = 9,
+    GenreAdresse = 10,
+    Genre = 11,
+    GenreCode = 12,
+    IdentifiantExterne = 13,
+    GenreIdentifiantExterne = 14,
+    Proprietaire = 15,
+  };
+};
 // The identifier counter (one of the base's identifier counters).
 extern Cardinal CompteurIdentifiantsRessources;
 
@@ -140,17 +158,17 @@ void CreerRessourcesParDefaut();
 
 // Lookups (found: XiStatut 1; when not found the former current record is
 // read back).
-// Index 1, partition 0; the first name counts for teachers only.
+// GenrePartitionNom, partition 0; the first name counts for teachers only.
 bool AllerRessource(TGenreRessource genre, const std::string& code, const std::string& nom,
                     const std::string& prenom);
-// Index 1 with a partition, first name empty.
+// GenrePartitionNom with a partition, first name empty.
 bool AllerPartie(TGenreRessource genre, const std::string& code, const std::string& nom, Integer partition);
-bool AllerRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom);  // index 2
-bool AllerRessourcePrenomNom(TGenreRessource genre, const std::string& prenom, const std::string& nom);  // 4
-bool AllerRessourceParIdentifiant(Cardinal identifiant);  // index 6
-bool AllerRessourceNumeroReseau(Integer adresse);          // index 3, the library's go-to-address
-bool AllerRessourceGenreNumeroReseau(TGenreRessource genre, Integer adresse);  // index 10
-bool AllerRessourceIdentifiantExterne(TGenreRessource genre, const std::string& identifiant);  // 14
+bool AllerRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom);
+bool AllerRessourcePrenomNom(TGenreRessource genre, const std::string& prenom, const std::string& nom);
+bool AllerRessourceParIdentifiant(Cardinal identifiant);
+bool AllerRessourceNumeroReseau(Integer adresse);  // the library's go-to-address
+bool AllerRessourceGenreNumeroReseau(TGenreRessource genre, Integer adresse);
+bool AllerRessourceIdentifiantExterne(TGenreRessource genre, const std::string& identifiant);
 // Leaves current the first resource of the kind in name order, or the next
 // kind's first when the kind has none (never reads back; callers test the
 // kind). Answers whether a resource of that kind is current.
@@ -187,7 +205,7 @@ Integer SiteDeSalleNumero(Cardinal numero);
 // record is fetched before the call, so the routine may delete its record).
 using TRoutineRessource = std::function<bool()>;
 bool PourChaqueRessource(const TRoutineRessource& routine);
-// The kind's resources in name order (index 9).
+// The kind's resources in name order.
 bool PourChaqueRessourceDeGenre(TGenreRessource genre, const TRoutineRessource& routine);
 bool PourChaqueRessourceSelonExtraction(TGenreRessource genre, bool (*routine)(void* donnees), void* donnees);
 Integer NombreRessourcesGenre(TGenreRessource genre);
@@ -196,7 +214,7 @@ Integer NombreRessourcesGenre(TGenreRessource genre);
 bool PourChaquePartieDeClasse(TGenreRessource genrePartie, Cardinal classe, const TRoutineRessource& routine);
 bool PourChaquePartieTD(Cardinal classe, const TRoutineRessource& routine);
 bool PourChaquePartieOption(Cardinal classe, const TRoutineRessource& routine);
-// Teachers (index 1 from kind 0) of a civility, of a status, of a town
+// Teachers (in GenrePartitionNom order) of a civility, of a status, of a town
 // (record numbers of those tables; callers pass their current record).
 bool PourChaqueProfesseurDeCivilite(Cardinal civilite, const TRoutineRessource& routine);
 bool PourChaqueProfesseurDeStatut(Cardinal statut, const TRoutineRessource& routine);
@@ -224,13 +242,13 @@ TRoutineRessource AjouterRessourceATableTrie(TypeTableIndices& liste);   // sort
 TRoutineRessource AjouterClasseOuPartieATable(TypeTableIndices& liste);  // kinds 2 to 4, sorted
 TRoutineRessource AjouterGroupeATable(TypeTableIndices& liste);          // kind 1, sorted
 TRoutineRessource AjouterRessourceATableauIndices(class TTableauIndices& liste);  // sorted
-// Adds or removes the current record's position in index 1.
+// Adds or removes the current record's position in GenrePartitionNom.
 TRoutineRessource AjouterPositionRessource(TypeTableIndices& positions);
 TRoutineRessource RetirerPositionRessource(TypeTableIndices& positions);
 // Removes from a list the resources of any other kind (and the missing ones).
 void RetirerRessourcesAutresGenres(TGenreRessource genre, TypeTableIndices& liste);
 bool EstRessourceDansTableau(const TypeTableIndices& liste);
-// For a part, its 1-based rank among the parts of its partition in index 1
+// For a part, its 1-based rank among the parts of its partition in GenrePartitionNom
 // order; 0 for other kinds.
 Integer RangPartieDansPartition();
 
@@ -246,7 +264,7 @@ std::span<const TDispositionStockee> DispositionsRessource();
 // Read conversion of layout `rang` of DispositionsRessource(); write
 // conversion of the current layout. Both follow TProcConvertion.
 bool LireRessourceStockee(std::size_t rang, const Byte* stocke, TFicheRessource& fiche, Integer numero);
-bool EcrireRessourceStockee(const TFicheRessource& fiche, Byte* stocke, Integer numero);
+bool EcrireRessourceStockee(const TFicheRessource& fiche, Byte* stocke);
 // Splits an old-layout teacher name ("DUPONT-MARTIN Jean Paul") into the
 // surname and first name (the password is left empty, never the name).
 void SeparerNomProfesseur(const std::string& texte, std::string& nom, std::string& prenom);

@@ -23,10 +23,10 @@ bool Filtre(const std::function<bool(const TFicheRessource&)>& filtre, const TRo
   return UniteRessources.PourChaque([&] { return filtre(*Ressources()) && routine(); });
 }
 
-// The teachers in index 1 order that pass `filtre`.
+// The teachers in GenrePartitionNom order that pass `filtre`.
 bool Professeurs(const std::function<bool(const TFicheRessource&)>& filtre, const TRoutineRessource& routine) {
   return Depuis(
-      1, [](TFicheRessource& f) { f.Genre = GenreProfesseur; },
+      IndexRessources::GenrePartitionNom, [](TFicheRessource& f) { f.Genre = GenreProfesseur; },
       [](const TFicheRessource& f) { return f.Genre == GenreProfesseur; },
       [&] { return filtre(*Ressources()) && routine(); });
 }
@@ -42,16 +42,14 @@ bool Egal(const Byte* champ, Integer taille, const std::string& texte) {
 // position is kept.
 bool Visiter(const TypeTableIndices& numeros, const TRoutineRessource& routine) {
   if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  bool arret = false;
-  for (Cardinal i = 0; i < numeros.NombreElements && !arret; ++i) {
-    if (XiLire(Ressources(), numeros.Elements[i])) arret = routine();
+  TGardePosition garde(UniteRessources);
+  for (Cardinal i = 0; i < numeros.NombreElements; ++i) {
+    if (XiLire(Ressources(), numeros.Elements[i]) && routine()) return true;
   }
-  UniteRessources.RestaurerPointeur();
-  return arret;
+  return false;
 }
 
-Cardinal Courant() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
+Cardinal Courant() { return UniteRessources.Courant(); }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ bool PourChaqueRessource(const TRoutineRessource& routine) { return UniteRessour
 
 bool PourChaqueRessourceDeGenre(TGenreRessource genre, const TRoutineRessource& routine) {
   return Depuis(
-      9, [genre](TFicheRessource& f) { f.Genre = genre; },
+      IndexRessources::GenreNom, [genre](TFicheRessource& f) { f.Genre = genre; },
       [genre](const TFicheRessource& f) { return f.Genre == genre; }, routine);
 }
 
@@ -140,7 +138,7 @@ bool PourChaqueSalleDeSite(Integer site, const TRoutineRessource& routine) {
 bool PourChaqueRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom,
                                 const TRoutineRessource& routine) {
   return Depuis(
-      1, [genre](TFicheRessource& f) { f.Genre = genre; },
+      IndexRessources::GenrePartitionNom, [genre](TFicheRessource& f) { f.Genre = genre; },
       [genre](const TFicheRessource& f) { return f.Genre == genre; },
       [&] {
         const TFicheRessource& f = *Ressources();
@@ -151,7 +149,7 @@ bool PourChaqueRessourceCodeNom(TGenreRessource genre, const std::string& code, 
 bool PourChaqueProfesseurNomPrenom(TGenreRessource genre, const std::string& nom, const std::string& prenom,
                                    const TRoutineRessource& routine) {
   return Depuis(
-      1, [genre](TFicheRessource& f) { f.Genre = genre; },
+      IndexRessources::GenrePartitionNom, [genre](TFicheRessource& f) { f.Genre = genre; },
       [genre](const TFicheRessource& f) { return f.Genre == genre; },
       [&] {
         const TFicheRessource& f = *Ressources();
@@ -217,14 +215,14 @@ TRoutineRessource AjouterRessourceATableauIndices(TTableauIndices& liste) {
 
 TRoutineRessource AjouterPositionRessource(TypeTableIndices& positions) {
   return [&positions] {
-    TableIndInsererTrie(XiPositionDeFiche(Ressources(), Courant(), 1), positions);
+    TableIndInsererTrie(XiPositionDeFiche(Ressources(), Courant(), IndexRessources::GenrePartitionNom), positions);
     return false;
   };
 }
 
 TRoutineRessource RetirerPositionRessource(TypeTableIndices& positions) {
   return [&positions] {
-    TableIndSupprimer(XiPositionDeFiche(Ressources(), Courant(), 1), positions);
+    TableIndSupprimer(XiPositionDeFiche(Ressources(), Courant(), IndexRessources::GenrePartitionNom), positions);
     return false;
   };
 }
@@ -250,7 +248,7 @@ Integer RangPartieDansPartition() {
   Integer rang = 0;
   Integer trouve = 0;
   Depuis(
-      1,
+      IndexRessources::GenrePartitionNom,
       [genre, partition](TFicheRessource& c) {
         c.Genre = genre;
         c.Partition = partition;

@@ -52,7 +52,7 @@ TEST_F(SupRessourceTest, LaDispositionCouranteSeRelitEtSeReecritALIdentique) {
   for (const char* nom : {"res_courant_prof.bin", "res_courant_salle.bin"}) {
     const TFicheRessource f = Lire(nom, 6, 0, 0);
     std::vector<Byte> ecrit(TailleStockeeRessource);
-    ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data(), f.Adresse));
+    ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data()));
     EXPECT_EQ(ecrit, FixtureBytes(__FILE__, nom)) << nom;
   }
   const TFicheRessource p = Lire("res_courant_prof.bin", 6, 0, 0);
@@ -138,7 +138,7 @@ TEST_F(SupRessourceTest, LesReferencesPerduesSontReparees) {
   ASSERT_TRUE(LireRessourceStockee(courant, p.data(), f, 1));
   EXPECT_EQ(f.SlotB, 3);
   std::vector<Byte> ecrit(TailleStockeeRessource);
-  ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data(), 1));
+  ASSERT_TRUE(EcrireRessourceStockee(f, ecrit.data()));
   EXPECT_EQ(GetLEInt32(ecrit.data() + 224), 6000);
   EXPECT_EQ(GetLEInt32(ecrit.data() + 220), 0);  // the lost civility is not written back
 }
