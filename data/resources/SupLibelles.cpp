@@ -48,33 +48,21 @@ bool DroitSur(const TSorte& s, Cardinal ressource) {
 }
 
 void Creer(const TSorte& s) {
-  s.Unite.CreerTable(2);
-  DeclarerIndex(s.Unite, 1, true, {CleDecalage{offsetof(TFicheLibelle, Ressource), 4, ComparerCardinal}});
-  DeclarerIndex(s.Unite, 2, false, {CleDecalage{0, 4, ComparerEntier}});
+  s.Unite.CreerTable({
+      {IndexLibelles::Ressource, IndexUnique, {Cle(&TFicheLibelle::Ressource)}},
+      {IndexLibelles::Adresse, IndexAvecDoublons, {Cle(&TFicheLibelle::Adresse)}},
+  });
 }
 
 void Declarer(const TSorte& s, bool (*aller)(Integer)) {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* src, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression || LireLibelleStocke(static_cast<const Byte*>(src), *static_cast<TFicheLibelle*>(c), n);
-  };
-  p.XiToNetXi = [](void* src, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheLibelle*>(src);
-    f->Adresse = n;
-    EcrireLibelleStocke(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = TUniteTable<TFicheLibelle>::Conversions(LireLibelleStocke, EcrireLibelleStocke);
   p.AllerAAdresse = aller;
   s.Unite.Declarer(TailleStockeeLibelle, s.Code, p);
 }
 
 // Makes the resource's label record current (the former one read back when none).
 bool AllerDe(const TSorte& s, Cardinal ressource) {
-  if (!F(s)) return false;
-  s.Unite.ViderTampon();
-  F(s)->Ressource = ressource;
-  return s.Unite.Chercher(1);
+  return s.Unite.Chercher(IndexLibelles::Ressource, [&] { F(s)->Ressource = ressource; });
 }
 
 bool Affecter(const TSorte& s, Cardinal ressource, const std::string& libelle) {
@@ -98,11 +86,10 @@ bool Supprimer(const TSorte& s, Cardinal ressource) {
 
 void CreerManquant(const TSorte& s) {
   if (!F(s) || !Ressources()) return;
-  const Cardinal r = XiNumeroCourant(Ressources());
+  const Cardinal r = UniteRessources.Courant();
   if (r == 0 || !s.Genre(Ressources()->Genre) || EstRessourceSansNom()) return;
-  s.Unite.SauverPointeur();
+  TGardePosition garde(s.Unite);
   if (!AllerDe(s, r)) Affecter(s, r, "");
-  s.Unite.RestaurerPointeur();
 }
 
 void CreerManquants(const TSorte& s) {
@@ -114,34 +101,26 @@ void CreerManquants(const TSorte& s) {
 
 bool Courant(const TSorte& s, std::string& libelle) {
   libelle.clear();
-  if (!F(s) || XiNumeroCourant(F(s)) == 0) return false;
+  if (s.Unite.Courant() == 0) return false;
   libelle = LireChaineCourte(F(s)->Libelle, 73);
   return true;
 }
 
 bool De(const TSorte& s, Cardinal ressource, std::string& libelle) {
   libelle.clear();
-  if (!F(s)) return false;
-  s.Unite.SauverPointeur();
-  const bool ok = AllerDe(s, ressource) && Courant(s, libelle);
-  s.Unite.RestaurerPointeur();
-  return ok;
+  return s.Unite.SansBouger(false, [&] { return AllerDe(s, ressource) && Courant(s, libelle); });
 }
 
 bool DeRessourceCourante(const TSorte& s) {
-  return Ressources() && XiNumeroCourant(Ressources()) != 0 && AllerDe(s, XiNumeroCourant(Ressources()));
+  const Cardinal r = UniteRessources.Courant();
+  return r != 0 && AllerDe(s, r);
 }
 
 }  // namespace
 
 bool LireLibelleStocke(const Byte* s, TFicheLibelle& f, Integer numero) {
   const Integer adresse = GetLE<Integer>(s);
-  Cardinal ressource = 0;
-  if (Ressources() && adresse != 0) {
-    UniteRessources.SauverPointeur();
-    if (AllerRessourceNumeroReseau(adresse)) ressource = XiNumeroCourant(Ressources());
-    UniteRessources.RestaurerPointeur();
-  }
+  const Cardinal ressource = UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
   // A label whose resource is gone would be a record of nobody: refused.
   if (ressource == 0) return false;
   f = TFicheLibelle{};
@@ -162,7 +141,7 @@ void LibererTableLibellesClasse() { UniteLibellesClasse.LibererTable(); }
 void DeclarerTableLibellesClasse() { Declarer(Classes, AllerLibelleClasseParIdentifiant); }
 void SauverPointeurLibelleClasse() { UniteLibellesClasse.SauverPointeur(); }
 void RestaurerPointeurLibelleClasse() { UniteLibellesClasse.RestaurerPointeur(); }
-bool AllerLibelleClasseParIdentifiant(Integer a) { return UniteLibellesClasse.AllerAAdresse(a, 2); }
+bool AllerLibelleClasseParIdentifiant(Integer a) { return UniteLibellesClasse.AllerAAdresse(a, IndexLibelles::Adresse); }
 void CreerLibellesClasseParDefaut() { TEmpilementTraitement t(CM_CREER_LIBELLES_CLASSE_PAR_DEFAUT); }
 bool AffecterLibelleClasse(Cardinal r, const std::string& l) { return Affecter(Classes, r, l); }
 bool SupprimerLibelleClasse(Cardinal r) { return Supprimer(Classes, r); }
@@ -177,7 +156,7 @@ void LibererTableLibellesSalle() { UniteLibellesSalle.LibererTable(); }
 void DeclarerTableLibellesSalle() { Declarer(Salles, AllerLibelleSalleParIdentifiant); }
 void SauverPointeurLibelleSalle() { UniteLibellesSalle.SauverPointeur(); }
 void RestaurerPointeurLibelleSalle() { UniteLibellesSalle.RestaurerPointeur(); }
-bool AllerLibelleSalleParIdentifiant(Integer a) { return UniteLibellesSalle.AllerAAdresse(a, 2); }
+bool AllerLibelleSalleParIdentifiant(Integer a) { return UniteLibellesSalle.AllerAAdresse(a, IndexLibelles::Adresse); }
 void CreerLibellesSalleParDefaut() { TEmpilementTraitement t(CM_CREER_LIBELLES_SALLE_PAR_DEFAUT); }
 bool AffecterLibelleSalle(Cardinal r, const std::string& l) { return Affecter(Salles, r, l); }
 bool SupprimerLibelleSalle(Cardinal r) { return Supprimer(Salles, r); }

@@ -18,6 +18,9 @@ struct TFicheLibelle {
   Cardinal Ressource;  // resource record number, unique
   Byte Libelle[74];    // 73
 };
+struct IndexLibelles {
+  enum : Integer { Ressource = 1, Adresse = 2 };
+};
 
 extern TUniteTable<TFicheLibelle> UniteLibellesClasse;
 extern TUniteTable<TFicheLibelle> UniteLibellesSalle;
@@ -30,7 +33,7 @@ void LibererTableLibellesClasse();
 void DeclarerTableLibellesClasse();
 void SauverPointeurLibelleClasse();
 void RestaurerPointeurLibelleClasse();
-bool AllerLibelleClasseParIdentifiant(Integer adresse);  // index 2
+bool AllerLibelleClasseParIdentifiant(Integer adresse);
 void CreerLibellesClasseParDefaut();  // no record
 // Cut to 73; rewrites the resource's label when it has one. The resource
 // must be a class or a part.
