@@ -293,7 +293,9 @@ class TUniteTable : public TUniteTableBase {
 
   // The library's conversions over the typed ones: `lire(const Byte* stocke,
   // TFiche& fiche, Integer numero)` reads a stored record (false refuses
-  // it); `ecrire(const TFiche& fiche, Byte* stocke)` writes one in the
+  // it), or with a fourth argument, the change's kind (a record received
+  // from another station may keep fields local to this one);
+  // `ecrire(const TFiche& fiche, Byte* stocke)` writes one in the
   // current layout (void, or false to refuse it), its address first set from
   // its number. A deletion converts nothing and succeeds. nullptr for a
   // direction the table never converts.
@@ -302,7 +304,13 @@ class TUniteTable : public TUniteTableBase {
     TProceduresNetXi p;
     if constexpr (!std::is_null_pointer_v<L>) {
       p.NetXiToXi = [lire](void* s, void* c, Integer n, TypeGenreModif g) {
-        return g == GM_Suppression || lire(static_cast<const Byte*>(s), *static_cast<TFiche*>(c), n);
+        if (g == GM_Suppression) return true;
+        auto& fiche = *static_cast<TFiche*>(c);
+        if constexpr (std::is_invocable_v<L, const Byte*, TFiche&, Integer, TypeGenreModif>) {
+          return bool(lire(static_cast<const Byte*>(s), fiche, n, g));
+        } else {
+          return bool(lire(static_cast<const Byte*>(s), fiche, n));
+        }
       };
     }
     if constexpr (!std::is_null_pointer_v<E>) {

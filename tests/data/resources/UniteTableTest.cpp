@@ -323,6 +323,19 @@ TEST(Kit, LesConversionsTypeesPortentLaSuppressionEtLAdresse) {
   f.Genre = 0;
   EXPECT_FALSE(refus.XiToNetXi(&f, stocke, 1, GM_Creation));
   EXPECT_TRUE(refus.XiToNetXi(&f, stocke, 1, GM_Suppression));
+
+  // A reader that takes the change's kind receives it (never a deletion).
+  TypeGenreModif recu = GM_Creation;
+  const TProceduresNetXi selonGenre = TUniteTable<TFicheKit>::Conversions(
+      [&](const Byte*, TFicheKit&, Integer, TypeGenreModif genre) {
+        recu = genre;
+        return true;
+      },
+      nullptr);
+  EXPECT_TRUE(selonGenre.NetXiToXi(stocke, &f, 1, GM_Suppression));
+  EXPECT_EQ(recu, GM_Creation);
+  EXPECT_TRUE(selonGenre.NetXiToXi(stocke, &f, 1, GM_Modification));
+  EXPECT_EQ(recu, GM_Modification);
 }
 
 }  // namespace
