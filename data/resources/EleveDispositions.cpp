@@ -76,7 +76,6 @@ Integer Adresse(const std::function<Integer(Cardinal)>& adresse, Cardinal numero
 std::span<const TDispositionStockee> DispositionsEleve() { return Versions(); }
 
 bool LireEleveStocke(std::size_t rang, const Byte* s, TFicheEleve& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
   const std::vector<TDispositionEleve>& table = Dispositions();
   if (rang >= table.size()) return false;
   const TDispositionEleve& d = table[rang];

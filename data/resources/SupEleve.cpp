@@ -1,6 +1,5 @@
 #include "data/resources/SupEleve.h"
 
-#include <cstddef>
 #include <cstring>
 
 #include "data/resources/DonneesHooks.h"
@@ -10,7 +9,6 @@
 #include "database/ComparaisonsCles.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
-#include "netlib/NetBase.h"
 #include "platform/SysUtils.h"
 
 TUniteTable<TFicheEleve> UniteEleves("SupEleve", NT_ELE);
@@ -19,67 +17,40 @@ TReferencesEleve ReferencesEleve;
 
 namespace {
 
-struct CleDecalage {
-  std::size_t Decalage;
-  Integer Extra;
-  TypeComparateurCle Routine;
-};
-#define CLE_TEXTE(champ) CleDecalage{offsetof(TFicheEleve, champ), Integer(sizeof(TFicheEleve::champ)), ComparerChaineCourte}
-#define CLE_OCTET_DEC(champ) CleDecalage{offsetof(TFicheEleve, champ), 1, ComparerOctetDecroissant}
-
-const CleDecalage CleAdresse{offsetof(TFicheEleve, Adresse), 4, ComparerEntier};
-const CleDecalage CleDate{offsetof(TFicheEleve, DateNaissance), 8, ComparerReels};
-const CleDecalage CleIdentifiant{offsetof(TFicheEleve, Identifiant), 4, ComparerCardinal};
-
-void DeclarerIndex(Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
-  void* t = UniteEleves.Handle();
-  XiDeclarerIndex(t, index, Integer(cles.size()), unique);
-  Integer partie = 1;
-  for (const CleDecalage& c : cles) {
-    XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
-  }
-}
-
-Cardinal Courant() { return Eleves() ? XiNumeroCourant(Eleves()) : 0; }
-
-void Vider() { std::memset(static_cast<void*>(Eleves()), 0, sizeof(TFicheEleve)); }
+Cardinal Courant() { return UniteEleves.Courant(); }
 
 std::string T(const Byte* champ, Integer maximum) { return Eleves() ? LireChaineCourte(champ, maximum) : ""; }
-
-bool FusionEnCours() {
-  return BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-}
 
 }  // namespace
 
 // --- table routines ---------------------------------------------------------------------
 
 void CreerTableEleves() {
-  UniteEleves.CreerTable(NombreIndexEleves);
-  DeclarerIndex(1, false, {CleAdresse});
-  DeclarerIndex(2, true, {CLE_TEXTE(Nom), CLE_TEXTE(Prenom), CleDate});
-  DeclarerIndex(3, false, {CLE_OCTET_DEC(Visible), CLE_OCTET_DEC(Marque), CLE_TEXTE(Nom), CLE_TEXTE(Prenom)});
-  DeclarerIndex(4, false, {CLE_TEXTE(NumeroNational)});
-  DeclarerIndex(5, true, {CleIdentifiant});
-  DeclarerIndex(6, false, {CLE_TEXTE(IdentifiantExterne)});
-  DeclarerIndex(7, false, {CLE_TEXTE(Nom), CleDate});
-  DeclarerIndex(8, false, {CLE_TEXTE(Nom), CLE_TEXTE(Prenom)});
+  using F = TFicheEleve;
+  using I = IndexEleves;
+  const TCleIndex nom = Cle(&F::Nom), prenom = Cle(&F::Prenom), date = Cle(&F::DateNaissance);
+  // The visible and marked students first.
+  const TCleIndex visible = Cle(&F::Visible, ComparerOctetDecroissant),
+                  marque = Cle(&F::Marque, ComparerOctetDecroissant);
+  UniteEleves.CreerTable({
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {I::NomPrenomDate, IndexUnique, {nom, prenom, date}},
+      {I::VisibleMarqueNom, IndexAvecDoublons, {visible, marque, nom, prenom}},
+      {I::NumeroNational, IndexAvecDoublons, {Cle(&F::NumeroNational)}},
+      {I::Identifiant, IndexUnique, {Cle(&F::Identifiant)}},
+      {I::IdentifiantExterne, IndexAvecDoublons, {Cle(&F::IdentifiantExterne)}},
+      {I::NomDate, IndexAvecDoublons, {nom, date}},
+      {I::NomPrenom, IndexAvecDoublons, {nom, prenom}},
+  });
 }
 
 void LibererTableEleves() { UniteEleves.LibererTable(); }
 
 void DeclarerTableEleves() {
   const std::size_t rang = ChoisirDisposition(DispositionsEleve(), VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
-    return LireEleveStocke(rang, static_cast<const Byte*>(s), *static_cast<TFicheEleve*>(c), n, g);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheEleve*>(s);
-    f->Adresse = n;
-    return EcrireEleveStocke(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p = UniteEleves.Conversions(
+      [rang](const Byte* s, TFicheEleve& f, Integer n, TypeGenreModif g) { return LireEleveStocke(rang, s, f, n, g); },
+      EcrireEleveStocke);
   // The visibility records follow the students' creations and deletions,
   // local or received.
   p.AvantSignalement = [](TypeGenreModif g, Integer) {
@@ -96,10 +67,7 @@ void DeclarerTableEleves() {
     if (g == GM_Suppression) ActualiserListeElevesSelection();
   };
   p.AllerAAdresse = AllerEleveNumeroReseau;
-  p.ApresChargement = [] {
-    if (!FusionEnCours() && ConnecteEstAdministrateur()) CreerElevesParDefaut();
-    return false;
-  };
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerElevesParDefaut); };
   UniteEleves.Declarer(DispositionsEleve(), rang, ".ELE", p);
 }
 
@@ -111,7 +79,7 @@ void RestaurerPositionEleve() { UniteEleves.RestaurerPointeur(); }
 void InitialiserEleve() {
   TFicheEleve* f = Eleves();
   if (!f) return;
-  Vider();
+  UniteEleves.ViderTampon();
   f->Visible = 1;
   f->Marque = 1;
   f->Publie = 1;
@@ -120,79 +88,50 @@ void InitialiserEleve() {
 
 // --- lookups --------------------------------------------------------------------------------
 
-bool AllerEleveNumeroReseau(Integer adresse) { return UniteEleves.AllerAAdresse(adresse, 1); }
+bool AllerEleveNumeroReseau(Integer adresse) { return UniteEleves.AllerAAdresse(adresse, IndexEleves::Adresse); }
 
 bool AllerEleveParNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
-  if (!Eleves()) return false;
-  Vider();
-  EcrireChaineCourte(Eleves()->Nom, 25, nom);
-  EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
-  Eleves()->DateNaissance = date;
-  return UniteEleves.Chercher(2);
+  return UniteEleves.Chercher(IndexEleves::NomPrenomDate, [&] {
+    EcrireChaineCourte(Eleves()->Nom, 25, nom);
+    EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
+    Eleves()->DateNaissance = date;
+  });
 }
 
 bool AllerEleveParIdentifiant(Cardinal identifiant) {
-  if (!Eleves()) return false;
-  Vider();
-  Eleves()->Identifiant = identifiant;
-  return UniteEleves.Chercher(5);
+  return UniteEleves.Chercher(IndexEleves::Identifiant, [=] { Eleves()->Identifiant = identifiant; });
 }
 
 bool AllerEleveParIdentifiantExterne(const std::string& identifiant) {
-  if (!Eleves()) return false;
-  Vider();
-  EcrireChaineCourte(Eleves()->IdentifiantExterne, 80, identifiant);
-  return UniteEleves.Chercher(6);
+  return UniteEleves.Chercher(IndexEleves::IdentifiantExterne,
+                              [&] { EcrireChaineCourte(Eleves()->IdentifiantExterne, 80, identifiant); });
 }
 
 bool AllerEleveParNomDate(const std::string& nom, double date) {
-  if (!Eleves()) return false;
-  Vider();
-  EcrireChaineCourte(Eleves()->Nom, 25, nom);
-  Eleves()->DateNaissance = date;
-  return UniteEleves.Chercher(7);
+  return UniteEleves.Chercher(IndexEleves::NomDate, [&] {
+    EcrireChaineCourte(Eleves()->Nom, 25, nom);
+    Eleves()->DateNaissance = date;
+  });
 }
 
 bool AllerEleveParNomPrenom(const std::string& nom, const std::string& prenom) {
-  if (!Eleves()) return false;
-  Vider();
-  EcrireChaineCourte(Eleves()->Nom, 25, nom);
-  EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
-  return UniteEleves.Chercher(8);
+  return UniteEleves.Chercher(IndexEleves::NomPrenom, [&] {
+    EcrireChaineCourte(Eleves()->Nom, 25, nom);
+    EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
+  });
 }
-
-namespace {
-
-// Reads record `numero` inside a saved position and answers `lire()` of it,
-// or `defaut` when it does not exist.
-template <class R, class F>
-R SurEleve(Cardinal numero, R defaut, F lire) {
-  if (!Eleves()) return defaut;
-  UniteEleves.SauverPointeur();
-  R r = numero != 0 && XiLire(Eleves(), numero) ? R(lire()) : defaut;
-  UniteEleves.RestaurerPointeur();
-  return r;
-}
-
-}  // namespace
 
 bool ExisteEleve(Cardinal numero) {
-  return SurEleve<bool>(numero, false, [] { return true; });
+  return UniteEleves.SurNumero<bool>(numero, false, [] { return true; });
 }
 
 bool ExisteEleveNumeroReseau(Integer adresse) { return EleveDeNumeroReseau(adresse) != 0; }
 
 Integer NumeroReseauEleve(Cardinal numero) {
-  return SurEleve<Integer>(numero, 0, [] { return Eleves()->Adresse; });
+  return UniteEleves.SurNumero<Integer>(numero, 0, [] { return Eleves()->Adresse; });
 }
 
-Cardinal EleveDeNumeroReseau(Integer adresse) {
-  if (!Eleves()) return 0;
-  UniteEleves.SauverPointeur();
-  const Cardinal n = UniteEleves.AllerAAdresse(adresse, 1) ? Courant() : 0;
-  UniteEleves.RestaurerPointeur();
-  return n;
-}
+Cardinal EleveDeNumeroReseau(Integer adresse) { return UniteEleves.NumeroDAdresse(adresse, IndexEleves::Adresse); }
 
 // --- texts ------------------------------------------------------------------------------------
 
@@ -275,9 +214,9 @@ bool MotDePasseEleveDefini() {
   return false;
 }
 
-std::string NomPrenomEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return NomPrenomEleve(); }); }
-std::string IdentifiantEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return IdentifiantEleve(); }); }
-std::string NomEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return NomEleve(); }); }
-std::string PrenomEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return PrenomEleve(); }); }
-std::string TexteDateEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return TexteDateEleve(); }); }
-std::string EmailEleve(Cardinal n) { return SurEleve<std::string>(n, "", [] { return EmailEleve(); }); }
+std::string NomPrenomEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return NomPrenomEleve(); }); }
+std::string IdentifiantEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return IdentifiantEleve(); }); }
+std::string NomEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return NomEleve(); }); }
+std::string PrenomEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return PrenomEleve(); }); }
+std::string TexteDateEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return TexteDateEleve(); }); }
+std::string EmailEleve(Cardinal n) { return UniteEleves.SurNumero<std::string>(n, "", [] { return EmailEleve(); }); }

@@ -50,7 +50,18 @@ struct TFicheEleve {
 extern TUniteTable<TFicheEleve> UniteEleves;
 inline TFicheEleve* Eleves() { return UniteEleves.Fiche(); }
 constexpr Integer TailleStockeeEleve = 536;
-constexpr Integer NombreIndexEleves = 8;
+struct IndexEleves {
+  enum : Integer {
+    Adresse = 1,
+    NomPrenomDate = 2,     // unique
+    VisibleMarqueNom = 3,  // the visible, then marked, students first; then name, first name
+    NumeroNational = 4,
+    Identifiant = 5,       // unique
+    IdentifiantExterne = 6,
+    NomDate = 7,
+    NomPrenom = 8,
+  };
+};
 constexpr Integer TailleMotDePasseEleve = 13;
 // The identifier counter (one of the base's identifier counters).
 extern Cardinal CompteurIdentifiantsEleves;
@@ -92,7 +103,7 @@ void InitialiserEleve();
 
 // Lookups: the student found becomes current; when none, the former current
 // record is read back. Texts are cut to their field first.
-bool AllerEleveNumeroReseau(Integer adresse);                                                  // index 1
+bool AllerEleveNumeroReseau(Integer adresse);
 bool AllerEleveParNomPrenomDate(const std::string& nom, const std::string& prenom, double date);  // 2
 bool AllerEleveParIdentifiant(Cardinal identifiant);                                          // 5
 bool AllerEleveParIdentifiantExterne(const std::string& identifiant);                         // 6
@@ -231,7 +242,8 @@ Integer NombreElevesNomPrenom(const std::string& nom, const std::string& prenom)
 
 // Layouts A to E by base version, the current one (E) last.
 std::span<const TDispositionStockee> DispositionsEleve();
-// Read conversion of layout `rang` (TProcConvertion shape): for a record
+// Read conversion of layout `rang`, with the change's kind (never a
+// deletion, which the table kit's conversions leave alone): for a record
 // loaded or created (kind 0) marked becomes 0 and visible 1; other kinds keep
 // what the target held in those two bytes.
 bool LireEleveStocke(std::size_t rang, const Byte* stocke, TFicheEleve& fiche, Integer numero, TypeGenreModif genre);

@@ -9,7 +9,7 @@
 
 namespace {
 
-Cardinal Courant() { return Eleves() ? XiNumeroCourant(Eleves()) : 0; }
+Cardinal Courant() { return UniteEleves.Courant(); }
 
 // One field of the current student changed under its code: the record is
 // rewritten and, when the store took it, signalled and the session marked.
@@ -55,15 +55,6 @@ std::function<bool(Cardinal)> Existe(const std::function<Integer(Cardinal)>& adr
   return [adresse](Cardinal n) { return adresse(n) != 0; };
 }
 
-template <class F>
-bool SurNumero(Cardinal numero, F action) {
-  if (!Eleves()) return false;
-  UniteEleves.SauverPointeur();
-  const bool r = numero != 0 && XiLire(Eleves(), numero) && action();
-  UniteEleves.RestaurerPointeur();
-  return r;
-}
-
 }  // namespace
 
 bool AjouterEleve() {
@@ -88,7 +79,7 @@ bool CreerEleve(const std::string& nom, const std::string& prenom, double date) 
 
 bool ModifierNomEleve(const std::string& t) { return ModifierTexte(CM_MODIFIER_NOM_ELEVE, CHAMP(Nom), 25, t); }
 bool ModifierNomEleve(Cardinal numero, const std::string& t) {
-  return SurNumero(numero, [&] { return ModifierNomEleve(t); });
+  return UniteEleves.SurNumero(numero, false, [&] { return ModifierNomEleve(t); });
 }
 bool ModifierNomJFEleve(const std::string& t) {
   return ModifierTexte(CM_MODIFIER_NOMJF_ELEVE, CHAMP(NomJeuneFille), 25, t);
@@ -97,7 +88,7 @@ bool ModifierPrenomEleve(const std::string& t) {
   return ModifierTexte(CM_MODIFIER_PRENOM_ELEVE, CHAMP(Prenom), 25, t);
 }
 bool ModifierPrenomEleve(Cardinal numero, const std::string& t) {
-  return SurNumero(numero, [&] { return ModifierPrenomEleve(t); });
+  return UniteEleves.SurNumero(numero, false, [&] { return ModifierPrenomEleve(t); });
 }
 bool ModifierNumeroNationalEleve(const std::string& t) {
   return ModifierTexte(CM_MODIFIER_NUMERONATIONAL_ELEVE, CHAMP(NumeroNational), 16, t);
@@ -155,10 +146,7 @@ bool ModifierModaliteAdmissionEleve(Cardinal modalite) {
 bool ModifierIdentifiantEleve(const std::string& identifiant) {
   const std::string texte = identifiant.substr(0, 80);
   if (!texte.empty() && Eleves()) {
-    UniteEleves.SauverPointeur();
-    const bool pris = AllerEleveParIdentifiantExterne(texte);
-    UniteEleves.RestaurerPointeur();
-    if (pris) return false;
+    if (UniteEleves.SansBouger(false, [&] { return AllerEleveParIdentifiantExterne(texte); })) return false;
   }
   return ModifierTexte(CM_MODIFIER_IDENTIFIANT_ELEVE, CHAMP(IdentifiantExterne), 80, texte);
 }
@@ -193,7 +181,7 @@ bool SurTableau(TypeTableIndices& eleves, bool droit, CodeCommandeModification c
   if (eleves.NombreElements == 0) return true;
   if (!Eleves() || !droit) return false;
   TEmpilementTraitement traitement(code);
-  UniteEleves.SauverPointeur();
+  TGardePosition garde(UniteEleves);
   TypeTableIndices copie{};
   TableIndCopier(eleves, copie);
   TableIndVider(eleves);
@@ -206,7 +194,6 @@ bool SurTableau(TypeTableIndices& eleves, bool droit, CodeCommandeModification c
     }
   }
   TableIndLiberer(copie);
-  UniteEleves.RestaurerPointeur();
   return resultat;
 }
 
@@ -268,7 +255,7 @@ bool SupprimerEleveCourant(bool gestionParEleves) {
 }
 
 bool SupprimerEleveNumero(Cardinal numero, bool gestionParEleves) {
-  return SurNumero(numero, [&] { return SupprimerEleveCourant(gestionParEleves); });
+  return UniteEleves.SurNumero(numero, false, [&] { return SupprimerEleveCourant(gestionParEleves); });
 }
 
 void SupprimerTousLesEleves(bool gestionParEleves) {
@@ -291,19 +278,18 @@ Integer NombreEleves(Integer filtre) {
   if (filtre == 0) return total;
   if (filtre != 1 && filtre != 2) return 0;
   auto passe = [filtre](const TFicheEleve& f) { return f.Visible != 0 && (filtre == 1 || f.Marque != 0); };
-  UniteEleves.SauverPointeur();
+  TGardePosition garde(UniteEleves);
   Integer n = 0;
-  if (XiPremier(Eleves(), 3) && passe(*Eleves())) {
+  if (XiPremier(Eleves(), IndexEleves::VisibleMarqueNom) && passe(*Eleves())) {
     // The first key that no longer passes: (0, 1) for the visible ones, (1, 0)
     // for the visible and marked ones; names empty.
-    std::memset(static_cast<void*>(Eleves()), 0, sizeof(TFicheEleve));
+    UniteEleves.ViderTampon();
     Eleves()->Visible = filtre == 1 ? 0 : 1;
     Eleves()->Marque = filtre == 1 ? 1 : 0;
-    const Cardinal position = XiChercher(Eleves(), 3);
+    const Cardinal position = XiChercher(Eleves(), IndexEleves::VisibleMarqueNom);
     if (XiStatut <= 0 || passe(*Eleves())) n = total;
     else n = Integer(position) - 1;
   }
-  UniteEleves.RestaurerPointeur();
   return n;
 }
 
@@ -347,7 +333,7 @@ bool PourChaqueEleveNomDate(const std::string& nom, double date, const TRoutineE
         if (!MemeTexte(f.Nom, nom, 25) || f.DateNaissance == 0 || f.DateNaissance != date) return false;
         return routine();
       },
-      1);
+      IndexEleves::Adresse);
 }
 
 bool PourChaqueEleveNomPrenom(const std::string& nom, const std::string& prenom, const TRoutineEleve& routine) {
@@ -357,7 +343,7 @@ bool PourChaqueEleveNomPrenom(const std::string& nom, const std::string& prenom,
         if (!MemeTexte(f.Nom, nom, 25) || !MemeTexte(f.Prenom, prenom, 25)) return false;
         return routine();
       },
-      1);
+      IndexEleves::Adresse);
 }
 
 Integer NombreElevesNomDate(const std::string& nom, double date) {

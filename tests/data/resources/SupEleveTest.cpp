@@ -134,10 +134,16 @@ TEST_F(EleveDispositionsTest, MarqueEtVisibleRestentLocauxHorsChargement) {
   ASSERT_TRUE(LireEleveStocke(DispositionsEleve().size() - 1, s.data(), f, 1, GM_Modification));
   EXPECT_EQ(f.Marque, 1);
   EXPECT_EQ(f.Visible, 0);
+  // A deletion converts nothing (the table kit's conversions).
+  const TProceduresNetXi p = UniteEleves.Conversions(
+      [](const Byte* stocke, TFicheEleve& fiche, Integer n, TypeGenreModif g) {
+        return LireEleveStocke(0, stocke, fiche, n, g);
+      },
+      nullptr);
   TFicheEleve g{};
   g.Identifiant = 5;
-  EXPECT_TRUE(LireEleveStocke(0, s.data(), g, 1, GM_Suppression));
-  EXPECT_EQ(g.Identifiant, 5u);  // a deletion converts nothing
+  EXPECT_TRUE(p.NetXiToXi(const_cast<Byte*>(s.data()), &g, 1, GM_Suppression));
+  EXPECT_EQ(g.Identifiant, 5u);
 }
 
 TEST_F(EleveDispositionsTest, LeCompteurNeBaissePas) {
