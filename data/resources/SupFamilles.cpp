@@ -1,17 +1,10 @@
 // Families (".FMR", 15-byte stored records).
-#include <cstddef>
-
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupParametres.h"
-#include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/NetBase.h"
 #include "platform/Collation.h"
 
 using namespace familles;
-using references::CleDecalage;
-using references::DeclarerIndex;
 using references::ModificationPermise;
 
 TUniteTable<TFicheFamille> UniteFamilles("SupFamille", NT_FMR);
@@ -30,12 +23,12 @@ bool Inferieure(const TypeVersionBase& version, Integer majeur, Integer mineur, 
   return VersionInferieure(version, numeros, 3);
 }
 
-// The position in index 1 of the first family of the kind (the record count
+// The position in GenreNom of the first family of the kind (the record count
 // + 1 when every family is of a lower kind). Moves the current record.
 Cardinal PremierePosition(Byte genre) {
   UniteFamilles.ViderTampon();
   F()->Genre = genre;
-  return XiChercher(F(), 1);
+  return XiChercher(F(), IndexFamilles::GenreNom);
 }
 
 bool FamilleUtiliseeCourante();
@@ -100,11 +93,10 @@ void EcrireFamilleStockee(const TFicheFamille& f, Byte* s) {
 void InitialiserFamille() { UniteFamilles.ViderTampon(); }
 
 void CreerTableFamilles() {
-  UniteFamilles.CreerTable(2);
-  DeclarerIndex(UniteFamilles, 1, true,
-                {CleDecalage{offsetof(TFicheFamille, Genre), 1, ComparerOctets},
-                 CleDecalage{offsetof(TFicheFamille, Nom), 14, ComparerChaineCourte}});
-  DeclarerIndex(UniteFamilles, 2, false, {CleDecalage{0, 4, ComparerEntier}});
+  UniteFamilles.CreerTable({
+      {IndexFamilles::GenreNom, IndexUnique, {Cle(&TFicheFamille::Genre), Cle(&TFicheFamille::Nom)}},
+      {IndexFamilles::Adresse, IndexAvecDoublons, {Cle(&TFicheFamille::Adresse)}},
+  });
   ServicesParametres.CreerFamillesParDefaut = [] {
     CreerFamillesParDefaut();
     CreerSousFamillesParDefaut();
@@ -118,30 +110,21 @@ void LibererTableFamilles() {
 
 void DeclarerTableFamilles() {
   const TypeVersionBase version = VersionBaseOuverte;
-  TProceduresNetXi p;
-  p.NetXiToXi = [version](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireFamilleStockee(static_cast<const Byte*>(s), *static_cast<TFicheFamille*>(c), n, version, GestionCFA());
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheFamille*>(s);
-    f->Adresse = n;
-    EcrireFamilleStockee(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = UniteFamilles.Conversions(
+      [version](const Byte* s, TFicheFamille& f, Integer n) {
+        return LireFamilleStockee(s, f, n, version, GestionCFA());
+      },
+      EcrireFamilleStockee);
   p.AllerAAdresse = AllerFamilleParIdentifiant;
-  p.ApresChargement = [] {
-    const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-    if (!fusion && ConnecteEstAdministrateur()) CreerFamillesParDefaut();
-    return false;
-  };
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerFamillesParDefaut); };
   UniteFamilles.Declarer(TailleStockeeFamille, ".FMR", p);
 }
 
 void SauverPointeurFamille() { UniteFamilles.SauverPointeur(); }
 void RestaurerPointeurFamille() { UniteFamilles.RestaurerPointeur(); }
-bool AllerFamilleParIdentifiant(Integer adresse) { return UniteFamilles.AllerAAdresse(adresse, 2); }
+bool AllerFamilleParIdentifiant(Integer adresse) {
+  return UniteFamilles.AllerAAdresse(adresse, IndexFamilles::Adresse);
+}
 
 void CreerFamillesParDefaut() {
   if (!F()) return;
@@ -158,13 +141,13 @@ void CreerFamillesParDefaut() {
 
 // --- answers -----------------------------------------------------------------------------------
 
-std::string NomFamille() { return Courant(UniteFamilles) ? Nom13(F()->Nom) : std::string(); }
+std::string NomFamille() { return UniteFamilles.Courant() ? Nom13(F()->Nom) : std::string(); }
 
 Byte GenreFamilleNumero(Cardinal famille) {
-  return references::SurNumero<Byte>(UniteFamilles, famille, Byte(0xFF), [] { return F()->Genre; });
+  return UniteFamilles.SurNumero<Byte>(famille, Byte(0xFF), [] { return F()->Genre; });
 }
 
-bool EstFamilleCFA() { return Courant(UniteFamilles) != 0 && GestionCFA() && NomFamille() == NomFamilleCFA; }
+bool EstFamilleCFA() { return UniteFamilles.Courant() != 0 && GestionCFA() && NomFamille() == NomFamilleCFA; }
 
 namespace {
 
@@ -176,10 +159,10 @@ bool FamilleUtiliseeCourante() {
 
 }  // namespace
 
-bool EstFamilleUtilisee() { return Courant(UniteFamilles) != 0 && FamilleUtiliseeCourante(); }
+bool EstFamilleUtilisee() { return UniteFamilles.Courant() != 0 && FamilleUtiliseeCourante(); }
 
 bool EstFamilleUtiliseeNumero(Cardinal famille) {
-  return references::SurNumero<bool>(UniteFamilles, famille, false, [] { return FamilleUtiliseeCourante(); });
+  return UniteFamilles.SurNumero<bool>(famille, false, [] { return FamilleUtiliseeCourante(); });
 }
 
 // --- changes -------------------------------------------------------------------------------------
@@ -209,17 +192,17 @@ bool ModifierNomFamille(const std::string& nom) {
 // deleted keeps the family.
 bool SupprimerFamille() {
   if (!F() || !ModificationPermise() || EstFamilleCFA()) return false;
-  const Cardinal famille = Courant(UniteFamilles);
+  const Cardinal famille = UniteFamilles.Courant();
   if (famille == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_FAMILLE);
   std::vector<Cardinal> relations, sousFamilles;
   PourChaqueRelationDeFamille([&] {
-    relations.push_back(Courant(UniteRelationsFamille));
+    relations.push_back(UniteRelationsFamille.Courant());
     return false;
   });
   for (Cardinal r : relations) SupprimerRelationFamilleNumero(r);
   PourChaqueSousFamille([&] {
-    sousFamilles.push_back(Courant(UniteSousFamilles));
+    sousFamilles.push_back(UniteSousFamilles.Courant());
     return false;
   });
   bool toutes = true;
@@ -229,7 +212,7 @@ bool SupprimerFamille() {
 }
 
 bool SupprimerFamilleNumero(Cardinal famille) {
-  return references::SurNumero<bool>(UniteFamilles, famille, false, [] { return SupprimerFamille(); });
+  return UniteFamilles.SurNumero<bool>(famille, false, [] { return SupprimerFamille(); });
 }
 
 bool SupprimerTableauFamilles(TypeTableIndices& familles) {
@@ -241,7 +224,7 @@ bool SupprimerTableauFamilles(TypeTableIndices& familles) {
   bool toutes = true;
   for (Cardinal n : copie) {
     SupprimerFamilleNumero(n);
-    if (references::SurNumero<bool>(UniteFamilles, n, false, [] { return true; })) {
+    if (UniteFamilles.SurNumero<bool>(n, false, [] { return true; })) {
       toutes = false;
     } else {
       TableIndInsererTrie(n, familles);
@@ -254,11 +237,10 @@ bool SupprimerTableauFamilles(TypeTableIndices& familles) {
 // --- lookups and walks -------------------------------------------------------------------------------
 
 bool AllerFamille(const std::string& nom, Byte genre) {
-  if (!F()) return false;
-  UniteFamilles.ViderTampon();
-  F()->Genre = genre;
-  EcrireChaineCourte(F()->Nom, LongueurNomFamille, nom);
-  return UniteFamilles.Chercher(1);
+  return UniteFamilles.Chercher(IndexFamilles::GenreNom, [&] {
+    F()->Genre = genre;
+    EcrireChaineCourte(F()->Nom, LongueurNomFamille, nom);
+  });
 }
 
 bool AllerDebutFamillesDeGenre(Byte genre) {
@@ -270,7 +252,7 @@ bool AllerDebutFamillesDeGenre(Byte genre) {
 bool AllerFamilleDeRang(Integer rang, Byte genre) {
   if (!F() || rang < 1) return false;
   const Cardinal premiere = PremierePosition(genre);
-  return XiAllerA(F(), 1, premiere + Cardinal(rang) - 1);
+  return XiAllerA(F(), IndexFamilles::GenreNom, premiere + Cardinal(rang) - 1);
 }
 
 bool ExisteFamilleDeRang(Integer rang, Byte genre) {
@@ -280,10 +262,10 @@ bool ExisteFamilleDeRang(Integer rang, Byte genre) {
 }
 
 Integer RangFamille() {
-  const Cardinal famille = Courant(UniteFamilles);
+  const Cardinal famille = UniteFamilles.Courant();
   if (famille == 0) return 1;
   const Byte genre = F()->Genre;
-  const Cardinal position = XiPositionDeFiche(F(), famille, 1);
+  const Cardinal position = XiPositionDeFiche(F(), famille, IndexFamilles::GenreNom);
   TGardePosition garde(UniteFamilles);
   return Integer(position - PremierePosition(genre)) + 1;
 }
@@ -294,7 +276,8 @@ bool PourChaqueFamille(const std::function<bool()>& routine, bool sauver) {
 
 bool PourChaqueFamilleDeGenre(Byte genre, const std::function<bool()>& routine, bool sauver) {
   return Parcourir(
-      UniteFamilles, 1, [genre] { F()->Genre = genre; }, [genre] { return F()->Genre == genre; }, routine, sauver);
+      UniteFamilles, IndexFamilles::GenreNom, [genre] { F()->Genre = genre; },
+      [genre] { return F()->Genre == genre; }, routine, sauver);
 }
 
 Integer NombreFamillesDeGenre(Byte genre) {

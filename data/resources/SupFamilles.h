@@ -55,22 +55,29 @@ extern const char* const NomsSousFamillesCFA[5];  // "T1" "T2" "T3" "A1" "A2"
 // --- records -----------------------------------------------------------------------------
 
 struct TFicheFamille {
-  Integer Adresse;  // AdresseArticle; index 2
-  Byte Genre;       // TGenreFamille; index 1 with the name (unique)
+  Integer Adresse;  // AdresseArticle
+  Byte Genre;       // TGenreFamille; unique with the name
   Byte Nom[14];     // 13
 };
+struct IndexFamilles {
+  enum : Integer { GenreNom = 1, Adresse = 2 };
+};
 struct TFicheSousFamille {
-  Integer Adresse;   // index 2
-  Cardinal Famille;  // families record number; index 1 with the name (unique)
+  Integer Adresse;
+  Cardinal Famille;  // families record number; unique with the name
   Byte Nom[14];      // 13
 };
+struct IndexSousFamilles {
+  enum : Integer { FamilleNom = 1, Adresse = 2 };
+};
 struct TFicheRelationFamille {
-  Integer Adresse;       // index 4
+  Integer Adresse;
   Cardinal Element;      // record number in the table of the family's kind
   Cardinal Famille;      // families record number
   Cardinal SousFamille;  // sub-families record number
-  // Indexes: 1 element, family, sub-family (unique); 2 family, element;
-  // 3 family, sub-family.
+};
+struct IndexRelationsFamille {
+  enum : Integer { ElementFamilleSousFamille = 1, FamilleElement = 2, FamilleSousFamille = 3, Adresse = 4 };
 };
 
 extern TUniteTable<TFicheFamille> UniteFamilles;

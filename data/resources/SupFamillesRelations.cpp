@@ -1,7 +1,5 @@
 // Family relations (".RFM", 12-byte stored records): an element of the
 // table of a family's kind in one sub-family of that family.
-#include <cstddef>
-
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
@@ -10,14 +8,10 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
 #include "platform/ByteOrder.h"
 
 using namespace familles;
-using references::CleDecalage;
-using references::DeclarerIndex;
 using references::ModificationPermise;
-using references::SurNumero;
 
 TUniteTable<TFicheRelationFamille> UniteRelationsFamille("SupRelationFamille", NT_RFM);
 std::array<TElementsFamille, NombreGenresFamille> ElementsFamilles;
@@ -38,24 +32,23 @@ bool ElementExiste(Byte genre, Cardinal element) {
 // The current relation, deleted under its code (no rights asked: the
 // callers have).
 bool SupprimerCourante() {
-  if (Courant(UniteRelationsFamille) == 0) return false;
+  if (UniteRelationsFamille.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_FAMILLE);
   return UniteRelationsFamille.Supprimer();
 }
 
-// The relation (famille, element) of index 2 made current.
+// The relation (famille, element) made current.
 bool AllerRelationDe(Cardinal famille, Cardinal element) {
-  if (!R()) return false;
-  UniteRelationsFamille.ViderTampon();
-  R()->Famille = famille;
-  R()->Element = element;
-  return UniteRelationsFamille.Chercher(2);
+  return UniteRelationsFamille.Chercher(IndexRelationsFamille::FamilleElement, [=] {
+    R()->Famille = famille;
+    R()->Element = element;
+  });
 }
 
 // A change of a subject's relation changes what its courses' resources
 // show: they go to the pending updates of resources.
 void MAJRessourcesDeMatiere() {
-  if (!R() || Courant(UniteRelationsFamille) == 0) return;
+  if (!R() || UniteRelationsFamille.Courant() == 0) return;
   const TFicheRelationFamille relation = *R();
   if (GenreFamilleNumero(relation.Famille) != GF_Matiere || relation.Element == 0) return;
   const TElementsFamille& matieres = ElementsFamilles[GF_Matiere];
@@ -64,11 +57,7 @@ void MAJRessourcesDeMatiere() {
 }
 
 Cardinal RessourceDAdresse(Integer adresse) {
-  if (!Ressources() || adresse == 0) return 0;
-  SauverPointeurRessource();
-  const Cardinal n = AllerRessourceNumeroReseau(adresse) ? XiNumeroCourant(Ressources()) : 0;
-  RestaurerPointeurRessource();
-  return n;
+  return UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
 }
 
 }  // namespace
@@ -78,23 +67,23 @@ void InstallerElementsFamilles() {
   ressources.ElementDAdresse = RessourceDAdresse;
   ressources.AdresseElement = NumeroReseauRessource;
   ressources.ExisteElement = EstRessourceExistante;
-  ressources.ElementCourant = [] { return Ressources() ? XiNumeroCourant(Ressources()) : 0u; };
+  ressources.ElementCourant = [] { return UniteRessources.Courant(); };
   for (Byte g : {GF_Professeur, GF_Classe, GF_Salle}) ElementsFamilles[g] = ressources;
   TElementsFamille& eleves = ElementsFamilles[GF_Eleve];
   eleves.ElementDAdresse = EleveDeNumeroReseau;
   eleves.AdresseElement = NumeroReseauEleve;
   eleves.ExisteElement = ExisteEleve;
-  eleves.ElementCourant = [] { return Eleves() ? XiNumeroCourant(Eleves()) : 0u; };
+  eleves.ElementCourant = [] { return UniteEleves.Courant(); };
   TElementsFamille& cursus = ElementsFamilles[GF_Cursus];
   cursus.ElementDAdresse = CursusDeNumeroReseau;
   cursus.AdresseElement = NumeroReseauCursus;
   cursus.ExisteElement = EstCursusExistant;
-  cursus.ElementCourant = [] { return Cursus() ? XiNumeroCourant(Cursus()) : 0u; };
+  cursus.ElementCourant = [] { return UniteCursus.Courant(); };
   TElementsFamille& modules = ElementsFamilles[GF_Module];
   modules.ElementDAdresse = ModuleDeNumeroReseau;
   modules.AdresseElement = NumeroReseauModule;
   modules.ExisteElement = EstModuleExistant;
-  modules.ElementCourant = [] { return Modules() ? XiNumeroCourant(Modules()) : 0u; };
+  modules.ElementCourant = [] { return UniteModules.Courant(); };
 }
 
 // --- stored layout ------------------------------------------------------------------------------
@@ -107,12 +96,12 @@ bool LireRelationFamilleStockee(const Byte* s, TFicheRelationFamille& f, Integer
   {
     TGardePosition garde(UniteSousFamilles);
     if (!AllerSousFamilleParIdentifiant(GetLEInt32(s + 8))) return false;
-    sousFamille = Courant(UniteSousFamilles);
+    sousFamille = UniteSousFamilles.Courant();
   }
   {
     TGardePosition garde(UniteFamilles);
     if (!AllerFamilleParIdentifiant(GetLEInt32(s + 4))) return false;
-    famille = Courant(UniteFamilles);
+    famille = UniteFamilles.Courant();
     genre = Familles()->Genre;
   }
   const TElementsFamille* e = Elements(genre);
@@ -134,12 +123,12 @@ bool EcrireRelationFamilleStockee(const TFicheRelationFamille& f, Byte* s) {
   std::memset(s, 0, TailleStockeeRelationFamille);
   bool famille = false, sousFamille = false;
   Byte genre = 0;
-  const Integer adresseFamille = SurNumero<Integer>(UniteFamilles, f.Famille, 0, [&] {
+  const Integer adresseFamille = UniteFamilles.SurNumero<Integer>(f.Famille, 0, [&] {
     famille = true;
     genre = Familles()->Genre;
     return Familles()->Adresse;
   });
-  const Integer adresseSousFamille = SurNumero<Integer>(UniteSousFamilles, f.SousFamille, 0, [&] {
+  const Integer adresseSousFamille = UniteSousFamilles.SurNumero<Integer>(f.SousFamille, 0, [&] {
     sousFamille = true;
     return SousFamilles()->Adresse;
   });
@@ -161,14 +150,15 @@ bool EcrireRelationFamilleStockee(const TFicheRelationFamille& f, Byte* s) {
 void InitialiserRelationFamille() { UniteRelationsFamille.ViderTampon(); }
 
 void CreerTableRelationsFamille() {
-  UniteRelationsFamille.CreerTable(4);
-  const CleDecalage element{offsetof(TFicheRelationFamille, Element), 4, ComparerCardinal};
-  const CleDecalage famille{offsetof(TFicheRelationFamille, Famille), 4, ComparerCardinal};
-  const CleDecalage sousFamille{offsetof(TFicheRelationFamille, SousFamille), 4, ComparerCardinal};
-  DeclarerIndex(UniteRelationsFamille, 1, true, {element, famille, sousFamille});
-  DeclarerIndex(UniteRelationsFamille, 2, false, {famille, element});
-  DeclarerIndex(UniteRelationsFamille, 3, false, {famille, sousFamille});
-  DeclarerIndex(UniteRelationsFamille, 4, false, {CleDecalage{0, 4, ComparerEntier}});
+  using F = TFicheRelationFamille;
+  using I = IndexRelationsFamille;
+  const TCleIndex element = Cle(&F::Element), famille = Cle(&F::Famille), sousFamille = Cle(&F::SousFamille);
+  UniteRelationsFamille.CreerTable({
+      {I::ElementFamilleSousFamille, IndexUnique, {element, famille, sousFamille}},
+      {I::FamilleElement, IndexAvecDoublons, {famille, element}},
+      {I::FamilleSousFamille, IndexAvecDoublons, {famille, sousFamille}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
   InstallerElementsFamilles();
   ReferencesEleve.SupprimerRelationsFamille = [](Cardinal eleve) {
     SupprimerRelationsFamilleElement(eleve, GF_Eleve);
@@ -191,17 +181,11 @@ void LibererTableRelationsFamille() {
 
 void DeclarerTableRelationsFamille() {
   const TypeVersionBase version = VersionBaseOuverte;
-  TProceduresNetXi p;
-  p.NetXiToXi = [version](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression || LireRelationFamilleStockee(static_cast<const Byte*>(s),
-                                                             *static_cast<TFicheRelationFamille*>(c), n, version);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheRelationFamille*>(s);
-    f->Adresse = n;
-    return EcrireRelationFamilleStockee(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p = UniteRelationsFamille.Conversions(
+      [version](const Byte* s, TFicheRelationFamille& f, Integer n) {
+        return LireRelationFamilleStockee(s, f, n, version);
+      },
+      EcrireRelationFamilleStockee);
   p.AllerAAdresse = AllerRelationFamilleParIdentifiant;
   p.ApresChargement = [] {
     CreerRelationsFamilleParDefaut();
@@ -219,7 +203,9 @@ void DeclarerTableRelationsFamille() {
 
 void SauverPointeurRelationFamille() { UniteRelationsFamille.SauverPointeur(); }
 void RestaurerPointeurRelationFamille() { UniteRelationsFamille.RestaurerPointeur(); }
-bool AllerRelationFamilleParIdentifiant(Integer adresse) { return UniteRelationsFamille.AllerAAdresse(adresse, 4); }
+bool AllerRelationFamilleParIdentifiant(Integer adresse) {
+  return UniteRelationsFamille.AllerAAdresse(adresse, IndexRelationsFamille::Adresse);
+}
 void CreerRelationsFamilleParDefaut() { TEmpilementTraitement traitement(CM_CREER_RELATIONS_FAMILLE_PAR_DEFAUT); }
 
 // --- changes -------------------------------------------------------------------------------------
@@ -232,7 +218,7 @@ void CreerRelationsFamilleParDefaut() { TEmpilementTraitement traitement(CM_CREE
 bool CreerRelationFamille(Cardinal sousFamille, Cardinal element) {
   if (!R() || !ModificationPermise()) return false;
   const Cardinal famille =
-      SurNumero<Cardinal>(UniteSousFamilles, sousFamille, 0, [] { return SousFamilles()->Famille; });
+      UniteSousFamilles.SurNumero<Cardinal>(sousFamille, 0, [] { return SousFamilles()->Famille; });
   if (famille == 0 || !ElementExiste(GenreFamilleNumero(famille), element)) return false;
   if (AllerRelationDe(famille, element)) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATION_FAMILLE);
@@ -244,7 +230,7 @@ bool CreerRelationFamille(Cardinal sousFamille, Cardinal element) {
   UniteRelationsFamille.ViderTampon();
   R()->Element = element;
   R()->Famille = famille;
-  if (!UniteRelationsFamille.Chercher(1)) return false;
+  if (!UniteRelationsFamille.Chercher(IndexRelationsFamille::ElementFamilleSousFamille)) return false;
   R()->SousFamille = sousFamille;
   return UniteRelationsFamille.Modifier();
 }
@@ -258,7 +244,7 @@ Integer CreerRelationsFamilleTableau(const std::vector<Cardinal>& elements, Card
   Integer nombre = 0;
   for (Cardinal e : elements) {
     if (ElementExiste(genre, e) && AllerSousFamilleDeRang(rang, famille) &&
-        CreerRelationFamille(Courant(UniteSousFamilles), e))
+        CreerRelationFamille(UniteSousFamilles.Courant(), e))
       ++nombre;
     attente.Avancer();
   }
@@ -273,7 +259,7 @@ Integer CreerRelationsFamilleTableau(const TypeTableIndices& elements, Cardinal 
 bool SupprimerRelationFamille() { return R() && ModificationPermise() && SupprimerCourante(); }
 
 bool SupprimerRelationFamilleNumero(Cardinal relation) {
-  return SurNumero<bool>(UniteRelationsFamille, relation, false, [] { return SupprimerRelationFamille(); });
+  return UniteRelationsFamille.SurNumero<bool>(relation, false, [] { return SupprimerRelationFamille(); });
 }
 
 bool SupprimerRelationFamilleDe(Cardinal famille, Cardinal element) {
@@ -292,9 +278,10 @@ bool SupprimerRelationsFamilleElement(Cardinal element, Byte genre) {
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_FAMILLE_ELEMENT_DU_GENRE);
   std::vector<Cardinal> relations;
   Parcourir(
-      UniteRelationsFamille, 1, [element] { R()->Element = element; }, [element] { return R()->Element == element; },
+      UniteRelationsFamille, IndexRelationsFamille::ElementFamilleSousFamille, [element] { R()->Element = element; },
+      [element] { return R()->Element == element; },
       [&] {
-        if (GenreFamilleNumero(R()->Famille) == genre) relations.push_back(Courant(UniteRelationsFamille));
+        if (GenreFamilleNumero(R()->Famille) == genre) relations.push_back(UniteRelationsFamille.Courant());
         return false;
       },
       true);
@@ -333,25 +320,25 @@ void SupprimerRelationsFamilleTableau(const TypeTableIndices& relations) {
 
 void EnsembleRelationsDeGenre(Byte genre, TypeTableIndices& relations) {
   UniteRelationsFamille.PourChaque([&] {
-    if (GenreFamilleNumero(R()->Famille) == genre) TableIndInsererTrie(Courant(UniteRelationsFamille), relations);
+    if (GenreFamilleNumero(R()->Famille) == genre) TableIndInsererTrie(UniteRelationsFamille.Courant(), relations);
     return false;
   });
 }
 
 bool PourChaqueRelationDeFamille(const std::function<bool()>& routine) {
-  const Cardinal famille = Courant(UniteFamilles);
+  const Cardinal famille = UniteFamilles.Courant();
   if (famille == 0) return false;
   return Parcourir(
-      UniteRelationsFamille, 3, [famille] { R()->Famille = famille; }, [famille] { return R()->Famille == famille; },
-      routine, true);
+      UniteRelationsFamille, IndexRelationsFamille::FamilleSousFamille, [famille] { R()->Famille = famille; },
+      [famille] { return R()->Famille == famille; }, routine, true);
 }
 
 bool PourChaqueRelationDeSousFamille(const std::function<bool()>& routine) {
-  const Cardinal sousFamille = Courant(UniteSousFamilles);
+  const Cardinal sousFamille = UniteSousFamilles.Courant();
   if (sousFamille == 0) return false;
   const Cardinal famille = SousFamilles()->Famille;
   return Parcourir(
-      UniteRelationsFamille, 3,
+      UniteRelationsFamille, IndexRelationsFamille::FamilleSousFamille,
       [=] {
         R()->Famille = famille;
         R()->SousFamille = sousFamille;
@@ -364,7 +351,8 @@ bool PourChaqueRelationDElement(Byte genre, const std::function<bool()>& routine
   const Cardinal element = e && e->ElementCourant ? e->ElementCourant() : 0;
   if (element == 0 || !Familles() || !SousFamilles()) return false;
   return Parcourir(
-      UniteRelationsFamille, 1, [element] { R()->Element = element; }, [element] { return R()->Element == element; },
+      UniteRelationsFamille, IndexRelationsFamille::ElementFamilleSousFamille, [element] { R()->Element = element; },
+      [element] { return R()->Element == element; },
       [&] {
         if (GenreFamilleNumero(R()->Famille) != genre) return false;
         XiLire(Familles(), R()->Famille);
@@ -386,7 +374,7 @@ std::string NomSousFamilleElement(Cardinal famille, Integer genre) {
   const TElementsFamille* e = genre >= 0 && GenreFamilleNumero(famille) == genre ? Elements(Byte(genre)) : nullptr;
   const Cardinal element = e && e->ElementCourant ? e->ElementCourant() : 0;
   const Cardinal sousFamille = element != 0 ? SousFamilleDElement(famille, element) : 0;
-  return SurNumero<std::string>(UniteSousFamilles, sousFamille, std::string(), [] { return NomSousFamille(); });
+  return UniteSousFamilles.SurNumero<std::string>(sousFamille, std::string(), [] { return NomSousFamille(); });
 }
 
 void PropagerRelationsFamilleAuxParties() {

@@ -1,20 +1,15 @@
 // Sub-families (".SFM", 20-byte stored records).
 #include <algorithm>
-#include <cstddef>
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupParametres.h"
-#include "database/ComparaisonsCles.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "platform/Collation.h"
 
 using namespace familles;
-using references::CleDecalage;
-using references::DeclarerIndex;
 using references::ModificationPermise;
-using references::SurNumero;
 
 TUniteTable<TFicheSousFamille> UniteSousFamilles("SupSousFamille", NT_SFM);
 
@@ -31,8 +26,8 @@ bool Inferieure(const TypeVersionBase& version, Integer majeur, Integer mineur, 
 bool PourChaqueSousFamilleDe(Cardinal famille, const std::function<bool()>& routine, bool sauver) {
   if (famille == 0) return false;
   return Parcourir(
-      UniteSousFamilles, 1, [famille] { S()->Famille = famille; }, [famille] { return S()->Famille == famille; },
-      routine, sauver);
+      UniteSousFamilles, IndexSousFamilles::FamilleNom, [famille] { S()->Famille = famille; },
+      [famille] { return S()->Famille == famille; }, routine, sauver);
 }
 
 // The sub-families of the old apprentice-centre family "KMWA" take the
@@ -55,7 +50,7 @@ bool LireSousFamilleStockee(const Byte* s, TFicheSousFamille& f, Integer numero,
   {
     TGardePosition garde(UniteFamilles);
     if (!AllerFamilleParIdentifiant(GetLEInt32(s))) return false;
-    famille = Courant(UniteFamilles);
+    famille = UniteFamilles.Courant();
     nomFamille = NomFamille();
   }
   f = TFicheSousFamille{};
@@ -77,7 +72,7 @@ bool LireSousFamilleStockee(const Byte* s, TFicheSousFamille& f, Integer numero,
 bool EcrireSousFamilleStockee(const TFicheSousFamille& f, Byte* s) {
   std::memset(s, 0, TailleStockeeSousFamille);
   bool existe = false;
-  const Integer adresse = SurNumero<Integer>(UniteFamilles, f.Famille, 0, [&] {
+  const Integer adresse = UniteFamilles.SurNumero<Integer>(f.Famille, 0, [&] {
     existe = true;
     return Familles()->Adresse;
   });
@@ -92,40 +87,29 @@ bool EcrireSousFamilleStockee(const TFicheSousFamille& f, Byte* s) {
 void InitialiserSousFamille() { UniteSousFamilles.ViderTampon(); }
 
 void CreerTableSousFamilles() {
-  UniteSousFamilles.CreerTable(2);
-  DeclarerIndex(UniteSousFamilles, 1, true,
-                {CleDecalage{offsetof(TFicheSousFamille, Famille), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheSousFamille, Nom), 14, ComparerChaineCourte}});
-  DeclarerIndex(UniteSousFamilles, 2, false, {CleDecalage{0, 4, ComparerEntier}});
+  UniteSousFamilles.CreerTable({
+      {IndexSousFamilles::FamilleNom, IndexUnique, {Cle(&TFicheSousFamille::Famille), Cle(&TFicheSousFamille::Nom)}},
+      {IndexSousFamilles::Adresse, IndexAvecDoublons, {Cle(&TFicheSousFamille::Adresse)}},
+  });
 }
 
 void LibererTableSousFamilles() { UniteSousFamilles.LibererTable(); }
 
 void DeclarerTableSousFamilles() {
   const TypeVersionBase version = VersionBaseOuverte;
-  TProceduresNetXi p;
-  p.NetXiToXi = [version](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireSousFamilleStockee(static_cast<const Byte*>(s), *static_cast<TFicheSousFamille*>(c), n, version);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheSousFamille*>(s);
-    f->Adresse = n;
-    return EcrireSousFamilleStockee(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p = UniteSousFamilles.Conversions(
+      [version](const Byte* s, TFicheSousFamille& f, Integer n) { return LireSousFamilleStockee(s, f, n, version); },
+      EcrireSousFamilleStockee);
   p.AllerAAdresse = AllerSousFamilleParIdentifiant;
-  p.ApresChargement = [] {
-    const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-    if (!fusion && ConnecteEstAdministrateur()) CreerSousFamillesParDefaut();
-    return false;
-  };
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerSousFamillesParDefaut); };
   UniteSousFamilles.Declarer(TailleStockeeSousFamille, ".SFM", p);
 }
 
 void SauverPointeurSousFamille() { UniteSousFamilles.SauverPointeur(); }
 void RestaurerPointeurSousFamille() { UniteSousFamilles.RestaurerPointeur(); }
-bool AllerSousFamilleParIdentifiant(Integer adresse) { return UniteSousFamilles.AllerAAdresse(adresse, 2); }
+bool AllerSousFamilleParIdentifiant(Integer adresse) {
+  return UniteSousFamilles.AllerAAdresse(adresse, IndexSousFamilles::Adresse);
+}
 
 void CreerSousFamillesParDefaut() {
   if (!S() || !Familles()) return;
@@ -134,7 +118,7 @@ void CreerSousFamillesParDefaut() {
   Cardinal cfa = 0;
   {
     TGardePosition garde(UniteFamilles);
-    if (AllerFamille(NomFamilleCFA, GF_Matiere)) cfa = Courant(UniteFamilles);
+    if (AllerFamille(NomFamilleCFA, GF_Matiere)) cfa = UniteFamilles.Courant();
   }
   if (cfa == 0) return;
   TGardePosition garde(UniteSousFamilles);
@@ -143,30 +127,30 @@ void CreerSousFamillesParDefaut() {
 
 // --- answers -----------------------------------------------------------------------------------
 
-std::string NomSousFamille() { return Courant(UniteSousFamilles) ? Nom13(S()->Nom) : std::string(); }
+std::string NomSousFamille() { return UniteSousFamilles.Courant() ? Nom13(S()->Nom) : std::string(); }
 
 bool EstSousFamilleCFA() {
-  if (Courant(UniteSousFamilles) == 0) return false;
+  if (UniteSousFamilles.Courant() == 0) return false;
   const std::string nom = NomSousFamille();
   if (std::none_of(std::begin(NomsSousFamillesCFA), std::end(NomsSousFamillesCFA),
                    [&](const char* n) { return nom == n; }))
     return false;
-  return SurNumero<bool>(UniteFamilles, S()->Famille, false, [] { return EstFamilleCFA(); });
+  return UniteFamilles.SurNumero<bool>(S()->Famille, false, [] { return EstFamilleCFA(); });
 }
 
 bool EstSousFamilleUtilisee() {
-  if (Courant(UniteSousFamilles) == 0) return false;
+  if (UniteSousFamilles.Courant() == 0) return false;
   return EstSousFamilleCFA() || PourChaqueRelationDeSousFamille([] { return true; });
 }
 
 bool EstSousFamilleUtiliseeNumero(Cardinal sousFamille) {
-  return SurNumero<bool>(UniteSousFamilles, sousFamille, false, [] { return EstSousFamilleUtilisee(); });
+  return UniteSousFamilles.SurNumero<bool>(sousFamille, false, [] { return EstSousFamilleUtilisee(); });
 }
 
 // --- changes -------------------------------------------------------------------------------------
 
 bool CreerSousFamille(const std::string& nom, Cardinal famille) {
-  if (!SurNumero<bool>(UniteFamilles, famille, false, [] { return true; })) return false;
+  if (!UniteFamilles.SurNumero<bool>(famille, false, [] { return true; })) return false;
   return references::Creer(UniteSousFamilles, CM_CREER_SOUS_FAMILLE, [&] {
     S()->Famille = famille;
     EcrireChaineCourte(S()->Nom, LongueurNomFamille, nom);
@@ -180,12 +164,12 @@ bool ModifierNomSousFamille(const std::string& nom) {
 
 bool SupprimerSousFamille() {
   if (!S() || !ModificationPermise() || EstSousFamilleCFA()) return false;
-  const Cardinal sousFamille = Courant(UniteSousFamilles);
+  const Cardinal sousFamille = UniteSousFamilles.Courant();
   if (sousFamille == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_SOUS_FAMILLE);
   std::vector<Cardinal> relations;
   PourChaqueRelationDeSousFamille([&] {
-    relations.push_back(Courant(UniteRelationsFamille));
+    relations.push_back(UniteRelationsFamille.Courant());
     return false;
   });
   bool toutes = true;
@@ -196,7 +180,7 @@ bool SupprimerSousFamille() {
 }
 
 bool SupprimerSousFamilleNumero(Cardinal sousFamille) {
-  return SurNumero<bool>(UniteSousFamilles, sousFamille, false, [] { return SupprimerSousFamille(); });
+  return UniteSousFamilles.SurNumero<bool>(sousFamille, false, [] { return SupprimerSousFamille(); });
 }
 
 bool SupprimerTableauSousFamilles(TypeTableIndices& sousFamilles) {
@@ -208,7 +192,7 @@ bool SupprimerTableauSousFamilles(TypeTableIndices& sousFamilles) {
   bool toutes = true;
   for (Cardinal n : copie) {
     SupprimerSousFamilleNumero(n);
-    if (SurNumero<bool>(UniteSousFamilles, n, false, [] { return true; })) {
+    if (UniteSousFamilles.SurNumero<bool>(n, false, [] { return true; })) {
       toutes = false;
     } else {
       TableIndInsererTrie(n, sousFamilles);
@@ -221,37 +205,36 @@ bool SupprimerTableauSousFamilles(TypeTableIndices& sousFamilles) {
 // --- lookups and walks -------------------------------------------------------------------------------
 
 bool AllerSousFamille(const std::string& nom, Cardinal famille) {
-  if (!S()) return false;
-  UniteSousFamilles.ViderTampon();
-  S()->Famille = famille;
-  EcrireChaineCourte(S()->Nom, LongueurNomFamille, nom);
-  return UniteSousFamilles.Chercher(1);
+  return UniteSousFamilles.Chercher(IndexSousFamilles::FamilleNom, [&] {
+    S()->Famille = famille;
+    EcrireChaineCourte(S()->Nom, LongueurNomFamille, nom);
+  });
 }
 
 bool AllerSousFamilleDeRang(Integer rang, Cardinal famille) {
   if (!S() || rang < 1 || famille == 0) return false;
   UniteSousFamilles.ViderTampon();
   S()->Famille = famille;
-  XiChercher(S(), 1);
+  XiChercher(S(), IndexSousFamilles::FamilleNom);
   if (XiStatut <= 0 || S()->Famille != famille) return false;
   for (Integer i = 1; i < rang; ++i) {
-    if (!XiSuivant(S(), 1) || S()->Famille != famille) return false;
+    if (!XiSuivant(S(), IndexSousFamilles::FamilleNom) || S()->Famille != famille) return false;
   }
   return true;
 }
 
 Integer RangSousFamille(Cardinal sousFamille) {
-  return SurNumero<Integer>(UniteSousFamilles, sousFamille, 0, [sousFamille] {
+  return UniteSousFamilles.SurNumero<Integer>(sousFamille, 0, [sousFamille] {
     const Cardinal famille = S()->Famille;
-    const Cardinal position = XiPositionDeFiche(S(), sousFamille, 1);
+    const Cardinal position = XiPositionDeFiche(S(), sousFamille, IndexSousFamilles::FamilleNom);
     UniteSousFamilles.ViderTampon();
     S()->Famille = famille;
-    return Integer(position - XiChercher(S(), 1)) + 1;
+    return Integer(position - XiChercher(S(), IndexSousFamilles::FamilleNom)) + 1;
   });
 }
 
 bool PourChaqueSousFamille(const std::function<bool()>& routine, bool sauver) {
-  return PourChaqueSousFamilleDe(Courant(UniteFamilles), routine, sauver);
+  return PourChaqueSousFamilleDe(UniteFamilles.Courant(), routine, sauver);
 }
 
 Integer NombreSousFamillesDeFamille(Cardinal famille) {
@@ -266,7 +249,7 @@ Integer NombreSousFamillesDeFamille(Cardinal famille) {
   return n;
 }
 
-Integer NombreSousFamilles() { return NombreSousFamillesDeFamille(Courant(UniteFamilles)); }
+Integer NombreSousFamilles() { return NombreSousFamillesDeFamille(UniteFamilles.Courant()); }
 
 Integer NombreTotalSousFamillesDeGenre(Byte genre) {
   Integer total = 0;

@@ -146,8 +146,13 @@ bool TUniteTableBase::PourChaqueDepuis(Integer index, const std::function<void()
                                        const std::function<bool()>& garder,
                                        const std::function<bool()>& routine) {
   if (!handle_) return false;
-  SauverPointeur();
-  bool arret = false;
+  TGardePosition garde(*this);
+  return ParcourirDepuis(index, preparerCle, garder, routine);
+}
+
+bool TUniteTableBase::ParcourirDepuis(Integer index, const std::function<void()>& preparerCle,
+                                      const std::function<bool()>& garder, const std::function<bool()>& routine) {
+  if (!handle_) return false;
   bool trouve;
   if (preparerCle) {
     std::memset(handle_, 0, std::size_t(tailleFiche_));
@@ -157,15 +162,14 @@ bool TUniteTableBase::PourChaqueDepuis(Integer index, const std::function<void()
   } else {
     trouve = XiPremier(handle_, index);
   }
-  while (!arret && trouve && (!garder || garder())) {
+  while (trouve && (!garder || garder())) {
     const Cardinal courant = XiNumeroCourant(handle_);
     XiSuivant(handle_, index);
     const Cardinal suivant = XiStatut > 0 ? XiNumeroCourant(handle_) : 0;
-    if (XiLire(handle_, courant)) arret = routine();
+    if (XiLire(handle_, courant) && routine()) return true;
     trouve = suivant != 0 && XiLire(handle_, suivant);
   }
-  RestaurerPointeur();
-  return arret;
+  return false;
 }
 
 // --- the position guard -------------------------------------------------------------

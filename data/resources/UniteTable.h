@@ -220,6 +220,11 @@ class TUniteTableBase {
   // accepts the record reached (a walk over a key range).
   bool PourChaqueDepuis(Integer index, const std::function<void()>& preparerCle,
                         const std::function<bool()>& garder, const std::function<bool()>& routine);
+  // The same walk (`preparerCle` nil: from the first record of `index`;
+  // `garder` nil: every record) without keeping the position: the record on
+  // which the routine stopped stays current.
+  bool ParcourirDepuis(Integer index, const std::function<void()>& preparerCle,
+                       const std::function<bool()>& garder, const std::function<bool()>& routine);
 
   // Writes of the current buffer, signalled to the library when the table
   // is declared and followed by the session's mark when something was
