@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PileTraitements.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
-#include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
-
-using references::CleDecalage;
-using references::Courant;
-using references::DeclarerIndex;
-using references::SurNumero;
 
 TUniteTable<TFicheCursus> UniteCursus("SupCursus", NT_CUR);
 TUniteTable<TFicheCursus> UniteModules("SupModule", NT_MDL);
@@ -58,13 +53,15 @@ const TDispositionStockee DispositionsMdl[] = {
 };
 
 void CreerTable(TUniteTableBase& unite) {
-  unite.CreerTable(4);
-  const CleDecalage libelle{offsetof(TFicheCursus, Libelle), 31, ComparerChaineCourte};
-  const CleDecalage code{offsetof(TFicheCursus, Code), 21, ComparerChaineCourte};
-  DeclarerIndex(unite, 1, true, {libelle, code});
-  DeclarerIndex(unite, 2, false, {CleDecalage{0, 4, ComparerEntier}});
-  DeclarerIndex(unite, 3, true, {code, libelle});
-  DeclarerIndex(unite, 4, false, {CleDecalage{offsetof(TFicheCursus, Liste), 1, ComparerOctetDecroissant}, libelle});
+  using F = TFicheCursus;
+  using I = IndexCursus;
+  const TCleIndex libelle = Cle(&F::Libelle), code = Cle(&F::Code);
+  unite.CreerTable({
+      {I::LibelleCode, IndexUnique, {libelle, code}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {I::CodeLibelle, IndexUnique, {code, libelle}},
+      {I::ListeLibelle, IndexAvecDoublons, {Cle(&F::Liste, ComparerOctetDecroissant), libelle}},
+  });
 }
 
 void Declarer(TUniteTable<TFicheCursus>& unite, std::span<const TDispositionStockee> dispositions,
@@ -72,18 +69,9 @@ void Declarer(TUniteTable<TFicheCursus>& unite, std::span<const TDispositionStoc
   const std::size_t rang = ChoisirDisposition(dispositions, VersionBaseOuverte);
   // The stored layouts of ".MDL" are those of ".CUR" from 4.0.99 on.
   const std::size_t rangLecture = dispositions.size() == 1 ? 1 : rang;
-  TProceduresNetXi p;
-  p.NetXiToXi = [rangLecture](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireCursusStocke(rangLecture, static_cast<const Byte*>(s), *static_cast<TFicheCursus*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheCursus*>(s);
-    f->Adresse = n;
-    EcrireCursusStocke(*f, static_cast<Byte*>(c));
-    return true;
-  };
+  TProceduresNetXi p = unite.Conversions(
+      [rangLecture](const Byte* s, TFicheCursus& f, Integer n) { return LireCursusStocke(rangLecture, s, f, n); },
+      EcrireCursusStocke);
   p.AllerAAdresse = aller;
   p.ApresChargement = [parDefaut] {
     TEmpilementTraitement t(parDefaut);  // no default record
@@ -95,7 +83,7 @@ void Declarer(TUniteTable<TFicheCursus>& unite, std::span<const TDispositionStoc
 bool Creer(const TTableCursus& t, bool droit, const std::string& libelle, const std::string& code) {
   if (!t.Unite.Existe() || !droit) return false;
   TEmpilementTraitement traitement(t.CodeCreer);
-  const Cardinal avant = Courant(t.Unite);
+  const Cardinal avant = t.Unite.Courant();
   t.Unite.ViderTampon();
   EcrireChaineCourte(t.Unite.Fiche()->Libelle, 30, libelle);
   EcrireChaineCourte(t.Unite.Fiche()->Code, 20, code);
@@ -109,7 +97,7 @@ bool Modifier(const TTableCursus& t, Cardinal code, Byte* (*champ)(TFicheCursus&
               const std::string& texte) {
   if (!t.Unite.Existe() || !DroitModifierCursus()) return false;
   TEmpilementTraitement traitement(code);
-  const Cardinal numero = Courant(t.Unite);
+  const Cardinal numero = t.Unite.Courant();
   if (numero == 0) return false;
   EcrireChaineCourte(champ(*t.Unite.Fiche()), maximum, texte);
   if (t.Unite.Modifier()) return true;
@@ -127,25 +115,25 @@ bool AllerParLibelle(TUniteTableBase& unite, const std::string& libelle) {
   auto* f = static_cast<TFicheCursus*>(h);
   f->Liste = 1;
   EcrireChaineCourte(f->Libelle, 30, libelle);
-  XiChercher(h, 4);
-  if (XiStatut == XiStatutRien) XiDernier(h, 4);
+  XiChercher(h, IndexCursus::ListeLibelle);
+  if (XiStatut == XiStatutRien) XiDernier(h, IndexCursus::ListeLibelle);
   return true;
 }
 
 bool AllerParLibelleCode(TUniteTableBase& unite, const std::string& code, const std::string& libelle) {
   if (!unite.Existe()) return false;
   auto* f = static_cast<TFicheCursus*>(unite.Handle());
-  const Cardinal avant = Courant(unite);
+  const Cardinal avant = unite.Courant();
   unite.ViderTampon();
   EcrireChaineCourte(f->Libelle, 30, libelle);
   EcrireChaineCourte(f->Code, 20, code);
-  if (unite.Chercher(1, false)) return true;
+  if (unite.Chercher(IndexCursus::LibelleCode, false)) return true;
   XiLire(unite.Handle(), avant);
   return false;
 }
 
 std::string Libelle(const TTableCursus& t, Cardinal numero) {
-  return SurNumero<std::string>(t.Unite, numero, std::string(), [&] {
+  return t.Unite.SurNumero<std::string>(numero, std::string(), [&] {
     const TFicheCursus& f = *t.Unite.Fiche();
     const std::string libelle = LireChaineCourte(f.Libelle, 30);
     const std::string code = LireChaineCourte(f.Code, 20);
@@ -155,17 +143,8 @@ std::string Libelle(const TTableCursus& t, Cardinal numero) {
 }
 
 template <class F>
-std::string Champ(TUniteTableBase& unite, Cardinal numero, F lire) {
-  return SurNumero<std::string>(unite, numero, std::string(),
-                                [&] { return lire(*static_cast<TFicheCursus*>(unite.Handle())); });
-}
-
-Cardinal NumeroDAdresse(TUniteTableBase& unite, Integer adresse) {
-  if (!unite.Existe()) return 0;
-  unite.SauverPointeur();
-  const Cardinal n = unite.AllerAAdresse(adresse, 2) ? Courant(unite) : 0;
-  unite.RestaurerPointeur();
-  return n;
+std::string Champ(TUniteTable<TFicheCursus>& unite, Cardinal numero, F lire) {
+  return unite.SurNumero<std::string>(numero, std::string(), [&] { return lire(*unite.Fiche()); });
 }
 
 // A deletion over a list, behind the wait window.
@@ -183,16 +162,13 @@ void SupprimerDuTableau(const TypeTableIndices& numeros, bool (*supprimer)(Cardi
 bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus) {
   if (!Ressources()) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_CURSUS_RESSOURCE);
-  UniteRessources.SauverPointeur();
-  bool fait = false;
-  if (XiLire(Ressources(), ressource)) {
+  const bool fait = UniteRessources.SurNumero(ressource, false, [cursus] {
     const Byte genre = Ressources()->Genre;
-    if (genre == GenreGroupe || genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption) {
-      Ressources()->SlotB = Integer(cursus);
-      fait = UniteRessources.Modifier();
-    }
-  }
-  UniteRessources.RestaurerPointeur();
+    if (genre != GenreGroupe && genre != GenreClasse && genre != GenrePartieTD && genre != GenrePartieOption)
+      return false;
+    Ressources()->SlotB = Integer(cursus);
+    return UniteRessources.Modifier();
+  });
   if (fait) SupprimerRelationsApportPeriodeDeRessource(ressource);
   return fait;
 }
@@ -211,7 +187,7 @@ void InscrireElementsFamille(Byte genre, TUniteTable<TFicheCursus>& unite, Cardi
   e.ElementDAdresse = deAdresse;
   e.AdresseElement = adresse;
   e.ExisteElement = existe;
-  e.ElementCourant = [&unite] { return Courant(unite); };
+  e.ElementCourant = [&unite] { return unite.Courant(); };
 }
 
 }  // namespace
@@ -259,12 +235,12 @@ void InitialiserCursus() {
 void CreerCursusParDefaut() { TEmpilementTraitement t(CM_CREER_CURSUS_PAR_DEFAUT); }
 void SauverPointeurCursus() { UniteCursus.SauverPointeur(); }
 void RestaurerPointeurCursus() { UniteCursus.RestaurerPointeur(); }
-bool AllerCursusNumeroReseau(Integer adresse) { return UniteCursus.AllerAAdresse(adresse, 2); }
-Cardinal CursusDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteCursus, adresse); }
+bool AllerCursusNumeroReseau(Integer adresse) { return UniteCursus.AllerAAdresse(adresse, IndexCursus::Adresse); }
+Cardinal CursusDeNumeroReseau(Integer adresse) { return UniteCursus.NumeroDAdresse(adresse, IndexCursus::Adresse); }
 Integer NumeroReseauCursus(Cardinal numero) {
-  return SurNumero<Integer>(UniteCursus, numero, 0, [] { return Cursus()->Adresse; });
+  return UniteCursus.SurNumero<Integer>(numero, 0, [] { return Cursus()->Adresse; });
 }
-bool EstCursusExistant(Cardinal numero) { return SurNumero<bool>(UniteCursus, numero, false, [] { return true; }); }
+bool EstCursusExistant(Cardinal numero) { return UniteCursus.SurNumero<bool>(numero, false, [] { return true; }); }
 
 bool CreerCursus(const std::string& libelle, const std::string& code) {
   return Creer(TableCursus(), DroitCreerCursus(), libelle, code);
@@ -278,7 +254,7 @@ bool ModifierCodeCursus(const std::string& code) {
 
 bool SupprimerCursusCourant() {
   if (!Cursus() || CursusUtilise() || !DroitSupprimerCursus()) return false;
-  const Cardinal numero = Courant(UniteCursus);
+  const Cardinal numero = UniteCursus.Courant();
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_CURSUS);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportCursus);
@@ -290,7 +266,7 @@ bool SupprimerCursusCourant() {
     UniteRessources.PourChaque([&] {
       if (Cardinal(Ressources()->SlotB) == numero && Ressources()->Genre >= GenreGroupe &&
           Ressources()->Genre <= GenrePartieOption)
-        suivants.push_back(XiNumeroCourant(Ressources()));
+        suivants.push_back(UniteRessources.Courant());
       return false;
     });
     for (Cardinal r : suivants) DonnerCursusARessource(r, 0);
@@ -299,7 +275,7 @@ bool SupprimerCursusCourant() {
 }
 
 bool SupprimerCursusNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteCursus, numero, false, [] { return SupprimerCursusCourant(); });
+  return UniteCursus.SurNumero<bool>(numero, false, [] { return SupprimerCursusCourant(); });
 }
 void SupprimerCursusDuTableau(const TypeTableIndices& numeros) { SupprimerDuTableau(numeros, SupprimerCursusNumero); }
 
@@ -324,13 +300,13 @@ void SauverPositionModule() {
 void RestaurerPositionModule() {
   if (Modules()) XiDepilerPosition(Modules());
 }
-bool AllerModuleNumeroReseau(Integer adresse) { return UniteModules.AllerAAdresse(adresse, 2); }
-Cardinal ModuleDeNumeroReseau(Integer adresse) { return NumeroDAdresse(UniteModules, adresse); }
+bool AllerModuleNumeroReseau(Integer adresse) { return UniteModules.AllerAAdresse(adresse, IndexCursus::Adresse); }
+Cardinal ModuleDeNumeroReseau(Integer adresse) { return UniteModules.NumeroDAdresse(adresse, IndexCursus::Adresse); }
 Integer NumeroReseauModule(Cardinal numero) {
-  return SurNumero<Integer>(UniteModules, numero, 0, [] { return Modules()->Adresse; });
+  return UniteModules.SurNumero<Integer>(numero, 0, [] { return Modules()->Adresse; });
 }
 bool EstModuleExistant(Cardinal numero) {
-  return SurNumero<bool>(UniteModules, numero, false, [] { return true; });
+  return UniteModules.SurNumero<bool>(numero, false, [] { return true; });
 }
 
 bool CreerModule(const std::string& libelle) {
@@ -352,7 +328,7 @@ bool ModifierCodeModule(const std::string& code) {
 
 bool SupprimerModuleCourant() {
   if (!Modules() || ModuleDansUnCursus() || !DroitSupprimerCursus()) return false;
-  const Cardinal numero = Courant(UniteModules);
+  const Cardinal numero = UniteModules.Courant();
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_MODULE);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportModule);
@@ -361,7 +337,7 @@ bool SupprimerModuleCourant() {
 }
 
 bool SupprimerModuleNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteModules, numero, false, [] { return SupprimerModuleCourant(); });
+  return UniteModules.SurNumero<bool>(numero, false, [] { return SupprimerModuleCourant(); });
 }
 void SupprimerModulesDuTableau(const TypeTableIndices& numeros) { SupprimerDuTableau(numeros, SupprimerModuleNumero); }
 
@@ -375,8 +351,12 @@ bool AllerCursusParLibelleCode(const std::string& code, const std::string& libel
 bool AllerModuleParLibelleCode(const std::string& code, const std::string& libelle) {
   return AllerParLibelleCode(UniteModules, code, libelle);
 }
-bool PourChaqueCursus(const std::function<bool()>& routine) { return UniteCursus.PourChaque(routine, 1); }
-bool PourChaqueModule(const std::function<bool()>& routine) { return UniteModules.PourChaque(routine, 1); }
+bool PourChaqueCursus(const std::function<bool()>& routine) {
+  return UniteCursus.PourChaque(routine, IndexCursus::LibelleCode);
+}
+bool PourChaqueModule(const std::function<bool()>& routine) {
+  return UniteModules.PourChaque(routine, IndexCursus::LibelleCode);
+}
 
 std::string LibelleCursus(Cardinal numero) { return Libelle(TableCursus(), numero); }
 std::string LibelleModule(Cardinal numero) { return Libelle(TableModules(), numero); }
@@ -394,27 +374,27 @@ std::string CodeModule(Cardinal numero) {
 }
 
 bool CursusUtilise() {
-  const Cardinal n = Courant(UniteCursus);
+  const Cardinal n = UniteCursus.Courant();
   return n != 0 && PourChaqueClasseDeCursus(n, [] { return true; });
 }
 bool CursusUtiliseNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteCursus, numero, false, [] { return CursusUtilise(); });
+  return UniteCursus.SurNumero<bool>(numero, false, [] { return CursusUtilise(); });
 }
-bool ModuleDansUnCursus() { return Courant(UniteModules) != 0 && PourChaqueCursusDuModule([] { return true; }); }
+bool ModuleDansUnCursus() { return UniteModules.Courant() != 0 && PourChaqueCursusDuModule([] { return true; }); }
 bool ModuleDansUnCursusNumero(Cardinal numero) {
-  return SurNumero<bool>(UniteModules, numero, false, [] { return ModuleDansUnCursus(); });
+  return UniteModules.SurNumero<bool>(numero, false, [] { return ModuleDansUnCursus(); });
 }
 
 bool RessourceAUnCursus(Cardinal ressource) {
-  return SurNumero<bool>(UniteRessources, ressource, false, [] { return Ressources()->SlotB != 0; });
+  return UniteRessources.SurNumero<bool>(ressource, false, [] { return Ressources()->SlotB != 0; });
 }
 
 bool EstDuCursus(Cardinal cursus) {
-  return Ressources() && XiNumeroCourant(Ressources()) != 0 && Cardinal(Ressources()->SlotB) == cursus;
+  return UniteRessources.Courant() != 0 && Cardinal(Ressources()->SlotB) == cursus;
 }
 
 Integer TotalApportsModule() {
-  const Cardinal module = Courant(UniteModules);
+  const Cardinal module = UniteModules.Courant();
   Integer total = 0;
   if (module == 0) return 0;
   PourChaqueApportMatiereElement(module, GenreApportModule, [&] {
@@ -425,7 +405,7 @@ Integer TotalApportsModule() {
 }
 
 Integer TotalApportsCursus() {
-  const Cardinal cursus = Courant(UniteCursus);
+  const Cardinal cursus = UniteCursus.Courant();
   if (cursus == 0) return 0;
   Integer total = 0;
   PourChaqueApportMatiereCursusEtModules(cursus, [&] {

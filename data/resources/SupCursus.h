@@ -26,13 +26,20 @@ struct TFicheCursus {
   Integer Adresse;
   Byte Libelle[31];  // 30
   Byte Code[21];     // 20, may be empty
-  Byte Liste;        // 1 once created or read: the lists walk index 4, listed first
+  Byte Liste;        // 1 once created or read: the lists walk ListeLibelle, listed first
+};
+// Both tables' indexes.
+struct IndexCursus {
+  enum : Integer { LibelleCode = 1, Adresse = 2, CodeLibelle = 3, ListeLibelle = 4 };
 };
 
 struct TFicheRelationCursusModule {
   Integer Adresse;
   Cardinal Cursus;  // record number in ".CUR"
   Cardinal Module;  // record number in ".MDL"
+};
+struct IndexRelationsCursusModule {
+  enum : Integer { CursusModule = 1, ModuleCursus = 2, Adresse = 3 };
 };
 
 extern TUniteTable<TFicheCursus> UniteCursus;
@@ -73,7 +80,7 @@ void InitialiserCursus();  // zeros, listed 1
 void CreerCursusParDefaut();  // no default record
 void SauverPointeurCursus();
 void RestaurerPointeurCursus();
-bool AllerCursusNumeroReseau(Integer adresse);  // index 2
+bool AllerCursusNumeroReseau(Integer adresse);
 Cardinal CursusDeNumeroReseau(Integer adresse);  // 0 when none has it
 Integer NumeroReseauCursus(Cardinal numero);     // 0 when absent
 bool EstCursusExistant(Cardinal numero);
@@ -99,7 +106,7 @@ void CreerModulesParDefaut();
 // The record store's own position stack.
 void SauverPositionModule();
 void RestaurerPositionModule();
-bool AllerModuleNumeroReseau(Integer adresse);  // index 2
+bool AllerModuleNumeroReseau(Integer adresse);
 Cardinal ModuleDeNumeroReseau(Integer adresse);
 Integer NumeroReseauModule(Cardinal numero);
 bool EstModuleExistant(Cardinal numero);
@@ -115,14 +122,14 @@ void SupprimerModulesDuTableau(const TypeTableIndices& numeros);
 
 // --- lookups and texts (both tables) ---------------------------------------------------------
 
-// Index 4 on (listed, label), or its last record when no key is at or after
+// ListeLibelle (listed, label), or its last record when no key is at or after
 // it (to scroll a list); answers true.
 bool AllerCursusParLibelle(const std::string& libelle);
 bool AllerModuleParLibelle(const std::string& libelle);
-// Index 1; answers found (the former record read back otherwise).
+// LibelleCode; answers found (the former record read back otherwise).
 bool AllerCursusParLibelleCode(const std::string& code, const std::string& libelle);
 bool AllerModuleParLibelleCode(const std::string& code, const std::string& libelle);
-// Index 1 order (label, code); the next record fetched first; true stops.
+// LibelleCode order (label, code); the next record fetched first; true stops.
 bool PourChaqueCursus(const std::function<bool()>& routine);
 bool PourChaqueModule(const std::function<bool()>& routine);
 // Empty when absent; "code - " (the two cut to 23 characters) before the
@@ -158,7 +165,7 @@ void DeclarerTableRelationsCursusModule();
 void CreerRelationsCursusModuleParDefaut();
 void SauverPositionRelationCursusModule();
 void RestaurerPositionRelationCursusModule();
-bool AllerRelationCursusModuleNumeroReseau(Integer adresse);  // index 3
+bool AllerRelationCursusModuleNumeroReseau(Integer adresse);
 
 // Refused (false, nothing written) without DroitModifierCursus, or when the
 // module's contributions repeat those of the curriculum or of another of

@@ -5,7 +5,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
-#include "data/resources/SupReferences_p.h"
+#include "data/resources/PileTraitements.h"
 #include "database/Verification.h"
 #include "framework/Erreur.h"
 #include "netlib/Droits.h"
@@ -15,31 +15,28 @@
 #include "platform/ByteOrder.h"
 #include "platform/SysUtils.h"
 
-using references::CleDecalage;
-using references::Courant;
-using references::DeclarerIndex;
-
 TUniteTable<TFicheRelationCursusModule> UniteRelationsCursusModule("SupRelationCursusModule", NT_RCM);
 
 namespace {
 
 TFicheRelationCursusModule* R() { return RelationsCursusModule(); }
 
-// The relations of index `index` whose first key part is `valeur`.
+// The relations of index `index` (CursusModule or ModuleCursus) whose first
+// key part is `valeur`.
 std::vector<Cardinal> Relations(Integer index, Cardinal valeur) {
   std::vector<Cardinal> numeros;
-  if (!R()) return numeros;
+  const bool parCursus = index == IndexRelationsCursusModule::CursusModule;
   UniteRelationsCursusModule.PourChaqueDepuis(
       index,
       [&] {
-        if (index == 1)
+        if (parCursus)
           R()->Cursus = valeur;
         else
           R()->Module = valeur;
       },
-      [&] { return (index == 1 ? R()->Cursus : R()->Module) == valeur; },
+      [&] { return (parCursus ? R()->Cursus : R()->Module) == valeur; },
       [&] {
-        numeros.push_back(XiNumeroCourant(R()));
+        numeros.push_back(UniteRelationsCursusModule.Courant());
         return false;
       });
   return numeros;
@@ -81,7 +78,7 @@ class TVerificateurRelationCursusModule : public TCustomVerifiable {
   Q_CLASS(TVerificateurRelationCursusModule, TCustomVerifiable)
  public:
   TResultat* Verifier(TOptionsVerification* options) override {
-    if (!R() || XiNumeroCourant(R()) == 0) return nullptr;
+    if (UniteRelationsCursusModule.Courant() == 0) return nullptr;
     const Cardinal numero = Module() ? R()->Module : R()->Cursus;
     if (Module() ? EstModuleExistant(numero) : EstCursusExistant(numero)) return nullptr;
     auto* erreur = new TErreur(ClassName());
@@ -139,28 +136,21 @@ bool EcrireRelationCursusModuleStockee(const TFicheRelationCursusModule& f, Byte
 // --- table routines ------------------------------------------------------------------------------
 
 void CreerTableRelationsCursusModule() {
-  UniteRelationsCursusModule.CreerTable(3);
-  const CleDecalage cursus{offsetof(TFicheRelationCursusModule, Cursus), 4, ComparerCardinal};
-  const CleDecalage module{offsetof(TFicheRelationCursusModule, Module), 4, ComparerCardinal};
-  DeclarerIndex(UniteRelationsCursusModule, 1, true, {cursus, module});
-  DeclarerIndex(UniteRelationsCursusModule, 2, true, {module, cursus});
-  DeclarerIndex(UniteRelationsCursusModule, 3, false, {CleDecalage{0, 4, ComparerEntier}});
+  using F = TFicheRelationCursusModule;
+  using I = IndexRelationsCursusModule;
+  const TCleIndex cursus = Cle(&F::Cursus), module = Cle(&F::Module);
+  UniteRelationsCursusModule.CreerTable({
+      {I::CursusModule, IndexUnique, {cursus, module}},
+      {I::ModuleCursus, IndexUnique, {module, cursus}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
 }
 
 void LibererTableRelationsCursusModule() { UniteRelationsCursusModule.LibererTable(); }
 
 void DeclarerTableRelationsCursusModule() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression || LireRelationCursusModuleStockee(static_cast<const Byte*>(s),
-                                                                  *static_cast<TFicheRelationCursusModule*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheRelationCursusModule*>(s);
-    f->Adresse = n;
-    return EcrireRelationCursusModuleStockee(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p =
+      UniteRelationsCursusModule.Conversions(LireRelationCursusModuleStockee, EcrireRelationCursusModuleStockee);
   p.AllerAAdresse = AllerRelationCursusModuleNumeroReseau;
   p.ApresChargement = [] {
     CreerRelationsCursusModuleParDefaut();
@@ -181,7 +171,9 @@ void SauverPositionRelationCursusModule() {
 void RestaurerPositionRelationCursusModule() {
   if (R()) XiDepilerPosition(R());
 }
-bool AllerRelationCursusModuleNumeroReseau(Integer adresse) { return UniteRelationsCursusModule.AllerAAdresse(adresse, 3); }
+bool AllerRelationCursusModuleNumeroReseau(Integer adresse) {
+  return UniteRelationsCursusModule.AllerAAdresse(adresse, IndexRelationsCursusModule::Adresse);
+}
 
 // --- changes -------------------------------------------------------------------------------------
 
@@ -191,7 +183,7 @@ bool ApportsEnDoubleAvecCursus(Cardinal cursus, Cardinal module) {
 
 bool ApportsEnDoubleAvecModulesDuCursus(Cardinal cursus, Cardinal module) {
   return PourChaqueModuleDuCursusNumero(cursus, [&] {
-    const Cardinal autre = XiNumeroCourant(Modules());
+    const Cardinal autre = UniteModules.Courant();
     return autre != module && MemeApport(autre, GenreApportModule, module, GenreApportModule);
   });
 }
@@ -210,7 +202,7 @@ bool CreerRelationCursusModule(Cardinal cursus, Cardinal module) {
 
 bool SupprimerRelationCursusModuleCourante() {
   if (!R() || !DroitModifierCursus()) return false;
-  const Cardinal numero = Courant(UniteRelationsCursusModule);
+  const Cardinal numero = UniteRelationsCursusModule.Courant();
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONCURSUSMODULE);
   // The periods of the module's contributions were chosen for classes of
@@ -227,8 +219,8 @@ bool SupprimerRelationCursusModuleCourante() {
 }
 
 bool SupprimerRelationCursusModuleNumero(Cardinal numero) {
-  return references::SurNumero<bool>(UniteRelationsCursusModule, numero, false,
-                                     [] { return SupprimerRelationCursusModuleCourante(); });
+  return UniteRelationsCursusModule.SurNumero<bool>(numero, false,
+                                                    [] { return SupprimerRelationCursusModuleCourante(); });
 }
 
 void SupprimerRelationsCursusModuleDuTableau(const TypeTableIndices& numeros) {
@@ -244,31 +236,32 @@ bool SupprimerRelationsCursusModuleDeCursus(Cardinal cursus) {
   if (!R() || !DroitModifierCursus()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONCURSUSMODULE_DE_CURSUS);
   bool toutes = true;
-  for (Cardinal n : Relations(1, cursus)) toutes = SupprimerRelationCursusModuleNumero(n) && toutes;
+  for (Cardinal n : Relations(IndexRelationsCursusModule::CursusModule, cursus))
+    toutes = SupprimerRelationCursusModuleNumero(n) && toutes;
   return toutes;
 }
 
 // --- walks ---------------------------------------------------------------------------------------
 
 bool PourChaqueModuleDuCursusNumero(Cardinal cursus, const std::function<bool()>& routine) {
-  return Visiter(Relations(1, cursus), UniteModules, true, routine);
+  return Visiter(Relations(IndexRelationsCursusModule::CursusModule, cursus), UniteModules, true, routine);
 }
 
 bool PourChaqueModuleDuCursus(const std::function<bool()>& routine) {
-  const Cardinal cursus = Courant(UniteCursus);
+  const Cardinal cursus = UniteCursus.Courant();
   return cursus != 0 && PourChaqueModuleDuCursusNumero(cursus, routine);
 }
 
 bool PourChaqueCursusDuModuleNumero(Cardinal module, const std::function<bool()>& routine) {
-  return Visiter(Relations(2, module), UniteCursus, false, routine);
+  return Visiter(Relations(IndexRelationsCursusModule::ModuleCursus, module), UniteCursus, false, routine);
 }
 
 bool PourChaqueCursusDuModule(const std::function<bool()>& routine) {
-  const Cardinal module = Courant(UniteModules);
+  const Cardinal module = UniteModules.Courant();
   return module != 0 && PourChaqueCursusDuModuleNumero(module, routine);
 }
 
 Integer NombreModulesDuCursus() {
-  const Cardinal cursus = Courant(UniteCursus);
-  return cursus == 0 ? 0 : Integer(Relations(1, cursus).size());
+  const Cardinal cursus = UniteCursus.Courant();
+  return cursus == 0 ? 0 : Integer(Relations(IndexRelationsCursusModule::CursusModule, cursus).size());
 }
