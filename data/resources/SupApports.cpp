@@ -6,18 +6,13 @@
 
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports_p.h"
 #include "data/resources/SupCursus.h"
-#include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
-
-using references::CleDecalage;
-using references::Courant;
-using references::DeclarerIndex;
-using references::SurNumero;
 
 TUniteTable<TFicheApportMatiere> UniteApportsMatiere("SupApportMatiere", NT_PAM);
 TServicesApports ServicesApports;
@@ -35,14 +30,14 @@ const TDispositionStockee Dispositions[] = {
 // Whether (kind, element, subject, typology) exists, its record left out.
 bool Existe(Byte genre, Cardinal element, Cardinal matiere, Cardinal typologie, Cardinal sauf) {
   if (!A()) return false;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   UniteApportsMatiere.ViderTampon();
   A()->GenreElement = genre;
   A()->Element = element;
   A()->Matiere = matiere;
   A()->Typologie = typologie;
-  XiChercher(A(), 1);
-  return XiStatut == XiStatutLu && XiNumeroCourant(A()) != sauf;
+  XiChercher(A(), IndexApportsMatiere::GenreElementMatiereTypologie);
+  return XiStatut == XiStatutLu && UniteApportsMatiere.Courant() != sauf;
 }
 
 bool ElementExiste(Byte genre, Cardinal element) {
@@ -66,18 +61,18 @@ bool TypologieExiste(Cardinal typologie) {
   return typologie != 0 && ServicesApports.TypologieExiste && ServicesApports.TypologieExiste(typologie);
 }
 
-// The contributions of index 1 from (kind, element), collected first.
+// The contributions of (kind, element), collected first.
 std::vector<Cardinal> ApportsElement(Cardinal element, Byte genre) {
   std::vector<Cardinal> numeros;
   UniteApportsMatiere.PourChaqueDepuis(
-      1,
+      IndexApportsMatiere::GenreElementMatiereTypologie,
       [&] {
         A()->GenreElement = genre;
         A()->Element = element;
       },
       [&] { return A()->GenreElement == genre && A()->Element == element; },
       [&] {
-        numeros.push_back(XiNumeroCourant(A()));
+        numeros.push_back(UniteApportsMatiere.Courant());
         return false;
       });
   return numeros;
@@ -87,7 +82,7 @@ std::vector<Cardinal> ApportsElement(Cardinal element, Byte genre) {
 // answers true; the position is kept.
 bool Visiter(const std::vector<Cardinal>& numeros, const TRoutineApport& routine) {
   if (!A()) return false;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   for (Cardinal n : numeros)
     if (XiLire(A(), n) && routine()) return true;
   return false;
@@ -171,13 +166,12 @@ bool EcrireApportMatiereStocke(const TFicheApportMatiere& f, Byte* s) {
 // --- table routines ------------------------------------------------------------------------------
 
 void CreerTableApportsMatiere() {
-  UniteApportsMatiere.CreerTable(2);
-  DeclarerIndex(UniteApportsMatiere, 1, true,
-                {CleDecalage{offsetof(TFicheApportMatiere, GenreElement), 1, ComparerOctets},
-                 CleDecalage{offsetof(TFicheApportMatiere, Element), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheApportMatiere, Matiere), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheApportMatiere, Typologie), 4, ComparerCardinal}});
-  DeclarerIndex(UniteApportsMatiere, 2, false, {CleDecalage{0, 4, ComparerEntier}});
+  using F = TFicheApportMatiere;
+  UniteApportsMatiere.CreerTable({
+      {IndexApportsMatiere::GenreElementMatiereTypologie, IndexUnique,
+       {Cle(&F::GenreElement), Cle(&F::Element), Cle(&F::Matiere), Cle(&F::Typologie)}},
+      {IndexApportsMatiere::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
   CascadeRessource.SupprimerApportsDeRessource = [](Cardinal ressource) {
     SupprimerApportsMatiereElementDuGenre(ressource, GenreApportClasse);
   };
@@ -187,17 +181,9 @@ void LibererTableApportsMatiere() { UniteApportsMatiere.LibererTable(); }
 
 void DeclarerTableApportsMatiere() {
   const std::size_t rang = ChoisirDisposition(Dispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression ||
-           LireApportMatiereStocke(rang, static_cast<const Byte*>(s), *static_cast<TFicheApportMatiere*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheApportMatiere*>(s);
-    f->Adresse = n;
-    return EcrireApportMatiereStocke(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p = UniteApportsMatiere.Conversions(
+      [rang](const Byte* s, TFicheApportMatiere& f, Integer n) { return LireApportMatiereStocke(rang, s, f, n); },
+      EcrireApportMatiereStocke);
   p.AllerAAdresse = AllerApportMatiereNumeroReseau;
   p.ApresChargement = [] {
     CreerApportsMatiereParDefaut();
@@ -215,27 +201,29 @@ void SauverPositionApportMatiere() {
 void RestaurerPositionApportMatiere() {
   if (A()) XiDepilerPosition(A());
 }
-bool AllerApportMatiereNumeroReseau(Integer adresse) { return UniteApportsMatiere.AllerAAdresse(adresse, 2); }
+bool AllerApportMatiereNumeroReseau(Integer adresse) {
+  return UniteApportsMatiere.AllerAAdresse(adresse, IndexApportsMatiere::Adresse);
+}
 Cardinal ApportMatiereDeNumeroReseau(Integer adresse) {
   if (!A()) return 0;
-  apports::TGardePosition garde(A());
-  return AllerApportMatiereNumeroReseau(adresse) ? XiNumeroCourant(A()) : 0;
+  TGardePosition garde(A());
+  return AllerApportMatiereNumeroReseau(adresse) ? UniteApportsMatiere.Courant() : 0;
 }
 Integer NumeroReseauApportMatiere(Cardinal numero) {
   if (!A() || numero == 0) return 0;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   return XiLire(A(), numero) ? A()->Adresse : 0;
 }
 
 bool AllerApportMatiere(Byte genre, Cardinal element, Cardinal matiere, Cardinal typologie) {
   if (!A()) return false;
-  const Cardinal avant = XiNumeroCourant(A());
+  const Cardinal avant = UniteApportsMatiere.Courant();
   UniteApportsMatiere.ViderTampon();
   A()->GenreElement = genre;
   A()->Element = element;
   A()->Matiere = matiere;
   A()->Typologie = typologie;
-  if (UniteApportsMatiere.Chercher(1, false)) return true;
+  if (UniteApportsMatiere.Chercher(IndexApportsMatiere::GenreElementMatiereTypologie, false)) return true;
   XiLire(A(), avant);
   return false;
 }
@@ -251,14 +239,14 @@ bool ApportEnConflit(Byte genre, Cardinal element, Cardinal matiere, Cardinal ty
     cursus.push_back(element);
   } else if (genre == GenreApportModule) {
     PourChaqueCursusDuModuleNumero(element, [&] {
-      cursus.push_back(XiNumeroCourant(Cursus()));
+      cursus.push_back(UniteCursus.Courant());
       return false;
     });
   }
   for (Cardinal c : cursus) {
     if (Existe(GenreApportCursus, c, matiere, typologie, sauf)) return true;
     if (PourChaqueModuleDuCursusNumero(c, [&] {
-          return Existe(GenreApportModule, XiNumeroCourant(Modules()), matiere, typologie, sauf);
+          return Existe(GenreApportModule, UniteModules.Courant(), matiere, typologie, sauf);
         }))
       return true;
   }
@@ -277,7 +265,7 @@ bool AjouterApportPourMatiereEtElement(Integer valeur, Cardinal matiere, Cardina
   TEmpilementTraitement traitement(CM_AJOUTER_APPORT_POUR_MATIERE_ET_ELEMENT);
   if (!MatiereExiste(matiere) || !ElementExiste(genre, element)) return false;
   if (typologie != 0 && !TypologieExiste(typologie)) return false;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   if (AllerApportMatiere(genre, element, matiere, typologie)) {
     if (valeur == 0) return false;
     A()->Valeur += valeur;
@@ -299,7 +287,7 @@ bool AjouterApportPourMatiereEtElement(Integer valeur, Cardinal matiere, Cardina
 bool ModifierApportMatiere(const TFicheApportMatiere& fiche) {
   if (!Autorise()) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_APPORT_MATIERE);
-  const Cardinal numero = XiNumeroCourant(A());
+  const Cardinal numero = UniteApportsMatiere.Courant();
   if (numero == 0) return false;
   const TFicheApportMatiere ancien = *A();
   if (!MatiereExiste(fiche.Matiere) || !ElementExiste(fiche.GenreElement, fiche.Element)) return false;
@@ -321,7 +309,7 @@ bool ModifierApportMatiere(const TFicheApportMatiere& fiche) {
 
 bool SupprimerApportMatiere() {
   if (!Autorise()) return false;
-  const Cardinal numero = XiNumeroCourant(A());
+  const Cardinal numero = UniteApportsMatiere.Courant();
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_APPORT_MATIERE);
   SupprimerRelationsApportPeriodeDApport(numero);
@@ -331,7 +319,7 @@ bool SupprimerApportMatiere() {
 
 bool SupprimerApportMatiereNumero(Cardinal numero) {
   if (!A() || numero == 0) return false;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   return XiLire(A(), numero) && SupprimerApportMatiere();
 }
 
@@ -349,7 +337,7 @@ bool SupprimerApportsMatiereDeMatiere(Cardinal matiere) {
   TEmpilementTraitement traitement(CM_SUPPRIMER_APPORTS_MATIERE_DE_MATIERE);
   std::vector<Cardinal> numeros;
   PourChaqueApportMatiereDeMatiere(matiere, [&] {
-    numeros.push_back(XiNumeroCourant(A()));
+    numeros.push_back(UniteApportsMatiere.Courant());
     return false;
   });
   bool tous = true;
@@ -370,7 +358,7 @@ bool SupprimerApportsMatiereElementDuGenre(Cardinal element, Byte genre) {
 bool PourChaqueApportMatiereDeMatiere(Cardinal matiere, const TRoutineApport& routine) {
   std::vector<Cardinal> numeros;
   UniteApportsMatiere.PourChaque([&] {
-    if (A()->Matiere == matiere) numeros.push_back(XiNumeroCourant(A()));
+    if (A()->Matiere == matiere) numeros.push_back(UniteApportsMatiere.Courant());
     return false;
   });
   return Visiter(numeros, routine);
@@ -396,7 +384,7 @@ Integer NombreApportsMatiereElement(Cardinal element, Byte genre) {
 bool PourChaqueApportMatiereCursusEtModules(Cardinal cursus, const TRoutineApport& routine) {
   std::vector<Cardinal> numeros = ApportsElement(cursus, GenreApportCursus);
   PourChaqueModuleDuCursusNumero(cursus, [&] {
-    const std::vector<Cardinal> du = ApportsElement(XiNumeroCourant(Modules()), GenreApportModule);
+    const std::vector<Cardinal> du = ApportsElement(UniteModules.Courant(), GenreApportModule);
     numeros.insert(numeros.end(), du.begin(), du.end());
     return false;
   });
@@ -410,7 +398,7 @@ bool PourChaqueApportMatiereDeRessource(Cardinal ressource, const TRoutineApport
   Byte genre = 0;
   Cardinal cursus = 0;
   {
-    apports::TGardePosition garde(Ressources());
+    TGardePosition garde(Ressources());
     if (!XiLire(Ressources(), ressource)) return false;
     genre = Ressources()->Genre;
     cursus = Cardinal(Ressources()->SlotB);
@@ -427,10 +415,10 @@ bool PourChaqueApportMatiereDeRessource(Cardinal ressource, const TRoutineApport
     return false;
   std::vector<Cardinal> retenus;
   PourChaqueApportMatiereCursusEtModules(cursus, [&] {
-    const Cardinal apport = XiNumeroCourant(A());
+    const Cardinal apport = UniteApportsMatiere.Courant();
     if (StructureDeTypologie(A()->Typologie) != structure) return false;
     if (structure != StructureCours) {
-      apports::TGardePosition garde(RelationsApportPeriode());
+      TGardePosition garde(RelationsApportPeriode());
       if (!AllerRelationApportPeriode(ressource, apport) || !RelationsApportPeriode()->Coche) return false;
     }
     retenus.push_back(apport);
@@ -448,7 +436,7 @@ bool PourChaqueApportMatiereDeRessourceEtMatiere(Cardinal ressource, Cardinal ma
 bool PourChaqueApportMatiereDeTypologie(Cardinal typologie, const TRoutineApport& routine) {
   std::vector<Cardinal> numeros;
   UniteApportsMatiere.PourChaque([&] {
-    if (A()->Typologie == typologie) numeros.push_back(XiNumeroCourant(A()));
+    if (A()->Typologie == typologie) numeros.push_back(UniteApportsMatiere.Courant());
     return false;
   });
   return Visiter(numeros, routine);

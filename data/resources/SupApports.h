@@ -39,6 +39,9 @@ struct TFicheApportMatiere {
   Cardinal Element;    // curricula, resources or modules by kind
   Cardinal Typologie;  // course typologies, 0 = none
 };
+struct IndexApportsMatiere {
+  enum : Integer { GenreElementMatiereTypologie = 1, Adresse = 2 };
+};
 
 struct TFicheRelationApportPeriode {
   Integer Adresse;
@@ -47,6 +50,9 @@ struct TFicheRelationApportPeriode {
   Cardinal Calendrier;  // ".CAL", 0 = none
   Integer Periode;      // 0 without calendar
   Byte Coche;
+};
+struct IndexRelationsApportPeriode {
+  enum : Integer { Adresse = 1, RessourceApport = 2, Ressource = 3, Apport = 4, Calendrier = 5 };
 };
 
 extern TUniteTable<TFicheApportMatiere> UniteApportsMatiere;
@@ -88,7 +94,7 @@ void InitialiserApportMatiere();
 void CreerApportsMatiereParDefaut();
 void SauverPositionApportMatiere();   // the record store's own stack
 void RestaurerPositionApportMatiere();
-bool AllerApportMatiereNumeroReseau(Integer adresse);  // index 2
+bool AllerApportMatiereNumeroReseau(Integer adresse);
 Cardinal ApportMatiereDeNumeroReseau(Integer adresse);
 Integer NumeroReseauApportMatiere(Cardinal numero);
 
@@ -140,7 +146,7 @@ void InitialiserRelationApportPeriode();
 void CreerRelationsApportPeriodeParDefaut();
 void SauverPositionRelationApportPeriode();
 void RestaurerPositionRelationApportPeriode();
-bool AllerRelationApportPeriodeNumeroReseau(Integer adresse);  // index 1
+bool AllerRelationApportPeriodeNumeroReseau(Integer adresse);
 
 // For a class and a contribution of TD or option structure the relation is
 // made for each part of that kind of the class that follows the class's
@@ -152,7 +158,7 @@ bool SupprimerRelationsApportPeriodeDeRessource(Cardinal ressource);
 bool SupprimerRelationsApportPeriodeDApport(Cardinal apport);
 // Keeps the calendar's relations with no calendar and period 0.
 bool SupprimerRelationsApportPeriodeDeCalendrier(Cardinal calendrier);
-bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport);  // index 2
+bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport);
 // Gives the copy of a resource each period (and tick) of its source.
 void CopierRelationsApportPeriode(Cardinal source, Cardinal copie);
 // The relations of a resource, contribution or calendar, collected first,

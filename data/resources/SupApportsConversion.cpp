@@ -17,12 +17,12 @@ TFicheApportMatiere* A() { return ApportsMatiere(); }
 // The record of the module (or curriculum) with an empty code and that
 // label, made when there is none; 0 when it can be neither found nor made.
 Cardinal ModuleNomme(const std::string& libelle) {
-  if (AllerModuleParLibelleCode("", libelle) || CreerModuleAvecCode(libelle, "")) return XiNumeroCourant(Modules());
+  if (AllerModuleParLibelleCode("", libelle) || CreerModuleAvecCode(libelle, "")) return UniteModules.Courant();
   return 0;
 }
 
 Cardinal CursusNomme(const std::string& libelle) {
-  if (AllerCursusParLibelleCode("", libelle) || CreerCursus(libelle, "")) return XiNumeroCourant(Cursus());
+  if (AllerCursusParLibelleCode("", libelle) || CreerCursus(libelle, "")) return UniteCursus.Courant();
   return 0;
 }
 
@@ -30,7 +30,7 @@ Cardinal CursusNomme(const std::string& libelle) {
 std::vector<Cardinal> ApportsDuGenre(Byte genre) {
   std::vector<Cardinal> numeros;
   UniteApportsMatiere.PourChaque([&] {
-    if (A()->GenreElement == genre) numeros.push_back(XiNumeroCourant(A()));
+    if (A()->GenreElement == genre) numeros.push_back(UniteApportsMatiere.Courant());
     return false;
   });
   return numeros;
@@ -40,10 +40,10 @@ std::vector<Cardinal> ApportsDuGenre(Byte genre) {
 // move deletes it), adds the module to the curriculum of that name, and
 // answers that curriculum (0 when none could be had).
 Cardinal DeplacerVersModule(const std::string& libelle) {
-  const Cardinal numero = XiNumeroCourant(A());
+  const Cardinal numero = UniteApportsMatiere.Courant();
   Cardinal module = 0;
   {
-    apports::TGardePosition garde(Modules());
+    TGardePosition garde(Modules());
     module = ModuleNomme(libelle);
   }
   XiLire(A(), numero);
@@ -60,7 +60,7 @@ Cardinal DeplacerVersModule(const std::string& libelle) {
   }
   Cardinal cursus = 0;
   {
-    apports::TGardePosition garde(Cursus());
+    TGardePosition garde(Cursus());
     cursus = CursusNomme(libelle);
   }
   if (cursus != 0) CreerRelationCursusModule(cursus, module);
@@ -77,7 +77,7 @@ void ConvertirApportsDeClasses() {
     Cardinal cursusClasse = 0;
     std::string libelle;
     if (Ressources()) {
-      apports::TGardePosition garde(Ressources());
+      TGardePosition garde(Ressources());
       if (XiLire(Ressources(), classe)) {
         cursusClasse = Cardinal(Ressources()->SlotB);
         libelle = NomRessourceCourante();
@@ -109,7 +109,7 @@ void TypologiesDesApportsDeModules() {
     if (!XiLire(A(), numero)) continue;
     Cardinal cursus = 0;
     PourChaqueCursusDuModuleNumero(A()->Element, [&] {
-      cursus = XiNumeroCourant(Cursus());
+      cursus = UniteCursus.Courant();
       return true;
     });
     Cardinal typologie = 0;
@@ -128,7 +128,7 @@ void TypologiesDesApportsDeModules() {
 
 void ConvertirApportsMatiere(const TypeVersionBase& version) {
   if (!A()) return;
-  apports::TGardePosition garde(A());
+  TGardePosition garde(A());
   const Integer seuilModules[] = {5, 0, 6};
   if (VersionInferieure(version, seuilModules, 3) && (XiNombreFiches(Modules()) > 0 || XiNombreFiches(Cursus()) > 0))
     ParametresBase()->ModifierActivationModulesEtCursus(true);

@@ -5,16 +5,13 @@
 
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupApports_p.h"
 #include "data/resources/SupCalendrier.h"
-#include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
-
-using references::CleDecalage;
-using references::DeclarerIndex;
 
 TUniteTable<TFicheRelationApportPeriode> UniteRelationsApportPeriode("SupRelationApportPeriode", NT_RAP);
 
@@ -24,33 +21,34 @@ TFicheRelationApportPeriode* P() { return RelationsApportPeriode(); }
 
 Cardinal CalendrierDAdresse(Integer adresse) {
   if (!Calendriers() || adresse == 0) return 0;
-  apports::TGardePosition garde(Calendriers());
-  return AllerCalendrierAAdresse(adresse) ? XiNumeroCourant(Calendriers()) : 0;
+  TGardePosition garde(Calendriers());
+  return AllerCalendrierAAdresse(adresse) ? UniteCalendriers.Courant() : 0;
 }
 
 bool CalendrierExiste(Cardinal calendrier) {
   if (!Calendriers() || calendrier == 0) return false;
-  apports::TGardePosition garde(Calendriers());
+  TGardePosition garde(Calendriers());
   return XiLire(Calendriers(), calendrier);
 }
 
 Integer AdresseCalendrier(Cardinal calendrier) {
   if (!Calendriers()) return 0;
-  apports::TGardePosition garde(Calendriers());
+  TGardePosition garde(Calendriers());
   return XiLire(Calendriers(), calendrier) ? Calendriers()->Adresse : 0;
 }
 
-// The relations of index `index` (3 resource, 4 contribution, 5 calendar)
-// with that value, collected first.
+// The relations of index `index` (Ressource, Apport or Calendrier) with
+// that value, collected first.
 std::vector<Cardinal> Relations(Integer index, Cardinal valeur) {
+  using I = IndexRelationsApportPeriode;
   std::vector<Cardinal> numeros;
   auto champ = [index]() -> Cardinal& {
-    return index == 3 ? P()->Ressource : index == 4 ? P()->Apport : P()->Calendrier;
+    return index == I::Ressource ? P()->Ressource : index == I::Apport ? P()->Apport : P()->Calendrier;
   };
   UniteRelationsApportPeriode.PourChaqueDepuis(
       index, [&] { champ() = valeur; }, [&] { return champ() == valeur; },
       [&] {
-        numeros.push_back(XiNumeroCourant(P()));
+        numeros.push_back(UniteRelationsApportPeriode.Courant());
         return false;
       });
   return numeros;
@@ -58,7 +56,7 @@ std::vector<Cardinal> Relations(Integer index, Cardinal valeur) {
 
 bool Visiter(const std::vector<Cardinal>& numeros, const std::function<bool()>& routine) {
   if (!P()) return false;
-  apports::TGardePosition garde(P());
+  TGardePosition garde(P());
   for (Cardinal n : numeros)
     if (XiLire(P(), n) && routine()) return true;
   return false;
@@ -68,7 +66,7 @@ bool Visiter(const std::vector<Cardinal>& numeros, const std::function<bool()>& 
 bool SupprimerListe(CodeCommandeModification code, const std::vector<Cardinal>& numeros) {
   if (!P()) return false;
   TEmpilementTraitement traitement(code);
-  apports::TGardePosition garde(P());
+  TGardePosition garde(P());
   bool toutes = true;
   for (Cardinal n : numeros) toutes = XiLire(P(), n) && UniteRelationsApportPeriode.Supprimer() && toutes;
   return toutes;
@@ -99,8 +97,8 @@ bool LireRelationApportPeriodeStockee(const Byte* s, TFicheRelationApportPeriode
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = numero;
   if (Ressources()) {
-    apports::TGardePosition garde(Ressources());
-    if (AllerRessourceNumeroReseau(GetLEInt32(s))) f.Ressource = XiNumeroCourant(Ressources());
+    TGardePosition garde(Ressources());
+    if (AllerRessourceNumeroReseau(GetLEInt32(s))) f.Ressource = UniteRessources.Courant();
   }
   f.Apport = ApportMatiereDeNumeroReseau(GetLEInt32(s + 4));
   const Integer adresseCalendrier = GetLEInt32(s + 8);
@@ -115,7 +113,7 @@ bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, By
   std::memset(s, 0, TailleStockeeRelationApportPeriode);
   if (!EstRessourceExistante(f.Ressource)) return false;
   {
-    apports::TGardePosition garde(ApportsMatiere());
+    TGardePosition garde(ApportsMatiere());
     if (!ApportsMatiere() || !XiLire(ApportsMatiere(), f.Apport)) return false;
   }
   // A calendar deleted since is written as none (the verification's own
@@ -132,15 +130,16 @@ bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, By
 // --- table routines ------------------------------------------------------------------------------
 
 void CreerTableRelationsApportPeriode() {
-  UniteRelationsApportPeriode.CreerTable(5);
-  const CleDecalage ressource{offsetof(TFicheRelationApportPeriode, Ressource), 4, ComparerCardinal};
-  const CleDecalage apport{offsetof(TFicheRelationApportPeriode, Apport), 4, ComparerCardinal};
-  DeclarerIndex(UniteRelationsApportPeriode, 1, false, {CleDecalage{0, 4, ComparerEntier}});
-  DeclarerIndex(UniteRelationsApportPeriode, 2, true, {ressource, apport});
-  DeclarerIndex(UniteRelationsApportPeriode, 3, false, {ressource});
-  DeclarerIndex(UniteRelationsApportPeriode, 4, false, {apport});
-  DeclarerIndex(UniteRelationsApportPeriode, 5, false,
-                {CleDecalage{offsetof(TFicheRelationApportPeriode, Calendrier), 4, ComparerCardinal}});
+  using F = TFicheRelationApportPeriode;
+  using I = IndexRelationsApportPeriode;
+  const TCleIndex ressource = Cle(&F::Ressource), apport = Cle(&F::Apport);
+  UniteRelationsApportPeriode.CreerTable({
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {I::RessourceApport, IndexUnique, {ressource, apport}},
+      {I::Ressource, IndexAvecDoublons, {ressource}},
+      {I::Apport, IndexAvecDoublons, {apport}},
+      {I::Calendrier, IndexAvecDoublons, {Cle(&F::Calendrier)}},
+  });
   CascadeRessource.SupprimerRelationsApportPeriodeDeRessource = [](Cardinal ressource) {
     SupprimerRelationsApportPeriodeDeRessource(ressource);
   };
@@ -150,17 +149,8 @@ void CreerTableRelationsApportPeriode() {
 void LibererTableRelationsApportPeriode() { UniteRelationsApportPeriode.LibererTable(); }
 
 void DeclarerTableRelationsApportPeriode() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return g == GM_Suppression || LireRelationApportPeriodeStockee(static_cast<const Byte*>(s),
-                                                                   *static_cast<TFicheRelationApportPeriode*>(c), n);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<TFicheRelationApportPeriode*>(s);
-    f->Adresse = n;
-    return EcrireRelationApportPeriodeStockee(*f, static_cast<Byte*>(c));
-  };
+  TProceduresNetXi p =
+      UniteRelationsApportPeriode.Conversions(LireRelationApportPeriodeStockee, EcrireRelationApportPeriodeStockee);
   p.AllerAAdresse = AllerRelationApportPeriodeNumeroReseau;
   p.ApresChargement = [] {
     CreerRelationsApportPeriodeParDefaut();
@@ -179,16 +169,16 @@ void RestaurerPositionRelationApportPeriode() {
   if (P()) XiDepilerPosition(P());
 }
 bool AllerRelationApportPeriodeNumeroReseau(Integer adresse) {
-  return UniteRelationsApportPeriode.AllerAAdresse(adresse, 1);
+  return UniteRelationsApportPeriode.AllerAAdresse(adresse, IndexRelationsApportPeriode::Adresse);
 }
 
 bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport) {
   if (!P()) return false;
-  const Cardinal avant = XiNumeroCourant(P());
+  const Cardinal avant = UniteRelationsApportPeriode.Courant();
   UniteRelationsApportPeriode.ViderTampon();
   P()->Ressource = ressource;
   P()->Apport = apport;
-  if (UniteRelationsApportPeriode.Chercher(2, false)) return true;
+  if (UniteRelationsApportPeriode.Chercher(IndexRelationsApportPeriode::RessourceApport, false)) return true;
   XiLire(P(), avant);
   return false;
 }
@@ -202,9 +192,9 @@ bool AllerRelationApportPeriode(Cardinal ressource, Cardinal apport) {
 bool CreerRelationApportPeriode(Cardinal ressource, Cardinal apport, Cardinal calendrier, Integer periode) {
   if (!P() || !ApportsMatiere() || !Ressources()) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATION_APPORT_PERIODE);
-  apports::TGardePosition gardeApports(ApportsMatiere());
-  apports::TGardePosition gardeRessources(Ressources());
-  apports::TGardePosition gardeCalendriers(Calendriers());
+  TGardePosition gardeApports(ApportsMatiere());
+  TGardePosition gardeRessources(Ressources());
+  TGardePosition gardeCalendriers(Calendriers());
   if (!XiLire(ApportsMatiere(), apport)) return false;
   const Byte structure = StructureDeTypologie(ApportsMatiere()->Typologie);
   if (!XiLire(Ressources(), ressource) || !EstClasseOuPartie(Ressources()->Genre)) return false;
@@ -215,13 +205,13 @@ bool CreerRelationApportPeriode(Cardinal ressource, Cardinal apport, Cardinal ca
     const Integer cursus = Ressources()->SlotB;
     std::vector<Cardinal> parties;
     PourChaquePartieDeClasse(structure == StructurePartieTD ? GenrePartieTD : GenrePartieOption, ressource, [&] {
-      if (Ressources()->SlotB == cursus) parties.push_back(XiNumeroCourant(Ressources()));
+      if (Ressources()->SlotB == cursus) parties.push_back(UniteRessources.Courant());
       return false;
     });
     fait = !parties.empty();
     for (Cardinal partie : parties) fait = CreerRelationApportPeriode(partie, apport, calendrier, periode) && fait;
   } else {
-    apports::TGardePosition garde(P());
+    TGardePosition garde(P());
     fait = CreerOuModifier(ressource, apport, [&](TFicheRelationApportPeriode& f) {
       f.Calendrier = calendrier;
       f.Periode = calendrier != 0 ? periode : 0;
@@ -235,34 +225,36 @@ bool CreerRelationApportPeriodeCoche(Cardinal ressource, Cardinal apport, bool c
   if (!P() || !ApportsMatiere() || !Ressources()) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATION_APPORT_PERIODE_COCHE);
   {
-    apports::TGardePosition gardeApports(ApportsMatiere());
+    TGardePosition gardeApports(ApportsMatiere());
     if (!XiLire(ApportsMatiere(), apport)) return false;
   }
   if (!EstClasseOuPartie(GenreDeRessource(ressource))) return false;
-  apports::TGardePosition garde(P());
+  TGardePosition garde(P());
   return CreerOuModifier(ressource, apport, [coche](TFicheRelationApportPeriode& f) { f.Coche = coche ? 1 : 0; });
 }
 
 bool SupprimerRelationApportPeriode() {
-  if (!P() || XiNumeroCourant(P()) == 0) return false;
+  if (!P() || UniteRelationsApportPeriode.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_APPORT_PERIODE);
   return UniteRelationsApportPeriode.Supprimer();
 }
 
 bool SupprimerRelationsApportPeriodeDeRessource(Cardinal ressource) {
-  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_RESSOURCE, Relations(3, ressource));
+  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_RESSOURCE,
+                        Relations(IndexRelationsApportPeriode::Ressource, ressource));
 }
 
 bool SupprimerRelationsApportPeriodeDApport(Cardinal apport) {
-  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_D_APPORT, Relations(4, apport));
+  return SupprimerListe(CM_SUPPRIMER_RELATION_APPORT_PERIODE_D_APPORT,
+                        Relations(IndexRelationsApportPeriode::Apport, apport));
 }
 
 bool SupprimerRelationsApportPeriodeDeCalendrier(Cardinal calendrier) {
   if (!P() || calendrier == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_APPORT_PERIODE_DE_CALENDRIER);
-  apports::TGardePosition garde(P());
+  TGardePosition garde(P());
   bool toutes = true;
-  for (Cardinal n : Relations(5, calendrier)) {
+  for (Cardinal n : Relations(IndexRelationsApportPeriode::Calendrier, calendrier)) {
     if (!XiLire(P(), n)) continue;
     P()->Calendrier = 0;
     P()->Periode = 0;
@@ -292,11 +284,11 @@ void CopierRelationsApportPeriode(Cardinal source, Cardinal copie) {
 // --- walks -------------------------------------------------------------------------------------
 
 bool PourChaqueRelationApportPeriodeDeRessource(Cardinal ressource, const std::function<bool()>& routine) {
-  return Visiter(Relations(3, ressource), routine);
+  return Visiter(Relations(IndexRelationsApportPeriode::Ressource, ressource), routine);
 }
 bool PourChaqueRelationApportPeriodeDApport(Cardinal apport, const std::function<bool()>& routine) {
-  return Visiter(Relations(4, apport), routine);
+  return Visiter(Relations(IndexRelationsApportPeriode::Apport, apport), routine);
 }
 bool PourChaqueRelationApportPeriodeDeCalendrier(Cardinal calendrier, const std::function<bool()>& routine) {
-  return Visiter(Relations(5, calendrier), routine);
+  return Visiter(Relations(IndexRelationsApportPeriode::Calendrier, calendrier), routine);
 }

@@ -23,7 +23,7 @@ TFicheRelationApportPeriode* P() { return RelationsApportPeriode(); }
 
 bool Lisible(void* table, Cardinal numero) {
   if (!table || numero == 0) return false;
-  apports::TGardePosition garde(table);
+  TGardePosition garde(table);
   return XiLire(table, numero);
 }
 
@@ -57,7 +57,7 @@ class TRegleApportMatiere : public TRegleApport {
  protected:
   void* Table() const override { return A(); }
   void Corriger() override {
-    const Cardinal numero = XiNumeroCourant(A());
+    const Cardinal numero = UniteApportsMatiere.Courant();
     TEmpilementTraitement traitement(CM_SUPPRIMER_APPORT_MATIERE);
     SupprimerRelationsApportPeriodeDApport(numero);
     if (XiLire(A(), numero)) UniteApportsMatiere.Supprimer();
@@ -166,7 +166,7 @@ class TVerificateurCocheRelationApportPeriode : public TRegleRelationApportPerio
     if (g != GenrePartieTD && g != GenrePartieOption) return "Genre d'apport p\xE9riode incompatible ";
     Byte structure = StructureAucune;
     if (A()) {
-      apports::TGardePosition garde(A());
+      TGardePosition garde(A());
       if (XiLire(A(), P()->Apport)) structure = StructureDeTypologie(A()->Typologie);
     }
     const Byte attendue = g == GenrePartieTD ? StructurePartieTD : StructurePartieOption;
