@@ -8,7 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "platform/ByteOrder.h"
 
-using namespace references;
+using references::ModificationPermise;
 using namespace relationsmatieres;
 
 TServicesMatieres ServicesMatieres;
@@ -23,11 +23,7 @@ TFicheRelationPartition* RLP() { return RelationsPartition(); }
 // The resource with that address (any kind), the resource table's current
 // record kept; 0 when none has it.
 Cardinal RessourceDAdresse(Integer adresse) {
-  if (!Ressources() || adresse == 0) return 0;
-  UniteRessources.SauverPointeur();
-  const Cardinal r = AllerRessourceNumeroReseau(adresse) ? XiNumeroCourant(Ressources()) : 0;
-  UniteRessources.RestaurerPointeur();
-  return r;
+  return UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
 }
 
 bool AjouterPaire(Cardinal a, Cardinal b) {
@@ -49,9 +45,7 @@ std::span<const TDispositionStockee> DispositionsRelationMatieres() {
   return table;
 }
 
-bool ConvertirRelationMatieresLuAvant4099(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
+bool ConvertirRelationMatieresLuAvant4099(const Byte* s, TFicheRelationMatieres& cible, Integer numero) {
   const Cardinal a = GetLE<Cardinal>(s);
   const Cardinal b = GetLE<Cardinal>(s + 4);
   TFicheRelationMatieres f{};
@@ -63,13 +57,11 @@ bool ConvertirRelationMatieresLuAvant4099(void* source, void* cible, Integer num
       f.MatiereB = b;
     }
   }
-  *static_cast<TFicheRelationMatieres*>(cible) = f;
+  cible = f;
   return true;
 }
 
-bool ConvertirRelationMatieresLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
+bool ConvertirRelationMatieresLu(const Byte* s, TFicheRelationMatieres& cible, Integer numero) {
   TFicheRelationMatieres f{};
   f.Adresse = numero;
   {
@@ -78,22 +70,18 @@ bool ConvertirRelationMatieresLu(void* source, void* cible, Integer numero, Type
     f.MatiereB = MatiereDAdresse(GetLE<Integer>(s + 4));
   }
   if (f.MatiereA == 0 || f.MatiereB == 0) return false;
-  *static_cast<TFicheRelationMatieres*>(cible) = f;
+  cible = f;
   return true;
 }
 
-bool ConvertirRelationMatieresEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  auto* f = static_cast<TFicheRelationMatieres*>(source);
-  f->Adresse = numero;
+bool ConvertirRelationMatieresEcrit(const TFicheRelationMatieres& f, Byte* s) {
   Integer a = 0, b = 0;
   {
     TGardeMatiere garde;
-    if (!MatiereExiste(f->MatiereA) || !MatiereExiste(f->MatiereB)) return false;
-    a = AdresseMatiere(f->MatiereA);
-    b = AdresseMatiere(f->MatiereB);
+    if (!MatiereExiste(f.MatiereA) || !MatiereExiste(f.MatiereB)) return false;
+    a = AdresseMatiere(f.MatiereA);
+    b = AdresseMatiere(f.MatiereB);
   }
-  auto* s = static_cast<Byte*>(cible);
   PutLE<Integer>(s, a);
   PutLE<Integer>(s + 4, b);
   return true;
@@ -102,24 +90,22 @@ bool ConvertirRelationMatieresEcrit(void* source, void* cible, Integer numero, T
 // --- relations between subjects: table routines ------------------------------------------
 
 void CreerTableRelationsMatieres() {
-  UniteRelationsMatieres.CreerTable(3);
-  DeclarerIndex(UniteRelationsMatieres, 1, true,
-                {CleDecalage{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsMatieres, 2, true,
-                {CleDecalage{offsetof(TFicheRelationMatieres, MatiereB), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheRelationMatieres, MatiereA), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsMatieres, 3, false, {CleDecalage{0, 4, ComparerEntier}});
+  using F = TFicheRelationMatieres;
+  using I = IndexRelationsMatieres;
+  const TCleIndex a = Cle(&F::MatiereA), b = Cle(&F::MatiereB);
+  UniteRelationsMatieres.CreerTable({
+      {I::AB, IndexUnique, {a, b}},
+      {I::BA, IndexUnique, {b, a}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
 }
 
 void LibererTableRelationsMatieres() { UniteRelationsMatieres.LibererTable(); }
 
 void DeclarerTableRelationsMatieres() {
   const std::size_t rang = ChoisirDisposition(DispositionsRelationMatieres(), VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = rang == 0 ? TProcConvertion(ConvertirRelationMatieresLuAvant4099)
-                          : TProcConvertion(ConvertirRelationMatieresLu);
-  p.XiToNetXi = ConvertirRelationMatieresEcrit;
+  TProceduresNetXi p = UniteRelationsMatieres.Conversions(
+      rang == 0 ? ConvertirRelationMatieresLuAvant4099 : ConvertirRelationMatieresLu, ConvertirRelationMatieresEcrit);
   p.AllerAAdresse = AllerRelationMatieresParIdentifiant;
   p.ApresChargement = ApresChargementRelationsMatieres;
   UniteRelationsMatieres.Declarer(DispositionsRelationMatieres(), rang, ".RLM", p);
@@ -127,7 +113,9 @@ void DeclarerTableRelationsMatieres() {
 
 void SauverPointeurRelationMatieres() { UniteRelationsMatieres.SauverPointeur(); }
 void RestaurerPointeurRelationMatieres() { UniteRelationsMatieres.RestaurerPointeur(); }
-bool AllerRelationMatieresParIdentifiant(Integer adresse) { return UniteRelationsMatieres.AllerAAdresse(adresse, 3); }
+bool AllerRelationMatieresParIdentifiant(Integer adresse) {
+  return UniteRelationsMatieres.AllerAAdresse(adresse, IndexRelationsMatieres::Adresse);
+}
 
 bool ApresChargementRelationsMatieres() {
   // A relation of an old base that named a deleted subject reads as (0, 0):
@@ -136,7 +124,7 @@ bool ApresChargementRelationsMatieres() {
   if (RLM()) {
     std::vector<Cardinal> vides;
     UniteRelationsMatieres.PourChaque([&] {
-      if (RLM()->MatiereA == 0 || RLM()->MatiereB == 0) vides.push_back(XiNumeroCourant(RLM()));
+      if (RLM()->MatiereA == 0 || RLM()->MatiereB == 0) vides.push_back(UniteRelationsMatieres.Courant());
       return false;
     });
     for (Cardinal n : vides)
@@ -160,7 +148,7 @@ bool CreerRelationMatieres(Cardinal a, Cardinal b) {
 }
 
 bool SupprimerRelationMatieresCourante() {
-  if (!RLM() || !ModificationPermise() || Courant(UniteRelationsMatieres) == 0) return false;
+  if (!RLM() || !ModificationPermise() || UniteRelationsMatieres.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATION_MATIERES);
   return UniteRelationsMatieres.Supprimer();
 }
@@ -182,31 +170,25 @@ void SupprimerRelationsMatieres(const TypeTableIndices& relations) {
 
 bool PourChaqueRelationDeMatiere(Cardinal matiere, const std::function<bool()>& routine) {
   if (!RLM() || matiere == 0) return false;
-  // The relations where the subject is A (index 1) and where it is B
-  // (index 2), gathered in one sorted list first.
+  // The relations where the subject is A and where it is B, gathered in one
+  // sorted list first.
   std::vector<Cardinal> relations;
   const auto recueillir = [&](Integer index, Cardinal TFicheRelationMatieres::*champ) {
     UniteRelationsMatieres.PourChaqueDepuis(
         index, [&] { RLM()->*champ = matiere; }, [&] { return RLM()->*champ == matiere; },
         [&] {
-          relations.push_back(XiNumeroCourant(RLM()));
+          relations.push_back(UniteRelationsMatieres.Courant());
           return false;
         });
   };
-  recueillir(1, &TFicheRelationMatieres::MatiereA);
-  recueillir(2, &TFicheRelationMatieres::MatiereB);
+  recueillir(IndexRelationsMatieres::AB, &TFicheRelationMatieres::MatiereA);
+  recueillir(IndexRelationsMatieres::BA, &TFicheRelationMatieres::MatiereB);
   std::sort(relations.begin(), relations.end());
   relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
-  UniteRelationsMatieres.SauverPointeur();
-  bool arret = false;
-  for (Cardinal n : relations) {
-    if (XiLire(RLM(), n) && routine()) {
-      arret = true;
-      break;
-    }
-  }
-  UniteRelationsMatieres.RestaurerPointeur();
-  return arret;
+  TGardePosition garde(UniteRelationsMatieres);
+  for (Cardinal n : relations)
+    if (XiLire(RLM(), n) && routine()) return true;
+  return false;
 }
 
 bool PourChaqueRelationDeMatiereCourante(const std::function<bool()>& routine) {
@@ -223,13 +205,15 @@ void SupprimerRelationsDeMatiere(Cardinal matiere) {
 }
 
 bool ExisteRelationMatieres(Cardinal a, Cardinal b) {
-  if (!RLM()) return false;
-  UniteRelationsMatieres.SauverPointeur();
-  UniteRelationsMatieres.ViderTampon();
-  RLM()->MatiereA = a;
-  RLM()->MatiereB = b;
-  bool existe = UniteRelationsMatieres.Chercher(1, false);
-  UniteRelationsMatieres.RestaurerPointeur();
+  bool existe = UniteRelationsMatieres.SansBouger(false, [=] {
+    return UniteRelationsMatieres.Chercher(
+        IndexRelationsMatieres::AB,
+        [=] {
+          RLM()->MatiereA = a;
+          RLM()->MatiereB = b;
+        },
+        false);
+  });
   if (existe && a == b && ServicesMatieres.MaxHeuresJourMatiere) {
     TGardeMatiere garde;
     existe = ServicesMatieres.MaxHeuresJourMatiere(a) == 0;
@@ -239,9 +223,7 @@ bool ExisteRelationMatieres(Cardinal a, Cardinal b) {
 
 // --- partition relations ------------------------------------------------------------------
 
-bool ConvertirRelationPartitionLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
+bool ConvertirRelationPartitionLu(const Byte* s, TFicheRelationPartition& cible, Integer numero) {
   TFicheRelationPartition f{};
   f.Adresse = numero;
   {
@@ -251,27 +233,26 @@ bool ConvertirRelationPartitionLu(void* source, void* cible, Integer numero, Typ
   }
   f.Partie = RessourceDAdresse(GetLE<Integer>(s + 4));
   if (f.Partition == 0 || f.Partie == 0) return false;
-  *static_cast<TFicheRelationPartition*>(cible) = f;
+  cible = f;
   return true;
 }
 
 void CreerTableRelationsPartition() {
-  UniteRelationsPartition.CreerTable(3);
-  DeclarerIndex(UniteRelationsPartition, 1, true,
-                {CleDecalage{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsPartition, 2, false,
-                {CleDecalage{offsetof(TFicheRelationPartition, Partie), 4, ComparerCardinal},
-                 CleDecalage{offsetof(TFicheRelationPartition, Partition), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsPartition, 3, false, {CleDecalage{0, 4, ComparerEntier}});
+  using F = TFicheRelationPartition;
+  using I = IndexRelationsPartition;
+  const TCleIndex partition = Cle(&F::Partition), partie = Cle(&F::Partie);
+  UniteRelationsPartition.CreerTable({
+      {I::PartitionPartie, IndexUnique, {partition, partie}},
+      {I::PartiePartition, IndexAvecDoublons, {partie, partition}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+  });
 }
 
 void LibererTableRelationsPartition() { UniteRelationsPartition.LibererTable(); }
 
 void DeclarerTableRelationsPartition() {
-  TProceduresNetXi p;
-  p.NetXiToXi = ConvertirRelationPartitionLu;
   // No write conversion: the table is never written to a base.
+  TProceduresNetXi p = UniteRelationsPartition.Conversions(ConvertirRelationPartitionLu, nullptr);
   p.AllerAAdresse = AllerRelationPartitionParIdentifiant;
   p.ApresChargement = [] { return ReporterRelationsPartition() != 0; };
   UniteRelationsPartition.Declarer(TailleStockeeRelationPartition, ".RLP", p);
@@ -279,15 +260,17 @@ void DeclarerTableRelationsPartition() {
 
 void SauverPointeurRelationPartition() { UniteRelationsPartition.SauverPointeur(); }
 void RestaurerPointeurRelationPartition() { UniteRelationsPartition.RestaurerPointeur(); }
-bool AllerRelationPartitionParIdentifiant(Integer adresse) { return UniteRelationsPartition.AllerAAdresse(adresse, 3); }
+bool AllerRelationPartitionParIdentifiant(Integer adresse) {
+  return UniteRelationsPartition.AllerAAdresse(adresse, IndexRelationsPartition::Adresse);
+}
 void CreerRelationsPartitionParDefaut() { TEmpilementTraitement t(CM_CREER_RELATIONS_PARTITION_PAR_DEFAUT); }
 
 Integer ReporterRelationsPartition() {
   if (!RLP() || !VersionInferieureNumeros(3, 0, 0)) return 0;
   TGardePartition garde;
-  UniteRessources.SauverPointeur();
+  TGardePosition gardeRessources(UniteRessources);
   while (XiPremier(RLP(), 0)) {
-    const Cardinal relation = XiNumeroCourant(RLP());
+    const Cardinal relation = UniteRelationsPartition.Courant();
     const Cardinal partition = RLP()->Partition;
     const Cardinal partie = RLP()->Partie;
     const bool lue = !ServicesMatieres.LirePartition || ServicesMatieres.LirePartition(partition);
@@ -300,17 +283,16 @@ Integer ReporterRelationsPartition() {
     // The relation goes whatever became of its part, so the walk ends.
     if (!XiLire(RLP(), relation) || !XiSupprimer(RLP())) break;
   }
-  UniteRessources.RestaurerPointeur();
   return 0;
 }
 
 bool PourChaquePartitionDeRessourceCourante(const TRoutinePartition& routine) {
-  if (!Ressources() || Courant(UniteRessources) == 0) return false;
+  if (UniteRessources.Courant() == 0) return false;
   const Byte genre = Ressources()->Genre;
   TGardePartition garde;
   std::vector<Cardinal> partitions;
   if (genre == GenreClasse) {
-    if (ServicesMatieres.PartitionsDeClasse) ServicesMatieres.PartitionsDeClasse(Courant(UniteRessources), partitions);
+    if (ServicesMatieres.PartitionsDeClasse) ServicesMatieres.PartitionsDeClasse(UniteRessources.Courant(), partitions);
   } else if (genre == GenrePartieTD || genre == GenrePartieOption) {
     const Integer numero = Ressources()->Partition;
     const Cardinal p = numero != 0 && ServicesMatieres.TrouverPartition ? ServicesMatieres.TrouverPartition(numero) : 0;
@@ -326,14 +308,9 @@ bool PourChaquePartitionDeRessourceCourante(const TRoutinePartition& routine) {
 }
 
 bool PourChaquePartitionDeRessource(Cardinal ressource, const TRoutinePartition& routine) {
-  if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  bool r = false;
-  if (ressource != 0 && XiLire(Ressources(), ressource)) {
+  return UniteRessources.SurNumero(ressource, false, [&] {
     const Byte genre = Ressources()->Genre;
-    if (genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption)
-      r = PourChaquePartitionDeRessourceCourante(routine);
-  }
-  UniteRessources.RestaurerPointeur();
-  return r;
+    return (genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption) &&
+           PourChaquePartitionDeRessourceCourante(routine);
+  });
 }

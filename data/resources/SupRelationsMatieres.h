@@ -63,9 +63,12 @@ extern TServicesMatieres ServicesMatieres;
 // --- relations between subjects (".RLM") -------------------------------------------------
 
 struct TFicheRelationMatieres {
-  Integer Adresse;   // AdresseArticle; index 3 (not unique)
-  Cardinal MatiereA;  // subject record numbers; index 1 (A, B), index 2 (B, A), both unique
+  Integer Adresse;   // AdresseArticle
+  Cardinal MatiereA;  // subject record numbers; (A, B) and (B, A) both unique
   Cardinal MatiereB;
+};
+struct IndexRelationsMatieres {
+  enum : Integer { AB = 1, BA = 2, Adresse = 3 };
 };
 
 extern TUniteTable<TFicheRelationMatieres> UniteRelationsMatieres;
@@ -78,7 +81,7 @@ void LibererTableRelationsMatieres();
 void DeclarerTableRelationsMatieres();
 void SauverPointeurRelationMatieres();
 void RestaurerPointeurRelationMatieres();
-bool AllerRelationMatieresParIdentifiant(Integer adresse);  // index 3
+bool AllerRelationMatieresParIdentifiant(Integer adresse);
 // Drops the relations that name no subject (an old base's relation of a
 // deleted subject); answers whether it failed (never).
 bool ApresChargementRelationsMatieres();
@@ -103,17 +106,20 @@ bool PourChaqueRelationDeMatiere(Cardinal matiere, const std::function<bool()>& 
 // since then subject addresses (8 bytes both).
 std::span<const TDispositionStockee> DispositionsRelationMatieres();
 // Record numbers: both subjects must exist, else the record reads (0, 0).
-bool ConvertirRelationMatieresLuAvant4099(void* source, void* cible, Integer numero, TypeGenreModif genre);
+bool ConvertirRelationMatieresLuAvant4099(const Byte* stocke, TFicheRelationMatieres& fiche, Integer numero);
 // Addresses: false when either subject cannot be found.
-bool ConvertirRelationMatieresLu(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool ConvertirRelationMatieresEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre);
+bool ConvertirRelationMatieresLu(const Byte* stocke, TFicheRelationMatieres& fiche, Integer numero);
+bool ConvertirRelationMatieresEcrit(const TFicheRelationMatieres& fiche, Byte* stocke);
 
 // --- partition relations (".RLP") --------------------------------------------------------
 
 struct TFicheRelationPartition {
-  Integer Adresse;     // AdresseArticle; index 3 (not unique)
-  Cardinal Partition;  // partition record number; index 1 (partition, part) unique
-  Cardinal Partie;     // resource record number; index 2 (part, partition)
+  Integer Adresse;     // AdresseArticle
+  Cardinal Partition;  // partition record number; unique with the part
+  Cardinal Partie;     // resource record number
+};
+struct IndexRelationsPartition {
+  enum : Integer { PartitionPartie = 1, PartiePartition = 2, Adresse = 3 };
 };
 
 extern TUniteTable<TFicheRelationPartition> UniteRelationsPartition;
@@ -126,7 +132,7 @@ void LibererTableRelationsPartition();
 void DeclarerTableRelationsPartition();
 void SauverPointeurRelationPartition();
 void RestaurerPointeurRelationPartition();
-bool AllerRelationPartitionParIdentifiant(Integer adresse);  // index 3
+bool AllerRelationPartitionParIdentifiant(Integer adresse);
 void CreerRelationsPartitionParDefaut();  // no record
 // For a base older than 3.0.0: each relation's part gets its partition's
 // number in its partition field, and the relation goes; no change is
@@ -134,7 +140,7 @@ void CreerRelationsPartitionParDefaut();  // no record
 Integer ReporterRelationsPartition();
 // Stored: the partition's address at 0, the part's at 4; false when either
 // cannot be found.
-bool ConvertirRelationPartitionLu(void* source, void* cible, Integer numero, TypeGenreModif genre);
+bool ConvertirRelationPartitionLu(const Byte* stocke, TFicheRelationPartition& fiche, Integer numero);
 
 // The partitions of the current resource, each made current and given to
 // the routine: a class's partitions in the partitions' index order, a
@@ -148,14 +154,15 @@ bool PourChaquePartitionDeRessource(Cardinal ressource, const TRoutinePartition&
 // --- resource-subject relations (".RRM") -------------------------------------------------
 
 struct TFicheRelationRessourceMatiere {
-  Integer Adresse;     // AdresseArticle; index 1 (not unique)
+  Integer Adresse;     // AdresseArticle
   Byte Genre;          // resource kind: 0 teacher, 2 class, 3 and 4 parts
   Byte Reserve[3];
   Cardinal Ressource;  // resource record number
   Cardinal Matiere;    // subject record number
 };
-// Index 2 (kind, resource, subject) unique; 3 (subject, kind, resource);
-// 4 (kind, subject).
+struct IndexRelationsRessourceMatiere {
+  enum : Integer { Adresse = 1, GenreRessourceMatiere = 2, MatiereGenreRessource = 3, GenreMatiere = 4 };
+};
 
 extern TUniteTable<TFicheRelationRessourceMatiere> UniteRelationsRessourceMatiere;
 inline TFicheRelationRessourceMatiere* RelationsRessourceMatiere() { return UniteRelationsRessourceMatiere.Fiche(); }
@@ -170,12 +177,12 @@ void InitialiserRelationRessourceMatiere();     // zero buffer
 // On the record store's own position stack.
 void SauverPointeurRelationRessourceMatiere();
 void RestaurerPointeurRelationRessourceMatiere();
-bool AllerRelationRessourceMatiereParIdentifiant(Integer adresse);  // index 1
+bool AllerRelationRessourceMatiereParIdentifiant(Integer adresse);
 bool ApresChargementRelationsRessourceMatiere();  // answers whether it failed (never)
 void CreerRelationsRessourceMatiereParDefaut();   // no record
 
-bool AllerRelationRessourceMatiere(Byte genre, Cardinal ressource, Cardinal matiere);  // index 2
-bool AllerRelationMatiereRessource(Cardinal matiere, Byte genre, Cardinal ressource);  // index 3
+bool AllerRelationRessourceMatiere(Byte genre, Cardinal ressource, Cardinal matiere);
+bool AllerRelationMatiereRessource(Cardinal matiere, Byte genre, Cardinal ressource);
 bool ExisteRelationProfesseurMatiere(Cardinal matiere, Cardinal ressource);  // kind 0
 
 // False when the resource does not exist or is not of that kind (a record
@@ -213,5 +220,5 @@ bool PourChaqueRessourceDeMatiereCourante(const TRoutineRessourceMatiere& routin
 // at 4, the subject's at 8. The read refuses a resource that cannot be
 // found with its kind, or a kind other than 0, 2, 3, 4; a subject that
 // cannot be found reads as 0.
-bool ConvertirRelationRessourceMatiereLu(void* source, void* cible, Integer numero, TypeGenreModif genre);
-bool ConvertirRelationRessourceMatiereEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre);
+bool ConvertirRelationRessourceMatiereLu(const Byte* stocke, TFicheRelationRessourceMatiere& fiche, Integer numero);
+bool ConvertirRelationRessourceMatiereEcrit(const TFicheRelationRessourceMatiere& fiche, Byte* stocke);

@@ -9,7 +9,8 @@
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 
-using namespace references;
+using references::Creer;
+using references::ModificationPermise;
 using namespace relationsmatieres;
 
 TUniteTable<TFicheRelationRessourceMatiere> UniteRelationsRessourceMatiere("SupRelationRessourceMatiere", NT_RRM);
@@ -29,11 +30,9 @@ bool RelationRessourceMatiereNonSupprimable() { return false; }
 void SupprimerRelationGenre(Byte genre, Cardinal ressource, Cardinal matiere) {
   if (!RRM()) return;
   TGardeMatiere gardeMatiere;
-  UniteRessources.SauverPointeur();
-  UniteRelationsRessourceMatiere.SauverPointeur();
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition garde(UniteRelationsRessourceMatiere);
   if (AllerRelationRessourceMatiere(genre, ressource, matiere)) SupprimerRelationRessourceMatiereCourante();
-  UniteRelationsRessourceMatiere.RestaurerPointeur();
-  UniteRessources.RestaurerPointeur();
 }
 
 std::vector<Cardinal> Copie(const TypeTableIndices& t) {
@@ -44,9 +43,7 @@ std::vector<Cardinal> Copie(const TypeTableIndices& t) {
 
 // --- stored layout ------------------------------------------------------------------------
 
-bool ConvertirRelationRessourceMatiereLu(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  const auto* s = static_cast<const Byte*>(source);
+bool ConvertirRelationRessourceMatiereLu(const Byte* s, TFicheRelationRessourceMatiere& cible, Integer numero) {
   TFicheRelationRessourceMatiere f{};
   f.Adresse = numero;
   f.Genre = s[0];
@@ -58,20 +55,16 @@ bool ConvertirRelationRessourceMatiereLu(void* source, void* cible, Integer nume
     TGardeMatiere garde;
     f.Matiere = MatiereDAdresse(GetLE<Integer>(s + 8));
   }
-  *static_cast<TFicheRelationRessourceMatiere*>(cible) = f;
+  cible = f;
   return true;
 }
 
-bool ConvertirRelationRessourceMatiereEcrit(void* source, void* cible, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
-  auto* f = static_cast<TFicheRelationRessourceMatiere*>(source);
-  f->Adresse = numero;
-  auto* s = static_cast<Byte*>(cible);
+bool ConvertirRelationRessourceMatiereEcrit(const TFicheRelationRessourceMatiere& f, Byte* s) {
   std::memset(s, 0, TailleStockeeRelationRessourceMatiere);
-  s[0] = f->Genre;
-  PutLE<Integer>(s + 4, NumeroReseauRessource(f->Ressource));
+  s[0] = f.Genre;
+  PutLE<Integer>(s + 4, NumeroReseauRessource(f.Ressource));
   TGardeMatiere garde;
-  PutLE<Integer>(s + 8, AdresseMatiere(f->Matiere));
+  PutLE<Integer>(s + 8, AdresseMatiere(f.Matiere));
   return true;
 }
 
@@ -79,24 +72,22 @@ bool ConvertirRelationRessourceMatiereEcrit(void* source, void* cible, Integer n
 
 void CreerTableRelationsRessourceMatiere() {
   using F = TFicheRelationRessourceMatiere;
-  UniteRelationsRessourceMatiere.CreerTable(4);
-  DeclarerIndex(UniteRelationsRessourceMatiere, 1, false, {CleDecalage{0, 4, ComparerEntier}});
-  DeclarerIndex(UniteRelationsRessourceMatiere, 2, true,
-                {CleDecalage{offsetof(F, Genre), 1, ComparerOctet}, CleDecalage{offsetof(F, Ressource), 4, ComparerCardinal},
-                 CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsRessourceMatiere, 3, false,
-                {CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}, CleDecalage{offsetof(F, Genre), 1, ComparerOctet},
-                 CleDecalage{offsetof(F, Ressource), 4, ComparerCardinal}});
-  DeclarerIndex(UniteRelationsRessourceMatiere, 4, false,
-                {CleDecalage{offsetof(F, Genre), 1, ComparerOctet}, CleDecalage{offsetof(F, Matiere), 4, ComparerCardinal}});
+  using I = IndexRelationsRessourceMatiere;
+  // The kind compares as one byte's difference.
+  const TCleIndex genre = Cle(&F::Genre, ComparerOctet), ressource = Cle(&F::Ressource), matiere = Cle(&F::Matiere);
+  UniteRelationsRessourceMatiere.CreerTable({
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {I::GenreRessourceMatiere, IndexUnique, {genre, ressource, matiere}},
+      {I::MatiereGenreRessource, IndexAvecDoublons, {matiere, genre, ressource}},
+      {I::GenreMatiere, IndexAvecDoublons, {genre, matiere}},
+  });
 }
 
 void LibererTableRelationsRessourceMatiere() { UniteRelationsRessourceMatiere.LibererTable(); }
 
 void DeclarerTableRelationsRessourceMatiere() {
-  TProceduresNetXi p;
-  p.NetXiToXi = ConvertirRelationRessourceMatiereLu;
-  p.XiToNetXi = ConvertirRelationRessourceMatiereEcrit;
+  TProceduresNetXi p = UniteRelationsRessourceMatiere.Conversions(ConvertirRelationRessourceMatiereLu,
+                                                                  ConvertirRelationRessourceMatiereEcrit);
   p.AllerAAdresse = AllerRelationRessourceMatiereParIdentifiant;
   p.ApresChargement = ApresChargementRelationsRessourceMatiere;
   UniteRelationsRessourceMatiere.Declarer(TailleStockeeRelationRessourceMatiere, ".RRM", p);
@@ -112,7 +103,7 @@ void RestaurerPointeurRelationRessourceMatiere() {
 }
 
 bool AllerRelationRessourceMatiereParIdentifiant(Integer adresse) {
-  return UniteRelationsRessourceMatiere.AllerAAdresse(adresse, 1);
+  return UniteRelationsRessourceMatiere.AllerAAdresse(adresse, IndexRelationsRessourceMatiere::Adresse);
 }
 
 bool ApresChargementRelationsRessourceMatiere() {
@@ -127,29 +118,24 @@ void CreerRelationsRessourceMatiereParDefaut() {
 // --- lookups ------------------------------------------------------------------------------
 
 bool AllerRelationRessourceMatiere(Byte genre, Cardinal ressource, Cardinal matiere) {
-  if (!RRM()) return false;
-  UniteRelationsRessourceMatiere.ViderTampon();
-  RRM()->Genre = genre;
-  RRM()->Ressource = ressource;
-  RRM()->Matiere = matiere;
-  return UniteRelationsRessourceMatiere.Chercher(2);
+  return UniteRelationsRessourceMatiere.Chercher(IndexRelationsRessourceMatiere::GenreRessourceMatiere, [=] {
+    RRM()->Genre = genre;
+    RRM()->Ressource = ressource;
+    RRM()->Matiere = matiere;
+  });
 }
 
 bool AllerRelationMatiereRessource(Cardinal matiere, Byte genre, Cardinal ressource) {
-  if (!RRM()) return false;
-  UniteRelationsRessourceMatiere.ViderTampon();
-  RRM()->Matiere = matiere;
-  RRM()->Genre = genre;
-  RRM()->Ressource = ressource;
-  return UniteRelationsRessourceMatiere.Chercher(3);
+  return UniteRelationsRessourceMatiere.Chercher(IndexRelationsRessourceMatiere::MatiereGenreRessource, [=] {
+    RRM()->Matiere = matiere;
+    RRM()->Genre = genre;
+    RRM()->Ressource = ressource;
+  });
 }
 
 bool ExisteRelationProfesseurMatiere(Cardinal matiere, Cardinal ressource) {
-  if (!RRM()) return false;
-  UniteRelationsRessourceMatiere.SauverPointeur();
-  const bool existe = AllerRelationMatiereRessource(matiere, GenreProfesseur, ressource);
-  UniteRelationsRessourceMatiere.RestaurerPointeur();
-  return existe;
+  return UniteRelationsRessourceMatiere.SansBouger(
+      false, [=] { return AllerRelationMatiereRessource(matiere, GenreProfesseur, ressource); });
 }
 
 // --- changes ------------------------------------------------------------------------------
@@ -181,18 +167,17 @@ bool ModifierRessourcesMatiere(TypeTableIndices& ressources, Cardinal matiere) {
   TableIndVider(ressources);
   TEmpilementTraitement traitement(CM_MODIFIER_RESSOURCE_MATIERE_TABLEAU);
   TGardeMatiere gardeMatiere;
-  UniteRessources.SauverPointeur();
+  TGardePosition gardeRessources(UniteRessources);
   TAttenteTableau attente(Cardinal(liste.size()));
   for (Cardinal r : liste) {
     CreerRelationProfesseurMatiereSiAbsente(matiere, r, GenreProfesseur);
     attente.Avancer();
   }
-  UniteRessources.RestaurerPointeur();
   return true;
 }
 
 bool SupprimerRelationRessourceMatiereCourante() {
-  if (!RRM() || !ModificationPermise() || Courant(UniteRelationsRessourceMatiere) == 0) return false;
+  if (!RRM() || !ModificationPermise() || UniteRelationsRessourceMatiere.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE);
   if (RelationRessourceMatiereNonSupprimable()) return false;
   return UniteRelationsRessourceMatiere.Supprimer();
@@ -218,13 +203,12 @@ bool SupprimerRelationsTableaux(const TypeTableIndices& matieres, TypeTableIndic
   const std::vector<Cardinal> liste = Copie(ressources);
   TableIndVider(ressources);
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_TABMATIERES_TABRESSOURCES);
-  UniteRessources.SauverPointeur();
+  TGardePosition gardeRessources(UniteRessources);
   TAttenteTableau attente(Cardinal(liste.size()));
   for (Cardinal r : liste) {
     if (Ressources() && XiLire(Ressources(), r)) SupprimerRelationsTableauMatieres(matieres, r);
     attente.Avancer();
   }
-  UniteRessources.RestaurerPointeur();
   return true;
 }
 
@@ -256,7 +240,7 @@ bool PourChaqueMatiereDeRessource(Byte genre, Cardinal ressource, const TRoutine
   if (!RRM()) return false;
   TGardeMatiere garde;
   return UniteRelationsRessourceMatiere.PourChaqueDepuis(
-      2,
+      IndexRelationsRessourceMatiere::GenreRessourceMatiere,
       [&] {
         RRM()->Genre = genre;
         RRM()->Ressource = ressource;
@@ -270,23 +254,22 @@ bool PourChaqueMatiereDeRessource(Byte genre, Cardinal ressource, const TRoutine
 }
 
 bool PourChaqueMatiereDeRessourceCourante(const TRoutineMatiere& routine) {
-  const Cardinal r = Courant(UniteRessources);
+  const Cardinal r = UniteRessources.Courant();
   if (r == 0) return false;
   return PourChaqueMatiereDeRessource(Ressources()->Genre, r, routine);
 }
 
 bool PourChaqueRessourceDeMatiere(Cardinal matiere, const TRoutineRessourceMatiere& routine) {
   if (!RRM()) return false;
-  UniteRessources.SauverPointeur();
-  const bool arret = UniteRelationsRessourceMatiere.PourChaqueDepuis(
-      3, [&] { RRM()->Matiere = matiere; }, [&] { return RRM()->Matiere == matiere; },
+  TGardePosition gardeRessources(UniteRessources);
+  return UniteRelationsRessourceMatiere.PourChaqueDepuis(
+      IndexRelationsRessourceMatiere::MatiereGenreRessource, [&] { RRM()->Matiere = matiere; },
+      [&] { return RRM()->Matiere == matiere; },
       [&] {
         const Cardinal r = RRM()->Ressource;
         if (Ressources()) XiLire(Ressources(), r);
         return routine(r);
       });
-  UniteRessources.RestaurerPointeur();
-  return arret;
 }
 
 bool PourChaqueRessourceDeMatiereCourante(const TRoutineRessourceMatiere& routine) {

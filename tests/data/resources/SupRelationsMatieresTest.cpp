@@ -69,28 +69,28 @@ TEST(SupRelationsMatieresDispositions, LesDeuxLecturesDesRelationsEntreMatieres)
   EXPECT_EQ(DispositionsRelationMatieres()[0].Taille, 8);
 
   TFicheRelationMatieres f{77, 77, 77};
-  ASSERT_TRUE(ConvertirRelationMatieresLuAvant4099(numeros.data(), &f, 5, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationMatieresLuAvant4099(numeros.data(), f, 5));
   EXPECT_EQ(f.Adresse, 5);
   EXPECT_EQ(f.MatiereA, 3u);
   EXPECT_EQ(f.MatiereB, 9u);
   f = {77, 77, 77};
-  ASSERT_TRUE(ConvertirRelationMatieresLu(adresses.data(), &f, 6, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationMatieresLu(adresses.data(), f, 6));
   EXPECT_EQ(f.MatiereA, 3u);
   EXPECT_EQ(f.MatiereB, 9u);
   std::vector<Byte> ecrit(8, 0xAA);
-  ASSERT_TRUE(ConvertirRelationMatieresEcrit(&f, ecrit.data(), 6, GM_Modification));
+  ASSERT_TRUE(ConvertirRelationMatieresEcrit(f, ecrit.data()));
   EXPECT_EQ(ecrit, adresses);
 
   // Subject 9 deleted: the old reading keeps the record as (0, 0), the
   // current one refuses it, and it cannot be written.
   m.matieres.erase(9);
   f = {77, 77, 77};
-  ASSERT_TRUE(ConvertirRelationMatieresLuAvant4099(numeros.data(), &f, 5, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationMatieresLuAvant4099(numeros.data(), f, 5));
   EXPECT_EQ(f.MatiereA, 0u);
   EXPECT_EQ(f.MatiereB, 0u);
-  EXPECT_FALSE(ConvertirRelationMatieresLu(adresses.data(), &f, 6, GM_Creation));
+  EXPECT_FALSE(ConvertirRelationMatieresLu(adresses.data(), f, 6));
   f = {0, 3, 9};
-  EXPECT_FALSE(ConvertirRelationMatieresEcrit(&f, ecrit.data(), 6, GM_Modification));
+  EXPECT_FALSE(ConvertirRelationMatieresEcrit(f, ecrit.data()));
   EXPECT_TRUE(m.pile.empty());
   ServicesMatieres = {};
 }
@@ -285,26 +285,26 @@ TEST_F(SupRelationsMatieresTest, LaRelationStockeeSeLitEtSEcrit) {
   std::vector<Byte> s = FixtureBytes(__FILE__, "rrm.bin");
   ASSERT_EQ(Integer(s.size()), TailleStockeeRelationRessourceMatiere);
   TFicheRelationRessourceMatiere f{};
-  ASSERT_TRUE(ConvertirRelationRessourceMatiereLu(s.data(), &f, 3, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationRessourceMatiereLu(s.data(), f, 3));
   EXPECT_EQ(f.Adresse, 3);
   EXPECT_EQ(f.Genre, GenreProfesseur);
   EXPECT_EQ(f.Ressource, prof);
   EXPECT_EQ(f.Matiere, 7u);
   std::vector<Byte> ecrit(12, 0xAA);
-  ASSERT_TRUE(ConvertirRelationRessourceMatiereEcrit(&f, ecrit.data(), 3, GM_Modification));
+  ASSERT_TRUE(ConvertirRelationRessourceMatiereEcrit(f, ecrit.data()));
   std::vector<Byte> attendu = s;
   attendu[1] = attendu[2] = attendu[3] = 0;
   EXPECT_EQ(ecrit, attendu);
 
   const TFicheRelationRessourceMatiere avant = f;
   std::vector<Byte> salle = FixtureBytes(__FILE__, "rrm_genre_salle.bin");
-  EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(salle.data(), &f, 3, GM_Creation));
+  EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(salle.data(), f, 3));
   PutLE<Integer>(s.data() + 4, 999);
-  EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(s.data(), &f, 3, GM_Creation));
+  EXPECT_FALSE(ConvertirRelationRessourceMatiereLu(s.data(), f, 3));
   EXPECT_EQ(f.Ressource, avant.Ressource);  // a refused record leaves the buffer alone
   PutLE<Integer>(s.data() + 4, 560);
   matieres.matieres.erase(7);
-  ASSERT_TRUE(ConvertirRelationRessourceMatiereLu(s.data(), &f, 3, GM_Creation));
+  ASSERT_TRUE(ConvertirRelationRessourceMatiereLu(s.data(), f, 3));
   EXPECT_EQ(f.Matiere, 0u);
 }
 
