@@ -48,7 +48,7 @@ bool AjouterRelationRessourceEleve(Cardinal ressource, Cardinal eleve) {
   R()->Ressource = ressource;
   R()->Eleve = eleve;
   if (!UniteRelationsRessourceEleve.Ajouter()) return false;
-  const Cardinal relation = XiNumeroCourant(R());
+  const Cardinal relation = UniteRelationsRessourceEleve.Courant();
   appartenances::MettreAJourEffectif(ressource, NombreElevesDeRessource(ressource));
   XiLire(R(), relation);
   return true;
@@ -61,7 +61,7 @@ bool PartiesALierPourEleve(Cardinal eleve, Cardinal ressource, TypeTableIndices&
   for (Byte g : {Byte(GenreClasse), Byte(GenrePartieTD)}) {
     // The student's resources of the kind, through his memberships.
     UniteRelationsRessourceEleve.PourChaqueDepuis(
-        3,
+        IndexRelationsRessourceEleve::EleveGenreRessource,
         [&] {
           R()->Eleve = eleve;
           R()->Genre = g;
@@ -151,7 +151,7 @@ bool ModifierClasseElevesDuTableau(TypeTableIndices& eleves, Cardinal classe) {
     }
     std::vector<Cardinal> classes;
     UniteRelationsRessourceEleve.PourChaqueDepuis(
-        3,
+        IndexRelationsRessourceEleve::EleveGenreRessource,
         [&] {
           R()->Eleve = eleve;
           R()->Genre = GenreClasse;
@@ -171,7 +171,7 @@ bool ModifierClasseElevesDuTableau(TypeTableIndices& eleves, Cardinal classe) {
 }
 
 bool SupprimerRelationRessourceEleve(bool gestionParEleves, Integer mode) {
-  if (!R() || XiNumeroCourant(R()) == 0) return false;
+  if (!R() || UniteRelationsRessourceEleve.Courant() == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONRESSOURCEELEVE);
   const Byte genre = R()->Genre;
   const Cardinal ressource = R()->Ressource;
@@ -181,7 +181,7 @@ bool SupprimerRelationRessourceEleve(bool gestionParEleves, Integer mode) {
     std::vector<std::pair<Byte, Cardinal>> parties;
     for (Byte g : {Byte(GenrePartieTD), Byte(GenrePartieOption)}) {
       const auto collecter = [&] {
-        parties.emplace_back(g, XiNumeroCourant(Ressources()));
+        parties.emplace_back(g, UniteRessources.Courant());
         return false;
       };
       if (g == GenrePartieTD) PourChaqueTDDeEleveDansClasse(ressource, eleve, collecter);
@@ -221,12 +221,9 @@ bool SupprimerRelationRessourceEleve(bool gestionParEleves, Integer mode) {
 
 bool SupprimerRelationRessourceEleveDe(Byte genre, Cardinal ressource, Cardinal eleve, bool gestionParEleves) {
   if (!EstClasseOuPartie(genre) || !R()) return false;
-  UniteRelationsRessourceEleve.SauverPointeur();
-  UniteEleves.SauverPointeur();
-  const bool r = AllerRelationRessourceEleve(genre, ressource, eleve) && SupprimerRelationRessourceEleve(gestionParEleves, 0);
-  UniteEleves.RestaurerPointeur();
-  UniteRelationsRessourceEleve.RestaurerPointeur();
-  return r;
+  TGardePosition garde(UniteRelationsRessourceEleve);
+  TGardePosition gardeEleves(UniteEleves);
+  return AllerRelationRessourceEleve(genre, ressource, eleve) && SupprimerRelationRessourceEleve(gestionParEleves, 0);
 }
 
 bool SupprimerElevesDeRessource(const TypeTableIndices& eleves, Cardinal ressource, Byte genre,
@@ -255,14 +252,14 @@ void SupprimerRelationsRessourceDeEleve(Cardinal eleve, bool gestionParEleves) {
   // Collected first: removing a class also removes its parts' memberships.
   std::vector<Cardinal> relations;
   UniteRelationsRessourceEleve.PourChaqueDepuis(
-      3, [&] { R()->Eleve = eleve; }, [&] { return R()->Eleve == eleve; },
+      IndexRelationsRessourceEleve::EleveGenreRessource, [&] { R()->Eleve = eleve; },
+      [&] { return R()->Eleve == eleve; },
       [&] {
-        relations.push_back(XiNumeroCourant(R()));
+        relations.push_back(UniteRelationsRessourceEleve.Courant());
         return false;
       });
-  UniteRelationsRessourceEleve.SauverPointeur();
+  TGardePosition garde(UniteRelationsRessourceEleve);
   for (Cardinal n : relations) {
     if (XiLire(R(), n)) SupprimerRelationRessourceEleve(gestionParEleves, 0);
   }
-  UniteRelationsRessourceEleve.RestaurerPointeur();
 }

@@ -19,21 +19,19 @@ bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePart
 
 // Makes the link a->b current; when none, the former current link is read back.
 bool Aller(Cardinal a, Cardinal b) {
-  if (!L()) return false;
-  UniteLiensPartie.ViderTampon();
-  L()->RessourceA = a;
-  L()->RessourceB = b;
-  return UniteLiensPartie.Chercher(1);
+  return UniteLiensPartie.Chercher(IndexLiensPartie::AB, [=] {
+    L()->RessourceA = a;
+    L()->RessourceB = b;
+  });
 }
 
 // The link a->b's flag, the links' current record kept; false when none.
 bool Lire(Cardinal a, Cardinal b, Byte& obligatoire) {
-  if (!L()) return false;
-  UniteLiensPartie.SauverPointeur();
-  const bool r = Aller(a, b);
-  if (r) obligatoire = L()->Obligatoire;
-  UniteLiensPartie.RestaurerPointeur();
-  return r;
+  return UniteLiensPartie.SansBouger(false, [&] {
+    if (!Aller(a, b)) return false;
+    obligatoire = L()->Obligatoire;
+    return true;
+  });
 }
 
 // The rights a change of a link between the two resources needs.
@@ -109,9 +107,9 @@ bool PourChaqueLienPartie(Cardinal ressource, const TRoutineAppartenance& routin
                           bool autreClasse) {
   if (!L() || !Ressources()) return false;
   const Cardinal classe = (memeClasse || autreClasse) ? appartenances::Rattachement(ressource) : 0;
-  UniteRessources.SauverPointeur();
-  const bool r = UniteLiensPartie.PourChaqueDepuis(
-      1, [&] { L()->RessourceA = ressource; }, [&] { return L()->RessourceA == ressource; },
+  TGardePosition gardeRessources(UniteRessources);
+  return UniteLiensPartie.PourChaqueDepuis(
+      IndexLiensPartie::AB, [&] { L()->RessourceA = ressource; }, [&] { return L()->RessourceA == ressource; },
       [&] {
         const Cardinal b = L()->RessourceB;
         if (b == ressource) return false;
@@ -121,15 +119,13 @@ bool PourChaqueLienPartie(Cardinal ressource, const TRoutineAppartenance& routin
         }
         return XiLire(Ressources(), b) && routine();
       });
-  UniteRessources.RestaurerPointeur();
-  return r;
 }
 
 void PartiesLiees(Cardinal partie, std::vector<Cardinal>& liees) {
   liees.clear();
   if (!L()) return;
   UniteLiensPartie.PourChaqueDepuis(
-      1, [&] { L()->RessourceA = partie; }, [&] { return L()->RessourceA == partie; },
+      IndexLiensPartie::AB, [&] { L()->RessourceA = partie; }, [&] { return L()->RessourceA == partie; },
       [&] {
         liees.push_back(L()->RessourceB);
         return false;
@@ -154,11 +150,8 @@ bool CreerLienPartieEntreRessources(Cardinal a, Cardinal b, bool obligatoire) {
     if (obligatoire && !existant) ModifierObligatoireLienPartie(a, b, true);
     return true;
   }
-  UniteLiensPartie.SauverPointeur();
-  bool r = CreerSens(a, b, obligatoire);
-  if (r) r = CreerSens(b, a, obligatoire);
-  UniteLiensPartie.RestaurerPointeur();
-  return r;
+  TGardePosition garde(UniteLiensPartie);
+  return CreerSens(a, b, obligatoire) && CreerSens(b, a, obligatoire);
 }
 
 bool CreerLiensPartieEntreRessourceEtTableau(Cardinal a, const TypeTableIndices& ressources, Integer& nombre) {
@@ -181,26 +174,24 @@ bool ModifierObligatoireLienPartie(Cardinal a, Cardinal b, bool obligatoire) {
   const bool changerBA = Lire(b, a, ob) && ob != valeur;
   if (!changerAB && !changerBA) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_OBLIGATOIRE_LIENSPARTIESDECLASSE);
-  UniteLiensPartie.SauverPointeur();
+  TGardePosition garde(UniteLiensPartie);
   bool r = false;
   for (const auto& [x, y, changer] : {std::tuple{a, b, changerAB}, std::tuple{b, a, changerBA}}) {
     if (!changer || !Aller(x, y)) continue;
     L()->Obligatoire = valeur;
     r = UniteLiensPartie.Modifier();
   }
-  UniteLiensPartie.RestaurerPointeur();
   return r;
 }
 
 bool SupprimerLienPartie(Cardinal a, Cardinal b, bool tous) {
   if (!L() || !DroitsLien(GenreDeRessource(a), GenreDeRessource(b))) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_LIENS_PARTIE_ENTRE_LES_RESSOURCES);
-  UniteLiensPartie.SauverPointeur();
+  TGardePosition garde(UniteLiensPartie);
   bool supprime = false;
   for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
     if (Aller(x, y) && (tous || L()->Obligatoire == 0) && UniteLiensPartie.Supprimer()) supprime = true;
   }
-  UniteLiensPartie.RestaurerPointeur();
   return supprime;
 }
 
@@ -228,7 +219,7 @@ void RendreLiensObligatoires() {
   auto retenir = [&] {
     const TFicheRessource& c = *Ressources();
     if (c.Genre == GenreClasse && (c.Nom[0] != 0 || c.Code[0] != 0) && c.SlotC != 0) {
-      const Cardinal n = XiNumeroCourant(Ressources());
+      const Cardinal n = UniteRessources.Courant();
       if (NombreElevesDeRessource(n) > 0) classes.push_back(n);
     }
     return false;

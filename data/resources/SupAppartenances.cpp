@@ -1,7 +1,6 @@
 // The two tables of the memberships, their conversions, lookups and walks.
 #include "data/resources/SupAppartenances.h"
 
-#include <cstddef>
 #include <cstring>
 
 #include "data/resources/PileTraitements.h"
@@ -10,9 +9,6 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheRelationRessourceEleve> UniteRelationsRessourceEleve("SupRelationRessourceEleve", NT_RRE);
@@ -24,49 +20,24 @@ namespace {
 using RRE = TFicheRelationRessourceEleve;
 using LPP = TFicheLienPartie;
 
-template <class TFiche>
-void DeclarerIndex(TUniteTable<TFiche>& unite, Integer index, bool unique,
-                   std::initializer_list<std::pair<std::size_t, TypeComparateurCle>> cles) {
-  void* t = unite.Handle();
-  XiDeclarerIndex(t, index, Integer(cles.size()), unique);
-  Integer partie = 1;
-  for (const auto& [decalage, routine] : cles) {
-    const Integer extra = routine == ComparerOctets ? 1 : 4;
-    XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + decalage, extra, routine);
-  }
-}
-
-bool ApresChargementParDefaut(void (*parDefaut)()) {
-  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-  if (!fusion && ConnecteEstAdministrateur()) parDefaut();
-  return false;
-}
-
 // The stored address of a resource of kind 2 to 4, through the resource
 // table's address index with its position kept; 0 when none or another kind.
 Cardinal RessourceDeAdresse(Integer adresse, Byte genre) {
-  if (!Ressources() || adresse == 0) return 0;
-  UniteRessources.SauverPointeur();
-  Cardinal n = 0;
-  if (AllerRessourceNumeroReseau(adresse) && Ressources()->Genre == genre) n = XiNumeroCourant(Ressources());
-  UniteRessources.RestaurerPointeur();
-  return n;
+  if (adresse == 0) return 0;
+  return UniteRessources.SansBouger<Cardinal>(0, [=] {
+    return AllerRessourceNumeroReseau(adresse) && Ressources()->Genre == genre ? UniteRessources.Courant() : 0;
+  });
 }
 
 Cardinal RessourceDeAdresse(Integer adresse) {
-  if (!Ressources() || adresse == 0) return 0;
-  UniteRessources.SauverPointeur();
-  const Cardinal n = AllerRessourceNumeroReseau(adresse) ? XiNumeroCourant(Ressources()) : 0;
-  UniteRessources.RestaurerPointeur();
-  return n;
+  return UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
 }
 
 }  // namespace
 
 // --- conversions ---------------------------------------------------------------------------------
 
-bool LireRelationRessourceEleveStockee(const Byte* s, RRE& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+bool LireRelationRessourceEleveStockee(const Byte* s, RRE& f, Integer numero) {
   const Byte g = s[0];
   if (g < GenreClasse || g > GenrePartieOption) return false;
   const Cardinal ressource = RessourceDeAdresse(GetLEInt32(s + 4), g);
@@ -90,8 +61,7 @@ bool EcrireRelationRessourceEleveStockee(const RRE& f, Byte* s) {
   return true;
 }
 
-bool LireLienPartieStocke(const Byte* s, LPP& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+bool LireLienPartieStocke(const Byte* s, LPP& f, Integer numero) {
   const Cardinal a = RessourceDeAdresse(GetLEInt32(s));
   const Cardinal b = RessourceDeAdresse(GetLEInt32(s + 4));
   if (a == 0 || b == 0) return false;
@@ -116,36 +86,24 @@ bool EcrireLienPartieStocke(const LPP& f, Byte* s) {
 void CreerTableRelationsRessourceEleve() {
   // The relations count a class's or part's students through this table.
   ServicesRelations.NombreElevesRessourceCourante = [] {
-    return Ressources() ? NombreElevesDeRessource(XiNumeroCourant(Ressources())) : 0;
+    return Ressources() ? NombreElevesDeRessource(UniteRessources.Courant()) : 0;
   };
-  auto& u = UniteRelationsRessourceEleve;
-  u.CreerTable(4);
-  DeclarerIndex(u, 1, false, {{offsetof(RRE, Adresse), ComparerEntier}});
-  DeclarerIndex(u, 2, true,
-                {{offsetof(RRE, Genre), ComparerOctets},
-                 {offsetof(RRE, Ressource), ComparerCardinal},
-                 {offsetof(RRE, Eleve), ComparerCardinal}});
-  DeclarerIndex(u, 3, false,
-                {{offsetof(RRE, Eleve), ComparerCardinal},
-                 {offsetof(RRE, Genre), ComparerOctets},
-                 {offsetof(RRE, Ressource), ComparerCardinal}});
-  DeclarerIndex(u, 4, false, {{offsetof(RRE, Genre), ComparerOctets}, {offsetof(RRE, Eleve), ComparerCardinal}});
+  using I = IndexRelationsRessourceEleve;
+  const TCleIndex genre = Cle(&RRE::Genre), ressource = Cle(&RRE::Ressource), eleve = Cle(&RRE::Eleve);
+  UniteRelationsRessourceEleve.CreerTable({
+      {I::Adresse, IndexAvecDoublons, {Cle(&RRE::Adresse)}},
+      {I::GenreRessourceEleve, IndexUnique, {genre, ressource, eleve}},
+      {I::EleveGenreRessource, IndexAvecDoublons, {eleve, genre, ressource}},
+      {I::GenreEleve, IndexAvecDoublons, {genre, eleve}},
+  });
 }
 
 void LibererTableRelationsRessourceEleve() { UniteRelationsRessourceEleve.LibererTable(); }
 
 void DeclarerTableRelationsRessourceEleve() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return LireRelationRessourceEleveStockee(static_cast<const Byte*>(s), *static_cast<RRE*>(c), n, g);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<RRE*>(s);
-    f->Adresse = n;
-    return EcrireRelationRessourceEleveStockee(*f, static_cast<Byte*>(c));
-  };
-  p.ApresChargement = [] { return ApresChargementParDefaut(CreerRelationsRessourceEleveParDefaut); };
+  TProceduresNetXi p =
+      UniteRelationsRessourceEleve.Conversions(LireRelationRessourceEleveStockee, EcrireRelationRessourceEleveStockee);
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerRelationsRessourceEleveParDefaut); };
   p.AllerAAdresse = AllerRelationRessourceEleveNumeroReseau;
   UniteRelationsRessourceEleve.Declarer(TailleStockeeRelationRessourceEleve, ".RRE", p);
 }
@@ -164,7 +122,7 @@ void SauverPositionRelationRessourceEleve() { XiEmpilerPosition(RelationsRessour
 void RestaurerPositionRelationRessourceEleve() { XiDepilerPosition(RelationsRessourceEleve()); }
 
 bool AllerRelationRessourceEleveNumeroReseau(Integer adresse) {
-  return UniteRelationsRessourceEleve.AllerAAdresse(adresse, 1);
+  return UniteRelationsRessourceEleve.AllerAAdresse(adresse, IndexRelationsRessourceEleve::Adresse);
 }
 
 void CreerTableLiensPartie() {
@@ -172,27 +130,19 @@ void CreerTableLiensPartie() {
   ServicesParametres.SupprimerLiensEntreClasses = SupprimerLiensEntreClassesDifferentes;
   ServicesRelations.ExisteLienPartie = ExisteLienPartie;
   ServicesRelations.PartiesLiees = PartiesLiees;
-  auto& u = UniteLiensPartie;
-  u.CreerTable(3);
-  DeclarerIndex(u, 1, true, {{offsetof(LPP, RessourceA), ComparerCardinal}, {offsetof(LPP, RessourceB), ComparerCardinal}});
-  DeclarerIndex(u, 2, false, {{offsetof(LPP, RessourceB), ComparerCardinal}, {offsetof(LPP, RessourceA), ComparerCardinal}});
-  DeclarerIndex(u, 3, false, {{offsetof(LPP, Adresse), ComparerEntier}});
+  const TCleIndex a = Cle(&LPP::RessourceA), b = Cle(&LPP::RessourceB);
+  UniteLiensPartie.CreerTable({
+      {IndexLiensPartie::AB, IndexUnique, {a, b}},
+      {IndexLiensPartie::BA, IndexAvecDoublons, {b, a}},
+      {IndexLiensPartie::Adresse, IndexAvecDoublons, {Cle(&LPP::Adresse)}},
+  });
 }
 
 void LibererTableLiensPartie() { UniteLiensPartie.LibererTable(); }
 
 void DeclarerTableLiensPartie() {
-  TProceduresNetXi p;
-  p.NetXiToXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return LireLienPartieStocke(static_cast<const Byte*>(s), *static_cast<LPP*>(c), n, g);
-  };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    if (g == GM_Suppression) return true;
-    auto* f = static_cast<LPP*>(s);
-    f->Adresse = n;
-    return EcrireLienPartieStocke(*f, static_cast<Byte*>(c));
-  };
-  p.ApresChargement = [] { return ApresChargementParDefaut(CreerLiensPartieParDefaut); };
+  TProceduresNetXi p = UniteLiensPartie.Conversions(LireLienPartieStocke, EcrireLienPartieStocke);
+  p.ApresChargement = [] { return CreerParDefautSaufFusion(CreerLiensPartieParDefaut); };
   p.AllerAAdresse = AllerLienPartieNumeroReseau;
   UniteLiensPartie.Declarer(TailleStockeeLienPartie, ".LPP", p);
 }
@@ -201,7 +151,9 @@ void InitialiserLienPartie() { UniteLiensPartie.ViderTampon(); }
 void CreerLiensPartieParDefaut() { TEmpilementTraitement t(CM_CREER_LIENS_PARTIE_PAR_DEFAUT); }
 void SauverPositionLienPartie() { UniteLiensPartie.SauverPointeur(); }
 void RestaurerPositionLienPartie() { UniteLiensPartie.RestaurerPointeur(); }
-bool AllerLienPartieNumeroReseau(Integer adresse) { return UniteLiensPartie.AllerAAdresse(adresse, 3); }
+bool AllerLienPartieNumeroReseau(Integer adresse) {
+  return UniteLiensPartie.AllerAAdresse(adresse, IndexLiensPartie::Adresse);
+}
 
 // --- lookups ------------------------------------------------------------------------------------
 
@@ -210,43 +162,40 @@ namespace {
 RRE* R() { return RelationsRessourceEleve(); }
 
 bool ChercherRelation(Integer index, Byte genre, Cardinal ressource, Cardinal eleve) {
-  if (!R()) return false;
-  UniteRelationsRessourceEleve.ViderTampon();
-  R()->Genre = genre;
-  R()->Ressource = ressource;
-  R()->Eleve = eleve;
-  return UniteRelationsRessourceEleve.Chercher(index);
+  return UniteRelationsRessourceEleve.Chercher(index, [=] {
+    R()->Genre = genre;
+    R()->Ressource = ressource;
+    R()->Eleve = eleve;
+  });
 }
 
 // Whether a relation (kind, resource, student) exists, the current record kept.
 bool Existe(Byte genre, Cardinal ressource, Cardinal eleve) {
-  if (!R()) return false;
-  UniteRelationsRessourceEleve.SauverPointeur();
-  const bool r = ChercherRelation(2, genre, ressource, eleve);
-  UniteRelationsRessourceEleve.RestaurerPointeur();
-  return r;
+  return UniteRelationsRessourceEleve.SansBouger(false, [=] {
+    return ChercherRelation(IndexRelationsRessourceEleve::GenreRessourceEleve, genre, ressource, eleve);
+  });
 }
 
-Cardinal EleveCourant() { return Eleves() ? XiNumeroCourant(Eleves()) : 0; }
-Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
+Cardinal EleveCourant() { return UniteEleves.Courant(); }
+Cardinal RessourceCourante() { return UniteRessources.Courant(); }
 
 }  // namespace
 
 bool AllerRelationRessourceEleve(Byte genre, Cardinal ressource, Cardinal eleve) {
-  return ChercherRelation(2, genre, ressource, eleve);
+  return ChercherRelation(IndexRelationsRessourceEleve::GenreRessourceEleve, genre, ressource, eleve);
 }
 
 bool AllerRelationEleveRessource(Cardinal eleve, Byte genre, Cardinal ressource) {
-  return ChercherRelation(3, genre, ressource, eleve);
+  return ChercherRelation(IndexRelationsRessourceEleve::EleveGenreRessource, genre, ressource, eleve);
 }
 
 bool AllerRelationEleveDeGenre(Byte genre, Cardinal eleve) {
   if (!R()) return false;
-  const Cardinal avant = XiNumeroCourant(R());
+  const Cardinal avant = UniteRelationsRessourceEleve.Courant();
   UniteRelationsRessourceEleve.ViderTampon();
   R()->Genre = genre;
   R()->Eleve = eleve;
-  XiChercher(R(), 4);
+  XiChercher(R(), IndexRelationsRessourceEleve::GenreEleve);
   if (XiStatut > 0 && R()->Genre == genre && R()->Eleve == eleve) return true;
   XiLire(R(), avant);
   return false;
@@ -259,11 +208,10 @@ bool EleveEstDansPartie(Cardinal eleve, Cardinal ressource) {
 }
 
 bool EleveCourantAUneClasse() {
-  if (!R() || EleveCourant() == 0) return false;
-  UniteRelationsRessourceEleve.SauverPointeur();
-  const bool r = AllerRelationEleveDeGenre(GenreClasse, EleveCourant());
-  UniteRelationsRessourceEleve.RestaurerPointeur();
-  return r;
+  const Cardinal eleve = EleveCourant();
+  if (eleve == 0) return false;
+  return UniteRelationsRessourceEleve.SansBouger(false,
+                                                 [eleve] { return AllerRelationEleveDeGenre(GenreClasse, eleve); });
 }
 bool EleveCourantSansClasse() { return !EleveCourantAUneClasse(); }
 
@@ -281,7 +229,7 @@ Integer NombreElevesDeRessource(Cardinal ressource) {
   Integer n = 0;
   if (genre < GenreClasse || genre > GenrePartieOption || !R()) return 0;
   UniteRelationsRessourceEleve.PourChaqueDepuis(
-      2,
+      IndexRelationsRessourceEleve::GenreRessourceEleve,
       [&] {
         R()->Genre = genre;
         R()->Ressource = ressource;
@@ -298,13 +246,13 @@ Integer NombreElevesDeRessource(Cardinal ressource) {
 
 namespace {
 
-// The resources of a student of one kind (index 3), each current in the
-// resource table, optionally only those carried by a class.
+// The resources of a student of one kind, each current in the resource
+// table, optionally only those carried by a class.
 bool RessourcesDeEleve(Cardinal eleve, Byte genre, Cardinal classe, const TRoutineAppartenance& routine) {
   if (!R() || !Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool r = UniteRelationsRessourceEleve.PourChaqueDepuis(
-      3,
+  TGardePosition gardeRessources(UniteRessources);
+  return UniteRelationsRessourceEleve.PourChaqueDepuis(
+      IndexRelationsRessourceEleve::EleveGenreRessource,
       [&] {
         R()->Eleve = eleve;
         R()->Genre = genre;
@@ -315,8 +263,6 @@ bool RessourcesDeEleve(Cardinal eleve, Byte genre, Cardinal classe, const TRouti
         if (classe != 0 && appartenances::Rattachement(ressource) != classe) return false;
         return XiLire(Ressources(), ressource) && routine();
       });
-  UniteRessources.RestaurerPointeur();
-  return r;
 }
 
 Integer Compter(const std::function<bool(const TRoutineAppartenance&)>& parcours) {
@@ -350,36 +296,29 @@ bool PourChaqueRessourceDeEleve(Cardinal eleve, const TRoutineAppartenance& rout
   if (!R() || !Ressources()) return false;
   std::vector<Cardinal> ressources;
   UniteRelationsRessourceEleve.PourChaqueDepuis(
-      3, [&] { R()->Eleve = eleve; }, [&] { return R()->Eleve == eleve; },
+      IndexRelationsRessourceEleve::EleveGenreRessource, [&] { R()->Eleve = eleve; },
+      [&] { return R()->Eleve == eleve; },
       [&] {
         ressources.push_back(R()->Ressource);
         return false;
       });
-  UniteRessources.SauverPointeur();
-  bool arret = false;
-  for (Cardinal n : ressources) {
-    if (XiLire(Ressources(), n) && routine()) {
-      arret = true;
-      break;
-    }
-  }
-  UniteRessources.RestaurerPointeur();
-  return arret;
+  TGardePosition gardeRessources(UniteRessources);
+  for (Cardinal n : ressources)
+    if (XiLire(Ressources(), n) && routine()) return true;
+  return false;
 }
 
 bool PourChaqueEleveDeRessource(Byte genre, Cardinal ressource, const TRoutineAppartenance& routine) {
   if (genre < GenreClasse || genre > GenrePartieOption || !R() || !Eleves()) return false;
-  UniteEleves.SauverPointeur();
-  const bool r = UniteRelationsRessourceEleve.PourChaqueDepuis(
-      2,
+  TGardePosition gardeEleves(UniteEleves);
+  return UniteRelationsRessourceEleve.PourChaqueDepuis(
+      IndexRelationsRessourceEleve::GenreRessourceEleve,
       [&] {
         R()->Genre = genre;
         R()->Ressource = ressource;
       },
       [&] { return R()->Genre == genre && R()->Ressource == ressource; },
       [&] { return XiLire(Eleves(), R()->Eleve) && routine(); });
-  UniteEleves.RestaurerPointeur();
-  return r;
 }
 
 bool PourChaqueEleveDeClasse(Cardinal classe, const TRoutineAppartenance& r) {
@@ -451,7 +390,7 @@ void Groupes(Cardinal ressource, TypeTableIndices& groupes) {
     return;
   }
   PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&] {
-    TableIndInsererTrie(XiNumeroCourant(Ressources()), groupes);
+    TableIndInsererTrie(UniteRessources.Courant(), groupes);
     return false;
   });
 }
@@ -459,7 +398,7 @@ void Groupes(Cardinal ressource, TypeTableIndices& groupes) {
 void Eleves(Byte genre, Cardinal ressource, TypeTableIndices& eleves) {
   if (!R() || genre < GenreClasse || genre > GenrePartieOption) return;
   UniteRelationsRessourceEleve.PourChaqueDepuis(
-      2,
+      IndexRelationsRessourceEleve::GenreRessourceEleve,
       [&] {
         R()->Genre = genre;
         R()->Ressource = ressource;
@@ -473,12 +412,10 @@ void Eleves(Byte genre, Cardinal ressource, TypeTableIndices& eleves) {
 
 void MettreAJourEffectif(Cardinal ressource, Integer effectif) {
   if (!Ressources()) return;
-  UniteRessources.SauverPointeur();
-  if (XiLire(Ressources(), ressource)) {
+  UniteRessources.SurNumero(ressource, false, [effectif] {
     Ressources()->EffectifCalcule = effectif < 0 ? 0 : effectif;
-    UniteRessources.Modifier();
-  }
-  UniteRessources.RestaurerPointeur();
+    return UniteRessources.Modifier();
+  });
   if (!ServicesAppartenances.RecalculerEffectifGroupe) return;
   TypeTableIndices groupes{};
   Groupes(ressource, groupes);

@@ -23,12 +23,18 @@ struct TFicheRelationRessourceEleve {
   Cardinal Ressource; // resource table
   Cardinal Eleve;     // students table
 };
+struct IndexRelationsRessourceEleve {
+  enum : Integer { Adresse = 1, GenreRessourceEleve = 2, EleveGenreRessource = 3, GenreEleve = 4 };
+};
 
 struct TFicheLienPartie {
   Integer Adresse;    // AdresseArticle
   Byte Obligatoire;
   Cardinal RessourceA;
   Cardinal RessourceB;
+};
+struct IndexLiensPartie {
+  enum : Integer { AB = 1, BA = 2, Adresse = 3 };
 };
 
 extern TUniteTable<TFicheRelationRessourceEleve> UniteRelationsRessourceEleve;
@@ -112,19 +118,18 @@ void SauverPositionLienPartie();
 void RestaurerPositionLienPartie();
 bool AllerLienPartieNumeroReseau(Integer adresse);
 
-// Conversions (TProcConvertion shape). A membership or link whose resource
+// Typed conversions (data/resources/UniteTable.h). A membership or link whose resource
 // or student cannot be found, or of a kind other than 2 to 4, is refused.
-bool LireRelationRessourceEleveStockee(const Byte* stocke, TFicheRelationRessourceEleve& fiche, Integer numero,
-                                       TypeGenreModif genre);
+bool LireRelationRessourceEleveStockee(const Byte* stocke, TFicheRelationRessourceEleve& fiche, Integer numero);
 bool EcrireRelationRessourceEleveStockee(const TFicheRelationRessourceEleve& fiche, Byte* stocke);
-bool LireLienPartieStocke(const Byte* stocke, TFicheLienPartie& fiche, Integer numero, TypeGenreModif genre);
+bool LireLienPartieStocke(const Byte* stocke, TFicheLienPartie& fiche, Integer numero);
 bool EcrireLienPartieStocke(const TFicheLienPartie& fiche, Byte* stocke);
 
 // --- lookups and tests ---------------------------------------------------------------------
 
-bool AllerRelationRessourceEleve(Byte genre, Cardinal ressource, Cardinal eleve);  // index 2
-bool AllerRelationEleveRessource(Cardinal eleve, Byte genre, Cardinal ressource);  // index 3
-bool AllerRelationEleveDeGenre(Byte genre, Cardinal eleve);                        // index 4
+bool AllerRelationRessourceEleve(Byte genre, Cardinal ressource, Cardinal eleve);
+bool AllerRelationEleveRessource(Cardinal eleve, Byte genre, Cardinal ressource);
+bool AllerRelationEleveDeGenre(Byte genre, Cardinal eleve);
 bool ExisteRelationClasseEleve(Cardinal eleve, Cardinal classe);
 bool EleveEstDansClasse(Cardinal eleve, Cardinal ressource);
 bool EleveEstDansPartie(Cardinal eleve, Cardinal ressource);

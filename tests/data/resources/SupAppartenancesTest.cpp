@@ -450,20 +450,20 @@ TEST_F(SupAppartenancesTest, ConversionsDesFichiers) {
   EXPECT_EQ(GetLEInt32(s + 4), Integer(560 * p1));
   EXPECT_EQ(GetLEInt32(s + 8), 536);
   TFicheRelationRessourceEleve lu{};
-  ASSERT_TRUE(LireRelationRessourceEleveStockee(s, lu, 12, GM_Creation));
+  ASSERT_TRUE(LireRelationRessourceEleveStockee(s, lu, 12));
   EXPECT_EQ(lu.Ressource, p1);
   EXPECT_EQ(lu.Eleve, eleves[0]);
   EXPECT_EQ(lu.Adresse, 12);
   s[0] = GenrePartieOption;  // the stored kind disagrees with the part's
-  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12, GM_Creation));
+  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12));
   s[0] = GenreSalle;
-  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12, GM_Creation));
+  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12));
   s[0] = GenrePartieTD;
   PutLEInt32(s + 8, 999);  // no student has it
-  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12, GM_Creation));
+  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12));
   PutLEInt32(s + 8, 536);
   PutLEInt32(s + 4, 7);  // no resource has it: refused, not kept from before
-  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12, GM_Creation));
+  EXPECT_FALSE(LireRelationRessourceEleveStockee(s, lu, 12));
 
   TFicheLienPartie l{};
   l.RessourceA = p1;
@@ -475,12 +475,12 @@ TEST_F(SupAppartenancesTest, ConversionsDesFichiers) {
   EXPECT_EQ(GetLEInt32(t + 4), Integer(560 * q1));
   EXPECT_EQ(t[8], 1);
   TFicheLienPartie ll{};
-  ASSERT_TRUE(LireLienPartieStocke(t, ll, 24, GM_Creation));
+  ASSERT_TRUE(LireLienPartieStocke(t, ll, 24));
   EXPECT_EQ(ll.RessourceA, p1);
   EXPECT_EQ(ll.RessourceB, q1);
   EXPECT_EQ(ll.Obligatoire, 1);
   PutLEInt32(t + 4, 3);
-  EXPECT_FALSE(LireLienPartieStocke(t, ll, 24, GM_Creation));
+  EXPECT_FALSE(LireLienPartieStocke(t, ll, 24));
 }
 
 }  // namespace
