@@ -30,12 +30,12 @@ bool Pareil(const TRectangleIndisponibilite& a, const TRectangleIndisponibilite&
          a.Semaines == b.Semaines;
 }
 
-// The records of a resource and type (index 1 order) that `garder` accepts.
+// The records of a resource and type (RessourceType order) that `garder` accepts.
 std::vector<TFicheLue> FichesDe(Cardinal ressource, Byte type,
                                 const std::function<bool(const TFicheIndisponibilite&)>& garder) {
   std::vector<TFicheLue> fiches;
   UniteIndisponibilites.PourChaqueDepuis(
-      1,
+      IndexIndisponibilites::RessourceType,
       [ressource, type] {
         F()->Ressource = ressource;
         F()->Type = type;
