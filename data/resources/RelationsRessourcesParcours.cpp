@@ -51,7 +51,7 @@ std::vector<Cardinal> Premiers(const std::vector<Cardinal>& relations) {
 
 bool Courante(Byte& genre, Cardinal& numero) {
   if (!Ressources() || !RelationsRessources()) return false;
-  numero = XiNumeroCourant(Ressources());
+  numero = UniteRessources.Courant();
   genre = Ressources()->Genre;
   return numero != 0;
 }
@@ -64,10 +64,11 @@ std::vector<Cardinal> PartiesLieesA(Cardinal partie) {
 }
 
 // Relations whose resource 1 is (genre, numero) and whose kind 2 is at
-// least `depuis`, in index 1 order.
+// least `depuis`, in Ressource1Ressource2 order.
 std::vector<Cardinal> RelationsPortees(Byte genre, Cardinal numero, Byte depuis) {
   return RelationsDepuis(
-      1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero, f.Genre2 = depuis; },
+      IndexRelationsRessources::Ressource1Ressource2,
+      [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero, f.Genre2 = depuis; },
       [&](const F& f) { return f.Genre1 == genre && f.Ressource1 == numero; });
 }
 
@@ -79,7 +80,8 @@ bool ExisteRelation(Cardinal r1, Cardinal r2) {
   if (!RelationsRessources() || !Ressources()) return false;
   const Byte g1 = GenreDeRessource(r1), g2 = GenreDeRessource(r2);
   return !RelationsDepuis(
-              1, [&](F& f) { f.Genre1 = g1, f.Ressource1 = r1, f.Genre2 = g2, f.Ressource2 = r2; },
+              IndexRelationsRessources::Ressource1Ressource2,
+              [&](F& f) { f.Genre1 = g1, f.Ressource1 = r1, f.Genre2 = g2, f.Ressource2 = r2; },
               [&](const F& f) { return f.Genre1 == g1 && f.Ressource1 == r1 && f.Genre2 == g2 && f.Ressource2 == r2; })
               .empty();
 }
@@ -94,25 +96,26 @@ bool SontRessourcesLiees(Cardinal a, Cardinal b) {
 bool ChercherRelationDeGroupe(Cardinal membre, Byte genreMembre, Cardinal groupe) {
   F* t = RelationsRessources();
   if (!t) return false;
-  std::memset(static_cast<void*>(t), 0, sizeof *t);
-  t->Genre2 = genreMembre;
-  t->Ressource2 = membre;
-  t->Genre1 = GenreGroupe;
-  t->Ressource1 = groupe;
-  return UniteRelationsRessources.Chercher(2);
+  return UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource2Ressource1, [=] {
+    t->Genre2 = genreMembre;
+    t->Ressource2 = membre;
+    t->Genre1 = GenreGroupe;
+    t->Ressource1 = groupe;
+  });
 }
 
 bool EstMembreDUnGroupe(Byte genre, Cardinal ressource) {
   return !RelationsDepuis(
-              2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = ressource, f.Genre1 = GenreGroupe; },
+              IndexRelationsRessources::Ressource2Ressource1,
+              [&](F& f) { f.Genre2 = genre, f.Ressource2 = ressource, f.Genre1 = GenreGroupe; },
               [&](const F& f) { return f.Genre2 == genre && f.Ressource2 == ressource && f.Genre1 == GenreGroupe; })
               .empty();
 }
 
 Cardinal ClasseDeRessourceCourante() {
   const TFicheRessource* r = Ressources();
-  if (!r || XiNumeroCourant(Ressources()) == 0) return 0;
-  if (r->Genre == GenreClasse) return XiNumeroCourant(Ressources());
+  if (!r || UniteRessources.Courant() == 0) return 0;
+  if (r->Genre == GenreClasse) return UniteRessources.Courant();
   if (EstPartie(r->Genre) && ServicesRelations.ClasseDePartition) return ServicesRelations.ClasseDePartition(r->Partition);
   return 0;
 }
@@ -130,7 +133,8 @@ Cardinal GroupeDeSalleCourante() {
   Cardinal salle;
   if (!Courante(genre, salle) || genre != GenreSalle) return 0;
   for (Cardinal n : RelationsDepuis(
-           2, [&](F& f) { f.Genre2 = GenreSalle, f.Ressource2 = salle, f.Genre1 = GenreSalle; },
+           IndexRelationsRessources::Ressource2Ressource1,
+           [&](F& f) { f.Genre2 = GenreSalle, f.Ressource2 = salle, f.Genre1 = GenreSalle; },
            [&](const F& f) { return f.Genre2 == GenreSalle && f.Ressource2 == salle && f.Genre1 == GenreSalle; })) {
     const Cardinal groupe = CopieRelation(n).Ressource1;
     if (groupe != salle) return groupe;  // the room's relation with itself is passed over
@@ -148,7 +152,7 @@ Cardinal GroupeDeSalle(Cardinal numero) {
 
 Cardinal RessourceDeRattachementCourante() {
   if (!Ressources()) return 0;
-  const Cardinal courante = XiNumeroCourant(Ressources());
+  const Cardinal courante = UniteRessources.Courant();
   if (courante == 0) return 0;
   if (EstPartie(Ressources()->Genre)) {
     const Cardinal classe = ClasseDeRessourceCourante();
@@ -176,7 +180,7 @@ bool AllerRessourceDeRattachement() {
 
 bool AllerRessourceDeRattachementDe(Cardinal numero) {
   if (!Ressources()) return false;
-  const Cardinal avant = XiNumeroCourant(Ressources());
+  const Cardinal avant = UniteRessources.Courant();
   if (XiLire(Ressources(), numero) && AllerRessourceDeRattachement()) return true;
   XiLire(Ressources(), avant);
   return false;
@@ -201,7 +205,8 @@ bool RelationPropreActive(bool classe) {
   }
   const Byte g1 = GenreDeRessource(r1), g2 = GenreDeRessource(r2);
   const std::vector<Cardinal> n = RelationsDepuis(
-      1, [&](F& f) { f.Genre1 = g1, f.Ressource1 = r1, f.Genre2 = g2, f.Ressource2 = r2; },
+      IndexRelationsRessources::Ressource1Ressource2,
+      [&](F& f) { f.Genre1 = g1, f.Ressource1 = r1, f.Genre2 = g2, f.Ressource2 = r2; },
       [&](const F& f) { return f.Genre1 == g1 && f.Ressource1 == r1 && f.Genre2 == g2 && f.Ressource2 == r2; });
   if (n.empty()) return false;
   const F f = CopieRelation(n.front());
@@ -210,14 +215,16 @@ bool RelationPropreActive(bool classe) {
 
 bool EstDansClasseAvecRelationPropre(Cardinal ressource, Byte genre, Byte genreMembre) {
   const std::vector<Cardinal> n = RelationsDepuis(
-      2, [&](F& f) { f.Genre2 = genreMembre, f.Ressource2 = ressource, f.Genre1 = genre; },
+      IndexRelationsRessources::Ressource2Ressource1,
+      [&](F& f) { f.Genre2 = genreMembre, f.Ressource2 = ressource, f.Genre1 = genre; },
       [&](const F& f) { return f.Genre2 == genreMembre && f.Ressource2 == ressource && f.Genre1 == genre; });
   if (n.empty()) return false;
   const F f = CopieRelation(n.front());
   if (f.Genre1 != GenreClasse) return false;
   const Cardinal c = f.Ressource1;
   const std::vector<Cardinal> p = RelationsDepuis(
-      1, [&](F& g) { g.Genre1 = GenreClasse, g.Ressource1 = c, g.Genre2 = GenreClasse, g.Ressource2 = c; },
+      IndexRelationsRessources::Ressource1Ressource2,
+      [&](F& g) { g.Genre1 = GenreClasse, g.Ressource1 = c, g.Genre2 = GenreClasse, g.Ressource2 = c; },
       [&](const F& g) { return g.Genre1 == GenreClasse && g.Ressource1 == c && g.Genre2 == GenreClasse && g.Ressource2 == c; });
   return !p.empty() && CopieRelation(p.front()).Extraction != 0;
 }
@@ -233,9 +240,9 @@ bool PreparerRang(Byte genre, Integer mode, Integer& index) {
   t->Genre1 = genre;
   t->CleA = t->CleB = t->CleC = CleTriAvantTout;
   switch (mode) {
-    case 0: index = 6; return true;
-    case 1: index = 9; t->Listee = 1; return true;
-    case 2: index = 3; t->Listee = 1; t->Extraction = 1; return true;
+    case 0: index = IndexRelationsRessources::Cles; return true;
+    case 1: index = IndexRelationsRessources::ListeeCles; t->Listee = 1; return true;
+    case 2: index = IndexRelationsRessources::ExtractionCles; t->Listee = 1; t->Extraction = 1; return true;
     default: return false;
   }
 }
@@ -325,10 +332,10 @@ bool PourChaqueRelationDeLaRessourceCourante(const std::function<bool()>& routin
   if (!Courante(genre, numero)) return false;
   if (sansClasses && genre == GenreClasse) return false;
   std::vector<Cardinal> n = RelationsDepuis(
-      1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero; },
+      IndexRelationsRessources::Ressource1Ressource2, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero; },
       [&](const F& f) { return f.Genre1 == genre && f.Ressource1 == numero; });
   std::vector<Cardinal> n2 = RelationsDepuis(
-      2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero; },
+      IndexRelationsRessources::Ressource2Ressource1, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero; },
       [&](const F& f) { return f.Genre2 == genre && f.Ressource2 == numero; });
   if (sansClasses) {
     std::erase_if(n, [](Cardinal r) { return CopieRelation(r).Genre2 == GenreClasse; });
@@ -380,7 +387,7 @@ bool PourChaqueRessourceFille(bool descendre, const TRoutineRessource& routine) 
 Integer NombreRessourcesFilles() {
   std::vector<Cardinal> vues;
   PourChaqueRessourceFille(false, [&vues] {
-    vues.push_back(XiNumeroCourant(Ressources()));
+    vues.push_back(UniteRessources.Courant());
     return false;
   });
   std::sort(vues.begin(), vues.end());
@@ -398,7 +405,8 @@ bool PourChaqueRessourceFilleDeGenre(Byte genreFille, Integer partitionExclue, c
     for (Cardinal p : PartiesLieesA(numero)) visites.push_back(p);
   } else {
     visites = Deuxiemes(RelationsDepuis(
-        1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero, f.Genre2 = genreFille; },
+        IndexRelationsRessources::Ressource1Ressource2,
+        [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero, f.Genre2 = genreFille; },
         [&](const F& f) { return f.Genre1 == genre && f.Ressource1 == numero && f.Genre2 == genreFille; }));
   }
   TGardePositions garde;
@@ -415,7 +423,8 @@ bool PourChaqueRessourceMere(Byte genreMere, const TRoutineRessource& routine) {
   Cardinal numero;
   if (!Courante(genre, numero)) return false;
   const std::vector<Cardinal> meres = Premiers(RelationsDepuis(
-      2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero, f.Genre1 = genreMere; },
+      IndexRelationsRessources::Ressource2Ressource1,
+      [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero, f.Genre1 = genreMere; },
       [&](const F& f) { return f.Genre2 == genre && f.Ressource2 == numero && f.Genre1 == genreMere; }));
   TGardePositions garde;
   return Visiter(meres, routine);
@@ -473,7 +482,8 @@ std::string TexteMembresDuGroupe(const std::string& separateur) {
 bool PourChaqueGroupeDeRessource(Byte genre, Cardinal ressource, const TRoutineRessource& routine) {
   if (genre < GenreClasse || genre > GenrePartieOption || !Ressources() || !RelationsRessources()) return false;
   const std::vector<Cardinal> groupes = Premiers(RelationsDepuis(
-      2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = ressource, f.Genre1 = GenreGroupe; },
+      IndexRelationsRessources::Ressource2Ressource1,
+      [&](F& f) { f.Genre2 = genre, f.Ressource2 = ressource, f.Genre1 = GenreGroupe; },
       [&](const F& f) { return f.Genre1 == GenreGroupe && f.Genre2 == genre && f.Ressource2 == ressource; }));
   TGardePositions garde;
   return Visiter(groupes, routine);

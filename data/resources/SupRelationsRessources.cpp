@@ -10,8 +10,6 @@
 #include "data/resources/RelationsRessources_p.h"
 #include "data/resources/SupAppartenances.h"
 #include "database/ComparaisonsCles.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheRelationRessource> UniteRelationsRessources("SupRelationsRessources", NT_RLR);
@@ -20,23 +18,6 @@ TServicesRelations ServicesRelations;
 namespace {
 
 using F = TFicheRelationRessource;
-
-struct CleDecalage {
-  std::size_t Decalage;
-  Integer Extra;
-  TypeComparateurCle Routine;
-};
-#define CLE_TEXTE(champ) CleDecalage{offsetof(F, champ), Integer(sizeof(F::champ)), ComparerChaineCourte}
-#define CLE_ENTIER(champ) CleDecalage{offsetof(F, champ), 4, ComparerEntier}
-#define CLE_CARDINAL(champ) CleDecalage{offsetof(F, champ), 4, ComparerCardinal}
-#define CLE_OCTET(champ) CleDecalage{offsetof(F, champ), 1, ComparerOctets}
-
-void DeclarerIndex(Integer index, bool unique, std::initializer_list<CleDecalage> cles) {
-  void* t = UniteRelationsRessources.Handle();
-  XiDeclarerIndex(t, index, Integer(cles.size()), unique);
-  Integer partie = 1;
-  for (const CleDecalage& c : cles) XiDeclarerCle(t, index, partie++, static_cast<Byte*>(t) + c.Decalage, c.Extra, c.Routine);
-}
 
 // Stored layouts: before 3.0.0 (12 bytes, the last four not read), before
 // 3.1.99 (8 bytes), current (12 bytes, the option byte at 8).
@@ -61,7 +42,7 @@ bool CopierExtremite(Cardinal numero, Byte& genre, Cardinal& ressource, Byte* co
 // A resource found by its stored address; 0 when none has it.
 Cardinal RessourceDAdresse(Integer adresse) {
   if (adresse == 0 || !AllerRessourceNumeroReseau(adresse)) return 0;
-  return XiNumeroCourant(Ressources());
+  return UniteRessources.Courant();
 }
 
 bool LireApplication(std::size_t rang, void* s, void* c, Integer n, TypeGenreModif g) {
@@ -75,7 +56,8 @@ void RenseignerAutresUnites() {
   ReferencesRessource.RessourcesPortees = [](Cardinal classe, TypeTableIndices& portees) {
     const auto partie = [](Byte g) { return g == GenrePartieTD || g == GenrePartieOption; };
     for (Cardinal n : relations_p::RelationsDepuis(
-             1, [&](F& f) { f.Genre1 = GenreClasse, f.Ressource1 = classe, f.Genre2 = GenrePartieTD; },
+             IndexRelationsRessources::Ressource1Ressource2,
+             [&](F& f) { f.Genre1 = GenreClasse, f.Ressource1 = classe, f.Genre2 = GenrePartieTD; },
              [&](const F& f) { return f.Genre1 == GenreClasse && f.Ressource1 == classe && partie(f.Genre2); })) {
       F r{};
       if (XiCopierFiche(RelationsRessources(), n, &r)) TableIndInsererTrie(r.Ressource2, portees);
@@ -85,7 +67,7 @@ void RenseignerAutresUnites() {
   ServicesAppartenances.RessourceDeRattachement = RessourceDeRattachement;
   ServicesAppartenances.GroupesDeRessource = [](Cardinal ressource, TypeTableIndices& groupes) {
     PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&groupes] {
-      TableIndInsererTrie(XiNumeroCourant(Ressources()), groupes);
+      TableIndInsererTrie(UniteRessources.Courant(), groupes);
       return false;
     });
   };
@@ -101,15 +83,14 @@ std::vector<Cardinal> RelationsDepuis(Integer index, const std::function<void(F&
   std::vector<Cardinal> numeros;
   F* t = RelationsRessources();
   if (!t) return numeros;
-  UniteRelationsRessources.SauverPointeur();
-  std::memset(static_cast<void*>(t), 0, sizeof *t);
+  TGardePosition garde(UniteRelationsRessources);
+  UniteRelationsRessources.ViderTampon();
   preparer(*t);
   XiChercher(t, index);
   while (XiStatut > 0 && garder(*t)) {
     numeros.push_back(XiNumeroCourant(t));
     XiSuivant(t, index);
   }
-  UniteRelationsRessources.RestaurerPointeur();
   return numeros;
 }
 
@@ -144,26 +125,24 @@ void InitialiserRelationRessource() {
 }
 
 void CreerTableRelationsRessources() {
-  UniteRelationsRessources.CreerTable(NombreIndexRelationsRessources);
-  DeclarerIndex(1, true, {CLE_OCTET(Genre1), CLE_CARDINAL(Ressource1), CLE_OCTET(Genre2), CLE_CARDINAL(Ressource2)});
-  DeclarerIndex(2, false, {CLE_OCTET(Genre2), CLE_CARDINAL(Ressource2), CLE_OCTET(Genre1), CLE_CARDINAL(Ressource1)});
-  DeclarerIndex(3, false,
-                {CLE_OCTET(Listee), CLE_OCTET(Extraction), CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB),
-                 CLE_ENTIER(CleA), CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
-  DeclarerIndex(4, false, {CLE_OCTET(Genre1), CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
-  DeclarerIndex(5, false, {CLE_ENTIER(Adresse)});
-  DeclarerIndex(6, false,
-                {CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA), CLE_TEXTE(Nom1),
-                 CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
-  DeclarerIndex(7, false, {CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_OCTET(Listee), CLE_OCTET(Extraction)});
-  DeclarerIndex(8, false,
-                {CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA)});
-  DeclarerIndex(9, false,
-                {CLE_OCTET(Listee), CLE_OCTET(Genre1), CLE_ENTIER(CleC), CLE_ENTIER(CleB), CLE_ENTIER(CleA),
-                 CLE_TEXTE(Nom1), CLE_OCTET(Genre2), CLE_TEXTE(Nom2)});
-  DeclarerIndex(10, false,
-                {CLE_OCTET(Listee), CLE_OCTET(Genre1), CLE_OCTET(Genre2), CLE_ENTIER(CleC), CLE_ENTIER(CleB),
-                 CLE_ENTIER(CleA)});
+  using I = IndexRelationsRessources;
+  const TCleIndex genre1 = Cle(&F::Genre1), ressource1 = Cle(&F::Ressource1), nom1 = Cle(&F::Nom1),
+                  genre2 = Cle(&F::Genre2), ressource2 = Cle(&F::Ressource2), nom2 = Cle(&F::Nom2),
+                  listee = Cle(&F::Listee), extraction = Cle(&F::Extraction), cleA = Cle(&F::CleA),
+                  cleB = Cle(&F::CleB), cleC = Cle(&F::CleC);
+  UniteRelationsRessources.CreerTable({
+      {I::Ressource1Ressource2, IndexUnique, {genre1, ressource1, genre2, ressource2}},
+      {I::Ressource2Ressource1, IndexAvecDoublons, {genre2, ressource2, genre1, ressource1}},
+      {I::ExtractionCles, IndexAvecDoublons,
+       {listee, extraction, genre1, cleC, cleB, cleA, nom1, genre2, nom2}},
+      {I::Noms, IndexAvecDoublons, {genre1, nom1, genre2, nom2}},
+      {I::Adresse, IndexAvecDoublons, {Cle(&F::Adresse)}},
+      {I::Cles, IndexAvecDoublons, {genre1, cleC, cleB, cleA, nom1, genre2, nom2}},
+      {I::GenresListee, IndexAvecDoublons, {genre1, genre2, listee, extraction}},
+      {I::GenresCles, IndexAvecDoublons, {genre1, genre2, cleC, cleB, cleA}},
+      {I::ListeeCles, IndexAvecDoublons, {listee, genre1, cleC, cleB, cleA, nom1, genre2, nom2}},
+      {I::ListeeGenresCles, IndexAvecDoublons, {listee, genre1, genre2, cleC, cleB, cleA}},
+  });
   RenseignerAutresUnites();
 }
 
@@ -195,15 +174,13 @@ void DeclarerTableRelationsRessources() {
 void SauverPointeurRelationRessource() { UniteRelationsRessources.SauverPointeur(); }
 void RestaurerPointeurRelationRessource() { UniteRelationsRessources.RestaurerPointeur(); }
 
-bool AllerRelationParIdentifiant(Integer adresse) { return UniteRelationsRessources.AllerAAdresse(adresse, 5); }
+bool AllerRelationParIdentifiant(Integer adresse) {
+  return UniteRelationsRessources.AllerAAdresse(adresse, IndexRelationsRessources::Adresse);
+}
 
 void CreerRelationsRessourcesParDefaut() { TEmpilementTraitement t(CM_CREER_RELATIONS_RESSOURCES_PAR_DEFAUT); }
 
-bool ApresChargementRelations() {
-  const bool fusion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(OB_Fusion);
-  if (!fusion && ConnecteEstAdministrateur()) CreerRelationsRessourcesParDefaut();
-  return false;
-}
+bool ApresChargementRelations() { return CreerParDefautSaufFusion(CreerRelationsRessourcesParDefaut); }
 
 // --- conversions --------------------------------------------------------------------------
 
@@ -213,12 +190,12 @@ bool ConvertirRelationLu(std::size_t rang, const Byte* s, F& f, Integer numero, 
   // Built apart and copied at the end: a relation whose resources are
   // unknown leaves the buffer as it was.
   F n = f;
-  SauverPointeurRessource();
-  const Cardinal r1 = RessourceDAdresse(GetLEInt32(s));
-  const Cardinal r2 = RessourceDAdresse(GetLEInt32(s + 4));
-  const bool trouve = r1 != 0 && r2 != 0 && CopierExtremite(r1, n.Genre1, n.Ressource1, n.Code1, n.Nom1) &&
-                      CopierExtremite(r2, n.Genre2, n.Ressource2, n.Code2, n.Nom2);
-  RestaurerPointeurRessource();
+  const bool trouve = UniteRessources.SansBouger(false, [&] {
+    const Cardinal r1 = RessourceDAdresse(GetLEInt32(s));
+    const Cardinal r2 = RessourceDAdresse(GetLEInt32(s + 4));
+    return r1 != 0 && r2 != 0 && CopierExtremite(r1, n.Genre1, n.Ressource1, n.Code1, n.Nom1) &&
+           CopierExtremite(r2, n.Genre2, n.Ressource2, n.Code2, n.Nom2);
+  });
   if (!trouve) return false;
   n.Adresse = numero;
   n.Option = rang == std::size(kDispositions) - 1 ? s[8] : 0;
@@ -278,7 +255,7 @@ bool CreerRelation(Cardinal r1, Cardinal r2) {
   F* t = RelationsRessources();
   if (!t || !Ressources()) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATION_RESSOURCES);
-  SauverPointeurRessource();
+  TGardePosition gardeRessources(UniteRessources);
   InitialiserRelationRessource();
   t->Option = 0;
   bool fait = CopierExtremite(r1, t->Genre1, t->Ressource1, t->Code1, t->Nom1) && !(EstPartie(t->Genre1) && r1 != r2) &&
@@ -292,7 +269,6 @@ bool CreerRelation(Cardinal r1, Cardinal r2) {
       ActualiserEffectif(genre1, r1, r2, +1);
     }
   }
-  RestaurerPointeurRessource();
   return fait;
 }
 
@@ -303,9 +279,10 @@ bool SupprimerRelationCourante() {
   const Cardinal relation = XiNumeroCourant(t);
   const Byte genre1 = t->Genre1;
   const Cardinal r1 = t->Ressource1, r2 = t->Ressource2;
-  SauverPointeurRessource();
-  ActualiserEffectif(genre1, r1, r2, -1);
-  RestaurerPointeurRessource();
+  {
+    TGardePosition gardeRessources(UniteRessources);
+    ActualiserEffectif(genre1, r1, r2, -1);
+  }
   if (XiNumeroCourant(t) != relation && !XiLire(t, relation)) return false;
   return UniteRelationsRessources.Supprimer();
 }
@@ -316,12 +293,12 @@ bool AllerRelation(Cardinal r1, Cardinal r2) {
   F* t = RelationsRessources();
   if (!t) return false;
   const Byte g1 = GenreDeRessource(r1), g2 = GenreDeRessource(r2);
-  std::memset(static_cast<void*>(t), 0, sizeof *t);
-  t->Genre1 = g1;
-  t->Ressource1 = r1;
-  t->Genre2 = g2;
-  t->Ressource2 = r2;
-  return UniteRelationsRessources.Chercher(1);
+  return UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [=] {
+    t->Genre1 = g1;
+    t->Ressource1 = r1;
+    t->Genre2 = g2;
+    t->Ressource2 = r2;
+  });
 }
 
 }  // namespace
@@ -344,38 +321,36 @@ bool SupprimerRelationsEntre(Cardinal r1, Cardinal r2) {
 void SupprimerRelationsDeRessource(Cardinal ressource, bool sansClasses) {
   if (!RelationsRessources() || !Ressources()) return;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_RESSOURCES_DE_RESSOURCE);
-  SauverPointeurRessource();
-  if (XiLire(Ressources(), ressource)) {
-    PourChaqueRelationDeLaRessourceCourante(
+  UniteRessources.SurNumero(ressource, false, [sansClasses] {
+    return PourChaqueRelationDeLaRessourceCourante(
         [] {
           SupprimerRelationCourante();
           return false;
         },
         sansClasses);
-  }
-  RestaurerPointeurRessource();
+  });
 }
 
 void ModifierNomsRelationsRessource() {
   const TFicheRessource* r = Ressources();
-  if (!r || !RelationsRessources() || XiNumeroCourant(Ressources()) == 0) return;
+  if (!RelationsRessources() || UniteRessources.Courant() == 0) return;
   TEmpilementTraitement traitement(CM_MODIFIER_NOM_RELATIONS_RESSOURCE);
   const Byte genre = r->Genre;
-  const Cardinal numero = XiNumeroCourant(Ressources());
+  const Cardinal numero = UniteRessources.Courant();
   Byte code[17], nom[31];
   std::memcpy(code, r->Code, sizeof code);
   std::memcpy(nom, r->Nom, sizeof nom);
   std::vector<Cardinal> numeros = RelationsDepuis(
-      1, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero; },
+      IndexRelationsRessources::Ressource1Ressource2, [&](F& f) { f.Genre1 = genre, f.Ressource1 = numero; },
       [&](const F& f) { return f.Genre1 == genre && f.Ressource1 == numero; });
   const std::vector<Cardinal> deuxiemes = RelationsDepuis(
-      2, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero; },
+      IndexRelationsRessources::Ressource2Ressource1, [&](F& f) { f.Genre2 = genre, f.Ressource2 = numero; },
       [&](const F& f) { return f.Genre2 == genre && f.Ressource2 == numero; });
   numeros.insert(numeros.end(), deuxiemes.begin(), deuxiemes.end());
   std::sort(numeros.begin(), numeros.end());
   numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
   F* t = RelationsRessources();
-  UniteRelationsRessources.SauverPointeur();
+  TGardePosition garde(UniteRelationsRessources);
   for (Cardinal n : numeros) {
     if (!XiLire(t, n)) continue;
     if (t->Ressource1 == numero && t->Genre1 == genre) {
@@ -388,12 +363,11 @@ void ModifierNomsRelationsRessource() {
     }
     UniteRelationsRessources.Modifier();
   }
-  UniteRelationsRessources.RestaurerPointeur();
 }
 
 void RecalculerEffectifGroupe(Cardinal groupe) {
   if (!Ressources() || !RelationsRessources()) return;
-  SauverPointeurRessource();
+  TGardePosition gardeRessources(UniteRessources);
   Integer somme = 0;
   PourChaqueMembreDuGroupe(groupe, [&somme] {
     somme += EffectifRessourceCourante();
@@ -403,5 +377,4 @@ void RecalculerEffectifGroupe(Cardinal groupe) {
     Ressources()->EffectifCalcule = somme;
     UniteRessources.Modifier();
   }
-  RestaurerPointeurRessource();
 }

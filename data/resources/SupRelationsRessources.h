@@ -35,10 +35,23 @@ struct TFicheRelationRessource {
   Byte Code2[17];        // 16
   Byte Nom2[31];         // 30
 };
+struct IndexRelationsRessources {
+  enum : Integer {
+    Ressource1Ressource2 = 1,  // (kind 1, resource 1, kind 2, resource 2), unique
+    Ressource2Ressource1 = 2,  // member <- group
+    ExtractionCles = 3,        // listed, extraction, kind 1, keys, names
+    Noms = 4,
+    Adresse = 5,
+    Cles = 6,                  // kind 1, keys, names
+    GenresListee = 7,
+    GenresCles = 8,
+    ListeeCles = 9,            // listed, kind 1, keys, names
+    ListeeGenresCles = 10,
+  };
+};
 
 extern TUniteTable<TFicheRelationRessource> UniteRelationsRessources;
 inline TFicheRelationRessource* RelationsRessources() { return UniteRelationsRessources.Fiche(); }
-constexpr Integer NombreIndexRelationsRessources = 10;
 constexpr Integer CleTriAvantTout = Integer(0x80000001u);  // sort keys of a search before any record
 
 // What the relations need of other units (students and part links,
@@ -111,7 +124,7 @@ void RecalculerEffectifGroupe(Cardinal groupe);
 bool ExisteRelation(Cardinal ressource1, Cardinal ressource2);
 bool ExisteRelationPropre(Cardinal ressource);
 bool SontRessourcesLiees(Cardinal a, Cardinal b);
-// Positions the relations table on member <- group (index 2).
+// Positions the relations table on member <- group (Ressource2Ressource1).
 bool ChercherRelationDeGroupe(Cardinal membre, Byte genreMembre, Cardinal groupe);
 bool EstMembreDUnGroupe(Byte genre, Cardinal ressource);
 bool RelationPropreActive(bool classe);
