@@ -24,7 +24,7 @@ std::string Hacher(const std::string& forme, const char* sel, const std::string&
   unsigned char sortie[TCustomCodage::TailleCode - TCustomCodage::TailleSel];
   if (PKCS5_PBKDF2_HMAC(forme.data(), static_cast<int>(forme.size()),
                         reinterpret_cast<const unsigned char*>(sale.data()), static_cast<int>(sale.size()),
-                        TCustomCodage::Iterations, EVP_sha256(), sizeof sortie, sortie) != 1)
+                        TCustomCodage::IterationsEnVigueur(), EVP_sha256(), sizeof sortie, sortie) != 1)
     throw Exception(LoadResString(SCodageHachage));
   std::string r(reinterpret_cast<const char*>(sortie), sizeof sortie);
   OPENSSL_cleanse(sortie, sizeof sortie);
@@ -32,6 +32,10 @@ std::string Hacher(const std::string& forme, const char* sel, const std::string&
 }
 
 }  // namespace
+
+Integer TCustomCodage::IterationsEnVigueur() {
+  return &IterationsCodageEssais != nullptr && IterationsCodageEssais > 0 ? IterationsCodageEssais : Iterations;
+}
 
 TCustomCodage::TCustomCodage(const std::string& texte) : code_(Coder(texte, "")) {}
 

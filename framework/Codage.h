@@ -48,6 +48,9 @@ class TCustomCodage : public TCustomSerializable, public IComparable {
   static constexpr Integer TailleSel = 4;
   static constexpr Integer TailleCode = 16;
   static constexpr Integer Iterations = 600000;
+  // The iterations the hash runs: Iterations, unless the test programs'
+  // entry point asked for fewer (see IterationsCodageEssais below).
+  static Integer IterationsEnVigueur();
 
   // An empty code (it verifies the empty text only).
   TCustomCodage() = default;
@@ -100,6 +103,12 @@ class TCustomCodage : public TCustomSerializable, public IComparable {
  private:
   std::string code_;
 };
+
+// Defined by the test programs' entry point only (tests/support/TestMain.cpp):
+// the number of iterations their codes use, so that the many logins the tests
+// make do not each spend the slow hash (under the sanitizers, most of a test's
+// time). The program never defines it, so its codes always take Iterations.
+extern "C" const int IterationsCodageEssais __attribute__((weak));
 
 // A login password: its codes are made from the text in upper case.
 class TMotDePasse : public TCustomCodage {

@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+// Codes made in the tests take 1,000 iterations of the password hash instead
+// of the program's 600,000: every test that connects a user creates the
+// predefined users and checks a login, and under the sanitizers the full
+// count made those tests last seconds each. What the hash computes is the
+// same; only its cost differs (framework/Codage.h).
+extern "C" const int IterationsCodageEssais = 1000;
+
 int main(int argc, char** argv) {
   const std::string home = QUILLON_TEST_HOME;
   setenv("QUILLON_DATA_DIR", (home + "/data").c_str(), 1);
