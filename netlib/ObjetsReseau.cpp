@@ -8,8 +8,6 @@
 Q_RESOURCESTRING(SParametreObjetReseauAttendu,
                  "Erreur de lecture du flux : un objet réseau était attendu, la classe %s a été lue");
 
-template class TEMPLATE_ASSOC<TraitsAdresse<TClass>, TraitsAdresse<TClass>>;
-
 Q_INSCRIRE_CLASSES(TParametrePublieReseau, TListeParametresPubliesReseau, TParametreObjetReseau)
 
 namespace {
@@ -20,8 +18,6 @@ const bool typeObjetReseauInscrit = [] {
 }();
 
 }  // namespace
-
-TAssociationClasseClasse::TAssociationClasseClasse() : TAssociationClasseClasseBase(Absent(), true, false, false) {}
 
 // ---- TParametrePublieReseau -------------------------------------------------------------
 

@@ -18,22 +18,11 @@
 #include <memory>
 
 #include "containers/Association.h"
+#include "containers/AssociationClasseClasse.h"
 #include "database/ReseauFormats.h"
 #include "database/ReseauObjets.h"
 #include "framework/ParametresTypes.h"
 #include "framework/ProprietesPubliees.h"
-
-// Form class -> form class. A key with the value nil is kept (nil means the
-// value's default form); absent keys answer TObject::StaticClass().
-using TAssociationClasseClasseBase = TEMPLATE_ASSOC<TraitsAdresse<TClass>, TraitsAdresse<TClass>>;
-
-class TAssociationClasseClasse : public TAssociationClasseClasseBase {
-  Q_CLASS(TAssociationClasseClasse, TAssociationClasseClasseBase)
- public:
-  TAssociationClasseClasse();
-  // The marker answered for absent keys.
-  static TClass Absent() { return TObject::StaticClass(); }
-};
 
 // A published parameter of an order.
 class TParametrePublieReseau : public TParametrePublie,
