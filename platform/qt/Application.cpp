@@ -162,8 +162,15 @@ std::string TApplication::ExeName() const {
 
 THintWindow* TApplication::HintWindow() const { return static_cast<THintWindow*>(hintWindow_.Get()); }
 
+bool TApplication::IsHintMsg(const TMessage& m) {
+  THintWindow* w = HintWindow();
+  if (!w || !w->Visible() || !w->IsHintMsg(m)) return false;
+  CancelHint();
+  return true;
+}
+
 void TApplication::CancelHint() {
-  if (THintWindow* w = HintWindow()) w->ReleaseHandle();
+  if (THintWindow* w = HintWindow(); w && w->ShouldHideHint()) w->ReleaseHandle();
 }
 
 void TApplication::ActivateHint(const TPoint& screenPos) {

@@ -396,8 +396,11 @@ class TApplication : public TComponent {
   TClass HintWindowClass = THintWindow::StaticClass();
   std::string Hint;  // the long hint of the control under the mouse
   TShowHintEvent OnShowHint;
-  // Hides the hint window.
+  // Hides the hint window (when it agrees: ShouldHideHint).
   void CancelHint();
+  // An input message arrives: the hint goes when its window says the
+  // message hides it (THintWindow::IsHintMsg). Answers whether it went.
+  bool IsHintMsg(const TMessage& m);
   // Shows the hint of the control under a screen point.
   void ActivateHint(const TPoint& screenPos);
   // Shows the hint of `control`, the mouse being at a screen point; false when

@@ -57,6 +57,12 @@ void THintWindow::ActivateHintData(TRect r, const std::string& hint, void*) { Ac
 
 void THintWindow::ReleaseHandle() { SetVisible(false); }
 
+bool THintWindow::IsHintMsg(const TMessage& m) {
+  return (m.Msg >= WM_KEYDOWN && m.Msg <= WM_SYSCHAR + 2) || m.Msg == CM_ACTIVATE || m.Msg == CM_DEACTIVATE ||
+         m.Msg == CM_APPKEYDOWN || m.Msg == CM_APPSYSCOMMAND || m.Msg == WM_COMMAND ||
+         (m.Msg > WM_MOUSEMOVE && m.Msg <= WM_MOUSEWHEEL) || m.Msg == WM_NCMOUSEMOVE;
+}
+
 void THintWindow::Paint() {
   TRect r = ClientRect();
   r.Left += 2;

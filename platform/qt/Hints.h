@@ -40,6 +40,11 @@ class THintWindow : public TCustomControl {
   virtual TRect CalcHintRect(Integer maxWidth, const std::string& hint, void* data);
   // Hides the window.
   void ReleaseHandle();
+  // Whether an input message hides the hint: keys, mouse buttons and the
+  // wheel, commands, (de)activation, non-client mouse moves.
+  virtual bool IsHintMsg(const TMessage& m);
+  // Asked before the hint is hidden.
+  virtual bool ShouldHideHint() { return true; }
   TWSKind WSKind() const override { return wkForm; }
   void CreateParams(TCreateParams& p) override;
   TFormBorderStyle ControlBorderStyle() const override { return bsSingle; }

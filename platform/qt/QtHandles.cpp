@@ -211,6 +211,7 @@ bool QtHandleBase::Translate(QEvent* e) {
 bool QtHandleBase::TranslateMouse(QEvent* e) {
   auto alive = alive_;
   if (e->type() == QEvent::Wheel) {
+    Application->IsHintMsg(TMessage{WM_MOUSEWHEEL, 0, 0, 0});
     auto* w = static_cast<QWheelEvent*>(e);
     WPARAM flags = MouseFlags(w->buttons(), w->modifiers()) & 0xFFFF;
     QPoint g = w->globalPosition().toPoint();
@@ -225,7 +226,7 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
   WPARAM flags = MouseFlags(me->buttons(), me->modifiers());
   bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
   bool dbl = e->type() == QEvent::MouseButtonDblClick;
-  if (press) Application->CancelHint();
+  if (press) Application->IsHintMsg(TMessage{WM_LBUTTONDOWN, 0, 0, 0});
   Integer button = me->button() == Qt::RightButton ? 1 : me->button() == Qt::MiddleButton ? 2 : 0;
 
   // The window decides what is client area (WM_NCHITTEST): elsewhere a press
@@ -278,6 +279,7 @@ bool QtHandleBase::TranslateKey(QEvent* e) {
   Qt::KeyboardModifiers mods = k->modifiers();
   bool alt = mods & Qt::AltModifier;
   bool press = e->type() == QEvent::KeyPress;
+  if (press) Application->IsHintMsg(TMessage{WM_KEYDOWN, 0, 0, 0});
   Word vk = VKFromQtKey(k->key(), mods);
   bool used = false;
   if (vk) {

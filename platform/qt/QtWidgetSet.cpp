@@ -277,6 +277,15 @@ class QtWidgetSet : public TWidgetSet {
     return h ? h->Owner() : nullptr;
   }
 
+  void SetUiEffect(Integer effect, bool on) override {
+    if (effect == uiAnimationMenus) {
+      QApplication::setEffectEnabled(Qt::UI_AnimateMenu, on);
+      QApplication::setEffectEnabled(Qt::UI_FadeMenu, on);
+    } else if (effect == uiAnimationBulles) {
+      QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, on);
+      QApplication::setEffectEnabled(Qt::UI_FadeTooltip, on);
+    }
+  }
   bool ClipboardText(std::string& ansi) const override {
     ansi = QToAnsi(QGuiApplication::clipboard()->text());
     return true;

@@ -200,6 +200,9 @@ class TWSDateHandle : public TWSHandle {
   virtual void SetFirstDayOfWeek(Integer day) {}
 };
 
+// The look settings SetUiEffect passes on.
+enum TUiEffect { uiAnimationMenus, uiAnimationBulles };
+
 struct TMonitorInfo {
   Integer Number = 0;
   TRect Bounds{0, 0, 1024, 768};
@@ -252,6 +255,8 @@ class TWidgetSet {
   virtual std::vector<TMonitorInfo> Monitors() const { return {TMonitorInfo{}}; }
   // The control whose window is under a screen point.
   virtual TControl* ControlAtScreen(TPoint p) const { return nullptr; }
+  // A system-wide look setting of SystemParametersInfo changed.
+  virtual void SetUiEffect(Integer effect, bool on) {}
   virtual bool ClipboardText(std::string& ansi) const { return false; }
   virtual void SetClipboardText(const std::string& ansi) {}
 };

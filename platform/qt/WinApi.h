@@ -196,6 +196,13 @@ SmallInt GetKeyState(Integer vk);
 Integer GetSystemMetrics(Integer index);
 // 6.1 (Windows 7): the modern paths of version tests are taken.
 Cardinal GetVersion();
+// SystemParametersInfo for the menu and tooltip animation settings (on when
+// the program starts, as the system's are): GET writes a bool into *pv, SET
+// reads the new value from pv itself (nullptr off, anything else on), as
+// Windows passes it. Other actions answer false.
+constexpr Cardinal SPI_GETMENUANIMATION = 0x1002, SPI_SETMENUANIMATION = 0x1003;
+constexpr Cardinal SPI_GETTOOLTIPANIMATION = 0x1016, SPI_SETTOOLTIPANIMATION = 0x1017;
+bool SystemParametersInfo(Cardinal action, Cardinal param, void* pv, Cardinal winIni);
 Integer GetWindowRgn(HWND wnd, HRGN rgn);
 bool GetWindowRect(HWND wnd, TRect& r);
 Integer IntersectClipRect(HDC dc, Integer l, Integer t, Integer r, Integer b);

@@ -229,6 +229,30 @@ Integer GetSystemMetrics(Integer index) {
 
 Cardinal GetVersion() { return 0x1DB10106; }  // build 7601, version 6.1
 
+namespace {
+bool gAnimationMenus = true;
+bool gAnimationBulles = true;
+}  // namespace
+
+bool SystemParametersInfo(Cardinal action, Cardinal, void* pv, Cardinal) {
+  switch (action) {
+    case SPI_GETMENUANIMATION:
+    case SPI_GETTOOLTIPANIMATION:
+      if (!pv) return false;
+      *static_cast<bool*>(pv) = action == SPI_GETMENUANIMATION ? gAnimationMenus : gAnimationBulles;
+      return true;
+    case SPI_SETMENUANIMATION:
+      gAnimationMenus = pv != nullptr;
+      WidgetSet().SetUiEffect(uiAnimationMenus, gAnimationMenus);
+      return true;
+    case SPI_SETTOOLTIPANIMATION:
+      gAnimationBulles = pv != nullptr;
+      WidgetSet().SetUiEffect(uiAnimationBulles, gAnimationBulles);
+      return true;
+    default: return false;
+  }
+}
+
 Integer GetWindowRgn(HWND wnd, HRGN rgn) {
   TWinControl* w = WindowOf(wnd);
   if (!w || !w->WSHandle()->WindowRegion()) return ERROR_REGION;

@@ -83,3 +83,45 @@ TEST(Hints, TheApplicationShowsTheControlsHint) {
   EXPECT_FALSE(Application->HintWindow()->Visible());
   f->Free();
 }
+
+namespace {
+
+// A hint that typing does not hide.
+class TQuietHint : public THintWindow {
+  Q_CLASS(TQuietHint, THintWindow)
+ public:
+  TQuietHint() = default;
+  bool IsHintMsg(const TMessage& m) override {
+    return m.Msg != WM_KEYDOWN && m.Msg != WM_KEYUP && THintWindow::IsHintMsg(m);
+  }
+};
+
+}  // namespace
+
+TEST(Hints, TheHintWindowSaysWhichInputHidesIt) {
+  THintWindow plain;
+  struct Case {
+    Cardinal msg;
+    bool hides;
+  } cases[] = {{WM_KEYDOWN, true}, {WM_CHAR, true}, {WM_SYSKEYUP, true}, {WM_LBUTTONDOWN, true},
+               {WM_RBUTTONUP, true}, {WM_MOUSEWHEEL, true}, {WM_NCMOUSEMOVE, true}, {WM_COMMAND, true},
+               {CM_DEACTIVATE, true}, {WM_MOUSEMOVE, false}, {WM_PAINT, false}, {WM_TIMER, false}};
+  for (const Case& c : cases) EXPECT_EQ(plain.IsHintMsg(TMessage{c.msg, 0, 0, 0}), c.hides) << std::hex << c.msg;
+
+  TForm* f = NewForm<TForm>();
+  f->SetBounds(100, 100, 200, 100);
+  auto* p = new THintProbe(f);
+  p->SetParent(f);
+  p->SetBounds(0, 0, 50, 50);
+  p->SetHint("Bulle");
+  p->SetShowHint(true);
+  f->Show();
+  Application->HintWindowClass = TQuietHint::StaticClass();
+  ASSERT_TRUE(Application->ShowHintFor(p, {110, 110}));
+  EXPECT_FALSE(Application->IsHintMsg(TMessage{WM_KEYDOWN, 0, 0, 0}));
+  EXPECT_TRUE(Application->HintWindow()->Visible());
+  EXPECT_TRUE(Application->IsHintMsg(TMessage{WM_LBUTTONDOWN, 0, 0, 0}));
+  EXPECT_FALSE(Application->HintWindow()->Visible());
+  Application->HintWindowClass = THintWindow::StaticClass();
+  f->Free();
+}

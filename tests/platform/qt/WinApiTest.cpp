@@ -119,3 +119,20 @@ TEST(WinApi, TickCountMoves) {
   SetTickCountSource(nullptr);
   EXPECT_GE(GetTickCount(), t0);
 }
+
+TEST(WinApi, MenuAndTooltipAnimationSettings) {
+  bool on = false;
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETMENUANIMATION, 0, &on, 0));
+  EXPECT_TRUE(on);  // as the system has it when the program starts
+  ASSERT_TRUE(SystemParametersInfo(SPI_SETMENUANIMATION, 0, nullptr, 0));
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETMENUANIMATION, 0, &on, 0));
+  EXPECT_FALSE(on);
+  bool tip = false;
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETTOOLTIPANIMATION, 0, &tip, 0));
+  EXPECT_TRUE(tip);  // the two settings are apart
+  SystemParametersInfo(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(1), 0);
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETMENUANIMATION, 0, &on, 0));
+  EXPECT_TRUE(on);
+  EXPECT_FALSE(SystemParametersInfo(SPI_GETMENUANIMATION, 0, nullptr, 0));
+  EXPECT_FALSE(SystemParametersInfo(0x0001, 0, &on, 0));  // not offered
+}
