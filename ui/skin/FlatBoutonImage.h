@@ -59,6 +59,7 @@ class TQSFlatBoutonImage : public TGraphicControl {
 
   // The drawn image of the frame in force (built when missing).
   void Redessiner();
+  TBitmap* Tampon() const { return tampon_.get(); }
 
  protected:
   void Paint() override;
