@@ -141,7 +141,8 @@ bool TRegistry::KeyIn(TSettingsFile& f, const std::string& path) const {
   if (path.empty()) return true;
   f.Refresh();
   for (const TSettingsSection& s : f.Sections())
-    if (s.HasHeader && (TSettingsFile::SameName(s.Name, path) || IsUnder(s.Name, path))) return true;
+    if (s.HasHeader && ((!s.ForeignName && TSettingsFile::SameName(s.Name, path)) || IsUnder(s.Name, path)))
+      return true;
   return false;
 }
 
@@ -202,7 +203,7 @@ bool TRegistry::DeleteKey(const std::string& key) {
       auto& sections = f.Sections();
       for (std::size_t i = sections.size(); i-- > 0;) {
         const TSettingsSection& s = sections[i];
-        if (s.HasHeader && (TSettingsFile::SameName(s.Name, path) || IsUnder(s.Name, path))) {
+        if (s.HasHeader && ((!s.ForeignName && TSettingsFile::SameName(s.Name, path)) || IsUnder(s.Name, path))) {
           sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(i));
           erased = true;
         }
@@ -240,7 +241,8 @@ void TRegistry::GetKeyNames(TStrings& strings) {
   for (TSettingsFile* f : ReadFiles()) {
     f->Refresh();
     for (const TSettingsSection& s : f->Sections()) {
-      if (!s.HasHeader || !IsUnder(s.Name, currentPath_) || s.Name.empty()) continue;
+      // A key whose name the program cannot represent could not be opened.
+      if (!s.HasHeader || s.ForeignName || !IsUnder(s.Name, currentPath_) || s.Name.empty()) continue;
       std::string rest = currentPath_.empty() ? s.Name : s.Name.substr(currentPath_.size() + 1);
       std::string child = rest.substr(0, rest.find('\\'));
       if (!child.empty()) AddUnique(names, child);
@@ -256,6 +258,7 @@ bool TRegistry::Find(const std::string& name, std::string& value) {
   for (TSettingsFile* f : ReadFiles()) {
     f->Refresh();
     if (const TSettingsEntry* e = f->FindValue(currentPath_, name)) {
+      if (e->ForeignValue) f->ReportUnrepresentable(*e);
       value = e->Value;
       return true;
     }
@@ -274,7 +277,7 @@ void TRegistry::GetValueNames(TStrings& strings) {
     f->Refresh();
     if (TSettingsSection* s = f->FindSection(currentPath_))
       for (const TSettingsEntry& e : s->Entries)
-        if (e.Kind == TSettingsEntry::ekValue) AddUnique(names, e.Name);
+        if (e.Kind == TSettingsEntry::ekValue && !e.ForeignName) AddUnique(names, e.Name);
   }
   strings.BeginUpdate();
   strings.Clear();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <string_view>
 
 #include "platform/CodePages.h"
 #include "platform/Streams.h"
@@ -51,6 +52,26 @@ class TFd {
  private:
   int fd_;
 };
+
+TSettingsSection MakeSection(const std::string& name, bool hasHeader, const std::string& rawHeader = {}) {
+  TSettingsSection s;
+  s.Name = name;
+  s.HasHeader = hasHeader;
+  s.RawHeader = rawHeader;
+  return s;
+}
+
+TSettingsEntry MakeVerbatim(const std::string& raw, Integer line) {
+  TSettingsEntry e;
+  e.Kind = TSettingsEntry::ekVerbatim;
+  e.Raw = raw;
+  e.Line = line;
+  return e;
+}
+
+// True when every character of the UTF-8 text is one of Windows-1252's, so
+// that the ANSI text read from it gives it back whole.
+bool FitsAnsi(std::string_view utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8; }
 
 [[noreturn]] void WriteFailed(const std::string& fileName, int err) {
   throw EFCreateError(Format(LoadResString(SRegFileWriteFailed), {fileName, SysErrorMessage(err)}));
@@ -135,7 +156,8 @@ bool TSettingsFile::UnquoteAt(const std::string& s, std::size_t& i, std::string&
 void TSettingsFile::Parse(const std::string& bytes) {
   sections_.clear();
   damaged_.clear();
-  sections_.push_back(TSettingsSection{"", false, {}});
+  sections_.push_back(MakeSection("", false));
+  const bool registry = flavour_ == sfRegistry;
   std::size_t pos = 0;
   Integer lineNo = 0;
   while (pos < bytes.size()) {
@@ -146,15 +168,18 @@ void TSettingsFile::Parse(const std::string& bytes) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     TSettingsSection& current = sections_.back();
     auto verbatim = [&](bool damaged) {
-      current.Entries.push_back(TSettingsEntry{TSettingsEntry::ekVerbatim, {}, {}, raw});
+      current.Entries.push_back(MakeVerbatim(raw, lineNo));
       if (damaged) damaged_.push_back(lineNo);
     };
-    bool registry = flavour_ == sfRegistry;
     if (registry && !IsWellFormedUtf8(raw)) {
       verbatim(true);
       continue;
     }
-    std::string line = TrimBlanks(registry ? Utf8ToAnsi(raw) : raw);
+    // Blanks, brackets, quotes and "=" are ASCII: the UTF-8 text and its ANSI
+    // form hold them in the same order, so one can be cut where the other is.
+    const std::string text = TrimBlanks(raw);
+    const std::string line = registry ? Utf8ToAnsi(text) : text;
+    const bool fits = !registry || FitsAnsi(text);
     if (line.empty() || line[0] == ';' || line[0] == '#') {
       verbatim(false);
       continue;
@@ -163,13 +188,20 @@ void TSettingsFile::Parse(const std::string& bytes) {
       std::size_t close = line.rfind(']');
       if (close != std::string::npos) {
         std::string name = line.substr(1, close - 1);
-        sections_.push_back(TSettingsSection{registry ? name : TrimBlanks(name), true, {}});
+        TSettingsSection section = MakeSection(registry ? name : TrimBlanks(name), true, raw);
+        section.ForeignName = !fits && !FitsAnsi(text.substr(0, text.rfind(']')));
+        // Text after the bracket belongs to no value: the header line is
+        // kept as it stands and reported.
+        if (!TrimBlanks(line.substr(close + 1)).empty()) damaged_.push_back(lineNo);
+        sections_.push_back(std::move(section));
         continue;
       }
       verbatim(registry);
       continue;
     }
     TSettingsEntry e;
+    e.Raw = raw;
+    e.Line = lineNo;
     if (registry) {
       std::size_t i = 0;
       if (!current.HasHeader || !UnquoteAt(line, i, e.Name)) {
@@ -185,6 +217,13 @@ void TSettingsFile::Parse(const std::string& bytes) {
       if (check_ && !check_(e.Value)) {
         verbatim(true);
         continue;
+      }
+      if (!fits) {
+        std::size_t j = 0;
+        std::string name;
+        UnquoteAt(text, j, name);
+        e.ForeignName = !FitsAnsi(text.substr(0, j));
+        e.ForeignValue = !FitsAnsi(text.substr(j));
       }
     } else {
       std::size_t eq = line.find('=');
@@ -202,6 +241,14 @@ void TSettingsFile::Parse(const std::string& bytes) {
     if (message != reportedDamage_ && SettingsDamageHook) SettingsDamageHook(message);
     reportedDamage_ = message;
   }
+}
+
+void TSettingsFile::ReportUnrepresentable(const TSettingsEntry& entry) {
+  std::string message = Format(LoadResString(SRegFileUnrepresentable), {fileName_, entry.Line});
+  for (const std::string& m : reportedForeign_)
+    if (m == message) return;
+  reportedForeign_.push_back(message);
+  if (SettingsDamageHook) SettingsDamageHook(message);
 }
 
 void TSettingsFile::Refresh() {
@@ -239,9 +286,11 @@ void TSettingsFile::Modify(const std::function<bool(TSettingsFile&)>& change) {
   try {
     bool fresh = sections_.empty();
     if (!change(*this)) return;
-    if (flavour_ == sfRegistry && fresh)
-      sections_.insert(sections_.begin(),
-                       TSettingsSection{"", false, {TSettingsEntry{TSettingsEntry::ekVerbatim, {}, {}, kRegistryPreamble}}});
+    if (flavour_ == sfRegistry && fresh) {
+      TSettingsSection top = MakeSection("", false);
+      top.Entries.push_back(MakeVerbatim(kRegistryPreamble, 0));
+      sections_.insert(sections_.begin(), std::move(top));
+    }
     Save();
   } catch (...) {
     loaded_ = false;  // memory may hold what the disk does not: read again next time
@@ -255,9 +304,16 @@ std::string TSettingsFile::Serialise() const {
   const char* eol = registry ? "\n" : "\r\n";
   std::string out;
   for (const TSettingsSection& s : sections_) {
-    if (s.HasHeader) out += (registry ? AnsiToUtf8("[" + s.Name + "]") : "[" + s.Name + "]") + eol;
+    if (s.HasHeader) {
+      if (!s.RawHeader.empty())
+        out += s.RawHeader;
+      else
+        out += registry ? AnsiToUtf8("[" + s.Name + "]") : "[" + s.Name + "]";
+      out += eol;
+    }
     for (const TSettingsEntry& e : s.Entries) {
-      if (e.Kind == TSettingsEntry::ekVerbatim)
+      // Lines read and left alone go back as they were.
+      if (e.Kind == TSettingsEntry::ekVerbatim || !e.Raw.empty())
         out += e.Raw;
       else if (registry)
         out += AnsiToUtf8(QuoteName(e.Name) + "=" + e.Value);
@@ -294,20 +350,20 @@ void TSettingsFile::Save() {
 
 TSettingsSection* TSettingsFile::FindSection(const std::string& name) {
   for (TSettingsSection& s : sections_)
-    if (s.HasHeader && SameName(s.Name, name)) return &s;
+    if (s.HasHeader && !s.ForeignName && SameName(s.Name, name)) return &s;
   return nullptr;
 }
 
 TSettingsSection& TSettingsFile::AddSection(const std::string& name) {
   if (TSettingsSection* s = FindSection(name)) return *s;
-  sections_.push_back(TSettingsSection{name, true, {}});
+  sections_.push_back(MakeSection(name, true));
   return sections_.back();
 }
 
 bool TSettingsFile::EraseSection(const std::string& name) {
   bool erased = false;
   for (std::size_t i = sections_.size(); i-- > 0;) {
-    if (sections_[i].HasHeader && SameName(sections_[i].Name, name)) {
+    if (sections_[i].HasHeader && !sections_[i].ForeignName && SameName(sections_[i].Name, name)) {
       sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(i));
       erased = true;
     }
@@ -319,15 +375,20 @@ const TSettingsEntry* TSettingsFile::FindValue(const std::string& section, const
   TSettingsSection* s = FindSection(section);
   if (!s) return nullptr;
   for (const TSettingsEntry& e : s->Entries)
-    if (e.Kind == TSettingsEntry::ekValue && SameName(e.Name, name)) return &e;
+    if (e.Kind == TSettingsEntry::ekValue && !e.ForeignName && SameName(e.Name, name)) return &e;
   return nullptr;
 }
 
 void TSettingsFile::SetValue(const std::string& section, const std::string& name, const std::string& value) {
   TSettingsSection& s = AddSection(section);
   for (TSettingsEntry& e : s.Entries) {
-    if (e.Kind == TSettingsEntry::ekValue && SameName(e.Name, name)) {
+    if (e.Kind == TSettingsEntry::ekValue && !e.ForeignName && SameName(e.Name, name)) {
+      // The same text leaves the line as it stands (a value holding
+      // characters ANSI lacks reads with "?" and is written back unchanged).
+      if (e.Value == value) return;
       e.Value = value;
+      e.Raw.clear();
+      e.ForeignValue = false;
       return;
     }
   }
@@ -336,14 +397,17 @@ void TSettingsFile::SetValue(const std::string& section, const std::string& name
   while (at != s.Entries.begin() && std::prev(at)->Kind == TSettingsEntry::ekVerbatim &&
          TrimBlanks(std::prev(at)->Raw).empty())
     --at;
-  s.Entries.insert(at, TSettingsEntry{TSettingsEntry::ekValue, name, value, {}});
+  TSettingsEntry e;
+  e.Name = name;
+  e.Value = value;
+  s.Entries.insert(at, std::move(e));
 }
 
 bool TSettingsFile::DeleteValue(const std::string& section, const std::string& name) {
   TSettingsSection* s = FindSection(section);
   if (!s) return false;
   for (auto it = s->Entries.begin(); it != s->Entries.end(); ++it) {
-    if (it->Kind == TSettingsEntry::ekValue && SameName(it->Name, name)) {
+    if (it->Kind == TSettingsEntry::ekValue && !it->ForeignName && SameName(it->Name, name)) {
       s->Entries.erase(it);
       return true;
     }

@@ -1,8 +1,11 @@
 // The storage under TRegistry and TIniFile: a text file of sections
 // ("[name]") holding "name=value" lines, kept in memory, re-read when the
 // file changes on disk and written atomically (a temporary file renamed over
-// the old one). Comments, blank lines and lines that cannot be read are kept
-// as they were, so a rewrite never drops what it did not understand.
+// the old one). A rewrite writes every line the program did not change as it
+// was read, byte for byte (only the line ends become the flavour's own):
+// comments, blank lines, lines that cannot be read, section headers and
+// values alike. Only values set or deleted and sections added or erased are
+// written anew.
 //
 // Two flavours:
 // - Ini: 8-bit text (ANSI, as written); names end at the first "=", names
@@ -10,7 +13,14 @@
 // - Registry: UTF-8 text, converted to ANSI in memory; names are quoted
 //   ("Nom"=…) and every value is checked by the registry's decoder. A line
 //   that is not valid UTF-8 or does not decode is a damaged line: it is
-//   reported once through SettingsDamageHook and kept verbatim.
+//   reported once through SettingsDamageHook and kept verbatim. A line
+//   holding characters that Windows-1252 lacks is read with "?" in their
+//   place and kept as it stands; a name holding such characters matches no
+//   name of the program, and reading such a value reports it
+//   (ReportUnrepresentable).
+//
+// A section header followed by other text ("[Options] Largeur=800") opens
+// its section, is reported with the damaged lines and is kept as it stands.
 //
 // Names of sections and values are matched without case (Windows-1252
 // letters), and kept as first written.
@@ -33,13 +43,20 @@ struct TSettingsEntry {
   TKind Kind = ekValue;
   std::string Name;   // ekValue: the decoded name (ANSI)
   std::string Value;  // ekValue: the value's text (ANSI)
-  std::string Raw;    // ekVerbatim: the line as it was in the file (bytes)
+  // The line as it was in the file (bytes, without its line end); for a
+  // value, empty once the program has changed it (it is then written anew).
+  std::string Raw;
+  Integer Line = 0;           // 1-based line number in the file read; 0 for a new value
+  bool ForeignName = false;   // the name holds characters ANSI lacks: never matched
+  bool ForeignValue = false;  // the value holds characters ANSI lacks ("?" in Value)
 };
 
 struct TSettingsSection {
   std::string Name;        // as written (ANSI)
   bool HasHeader = true;   // false for the lines before the first section
   std::vector<TSettingsEntry> Entries;
+  std::string RawHeader;     // the header line as read (bytes); empty for a new section
+  bool ForeignName = false;  // the name holds characters ANSI lacks: never matched
 };
 
 class TSettingsFile {
@@ -72,6 +89,9 @@ class TSettingsFile {
   std::string Serialise() const;
   // 1-based numbers of the damaged lines of the last read.
   const std::vector<Integer>& DamagedLines() const { return damaged_; }
+  // Reports once, through SettingsDamageHook, that a value read holds
+  // characters the program cannot represent (it is kept as it stands).
+  void ReportUnrepresentable(const TSettingsEntry& entry);
 
   static bool SameName(const std::string& a, const std::string& b);
   // Registry names: "text" with \\ \" \r \n \t \xHH escapes.
@@ -89,6 +109,7 @@ class TSettingsFile {
   std::vector<TSettingsSection> sections_;
   std::vector<Integer> damaged_;
   std::string reportedDamage_;
+  std::vector<std::string> reportedForeign_;
   // Identity of the file last read: device, inode, size, modification time.
   struct TStamp {
     bool exists = false;

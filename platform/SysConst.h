@@ -27,5 +27,8 @@ Q_RESOURCESTRING(SRegGetDataFailed, "Impossible de lire les données de la valeu
 Q_RESOURCESTRING(SRegSetDataFailed, "Impossible d'écrire les données de la valeur '%s'");
 Q_RESOURCESTRING(SInvalidRegType, "Type de données incorrect pour '%s'");
 Q_RESOURCESTRING(SRegFileDamaged, "Le fichier de paramètres \"%s\" est endommagé (ligne %d)");
+Q_RESOURCESTRING(SRegFileUnrepresentable,
+                 "Le fichier de paramètres \"%s\" contient à la ligne %d des caractères que le programme ne "
+                 "peut pas représenter : la valeur est lue avec des « ? » et la ligne est gardée telle quelle");
 Q_RESOURCESTRING(SRegFileWriteFailed, "Impossible d'enregistrer le fichier de paramètres \"%s\". %s");
 Q_RESOURCESTRING(SIniFileWriteError, "Impossible d'écrire dans %s");

@@ -4,6 +4,7 @@
 
 #include "platform/Classes.h"
 #include "platform/Registry.h"
+#include "platform/SettingsFile.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
@@ -92,6 +93,57 @@ TEST(TIniFile, ReadsFilesWrittenByOthersAsTheProfileFunctionsDo) {
   EXPECT_NE(text.find("; commentaire\r\n"), std::string::npos);
   EXPECT_NE(text.find("ligne sans signe\r\n"), std::string::npos);
   EXPECT_NE(text.find("[B]\r\nk=v\r\nn=1\r\n"), std::string::npos);
+}
+
+// A file the program wrote, to which another tool added lines: a value in
+// UTF-8 with characters Windows-1252 lacks, a value laid out with blanks, a
+// line without "=", a section header followed by a value and one joined to
+// the next line. Saving another value changes that value's line and no
+// other byte; the headers are reported with the damaged lines.
+TEST(TIniFile, ARewriteKeepsEveryLineItDidNotChange) {
+  testsupport::TempDir tmp;
+  std::string name = tmp.File("x.ini");
+  {
+    TIniFile ini(name);
+    ini.WriteInteger("Options", "Largeur", 800);
+    ini.WriteString("Options", "Dossier", "C:\\Données");
+    ini.WriteString("Autre", "k", "v");
+  }
+  ASSERT_EQ(ReadText(name), "[Options]\r\nLargeur=800\r\nDossier=C:\\Donn\xE9" "es\r\n[Autre]\r\nk=v\r\n");
+  const std::string avant =
+      "; modifi\xC3\xA9 \xE2\x86\x92 la main\r\n"
+      "[Options]\r\n"
+      "Largeur=800\r\n"
+      "Dossier=C:\\Donn\xE9" "es\r\n"
+      "  Archives  =  D:\\\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x86\x92 2024  \r\n"
+      "ligne sans signe\r\n"
+      "[Autre] Largeur=640\r\n"
+      "k=v\r\n"
+      "[Suite]Hauteur=480\r\n";
+  std::ofstream(name, std::ios::binary) << avant;
+  std::vector<std::string> damage;
+  TSettingsDamageHook oldHook = SettingsDamageHook;
+  SettingsDamageHook = [&](const std::string& m) { damage.push_back(m); };
+
+  TIniFile ini(name);
+  EXPECT_EQ(ini.ReadString("Options", "Archives", ""), "D:\\\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x86\x92 2024");
+  EXPECT_EQ(ini.ReadString("Autre", "k", ""), "v");
+  EXPECT_TRUE(ini.SectionExists("Suite"));
+  ini.WriteInteger("Options", "Archives", 0);
+  ini.DeleteKey("Options", "Archives");
+  ini.WriteInteger("Options", "Largeur", 1024);
+  std::string attendu = avant;
+  attendu.replace(attendu.find("Largeur=800"), 11, "Largeur=1024");
+  attendu.erase(attendu.find("  Archives"), attendu.find("ligne sans") - attendu.find("  Archives"));
+  EXPECT_EQ(ReadText(name), attendu);
+  ASSERT_FALSE(damage.empty());
+  EXPECT_NE(damage[0].find("(ligne 7)"), std::string::npos) << damage[0];
+  SettingsDamageHook = oldHook;
+
+  // Without a change to any of them, every line stays as it stands.
+  std::ofstream(name, std::ios::binary) << avant;
+  ini.WriteInteger("Options", "Largeur", 800);
+  EXPECT_EQ(ReadText(name), avant);
 }
 
 TEST(TIniFile, NamesAndValuesThatWouldBreakTheLayoutAreRefused) {

@@ -253,6 +253,86 @@ TEST_F(RegistryTest, DamagedLinesAreReportedAndKept) {
   EXPECT_EQ(damage_.size(), 1u);  // reported once
 }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) eol = text.size();
+    out.push_back(text.substr(at, eol - at));
+    at = eol + 1;
+  }
+  return out;
+}
+
+// A file the program wrote, to which another tool added lines: values and
+// names with characters Windows-1252 lacks ("Ł", "ź", "→"), a key of such a
+// name, a value laid out by hand, a damaged value, a key header followed by
+// other text and a comment. Saving another value changes that value's line
+// and no other byte.
+TEST_F(RegistryTest, ARewriteKeepsEveryLineItDidNotChange) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey(kSession, true));
+    r.WriteString("Dossier", "C:\\Données");
+    r.WriteInteger("Largeur", 800);
+    ASSERT_TRUE(r.OpenKey("\\Software\\X", true));
+    r.WriteString("A", "a");
+  }
+  std::vector<std::string> lines = SplitLines(ReadText(User("registry.ini")));
+  auto at = [&](const std::string& line) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == line) return i;
+    ADD_FAILURE() << line;
+    return lines.size();
+  };
+  ASSERT_EQ(lines[at("\"Dossier\"=\"C:\\\\Donn\xC3\xA9" "es\"") + 1], "\"Largeur\"=int:800");
+  const std::string archives = "\"Archives\"=\"D:\\\\\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x86\x92 2024\"";
+  lines.insert(lines.begin() + std::ptrdiff_t(at("\"Largeur\"=int:800") + 1),
+               {archives, "\"Cl\xC3\xA9 \xE2\x86\x92\"=int:3", "  \"Mis en page\"   =   int:5  ",
+                "\"Abim\xC3\xA9\"=int:douze", "; ajout\xC3\xA9 \xE2\x86\x92 la main"});
+  lines.insert(lines.end(), {"[Software\\Y] Largeur=640", "\"B\"=\"b\"", "[Software\\\xC5\x81\xC3\xB3" "d\xC5\xBA]",
+                             "\"C\"=\"c\""});
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  WriteText(User("registry.ini"), text);
+
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey(kSession, false));
+  EXPECT_EQ(r.ReadString("Archives"), "D:\\?\xF3" "d? ? 2024");  // read with "?" in place of what ANSI lacks
+  EXPECT_EQ(r.ReadInteger("Mis en page"), 5);
+  EXPECT_FALSE(r.ValueExists("Cl\xE9 ?"));  // a name the program cannot represent matches none of its own
+  TStringList names;
+  r.GetValueNames(names);
+  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Dossier", "Largeur", "Archives", "Mis en page"}));
+  ASSERT_EQ(damage_.size(), 2u);
+  EXPECT_NE(damage_[0].find("endommag\xE9 (ligne " + std::to_string(at("\"Abim\xC3\xA9\"=int:douze") + 1) + ")"),
+            std::string::npos)
+      << damage_[0];
+  EXPECT_NE(damage_[1].find("ligne " + std::to_string(at(archives) + 1) + " des caract\xE8res"), std::string::npos)
+      << damage_[1];
+  EXPECT_EQ(r.ReadString("Archives"), "D:\\?\xF3" "d? ? 2024");
+  EXPECT_EQ(damage_.size(), 2u);  // reported once
+
+  // Writing back the text read, and the same integer, changes nothing.
+  r.WriteString("Archives", r.ReadString("Archives"));
+  r.WriteInteger("Mis en page", 5);
+  EXPECT_EQ(ReadText(User("registry.ini")), text);
+  r.WriteInteger("Largeur", 1024);
+  std::vector<std::string> after = SplitLines(ReadText(User("registry.ini")));
+  ASSERT_EQ(after.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(after[i], lines[i] == "\"Largeur\"=int:800" ? "\"Largeur\"=int:1024" : lines[i]) << i;
+
+  // The key whose header line carries text is read; the one whose name the
+  // program cannot represent is not listed.
+  ASSERT_TRUE(r.OpenKey("\\Software\\Y", false));
+  EXPECT_EQ(r.ReadString("B"), "b");
+  ASSERT_TRUE(r.OpenKey("\\Software", false));
+  r.GetKeyNames(names);
+  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Quillon Savaret", "X", "Y"}));
+}
+
 TEST_F(RegistryTest, AWriteThatFailsRaisesAndLeavesTheFileAlone) {
   TRegistry r;
   ASSERT_TRUE(r.OpenKey("Software\\X", true));
