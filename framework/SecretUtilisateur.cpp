@@ -2,18 +2,36 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 namespace {
 
-// Names matched exactly; the map keeps the file's lines sorted.
-using TSecrets = std::map<std::string, std::string>;
+// The file's lines in their order. A line that reads gives a name and its
+// secret; one that does not (damaged, or written by hand with CR LF ends)
+// holds no secret anyone can use, but it is the user's and is written back
+// as it stands.
+struct TLigne {
+  std::string Brut;    // the line's bytes, without its "\n"
+  bool Lue = false;
+  std::string Nom;     // names are matched exactly
+  std::string Secret;
+};
+using TSecrets = std::vector<TLigne>;
+
+// The line that gives the secret of that name (the last one, if the name
+// comes more than once), or nullptr.
+const TLigne* Chercher(const TSecrets& secrets, const std::string& nom) {
+  for (auto it = secrets.rbegin(); it != secrets.rend(); ++it)
+    if (it->Lue && it->Nom == nom) return &*it;
+  return nullptr;
+}
 
 class TDescripteur {
  public:
@@ -72,8 +90,7 @@ bool DepuisHexa(const std::string& h, std::string& out) {
   return true;
 }
 
-// Reads the file (a missing file holds nothing). Lines that cannot be read
-// are dropped: they hold no secret anyone can use.
+// Reads the file (a missing file holds nothing).
 TSecrets LireFichier(const std::string& fichier) {
   TSecrets secrets;
   TDescripteur fd(open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -100,12 +117,13 @@ TSecrets LireFichier(const std::string& fichier) {
   while (debut < texte.size()) {
     std::size_t fin = texte.find('\n', debut);
     if (fin == std::string::npos) fin = texte.size();
-    std::string ligne = texte.substr(debut, fin - debut);
+    TLigne ligne;
+    ligne.Brut = texte.substr(debut, fin - debut);
     debut = fin + 1;
-    std::size_t egal = ligne.find('=');
-    std::string valeur;
-    if (egal == std::string::npos || egal == 0 || !DepuisHexa(ligne.substr(egal + 1), valeur)) continue;
-    secrets[ligne.substr(0, egal)] = valeur;
+    const std::size_t egal = ligne.Brut.find('=');
+    ligne.Lue = egal != std::string::npos && egal != 0 && DepuisHexa(ligne.Brut.substr(egal + 1), ligne.Secret);
+    if (ligne.Lue) ligne.Nom = ligne.Brut.substr(0, egal);
+    secrets.push_back(std::move(ligne));
   }
   return secrets;
 }
@@ -113,7 +131,7 @@ TSecrets LireFichier(const std::string& fichier) {
 // Writes the whole file anew, readable by its user only.
 void EcrireFichier(const std::string& fichier, const TSecrets& secrets) {
   std::string texte;
-  for (const auto& [nom, valeur] : secrets) texte += nom + "=" + EnHexa(valeur) + "\n";
+  for (const TLigne& l : secrets) texte += l.Brut + "\n";
   if (int err = WriteFileAtomically(fichier, texte, 0600, true))
     Echec("Écriture impossible du fichier des secrets", fichier, err);
 }
@@ -138,7 +156,17 @@ void TSecretUtilisateur::Ecrire(const std::string& nom, const std::string& secre
   const std::string fichier = NomFichier();
   SousVerrou(fichier, [&] {
     TSecrets secrets = LireFichier(fichier);
-    secrets[nom] = secret;
+    const TLigne nouvelle{nom + "=" + EnHexa(secret), true, nom, secret};
+    bool place = false;
+    for (std::size_t i = secrets.size(); i-- > 0;) {
+      if (!secrets[i].Lue || secrets[i].Nom != nom) continue;
+      if (!place)
+        secrets[i] = nouvelle;  // the line that gave the secret, replaced where it stands
+      else
+        secrets.erase(secrets.begin() + std::ptrdiff_t(i));  // earlier ones it hid
+      place = true;
+    }
+    if (!place) secrets.push_back(nouvelle);
     EcrireFichier(fichier, secrets);
     return true;
   });
@@ -146,9 +174,9 @@ void TSecretUtilisateur::Ecrire(const std::string& nom, const std::string& secre
 
 bool TSecretUtilisateur::Lire(const std::string& nom, std::string& secret) {
   TSecrets secrets = LireFichier(NomFichier());
-  auto it = secrets.find(nom);
-  if (it == secrets.end()) return false;
-  secret = it->second;
+  const TLigne* l = Chercher(secrets, nom);
+  if (!l) return false;
+  secret = l->Secret;
   return true;
 }
 
@@ -156,7 +184,9 @@ bool TSecretUtilisateur::Effacer(const std::string& nom) {
   const std::string fichier = NomFichier();
   return SousVerrou(fichier, [&] {
     TSecrets secrets = LireFichier(fichier);
-    if (secrets.erase(nom) == 0) return false;
+    const auto avant = secrets.size();
+    std::erase_if(secrets, [&](const TLigne& l) { return l.Lue && l.Nom == nom; });
+    if (secrets.size() == avant) return false;
     EcrireFichier(fichier, secrets);
     return true;
   });

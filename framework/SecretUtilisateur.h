@@ -6,9 +6,10 @@
 // is, in one file of the user's own that nobody else may read:
 // UserConfigFolder() + "secrets", mode 0600 (the folder itself is 0700).
 // Each line is "name=" followed by the secret's bytes in hexadecimal, so any
-// byte can be kept. The file is replaced atomically on every change; a file
-// found with wider permissions is narrowed to 0600 before it is read, and one
-// that belongs to another user or is not a plain file is refused.
+// byte can be kept; a line that does not read so is kept as it stands. The
+// file is replaced atomically on every change; a file found with wider
+// permissions is narrowed to 0600 before it is read, and one that belongs to
+// another user or is not a plain file is refused.
 //
 // Secrets are never logged: the errors raised name the file, never a value.
 #pragma once

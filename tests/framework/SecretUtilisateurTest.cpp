@@ -26,6 +26,15 @@ class SecretUtilisateurTest : public ::testing::Test {
     stat(f.c_str(), &st);
     return st.st_mode & 07777;
   }
+  static ino_t Inode(const std::string& f) {
+    struct stat st {};
+    stat(f.c_str(), &st);
+    return st.st_ino;
+  }
+  static std::string Contenu(const std::string& f) {
+    std::vector<Byte> b = testsupport::ReadFileBytes(f);
+    return std::string(b.begin(), b.end());
+  }
   testsupport::TempDir dir_;
   std::string ancien_;
 };
@@ -53,6 +62,51 @@ TEST_F(SecretUtilisateurTest, WiderPermissionsAreNarrowedBeforeReading) {
   ASSERT_TRUE(TSecretUtilisateur::Lire("A", lu));
   EXPECT_EQ(lu, "hi");
   EXPECT_EQ(Mode(f), 0600);
+}
+
+// A file the program wrote, to which the user or another tool added lines
+// that do not read: a CR LF end, a value that is not hexadecimal (with
+// characters outside Windows-1252), a comment, a blank line. Writing and
+// forgetting other secrets keeps them byte for byte, in their places; the
+// file is still replaced (a new inode) and still 0600.
+TEST_F(SecretUtilisateurTest, LinesThatDoNotReadAreKeptAsTheyStand) {
+  const std::string f = TSecretUtilisateur::NomFichier();
+  TSecretUtilisateur::Ecrire("A", "un");
+  TSecretUtilisateur::Ecrire("B", "deux");
+  ASSERT_EQ(Contenu(f), "A=756e\nB=64657578\n");
+  const std::string illisibles =
+      "C=6869\r\n"
+      "Dossier=\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x86\x92 archives\n"
+      "# ajout\xC3\xA9 \xC3\xA0 la main\n"
+      "\n";
+  std::ofstream(f, std::ios::binary | std::ios::app) << illisibles << "D=6f6b";  // no final line end
+  const ino_t avant = Inode(f);
+
+  TSecretUtilisateur::Ecrire("A", "ok");
+  EXPECT_EQ(Contenu(f), "A=6f6b\nB=64657578\n" + illisibles + "D=6f6b\n");
+  EXPECT_EQ(Mode(f), 0600);
+  EXPECT_NE(Inode(f), avant);
+  std::string lu;
+  EXPECT_FALSE(TSecretUtilisateur::Lire("C", lu));
+  ASSERT_TRUE(TSecretUtilisateur::Lire("D", lu));
+  EXPECT_EQ(lu, "ok");
+
+  EXPECT_TRUE(TSecretUtilisateur::Effacer("B"));
+  TSecretUtilisateur::Ecrire("E", "");
+  EXPECT_EQ(Contenu(f), "A=6f6b\n" + illisibles + "D=6f6b\nE=\n");
+  EXPECT_EQ(Mode(f), 0600);
+}
+
+// A name written twice by hand: the last line gives the secret; writing it
+// replaces that line and drops the earlier one it hid.
+TEST_F(SecretUtilisateurTest, TheLastLineOfANameGivesItsSecret) {
+  const std::string f = TSecretUtilisateur::NomFichier();
+  std::ofstream(f, std::ios::binary) << "A=6869\nB=6f6b\nA=686f\n";
+  std::string lu;
+  ASSERT_TRUE(TSecretUtilisateur::Lire("A", lu));
+  EXPECT_EQ(lu, "ho");
+  TSecretUtilisateur::Ecrire("A", "x");
+  EXPECT_EQ(Contenu(f), "B=6f6b\nA=78\n");
 }
 
 TEST_F(SecretUtilisateurTest, RefusesBadNamesAndALinkInPlaceOfTheFile) {
