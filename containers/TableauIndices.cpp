@@ -227,15 +227,18 @@ void TTableauIndices::Charger(IFormatter* formateur, TFormatSerialisationClass) 
   if (FTaillePage <= 0) FTaillePage = 16;
   SetTraceActive(true);
   Integer nombre = 0;
-  if (formateur->LireInteger(nombre) < 4) TableEndommagee("nombre d'éléments tronqué");
+  const Integer lus = formateur->LireInteger(nombre);
+  // A stream already at its end holds an empty array.
+  if (lus == 0 && formateur->Position() >= formateur->Taille()) return;
+  if (lus < 4) TableEndommagee("nombre d'éléments tronqué");
   Int64 restants = formateur->Taille() - formateur->Position();
   // 4 bytes a value, and a block the formatter can size (below 2 GiB).
   if (nombre < 0 || Int64(nombre) * 4 > restants || nombre > 0x1FFFFFFF)
     TableEndommagee(Format("%d valeurs annoncées, %d octets restants", {nombre, restants}));
   std::vector<Byte> bloc(std::size_t(nombre) * 4);
-  Integer lus = formateur->LireBloc(bloc.data(), Integer(bloc.size()));
-  if (lus != Integer(bloc.size()) || formateur->LectureIncomplete())
-    TableEndommagee(Format("bloc de %d octets attendu, %d lus", {Integer(bloc.size()), lus}));
+  const Integer octets = formateur->LireBloc(bloc.data(), Integer(bloc.size()));
+  if (octets != Integer(bloc.size()) || formateur->LectureIncomplete())
+    TableEndommagee(Format("bloc de %d octets attendu, %d lus", {Integer(bloc.size()), octets}));
   Int64 pas = FTaillePage;
   FNombreMaxElements = Integer(std::min<Int64>((nombre + pas - 1) / pas * pas, 0x7FFFFFFF));
   FElements.reserve(std::size_t(FNombreMaxElements));

@@ -271,7 +271,7 @@ TEST(TableauIndicesTest, LoadingRoundsTheBlockToSteps) {
 
 TEST(TableauIndicesTest, DamagedStreamsRaiseReadError) {
   for (const char* hex :
-       {"", "03 00", "FF FF FF FF", "03 00 00 00 01 00 00 00 02 00 00 00", "FF FF FF 7F 01 00 00 00"}) {
+       {"03 00", "FF FF FF FF", "03 00 00 00 01 00 00 00 02 00 00 00", "FF FF FF 7F 01 00 00 00"}) {
     TTableauIndices t(16);
     t.Ajouter(1);
     TMemoryStream flux;

@@ -153,6 +153,42 @@ TEST(TableauIndicesForme, TheObjectReaderMakesAnArrayOfStep16) {
   }
 }
 
+// A stream already at its end (empty, or after what was read before it)
+// gives an empty array without an error, through either formatter; a count
+// cut short is still refused.
+TEST(TableauIndicesForme, AReadAtTheEndOfTheStreamGivesAnEmptyArray) {
+  struct Cas {
+    const char* nom;
+    Octets avant;  // read before the array
+    bool avecTailles;
+  } cas[] = {{"flux vide", {}, false},
+             {"apres un tableau", {1, 0, 0, 0, 7, 0, 0, 0}, false},
+             {"flux vide, blocs tailles", {}, true},
+             {"apres un tableau, blocs tailles", {1, 0, 0, 0, 4, 0, 0, 0, 7, 0, 0, 0}, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TMemoryStream flux;
+    Ecrire(flux, c.avant);
+    TBinaryFormatter simple(&flux, false);
+    TBinaryFormatterWithSize avecTailles(&flux, false);
+    IFormatter* f = c.avecTailles ? static_cast<IFormatter*>(&avecTailles) : &simple;
+    if (!c.avant.empty()) {
+      TTableauIndices premier(16);
+      premier.Charger(f, nullptr);
+      ASSERT_EQ(premier.NombreElements(), 1);
+    }
+    TTableauIndices t(4);
+    Remplir(t, {4, 5});
+    t.SetTraceActive(false);
+    EXPECT_NO_THROW(t.Charger(f, nullptr));
+    EXPECT_EQ(t.NombreElements(), 0);
+    EXPECT_EQ(t.NombreMaxElements(), 0);
+    EXPECT_EQ(t.Elements(), nullptr);
+    EXPECT_EQ(t.TaillePage(), 4);
+    EXPECT_TRUE(t.GetTraceActive());
+  }
+}
+
 // A count the stream cannot hold stops the read before anything is made for it.
 TEST(TableauIndicesForme, ADamagedCountIsRefused) {
   for (Octets o : {Octets{0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}, Octets{0xFF, 0xFF, 0xFF, 0xFF},
