@@ -4,6 +4,7 @@
 // (old teacher names, statuses found by ratio, headcount by base setting).
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "data/resources/EcransHooks.h"
@@ -11,6 +12,13 @@
 #include "data/resources/SupRessource.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
+#include "platform/Exceptions.h"
+#include "platform/ResourceStrings.h"
+#include "platform/SysUtils.h"
+
+Q_RESOURCESTRING(SRessourceRapportHorsLimites,
+                 "Table des ressources : le rapport T2/T1 d'un enseignant (%d centièmes) est hors limites, "
+                 "le fichier est refusé");
 
 namespace {
 
@@ -263,9 +271,13 @@ bool LireRessourceStockee(std::size_t rang, const Byte* s, TFicheRessource& f, I
         f.SlotB = refs.StatutDeRapport ? Integer(refs.StatutDeRapport(4887)) : 0;
       }
     } else if (d.Rapport >= 0) {
-      Integer rapport = I32(s, d.Rapport) * d.EchelleRapport;
-      if (rapport == 0) rapport = 4887;
-      f.SlotB = refs.StatutDeRapport ? Integer(refs.StatutDeRapport(rapport)) : 0;
+      // Scaled in 64 bits: a stored value whose scaled ratio no integer
+      // holds is damage, and refuses the file.
+      const Integer stocke = I32(s, d.Rapport);
+      const Int64 rapport = Int64{stocke} * d.EchelleRapport;
+      if (rapport < INT32_MIN || rapport > INT32_MAX)
+        throw EReadError(Format(LoadResString(SRessourceRapportHorsLimites), {stocke}));
+      f.SlotB = refs.StatutDeRapport ? Integer(refs.StatutDeRapport(rapport == 0 ? 4887 : Integer(rapport))) : 0;
     } else {
       f.SlotB = refs.StatutParDefaut ? Integer(refs.StatutParDefaut()) : 0;
     }

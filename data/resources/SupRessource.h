@@ -262,7 +262,9 @@ std::string CodeRessourceCourante();
 // The layouts by base version, oldest first, the current one last.
 std::span<const TDispositionStockee> DispositionsRessource();
 // Read conversion of layout `rang` of DispositionsRessource(); write
-// conversion of the current layout. Both follow TProcConvertion.
+// conversion of the current layout. Both follow TProcConvertion. A stored
+// value that no conversion can take (an old layout's ratio too large to
+// scale) raises EReadError, which refuses the file.
 bool LireRessourceStockee(std::size_t rang, const Byte* stocke, TFicheRessource& fiche, Integer numero);
 bool EcrireRessourceStockee(const TFicheRessource& fiche, Byte* stocke);
 // Splits an old-layout teacher name ("DUPONT-MARTIN Jean Paul") into the

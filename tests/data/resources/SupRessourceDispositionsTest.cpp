@@ -5,6 +5,7 @@
 // which an independent reader (tools/lire_ressources.py) decodes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +241,98 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispo
     EXPECT_EQ(ecrit.at("AdresseCivilite"), std::to_string(std::stoi(c.Attendu.at("Civilite")) * 100));
     EXPECT_EQ(ecrit.at("AdresseStatut"), std::to_string(std::stoi(c.Attendu.at("Statut")) * 1000));
     EXPECT_DOUBLE_EQ(std::stod(ecrit.at("Date")), std::stod(c.Attendu.at("Date")));
+  }
+  ConnecteEstAdministrateurHook = nullptr;
+  NumerosTables[NT_RES] = 0;
+}
+
+// Bases before 2.0.91 store a teacher's T2/T1 ratio in hundredths, scaled
+// by 100 as it is read. Built from the valid 2.0.87 record: every value
+// whose scaled ratio an integer holds reads (0 stands for 4887); a larger
+// one refuses the record with a clear message, and nothing overflows.
+TEST_F(SupRessourceDispositionsTest, UnRapportQuiNePeutEtreMisALEchelleRefuseLEnregistrement) {
+  VersionBaseOuverte = {"", 2, 0, 86, 0};
+  const std::size_t rang = ChoisirDisposition(DispositionsRessource(), VersionBaseOuverte);
+  const std::vector<Byte> valide = FixtureBytes(__FILE__, "res_v_2.0.87.bin");
+  ASSERT_EQ(GetLEInt32(valide.data() + 76), 50);
+  struct Cas {
+    Integer Stocke;
+    bool Lu;
+    Integer Statut;  // the stand-in answers the ratio it was given
+  } cas[] = {{50, true, 5000},
+             {0, true, 4887},
+             {21474836, true, 2147483600},
+             {-21474836, true, -2147483600},
+             {21474837, false, 0},
+             {-21474837, false, 0},
+             {INT_MAX, false, 0},
+             {INT_MIN, false, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Stocke);
+    std::vector<Byte> stocke = valide;
+    PutLEInt32(stocke.data() + 76, c.Stocke);
+    TFicheRessource f{};
+    if (c.Lu) {
+      ASSERT_TRUE(LireRessourceStockee(rang, stocke.data(), f, 1));
+      EXPECT_EQ(f.SlotB, c.Statut);
+      continue;
+    }
+    try {
+      LireRessourceStockee(rang, stocke.data(), f, 1);
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_NE(std::string(e.Message).find("rapport T2/T1"), std::string::npos) << e.Message;
+      EXPECT_NE(std::string(e.Message).find(std::to_string(c.Stocke)), std::string::npos) << e.Message;
+    }
+  }
+}
+
+// Every message of a result and of those under it.
+std::string Messages(TResultat* r) {
+  if (!r) return {};
+  std::string texte = r->Message() + "\n";
+  for (Integer i = 0; i < r->NombreFils(); ++i) texte += Messages(r->FilsNumero(i));
+  return texte;
+}
+
+// The same damage in a ".RES" file of a 2.0.87 base: the file is refused
+// with the message, naming the file; no record is kept from it.
+TEST_F(SupRessourceDispositionsTest, UnFichierDAncienneDispositionAuRapportEndommageEstRefuse) {
+  nettest::EnvironnementBase env;
+  testsupport::TempDir dir;
+  ConnecteEstAdministrateurHook = [] { return false; };
+  CodeUtilisateurConnecte.clear();
+  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
+  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
+  const std::vector<Byte> valide = FixtureBytes(__FILE__, "res_v_2.0.87.bin");
+  for (const Integer rapport : {50, 30000000}) {
+    SCOPED_TRACE(rapport);
+    CreerTableRessources();
+    base->ChangerVersion({"Test", 2, 0, 86, 0});
+    std::vector<Byte> slot = valide;
+    PutLEInt32(slot.data() + 76, rapport);
+    {
+      std::ofstream f(dir.File("PLAN.RES"), std::ios::binary | std::ios::trunc);
+      const std::vector<Byte> entete(slot.size(), 0xFF);
+      f.write(reinterpret_cast<const char*>(entete.data()), std::streamsize(entete.size()));
+      f.write(reinterpret_cast<const char*>(slot.data()), std::streamsize(slot.size()));
+    }
+    TCustomNetTable* table = base->Table(NumerosTables[NT_RES]);
+    ASSERT_NE(table, nullptr);
+    TErreur* e = table->Fichier()->Lire(nullptr, true);
+    if (rapport == 50) {
+      EXPECT_EQ(e, nullptr) << Messages(e);
+      EXPECT_EQ(XiNombreFiches(Ressources()), 1u);
+    } else {
+      ASSERT_NE(e, nullptr);
+      const std::string texte = Messages(e);
+      EXPECT_NE(texte.find(dir.File("PLAN.RES") + " : Erreur de lecture"), std::string::npos) << texte;
+      EXPECT_NE(texte.find("rapport T2/T1 d'un enseignant (30000000 centièmes) est hors limites"),
+                std::string::npos)
+          << texte;
+      EXPECT_EQ(XiNombreFiches(Ressources()), 0u);
+    }
   }
   ConnecteEstAdministrateurHook = nullptr;
   NumerosTables[NT_RES] = 0;
