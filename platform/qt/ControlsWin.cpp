@@ -47,7 +47,7 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.Y = top_;
   p.Width = width_;
   p.Height = height_;
-  p.WndParent = parent_ ? parent_->ws_ : nullptr;
+  p.WndParent = parent_ && parent_->ws_ ? parent_->ws_->Wnd() : nullptr;
   p.WindowClassStyle = controlStyle_.Contains(csDoubleClicks) ? Cardinal(CS_DBLCLKS) : 0u;
   p.WinClassName = ClassName();
 }
@@ -93,7 +93,7 @@ void TWinControl::HandleNeeded() {
 
 HWND TWinControl::Handle() {
   HandleNeeded();
-  return ws_;
+  return ws_->Wnd();
 }
 
 void TWinControl::RecreateWnd() {

@@ -124,7 +124,7 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     widget_->setAttribute(Qt::WA_ShowWithoutActivating, (p.ExStyle & WS_EX_NOACTIVATE) != 0);
     bool visible = widget_->isVisible();
     QWidget* owner = nullptr;
-    if (auto* ph = dynamic_cast<QtHandleBase*>(p.WndParent)) owner = ph->Widget();
+    if (auto* ph = dynamic_cast<QtHandleBase*>(HandleFromWnd(p.WndParent))) owner = ph->Widget();
     framed_ = caption;
     widget_->setParent(owner, f);
     SetBounds(control_->BoundsRect());

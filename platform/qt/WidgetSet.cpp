@@ -1,26 +1,35 @@
 // The inert widget set (no display) and the live-handle set.
 #include "platform/qt/WidgetSet.h"
 
-#include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
 
-std::unordered_set<const TWSHandle*>& LiveHandles() {
-  static auto* s = new std::unordered_set<const TWSHandle*>;
+// Live windows by number. Numbers count up from 0x100, so none is ever
+// given twice (nor taken for HWND_TOP, HWND_BOTTOM, HWND_TOPMOST or
+// HWND_NOTOPMOST): a freed window's number stays invalid for good.
+std::unordered_map<std::uintptr_t, TWSHandle*>& LiveHandles() {
+  static auto* s = new std::unordered_map<std::uintptr_t, TWSHandle*>;
   return *s;
+}
+
+HWND NextWnd() {
+  static std::uintptr_t next = 0x100;
+  return reinterpret_cast<HWND>(next++);
 }
 
 TWidgetSet* gOverride = nullptr;
 
 }  // namespace
 
-TWSHandle::TWSHandle(TControl* control) : owner_(control) { LiveHandles().insert(this); }
+TWSHandle::TWSHandle(TControl* control) : owner_(control), wnd_(NextWnd()) {
+  LiveHandles().emplace(reinterpret_cast<std::uintptr_t>(wnd_), this);
+}
 TWSHandle::~TWSHandle() {
-  LiveHandles().erase(this);
+  LiveHandles().erase(reinterpret_cast<std::uintptr_t>(wnd_));
   if (region_) DeleteObject(region_);
 }
 
@@ -31,7 +40,12 @@ void TWSHandle::SetWindowRegion(HRGN rgn) {
   SetRegion(RegionDataOf(rgn));
 }
 
-bool IsValidHandle(const TWSHandle* h) { return h && LiveHandles().count(h) != 0; }
+TWSHandle* HandleFromWnd(HWND h) {
+  auto it = LiveHandles().find(reinterpret_cast<std::uintptr_t>(h));
+  return it == LiveHandles().end() ? nullptr : it->second;
+}
+
+bool IsValidHandle(HWND h) { return HandleFromWnd(h) != nullptr; }
 
 TWSHandle* TWidgetSet::CreateHandle(TControl* control, TWSKind kind, const TCreateParams&) {
   switch (kind) {

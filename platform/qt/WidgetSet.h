@@ -6,6 +6,8 @@
 // A control stores each property, then forwards it to its handle when the
 // handle exists; creating a handle replays the stored values. Handles are
 // checked against a live-handle set: a stale HWND is refused, never followed.
+// Each handle has its own window number (its HWND), given once: the handle of
+// a window recreated where a freed one stood is another number.
 #pragma once
 
 #include <string>
@@ -61,6 +63,8 @@ class TWSHandle {
   TWSHandle(const TWSHandle&) = delete;
   TWSHandle& operator=(const TWSHandle&) = delete;
   TControl* Control() const { return owner_; }
+  // The window's number, never given to another window.
+  HWND Wnd() const { return wnd_; }
 
   // Position in the parent's client area (the handle adds the parent's
   // non-client offset), and size of the whole control.
@@ -97,6 +101,7 @@ class TWSHandle {
 
  private:
   TControl* owner_;
+  HWND wnd_;
   HRGN region_ = nullptr;
 };
 
@@ -265,4 +270,8 @@ class TWidgetSet {
 TWidgetSet& WidgetSet();
 // Replaces the widget set (nullptr puts the automatic choice back).
 void SetWidgetSet(TWidgetSet* ws);
-bool IsValidHandle(const TWSHandle* h);
+// Whether the window of that number still exists.
+bool IsValidHandle(HWND h);
+// The backend handle of a window that still exists; nullptr for a freed
+// window's number (or any other value).
+TWSHandle* HandleFromWnd(HWND h);

@@ -9,8 +9,8 @@
 namespace {
 
 TWinControl* WindowOf(HWND wnd) {
-  if (!IsValidHandle(wnd)) return nullptr;
-  return dynamic_cast<TWinControl*>(wnd->Control());
+  TWSHandle* h = HandleFromWnd(wnd);
+  return h ? dynamic_cast<TWinControl*>(h->Control()) : nullptr;
 }
 
 // A canvas handle is valid while the canvas exists; the layer hands out only
@@ -150,7 +150,7 @@ SmallInt GetKeyState(Integer vk) { return GetAsyncKeyState(vk); }
 
 HWND GetCapture() {
   auto* w = dynamic_cast<TWinControl*>(GetCaptureControl());
-  return w ? w->WSHandle() : nullptr;
+  return w && w->WSHandle() ? w->WSHandle()->Wnd() : nullptr;
 }
 
 HWND SetCapture(HWND wnd) {
@@ -192,7 +192,7 @@ HWND GetFocus() {
   TCustomForm* f = Screen->ActiveForm();
   TWinControl* c = f ? f->FocusedControl() : nullptr;
   if (!c) c = f;
-  return c ? c->WSHandle() : nullptr;
+  return c && c->WSHandle() ? c->WSHandle()->Wnd() : nullptr;
 }
 
 HWND SetFocus(HWND wnd) {
@@ -260,22 +260,25 @@ Integer GetWindowRgn(HWND wnd, HRGN rgn) {
 }
 
 bool SetWindowRgn(HWND wnd, HRGN rgn, bool redraw) {
-  if (!IsValidHandle(wnd)) return false;
+  TWSHandle* h = HandleFromWnd(wnd);
+  if (!h) return false;
   if (rgn && !RegionDataOf(rgn)) return false;
-  wnd->SetWindowRegion(rgn);
-  if (redraw) wnd->Invalidate(nullptr);
+  h->SetWindowRegion(rgn);
+  if (redraw) h->Invalidate(nullptr);
   return true;
 }
 
 bool InvalidateRect(HWND wnd, const TRect* r, bool) {
-  if (!IsValidHandle(wnd)) return false;
-  wnd->Invalidate(r);
+  TWSHandle* h = HandleFromWnd(wnd);
+  if (!h) return false;
+  h->Invalidate(r);
   return true;
 }
 
 bool UpdateWindow(HWND wnd) {
-  if (!IsValidHandle(wnd)) return false;
-  wnd->Update();
+  TWSHandle* h = HandleFromWnd(wnd);
+  if (!h) return false;
+  h->Update();
   return true;
 }
 
@@ -365,7 +368,7 @@ void Sleep(Cardinal ms) { std::this_thread::sleep_for(std::chrono::milliseconds(
 HWND WindowFromPoint(const TPoint& p) {
   TControl* c = WidgetSet().ControlAtScreen(p);
   while (c && !dynamic_cast<TWinControl*>(c)) c = c->Parent();
-  return c ? c->WSHandle() : nullptr;
+  return c && c->WSHandle() ? c->WSHandle()->Wnd() : nullptr;
 }
 
 bool GetScrollInfo(HWND wnd, Integer bar, TScrollInfo& info) {

@@ -57,12 +57,15 @@ using COLORREF = Cardinal;
 
 // Handles. Each is an opaque pointer checked against a live-handle set by the
 // calls that take it (a stale or foreign handle is refused, never followed).
-class TWSHandle;   // the backend object of a window control
+// A window handle is not an address: it is a number given to one window and
+// never to another (WidgetSet.h), so a window made where a freed one stood
+// does not answer to the freed one's handle.
+struct HWND__;     // never defined: a window's number
 class TCanvas;
 class TBrush;
 struct TRegionObject;
 struct TCursorObject;
-using HWND = TWSHandle*;
+using HWND = HWND__*;
 using HDC = TCanvas*;
 using HBRUSH = TBrush*;
 using HRGN = TRegionObject*;

@@ -44,13 +44,13 @@ TGalleryPage::TGalleryPage(const char* name, TGalleryBuild build) { RegisteredPa
 void SaveGalleryForm(TCustomForm* f, const std::string& name) {
   Application->ProcessMessages();
   TBitmap shot;
-  if (!f->Handle()->PaintTo(shot)) {
+  if (!HandleFromWnd(f->Handle())->PaintTo(shot)) {
     std::fprintf(stderr, "%s: nothing drawn\n", name.c_str());
     return;
   }
   shot.Flush();
   QImage img = GraphicQImage(&shot)->convertToFormat(QImage::Format_ARGB32);
-  if (const TRegionData* r = RegionDataOf(f->Handle()->WindowRegion())) {
+  if (const TRegionData* r = RegionDataOf(HandleFromWnd(f->Handle())->WindowRegion())) {
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
         if (!r->Contains(x, y)) img.setPixel(x, y, 0);
@@ -135,7 +135,7 @@ void DialogForm() {
   f->OnPaint = [f](TObject*) {
     TBrush border;
     border.SetColor(RGB(0x73, 0x73, 0x73));
-    FrameRgn(f->Canvas()->Handle(), f->Handle()->WindowRegion(), border.Handle(), 2, 2);
+    FrameRgn(f->Canvas()->Handle(), HandleFromWnd(f->Handle())->WindowRegion(), border.Handle(), 2, 2);
   };
   f->Invalidate();
   Save(f, "dialog");

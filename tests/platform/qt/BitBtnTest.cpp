@@ -74,7 +74,7 @@ TEST(BitBtn, PaintsTheGlyphBesideTheCaption) {
   b->Glyph()->Canvas()->FillRect({0, 0, 1, 16});
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "bitbtn");
   // Centred: 15 red columns (the first is transparent), no magenta.
   EXPECT_EQ(qttest::CountColor(shot, clRed), 15 * 16);

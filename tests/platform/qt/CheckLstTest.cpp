@@ -48,7 +48,7 @@ TEST(CheckListBox, ClickOnTheBoxTogglesAndSpaceToo) {
   l->Perform(WM_CHAR, ' ');
   EXPECT_TRUE(l->Checked(2));
   TBitmap shot;
-  ASSERT_TRUE(l->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(l->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "checklistbox");
   f->Free();
 }

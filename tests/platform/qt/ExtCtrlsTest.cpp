@@ -34,7 +34,7 @@ TEST(ExtCtrls, PanelPaintsItsBevels) {
   p->SetCaption("");
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   EXPECT_EQ(shot.Canvas()->Pixel(0, 0), ColorToRGB(clBtnHighlight));   // raised: light above
   EXPECT_EQ(shot.Canvas()->Pixel(59, 39), ColorToRGB(clBtnShadow));   // dark below
   EXPECT_EQ(shot.Canvas()->Pixel(30, 20), ColorToRGB(clBtnFace));
@@ -120,7 +120,7 @@ TEST(ExtCtrls, ShapesFitTheirBox) {
   s->Brush()->SetColor(clRed);
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   EXPECT_EQ(shot.Canvas()->Pixel(20, 10), clRed);
   EXPECT_EQ(shot.Canvas()->Pixel(3, 10), clWhite);  // a circle, not an ellipse
   f->Free();

@@ -147,7 +147,7 @@ TEST(ListView, PaintsTheHeaderAndTheSelectedRow) {
   lv->SetGridLines(true);
   lv->Items()->Item(1)->SetSelected(true);
   TBitmap shot;
-  ASSERT_TRUE(lv->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(lv->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "listview");
   Integer h = lv->RowHeight(), top = lv->HeaderHeight();
   EXPECT_EQ(shot.Canvas()->Pixel(150, 3), ColorToRGB(clBtnFace));  // header

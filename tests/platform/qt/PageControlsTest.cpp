@@ -71,7 +71,7 @@ TEST(PageControls, ClickingATabAsksOnChanging) {
   l->SetCaption("Sur la page deux");
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "pagecontrol");
   f->Free();
 }

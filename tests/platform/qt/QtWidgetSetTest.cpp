@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
@@ -70,6 +71,62 @@ TEST(QtWidgetSet, ControlsGetWidgetsWhenTheirFormShows) {
   f->Free();
 }
 
+// A control that counts the messages of its own (WM_USER + 1).
+class TCompteur : public TCustomControl {
+ public:
+  explicit TCompteur(TComponent* owner) : TCustomControl(owner) {}
+  int Recus = 0;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_USER + 1) {
+      ++Recus;
+      m.Result = 1;
+      return;
+    }
+    TCustomControl::WndProc(m);
+  }
+};
+
+// A window made where a freed one stood (the allocator hands the same
+// memory back at once) has another handle: the freed window's handle stays
+// invalid for good, and messages sent to it reach no window.
+TEST(QtWidgetSet, AHandleKeptFromAFreedWindowStaysInvalid) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 100, 60);
+  f->Show();
+  std::vector<HWND> anciens;
+  TCompteur* c = nullptr;
+  for (int tour = 0; tour < 20; ++tour) {
+    c = new TCompteur(f);
+    c->SetBounds(5, 5, 30, 20);
+    c->SetParent(f);
+    const HWND h = c->Handle();
+    ASSERT_TRUE(IsValidHandle(h));
+    for (HWND ancien : anciens) {
+      ASSERT_NE(ancien, h);
+      EXPECT_FALSE(IsValidHandle(ancien));
+      EXPECT_EQ(SendMessage(ancien, WM_USER + 1, 0, 0), 0);
+      EXPECT_FALSE(PostMessage(ancien, WM_USER + 1, 0, 0));
+    }
+    EXPECT_EQ(c->Recus, 0);
+    EXPECT_EQ(SendMessage(h, WM_USER + 1, 0, 0), 1);
+    EXPECT_EQ(c->Recus, 1);
+    anciens.push_back(h);
+    // Every other turn the control is freed, otherwise its window is recreated.
+    if (tour % 2 == 0) {
+      c->Free();
+    } else {
+      c->RecreateWnd();
+      EXPECT_FALSE(IsValidHandle(h));
+      EXPECT_TRUE(IsValidHandle(c->Handle()));
+      anciens.push_back(c->Handle());
+      c->Free();
+    }
+  }
+  f->Free();
+  for (HWND ancien : anciens) EXPECT_FALSE(IsValidHandle(ancien));
+}
+
 TEST(QtWidgetSet, PaintingGoesThroughTheCanvas) {
   TForm* f = NewForm<TForm>();
   f->SetBorderStyle(bsNone);
@@ -80,7 +137,7 @@ TEST(QtWidgetSet, PaintingGoesThroughTheCanvas) {
   p->SetParent(f);
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   EXPECT_EQ(shot.Width(), 60);
   EXPECT_EQ(shot.Canvas()->Pixel(5, 5), clWhite);
   EXPECT_EQ(shot.Canvas()->Pixel(12, 11), clRed);     // on the diagonal (2, 1)

@@ -46,7 +46,7 @@ TEST(StatusBar, OwnerDrawnPanelsAndTheSimpleText) {
   };
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(sb->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(sb->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "statusbar");
   TRect in = sb->PanelRect(1);
   InflateRect(in, -1, -1);
@@ -54,7 +54,7 @@ TEST(StatusBar, OwnerDrawnPanelsAndTheSimpleText) {
   EXPECT_EQ(qttest::CountColor(shot, clRed), in.Width() * in.Height());
   sb->SetSimplePanel(true);
   seen = {};
-  ASSERT_TRUE(sb->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(sb->Handle())->PaintTo(shot));
   EXPECT_EQ(seen, TRect());
   EXPECT_EQ(qttest::CountColor(shot, clRed), 0);
   f->Free();

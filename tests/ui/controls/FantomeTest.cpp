@@ -120,7 +120,7 @@ TEST(Fantome, ZoneTestColoursTheGhost) {
   EXPECT_EQ(Fantome()->Color(), clYellow);
   EXPECT_EQ(Fantome()->Font()->Color(), clBlack);
   TBitmap shot;
-  ASSERT_TRUE(Fantome()->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(Fantome()->Handle())->PaintTo(shot));
   EXPECT_GT(qttest::CountColor(shot, clYellow), 0);
   DetruireFantome();
 }
@@ -135,9 +135,9 @@ TEST(Fantome, MeasuredBubbleTakesItsTextsSizeAndOutline) {
   EXPECT_EQ(f->ClientHeight(), t.cy);
   PlacerFantome({100, 100}, true);
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "Fantome_bulle");
-  const TRegionData* r = RegionDataOf(f->Handle()->WindowRegion());
+  const TRegionData* r = RegionDataOf(HandleFromWnd(f->Handle())->WindowRegion());
   ASSERT_NE(r, nullptr);
   EXPECT_FALSE(r->Contains(f->Width() - 1, 0));  // a rounded corner
   EXPECT_GT(qttest::CountColor(shot, clBlack), 0);  // the outline

@@ -209,7 +209,7 @@ TEST(GraphPan, FixedCellIsFilledOnePixelTaller) {
   };
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   // Cell (1, 1) spans 65..128 x 25..48; its line below at 49 is covered too.
   EXPECT_EQ(shot.Canvas()->Pixel(2 + 100, 2 + 30), clYellow);
   EXPECT_EQ(shot.Canvas()->Pixel(2 + 100, 2 + 49), clYellow);
@@ -233,7 +233,7 @@ TEST(GraphPan, GraphicPanelPaintsThenCallsOnPaint) {
   };
   f->Show();
   TBitmap shot;
-  ASSERT_TRUE(f->Handle()->PaintTo(shot));
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   EXPECT_GE(appels, 1);
   EXPECT_EQ(shot.Canvas()->Pixel(15, 15), clRed);
   EXPECT_EQ(shot.Canvas()->Pixel(0, 0), ColorToRGB(clBtnHighlight));  // the panel's bevel first

@@ -300,7 +300,7 @@ TEST(VclBtns, DisabledCaptionEmbossedOrInTheFontColour) {
   f->Show();
   auto compter = [&](TColor couleur) {
     TBitmap shot;
-    EXPECT_TRUE(f->Handle()->PaintTo(shot));
+    EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
     int n = 0;
     for (Integer y = 3; y < 27; ++y)
       for (Integer x = 3; x < 77; ++x)

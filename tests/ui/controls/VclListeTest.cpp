@@ -45,7 +45,7 @@ struct ListeSurFiche {
     Application->ProcessMessages();
     Zero();
     auto shot = std::make_unique<TBitmap>();
-    EXPECT_TRUE(Fiche->Handle()->PaintTo(*shot));
+    EXPECT_TRUE(HandleFromWnd(Fiche->Handle())->PaintTo(*shot));
     qttest::DumpPng(*shot, ::testing::UnitTest::GetInstance()->current_test_info()->name());
     return shot;
   }

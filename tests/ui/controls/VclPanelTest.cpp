@@ -21,7 +21,7 @@ struct PanneauSurFiche {
   ~PanneauSurFiche() { fiche->Free(); }
   TColor Pixel(Integer x, Integer y) {
     TBitmap shot;
-    EXPECT_TRUE(fiche->Handle()->PaintTo(shot));
+    EXPECT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(shot));
     return shot.Canvas()->Pixel(x, y);
   }
 };

@@ -159,7 +159,7 @@ TEST(VclStringList, CellsAreDrawnByTheirColumn) {
   l.Fiche->SetBounds(0, 0, 200, 200);
   l.Fiche->Show();
   auto shot = std::make_unique<TBitmap>();
-  ASSERT_TRUE(l.Fiche->Handle()->PaintTo(*shot));
+  ASSERT_TRUE(HandleFromWnd(l.Fiche->Handle())->PaintTo(*shot));
   // Only Y is shown: its header, its creation cell and its two data cells.
   EXPECT_EQ(appels, (std::vector<std::string>{"E00", "C01", "D02", "D03"}));
 }

@@ -89,7 +89,7 @@ TEST(Arrondi, TheBorderFollowsTheEnabledState) {
   HRGN aucune = nullptr;
   p->Dessiner(true, b->Canvas(), p->ClientRect(), aucune);
   // The window took the region: its square top-left corner and a round bottom-right one.
-  const TRegionData* r = RegionDataOf(p->Handle()->WindowRegion());
+  const TRegionData* r = RegionDataOf(p->WSHandle()->WindowRegion());
   ASSERT_NE(r, nullptr);
   EXPECT_TRUE(r->Contains(0, 0));
   EXPECT_FALSE(r->Contains(99, 39));

@@ -159,8 +159,8 @@ TEST(Bulles, TheApplicationShowsABalloonWithoutAnimation) {
   EXPECT_EQ(w->Top(), bas.Y);
   Application->ProcessMessages();
   auto shot = qttest::WhiteBitmap(w->Width(), w->Height());
-  ASSERT_TRUE(w->Handle()->PaintTo(*shot));
-  EXPECT_NE(RegionDataOf(w->Handle()->WindowRegion()), nullptr);
+  ASSERT_TRUE(w->WSHandle()->PaintTo(*shot));
+  EXPECT_NE(RegionDataOf(w->WSHandle()->WindowRegion()), nullptr);
   qttest::DumpPng(*shot, "bulle");
   bool anime = false;
   SystemParametersInfo(SPI_GETTOOLTIPANIMATION, 0, &anime, 0);
