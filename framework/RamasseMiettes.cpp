@@ -35,14 +35,21 @@ Integer TListeObjetsADetruire::IndiceDe(const TObject* objet) const {
   return -1;
 }
 
+std::uint64_t TListeObjetsADetruire::NumeroDe(const TObject* objet) const {
+  const auto it = membres_.find(objet);
+  return it == membres_.end() ? 0 : it->second.Numero;
+}
+
 void TListeObjetsADetruire::Notify(void* item, TListNotification action) {
   if (action == lnAdded) {
-    ++membres_[item];
+    TMembre& membre = membres_[item];
+    ++membre.Occurrences;
+    membre.Numero = numeroSuivant_++;
   } else {
     // Out of the index before the object is freed: its destructor asks
     // whether it is still confided.
     const auto it = membres_.find(item);
-    if (it != membres_.end() && --it->second <= 0) membres_.erase(it);
+    if (it != membres_.end() && --it->second.Occurrences <= 0) membres_.erase(it);
   }
   TObjectList::Notify(item, action);
 }
@@ -122,11 +129,17 @@ TObject* TServiceRamasseMiettes::Traitement() {
   // deletion frees one. A destructor may withdraw or free other confided
   // objects, or confide new ones: the pass frees the objects present when it
   // starts that are still confided when their turn comes, and objects
-  // confided meanwhile wait for the next pass.
+  // confided meanwhile wait for the next pass. An object freed during the pass
+  // may leave its address to one confided after the pass began: such an
+  // entry carries a confiding number from after the start, so it is never
+  // taken for the freed one.
+  const std::uint64_t debutPasse = liste->NumeroSuivant();
   std::vector<TObject*> presents;
   presents.reserve(static_cast<std::size_t>(liste->Count()));
   for (Integer i = 0; i < liste->Count(); ++i) presents.push_back(liste->Items(i));
   for (auto it = presents.rbegin(); it != presents.rend(); ++it) {
+    const std::uint64_t numero = liste->NumeroDe(*it);
+    if (numero == 0 || numero >= debutPasse) continue;
     const Integer indice = liste->IndiceDe(*it);
     if (indice >= 0) liste->Delete(indice);
   }

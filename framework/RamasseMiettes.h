@@ -70,12 +70,24 @@ class TListeObjetsADetruire : public TObjectList {
   // IndexOf searching from the end (the newest first), and only when the
   // object is a member.
   Integer IndiceDe(const TObject* objet) const;
+  // The number of the latest confiding of the object at this address (0 when
+  // it is not a member). Confidings are numbered from 1 upwards and never
+  // reuse a number, whereas a freed object's address may come back for an
+  // object confided later: a pass tells the two apart by this number.
+  std::uint64_t NumeroDe(const TObject* objet) const;
+  // The number the next confiding will take.
+  std::uint64_t NumeroSuivant() const { return numeroSuivant_; }
 
  protected:
   void Notify(void* item, TListNotification action) override;
 
  private:
-  std::unordered_map<const void*, Integer> membres_;  // object -> occurrences
+  struct TMembre {
+    Integer Occurrences = 0;
+    std::uint64_t Numero = 0;  // of the latest addition
+  };
+  std::unordered_map<const void*, TMembre> membres_;
+  std::uint64_t numeroSuivant_ = 1;
 };
 
 // The collector's store: one owning list per thread. A thread-local cache

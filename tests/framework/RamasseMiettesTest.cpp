@@ -127,6 +127,49 @@ TEST_F(RamasseMiettes, DestructorsThatFreeOrConfideOthersDuringAPass) {
   (void)b;
 }
 
+// Witnesses whose storage is recycled at once, as a plain allocator may do:
+// the next one made takes the address of the last one freed.
+class TTemoinRecycle : public TTemoin {
+  Q_CLASS(TTemoinRecycle, TTemoin)
+ public:
+  using TTemoin::TTemoin;
+  static void* operator new(std::size_t taille) {
+    if (!libres.empty()) {
+      void* p = libres.back();
+      libres.pop_back();
+      return p;
+    }
+    return ::operator new(taille);
+  }
+  static void operator delete(void* p) { libres.push_back(p); }
+  static void Rendre() {
+    for (void* p : libres) ::operator delete(p);
+    libres.clear();
+  }
+  static inline std::vector<void*> libres;
+};
+
+// A destructor frees a confided object and confides a newcomer that takes
+// its address: the newcomer is not the freed object and waits for the next
+// pass.
+TEST_F(RamasseMiettes, ANewcomerAtTheAddressOfAnObjectFreedDuringThePassWaits) {
+  auto* a = new TTemoinRecycle("A", true);
+  auto* b = new TTemoin("B", true);
+  TTemoin* tard = nullptr;
+  b->AuRevoir = [&] {
+    delete a;
+    tard = new TTemoinRecycle("tard", true);
+  };
+  PasseOisive();
+  ASSERT_EQ(static_cast<TObject*>(tard), static_cast<TObject*>(a));  // the same address
+  EXPECT_EQ(Liberes(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(Vivant(tard));
+  EXPECT_TRUE(tard->EstConfie());
+  PasseOisive();
+  EXPECT_FALSE(Vivant(tard));
+  TTemoinRecycle::Rendre();
+}
+
 // An object confided by another thread belongs to that thread's list: a pass
 // of the main thread leaves it alone while the thread runs, and takes it over
 // (and frees it) once the thread has ended.
