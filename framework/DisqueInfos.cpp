@@ -132,7 +132,9 @@ TypeEtatVolume TDisqueInfos::EtatVolume(const std::string& chemin, std::string* 
 }
 
 bool TDisqueInfos::VolumeAccessible(const std::string& chemin, std::string* message, bool cheminComplet) {
-  switch (EtatVolume(chemin, message, cheminComplet)) {
+  // The readable states are 1, 2, 5, 6 and 9; state 1 has no name (it is
+  // never produced), so the switch is on the stored byte.
+  switch (Byte(EtatVolume(chemin, message, cheminComplet))) {
     case 1:
     case evAucunFichier:
     case evPret:

@@ -48,9 +48,11 @@ constexpr T GetLE(const Byte* p) noexcept {
 
 template <LittleEndianValue T>
 inline void AppendLE(std::vector<Byte>& out, T value) {
-  Byte b[sizeof(T)];
-  PutLE(b, value);
-  out.insert(out.end(), b, b + sizeof(T));
+  // Written in place (inserting a local array trips a false overflow warning
+  // of g++ 12 at -O3).
+  const std::size_t n = out.size();
+  out.resize(n + sizeof(T));
+  PutLE(out.data() + n, value);
 }
 
 // Named forms, for reading a layout description against the code.

@@ -174,7 +174,7 @@ std::string Fixed(double value, int precision, int digits, const TFormatSettings
   // Too many integer digits for the precision: the general form says it.
   if (d.exponent > precision) return General(value, precision, 0, fs.DecimalSeparator);
   std::string i = IntegerDigits(d);
-  if (i.empty()) i = "0";
+  if (i.empty()) i.push_back('0');
   std::string body = format == ffFixed ? i : Group(i, fs.ThousandSeparator);
   if (digits > 0) {
     body += fs.DecimalSeparator;

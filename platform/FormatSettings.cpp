@@ -50,7 +50,7 @@ TFormatSettings TFormatSettings::Invariant() {
   s.LongDateFormat = "dddd, dd mmmmm yyyy";
   s.ShortTimeFormat = "hh:nn";
   s.LongTimeFormat = "hh:nn:ss";
-  s.CurrencyString = "\xA4";
+  s.CurrencyString.assign(1, '\xA4');  // not "= literal": a false -Wrestrict of g++ 12
   s.CurrencyFormat = 0;
   FillNames(s, kEnglishShortMonths, kEnglishLongMonths, kEnglishShortDays, kEnglishLongDays);
   return s;

@@ -316,7 +316,7 @@ TEST_F(ReglagesUtilisateurTest, FichierTronqueGardeCeQuiALuEtLesDefautsEnsuite) 
     ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + std::ptrdiff_t(n)))) << n;
     EXPECT_EQ(V().EffectifClasseParDefaut, 12) << n;
     // Item 44 ends 12 bytes before the end (items 45 and 46 follow).
-    if (n < complet.size() - 12) EXPECT_FALSE(V().RattacherPartiesAClasse) << n;
+    if (n < complet.size() - 12) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
   }
   // Cut after item 5 (header, 11 + 68 + 8 + 8 + 260 bytes of body).
   ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + 256 + 355)));

@@ -315,9 +315,11 @@ TEST(InfosAcces, TheTreeReportsAStepThatCannotBeFollowed) {
   EXPECT_NE(std::find(anomalies.begin(), anomalies.end(), "L'élément (TProduitChemin, 9) du chemin est incorrect"),
             anomalies.end());
   // The sound paths report nothing.
-  for (const std::string& a : anomalies)
-    if (a.find("du chemin est incorrect") != std::string::npos)
+  for (const std::string& a : anomalies) {
+    if (a.find("du chemin est incorrect") != std::string::npos) {
       EXPECT_EQ(a, "L'élément (TProduitChemin, 9) du chemin est incorrect");
+    }
+  }
   // The tree is the program's: the faulty path goes, so that later checks
   // find only their own findings.
   TNoeudReferentiel::NoeudDeClasse(TCheminFaux::StaticClass())->ChampPublie(1)->SetInfosAcces(nullptr);

@@ -34,7 +34,7 @@ TEST(CatalogueFrancais, EveryKeyTheCodeUsesHasAText) {
     const bool trouve = t.ChercherParCle(c.Cle, w);
     EXPECT_TRUE(trouve) << "no French text for \"" << c.Cle << "\" (used at " << c.Lieu
                         << "): add it to resources/lang/fr/CHAINES.txt";
-    if (trouve) EXPECT_FALSE(w->ChaineUnicode()->GetTexteUnicode().empty()) << c.Cle;
+    if (trouve) { EXPECT_FALSE(w->ChaineUnicode()->GetTexteUnicode().empty()) << c.Cle; }
   }
   w->Restituer();
 }

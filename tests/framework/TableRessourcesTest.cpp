@@ -19,7 +19,7 @@ TEST(TableRessources, IdentifiersAreFiveDigitNumbersWithTheFixedOnes) {
     EXPECT_GE(table[i].Id, 10000) << table[i].Nom;
     EXPECT_LE(table[i].Id, 65535) << table[i].Nom;
     EXPECT_TRUE(vus.insert(table[i].Id).second) << table[i].Nom;
-    if (i) EXPECT_LT(std::string_view(table[i - 1].Nom), std::string_view(table[i].Nom));
+    if (i) { EXPECT_LT(std::string_view(table[i - 1].Nom), std::string_view(table[i].Nom)); }
   }
   EXPECT_TRUE(vus.count(65535));
   EXPECT_EQ(IdentifiantRessource("EntiteSgml_RS_EntiteNonTerminee_SD"), 65180);

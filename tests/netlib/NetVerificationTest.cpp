@@ -78,7 +78,7 @@ TEST(TVerificationArticleTest, OwnCheckRetriedWhileCorrectingThenRulesInOrder) {
     EXPECT_EQ(v.Corrections, c.corrections) << c.nom;
     EXPECT_EQ(vus.size(), c.reglesVues) << c.nom;
     EXPECT_EQ(e ? e->NombreFils() : 0, c.fils) << c.nom;
-    if (e) EXPECT_EQ(e->Message(), "TVerificationArticle") << c.nom;
+    if (e) { EXPECT_EQ(e->Message(), "TVerificationArticle") << c.nom; }
   }
   TObject pasUneRegle;
   TVerificationArticle v;

@@ -96,7 +96,7 @@ TEST_F(NetXiRecherchesTest, SingleLookups) {
   for (const Cas& c : cas) {
     Integer r = 0;
     EXPECT_EQ(c.appel(xi, r), c.trouve) << c.nom;
-    if (c.trouve) EXPECT_EQ(r, c.attendu) << c.nom;
+    if (c.trouve) { EXPECT_EQ(r, c.attendu) << c.nom; }
     EXPECT_EQ(XiNumeroCourant(Table), 2u) << c.nom;
   }
 }

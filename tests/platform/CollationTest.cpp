@@ -132,7 +132,7 @@ TEST(Collation, QuickAnswersAgreeWithTheCollator) {
       const std::string &a = textes[i], &b = textes[j];
       ASSERT_EQ(CollateWordCI(a, b), CollateWordCI(AnsiToUtf16(a), AnsiToUtf16(b))) << a << " / " << b;
       ASSERT_EQ(CollateStringCI(a, b), directe(a, b)) << a << " / " << b;
-      if (CollateWordCI(a, b) != 0) ASSERT_EQ(CollateCS(a, b), CollateWordCI(a, b)) << a << " / " << b;
+      if (CollateWordCI(a, b) != 0) { ASSERT_EQ(CollateCS(a, b), CollateWordCI(a, b)) << a << " / " << b; }
     }
   }
   // A blank, digits, letters; a longer text after its beginning; the middle

@@ -82,7 +82,7 @@ TEST_F(SupJoursFeriesTest, CasDAjout) {
     std::vector<Periode> attendu;
     for (auto [d, f] : c.apres) attendu.emplace_back(Mai1 + d, Mai1 + f);
     EXPECT_EQ(Periodes(), attendu);
-    if (!c.ajoute) EXPECT_EQ(marques, 0);
+    if (!c.ajoute) { EXPECT_EQ(marques, 0); }
   }
 }
 

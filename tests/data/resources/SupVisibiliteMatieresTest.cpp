@@ -311,10 +311,10 @@ TEST_F(SupVisibiliteMatieresTest, VisibiliteDesCours) {
   const Cardinal cachee = Ressource("DEF");
   // 10: simple course of a visible subject; 11: of subject 4 with a hidden
   // teacher; 12: the same with a visible teacher; 20: parent of 21 and 22.
-  cours[10] = {GenreCoursSimple, 1};
+  cours[10] = {GenreCoursSimple, 1, 0, {}, {}};
   cours[11] = {GenreCoursSimple, 4, 0, {}, {cachee}};
   cours[12] = {GenreCoursSimple, 4, 0, {}, {cachee, visible}};
-  cours[20] = {GenreCoursPere, 4, 0, {21, 22}};
+  cours[20] = {GenreCoursPere, 4, 0, {21, 22}, {}};
   cours[21] = {GenreCoursFils, 4, 20, {}, {cachee}};
   cours[22] = {GenreCoursFils, 4, 20, {}, {cachee}};
   const auto toutMettreAJour = [this] {
