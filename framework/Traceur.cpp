@@ -9,10 +9,11 @@ std::unique_ptr<TStream> OuvrirFichierTrace(const std::string& fichier) {
   try {
     std::error_code ec;
     if (std::filesystem::exists(fichier, ec)) {
-      // Appended to: writing from the start over an older trace would leave
-      // the end of the older lines after the new ones.
+      // Written from its start, each run's trace replacing the last one's (a
+      // trace must not grow without limit); the older trace is cut off at
+      // once, so that no tail of it is left after the new lines.
       auto flux = std::make_unique<TFileStream>(fichier, fmOpenWrite | fmShareDenyWrite);
-      flux->Seek(0, TSeekOrigin::soEnd);
+      flux->SetSize(0);
       return flux;
     }
     return std::make_unique<TFileStream>(fichier, fmCreate);

@@ -128,9 +128,9 @@ TEST(Traceur, NewFileIsCreated) {
   EXPECT_EQ(LireFichier(f), "un\r\ndeux\r\n");
 }
 
-// An existing trace keeps its lines whole: the new ones follow them, and no
-// tail of an older, longer line is left behind the new ones.
-TEST(Traceur, ExistingFileIsAppendedTo) {
+// An existing trace is written from its start: the new lines replace the
+// older trace, and no tail of an older, longer line is left behind them.
+TEST(Traceur, ExistingFileIsWrittenFromItsStart) {
   testsupport::TempDir dir;
   const std::string f = dir.File("t.trace");
   {
@@ -141,7 +141,12 @@ TEST(Traceur, ExistingFileIsAppendedTo) {
     TCustomTraceur t(f);
     t.TracerLigne("neuf");
   }
-  EXPECT_EQ(LireFichier(f), "une ligne ancienne et longue\r\nneuf\r\n");
+  EXPECT_EQ(LireFichier(f), "neuf\r\n");
+  {
+    TCustomTraceur t(f);
+    t.TracerLigne("a");
+  }
+  EXPECT_EQ(LireFichier(f), "a\r\n");
 }
 
 TEST(Traceur, UnopenableFileFallsBackToMemory) {
