@@ -4,7 +4,11 @@
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 
-TypeVersionBase VersionProduit() { return VersionPreferencesCourante; }
+TypeVersionBase VersionProduit() {
+  TypeVersionBase v = VersionPreferencesCourante;
+  v.Nom = "ZENDROVALIQUE";
+  return v;
+}
 
 std::function<void()> CreerToutesLesTablesHook;
 std::function<void()> DeclarerToutesLesTablesHook;

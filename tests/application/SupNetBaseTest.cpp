@@ -8,6 +8,7 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Formatter.h"
 #include "netlib/Droits.h"
+#include "netlib/NetFormatter.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -31,6 +32,23 @@ class SupNetBase : public ::testing::Test {
   }
   testsupport::TempDir dir;
 };
+
+// The product's version record, as the base's own version and in the
+// library database file's header: the name at offsets 4 (its length) and 5,
+// the four numbers at 260.
+TEST_F(SupNetBase, LaVersionDuProduitPorteSonNomEtSesQuatreNombres) {
+  const TypeVersionBase v = VersionProduit();
+  EXPECT_EQ(v.Nom, "ZENDROVALIQUE");
+  EXPECT_EQ((std::vector<Integer>{v.Majeur, v.Mineur, v.Release, v.Build}), (std::vector<Integer>{6, 0, 7, 2}));
+  EXPECT_EQ(TSupNetBaseUtilisateur().Version().Nom, "ZENDROVALIQUE");
+  Byte entete[TailleEnteteNetDatabase];
+  TNetDatabaseFormatter::EncoderEntete(v, entete);
+  EXPECT_EQ(entete[4], 13);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(entete + 5), 13), "ZENDROVALIQUE");
+  EXPECT_EQ(entete[18], 0);
+  EXPECT_EQ(testsupport::Hex(std::vector<Byte>(entete + 260, entete + 276)),
+            "06 00 00 00 00 00 00 00 07 00 00 00 02 00 00 00");
+}
 
 TEST_F(SupNetBase, LeFichierDeControlePorteLeBlocDesPreferences) {
   TNetBase* base = NetBaseNumero(0);
