@@ -127,16 +127,23 @@ Integer TJoursOuvres::JourDePlaceDepuis(Integer place, Integer c) const {
 bool TJoursOuvres::JourOuvreProche(Integer a, Integer c, Integer d, Integer& p, Integer& q) const {
   p = q = 0;
   auto ouvre = [this](Integer j) { return EstJourOuvre(JourDansSemaine(j)); };
+  // Days of one week (1 to 7) go round it: 7 is followed by 1 and 1 is
+  // preceded by 7. The shifted search also gives days beyond 7 (the next
+  // week's): those follow each other in a line, each being a working day as
+  // its day of the week is.
+  const bool dansLaSemaine = a >= 1 && a <= 7 && c >= 1 && c <= 7;
+  const auto suivant = [dansLaSemaine](Integer j) { return dansLaSemaine && j == 7 ? 1 : j + 1; };
+  const auto precedent = [dansLaSemaine](Integer j) { return dansLaSemaine && j == 1 ? 7 : j - 1; };
   if (a == c && !ouvre(a)) return false;
   // At most one week between the start and the limit.
   for (Integer pas = 0; !ouvre(a); ++pas) {
-    ++a;
+    a = suivant(a);
     if ((a == c && !ouvre(c)) || pas > 7) return false;
   }
   q = RangJourOuvre(a, d);
   for (Integer pas = 0; !ouvre(c); ++pas) {
     if (pas > 7) return false;
-    --c;
+    c = precedent(c);
   }
   p = RangJourOuvre(c, d);
   return p >= q;

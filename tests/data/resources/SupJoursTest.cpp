@@ -119,6 +119,49 @@ TEST(TJoursOuvres, JourOuvreProche) {
   EXPECT_EQ(p, 1);
 }
 
+// Days 1 to 7 go round the week (7 is followed by 1, 1 is preceded by 7);
+// the shifted search's days beyond 7 follow each other into the next week.
+TEST(TJoursOuvres, JourOuvreProcheTourneDansLaSemaine) {
+  struct Cas {
+    Byte jours;
+    Integer a, c, d;
+    bool reponse;
+    Integer q, p;
+  };
+  constexpr Byte LundiAVendredi = 62, MardiASamedi = 124;
+  const Cas cas[] = {
+      {LundiAVendredi, 2, 4, 1, true, 1, 3},   // inside the working days
+      {LundiAVendredi, 6, 2, 1, true, 0, 1},   // Saturday, Sunday, then Monday
+      {LundiAVendredi, 7, 6, 1, true, 0, 4},   // Sunday to Monday; Saturday back to Friday
+      {LundiAVendredi, 6, 7, 1, false, 0, 0},  // the start reaches the limit, a rest day
+      {LundiAVendredi, 7, 7, 1, false, 0, 0},  // start = limit, a rest day
+      {LundiAVendredi, 3, 1, 1, false, 2, 0},  // the limit before the start
+      {MardiASamedi, 2, 1, 1, true, 0, 4},     // Monday back to Sunday, then Saturday
+      {MardiASamedi, 7, 3, 2, true, 0, 1},     // Sunday to Monday to Tuesday
+      // Days beyond 7 (the next week's): Saturday 6 goes on to Monday 8.
+      {LundiAVendredi, 6, 9, 8, true, 0, 1},
+      {LundiAVendredi, 6, 9, 1, true, 5, 6},
+  };
+  for (const Cas& c : cas) {
+    TJoursOuvres j;
+    j.ModifierJoursOuvres(c.jours);
+    Integer p = -1, q = -1;
+    EXPECT_EQ(j.JourOuvreProche(c.a, c.c, c.d, p, q), c.reponse) << c.a << ".." << c.c << " from " << c.d;
+    if (c.reponse) {
+      EXPECT_EQ(q, c.q) << c.a << ".." << c.c << " from " << c.d;
+      EXPECT_EQ(p, c.p) << c.a << ".." << c.c << " from " << c.d;
+    }
+  }
+  // The shifted search backwards from Wednesday by three days: Sunday 7 to
+  // Tuesday 9 of the next week, ranks from Wednesday 3.
+  TJoursOuvres j;
+  j.ModifierJoursOuvres(LundiAVendredi);
+  Integer p = -1, q = -1;
+  EXPECT_TRUE(j.JourOuvreProcheDecale(3, false, 3, p, q));
+  EXPECT_EQ(q, 3);  // Monday 8: Wednesday, Thursday, Friday before it
+  EXPECT_EQ(p, 4);  // Tuesday 9
+}
+
 TEST(SupJours, EnsemblesDeJours) {
   EXPECT_EQ(NombreJoursDansEnsemble(0xFF), 7);  // bits 0 and 7 are not days
   EXPECT_EQ(PremierJourDeEnsemble(0x10), 4);
