@@ -30,9 +30,11 @@ std::string EnTexte(const std::function<bool(Integer)>& present, Integer maximum
   return "[" + texte + "]";
 }
 
-// A number of a week text: decimal digits (blanks around them allowed), at
-// most 55, the last position a domain holds. Larger numbers are refused
-// rather than wrapped to a byte, which would turn "[300]" into week 44.
+// A number of a week text: decimal digits (blanks around them allowed), kept
+// as one byte (0 to 255). A single week above 55, the last position a domain
+// holds, is then ignored and a range is clipped at 55 (InclureIntervalle).
+// Numbers from 256 up are refused rather than wrapped round a byte, which
+// would turn "[300]" into week 44.
 bool LireNombre(const std::string& piece, Integer& n) {
   std::string t = Trim(piece);
   if (t.empty()) return false;
@@ -40,7 +42,7 @@ bool LireNombre(const std::string& piece, Integer& n) {
   for (char c : t) {
     if (c < '0' || c > '9') return false;
     n = n * 10 + (c - '0');
-    if (n > kDernierePosition) return false;
+    if (n > 255) return false;
   }
   return true;
 }

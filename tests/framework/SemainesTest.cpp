@@ -180,8 +180,13 @@ TEST(Semaines, TextForms) {
       {"[1,x]", {}, "[]"},            // not a number
       {"[1,,2]", {}, "[]"},
       {"[300]", {}, "[]"},            // refused, not wrapped to week 44
-      {"[1,56]", {}, "[]"},           // above the 55 positions of a domain
+      {"[1,256]", {}, "[]"},          // beyond a byte: the whole text is refused
       {"[40..300]", {}, "[]"},
+      {"[1,56]", {1}, "[1]"},         // a single week above 55 is ignored
+      {"[3,255,4]", {3, 4}, "[3..4]"},
+      {"[50..60]", {50, 51, 52, 53, 54, 55}, "[50..52]"},  // a range is clipped at 55
+      {"[56..255,2]", {2}, "[2]"},    // wholly above 55: nothing
+      {"[60..50]", {}, "[]"},         // a range upside down gives nothing
       {"[-1]", {}, "[]"},
       {"[0,4]", {0, 4}, "[4]"},       // week 0 is kept as position 0
   };
