@@ -237,9 +237,11 @@ std::string NomDeCopie(const std::string& prefixe, const std::string& nom, Integ
   if (nom.empty()) return nom;
   const std::string suffixe = tentative <= 1 ? std::string() : " (" + std::to_string(tentative) + ")";
   if (prefixe.size() + nom.size() + suffixe.size() <= 30) return prefixe + nom + suffixe;
-  if (suffixe.size() >= 30) return suffixe.substr(0, 30);
-  const std::size_t garde = std::min(nom.size(), 30 - suffixe.size());
-  return nom.substr(0, garde) + suffixe;
+  // Too long: no prefix, and the suffix takes the place of the name's last
+  // characters, so that the name keeps its length.
+  const std::size_t longueur = std::min<std::size_t>(nom.size(), 30);
+  const std::size_t garde = longueur > suffixe.size() ? longueur - suffixe.size() : 0;
+  return (nom.substr(0, garde) + suffixe).substr(0, 30);
 }
 
 Cardinal CopierRessource(Integer partition) {

@@ -383,6 +383,15 @@ TEST(CreationRessources, NomsDeCopie) {
       {"", "Dupont", 3, "Dupont (3)"},
       {"", trente, 2, std::string(26, 'x') + " (2)"},
       {"Copie de ", std::string(25, 'y'), 1, std::string(25, 'y')},  // no room for the prefix
+      // Too long: the suffix replaces the name's last characters, whatever
+      // room the name would leave below 30, and the name keeps its length.
+      {"Copie de ", std::string(25, 'y'), 2, std::string(21, 'y') + " (2)"},
+      {"Copie de ", std::string(21, 'z'), 1, "Copie de " + std::string(21, 'z')},  // exactly 30
+      {"Copie de ", std::string(21, 'z'), 2, std::string(17, 'z') + " (2)"},
+      {"Copie de ", std::string(22, 'z'), 10, std::string(17, 'z') + " (10)"},
+      {"", std::string(27, 'w'), 2, std::string(23, 'w') + " (2)"},
+      {"", std::string(26, 'w'), 2, std::string(26, 'w') + " (2)"},  // 30: it fits
+      {"", std::string(27, 'w'), 1, std::string(27, 'w')},
       {"", "B", 12, "B (12)"},
       {"", "", 4, ""},
   };
