@@ -1,7 +1,9 @@
 #include "data/resources/SupStatuts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupReferences_p.h"
@@ -50,6 +52,21 @@ std::span<const TDispositionStockee> DispositionsStatut() {
   return table;
 }
 
+namespace {
+
+// T2 = service amount - T1 - T3 - flat T2, computed wide.
+Int64 T2Large(const TFicheStatut& f) { return Int64(f.Quotite) - f.T1 - f.T3 - f.T2Forfait; }
+
+// A stored status whose amounts give a T2 outside 32 bits is damaged: every
+// derived value (T2, the T2/T1 ratio the base opening looks statuses up by)
+// would be meaningless.
+bool MontantsStatutValides(const TFicheStatut& f) {
+  const Int64 t2 = T2Large(f);
+  return t2 >= std::numeric_limits<Integer>::min() && t2 <= std::numeric_limits<Integer>::max();
+}
+
+}  // namespace
+
 bool LireStatutStocke(std::size_t rang, const Byte* s, TFicheStatut& f, Integer numero) {
   if (rang >= DispositionsStatut().size()) return false;
   f = TFicheStatut{};
@@ -64,7 +81,7 @@ bool LireStatutStocke(std::size_t rang, const Byte* s, TFicheStatut& f, Integer 
     f.MaxT1Semaine = MaxT1SemaineAnciennesBases;
     f.MaxT1Cycle = MaxT1CycleAnciennesBases;
     f.Semaines = SemainesStatutParDefaut();
-    return true;
+    return MontantsStatutValides(f);
   }
   f.T2Forfait = GetLE<Integer>(s + 40);
   f.T3 = GetLE<Integer>(s + 44);
@@ -75,7 +92,7 @@ bool LireStatutStocke(std::size_t rang, const Byte* s, TFicheStatut& f, Integer 
   f.MaxT1Cycle = GetLE<Integer>(s + 60);
   std::memcpy(f.Semaines.Octets, s + 64, 7);
   if (f.Semaines.EstVide()) f.Semaines = SemainesStatutParDefaut();
-  return true;
+  return MontantsStatutValides(f);
 }
 
 void EcrireStatutStocke(const TFicheStatut& f, Byte* s) {
@@ -333,8 +350,10 @@ std::string NomStatutCourant() { return UniteStatuts.Courant() ? LireChaineCourt
 
 Integer T2Statut() {
   if (UniteStatuts.Courant() == 0) return 0;
-  const TFicheStatut& f = *Statuts();
-  return f.Quotite - f.T1 - f.T3 - f.T2Forfait;
+  // Amounts set one by one may still go beyond 32 bits together: the
+  // answer is held at the nearest bound.
+  return Integer(std::clamp<Int64>(T2Large(*Statuts()), std::numeric_limits<Integer>::min(),
+                                   std::numeric_limits<Integer>::max()));
 }
 
 double RapportT2T1Statut() {

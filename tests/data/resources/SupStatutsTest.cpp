@@ -15,6 +15,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -63,6 +64,34 @@ TEST(SupStatutsDispositions, ChaqueDispositionSeLit) {
   }
   MaxT1SemaineAnciennesBases = 0;
   MaxT1CycleAnciennesBases = 0;
+}
+
+// Amounts whose T2 (service amount - T1 - T3 - flat T2) leaves 32 bits
+// refuse the record: the ratio looked up while a base opens would overflow.
+TEST(SupStatutsDispositions, DesMontantsHorsLimitesRefusentLaFiche) {
+  struct Cas {
+    const char* fixture;
+    std::size_t rang;
+    std::size_t decalage;  // of the field set to the value
+    std::uint32_t valeur;
+    bool lu;
+  };
+  const Cas cas[] = {
+      {"stp_72.bin", 2, 32, 0x80000000u, false},  // service amount -2^31, T1 80000
+      {"stp_72.bin", 2, 36, 0x80000000u, false},  // T1 -2^31
+      {"stp_72.bin", 2, 40, 0x80000000u, false},  // flat T2 -2^31
+      {"stp_72.bin", 2, 32, 0x7FFFFFFFu, true},   // T2 = 2^31 - 1 - 95000 still fits
+      {"stp_48.bin", 0, 32, 0x80000000u, false},
+      {"stp_68.bin", 1, 40, 0x80000000u, false},  // T3 of the older layouts
+      {"stp_72.bin", 2, 44, 0x7FFFFFFFu, true},   // T3 2^31 - 1: T2 about -2^31, still 32 bits
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fixture) + " @" + std::to_string(c.decalage));
+    std::vector<Byte> s = FixtureBytes(__FILE__, c.fixture);
+    PutLE32(s.data() + c.decalage, c.valeur);
+    TFicheStatut f{};
+    EXPECT_EQ(LireStatutStocke(c.rang, s.data(), f, 1), c.lu);
+  }
 }
 
 class SupStatutsTest : public ::testing::Test {
