@@ -1,9 +1,32 @@
 #include "netlib/NetControleBase.h"
 
+#include <filesystem>
+
+#include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 
 const TypeEventId EvtControleOuvert = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtControleFerme = TObjetAbonnant::NouvelIdentifiantEvent();
+
+namespace {
+
+// A save killed half way leaves the temporary files it was writing (each
+// file's name followed by ".~ecr") beside the base. Whoever holds the base's
+// lock is the only writer, so those of the base's own files are stale then:
+// they go, and nothing else in the folder is touched.
+void SupprimerTemporairesOrphelins(TNetBase* base) {
+  if (!base) return;
+  for (Integer i = 0; i < base->NombreFichiers(); ++i) {
+    TNetFichier* fichier = base->Fichier(i);
+    if (!fichier || fichier->NomFichier().empty()) continue;
+    const std::filesystem::path temporaire = fichier->NomFichier() + ".~ecr";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporaire, ec)))
+      std::filesystem::remove(temporaire, ec);
+  }
+}
+
+}  // namespace
 
 TNetControleBase::TNetControleBase(TNetBase* base, TClasseFormatter classe)
     : TNetFichierParametres(base, classe, ".SMP") {}
@@ -34,6 +57,7 @@ void TNetControleBase::Ouvrir(bool, Integer mode, Integer) {
     } catch (const Exception&) {
       return;
     }
+    SupprimerTemporairesOrphelins(Base());
   }
   if (AvecParametres() && ecritureDirecte_ && !ConnexionEnCours) {
     FichierReseau()->Flux()->SetPosition(0);

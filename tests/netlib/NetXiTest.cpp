@@ -266,6 +266,20 @@ TEST_F(NetXiTest, ALeftoverTemporaryFileDoesNotDisturbTheNextWrite) {
   EXPECT_FALSE(FileExists(dir.File("PLAN.RES.~ecr")));
 }
 
+// Opening the base's lock removes the temporary files a killed save left for
+// the base's own files, and nothing else.
+TEST_F(NetXiTest, TakingTheLockRemovesTheBasesLeftoverTemporaryFilesOnly) {
+  const std::vector<std::string> restes = {"PLAN.RES.~ecr", "PLAN.SMP.~ecr"};
+  const std::vector<std::string> autres = {"AUTRE.RES.~ecr", "PLAN.RES.~ecr2", "PLAN.RES", "PLAN.~ecr"};
+  for (const std::string& n : restes) std::ofstream(dir.File(n), std::ios::binary) << "killed";
+  for (const std::string& n : autres) std::ofstream(dir.File(n), std::ios::binary) << "kept";
+  base->Controle()->Ouvrir(false, 1, 0);
+  ASSERT_TRUE(base->Controle()->EstOuverte());
+  for (const std::string& n : restes) EXPECT_FALSE(FileExists(dir.File(n))) << n;
+  for (const std::string& n : autres) EXPECT_TRUE(FileExists(dir.File(n))) << n;
+  base->Controle()->FermerControle(true);
+}
+
 // A record that never had a slot is never written over the header slot.
 TEST_F(NetXiTest, AModificationOfARecordWithoutSlotTakesANewSlot) {
   Ajouter(10, "A");
