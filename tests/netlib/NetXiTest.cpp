@@ -270,7 +270,7 @@ TEST_F(NetXiTest, ALeftoverTemporaryFileDoesNotDisturbTheNextWrite) {
 // the base's own files, and nothing else.
 TEST_F(NetXiTest, TakingTheLockRemovesTheBasesLeftoverTemporaryFilesOnly) {
   const std::vector<std::string> restes = {"PLAN.RES.~ecr", "PLAN.SMP.~ecr"};
-  const std::vector<std::string> autres = {"AUTRE.RES.~ecr", "PLAN.RES.~ecr2", "PLAN.RES", "PLAN.~ecr"};
+  const std::vector<std::string> autres = {"AUTRE.RES.~ecr", "PLAN.RES.~ecr2", "PLAN.~ecr", "PLAN.RES.tmp"};
   for (const std::string& n : restes) std::ofstream(dir.File(n), std::ios::binary) << "killed";
   for (const std::string& n : autres) std::ofstream(dir.File(n), std::ios::binary) << "kept";
   base->Controle()->Ouvrir(false, 1, 0);
