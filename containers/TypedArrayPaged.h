@@ -10,10 +10,12 @@
 // turns ToujoursTrie off.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "containers/TypedArrayPlain.h"
+#include "platform/SysConst.h"
 
 template <class M>
 class TTypedPagedArray : public TCustomTypedArray<M> {
@@ -33,9 +35,15 @@ class TTypedPagedArray : public TCustomTypedArray<M> {
     if (this->FLibererElements) this->Vider();
   }
 
+  // Pages x page size never exceeds the index range (SetNombreTotalElements
+  // and the loading refuse what would).
   Integer GetNombreTotalElements() const override {
-    return Integer(FPages.size()) * this->PageEffective();
+    return Integer(Int64(FPages.size()) * this->PageEffective());
   }
+  // Releases the elements the pages really hold (an owning array), page by
+  // page: a page's slots beyond its storage are free, so a page size of a
+  // billion slots costs no walk of a billion slots.
+  void Vider() override;
   void SetNombreTotalElements(Integer n) override;
   Integer GetNombreElements() const override;
 
@@ -74,13 +82,30 @@ class TTypedPagedArray : public TCustomTypedArray<M> {
 
 template <class M>
 void TTypedPagedArray<M>::SetNombreTotalElements(Integer n) {
-  Integer page = this->PageEffective();
-  Integer pages = n <= 0 ? 0 : Integer((std::int64_t(n) + page - 1) / page);
+  const Int64 page = this->PageEffective();
+  const Int64 pages = n <= 0 ? 0 : (Int64(n) + page - 1) / page;
+  // Whole pages must stay within the index range.
+  if (pages * page > std::numeric_limits<Integer>::max()) throw ERangeError(LoadResString(SRangeError));
   // Surplus pages go from the last one down.
-  while (Integer(FPages.size()) > pages) FPages.pop_back();
-  while (Integer(FPages.size()) < pages)
+  while (Int64(FPages.size()) > pages) FPages.pop_back();
+  while (Int64(FPages.size()) < pages)
     FPages.emplace_back(NouvellePage());
-  this->FNombreTotalElements = Integer(FPages.size()) * page;
+  this->FNombreTotalElements = Integer(pages * page);
+}
+
+template <class M>
+void TTypedPagedArray<M>::Vider() {
+  if (this->FLibererElements) {
+    const Int64 page = this->PageEffective();
+    for (std::size_t p = 0; p < FPages.size(); ++p) {
+      // The size is taken once: a page shrinks as its elements go, and the
+      // slots beyond its storage then count as free.
+      const Integer n = FPages[p]->GetNombreTotalElements();
+      for (Integer i = 0; i < n; ++i)
+        if (!FPages[p]->EstLibre(i)) this->Liberer(Integer(Int64(p) * page + i), true);
+    }
+  }
+  SetNombreTotalElements(0);
 }
 
 template <class M>
@@ -193,6 +218,8 @@ void TTypedPagedArray<M>::Charger(IFormatter* formateur, TFormatSerialisationCla
   Base::Charger(formateur, mode);
   Integer nombre = LireEntierTableau(formateur, "nombre de pages");
   VerifierPlace(formateur, nombre, kOctetsMinimumPage, "pages");
+  if (Int64(nombre) * this->PageEffective() > std::numeric_limits<Integer>::max())
+    TableauEndommage(Format("%d pages de %d emplacements", {nombre, this->PageEffective()}));
   FPages.resize(std::size_t(nombre));
   try {
     for (Integer i = 0; i < nombre; ++i) {
@@ -209,10 +236,10 @@ void TTypedPagedArray<M>::Charger(IFormatter* formateur, TFormatSerialisationCla
     // Never leave a hole in the page list.
     for (auto& page : FPages)
       if (!page) page.reset(NouvellePage());
-    this->FNombreTotalElements = Integer(FPages.size()) * this->PageEffective();
+    this->FNombreTotalElements = Integer(Int64(FPages.size()) * this->PageEffective());
     throw;
   }
-  this->FNombreTotalElements = Integer(FPages.size()) * this->PageEffective();
+  this->FNombreTotalElements = Integer(Int64(FPages.size()) * this->PageEffective());
 }
 
 template <class M>
@@ -220,5 +247,7 @@ void TTypedPagedArray<M>::VerifierTailleLue(IFormatter* formateur, Integer total
   // The sizing makes one page object per page; each must come from the stream.
   std::int64_t page = this->PageEffective();
   std::int64_t pages = total <= 0 ? 0 : (std::int64_t(total) + page - 1) / page;
+  if (pages * page > std::numeric_limits<Integer>::max())
+    quillon_containers::TableauEndommage(Format("%d emplacements par pages de %d", {total, Integer(page)}));
   quillon_containers::VerifierPlace(formateur, pages, kOctetsMinimumPage, "pages");
 }

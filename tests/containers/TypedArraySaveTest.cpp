@@ -278,6 +278,42 @@ TEST(TypedArraySaveTest, DamagedPagedStreams) {
   // Two slots per page, 2^31 - 1 slots: a billion pages would be made.
   EXPECT_THROW(charger("00 FF FF FF 7F 01 00 02 00 00 00 00 00 00 00 00 FF FF FF 7F 00 00 00 00"),
                EReadError);
+  // Pages of 2^30 slots: 2^31 - 1 slots make two pages, 2^31 slots in all,
+  // beyond the index range.
+  const std::string pagesDe2p30 = " 01 00 00 00 40 00 00 00 00 00 00 00 FF FF FF 7F";
+  const std::string place(3 * 36 * 3, '0');  // room for the pages the counts ask for
+  const std::string octetsLibres = [&] {
+    std::string r;
+    for (std::size_t i = 0; i < place.size() / 3; ++i) r += " 00";
+    return r;
+  }();
+  EXPECT_THROW(charger("01 FF FF FF 7F" + pagesDe2p30 + octetsLibres), EReadError);
+  // No slot in the header, but three such pages in the body.
+  EXPECT_THROW(charger("01 00 00 00 00" + pagesDe2p30 + " 03 00 00 00" + octetsLibres), EReadError);
+}
+
+// An owning array of one page of 2^30 slots whose page is missing: the load
+// fails, and emptying it walks the storage its pages hold, not the billion
+// slots of its size.
+TEST(TypedArraySaveTest, AFailedLoadWithAHugePageEmptiesAtOnce) {
+  TPagedArrayOfInteger t(2, false, false, false);
+  std::string nil = " 03 00 00 00 4E 49 4C";  // no object
+  for (Integer i = 0; i < 29; ++i) nil += " 00";
+  EXPECT_THROW(Charge(t, "01 01 00 00 00 01 00 00 00 00 40 00 00 00 00 00 00 00 FF FF FF 7F 01 00 00 00" + nil),
+               EReadError);
+  EXPECT_TRUE(t.LibererElements());
+  EXPECT_EQ(t.GetNombreTotalElements(), 1 << 30);
+  EXPECT_EQ(t.NombreElements(), 0);
+  t.Vider();
+  EXPECT_EQ(t.NombrePages(), 0);
+}
+
+TEST(TypedArraySaveTest, PagedSizesBeyondTheIndexRangeAreRefused) {
+  TPagedArrayOfInteger t(1 << 30, true, false, false);
+  t.SetNombreTotalElements(1 << 30);
+  EXPECT_EQ(t.NombrePages(), 1);
+  EXPECT_THROW(t.SetNombreTotalElements(0x7FFFFFFF), ERangeError);
+  EXPECT_EQ(t.NombrePages(), 1);
 }
 
 TEST(TypedArraySaveTest, PagedArrayRefusesMissingOrForeignPages) {
