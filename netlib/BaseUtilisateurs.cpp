@@ -282,7 +282,10 @@ bool CreerUtilisateur(const std::string& code) {
 bool ModifierUtilisateur(const TypeUtilisateur& donnee) {
   const TypeUtilisateur fiche = donnee;  // the record may be the table's own buffer
   CreerTablesUtilisateurs();
-  if (!CodeUtilisateurValide(fiche.Code.Texte()) || !ChercherUtilisateurParNumero(fiche.Numero)) return false;
+  if (!ChercherUtilisateurParNumero(fiche.Numero)) return false;
+  // A new code follows the rule of created users; a stored account keeps the
+  // code it was read with ("J-P") through its other changes.
+  if (fiche.Code.Texte() != Utilisateurs->Code.Texte() && !CodeUtilisateurValide(fiche.Code.Texte())) return false;
   TMotDePasse* mdp = Utilisateurs->MotDePasse;
   TypeUtilisateur nouveau = *Utilisateurs;
   nouveau.Nom = fiche.Nom;
@@ -806,7 +809,9 @@ bool AffectationDeUtilisateur(Cardinal numeroUtilisateur) {
 bool AjouterUtilisateurLu(const TypeUtilisateur& fiche) {
   CreerTablesUtilisateurs();
   std::memcpy(static_cast<void*>(Utilisateurs), &fiche, sizeof fiche);
-  if (fiche.Numero == 0 || !CodeUtilisateurValide(fiche.Code.Texte()) || !XiAjouter(Utilisateurs)) {
+  // Every stored account is kept as it was read, whatever its code: the
+  // code rule applies where users are created or renamed.
+  if (fiche.Numero == 0 || !XiAjouter(Utilisateurs)) {
     XiLire(Utilisateurs, 0);
     return false;
   }

@@ -17,8 +17,11 @@
 // and "INV" (guest) are created with MotDePasseComptesPredefinis, a setting
 // whose default is the empty password; there is no password literal.
 //
-// User codes go into file names (the per-user settings file of a base), so
-// a code is made of letters and digits only (CodeUtilisateurValide).
+// The code of a created or renamed user is 1 to 3 ASCII letters and digits
+// (CodeUtilisateurValide); accounts read from the users file keep the codes
+// they were stored with ("J-P"). Where a code becomes part of a file name
+// (the per-user settings file of a base), only what cannot safely name a
+// file is refused (NomFichierReglagesUtilisateur).
 #pragma once
 
 #include <array>

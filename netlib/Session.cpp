@@ -42,9 +42,19 @@ void TNetSessionDeTravail::MarquerNonModifiee() {
   Publier();
 }
 
+static bool CodeUtilisableDansNomFichier(const std::string& code) {
+  // Stored codes are kept as they were read ("J-P", "É1"): only what would
+  // leave the folder, name another file or break the name is refused.
+  if (code.empty() || code == "." || code == "..") return false;
+  for (char c : code) {
+    const Byte b = Byte(c);
+    if (b < 0x20 || b == 0x7F || c == '/' || c == '\\') return false;
+  }
+  return true;
+}
+
 std::string NomFichierReglagesUtilisateur(const std::string& nomBase, const std::string& code) {
-  // The code becomes part of a file name: letters and digits only.
-  if (nomBase.empty() || !CodeUtilisateurValide(code)) return "";
+  if (nomBase.empty() || !CodeUtilisableDansNomFichier(code)) return "";
   return ChangeFileExt(nomBase, "." + code);
 }
 
@@ -52,9 +62,19 @@ namespace {
 
 TNetBase* BaseOuCourante(TNetBase* base) { return base ? base : NetBaseNumero(NumeroNetBaseCourante); }
 
+// Whether `nom` is one of the base's own files (a code such as "RES" would
+// otherwise write the settings over the resources table).
+bool EstFichierDeLaBase(TNetBase* base, const std::string& nom) {
+  for (Integer i = 0; i < base->NombreFichiers(); ++i) {
+    TNetFichier* f = base->Fichier(i);
+    if (f && CompareText(f->NomFichier(), nom) == 0) return true;
+  }
+  return false;
+}
+
 void LireReglagesUtilisateur(TNetBase* base) {
   std::string nom = NomFichierReglagesUtilisateur(base->NomFichier(), CodeUtilisateurConnecte);
-  if (nom.empty() || !FileExists(nom)) {
+  if (nom.empty() || EstFichierDeLaBase(base, nom) || !FileExists(nom)) {
     base->InitialiserReglages();
     return;
   }
@@ -69,7 +89,12 @@ void LireReglagesUtilisateur(TNetBase* base) {
 
 void EcrireReglagesUtilisateur(TNetBase* base) {
   std::string nom = NomFichierReglagesUtilisateur(base->NomFichier(), CodeUtilisateurConnecte);
-  if (nom.empty()) return;
+  if (nom.empty() || EstFichierDeLaBase(base, nom)) {
+    // Only the settings are lost, and the user is told why.
+    if (!base->NomFichier().empty())
+      AfficherMessage(0, Format(TraduireCleNet("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_OK);
+    return;
+  }
   std::string dossier = ExtractFilePath(nom);
   if (access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0) return;
   try {

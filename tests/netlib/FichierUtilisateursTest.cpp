@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,52 @@ TEST_F(FichierUtilisateursTest, ReloadKeepsPasswordsAndNumbers) {
   EXPECT_FALSE(VerifierConnexion("ABC", "", r));
   // The refused re-creations of the built-in accounts consume numbers too.
   EXPECT_GE(DernierNumeroUtilisateur, 3u);
+}
+
+// Stored accounts whose codes the creation rule would refuse ("J-P", "É1")
+// are read, kept through changes, written back and read again, every user.
+TEST_F(FichierUtilisateursTest, StoredCodesOutsideTheCreationRuleAreKept) {
+  Garder(ChargerFichierUtilisateurs());
+  ASSERT_TRUE(CreerUtilisateur("ABC"));
+  ASSERT_TRUE(CreerUtilisateur("DE1"));
+  FermerFichierUtilisateurs();
+  // The codes (and login names) as another program may have stored them.
+  std::vector<Byte> octets = testsupport::ReadFileBytes(NomFichierUtilisateurs);
+  const auto remplacer = [&](const std::vector<Byte>& de, const std::vector<Byte>& par) {
+    Integer n = 0;
+    for (auto it = std::search(octets.begin(), octets.end(), de.begin(), de.end()); it != octets.end();
+         it = std::search(it + 1, octets.end(), de.begin(), de.end()), ++n)
+      std::copy(par.begin(), par.end(), it);
+    EXPECT_GE(n, 1);
+  };
+  remplacer({3, 'A', 'B', 'C'}, {3, 'J', '-', 'P'});
+  remplacer({3, 'D', 'E', '1'}, {2, 0xC9, '1', 0});
+  testsupport::WriteFileBytes(NomFichierUtilisateurs, octets);
+
+  const auto relire = [] {
+    FermerFichierUtilisateurs();
+    LibererTablesUtilisateurs();
+    InitialiserBaseUtilisateurs("");
+    EXPECT_EQ(Garder(ChargerFichierUtilisateurs()), nullptr);
+  };
+  relire();
+  EXPECT_EQ(XiNombreFiches(Utilisateurs), 4u);
+  ASSERT_TRUE(ChercherUtilisateurParCode("J-P"));
+  TypeUtilisateur jp = *Utilisateurs;
+  jp.Nom.Set("Jean-Paul");
+  EXPECT_TRUE(ModifierUtilisateur(jp));  // its code is kept, not checked again
+  jp.Code.Set("K-P");
+  EXPECT_FALSE(ModifierUtilisateur(jp));  // a new code follows the rule
+  EXPECT_TRUE(ChercherUtilisateurParCode("\xC9" "1"));
+  ASSERT_TRUE(CreerUtilisateur("XY"));  // the file is written again
+  EXPECT_FALSE(CreerUtilisateur("X-Y"));
+
+  relire();
+  EXPECT_EQ(XiNombreFiches(Utilisateurs), 5u);
+  ASSERT_TRUE(ChercherUtilisateurParCode("J-P"));
+  EXPECT_EQ(Utilisateurs->Nom.Texte(), "Jean-Paul");
+  EXPECT_TRUE(ChercherUtilisateurParCode("\xC9" "1"));
+  EXPECT_TRUE(ChercherUtilisateurParCode("XY"));
 }
 
 // A file that cannot be read is put aside untouched and reported; the new

@@ -43,9 +43,14 @@ TEST(SessionTest, ModifiedTwicePublishesOnceAndOnlyWhenAllowed) {
   EXPECT_FALSE(bibliotheque.Modifiee());
 }
 
-TEST(SessionTest, SettingsFileNamesOnlyFromLettersAndDigits) {
+// Stored codes keep their settings file; only what cannot safely be part of
+// a file name is refused.
+TEST(SessionTest, SettingsFileNamesRefuseOnlyWhatCannotNameAFile) {
   EXPECT_EQ(NomFichierReglagesUtilisateur("/d/Lycee.SMP", "SPR"), "/d/Lycee.SPR");
-  for (const char* code : {"", "../", "A/B", "A.B", "ABCD"})
+  EXPECT_EQ(NomFichierReglagesUtilisateur("/d/Lycee.SMP", "J-P"), "/d/Lycee.J-P");
+  EXPECT_EQ(NomFichierReglagesUtilisateur("/d/Lycee.SMP", "\xC9" "1"), "/d/Lycee.\xC9" "1");
+  EXPECT_EQ(NomFichierReglagesUtilisateur("/d/Lycee.SMP", "ABCD"), "/d/Lycee.ABCD");
+  for (const char* code : {"", ".", "..", "../", "A/B", "A\\B", "A\tB", "\x7F"})
     EXPECT_EQ(NomFichierReglagesUtilisateur("/d/Lycee.SMP", code), "") << code;
 }
 
