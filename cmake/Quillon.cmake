@@ -51,12 +51,19 @@ function(quillon_tests label folder)
   add_executable(${exe} ${srcs})
   target_include_directories(${exe} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} quillon_testsupport GTest::gmock)
-  gtest_discover_tests(${exe}
-    DISCOVERY_MODE PRE_TEST
-    # The program folders and the environment are set by the tests' own
-    # main (tests/support/TestMain.cpp). Tests run from the build root: the
-    # compiler cache names sources relative to it, so __FILE__ (which tests
-    # use to find the samples beside them) is relative to that folder.
-    WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-    PROPERTIES LABELS ${label} TIMEOUT 120)
+  # A position-dependent test program starts without relocating its data:
+  # under the sanitizers that data is tens of megabytes of check records, and
+  # every test case starts the program once.
+  target_link_options(${exe} PRIVATE -no-pie)
+  # The program folders and the environment are set by the tests' own main
+  # (tests/support/TestMain.cpp). Tests run from the build root: the compiler
+  # cache names sources relative to it, so __FILE__ (which tests use to find
+  # the samples beside them) is relative to that folder.
+  if(QUILLON_TESTS_PER_PROGRAM)
+    add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
+    set_tests_properties(${exe} PROPERTIES LABELS ${label} TIMEOUT 1200)
+  else()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
+                         PROPERTIES LABELS ${label} TIMEOUT 120)
+  endif()
 endfunction()

@@ -1,14 +1,36 @@
 #!/usr/bin/env bash
-# Set-up, build with the sanitizers, then run every test.
+# Set-up, then the project's builds, each followed by every test:
+#  - build/test: AddressSanitizer and UndefinedBehaviorSanitizer, each test
+#    case in its own process;
+#  - build/release: the optimised build of scripts/run.sh, each test program
+#    in one process.
+# BUILDS="sanitize release" runs both (CI will, once the optimised suite is
+# confirmed green), BUILDS="release" the optimised one only; JOBS caps the
+# parallel compilations and test processes (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# JOBS caps the parallel compilations and test processes (default: every core).
 JOBS="${JOBS:-$(nproc)}"
-# Objects compiled in one clone are reused by another in any folder.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_TESTS=ON
-cmake --build build/test -j "$JOBS"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$JOBS"
+BUILDS="${BUILDS:-sanitize}"
+source scripts/configurations.sh
+ccache_limit
+
+for b in $BUILDS; do
+  case "$b" in
+    sanitize) dir=build/test; configure_sanitize ;;
+    release) dir=build/release; configure_release ;;
+    *) echo "Unknown build: $b (sanitize, release)" >&2; exit 2 ;;
+  esac
+  rm -f "$dir/ccache-stats.log"
+  start=$SECONDS
+  cmake --build "$dir" -j "$JOBS"
+  echo "== $b: built in $((SECONDS - start)) s"
+  ccache_report "$dir"
+  start=$SECONDS
+  (
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+  )
+  echo "== $b: tests ran in $((SECONDS - start)) s"
+done
