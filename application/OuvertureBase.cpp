@@ -28,14 +28,25 @@ Q_RESOURCESTRING(SFichierTableTailleIncorrecte,
                  "enregistrements (%d octets).");
 Q_RESOURCESTRING(SFichierTableEnteteIncorrect,
                  "Le fichier %s est endommagé : son en-tête ne correspond pas à des enregistrements de %d octets.");
+Q_RESOURCESTRING(SFichierTableDernierIncomplet,
+                 "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d). Ouvrir la base "
+                 "quand même ? Cet enregistrement incomplet sera perdu ; Annuler laisse la base fermée.");
 
 namespace {
 
 // The library reads a table file slot after slot and takes a short last
-// slot for the end of the file; a file cut short or of another slot size
-// would then open with records lost or read out of step. Every table file
-// present must be its header (a free slot, S bytes of FF) and whole slots.
-std::string VerifierFichiersTables(TNetBase* base) {
+// slot for the end of the file. Every table file present must start with its
+// header (a free slot, S bytes of FF): a file without it, shorter than it or
+// of another slot size is refused (the text answered). A file of whole slots
+// but a short last one lost the end of its last record: its name and the
+// bytes of that record go to `incomplets`, for the user to decide.
+struct TFichierIncomplet {
+  std::string Nom;
+  Integer Reste;
+  Integer Taille;
+};
+
+std::string VerifierFichiersTables(TNetBase* base, std::vector<TFichierIncomplet>& incomplets) {
   std::string texte;
   for (Integer n = 0; n < base->NombreTables(); ++n) {
     TCustomNetTable* table = base->Table(n);
@@ -47,7 +58,7 @@ std::string VerifierFichiersTables(TNetBase* base) {
     const std::uintmax_t octets = fs::file_size(nom, ec);
     if (ec) continue;
     std::string erreur;
-    if (octets < std::uintmax_t(taille) || octets % std::uintmax_t(taille) != 0) {
+    if (octets < std::uintmax_t(taille)) {
       erreur = Format(LoadResString(SFichierTableTailleIncorrecte), {ExtractFileName(nom), Int64(octets), taille});
     } else {
       std::vector<char> entete(std::size_t(taille), 0);
@@ -55,6 +66,8 @@ std::string VerifierFichiersTables(TNetBase* base) {
       flux.read(entete.data(), std::streamsize(taille));
       if (!flux || std::any_of(entete.begin(), entete.end(), [](char c) { return Byte(c) != 0xFF; }))
         erreur = Format(LoadResString(SFichierTableEnteteIncorrect), {ExtractFileName(nom), taille});
+      else if (const auto reste = octets % std::uintmax_t(taille); reste != 0)
+        incomplets.push_back({ExtractFileName(nom), Integer(reste), taille});
     }
     if (erreur.empty()) continue;
     if (!texte.empty()) texte += "\r\n";
@@ -98,10 +111,20 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   std::string texte = erreur ? TexteErreurComplet(erreur.get()) : std::string();
   // A refusal of the control file's block was shown by its reader.
   if (!erreur && LectureInterrompue) return false;
-  if (!erreur) texte = VerifierFichiersTables(base);
-  if (texte.empty()) return true;
-  AfficherMessage(0, texte, ExtractFileName(base->NomFichier()), MB_OK);
-  return false;
+  std::vector<TFichierIncomplet> incomplets;
+  if (!erreur) texte = VerifierFichiersTables(base, incomplets);
+  if (!texte.empty()) {
+    AfficherMessage(0, texte, ExtractFileName(base->NomFichier()), MB_OK);
+    return false;
+  }
+  // Nothing is written either way: opening anyway only leaves the partial
+  // record out, as the reading did.
+  for (const TFichierIncomplet& f : incomplets) {
+    const std::string question = Format(LoadResString(SFichierTableDernierIncomplet), {f.Nom, f.Reste, f.Taille});
+    if (AfficherMessage(0, question, ExtractFileName(base->NomFichier()), MB_Oui | MB_Annuler) != ID_Oui)
+      return false;
+  }
+  return true;
 }
 
 void InstallerOuvertureBase() {

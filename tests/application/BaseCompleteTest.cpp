@@ -294,4 +294,41 @@ TEST_F(BaseComplete, UneBaseEndommageeEstRefuseeSansToucherSesFichiers) {
   }
 }
 
+// A table file whose last record is cut short: the user is asked, naming the
+// file; Cancel (and any answer but Yes) leaves the base closed, Yes opens it
+// without the partial record. No file is written either way.
+TEST_F(BaseComplete, UnDernierEnregistrementIncompletDemandeSiOuvrirQuandMeme) {
+  struct Cas {
+    Integer reponse;
+    bool lu;
+  };
+  Integer n = 0;
+  for (const Cas& c : {Cas{ID_Annuler, false}, Cas{ID_Non, false}, Cas{ID_Oui, true}}) {
+    SCOPED_TRACE(c.reponse);
+    const fs::path dossier = fs::path(dir.File("incomplet" + std::to_string(n++)));
+    NouvelleBase(dossier);
+    fs::resize_file(dossier / "Lycee.PON", fs::file_size(dossier / "Lycee.PON") - 3);
+    for (const auto& e : fs::directory_iterator(dossier))
+      fs::last_write_time(e.path(), fs::last_write_time(e.path()) - std::chrono::hours(1));
+    const auto avant = Fichiers(dossier);
+    std::vector<std::pair<std::string, Integer>> questions;
+    AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
+      questions.emplace_back(texte, boutons);
+      return c.reponse;
+    };
+    bool lu = !c.lu;
+    Relire(dossier, lu);
+    EXPECT_EQ(lu, c.lu);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].first.find("Lycee.PON"), std::string::npos) << questions[0].first;
+    EXPECT_EQ(questions[0].second, MB_Oui | MB_Annuler);
+    if (c.lu) {
+      EXPECT_EQ(Nombre(UnitePonderations), 12u);  // thirteen written, the last one cut
+    }
+    Fermer();
+    EXPECT_TRUE(Fichiers(dossier) == avant);
+    LectureInterrompue = false;
+  }
+}
+
 }  // namespace
