@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/CompresseurZip.h"
+#include "netlib/NetFichier.h"
 #include "netlib/NetXi.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
@@ -285,11 +286,23 @@ TErreur* TNetBase::Ecrire(const TDestinationFichiers& destination) {
       return new TErreur(Format(LoadResString(SImpossibleOuvrirFichier), {controle_->NomFichier()}));
     fermer = true;
   }
+  // A file written without the records its writers left out counts as
+  // written; its cancellations are answered with the other files'.
   TErreur* erreur = nullptr;
-  for (std::size_t i = 0; i < fichiers_.size() && !erreur; ++i) {
+  for (std::size_t i = 0; i < fichiers_.size() && (!erreur || SeulementDesAnnulations(erreur)); ++i) {
     Notifier(EvtEcritureFichierBase, fichiers_[i]);
-    erreur = fichiers_[i]->Ecrire(nullptr);
-    if (!erreur) Session()->MarquerNonModifiee();
+    TErreur* e = fichiers_[i]->Ecrire(nullptr);
+    const bool ecrit = !e || SeulementDesAnnulations(e);
+    if (ecrit) Session()->MarquerNonModifiee();
+    if (!e) continue;
+    if (!erreur) {
+      erreur = e;
+    } else if (ecrit) {
+      erreur->AjouterFils(e);  // one more file's cancellations
+    } else {
+      e->AjouterFils(erreur);  // the failure comes first, the cancellations under it
+      erreur = e;
+    }
   }
   if (fermer) controle_->FermerControle(false);
   return erreur;

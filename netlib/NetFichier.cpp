@@ -22,6 +22,15 @@ const TypeEventId EvtApresEcritureFichier = TObjetAbonnant::NouvelIdentifiantEve
 const TypeEventId EvtAvantVerificationFichier = TObjetAbonnant::NouvelIdentifiantEvent();
 const TypeEventId EvtApresVerificationFichier = TObjetAbonnant::NouvelIdentifiantEvent();
 
+bool SeulementDesAnnulations(TResultat* resultat) {
+  if (!resultat) return false;
+  if (resultat->EstAnnulation()) return true;
+  if (resultat->NombreFils() == 0) return false;
+  for (Integer i = 0; i < resultat->NombreFils(); ++i)
+    if (!SeulementDesAnnulations(resultat->FilsNumero(i))) return false;
+  return true;
+}
+
 namespace {
 const char* const SErreurLecture = "TNetFichier.Lire : Erreur de lecture";
 const char* const SErreurEcriture = "TNetFichier.Ecrire : Erreur sur écriture";
@@ -278,7 +287,8 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
   try {
     temporaire.reset(new TFichierReseau(temporaireNom, 1, classe_, true, true, false));
     erreur = EcrireAvec(temporaire.get());
-    if (!erreur) {
+    // Records left out by their writers do not stop the save.
+    if (!erreur || SeulementDesAnnulations(erreur)) {
       temporaire->Synchroniser();
       temporaire->Renommer(nomFichier_);
     }
@@ -288,7 +298,7 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
     TErreur::RattacherA(Sous(e, SErreurEcriture), erreur, SErreurEcriture);
   }
   std::error_code ec;
-  if (erreur) {
+  if (erreur && !SeulementDesAnnulations(erreur)) {
     temporaire.reset();
     fs::remove(temporaireNom, ec);
   } else if (EstOuvert()) {
@@ -308,7 +318,7 @@ TErreur* TNetFichier::EcrireAvec(TFichierReseau* reseau) {
   TErreur* erreur = nullptr;
   try {
     TErreur::RattacherA(f->EcrireEntete(), erreur, SErreurEcriture);
-    for (std::size_t i = 0; !erreur && i < donnees_.size(); ++i)
+    for (std::size_t i = 0; (!erreur || SeulementDesAnnulations(erreur)) && i < donnees_.size(); ++i)
       TErreur::RattacherA(f->EcrireDonnee(donnees_[i]), erreur, SErreurEcriture);
   } catch (const Exception& ex) {
     TErreur* e = new TErreur(Format("%s : Erreur d'écriture", {nomFichier_}));
@@ -316,7 +326,7 @@ TErreur* TNetFichier::EcrireAvec(TFichierReseau* reseau) {
     TErreur::RattacherA(e, erreur, SErreurEcriture);
   }
   formatterCourant_ = nullptr;
-  if (!erreur) Publier(EvtApresEcritureFichier);
+  if (!erreur || SeulementDesAnnulations(erreur)) Publier(EvtApresEcritureFichier);
   return erreur;
 }
 

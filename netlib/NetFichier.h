@@ -85,6 +85,11 @@ class INetFichierParametres : public IInterface {
 
 // A file answers INetFichier and IEnvoiPartiel, and IVerifiable through its
 // verification rules (made on first use).
+// Whether a write's result only gathers cancellations (records whose writers
+// left them out, TErreurAnnulation, perhaps under titles): the file was
+// written whole without them, unlike any other failure.
+bool SeulementDesAnnulations(TResultat* resultat);
+
 class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel {
   Q_CLASS(TNetFichier, TObjetEvent)
  public:

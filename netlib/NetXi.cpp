@@ -2,12 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
+
+Q_RESOURCESTRING(SArticleIgnore, "Au moins un article a été ignoré.");
+
+namespace {
+// Set by a write conversion that cancels its record (reset before each).
+thread_local bool ecritureArticleAnnulee = false;
+}  // namespace
+
+void AnnulerEcritureArticle() { ecritureArticleAnnulee = true; }
 
 namespace {
 constexpr Byte OctetLibre = 0xFF;
@@ -69,8 +79,13 @@ TErreur* TNetXi::SerialiserArticle(TypeGenreModif genre) {
   if (!procs_.XiToNetXi)
     return new TErreur(
         Format("%s %s", {Nom(), std::string("TNetXi.SerialiserArticle : ProcConvertionXiToNetXi non assigné")}));
-  if (!procs_.XiToNetXi(Xi(), tampon_.data(), 0, genre))
-    return new TErreur(Format("TNetXi.SerialiserArticle : %s : erreur de conversion", {Nom()}));
+  ecritureArticleAnnulee = false;
+  if (!procs_.XiToNetXi(Xi(), tampon_.data(), 0, genre)) {
+    const std::string message = Format("TNetXi.SerialiserArticle : %s : erreur de conversion", {Nom()});
+    if (std::exchange(ecritureArticleAnnulee, false)) return new TErreurAnnulation(message);
+    return new TErreur(message);
+  }
+  ecritureArticleAnnulee = false;
   return nullptr;
 }
 
@@ -204,10 +219,20 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   const Integer debut = Integer(f->Position());
   Integer adresse = debut;
   TErreur* erreur = nullptr;
+  // A record whose conversion cancels is left out and the walk goes on; the
+  // cancellations are gathered under one. Any other failure stops the walk.
+  TErreur* ignores = nullptr;
   auto serialiser = [&] {
     std::fill(tampon_.begin(), tampon_.end(), Byte(0));
     if (TErreur* e = SerialiserArticle(GM_Modification)) {
-      TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+      if (e->EstAnnulation()) {
+        if (!ignores) ignores = new TErreurAnnulation(LoadResString(SArticleIgnore));
+        ignores->AjouterFils(e);
+        // Not in the new file: the record no longer has a slot.
+        if (!partiel && AdresseCourante() != 0) deplaces.emplace_back(XiNumeroCourant(xi), 0);
+      } else {
+        TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
+      }
       return;
     }
     if (!partiel && AdresseCourante() != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
@@ -217,21 +242,24 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   {
     GardePosition garde(xi);
     if (partiel) {
-      for (Integer rang = 0; rang < aEnvoyer_->NombreElements(); ++rang)
+      for (Integer rang = 0; rang < aEnvoyer_->NombreElements() && !erreur; ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
     } else {
       octets.reserve(std::size_t(XiNombreFiches(xi)) * taille);
       XiPremier(xi, 0);
-      while (XiStatut > 0) {
+      while (XiStatut > 0 && !erreur) {
         serialiser();
         XiSuivant(xi, 0);
       }
     }
   }
-  if (erreur) return erreur;
+  if (erreur) {
+    if (ignores) erreur->AjouterFils(ignores);
+    return erreur;
+  }
   if (!octets.empty() && f->EcrireDonnees(octets.data(), Integer(octets.size())) < Integer(octets.size()))
     return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
-  if (partiel) return nullptr;
+  if (partiel) return ignores;
   {
     GardePosition garde(xi);
     for (const auto& [numero, nouvelle] : deplaces) {
@@ -244,6 +272,8 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
     }
   }
   ViderLibres();
+  if (!erreur) return ignores;
+  if (ignores) erreur->AjouterFils(ignores);
   return erreur;
 }
 

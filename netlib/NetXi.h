@@ -39,6 +39,12 @@ using TProcApplication = std::function<void(const Byte* stocke, void* fiche, Typ
 using TProcSignalement = std::function<void(TypeGenreModif genre, Integer numeroTable)>;
 using TProcAller = std::function<bool(Integer valeur)>;
 
+// A write conversion (XiToNetXi) that leaves its record out of the file on
+// purpose (a working copy that must not be saved) calls this before
+// answering false: the save goes on without the record and answers a
+// cancellation, where any other false answer stops it.
+void AnnulerEcritureArticle();
+
 struct TProceduresNetXi {
   TProcConvertion NetXiToXi;       // stored record -> memory record
   TProcConvertion XiToNetXi;       // memory record -> stored record

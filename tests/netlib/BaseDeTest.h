@@ -31,6 +31,7 @@ constexpr Integer S = 12;
 
 inline Fiche* Table = nullptr;
 inline Integer ValeurRefusee = -999;  // a record with this value fails to convert
+inline Integer ValeurAnnulee = -998;  // a record with this value cancels its writing
 inline Integer ValeurIllisible = -5;  // a slot with this value fails to load
 
 inline Integer ComparerEntier(const void* a, const void* b, Integer) {
@@ -63,6 +64,10 @@ inline TProceduresNetXi Procedures() {
     if (genre == GM_Suppression) return true;
     auto* f = static_cast<const Fiche*>(source);
     if (f->Valeur == ValeurRefusee) return false;
+    if (f->Valeur == ValeurAnnulee) {
+      AnnulerEcritureArticle();
+      return false;
+    }
     auto* o = static_cast<Byte*>(cible);
     PutLEInt32(o, f->Valeur);
     std::memcpy(o + 4, f->Nom, 8);

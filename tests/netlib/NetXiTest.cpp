@@ -31,6 +31,14 @@ std::vector<Byte> Concat(std::initializer_list<std::vector<Byte>> parts) {
 
 const std::vector<Byte> Libre(S, 0xFF);
 
+// An error's message and its children's, one per line.
+std::string TexteComplet(TResultat* r) {
+  if (!r) return {};
+  std::string t = r->Message();
+  for (Integer i = 0; i < r->NombreFils(); ++i) t += "\n" + TexteComplet(r->FilsNumero(i));
+  return t;
+}
+
 class NetXiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,6 +188,28 @@ TEST_F(NetXiTest, ASaveThatWouldDropARecordIsRefusedAndLeavesTheFile) {
   EXPECT_NE(base->Ecrire(), nullptr);
   EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), avant);
   EXPECT_EQ(Adresse(10), S);  // addresses untouched
+}
+
+// A record whose writer cancels is left out: the others are written (through
+// the temporary file), the save answers one cancellation with the text
+// "Au moins un article a été ignoré.", and the record no longer has a slot.
+TEST_F(NetXiTest, ASaveLeavesOutTheRecordsWhoseWritersCancel) {
+  Ajouter(10, "A");
+  Ajouter(20, "B");
+  Ajouter(30, "C");
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  ASSERT_TRUE(AllerA(20));
+  Table->Valeur = ValeurAnnulee;
+  XiModifier(Table);
+  Ajouter(40, "D");
+  TErreur* e = base->Ecrire();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(SeulementDesAnnulations(e));
+  EXPECT_NE(TexteComplet(e).find("Au moins un article a été ignoré."), std::string::npos) << TexteComplet(e);
+  EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), Concat({Libre, Slot(10, "A"), Slot(30, "C"), Slot(40, "D")}));
+  EXPECT_FALSE(FileExists(dir.File("PLAN.RES.~ecr")));
+  EXPECT_EQ(Adresse(ValeurAnnulee), 0);  // out of the file
+  EXPECT_EQ(Adresse(30), 2 * S);
 }
 
 TEST_F(NetXiTest, AWriteThatCannotCreateItsFileLeavesThePreviousOne) {
