@@ -154,6 +154,21 @@ bool TNetBase::SupprimerTousLesFichiers() {
 }
 
 namespace {
+
+// Gathers one file's write result into the base's: cancellations (records
+// their writers left out) of several files under the first; a failure comes
+// first, with the cancellations gathered so far under it.
+void AjouterErreurEcriture(TErreur*& erreur, TErreur* e) {
+  if (!e) return;
+  if (!erreur) {
+    erreur = e;
+  } else if (SeulementDesAnnulations(e)) {
+    erreur->AjouterFils(e);
+  } else {
+    e->AjouterFils(erreur);
+    erreur = e;
+  }
+}
 // The companions of a base file: files of its folder named by its stem
 // (compared literally, without regard to case) with a two-character
 // extension or the extension "SPR". The folder is listed; the stem never
@@ -268,14 +283,15 @@ TErreur* TNetBase::Ecrire(const TDestinationFichiers& destination) {
     return new TErreur("TNetBase.Ecrire : envoi partiel en cours, les fichiers de la base ne sont pas écrits");
   if (destination) {
     TErreur* erreur = nullptr;
-    for (std::size_t i = 0; i < fichiers_.size() && !erreur; ++i) {
+    for (std::size_t i = 0; i < fichiers_.size() && (!erreur || SeulementDesAnnulations(erreur)); ++i) {
       Notifier(EvtEcritureFichierBase, fichiers_[i]);
       TMemoryStream flux;
-      erreur = fichiers_[i]->Ecrire(&flux);
-      if (!erreur) {
+      TErreur* e = fichiers_[i]->Ecrire(&flux);
+      if (!e || SeulementDesAnnulations(e)) {
         flux.SetPosition(0);
         destination(fichiers_[i], flux);
       }
+      AjouterErreurEcriture(erreur, e);
     }
     return erreur;
   }
@@ -292,17 +308,8 @@ TErreur* TNetBase::Ecrire(const TDestinationFichiers& destination) {
   for (std::size_t i = 0; i < fichiers_.size() && (!erreur || SeulementDesAnnulations(erreur)); ++i) {
     Notifier(EvtEcritureFichierBase, fichiers_[i]);
     TErreur* e = fichiers_[i]->Ecrire(nullptr);
-    const bool ecrit = !e || SeulementDesAnnulations(e);
-    if (ecrit) Session()->MarquerNonModifiee();
-    if (!e) continue;
-    if (!erreur) {
-      erreur = e;
-    } else if (ecrit) {
-      erreur->AjouterFils(e);  // one more file's cancellations
-    } else {
-      e->AjouterFils(erreur);  // the failure comes first, the cancellations under it
-      erreur = e;
-    }
+    if (!e || SeulementDesAnnulations(e)) Session()->MarquerNonModifiee();
+    AjouterErreurEcriture(erreur, e);
   }
   if (fermer) controle_->FermerControle(false);
   return erreur;

@@ -263,7 +263,7 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
   if (destination) {
     std::unique_ptr<TFichierReseau> temporaire(TFichierReseau::CreerSurFlux(nullptr, classe_, true));
     TErreur* erreur = EcrireAvec(temporaire.get());
-    if (!erreur) {
+    if (!erreur || SeulementDesAnnulations(erreur)) {
       TStream* flux = temporaire->Flux();
       flux->SetPosition(0);
       destination->CopyFrom(*flux, flux->GetSize());
