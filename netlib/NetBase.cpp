@@ -169,6 +169,7 @@ void AjouterErreurEcriture(TErreur*& erreur, TErreur* e) {
     erreur = e;
   }
 }
+
 // The companions of a base file: files of its folder named by its stem
 // (compared literally, without regard to case) with a two-character
 // extension or the extension "SPR". The folder is listed; the stem never
