@@ -97,11 +97,12 @@ template <class M>
 void TTypedPagedArray<M>::Vider() {
   if (this->FLibererElements) {
     const Int64 page = this->PageEffective();
+    // Sizes are taken once: a page shrinks as its elements go (the slots
+    // beyond its storage then count as free), and a dynamic array drops its
+    // trailing pages once they are empty.
     for (std::size_t p = 0; p < FPages.size(); ++p) {
-      // The size is taken once: a page shrinks as its elements go, and the
-      // slots beyond its storage then count as free.
       const Integer n = FPages[p]->GetNombreTotalElements();
-      for (Integer i = 0; i < n; ++i)
+      for (Integer i = 0; i < n && p < FPages.size(); ++i)
         if (!FPages[p]->EstLibre(i)) this->Liberer(Integer(Int64(p) * page + i), true);
     }
   }
