@@ -18,6 +18,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "placement/DonneesPlacement.h"
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
 
@@ -134,6 +135,7 @@ void InstallerOuvertureBase() {
   CreerToutesLesTablesHook = [] { CreerTablesDeLaBase(BaseCourante()); };
   DeclarerToutesLesTablesHook = DeclarerToutesLesTables;
   InstallerDonneesCours();
+  InstallerPlacement();
   InstallerReferencesVisibilite();
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
 

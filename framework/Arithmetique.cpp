@@ -6,11 +6,15 @@ namespace {
 
 // Both widths share one rule, worked out in 64 bits so that no step can
 // wrap, whatever the caller passes (even the never-produced lowest value).
+// They differ in one order: a sum keeps its infinity whatever is added,
+// while an infinite addend replaces a week value even when that value is
+// itself infinite (a veto always lands on a week value).
 template <typename T>
-bool AjouterSatureT(T& x, T n, Int64 p, Int64 m) {
+bool AjouterSatureT(T& x, T n, Int64 p, Int64 m, bool infiniAjouteDAbord) {
   const Int64 x64 = x, n64 = n;
-  if (x64 == p || x64 == m) return x64 == m;
-  if (n64 == p || n64 == m) {
+  const bool nInfini = n64 == p || n64 == m;
+  if ((x64 == p || x64 == m) && !(infiniAjouteDAbord && nInfini)) return x64 == m;
+  if (nInfini) {
     x = n;
     return n64 == m;
   }
@@ -31,11 +35,11 @@ bool AjouterSatureT(T& x, T n, Int64 p, Int64 m) {
 }  // namespace
 
 bool TMethodesMathematique::AjouterSature(Integer& x, Integer n) {
-  return AjouterSatureT<Integer>(x, n, PlusInfini, MoinsInfini);
+  return AjouterSatureT<Integer>(x, n, PlusInfini, MoinsInfini, false);
 }
 
 bool TMethodesMathematique::AjouterSature16(SmallInt& x, SmallInt n) {
-  return AjouterSatureT<SmallInt>(x, n, PlusInfini16, MoinsInfini16);
+  return AjouterSatureT<SmallInt>(x, n, PlusInfini16, MoinsInfini16, true);
 }
 
 Integer TMethodesMathematique::MultiplierSature(Integer a, Integer b) {

@@ -25,6 +25,8 @@ class TMethodesMathematique : public TClasseNonInstanciable {
   // an overflow upwards gives PlusInfini, one downwards stops at MinimumFini.
   // Answers true when X ends at MoinsInfini or was clamped to MinimumFini.
   static bool AjouterSature(Integer& x, Integer n);
+  // The same in 16 bits (week values), except that an infinity in N
+  // replaces X even when X is infinite.
   static bool AjouterSature16(SmallInt& x, SmallInt n);
   // A x B, or the infinity marker of the product's sign when it would not
   // fit (zero counting as positive).

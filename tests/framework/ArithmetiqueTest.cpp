@@ -51,6 +51,10 @@ TEST(MethodesMathematique, AjouterSature16) {
       {MoinsInfini16, 3, MoinsInfini16, true},
       {PlusInfini16, -3, PlusInfini16, false},
       {-100, 50, -50, false},
+      // An infinite addend lands even on an infinite week value (a sum keeps its own).
+      {PlusInfini16, MoinsInfini16, MoinsInfini16, true},
+      {MoinsInfini16, PlusInfini16, PlusInfini16, false},
+      {-32760, MoinsInfini16, MoinsInfini16, true},
   };
   for (const Cas& c : cas) {
     SmallInt x = c.x;

@@ -1,0 +1,32 @@
+#include "placement/DonneesPlacement.h"
+
+#include <memory>
+
+#include "data/resources/PlacementHooks.h"
+
+namespace {
+
+// Plain pointers (no static destructor): freed with the base's tables.
+TValPlaces* valPlaces = nullptr;
+TDiagnostics* diagnostics = nullptr;
+
+void Liberer() {
+  delete valPlaces;
+  valPlaces = nullptr;
+  delete diagnostics;
+  diagnostics = nullptr;
+}
+
+}  // namespace
+
+void InstallerPlacement() {
+  ServicesPlacement.CreerDonneesTravail = [](Integer places) {
+    Liberer();
+    valPlaces = new TValPlaces(places, 2);
+    diagnostics = new TDiagnostics(places);
+  };
+  ServicesPlacement.LibererDonneesTravail = Liberer;
+}
+
+TValPlaces* ValPlacesPrincipale() { return valPlaces; }
+TDiagnostics* DiagnosticsPrincipaux() { return diagnostics; }

@@ -1,0 +1,296 @@
+#include "placement/SupValPlaces.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Arithmetique.h"
+#include "placement/Semaines64_p.h"
+#include "placement/SupDiagno.h"
+
+using namespace placement;
+
+namespace {
+
+constexpr std::size_t OctetsParCouche = 64;
+
+// The week values of an entry, summed with the 32-bit saturation, over a mask.
+Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
+  Integer s = 0;
+  for (m &= MasqueAnnee; m != 0; m &= m - 1) TMethodesMathematique::AjouterSature(s, e.Valeur(PremiereSemaine(m)));
+  return s;
+}
+
+}  // namespace
+
+TGeometrieChoix GeometrieChoixDeLaBase() {
+  TGeometrieChoix g;
+  g.PlacesParJour = std::max<Integer>(1, PlacesParJour());
+  g.RegroupementAutourDP = ParametresEtablissement.RegroupementAutourDP;
+  g.PlaceDemiJournee = ParametresEtablissement.PlaceDemiJournee;
+  return g;
+}
+
+TValPlaces::TValPlaces(Integer places, Integer couches)
+    : places_(std::max<Integer>(0, places)),
+      couches_(couches == 1 ? 1 : 2),
+      taille_(std::size_t(places_) * std::size_t(couches_) * OctetsParCouche),
+      bloc_(new Byte[taille_ ? taille_ : 1]()) {}
+
+std::unique_ptr<TValPlaces> TValPlaces::CreerCopie(const TValPlaces& autre) {
+  auto copie = std::make_unique<TValPlaces>(autre.places_, autre.couches_);
+  copie->Semaines = autre.Semaines;
+  std::memcpy(copie->bloc_.get(), autre.bloc_.get(), autre.taille_);
+  return copie;
+}
+
+// The refused weeks sit first in an entry of either form.
+#define REFUSEES(place) \
+  (*reinterpret_cast<TypeDomaineHebdomadaire*>(bloc_.get() + std::size_t(place) * std::size_t(couches_) * OctetsParCouche))
+
+void TValPlaces::Initialiser(Byte v) {
+  if (v == 0 || couches_ == 1) std::memset(bloc_.get(), v, taille_);
+  if (v == 0) return;
+  for (Integer p = 0; p < places_; ++p) {
+    REFUSEES(p) = TypeDomaineHebdomadaire();
+    if (couches_ == 2) std::fill(std::begin(Entree(p).Valeurs), std::end(Entree(p).Valeurs), SmallInt(v));
+  }
+}
+
+void TValPlaces::RepliquerPremierePlace() {
+  const std::size_t pas = std::size_t(couches_) * OctetsParCouche;
+  for (Integer p = 1; p < places_; ++p) std::memcpy(bloc_.get() + std::size_t(p) * pas, bloc_.get(), pas);
+}
+
+TypeDomaineHebdomadaire TValPlaces::SemainesRefuseesDePlace(Integer place) const {
+  const TValPlaces& t = *this;
+  const auto* refusees = reinterpret_cast<const TypeDomaineHebdomadaire*>(
+      t.bloc_.get() + std::size_t(place) * std::size_t(couches_) * OctetsParCouche);
+  return Semaines * *refusees;
+}
+
+void TValPlaces::enregistrer(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource,
+                             Cardinal lien, bool parRessource, Byte cause) {
+  if (Diagnostics) Diagnostics->Ajouter(place, semaines, cause, parRessource, ressource, lien);
+}
+
+void TValPlaces::RefuserSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource,
+                                 Cardinal lien, bool parRessource, Byte cause) {
+  Unir(REFUSEES(place), EnMasque(semaines));
+  if (diagnostiquer()) enregistrer(place, semaines, ressource, lien, parRessource, cause);
+}
+
+void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
+                                       Cardinal ressource, Cardinal lien, bool parRessource, Byte cause) {
+  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  if (r == 0) return;
+  if (couches_ == 1) {
+    TEntreeCompteurs& e = Compteurs(place);
+    for (; r != 0; r &= r - 1) {
+      Byte& c = e.Compteurs[PremiereSemaine(r) - 1];
+      c = Byte(c + Byte(valeur));
+    }
+    return;
+  }
+  TEntreeValPlace& e = Entree(place);
+  Masque v = 0;
+  for (; r != 0; r &= r - 1) {
+    const Integer w = PremiereSemaine(r);
+    if (TMethodesMathematique::AjouterSature16(e.Valeurs[w - 1], valeur)) v |= Masque(1) << w;
+  }
+  if (v == 0) return;
+  Unir(refusees, v);
+  if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
+}
+
+TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
+                                                      Integer quantite) {
+  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  Masque x = 0;
+  if (r == 0) return {};
+  if (couches_ == 1) {
+    TEntreeCompteurs& e = Compteurs(place);
+    const Cardinal q = Cardinal(quantite);
+    for (; r != 0; r &= r - 1) {
+      const Integer w = PremiereSemaine(r);
+      Byte& c = e.Compteurs[w - 1];
+      if (q < c) {
+        c = Byte(c - q);
+      } else {
+        c = 0;
+        x |= Masque(1) << w;
+      }
+    }
+  } else {
+    TEntreeValPlace& e = Entree(place);
+    const SmallInt moins = SmallInt(-quantite);
+    for (; r != 0; r &= r - 1) {
+      const Integer w = PremiereSemaine(r);
+      if (TMethodesMathematique::AjouterSature16(e.Valeurs[w - 1], moins)) x |= Masque(1) << w;
+    }
+  }
+  Unir(refusees, x);
+  return EnDomaine(x);
+}
+
+void TValPlaces::CumulerRefus(const TValPlaces& autre) {
+  const Integer n = std::min(places_, autre.places_);
+  for (Integer p = 0; p < n; ++p) {
+    const auto* a = reinterpret_cast<const TypeDomaineHebdomadaire*>(
+        autre.bloc_.get() + std::size_t(p) * std::size_t(autre.couches_) * OctetsParCouche);
+    Unir(REFUSEES(p), EnMasque(*a));
+  }
+}
+
+void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, Integer duree) {
+  if (couches_ != 2) return;
+  const Masque w = EnMasque(semaines) & MasqueAnnee;
+  for (Integer i = 0; i <= places_ - duree; ++i) {
+    TEntreeValPlace& e = Entree(i);
+    const Masque refusees = EnMasque(e.Refusees);
+    if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
+    Masque v = 0;
+    for (Masque r = w & ~refusees; r != 0; r &= r - 1) {
+      const Integer s = PremiereSemaine(r);
+      if (TMethodesMathematique::AjouterSature16(e.Valeurs[s - 1], evaluateur.Valeur(i, s, duree)))
+        v |= Masque(1) << s;
+    }
+    if (v) Unir(e.Refusees, v);
+  }
+}
+
+#undef REFUSEES
+
+void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebdomadaire& disponibles,
+                                 const TypeDomaineHebdomadaire& preferees, Integer nombre, Integer& gardees,
+                                 Integer& somme, TypeDomaineHebdomadaire& choisies) {
+  Masque c = 0;
+  Integer s = 0, compte = 0;
+  gardees = 0;
+  Masque t = EnMasque(disponibles) & MasqueAnnee;
+  const Masque p = EnMasque(preferees) & MasqueAnnee;
+  if (p != 0) {
+    if (nombre < Nombre(p)) {
+      t = p;
+      gardees = nombre;
+    } else {
+      c = p;
+      compte = gardees = Nombre(p);
+      s = SommeDesSemaines(e, p);
+    }
+  }
+  // Groups of equal values, highest first, while they fit whole.
+  Masque groupe = 0;
+  for (;;) {
+    groupe = 0;
+    SmallInt haut = MoinsInfini16;
+    for (Masque r = t & ~c; r != 0; r &= r - 1) {
+      const Integer w = PremiereSemaine(r);
+      const SmallInt v = e.Valeur(w);
+      if (v > haut) {
+        haut = v;
+        groupe = 0;
+      }
+      if (v == haut) groupe |= Masque(1) << w;
+    }
+    if (groupe == 0) break;
+    if (compte + Nombre(groupe) > nombre) break;
+    c |= groupe;
+    TMethodesMathematique::AjouterSature(s, SommeDesSemaines(e, groupe));
+    compte += Nombre(groupe);
+  }
+  // The last group does not fit whole: fill single-week holes, then extend
+  // runs, then take the earliest weeks.
+  const bool avaitDesSemaines = c != 0;
+  auto prendre = [&](Integer w) {
+    c |= Masque(1) << w;
+    groupe &= ~(Masque(1) << w);
+    TMethodesMathematique::AjouterSature(s, e.Valeur(w));
+    ++compte;
+  };
+  auto dans = [&c](Integer w) { return (c >> w) & 1; };
+  if (avaitDesSemaines) {
+    for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
+      if (((groupe >> w) & 1) && (w == 1 || dans(w - 1)) && (w == 52 || dans(w + 1))) prendre(w);
+    }
+    for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
+      if (((groupe >> w) & 1) && ((w >= 2 && dans(w - 1)) || (w <= 51 && dans(w + 1)))) prendre(w);
+    }
+  }
+  for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
+    if ((groupe >> w) & 1) prendre(w);
+  }
+  somme = s;
+  choisies = EnDomaine(c);
+}
+
+TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, Integer nombre,
+                                                     const TypeDomaineHebdomadaire& preferees, Integer duree,
+                                                     std::span<const Cardinal> courantes,
+                                                     const TGeometrieChoix& geometrie) {
+  TChoix x;
+  x.MeilleurePlace = places_;
+  x.MeilleureSomme = x.SecondeSomme = MoinsInfini;
+  Integer distanceMin = PlusInfini, dispoMax = 0, prefMax = 0, prefSeconde = 0;
+  const Masque w = EnMasque(semaines) & MasqueAnnee;
+  const Masque p = EnMasque(preferees) & MasqueAnnee;
+  const Integer parJour = std::max<Integer>(1, geometrie.PlacesParJour);
+  for (Integer i = 0; i < places_ && couches_ == 2; ++i) {
+    TEntreeValPlace& e = Entree(i);
+    const Masque a = w & ~EnMasque(e.Refusees);
+    const Integer d = Nombre(a);
+    if (d == 0 && nombre > 0) continue;
+    e.Suffisante = d >= nombre;
+    if (e.Suffisante) ++x.PlacesSuffisantes;
+    const Integer slot = i % parJour;
+    Integer distance = slot;
+    if (geometrie.RegroupementAutourDP) {
+      const Integer h = geometrie.PlaceDemiJournee;
+      distance = std::min(std::abs(h - slot), std::abs(h - (slot + duree)));
+    }
+    const bool courante = std::binary_search(courantes.begin(), courantes.end(), Cardinal(i));
+    Integer s = 0;
+    if (d > nombre) {
+      Integer k = 0;
+      ChoisirSemaines(e, EnDomaine(a), EnDomaine(p & a), nombre, k, s, e.Retenues);
+      const bool mieux = dispoMax < nombre || prefMax < k ||
+                         (prefMax == k && (x.MeilleureSomme < s ||
+                                           (x.MeilleureSomme == s && (courante || distance < distanceMin))));
+      if (mieux) {
+        x.MeilleurePlace = i;
+        x.MeilleuresSemaines = e.Retenues;
+        distanceMin = courante ? 0 : distance;
+        x.SecondeSomme = x.MeilleureSomme;
+        x.MeilleureSomme = s;
+        prefSeconde = prefMax;
+        prefMax = k;
+      } else if (prefSeconde < k || (prefSeconde == k && x.SecondeSomme < s)) {
+        x.SecondeSomme = s;
+        prefSeconde = k;
+      }
+      dispoMax = nombre;
+    } else if (diagnostiquer() || d >= dispoMax) {
+      if (d == nombre) e.Retenues = EnDomaine(a);
+      s = SommeDesSemaines(e, a);
+      const bool mieux = dispoMax < d || (d == dispoMax && (x.MeilleureSomme < s ||
+                                                           (x.MeilleureSomme == s && (courante || distance < distanceMin))));
+      if (mieux) {
+        x.MeilleurePlace = i;
+        x.MeilleuresSemaines = EnDomaine(a);
+        distanceMin = courante ? 0 : distance;
+        x.SecondeSomme = dispoMax < d ? MoinsInfini : x.MeilleureSomme;
+        x.MeilleureSomme = s;
+        dispoMax = d;
+      } else if (d == dispoMax && x.SecondeSomme < s) {
+        x.SecondeSomme = s;
+      }
+    }
+    e.Somme = s;
+  }
+  if (dispoMax < nombre) x.MeilleureSomme = x.SecondeSomme = MoinsInfini;
+  return x;
+}
