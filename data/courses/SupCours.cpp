@@ -153,8 +153,8 @@ bool CreerCours(Cardinal matiere, Cardinal duree, Cardinal nombreSeances, bool s
                 const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& potentielles) {
   if (!C() || !DroitCreerCours() || duree == 0) return false;
   TEmpilementTraitement traitement(0x80190100u);  // a creation
-  cours_p::TGardeMatiere gardeMatiere;
-  if (!cours_p::LireMatiere(matiere)) return false;
+  TGardeMatiere gardeMatiere;
+  if (!LireMatiere(matiere)) return false;
   InitialiserCours();
   TypeCours& c = *C();
   c.Matiere = matiere;

@@ -101,6 +101,17 @@ bool CreerCours(Cardinal matiere, Cardinal duree, Cardinal nombreSeances, bool s
 // its treatment code); Supprimer signals first, then deletes.
 bool ModifierCoursCourant();
 bool SupprimerCoursCourantSansLiens();
+// Whether the user may delete the current course whole: the right to
+// modify courses and CoursModifiableParUtilisateur, not protected against
+// the user (AccesAuCoursProtege), not in a state of `verrous` (for a
+// parent, nor any child); never in consultation mode.
+bool CoursSupprimableParUtilisateur(TypeEnsembleEtats verrous);
+// Deletes the current course whole under the course deletion's code: a
+// parent's children first, then its links, its family links and its
+// record (the course leaves the grids first). Refused (false, nothing
+// deleted) when CoursSupprimableParUtilisateur is not met. The current
+// course is then none.
+bool SupprimerCoursCourantEntier(TypeEnsembleEtats verrous);
 
 // false suspends the stamp (a counter goes up), true lifts one suspension
 // (never below 0).

@@ -1,8 +1,7 @@
 // The starting point of the course tests: every table of a base created
 // through the opening order (the course rows filled), the default records
-// made, the supervisor connected, and a stand-in for the subjects table
-// (subjects 1 to 9 exist, each at the address of its slot) until the
-// subjects are built. Resources are made directly in the resource table.
+// made, the supervisor connected, and subjects 1 to 9 (each at the address
+// of its slot). Resources are made directly in the resource table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "data/courses/InstallationCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -28,29 +28,18 @@ namespace coursdetest {
 constexpr Integer TailleMatiere = 228;
 constexpr Cardinal NombreMatieres = 9;
 
-// Subjects 1 to 9: subject n is at address n x 228.
-inline void InstallerMatieres() {
-  static Cardinal courante = 0;
-  static std::vector<Cardinal> pile;
-  ServicesMatieres = {};
-  ServicesMatieres.MatiereExiste = [](Cardinal m) { return m >= 1 && m <= NombreMatieres; };
-  ServicesMatieres.MatiereDAdresse = [](Integer a) {
-    return a > 0 && a % TailleMatiere == 0 && Cardinal(a / TailleMatiere) <= NombreMatieres ? Cardinal(a / TailleMatiere)
-                                                                                          : 0u;
-  };
-  ServicesMatieres.AdresseMatiere = [](Cardinal m) { return m >= 1 && m <= NombreMatieres ? Integer(m) * TailleMatiere : 0; };
-  ServicesMatieres.LireMatiere = [](Cardinal m) {
-    if (m < 1 || m > NombreMatieres) return false;
-    courante = m;
-    return true;
-  };
-  ServicesMatieres.MatiereCourante = [] { return courante; };
-  ServicesMatieres.EmpilerMatiereCourante = [] { pile.push_back(courante); };
-  ServicesMatieres.DepilerMatiereCourante = [] {
-    if (pile.empty()) return;
-    courante = pile.back();
-    pile.pop_back();
-  };
+// Subjects 1 to 9 of the real subjects table: 1 the nameless subject, the
+// others "M2" to "M9"; subject n is at address n x 228 (as if read from a
+// file).
+inline void CreerMatieres() {
+  for (Cardinal n = 2; n <= NombreMatieres; ++n)
+    ASSERT_TRUE(CreerMatiere("M" + std::to_string(n), "Matiere " + std::to_string(n))) << n;
+  for (Cardinal n = 1; n <= NombreMatieres; ++n) {
+    ASSERT_TRUE(XiLire(TableMatieres(), n)) << n;
+    TableMatieres()->Adresse = Integer(n) * TailleMatiere;
+    XiModifier(TableMatieres());
+  }
+  XiLire(TableMatieres(), 0);
 }
 
 class BaseDeCours : public ::testing::Test {
@@ -60,10 +49,10 @@ class BaseDeCours : public ::testing::Test {
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
     TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
-    InstallerMatieres();
     InstallerDonneesCours();
     CreerToutesLesTables();
     CreerStructuresParDefaut();
+    CreerMatieres();
   }
   void TearDown() override {
     LibererToutesLesTables();
