@@ -121,7 +121,8 @@ bool CreerMatiereSansNom() {
   if (!M()) return false;
   TEmpilementTraitement traitement(CM_CREER_MATIERES_PAR_DEFAUT);
   if (NumeroMatiereSansNom() != 0) return false;
-  return CreerMatiere("", "", false);
+  // A built-in record, made whoever opens or creates the base.
+  return CreerMatiere("", "", true);
 }
 
 bool ModifierMatiereCourante(const F& fiche) {

@@ -13,6 +13,7 @@
 #include "application/SupNetBase.h"
 #include "data/courses/CoursDispositions.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/CreationRessources.h"
@@ -162,18 +163,6 @@ TEST_F(BaseComplete, UneNouvelleBaseRelueEtReecriteDonneLesMemesFichiers) {
   }
 }
 
-// Until the subjects have their table, subjects 1 to 9 stand in for it,
-// subject n at the address of slot n.
-void MatieresDeTest() {
-  ServicesMatieres = {};
-  ServicesMatieres.MatiereExiste = [](Cardinal m) { return m >= 1 && m <= 9; };
-  ServicesMatieres.LireMatiere = [](Cardinal m) { return m >= 1 && m <= 9; };
-  ServicesMatieres.MatiereDAdresse = [](Integer a) {
-    return a > 0 && a % 228 == 0 && a / 228 <= 9 ? Cardinal(a / 228) : 0u;
-  };
-  ServicesMatieres.AdresseMatiere = [](Cardinal m) { return m >= 1 && m <= 9 ? Integer(m) * 228 : 0; };
-}
-
 Cardinal RessourceDeTest(TGenreRessource genre, const std::string& nom, Integer occurrences = 1) {
   EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
   if (genre == GenreSalle) {
@@ -188,7 +177,6 @@ Cardinal RessourceDeTest(TGenreRessource genre, const std::string& nom, Integer 
 // files byte for byte.
 TEST_F(BaseComplete, UneBaseAvecDesCoursSeRelitEtSeReecritALIdentique) {
   const fs::path a = fs::path(dir.File("a")), b = fs::path(dir.File("b"));
-  MatieresDeTest();
   fs::create_directories(a);
   TNetBase* base = NetBaseNumero(0);
   ASSERT_EQ(base->SetNomFichier((a / "Lycee.SMP").string()), nullptr);
@@ -202,6 +190,7 @@ TEST_F(BaseComplete, UneBaseAvecDesCoursSeRelitEtSeReecritALIdentique) {
   const Cardinal prof = RessourceDeTest(GenreProfesseur, "Durand");
   const Cardinal salle = RessourceDeTest(GenreSalle, "Amphi", 2);
   const Cardinal classe = RessourceDeTest(GenreClasse, "6A");
+  for (const char* nom : {"Francais", "Histoire", "Anglais"}) ASSERT_TRUE(CreerMatiere(nom, nom)) << nom;
   ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines(1, 10), semaines(1, 10)));
   const Cardinal simple = CoursCourant();
   ASSERT_TRUE(CreerCours(3, 1, 4, true, {}, semaines(5, 20)));
