@@ -1,10 +1,40 @@
 #include "data/courses/InstallationCours.h"
 
+#include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/courses/SupResea.h"
 #include "data/resources/SupOuverture.h"
+
+namespace {
+
+// The course unavailabilities and protections, and what the resources'
+// units ask of them.
+void InstallerIndisponibilitesEtProtectionsCours() {
+  InscrireTableOuverture(RTO_ICR, {CreerTableIndisponibiliteCours, LibererTableIndisponibiliteCours,
+                                   CreerIndisponibilitesCoursParDefaut, EmpilerIndisponibiliteCours,
+                                   DepilerIndisponibiliteCours, DeclarerTableIndisponibiliteCours});
+  InscrireTableOuverture(RTO_PRC, {CreerTableProtectionCours, LibererTableProtectionCours,
+                                   CreerProtectionsCoursParDefaut, EmpilerProtectionCours, DepilerProtectionCours,
+                                   DeclarerTableProtectionCours});
+  ServicesCours.AccesAuCoursProtege = AccesAuCoursProtegeConnecte;
+  OperationPlageCoursHook = [](Cardinal cours, Integer premiere, Integer derniere, Byte genre,
+                               const TypeDomaineHebdomadaire& semaines, bool ajouter) {
+    return ajouter ? AjouterIntervalle(cours, TableIntervallesCours, premiere, genre, semaines, derniere)
+                   : RetirerIntervalle(cours, TableIntervallesCours, premiere, genre, semaines, derniere);
+  };
+  ConvertirPlagePlacesHook = [](Integer& premiere, Integer& derniere) {
+    TGrilleSemaine fichier, courante;
+    if (!ServicesCours.GrillesConversion || !ServicesCours.GrillesConversion(fichier, courante)) return true;
+    return ConvertirIntervalle(premiere, derniere, fichier, courante);
+  };
+}
+
+}  // namespace
 
 void InstallerDonneesCours() {
   InscrireTableOuverture(RTO_MAT, {CreerTableMatieres, LibererTableMatieres, CreerMatieresParDefaut,
@@ -17,4 +47,5 @@ void InstallerDonneesCours() {
                          {CreerTableRelationParenteCours, LibererTableRelationParenteCours,
                           CreerRelationsParenteCoursParDefaut, EmpilerRelationParenteCours,
                           DepilerRelationParenteCours, DeclarerTableRelationParenteCours});
+  InstallerIndisponibilitesEtProtectionsCours();
 }
