@@ -2,8 +2,8 @@
 
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
-#include "data/courses/SupMatiere.h"
 #include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
