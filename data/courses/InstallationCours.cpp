@@ -4,6 +4,7 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -39,6 +40,8 @@ void InstallerIndisponibilitesEtProtectionsCours() {
 void InstallerDonneesCours() {
   InscrireTableOuverture(RTO_MAT, {CreerTableMatieres, LibererTableMatieres, CreerMatieresParDefaut,
                                    EmpilerMatiereCourante, DepilerMatiereCourante, DeclarerTableMatieres});
+  InscrireTableOuverture(RTO_PRT, {CreerTablePartitions, LibererTablePartitions, CreerPartitionsParDefaut,
+                                   EmpilerPartitionCourante, DepilerPartitionCourante, DeclarerTablePartitions});
   InscrireTableOuverture(RTO_CRS, {CreerTableCours, LibererTableCours, CreerCoursParDefaut, EmpilerCoursCourant,
                                    DepilerCoursCourant, DeclarerTableCours});
   InscrireTableOuverture(RTO_RLC, {CreerTableRelationsCours, LibererTableRelationsCours, CreerRelationsCoursParDefaut,

@@ -9,9 +9,9 @@
 
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
-#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 
@@ -30,19 +30,6 @@ bool EstMultiple(Cardinal ressource) { return EstSalleMultipleNumero(ressource);
 class TGardeRelationRessource : public TGardePosition {
  public:
   TGardeRelationRessource() : TGardePosition(UniteRelationsRessources) {}
-};
-
-// Saves the current partition and restores it exactly once.
-class TGardePartition {
- public:
-  TGardePartition() {
-    if (ServicesMatieres.EmpilerPartitionCourante) ServicesMatieres.EmpilerPartitionCourante();
-  }
-  ~TGardePartition() {
-    if (ServicesMatieres.DepilerPartitionCourante) ServicesMatieres.DepilerPartitionCourante();
-  }
-  TGardePartition(const TGardePartition&) = delete;
-  TGardePartition& operator=(const TGardePartition&) = delete;
 };
 
 // The link numbers of an index range, in index order.
@@ -307,19 +294,16 @@ bool ParcourirClasseDePartie(const TRoutineParcours& routine) {
 
 bool ParcourirPartitionsDeClasse(Byte genrePartie, const TRoutineParcours& routine) {
   if (!Ressources() || XiNumeroCourant(Ressources()) == 0 || Ressources()->Genre != GenreClasse) return false;
-  if (!ServicesMatieres.PartitionsDeClasse || !ServicesMatieres.LirePartition) return false;
   const Cardinal classe = XiNumeroCourant(Ressources());
   TGardeRessourceCours gardeRessource;
   TGardePartition gardePartition;
-  std::vector<Cardinal> partitions, retenues;
-  ServicesMatieres.PartitionsDeClasse(classe, partitions);
-  for (Cardinal p : partitions) {
-    const Integer numero = ServicesMatieres.NumeroPartition ? ServicesMatieres.NumeroPartition(p) : 0;
-    const bool sansNom = ServicesNomsRessources.NomPartition ? ServicesNomsRessources.NomPartition(numero).empty() : true;
+  std::vector<Cardinal> retenues;
+  for (Cardinal p : PartitionsDeClasse(classe)) {
+    const bool sansNom = LibellePartition(NumeroDePartition(p)).empty();
     if ((genrePartie == GenrePartieOption) == sansNom) retenues.push_back(p);
   }
   for (Cardinal p : retenues)
-    if (ServicesMatieres.LirePartition(p) && routine()) return true;
+    if (LirePartition(p) && routine()) return true;
   return false;
 }
 
@@ -368,8 +352,8 @@ Integer NombreLiensDuCours() {
 }
 
 Integer NombrePartiesDePartition(Cardinal partition) {
-  if (!ServicesMatieres.NumeroPartition || !Ressources()) return 0;
-  const Integer numero = ServicesMatieres.NumeroPartition(partition);
+  if (!Ressources()) return 0;
+  const Integer numero = NumeroDePartition(partition);
   if (numero == 0) return 0;
   Integer n = 0;
   PourChaqueRessource([&n, numero] {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupPartition.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 
@@ -222,33 +223,30 @@ TEST_F(SupParco, LaClasseDUnePartieEtLesSallesEnRelation) {
 // A class with an option partition (no name) and two TD partitions: the
 // option walk meets one, the TD walk two; the class stays current.
 TEST_F(SupParco, LesPartitionsDUneClasseSelonLeGenreDesParties) {
-  static Cardinal partitionCourante = 0;
-  ServicesMatieres.PartitionsDeClasse = [](Cardinal, std::vector<Cardinal>& partitions) { partitions = {10, 11, 12}; };
-  ServicesMatieres.NumeroPartition = [](Cardinal partition) { return Integer(partition); };
-  ServicesMatieres.LirePartition = [](Cardinal partition) {
-    partitionCourante = partition;
-    return true;
-  };
-  ServicesNomsRessources.NomPartition = [](Integer numero) { return numero == 10 ? std::string() : "TD"; };
   const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(CreerPartition("", classe));
+  const Cardinal options = PartitionCourante();
+  ASSERT_TRUE(CreerPartition("TD1", classe));
+  const Cardinal td1 = PartitionCourante();
+  ASSERT_TRUE(CreerPartition("TD2", classe));
+  const Cardinal td2 = PartitionCourante();
   std::vector<Cardinal> vues;
   auto noter = [&vues] {
-    vues.push_back(partitionCourante);
+    vues.push_back(PartitionCourante());
     return false;
   };
   XiLire(Ressources(), classe);
   EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieOption, noter));
-  EXPECT_EQ(vues, (std::vector<Cardinal>{10}));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{options}));
   vues.clear();
   EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieTD, noter));
-  EXPECT_EQ(vues, (std::vector<Cardinal>{11, 12}));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{td1, td2}));
   EXPECT_EQ(XiNumeroCourant(Ressources()), classe);
   vues.clear();
   EXPECT_TRUE(ParcourirPartitionsDeClasse(GenrePartieTD, [&] { return noter(), true; }));
-  EXPECT_EQ(vues, (std::vector<Cardinal>{11}));
+  EXPECT_EQ(vues, (std::vector<Cardinal>{td1}));
   XiLire(Ressources(), prof);  // not a class
   EXPECT_FALSE(ParcourirPartitionsDeClasse(GenrePartieTD, noter));
-  ServicesNomsRessources = {};
 }
 
 // The relations of a kind by mode (every one, the listed ones, the listed
