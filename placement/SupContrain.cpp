@@ -1,0 +1,464 @@
+#include "placement/SupContrain.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/TraitementsRessources.h"
+#include "placement/DonneesPlacement.h"
+
+std::function<bool(Cardinal)> CoursDeplacableHook;
+
+namespace {
+
+// What the link constraints read of another course of the resource, read
+// once when its link is collected.
+struct TAutreCours {
+  Cardinal Lien, Cours;
+  TypeDomaineHebdomadaire Semaines;  // the course's weeks within its link's and the resource's
+  Integer Place, Duree;
+  Byte Etat;
+  Cardinal Matiere;
+  Integer Valeur;
+};
+
+// The state of one evaluation, which the constraints read.
+struct TEvaluation {
+  TValPlaces* Table = nullptr;
+  TDiagnostics* Diag = nullptr;  // nullptr: no diagnostics
+  ParametresEvaluation Parametres;
+  TypeDomaineHebdomadaire W, Wr, Potentielles;
+  TypeEnsembleEtats EtatsFils = 0;
+  bool FilsRestreints = false, SansJoursFeries = false;
+  Cardinal Cours = 0, Matiere = 0;
+  Integer N = 1;  // duration
+  bool Pere = false;
+  Cardinal Ressource = 0, Lien = 0;
+  Byte Genre = 0;
+  Integer Occurrences = 1;
+  Integer P = 1, Places = 0, Jours = 0;
+  std::vector<TAutreCours> Autres;
+  std::unique_ptr<TValPlaces> Propre;  // one-layer counters, kept between evaluations of one size
+  bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
+  bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
+  bool ProfClasseOuPartie() const { return Genre == GenreProfesseur || ClasseOuPartie(); }
+};
+TEvaluation E;
+
+Byte Capacite(Integer maximum) {
+  const Integer c = maximum > E.N ? maximum - E.N + 1 : 1;
+  return Byte(std::min<Integer>(c, 255));
+}
+
+// The first start place whose course would cover slot j.
+Integer PremierDebutCouvrant(Integer j) { return j - std::min(E.N - 1, j % E.P); }
+
+void Refuser(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& w, Byte cause, bool parRessource) {
+  if (w.EstVide()) return;
+  premiere = std::max(premiere, 0);
+  derniere = std::min(derniere, E.Places - 1);
+  for (Integer i = premiere; i <= derniere; ++i)
+    E.Table->RefuserSemaines(i, w, E.Ressource, E.Lien, parRessource, cause);
+}
+
+SmallInt Poids16(Integer indice, Integer facteur) {
+  const Integer v = Integer(SmallInt(E.Parametres.Poids[indice])) * facteur;
+  return SmallInt(std::clamp(v, -32766, 32766));
+}
+
+void Peser(Integer place, const TypeDomaineHebdomadaire& w, SmallInt valeur, Byte cause, bool parRessource) {
+  if (w.EstVide() || place < 0 || place >= E.Places) return;
+  E.Table->AjouterValeurSemaines(place, w, valeur, E.Ressource, E.Lien, parRessource, cause);
+}
+
+// Availability intervals (the course's or a resource's) over the places:
+// an unavailability refuses, a wish weighs by the places it covers.
+void AppliquerIntervalle(const TFicheIndisponibilite& f, const TypeDomaineHebdomadaire& w, Byte causeRefus,
+                         Byte causeVoeu, Integer poids, bool parRessource) {
+  const Integer debut = PremierDebutCouvrant(f.PremierePlace);
+  if (f.Type == 1) {
+    Refuser(debut, f.DernierePlace, w, causeRefus, parRessource);
+    return;
+  }
+  for (Integer i = std::max(debut, 0); i <= std::min(f.DernierePlace, E.Places - 1); ++i) {
+    const Integer k = std::max(1, std::min(i + E.N - 1, f.DernierePlace) - std::max(f.PremierePlace, i) + 1);
+    Peser(i, w, Poids16(poids, k), causeVoeu, parRessource);
+    if (E.Diag) E.Diag->Ajouter(i, w, causeVoeu, parRessource, E.Ressource, E.Lien);
+  }
+}
+
+// --- course level ----------------------------------------------------------------------------
+
+void IndisponibilitesDuCours() {
+  if (!IndisponibilitesCours()) return;
+  const Cardinal famille = CoursPere();
+  TFicheIndisponibilite* f = IndisponibilitesCours();
+  UniteIndisponibilitesCours.PourChaqueDepuis(
+      IndexIndisponibilites::RessourceType, [&] { f->Ressource = famille; }, [&] { return f->Ressource == famille; },
+      [&] {
+        AppliquerIntervalle(*f, f->Semaines * E.W, CD_IndispoCours, CD_VoeuCours, 7, false);
+        return false;
+      });
+}
+
+// Public holidays: each date goes to its grid day through the working days
+// (a holiday on a day not worked closes nothing).
+void JoursFermes() {
+  if (!JoursFeries() || !ParametresBase()) return;
+  const TParametresBase& pb = *ParametresBase();
+  const Integer premiere = Integer(pb.PremiereDate());
+  PourChaqueJourFerie([&] {
+    for (Integer jour = Integer(JoursFeries()->Debut); jour <= Integer(JoursFeries()->Fin); ++jour) {
+      if (jour < premiere) continue;
+      const Integer semaine = (jour - premiere) / 7 + 1;
+      if (semaine > 52 || !E.W.Contient(semaine)) continue;
+      const Integer jourSemaine = JourDeDate(jour);
+      if (!pb.EstJourOuvre(jourSemaine)) continue;
+      const Integer rang = pb.RangJourOuvre(jourSemaine, pb.PremierJourOuvre());
+      if (rang >= E.Jours) continue;
+      Refuser(rang * E.P, rang * E.P + E.P - 1, TypeDomaineHebdomadaire::Intervalle(semaine, semaine), CD_JourFerie,
+              false);
+    }
+    return false;
+  });
+}
+
+// --- resource level --------------------------------------------------------------------------
+
+void IndisponibilitesDeRessource() {
+  if (!Indisponibilites()) return;
+  Cardinal r = E.Ressource;
+  if (E.Genre == GenrePartieTD || E.Genre == GenrePartieOption) {
+    // A part is unavailable when its class is.
+    ParcourirClasseDePartie([&r] {
+      r = XiNumeroCourant(Ressources());
+      return true;
+    });
+  }
+  TFicheIndisponibilite* f = Indisponibilites();
+  UniteIndisponibilites.PourChaqueDepuis(
+      IndexIndisponibilites::RessourceType, [&] { f->Ressource = r; }, [&] { return f->Ressource == r; },
+      [&] {
+        const TypeDomaineHebdomadaire w = f->Semaines * E.Wr;
+        if (!w.EstVide()) AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
+        return false;
+      });
+}
+
+// --- the other courses of the resource -------------------------------------------------------
+
+Cardinal PereDe(Cardinal cours) {
+  return UniteRelationsParenteCours.SansBouger(Cardinal(0), [cours] {
+    return UniteRelationsParenteCours.Chercher(IndexRelationsParenteCours::Fils,
+                                               [cours] { TableRelationsParenteCours()->Fils = cours; })
+               ? TableRelationsParenteCours()->Pere
+               : Cardinal(0);
+  });
+}
+
+void CollecterLiensDe(Cardinal ressource) {
+  TypeRelationCours* l = TableRelationsCours();
+  UniteRelationsCours.PourChaqueDepuis(
+      IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+      [&] { return l->Ressource == ressource; },
+      [&] {
+        if (l->Cours == E.Cours || (l->Semaines * E.Wr).EstVide()) return false;
+        TypeCours c;
+        if (!XiCopierFiche(TableCours(), l->Cours, &c) || c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
+        if (E.Pere && PereDe(l->Cours) == E.Cours) {
+          if (c.Etat != EC_Verrouille && c.Etat != EC_VerrouilleSouple) return false;
+          if (E.FilsRestreints && !((E.EtatsFils >> (c.Etat & 7)) & 1)) return false;
+        }
+        if (c.Place >= Cardinal(E.Places)) return false;
+        E.Autres.push_back({XiNumeroCourant(l), l->Cours, c.Semaines * E.Wr * l->Semaines, Integer(c.Place),
+                            Integer(c.Duree), c.Etat, c.Matiere, c.ValeurPlacement});
+        return false;
+      });
+}
+
+void CollecterLiens() {
+  E.Autres.clear();
+  const bool descendre = E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption;
+  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [](void*) {
+    CollecterLiensDe(XiNumeroCourant(Ressources()));
+    return false;
+  });
+}
+
+// --- link constraints ------------------------------------------------------------------------
+
+struct TContrainteLien {
+  bool PlacesPropres;
+  bool (*Filtre)(const TAutreCours&);
+  bool (*Applique)();
+  void (*Evaluer)(TValPlaces& propre, const TAutreCours& autre);
+  Byte (*Capacite)();
+  bool Preparer;  // the shared room's preparation
+};
+
+bool Toujours(const TAutreCours&) { return true; }
+bool Toujours0() { return true; }
+
+Byte CauseOccupation(const TAutreCours& a) {
+  if (!E.Diag) return CD_Partition;
+  if (E.SalleMultiple()) return CD_Occupation;
+  if (a.Etat == EC_Verrouille) return CD_CoursVerrouille;
+  if (a.Etat == EC_VerrouilleSouple) return CD_CoursVerrouilleSouple;
+  if (AccesAuCoursProtegeNumero(a.Cours)) return CD_CoursProtege;
+  return CD_Occupation;
+}
+
+bool Deplacable(const TAutreCours& a) {
+  if (!CoursDeplacableHook || a.Etat == EC_Verrouille || a.Etat == EC_VerrouilleSouple) return false;
+  TGardeCours garde;
+  return LireCours(a.Cours) && CoursDeplacableHook(E.Cours);
+}
+
+// Consumes one unit per slot of the other course; the start places that
+// would cover an exhausted slot are refused with the cause.
+void ConsommerOccupation(TValPlaces& propre, const TAutreCours& a, Byte cause, bool capaciteSalle) {
+  for (Integer j = a.Place; j < a.Place + a.Duree && j < E.Places; ++j) {
+    const TypeDomaineHebdomadaire x = propre.ConsommerCapacite(j, a.Semaines, 1);
+    if (x.EstVide()) continue;
+    for (Integer sp = std::max(0, PremierDebutCouvrant(j)); sp <= j; ++sp) {
+      E.Table->RefuserSemaines(sp, x, E.Ressource, E.Lien, true, cause);
+      if (capaciteSalle && E.Diag) E.Diag->Ajouter(sp, x, CD_CapaciteSalle, true, E.Ressource, E.Lien);
+    }
+  }
+}
+
+void Occupation(TValPlaces& propre, const TAutreCours& a) {
+  const Byte cause = CauseOccupation(a);
+  if (Deplacable(a)) {
+    const Integer q = a.Valeur / (a.Duree * 100);
+    const SmallInt poids = SmallInt(q <= 0 ? std::max(q, -32768) : 0);
+    for (Integer sp = PremierDebutCouvrant(a.Place); sp <= a.Place + a.Duree - 1; ++sp) Peser(sp, a.Semaines, poids, cause, true);
+    return;
+  }
+  ConsommerOccupation(propre, a, cause, E.SalleMultiple());
+}
+
+bool DiagSalleMultiple() { return E.Diag && E.SalleMultiple(); }
+bool Verrouille(const TAutreCours& a) { return a.Etat == EC_Verrouille; }
+bool VerrouilleSouple(const TAutreCours& a) { return a.Etat == EC_VerrouilleSouple; }
+bool Protege(const TAutreCours& a) { return AccesAuCoursProtegeNumero(a.Cours); }
+void SalleVerrouillee(TValPlaces& p, const TAutreCours& a) { ConsommerOccupation(p, a, CD_CoursVerrouille, false); }
+void SalleProtegee(TValPlaces& p, const TAutreCours& a) { ConsommerOccupation(p, a, CD_CoursProtege, false); }
+void SalleSouple(TValPlaces& p, const TAutreCours& a) { ConsommerOccupation(p, a, CD_CoursVerrouilleSouple, false); }
+Byte CapaciteSalle() { return E.SalleMultiple() ? Byte(std::min<Integer>(E.Occurrences + 1, 255)) : 1; }
+
+Integer Espacement() {
+  if (E.Genre == GenreProfesseur) return ParametresEtablissement.EspacementMinimumProfesseur;
+  if (E.ClasseOuPartie()) return ParametresEtablissement.EspacementMinimumClasse;
+  return 0;
+}
+bool EspacementEnVigueur() { return Espacement() >= 1; }
+void EspacementMinimum(TValPlaces&, const TAutreCours& a) {
+  const Integer c = Espacement(), q = a.Place, d = a.Duree, s = q % E.P;
+  if (s > 0) Refuser(std::max(q - std::min(c + E.N - 1, s), q - s), q - E.N, a.Semaines, CD_Intercours, true);
+  if (s + d < E.P) Refuser(q + d, q + d + std::min(c, E.P - s - d) - 1, a.Semaines, CD_Intercours, true);
+}
+
+// The subject's maxima (0 when none).
+Integer MaxMatiere(bool parJour) {
+  return UniteMatieres.SurNumero<Integer>(E.Matiere, 0, [parJour] {
+    return parJour ? TableMatieres()->MaxHeuresJour : TableMatieres()->MaxHeuresSemaine;
+  });
+}
+Integer MaxRessource(bool parJour) {
+  return UniteRessources.SurNumero<Integer>(E.Ressource, 0, [parJour] {
+    return parJour ? Ressources()->MaxJour : Ressources()->MaxSemaine;
+  });
+}
+
+// Consumes units at the places of a range that the current course at them
+// would not overlap the other course; exhausted weeks recorded.
+void ConsommerHorsChevauchement(TValPlaces& propre, const TAutreCours& a, Integer premiere, Integer derniere,
+                                Integer unites, Byte cause) {
+  const Integer avant = PremierDebutCouvrant(a.Place), apres = a.Place + a.Duree;
+  for (Integer i = std::max(premiere, 0); i <= std::min(derniere, E.Places - 1); ++i) {
+    if (i >= avant && i < apres) continue;
+    const TypeDomaineHebdomadaire x = propre.ConsommerCapacite(i, a.Semaines, unites);
+    if (!x.EstVide() && E.Diag) E.Diag->Ajouter(i, x, cause, true, E.Ressource, E.Lien);
+  }
+}
+
+bool MatiereParJour() { return E.ClasseOuPartie() && MaxMatiere(true) > 0; }
+bool MatiereParSemaine() { return E.ClasseOuPartie() && MaxMatiere(false) > 0; }
+bool MemeMatiere(const TAutreCours& a) { return a.Matiere == E.Matiere; }
+Byte CapaciteMatiereJour() { return Capacite(MaxMatiere(true)); }
+Byte CapaciteMatiereSemaine() { return Capacite(MaxMatiere(false)); }
+void MaximumMatiereJour(TValPlaces& propre, const TAutreCours& a) {
+  const Integer jour = a.Place / E.P, d = a.Duree;
+  const Integer debut = PremierDebutCouvrant(a.Place), fin = a.Place + d;
+  for (Integer i = jour * E.P; i < (jour + 1) * E.P; ++i)
+    if (i < debut || i >= fin) Peser(i, a.Semaines, Poids16(8, 8 * d), CD_MaxMatiereJour, true);
+  ConsommerHorsChevauchement(propre, a, jour * E.P, (jour + 1) * E.P - 1, d, CD_MaxMatiereJour);
+  for (Integer voisin : {jour - 1, jour + 1}) {
+    if (voisin < 0 || voisin >= E.Jours) continue;
+    for (Integer i = voisin * E.P; i < (voisin + 1) * E.P; ++i) Peser(i, a.Semaines, Poids16(8, d), CD_MaxMatiereJour, true);
+  }
+}
+void MaximumMatiereSemaine(TValPlaces& propre, const TAutreCours& a) {
+  ConsommerHorsChevauchement(propre, a, 0, E.Places - 1, a.Duree, CD_MaxMatiereSemaine);
+}
+
+bool MatieresLiees() { return E.ClasseOuPartie(); }
+bool MatiereLiee(const TAutreCours& a) {
+  if (!ExisteRelationMatieres(E.Matiere, a.Matiere)) return false;
+  return a.Matiere != E.Matiere || MaxMatiere(true) <= 0;
+}
+Byte Un() { return 1; }
+void MatieresMemeJour(TValPlaces& propre, const TAutreCours& a) {
+  const Integer jour = a.Place / E.P;
+  ConsommerHorsChevauchement(propre, a, jour * E.P, (jour + 1) * E.P - 1, 1, CD_IncompatibiliteMatiere);
+}
+
+bool RessourceParJour() { return E.ProfClasseOuPartie() && MaxRessource(true) > 0; }
+bool RessourceParSemaine() { return E.ProfClasseOuPartie() && MaxRessource(false) > 0; }
+Byte CapaciteRessourceJour() { return Capacite(MaxRessource(true)); }
+Byte CapaciteRessourceSemaine() { return Capacite(MaxRessource(false)); }
+void MaximumRessourceJour(TValPlaces& propre, const TAutreCours& a) {
+  const Integer jour = a.Place / E.P;
+  ConsommerHorsChevauchement(propre, a, jour * E.P, (jour + 1) * E.P - 1, a.Duree, CD_MaxRessourceJour);
+}
+void MaximumRessourceSemaine(TValPlaces& propre, const TAutreCours& a) {
+  ConsommerHorsChevauchement(propre, a, 0, E.Places - 1, a.Duree, CD_MaxRessourceSemaine);
+}
+
+// Links 1 to 10, in their order.
+const TContrainteLien ContraintesLiens[] = {
+    {true, Toujours, Toujours0, Occupation, CapaciteSalle, true},
+    {true, Verrouille, DiagSalleMultiple, SalleVerrouillee, CapaciteSalle, true},
+    {true, Protege, DiagSalleMultiple, SalleProtegee, CapaciteSalle, true},
+    {true, VerrouilleSouple, DiagSalleMultiple, SalleSouple, CapaciteSalle, true},
+    {false, Toujours, EspacementEnVigueur, EspacementMinimum, nullptr, false},
+    {true, MemeMatiere, MatiereParJour, MaximumMatiereJour, CapaciteMatiereJour, false},
+    {true, MemeMatiere, MatiereParSemaine, MaximumMatiereSemaine, CapaciteMatiereSemaine, false},
+    {true, MatiereLiee, MatieresLiees, MatieresMemeJour, Un, false},
+    {true, Toujours, RessourceParJour, MaximumRessourceJour, CapaciteRessourceJour, false},
+    {true, Toujours, RessourceParSemaine, MaximumRessourceSemaine, CapaciteRessourceSemaine, false},
+};
+
+// A shared room's counters start lower by the rooms of the current course
+// that it is related to.
+void PreparerSalleMultiple(TValPlaces& propre) {
+  if (!E.SalleMultiple()) return;
+  TypeDomaineHebdomadaire epuisees;
+  TypeRelationCours* l = TableRelationsCours();
+  UniteRelationsCours.PourChaqueDepuis(
+      IndexRelationsCours::CoursGenre,
+      [&] {
+        l->Cours = E.Cours;
+        l->Genre = GenreSalle;
+      },
+      [&] { return l->Cours == E.Cours && l->Genre == GenreSalle; },
+      [&] {
+        if (ExisteRelation(E.Ressource, l->Ressource))
+          epuisees += propre.ConsommerCapacite(0, E.Wr * l->Semaines, 1);
+        return false;
+      });
+  propre.RepliquerPremierePlace();
+  if (E.Diag && !epuisees.EstVide())
+    for (Integer p = 0; p < E.Places; ++p) E.Diag->Ajouter(p, epuisees, CD_CapaciteSalle, true, E.Ressource, E.Lien);
+}
+
+void AppliquerContrainteLiens(const TContrainteLien& c) {
+  if (!c.Applique()) return;
+  TValPlaces* propre = nullptr;
+  if (c.PlacesPropres) {
+    if (!E.Propre || E.Propre->Places() != E.Places) E.Propre = std::make_unique<TValPlaces>(E.Places, 1);
+    propre = E.Propre.get();
+    propre->Semaines = E.Table->Semaines;
+    propre->Initialiser(c.Capacite ? c.Capacite() : 1);
+    if (c.Preparer) PreparerSalleMultiple(*propre);
+  }
+  for (const TAutreCours& a : E.Autres) {
+    if (a.Cours == E.Parametres.CoursIgnore || a.Semaines.EstVide() || !c.Filtre(a)) continue;
+    c.Evaluer(propre ? *propre : *E.Table, a);
+  }
+  if (propre) E.Table->CumulerRefus(*propre);
+}
+
+bool PasseRessource(Integer& liens) {
+  ++liens;
+  E.Genre = Ressources()->Genre;
+  if (E.Genre == GenreGroupe) return false;
+  E.Lien = XiNumeroCourant(TableRelationsCours());
+  E.Ressource = XiNumeroCourant(Ressources());
+  E.Occurrences = E.Genre == GenreSalle ? Ressources()->SlotA : 1;
+  const TypeDomaineHebdomadaire liensSemaines = TableRelationsCours()->Semaines;
+  E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
+                          : E.W * liensSemaines;
+  CollecterLiens();
+  IndisponibilitesDeRessource();
+  for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
+  return false;
+}
+
+}  // namespace
+
+Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const TypeDomaineHebdomadaire& w,
+                                bool evaluationParRessource, const ParametresEvaluation& parametres,
+                                TypeEnsembleEtats etatsFils, bool sansJoursFeries, bool filsRestreints) {
+  const TypeCours* c = TableCours();
+  if (!c || CoursCourant() == 0) return 0;
+  E.Table = &table;
+  E.Diag = diag;
+  E.Parametres = parametres;
+  E.W = w;
+  E.EtatsFils = etatsFils;
+  E.FilsRestreints = filsRestreints;
+  E.SansJoursFeries = sansJoursFeries;
+  E.Cours = CoursCourant();
+  E.N = std::max<Integer>(1, Integer(c->Duree));
+  E.Matiere = c->Matiere;
+  E.Pere = c->Genre == GC_Pere;
+  E.Potentielles = c->SemainesPotentielles;
+  E.P = std::max<Integer>(1, PlacesParJour());
+  E.Places = table.Places();
+  E.Jours = E.Places / E.P;
+  E.Ressource = E.Lien = 0;
+  if (diag) {
+    diag->Vider(E.Pere);
+    diag->SemainesCours = c->Semaines;
+    diag->SemainesPotentielles = c->SemainesPotentielles;
+  }
+  table.Initialiser(0);
+  table.Semaines = E.Potentielles;
+  table.Diagnostics = diag;
+
+  // The course would run past the end of its day.
+  for (Integer jour = 0; jour < E.Jours; ++jour)
+    Refuser(jour * E.P + std::max(0, E.P - E.N + 1), jour * E.P + E.P - 1, w, CD_FinDeJournee, false);
+  IndisponibilitesDuCours();
+  if (!sansJoursFeries) JoursFermes();
+
+  Integer liens = 0;
+  ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
+  (void)evaluationParRessource;  // the resource evaluator weighs the places elsewhere
+  table.Diagnostics = nullptr;
+  return liens;
+}
+
+Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& w, bool diagnostiquer, bool evaluationParRessource,
+                                const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,
+                                bool sansJoursFeries, bool filsRestreints) {
+  TValPlaces* table = ValPlacesPrincipale();
+  if (!table) return 0;
+  return EvaluerContraintesCours(*table, diagnostiquer ? DiagnosticsPrincipaux() : nullptr, w,
+                                 evaluationParRessource, parametres, etatsFils, sansJoursFeries, filsRestreints);
+}

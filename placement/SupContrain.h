@@ -1,0 +1,46 @@
+// The valuation of every place of the current course: which weeks are
+// refused at each place and which weights the others carry. The course's
+// own constraints (end of day, its unavailabilities and wishes, closed
+// days), then resource by resource the resource's unavailabilities and the
+// constraints that come from its other courses (occupation, shared rooms,
+// minimum spacing, subject and resource maxima, related subjects). With
+// diagnostics, every refusal is recorded with its cause.
+//
+// The constraints are entries of three fixed tables (course, resource,
+// link level), so that one generic loop applies them; the links of the
+// resource's other courses are collected once per resource, with what the
+// constraints read of their courses, and reused by every link constraint;
+// a constraint with places of its own uses a one-layer table of byte
+// counters, made once per evaluation and merged into the main table.
+#pragma once
+
+#include <functional>
+
+#include "data/courses/TypeCours.h"
+#include "framework/Semaines.h"
+#include "placement/SupDiagno.h"
+#include "placement/SupValPlaces.h"
+#include "platform/Types.h"
+
+struct ParametresEvaluation {
+  bool SansDeplacementParSemaines = false;
+  // Weights 0 to 8; 6 a resource's wish, 7 a course's wish, 8 the subject
+  // spreading (these three taken as 16-bit values).
+  Integer Poids[9] = {10, 30, -10, -10, 50, 0, 15, 50, -10};
+  Cardinal CoursIgnore = 0;  // a course the other-course constraints ignore
+};
+
+// Whether the other course (the course table's current record) may be
+// displaced by the evaluated one (the solver's test); unset: never.
+extern std::function<bool(Cardinal coursEvalue)> CoursDeplacableHook;
+
+// Fills the main place table (and, with `diagnostiquer`, the main
+// diagnostics) for the current course over W; answers the number of
+// course-resource links visited. Positions of the tables it walks are kept.
+Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& semaines, bool diagnostiquer,
+                                bool evaluationParRessource, const ParametresEvaluation& parametres,
+                                TypeEnsembleEtats etatsFils, bool sansJoursFeries, bool filsRestreints);
+// The same on given tables (the solver's copies, tests).
+Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diagnostics, const TypeDomaineHebdomadaire& semaines,
+                                bool evaluationParRessource, const ParametresEvaluation& parametres,
+                                TypeEnsembleEtats etatsFils, bool sansJoursFeries, bool filsRestreints);

@@ -1,0 +1,176 @@
+#include "placement/SupContrain.h"
+
+#include <gtest/gtest.h>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupParametres.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+// The base's grid: 20 places a day, Monday to Friday (100 places).
+class Contraintes : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2026, 8, 31)));  // a Monday
+    ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(0b0111110));
+    prof = Ressource(GenreProfesseur, "P1");
+    classe = Ressource(GenreClasse, "C1");
+  }
+  void TearDown() override {
+    ParametresEtablissement.EspacementMinimumProfesseur = 0;
+    CoursDeplacableHook = nullptr;
+    BaseDeCours::TearDown();
+  }
+  Integer Places() const { return 20 * ParametresBase()->NombreJoursOuvres(); }
+  // A course of the resources, placed (state, place) when asked.
+  Cardinal CoursDe(std::initializer_list<Cardinal> ressources, Cardinal duree, Integer place = -1,
+                   Byte etat = EC_Place, const TypeDomaineHebdomadaire& semaines = Semaines(1, 10)) {
+    const Cardinal c = Cours(semaines, duree);
+    for (Cardinal r : ressources) EXPECT_TRUE(AjouterRessourceAuCours(c, r, semaines));
+    EXPECT_TRUE(LireCours(c));
+    if (place >= 0) {
+      TableCours()->Place = Cardinal(place);
+      TableCours()->Etat = etat;
+    }
+    EXPECT_TRUE(ModifierCoursCourant());
+    return c;
+  }
+  // Evaluates the course over W with diagnostics; the table stays readable.
+  void Evaluer(Cardinal cours, const TypeDomaineHebdomadaire& w = Semaines(1, 10)) {
+    table = std::make_unique<TValPlaces>(Places(), 2);
+    diag = std::make_unique<TDiagnostics>(Places());
+    ASSERT_TRUE(LireCours(cours));
+    EvaluerContraintesCours(*table, diag.get(), w, false, {}, 0, false, false);
+  }
+  // The places refused in week w, with the cause in the diagnostics.
+  std::vector<Integer> Refusees(Integer semaine, Byte cause) const {
+    std::vector<Integer> r;
+    for (Integer p = 0; p < table->Places(); ++p)
+      if (table->Entree(p).Refusees.Contient(semaine) && diag->Toutes().Entree(p).Causes[cause].Contient(semaine))
+        r.push_back(p);
+    return r;
+  }
+  static std::vector<Integer> De(Integer a, Integer b) {
+    std::vector<Integer> r;
+    for (Integer i = a; i <= b; ++i) r.push_back(i);
+    return r;
+  }
+  Cardinal prof = 0, classe = 0;
+  std::unique_ptr<TValPlaces> table;
+  std::unique_ptr<TDiagnostics> diag;
+};
+
+TEST_F(Contraintes, TheEndOfEachDay) {
+  Evaluer(CoursDe({prof}, 4));
+  std::vector<Integer> attendu;
+  for (Integer jour = 0; jour < 5; ++jour)
+    for (Integer slot : {17, 18, 19}) attendu.push_back(jour * 20 + slot);
+  EXPECT_EQ(Refusees(3, CD_FinDeJournee), attendu);
+  EXPECT_TRUE(table->Entree(16).Refusees.EstVide());
+}
+
+TEST_F(Contraintes, AnotherCourseOfTheTeacher) {
+  CoursDe({prof}, 2, 8, EC_Place, Semaines(3, 12));
+  Evaluer(CoursDe({prof}, 2));
+  EXPECT_EQ(Refusees(3, CD_Occupation), De(7, 9));
+  EXPECT_TRUE(Refusees(2, CD_Occupation).empty());  // not a week of the other course
+  const TypeDomaineHebdomadaire s = table->SemainesRefuseesDePlace(8);
+  EXPECT_EQ(s, Semaines(3, 10));
+  // Locked or not placed courses: the causes differ, unplaced ones count not.
+  CoursDe({prof}, 2, 48, EC_Verrouille);
+  CoursDe({prof}, 2, 68, EC_NonPlace);
+  Evaluer(CoursDe({prof}, 2));
+  EXPECT_EQ(Refusees(3, CD_CoursVerrouille), De(47, 49));
+  EXPECT_TRUE(Refusees(3, CD_Occupation).size() == 3);
+}
+
+TEST_F(Contraintes, ASharedRoomIsRefusedOnceItsCapacityIsUsedUp) {
+  const Cardinal salle = Ressource(GenreSalle, "S1", 2);  // capacity 3
+  CoursDe({salle}, 1, 30);
+  CoursDe({salle}, 1, 30);
+  Evaluer(CoursDe({salle}, 1));
+  EXPECT_TRUE(Refusees(3, CD_Occupation).empty());
+  CoursDe({salle}, 1, 30);
+  Evaluer(CoursDe({salle}, 1));
+  EXPECT_EQ(Refusees(3, CD_Occupation), std::vector<Integer>{30});
+  EXPECT_EQ(Refusees(3, CD_CapaciteSalle), std::vector<Integer>{30});
+}
+
+TEST_F(Contraintes, MinimumSpacingOfTeachers) {
+  ParametresEtablissement.EspacementMinimumProfesseur = 2;
+  CoursDe({prof}, 2, 8);
+  Evaluer(CoursDe({prof}, 2));
+  EXPECT_EQ(Refusees(3, CD_Intercours), (std::vector<Integer>{5, 6, 10, 11}));
+}
+
+TEST_F(Contraintes, SubjectMaximumPerDay) {
+  ASSERT_TRUE(LireMatiere(1));
+  TableMatieres()->MaxHeuresJour = 4;
+  ASSERT_TRUE(XiModifier(TableMatieres()));
+  CoursDe({classe}, 2, 22);  // Tuesday
+  Evaluer(CoursDe({classe}, 2));
+  EXPECT_TRUE(Refusees(3, CD_MaxMatiereJour).empty());  // 2 + 2 within 4
+  CoursDe({classe}, 2, 26);
+  Evaluer(CoursDe({classe}, 2));
+  // Every Tuesday start that does not overlap the others is refused.
+  std::vector<Integer> attendu;
+  for (Integer p = 20; p < 40; ++p)
+    if (!(p >= 21 && p <= 23) && !(p >= 25 && p <= 27)) attendu.push_back(p);
+  EXPECT_EQ(Refusees(3, CD_MaxMatiereJour), attendu);
+}
+
+// A public holiday closes its grid day in its week, the day found through
+// the working days (not by counting calendar days from the first date).
+TEST_F(Contraintes, ClosedDays) {
+  struct Cas { const char* nom; Byte jours; Integer decalage; std::vector<Integer> places; };
+  const Cas cas[] = {
+      {"a Wednesday of week 2", 0b0111110, 9, De(40, 59)},
+      {"a Monday not worked closes nothing", 0b0111100, 7, {}},
+      {"a Tuesday without Monday is grid day 0", 0b0111100, 8, De(0, 19)},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(c.jours) || ParametresBase()->JoursOuvres().Jours() == c.jours);
+    ASSERT_TRUE(AjouterUnJourFerie(EncodeDate(2026, 8, 31) + c.decalage)) << c.nom;
+    Evaluer(CoursDe({prof}, 1));
+    EXPECT_EQ(Refusees(2, CD_JourFerie), c.places) << c.nom;
+    EXPECT_TRUE(Refusees(1, CD_JourFerie).empty()) << c.nom;
+    ASSERT_TRUE(SupprimerUnJourFerie(EncodeDate(2026, 8, 31) + c.decalage)) << c.nom;
+  }
+}
+
+TEST_F(Contraintes, CourseUnavailabilitiesAndWishes) {
+  const Cardinal c = CoursDe({prof}, 2);
+  ASSERT_TRUE(LireCours(c));
+  ASSERT_EQ(AjouterIndisponibiliteCoursCourant(1, Semaines(1, 10), 0, 0, 4, 5), RIC_Fait);
+  ASSERT_EQ(AjouterIndisponibiliteCoursCourant(0, Semaines(1, 10), 1, 1, 4, 4), RIC_Fait);
+  Evaluer(c);
+  EXPECT_EQ(Refusees(3, CD_IndispoCours), De(3, 5));
+  EXPECT_EQ(table->Entree(23).Valeur(3), 50);  // weight 7 over one covered place
+  EXPECT_EQ(table->Entree(24).Valeur(3), 50);
+  EXPECT_EQ(table->Entree(25).Valeur(3), 0);
+  EXPECT_EQ(diag->Cours().Entree(24).Causes[CD_VoeuCours], Semaines(1, 10));
+}
+
+TEST_F(Contraintes, AChildOfTheParentCountsOnlyWhenLocked) {
+  const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(pere, prof, Semaines(1, 10)));
+  const Cardinal fils = CoursDe({prof}, 2, 8);
+  ASSERT_TRUE(LireCours(fils));
+  TableCours()->Genre = GC_Fils;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(CreerRelationParenteCours(pere, fils));
+  Evaluer(pere);
+  EXPECT_TRUE(Refusees(3, CD_Occupation).empty());
+  ASSERT_TRUE(LireCours(fils));
+  TableCours()->Etat = EC_Verrouille;
+  ASSERT_TRUE(ModifierCoursCourant());
+  Evaluer(pere);
+  EXPECT_EQ(Refusees(3, CD_CoursVerrouille), De(7, 9));
+}
+
+}  // namespace
