@@ -94,12 +94,12 @@ bool LireCoursStocke(std::size_t rang, const Byte* stocke, TypeCours& c, bool ga
   }
   // 4. Typology: none stored gives the default one.
   if (s.Typologie <= 0) {
-    c.Typologie = TypologieParDefaut();
+    c.Typologie = NumeroTypologieParDefaut();
   } else {
     c.Typologie = cours_p::TypologieDAdresse(s.Typologie);
     const Integer nombre = NombreTypologiesCours();
     if (c.Typologie == 0 || (s.TypologieParRang && nombre > 0 && c.Typologie > Cardinal(nombre))) {
-      c.Typologie = TypologieParDefaut();
+      c.Typologie = NumeroTypologieParDefaut();
       Remplacee(marquer);
     }
   }

@@ -1,10 +1,9 @@
-// Helpers shared by the course units: the subjects' lookups, and the
-// typologies reached through the resource data's service table (filled by
-// their unit; no typology exists until then).
+// Helpers shared by the course units: the subjects' and typologies'
+// lookups by stored address (0: none).
 #pragma once
 
 #include "data/courses/SupMatiere.h"
-#include "data/resources/SupApports.h"
+#include "data/courses/SupTypologieCours.h"
 #include "platform/Types.h"
 
 namespace cours_p {
@@ -14,10 +13,10 @@ inline Integer AdresseMatiere(Cardinal matiere) { return NumeroStockeMatiere(mat
 inline bool MatiereExiste(Cardinal matiere) { return ExisteMatiere(matiere); }
 
 inline Cardinal TypologieDAdresse(Integer adresse) {
-  return adresse > 0 && ServicesApports.TypologieDAdresse ? ServicesApports.TypologieDAdresse(adresse) : 0;
+  return adresse > 0 ? UniteTypologies.NumeroDAdresse(adresse, IndexTypologies::Adresse) : 0;
 }
 inline Integer AdresseTypologie(Cardinal typologie) {
-  return typologie != 0 && ServicesApports.AdresseTypologie ? ServicesApports.AdresseTypologie(typologie) : 0;
+  return UniteTypologies.SurNumero(typologie, Integer(0), [] { return TableTypologies()->Adresse; });
 }
 
 }  // namespace cours_p

@@ -4,11 +4,14 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupMemoCours.h"
 #include "data/courses/SupPartition.h"
 #include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/SupResea.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/SupOuverture.h"
 
 namespace {
@@ -38,10 +41,16 @@ void InstallerIndisponibilitesEtProtectionsCours() {
 }  // namespace
 
 void InstallerDonneesCours() {
+  InscrireTableOuverture(RTO_TYP, {CreerTableTypologie, LibererTableTypologie, CreerTypologiesCoursParDefaut,
+                                   EmpilerTypologieCourante, DepilerTypologieCourante, DeclarerTableTypologie});
   InscrireTableOuverture(RTO_MAT, {CreerTableMatieres, LibererTableMatieres, CreerMatieresParDefaut,
                                    EmpilerMatiereCourante, DepilerMatiereCourante, DeclarerTableMatieres});
   InscrireTableOuverture(RTO_PRT, {CreerTablePartitions, LibererTablePartitions, CreerPartitionsParDefaut,
                                    EmpilerPartitionCourante, DepilerPartitionCourante, DeclarerTablePartitions});
+  InscrireTableOuverture(RTO_RGC, {CreerTableRegroupement, LibererTableRegroupement, CreerRegroupementsCoursParDefaut,
+                                   EmpilerRegroupementCours, DepilerRegroupementCours, DeclarerTableRegroupement});
+  InscrireTableOuverture(RTO_MCR, {CreerTableMemo, LibererTableMemo, CreerMemosParDefaut, EmpilerMemoCourant,
+                                   DepilerMemoCourant, DeclarerTableMemo});
   InscrireTableOuverture(RTO_CRS, {CreerTableCours, LibererTableCours, CreerCoursParDefaut, EmpilerCoursCourant,
                                    DepilerCoursCourant, DeclarerTableCours});
   InscrireTableOuverture(RTO_RLC, {CreerTableRelationsCours, LibererTableRelationsCours, CreerRelationsCoursParDefaut,

@@ -125,7 +125,7 @@ void InitialiserCours(TypeCours& c) {
   // record would read back with record 1 instead.
   c.Ponderation = PonderationNormale();
   c.PonderationT2 = c.Ponderation;
-  c.Typologie = TypologieParDefaut();
+  c.Typologie = NumeroTypologieParDefaut();
 }
 
 void InitialiserCours() {

@@ -107,8 +107,8 @@ bool SupprimerCoursCourantSansLiens();
 // parent, nor any child); never in consultation mode.
 bool CoursSupprimableParUtilisateur(TypeEnsembleEtats verrous);
 // Deletes the current course whole under the course deletion's code: a
-// parent's children first, then its links, its family links and its
-// record (the course leaves the grids first). Refused (false, nothing
+// parent's children first, then its links, its family links, its
+// unavailability intervals, its protections, its memo and its record (the course leaves the grids first). Refused (false, nothing
 // deleted) when CoursSupprimableParUtilisateur is not met. The current
 // course is then none.
 bool SupprimerCoursCourantEntier(TypeEnsembleEtats verrous);

@@ -6,7 +6,10 @@
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/SupMemoCours.h"
+#include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/courses/SupResea.h"
 #include "data/resources/PileTraitements.h"
 #include "netlib/Droits.h"
 
@@ -36,9 +39,13 @@ std::vector<Cardinal> Fils() {
 
 bool SupprimerSeul() {
   const Cardinal cours = CoursCourant();
+  const Cardinal memo = C()->Memo;
   if (EtatPlace(C()->Etat)) ActualiserCoursSurGrilles(cours, false);
   RetirerRelationsDuCoursCourant(false);
   SupprimerRelationsParenteDuCoursCourant();
+  SupprimerRelationsDuCours(cours, TableIntervallesCours);
+  SupprimerProtectionsCours(cours);
+  SupprimerMemo(memo);
   return LireCours(cours) && SupprimerCoursCourantSansLiens();
 }
 

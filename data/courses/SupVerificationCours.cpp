@@ -56,13 +56,13 @@ class TVerificateurDomainesCours : public TRegleCours {
 
 std::string ControlerTypologieCours() {
   const Cardinal t = TableCours()->Typologie;
-  const bool existe = t != 0 && ServicesApports.TypologieExiste && ServicesApports.TypologieExiste(t);
+  const bool existe = ExisteTypologie(t);
   return existe ? "" : "Impossible d'acc\xE8" "der au type no = " + IntToStr(Integer(t));
 }
 
 void CorrigerTypologieCours() {
   TEmpilementTraitement traitement(0x80190205u);
-  TableCours()->Typologie = TypologieParDefaut();
+  TableCours()->Typologie = NumeroTypologieParDefaut();
   ModifierCoursCourant();
 }
 

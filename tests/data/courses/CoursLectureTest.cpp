@@ -8,6 +8,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/CoursDispositions.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupReferences.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -24,17 +25,20 @@ class CoursLecture : public BaseDeCours {
  protected:
   void SetUp() override {
     BaseDeCours::SetUp();
-    ServicesApports.TypologieParDefaut = [] { return Cardinal(7); };
-    ServicesApports.TypologieDAdresse = [](Integer a) { return a == 40 ? Cardinal(2) : Cardinal(0); };
-    ServicesApports.AdresseTypologie = [](Cardinal t) { return t == 1 ? 20 : t == 2 ? 40 : 0; };
+    // The built-in typologies ("Aucun" the default one, record 1) as if
+    // read: typology 2 at address 40, none at 20; record 5 gone.
+    const Integer adresses[] = {1000, 40, 1080, 1120};
+    for (Cardinal n = 1; n <= 4; ++n) {
+      ASSERT_TRUE(XiLire(TableTypologies(), n));
+      TableTypologies()->Adresse = adresses[n - 1];
+      XiModifier(TableTypologies());
+    }
+    ASSERT_TRUE(XiLire(TableTypologies(), 5));
+    XiSupprimer(TableTypologies());
     ServicesCours.CreerMemoCours = [this](const std::string& texte) {
       memos.push_back(texte);
       return Cardinal(memos.size());
     };
-  }
-  void TearDown() override {
-    ServicesApports = {};
-    BaseDeCours::TearDown();
   }
   static std::size_t Rang(const char* classe) {
     for (std::size_t r = 0; r < DispositionsCours().size(); ++r)
@@ -87,8 +91,8 @@ TEST_F(CoursLecture, LaTypologie) {
     Cardinal typologie;
   };
   const Cas cas[] = {
-      {"TNetCours317", "crs_317_sans_typologie.bin", 7},  // -1: the default one
-      {"TNetCours2048", "crs_2048.bin", 7},               // 20: not found
+      {"TNetCours317", "crs_317_sans_typologie.bin", 1},  // -1: the default one
+      {"TNetCours2048", "crs_2048.bin", 1},               // 20: not found
       {"TNetCours20119", "crs_20119.bin", 2},             // 40: typology 2
   };
   for (const Cas& k : cas) EXPECT_EQ(Lire(k.classe, k.fixture).Typologie, k.typologie) << k.fixture;
@@ -141,7 +145,7 @@ TEST_F(CoursLecture, LEcriture) {
   c.Matiere = 3;
   Byte s[TailleStockeeCours];
   ASSERT_TRUE(EcrireCoursStocke(c, s));
-  EXPECT_EQ(GetLEInt32(s + 39), 20);  // typology record 1's
+  EXPECT_EQ(GetLEInt32(s + 39), 1000);  // typology record 1's
   EXPECT_EQ(GetLEInt32(s + 27), 3 * 228);
   EXPECT_EQ(GetLE16(s + 21), 4);
   c.Typologie = 0;
