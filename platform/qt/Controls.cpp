@@ -143,7 +143,13 @@ void TControl::InitializeWS() {
   ws_->SetColor(color_);
   ws_->SetFont(font_);
   ws_->SetCursor(cursor_);
+  if (mouseThrough_) ws_->SetMouseTransparent(true);
   ws_->SetVisible(visible_);
+}
+
+void TControl::SetMouseThrough(bool v) {
+  mouseThrough_ = v;
+  if (ws_) ws_->SetMouseTransparent(v);
 }
 
 bool TControl::CanResize(Integer& w, Integer& h) {
@@ -631,7 +637,7 @@ void TControl::CMMouseLeave(TMessage& m) {
   }
 }
 
-void TControl::CMHitTest(TMessage& m) { m.Result = HTCLIENT; }
+void TControl::CMHitTest(TMessage& m) { m.Result = mouseThrough_ ? HTNOWHERE : HTCLIENT; }
 void TControl::CMHintShow(TMessage&) {}
 
 void TControl::MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) {

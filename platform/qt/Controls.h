@@ -185,6 +185,10 @@ class TControl : public TComponent {
   void SetPopupMenu(TPopupMenu* m);
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
+  // A control the mouse goes through: clicks and moves reach the controls
+  // beneath it (it answers CM_HITTEST with 0 everywhere).
+  bool MouseThrough() const { return mouseThrough_; }
+  void SetMouseThrough(bool v);
   TControlStyle ControlStyle() const { return controlStyle_; }
   void SetControlStyle(TControlStyle s) { controlStyle_ = s; }
   TControlState ControlState() const { return controlState_; }
@@ -329,6 +333,7 @@ class TControl : public TComponent {
   bool parentShowHint_ = true;
   TPopupMenu* popupMenu_ = nullptr;
   TCursor cursor_ = crDefault;
+  bool mouseThrough_ = false;
   TControlStyle controlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState controlState_;
   TDragMode dragMode_ = dmManual;

@@ -188,7 +188,15 @@ void TCustomForm::SetAlphaBlendValue(Byte v) {
 
 bool TCustomForm::StartSystemMove() {
   auto* f = dynamic_cast<TWSFormHandle*>(ws_);
-  return f && f->StartSystemMove();
+  if (f && f->StartSystemMove()) return true;
+  moveRequested_ = true;
+  return false;
+}
+
+bool TCustomForm::TakeMoveRequest() {
+  bool r = moveRequested_;
+  moveRequested_ = false;
+  return r;
 }
 
 bool TCustomForm::StartSystemResize(Integer edges) {

@@ -183,8 +183,11 @@ class TCustomForm : public TScrollingWinControl {
 
   // Moving or resizing by the window system, for frameless windows dragged by
   // their own title band or edges (TWSResizeEdge flags). False when the
-  // window system cannot.
+  // window system cannot; a move is then made by the layer itself: the form
+  // follows the mouse that pressed until the button is released (the
+  // backend takes the request with TakeMoveRequest).
   bool StartSystemMove();
+  bool TakeMoveRequest();
   bool StartSystemResize(Integer edges);
 
   TWSKind WSKind() const override { return wkForm; }
@@ -233,6 +236,7 @@ class TCustomForm : public TScrollingWinControl {
   bool alphaBlend_ = false;
   Byte alphaBlendValue_ = 255;
   bool positioned_ = false;
+  bool moveRequested_ = false;
   TMainMenu* menu_ = nullptr;
   TComponentRef activeControl_;
   TComponentRef focusedControl_;

@@ -239,8 +239,8 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
       if (button == 0) {
         LRESULT r = Send(dbl ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN, WPARAM(hit), MakeLParam(global.x(), global.y()));
         if (!*alive) return true;
+        TCustomForm* form = GetParentForm(control_);
         if (r == 0 && !dbl) {
-          TCustomForm* form = GetParentForm(control_);
           if (form && hit == HTCAPTION) {
             form->StartSystemMove();
           } else if (form && EdgesOfHitTest(hit)) {
@@ -249,12 +249,23 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
             form->Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
           }
         }
+        if (!*alive) return true;
+        if (form && form->TakeMoveRequest())
+          moving_.reset(new TSuiviDeplacement{form->Ref(), global, {form->Left(), form->Top()}});
       }
       return true;
     }
   }
   if (ncPress_) {
+    if (moving_ && e->type() == QEvent::MouseMove) {
+      if (auto* form = static_cast<TCustomForm*>(moving_->Form.Get())) {
+        QPoint d = global - moving_->From;
+        form->SetBounds(moving_->FormFrom.X + d.x(), moving_->FormFrom.Y + d.y(), form->Width(), form->Height());
+      }
+      return true;
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
+      moving_.reset();
       ncPress_ = false;
       Send(WM_NCLBUTTONUP, 0, MakeLParam(global.x(), global.y()));
     }

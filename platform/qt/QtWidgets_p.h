@@ -62,6 +62,14 @@ class QtHandleBase {
   QPointer<QWidget> widget_;
   bool painted_ = false;
   bool ncPress_ = false;
+  // A move the window system could not make: the form follows the mouse
+  // from where it was pressed until the button is released.
+  struct TSuiviDeplacement {
+    TComponentRef Form;
+    QPoint From;
+    TPoint FormFrom;
+  };
+  std::unique_ptr<TSuiviDeplacement> moving_;
   // Cleared when the handle goes: checked after every call into the control.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
@@ -100,6 +108,9 @@ class QtHandle : public Base, public QtHandleBase {
   void SetFocus() override;
   bool Focused() const override;
   void SetRegion(const TRegionData* r) override;
+  void SetMouseTransparent(bool t) override {
+    if (widget_) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, t);
+  }
   bool ClientScreenOrigin(TPoint& p) const override;
   bool PaintTo(TBitmap& bmp) override;
   void UpdateScrollBars() override { SyncScrollBars(); }

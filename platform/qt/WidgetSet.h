@@ -85,6 +85,8 @@ class TWSHandle {
   virtual void SetFocus() {}
   virtual bool Focused() const { return false; }
   virtual void SetMouseCapture(bool capture) {}
+  // The widget lets the mouse through to what lies beneath it.
+  virtual void SetMouseTransparent(bool transparent) {}
   // The window region (a mask), or nullptr for none; in window coordinates.
   virtual void SetRegion(const TRegionData* region) {}
   // Screen position of the control's client origin, when the toolkit knows it.
