@@ -256,6 +256,17 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
       return true;
     }
   }
+  // Moves over the non-client part of a window (a frameless form's own title
+  // band) are told to the window as the system tells them.
+  if (!ncPress_ && e->type() == QEvent::MouseMove && !me->buttons() && dynamic_cast<TCustomForm*>(control_) &&
+      !PtInRect(static_cast<TWinControl*>(control_)->ClientRect(), TPoint{pos.x(), pos.y()})) {
+    LRESULT hit = Send(WM_NCHITTEST, 0, MakeLParam(global.x(), global.y()));
+    if (!*alive) return true;
+    if (hit != HTCLIENT && hit != HTNOWHERE && hit != HTTRANSPARENT && hit != HTERROR) {
+      Send(WM_NCMOUSEMOVE, WPARAM(hit), MakeLParam(global.x(), global.y()));
+      return true;
+    }
+  }
   if (ncPress_) {
     if (moving_ && e->type() == QEvent::MouseMove) {
       if (auto* form = static_cast<TCustomForm*>(moving_->Form.Get())) {
