@@ -248,7 +248,12 @@ bool TQSCustomFormArrondie::CanAutoSize(Integer& w, Integer& h) {
 }
 
 void TQSCustomFormArrondie::Invalidate() {
-  if (arrondi_) arrondi_->RafraichirCadre();
+  // Laying the frame out again invalidates the window itself: once.
+  if (arrondi_ && !rafraichissement_) {
+    rafraichissement_ = true;
+    arrondi_->RafraichirCadre();
+    rafraichissement_ = false;
+  }
   TCustomForm::Invalidate();
 }
 

@@ -112,6 +112,7 @@ class TQSCustomFormArrondie : public TCustomForm, public IArrondi {
   HRGN regionForme_ = nullptr;
   Integer rayonInitial_ = 8;
   bool boutonEnfonce_ = false;
+  bool rafraichissement_ = false;
 
  private:
   void Initialiser(const TFabriqueTitre& fabrique);

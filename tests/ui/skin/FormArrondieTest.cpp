@@ -108,6 +108,18 @@ TEST_F(FormeArrondie, DefaultsAndTheBandAboveTheClientArea) {
   EXPECT_EQ(t->Top(), -26);
   EXPECT_EQ(t->Width(), 424 - 8);
   EXPECT_EQ(t->BoutonFermerControle()->Left(), 416 - 26);
+  // Shown, it repaints its frame and all.
+  f->Show();
+  f->Invalidate();
+  auto shot = qttest::WhiteBitmap(424, 211);
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*shot));
+  const TRegionData* r = RegionDataOf(f->WSHandle()->WindowRegion());
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->Contains(0, 0));  // the square top-left corner
+  EXPECT_FALSE(r->Contains(423, 210));
+  EXPECT_EQ(shot->Canvas()->Pixel(200, 0), TColor(0x737373));  // the border
+  EXPECT_EQ(shot->Canvas()->Pixel(200, 1), TColor(0x737373));
+  EXPECT_EQ(shot->Canvas()->Pixel(200, 100), TColor(0xF2F2F2));
   // The border width never drops under 2 + round(8 x 0.3).
   f->SetBorderWidth(0);
   EXPECT_EQ(f->BorderWidth(), 4);
