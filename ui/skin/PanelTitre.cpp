@@ -412,16 +412,19 @@ void TQSCustomPanelTitre::Disposer() {
 }
 
 void TQSCustomPanelTitre::Paint() {
-  TQSCustomPanelArrondi::Paint();
-  if (!degrade_) return;
+  // The caption is the label's: the panel itself writes none.
   TRect r = ClientRect();
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  try {
-    TQSDessinerObjet::DegradeCanvas(&canvas_, r, {debutDegrade_, finDegrade_}, true);
-  } catch (const ERangeError&) {
-    // A system colour has no gradient: the panel's plain colour stays.
+  canvas_.Brush()->SetStyle(bsSolid);
+  canvas_.Brush()->SetColor(color_);
+  canvas_.FillRect(r);
+  if (degrade_ && r.Right > r.Left && r.Bottom > r.Top) {
+    try {
+      TQSDessinerObjet::DegradeCanvas(&canvas_, r, {debutDegrade_, finDegrade_}, true);
+    } catch (const ERangeError&) {
+      // A system colour has no gradient: the plain colour stays.
+    }
   }
-  arrondi_->Dessiner(false, &canvas_, r, region_);
+  arrondi_->Dessiner(true, &canvas_, r, region_);
 }
 
 // --- Mouse from the holding form, hovering and balloons ----------------------------------------
