@@ -41,7 +41,7 @@ void Save(TCustomForm* f, const std::string& name) { SaveGalleryForm(f, name); }
 
 TGalleryPage::TGalleryPage(const char* name, TGalleryBuild build) { RegisteredPages()[name] = build; }
 
-void SaveGalleryForm(TCustomForm* f, const std::string& name) {
+void SaveGalleryForm(TWinControl* f, const std::string& name) {
   Application->ProcessMessages();
   TBitmap shot;
   if (!HandleFromWnd(f->Handle())->PaintTo(shot)) {

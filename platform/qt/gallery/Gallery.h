@@ -6,7 +6,7 @@
 
 #include <string>
 
-class TCustomForm;
+class TWinControl;
 
 using TGalleryBuild = void (*)();
 
@@ -14,6 +14,7 @@ struct TGalleryPage {
   TGalleryPage(const char* name, TGalleryBuild build);
 };
 
-// Writes what the form shows to <folder>/<name>.png (and a copy magnified
-// three times); pixels outside the window region are transparent.
-void SaveGalleryForm(TCustomForm* f, const std::string& name);
+// Writes what the form (or any window: a hint) shows to <folder>/<name>.png
+// (and a copy magnified three times); pixels outside the window region are
+// transparent.
+void SaveGalleryForm(TWinControl* f, const std::string& name);
