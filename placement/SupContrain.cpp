@@ -19,6 +19,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
 #include "placement/DonneesPlacement.h"
+#include "placement/SupContraintesSites.h"
 
 std::function<bool(Cardinal)> CoursDeplacableHook;
 
@@ -52,6 +53,7 @@ struct TEvaluation {
   Integer P = 1, Places = 0, Jours = 0;
   std::vector<TAutreCours> Autres;
   std::unique_ptr<TValPlaces> Propre;  // one-layer counters, kept between evaluations of one size
+  std::unique_ptr<TContraintesSites> Sites;  // for the evaluation under way
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
   bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
   bool ProfClasseOuPartie() const { return Genre == GenreProfesseur || ClasseOuPartie(); }
@@ -406,6 +408,7 @@ bool PasseRessource(Integer& liens) {
   CollecterLiens();
   IndisponibilitesDeRessource();
   for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
+  if (E.Sites) E.Sites->Appliquer(E.Wr);
   return false;
 }
 
@@ -448,8 +451,18 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   if (!sansJoursFeries) JoursFermes();
 
   Integer liens = 0;
+  TContexteSites contexte;
+  contexte.Table = &table;
+  contexte.Cours = E.Cours;
+  contexte.Duree = E.N;
+  contexte.Pere = E.Pere;
+  contexte.EtatsFils = etatsFils;
+  contexte.FilsRestreints = contexte.SemainesEtrangeres = filsRestreints;
+  contexte.Potentielles = E.Potentielles;
+  E.Sites = CreerContraintesSitesCours(contexte, w);
   ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
   (void)evaluationParRessource;  // the resource evaluator weighs the places elsewhere
+  E.Sites.reset();
   table.Diagnostics = nullptr;
   return liens;
 }
