@@ -13,6 +13,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "netlib/Droits.h"
 
@@ -477,7 +478,10 @@ bool ModifierMemoCours(const std::string& texte, const TypeDomaineHebdomadaire& 
 
 bool ModifierMatiereCours(Cardinal matiere, const TypeDomaineHebdomadaire& semaines) {
   if (!ExisteMatiere(matiere)) return false;
-  return CommandeAttribut(CodeMatiere, semaines, [=] { return C()->Matiere != matiere; },
+  // The base's locked weeks keep their subject.
+  const TypeDomaineHebdomadaire libres =
+      ParametresBase() ? semaines - ParametresBase()->DomaineVerrouillage() : semaines;
+  return CommandeAttribut(CodeMatiere, libres, [=] { return C()->Matiere != matiere; },
                           PrimitiveChamp([=](TypeCours& c) { c.Matiere = matiere; }, false));
 }
 

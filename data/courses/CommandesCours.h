@@ -136,6 +136,7 @@ bool ModifierSecondePonderationCours(Cardinal ponderation, const TypeDomaineHebd
 bool ModifierTypologieCours(Cardinal typologie, const TypeDomaineHebdomadaire& semaines);
 bool ModifierSiteCours(Cardinal site, const TypeDomaineHebdomadaire& semaines);
 bool ModifierMemoCours(const std::string& texte, const TypeDomaineHebdomadaire& semaines);
+// The subject over the weeks outside the base's locked weeks.
 bool ModifierMatiereCours(Cardinal matiere, const TypeDomaineHebdomadaire& semaines);
 bool ModifierTypologieListeCours(TypeTableIndices& cours, Cardinal typologie, const TypeDomaineHebdomadaire& semaines);
 
