@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupVisibiliteMatieres.h"
@@ -38,9 +41,39 @@ void RenseignerServicesMatieres() {
   s.MatiereCourante = MatiereCourante;
   s.EmpilerMatiereCourante = EmpilerMatiereCourante;
   s.DepilerMatiereCourante = DepilerMatiereCourante;
+  // The subjects' families.
+  TElementsFamille& e = ElementsFamilles[GF_Matiere];
+  e.ElementDAdresse = MatiereDeNumeroStocke;
+  e.AdresseElement = NumeroStockeMatiere;
+  e.ExisteElement = ExisteMatiere;
+  e.ElementCourant = MatiereCourante;
+  e.RessourcesDesCours = [](Cardinal matiere, const std::function<void(Cardinal ressource)>& routine) {
+    UniteMatieres.SurNumero(matiere, false, [&routine] {
+      return ParcourirCoursDeMatiere([&routine] {
+        ParcourirRelationsDuCoursCourant([&routine] {
+          routine(TableRelationsCours()->Ressource);
+          return false;
+        });
+        return false;
+      });
+    });
+  };
   ServicesApports.MatiereExiste = ExisteMatiere;
   ServicesApports.MatiereDAdresse = MatiereDeNumeroStocke;
   ServicesApports.AdresseMatiere = NumeroStockeMatiere;
+  // The subjects' texts in the resources' names.
+  ServicesNomsRessources.PositionMatiere = [](Cardinal m) {
+    return ExisteMatiere(m) ? XiPositionDeFiche(M(), m, IndexMatieres::NomCode) : 0u;
+  };
+  ServicesNomsRessources.NomMatiere = [](Cardinal m) {
+    return UniteMatieres.SurNumero<std::string>(m, "", LibelleMatiereCourante);
+  };
+  ServicesNomsRessources.LibelleMatiere = [](Cardinal m) {
+    return UniteMatieres.SurNumero<std::string>(m, "", LibelleLongMatiereCourante);
+  };
+  ServicesNomsRessources.CodeMatiere = [](Cardinal m) {
+    return UniteMatieres.SurNumero<std::string>(m, "", CodeMatiereCourante);
+  };
 }
 
 // The layouts' sizes and thresholds, for the library's declaration.

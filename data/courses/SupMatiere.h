@@ -201,8 +201,8 @@ enum TRefusSuppressionMatiere : Integer {
 // course of it must be deletable by the user (right to delete courses or
 // owner, not protected against the user, not locked).
 TRefusSuppressionMatiere VerifierSuppressionMatiereCourante();
-// Deletes the current subject with its courses, relations, contributions
-// and family relations; refused, with a message and nothing deleted, while
+// Deletes the current subject with its courses, its relations with other
+// subjects and with resources, its contributions and family relations; refused, with a message and nothing deleted, while
 // a course of it could not be deleted.
 bool SupprimerMatiereCourante();
 bool SupprimerMatiere(Cardinal matiere);

@@ -285,6 +285,18 @@ bool SupprimerMatiereCourante() {
     SupprimerApportsMatiereDeMatiere(matiere);
   }
   SupprimerRelationsFamilleElement(matiere, GF_Matiere);
+  // The resources' relations with the subject go too: the next subject
+  // created takes the freed record, and would otherwise inherit them.
+  if (RelationsRessourceMatiere()) {
+    std::vector<Cardinal> relations;
+    UniteRelationsRessourceMatiere.PourChaque([&relations, matiere] {
+      if (RelationsRessourceMatiere()->Matiere == matiere) relations.push_back(UniteRelationsRessourceMatiere.Courant());
+      return false;
+    });
+    TGardePosition garde(UniteRelationsRessourceMatiere);
+    for (Cardinal r : relations)
+      if (XiLire(RelationsRessourceMatiere(), r)) SupprimerRelationRessourceMatiereCourante();
+  }
   return LireMatiere(matiere) && UniteMatieres.Supprimer();
 }
 

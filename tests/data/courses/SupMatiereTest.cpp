@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/ReferencesPendantes.h"
 #include "support/TestSupport.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupApports.h"
@@ -84,30 +86,6 @@ class SupMatiere : public BaseDeCours {
     AfficherMessageHook = nullptr;
     ModeTravail = 0;
     BaseDeCours::TearDown();
-  }
-  // Records of other tables still naming the subject: courses, subject
-  // relations, resource-subject relations, contributions, visibility.
-  static std::vector<std::string> ReferencesPendantes(Cardinal matiere) {
-    std::vector<std::string> r;
-    PourChaqueCours([&] {
-      if (TableCours()->Matiere == matiere) r.push_back("cours " + std::to_string(CoursCourant()));
-      return false;
-    });
-    UniteRelationsMatieres.PourChaque([&] {
-      if (RelationsMatieres()->MatiereA == matiere || RelationsMatieres()->MatiereB == matiere)
-        r.push_back("relation de matieres");
-      return false;
-    });
-    UniteRelationsRessourceMatiere.PourChaque([&] {
-      if (RelationsRessourceMatiere()->Matiere == matiere) r.push_back("relation ressource matiere");
-      return false;
-    });
-    UniteApportsMatiere.PourChaque([&] {
-      if (ApportsMatiere()->Matiere == matiere) r.push_back("apport");
-      return false;
-    });
-    if (ExisteVisibiliteMatiere(matiere)) r.push_back("visibilite");
-    return r;
   }
   Integer signalements = 0;
 };
@@ -221,11 +199,20 @@ TEST_F(SupMatiere, LaSuppressionEmporteSesCours) {
   CreerCours(4, 2, 0, false, Semaines(11, 20), Semaines(11, 20));
   const Cardinal autre = Cours(Semaines(1, 5));
   CreerRelationMatieres(4, 5);
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  ASSERT_TRUE(CreerRelationRessourceMatiere(prof, 4, GenreProfesseur));
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Sciences"));
+  ASSERT_TRUE(CreerSousFamille("Exactes", UniteFamilles.Courant()));
+  ASSERT_TRUE(CreerRelationFamille(UniteSousFamilles.Courant(), 4));
+  // The checker sees every table that names the subject before.
+  const std::vector<std::string> avant = referencespendantes::ReferencesAMatiere(4);
+  EXPECT_EQ(std::set<std::string>(avant.begin(), avant.end()),
+            (std::set<std::string>{".MAT", ".CRS", ".RLM", ".RRM", ".RFM"}));
   ASSERT_TRUE(LireMatiere(4));
   EXPECT_TRUE(MatiereCouranteUtilisee());
   EXPECT_TRUE(SupprimerMatiereCourante());
   EXPECT_FALSE(ExisteMatiere(4));
-  EXPECT_TRUE(ReferencesPendantes(4).empty());
+  EXPECT_EQ(referencespendantes::ReferencesAMatiere(4), std::vector<std::string>{});
   EXPECT_TRUE(ExisteCours(autre));
   EXPECT_FALSE(ExisteRelationMatieres(5, 4));
 }
@@ -272,7 +259,7 @@ TEST_F(SupMatiere, LaSuppressionRefuseeTantQuUnCoursReste) {
   }
   ASSERT_TRUE(LireMatiere(6));
   EXPECT_TRUE(SupprimerMatiereCourante());
-  EXPECT_TRUE(ReferencesPendantes(6).empty());
+  EXPECT_EQ(referencespendantes::ReferencesAMatiere(6), std::vector<std::string>{});
 }
 
 TEST_F(SupMatiere, SansDroitDeSupprimerLesCoursDAutrui) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/ReferencesPendantes.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "netlib/Droits.h"
@@ -32,22 +33,6 @@ class SupPartition : public BaseDeCours {
   }
   static TColor Couleur(Cardinal partition) {
     return UnitePartitions.SurNumero(partition, TColor(-1), [] { return TablePartitions()->Couleur; });
-  }
-  // Records still pointing to a deleted partition or class: partitions of
-  // the class, parts of the partition number.
-  static std::vector<std::string> ReferencesPendantes(Cardinal classe, Integer numero) {
-    std::vector<std::string> r;
-    ParcourirPartitions([&] {
-      if (TablePartitions()->Classe == classe) r.push_back("partition " + std::to_string(PartitionCourante()));
-      return false;
-    });
-    UniteRessources.PourChaque([&] {
-      const Byte g = Ressources()->Genre;
-      if ((g == GenrePartieTD || g == GenrePartieOption) && numero != 0 && Ressources()->Partition == numero)
-        r.push_back("partie " + std::to_string(UniteRessources.Courant()));
-      return false;
-    });
-    return r;
   }
 };
 
@@ -179,14 +164,16 @@ TEST_F(SupPartition, LesSuppressionsNeLaissentRienDePendant) {
   ASSERT_TRUE(AjouterRessourceAuCours(CoursCourant(), g1, Semaines(1, 4)));
   EXPECT_TRUE(PartitionUtilisee(groupes));
   EXPECT_TRUE(SupprimerPartition(groupes));
-  EXPECT_TRUE(ReferencesPendantes(0, numero).empty());
+  EXPECT_EQ(referencespendantes::ReferencesAPartition(groupes, numero), std::vector<std::string>{});
   EXPECT_FALSE(EstRessourceExistante(g1));
 
   ASSERT_TRUE(CreerPartition("Autres", l1));
-  const Integer autres = NumeroDePartition(PartitionCourante());
-  Partie(GenrePartieTD, "X", "x", PartitionCourante());
+  const Cardinal partitionAutres = PartitionCourante();
+  const Integer autres = NumeroDePartition(partitionAutres);
+  Partie(GenrePartieTD, "X", "x", partitionAutres);
   ASSERT_TRUE(SupprimerRessourceNumero(l1));
-  EXPECT_TRUE(ReferencesPendantes(l1, autres).empty());
+  EXPECT_EQ(referencespendantes::ReferencesAClasse(l1), std::vector<std::string>{});
+  EXPECT_EQ(referencespendantes::ReferencesAPartition(partitionAutres, autres), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/ReferencesPendantes.h"
 #include "data/courses/SupMemoCours.h"
 #include "data/courses/SupRegroupementCours.h"
 #include "data/resources/SupApports.h"
@@ -151,6 +152,7 @@ TEST_F(SupTypologieCours, LaSuppressionDonneAuxCoursUneTypologieExistante) {
   EXPECT_EQ(raison, 0);
   EXPECT_TRUE(SupprimerTypologie(atelier));
   EXPECT_FALSE(ExisteTypologie(atelier));
+  EXPECT_EQ(referencespendantes::ReferencesATypologie(atelier), std::vector<std::string>{});
   for (Cardinal c : cours) EXPECT_EQ(Fiche(c).Typologie, Typologie("Cours"));
   EXPECT_TRUE(CoursPendants().empty());
 
@@ -162,6 +164,7 @@ TEST_F(SupTypologieCours, LaSuppressionDonneAuxCoursUneTypologieExistante) {
   const Cardinal c = CoursDeTypologie(projet);
   EXPECT_TRUE(SupprimerTypologie(projet));
   EXPECT_EQ(Fiche(c).Typologie, NumeroTypologieParDefaut());
+  EXPECT_EQ(referencespendantes::ReferencesATypologie(projet), std::vector<std::string>{});
   EXPECT_TRUE(CoursPendants().empty());
 }
 
@@ -182,6 +185,7 @@ TEST_F(SupTypologieCours, LesGroupementsEtLeursNumeros) {
   EXPECT_TRUE(RegroupementUtilise());
   EXPECT_TRUE(SupprimerRegroupementCourant());
   EXPECT_EQ(Fiche(c).Regroupement, 0u);
+  EXPECT_EQ(referencespendantes::ReferencesARegroupement(g), std::vector<std::string>{});
   EXPECT_TRUE(CoursPendants().empty());
 }
 
@@ -204,6 +208,7 @@ TEST_F(SupTypologieCours, LesNumerosDeMemosNeReviennentJamais) {
   ASSERT_TRUE(ModifierCoursCourant());
   ASSERT_TRUE(SupprimerCoursCourantEntier(0));
   EXPECT_FALSE(UniteMemos.SurNumero(memo, false, [] { return true; }));
+  EXPECT_EQ(referencespendantes::ReferencesAMemo(memo), std::vector<std::string>{});
 }
 
 }  // namespace
