@@ -8,6 +8,7 @@
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -20,8 +21,10 @@
 #include "data/resources/TraitementsRessources.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupContraintesSites.h"
+#include "placement/Semaines64_p.h"
 
 std::function<bool(Cardinal)> CoursDeplacableHook;
+TParametresPauseDejeuner ParametresPauseDejeuner;
 
 namespace {
 
@@ -158,6 +161,28 @@ void IndisponibilitesDeRessource() {
         if (!w.EstVide()) AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
         return false;
       });
+}
+
+// Courses of the other parts of a TD part's partition at the same place,
+// of the same duration, draw the course there.
+void PartiesDePartition() {
+  if (E.Genre != GenrePartieTD || !RessourceAPartition(E.Ressource)) return;
+  TGardePartition garde;
+  ParcourirPartiesDePartition([] {
+    const Cardinal partie = XiNumeroCourant(Ressources());
+    TypeRelationCours* l = TableRelationsCours();
+    UniteRelationsCours.PourChaqueDepuis(
+        IndexRelationsCours::RessourceCours, [&] { l->Ressource = partie; }, [&] { return l->Ressource == partie; },
+        [&] {
+          TypeCours c;
+          if (l->Cours == E.Cours || (l->Semaines * E.Wr).EstVide() || !XiCopierFiche(TableCours(), l->Cours, &c))
+            return false;
+          if (EtatPlace(c.Etat) && Integer(c.Duree) == E.N && c.Place < Cardinal(E.Places))
+            Peser(Integer(c.Place), E.Wr, 500, CD_Partition, true);
+          return false;
+        });
+    return false;
+  });
 }
 
 // --- the other courses of the resource -------------------------------------------------------
@@ -395,6 +420,45 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (propre) E.Table->CumulerRefus(*propre);
 }
 
+// The lunch break: a start place touching the window is refused in a week
+// when the window no longer holds the break's free slots once the
+// resource's other courses of that week and the course itself are there.
+bool PauseDejeunerApplicable() {
+  const TParametresPauseDejeuner& d = ParametresPauseDejeuner;
+  if (!d.EnVigueur || d.Debut >= d.Fin || !((d.Genres >> E.Genre) & 1)) return false;
+  return !(d.Fin < d.Longueur + E.N && E.P - d.Debut < d.Longueur + E.N);
+}
+void PauseDejeuner() {
+  if (!PauseDejeunerApplicable()) return;
+  const TParametresPauseDejeuner& d = ParametresPauseDejeuner;
+  const Integer debut = std::max(0, d.Debut), fin = std::min({d.Fin, E.P, Integer(256)});
+  for (Integer jour = 0; jour < E.Jours; ++jour) {
+    const Integer base = jour * E.P;
+    for (Integer i = std::max(0, debut - E.N + 1); i < fin; ++i) {
+      placement::Masque refusees = 0;
+      for (placement::Masque m = placement::EnMasque(E.Wr) & placement::MasqueAnnee; m; m &= m - 1) {
+        const Integer w = placement::PremiereSemaine(m);
+        bool occupe[256] = {};
+        for (Integer s = i; s < i + E.N && s < fin; ++s) if (s >= debut) occupe[s] = true;
+        for (const TAutreCours& a : E.Autres) {
+          if (!a.Semaines.Contient(w) || a.Place / E.P != jour) continue;
+          const Integer q = a.Place - base;
+          if (q < i + E.N && q + a.Duree > i) continue;  // overlaps the course: not counted
+          for (Integer s = std::max(q, debut); s < std::min(q + a.Duree, fin); ++s) occupe[s] = true;
+        }
+        Integer suite = 0, meilleure = 0;
+        for (Integer s = debut; s < fin; ++s) {
+          suite = occupe[s] ? 0 : suite + 1;
+          meilleure = std::max(meilleure, suite);
+        }
+        if (meilleure < d.Longueur) refusees |= placement::Masque(1) << w;
+      }
+      if (refusees) E.Table->RefuserSemaines(base + i, placement::EnDomaine(refusees), E.Ressource, E.Lien, true,
+                                             CD_PauseDejeuner);
+    }
+  }
+}
+
 bool PasseRessource(Integer& liens) {
   ++liens;
   E.Genre = Ressources()->Genre;
@@ -407,6 +471,8 @@ bool PasseRessource(Integer& liens) {
                           : E.W * liensSemaines;
   CollecterLiens();
   IndisponibilitesDeRessource();
+  PartiesDePartition();
+  PauseDejeuner();
   for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
   if (E.Sites) E.Sites->Appliquer(E.Wr);
   return false;

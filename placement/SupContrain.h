@@ -30,6 +30,16 @@ struct ParametresEvaluation {
   Cardinal CoursIgnore = 0;  // a course the other-course constraints ignore
 };
 
+// The lunch break that the resources of some kinds keep: within the
+// window [Debut, Fin) of each day (slots), Longueur consecutive slots free.
+// Filled by the placement settings; not in force until then.
+struct TParametresPauseDejeuner {
+  bool EnVigueur = false;
+  Integer Debut = 0, Fin = 0, Longueur = 0;
+  Byte Genres = (1u << 0) | (1u << 2) | (1u << 3) | (1u << 4);  // bit k: resource kind k
+};
+extern TParametresPauseDejeuner ParametresPauseDejeuner;
+
 // Whether the other course (the course table's current record) may be
 // displaced by the evaluated one (the solver's test); unset: never.
 extern std::function<bool(Cardinal coursEvalue)> CoursDeplacableHook;

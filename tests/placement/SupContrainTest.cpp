@@ -174,3 +174,18 @@ TEST_F(Contraintes, AChildOfTheParentCountsOnlyWhenLocked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Contraintes, TheLunchBreakKeepsItsFreeSlots) {
+  ParametresPauseDejeuner = {true, 10, 14, 2};
+  CoursDe({prof}, 2, 10);  // Monday slots 10 and 11
+  Evaluer(CoursDe({prof}, 1));
+  ParametresPauseDejeuner = {};
+  // Slots 12 and 13 would leave no two free slots in the window; at 10 or
+  // 11 the course overlaps the other one, which is then not counted.
+  EXPECT_EQ(Refusees(3, CD_PauseDejeuner), (std::vector<Integer>{12, 13}));
+  EXPECT_TRUE(Refusees(11, CD_PauseDejeuner).empty());  // weeks without the other course
+}
+
+}  // namespace
