@@ -216,11 +216,25 @@ void CollecterLiensDe(Cardinal ressource) {
       });
 }
 
-void CollecterLiens() {
+// The resource reached (current) and, for a shared room, the rooms it
+// carries, each once.
+void CollecterLiensRessource(std::vector<Cardinal>& vues) {
+  const Cardinal r = XiNumeroCourant(Ressources());
+  if (std::find(vues.begin(), vues.end(), r) != vues.end()) return;
+  vues.push_back(r);
+  CollecterLiensDe(r);
+  if (Ressources()->Genre == GenreSalle && Ressources()->SlotA > 1)
+    PourChaqueRessourceFille(false, [&vues] {
+      CollecterLiensRessource(vues);
+      return false;
+    });
+}
+
+void CollecterLiens(bool descendre) {
   E.Autres.clear();
-  const bool descendre = E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption;
-  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [](void*) {
-    CollecterLiensDe(XiNumeroCourant(Ressources()));
+  std::vector<Cardinal> vues;
+  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&vues](void*) {
+    CollecterLiensRessource(vues);
     return false;
   });
 }
@@ -459,6 +473,21 @@ void PauseDejeuner() {
   }
 }
 
+// A single room of a room group: the group's courses occupy it too (links
+// 1 to 4 again over the group's courses, charged to the room's link).
+void GroupeDeSalles() {
+  if (E.Genre != GenreSalle || E.Occurrences != 1) return;
+  const Cardinal groupe = GroupeDeSalleCourante();
+  if (groupe == 0 || groupe == E.Ressource) return;
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), groupe)) return;
+  const Integer occurrences = E.Occurrences;
+  E.Occurrences = Ressources()->SlotA;
+  CollecterLiens(false);
+  for (std::size_t k = 0; k < 4; ++k) AppliquerContrainteLiens(ContraintesLiens[k]);
+  E.Occurrences = occurrences;
+}
+
 bool PasseRessource(Integer& liens) {
   ++liens;
   E.Genre = Ressources()->Genre;
@@ -469,12 +498,13 @@ bool PasseRessource(Integer& liens) {
   const TypeDomaineHebdomadaire liensSemaines = TableRelationsCours()->Semaines;
   E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
                           : E.W * liensSemaines;
-  CollecterLiens();
+  CollecterLiens(E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption);
   IndisponibilitesDeRessource();
   PartiesDePartition();
   PauseDejeuner();
   for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
   if (E.Sites) E.Sites->Appliquer(E.Wr);
+  GroupeDeSalles();
   return false;
 }
 

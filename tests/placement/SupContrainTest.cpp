@@ -189,3 +189,16 @@ TEST_F(Contraintes, TheLunchBreakKeepsItsFreeSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Contraintes, ARoomOfARoomGroupIsTakenByTheGroupsCourses) {
+  const Cardinal groupe = Ressource(GenreSalle, "Labos"), salle = Ressource(GenreSalle, "Labo 1");
+  ASSERT_TRUE(CreerRelation(groupe, salle));
+  CoursDe({groupe}, 2, 30);
+  Evaluer(CoursDe({salle}, 2));
+  EXPECT_EQ(Refusees(3, CD_Occupation), De(29, 31));
+  EXPECT_TRUE(diag->Ressources().Entree(30).Causes[CD_Occupation].Contient(3));
+}
+
+}  // namespace
