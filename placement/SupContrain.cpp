@@ -12,6 +12,7 @@
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -570,4 +571,45 @@ Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& w, bool diagnosti
   if (!table) return 0;
   return EvaluerContraintesCours(*table, diagnostiquer ? DiagnosticsPrincipaux() : nullptr, w,
                                  evaluationParRessource, parametres, etatsFils, sansJoursFeries, filsRestreints);
+}
+
+bool EvaluerPlaceBlocManuel(Cardinal ressource, Cardinal matiere, Cardinal masque, Cardinal& causes,
+                            const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils, bool sansJoursFeries,
+                            const TypeDomaineHebdomadaire& semaines, Integer duree, Integer place) {
+  causes = 0;
+  const Integer p = std::max<Integer>(1, PlacesParJour());
+  if (duree > p || duree < 1 || !TableCours() || !TableRelationsCours()) return false;
+  const Integer places = ValPlacesPrincipale() ? ValPlacesPrincipale()->Places() : p * ParametresBase()->NombreJoursOuvres();
+  if (place < 0 || place >= places) return false;
+  TGardeCours gardeCours;
+  TGardeRelationCours gardeLien;
+  // The work course never marks the session: it is gone when we answer.
+  struct TSansMarque {
+    std::function<void()> garde = std::move(SignalerModificationHook);
+    ~TSansMarque() { SignalerModificationHook = std::move(garde); }
+  } sansMarque;
+  if (!CreerCours(matiere, Cardinal(duree), 0, false, semaines, semaines)) return false;
+  const Cardinal cours = CoursCourant();
+  struct TSuppression {
+    Cardinal cours;
+    ~TSuppression() {
+      std::vector<Cardinal> liens;
+      TypeRelationCours* l = TableRelationsCours();
+      UniteRelationsCours.PourChaqueDepuis(
+          IndexRelationsCours::CoursGenre, [&] { l->Cours = cours; }, [&] { return l->Cours == cours; },
+          [&] {
+            liens.push_back(XiNumeroCourant(l));
+            return false;
+          });
+      for (Cardinal n : liens)
+        if (LireRelationCours(n)) SupprimerRelationCoursCourante();
+      if (LireCours(cours)) SupprimerCoursCourantSansLiens();
+    }
+  } suppression{cours};
+  if (!AjouterRessourceAuCours(cours, ressource, semaines) || !LireCours(cours)) return false;
+  TValPlaces table(places, 2);
+  TDiagnostics diag(places);
+  EvaluerContraintesCours(table, &diag, semaines, true, parametres, etatsFils, sansJoursFeries, false);
+  causes = diag.CausesToutesDePlace(place, semaines);
+  return !(semaines - diag.SemainesCausesToutes(place, masque, semaines)).EstVide();
 }

@@ -54,3 +54,12 @@ Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& semaines, bool di
 Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diagnostics, const TypeDomaineHebdomadaire& semaines,
                                 bool evaluationParRessource, const ParametresEvaluation& parametres,
                                 TypeEnsembleEtats etatsFils, bool sansJoursFeries, bool filsRestreints);
+
+// Whether a course of the subject and duration for the resource could take
+// place p in some week of W: a week free at p of every cause of the mask.
+// `causes` receives the causes recorded at p over W. The evaluation runs on
+// fresh tables and a work course, all gone afterwards; the main tables and
+// the positions are kept. False when the duration exceeds a day.
+bool EvaluerPlaceBlocManuel(Cardinal ressource, Cardinal matiere, Cardinal masque, Cardinal& causes,
+                            const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils, bool sansJoursFeries,
+                            const TypeDomaineHebdomadaire& semaines, Integer duree, Integer place);

@@ -5,6 +5,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "platform/SysUtils.h"
@@ -199,6 +200,30 @@ TEST_F(Contraintes, ARoomOfARoomGroupIsTakenByTheGroupsCourses) {
   Evaluer(CoursDe({salle}, 2));
   EXPECT_EQ(Refusees(3, CD_Occupation), De(29, 31));
   EXPECT_TRUE(diag->Ressources().Entree(30).Causes[CD_Occupation].Contient(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Contraintes, AManualBlockIsValuedOnAWorkCourseThatLeavesNothingBehind) {
+  CoursDe({prof}, 2, 28, EC_Place, Semaines(1, 5));
+  const Cardinal cours = XiNombreFiches(TableCours()), liens = XiNombreFiches(TableRelationsCours());
+  Integer marques = 0;
+  SignalerModificationHook = [&marques] { ++marques; };
+  Cardinal causes = 0;
+  const Cardinal occupation = 1u << CD_Occupation;
+  // Free in weeks 6 to 10 only.
+  EXPECT_TRUE(EvaluerPlaceBlocManuel(prof, 1, occupation, causes, {}, 0, false, Semaines(1, 10), 2, 28));
+  EXPECT_EQ(causes, occupation);
+  EXPECT_FALSE(EvaluerPlaceBlocManuel(prof, 1, occupation, causes, {}, 0, false, Semaines(1, 5), 2, 28));
+  EXPECT_TRUE(EvaluerPlaceBlocManuel(prof, 1, occupation, causes, {}, 0, false, Semaines(1, 5), 2, 40));
+  EXPECT_EQ(causes, 0u);
+  EXPECT_FALSE(EvaluerPlaceBlocManuel(prof, 1, occupation, causes, {}, 0, false, Semaines(1, 5), 21, 40));
+  EXPECT_EQ(XiNombreFiches(TableCours()), cours);
+  EXPECT_EQ(XiNombreFiches(TableRelationsCours()), liens);
+  EXPECT_EQ(marques, 0);
+  SignalerModificationHook = nullptr;
 }
 
 }  // namespace
