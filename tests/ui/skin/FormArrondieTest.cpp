@@ -329,3 +329,24 @@ TEST(ServicesApplication, HarmlessDefaultsAndTheSkinDataNumber) {
   EXPECT_EQ(messages, std::vector<std::string>{"|Fichier enregistré"});
   MontrerMessageHook = nullptr;
 }
+
+namespace {
+
+class TFicheEnLigne : public TQSCustomFormArrondie {
+ public:
+  using TQSCustomFormArrondie::TQSCustomFormArrondie;
+  using TComponent::SetComponentState;
+};
+
+}  // namespace
+
+TEST_F(FormeArrondie, GlobalLookUpFindsAnOpenFormByNameWithoutCase) {
+  auto* f = NewForm<TFicheEnLigne>(nullptr);
+  f->SetName("FicheOptions");
+  EXPECT_EQ(ChercherFicheGlobale("ficheoptions"), f);
+  EXPECT_EQ(ChercherFicheGlobale("FicheAutre"), nullptr);
+  f->SetComponentState(csInline, true);
+  EXPECT_EQ(ChercherFicheGlobale("FicheOptions"), nullptr);
+  f->Free();
+  EXPECT_EQ(ChercherFicheGlobale("FicheOptions"), nullptr);
+}
