@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/Controls.h"
+#include "platform/qt/RegionData.h"
 
 class TCustomImageList;
 
@@ -121,6 +122,10 @@ class TPopupMenu : public TMenu {
   TPopupAlignment Alignment = paLeft;
   TNotifyEvent OnPopup;
   TNotifyEvent OnClose;
+  // The menu's window: borderless, and its outline for its size (empty: the
+  // window's own), for menus that draw a flat, rounded window.
+  bool Frameless = false;
+  std::function<TRegionData(Integer width, Integer height)> WindowShape;
 };
 
 // The menu bar of the forms whose Menu it is. Drop-down menus are built

@@ -178,6 +178,12 @@ TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   QPoint at(pos.X, pos.Y);
   if (menu->Alignment == paRight) at.rx() -= qm.sizeHint().width();
   if (menu->Alignment == paCenter) at.rx() -= qm.sizeHint().width() / 2;
+  if (menu->Frameless) qm.setWindowFlags(qm.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  if (menu->WindowShape) {
+    QSize size = qm.sizeHint();
+    TRegionData shape = menu->WindowShape(size.width(), size.height());
+    if (!shape.IsEmpty()) qm.setMask(ToQRegion(shape));
+  }
   TComponentRef guard = menu->Ref();
   QAction* chosen = qm.exec(at);
   if (!guard) return nullptr;

@@ -261,6 +261,17 @@ void TQSPopupMenu::Popup(Integer x, Integer y) {
     y = p.Y;
     JusteOuvert = false;
   }
+  // The window: borderless and rounded (its top-left corner square), or the
+  // plain rectangle of a bar menu.
+  Frameless = FlatMenu;
+  if (FlatMenu && RayonCourbure > 0) {
+    Integer r = RayonCourbure;
+    WindowShape = [r](Integer w, Integer h) { return RegionMenu(w, h, r); };
+  } else if (PositionnementLikeBarMenu) {
+    WindowShape = [](Integer w, Integer h) { return TRegionData::FromRect({0, 0, w, h}); };
+  } else {
+    WindowShape = nullptr;
+  }
   bool animation = false;
   SystemParametersInfo(SPI_GETMENUANIMATION, 0, &animation, 0);
   animationCoupee_ = animation;

@@ -116,6 +116,25 @@ TEST(QSPopupMenu, ABarMenuStaysOnItsMonitor) {
   EXPECT_EQ(TQSPopupMenu::PlacerCommeBarre({500, 40}, 150, ecran, paLeft), (TPoint{500, 40}));
   EXPECT_EQ(TQSPopupMenu::PlacerCommeBarre({100, 40}, 150, ecran, paRight), (TPoint{0, 40}));
   EXPECT_EQ(TQSPopupMenu::PlacerCommeBarre({300, 40}, 150, ecran, paRight), (TPoint{300, 40}));
+  // The window a flat menu asks for: borderless, its outline rounded.
+  TQSPopupMenu m;
+  m.Items()->Add(Item(&m, "Un"));
+  {
+    HookChoix h([](TPopupMenu*, TPoint) { return nullptr; });
+    m.Popup(0, 0);
+  }
+  EXPECT_TRUE(m.Frameless);
+  ASSERT_TRUE(m.WindowShape);
+  EXPECT_EQ(m.WindowShape(100, 60), TQSPopupMenu::RegionMenu(100, 60, 8));
+  m.FlatMenu = false;
+  m.PositionnementLikeBarMenu = true;
+  {
+    HookChoix h([](TPopupMenu*, TPoint) { return nullptr; });
+    m.Popup(0, 0);
+  }
+  EXPECT_FALSE(m.Frameless);
+  ASSERT_TRUE(m.WindowShape);
+  EXPECT_EQ(m.WindowShape(100, 60), TRegionData::FromRect({0, 0, 100, 60}));
   // The flat outline: round corners but the top-left one.
   TRegionData r = TQSPopupMenu::RegionMenu(100, 60, 8);
   EXPECT_TRUE(r.Contains(0, 0));
