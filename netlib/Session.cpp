@@ -72,6 +72,8 @@ bool EstFichierDeLaBase(TNetBase* base, const std::string& nom) {
   return false;
 }
 
+}  // namespace
+
 void LireReglagesUtilisateur(TNetBase* base) {
   std::string nom = NomFichierReglagesUtilisateur(base->NomFichier(), CodeUtilisateurConnecte);
   if (nom.empty() || EstFichierDeLaBase(base, nom) || !FileExists(nom)) {
@@ -105,8 +107,6 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
     // The settings are a convenience: a failed write loses only them.
   }
 }
-
-}  // namespace
 
 bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base) {
   if (LectureInterrompue) {

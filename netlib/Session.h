@@ -67,6 +67,13 @@ extern std::function<void(const std::string& texte, const std::function<void()>&
 // cannot name a file).
 std::string NomFichierReglagesUtilisateur(const std::string& nomBase, const std::string& code);
 
+// Reads the connected user's settings file of `base` (its per-user
+// defaults when there is none, or it cannot be read), and writes it (not
+// when the code names no file, nor one of the base's own files: the user
+// is told; a failed write loses only the settings).
+void LireReglagesUtilisateur(TNetBase* base);
+void EcrireReglagesUtilisateur(TNetBase* base);
+
 // Opens `base` (the current base when nullptr): see the steps in the .cpp.
 // `routine` is called with the write-through flag before the reading.
 bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base = nullptr);

@@ -1,0 +1,585 @@
+#include "application/SupFichiers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "application/Fichier.h"
+#include "application/OuvertureBase.h"
+#include "application/SupNetBase.h"
+#include "containers/ArrayOfString.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "framework/Fichier.h"
+#include "framework/FichiersBase.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/FichierReseau.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "netlib/Session.h"
+#include "platform/SysUtils.h"
+
+TServicesFichiersBase ServicesFichiersBase;
+bool BaseAReparer = false;
+bool EnregistrementDemande = false;
+
+namespace {
+
+// Message kinds of AfficherMessage.
+constexpr Integer GenreErreur = 0;
+constexpr Integer GenreQuestion = 1;
+
+TFichier* fichierOWK = nullptr;
+TFichier* fichierCFG = nullptr;
+
+
+TNetBase* BaseOuverte() { return NetBaseNumero(NumeroNetBaseCourante); }
+
+void Patienter(const std::string& texte, const std::function<void()>& travail) {
+  if (FairePatienterHook)
+    FairePatienterHook(texte, travail);
+  else
+    travail();
+}
+
+void ActualiserMenus() {
+  if (ServicesFichiersBase.ActualiserMenus) ServicesFichiersBase.ActualiserMenus();
+}
+
+void MontrerErreur(TErreur* erreur, const std::string& titre) {
+  AfficherMessage(GenreErreur, TexteErreurComplet(erreur), titre, MB_OK);
+}
+
+// The full name of `nom` with the extension ".SMP"; a name without one
+// gets it, a relative name is made absolute.
+std::string NomDeBase(const std::string& nom) {
+  std::string complet = nom;
+  if (!complet.empty() && complet[0] != PathDelim) {
+    char dossier[4096];
+    if (getcwd(dossier, sizeof dossier)) complet = IncludeTrailingPathDelimiter(dossier) + complet;
+  }
+  return ChangeFileExt(complet, ".SMP");
+}
+
+// Whether another program holds the control file `nom` (it cannot be
+// opened exclusively); a missing file is not held.
+bool ControleTenuAilleurs(const std::string& nom, TClasseFormatter classe) {
+  if (!FileExists(nom)) return false;
+  try {
+    TFichierReseau essai(nom, 1, classe, false, false, false);
+  } catch (const Exception&) {
+    return true;
+  }
+  return false;
+}
+
+void Verrouiller(TNetBase* base) {
+  if (base->Controle() && !base->Controle()->EstOuverte()) base->Controle()->Ouvrir(false, 1, 0);
+}
+
+void Deverrouiller(TNetBase* base) {
+  if (base->Controle()) base->Controle()->FermerControle(true);
+}
+
+// The connection of a base that was read, undone: tables freed, lock
+// released, the control file ready to read the next base's parameters.
+void Deconnecter(TNetBase* base) {
+  LibererToutesLesTables();
+  ConnexionEnCours = false;
+  Deverrouiller(base);
+  if (base->Controle()) base->Controle()->SetEcritureDirecte(true);
+  base->Session()->MarquerNonModifiee();
+}
+
+// --- writing every file, all or nothing ---------------------------------------------------------
+
+struct TFichierAEcrire {
+  TNetFichier* Fichier;
+  std::string Nom;
+  std::vector<Byte> Octets;
+  std::string Temporaire;
+};
+
+TErreur* ErreurSysteme(const std::string& nom, int code) {
+  auto* erreur = new TErreur(Format("%s : Erreur d'écriture", {nom}));
+  erreur->AjouterFils(new TErreur(std::strerror(code)));
+  return erreur;
+}
+
+// Writes the bytes to `nom` (created or emptied) and pushes them to the
+// disk; 0, or the errno of the failure.
+int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno;
+  std::size_t fait = 0;
+  int code = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      code = errno;
+      break;
+    }
+    fait += std::size_t(n);
+  }
+  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  if (::close(fd) != 0 && code == 0) code = errno;
+  return code;
+}
+
+void SynchroniserDossier(const std::string& nom) {
+  const std::string dossier = ExtractFilePath(nom);
+  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+// Every file of `base`: made in memory, written to temporaries, then
+// renamed over the files. The control file, when it is held (the base's
+// lock), is written last by the library, which keeps the lock through its
+// own temporary and rename; until then no file of the base has changed.
+TErreur* EcrireFichiersEnBloc(TNetBase* base) {
+  TNetControleBase* controle = base->Controle();
+  const bool controleTenu = controle && controle->EstOuverte();
+  std::vector<TFichierAEcrire> fichiers;
+  TErreur* annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
+    if (controleTenu && fichier == controle) return;
+    const Byte* debut = flux.Memory();
+    fichiers.push_back({fichier, fichier->NomFichier(), std::vector<Byte>(debut, debut + flux.GetSize()), {}});
+  });
+  if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
+
+  auto retirerTemporaires = [&] {
+    for (const TFichierAEcrire& f : fichiers)
+      if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
+  };
+  for (TFichierAEcrire& f : fichiers) {
+    f.Temporaire = f.Nom + ".~ecr";
+    if (const int code = EcrireEtSynchroniser(f.Temporaire, f.Octets)) {
+      retirerTemporaires();
+      delete annulations;
+      return ErreurSysteme(f.Nom, code);
+    }
+  }
+  if (controleTenu) {
+    TErreur* erreur = controle->Ecrire(nullptr);
+    if (erreur && !SeulementDesAnnulations(erreur)) {
+      retirerTemporaires();
+      delete annulations;
+      return erreur;
+    }
+    delete erreur;
+  }
+  for (TFichierAEcrire& f : fichiers) {
+    if (std::rename(f.Temporaire.c_str(), f.Nom.c_str()) != 0) {
+      const int code = errno;
+      retirerTemporaires();
+      delete annulations;
+      return ErreurSysteme(f.Nom, code);
+    }
+    f.Temporaire.clear();
+  }
+  if (!fichiers.empty()) SynchroniserDossier(fichiers.front().Nom);
+  return annulations;
+}
+
+bool Reussi(TErreur* erreur) { return !erreur || SeulementDesAnnulations(erreur); }
+
+// Options 3 and 4 (conversion) are cleared while a base is written whole,
+// and given back afterwards.
+class TOptionsConversionSuspendues {
+ public:
+  explicit TOptionsConversionSuspendues(TNetBase* base)
+      : base_(base), conversion_(base->Option(OB_Conversion)), admin_(base->Option(OB_ConversionAdmin)) {
+    base_->ExclureOption(OB_Conversion);
+    base_->ExclureOption(OB_ConversionAdmin);
+  }
+  ~TOptionsConversionSuspendues() {
+    if (conversion_) base_->InclureOption(OB_Conversion);
+    if (admin_) base_->InclureOption(OB_ConversionAdmin);
+  }
+
+ private:
+  TNetBase* base_;
+  bool conversion_;
+  bool admin_;
+};
+
+// The tables declared for the product's version: a base read in an older
+// version is written in the current one.
+void RedeclarerTablesVersionCourante(TNetBase* base) {
+  const TypeVersionBase produit = base->Version();
+  if (!base->VersionCourante().MemeVersion(produit)) base->ChangerVersion(produit);
+}
+
+void MarquerCharge(TNetBase* base) {
+  FichierOWK().SetCharge(true);
+  FichierOWK().SetNomFichier(ExtractFileName(base->NomFichier()));
+  FichierOWK().SetRepertoire(ExtractFilePath(base->NomFichier()));
+}
+
+}  // namespace
+
+TFichier& FichierOWK() {
+  if (!fichierOWK) fichierOWK = new TFichier();
+  return *fichierOWK;
+}
+
+TFichier& FichierCFG() {
+  if (!fichierCFG) fichierCFG = new TFichier();
+  return *fichierCFG;
+}
+
+void ReinitialiserFichiersBase() {
+  delete fichierOWK;
+  fichierOWK = nullptr;
+  delete fichierCFG;
+  fichierCFG = nullptr;
+  BaseAReparer = false;
+  EnregistrementDemande = false;
+  ServicesFichiersBase = {};
+}
+
+Int64 TailleFichiersBase(const std::string& nom) {
+  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nom));
+  Int64 total = 0;
+  for (Integer i = 0; fichiers && i < fichiers->NombreElements(); ++i) {
+    struct stat s {};
+    if (::stat(fichiers->GetElementDuNieme(i).c_str(), &s) == 0) total += Int64(s.st_size);
+  }
+  return total;
+}
+
+Int64 EspaceLibreDisque(const std::string& nom) {
+  const std::string dossier = ExtractFilePath(nom);
+  struct statvfs s {};
+  if (::statvfs(dossier.empty() ? "." : dossier.c_str(), &s) != 0) return 0;
+  return Int64(s.f_bavail) * Int64(s.f_frsize);
+}
+
+TErreur* EcrireBaseComplete(TNetBase* base) {
+  if (!base) return new TErreur("Aucune base ouverte");
+  const std::string nom = base->NomFichier();
+  TErreur* erreur;
+  {
+    TOptionsConversionSuspendues options(base);
+    RedeclarerTablesVersionCourante(base);
+    erreur = EcrireFichiersEnBloc(base);
+  }
+  if (base->NomFichier() != nom) TErreur::RattacherA(base->SetNomFichier(nom), erreur, "");
+  return erreur;
+}
+
+TErreur* ConvertirBaseFormatCourant(TNetBase* base) {
+  static bool enCours = false;
+  if (!base || enCours) return nullptr;
+  enCours = true;
+  TErreur* erreur;
+  {
+    TOptionsConversionSuspendues options(base);
+    RedeclarerTablesVersionCourante(base);
+    erreur = SauvegarderAncien(base->NomFichier(), false);
+    if (!erreur) erreur = EcrireFichiersEnBloc(base);
+  }
+  enCours = false;
+  return erreur;
+}
+
+// --- opening and closing -------------------------------------------------------------------------
+
+bool LireLaBase(const std::string& nomDemande) {
+  const std::string nom = NomDeBase(nomDemande);
+  (void)::chdir(ExtractFilePath(nom).c_str());
+  if (!FileExists(nom)) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupConstLa_base2") + " " + nom + " " + TraduireCleNet("SupFichiNExistePas"), "", MB_OK);
+    return false;
+  }
+  if (!FermerBaseAvecQuestion(false)) return false;
+  TNetBase* base = BaseOuverte();
+  // The previous copy of the stem, or the stem's own control file when the
+  // previous copy is what is opened, must not be held by another program.
+  std::string ancien = nom;
+  TFile::NomAncien(ancien);
+  if (ControleTenuAilleurs(ancien, base->ClasseFormatter())) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCleNet("SupFichiFichierAncienUtilise"),
+                    "", MB_OK);
+    return false;
+  }
+  if (nom.size() >= 11 && LowerCase(nom.substr(nom.size() - 11)) == "_ancien.smp") {
+    const std::string original = nom.substr(0, nom.size() - 11) + ".SMP";
+    if (ControleTenuAilleurs(original, base->ClasseFormatter())) {
+      AfficherMessage(GenreErreur,
+                      TraduireCleNet("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCleNet("SupFichiFichierOriginalUtilise"), "",
+                      MB_OK);
+      return false;
+    }
+  }
+  if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
+    MontrerErreur(erreur.get(), ExtractFileName(nom));
+    return false;
+  }
+  BaseAReparer = false;
+  // Locking reads the base's parameters (its version, grid and settings).
+  base->Controle()->SetEcritureDirecte(true);
+  Verrouiller(base);
+  if (!base->Controle()->EstOuverte()) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    return false;
+  }
+  bool lu = false;
+  if (LectureInterrompue) {
+    // The connection shows the refusal the parameters' reader set.
+    (void)ConnecterBase(nullptr, "", base);
+  } else if (BlocPreferencesBase.AncienFormat() && base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateurNet()) {
+    AfficherMessage(GenreErreur, TraduireCleNet("netconneA"), "", MB_OK);
+  } else {
+    ConnexionEnCours = true;
+    CreerTablesDeLaBase(base);
+    base->Controle()->SetEcritureDirecte(false);
+    const std::string texte = TraduireCleNet("netconneLec") + " " + ChangeFileExt(ExtractFileName(nom), "");
+    Patienter(texte, [&] { lu = LireBaseDepuisFichiers(base); });
+    if (lu) Patienter(TraduireCleNet("netconneCh"), [&] { LireReglagesUtilisateur(base); });
+  }
+  if (!lu) {
+    Deconnecter(base);
+    ActualiserMenus();
+    return false;
+  }
+  const bool ancienFormat = BlocPreferencesBase.AncienFormat();
+  std::string texte = TraduireCleNet("SupFichiLectureDe");
+  if (ancienFormat) texte += " " + TraduireCleNet("SupFichiPeutEtreLong");
+  if (ServicesFichiersBase.TraitementsApresLecture) Patienter(texte, ServicesFichiersBase.TraitementsApresLecture);
+  MarquerCharge(base);
+  if (ancienFormat || BaseAReparer) base->Session()->MarquerModifiee();
+  if (BaseAReparer) AfficherMessage(3, TraduireCleNet("SupFichiReparationBaseNecessaire"), "", MB_OK);
+  if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(nom);
+  ActualiserMenus();
+  return true;
+}
+
+void FermerBase(bool sauverReglages) {
+  if (FichierOWK().Charge()) {
+    TNetBase* base = BaseOuverte();
+    FichierOWK().SetCharge(false);
+    if (sauverReglages)
+      Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+    Deconnecter(base);
+    ActualiserMenus();
+  }
+  if (ServicesFichiersBase.ReinitialiserApresFermeture) ServicesFichiersBase.ReinitialiserApresFermeture();
+}
+
+bool DemanderEnregistrement() {
+  EnregistrementDemande = false;
+  if (!FichierOWK().Charge()) return true;
+  TNetBase* base = BaseOuverte();
+  if (base->Session()->Modifiee() && ModeTravail != 2 && !FichierOWK().Consulte()) {
+    const Integer reponse = AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiSauvegardeDernieresModifs"), "",
+                                            MB_Oui | MB_Non | MB_Annuler);
+    if (reponse == ID_Annuler) return false;
+    if (reponse == ID_Oui) {
+      // A save that failed keeps the base open: closing it would lose the
+      // changes the user asked to keep.
+      if (!EnregistrerBase()) return false;
+      EnregistrementDemande = true;
+    }
+    return true;
+  }
+  if (ModeTravail == 2)
+    Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+  return true;
+}
+
+bool FermerBaseAvecQuestion(bool exporter) {
+  if (!DemanderEnregistrement()) return false;
+  if (exporter && FichierOWK().Charge() && ServicesFichiersBase.ExportAutomatique)
+    ServicesFichiersBase.ExportAutomatique(false);
+  FermerBase(EnregistrementDemande);
+  return true;
+}
+
+// --- saving ----------------------------------------------------------------------------------------
+
+bool EnregistrerBase(bool garderVerrou, bool silencieux) {
+  TNetBase* base = BaseOuverte();
+  if (!base || base->NomFichier().empty() || !base->Controle()) return false;
+  const std::string nom = base->NomFichier();
+  const std::string titre = TraduireCleNet("SupFichiEnregistrementBase");
+  if (VersionInferieureNumeros(4, 0, 99)) (void)DeleteFile(ChangeFileExt(nom, ".DIS"));
+  if (!garderVerrou) {
+    Deverrouiller(base);
+    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(nom, false));
+    Verrouiller(base);
+    if (erreur) {
+      if (!silencieux) MontrerErreur(erreur.get(), titre);
+      return false;
+    }
+    if (!base->Controle()->EstOuverte()) {
+      if (!silencieux) AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), titre, MB_OK);
+      return false;
+    }
+  }
+  std::unique_ptr<TErreur> erreur;
+  Patienter(TraduireCleNet("SupConstEnregistrement_en_cours_...7"), [&] { erreur = Garder(EcrireBaseComplete(base)); });
+  if (!Reussi(erreur.get())) {
+    if (!silencieux) MontrerErreur(erreur.get(), titre);
+    // Nothing was written: the changes are still only in memory.
+    base->Session()->MarquerModifiee();
+    return false;
+  }
+  Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+  if (ServicesFichiersBase.ExportAutomatique) ServicesFichiersBase.ExportAutomatique(true);
+  base->Session()->MarquerNonModifiee();
+  FichierOWK().SetModifie(false);
+  return true;
+}
+
+bool EnregistrerBaseSous() {
+  TNetBase* base = BaseOuverte();
+  if (!ServicesFichiersBase.ChoisirFichier || !base) return false;
+  const std::string choix = ServicesFichiersBase.ChoisirFichier(
+      Q_CLE_TRADUCTION("SupFichiEnregistrerSous"), ChangeFileExt(FichierOWK().NomFichier(), ".SMP"), FichierOWK().Repertoire());
+  if (choix.empty()) return false;
+  return EnregistrerBaseSousNom(choix);
+}
+
+bool EnregistrerBaseSousNom(const std::string& choix) {
+  TNetBase* base = BaseOuverte();
+  if (!base || !base->Controle()) return false;
+  std::string cible = choix;
+  if (ExtractFileExt(cible).empty()) cible += ".SMP";
+  cible = ChangeFileExt(NomDeBase(cible), ExtractFileExt(cible));
+  const std::string nom = base->NomFichier();
+  if (CompareText(cible, nom) == 0) return EnregistrerBase();
+  const bool existait = FileExists(cible);
+  if (existait) {
+    if (AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui) return false;
+    if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
+      AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+      return false;
+    }
+    if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
+      MontrerErreur(erreur.get(), TraduireCleNet("SupFichiEnregistrementBase"));
+      return false;
+    }
+  }
+  if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiImpossiblePlusPlace"), TraduireCleNet("SupFichiEnregistrementBase"), MB_OK);
+    return false;
+  }
+  // Back to the base's own name and lock whenever the new one cannot be
+  // taken or written.
+  auto revenir = [&] {
+    Deverrouiller(base);
+    if (base->NomFichier() != nom) Garder(base->SetNomFichier(nom));
+    Verrouiller(base);
+  };
+  Deverrouiller(base);
+  if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(cible))) {
+    revenir();
+    MontrerErreur(erreur.get(), TraduireCleNet("SupFichiEnregistrementBase"));
+    return false;
+  }
+  Verrouiller(base);
+  if (!base->Controle()->EstOuverte() || !EnregistrerBase(true)) {
+    const bool controleCree = !existait;
+    revenir();
+    // The lock made an empty control file under the new name.
+    if (controleCree) (void)DeleteFile(cible);
+    if (!base->Controle()->EstOuverte()) AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    return false;
+  }
+  if (!existait) {
+    std::string ancien = cible;
+    TFile::NomAncien(ancien);
+    (void)SupprimerFichiersDeLaBase(ancien);
+  }
+  if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(cible);
+  ActualiserMenus();
+  MarquerCharge(base);
+  return true;
+}
+
+// --- copying ------------------------------------------------------------------------------------
+
+bool CreerCopieBase() {
+  TNetBase* base = BaseOuverte();
+  if (!ServicesFichiersBase.ChoisirFichier || !base) return false;
+  const std::string choix = ServicesFichiersBase.ChoisirFichier(
+      Q_CLE_TRADUCTION("SupConstCréer_une_copie_de_la_base7"), ChangeFileExt(FichierOWK().NomFichier(), ".SMP"), FichierOWK().Repertoire());
+  if (choix.empty()) return false;
+  const std::string sansExtension = ChangeFileExt(choix, "");
+  if (sansExtension + "_ancien.SMP" == base->NomFichier()) {
+    AfficherMessage(GenreErreur,
+                    TraduireCleNet("SupFichiImpossibleDeCopier") + choix + ")! \r\n" + TraduireCleNet("SupFichiChoisirAutreNomOuEnregistrerSous"),
+                    "", MB_OK);
+    return false;
+  }
+  const std::string cible = sansExtension + ".SMP";
+  if (CompareText(cible, base->NomFichier()) == 0) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossible"), "", MB_OK);
+    return false;
+  }
+  return CopierBaseVers(cible, true, TraduireCleNet("SupFichiCopieDeBase"), TraduireCleNet("SupFichiCopieImpossiblePlusPlace"));
+}
+
+bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::string& legende,
+                    const std::string& texteDisquePlein) {
+  TNetBase* base = BaseOuverte();
+  if (!base || !base->Controle() || base->NomFichier().empty()) return false;
+  const std::string nom = base->NomFichier();
+  const std::string cible = NomDeBase(cibleDemandee);
+  // The base's own files are never the copy's target.
+  if (CompareText(cible, nom) == 0) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossible"), legende, MB_OK);
+    return false;
+  }
+  const bool existait = FileExists(cible);
+  if (existait && demander &&
+      AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiFichierExisteDeja"), legende, MB_Oui | MB_Non) != ID_Oui)
+    return false;
+  if (existait && (ControleTenuAilleurs(cible, base->ClasseFormatter()) || !SupprimerFichiersDeLaBase(cible) ||
+                   FileExists(cible))) {
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossibleBaseDejaUtilisee"), legende, MB_OK);
+    return false;
+  }
+  if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
+    AfficherMessage(GenreErreur, texteDisquePlein, legende, MB_OK);
+    return false;
+  }
+  std::unique_ptr<TErreur> erreur;
+  {
+    // Whatever happens to the copy, the open base gets back its own name
+    // and its lock (a later save would otherwise go to the copy's name, or
+    // be refused as not locked).
+    struct TRetourBase {
+      TNetBase* base;
+      const std::string& nom;
+      ~TRetourBase() {
+        if (base->NomFichier() != nom) Garder(base->SetNomFichier(nom));
+        Verrouiller(base);
+      }
+    } retour{base, nom};
+    Deverrouiller(base);
+    erreur = Garder(base->SetNomFichier(cible));
+    if (!erreur) Patienter(TraduireCleNet("SupFichiCopieEnCours"), [&] { erreur = Garder(ConvertirBaseFormatCourant(base)); });
+  }
+  std::string ancien = cible;
+  TFile::NomAncien(ancien);
+  if (!existait) (void)SupprimerFichiersDeLaBase(ancien);
+  if (!base->Controle()->EstOuverte())
+    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), legende, MB_OK);
+  if (!Reussi(erreur.get())) {
+    MontrerErreur(erreur.get(), legende);
+    return false;
+  }
+  return true;
+}

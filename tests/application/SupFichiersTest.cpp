@@ -1,0 +1,409 @@
+// Opening, saving, saving under another name and copying a whole base, as
+// the user does it: a base with resources and courses comes back byte for
+// byte; a save or a copy that runs out of room (a file-size limit in a
+// child process) says so, changes no file of the base and leaves the open
+// base modified, under its own name and lock; a base changed and killed
+// before its save reopens as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "application/Fichier.h"
+#include "application/OuvertureBase.h"
+#include "application/SupFichiers.h"
+#include "application/SupNetBase.h"
+#include "data/courses/CoursDispositions.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/DonneesHooks.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TOctets = std::vector<Byte>;
+
+// Every file of a folder whose name starts with `prefixe`, by name.
+std::map<std::string, TOctets> Fichiers(const fs::path& dossier, const std::string& prefixe = "") {
+  std::map<std::string, TOctets> fichiers;
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.rfind(prefixe, 0) == 0) fichiers[nom] = testsupport::ReadFileBytes(e.path().string());
+  }
+  return fichiers;
+}
+
+// The files of base `radical` in a folder, without its previous copy.
+std::map<std::string, TOctets> FichiersDeBase(const fs::path& dossier, const std::string& radical) {
+  std::map<std::string, TOctets> fichiers;
+  for (auto& [nom, octets] : Fichiers(dossier, radical + "."))
+    fichiers[nom.substr(radical.size())] = std::move(octets);
+  return fichiers;
+}
+
+// Files of this process may no longer grow beyond `limite` bytes (a full
+// disk: writes fail with EFBIG, SIGXFSZ ignored); RLIM_INFINITY lifts it.
+void LimiterTailleFichiers(rlim_t limite) {
+  struct rlimit r {};
+  getrlimit(RLIMIT_FSIZE, &r);
+  r.rlim_cur = limite == RLIM_INFINITY ? r.rlim_max : limite;
+  setrlimit(RLIMIT_FSIZE, &r);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+// Runs `travail` in a child process (which opens the base itself: a lock
+// taken before the fork would be shared with it); answers its exit code.
+int DansUnEnfant(const std::function<int()>& travail) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(travail());
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : 100 + WTERMSIG(statut);
+}
+
+class SupFichiers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    NetNombreTentatives = 1;
+    NetPauseTentativeMs = 0;
+    LectureInterrompue = false;
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
+    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+      messages.push_back(titre.empty() ? texte : titre + " : " + texte);
+      return reponse;
+    };
+    a = fs::path(dir.File("a"));
+    fs::create_directories(a);
+  }
+  void TearDown() override {
+    FermerBase(false);
+    LibererToutesLesTables();
+    LibererNetBases();
+    ReinitialiserFichiersBase();
+    DesinstallerOuvertureBase();
+    FabriqueNetBaseHook = nullptr;
+    AfficherMessageHook = nullptr;
+    TraduireCleHook = nullptr;
+    LectureInterrompue = false;
+    ConnexionEnCours = false;
+    CodeUtilisateurConnecte.clear();
+    InitialiserParametresEtablissement();
+  }
+
+  Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
+    EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
+    return XiNumeroCourant(Ressources());
+  }
+  void AjouterCours(Integer nombre, Cardinal prof) {
+    const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    for (Integer i = 0; i < nombre; ++i) {
+      ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines, semaines));
+      ASSERT_TRUE(AjouterRessourceAuCours(CoursCourant(), prof, semaines));
+    }
+  }
+  // a/Lycee.SMP with resources and courses, written, then closed: what the
+  // user finds on the disk.
+  void CreerBaseSurDisque() {
+    TNetBase* base = NetBaseNumero(0);
+    ASSERT_EQ(base->SetNomFichier((a / "Lycee.SMP").string()), nullptr);
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    ParametresEtablissement.NomEtablissement = "Lycée Condorcet";
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    for (const char* nom : {"Francais", "Histoire"}) ASSERT_TRUE(CreerMatiere(nom, nom)) << nom;
+    prof = Ressource(GenreProfesseur, "Durand");
+    Ressource(GenreClasse, "6A");
+    Ressource(GenreSalle, "Amphi");
+    AjouterCours(4, prof);
+    CodeUtilisateurConnecte.clear();
+    ASSERT_EQ(Garder(base->Ecrire()), nullptr);
+    LibererToutesLesTables();
+    LibererNetBases();
+    InitialiserParametresEtablissement();
+    CodeUtilisateurConnecte = "SPR";
+  }
+  TNetBase* Base() { return NetBaseNumero(0); }
+
+  testsupport::TempDir dir;
+  fs::path a;
+  std::vector<std::string> messages;
+  Integer reponse = ID_Non;
+  Cardinal prof = 0;
+};
+
+// Saved, reopened and saved under another name: the same files byte for
+// byte, the previous copies taken by the save, the control file starting
+// with the version 6.0.7.
+TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSesOctets) {
+  CreerBaseSurDisque();
+  const auto ecrits = FichiersDeBase(a, "Lycee");
+  ASSERT_TRUE(LireLaBase((a / "Lycee").string()));  // the extension becomes .SMP
+  EXPECT_TRUE(FichierOWK().Charge());
+  EXPECT_EQ(FichierOWK().NomFichier(), "Lycee.SMP");
+  EXPECT_EQ(FichierOWK().Repertoire(), a.string());
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+  EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
+
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  const auto anciens = FichiersDeBase(a, "Lycee_ancien");
+  for (const auto& [extension, octets] : ecrits) {
+    ASSERT_TRUE(anciens.count(extension)) << extension;
+    EXPECT_TRUE(anciens.at(extension) == octets) << extension;
+  }
+  ASSERT_TRUE(FermerBaseAvecQuestion(false));
+  EXPECT_FALSE(FichierOWK().Charge());
+
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  const fs::path b = fs::path(dir.File("b"));
+  fs::create_directories(b);
+  ASSERT_TRUE(EnregistrerBaseSousNom((b / "College").string())) << (messages.empty() ? "" : messages.front());
+  EXPECT_EQ(Base()->NomFichier(), (b / "College.SMP").string());
+  EXPECT_EQ(FichierOWK().NomFichier(), "College.SMP");
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+
+  const auto premiers = FichiersDeBase(a, "Lycee"), seconds = FichiersDeBase(b, "College");
+  ASSERT_EQ(premiers.size(), seconds.size());
+  for (const auto& [extension, octets] : premiers) {
+    const std::string commande =
+        "cmp -s '" + (a / ("Lycee" + extension)).string() + "' '" + (b / ("College" + extension)).string() + "'";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
+  }
+  // A new target keeps no previous copy; the first one still has its own.
+  EXPECT_TRUE(Fichiers(b, "College_ancien").empty());
+  EXPECT_FALSE(FichiersDeBase(a, "Lycee_ancien").empty());
+  const TOctets& smp = seconds.at(".SMP");
+  ASSERT_GE(smp.size(), 6u);
+  EXPECT_EQ(testsupport::Hex(TOctets(smp.begin(), smp.begin() + 6)), "06 00 00 00 07 00");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The establishment's name and a preference changed, saved, and found in
+// the control file after reopening.
+TEST_F(SupFichiers, LesParametresChangesEtEnregistresSontRelus) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  ParametresEtablissement.NomEtablissement = "Lycée Jean Moulin";
+  ParametresEtablissement.EspacementMinimumClasse = 3;
+  Base()->Session()->MarquerModifiee();
+  // The close asks, the user answers yes: the base is saved, then closed.
+  reponse = ID_Oui;
+  ASSERT_TRUE(FermerBaseAvecQuestion(false));
+  EXPECT_TRUE(EnregistrementDemande);
+  InitialiserParametresEtablissement();
+  ASSERT_NE(ParametresEtablissement.NomEtablissement, "Lycée Jean Moulin");
+
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Jean Moulin");
+  EXPECT_EQ(ParametresEtablissement.EspacementMinimumClasse, 3);
+  const TOctets smp = testsupport::ReadFileBytes((a / "Lycee.SMP").string());
+  EXPECT_EQ(GetLE16(smp.data() + 18), 3);
+  const std::string texte(smp.begin(), smp.end());
+  EXPECT_NE(texte.find("Lycée Jean Moulin"), std::string::npos);
+}
+
+// A save that runs out of room half way: false, a message, the base still
+// modified, open and locked, and not one file of it changed; a close that
+// asks to save then stays open. The same base saves once there is room.
+TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  ASSERT_TRUE(EnregistrerBase());
+  FermerBase(false);
+  Int64 plusGrand = 0;
+  for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
+  // Room for the previous copy of every file, not for the grown courses.
+  const Int64 limite = plusGrand + 512;
+  const auto avant = FichiersDeBase(a, "Lycee");
+
+  const int code = DansUnEnfant([&] {
+    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
+    while (Int64(XiNombreFiches(TableCours())) * TailleStockeeCours < limite + 2048) {
+      const Cardinal avant = XiNombreFiches(TableCours());
+      AjouterCours(20, prof);
+      if (XiNombreFiches(TableCours()) == avant) return 11;
+    }
+    Base()->Session()->MarquerModifiee();
+    LimiterTailleFichiers(rlim_t(limite));
+    messages.clear();
+    if (EnregistrerBase()) return 1;
+    if (!Base()->Session()->Modifiee()) return 2;
+    if (messages.empty() || messages.back().find("Lycee.CRS") == std::string::npos) return 3;
+    if (!Base()->Controle()->EstOuverte() || Base()->NomFichier() != (a / "Lycee.SMP").string()) return 4;
+    reponse = ID_Oui;
+    if (FermerBaseAvecQuestion(false) || !FichierOWK().Charge()) return 5;
+    // With room again, the same session saves.
+    LimiterTailleFichiers(RLIM_INFINITY);
+    if (!EnregistrerBase() || Base()->Session()->Modifiee()) return 6;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  const auto apres = FichiersDeBase(a, "Lycee");
+  EXPECT_GT(apres.at(".CRS").size(), avant.at(".CRS").size());
+  for (const auto& [nom, octets] : Fichiers(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
+}
+
+// The same save in a child that has no room from the start: not one file
+// of the base changes (bytes compared), no temporary is left.
+TEST_F(SupFichiers, UnEnregistrementEchoueLaisseLesFichiersPrecedentsIntacts) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  ASSERT_TRUE(EnregistrerBase());
+  FermerBase(false);
+  Int64 plusGrand = 0;
+  for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
+  const Int64 limite = plusGrand + 512;
+  const auto avant = FichiersDeBase(a, "Lycee");
+  const int code = DansUnEnfant([&] {
+    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
+    while (Int64(XiNombreFiches(TableCours())) * TailleStockeeCours < limite + 2048) {
+      const Cardinal avant = XiNombreFiches(TableCours());
+      AjouterCours(20, prof);
+      if (XiNombreFiches(TableCours()) == avant) return 11;
+    }
+    ParametresEtablissement.NomEtablissement = "Changé";
+    Base()->Session()->MarquerModifiee();
+    LimiterTailleFichiers(rlim_t(limite));
+    return EnregistrerBase() ? 1 : 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+  for (const auto& [nom, octets] : Fichiers(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
+}
+
+// A copy that runs out of room: false, a message, no file at the target,
+// and the open base keeps its name and lock (its next save goes to its own
+// files). A copy with room is the base's files under the target's name.
+TEST_F(SupFichiers, UneCopieSansPlaceRendAlaBaseSonNomEtSonVerrou) {
+  CreerBaseSurDisque();
+  const fs::path c = fs::path(dir.File("c"));
+  fs::create_directories(c);
+  const auto avant = FichiersDeBase(a, "Lycee");
+  const std::string cible = (c / "Lycee_SAUV.SMP").string();
+
+  const int code = DansUnEnfant([&] {
+    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
+    LimiterTailleFichiers(600);
+    messages.clear();
+    if (CopierBaseVers(cible, false, "Copie", "Plus de place")) return 1;
+    if (messages.empty()) return 2;
+    if (Base()->NomFichier() != (a / "Lycee.SMP").string() || !Base()->Controle()->EstOuverte()) return 3;
+    if (!fs::is_empty(c)) return 4;
+    // Its next save goes to its own files, not to the copy's.
+    LimiterTailleFichiers(RLIM_INFINITY);
+    Base()->Session()->MarquerModifiee();
+    if (!EnregistrerBase()) return 5;
+    if (!fs::is_empty(c)) return 6;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(FichiersDeBase(a, "Lycee_ancien").empty());
+
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  ASSERT_TRUE(CopierBaseVers(cible, false, "Copie", "Plus de place"));
+  EXPECT_EQ(Base()->NomFichier(), (a / "Lycee.SMP").string());
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+  const auto copie = FichiersDeBase(c, "Lycee_SAUV");
+  for (const auto& [extension, octets] : avant) {
+    if (extension == ".SPR") continue;  // the user's settings are not part of a copy
+    ASSERT_TRUE(copie.count(extension)) << extension;
+    EXPECT_TRUE(copie.at(extension) == octets) << extension;
+  }
+  EXPECT_TRUE(Fichiers(c, "Lycee_SAUV_ancien").empty());
+}
+
+// The copy never takes the open base's own files, whatever the case.
+TEST_F(SupFichiers, UneCopieVersLaBaseOuverteEstRefusee) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  const auto avant = FichiersDeBase(a, "Lycee");
+  for (const char* nom : {"Lycee.SMP", "LYCEE.smp", "Lycee.CRS"}) {
+    messages.clear();
+    EXPECT_FALSE(CopierBaseVers((a / nom).string(), false, "Copie", "Plus de place")) << nom;
+    EXPECT_EQ(messages.size(), 1u) << nom;
+  }
+  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+}
+
+// Opened, changed, killed before the save: the base reopens as it was.
+TEST_F(SupFichiers, UneBaseChangeeEtTueeAvantSonEnregistrementSeRouvreInchangee) {
+  CreerBaseSurDisque();
+  const auto avant = FichiersDeBase(a, "Lycee");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!LireLaBase((a / "Lycee.SMP").string())) _exit(1);
+    ParametresEtablissement.NomEtablissement = "Changé";
+    AjouterCours(3, 1);
+    Base()->Session()->MarquerModifiee();
+    raise(SIGKILL);
+    _exit(2);
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  ASSERT_TRUE(WIFSIGNALED(statut));
+  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Condorcet");
+  EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
+}
+
+// A missing base and a base another program holds are refused with a
+// message and leave nothing open.
+TEST_F(SupFichiers, UneBaseAbsenteOuTenueAilleursNeSOuvrePas) {
+  CreerBaseSurDisque();
+  EXPECT_FALSE(LireLaBase((a / "Absente.SMP").string()));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("SupFichiNExistePas"), std::string::npos);
+
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(tube[0]);
+    const bool ouverte = LireLaBase((a / "Lycee.SMP").string());
+    (void)!write(tube[1], ouverte ? "o" : "n", 1);
+    pause();
+    _exit(0);
+  }
+  close(tube[1]);
+  char c = 0;
+  ASSERT_EQ(read(tube[0], &c, 1), 1);
+  close(tube[0]);
+  EXPECT_EQ(c, 'o');
+  messages.clear();
+  EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_FALSE(FichierOWK().Charge());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("SupFichiPbOuvertureBaseDejaUtilisee"), std::string::npos) << messages[0];
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+}
+
+}  // namespace
