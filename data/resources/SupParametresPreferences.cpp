@@ -379,9 +379,15 @@ void LireEntete(TLecteur& l, TContenu& c, const Byte* h, const TVersionLue& v) {
   b.PlacesParJour = mot(6);
   b.JoursParSemaine = mot(8);
   b.HeuresParJour = mot(10);
-  // The label arrays hold 145 places; the places per hour divide by the hours.
-  if (b.PlacesParJour < 1 || b.PlacesParJour > MaxPlacesParJour || b.HeuresParJour < 1)
-    throw EBlocIncomplet{"dimensions de la grille"};
+  // Only a grid the time-grid dialog can make: 1 to 7 days, 2 to 24 hours
+  // of 1, 2, 4 or 6 places (so at most 144 places a day, within the label
+  // arrays, and 1008 a week); any other is a damaged block.
+  const Integer pph = b.PlacesParHeure();
+  const bool pasValide = pph != 1 && pph != 2 && pph != 4 && pph != 6;
+  if (b.JoursParSemaine < 1 || b.JoursParSemaine > 7 || b.HeuresParJour < 2 || b.HeuresParJour > 24 || pasValide ||
+      b.PlacesParJour != b.HeuresParJour * pph)
+    throw EBlocIncomplet{Format("grille horaire de %d jours, %d heures, %d places par jour",
+                                {b.JoursParSemaine, b.HeuresParJour, b.PlacesParJour})};
   e.PlaceDemiJournee = mot(14);
   if (v.Avant(3, 0, 0)) {
     // Working days stay as they are.

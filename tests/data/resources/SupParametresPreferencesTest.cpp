@@ -247,9 +247,18 @@ TEST_F(SupParametresPreferencesTest, EmptyAndDamagedBlocks) {
       {6, 0, 6},     // no places in a day
       {6, 146, 6},   // more places than the labels hold
       {10, 0, 6},    // no hours in a day
+      // The grid has 7 days of 10 hours of 2 places; only a grid the
+      // time-grid dialog can make is read.
+      {8, 0, 6},     // no day
+      {8, 8, 6},     // eight days
+      {10, 1, 6},    // one hour (20 places an hour)
+      {10, 25, 6},   // 25 hours
+      {6, 30, 6},    // 3 places an hour
+      {6, 21, 6},    // places that are not a whole number of hours
+      {6, 80, 6},    // 8 places an hour
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.offset);
+    SCOPED_TRACE(std::to_string(c.offset) + " = " + std::to_string(c.valeur));
     LectureInterrompue = false;
     std::vector<Byte> octets = bon;
     PutLE16(octets.data() + c.offset, Word(c.valeur));
@@ -338,8 +347,9 @@ TEST_F(SupParametresPreferencesTest, Version20100) {
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, NomEtablissementParDefaut);
   // Labels below 3.0.0: both flags from the place's position.
   EXPECT_TRUE(BlocPreferencesBase.LibellesDebut[0].Ecran);
-  EXPECT_FALSE(BlocPreferencesBase.LibellesDebut[1].Impression);  // 2 places an hour: no hour starts there
-  EXPECT_TRUE(BlocPreferencesBase.LibellesFin[1].Ecran);          // the day's last place
+  EXPECT_TRUE(BlocPreferencesBase.LibellesDebut[1].Impression);  // 1 place an hour: each starts an hour
+  EXPECT_FALSE(BlocPreferencesBase.LibellesFin[0].Ecran);        // not the day's last place
+  EXPECT_TRUE(BlocPreferencesBase.LibellesFin[1].Ecran);         // the day's last place
   EXPECT_EQ(BlocPreferencesBase.DemiPension.GenresRessources, 29);
   EXPECT_EQ(ParametresBase()->RepertoireWeb.FichierRacine, "index.html");
 }
