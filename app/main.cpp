@@ -4,7 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "application/ApplicationQuillon.h"
+#include "application/Noyau.h"
 #include "data/resources/DonneesHooks.h"
+#include "framework/ClasseFinalisable.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -53,6 +56,15 @@ int main(int argc, char** argv) {
   // point (written to the standard error while no display is open).
   InstallerMessages();
 #endif
+  for (int i = 1; i < argc; ++i) ArgumentsLigneCommande.push_back(argv[i]);
+  // A second start for the same user hands its base to the running copy
+  // and stops without a word.
+  if (EstDejaLance("Zendrovalique", "TEcranPrincipalMonoposte", argc > 1 ? argv[1] : "")) return 0;
   if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
-  return SelfCheck();
+  // Without a main window the widget application is not handed to the
+  // application object, whose loop then ends at once.
+  ObjetApplication()->Executer();
+  const int resultat = SelfCheck();
+  FinaliserClasses();
+  return resultat;
 }

@@ -231,6 +231,8 @@ class TSingletonVerifiables : public TSingletonServiceInterfaces {
  public:
   static IServiceApplication* Service();
   static TServiceVerifiables* Instance();
+  // Whether the service exists (without making it).
+  static bool Existe() { return service_ != nullptr; }
   // Unregisters and frees the service (a later use makes a new one).
   static void Finaliser();
 
