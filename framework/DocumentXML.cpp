@@ -71,24 +71,6 @@ char32_t CodeSuivant(const std::string& s, std::size_t& i) {
   return code;
 }
 
-void AjouterUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 enum class TCible { Utf8, Latin1, Cp1252, Ascii };
 
 bool CibleDEncodage(const std::string& encodage, TCible& cible) {
@@ -195,7 +177,7 @@ class TEcrivain {
   // Appends the character in the target encoding; false when it has none.
   bool Caractere(char32_t c) {
     switch (cible_) {
-      case TCible::Utf8: AjouterUtf8(out_, c); return true;
+      case TCible::Utf8: AppendUtf8(out_, c); return true;
       case TCible::Latin1:
         if (c > 0xFF) return false;
         out_ += static_cast<char>(c);

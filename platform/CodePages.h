@@ -52,6 +52,8 @@ std::string Utf8ToCodePage(Integer codePage, std::string_view text);
 WideString Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 bool IsWellFormedUtf8(std::string_view utf8);
+// Appends the UTF-8 bytes of a Unicode scalar value.
+void AppendUtf8(std::string& out, char32_t c);
 
 // Windows-1252, the ANSI code page.
 char16_t Cp1252ToUnicode(unsigned char c);
