@@ -33,25 +33,6 @@ const TLigne* Chercher(const TSecrets& secrets, const std::string& nom) {
   return nullptr;
 }
 
-class TDescripteur {
- public:
-  explicit TDescripteur(int fd) : fd_(fd) {}
-  ~TDescripteur() {
-    if (fd_ >= 0) close(fd_);
-  }
-  TDescripteur(const TDescripteur&) = delete;
-  TDescripteur& operator=(const TDescripteur&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    int f = fd_;
-    fd_ = -1;
-    return f;
-  }
-
- private:
-  int fd_;
-};
-
 [[noreturn]] void Echec(const std::string& quoi, const std::string& fichier, int err) {
   throw ESecretUtilisateur(quoi + " \"" + fichier + "\" : " + SysErrorMessage(err));
 }
@@ -61,29 +42,11 @@ void VerifierNom(const std::string& nom) {
     throw ESecretUtilisateur("Nom de secret incorrect");
 }
 
-std::string EnHexa(const std::string& s) {
-  static const char chiffres[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(2 * s.size());
-  for (unsigned char c : s) {
-    out += chiffres[c >> 4];
-    out += chiffres[c & 15];
-  }
-  return out;
-}
-
-int Chiffre(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 bool DepuisHexa(const std::string& h, std::string& out) {
   if (h.size() % 2) return false;
   out.clear();
   for (std::size_t i = 0; i < h.size(); i += 2) {
-    int a = Chiffre(h[i]), b = Chiffre(h[i + 1]);
+    int a = HexDigitValue(h[i]), b = HexDigitValue(h[i + 1]);
     if (a < 0 || b < 0) return false;
     out += static_cast<char>(a * 16 + b);
   }
@@ -93,7 +56,7 @@ bool DepuisHexa(const std::string& h, std::string& out) {
 // Reads the file (a missing file holds nothing).
 TSecrets LireFichier(const std::string& fichier) {
   TSecrets secrets;
-  TDescripteur fd(open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  TFileDescriptor fd(open(fichier.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ENOENT) return secrets;
     Echec("Lecture impossible du fichier des secrets", fichier, errno);
@@ -140,7 +103,7 @@ void EcrireFichier(const std::string& fichier, const TSecrets& secrets) {
 // instances of the program do not lose each other's changes.
 template <typename F>
 auto SousVerrou(const std::string& fichier, F&& f) {
-  TDescripteur verrou(open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  TFileDescriptor verrou(open((fichier + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (verrou.get() >= 0)
     while (flock(verrou.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
@@ -156,7 +119,7 @@ void TSecretUtilisateur::Ecrire(const std::string& nom, const std::string& secre
   const std::string fichier = NomFichier();
   SousVerrou(fichier, [&] {
     TSecrets secrets = LireFichier(fichier);
-    const TLigne nouvelle{nom + "=" + EnHexa(secret), true, nom, secret};
+    const TLigne nouvelle{nom + "=" + BytesToHex(secret.data(), secret.size()), true, nom, secret};
     bool place = false;
     for (std::size_t i = secrets.size(); i-- > 0;) {
       if (!secrets[i].Lue || secrets[i].Nom != nom) continue;

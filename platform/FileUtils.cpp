@@ -30,6 +30,10 @@ int WriteFileAtomically(const std::string& fileName, std::string_view bytes, uns
   return err;
 }
 
+TFileDescriptor::~TFileDescriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
 std::string ExtractFileName(const std::string& fileName) {
   std::size_t p = fileName.rfind(PathDelim);
   return p == std::string::npos ? fileName : fileName.substr(p + 1);

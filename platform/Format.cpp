@@ -233,6 +233,18 @@ std::string IntToStr(unsigned long long value) { return Unsigned(value, 10); }
 
 std::string IntToHex(UInt64 value, Integer digits) { return PadDigits(Unsigned(value, 16), std::min(digits, 64)); }
 
+std::string BytesToHex(const void* data, std::size_t size, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::string out;
+  out.reserve(2 * size);
+  for (std::size_t i = 0; i < size; ++i) {
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
+  }
+  return out;
+}
+
 namespace {
 
 bool ParseInt64(const std::string& s, Int64 lo, Int64 hi, Int64& out) {

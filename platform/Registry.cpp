@@ -45,7 +45,7 @@ bool Decode(const std::string& v, TRegValue& out) {
     int nibble = -1;
     for (std::size_t i = 4; i < v.size(); ++i) {
       char c = v[i];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = HexDigitValue(c);
       if (d < 0) {
         if ((c == ',' || c == ' ') && nibble < 0) continue;
         return false;
@@ -63,12 +63,10 @@ bool Decode(const std::string& v, TRegValue& out) {
 }
 
 std::string EncodeBinary(const Byte* data, std::size_t size) {
-  static const char kHex[] = "0123456789abcdef";
   std::string out = "hex:";
   for (std::size_t i = 0; i < size; ++i) {
     if (i) out += ',';
-    out += kHex[data[i] >> 4];
-    out += kHex[data[i] & 15];
+    out += BytesToHex(data + i, 1);
   }
   return out;
 }

@@ -34,25 +34,6 @@ std::string TrimBlanks(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    int f = fd_;
-    fd_ = -1;
-    return f;
-  }
-
- private:
-  int fd_;
-};
-
 TSettingsSection MakeSection(const std::string& name, bool hasHeader, const std::string& rawHeader = {}) {
   TSettingsSection s;
   s.Name = name;
@@ -91,7 +72,6 @@ bool TSettingsFile::SameName(const std::string& a, const std::string& b) {
 }
 
 std::string TSettingsFile::QuoteName(const std::string& name) {
-  static const char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (char c : name) {
     unsigned char u = static_cast<unsigned char>(c);
@@ -103,9 +83,7 @@ std::string TSettingsFile::QuoteName(const std::string& name) {
       case '\t': out += "\\t"; break;
       default:
         if (u < 0x20 || u == 0x7F) {
-          out += "\\x";
-          out += kHex[u >> 4];
-          out += kHex[u & 15];
+          out += "\\x" + BytesToHex(&u, 1);
         } else {
           out += c;
         }
@@ -139,7 +117,7 @@ bool TSettingsFile::UnquoteAt(const std::string& s, std::size_t& i, std::string&
         int v = 0;
         for (int k = 1; k <= 2; ++k) {
           char h = s[i + k];
-          int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+          int d = HexDigitValue(h);
           if (d < 0) return false;
           v = v * 16 + d;
         }
@@ -277,7 +255,7 @@ void TSettingsFile::Refresh() {
 void TSettingsFile::Modify(const std::function<bool(TSettingsFile&)>& change) {
   // Our own settings files take a lock beside them; INI files chosen by the
   // user do not get a lock file next to them (the platform takes none).
-  TFd lock(flavour_ == sfRegistry ? open((fileName_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1);
+  TFileDescriptor lock(flavour_ == sfRegistry ? open((fileName_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1);
   if (lock.get() >= 0) {
     while (flock(lock.get(), LOCK_EX) != 0 && errno == EINTR) {
     }
@@ -341,7 +319,7 @@ void TSettingsFile::Save() {
   const bool durable = flavour_ == sfRegistry;
   if (int err = WriteFileAtomically(target, Serialise(), mode, durable)) WriteFailed(fileName_, err);
   if (durable) {
-    TFd d(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TFileDescriptor d(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.get() >= 0) fsync(d.get());
   }
   loaded_ = false;

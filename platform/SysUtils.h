@@ -169,6 +169,12 @@ std::string IntToHex(T value, Integer digits) {
   else
     return IntToHex(static_cast<UInt64>(value), digits);
 }
+// Two hexadecimal digits a byte ("0a1b"), lower case unless `upperCase`.
+std::string BytesToHex(const void* data, std::size_t size, bool upperCase = false);
+// The value of a hexadecimal digit of either case; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
 
 // Decimal with an optional sign, or hexadecimal with "$" or "0x"; leading
 // blanks are skipped. Out of range or malformed raises EConvertError
@@ -339,6 +345,20 @@ bool RenameFile(const std::string& oldName, const std::string& newName);
 // synced when `sync`, then renamed over it; on failure the old file stays as
 // it was. Answers 0, or the errno value of the step that failed.
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes, unsigned mode, bool sync);
+
+// Owns a file descriptor and closes it when it goes, however the scope ends;
+// a negative value owns nothing.
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int fd) : fd_(fd) {}
+  ~TFileDescriptor();
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
 
 // The text of an errno value, in English whatever the locale (ASCII, so a
 // valid ANSI text).
