@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "containers/Memoire.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -32,8 +33,7 @@ void Reallouer(TypeTableIndices& t, Cardinal reel) {
 // the way up and with a wide margin on the way down, and goes at 0.
 void FixerMax(TypeTableIndices& t, std::uint64_t max) {
   if (max == 0) {
-    std::free(t.Elements);
-    t.Elements = nullptr;
+    MemoireLiberer(t.Elements);
     t.NombreMaxElements = 0;
     t.CapaciteReelle = 0;
     return;
@@ -77,9 +77,7 @@ std::vector<Cardinal> CopieSiPartage(const TypeTableIndices& t, const TypeTableI
 void TableIndInitialiser(TypeTableIndices& t) {
   // The previous block, if any, is deliberately not released: the caller
   // decides (TableIndVider releases it first).
-  auto* p = static_cast<Cardinal*>(std::calloc(kPas, sizeof(Cardinal)));
-  if (!p) throw EOutOfMemory("Mémoire insuffisante");
-  t.Elements = p;
+  t.Elements = static_cast<Cardinal*>(MemoireAllouer(kPas * sizeof(Cardinal)));
   t.NombreMaxElements = kPas;
   t.NombreElements = 0;
   t.CapaciteReelle = kPas;
@@ -181,10 +179,9 @@ void TableIndCopier(const TypeTableIndices& source, TypeTableIndices& cible) {
   copie.NombreMaxElements = source.NombreMaxElements;
   copie.NombreElements = source.NombreElements;
   if (source.Elements && source.NombreMaxElements > 0) {
-    auto* p = static_cast<Cardinal*>(std::calloc(source.NombreMaxElements, sizeof(Cardinal)));
-    if (!p) throw EOutOfMemory("Mémoire insuffisante");
-    std::memcpy(p, source.Elements, std::size_t{source.NombreMaxElements} * sizeof(Cardinal));
-    copie.Elements = p;
+    const std::size_t taille = std::size_t{source.NombreMaxElements} * sizeof(Cardinal);
+    copie.Elements = static_cast<Cardinal*>(MemoireAllouer(taille));
+    std::memcpy(copie.Elements, source.Elements, taille);
     copie.CapaciteReelle = source.NombreMaxElements;
   }
   cible = copie;
