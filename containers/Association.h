@@ -257,8 +257,13 @@ class TEMPLATE_ASSOC : public TObjetInterfacable {
     return static_cast<Integer>((static_cast<Cardinal>(bas) + static_cast<Cardinal>(haut)) >> 1);
   }
 
-  // The four binary searches. Each answers found, and in `position` the low
-  // bound: where the item is or would be inserted.
+  // The binary search over positions 0 to FNombre - 1 of either index:
+  // `comparerA(i)` compares the sought item with the entry at position i. Answers found, and in
+  // `position` the low bound (where the item is or would be inserted); with
+  // `arreterSurEgal` the first equal entry met ends the search there.
+  template <typename Comparer>
+  bool Dichotomie(Comparer comparerA, bool arreterSurEgal, Integer& position) const;
+  // The four searches over it.
   bool ChercherCle(const TCle& cle, Integer& position) const;
   bool ChercherValeur(const TValeur& valeur, Integer& position) const;
   bool ChercherPaireCles(const TCle& cle, const TValeur& valeur, Integer& position) const;

@@ -7,28 +7,28 @@
 // ---------------------------------------------------------------------------
 // Searches. Low bound 0, high bound FNombre - 1, middle halved as an unsigned
 // number; "greater" moves the low bound past the middle, "smaller or equal"
-// moves the high bound before it.
+// moves the high bound before it, so that without `arreterSurEgal` the low
+// bound ends on the first equal entry.
 
 Q_ASSOC_TEMPLATE
-bool Q_ASSOC::ChercherCle(const TCle& cle, Integer& position) const {
+template <typename Comparer>
+bool Q_ASSOC::Dichotomie(Comparer comparerA, bool arreterSurEgal, Integer& position) const {
   Integer bas = 0, haut = FNombre - 1;
   bool trouve = false;
   while (bas <= haut) {
     const Integer milieu = Milieu(bas, haut);
-    const int c = ComparerCles(cle, PlaceCles(milieu).Cle);
+    const int c = comparerA(milieu);
     if (c > 0) {
       bas = milieu + 1;
       continue;
     }
     if (c == 0) {
       trouve = true;
-      if (FClesUniques) {
+      if (arreterSurEgal) {
         bas = milieu;
         break;
       }
     }
-    // With repeated keys, keep going left: the low bound ends on the key's
-    // first association.
     haut = milieu - 1;
   }
   position = bas;
@@ -36,63 +36,36 @@ bool Q_ASSOC::ChercherCle(const TCle& cle, Integer& position) const {
 }
 
 Q_ASSOC_TEMPLATE
+bool Q_ASSOC::ChercherCle(const TCle& cle, Integer& position) const {
+  // With repeated keys, the key's first association.
+  return Dichotomie([&](Integer i) { return ComparerCles(cle, PlaceCles(i).Cle); }, FClesUniques, position);
+}
+
+Q_ASSOC_TEMPLATE
 bool Q_ASSOC::ChercherValeur(const TValeur& valeur, Integer& position) const {
-  Integer bas = 0, haut = FNombre - 1;
-  bool trouve = false;
-  while (bas <= haut) {
-    const Integer milieu = Milieu(bas, haut);
-    const int c = ComparerObjets(valeur, PlaceObjets(milieu).Valeur);
-    if (c > 0) {
-      bas = milieu + 1;
-    } else {
-      if (c == 0) trouve = true;
-      haut = milieu - 1;
-    }
-  }
-  position = bas;
-  return trouve;
+  return Dichotomie([&](Integer i) { return ComparerObjets(valeur, PlaceObjets(i).Valeur); }, false, position);
 }
 
 Q_ASSOC_TEMPLATE
 bool Q_ASSOC::ChercherPaireCles(const TCle& cle, const TValeur& valeur, Integer& position) const {
-  Integer bas = 0, haut = FNombre - 1;
-  while (bas <= haut) {
-    const Integer milieu = Milieu(bas, haut);
-    const TPlace& p = PlaceCles(milieu);
-    int c = ComparerCles(cle, p.Cle);
-    if (c == 0) c = ComparerObjets(valeur, p.Valeur);
-    if (c == 0) {
-      position = milieu;
-      return true;
-    }
-    if (c > 0)
-      bas = milieu + 1;
-    else
-      haut = milieu - 1;
-  }
-  position = bas;
-  return false;
+  return Dichotomie(
+      [&](Integer i) {
+        const TPlace& p = PlaceCles(i);
+        const int c = ComparerCles(cle, p.Cle);
+        return c != 0 ? c : ComparerObjets(valeur, p.Valeur);
+      },
+      true, position);
 }
 
 Q_ASSOC_TEMPLATE
 bool Q_ASSOC::ChercherPaireObjets(const TValeur& valeur, const TCle& cle, Integer& position) const {
-  Integer bas = 0, haut = FNombre - 1;
-  while (bas <= haut) {
-    const Integer milieu = Milieu(bas, haut);
-    const TPlace& p = PlaceObjets(milieu);
-    int c = ComparerObjets(valeur, p.Valeur);
-    if (c == 0) c = ComparerCles(cle, p.Cle);
-    if (c == 0) {
-      position = milieu;
-      return true;
-    }
-    if (c > 0)
-      bas = milieu + 1;
-    else
-      haut = milieu - 1;
-  }
-  position = bas;
-  return false;
+  return Dichotomie(
+      [&](Integer i) {
+        const TPlace& p = PlaceObjets(i);
+        const int c = ComparerObjets(valeur, p.Valeur);
+        return c != 0 ? c : ComparerCles(cle, p.Cle);
+      },
+      true, position);
 }
 
 // The entry of FIndexObjets that holds `place`, -1 if none. A map with
