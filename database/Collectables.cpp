@@ -6,20 +6,12 @@
 
 namespace {
 
-std::atomic<std::uint64_t> generations{0};
-
-struct TCacheListe {
-  std::uint64_t Generation = 0;
-  TObject* Liste = nullptr;
-};
-thread_local TCacheListe cacheCollectables;
-
 std::mutex verrouCreation;
 
 }  // namespace
 
 TStockageCollectablesParThread::TStockageCollectablesParThread(TObject* proprietaire)
-    : TStockageInterfacesParThread(proprietaire), generation_(++generations) {}
+    : TStockageInterfacesParThread(proprietaire) {}
 
 TStockageCollectablesParThread::~TStockageCollectablesParThread() {
   destructionCommencee_ = true;
@@ -28,19 +20,14 @@ TStockageCollectablesParThread::~TStockageCollectablesParThread() {
 
 TObject* TStockageCollectablesParThread::Donnees() {
   if (destructionCommencee_) return TStockageInterfacesParThread::Donnees();
-  TCacheListe& cache = cacheCollectables;
-  if (cache.Generation != generation_ || !cache.Liste) {
-    cache.Liste = TStockageInterfacesParThread::Donnees();
-    cache.Generation = generation_;
-  }
-  return cache.Liste;
+  return cache_.Donnees([this] { return TStockageInterfacesParThread::Donnees(); });
 }
 
 void TStockageCollectablesParThread::Nettoyer() {
   // A purge may free lists that threads remember: every thread asks again.
-  generation_ = ++generations;
+  cache_.Renouveler();
   TStockageInterfacesParThread::Nettoyer();
-  generation_ = ++generations;
+  cache_.Renouveler();
 }
 
 // ---- TServiceCollectables -------------------------------------------------------------

@@ -29,7 +29,7 @@ class TStockageCollectablesParThread : public TStockageInterfacesParThread {
 
  private:
   Boolean destructionCommencee_ = false;
-  std::atomic<std::uint64_t> generation_;
+  TCacheDonneesParThread<TStockageCollectablesParThread> cache_;
 };
 
 // Holds ICollectable interfaces only, and is itself a collectable whose

@@ -155,20 +155,8 @@ std::string TCustomVerifiable::Tracer(Boolean detaille, TCustomTraceur* traceur)
 
 // ---- TStockageVerifiablesParThread --------------------------------------------------
 
-namespace {
-
-std::atomic<std::uint64_t> generations{0};
-
-struct TCacheListe {
-  std::uint64_t Generation = 0;
-  TObject* Liste = nullptr;
-};
-thread_local TCacheListe cacheVerifiables;
-
-}  // namespace
-
 TStockageVerifiablesParThread::TStockageVerifiablesParThread(TObject* proprietaire)
-    : TStockageInterfacesParThread(proprietaire), generation_(++generations) {}
+    : TStockageInterfacesParThread(proprietaire) {}
 
 TStockageVerifiablesParThread::~TStockageVerifiablesParThread() {
   destructionCommencee_ = true;
@@ -177,19 +165,14 @@ TStockageVerifiablesParThread::~TStockageVerifiablesParThread() {
 
 TObject* TStockageVerifiablesParThread::Donnees() {
   if (destructionCommencee_) return TStockageInterfacesParThread::Donnees();
-  TCacheListe& cache = cacheVerifiables;
-  if (cache.Generation != generation_ || !cache.Liste) {
-    cache.Liste = TStockageInterfacesParThread::Donnees();
-    cache.Generation = generation_;
-  }
-  return cache.Liste;
+  return cache_.Donnees([this] { return TStockageInterfacesParThread::Donnees(); });
 }
 
 void TStockageVerifiablesParThread::Nettoyer() {
   // A purge may free lists that threads remember: every thread asks again.
-  generation_ = ++generations;
+  cache_.Renouveler();
   TStockageInterfacesParThread::Nettoyer();
-  generation_ = ++generations;
+  cache_.Renouveler();
 }
 
 // ---- TServiceVerifiables ------------------------------------------------------------

@@ -174,7 +174,7 @@ class TStockageVerifiablesParThread : public TStockageInterfacesParThread {
 
  private:
   Boolean destructionCommencee_ = false;
-  std::atomic<std::uint64_t> generation_;
+  TCacheDonneesParThread<TStockageVerifiablesParThread> cache_;
 };
 
 // Holds IVerifiable interfaces only. Its own options and VerificationActive

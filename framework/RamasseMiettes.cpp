@@ -56,21 +56,8 @@ void TListeObjetsADetruire::Notify(void* item, TListNotification action) {
 
 // ---- TStockageObjetsADetruireParThread ------------------------------------------
 
-namespace {
-
-std::atomic<std::uint64_t> generations{0};
-
-// The calling thread's list in the store of generation `Generation`.
-struct TCacheListe {
-  std::uint64_t Generation = 0;
-  TObject* Liste = nullptr;
-};
-thread_local TCacheListe cacheListe;
-
-}  // namespace
-
 TStockageObjetsADetruireParThread::TStockageObjetsADetruireParThread(TObject* proprietaire)
-    : TStockageObjetsParThread(proprietaire, true), generation_(++generations) {}
+    : TStockageObjetsParThread(proprietaire, true) {}
 
 TStockageObjetsADetruireParThread::~TStockageObjetsADetruireParThread() {
   destructionCommencee_ = true;
@@ -79,21 +66,15 @@ TStockageObjetsADetruireParThread::~TStockageObjetsADetruireParThread() {
 
 TObject* TStockageObjetsADetruireParThread::Donnees() {
   if (destructionCommencee_) return TStockageObjetsParThread::Donnees();
-  TCacheListe& cache = cacheListe;
-  const std::uint64_t generation = generation_.load(std::memory_order_acquire);
-  if (cache.Generation != generation || !cache.Liste) {
-    cache.Liste = TStockageObjetsParThread::Donnees();
-    cache.Generation = generation;
-  }
-  return cache.Liste;
+  return cache_.Donnees([this] { return TStockageObjetsParThread::Donnees(); });
 }
 
 void TStockageObjetsADetruireParThread::Nettoyer() {
   // Before: taking the orphans over asks for the calling thread's list, which
   // must not be one of the orphans. After: no thread keeps a freed list.
-  generation_.store(++generations, std::memory_order_release);
+  cache_.Renouveler();
   TStockageObjetsParThread::Nettoyer();
-  generation_.store(++generations, std::memory_order_release);
+  cache_.Renouveler();
 }
 
 TObject* TStockageObjetsADetruireParThread::CreerDonnees() { return new TListeObjetsADetruire(); }

@@ -113,9 +113,7 @@ class TStockageObjetsADetruireParThread : public TStockageObjetsParThread {
   TObject* CreerDonnees() override;
 
  private:
-  // Tells the cache entries made since the last purge of this store from
-  // older ones (and from a former store's).
-  std::atomic<std::uint64_t> generation_;
+  TCacheDonneesParThread<TStockageObjetsADetruireParThread> cache_;
   Boolean destructionCommencee_ = false;
 };
 

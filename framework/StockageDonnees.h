@@ -10,6 +10,8 @@
 //      +- TStockageInterfacesParThread an interface list per thread
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -168,4 +170,40 @@ class TStockageInterfacesParThread : public TStockageParThread {
 
  protected:
   TObject* CreerDonnees() override;
+};
+
+// What a per-thread store answered each thread last, kept in the thread so
+// that asking again skips the store's lock. Renouveler (around a purge, which
+// may free some thread's data) makes every thread ask the store again. One
+// thread-local entry serves every store of a kind `Tag`: each cache's
+// generation is unique, so an entry left by another store is never taken.
+template <class Tag>
+class TCacheDonneesParThread {
+ public:
+  TCacheDonneesParThread() : generation_(++Compteur()) {}
+
+  // The calling thread's data: the entry of this cache's generation, else
+  // `demander()`, remembered.
+  template <class F>
+  TObject* Donnees(F&& demander) {
+    const std::uint64_t generation = generation_.load(std::memory_order_acquire);
+    if (entree_.Generation != generation || !entree_.Donnees) {
+      entree_.Donnees = demander();
+      entree_.Generation = generation;
+    }
+    return entree_.Donnees;
+  }
+  void Renouveler() { generation_.store(++Compteur(), std::memory_order_release); }
+
+ private:
+  struct TEntree {
+    std::uint64_t Generation = 0;
+    TObject* Donnees = nullptr;
+  };
+  static std::atomic<std::uint64_t>& Compteur() {
+    static std::atomic<std::uint64_t> compteur{0};
+    return compteur;
+  }
+  inline static thread_local TEntree entree_;
+  std::atomic<std::uint64_t> generation_;
 };
