@@ -1,10 +1,12 @@
 #include "platform/qt/ImgList.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <vector>
 
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
+#include "platform/qt/ImgList_p.h"
 
 struct TImageListImpl {
   std::vector<QImage> Images;  // ARGB32, the list's size
@@ -162,4 +164,19 @@ bool TCustomImageList::GetBitmap(Integer index, TBitmap* bmp) {
   bmp->Canvas()->FillRect({0, 0, width_, height_});
   Draw(bmp->Canvas(), 0, 0, index, true);
   return true;
+}
+
+QIcon ImageListIcon(TCustomImageList* images, Integer index, bool enabled) {
+  if (!images || index < 0 || index >= images->Count()) return {};
+  TBitmap b;
+  b.SetSize(images->Width(), images->Height());
+  b.Canvas()->Brush()->SetColor(clFuchsia);
+  b.Canvas()->FillRect({0, 0, images->Width(), images->Height()});
+  images->Draw(b.Canvas(), 0, 0, index, enabled);
+  b.Flush();
+  QImage img = GraphicQImage(&b)->convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if ((img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) img.setPixel(x, y, 0);
+  return QIcon(QPixmap::fromImage(img));
 }

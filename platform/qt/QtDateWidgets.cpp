@@ -45,15 +45,6 @@ QString QtFormatOf(const std::string& delphi) {
   return out;
 }
 
-template <typename Fn>
-void Guarded(TControl* c, Fn fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Application->HandleException(c, e);
-  }
-}
-
 // Tells when the pop-up calendar of a picker opens and closes.
 class QtPopupWatcher : public QObject {
  public:

@@ -15,26 +15,15 @@
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
-#include "platform/qt/ImgList.h"
+#include "platform/qt/ImgList_p.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtWidgets_p.h"
 
 namespace {
 
 QIcon IconOf(TMenuItem* item, TCustomImageList* images) {
-  if (images && item->ImageIndex >= 0 && item->ImageIndex < images->Count()) {
-    TBitmap b;
-    b.SetSize(images->Width(), images->Height());
-    b.Canvas()->Brush()->SetColor(clFuchsia);
-    b.Canvas()->FillRect({0, 0, images->Width(), images->Height()});
-    images->Draw(b.Canvas(), 0, 0, item->ImageIndex, item->Enabled);
-    b.Flush();
-    QImage img = GraphicQImage(&b)->convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-      for (int x = 0; x < img.width(); ++x)
-        if ((img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) img.setPixel(x, y, 0);
-    return QIcon(QPixmap::fromImage(img));
-  }
+  if (images && item->ImageIndex >= 0 && item->ImageIndex < images->Count())
+    return ImageListIcon(images, item->ImageIndex, item->Enabled);
   if (item->HasBitmap() && !item->Bitmap()->Empty()) {
     item->Bitmap()->Flush();
     return QIcon(QPixmap::fromImage(*GraphicQImage(item->Bitmap())));

@@ -32,16 +32,6 @@
 
 namespace {
 
-// Runs a call into the control from a Qt signal: exceptions go to the application.
-template <typename Fn>
-void Guarded(TControl* c, Fn fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Application->HandleException(c, e);
-  }
-}
-
 // --- buttons ---------------------------------------------------------------------------------
 
 class QtButtonHandle : public QtHandle<TWSButtonHandle> {

@@ -10,7 +10,7 @@
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
-#include "platform/qt/ImgList.h"
+#include "platform/qt/ImgList_p.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/TreeView.h"
 
@@ -18,21 +18,6 @@ namespace {
 
 TTreeNode* NodeOf(QTreeWidgetItem* it) {
   return it ? reinterpret_cast<TTreeNode*>(it->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
-}
-
-QIcon IconOf(TCustomImageList* images, Integer index) {
-  if (!images || index < 0 || index >= images->Count()) return {};
-  TBitmap b;
-  b.SetSize(images->Width(), images->Height());
-  b.Canvas()->Brush()->SetColor(clFuchsia);
-  b.Canvas()->FillRect({0, 0, images->Width(), images->Height()});
-  images->Draw(b.Canvas(), 0, 0, index);
-  b.Flush();
-  QImage img = GraphicQImage(&b)->convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if ((img.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) img.setPixel(x, y, 0);
-  return QIcon(QPixmap::fromImage(img));
 }
 
 // Paints through OnCustomDrawItem when the program set it.
@@ -182,7 +167,7 @@ class QtTreeHandle : public QtHandle<TWSTreeHandle> {
   void Fill(QTreeWidgetItem* item, const TTreeNode* n) {
     item->setText(0, AnsiToQ(n->Text()));
     item->setData(0, Qt::UserRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(n)));
-    item->setIcon(0, IconOf(Tree()->Images, n->ImageIndex()));
+    item->setIcon(0, ImageListIcon(Tree()->Images, n->ImageIndex()));
     item->setChildIndicatorPolicy(n->HasChildren() ? QTreeWidgetItem::ShowIndicator
                                                    : QTreeWidgetItem::DontShowIndicatorWhenChildless);
   }

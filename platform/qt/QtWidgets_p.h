@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/qt/Controls.h"
+#include "platform/qt/Forms.h"
 
 class TWidgetSet;
 
@@ -24,6 +25,16 @@ Word VKFromQtKey(int key, Qt::KeyboardModifiers mods);
 WPARAM KeyShiftFlags(Qt::KeyboardModifiers mods);
 WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 QCursor QtCursorOf(TCursor c);
+
+// Runs a call into the control from a Qt signal: exceptions go to the application.
+template <typename Fn>
+void Guarded(TControl* c, Fn fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Application->HandleException(c, e);
+  }
+}
 
 // The part of every Qt handle that holds the widget and translates its events.
 class QtHandleBase {
