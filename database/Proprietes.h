@@ -13,8 +13,8 @@
 //   p.Existe("Grille.Lignes");                 // false
 //
 // Failures raise exceptions of the EExceptionPropriete family; nothing is
-// logged. The TLV and XML property files (framework/SauvegardeurTLV.h,
-// framework/SauvegardeurXML.h) walk a tree with Nombre and LireParIndice.
+// logged. The TLV and XML property files (database/SauvegardeurTLV.h,
+// database/SauvegardeurXML.h) walk a tree with Nombre and LireParIndice.
 #pragma once
 
 #include <array>

@@ -9,7 +9,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupVisibilite.h"
-#include "framework/SauvegardeurTLV.h"
+#include "database/SauvegardeurTLV.h"
 
 std::function<Integer(Integer look)> JeuCouleursParDefautHook;
 std::function<void(Integer look, const TJeuxCouleurs& jeu)> AppliquerJeuCouleursHook;

@@ -1,6 +1,6 @@
 // The TLV property file: byte layouts, damaged files, and a reading by an
 // independent decoder (tools/decode_tlv.py).
-#include "framework/SauvegardeurTLV.h"
+#include "database/SauvegardeurTLV.h"
 
 #include <gtest/gtest.h>
 

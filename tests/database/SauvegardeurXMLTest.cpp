@@ -1,7 +1,7 @@
 // The XML property file: tags and attributes by kind, reading back, and a
 // file that xmllint accepts and Python's ElementTree reads with the same
 // kinds and values as the TLV decoder finds in the same tree.
-#include "framework/SauvegardeurXML.h"
+#include "database/SauvegardeurXML.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include "framework/SauvegardeurTLV.h"
+#include "database/SauvegardeurTLV.h"
 #include "platform/Streams.h"
 #include "support/TestSupport.h"
 

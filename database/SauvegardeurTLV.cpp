@@ -1,4 +1,4 @@
-#include "framework/SauvegardeurTLV.h"
+#include "database/SauvegardeurTLV.h"
 
 #include <cstring>
 #include <memory>
