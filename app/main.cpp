@@ -6,7 +6,6 @@
 
 #include "application/ApplicationQuillon.h"
 #include "application/Noyau.h"
-#include "data/resources/DonneesHooks.h"
 #include "framework/ClasseFinalisable.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Traduction.h"
@@ -45,11 +44,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", MessageModuleDeRessourcesAbsent().c_str());
     return 1;
   }
-  TraduireCleHook = [](const std::string& cle, Integer codePage) { return TraduireCle(cle, codePage); };
-  // The client/server library and the users base: their texts, and whether
-  // the connected user administers the base (nobody until someone logs in).
-  TraduireCleNetHook = [](const std::string& cle) { return TraduireCle(cle); };
-  TraduireCleUtilisateursHook = [](const std::string& cle) { return TraduireCle(cle); };
+  // Whether the connected user administers the base (nobody until someone
+  // logs in).
   ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
 #ifdef QUILLON_INTERFACE
   // Every message of the lower layers goes through the one message entry

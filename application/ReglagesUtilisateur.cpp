@@ -184,9 +184,7 @@ bool LireEmbarque(const TBlocEmbarque& bloc, TStream& flux, const TypeVersionBas
   return lu;
 }
 
-void DefautsEmbarque(const TBlocEmbarque& bloc) {
-  if (bloc.Defauts) bloc.Defauts();
-}
+void DefautsEmbarque(const TBlocEmbarque& bloc) { bloc.Defauts(); }
 
 // Each table: record count, the table's record size, entry size 8, then
 // (record number, flag) pairs. The empty form: no record in each table.
@@ -431,12 +429,10 @@ void ReinitialiserVisibilites() {
 void AppliquerVisibilites(const TypeVersionBase& version) {
   InitialiserPreferencesVisibilite();
   if (VisibilitesEleves) CreerVisibilitesEleves();
-  if (ServicesReglagesUtilisateur.CalculerOrdreColonnesServices)
-    ServicesReglagesUtilisateur.CalculerOrdreColonnesServices();
+  ServicesReglagesUtilisateur.CalculerOrdreColonnesServices();
   if (VisibilitesRessources) CreerVisibilitesRessources();
   if (VisibilitesMatieres) CreerVisibilitesMatiereManquantes();
-  if (Avant(version, 6, 0, 6) && ServicesReglagesUtilisateur.ConvertirAncienneVisibiliteEleves)
-    ServicesReglagesUtilisateur.ConvertirAncienneVisibiliteEleves();
+  if (Avant(version, 6, 0, 6)) ServicesReglagesUtilisateur.ConvertirAncienneVisibiliteEleves();
 }
 
 void RetenirVersion(const TypeVersionBase& version) { DernierLu = version; }
@@ -446,7 +442,7 @@ void RetenirVersion(const TypeVersionBase& version) { DernierLu = version; }
 void ParametresUtilisateurParDefaut() {
   NouveauxParametresUtilisateur();
   ReglagesConserves = TReglagesConserves{};
-  if (ServicesReglagesUtilisateur.AfficherToutesLesFiches) ServicesReglagesUtilisateur.AfficherToutesLesFiches();
+  ServicesReglagesUtilisateur.AfficherToutesLesFiches();
   ReinitialiserBlocs();
   ReinitialiserVisibilites();
   AppliquerVisibilites(VersionReglagesCourante);

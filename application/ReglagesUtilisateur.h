@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "netlib/NetHooks.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 class TStream;
@@ -83,9 +84,9 @@ extern TReglagesConserves ReglagesConserves;
 //                           main window; unset: the preferences' property tree)
 //   DefinitionsImpression   the user's print definitions (print framework)
 struct TBlocEmbarque {
-  std::function<void(TStream& flux)> Ecrire;
-  std::function<bool(TStream& flux, const TypeVersionBase& version)> Lire;
-  std::function<void()> Defauts;
+  THook<void(TStream& flux)> Ecrire;
+  THook<bool(TStream& flux, const TypeVersionBase& version)> Lire;
+  THook<void()> Defauts;
 };
 struct TBlocsReglagesUtilisateur {
   TBlocEmbarque ChoixAffichagePlanning;
@@ -105,11 +106,11 @@ constexpr Integer NombreTablesDrapeauxSelection = 3;
 // do nothing, except the visibility ones, which run the visibility units.
 struct TServicesReglagesUtilisateur {
   // Shown flags of every relation, course and subject set (defaults).
-  std::function<void()> AfficherToutesLesFiches;
+  THook<void()> AfficherToutesLesFiches;
   // Computes the column order of the service lists.
-  std::function<void()> CalculerOrdreColonnesServices;
+  THook<void()> CalculerOrdreColonnesServices;
   // Converts the student visibility of settings older than 6.0.6.
-  std::function<void()> ConvertirAncienneVisibiliteEleves;
+  THook<void()> ConvertirAncienneVisibiliteEleves;
 };
 // Below 3.0.13 the printed establishment name read also becomes the base's
 // when the connected user administers the base (ConnecteEstAdministrateurNet).

@@ -361,7 +361,7 @@ bool LireBlocParametresUtilisateur(TStream& flux) {
   ParametresUtilisateur()->Charger(p);
   ReglagesConserves = c;
   for (Integer rang = 0; rang < 3; ++rang)
-    if (JeuxLus[std::size_t(rang)] && AppliquerJeuCouleursHook)
+    if (JeuxLus[std::size_t(rang)])
       AppliquerJeuCouleursHook(LooksJeuxCouleurs[rang], ParametresUtilisateur()->JeuCouleursDuLook(LooksJeuxCouleurs[rang]));
   AppliquerVisibilites(v);
   RetenirVersion(v);

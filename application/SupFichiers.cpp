@@ -299,7 +299,7 @@ bool LireLaBase(const std::string& nomDemande) {
   const std::string nom = NomDeBase(nomDemande);
   (void)::chdir(ExtractFilePath(nom).c_str());
   if (!FileExists(nom)) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupConstLa_base2") + " " + nom + " " + TraduireCleNet("SupFichiNExistePas"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + nom + " " + TraduireCle("SupFichiNExistePas"), "", MB_OK);
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
@@ -309,7 +309,7 @@ bool LireLaBase(const std::string& nomDemande) {
   std::string ancien = nom;
   TFile::NomAncien(ancien);
   if (ControleTenuAilleurs(ancien, base->ClasseFormatter())) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCleNet("SupFichiFichierAncienUtilise"),
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCle("SupFichiFichierAncienUtilise"),
                     "", MB_OK);
     return false;
   }
@@ -317,7 +317,7 @@ bool LireLaBase(const std::string& nomDemande) {
     const std::string original = nom.substr(0, nom.size() - 11) + ".SMP";
     if (ControleTenuAilleurs(original, base->ClasseFormatter())) {
       AfficherMessage(GenreErreur,
-                      TraduireCleNet("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCleNet("SupFichiFichierOriginalUtilise"), "",
+                      TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCle("SupFichiFichierOriginalUtilise"), "",
                       MB_OK);
       return false;
     }
@@ -331,7 +331,7 @@ bool LireLaBase(const std::string& nomDemande) {
   base->Controle()->SetEcritureDirecte(true);
   Verrouiller(base);
   if (!base->Controle()->EstOuverte()) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
     return false;
   }
   bool lu = false;
@@ -339,14 +339,14 @@ bool LireLaBase(const std::string& nomDemande) {
     // The connection shows the refusal the parameters' reader set.
     (void)ConnecterBase(nullptr, "", base);
   } else if (BlocPreferencesBase.AncienFormat() && base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateurNet()) {
-    AfficherMessage(GenreErreur, TraduireCleNet("netconneA"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("netconneA"), "", MB_OK);
   } else {
     ConnexionEnCours = true;
     CreerTablesDeLaBase(base);
     base->Controle()->SetEcritureDirecte(false);
-    const std::string texte = TraduireCleNet("netconneLec") + " " + ChangeFileExt(ExtractFileName(nom), "");
+    const std::string texte = TraduireCle("netconneLec") + " " + ChangeFileExt(ExtractFileName(nom), "");
     Patienter(texte, [&] { lu = LireBaseDepuisFichiers(base); });
-    if (lu) Patienter(TraduireCleNet("netconneCh"), [&] { LireReglagesUtilisateur(base); });
+    if (lu) Patienter(TraduireCle("netconneCh"), [&] { LireReglagesUtilisateur(base); });
   }
   if (!lu) {
     Deconnecter(base);
@@ -354,12 +354,12 @@ bool LireLaBase(const std::string& nomDemande) {
     return false;
   }
   const bool ancienFormat = BlocPreferencesBase.AncienFormat();
-  std::string texte = TraduireCleNet("SupFichiLectureDe");
-  if (ancienFormat) texte += " " + TraduireCleNet("SupFichiPeutEtreLong");
+  std::string texte = TraduireCle("SupFichiLectureDe");
+  if (ancienFormat) texte += " " + TraduireCle("SupFichiPeutEtreLong");
   if (ServicesFichiersBase.TraitementsApresLecture) Patienter(texte, ServicesFichiersBase.TraitementsApresLecture);
   MarquerCharge(base);
   if (ancienFormat || BaseAReparer) base->Session()->MarquerModifiee();
-  if (BaseAReparer) AfficherMessage(3, TraduireCleNet("SupFichiReparationBaseNecessaire"), "", MB_OK);
+  if (BaseAReparer) AfficherMessage(3, TraduireCle("SupFichiReparationBaseNecessaire"), "", MB_OK);
   if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(nom);
   ActualiserMenus();
   return true;
@@ -370,7 +370,7 @@ void FermerBase(bool sauverReglages) {
     TNetBase* base = BaseOuverte();
     FichierOWK().SetCharge(false);
     if (sauverReglages)
-      Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+      Patienter(TraduireCle("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
     Deconnecter(base);
     ActualiserMenus();
   }
@@ -382,7 +382,7 @@ bool DemanderEnregistrement() {
   if (!FichierOWK().Charge()) return true;
   TNetBase* base = BaseOuverte();
   if (base->Session()->Modifiee() && ModeTravail != 2 && !FichierOWK().Consulte()) {
-    const Integer reponse = AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiSauvegardeDernieresModifs"), "",
+    const Integer reponse = AfficherMessage(GenreQuestion, TraduireCle("SupFichiSauvegardeDernieresModifs"), "",
                                             MB_Oui | MB_Non | MB_Annuler);
     if (reponse == ID_Annuler) return false;
     if (reponse == ID_Oui) {
@@ -394,7 +394,7 @@ bool DemanderEnregistrement() {
     return true;
   }
   if (ModeTravail == 2)
-    Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+    Patienter(TraduireCle("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
   return true;
 }
 
@@ -412,7 +412,7 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   TNetBase* base = BaseOuverte();
   if (!base || base->NomFichier().empty() || !base->Controle()) return false;
   const std::string nom = base->NomFichier();
-  const std::string titre = TraduireCleNet("SupFichiEnregistrementBase");
+  const std::string titre = TraduireCle("SupFichiEnregistrementBase");
   if (VersionInferieureNumeros(4, 0, 99)) (void)DeleteFile(ChangeFileExt(nom, ".DIS"));
   if (!garderVerrou) {
     Deverrouiller(base);
@@ -423,19 +423,19 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
       return false;
     }
     if (!base->Controle()->EstOuverte()) {
-      if (!silencieux) AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), titre, MB_OK);
+      if (!silencieux) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), titre, MB_OK);
       return false;
     }
   }
   std::unique_ptr<TErreur> erreur;
-  Patienter(TraduireCleNet("SupConstEnregistrement_en_cours_...7"), [&] { erreur = Garder(EcrireBaseComplete(base)); });
+  Patienter(TraduireCle("SupConstEnregistrement_en_cours_...7"), [&] { erreur = Garder(EcrireBaseComplete(base)); });
   if (!Reussi(erreur.get())) {
     if (!silencieux) MontrerErreur(erreur.get(), titre);
     // Nothing was written: the changes are still only in memory.
     base->Session()->MarquerModifiee();
     return false;
   }
-  Patienter(TraduireCleNet("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
+  Patienter(TraduireCle("SupReseaEnregistrementParametresUtil"), [&] { EcrireReglagesUtilisateur(base); });
   if (ServicesFichiersBase.ExportAutomatique) ServicesFichiersBase.ExportAutomatique(true);
   base->Session()->MarquerNonModifiee();
   FichierOWK().SetModifie(false);
@@ -461,18 +461,18 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
   if (CompareText(cible, nom) == 0) return EnregistrerBase();
   const bool existait = FileExists(cible);
   if (existait) {
-    if (AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui) return false;
+    if (AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui) return false;
     if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
-      AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
       return false;
     }
     if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
-      MontrerErreur(erreur.get(), TraduireCleNet("SupFichiEnregistrementBase"));
+      MontrerErreur(erreur.get(), TraduireCle("SupFichiEnregistrementBase"));
       return false;
     }
   }
   if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiImpossiblePlusPlace"), TraduireCleNet("SupFichiEnregistrementBase"), MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossiblePlusPlace"), TraduireCle("SupFichiEnregistrementBase"), MB_OK);
     return false;
   }
   // Back to the base's own name and lock whenever the new one cannot be
@@ -485,7 +485,7 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
   Deverrouiller(base);
   if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(cible))) {
     revenir();
-    MontrerErreur(erreur.get(), TraduireCleNet("SupFichiEnregistrementBase"));
+    MontrerErreur(erreur.get(), TraduireCle("SupFichiEnregistrementBase"));
     return false;
   }
   Verrouiller(base);
@@ -494,7 +494,7 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
     revenir();
     // The lock made an empty control file under the new name.
     if (controleCree) (void)DeleteFile(cible);
-    if (!base->Controle()->EstOuverte()) AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    if (!base->Controle()->EstOuverte()) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
     return false;
   }
   if (!existait) {
@@ -519,16 +519,16 @@ bool CreerCopieBase() {
   const std::string sansExtension = ChangeFileExt(choix, "");
   if (sansExtension + "_ancien.SMP" == base->NomFichier()) {
     AfficherMessage(GenreErreur,
-                    TraduireCleNet("SupFichiImpossibleDeCopier") + choix + ")! \r\n" + TraduireCleNet("SupFichiChoisirAutreNomOuEnregistrerSous"),
+                    TraduireCle("SupFichiImpossibleDeCopier") + choix + ")! \r\n" + TraduireCle("SupFichiChoisirAutreNomOuEnregistrerSous"),
                     "", MB_OK);
     return false;
   }
   const std::string cible = sansExtension + ".SMP";
   if (CompareText(cible, base->NomFichier()) == 0) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossible"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_OK);
     return false;
   }
-  return CopierBaseVers(cible, true, TraduireCleNet("SupFichiCopieDeBase"), TraduireCleNet("SupFichiCopieImpossiblePlusPlace"));
+  return CopierBaseVers(cible, true, TraduireCle("SupFichiCopieDeBase"), TraduireCle("SupFichiCopieImpossiblePlusPlace"));
 }
 
 bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::string& legende,
@@ -539,16 +539,16 @@ bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::
   const std::string cible = NomDeBase(cibleDemandee);
   // The base's own files are never the copy's target.
   if (CompareText(cible, nom) == 0) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossible"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), legende, MB_OK);
     return false;
   }
   const bool existait = FileExists(cible);
   if (existait && demander &&
-      AfficherMessage(GenreQuestion, TraduireCleNet("SupFichiFichierExisteDeja"), legende, MB_Oui | MB_Non) != ID_Oui)
+      AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), legende, MB_Oui | MB_Non) != ID_Oui)
     return false;
   if (existait && (ControleTenuAilleurs(cible, base->ClasseFormatter()) || !SupprimerFichiersDeLaBase(cible) ||
                    FileExists(cible))) {
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiCopieImpossibleBaseDejaUtilisee"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), legende, MB_OK);
     return false;
   }
   if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
@@ -570,13 +570,13 @@ bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::
     } retour{base, nom};
     Deverrouiller(base);
     erreur = Garder(base->SetNomFichier(cible));
-    if (!erreur) Patienter(TraduireCleNet("SupFichiCopieEnCours"), [&] { erreur = Garder(ConvertirBaseFormatCourant(base)); });
+    if (!erreur) Patienter(TraduireCle("SupFichiCopieEnCours"), [&] { erreur = Garder(ConvertirBaseFormatCourant(base)); });
   }
   std::string ancien = cible;
   TFile::NomAncien(ancien);
   if (!existait) (void)SupprimerFichiersDeLaBase(ancien);
   if (!base->Controle()->EstOuverte())
-    AfficherMessage(GenreErreur, TraduireCleNet("SupFichiPbOuvertureBaseDejaUtilisee"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), legende, MB_OK);
   if (!Reussi(erreur.get())) {
     MontrerErreur(erreur.get(), legende);
     return false;

@@ -1,6 +1,7 @@
 #include "application/SupNetBase.h"
 
 #include "data/resources/SupParametresPreferences.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 
@@ -10,8 +11,8 @@ TypeVersionBase VersionProduit() {
   return v;
 }
 
-std::function<void()> CreerToutesLesTablesHook;
-std::function<void()> DeclarerToutesLesTablesHook;
+THook<void()> CreerToutesLesTablesHook;
+THook<void()> DeclarerToutesLesTablesHook;
 TReglagesUtilisateurBase ReglagesUtilisateurBase;
 
 // --- bases ------------------------------------------------------------------------------------
@@ -23,7 +24,7 @@ TSupNetBase::~TSupNetBase() { OublierTables(); }
 
 void TSupNetBase::DeclarerTables(const TypeVersionBase& version) {
   TNetBase::DeclarerTables(version);
-  if (DeclarerToutesLesTablesHook) DeclarerToutesLesTablesHook();
+  DeclarerToutesLesTablesHook();
 }
 
 TSupNetBaseUtilisateur::TSupNetBaseUtilisateur()
@@ -32,17 +33,17 @@ TSupNetBaseUtilisateur::TSupNetBaseUtilisateur()
 }
 
 Integer TSupNetBaseUtilisateur::InitialiserReglages() {
-  if (ReglagesUtilisateurBase.Initialiser) ReglagesUtilisateurBase.Initialiser();
+  ReglagesUtilisateurBase.Initialiser();
   return 0;
 }
 
 Integer TSupNetBaseUtilisateur::LireReglages(IFormatter* f) {
-  if (ReglagesUtilisateurBase.Lire && f && f->Flux()) ReglagesUtilisateurBase.Lire(*f->Flux());
+  if (f && f->Flux()) ReglagesUtilisateurBase.Lire(*f->Flux());
   return 0;
 }
 
 Integer TSupNetBaseUtilisateur::EcrireReglages(IFormatter* f) {
-  if (ReglagesUtilisateurBase.Ecrire && f && f->Flux()) ReglagesUtilisateurBase.Ecrire(*f->Flux());
+  if (f && f->Flux()) ReglagesUtilisateurBase.Ecrire(*f->Flux());
   return 0;
 }
 
@@ -69,8 +70,8 @@ class TServicesBlocDeLaBase {
       if (base->Option(OB_SansParametres)) return true;
       const Integer absents = base->FichiersAbsents();
       if (absents <= 0) return true;
-      const std::string texte = Format(TraduireCleNet("SupPrefeLectureImpossibleFichiersManquants"), {absents});
-      return AfficherMessage(0, texte, TraduireCleNet("SupPrefeBaseIncomplete"), MB_Oui | MB_Non) == ID_Oui;
+      const std::string texte = Format(TraduireCle("SupPrefeLectureImpossibleFichiersManquants"), {absents});
+      return AfficherMessage(0, texte, TraduireCle("SupPrefeBaseIncomplete"), MB_Oui | MB_Non) == ID_Oui;
     };
   }
   ~TServicesBlocDeLaBase() { ServicesPreferencesBase = ancien_; }
@@ -127,7 +128,7 @@ TErreur* TSupOldFormatter::LireEntete() {
   if (fichier_ && fichier_->AvecParametres()) {
     TErreur* erreur = fichier_->LireParametres(this, 0x7FFFFFFF);
     if (erreur) return erreur;
-    if (!ConnexionEnCours && !LectureInterrompue && CreerToutesLesTablesHook) CreerToutesLesTablesHook();
+    if (!ConnexionEnCours && !LectureInterrompue) CreerToutesLesTablesHook();
   }
   return nullptr;
 }

@@ -13,16 +13,17 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetFormatter.h"
 #include "netlib/Session.h"
+#include "platform/Hook.h"
 
 // The product's version record: 6.0.7 build 2.
 TypeVersionBase VersionProduit();
 
 // What base reading needs of the table units: creating every table empty
 // once the control file has been read (the base opening order fills it).
-extern std::function<void()> CreerToutesLesTablesHook;
+extern THook<void()> CreerToutesLesTablesHook;
 // Each table unit's declaration, in table-number order (the base opening
 // order fills it; empty: no table).
-extern std::function<void()> DeclarerToutesLesTablesHook;
+extern THook<void()> DeclarerToutesLesTablesHook;
 
 class TSupNetBase : public TNetBase {
   Q_CLASS(TSupNetBase, TNetBase)
@@ -37,9 +38,9 @@ class TSupNetBase : public TNetBase {
 // Per-user settings of the single-seat edition (the per-user block's
 // reader and writer; defaults when the base has no settings file).
 struct TReglagesUtilisateurBase {
-  std::function<void()> Initialiser;
-  std::function<void(TStream& flux)> Lire;
-  std::function<void(TStream& flux)> Ecrire;
+  THook<void()> Initialiser;
+  THook<void(TStream& flux)> Lire;
+  THook<void(TStream& flux)> Ecrire;
 };
 extern TReglagesUtilisateurBase ReglagesUtilisateurBase;
 

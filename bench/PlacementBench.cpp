@@ -13,10 +13,10 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
@@ -52,7 +52,7 @@ TBaseDeMesure& Base(Integer nombreCours) {
     InstallerModeTravail();
     ChargerBaseUtilisateurs(nullptr, nullptr);
     (void)ConnexionUtilisateur("SPR", "");
-    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
+    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
     InstallerDonneesCours();
     demarre = true;
   } else {

@@ -186,7 +186,7 @@ std::string TAppel::Texte(Integer largeurModule, Integer largeurLigne, Boolean) 
   return TexteAppel(Adresse, Resoudre(Adresse), largeurModule, largeurLigne);
 }
 
-std::function<bool()> CaptureDePileInterditeHook = [] { return false; };
+THook<bool()> CaptureDePileInterditeHook{[] { return false; }};
 
 namespace {
 
@@ -221,7 +221,7 @@ _Unwind_Reason_Code NoterAppel(_Unwind_Context* contexte, void* donnees) {
 // constructor's own and the next one is the code that created the object.
 // The unwinder follows the unwind tables, so no frame pointers are needed.
 __attribute__((noinline)) TPileDAppel::TPileDAppel(Integer ignorer) {
-  if (CaptureDePileInterditeHook && CaptureDePileInterditeHook()) return;
+  if (CaptureDePileInterditeHook()) return;
   // The first frame reported is this constructor's: leave it out too.
   TParcours parcours{1 + std::max<Integer>(ignorer, 0), &appels_};
   _Unwind_Backtrace(NoterAppel, &parcours);
@@ -253,10 +253,10 @@ std::string TPileDAppel::Texte() const {
 // ---------------------------------------------------------------------------
 // The widget application's exception hook
 
-TEvenementException ExceptionApplicationHook = [](TObject*, const std::exception& e) {
+THook<void(TObject*, const std::exception&)> ExceptionApplicationHook{[](TObject*, const std::exception& e) {
   if (dynamic_cast<const EAbort*>(&e)) return;
   std::cerr << e.what() << '\n';
-};
+}};
 
 TErreurDExecution::~TErreurDExecution() { Activer(false); }
 
@@ -264,17 +264,17 @@ void TErreurDExecution::Activer(Boolean actif) {
   if (actif == actif_) return;
   actif_ = actif;
   if (actif) {
-    ancien_ = std::move(ExceptionApplicationHook);
+    ancien_ = ExceptionApplicationHook;
     ExceptionApplicationHook = [this](TObject* sender, const std::exception& e) { Gerer(sender, e); };
   } else {
-    ExceptionApplicationHook = std::move(ancien_);
+    ExceptionApplicationHook = ancien_;
     ancien_ = nullptr;
   }
 }
 
 void TErreurDExecution::Gerer(TObject* sender, const std::exception& e) {
   if (!actif_ || !routine_) {
-    if (ancien_) ancien_(sender, e);
+    ancien_(sender, e);
     return;
   }
   if (dynamic_cast<const EAbort*>(&e)) return;

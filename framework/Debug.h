@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -75,7 +76,7 @@ class TAppel : public TObject {
 // Hook: answers true while the program must not capture stacks (the
 // application answers true while its main window is being destroyed).
 // Default: always false.
-extern std::function<bool()> CaptureDePileInterditeHook;
+extern THook<bool()> CaptureDePileInterditeHook;
 
 // A snapshot of the calling thread's call stack. It owns its calls and stays
 // valid after the frames are gone.
@@ -113,7 +114,7 @@ using TEvenementException = std::function<void(TObject* sender, const std::excep
 // fills it at start-up with its own report (a message box). Default: an
 // EAbort is ignored, any other exception's message is written to the
 // standard error stream.
-extern TEvenementException ExceptionApplicationHook;
+extern THook<void(TObject* sender, const std::exception& e)> ExceptionApplicationHook;
 
 // Routes the widget application's unhandled exceptions to a routine while
 // active: installs its own handler in ExceptionApplicationHook and puts the
@@ -137,7 +138,7 @@ class TErreurDExecution : public TObject {
 
  private:
   TEvenementException routine_;
-  TEvenementException ancien_;  // the handler saved at activation
+  THook<void(TObject*, const std::exception&)> ancien_;  // the hook saved at activation
   Boolean actif_ = false;
 };
 

@@ -26,13 +26,9 @@ TMessageSkin Preparer(const std::string& texte, const std::string& titre, Byte g
   return m;
 }
 
-TQSBDBouton Montrer(const TMessageSkin& m) {
-  return MontrerMessageSkinHook ? MontrerMessageSkinHook(m) : MontrerSansDialogue(m);
-}
-
 }  // namespace
 
-TMontrerMessageSkinHook MontrerMessageSkinHook = &MontrerSansDialogue;
+TMontrerMessageSkinHook MontrerMessageSkinHook{&MontrerSansDialogue};
 
 Integer ResultatModal(TQSBDBouton bouton) {
   switch (bouton) {
@@ -75,7 +71,7 @@ Integer AfficherMessageSkin(bool afficher, const std::string& texte, const std::
   if (!afficher) return genre == 3 || genre == 4 ? 1 : 6;
   TMessageSkin m = Preparer(texte, titre, genre, boutons);
   m.Controle = controle;
-  return ResultatModal(Montrer(m));
+  return ResultatModal(MontrerMessageSkinHook(m));
 }
 
 void AfficherMessageAvecDelaiSkin(const std::string& texte, const std::string& titre, Integer delai, Byte genre,
@@ -83,5 +79,5 @@ void AfficherMessageAvecDelaiSkin(const std::string& texte, const std::string& t
   TMessageSkin m = Preparer(texte, titre, genre, boutons);
   m.AvecDelai = true;
   m.Delai = delai > 0 ? delai : 0;
-  Montrer(m);
+  MontrerMessageSkinHook(m);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/Object.h"
 #include "platform/Sets.h"
 
@@ -77,7 +78,7 @@ struct TMessageSkin {
 // default (no dialog layer) writes the text to the standard error and
 // answers the first of OK, Close, Yes, Retry, Yes to all, No, No to all and
 // Cancel that the dialog offers (OK when it offers none).
-using TMontrerMessageSkinHook = std::function<TQSBDBouton(const TMessageSkin& message)>;
+using TMontrerMessageSkinHook = THook<TQSBDBouton(const TMessageSkin& message)>;
 extern TMontrerMessageSkinHook MontrerMessageSkinHook;
 
 // The message routine: with `afficher` false nothing is shown and the

@@ -40,7 +40,7 @@ void InitialiserCurl() {
 
 }  // namespace
 
-TTelechargementHook TelechargementModuleHook = TelechargerHttps;
+TTelechargementHook TelechargementModuleHook{TelechargerHttps};
 
 bool UrlHttps(std::string_view url) {
   constexpr std::string_view kSchema = "https://";
@@ -124,10 +124,6 @@ bool MettreAJourModuleLangue(const std::string& fichier, const std::string& pref
   const std::string url = prefixeUrl + ExtractFileName(fichier);
   if (!UrlHttps(url)) {
     erreur = "update location refused: not https";
-    return false;
-  }
-  if (!TelechargementModuleHook) {
-    erreur = "no means of downloading";
     return false;
   }
   std::string contenu;

@@ -15,10 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Hook.h"
+
 // Fetches the whole content at `url` (no more than `tailleMax` bytes) into
 // `contenu`; false with the reason in `erreur`. Only called for https URLs.
 using TTelechargementHook =
-    std::function<bool(const std::string& url, std::size_t tailleMax, std::string& contenu, std::string& erreur)>;
+    THook<bool(const std::string& url, std::size_t tailleMax, std::string& contenu, std::string& erreur)>;
 // The fetch that updates use: TelechargerHttps unless the tests put a fake.
 extern TTelechargementHook TelechargementModuleHook;
 

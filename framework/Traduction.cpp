@@ -27,10 +27,13 @@ thread_local bool DansLoadResString = false;
 
 }  // namespace
 
-std::string TraduireCle(const std::string& cle, Integer pageDeCode) {
-  TUtilisationDictionnaire d;
-  return d->TexteParCle(cle, pageDeCode);
-}
+THook<std::string(const std::string& cle, Integer pageDeCode)> TexteDeCleHook{
+    [](const std::string& cle, Integer pageDeCode) {
+      TUtilisationDictionnaire d;
+      return d->TexteParCle(cle, pageDeCode);
+    }};
+
+std::string TraduireCle(const std::string& cle, Integer pageDeCode) { return TexteDeCleHook(cle, pageDeCode); }
 
 std::string TraduireCleDefaut(const std::string& cle) { return TraduireCle(cle, 0); }
 

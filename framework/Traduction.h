@@ -20,13 +20,19 @@
 #include <vector>
 
 #include "framework/ModulesRessources.h"
+#include "platform/Hook.h"
 #include "platform/SysUtils.h"
 
 // Marks a translation key kept in a table rather than passed to a lookup.
 #define Q_CLE_TRADUCTION(cle) cle
 
 // The text of a key as ANSI in a code page (0: the ANSI code page); "" when unknown.
+// Every layer from the record database up calls it directly.
 std::string TraduireCle(const std::string& cle, Integer pageDeCode = 0);
+// The seam of the lookups by key (TraduireCle, TraduireCleDefaut,
+// TraduireCleFormat). Default: the dictionary's text. A test fills it
+// (testsupport::HookGuard) to answer its own texts without the dictionary.
+extern THook<std::string(const std::string& cle, Integer pageDeCode)> TexteDeCleHook;
 std::string TraduireCleDefaut(const std::string& cle);
 // The text (code page 0) used as a format string; "" for an unknown key. The
 // formatting is our own Format: a text that does not match the arguments

@@ -5,6 +5,7 @@
 
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/Collation.h"
 #include "platform/Registry.h"
@@ -36,12 +37,8 @@ const char* const CodeSuperviseur = "SPR";
 const char* const CodeInvite = "INV";
 const char* const NomProfilServeurMonoposte = "Bidon";
 
-std::function<std::string(const std::string&)> TraduireCleUtilisateursHook = [](const std::string& cle) {
-  return cle;
-};
-
-std::function<void()> RestaurerModeTravailHook = [] {};
-std::function<void(bool)> DefinirModeTravailHook = [](bool) {};
+THook<void()> RestaurerModeTravailHook;
+THook<void(bool)> DefinirModeTravailHook;
 
 namespace {
 
@@ -232,9 +229,9 @@ void LibererTablesUtilisateurs() {
 }
 
 void TraduireNomsGroupes() {
-  NomGroupeAdministration = TraduireCleUtilisateursHook("GroupeUtilisateursAdministration");
-  NomGroupeModification = TraduireCleUtilisateursHook("GroupeUtilisateursModification");
-  NomGroupeConsultation = TraduireCleUtilisateursHook("GroupeUtilisateursConsultation");
+  NomGroupeAdministration = TraduireCle("GroupeUtilisateursAdministration");
+  NomGroupeModification = TraduireCle("GroupeUtilisateursModification");
+  NomGroupeConsultation = TraduireCle("GroupeUtilisateursConsultation");
 }
 
 void InitialiserBaseUtilisateurs(const std::string& motDePasse) {
@@ -473,7 +470,7 @@ bool VerifierConnexion(const std::string& code, const std::string& motDePasse, I
   UtilisateurConnecte = false;
   CodeUtilisateurConnecte.clear();
   MotDePasseModifiableConnecte = 0;
-  if (DefinirModeTravailHook) DefinirModeTravailHook(false);
+  DefinirModeTravailHook(false);
   if (!ChercherUtilisateurParCode(code)) {
     resultat = ConnexionCodeInconnu;
     return false;
@@ -488,11 +485,11 @@ bool VerifierConnexion(const std::string& code, const std::string& motDePasse, I
 }
 
 void ConnecterUtilisateur(bool modification) {
-  if (RestaurerModeTravailHook) RestaurerModeTravailHook();
+  RestaurerModeTravailHook();
   if (UtilisateurConnecte && Utilisateurs && XiNumeroCourant(Utilisateurs) != 0) {
     CodeUtilisateurConnecte = Utilisateurs->Code.Texte();
     MotDePasseModifiableConnecte = Utilisateurs->MotDePasseModifiable;
-    if (DefinirModeTravailHook) DefinirModeTravailHook(modification);
+    DefinirModeTravailHook(modification);
   } else {
     UtilisateurConnecte = false;
     CodeUtilisateurConnecte.clear();

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "framework/Codage.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // A length-prefixed text of fixed capacity N (a length byte, then the
@@ -159,9 +160,6 @@ extern const char* const CodeInvite;            // "INV"
 // "MotDePasseComptesPredefinis"; "" when absent.
 std::string MotDePasseComptesPredefinisReglage();
 
-// Translated texts (default profile and account names). Default: the key.
-extern std::function<std::string(const std::string& cle)> TraduireCleUtilisateursHook;
-
 // --- Change events --------------------------------------------------------------
 
 using TypeNotifierChangementUtilisateurs =
@@ -181,14 +179,14 @@ void DesabonnerChangementUtilisateurs(Integer jeton);
 
 // The completion hooks of the application (told whether the table was
 // empty after reading). Defaults: the single-seat edition's (see the .cpp).
-extern std::function<void(bool)> CompleterProfilsServeursHook;
-extern std::function<void(bool)> CompleterUtilisateursHook;
-extern std::function<void(bool)> CompleterGroupesHook;
-extern std::function<void(bool)> CompleterAffectationsHook;
+extern THook<void(bool)> CompleterProfilsServeursHook;
+extern THook<void(bool)> CompleterUtilisateursHook;
+extern THook<void(bool)> CompleterGroupesHook;
+extern THook<void(bool)> CompleterAffectationsHook;
 // The working-mode hooks of ConnecterUtilisateur (netlib/Droits.h fills them
 // with RestaurerModeTravail and DefinirModeTravail).
-extern std::function<void()> RestaurerModeTravailHook;
-extern std::function<void(bool modification)> DefinirModeTravailHook;
+extern THook<void()> RestaurerModeTravailHook;
+extern THook<void(bool modification)> DefinirModeTravailHook;
 
 // --- Tables ---------------------------------------------------------------------
 

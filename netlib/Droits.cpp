@@ -19,10 +19,10 @@ const std::array<Integer, NombreDroits> MembreDesDroits = {
 Byte ModeTravail = ModeModification;
 Byte ModeTravailPrecedent = ModeModification;
 
-std::function<bool(Cardinal)> RessourceEstSalleHook = [](Cardinal) { return true; };
-std::function<bool(Cardinal)> RessourceInaccessibleHook = [](Cardinal) { return true; };
-std::function<bool(Cardinal)> CoursProtegeContreUtilisateurHook = [](Cardinal) { return true; };
-std::function<bool(Cardinal)> RessourceExisteHook = [](Cardinal) { return false; };
+THook<bool(Cardinal)> RessourceEstSalleHook{[](Cardinal) { return true; }};
+THook<bool(Cardinal)> RessourceInaccessibleHook{[](Cardinal) { return true; }};
+THook<bool(Cardinal)> CoursProtegeContreUtilisateurHook{[](Cardinal) { return true; }};
+THook<bool(Cardinal)> RessourceExisteHook;
 
 TypeEnsembleDroits MasqueDroitsComplet() {
   TypeEnsembleDroits e;

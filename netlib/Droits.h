@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "netlib/BaseUtilisateurs.h"
+#include "platform/Hook.h"
 
 constexpr Integer NombreDroits = 42;
 using TypeDroitsUtilisateur = std::array<Byte, NombreDroits>;
@@ -101,13 +102,13 @@ bool DroitModifierCursus();
 // the data units): whether a resource is a room, whether it is inaccessible
 // to the connected user, whether a course is protected against him. The
 // defaults answer the closed way (a room, inaccessible, protected).
-extern std::function<bool(Cardinal ressource)> RessourceEstSalleHook;
-extern std::function<bool(Cardinal ressource)> RessourceInaccessibleHook;
-extern std::function<bool(Cardinal cours)> CoursProtegeContreUtilisateurHook;
+extern THook<bool(Cardinal ressource)> RessourceEstSalleHook;
+extern THook<bool(Cardinal ressource)> RessourceInaccessibleHook;
+extern THook<bool(Cardinal cours)> CoursProtegeContreUtilisateurHook;
 // The four checks, each about the resource and the course given.
 bool RessourceUtilisableDansCours(Cardinal ressource, Cardinal cours);
 bool RessourceModifiableDansCours(Cardinal ressource, Cardinal cours);
 bool RessourceNonUtilisableDansCours(Cardinal ressource, Cardinal cours);
 bool RessourceNonModifiableDansCours(Cardinal ressource, Cardinal cours);
 // Whether the resource exists (filled by the resources table). Default: no.
-extern std::function<bool(Cardinal ressource)> RessourceExisteHook;
+extern THook<bool(Cardinal ressource)> RessourceExisteHook;

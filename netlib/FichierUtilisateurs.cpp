@@ -130,7 +130,7 @@ void LireSectionUtilisateurs(TLecteur& l) {
     f.Actif = 1;
     if (f.Numero == 0 || f.Code.Longueur == 0) continue;
     if (CompareText(f.Code.Texte(), CodeSuperviseur) == 0) {
-      f.Nom.Set(TraduireCleUtilisateursHook("UtilisateurSupConstSuperviseur"));
+      f.Nom.Set(TraduireCle("UtilisateurSupConstSuperviseur"));
       f.AdministrateurPotentiel = 1;
     }
     std::array<char, TCustomCodage::TailleCode> octets;
@@ -376,10 +376,10 @@ std::string ChargerBaseUtilisateurs(const std::vector<Byte>* octets, const TypeM
     erreur = e;
   }
   try {
-    if (CompleterProfilsServeursHook) CompleterProfilsServeursHook(XiNombreFiches(ProfilsServeurs) == 0);
+    CompleterProfilsServeursHook(XiNombreFiches(ProfilsServeurs) == 0);
     CompleterUtilisateursPredefinis(XiNombreFiches(Utilisateurs) == 0);
     CompleterGroupesPredefinis(XiNombreFiches(GroupesUtilisateurs) == 0);
-    if (CompleterAffectationsHook) CompleterAffectationsHook(XiNombreFiches(AffectationsUtilisateurs) == 0);
+    CompleterAffectationsHook(XiNombreFiches(AffectationsUtilisateurs) == 0);
   } catch (...) {
     ChargementUtilisateursEnCours = false;
     throw;
@@ -451,7 +451,7 @@ void CompleterUtilisateursPredefinis(bool utilisateursVides) {
                    Compte{CodeInvite, Q_CLE_TRADUCTION("UtilisateurIn")}}) {
     if (!CreerUtilisateur(c.code)) continue;
     TypeUtilisateur f = *Utilisateurs;
-    f.Nom.Set(TraduireCleUtilisateursHook(c.cle));
+    f.Nom.Set(TraduireCle(c.cle));
     f.AdministrateurPotentiel = 1;
     // The built-in password is a setting, the empty password by default.
     if (!MotDePasseComptesPredefinis.empty() && Utilisateurs->MotDePasse)
@@ -459,7 +459,7 @@ void CompleterUtilisateursPredefinis(bool utilisateursVides) {
     f.MotDePasse = Utilisateurs->MotDePasse;
     ModifierUtilisateur(f);
   }
-  if (CompleterUtilisateursHook) CompleterUtilisateursHook(utilisateursVides);
+  CompleterUtilisateursHook(utilisateursVides);
 }
 
 void CompleterGroupesPredefinis(bool groupesVides) {
@@ -469,18 +469,18 @@ void CompleterGroupesPredefinis(bool groupesVides) {
     f.Genre = GenreGroupeAdministration;
     ModifierGroupe(f);
   }
-  if (CompleterGroupesHook) CompleterGroupesHook(groupesVides);
+  CompleterGroupesHook(groupesVides);
 }
 
 // The single-seat edition's completion hooks.
-std::function<void(bool)> CompleterProfilsServeursHook = [](bool) {
+THook<void(bool)> CompleterProfilsServeursHook{[](bool) {
   TypeProfilServeur f;
   InitialiserProfilServeur(f);
   f.Nom.Set(NomProfilServeurMonoposte);
   CreerProfilServeur(f);
-};
-std::function<void(bool)> CompleterUtilisateursHook = [](bool) {};
-std::function<void(bool)> CompleterGroupesHook = [](bool vides) {
+}};
+THook<void(bool)> CompleterUtilisateursHook;
+THook<void(bool)> CompleterGroupesHook{[](bool vides) {
   if (!vides) return;
   for (auto [nom, genre] : {std::pair<const std::string*, Byte>{&NomGroupeModification, GenreGroupeModification},
                             std::pair<const std::string*, Byte>{&NomGroupeConsultation, GenreGroupeConsultation}}) {
@@ -489,5 +489,5 @@ std::function<void(bool)> CompleterGroupesHook = [](bool vides) {
     f.Genre = genre;
     ModifierGroupe(f);
   }
-};
-std::function<void(bool)> CompleterAffectationsHook = [](bool) {};
+}};
+THook<void(bool)> CompleterAffectationsHook;

@@ -415,7 +415,7 @@ void TNetBase::DepilerPositions() {
 
 // --- the application's bases -------------------------------------------------
 
-TFabriqueNetBase FabriqueNetBaseHook;
+TFabriqueNetBase FabriqueNetBaseHook{[] { return new TNetBase(); }};
 
 namespace {
 std::vector<TNetBase*>& Bases() {
@@ -428,7 +428,7 @@ TNetBase* NetBaseNumero(Integer numero) {
   auto& bases = Bases();
   if (numero < 0) return nullptr;
   if (std::size_t(numero) >= bases.size()) bases.resize(std::size_t(numero) + 1, nullptr);
-  if (!bases[std::size_t(numero)]) bases[std::size_t(numero)] = FabriqueNetBaseHook ? FabriqueNetBaseHook() : new TNetBase();
+  if (!bases[std::size_t(numero)]) bases[std::size_t(numero)] = FabriqueNetBaseHook();
   return bases[std::size_t(numero)];
 }
 

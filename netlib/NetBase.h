@@ -16,6 +16,7 @@
 #include "netlib/NetHooks.h"
 #include "netlib/NetVerification.h"
 #include "netlib/Session.h"
+#include "platform/Hook.h"
 
 class TNetXi;
 
@@ -191,8 +192,9 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   std::vector<TCustomNetTable*> tables_;          // by number
 };
 
-// The application's bases by number: the base factory makes a missing one.
-using TFabriqueNetBase = std::function<TNetBase*()>;
+// The application's bases by number: the base factory makes a missing one
+// (default: a plain TNetBase).
+using TFabriqueNetBase = THook<TNetBase*()>;
 extern TFabriqueNetBase FabriqueNetBaseHook;
 TNetBase* NetBaseNumero(Integer numero);
 bool BaseExiste(Integer numero);

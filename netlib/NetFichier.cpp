@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/CompresseurZip.h"
+#include "framework/Traduction.h"
 #include "netlib/NetDonnee.h"
 #include "netlib/NetFormatter.h"
 #include "netlib/NetHooks.h"
@@ -115,8 +116,8 @@ TErreur* TNetFichier::SetNomFichier(const std::string& nom, bool prendreExtensio
   if (prendreExtension && !ExtractFileExt(nom).empty()) code_ = ExtractFileExt(nom);
   nomFichier_ = NomSurDisque(ChangeFileExt(nom, code_));
   if (FileExists(nomFichier_) && ::access(nomFichier_.c_str(), W_OK) != 0) {
-    const std::string texte = TraduireCleNet("netbasesA") + code_ + TraduireCleNet("NetBases)");
-    AfficherMessage(0, texte, TraduireCleNet("netbasesI"), MB_OK);
+    const std::string texte = TraduireCle("netbasesA") + code_ + TraduireCle("NetBases)");
+    AfficherMessage(0, texte, TraduireCle("netbasesI"), MB_OK);
     return new TErreur(texte);
   }
   return nullptr;

@@ -1,8 +1,11 @@
 #include "netlib/NetHooks.h"
 
-TAfficherMessageHook AfficherMessageHook;
-TTraduireCleNetHook TraduireCleNetHook;
-std::function<bool()> ConnecteEstAdministrateurHook;
+TAfficherMessageHook AfficherMessageHook{[](Integer, const std::string&, const std::string&, Integer boutons) {
+  if (boutons & MB_OK) return ID_OK;
+  if (boutons & MB_Oui) return ID_Oui;
+  return ID_Annuler;
+}};
+THook<bool()> ConnecteEstAdministrateurHook;
 Integer NetPauseTentativeMs = 200;
 Integer NetNombreTentatives = 25;
 TypeVersionBase VersionBaseOuverte;
@@ -12,17 +15,10 @@ bool ConnexionEnCours = false;
 Integer NumeroNetBaseCourante = 0;
 
 Integer AfficherMessage(Integer genre, const std::string& texte, const std::string& titre, Integer boutons) {
-  if (AfficherMessageHook) return AfficherMessageHook(genre, texte, titre, boutons);
-  if (boutons & MB_OK) return ID_OK;
-  if (boutons & MB_Oui) return ID_Oui;
-  return ID_Annuler;
+  return AfficherMessageHook(genre, texte, titre, boutons);
 }
 
-bool ConnecteEstAdministrateurNet() { return ConnecteEstAdministrateurHook && ConnecteEstAdministrateurHook(); }
-
-std::string TraduireCleNet(const std::string& cle) {
-  return TraduireCleNetHook ? TraduireCleNetHook(cle) : cle;
-}
+bool ConnecteEstAdministrateurNet() { return ConnecteEstAdministrateurHook(); }
 
 bool VersionInferieure(const TypeVersionBase& version, const Integer* numeros, Integer nombre) {
   const Integer valeurs[4] = {version.Majeur, version.Mineur, version.Release, version.Build};

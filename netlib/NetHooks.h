@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Buttons of AfficherMessage (a set: add them).
@@ -23,20 +24,15 @@ constexpr Integer ID_Non = 7;
 // Shows a message box (kind, text, caption, buttons) and answers the button
 // chosen. Default: answers OK when offered, else Yes, and shows nothing.
 using TAfficherMessageHook =
-    std::function<Integer(Integer genre, const std::string& texte, const std::string& titre, Integer boutons)>;
+    THook<Integer(Integer genre, const std::string& texte, const std::string& titre, Integer boutons)>;
 extern TAfficherMessageHook AfficherMessageHook;
 Integer AfficherMessage(Integer genre, const std::string& texte, const std::string& titre, Integer boutons);
-
-// The text of a translation key. Default: the key itself.
-using TTraduireCleNetHook = std::function<std::string(const std::string& cle)>;
-extern TTraduireCleNetHook TraduireCleNetHook;
-std::string TraduireCleNet(const std::string& cle);
 
 // Whether the connected user administers the current base. Empty (the
 // default): nobody does, so the after-load treatments that create default
 // records do not run. The start-up fills it with ConnecteEstAdministrateur
 // of the users base (BaseUtilisateurs.h).
-extern std::function<bool()> ConnecteEstAdministrateurHook;
+extern THook<bool()> ConnecteEstAdministrateurHook;
 bool ConnecteEstAdministrateurNet();
 
 // The pause between two attempts at opening a file another program holds,

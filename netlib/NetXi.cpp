@@ -127,8 +127,8 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
         TErreur::RattacherA(e, erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
   }
   if (erreur) {
-    const std::string question = TraduireCleNet("netxiP") + " " + Nom() + " " + TraduireCleNet("netxid") + " \r\n" +
-                                 TraduireCleNet("netxiV");
+    const std::string question = TraduireCle("netxiP") + " " + Nom() + " " + TraduireCle("netxid") + " \r\n" +
+                                 TraduireCle("netxiV");
     if (AfficherMessage(0, question, "", MB_Oui | MB_Non) != ID_Oui) throw Exception("Abandon lecture");
   }
   return erreur;
@@ -384,8 +384,8 @@ TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille)
   if (!Xi() || genre > GM_Suppression) return new TErreur(Format("%s.AppliquerModification", {Nom()}));
   GardePosition garde(Xi());
   if (genre != GM_Creation && !AllerAAdresse(adresse))
-    return new TErreur(TraduireCleNet("netmodifImpo") + "\r\n " + TraduireCleNet("netmodifF") + " " + Nom() + "'\r\n" +
-                       TraduireCleNet("netmodifL"));
+    return new TErreur(TraduireCle("netmodifImpo") + "\r\n " + TraduireCle("netmodifF") + " " + Nom() + "'\r\n" +
+                       TraduireCle("netmodifL"));
   AvantApplication(tampon_.data(), Xi(), genre);
   TErreur* erreur = nullptr;
   if (genre == GM_Suppression) {
@@ -394,7 +394,7 @@ TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille)
   } else {
     if (genre == GM_Creation) RetirerLibre(adresse);
     if (TErreur* e = DeserialiserArticle(genre)) {
-      TErreur::RattacherA(e, erreur, TraduireCleNet("netmodifP") + " " + TraduireCleNet("netmodifd"));
+      TErreur::RattacherA(e, erreur, TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"));
       return erreur;
     }
     dernierIdent_ = std::max(dernierIdent_, IdentCourant());
@@ -410,8 +410,8 @@ TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille)
                           Q_CLE_TRADUCTION("netmodifImp")};
     const Byte longueur = modification[0];
     const std::string debut(reinterpret_cast<const char*>(modification + 1), std::min<Byte>(longueur, 19));
-    return new TErreur(TraduireCleNet(cles[genre]) + " " + debut + " " + TraduireCleNet("netmodifF") + " " + Nom() +
-                       TraduireCleNet("netmodifE") + " " + IntToStr(-XiStatut) + ").\r\n" + TraduireCleNet("netmodifL"));
+    return new TErreur(TraduireCle(cles[genre]) + " " + debut + " " + TraduireCle("netmodifF") + " " + Nom() +
+                       TraduireCle("netmodifE") + " " + IntToStr(-XiStatut) + ").\r\n" + TraduireCle("netmodifL"));
   }
   ApresApplication(tampon_.data(), Xi(), genre);
   return nullptr;

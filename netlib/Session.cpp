@@ -12,8 +12,8 @@
 
 const TypeEventId EvtSessionModifiee = TObjetAbonnant::NouvelIdentifiantEvent();
 
-std::function<void(const std::string&, const std::function<void()>&)> FairePatienterHook =
-    [](const std::string&, const std::function<void()>& travail) { travail(); };
+THook<void(const std::string&, const std::function<void()>&)> FairePatienterHook{
+    [](const std::string&, const std::function<void()>& travail) { travail(); }};
 
 TNetSessionDeTravail::~TNetSessionDeTravail() { delete publieur_; }
 
@@ -94,7 +94,7 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
   if (nom.empty() || EstFichierDeLaBase(base, nom)) {
     // Only the settings are lost, and the user is told why.
     if (!base->NomFichier().empty())
-      AfficherMessage(0, Format(TraduireCleNet("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_OK);
+      AfficherMessage(0, Format(TraduireCle("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_OK);
     return;
   }
   std::string dossier = ExtractFilePath(nom);
@@ -111,16 +111,16 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
 bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base) {
   if (LectureInterrompue) {
     if (RaisonLectureInterrompue == 3)
-      AfficherMessage(0, TraduireCleNet("netconneCett"), "", MB_OK);
+      AfficherMessage(0, TraduireCle("netconneCett"), "", MB_OK);
     else if (RaisonLectureInterrompue != 6)
-      AfficherMessage(0, TraduireCleNet("netconneVo"), "", MB_OK);
+      AfficherMessage(0, TraduireCle("netconneVo"), "", MB_OK);
     return false;
   }
   LectureInterrompue = false;
   base = BaseOuCourante(base);
   if (!base) return false;
   if (base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateur()) {
-    AfficherMessage(0, TraduireCleNet("netconneA"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("netconneA"), "", MB_OK);
     return false;
   }
   ConnexionEnCours = true;
@@ -131,7 +131,7 @@ bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& 
     std::string t = texte;
     if (t.empty()) {
       bool conversion = base->Option(OB_Conversion) || base->Option(OB_ConversionAdmin);
-      t = TraduireCleNet(conversion ? Q_CLE_TRADUCTION("netconneConv") : Q_CLE_TRADUCTION("netconneLec")) + " " +
+      t = TraduireCle(conversion ? Q_CLE_TRADUCTION("netconneConv") : Q_CLE_TRADUCTION("netconneLec")) + " " +
           ChangeFileExt(ExtractFileName(base->NomFichier()), "");
     }
     FairePatienterHook(t, [&] { Garder(base->Lire(nullptr)); });
@@ -139,7 +139,7 @@ bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& 
       controle->SetEcritureDirecte(true);
       return false;
     }
-    FairePatienterHook(TraduireCleNet("netconneCh"), [&] { LireReglagesUtilisateur(base); });
+    FairePatienterHook(TraduireCle("netconneCh"), [&] { LireReglagesUtilisateur(base); });
   }
   return true;
 }
@@ -148,7 +148,7 @@ void DeconnecterBase(const std::function<void()>& routine, TNetBase* base) {
   base = BaseOuCourante(base);
   TNetControleBase* controle = base ? base->Controle() : nullptr;
   if (controle && controle->EcritureDirecte() && !LectureInterrompue)
-    FairePatienterHook(TraduireCleNet("netconneE"), [&] { EcrireReglagesUtilisateur(base); });
+    FairePatienterHook(TraduireCle("netconneE"), [&] { EcrireReglagesUtilisateur(base); });
   if (routine) routine();
   ConnexionEnCours = false;
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "framework/ObjetAbonnant.h"
+#include "platform/Hook.h"
 
 class TNetBase;
 
@@ -61,7 +62,7 @@ class TNetSessionDeTravail : public TObjetInterfacable, public ISessionDeTravail
 };
 
 // Runs the work inside a wait window showing the text. Default: runs it.
-extern std::function<void(const std::string& texte, const std::function<void()>& travail)> FairePatienterHook;
+extern THook<void(const std::string& texte, const std::function<void()>& travail)> FairePatienterHook;
 
 // The per-user settings file of a base for a user code ("" when the code
 // cannot name a file).

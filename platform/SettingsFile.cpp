@@ -17,9 +17,8 @@
 #include "platform/SysConst.h"
 #include "platform/SysUtils.h"
 
-TSettingsDamageHook SettingsDamageHook = [](const std::string& message) {
-  std::cerr << AnsiToUtf8(message) << std::endl;
-};
+TSettingsDamageHook SettingsDamageHook{
+    [](const std::string& message) { std::cerr << AnsiToUtf8(message) << std::endl; }};
 
 namespace {
 
@@ -216,7 +215,7 @@ void TSettingsFile::Parse(const std::string& bytes) {
   }
   if (!damaged_.empty()) {
     std::string message = Format(LoadResString(SRegFileDamaged), {fileName_, damaged_.front()});
-    if (message != reportedDamage_ && SettingsDamageHook) SettingsDamageHook(message);
+    if (message != reportedDamage_) SettingsDamageHook(message);
     reportedDamage_ = message;
   }
 }

@@ -31,11 +31,12 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Called with a French message naming the file and the first damaged line.
 // The default writes the message to the standard error.
-using TSettingsDamageHook = std::function<void(const std::string& message)>;
+using TSettingsDamageHook = THook<void(const std::string& message)>;
 extern TSettingsDamageHook SettingsDamageHook;
 
 struct TSettingsEntry {

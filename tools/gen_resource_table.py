@@ -13,8 +13,7 @@ Reads every source file named in a list file (one path a line), and:
 
 * collects the translation keys the code uses: the first argument of the
   lookup routines when it is a literal (TraduireCle("Key"), TraduireCleDefaut,
-  TraduireCleFormat, TraduireCleHtml, TraduireCleDonnees, and the lower layers'
-  TraduireCleNet and TraduireCleUtilisateursHook), keys marked with
+  TraduireCleFormat, TraduireCleHtml), keys marked with
   Q_CLE_TRADUCTION("Key"), and the keys of command tables (entries
   {code, "Key", true}). They are written as a C++ include of
   {"Key", "file:line"} pairs for the catalogue test.
@@ -41,10 +40,7 @@ FIXED_IDS = {
 HIGHEST_ID = 65535
 LOWEST_ID = 10000
 
-LOOKUP_ROUTINES = ("TraduireCle", "TraduireCleDefaut", "TraduireCleFormat", "TraduireCleHtml",
-                   "TraduireCleDonnees", "Q_CLE_TRADUCTION",
-                   # the client/server library's and the users base's hooks
-                   "TraduireCleNet", "TraduireCleUtilisateursHook")
+LOOKUP_ROUTINES = ("TraduireCle", "TraduireCleDefaut", "TraduireCleFormat", "TraduireCleHtml", "Q_CLE_TRADUCTION")
 
 SIMPLE_ESCAPES = {"n": 10, "r": 13, "t": 9, "\\": 92, '"': 34, "'": 39, "?": 63, "a": 7, "b": 8,
                   "f": 12, "v": 11, "0": 0}

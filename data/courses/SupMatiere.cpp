@@ -9,7 +9,6 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CodesCommandes.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"

@@ -6,12 +6,12 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CodesCommandes.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsMatieres.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -73,12 +73,12 @@ bool ModifierListe(TypeTableIndices& matieres, CodeCommandeModification code, bo
 }  // namespace
 
 std::string LibelleMatiereAPreciser() {
-  const std::string t = TraduireCleDonnees("SupMatiereMatiereAPreciser");
+  const std::string t = TraduireCle("SupMatiereMatiereAPreciser");
   return t.empty() ? "Matière à preciser" : t;
 }
 
 std::string LibelleReservationDeSalles() {
-  const std::string t = TraduireCleDonnees("SupMatiereRéservationSalles");
+  const std::string t = TraduireCle("SupMatiereRéservationSalles");
   return t.empty() ? "Réservation de salles" : t;
 }
 
@@ -261,7 +261,7 @@ TRefusSuppressionMatiere VerifierSuppressionMatiereCourante() {
 bool SupprimerMatiereCourante() {
   const TRefusSuppressionMatiere refus = VerifierSuppressionMatiereCourante();
   if (refus == RSM_CoursRestants)
-    AfficherMessage(0, TraduireCleDonnees("SupMatiereCoursNonSupprimables"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_OK);
   if (refus != RSM_Acceptee) return false;
   const Cardinal matiere = UniteMatieres.Courant();
   TEmpilementTraitement traitement(CM_SUPPRIMER_MATIERE);
@@ -273,7 +273,7 @@ bool SupprimerMatiereCourante() {
   }
   // A course left (a deletion that failed) keeps the subject.
   if (!CoursPortantMatiere(matiere).empty() || !LireMatiere(matiere)) {
-    AfficherMessage(0, TraduireCleDonnees("SupMatiereCoursNonSupprimables"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_OK);
     return false;
   }
   {

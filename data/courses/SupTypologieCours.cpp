@@ -9,11 +9,11 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/CodesCommandes.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/ByteOrder.h"
 #include "platform/Collation.h"
@@ -186,7 +186,7 @@ bool CreerTypologie(const std::string& nom, Byte categorie) {
   if (!T() || !ModePermis()) return false;
   const std::string n = nom.substr(0, 13);
   if (n.empty()) return false;
-  if (XiNombreFiches(T()) > 1 && MemeNomSansCasse(n, TraduireCleDonnees("SupAffTypologieCoursParDefaut")))
+  if (XiNombreFiches(T()) > 1 && MemeNomSansCasse(n, TraduireCle("SupAffTypologieCoursParDefaut")))
     return false;
   TEmpilementTraitement traitement(CM_CREER_TYPOLOGIE_COURS);
   const Cardinal avant = UniteTypologies.Courant();

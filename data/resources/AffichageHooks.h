@@ -7,12 +7,13 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // A progress window titled `titre` that runs `etape` `nombre` times (once
 // per element treated). Default: no window, the steps run.
 using TFenetreProgressionHook =
-    std::function<void(const std::string& titre, Integer nombre, const std::function<void()>& etape)>;
+    THook<void(const std::string& titre, Integer nombre, const std::function<void()>& etape)>;
 extern TFenetreProgressionHook FenetreProgressionHook;
 void FenetreProgression(const std::string& titre, Integer nombre, const std::function<void()>& etape);
 
@@ -20,36 +21,36 @@ void FenetreProgression(const std::string& titre, Integer nombre, const std::fun
 struct TServicesAffichage {
   // The name of the sub-family of family `famille` (of a family kind) to
   // which the current element of that kind belongs; empty when none.
-  std::function<std::string(Cardinal famille, Integer genreFamille)> NomSousFamilleElement;
+  THook<std::string(Cardinal famille, Integer genreFamille)> NomSousFamilleElement;
   // Resets the column tables of the lists to their catalogue (1 at base
   // opening).
-  std::function<void(Integer mode)> ReinitialiserColonnes;
+  THook<void(Integer mode)> ReinitialiserColonnes;
   // The 1-based position of a column (list type, column key) in its list;
   // 0 when the catalogue lacks it.
-  std::function<Integer(Integer typeListe, const std::string& cle)> PositionColonne;
+  THook<Integer(Integer typeListe, const std::string& cle)> PositionColonne;
   // The largest number of courses using the current room at one place.
-  std::function<Integer()> UtilisationMaxSalle;
+  THook<Integer()> UtilisationMaxSalle;
   // Gives the current room the room group `groupe` (0: none), replacing its
   // relation to its former group.
-  std::function<bool(Cardinal groupe)> AffecterGroupeDeSalles;
+  THook<bool(Cardinal groupe)> AffecterGroupeDeSalles;
   // The list kind shown (1 = subjects) and the selection of a list kind.
-  std::function<Integer()> GenreListeCourant;
-  std::function<void(Integer genreListe, TypeTableIndices& selection)> SelectionDeListe;
+  THook<Integer()> GenreListeCourant;
+  THook<void(Integer genreListe, TypeTableIndices& selection)> SelectionDeListe;
   // The grid's place labels: the texts of the begin and of the end time of
   // a place of the day (0-based).
-  std::function<std::string(Integer place)> LibelleDebutPlace;
-  std::function<std::string(Integer place)> LibelleFinPlace;
+  THook<std::string(Integer place)> LibelleDebutPlace;
+  THook<std::string(Integer place)> LibelleFinPlace;
   // The services display's work table: save and restore its current record.
-  std::function<void()> SauverPointeurServices, RestaurerPointeurServices;
+  THook<void()> SauverPointeurServices, RestaurerPointeurServices;
   // The planning display choice's work table, created and freed with the
   // base's tables.
-  std::function<void()> CreerTableChoixAffichage, LibererTableChoixAffichage;
+  THook<void()> CreerTableChoixAffichage, LibererTableChoixAffichage;
   // Sets the family displays' duration settings before a base is opened.
-  std::function<void()> InitialiserDureesFamilles;
+  THook<void()> InitialiserDureesFamilles;
   // Draws a cell's text with a site's mark (a small triangle in the site's
   // colour, before the text or after it) on a canvas of the widget layer.
-  std::function<void(void* canevas, Integer gauche, Integer haut, Integer droite, Integer bas,
-                     const std::string& texte, bool avecMarque, TColor couleur, bool marqueDAbord)>
+  THook<void(void* canevas, Integer gauche, Integer haut, Integer droite, Integer bas,
+             const std::string& texte, bool avecMarque, TColor couleur, bool marqueDAbord)>
       DessinerCelluleSite;
 };
 extern TServicesAffichage ServicesAffichage;

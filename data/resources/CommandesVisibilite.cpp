@@ -20,7 +20,7 @@ namespace {
 struct TSelection {
   TypeTableIndices t{};
   explicit TSelection(Integer typeListe) {
-    if (ServicesAffichage.SelectionDeListe) ServicesAffichage.SelectionDeListe(typeListe, t);
+    ServicesAffichage.SelectionDeListe(typeListe, t);
   }
   ~TSelection() { TableIndLiberer(t); }
 };
@@ -28,10 +28,10 @@ struct TSelection {
 // Keeps the current subject, student or resource over a scope.
 struct TGardeMatiere {
   TGardeMatiere() {
-    if (ReferencesMatieresCours.EmpilerMatiereCourante) ReferencesMatieresCours.EmpilerMatiereCourante();
+    ReferencesMatieresCours.EmpilerMatiereCourante();
   }
   ~TGardeMatiere() {
-    if (ReferencesMatieresCours.DepilerMatiereCourante) ReferencesMatieresCours.DepilerMatiereCourante();
+    ReferencesMatieresCours.DepilerMatiereCourante();
   }
 };
 
@@ -118,15 +118,13 @@ bool ValeurPreferenceCourante(Byte& valeur) {
 
 }  // namespace
 
-Integer TypeListeCourant() {
-  return ServicesAffichage.GenreListeCourant ? ServicesAffichage.GenreListeCourant() : TypeListeAucune;
-}
+Integer TypeListeCourant() { return ServicesAffichage.GenreListeCourant(); }
 
 void RecalculerElementsAffiches() {
   const Integer type = TypeListeCourant();
   {
     TSelection s(type);
-    if (ServicesListesVisibilite.DebutMiseAJour) ServicesListesVisibilite.DebutMiseAJour(type, s.t);
+    ServicesListesVisibilite.DebutMiseAJour(type, s.t);
   }
   const bool reduction = FiltrageVisibiliteActif();
   if (RelationsRessources() && ServicesRelations.ActualiserLigneListe) {
@@ -151,8 +149,8 @@ void RecalculerElementsAffiches() {
       return false;
     });
   }
-  if (ServicesListesVisibilite.FinMiseAJour) ServicesListesVisibilite.FinMiseAJour(type);
-  if (ServicesListesVisibilite.Rafraichir) ServicesListesVisibilite.Rafraichir(type);
+  ServicesListesVisibilite.FinMiseAJour(type);
+  ServicesListesVisibilite.Rafraichir(type);
 }
 
 bool SelectionComporteVisible() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // List types.
@@ -29,9 +30,9 @@ constexpr Integer TypeListeSalles = 7;
 // an update begins (with the list's selection), ends, and the list is
 // refreshed. Defaults: nothing.
 struct TServicesListesVisibilite {
-  std::function<void(Integer typeListe, const TypeTableIndices& selection)> DebutMiseAJour;
-  std::function<void(Integer typeListe)> FinMiseAJour;
-  std::function<void(Integer typeListe)> Rafraichir;
+  THook<void(Integer typeListe, const TypeTableIndices& selection)> DebutMiseAJour;
+  THook<void(Integer typeListe)> FinMiseAJour;
+  THook<void(Integer typeListe)> Rafraichir;
 };
 extern TServicesListesVisibilite ServicesListesVisibilite;
 

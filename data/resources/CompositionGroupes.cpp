@@ -27,10 +27,10 @@ bool EstComposanteExistante(Cardinal numero) {
 class TGardeCoursCourant {
  public:
   TGardeCoursCourant() {
-    if (ServicesCompositionGroupes.EmpilerCoursCourant) ServicesCompositionGroupes.EmpilerCoursCourant();
+    ServicesCompositionGroupes.EmpilerCoursCourant();
   }
   ~TGardeCoursCourant() {
-    if (ServicesCompositionGroupes.DepilerCoursCourant) ServicesCompositionGroupes.DepilerCoursCourant();
+    ServicesCompositionGroupes.DepilerCoursCourant();
   }
   TGardeCoursCourant(const TGardeCoursCourant&) = delete;
   TGardeCoursCourant& operator=(const TGardeCoursCourant&) = delete;

@@ -9,27 +9,28 @@
 
 #include <functional>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // What the composition needs of the course data; they fill these, the
 // defaults apply until then.
 struct TServicesCompositionGroupes {
   // Save and restore the course table's current record. Default: nothing.
-  std::function<void()> EmpilerCoursCourant, DepilerCoursCourant;
+  THook<void()> EmpilerCoursCourant, DepilerCoursCourant;
   // The courses of a resource over all weeks, each made current, until the
   // routine answers true (answered). Default: none.
-  std::function<bool(Cardinal ressource, const std::function<bool(Cardinal cours)>& routine)>
+  THook<bool(Cardinal ressource, const std::function<bool(Cardinal cours)>& routine)>
       ParcourirCoursDeRessource;
   // Whether the current user may not change the course (its protection
   // by user, checked on the parent course). Default: false.
-  std::function<bool(Cardinal cours)> AccesAuCoursProtege;
+  THook<bool(Cardinal cours)> AccesAuCoursProtege;
   // Adds a resource to a course over the course's weeks; removes it.
   // Default: nothing.
-  std::function<void(Cardinal cours, Cardinal ressource)> AjouterRessourceAuCours, RetirerRessourceDuCours;
+  THook<void(Cardinal cours, Cardinal ressource)> AjouterRessourceAuCours, RetirerRessourceDuCours;
   // What is done instead for a course of the group that the user may not
   // change, when the component is added (`ajout`) or removed. Default:
   // nothing.
-  std::function<void(Cardinal cours, Cardinal groupe, Cardinal composante, bool ajout)> TraiterCoursProtegeDuGroupe;
+  THook<void(Cardinal cours, Cardinal groupe, Cardinal composante, bool ajout)> TraiterCoursProtegeDuGroupe;
 };
 extern TServicesCompositionGroupes ServicesCompositionGroupes;
 

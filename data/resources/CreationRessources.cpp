@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/Sites.h"
@@ -15,6 +14,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 
@@ -29,10 +29,10 @@ Cardinal Courante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
 class TGardePartitions {
  public:
   TGardePartitions() {
-    if (ServicesPartitions.SauverPointeur) ServicesPartitions.SauverPointeur();
+    ServicesPartitions.SauverPointeur();
   }
   ~TGardePartitions() {
-    if (ServicesPartitions.RestaurerPointeur) ServicesPartitions.RestaurerPointeur();
+    ServicesPartitions.RestaurerPointeur();
   }
   TGardePartitions(const TGardePartitions&) = delete;
   TGardePartitions& operator=(const TGardePartitions&) = delete;
@@ -41,7 +41,7 @@ class TGardePartitions {
 bool LirePartition(Integer partition, Cardinal& classe, Integer& numero) {
   classe = 0;
   numero = 0;
-  return ServicesPartitions.LirePartition && ServicesPartitions.LirePartition(partition, classe, numero);
+  return ServicesPartitions.LirePartition(partition, classe, numero);
 }
 
 // The teacher defaults from the default status, with the statuses table
@@ -97,14 +97,14 @@ void CreerSatellites(Cardinal nouvelle, Cardinal classe, Integer numeroPartition
   const Byte genre = Ressources()->Genre;
   UniteRessources.SauverPointeur();
   if (genre == GenreProfesseur) {
-    if (CascadeRessource.CreerQuotite) CascadeRessource.CreerQuotite(nouvelle);
+    CascadeRessource.CreerQuotite(nouvelle);
   } else if (genre == GenreClasse || EstPartie(genre)) {
     if (LibellesClasse()) AffecterLibelleClasse(nouvelle, "");
   } else if (genre == GenreSalle) {
     if (LibellesSalle()) AffecterLibelleSalle(nouvelle, "");
   }
   if (XiLire(Ressources(), nouvelle)) CopierIndisposModeleRessource();
-  if (genre == GenreClasse && ServicesPartitions.CreerPartition) ServicesPartitions.CreerPartition("", nouvelle);
+  if (genre == GenreClasse) ServicesPartitions.CreerPartition("", nouvelle);
   CreerRelation(nouvelle, nouvelle);
   if (EstPartie(genre) && classe != 0) {
     CreerRelation(classe, nouvelle);
@@ -114,7 +114,7 @@ void CreerSatellites(Cardinal nouvelle, Cardinal classe, Integer numeroPartition
         return false;
       });
     }
-    if (ServicesPartitions.RecalculerCouleurs) ServicesPartitions.RecalculerCouleurs();
+    ServicesPartitions.RecalculerCouleurs();
   }
   UniteRessources.RestaurerPointeur();
   XiLire(Ressources(), nouvelle);
@@ -195,10 +195,8 @@ bool CreerRessource(TGenreRessource genre, const std::string& code, const std::s
   if (!DroitCreerGenreRessource(genre)) return false;
   if (EstPartie(genre) && partition == 0 && !(c.empty() && n.empty())) return false;
   Integer h = effectif;
-  if (h == 0 && genre == GenreClasse && CascadeRessource.EffectifClasseParDefaut)
-    h = CascadeRessource.EffectifClasseParDefaut();
-  if (h == 0 && genre == GenreSalle && CascadeRessource.CapaciteSalleParDefaut)
-    h = CascadeRessource.CapaciteSalleParDefaut();
+  if (h == 0 && genre == GenreClasse) h = CascadeRessource.EffectifClasseParDefaut();
+  if (h == 0 && genre == GenreSalle) h = CascadeRessource.CapaciteSalleParDefaut();
 
   TEmpilementTraitement traitement(CM_CREER_RESSOURCE);
   TGardePartitions gardePartitions;
@@ -258,7 +256,7 @@ Cardinal CopierRessource(Integer partition) {
     Integer numero;
     if (!LirePartition(partition, classe, numero)) return 0;
   }
-  const std::string prefixe = genre == GenreClasse ? TraduireCleDonnees("SupConstCopieDe") + " " : std::string();
+  const std::string prefixe = genre == GenreClasse ? TraduireCle("SupConstCopieDe") + " " : std::string();
   const std::string nom = LireChaineCourte(s.Nom, 30);
   const std::string code = LireChaineCourte(s.Code, 16);
   const std::string prenom = LireChaineCourte(s.Prenom, 30);
@@ -275,7 +273,7 @@ Cardinal CopierRessource(Integer partition) {
   }
   const Cardinal copie = Courante();
   CopierIndisposDe(source, copie);
-  if (CascadeRessource.CopierRelationsApportPeriode) CascadeRessource.CopierRelationsApportPeriode(source, copie);
+  CascadeRessource.CopierRelationsApportPeriode(source, copie);
   if (XiLire(Ressources(), copie)) {
     TFicheRessource* f = Ressources();
     f->MaxJour = s.MaxJour;

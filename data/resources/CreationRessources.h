@@ -20,6 +20,7 @@
 #include "containers/TableIndices.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // The partitions of the classes (the courses' partitions table, ".PRT").
@@ -37,23 +38,23 @@
 //  - DupliquerPartition: nothing (answers false);
 //  - RecalculerCouleurs: nothing.
 struct TServicesPartitions {
-  std::function<void()> SauverPointeur, RestaurerPointeur;
+  THook<void()> SauverPointeur, RestaurerPointeur;
   // Reads the partition of record number `partition`: its class (resource
   // record number) and its partition number; false when it does not exist.
-  std::function<bool(Integer partition, Cardinal& classe, Integer& numero)> LirePartition;
+  THook<bool(Integer partition, Cardinal& classe, Integer& numero)> LirePartition;
   // Creates a partition (name cut to 30) of a class under CM_CREER_PARTITION.
-  std::function<bool(const std::string& nom, Cardinal classe)> CreerPartition;
+  THook<bool(const std::string& nom, Cardinal classe)> CreerPartition;
   // The record numbers of the partitions of a class, in the partitions'
   // index order.
-  std::function<void(Cardinal classe, std::vector<Integer>& partitions)> PartitionsDeClasse;
+  THook<void(Cardinal classe, std::vector<Integer>& partitions)> PartitionsDeClasse;
   // Deletes a partition under CM_SUPPRIMER_PARTITION: each of its parts
   // through SupprimerRessourceNumero, then the partition record.
-  std::function<bool(Integer partition)> SupprimerPartition;
+  THook<bool(Integer partition)> SupprimerPartition;
   // Duplicates a partition of a class for the class's copy, under
   // CM_DUPLIQUER_PARTITION.
-  std::function<bool(Integer partition, Cardinal copie)> DupliquerPartition;
+  THook<bool(Integer partition, Cardinal copie)> DupliquerPartition;
   // Gives the partitions their alternating display colours again.
-  std::function<void()> RecalculerCouleurs;
+  THook<void()> RecalculerCouleurs;
 };
 extern TServicesPartitions ServicesPartitions;
 
@@ -65,31 +66,31 @@ extern TServicesPartitions ServicesPartitions;
 // are created. Empty members do nothing, and the preferences answer 0.
 struct TCascadeRessource {
   // Teachers' quota records (".APP").
-  std::function<void(Cardinal professeur)> CreerQuotite;
-  std::function<void(Cardinal professeur)> SupprimerQuotite;
+  THook<void(Cardinal professeur)> CreerQuotite;
+  THook<void(Cardinal professeur)> SupprimerQuotite;
   // The current teacher's weekly quotas: spread again from the service
   // (AffecterQuotitesDuProfesseur), or set on a set of weeks
   // (ModifierQuotiteHebdomadaire).
-  std::function<void()> AffecterQuotitesDuProfesseur;
-  std::function<void(Integer valeur, const TypeDomaineHebdomadaire& semaines)> ModifierQuotiteHebdomadaire;
+  THook<void()> AffecterQuotitesDuProfesseur;
+  THook<void(Integer valeur, const TypeDomaineHebdomadaire& semaines)> ModifierQuotiteHebdomadaire;
   // The contribution periods of a resource (".RAP"): deleted, and copied
   // from a source to its copy (each period of the source given to the copy).
-  std::function<void(Cardinal ressource)> SupprimerRelationsApportPeriodeDeRessource;
-  std::function<void(Cardinal source, Cardinal copie)> CopierRelationsApportPeriode;
+  THook<void(Cardinal ressource)> SupprimerRelationsApportPeriodeDeRessource;
+  THook<void(Cardinal source, Cardinal copie)> CopierRelationsApportPeriode;
   // The subject contributions whose element is the resource (".PAM",
   // element kind 1).
-  std::function<void(Cardinal ressource)> SupprimerApportsDeRessource;
+  THook<void(Cardinal ressource)> SupprimerApportsDeRessource;
   // The resource-subject relations of a resource (".RRM").
-  std::function<void(Cardinal ressource)> SupprimerRelationsMatieresDeRessource;
+  THook<void(Cardinal ressource)> SupprimerRelationsMatieresDeRessource;
   // The family relations of an element for a family kind (".RFM").
-  std::function<void(Cardinal element, Integer genreFamille)> SupprimerRelationsFamilleElement;
+  THook<void(Cardinal element, Integer genreFamille)> SupprimerRelationsFamilleElement;
   // Removes a resource from a course (the courses' operation, under its own
   // code) and updates the course.
-  std::function<void(Cardinal cours, Cardinal ressource)> RetirerRessourceDuCours;
+  THook<void(Cardinal cours, Cardinal ressource)> RetirerRessourceDuCours;
   // The user's defaults for a new class's headcount and a new room's
   // capacity (user preferences).
-  std::function<Integer()> EffectifClasseParDefaut;
-  std::function<Integer()> CapaciteSalleParDefaut;
+  THook<Integer()> EffectifClasseParDefaut;
+  THook<Integer()> CapaciteSalleParDefaut;
 };
 extern TCascadeRessource CascadeRessource;
 

@@ -63,9 +63,9 @@ void SupprimerPartiesDeClasse(Cardinal classe) {
   if (ServicesPartitions.PartitionsDeClasse && ServicesPartitions.SupprimerPartition) {
     std::vector<Integer> partitions;
     ServicesPartitions.PartitionsDeClasse(classe, partitions);
-    if (ServicesPartitions.SauverPointeur) ServicesPartitions.SauverPointeur();
+    ServicesPartitions.SauverPointeur();
     for (Integer p : partitions) ServicesPartitions.SupprimerPartition(p);
-    if (ServicesPartitions.RestaurerPointeur) ServicesPartitions.RestaurerPointeur();
+    ServicesPartitions.RestaurerPointeur();
   }
   TypeTableIndices parties;
   EnsemblePartiesDeClasse(classe, parties);
@@ -119,7 +119,6 @@ void RetirerDesCours(Cardinal ressource) {
 }
 
 bool ACours(Cardinal ressource) {
-  if (!ServicesAppartenances.ParcourirCoursDeRessource) return false;
   return ServicesAppartenances.ParcourirCoursDeRessource(ressource, [](const TCoursDeRessource&) { return true; });
 }
 
@@ -161,9 +160,7 @@ bool SupprimerRessource() {
 
   if (!XiLire(Ressources(), r)) return false;
   const bool supprimee = UniteRessources.Supprimer();
-  if (classe != 0 && XiLire(Ressources(), classe) && ServicesPartitions.RecalculerCouleurs) {
-    ServicesPartitions.RecalculerCouleurs();
-  }
+  if (classe != 0 && XiLire(Ressources(), classe)) ServicesPartitions.RecalculerCouleurs();
   SignalerModificationDonnees();
   return supprimee;
 }

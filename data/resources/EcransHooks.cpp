@@ -1,33 +1,33 @@
 #include "data/resources/EcransHooks.h"
 
-#include "data/resources/DonneesHooks.h"
+#include "framework/Traduction.h"
 
-std::function<void()> SignalerModificationHook;
-std::function<void()> RafraichirFenetrePrincipaleHook;
-std::function<Integer()> GenreListeAfficheeHook;
-std::function<void(Integer, TypeTableIndices&)> SelectionListeHook;
+THook<void()> SignalerModificationHook;
+THook<void()> RafraichirFenetrePrincipaleHook;
+THook<Integer()> GenreListeAfficheeHook;
+THook<void(Integer, TypeTableIndices&)> SelectionListeHook;
 TRoutinesTablePublication TablePublicationHooks;
 
 void SignalerModificationDonnees() {
-  if (SignalerModificationHook) SignalerModificationHook();
+  SignalerModificationHook();
 }
 
 void RafraichirFenetrePrincipale() {
-  if (RafraichirFenetrePrincipaleHook) RafraichirFenetrePrincipaleHook();
+  RafraichirFenetrePrincipaleHook();
 }
 
-Integer GenreListeAffichee() { return GenreListeAfficheeHook ? GenreListeAfficheeHook() : 0; }
+Integer GenreListeAffichee() { return GenreListeAfficheeHook(); }
 
 void SelectionListe(Integer genreListe, TypeTableIndices& selection) {
-  if (SelectionListeHook) SelectionListeHook(genreListe, selection);
+  SelectionListeHook(genreListe, selection);
 }
 
-std::function<std::unique_ptr<TFenetreAttenteDonnees>(const std::string&)> CreerFenetreAttenteHook;
-std::function<void()> ActualiserListeElevesSelectionHook;
+THook<std::unique_ptr<TFenetreAttenteDonnees>(const std::string&)> CreerFenetreAttenteHook;
+THook<void()> ActualiserListeElevesSelectionHook;
 
 TAttenteTableau::TAttenteTableau(Cardinal nombre) : maximum_(Integer(nombre)) {
   if (nombre <= 1 || !CreerFenetreAttenteHook) return;
-  fenetre_ = CreerFenetreAttenteHook(TraduireCleDonnees("SupConstTraitement_en_cours_...7"));
+  fenetre_ = CreerFenetreAttenteHook(TraduireCle("SupConstTraitement_en_cours_...7"));
   if (!fenetre_) return;
   fenetre_->SetValeurMax(maximum_);
   fenetre_->Afficher();
@@ -43,5 +43,5 @@ void TAttenteTableau::Avancer() {
 }
 
 void ActualiserListeElevesSelection() {
-  if (ActualiserListeElevesSelectionHook) ActualiserListeElevesSelectionHook();
+  ActualiserListeElevesSelectionHook();
 }

@@ -8,36 +8,37 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Marks the working session of the open base as modified (once) and tells the
 // session's observer. Called by every table unit after a change was written.
 // Default: nothing.
-extern std::function<void()> SignalerModificationHook;
+extern THook<void()> SignalerModificationHook;
 void SignalerModificationDonnees();
 
 // The main window's refresh, asked after a calendar change. Default: nothing.
-extern std::function<void()> RafraichirFenetrePrincipaleHook;
+extern THook<void()> RafraichirFenetrePrincipaleHook;
 void RafraichirFenetrePrincipale();
 
 // The kind of list screen open (3 teachers, 4 classes and parts, 5 students,
 // 6 groups, 7 rooms; 0 when none). Default: 0.
-extern std::function<Integer()> GenreListeAfficheeHook;
+extern THook<Integer()> GenreListeAfficheeHook;
 Integer GenreListeAffichee();
 
 // The record numbers selected in the list of a kind. Default: none.
-extern std::function<void(Integer genreListe, TypeTableIndices& selection)> SelectionListeHook;
+extern THook<void(Integer genreListe, TypeTableIndices& selection)> SelectionListeHook;
 void SelectionListe(Integer genreListe, TypeTableIndices& selection);
 
 // The web publication table (".PSI") lives with the web publication; the
 // base's opening and closing order reaches it through these. Defaults: nothing.
 struct TRoutinesTablePublication {
-  std::function<void()> Creer;
-  std::function<void()> Liberer;
-  std::function<void()> Declarer;
-  std::function<void()> CreerParDefaut;
-  std::function<void()> SauverPointeur;
-  std::function<void()> RestaurerPointeur;
+  THook<void()> Creer;
+  THook<void()> Liberer;
+  THook<void()> Declarer;
+  THook<void()> CreerParDefaut;
+  THook<void()> SauverPointeur;
+  THook<void()> RestaurerPointeur;
 };
 extern TRoutinesTablePublication TablePublicationHooks;
 
@@ -53,7 +54,7 @@ class TFenetreAttenteDonnees {
   virtual void Afficher() = 0;
   virtual void Masquer() = 0;
 };
-extern std::function<std::unique_ptr<TFenetreAttenteDonnees>(const std::string& titre)> CreerFenetreAttenteHook;
+extern THook<std::unique_ptr<TFenetreAttenteDonnees>(const std::string& titre)> CreerFenetreAttenteHook;
 
 // The wait window of one operation over `nombre` records, titled by the
 // translation of "SupConstTraitement_en_cours_...7": shown only when more
@@ -76,5 +77,5 @@ class TAttenteTableau {
 // The students-selection list frame: rebuilt (its selection not kept) after
 // a student's deletion received from another station was applied, when the
 // frame exists. Default: no frame, nothing.
-extern std::function<void()> ActualiserListeElevesSelectionHook;
+extern THook<void()> ActualiserListeElevesSelectionHook;
 void ActualiserListeElevesSelection();

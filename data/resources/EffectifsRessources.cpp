@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
@@ -12,6 +11,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "framework/Temps.h"
+#include "framework/Traduction.h"
 
 TServicesEffectifs ServicesEffectifs;
 
@@ -20,16 +20,6 @@ namespace {
 const TFicheRessource* Courante() {
   const TFicheRessource* r = Ressources();
   return r && XiNumeroCourant(Ressources()) != 0 ? r : nullptr;
-}
-
-TypeDomaineHebdomadaire SemainesTravail() {
-  return ServicesEffectifs.SemainesTravail ? ServicesEffectifs.SemainesTravail()
-                                           : TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
-}
-
-std::string SeparateurAffichage() {
-  return ServicesEffectifs.SeparateurAffichage ? ServicesEffectifs.SeparateurAffichage()
-                                               : TCustomTime::SeparateurHeures;
 }
 
 // Which default separator a text takes when the caller gives none.
@@ -41,8 +31,8 @@ std::string TexteTemps(Int64 secondes, bool decimal, bool zero, const std::strin
                        TSeparateur defaut, bool formeDuree) {
   if (decimal) return TCustomTime::SecondesEnTexte(2, ",", "", "00", zero ? "#0" : "0", secondes);
   const std::string sep = separateur     ? *separateur
-                          : defaut == TSeparateur::Maxima ? TraduireCleDonnees("SupConstH")
-                                                          : SeparateurAffichage();
+                          : defaut == TSeparateur::Maxima ? TraduireCle("SupConstH")
+                                                          : ServicesEffectifs.SeparateurAffichage();
   if (zero && formeDuree) return TCustomTime::DureeEnTexte(" ", false, false, sep, false, secondes);
   return TCustomTime::SecondesEnTexte(1, sep, "", "00", "0", secondes);
 }
@@ -158,7 +148,7 @@ double EcartHoraireProfesseur() {
   const TFicheRessource* r = Courante();
   if (!r) return 0;
   const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
-  const Integer semaines = TMethodesDomaine::NombreSemaines(SemainesTravail());
+  const Integer semaines = TMethodesDomaine::NombreSemaines(ServicesEffectifs.SemainesTravail());
   if (semaines == 0 && !annuel) return 0;
   Int64 du = TCustomTime::CentiemesEnMinutes(r->SlotC);
   if (!annuel) du *= semaines;
@@ -176,7 +166,7 @@ std::string TexteEcartHoraireProfesseur(bool decimal, bool zero, const std::stri
 
 double RapportT2T1Professeur() {
   const TFicheRessource* r = Courante();
-  if (!r || r->Genre != GenreProfesseur || !ServicesEffectifs.RapportT2T1Statut) return 0;
+  if (!r || r->Genre != GenreProfesseur) return 0;
   return ServicesEffectifs.RapportT2T1Statut(Cardinal(r->SlotB));
 }
 
@@ -189,7 +179,7 @@ std::string NomCalendrierRessource() {
   const TFicheRessource* r = Courante();
   if (!r || r->Genre < GenreGroupe || r->Genre > GenrePartieOption) return {};
   const Cardinal calendrier = Cardinal(r->SlotA);
-  if (calendrier == 1) return TraduireCleDonnees("SupConstDéfaut2");
+  if (calendrier == 1) return TraduireCle("SupConstDéfaut2");
   if (calendrier == 0 || !Calendriers()) return {};
   TFicheCalendrier fiche{};
   if (!XiCopierFiche(Calendriers(), calendrier, &fiche)) return {};
@@ -203,7 +193,7 @@ void DomaineDePresence(TDomaineDePresence& domaine) {
   const TFicheRessource* r = Courante();
   const Integer parJour = NombrePlacesParJour();
   if (!r || parJour <= 0 || !ServicesEffectifs.ParcourirCoursDeRessource) return;
-  const TypeDomaineHebdomadaire semaines = SemainesTravail();
+  const TypeDomaineHebdomadaire semaines = ServicesEffectifs.SemainesTravail();
   const Cardinal numero = XiNumeroCourant(Ressources());
   const bool partie = EstPartie(r->Genre);
   AjouterPresence(numero, semaines, parJour, domaine);
@@ -242,6 +232,6 @@ void ActualiserCoursDeRessource() {
   TypeTableIndices liste{};
   TableIndInitialiser(liste);
   CoursDeRessource(liste);
-  if (ServicesEffectifs.ActualiserCours) ServicesEffectifs.ActualiserCours(liste);
+  ServicesEffectifs.ActualiserCours(liste);
   TableIndLiberer(liste);
 }

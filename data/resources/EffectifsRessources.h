@@ -11,6 +11,8 @@
 
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
+#include "framework/Temps.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // A course linked to a resource, as the course data give it: its kind,
@@ -28,19 +30,20 @@ struct TCoursPresence {
 // apply until then.
 struct TServicesEffectifs {
   // The user's working weeks. Default: weeks 1 to 52.
-  std::function<TypeDomaineHebdomadaire()> SemainesTravail;
+  THook<TypeDomaineHebdomadaire()> SemainesTravail{
+      [] { return TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine); }};
   // The T2/T1 ratio of a status (ten-thousandths). Default: 0.
-  std::function<double(Cardinal statut)> RapportT2T1Statut;
+  THook<double(Cardinal statut)> RapportT2T1Statut;
   // The courses linked to a resource whose link weeks meet `semaines`,
   // until the routine answers true (answered). Default: none.
-  std::function<bool(Cardinal ressource, const TypeDomaineHebdomadaire& semaines,
-                     const std::function<bool(const TCoursPresence&)>& routine)>
+  THook<bool(Cardinal ressource, const TypeDomaineHebdomadaire& semaines,
+             const std::function<bool(const TCoursPresence&)>& routine)>
       ParcourirCoursDeRessource;
   // Refreshes the listed courses. Default: nothing.
-  std::function<void(const TypeTableIndices& cours)> ActualiserCours;
+  THook<void(const TypeTableIndices& cours)> ActualiserCours;
   // The separator between hours and minutes of the display settings.
   // Default: TCustomTime::SeparateurHeures.
-  std::function<std::string()> SeparateurAffichage;
+  THook<std::string()> SeparateurAffichage{[] { return TCustomTime::SeparateurHeures; }};
 };
 extern TServicesEffectifs ServicesEffectifs;
 

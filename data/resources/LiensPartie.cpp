@@ -224,8 +224,7 @@ void RendreLiensObligatoires() {
     }
     return false;
   };
-  if (ServicesAppartenances.PourChaqueClasseSelonExtraction) ServicesAppartenances.PourChaqueClasseSelonExtraction(retenir);
-  else PourChaqueRessourceDeGenre(GenreClasse, retenir);
+  ServicesAppartenances.PourChaqueClasseSelonExtraction(retenir);
   for (Cardinal classe : classes) {
     for (const auto& [a, b] : paires) {
       const bool aDeLaClasse = appartenances::Rattachement(a) == classe;

@@ -1,11 +1,11 @@
 #include "data/resources/MAJRessources.h"
 
 #include "data/resources/AffichageHooks.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 
-std::function<void()> RecalculerOccupationHook;
+THook<void()> RecalculerOccupationHook;
 
 TListeMAJRessources::TListeMAJRessources(const std::string& titre, std::function<void()> routine)
     : titre_(titre.substr(0, 23)), routine_(std::move(routine)) {}
@@ -22,7 +22,7 @@ TListeMAJRessources& ListeMAJRessources() {
   // A plain pointer, never freed by a static destructor: the list lives
   // until the program ends.
   static TListeMAJRessources* globale = new TListeMAJRessources("mettre \xE0 jour", [] {
-    if (RecalculerOccupationHook) RecalculerOccupationHook();
+    RecalculerOccupationHook();
   });
   return *globale;
 }
@@ -73,7 +73,7 @@ void MettreAJourRessources(TListeMAJRessources& liste, bool avecProgression) {
   };
   if (liste.Nombre() > 0) {
     if (avecProgression) {
-      FenetreProgression(TraduireCleDonnees("SupMAJRessourceA") + " " + liste.Titre(), Integer(liste.Nombre()),
+      FenetreProgression(TraduireCle("SupMAJRessourceA") + " " + liste.Titre(), Integer(liste.Nombre()),
                          etape);
     } else {
       // A routine may add resources to the list: run until it is empty.

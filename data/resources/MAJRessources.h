@@ -6,6 +6,7 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 class TListeMAJRessources {
@@ -34,7 +35,7 @@ class TListeMAJRessources {
 TListeMAJRessources& ListeMAJRessources();
 // Recomputes the current resource's occupation figures (the courses'
 // business). Default: nothing.
-extern std::function<void()> RecalculerOccupationHook;
+extern THook<void()> RecalculerOccupationHook;
 
 // The list changes go to: the list under way while MettreAJourRessources
 // runs, else the global list.

@@ -5,7 +5,6 @@
 #include "data/resources/SupCursus.h"
 
 #include "data/resources/CreationRessources.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources_p.h"
 #include "data/resources/PileTraitements.h"
@@ -15,6 +14,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -29,8 +29,8 @@ Cardinal Courante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
 bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
 
 void MessageRefus() {
-  AfficherMessage(0, TraduireCleDonnees("SupRessourceSuppressionImpossibleDroitUtilisateur"),
-                  TraduireCleDonnees("SupRessourceModificationImpossible"), MB_OK);
+  AfficherMessage(0, TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                  TraduireCle("SupRessourceModificationImpossible"), MB_OK);
 }
 
 bool DroitSurCourante(bool message) {
@@ -212,9 +212,7 @@ bool ModifierCursusRessource(Cardinal cursus) {
   // A curriculum created since the last save has no file address yet.
   if (cursus != 0 && !EstCursusExistant(cursus)) return false;
   if (!Ecrire(CM_MODIFIER_CURSUS_RESSOURCE, [cursus](TFicheRessource& f) { f.SlotB = Integer(cursus); })) return false;
-  if (CascadeRessource.SupprimerRelationsApportPeriodeDeRessource) {
-    CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
-  }
+  CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "containers/TableIndices.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Set when the refusal of a name, a code or a published byte was shown, so
@@ -30,11 +31,11 @@ extern bool RefusModificationRessourceSignale;
 struct TServicesSallesCours {
   // The shared-room mode flag the course-link walks and the list screens set
   // while they treat a room with more than one occurrence.
-  std::function<bool()> ModeSallePartagee;
+  THook<bool()> ModeSallePartagee;
   // The courses' count of simultaneous uses of a room.
-  std::function<Integer(Cardinal salle)> NombreUtilisationsSimultanees;
+  THook<Integer(Cardinal salle)> NombreUtilisationsSimultanees;
   // The courses' single course check of a room.
-  std::function<bool(Cardinal salle)> CoursUniqueValide;
+  THook<bool(Cardinal salle)> CoursUniqueValide;
 };
 extern TServicesSallesCours ServicesSallesCours;
 
@@ -174,9 +175,9 @@ bool ModifierPublicationTableau(const std::vector<Cardinal>& ressources, Byte va
 // a class computed from its students, and the links between classes computed
 // from the students. Defaults: no problem, nothing computed.
 struct TServicesLiensEleves {
-  std::function<bool(const std::vector<Cardinal>& classes)> VerifierLiensAvantCalcul;
-  std::function<void(Cardinal classe)> CalculerLiensClasse;
-  std::function<void()> CalculerLiensEntreClasses;
+  THook<bool(const std::vector<Cardinal>& classes)> VerifierLiensAvantCalcul;
+  THook<void(Cardinal classe)> CalculerLiensClasse;
+  THook<void()> CalculerLiensEntreClasses;
 };
 extern TServicesLiensEleves ServicesLiensEleves;
 

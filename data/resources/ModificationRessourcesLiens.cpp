@@ -48,10 +48,7 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
   for (Cardinal c : copie) {
     if (GenreDeRessource(c) == GenreClasse) liste.push_back(c);
   }
-  if (valeur == 1 && ServicesLiensEleves.VerifierLiensAvantCalcul &&
-      ServicesLiensEleves.VerifierLiensAvantCalcul(liste)) {
-    return false;
-  }
+  if (valeur == 1 && ServicesLiensEleves.VerifierLiensAvantCalcul(liste)) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS);
   UniteRessources.SauverPointeur();
   for (Cardinal c : liste) {
@@ -59,7 +56,7 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
     Ressources()->SlotC = valeur;
     if (!UniteRessources.Modifier()) continue;
     if (valeur == 1) {
-      if (ServicesLiensEleves.CalculerLiensClasse) ServicesLiensEleves.CalculerLiensClasse(c);
+      ServicesLiensEleves.CalculerLiensClasse(c);
     } else {
       SupprimerLiensObligatoiresDeClasse(c);
     }
@@ -80,13 +77,10 @@ bool ModifierLiensSelonEleves(Byte valeur) {
 
 bool ModifierLiensAutresClasses(bool avecLiens) {
   if (!ParametresEtablissement.GestionParEleves) return false;
-  if (avecLiens && ServicesLiensEleves.VerifierLiensAvantCalcul &&
-      ServicesLiensEleves.VerifierLiensAvantCalcul({})) {
-    return false;
-  }
+  if (avecLiens && ServicesLiensEleves.VerifierLiensAvantCalcul({})) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_LIENSAUTRESCLASSE);
   if (avecLiens) {
-    if (ServicesLiensEleves.CalculerLiensEntreClasses) ServicesLiensEleves.CalculerLiensEntreClasses();
+    ServicesLiensEleves.CalculerLiensEntreClasses();
   } else {
     SupprimerLiensEntreClassesDifferentes();
   }

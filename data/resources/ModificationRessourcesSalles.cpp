@@ -48,7 +48,7 @@ Integer VerifierNombreSalles(Cardinal salle, Integer nombre) {
   const Integer occurrences = f.SlotA;
   const bool multiple = occurrences > 1;
   if (!multiple && nombre >= 2) return RelationsRessources() && GroupeDeSalle(salle) != 0 ? 5 : 1;
-  if (ServicesSallesCours.ModeSallePartagee && ServicesSallesCours.ModeSallePartagee() && occurrences < nombre)
+  if (ServicesSallesCours.ModeSallePartagee() && occurrences < nombre)
     return 2;
   if (!multiple || nombre >= occurrences) return 0;
   if (nombre < 2) {
@@ -58,15 +58,14 @@ Integer VerifierNombreSalles(Cardinal salle, Integer nombre) {
       return true;
     });
     if (portees >= 2) return 10;
-    const Integer utilisations =
-        ServicesSallesCours.NombreUtilisationsSimultanees ? ServicesSallesCours.NombreUtilisationsSimultanees(salle) : 0;
+    const Integer utilisations = ServicesSallesCours.NombreUtilisationsSimultanees(salle);
     if (utilisations == 0) return 4;
     if (utilisations > 1) return 8;
-    return ServicesSallesCours.CoursUniqueValide && ServicesSallesCours.CoursUniqueValide(salle) ? 9 : 4;
+    return ServicesSallesCours.CoursUniqueValide(salle) ? 9 : 4;
   }
   Integer maximum = 0;
   SurRessourceNumero(salle, [&maximum] {
-    if (ServicesAffichage.UtilisationMaxSalle) maximum = ServicesAffichage.UtilisationMaxSalle();
+    maximum = ServicesAffichage.UtilisationMaxSalle();
     return true;
   });
   return nombre < maximum ? 7 : 3;
@@ -79,7 +78,7 @@ bool ModifierNombreSalles(Integer nombre) {
   const Integer code = VerifierNombreSalles(Courante(), nombre);
   if (code >= 5) return false;
   if (!Ecrire(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, [nombre](TFicheRessource& f) { f.SlotA = nombre; })) return false;
-  if (code == 1 && ServicesAffichage.AffecterGroupeDeSalles) ServicesAffichage.AffecterGroupeDeSalles(0);
+  if (code == 1) ServicesAffichage.AffecterGroupeDeSalles(0);
   if (code == 4) DissocierSalles();
   SignalerModificationDonnees();
   return true;

@@ -94,9 +94,7 @@ bool ModifierQuotiteService(Integer quotite) {
     T1DepuisReste(f, s, statut);
   });
   if (!ecrit) return false;
-  if ((!ParametresBase()->CFA() || ancien == 0) && CascadeRessource.AffecterQuotitesDuProfesseur) {
-    CascadeRessource.AffecterQuotitesDuProfesseur();
-  }
+  if (!ParametresBase()->CFA() || ancien == 0) CascadeRessource.AffecterQuotitesDuProfesseur();
   SignalerModificationDonnees();
   return true;
 }
@@ -140,7 +138,7 @@ bool ModifierStatutProfesseur(Cardinal statut, bool semaines) {
     f.MaxT1Semaine = s.MaxT1Semaine;
     f.MaxT1Cycle = s.MaxT1Cycle;
   });
-  if (ecrit && semaines && CascadeRessource.ModifierQuotiteHebdomadaire) {
+  if (ecrit && semaines) {
     const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
     CascadeRessource.ModifierQuotiteHebdomadaire(0, toutes - s.Semaines);
     CascadeRessource.ModifierQuotiteHebdomadaire(s.QuotiteHebdo, s.Semaines);

@@ -138,8 +138,7 @@ bool ModifierCursusTableau(TypeTableIndices& liste, Cardinal cursus) {
     if (!droit) return Passee;
     Ressources()->SlotB = Integer(cursus);
     if (!UniteRessources.Modifier()) return Echouee;
-    if (CascadeRessource.SupprimerRelationsApportPeriodeDeRessource)
-      CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
+    CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
     return Ecrite;
   });
 }

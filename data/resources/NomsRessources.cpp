@@ -77,12 +77,12 @@ void Joindre(std::string& liste, const std::string& texte) {
   liste += texte;
 }
 
-std::string TextesMatieres(const std::function<std::string(Cardinal)>& texteDe) {
+std::string TextesMatieres(const THook<std::string(Cardinal)>& texteDe) {
   std::string liste;
   if (!R() || XiNumeroCourant(Ressources()) == 0) return liste;
   SauverPointeurRessource();
   PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&](Cardinal matiere) {
-    Joindre(liste, texteDe ? texteDe(matiere) : std::string());
+    Joindre(liste, texteDe(matiere));
     return false;
   });
   RestaurerPointeurRessource();
@@ -137,7 +137,7 @@ void CodeRessourceCourante(std::string& texte) {
 }
 
 std::string NomPartitionDePartie() {
-  if (!EstPartie() || !ServicesNomsRessources.NomPartition) return "";
+  if (!EstPartie()) return "";
   return ServicesNomsRessources.NomPartition(R()->Partition);
 }
 
@@ -165,8 +165,7 @@ std::string NomFamilleRessource(std::span<const Cardinal, 7> familles) {
     return numero != 0 && XiCopierFiche(SousFamilles(), numero, &sousFamille) ? LireChaineCourte(sousFamille.Nom, 13)
                                                                              : "";
   }
-  if (ServicesAffichage.NomSousFamilleElement) return ServicesAffichage.NomSousFamilleElement(famille, genre);
-  return "";
+  return ServicesAffichage.NomSousFamilleElement(famille, genre);
 }
 
 // --- display names ---------------------------------------------------------------------------
@@ -279,7 +278,7 @@ void ListeMatieresDeRessource(TypeTableIndices& liste) {
   SauverPointeurRessource();
   PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&liste](Cardinal matiere) {
     const Cardinal position =
-        ServicesNomsRessources.PositionMatiere ? ServicesNomsRessources.PositionMatiere(matiere) : 0;
+        ServicesNomsRessources.PositionMatiere(matiere);
     if (position != 0) TableIndInsererTrie(position, liste);
     return false;
   });

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // What the names need of the course data (partitions and subjects); they
@@ -24,13 +25,13 @@
 struct TServicesNomsRessources {
   // The name of the partition with that number; empty when it does not
   // exist. Default: empty.
-  std::function<std::string(Integer partition)> NomPartition;
+  THook<std::string(Integer partition)> NomPartition;
   // A subject's 1-based position in the subjects' index 1; 0 when none.
   // Default: 0.
-  std::function<Cardinal(Cardinal matiere)> PositionMatiere;
+  THook<Cardinal(Cardinal matiere)> PositionMatiere;
   // A subject's display texts: its name, its long label, its code.
   // Default: empty.
-  std::function<std::string(Cardinal matiere)> NomMatiere, LibelleMatiere, CodeMatiere;
+  THook<std::string(Cardinal matiere)> NomMatiere, LibelleMatiere, CodeMatiere;
 };
 extern TServicesNomsRessources ServicesNomsRessources;
 

@@ -43,11 +43,8 @@ bool Occupe(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& s
 bool RessourceOccupeePourCours(bool parGenre, bool avecParents, Cardinal ressource,
                                const TypeDomaineHebdomadaire& semaines, Cardinal cours) {
   if (parGenre) {
-    const auto test = [&](Cardinal r) { return Occupe(cours, r, semaines); };
-    if (ServicesAppartenances.TraiterRessourceSelonGenre) {
-      return ServicesAppartenances.TraiterRessourceSelonGenre(ressource, test);
-    }
-    return test(ressource);
+    return ServicesAppartenances.TraiterRessourceSelonGenre(ressource,
+                                                            [&](Cardinal r) { return Occupe(cours, r, semaines); });
   }
   if (Occupe(cours, ressource, semaines)) return true;
   if (!avecParents) return false;

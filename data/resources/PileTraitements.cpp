@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/resources/CodesCommandes_p.h"
-#include "data/resources/DonneesHooks.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 TypePileTraitements PileTraitements;
@@ -63,10 +63,10 @@ const TypeEntreeCodeCommande* ChercherCodeCommande(CodeCommandeModification code
 void NomCodeTraitement(CodeCommandeModification code, std::string& texte) {
   texte.clear();
   if (const TypeEntreeCodeCommande* e = ChercherCodeCommande(code)) {
-    texte = e->EstCle ? TraduireCleDonnees(e->Texte) : std::string(e->Texte);
+    texte = e->EstCle ? TraduireCle(e->Texte) : std::string(e->Texte);
     return;
   }
-  texte = Format(TraduireCleDonnees("SupTraitementInconnu"), {static_cast<Integer>(code)});
+  texte = Format(TraduireCle("SupTraitementInconnu"), {static_cast<Integer>(code)});
 }
 
 std::string TexteCodeTraitement(CodeCommandeModification code) {

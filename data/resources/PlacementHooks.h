@@ -6,16 +6,17 @@
 
 #include <functional>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 struct TServicesPlacement {
   // The disciplines work table (52-byte records, 2 indexes) and the list of
   // disciplines, created and freed with the base's tables.
-  std::function<void()> CreerTableDisciplines, LibererTableDisciplines;
+  THook<void()> CreerTableDisciplines, LibererTableDisciplines;
   // The engine's work data over the places of the week (diagnostics and
   // the two-layer place values), made when a base opens and freed with it.
-  std::function<void(Integer placesSemaine)> CreerDonneesTravail;
-  std::function<void()> LibererDonneesTravail;
+  THook<void(Integer placesSemaine)> CreerDonneesTravail;
+  THook<void()> LibererDonneesTravail;
 };
 extern TServicesPlacement ServicesPlacement;
 

@@ -11,8 +11,14 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/SauvegardeurTLV.h"
 
-std::function<Integer(Integer look)> JeuCouleursParDefautHook;
-std::function<void(Integer look, const TJeuxCouleurs& jeu)> AppliquerJeuCouleursHook;
+namespace {
+
+Integer JeuDuLook(Integer look) { return look == 0 ? JeuCouleursAzur : JeuCouleursSouris; }
+
+}  // namespace
+
+THook<Integer(Integer look)> JeuCouleursParDefautHook{JeuDuLook};
+THook<void(Integer look, const TJeuxCouleurs& jeu)> AppliquerJeuCouleursHook;
 
 namespace {
 
@@ -25,12 +31,10 @@ Integer RangLook(Integer look) {
   return -1;
 }
 
+// A scheme the application names outside the list counts as none.
 Integer JeuParDefaut(Integer look) {
-  if (JeuCouleursParDefautHook) {
-    const Integer i = JeuCouleursParDefautHook(look);
-    if (i >= 0 && i < NombreJeuxCouleurs) return i;
-  }
-  return look == 0 ? JeuCouleursAzur : JeuCouleursSouris;
+  const Integer i = JeuCouleursParDefautHook(look);
+  return i >= 0 && i < NombreJeuxCouleurs ? i : JeuDuLook(look);
 }
 
 // Working days of the base between two days, both included.
@@ -198,7 +202,7 @@ bool TParametresUtilisateur::ModifierJeuCouleurs(Integer look, const std::string
   const Integer indice = IndiceJeuCouleurs(nom);
   if (rang < 0 || indice < 0) return false;
   if (!Changer(v_.JeuxCouleurs[rang], nom)) return false;
-  if (AppliquerJeuCouleursHook) AppliquerJeuCouleursHook(look, JeuCouleurs(indice));
+  AppliquerJeuCouleursHook(look, JeuCouleurs(indice));
   return true;
 }
 

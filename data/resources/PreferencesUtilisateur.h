@@ -25,6 +25,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "framework/Semaines.h"
 #include "platform/Classes.h"
+#include "platform/Hook.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -276,7 +277,7 @@ void LibererParametresUtilisateur();
 // The default scheme of look 0, 1 or 3, by index in JeuCouleurs; the
 // application may change them (default: "Azur" for look 0, "Souris" for
 // the others).
-extern std::function<Integer(Integer look)> JeuCouleursParDefautHook;
+extern THook<Integer(Integer look)> JeuCouleursParDefautHook;
 // Called when a look's scheme changes so that the skins recolour; default:
 // nothing.
-extern std::function<void(Integer look, const TJeuxCouleurs& jeu)> AppliquerJeuCouleursHook;
+extern THook<void(Integer look, const TJeuxCouleurs& jeu)> AppliquerJeuCouleursHook;

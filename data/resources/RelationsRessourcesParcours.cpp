@@ -58,8 +58,7 @@ bool Courante(Byte& genre, Cardinal& numero) {
 
 std::vector<Cardinal> PartiesLieesA(Cardinal partie) {
   std::vector<Cardinal> r;
-  if (ServicesRelations.PartiesLiees) ServicesRelations.PartiesLiees(partie, r);
-  else PartiesLiees(partie, r);
+  ServicesRelations.PartiesLiees(partie, r);
   return r;
 }
 
@@ -90,7 +89,7 @@ bool ExisteRelationPropre(Cardinal ressource) { return ExisteRelation(ressource,
 
 bool SontRessourcesLiees(Cardinal a, Cardinal b) {
   if (ExisteRelation(a, b) || ExisteRelation(b, a)) return true;
-  return ServicesRelations.ExisteLienPartie ? ServicesRelations.ExisteLienPartie(a, b) : ExisteLienPartie(a, b);
+  return ServicesRelations.ExisteLienPartie(a, b);
 }
 
 bool ChercherRelationDeGroupe(Cardinal membre, Byte genreMembre, Cardinal groupe) {
@@ -116,7 +115,7 @@ Cardinal ClasseDeRessourceCourante() {
   const TFicheRessource* r = Ressources();
   if (!r || UniteRessources.Courant() == 0) return 0;
   if (r->Genre == GenreClasse) return UniteRessources.Courant();
-  if (EstPartie(r->Genre) && ServicesRelations.ClasseDePartition) return ServicesRelations.ClasseDePartition(r->Partition);
+  if (EstPartie(r->Genre)) return ServicesRelations.ClasseDePartition(r->Partition);
   return 0;
 }
 

@@ -3,16 +3,15 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/PlacementHooks.h"
 
-TFenetreProgressionHook FenetreProgressionHook;
+TFenetreProgressionHook FenetreProgressionHook{
+    [](const std::string&, Integer nombre, const std::function<void()>& etape) {
+      for (Integer i = 0; i < nombre; ++i) etape();
+    }};
 TServicesAffichage ServicesAffichage;
 TServicesPlacement ServicesPlacement;
 
 void FenetreProgression(const std::string& titre, Integer nombre, const std::function<void()>& etape) {
-  if (FenetreProgressionHook) {
-    FenetreProgressionHook(titre, nombre, etape);
-    return;
-  }
-  for (Integer i = 0; i < nombre; ++i) etape();
+  FenetreProgressionHook(titre, nombre, etape);
 }
 
 namespace {
@@ -22,11 +21,11 @@ bool donneesPlacement = false;
 bool DonneesPlacementCreees() { return donneesPlacement; }
 
 void CreerDonneesPlacement(Integer placesSemaine) {
-  if (ServicesPlacement.CreerDonneesTravail) ServicesPlacement.CreerDonneesTravail(placesSemaine);
+  ServicesPlacement.CreerDonneesTravail(placesSemaine);
   donneesPlacement = true;
 }
 
 void LibererDonneesPlacement() {
-  if (donneesPlacement && ServicesPlacement.LibererDonneesTravail) ServicesPlacement.LibererDonneesTravail();
+  if (donneesPlacement) ServicesPlacement.LibererDonneesTravail();
   donneesPlacement = false;
 }

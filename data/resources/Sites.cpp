@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/resources/AffichageHooks.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traceur.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/SysUtils.h"
 
@@ -107,7 +107,7 @@ void TSites::EcrireParametres(TStream& flux) const {
 bool TSites::Changer(Cardinal code, const std::function<void()>& appliquer, const std::function<void()>& annuler) {
   TEmpilementTraitement traitement(code);
   appliquer();
-  const bool ecrit = !ServicesSites.EcrireParametresFichier || ServicesSites.EcrireParametresFichier();
+  const bool ecrit = ServicesSites.EcrireParametresFichier();
   if (!ecrit) {
     // The base file still holds the former value: memory keeps it too, and
     // the caller learns that the change was not made.
@@ -232,7 +232,7 @@ bool TSites::SupprimerSite(Cardinal site) {
 }
 
 bool TSites::SiteUtilise(Cardinal site) const {
-  if (ServicesSites.CoursPorteSite && ServicesSites.CoursPorteSite(site)) return true;
+  if (ServicesSites.CoursPorteSite(site)) return true;
   bool utilise = false;
   PourChaqueRessourceDeGenre(GenreSalle, [&utilise, site] {
     utilise = Cardinal(Ressources()->SlotC) == site;
@@ -258,15 +258,15 @@ Integer TSites::ListeTrajets(std::vector<Integer>& trajets) const {
 
 std::string TSites::TexteTrajet(Integer valeur) {
   switch (valeur) {
-    case 0: return TraduireCleDonnees("SupTrajetSiteDelaiAucun");
-    case TrajetPasAvantDemain: return TraduireCleDonnees("SupTrajetSitePasAvantDemain");
-    case TrajetPasAvantApresDemain: return TraduireCleDonnees("SupTrajetSitePasAvantApresDemain");
-    case TrajetPasAvantSemaine: return TraduireCleDonnees("SupTrajetSitePasAvantSemaineProchaine");
-    case TrajetPasAvantQuinzaine: return TraduireCleDonnees("SupTrajetSitePasAvantQuinzaineProchaine");
-    case TrajetPasAvantMois: return TraduireCleDonnees("SupTrajetSitePasAvantMoisProchain");
+    case 0: return TraduireCle("SupTrajetSiteDelaiAucun");
+    case TrajetPasAvantDemain: return TraduireCle("SupTrajetSitePasAvantDemain");
+    case TrajetPasAvantApresDemain: return TraduireCle("SupTrajetSitePasAvantApresDemain");
+    case TrajetPasAvantSemaine: return TraduireCle("SupTrajetSitePasAvantSemaineProchaine");
+    case TrajetPasAvantQuinzaine: return TraduireCle("SupTrajetSitePasAvantQuinzaineProchaine");
+    case TrajetPasAvantMois: return TraduireCle("SupTrajetSitePasAvantMoisProchain");
     default: break;
   }
-  if (valeur < 0) return Format(TraduireCleDonnees("SupTrajetSitePasAvantNJours"), {Int64(-Int64(valeur))});
+  if (valeur < 0) return Format(TraduireCle("SupTrajetSitePasAvantNJours"), {Int64(-Int64(valeur))});
   return TexteHeure(Integer(Int64(2) * NombrePlacesParHeure() * valeur / 60));
 }
 
@@ -309,8 +309,6 @@ Integer TSites::DelaiPeriode(Integer index) {
 
 void TSites::DessinerCelluleSite(void* canevas, Integer gauche, Integer haut, Integer droite, Integer bas,
                                  const std::string& texte, bool avecMarque, Cardinal site, bool marqueDAbord) const {
-  if (ServicesAffichage.DessinerCelluleSite) {
-    ServicesAffichage.DessinerCelluleSite(canevas, gauche, haut, droite, bas, texte, avecMarque, CouleurDeSite(site),
-                                          marqueDAbord);
-  }
+  ServicesAffichage.DessinerCelluleSite(canevas, gauche, haut, droite, bas, texte, avecMarque, CouleurDeSite(site),
+                                        marqueDAbord);
 }

@@ -9,11 +9,11 @@
 
 namespace {
 
-Cardinal SiteDuCoursCourant() { return ServicesSites.SiteDuCours ? ServicesSites.SiteDuCours() : 0; }
+Cardinal SiteDuCoursCourant() { return ServicesSites.SiteDuCours(); }
 
 std::vector<TSalleDeCours> SallesDuCoursCourant() {
   std::vector<TSalleDeCours> salles;
-  if (ServicesSites.SallesDuCours) ServicesSites.SallesDuCours(salles);
+  ServicesSites.SallesDuCours(salles);
   return salles;
 }
 
@@ -107,8 +107,7 @@ bool TSites::SitesDuCoursAvecUtilisateurs(TUsedSites*& sites, const TypeDomaineH
     RemplirDesSalles(*sites, true);
     return Disjoints(*sites);
   }
-  const TypeDomaineHebdomadaire du =
-      ServicesSites.SemainesDuCours ? ServicesSites.SemainesDuCours(choixSemaines) : TypeDomaineHebdomadaire();
+  const TypeDomaineHebdomadaire du = ServicesSites.SemainesDuCours(choixSemaines);
   sites->AjouterSite(site, du, 0, 0);
   return true;
 }
@@ -116,12 +115,12 @@ bool TSites::SitesDuCoursAvecUtilisateurs(TUsedSites*& sites, const TypeDomaineH
 TUsedSites* TSites::SitesDesCours(const TypeDomaineHebdomadaire& semaines, const std::vector<Cardinal>& cours,
                                   Cardinal salleExclue) const {
   auto* sites = new TUsedSites(this, semaines, SiteIndefini(), true);
-  const Cardinal avant = ServicesSites.CoursCourant ? ServicesSites.CoursCourant() : 0;
+  const Cardinal avant = ServicesSites.CoursCourant();
   for (Cardinal c : cours) {
-    if (!ServicesSites.AllerCours || !ServicesSites.AllerCours(c)) continue;
+    if (!ServicesSites.AllerCours(c)) continue;
     if (SiteDuCoursCourant() == 0) RemplirDesSalles(*sites, false, salleExclue);
   }
-  if (ServicesSites.AllerCours) ServicesSites.AllerCours(avant);
+  ServicesSites.AllerCours(avant);
   if (sites->NombreSites() == 0) {
     delete sites;
     return nullptr;

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 struct TFicheRelationRessourceEleve {
@@ -61,40 +63,42 @@ struct TCoursDeRessource {
 struct TServicesAppartenances {
   // The carrying class of a part. Default: the relations'
   // RessourceDeRattachement. A part whose class is unknown (0) carries itself.
-  std::function<Cardinal(Cardinal ressource)> RessourceDeRattachement;
+  THook<Cardinal(Cardinal ressource)> RessourceDeRattachement;
   // Inserts (sorted) the groups that contain a resource. Default: the
   // relations' PourChaqueGroupeDeRessource.
-  std::function<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource;
+  THook<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource;
   // Recomputes a group's headcount from its members, rewriting and
   // signalling it when it changed. Default: nothing.
-  std::function<void(Cardinal groupe)> RecalculerEffectifGroupe;
+  THook<void(Cardinal groupe)> RecalculerEffectifGroupe;
   // The base parameters link-by-other-classes and management-by-students.
   // Default: those of the base parameters (SupParametres.h).
-  std::function<bool()> LienSelonAutresClasses;
-  std::function<bool()> GestionParEleves;
+  THook<bool()> LienSelonAutresClasses;
+  THook<bool()> GestionParEleves;
   // The courses of a resource whose link weeks meet the course's weeks,
   // until the routine answers true (answered). Default: none.
-  std::function<bool(Cardinal ressource, const std::function<bool(const TCoursDeRessource&)>& routine)>
+  THook<bool(Cardinal ressource, const std::function<bool(const TCoursDeRessource&)>& routine)>
       ParcourirCoursDeRessource;
   // The occupation of a resource over weeks (built once per course): answers
   // whether a cell (week, place) is marked occupied. Default: nothing occupied.
-  std::function<std::function<bool(Integer semaine, Integer place)>(Cardinal ressource,
-                                                                   const TypeDomaineHebdomadaire& semaines)>
+  THook<std::function<bool(Integer semaine, Integer place)>(Cardinal ressource,
+                                                           const TypeDomaineHebdomadaire& semaines)>
       OccupationRessource;
   // For a course that is not placed: whether it occupies the resource over
   // the weeks. Default: no.
-  std::function<bool(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines)>
+  THook<bool(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines)>
       CoursOccupeRessource;
   // The weeks of the course-resource link (resource, course); false when
   // there is no such link. Default: none.
-  std::function<bool(Cardinal ressource, Cardinal cours, TypeDomaineHebdomadaire& semaines)> SemainesLienCours;
+  THook<bool(Cardinal ressource, Cardinal cours, TypeDomaineHebdomadaire& semaines)> SemainesLienCours;
   // The by-kind walk over a resource and the resources related to it by
   // kind, each passed to the routine until it answers true (answered).
   // Default: the resource alone.
-  std::function<bool(Cardinal ressource, const std::function<bool(Cardinal)>& routine)> TraiterRessourceSelonGenre;
+  THook<bool(Cardinal ressource, const std::function<bool(Cardinal)>& routine)> TraiterRessourceSelonGenre{
+      [](Cardinal ressource, const std::function<bool(Cardinal)>& routine) { return routine(ressource); }};
   // The classes of the current extraction, with each current in the
   // resource table. Default: every class.
-  std::function<bool(const std::function<bool()>& routine)> PourChaqueClasseSelonExtraction;
+  THook<bool(const std::function<bool()>& routine)> PourChaqueClasseSelonExtraction{
+      [](const std::function<bool()>& routine) { return PourChaqueRessourceDeGenre(GenreClasse, routine); }};
 };
 extern TServicesAppartenances ServicesAppartenances;
 

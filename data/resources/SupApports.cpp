@@ -54,11 +54,11 @@ bool ElementExiste(Byte genre, Cardinal element) {
 }
 
 bool MatiereExiste(Cardinal matiere) {
-  return matiere != 0 && ServicesApports.MatiereExiste && ServicesApports.MatiereExiste(matiere);
+  return matiere != 0 && ServicesApports.MatiereExiste(matiere);
 }
 
 bool TypologieExiste(Cardinal typologie) {
-  return typologie != 0 && ServicesApports.TypologieExiste && ServicesApports.TypologieExiste(typologie);
+  return typologie != 0 && ServicesApports.TypologieExiste(typologie);
 }
 
 // The contributions of (kind, element), collected first.
@@ -98,7 +98,7 @@ Byte StructureDeTypologie(Cardinal typologie) {
 }
 
 Cardinal TypologieParDefaut() {
-  return ServicesApports.TypologieParDefaut ? ServicesApports.TypologieParDefaut() : 0;
+  return ServicesApports.TypologieParDefaut();
 }
 
 // --- stored layouts ----------------------------------------------------------------------------
@@ -120,7 +120,7 @@ bool LireApportMatiereStocke(std::size_t rang, const Byte* s, TFicheApportMatier
     f.GenreElement = s[8];
     adresseElement = GetLEInt32(s + 12);
   }
-  f.Matiere = ServicesApports.MatiereDAdresse ? ServicesApports.MatiereDAdresse(adresseMatiere) : 0;
+  f.Matiere = ServicesApports.MatiereDAdresse(adresseMatiere);
   switch (f.GenreElement) {
     case GenreApportCursus:
       f.Element = CursusDeNumeroReseau(adresseElement);
@@ -141,7 +141,7 @@ bool LireApportMatiereStocke(std::size_t rang, const Byte* s, TFicheApportMatier
   } else {
     const Integer adresseTypologie = GetLEInt32(s + 16);
     if (adresseTypologie != 0) {
-      f.Typologie = ServicesApports.TypologieDAdresse ? ServicesApports.TypologieDAdresse(adresseTypologie) : 0;
+      f.Typologie = ServicesApports.TypologieDAdresse(adresseTypologie);
       if (f.Typologie == 0) return false;
     }
   }
@@ -154,7 +154,7 @@ bool EcrireApportMatiereStocke(const TFicheApportMatiere& f, Byte* s) {
   if (f.GenreElement == GenreApportClasse) return false;
   if (f.Typologie != 0 && !TypologieExiste(f.Typologie)) return false;
   PutLEInt32(s, f.Valeur);
-  PutLEInt32(s + 4, ServicesApports.AdresseMatiere ? ServicesApports.AdresseMatiere(f.Matiere) : 0);
+  PutLEInt32(s + 4, ServicesApports.AdresseMatiere(f.Matiere));
   s[8] = f.GenreElement;
   PutLEInt32(s + 12, f.GenreElement == GenreApportCursus ? NumeroReseauCursus(f.Element)
                                                           : NumeroReseauModule(f.Element));

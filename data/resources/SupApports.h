@@ -18,6 +18,7 @@
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Element kinds of a contribution.
@@ -66,20 +67,20 @@ constexpr Integer TailleStockeeRelationApportPeriode = 20;
 // typologies); the course data fill these. Defaults: no subject, no
 // typology, no course.
 struct TServicesApports {
-  std::function<bool(Cardinal matiere)> MatiereExiste;
-  std::function<Cardinal(Integer adresse)> MatiereDAdresse;  // 0 when none
-  std::function<Integer(Cardinal matiere)> AdresseMatiere;
-  std::function<bool(Cardinal typologie)> TypologieExiste;
-  std::function<Cardinal(Integer adresse)> TypologieDAdresse;
-  std::function<Integer(Cardinal typologie)> AdresseTypologie;
+  THook<bool(Cardinal matiere)> MatiereExiste;
+  THook<Cardinal(Integer adresse)> MatiereDAdresse;  // 0 when none
+  THook<Integer(Cardinal matiere)> AdresseMatiere;
+  THook<bool(Cardinal typologie)> TypologieExiste;
+  THook<Cardinal(Integer adresse)> TypologieDAdresse;
+  THook<Integer(Cardinal typologie)> AdresseTypologie;
   // The structure of a typology (Structure...); StructureAucune for a
   // missing one.
-  std::function<Byte(Cardinal typologie)> StructureTypologie;
+  THook<Byte(Cardinal typologie)> StructureTypologie;
   // The default typology, 0 when there is none.
-  std::function<Cardinal()> TypologieParDefaut;
+  THook<Cardinal()> TypologieParDefaut;
   // The first course of the subject given to a class, TD part or option
   // part of the curriculum: false when none; its typology (0: none).
-  std::function<bool(Cardinal matiere, Cardinal cursus, Cardinal& typologie)> TypologiePremierCours;
+  THook<bool(Cardinal matiere, Cardinal cursus, Cardinal& typologie)> TypologiePremierCours;
 };
 extern TServicesApports ServicesApports;
 Byte StructureDeTypologie(Cardinal typologie);

@@ -113,9 +113,7 @@ void TypologiesDesApportsDeModules() {
       return true;
     });
     Cardinal typologie = 0;
-    if (cursus == 0 || !ServicesApports.TypologiePremierCours ||
-        !ServicesApports.TypologiePremierCours(A()->Matiere, cursus, typologie))
-      continue;
+    if (cursus == 0 || !ServicesApports.TypologiePremierCours(A()->Matiere, cursus, typologie)) continue;
     if (typologie == 0) typologie = TypologieParDefaut();
     if (typologie == A()->Typologie) continue;
     TFicheApportMatiere fiche = *A();

@@ -69,7 +69,7 @@ class TVerificateurMatiereApportMatiere : public TRegleApportMatiere {
  protected:
   std::string Controler() const override {
     const Cardinal m = A()->Matiere;
-    const bool existe = m != 0 && ServicesApports.MatiereExiste && ServicesApports.MatiereExiste(m);
+    const bool existe = m != 0 && ServicesApports.MatiereExiste(m);
     return existe ? "" : "Impossible d'acc\xE8" "der \xE0 la mati\xE8re no = " + IntToStr(Integer(m));
   }
 };
@@ -82,7 +82,7 @@ class TVerificateurTypeApportMatiere : public TRegleApportMatiere {
   std::string Controler() const override {
     const Cardinal t = A()->Typologie;
     if (t == 0) return "";
-    if (!ServicesApports.TypologieExiste || !ServicesApports.TypologieExiste(t))
+    if (!ServicesApports.TypologieExiste(t))
       return "Impossible d'acc\xE8" "der au type no = " + IntToStr(Integer(t));
     if (StructureDeTypologie(t) == StructureAucune) return "Structure de type incompatible avec l'apport mati\xE8re";
     return "";

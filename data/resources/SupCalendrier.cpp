@@ -11,8 +11,8 @@
 #include "platform/SysUtils.h"
 
 TUniteTable<TFicheCalendrier> UniteCalendriers("SupCalendrier", NT_CAL);
-std::function<Cardinal()> CalendrierUtilisateurHook;
-std::function<void(Cardinal)> ModifierCalendrierUtilisateurHook;
+THook<Cardinal()> CalendrierUtilisateurHook;
+THook<void(Cardinal)> ModifierCalendrierUtilisateurHook;
 
 namespace {
 
@@ -39,7 +39,7 @@ void RenseignerReferencesRessource() {
 }
 
 void ApresApplication(TypeGenreModif genre) {
-  if (genre == GM_Suppression && CalendrierUtilisateurHook && ModifierCalendrierUtilisateurHook) {
+  if (genre == GM_Suppression) {
     const Cardinal utilisateur = CalendrierUtilisateurHook();
     if (utilisateur != 0 && utilisateur == XiNumeroCourant(F())) ModifierCalendrierUtilisateurHook(0);
   }

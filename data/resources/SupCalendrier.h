@@ -11,6 +11,7 @@
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 
 constexpr Integer NombrePeriodesCalendrier_ = 5;
 
@@ -80,5 +81,5 @@ Integer NombrePeriodesCalendrierNumero(Cardinal numero, bool toutes);
 
 // The user's calendar (preferences): reset when its calendar is deleted.
 // Defaults: none.
-extern std::function<Cardinal()> CalendrierUtilisateurHook;
-extern std::function<void(Cardinal)> ModifierCalendrierUtilisateurHook;
+extern THook<Cardinal()> CalendrierUtilisateurHook;
+extern THook<void(Cardinal)> ModifierCalendrierUtilisateurHook;

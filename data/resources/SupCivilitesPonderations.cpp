@@ -2,11 +2,11 @@
 #include <array>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 
 using namespace references;
@@ -18,7 +18,7 @@ TReferencesPonderations ReferencesPonderations;
 namespace {
 
 std::array<std::string, 3> TextesCivilitesParDefaut() {
-  auto t = [](const char* cle) { return TraduireCleDonnees(cle).substr(0, 5); };
+  auto t = [](const char* cle) { return TraduireCle(cle).substr(0, 5); };
   return {t("SupCivilite/DefautM"), t("SupCivilite/DefautMlle"), t("SupCivilite/DefautMme")};
 }
 
@@ -282,7 +282,7 @@ bool SupprimerPonderationCourante() {
   const Cardinal numero = UnitePonderations.Courant();
   if (numero == 0) return false;
   const Cardinal normale = PonderationNormale();
-  if (ReferencesPonderations.RemplacerPonderationCours) ReferencesPonderations.RemplacerPonderationCours(numero, normale);
+  ReferencesPonderations.RemplacerPonderationCours(numero, normale);
   if (!XiLire(Ponderations(), numero)) return false;
   return UnitePonderations.Supprimer();
 }
@@ -299,8 +299,7 @@ bool SupprimerPonderationsDuTableau(const TypeTableIndices& ponderations) {
 
 bool PonderationUtilisee() {
   const Cardinal n = UnitePonderations.Courant();
-  return n != 0 && ReferencesPonderations.CoursUtilisantPonderation &&
-         ReferencesPonderations.CoursUtilisantPonderation(n);
+  return n != 0 && ReferencesPonderations.CoursUtilisantPonderation(n);
 }
 
 bool PonderationUtilisee(Cardinal numero) {

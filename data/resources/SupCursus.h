@@ -19,6 +19,7 @@
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // The record of a curriculum and of a module (the two tables share it).
@@ -56,16 +57,16 @@ constexpr Integer TailleStockeeRelationCursusModule = 8;
 struct TServicesCursus {
   // Whether the codes of curricula and of modules are shown in their
   // labels. Default: the user's preferences.
-  std::function<bool()> AfficherCodesCursus;
-  std::function<bool()> AfficherCodesModules;
+  THook<bool()> AfficherCodesCursus;
+  THook<bool()> AfficherCodesModules;
   // Deletes every relation of an element with the families of a kind.
   // Default: the families unit's SupprimerRelationsFamilleElement.
-  std::function<void(Cardinal element, Byte genreFamille)> SupprimerRelationsFamilleElement;
+  THook<void(Cardinal element, Byte genreFamille)> SupprimerRelationsFamilleElement;
   // Gives a class or part a curriculum (0: none) with what follows from it
   // (the resources' ModifierCursusRessource). Default: the curriculum is
   // written into the resource under CM_MODIFIER_CURSUS_RESSOURCE and the
   // resource's contribution periods are deleted.
-  std::function<bool(Cardinal ressource, Cardinal cursus)> ModifierCursusRessource;
+  THook<bool(Cardinal ressource, Cardinal cursus)> ModifierCursusRessource;
 };
 extern TServicesCursus ServicesCursus;
 // ServicesCursus.ModifierCursusRessource, or its default.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 Integer PlacesSemaineGrilles = 0;
-std::function<void(TDisponibilite&)> CompterCoursHook;
+THook<void(TDisponibilite&)> CompterCoursHook;
 
 Cardinal CoderCelluleDisponibilite(bool indisponible, bool toutesSemaines, bool souhait, bool souhaitToutesSemaines,
                                    Cardinal valeur) {
@@ -157,5 +157,5 @@ void CalculerDisponibiliteRessource(const std::vector<TRectangleIndisponibilite>
     }
   }
   if (routine) routine();
-  else if (CompterCoursHook) CompterCoursHook(*Calculee);
+  else CompterCoursHook(*Calculee);
 }

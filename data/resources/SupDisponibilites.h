@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 constexpr Cardinal MasqueValeurCellule = 0x3FFFFFF;
@@ -96,4 +97,4 @@ void CalculerDisponibiliteRessource(const std::vector<TRectangleIndisponibilite>
                                     const std::function<void()>& routine);
 // Places the courses of the current resource in the shared availability
 // (the courses' business). Default: nothing.
-extern std::function<void(TDisponibilite& disponibilite)> CompterCoursHook;
+extern THook<void(TDisponibilite& disponibilite)> CompterCoursHook;

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "database/ComparaisonsCles.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
@@ -54,16 +54,16 @@ void DeclarerTableEleves() {
   // The visibility records follow the students' creations and deletions,
   // local or received.
   p.AvantSignalement = [](TypeGenreModif g, Integer) {
-    if (g == GM_Suppression && ReferencesEleve.SupprimerVisibilite) ReferencesEleve.SupprimerVisibilite(Courant());
+    if (g == GM_Suppression) ReferencesEleve.SupprimerVisibilite(Courant());
   };
   p.ApresSignalement = [](TypeGenreModif g, Integer) {
-    if (g == GM_Creation && ReferencesEleve.CreerVisibilite) ReferencesEleve.CreerVisibilite(Courant());
+    if (g == GM_Creation) ReferencesEleve.CreerVisibilite(Courant());
   };
   p.AvantApplication = [](const Byte*, void*, TypeGenreModif g) {
-    if (g == GM_Suppression && ReferencesEleve.SupprimerVisibilite) ReferencesEleve.SupprimerVisibilite(Courant());
+    if (g == GM_Suppression) ReferencesEleve.SupprimerVisibilite(Courant());
   };
   p.ApresApplication = [](const Byte*, void*, TypeGenreModif g) {
-    if (g == GM_Creation && ReferencesEleve.CreerVisibilite) ReferencesEleve.CreerVisibilite(Courant());
+    if (g == GM_Creation) ReferencesEleve.CreerVisibilite(Courant());
     if (g == GM_Suppression) ActualiserListeElevesSelection();
   };
   p.AllerAAdresse = AllerEleveNumeroReseau;
@@ -181,19 +181,19 @@ std::string TexteDateEleve() {
 
 std::string TexteSexeEleve(bool longue) {
   const bool feminin = Eleves() && Eleves()->Sexe != 0;
-  if (longue) return TraduireCleDonnees(feminin ? "SupAffEleveFeminin" : "SupAffEleveMasculin");
-  return TraduireCleDonnees(feminin ? "SupAffEleveF" : "SupAffEleveM");
+  if (longue) return TraduireCle(feminin ? "SupAffEleveFeminin" : "SupAffEleveMasculin");
+  return TraduireCle(feminin ? "SupAffEleveF" : "SupAffEleveM");
 }
 
 std::string TexteRedoublantEleve(bool longue) {
   const bool redoublant = Eleves() && Eleves()->Redoublant != 0;
-  if (longue) return redoublant ? TraduireCleDonnees("SupAffEleveRedoublant") : "";
-  return TraduireCleDonnees(redoublant ? "SupConst/Vrai" : "SupConst/Faux");
+  if (longue) return redoublant ? TraduireCle("SupAffEleveRedoublant") : "";
+  return TraduireCle(redoublant ? "SupConst/Vrai" : "SupConst/Faux");
 }
 
 std::string TexteMajeurEleve(TDateTime maintenant) {
   if (!Eleves() || !(Eleves()->DateNaissance > 0)) return "";
-  return maintenant - Eleves()->DateNaissance > 6575 ? TraduireCleDonnees("SupAffEleveMajeur") : "";
+  return maintenant - Eleves()->DateNaissance > 6575 ? TraduireCle("SupAffEleveMajeur") : "";
 }
 
 std::string TexteMajeurEleve() { return TexteMajeurEleve(Now()); }

@@ -14,6 +14,7 @@
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Texts are short strings: a length byte and at most the number of
@@ -73,17 +74,17 @@ extern Cardinal CompteurIdentifiantsEleves;
 struct TReferencesEleve {
   // Record number from a stored address (0 when none has it) and back (0
   // when the record does not exist).
-  std::function<Cardinal(Integer adresse)> Lieu, Pays, Modalite;
-  std::function<Integer(Cardinal numero)> AdresseLieu, AdressePays, AdresseModalite;
+  THook<Cardinal(Integer adresse)> Lieu, Pays, Modalite;
+  THook<Integer(Cardinal numero)> AdresseLieu, AdressePays, AdresseModalite;
   // Texts of a record (empty when it does not exist).
-  std::function<std::string(Cardinal lieu)> LibelleLieu;
-  std::function<std::string(Cardinal pays)> NomPays, Nationalite;
-  std::function<std::string(Cardinal modalite)> LibelleModalite;
+  THook<std::string(Cardinal lieu)> LibelleLieu;
+  THook<std::string(Cardinal pays)> NomPays, Nationalite;
+  THook<std::string(Cardinal modalite)> LibelleModalite;
   // The student's visibility record for the connected user: created with its
   // default value, deleted.
-  std::function<void(Cardinal eleve)> CreerVisibilite, SupprimerVisibilite;
+  THook<void(Cardinal eleve)> CreerVisibilite, SupprimerVisibilite;
   // Deletes the student's family relations (element kind 3).
-  std::function<void(Cardinal eleve)> SupprimerRelationsFamille;
+  THook<void(Cardinal eleve)> SupprimerRelationsFamille;
 };
 extern TReferencesEleve ReferencesEleve;
 

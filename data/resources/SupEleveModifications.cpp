@@ -50,7 +50,7 @@ bool ModifierReference(CodeCommandeModification code, Cardinal TFicheEleve::*cha
 
 // Whether a record exists in a referenced table, through its lookup of
 // addresses: a record number whose address is known exists.
-std::function<bool(Cardinal)> Existe(const std::function<Integer(Cardinal)>& adresse) {
+std::function<bool(Cardinal)> Existe(const THook<Integer(Cardinal)>& adresse) {
   if (!adresse) return nullptr;
   return [adresse](Cardinal n) { return adresse(n) != 0; };
 }
@@ -249,7 +249,7 @@ bool SupprimerEleveCourant(bool gestionParEleves) {
   const Cardinal numero = Courant();
   if (numero == 0) return false;
   SupprimerRelationsRessourceDeEleve(numero, gestionParEleves);
-  if (ReferencesEleve.SupprimerRelationsFamille) ReferencesEleve.SupprimerRelationsFamille(numero);
+  ReferencesEleve.SupprimerRelationsFamille(numero);
   if (!XiLire(Eleves(), numero)) return false;
   return UniteEleves.Supprimer();
 }

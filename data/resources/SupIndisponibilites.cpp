@@ -10,7 +10,7 @@
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheIndisponibilite> UniteIndisponibilites("SupDisponibiliteRessource", NT_IRS);
-std::function<bool(Integer&, Integer&)> ConvertirPlagePlacesHook;
+THook<bool(Integer&, Integer&)> ConvertirPlagePlacesHook{[](Integer&, Integer&) { return true; }};
 
 namespace {
 
@@ -22,9 +22,7 @@ const TDispositionStockee Dispositions[] = {
 TFicheIndisponibilite* F() { return Indisponibilites(); }
 
 void AjouterMAJ() {
-  if (F() && ReferencesRessource.AjouterRessourceMAJ && F()->Ressource != 0) {
-    ReferencesRessource.AjouterRessourceMAJ(F()->Ressource);
-  }
+  if (F() && F()->Ressource != 0) ReferencesRessource.AjouterRessourceMAJ(F()->Ressource);
 }
 
 Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
@@ -61,7 +59,7 @@ bool LireIndisponibiliteStockee(std::size_t rang, const Byte* s, TFicheIndisponi
   if (ressource == 0) return false;
   f.Ressource = ressource;
   const bool conversion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(3);
-  if (conversion && ConvertirPlagePlacesHook && !ConvertirPlagePlacesHook(f.PremierePlace, f.DernierePlace)) {
+  if (conversion && !ConvertirPlagePlacesHook(f.PremierePlace, f.DernierePlace)) {
     f.Ressource = 0;  // left without resource: not placed in the new grid
   }
   return true;
@@ -255,7 +253,7 @@ Integer AppliquerRectangle(Cardinal code, bool ajouter, Byte type, const TypeDom
   const Cardinal ressource = RessourceCourante();
   if (ressource == 0) return 2;
   TEmpilementTraitement traitement(code);
-  if (RessourceInaccessibleHook && RessourceInaccessibleHook(ressource)) return 2;
+  if (RessourceInaccessibleHook(ressource)) return 2;
   const std::vector<std::pair<Integer, Integer>> plages = PlagesRectangle(d1, f, d2, l, PlacesParJour());
   if (ajouter && type == 1 && EstSalleSimpleDansGroupe()) {
     return AjouterDansGroupe(ressource, ReferencesRessource.GroupeDeSalle(ressource), semaines, plages);

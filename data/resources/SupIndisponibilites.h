@@ -12,6 +12,7 @@
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/UniteTable.h"
 #include "netlib/Droits.h"
+#include "platform/Hook.h"
 
 struct TFicheIndisponibilite {
   Integer Adresse;
@@ -47,7 +48,7 @@ bool EcrireIndisponibiliteStockee(const TFicheIndisponibilite& fiche, Byte* stoc
 // While a base is converted, a stored place range is moved to the base's
 // current grid (the courses' business); false when it cannot be. Default:
 // kept as stored.
-extern std::function<bool(Integer& premiere, Integer& derniere)> ConvertirPlagePlacesHook;
+extern THook<bool(Integer& premiere, Integer& derniere)> ConvertirPlagePlacesHook;
 
 // The current resource's records of a type whose weeks meet the week set
 // (every record of the type with `toutes`), in index order; the current
@@ -74,8 +75,8 @@ enum class TTableIndisponibilites { Ressources, Cours };
 
 // The courses' range operation (add or remove a range on a course's
 // records); the course data fill it. Default: refused (false).
-extern std::function<bool(Cardinal cours, Integer premiere, Integer derniere, Byte type,
-                          const TypeDomaineHebdomadaire& semaines, bool ajouter)>
+extern THook<bool(Cardinal cours, Integer premiere, Integer derniere, Byte type,
+                  const TypeDomaineHebdomadaire& semaines, bool ajouter)>
     OperationPlageCoursHook;
 
 // The records that replace `touchees` (the records of one element and type

@@ -9,7 +9,7 @@
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRessource.h"
 
-std::function<bool(Cardinal, Integer, Integer, Byte, const TypeDomaineHebdomadaire&, bool)> OperationPlageCoursHook;
+THook<bool(Cardinal, Integer, Integer, Byte, const TypeDomaineHebdomadaire&, bool)> OperationPlageCoursHook;
 
 namespace {
 
@@ -160,7 +160,7 @@ std::vector<TRectangleIndisponibilite> DecouperPlage(const TRectangleIndisponibi
 bool AjouterPlageIndisponibilite(Cardinal element, TTableIndisponibilites table, Integer premiere,
                                  Integer derniere, Byte type, const TypeDomaineHebdomadaire& semaines) {
   if (table == TTableIndisponibilites::Cours)
-    return OperationPlageCoursHook && OperationPlageCoursHook(element, premiere, derniere, type, semaines, true);
+    return OperationPlageCoursHook(element, premiere, derniere, type, semaines, true);
   if (!PlageValide(element, premiere, derniere)) return false;
   TEmpilementTraitement traitement(CodeAjouterPlage);
   if (semaines.EstVide()) return true;
@@ -171,7 +171,7 @@ bool AjouterPlageIndisponibilite(Cardinal element, TTableIndisponibilites table,
 bool RetirerPlageIndisponibilite(Cardinal element, TTableIndisponibilites table, Integer premiere,
                                  Integer derniere, Byte type, const TypeDomaineHebdomadaire& semaines) {
   if (table == TTableIndisponibilites::Cours)
-    return OperationPlageCoursHook && OperationPlageCoursHook(element, premiere, derniere, type, semaines, false);
+    return OperationPlageCoursHook(element, premiere, derniere, type, semaines, false);
   if (!PlageValide(element, premiere, derniere)) return false;
   TEmpilementTraitement traitement(CodeRetirerPlage);
   TGardePosition garde(UniteIndisponibilites);

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
-std::function<Integer()> PlacesParJourHook;
+THook<Integer()> PlacesParJourHook{[] { return Integer(20); }};
 
 Integer PlacesParJour() {
-  const Integer p = PlacesParJourHook ? PlacesParJourHook() : 20;
+  const Integer p = PlacesParJourHook();
   return p > 0 ? p : 1;  // a grid without places would divide by zero
 }
 
@@ -42,7 +41,7 @@ std::string NomDuJour(Integer jour, bool long_, bool capitaliser, bool majuscule
       Q_CLE_TRADUCTION("SupConstJeu.4"), Q_CLE_TRADUCTION("SupConstVen.4"), Q_CLE_TRADUCTION("SupConstSam.4"),
       Q_CLE_TRADUCTION("SupConstDim.4")};
   if (jour < 1 || jour > 7) return "";
-  std::string nom = TraduireCleDonnees(long_ ? longs[jour - 1] : courts[jour - 1]);
+  std::string nom = TraduireCle(long_ ? longs[jour - 1] : courts[jour - 1]);
   if (majuscules) return AnsiUpperCase(nom);
   if (capitaliser && !nom.empty()) nom = AnsiUpperCase(nom.substr(0, 1)) + nom.substr(1);
   return nom;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/ServicesDonnees.h"
+#include "platform/Hook.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -37,7 +38,7 @@ Integer PremierJourDeEnsemble(Byte jours);
 Integer DernierJourDeEnsemble(Byte jours);
 
 // The grid's places per day (the application's grid settings). Default 20.
-extern std::function<Integer()> PlacesParJourHook;
+extern THook<Integer()> PlacesParJourHook;
 Integer PlacesParJour();
 
 // --- working days ---------------------------------------------------------------------

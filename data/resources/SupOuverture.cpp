@@ -55,16 +55,16 @@ TRoutinesTableOuverture LigneSites() {
 
 // The web publication's table lives with the web publication.
 TRoutinesTableOuverture LignePublication() {
-  return {[] { Appeler(TablePublicationHooks.Creer); },          [] { Appeler(TablePublicationHooks.Liberer); },
-          [] { Appeler(TablePublicationHooks.CreerParDefaut); }, [] { Appeler(TablePublicationHooks.SauverPointeur); },
-          [] { Appeler(TablePublicationHooks.RestaurerPointeur); }, [] { Appeler(TablePublicationHooks.Declarer); }};
+  return {[] { TablePublicationHooks.Creer(); },          [] { TablePublicationHooks.Liberer(); },
+          [] { TablePublicationHooks.CreerParDefaut(); }, [] { TablePublicationHooks.SauverPointeur(); },
+          [] { TablePublicationHooks.RestaurerPointeur(); }, [] { TablePublicationHooks.Declarer(); }};
 }
 
 // The disciplines are a work table of the placement engine: created and
 // freed with the others, never declared, no default, no position kept.
 TRoutinesTableOuverture LigneDisciplines() {
-  return {[] { Appeler(ServicesPlacement.CreerTableDisciplines); },
-          [] { Appeler(ServicesPlacement.LibererTableDisciplines); }, nullptr, nullptr, nullptr, nullptr};
+  return {[] { ServicesPlacement.CreerTableDisciplines(); },
+          [] { ServicesPlacement.LibererTableDisciplines(); }, nullptr, nullptr, nullptr, nullptr};
 }
 
 struct TLigneInitiale {
@@ -152,7 +152,7 @@ bool RangValide(TRangTableOuverture rang) { return rang >= 0 && rang < NombreTab
 
 // The work tables of the display and of the visibility, after the rows.
 void CreerTablesDeTravail() {
-  Appeler(ServicesAffichage.CreerTableChoixAffichage);
+  ServicesAffichage.CreerTableChoixAffichage();
   CreerTableVisibilitesMatiere();
   CreerTableVisibiliteRessources();
   CreerTablePreferencesVisibilite();
@@ -160,7 +160,7 @@ void CreerTablesDeTravail() {
 }
 
 void LibererTablesDeTravail() {
-  Appeler(ServicesAffichage.LibererTableChoixAffichage);
+  ServicesAffichage.LibererTableChoixAffichage();
   LibererTableVisibilitesMatiere();
   LibererTableVisibiliteRessources();
   LibererTablePreferencesVisibilite();
@@ -224,7 +224,7 @@ void ReinitialiserTablesOuverture() {
   for (std::size_t i = 0; i < LignesInitiales.size(); ++i) Lignes()[i] = LignesInitiales[i].Routines();
 }
 
-void PreparerOuvertureBase() { Appeler(ServicesAffichage.InitialiserDureesFamilles); }
+void PreparerOuvertureBase() { ServicesAffichage.InitialiserDureesFamilles(); }
 
 void CreerToutesLesTables() {
   LibererToutesLesTables();
@@ -232,9 +232,9 @@ void CreerToutesLesTables() {
   OuvrirDonneesPlacement();
   CreerTablesDeTravail();
   // The disciplines list is made empty with its table (ServicesPlacement).
-  Appeler(ServicesOuverture.RetablirVersionBase);
-  if (ServicesAffichage.ReinitialiserColonnes) ServicesAffichage.ReinitialiserColonnes(1);
-  Appeler(ServicesOuverture.CreerPlacesTauxOccupation);
+  ServicesOuverture.RetablirVersionBase();
+  ServicesAffichage.ReinitialiserColonnes(1);
+  ServicesOuverture.CreerPlacesTauxOccupation();
   tablesOuvertes = true;
 }
 
@@ -242,7 +242,7 @@ void LibererToutesLesTables() {
   for (const TRoutinesTableOuverture& l : Lignes()) Appeler(l.Liberer);
   FermerDonneesPlacement();
   LibererTablesDeTravail();
-  Appeler(ServicesOuverture.LibererPlacesTauxOccupation);
+  ServicesOuverture.LibererPlacesTauxOccupation();
   tablesOuvertes = false;
 }
 
@@ -251,24 +251,24 @@ bool TablesOuvertes() { return tablesOuvertes; }
 void OuvrirDonneesPlacement() {
   FermerDonneesPlacement();
   const Integer places = BlocPreferencesBase.PlacesSemaine();
-  if (ServicesOuverture.CreerGrillesPlacement) ServicesOuverture.CreerGrillesPlacement(places);
+  ServicesOuverture.CreerGrillesPlacement(places);
   CreerDonneesPlacement(places);
-  if (ServicesOuverture.CreerDonneesFicheCours) ServicesOuverture.CreerDonneesFicheCours(places);
+  ServicesOuverture.CreerDonneesFicheCours(places);
   placesSemaineDonnees = places;
   donneesPlacementOuvertes = true;
   ViderMAJRessources();
-  Appeler(ServicesOuverture.CreerCumulsFamilles);
+  ServicesOuverture.CreerCumulsFamilles();
 }
 
 void FermerDonneesPlacement() {
   if (!donneesPlacementOuvertes) return;
-  Appeler(ServicesOuverture.LibererGrillesPlacement);
+  ServicesOuverture.LibererGrillesPlacement();
   LibererDonneesPlacement();
-  Appeler(ServicesOuverture.LibererDonneesFicheCours);
+  ServicesOuverture.LibererDonneesFicheCours();
   donneesPlacementOuvertes = false;
   placesSemaineDonnees = 0;
   LibererMAJRessources();
-  Appeler(ServicesOuverture.LibererCumulsFamilles);
+  ServicesOuverture.LibererCumulsFamilles();
 }
 
 bool DonneesPlacementOuvertes() { return donneesPlacementOuvertes; }
@@ -278,15 +278,15 @@ void CreerStructuresParDefaut() {
   TEmpilementTraitement t(CM_CREER_STRUCTURES_PAR_DEFAUT);
   for (const TRoutinesTableOuverture& l : Lignes()) Appeler(l.CreerParDefaut);
   CompleterRessourcesModeles();
-  Appeler(ServicesOuverture.CalculerFamillesCFA);
+  ServicesOuverture.CalculerFamillesCFA();
 }
 
 void SauverTousLesPointeurs() {
   for (TRangTableOuverture rang : OrdrePositions) Appeler(Lignes()[std::size_t(rang)].SauverPointeur);
-  Appeler(ServicesOuverture.SauverPointeurCumulsFamilles);
+  ServicesOuverture.SauverPointeurCumulsFamilles();
   // The services display's table is saved only when it exists (its hook).
   servicesSauves.push_back(bool(ServicesAffichage.SauverPointeurServices));
-  Appeler(ServicesAffichage.SauverPointeurServices);
+  ServicesAffichage.SauverPointeurServices();
   SauverPointeurVisibiliteMatiere();
   SauverPointeurVisibiliteRessource();
   SauverPointeurPreferenceVisibilite();
@@ -296,10 +296,10 @@ void SauverTousLesPointeurs() {
 // Same order as the saving: every table has its own stack.
 void RestaurerTousLesPointeurs() {
   for (TRangTableOuverture rang : OrdrePositions) Appeler(Lignes()[std::size_t(rang)].RestaurerPointeur);
-  Appeler(ServicesOuverture.RestaurerPointeurCumulsFamilles);
+  ServicesOuverture.RestaurerPointeurCumulsFamilles();
   const bool sauve = !servicesSauves.empty() && servicesSauves.back();
   if (!servicesSauves.empty()) servicesSauves.pop_back();
-  if (sauve) Appeler(ServicesAffichage.RestaurerPointeurServices);
+  if (sauve) ServicesAffichage.RestaurerPointeurServices();
   RestaurerPointeurVisibiliteMatiere();
   RestaurerPointeurVisibiliteRessource();
   RestaurerPointeurPreferenceVisibilite();

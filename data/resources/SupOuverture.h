@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // The rows, in creation order.
@@ -58,21 +59,21 @@ void ReinitialiserTablesOuverture();
 struct TServicesOuverture {
   // The availability grid and the place bit set of the current
   // computation, one cell per place of the week.
-  std::function<void(Integer placesSemaine)> CreerGrillesPlacement;
-  std::function<void()> LibererGrillesPlacement;
+  THook<void(Integer placesSemaine)> CreerGrillesPlacement;
+  THook<void()> LibererGrillesPlacement;
   // The course card's work data (the search grids refreshed and the course
   // card initialised after them).
-  std::function<void(Integer placesSemaine)> CreerDonneesFicheCours;
-  std::function<void()> LibererDonneesFicheCours;
+  THook<void(Integer placesSemaine)> CreerDonneesFicheCours;
+  THook<void()> LibererDonneesFicheCours;
   // The work table of family cumulated values.
-  std::function<void()> CreerCumulsFamilles, LibererCumulsFamilles;
-  std::function<void()> SauverPointeurCumulsFamilles, RestaurerPointeurCumulsFamilles;
+  THook<void()> CreerCumulsFamilles, LibererCumulsFamilles;
+  THook<void()> SauverPointeurCumulsFamilles, RestaurerPointeurCumulsFamilles;
   // The version record set to the program's and back to the opened base's.
-  std::function<void()> RetablirVersionBase;
+  THook<void()> RetablirVersionBase;
   // The place set of the occupation rates.
-  std::function<void()> CreerPlacesTauxOccupation, LibererPlacesTauxOccupation;
+  THook<void()> CreerPlacesTauxOccupation, LibererPlacesTauxOccupation;
   // The list of apprentice-centre families, after the default records.
-  std::function<void()> CalculerFamillesCFA;
+  THook<void()> CalculerFamillesCFA;
 };
 extern TServicesOuverture ServicesOuverture;
 

@@ -1,8 +1,8 @@
 // The establishment settings and their setters.
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
 
 TParametresEtablissement ParametresEtablissement;
 const char* const NomEtablissementParDefaut = "ETABLISSEMENT";
@@ -58,7 +58,7 @@ bool Changer(T& champ, const T& valeur, Cardinal code) {
 }
 
 void RecalculerEffectifs() {
-  if (ServicesParametres.RecalculerEffectifsGroupes) ServicesParametres.RecalculerEffectifsGroupes();
+  ServicesParametres.RecalculerEffectifsGroupes();
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ bool ModifierGestionParEleves(bool valeur) {
   TEmpilementTraitement traitement(CM_MODIFIER_GESTIONPARELEVES);
   ParametresEtablissement.GestionParEleves = valeur;
   RecalculerEffectifs();
-  if (!valeur && ServicesParametres.SupprimerLiensEntreClasses) ServicesParametres.SupprimerLiensEntreClasses();
+  if (!valeur) ServicesParametres.SupprimerLiensEntreClasses();
   SignalerModificationDonnees();
   return true;
 }

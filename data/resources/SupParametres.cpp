@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupJoursFeries.h"
 #include "framework/Calendrier.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -107,12 +107,12 @@ void TParametresBase::InitialiserParametresServeur(const std::string& nomFichier
   const std::string nom = ChangeFileExt(ExtractFileName(nomFichierBase), "");
   auto repertoire = [&](const std::string& texte) { return (dossier + texte + nom).substr(0, 255); };
   SauvegardeServeur = {};
-  SauvegardeServeur.Repertoire = repertoire(TraduireCleDonnees("EcrArchivageEtSauvegardeRepSauvegarde"));
+  SauvegardeServeur.Repertoire = repertoire(TraduireCle("EcrArchivageEtSauvegardeRepSauvegarde"));
   // An interval above 23 hours counts as one day.
   const Integer h = SauvegardeServeur.Intervalle;
   SauvegardeServeur.ProchaineSauvegarde = now + (h > 23 ? 1.0 : h / 24.0);
   ArchivageServeur = {};
-  ArchivageServeur.Repertoire = repertoire(TraduireCleDonnees("EcrArchivageEtSauvegardeRepArchive"));
+  ArchivageServeur.Repertoire = repertoire(TraduireCle("EcrArchivageEtSauvegardeRepArchive"));
   TDateTime archive = std::floor(now) + ArchivageServeur.Heure;
   if (archive < now) archive += 1;
   ArchivageServeur.ProchainArchivage = archive;
@@ -143,15 +143,15 @@ bool TParametresBase::ModifierActivationModulesEtCursus(bool valeur) {
 
 bool TParametresBase::ModifierActivationCFA(bool valeur) {
   if (cfa_ == valeur) return false;
-  const bool chargee = ServicesParametres.BaseChargee && ServicesParametres.BaseChargee();
+  const bool chargee = ServicesParametres.BaseChargee();
   {
     TEmpilementTraitement traitement(CM_MODIFIER_ACTIVATIONCFA);
     cfa_ = valeur;
-    if (chargee && ServicesParametres.CreerFamillesParDefaut) ServicesParametres.CreerFamillesParDefaut();
+    if (chargee) ServicesParametres.CreerFamillesParDefaut();
     modifie_ = true;
     SignalerModificationDonnees();
   }
-  if (chargee && ServicesParametres.RecalculerTauxOccupation) ServicesParametres.RecalculerTauxOccupation();
+  if (chargee) ServicesParametres.RecalculerTauxOccupation();
   return true;
 }
 

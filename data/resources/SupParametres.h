@@ -15,6 +15,7 @@
 
 #include "data/resources/SupJours.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Object.h"
 #include "platform/Types.h"
 
@@ -176,15 +177,15 @@ const TJoursOuvres& JoursOuvresBase();
 struct TServicesParametres {
   // A base file is loaded and is not being read (the CFA switch redoes
   // the default families and the occupation rates only then).
-  std::function<bool()> BaseChargee;
-  std::function<void()> CreerFamillesParDefaut;
-  std::function<void()> RecalculerTauxOccupation;
+  THook<bool()> BaseChargee;
+  THook<void()> CreerFamillesParDefaut;
+  THook<void()> RecalculerTauxOccupation;
   // Recomputes every group's headcount (management switches).
-  std::function<void()> RecalculerEffectifsGroupes;
+  THook<void()> RecalculerEffectifsGroupes;
   // Deletes the part links between parts of different classes.
-  std::function<void()> SupprimerLiensEntreClasses;
+  THook<void()> SupprimerLiensEntreClasses;
   // The hour label of a place of the day ("12h00"...) and the places per day.
-  std::function<std::string(Integer place)> LibelleHeurePlace;
+  THook<std::string(Integer place)> LibelleHeurePlace;
 };
 extern TServicesParametres ServicesParametres;
 

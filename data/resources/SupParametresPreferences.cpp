@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
@@ -11,6 +10,7 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
 #include "framework/MessagesSkin.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
@@ -100,10 +100,7 @@ void CopierCompteursDesUnites(std::array<Cardinal, NombreCompteursBase>& c) {
 }  // namespace
 
 void EcrirePreferencesBase(TStream& flux) {
-  if (ServicesPreferencesBase.ChangerVersion)
-    ServicesPreferencesBase.ChangerVersion(VersionPreferencesCourante);
-  else
-    VersionBaseOuverte = VersionPreferencesCourante;
+  ServicesPreferencesBase.ChangerVersion(VersionPreferencesCourante);
   TBlocPreferencesBase& b = BlocPreferencesBase;
   TParametresBase& p = *ParametresBase();
   const TParametresEtablissement& e = ParametresEtablissement;
@@ -569,7 +566,7 @@ bool Refuser(Byte raison) {
 }
 
 bool RefuserAvecMessage(const std::string& texte) {
-  AfficherMessageSkin(true, texte, TraduireCleDonnees("SupPrefeErreur"), 0, 0x08, nullptr);
+  AfficherMessageSkin(true, texte, TraduireCle("SupPrefeErreur"), 0, 0x08, nullptr);
   return Refuser(6);
 }
 
@@ -577,7 +574,7 @@ bool RefuserAvecMessage(const std::string& texte) {
 
 bool LirePreferencesBase(TStream& flux) {
   TLecteur l(flux);
-  if (l.Restant() <= 0) return RefuserAvecMessage(TraduireCleDonnees("SupPrefeLectureImpossibleFichierSMPVide"));
+  if (l.Restant() <= 0) return RefuserAvecMessage(TraduireCle("SupPrefeLectureImpossibleFichierSMPVide"));
   TContenu c;
   // What the block does not hold keeps the values of a new base, except the
   // server settings, which the base file's name gave.
@@ -602,14 +599,11 @@ bool LirePreferencesBase(TStream& flux) {
     if (!VersionInferieure(version, suivante, 3)) return Refuser(3);
     LireEntete(l, c, entete, v);
     LireCorps(l, c, v);
-    if (ServicesPreferencesBase.ChangerVersion)
-      ServicesPreferencesBase.ChangerVersion(version);
-    else
-      VersionBaseOuverte = version;
-    if (ServicesPreferencesBase.FichiersPresents && !ServicesPreferencesBase.FichiersPresents(version)) return Refuser(6);
+    ServicesPreferencesBase.ChangerVersion(version);
+    if (!ServicesPreferencesBase.FichiersPresents(version)) return Refuser(6);
     LireSuite(l, c, v);
   } catch (const EBlocIncomplet& e) {
-    return RefuserAvecMessage(Format(TraduireCleDonnees("SupPrefeBlocIncomplet"), {e.Champ}));
+    return RefuserAvecMessage(Format(TraduireCle("SupPrefeBlocIncomplet"), {e.Champ}));
   }
   Appliquer(c);
   return true;

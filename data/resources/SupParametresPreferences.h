@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "netlib/NetHooks.h"
+#include "platform/Hook.h"
 #include "platform/Streams.h"
 #include "platform/Types.h"
 
@@ -101,10 +102,13 @@ extern TBlocPreferencesBase BlocPreferencesBase;
 // is unknown (the web root file's default is then "index.html").
 struct TServicesPreferencesBase {
   // The base's version changes (the library declares its tables again).
-  std::function<void(const TypeVersionBase& version)> ChangerVersion;
+  // Default: the open base's version record takes it.
+  THook<void(const TypeVersionBase& version)> ChangerVersion{
+      [](const TypeVersionBase& version) { VersionBaseOuverte = version; }};
   // Whether the base may be opened with the files it has for `version`
   // (the library asks the user when some are missing); false refuses it.
-  std::function<bool(const TypeVersionBase& version)> FichiersPresents;
+  // Default: true.
+  THook<bool(const TypeVersionBase& version)> FichiersPresents{[](const TypeVersionBase&) { return true; }};
 };
 extern TServicesPreferencesBase ServicesPreferencesBase;
 

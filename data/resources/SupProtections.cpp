@@ -11,8 +11,7 @@
 
 TUniteTable<TFicheProtectionRessource> UniteProtectionsRessource("SupProtectionRessource", NT_RRU);
 
-std::function<bool(const TypeDomaineHebdomadaire&, const std::function<bool(Cardinal)>&)>
-    ParcourirRessourcesDuCoursHook;
+THook<bool(const TypeDomaineHebdomadaire&, const std::function<bool(Cardinal)>&)> ParcourirRessourcesDuCoursHook;
 
 namespace {
 
@@ -204,6 +203,6 @@ Integer NombreRessourcesInaccessibles(const TypeTableIndices& ressources) {
 }
 
 bool CoursAvecRessourceInaccessible(const TypeDomaineHebdomadaire& semaines) {
-  if (ConnecteEstAdministrateur() || !ParcourirRessourcesDuCoursHook) return false;
+  if (ConnecteEstAdministrateur()) return false;
   return ParcourirRessourcesDuCoursHook(semaines, [](Cardinal r) { return RessourceInaccessibleNumero(r); });
 }

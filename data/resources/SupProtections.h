@@ -11,6 +11,7 @@
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Treatment codes of the unit.
@@ -40,7 +41,7 @@ inline TFicheProtectionRessource* ProtectionsRessource() { return UniteProtectio
 // The resources linked to the current course over a set of weeks: calls the
 // routine with each resource record number (true stops). Filled by the
 // course data; unset, a course has no resource.
-extern std::function<bool(const TypeDomaineHebdomadaire& semaines, const std::function<bool(Cardinal)>& routine)>
+extern THook<bool(const TypeDomaineHebdomadaire& semaines, const std::function<bool(Cardinal)>& routine)>
     ParcourirRessourcesDuCoursHook;
 
 // --- table routines ---

@@ -18,6 +18,7 @@
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Texts are short strings (a length byte then at most the characters of the
@@ -84,8 +85,8 @@ constexpr Cardinal PonderationNormaleValeur = 36000;
 // uses one another instead. Filled by the courses; until then no course uses
 // any weighting.
 struct TReferencesPonderations {
-  std::function<bool(Cardinal ponderation)> CoursUtilisantPonderation;
-  std::function<void(Cardinal ancienne, Cardinal nouvelle)> RemplacerPonderationCours;
+  THook<bool(Cardinal ponderation)> CoursUtilisantPonderation;
+  THook<void(Cardinal ancienne, Cardinal nouvelle)> RemplacerPonderationCours;
 };
 extern TReferencesPonderations ReferencesPonderations;
 

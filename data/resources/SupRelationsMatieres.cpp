@@ -214,7 +214,7 @@ bool ExisteRelationMatieres(Cardinal a, Cardinal b) {
         },
         false);
   });
-  if (existe && a == b && ServicesMatieres.MaxHeuresJourMatiere) {
+  if (existe && a == b) {
     TGardeMatiere garde;
     existe = ServicesMatieres.MaxHeuresJourMatiere(a) == 0;
   }
@@ -229,7 +229,7 @@ bool ConvertirRelationPartitionLu(const Byte* s, TFicheRelationPartition& cible,
   {
     TGardePartition garde;
     const Integer adresse = GetLE<Integer>(s);
-    f.Partition = adresse != 0 && ServicesMatieres.PartitionDAdresse ? ServicesMatieres.PartitionDAdresse(adresse) : 0;
+    f.Partition = adresse != 0 ? ServicesMatieres.PartitionDAdresse(adresse) : 0;
   }
   f.Partie = RessourceDAdresse(GetLE<Integer>(s + 4));
   if (f.Partition == 0 || f.Partie == 0) return false;
@@ -273,9 +273,8 @@ Integer ReporterRelationsPartition() {
     const Cardinal relation = UniteRelationsPartition.Courant();
     const Cardinal partition = RLP()->Partition;
     const Cardinal partie = RLP()->Partie;
-    const bool lue = !ServicesMatieres.LirePartition || ServicesMatieres.LirePartition(partition);
     const Integer numeroPartition =
-        lue && ServicesMatieres.NumeroPartition ? ServicesMatieres.NumeroPartition(partition) : 0;
+        ServicesMatieres.LirePartition(partition) ? ServicesMatieres.NumeroPartition(partition) : 0;
     if (numeroPartition != 0 && Ressources() && XiLire(Ressources(), partie)) {
       Ressources()->Partition = numeroPartition;
       XiModifier(Ressources());  // moved as it was stored: no change to signal
@@ -292,16 +291,16 @@ bool PourChaquePartitionDeRessourceCourante(const TRoutinePartition& routine) {
   TGardePartition garde;
   std::vector<Cardinal> partitions;
   if (genre == GenreClasse) {
-    if (ServicesMatieres.PartitionsDeClasse) ServicesMatieres.PartitionsDeClasse(UniteRessources.Courant(), partitions);
+    ServicesMatieres.PartitionsDeClasse(UniteRessources.Courant(), partitions);
   } else if (genre == GenrePartieTD || genre == GenrePartieOption) {
     const Integer numero = Ressources()->Partition;
-    const Cardinal p = numero != 0 && ServicesMatieres.TrouverPartition ? ServicesMatieres.TrouverPartition(numero) : 0;
+    const Cardinal p = numero != 0 ? ServicesMatieres.TrouverPartition(numero) : 0;
     if (p != 0) partitions.push_back(p);
   } else {
     return false;
   }
   for (Cardinal p : partitions) {
-    if (ServicesMatieres.LirePartition && !ServicesMatieres.LirePartition(p)) continue;
+    if (!ServicesMatieres.LirePartition(p)) continue;
     if (routine(p)) return true;
   }
   return false;

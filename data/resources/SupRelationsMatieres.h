@@ -26,6 +26,7 @@
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // --- what these tables ask of the subjects and partitions --------------------------------
@@ -33,17 +34,17 @@
 struct TServicesMatieres {
   // The subjects table (".MAT"). A subject's record number from its stored
   // address and back (0 when none has it / when it does not exist).
-  std::function<Cardinal(Integer adresse)> MatiereDAdresse;
-  std::function<Integer(Cardinal matiere)> AdresseMatiere;
-  std::function<bool(Cardinal matiere)> MatiereExiste;
+  THook<Cardinal(Integer adresse)> MatiereDAdresse;
+  THook<Integer(Cardinal matiere)> AdresseMatiere;
+  THook<bool(Cardinal matiere)> MatiereExiste;
   // Its maximum number of hours per day (0: none).
-  std::function<Integer(Cardinal matiere)> MaxHeuresJourMatiere;
+  THook<Integer(Cardinal matiere)> MaxHeuresJourMatiere;
   // Makes a subject the subjects table's current record (false when it
   // does not exist); the current subject (0 when none); saving and
   // restoring the current subject (EmpilerMatiereCourante ...).
-  std::function<bool(Cardinal matiere)> LireMatiere;
-  std::function<Cardinal()> MatiereCourante;
-  std::function<void()> EmpilerMatiereCourante, DepilerMatiereCourante;
+  THook<bool(Cardinal matiere)> LireMatiere;
+  THook<Cardinal()> MatiereCourante;
+  THook<void()> EmpilerMatiereCourante, DepilerMatiereCourante;
 
   // The partitions table (".PRT"). A partition's record number from its
   // stored address (0 when none has it); a partition's number (its number
@@ -51,12 +52,12 @@ struct TServicesMatieres {
   // current (TrouverPartition; 0 when none); the partitions of a class in
   // the partitions' index order; making one current; saving and restoring
   // the current partition.
-  std::function<Cardinal(Integer adresse)> PartitionDAdresse;
-  std::function<Integer(Cardinal partition)> NumeroPartition;
-  std::function<Cardinal(Integer numero)> TrouverPartition;
-  std::function<void(Cardinal classe, std::vector<Cardinal>& partitions)> PartitionsDeClasse;
-  std::function<bool(Cardinal partition)> LirePartition;
-  std::function<void()> EmpilerPartitionCourante, DepilerPartitionCourante;
+  THook<Cardinal(Integer adresse)> PartitionDAdresse;
+  THook<Integer(Cardinal partition)> NumeroPartition;
+  THook<Cardinal(Integer numero)> TrouverPartition;
+  THook<void(Cardinal classe, std::vector<Cardinal>& partitions)> PartitionsDeClasse;
+  THook<bool(Cardinal partition)> LirePartition{[](Cardinal) { return true; }};
+  THook<void()> EmpilerPartitionCourante, DepilerPartitionCourante;
 };
 extern TServicesMatieres ServicesMatieres;
 

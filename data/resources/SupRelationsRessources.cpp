@@ -106,9 +106,9 @@ Integer EffectifRessourceCourante() {
   if (!r) return 0;
   const Integer saisi = r->EffectifSaisi, calcule = r->EffectifCalcule;
   if (r->Genre == GenreProfesseur || r->Genre >= GenreSalle) return saisi;
-  const bool parEleves = ReferencesRessource.GestionParEleves && ReferencesRessource.GestionParEleves();
+  const bool parEleves = ReferencesRessource.GestionParEleves();
   if (r->Genre != GenreGroupe && !parEleves) return saisi;
-  if (ServicesRelations.GestionEffectif && ServicesRelations.GestionEffectif()) return calcule;
+  if (ServicesRelations.GestionEffectif()) return calcule;
   return saisi == 0 ? calcule : saisi;
 }
 
@@ -163,9 +163,7 @@ void DeclarerTableRelationsRessources() {
     // A relation created by another peer: its line's listed flag follows
     // the visibility of its resources.
     p.ApresApplication = [](const Byte*, void*, TypeGenreModif genre) {
-      if (genre != GM_Creation || !ServicesRelations.ActualiserLigneListe) return;
-      const bool reduction = ServicesRelations.FiltrageVisibilite && ServicesRelations.FiltrageVisibilite();
-      ServicesRelations.ActualiserLigneListe(reduction);
+      if (genre == GM_Creation) ServicesRelations.ActualiserLigneListe(ServicesRelations.FiltrageVisibilite());
     };
   }
   UniteRelationsRessources.Declarer(kDispositions, rang, ".RLR", p);

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Resource 1 carries resource 2. Texts are short strings (length byte and
@@ -62,25 +64,25 @@ constexpr Integer CleTriAvantTout = Integer(0x80000001u);  // sort keys of a sea
 struct TServicesRelations {
   // The headcount that counts for the current resource. Default: the rule
   // of the resource kinds over GestionParEleves and GestionEffectif.
-  std::function<Integer()> EffectifRessource;
+  THook<Integer()> EffectifRessource;
   // Whether the base's headcount management is on. Default: off.
-  std::function<bool()> GestionEffectif;
+  THook<bool()> GestionEffectif;
   // The number of students of the current resource. Default: the
   // memberships' count.
-  std::function<Integer()> NombreElevesRessourceCourante;
+  THook<Integer()> NombreElevesRessourceCourante;
   // A part link exists between two parts, either way. Default: the part
   // links table.
-  std::function<bool(Cardinal a, Cardinal b)> ExisteLienPartie;
+  THook<bool(Cardinal a, Cardinal b)> ExisteLienPartie{::ExisteLienPartie};
   // The parts linked to a part (links whose resource A is it), in the links'
   // index order. Default: the part links table.
-  std::function<void(Cardinal partie, std::vector<Cardinal>& liees)> PartiesLiees;
+  THook<void(Cardinal partie, std::vector<Cardinal>& liees)> PartiesLiees{::PartiesLiees};
   // The class of a partition (0 when none). Default: none.
-  std::function<Cardinal(Integer partition)> ClasseDePartition;
+  THook<Cardinal(Integer partition)> ClasseDePartition;
   // Recomputes the listed flag of the current relation line and rewrites
   // it, given the user's list-reduction preference. Default: nothing.
-  std::function<void(bool reduction)> ActualiserLigneListe;
+  THook<void(bool reduction)> ActualiserLigneListe;
   // The user's list-reduction preference. Default: off.
-  std::function<bool()> FiltrageVisibilite;
+  THook<bool()> FiltrageVisibilite;
 };
 extern TServicesRelations ServicesRelations;
 

@@ -210,7 +210,7 @@ bool EstSalleDe(const TFicheRessource& f, bool multiple) {
 }
 
 Cardinal GroupeDe(Cardinal salle) {
-  return ReferencesRessource.GroupeDeSalle && salle != 0 ? ReferencesRessource.GroupeDeSalle(salle) : 0;
+  return salle != 0 ? ReferencesRessource.GroupeDeSalle(salle) : 0;
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ bool EstRessourceSansNom() {
   const TFicheRessource* f = Ressources();
   if (UniteRessources.Courant() == 0) return false;
   if (f->Genre > GenreSalle || f->Code[0] != 0 || f->Nom[0] != 0) return false;
-  if (!ReferencesRessource.VerificationEnCours || !ReferencesRessource.VerificationEnCours()) return true;
+  if (!ReferencesRessource.VerificationEnCours()) return true;
   // While the base is verified only the kind's first nameless record is the
   // model; a second one is an ordinary (faulty) record.
   const Cardinal moi = UniteRessources.Courant();

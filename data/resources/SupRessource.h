@@ -11,6 +11,7 @@
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 enum TGenreRessource : Byte {
@@ -105,40 +106,40 @@ extern Cardinal CompteurIdentifiantsRessources;
 // and back (0 when the record does not exist). The tables' units fill these
 // as they are created; until then nothing is found and the defaults apply.
 struct TReferencesRessource {
-  std::function<Cardinal(Integer adresse)> Civilite, Statut, Calendrier, Cursus, Ville;
-  std::function<Integer(Cardinal numero)> AdresseCivilite, AdresseStatut, AdresseCalendrier, AdresseCursus,
+  THook<Cardinal(Integer adresse)> Civilite, Statut, Calendrier, Cursus, Ville;
+  THook<Integer(Cardinal numero)> AdresseCivilite, AdresseStatut, AdresseCalendrier, AdresseCursus,
       AdresseVille;
   // The status whose T2/T1 ratio (ten-thousandths) is nearest; 0 when none.
-  std::function<Cardinal(Integer rapport)> StatutDeRapport;
+  THook<Cardinal(Integer rapport)> StatutDeRapport;
   // The default status (layouts that store none).
-  std::function<Cardinal()> StatutParDefaut;
+  THook<Cardinal()> StatutParDefaut;
   // From a status and a T1 quota: T2 (T2ProportionnelStatut) and the T1
   // maxima per week and per cycle (layouts that store none).
-  std::function<void(Cardinal statut, Integer t1, Integer& t2, Integer& maxSemaine, Integer& maxCycle)>
+  THook<void(Cardinal statut, Integer t1, Integer& t2, Integer& maxSemaine, Integer& maxCycle)>
       ValeursStatut;
   // The sites: a site from its stored identifier (mode 2: the default site
   // for an unknown one), and a site's identifier.
-  std::function<Integer(Integer identifiant)> SiteDIdentifiant;
-  std::function<Integer(Integer site)> IdentifiantSite;
-  std::function<Integer()> SiteParDefaut;
+  THook<Integer(Integer identifiant)> SiteDIdentifiant;
+  THook<Integer(Integer site)> IdentifiantSite;
+  THook<Integer()> SiteParDefaut;
   // Whether the base manages its classes by students (older layouts);
   // unset: the establishment setting.
-  std::function<bool()> GestionParEleves;
+  THook<bool()> GestionParEleves;
 
   // Relations between resources (filled by the relations unit):
   // the room group of a room (0 when none), and the record numbers of the
   // resources a class carries (its parts), sorted.
-  std::function<Cardinal(Cardinal salle)> GroupeDeSalle;
-  std::function<void(Cardinal classe, TypeTableIndices& portees)> RessourcesPortees;
+  THook<Cardinal(Cardinal salle)> GroupeDeSalle;
+  THook<void(Cardinal classe, TypeTableIndices& portees)> RessourcesPortees;
   // The pending-update list of resources (after every applied or signalled
   // change of a resource).
-  std::function<void(Cardinal ressource)> AjouterRessourceMAJ;
+  THook<void(Cardinal ressource)> AjouterRessourceMAJ;
   // The resources' visibility records (per-user settings): the record of a
   // resource about to be deleted is removed, a created one gets its default.
-  std::function<void(Cardinal identifiant)> SupprimerVisibiliteRessource;
-  std::function<void(Cardinal identifiant)> VisibiliteParDefautRessource;
+  THook<void(Cardinal identifiant)> SupprimerVisibiliteRessource;
+  THook<void(Cardinal identifiant)> VisibiliteParDefautRessource;
   // Whether the verification of the base is running (the framework's).
-  std::function<bool()> VerificationEnCours;
+  THook<bool()> VerificationEnCours;
 };
 extern TReferencesRessource ReferencesRessource;
 

@@ -78,7 +78,7 @@ Integer NombreRessourcesGenre(TGenreRessource genre) {
 void EnsemblePartiesDeClasse(Cardinal classe, TypeTableIndices& parties) {
   TableIndVider(parties);
   if (GenreDeRessource(classe) != GenreClasse || !EstRessourceExistante(classe)) return;
-  if (ReferencesRessource.RessourcesPortees) ReferencesRessource.RessourcesPortees(classe, parties);
+  ReferencesRessource.RessourcesPortees(classe, parties);
 }
 
 bool PourChaquePartieDeClasse(TGenreRessource genrePartie, Cardinal classe, const TRoutineRessource& routine) {

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheSite> UniteSites("SupSite", NT_SIT);
 Cardinal CompteurIdentifiantsSites = 0;
 TServicesSites ServicesSites;
 
-Integer NombrePlacesParHeure() { return ServicesSites.NombrePlacesParHeure ? ServicesSites.NombrePlacesParHeure() : 2; }
-Integer NombrePlacesParJour() { return ServicesSites.NombrePlacesParJour ? ServicesSites.NombrePlacesParJour() : PlacesParJour(); }
+Integer NombrePlacesParHeure() { return ServicesSites.NombrePlacesParHeure(); }
+Integer NombrePlacesParJour() { return ServicesSites.NombrePlacesParJour(); }
 
 namespace {
 
@@ -84,7 +84,7 @@ bool AllerSiteIdentifiant(Cardinal identifiant) {
   return UniteSites.Chercher(IndexSites::Identifiant, [=] { TableSites()->Identifiant = identifiant; });
 }
 
-std::string NomSiteDefaut() { return TraduireCleDonnees("SupEtatNomSiteDefaut"); }
+std::string NomSiteDefaut() { return TraduireCle("SupEtatNomSiteDefaut"); }
 
 bool AllerSiteDefaut() { return AllerSiteNom(NomSiteDefaut()); }
 
@@ -201,8 +201,8 @@ bool SupprimerSiteCourant(bool forcer) {
   const Cardinal site = XiNumeroCourant(t);
   // 1. Its courses lose their site over every week.
   std::vector<Cardinal> cours;
-  if (ServicesSites.CoursDuSite) ServicesSites.CoursDuSite(site, cours);
-  if (!cours.empty() && ServicesSites.ModifierSiteDesCours) {
+  ServicesSites.CoursDuSite(site, cours);
+  if (!cours.empty()) {
     ServicesSites.ModifierSiteDesCours(cours, 0, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine));
   }
   // 2. Its rooms go to the default site (none when the default site itself goes).

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // The system colour of button faces, the colour of the default site and the
@@ -71,31 +73,32 @@ struct TSalleDeCours {
 struct TServicesSites {
   // Grid places in an hour (1, 2, 4 or 6) and in a day. Defaults: 2, and
   // the days unit's PlacesParJour.
-  std::function<Integer()> NombrePlacesParHeure, NombrePlacesParJour;
+  THook<Integer()> NombrePlacesParHeure{[] { return Integer(2); }};
+  THook<Integer()> NombrePlacesParJour{[] { return PlacesParJour(); }};
   // The day (1 Monday .. 7 Sunday) of a place of the week, and its name.
   // Defaults: the base parameters' JourDePlace; the day's long name.
-  std::function<Integer(Integer place)> JourDePlace;
-  std::function<std::string(Integer jour)> NomDuJour;
+  THook<Integer(Integer place)> JourDePlace{[](Integer place) { return ParametresBase()->JourDePlace(place); }};
+  THook<std::string(Integer jour)> NomDuJour{[](Integer jour) { return ::NomDuJour(jour, true, false, false); }};
   // Courses: those that carry a site (course order), whether one carries
   // it, and the change of the site of courses over weeks. Defaults: none.
-  std::function<void(Cardinal site, std::vector<Cardinal>& cours)> CoursDuSite;
-  std::function<bool(Cardinal site)> CoursPorteSite;
-  std::function<void(const std::vector<Cardinal>& cours, Cardinal site, const TypeDomaineHebdomadaire& semaines)>
+  THook<void(Cardinal site, std::vector<Cardinal>& cours)> CoursDuSite;
+  THook<bool(Cardinal site)> CoursPorteSite;
+  THook<void(const std::vector<Cardinal>& cours, Cardinal site, const TypeDomaineHebdomadaire& semaines)>
       ModifierSiteDesCours;
   // The current course: its own site (0: none), one of its two week sets,
   // its rooms with their links' weeks, and its record number (to save and
   // restore it). Defaults: no course.
-  std::function<Cardinal()> SiteDuCours;
-  std::function<TypeDomaineHebdomadaire(bool choix)> SemainesDuCours;
-  std::function<void(std::vector<TSalleDeCours>& salles)> SallesDuCours;
-  std::function<Cardinal()> CoursCourant;
-  std::function<bool(Cardinal cours)> AllerCours;
+  THook<Cardinal()> SiteDuCours;
+  THook<TypeDomaineHebdomadaire(bool choix)> SemainesDuCours;
+  THook<void(std::vector<TSalleDeCours>& salles)> SallesDuCours;
+  THook<Cardinal()> CoursCourant;
+  THook<bool(Cardinal cours)> AllerCours;
   // A room's own site changed (modification of the resource). Default:
   // the room record is written under CM_MODIFIER_SITE_RESSOURCE.
-  std::function<bool(Cardinal salle, Cardinal site)> ModifierSiteSalle;
+  THook<bool(Cardinal salle, Cardinal site)> ModifierSiteSalle;
   // Writes the base parameters into the open base file at once; answers
   // whether it was written. Default: nothing to write, true.
-  std::function<bool()> EcrireParametresFichier;
+  THook<bool()> EcrireParametresFichier{[] { return true; }};
 };
 extern TServicesSites ServicesSites;
 Integer NombrePlacesParHeure();

@@ -24,7 +24,7 @@ Q_RESOURCESTRING(SVisibiliteLectureIncomplete, "Réglages de l'utilisateur, %s :
 
 TFichePreferenceVisibilite* PreferencesVisibilite = nullptr;
 TypeVersionBase VersionReglagesUtilisateur{"", 99, 0, 0, 0};
-std::function<bool()> FiltrageVisibiliteHook;
+THook<bool()> FiltrageVisibiliteHook;
 
 namespace {
 
@@ -51,7 +51,7 @@ void LireFichePreference(const Byte* s, TFichePreferenceVisibilite& f) {
 bool ReglagesAvecVisibilites(const TypeVersionBase& v) { return VersionAuMoins(v, 3, 1, 14, 0); }
 bool ReglagesAvecVisibilitesEleves(const TypeVersionBase& v) { return VersionAuMoins(v, 3, 1, 99, 0); }
 std::string ErreurLectureVisibilites() { return ErreurLecture; }
-bool FiltrageVisibiliteActif() { return FiltrageVisibiliteHook && FiltrageVisibiliteHook(); }
+bool FiltrageVisibiliteActif() { return FiltrageVisibiliteHook(); }
 
 namespace visibilite {
 
@@ -106,7 +106,7 @@ bool EcrirePartie(TStream& flux, void* table, Integer index, Integer taille,
 }
 
 void Marquer() {
-  if (SignalerModificationHook) SignalerModificationHook();
+  SignalerModificationHook();
 }
 
 bool BaseEnLecture() { return BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(0); }

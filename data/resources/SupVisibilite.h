@@ -14,6 +14,7 @@
 #include <string>
 
 #include "netlib/NetHooks.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 class TStream;
@@ -64,7 +65,7 @@ bool ReglagesAvecVisibilitesEleves(const TypeVersionBase& version);
 std::string ErreurLectureVisibilites();
 
 // The user's list-reduction preference. Unset: off.
-extern std::function<bool()> FiltrageVisibiliteHook;
+extern THook<bool()> FiltrageVisibiliteHook;
 bool FiltrageVisibiliteActif();
 
 // --- preferences ---

@@ -66,10 +66,10 @@ bool ChercherIdentifiant(Cardinal identifiant) {
 
 // The subjects list is the list shown; its selection, when asked.
 bool ListeMatieresAffichee() {
-  return ServicesAffichage.GenreListeCourant && ServicesAffichage.GenreListeCourant() == GenreListeMatieres;
+  return ServicesAffichage.GenreListeCourant() == GenreListeMatieres;
 }
 void SelectionMatieres(TypeTableIndices& selection) {
-  if (ServicesAffichage.SelectionDeListe) ServicesAffichage.SelectionDeListe(GenreListeMatieres, selection);
+  ServicesAffichage.SelectionDeListe(GenreListeMatieres, selection);
 }
 
 // Applies `valeur` to every record whose subject exists and which the test

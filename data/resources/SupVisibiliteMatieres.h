@@ -19,6 +19,7 @@
 #include <string>
 
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 class TStream;
@@ -47,39 +48,39 @@ constexpr Byte GenreCoursSimple = 2;
 // What this unit needs of the course data (subjects and courses).
 struct TReferencesMatieresCours {
   // Subjects. The current subject is a record number (0: none).
-  std::function<void()> EmpilerMatiereCourante, DepilerMatiereCourante;
-  std::function<Cardinal()> MatiereCourante;
-  std::function<bool(Cardinal numero)> AllerMatiere;  // makes that subject current; false when missing
-  std::function<bool(Cardinal identifiant)> AllerMatiereParIdentifiant;
-  std::function<Cardinal()> IdentifiantMatiereCourante;
-  std::function<std::string()> ProprietaireMatiereCourante;  // the owner's user code
+  THook<void()> EmpilerMatiereCourante, DepilerMatiereCourante;
+  THook<Cardinal()> MatiereCourante;
+  THook<bool(Cardinal numero)> AllerMatiere;  // makes that subject current; false when missing
+  THook<bool(Cardinal identifiant)> AllerMatiereParIdentifiant;
+  THook<Cardinal()> IdentifiantMatiereCourante;
+  THook<std::string()> ProprietaireMatiereCourante;  // the owner's user code
   // Sets the current subject's visible flag and writes it (no change signal).
-  std::function<void(Byte visible)> EcrireVisibleMatiereCourante;
+  THook<void(Byte visible)> EcrireVisibleMatiereCourante;
   // Each subject made current, until the routine answers true (answered).
-  std::function<bool(TOrdreMatieres ordre, const std::function<bool()>& routine)> PourChaqueMatiere;
+  THook<bool(TOrdreMatieres ordre, const std::function<bool()>& routine)> PourChaqueMatiere;
 
   // Courses. The current course's kind (GenreCours*), subject (record
   // number) and visible flag.
-  std::function<void()> EmpilerCoursCourant, DepilerCoursCourant;
-  std::function<Byte()> GenreCoursCourant;
-  std::function<Cardinal()> MatiereCoursCourant;
-  std::function<Byte()> VisibleCoursCourant;
+  THook<void()> EmpilerCoursCourant, DepilerCoursCourant;
+  THook<Byte()> GenreCoursCourant;
+  THook<Cardinal()> MatiereCoursCourant;
+  THook<Byte()> VisibleCoursCourant;
   // Sets the current course's visible flag and writes it without a signal.
-  std::function<void(Byte visible)> EcrireVisibleCoursCourant;
+  THook<void(Byte visible)> EcrireVisibleCoursCourant;
   // Makes the parent of the current child course current.
-  std::function<bool()> AllerAuCoursPere;
+  THook<bool()> AllerAuCoursPere;
   // For the current parent course: the parent (when asked) and each child,
   // each made current, until the routine answers true (answered).
-  std::function<bool(const std::function<bool()>& routine, bool avecPere)> ParcourirCoursFils;
+  THook<bool(const std::function<bool()>& routine, bool avecPere)> ParcourirCoursFils;
   // Each resource linked to the current course over weeks meeting the set,
   // made current in the resource table, until the routine answers true.
-  std::function<bool(const TypeDomaineHebdomadaire& semaines, const std::function<bool()>& routine)>
+  THook<bool(const TypeDomaineHebdomadaire& semaines, const std::function<bool()>& routine)>
       ParcourirRessourcesDuCours;
   // Every course in the course table's first index, each made current.
-  std::function<bool(const std::function<bool()>& routine)> PourChaqueCours;
+  THook<bool(const std::function<bool()>& routine)> PourChaqueCours;
   // The weeks the treatments may change (the treatment parameters).
   // Unset: weeks 1 to 52.
-  std::function<TypeDomaineHebdomadaire()> DomaineModifiable;
+  THook<TypeDomaineHebdomadaire()> DomaineModifiable;
 };
 extern TReferencesMatieresCours ReferencesMatieresCours;
 

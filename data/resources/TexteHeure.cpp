@@ -5,10 +5,10 @@
 #include <span>
 
 #include "data/resources/AffichageHooks.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -35,7 +35,7 @@ void TexteHeureOption(Integer demiPlaces, std::string& texte, const std::string*
   const std::span<const char* const> libelles = LibellesMinutes(NombrePlacesParHeure());
   if (libelles.empty() || demiPlaces < 0) return;
   const Integer parHeure = Integer(libelles.size());
-  const std::string sep = separateur ? *separateur : TraduireCleDonnees("SupConstH");
+  const std::string sep = separateur ? *separateur : TraduireCle("SupConstH");
   std::string heures = IntToStr(demiPlaces / parHeure);
   if (milliers && heures.size() >= 4) heures.insert(heures.size() - 3, " ");
   texte = heures + sep + libelles[std::size_t(demiPlaces % parHeure)];
@@ -56,11 +56,8 @@ std::string TexteHeureMilliers(Integer demiPlaces, const std::string* separateur
 
 void TextePlageHoraire(Integer place, Integer nombre, std::string& texte) {
   const Integer parJour = NombrePlacesParJour();
-  const Integer jour =
-      ServicesSites.JourDePlace ? ServicesSites.JourDePlace(place) : ParametresBase()->JourDePlace(place);
+  const Integer jour = ServicesSites.JourDePlace(place);
   const auto modulo = [parJour](Integer p) { return parJour > 0 ? p % parJour : p; };
-  const auto libelle = [](const std::function<std::string(Integer)>& f, Integer p) { return f ? f(p) : std::string(); };
-  texte = (ServicesSites.NomDuJour ? ServicesSites.NomDuJour(jour) : NomDuJour(jour, true, false, false)) + " " +
-          libelle(ServicesAffichage.LibelleDebutPlace, modulo(place));
-  if (nombre > 0) texte += "-" + libelle(ServicesAffichage.LibelleFinPlace, modulo(place + nombre - 1));
+  texte = ServicesSites.NomDuJour(jour) + " " + ServicesAffichage.LibelleDebutPlace(modulo(place));
+  if (nombre > 0) texte += "-" + ServicesAffichage.LibelleFinPlace(modulo(place + nombre - 1));
 }

@@ -27,11 +27,11 @@ Integer DefaultAnswer(Cardinal flags) {
 
 }  // namespace
 
-std::function<Integer(const std::string&, const std::string&, Cardinal)> MessageBoxHook =
-    [](const std::string&, const std::string&, Cardinal flags) { return DefaultAnswer(flags); };
+THook<Integer(const std::string&, const std::string&, Cardinal)> MessageBoxHook{
+    [](const std::string&, const std::string&, Cardinal flags) { return DefaultAnswer(flags); }};
 
 Integer MessageBox(const std::string& text, const std::string& caption, Cardinal flags) {
-  return MessageBoxHook ? MessageBoxHook(text, caption, flags) : DefaultAnswer(flags);
+  return MessageBoxHook(text, caption, flags);
 }
 
 bool PostMessage(TControl* c, Cardinal msg, WPARAM w, LPARAM l) {

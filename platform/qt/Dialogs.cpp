@@ -9,9 +9,9 @@
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 
-std::function<bool(TOpenDialog*, bool)> FileDialogHook;
-std::function<bool(const std::string&, std::string&)> SelectDirectoryHook;
-std::function<bool(TColorDialog*)> ColorDialogHook;
+THook<bool(TOpenDialog*, bool)> FileDialogHook;
+THook<bool(const std::string&, std::string&)> SelectDirectoryHook;
+THook<bool(TColorDialog*)> ColorDialogHook;
 
 namespace {
 

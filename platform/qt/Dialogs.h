@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Classes.h"
+#include "platform/Hook.h"
 #include "platform/qt/Components.h"
 
 enum TOpenOption {
@@ -20,7 +21,7 @@ using TOpenOptions = TSet<TOpenOption, 32>;
 class TOpenDialog;
 // Answers a file dialog without showing it: fills FileName (and Files) and
 // says whether the user accepted.
-extern std::function<bool(TOpenDialog* dialog, bool save)> FileDialogHook;
+extern THook<bool(TOpenDialog* dialog, bool save)> FileDialogHook;
 
 class TOpenDialog : public TComponent {
   Q_CLASS(TOpenDialog, TComponent)
@@ -65,7 +66,7 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
 // Lets the user pick a folder; `directory` is the start and the answer. The
 // dialog confirms the folder shown or the sub-folder selected in it, with a
 // button captioned `acceptCaption` (the dialog's own word when empty).
-extern std::function<bool(const std::string& caption, std::string& directory)> SelectDirectoryHook;
+extern THook<bool(const std::string& caption, std::string& directory)> SelectDirectoryHook;
 bool SelectDirectory(const std::string& caption, const std::string& root, std::string& directory,
                      const std::string& acceptCaption = std::string());
 
@@ -78,4 +79,4 @@ class TColorDialog : public TComponent {
   TStringList CustomColors;
   virtual bool Execute();
 };
-extern std::function<bool(TColorDialog* dialog)> ColorDialogHook;
+extern THook<bool(TColorDialog* dialog)> ColorDialogHook;

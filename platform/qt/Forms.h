@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Hints.h"
 
@@ -471,7 +472,7 @@ LRESULT SendMessage(TControl* c, Cardinal msg, WPARAM w = 0, LPARAM l = 0);
 // Hook: the message box of the original (text, caption, MB_ flags), answering
 // IDOK, IDYES... The default answers the default button without showing
 // anything; the widget layer installs a Qt message box when a display is open.
-extern std::function<Integer(const std::string& text, const std::string& caption, Cardinal flags)> MessageBoxHook;
+extern THook<Integer(const std::string& text, const std::string& caption, Cardinal flags)> MessageBoxHook;
 enum : Cardinal {
   MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
   MB_RETRYCANCEL = 0x5, MB_ICONHAND = 0x10, MB_ICONSTOP = 0x10, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,

@@ -8,7 +8,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 
-std::function<TMenuItem*(TPopupMenu*, TPoint)> PopupMenuChoiceHook;
+THook<TMenuItem*(TPopupMenu*, TPoint)> PopupMenuChoiceHook;
 
 namespace {
 

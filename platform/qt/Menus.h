@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/RegionData.h"
 
@@ -143,7 +144,7 @@ class TMainMenu : public TMenu {
 
 // Hook for tests and for the program's own menu windows: when set, Popup
 // calls it instead of showing a Qt menu; it answers the chosen item or nullptr.
-extern std::function<TMenuItem*(TPopupMenu* menu, TPoint screenPos)> PopupMenuChoiceHook;
+extern THook<TMenuItem*(TPopupMenu* menu, TPoint screenPos)> PopupMenuChoiceHook;
 
 // Helpers of the original to build menus in code.
 TMenuItem* NewItem(const std::string& caption, TShortCut sc, bool checked, bool enabled, TNotifyEvent onClick,

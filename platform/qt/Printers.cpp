@@ -38,7 +38,7 @@ TPrinter* thePrinter = nullptr;
 
 }  // namespace
 
-std::function<bool(TPrinter* printer)> PrinterSetupHook;
+THook<bool(TPrinter* printer)> PrinterSetupHook;
 
 TPrinter::TPrinter() : impl_(std::make_unique<TPrinterImpl>()) { canvas_.Font()->SetPixelsPerInch(resolution_); }
 

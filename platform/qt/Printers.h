@@ -16,6 +16,7 @@
 
 #include "platform/Classes.h"
 #include "platform/Exceptions.h"
+#include "platform/Hook.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Components.h"
 
@@ -122,4 +123,4 @@ class TPrinterSetupDialog : public TComponent {
   explicit TPrinterSetupDialog(TComponent* owner = nullptr) : TComponent(owner) {}
   virtual bool Execute();
 };
-extern std::function<bool(TPrinter* printer)> PrinterSetupHook;
+extern THook<bool(TPrinter* printer)> PrinterSetupHook;

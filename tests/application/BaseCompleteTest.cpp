@@ -17,7 +17,6 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/CreationRessources.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -28,8 +27,10 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
+#include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,10 @@ std::map<std::string, TEtatFichier> Fichiers(const fs::path& dossier) {
 class BaseComplete : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(AfficherMessageHook);
+    hooks_.Keep(ServicesMatieres);
     InscrireFormatterBase();
     InstallerOuvertureBase();
     NetNombreTentatives = 2;
@@ -62,7 +67,7 @@ class BaseComplete : public ::testing::Test {
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
     FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       if (cle == "SupCivilite/DefautM") return std::string("M.");
       if (cle == "SupCivilite/DefautMlle") return std::string("Mlle");
       if (cle == "SupCivilite/DefautMme") return std::string("Mme");
@@ -76,12 +81,8 @@ class BaseComplete : public ::testing::Test {
   void TearDown() override {
     Fermer();
     DesinstallerOuvertureBase();
-    FabriqueNetBaseHook = nullptr;
-    AfficherMessageHook = nullptr;
-    TraduireCleHook = nullptr;
     LectureInterrompue = false;
     InitialiserParametresEtablissement();
-    ServicesMatieres = {};
     for (Integer& n : NumerosTables) n = 0;
   }
   static void Fermer() {
@@ -124,6 +125,7 @@ class BaseComplete : public ::testing::Test {
   }
   testsupport::TempDir dir;
   std::vector<std::string> messages;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(BaseComplete, UneNouvelleBaseRelueEtReecriteDonneLesMemesFichiers) {

@@ -7,20 +7,22 @@
 #include "database/ReseauInterlocuteurs.h"
 #include "database/ReseauObjets.h"
 #include "netlib/Comportements.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class BaseZV : public ::testing::Test {
  protected:
-  void SetUp() override { FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); }; }
+  void SetUp() override {
+    hooks_.Keep(FabriqueNetBaseHook); FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); }; }
   void TearDown() override {
     TGestionnaireTypesInterlocuteur::Finaliser();
     TGestionnaireIdentificationReseau::Finaliser();
     LibererNetBases();
-    FabriqueNetBaseHook = nullptr;
   }
   testsupport::TempDir dir;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(BaseZV, LaBaseDuProgrammeEstLInterlocuteurLocalCourant) {

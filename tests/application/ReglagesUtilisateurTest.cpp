@@ -21,6 +21,7 @@
 #include "netlib/Session.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -51,6 +52,11 @@ TValeursParametresUtilisateur Defauts() {
 class ReglagesUtilisateurTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(BlocsReglagesUtilisateur);
+    hooks_.Keep(ServicesReglagesUtilisateur);
+    hooks_.Keep(AppliquerJeuCouleursHook);
+    hooks_.Keep(ConnecteEstAdministrateurHook);
+    hooks_.Keep(FabriqueNetBaseHook);
     NouveauxParametresBase(45000);
     version_ = VersionReglagesUtilisateur;
     // The block captured by the sort-state entry proves that the reading
@@ -68,19 +74,16 @@ class ReglagesUtilisateurTest : public ::testing::Test {
     tri_.clear();
   }
   void TearDown() override {
-    BlocsReglagesUtilisateur = TBlocsReglagesUtilisateur{};
-    ServicesReglagesUtilisateur = TServicesReglagesUtilisateur{};
     ReglagesConserves = TReglagesConserves{};
     VersionReglagesUtilisateur = version_;
     BlocPreferencesBase.ValeurAffichageAncienne = 0;
-    AppliquerJeuCouleursHook = nullptr;
-    ConnecteEstAdministrateurHook = nullptr;
     LibererTableVisibilitesMatiere();
     LibererParametresUtilisateur();
     DesinstallerReglagesUtilisateur();
   }
   TypeVersionBase version_;
   std::string tri_;
+  testsupport::HookGuard hooks_;
 };
 
 TEST(CodeVerrouillageSouple, EnsemblesEtCodes) {
@@ -484,7 +487,6 @@ TEST_F(ReglagesUtilisateurTest, FichierDeLUtilisateurACoteDeLaBase) {
   }
   EXPECT_EQ(V().EffectifClasseParDefaut, 28);
   LibererNetBases();
-  FabriqueNetBaseHook = nullptr;
 }
 
 }  // namespace

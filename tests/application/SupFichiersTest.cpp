@@ -23,7 +23,6 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -90,7 +89,6 @@ class SupFichiers : public ::testing::Test {
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
     FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
     AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
       messages.push_back(titre.empty() ? texte : titre + " : " + texte);
       return reponse;
@@ -106,7 +104,6 @@ class SupFichiers : public ::testing::Test {
     DesinstallerOuvertureBase();
     FabriqueNetBaseHook = nullptr;
     AfficherMessageHook = nullptr;
-    TraduireCleHook = nullptr;
     LectureInterrompue = false;
     ConnexionEnCours = false;
     CodeUtilisateurConnecte.clear();

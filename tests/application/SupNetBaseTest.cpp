@@ -9,13 +9,17 @@
 #include "framework/Formatter.h"
 #include "netlib/Droits.h"
 #include "netlib/NetFormatter.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "support/TextesDesCles.h"
 
 namespace {
 
 class SupNetBase : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(CreerToutesLesTablesHook);
     InscrireFormatterBase();
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
@@ -24,13 +28,12 @@ class SupNetBase : public ::testing::Test {
   }
   void TearDown() override {
     LibererNetBases();
-    FabriqueNetBaseHook = nullptr;
-    CreerToutesLesTablesHook = nullptr;
     ModeTravail = 1;
     LectureInterrompue = false;
     InitialiserParametresEtablissement();
   }
   testsupport::TempDir dir;
+  testsupport::HookGuard hooks_;
 };
 
 // The product's version record, as the base's own version and in the

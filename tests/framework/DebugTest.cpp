@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -160,10 +161,8 @@ TEST(Debug, FrameContentsNeverPrinted) {
 }
 
 TEST(Debug, CaptureRefusedWhileHookSaysSo) {
-  auto ancien = CaptureDePileInterditeHook;
-  CaptureDePileInterditeHook = [] { return true; };
+  testsupport::HookGuard interdite(CaptureDePileInterditeHook, [] { return true; });
   TPileDAppel pile(0);
-  CaptureDePileInterditeHook = ancien;
   EXPECT_EQ(pile.Nombre(), 0);
   EXPECT_EQ(pile.Texte(), "\r\n");
 }
@@ -189,20 +188,14 @@ struct Journal {
 
 class ErreurDExecutionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sauve_ = ExceptionApplicationHook;
-    ExceptionApplicationHook = journal.Gestionnaire("application");
-  }
-  void TearDown() override {
-    DesinstallerErreurDExecution();
-    ExceptionApplicationHook = sauve_;
-  }
+  void SetUp() override { hooks_.Replace(ExceptionApplicationHook, journal.Gestionnaire("application")); }
+  void TearDown() override { DesinstallerErreurDExecution(); }
   void Lever(TObject* sender, const std::exception& e) { ExceptionApplicationHook(sender, e); }
 
   Journal journal;
 
  private:
-  TEvenementException sauve_;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(ErreurDExecutionTest, ActiveHookRoutesToRoutineAndIgnoresAbort) {

@@ -62,6 +62,21 @@ TEST_F(Dictionnaire, UnknownKeysGiveEmptyTexts) {
   EXPECT_EQ(TraduireCleHtml("CleQuiNExistePas"), "");
 }
 
+// The test seam answers in place of the dictionary for every lookup by key,
+// and the dictionary answers again once it is put back.
+TEST_F(Dictionnaire, TheSeamAnswersForTheDictionaryUntilPutBack) {
+  {
+    testsupport::HookGuard seam(TexteDeCleHook, [](const std::string& cle, Integer pageDeCode) {
+      return cle == "Format" ? std::string("%d essai(s)") : cle + "/" + IntToStr(pageDeCode);
+    });
+    EXPECT_EQ(TraduireCle("EcrMenusParamAdmin", 1252), "EcrMenusParamAdmin/1252");
+    EXPECT_EQ(TraduireCleDefaut("CleQuiNExistePas"), "CleQuiNExistePas/0");
+    EXPECT_EQ(TraduireCleFormat("Format", {2}), "2 essai(s)");
+  }
+  EXPECT_EQ(TraduireCle("EcrMenusParamAdmin"), "Paramètres d'administration");
+  EXPECT_EQ(TraduireCleFormat("Format", {3, "lundi"}), "3 cours, lundi");
+}
+
 TEST_F(Dictionnaire, FormatUsesOurOwnFormatter) {
   EXPECT_EQ(TraduireCleFormat("Format", {3, "lundi"}), "3 cours, lundi");
   // A text that does not match its arguments raises, it is never handed to printf.

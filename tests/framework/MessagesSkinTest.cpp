@@ -1,5 +1,6 @@
 // The message routines: what is shown, with which buttons, and the result.
 #include "framework/MessagesSkin.h"
+#include "support/HookGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,10 @@ namespace {
 
 class MessagesSkinTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ancien_ = MontrerMessageSkinHook;
-    MontrerMessageSkinHook = [this](const TMessageSkin& m) {
-      vus_.push_back(m);
-      return reponse_;
-    };
-  }
-  void TearDown() override { MontrerMessageSkinHook = ancien_; }
-  TMontrerMessageSkinHook ancien_;
+  testsupport::HookGuard hooks_{MontrerMessageSkinHook, [this](const TMessageSkin& m) {
+                                   vus_.push_back(m);
+                                   return reponse_;
+                                 }};
   std::vector<TMessageSkin> vus_;
   TQSBDBouton reponse_ = QSBYes;
 };
@@ -86,12 +82,10 @@ TEST_F(MessagesSkinTest, DelayedMessages) {
 }
 
 TEST(MessagesSkinSansDialogueTest, DefaultAnswersTheOfferedDefault) {
-  TMontrerMessageSkinHook ancien = MontrerMessageSkinHook;
-  MontrerMessageSkinHook = nullptr;  // no dialog layer: the default answer
+  testsupport::HookGuard hooks(MontrerMessageSkinHook, nullptr);  // no dialog layer: the default answer
   EXPECT_EQ(AfficherMessageSkin(true, "q", "t", 1, 0x03, nullptr), 6);
   EXPECT_EQ(AfficherMessageSkin(true, "q", "t", 2, 0x02, nullptr), 7);
   EXPECT_EQ(AfficherMessageSkin(true, "i", "t", 0, 0, nullptr), 1);
-  MontrerMessageSkinHook = ancien;
 }
 
 }  // namespace

@@ -20,22 +20,18 @@ class MiseAJourModule : public TraductionTest {
  protected:
   void SetUp() override {
     TraductionTest::SetUp();
-    ancien_ = TelechargementModuleHook;
-    TelechargementModuleHook = [this](const std::string& url, std::size_t, std::string& contenu, std::string& erreur) {
-      demandes.push_back(url);
-      auto it = servis.find(url);
-      if (it == servis.end()) {
-        erreur = "404";
-        return false;
-      }
-      contenu = it->second;
-      return true;
-    };
+    hooks_.Replace(TelechargementModuleHook,
+                   [this](const std::string& url, std::size_t, std::string& contenu, std::string& erreur) {
+                     demandes.push_back(url);
+                     auto it = servis.find(url);
+                     if (it == servis.end()) {
+                       erreur = "404";
+                       return false;
+                     }
+                     contenu = it->second;
+                     return true;
+                   });
     EcrireFichier(Fichier("m.qlm"), ancienModule);
-  }
-  void TearDown() override {
-    TelechargementModuleHook = ancien_;
-    TraductionTest::TearDown();
   }
   std::string Installe() {
     const std::vector<Byte> b = testsupport::ReadFileBytes(Fichier("m.qlm"));
@@ -53,9 +49,6 @@ class MiseAJourModule : public TraductionTest {
   const std::string nouveauModule = Module(Entree("A", "nouveau"));
   std::map<std::string, std::string> servis;
   std::vector<std::string> demandes;
-
- private:
-  TTelechargementHook ancien_;
 };
 
 TEST_F(MiseAJourModule, WithoutAnUpdateLocationNothingIsFetched) {

@@ -14,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "platform/CodePages.h"
 #include "platform/ResourceStrings.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace essais_traduction {
@@ -50,14 +51,13 @@ inline std::string Lignes(const std::vector<std::string>& lignes) {
 class TraductionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ancienHook_ = ResourceStringHook;
+    hooks_.Keep(ResourceStringHook);
     Remettre();
     TImplChangementDeLangue::SetRepertoire(dossier_.Path());
   }
   void TearDown() override {
     Remettre();
     TImplChangementDeLangue::SetRepertoire("");
-    ResourceStringHook = ancienHook_;
   }
   static void Remettre() {
     TDictionnaire::RemettreAZero();
@@ -76,7 +76,7 @@ class TraductionTest : public ::testing::Test {
   }
 
   testsupport::TempDir dossier_;
-  TResourceStringHook ancienHook_ = nullptr;
+  testsupport::HookGuard hooks_;
 };
 
 }  // namespace essais_traduction

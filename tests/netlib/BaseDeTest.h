@@ -14,6 +14,7 @@
 #include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 #include "platform/Collation.h"
+#include "support/HookGuard.h"
 
 namespace nettest {
 
@@ -156,6 +157,8 @@ class TBaseTest : public TNetBase {
 class EnvironnementBase {
  public:
   EnvironnementBase() {
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(AfficherMessageHook);
     InscrireFormatter(&ClasseFormatterControle);
     NetNombreTentatives = 2;
     NetPauseTentativeMs = 0;
@@ -166,10 +169,12 @@ class EnvironnementBase {
     if (Table) XiLiberer(Table);
     Table = nullptr;
     LibererNetBases();
-    FabriqueNetBaseHook = nullptr;
-    AfficherMessageHook = nullptr;
     LectureInterrompue = false;
   }
+
+ private:
+  // Put back after the bases are freed.
+  testsupport::HookGuard hooks_;
 };
 
 }  // namespace nettest

@@ -4,6 +4,7 @@
 
 #include "database/RecordStore.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -137,17 +138,14 @@ TEST_F(DroitsTest, SupervisorWithoutAdministrationProfileGetsTheFullMask) {
 
 TEST_F(DroitsTest, ProtectedRoomChecksConcernTheRecordsGiven) {
   ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
-  RessourceEstSalleHook = [](Cardinal r) { return r == 1; };
-  RessourceInaccessibleHook = [](Cardinal r) { return r == 1; };
-  CoursProtegeContreUtilisateurHook = [](Cardinal c) { return c == 9; };
+  testsupport::HookGuard hooks(RessourceEstSalleHook, [](Cardinal r) { return r == 1; });
+  hooks.Replace(RessourceInaccessibleHook, [](Cardinal r) { return r == 1; });
+  hooks.Replace(CoursProtegeContreUtilisateurHook, [](Cardinal c) { return c == 9; });
   EXPECT_FALSE(RessourceUtilisableDansCours(1, 2));  // inaccessible room, unprotected course
   EXPECT_TRUE(RessourceModifiableDansCours(1, 2));
   EXPECT_FALSE(RessourceModifiableDansCours(1, 9));
   EXPECT_TRUE(RessourceUtilisableDansCours(3, 2));
   EXPECT_FALSE(RessourceUtilisableDansCours(3, 9));
-  RessourceEstSalleHook = [](Cardinal) { return true; };
-  RessourceInaccessibleHook = [](Cardinal) { return true; };
-  CoursProtegeContreUtilisateurHook = [](Cardinal) { return true; };
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "netlib/BaseDeTest.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 
@@ -124,10 +125,10 @@ TEST_F(NetBaseTest, SaveAsOntoAReadOnlyControlFileKeepsTheOldName) {
 TEST_F(NetBaseTest, SetNomFichierRefusesAReadOnlyFileWithAMessage) {
   TNetFichier f(nullptr, CreerFormatterBinaire, ".RES");
   std::string montre;
-  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer) {
+  testsupport::HookGuard hook(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
     montre = texte;
     return ID_OK;
-  };
+  });
   EXPECT_EQ(f.SetNomFichier("/b/PLAN.SMP", false), nullptr);
   EXPECT_EQ(f.NomFichier(), "/b/PLAN.RES");
   EXPECT_EQ(TNetFichier::InsererSuffixe("_ancien", "/b/PLAN.RES"), "/b/PLAN_ancien.RES");
@@ -399,6 +400,8 @@ TEST_F(NetBaseTest, AfterLoadTreatmentsRunOnlyForAnAdministrator) {
       {"administrator", [] { return true; }, false, 1},
       {"administrator, merge", [] { return true; }, true, 0},
   };
+  testsupport::HookGuard hooks;
+  hooks.Keep(ConnecteEstAdministrateurHook);
   for (const Cas& c : cas) {
     ConnecteEstAdministrateurHook = c.crochet;
     if (c.fusion) base->InclureOption(OB_Fusion);
@@ -407,7 +410,6 @@ TEST_F(NetBaseTest, AfterLoadTreatmentsRunOnlyForAnAdministrator) {
     EXPECT_EQ(t.Executions, c.executions) << c.nom;
     base->ExclureOption(OB_Fusion);
   }
-  ConnecteEstAdministrateurHook = nullptr;
 }
 
 }  // namespace

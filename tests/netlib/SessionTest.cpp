@@ -7,7 +7,9 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "support/TextesDesCles.h"
 
 namespace {
 
@@ -117,18 +119,16 @@ TEST_F(ConnexionTest, MissingSettingsFileGivesTheDefaults) {
 
 TEST_F(ConnexionTest, InterruptedReadingShowsItsReasonOnce) {
   std::vector<std::string> messages;
-  auto ancien = AfficherMessageHook;
-  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer) {
+  testsupport::HookGuard hook(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
     messages.push_back(texte);
     return ID_OK;
-  };
+  });
   LectureInterrompue = true;
   for (Byte raison : {Byte(3), Byte(6), Byte(1)}) {
     RaisonLectureInterrompue = raison;
     EXPECT_FALSE(ConnecterBase([](bool) {}, "", &base));
   }
-  EXPECT_EQ(messages, (std::vector<std::string>{TraduireCleNet("netconneCett"), TraduireCleNet("netconneVo")}));
-  AfficherMessageHook = ancien;
+  EXPECT_EQ(messages, (std::vector<std::string>{"netconneCett", "netconneVo"}));
   LectureInterrompue = false;
 }
 

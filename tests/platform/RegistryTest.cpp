@@ -13,6 +13,7 @@
 #include "platform/Classes.h"
 #include "platform/SettingsFile.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,8 +39,7 @@ class RegistryTest : public ::testing::Test {
     ForceDirectories(tmp_.File("system"));
     SaveEnv("QUILLON_CONFIG_DIR", tmp_.File("user"));
     SaveEnv("QUILLON_SYSTEM_CONFIG_DIR", tmp_.File("system"));
-    oldHook_ = SettingsDamageHook;
-    SettingsDamageHook = [this](const std::string& m) { damage_.push_back(m); };
+    hooks_.Replace(SettingsDamageHook, [this](const std::string& m) { damage_.push_back(m); });
   }
   void TearDown() override {
     for (auto& [name, value] : saved_) {
@@ -48,7 +48,6 @@ class RegistryTest : public ::testing::Test {
       else
         unsetenv(name.c_str());
     }
-    SettingsDamageHook = oldHook_;
   }
   void SaveEnv(const std::string& name, const std::string& value) {
     const char* old = std::getenv(name.c_str());
@@ -60,7 +59,7 @@ class RegistryTest : public ::testing::Test {
 
   testsupport::TempDir tmp_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-  TSettingsDamageHook oldHook_;
+  testsupport::HookGuard hooks_;
   std::vector<std::string> damage_;
 };
 

@@ -15,7 +15,6 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -48,7 +47,6 @@ class BaseDeCours : public ::testing::Test {
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
-    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
     InstallerDonneesCours();
     CreerToutesLesTables();
     CreerStructuresParDefaut();
@@ -59,7 +57,6 @@ class BaseDeCours : public ::testing::Test {
     ReinitialiserTablesOuverture();
     ServicesMatieres = {};
     ServicesCours = {};
-    TraduireCleHook = nullptr;
     for (Integer& n : NumerosTables) n = 0;
   }
 

@@ -8,6 +8,7 @@
 #include "data/courses/SupVerificationCours.h"
 #include "data/resources/SupReferences.h"
 #include "data/courses/CoursDeTest.h"
+#include "support/TextesDesCles.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include "data/courses/SupRegroupementCours.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -108,9 +110,10 @@ TEST_F(SupTypologieCours, LesTypologiesPredefiniesEtLesCreations) {
   EXPECT_FALSE(CreerTypologie("cours", 1));  // "Cours" exists, case ignored
   EXPECT_FALSE(CreerTypologie("", 1));
   // The default typology's screen name, with two records or more.
-  TraduireCleHook = [](const std::string& cle, Integer) {
+  testsupport::HookGuard traduction;
+  traduction.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
     return cle == "SupAffTypologieCoursParDefaut" ? std::string("Sans type") : cle;
-  };
+  });
   EXPECT_FALSE(CreerTypologie("sans type", 1));
   // A new typology takes the duration of "Aucun"; built-in ones one hour.
   ASSERT_TRUE(LireTypologie(Typologie("Aucun")));
@@ -128,9 +131,10 @@ TEST_F(SupTypologieCours, SansTypologieLeNomParDefautEstAccepte) {
   for (Cardinal t = 1; t <= 5; ++t) XiLire(TableTypologies(), t), XiSupprimer(TableTypologies());
   EXPECT_EQ(NumeroTypologieParDefaut(), 0u);
   EXPECT_EQ(CategorieTypologieAucun(), 1);
-  TraduireCleHook = [](const std::string& cle, Integer) {
+  testsupport::HookGuard traduction;
+  traduction.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
     return cle == "SupAffTypologieCoursParDefaut" ? std::string("Sans type") : cle;
-  };
+  });
   EXPECT_TRUE(CreerTypologie("Sans type", 1));
   EXPECT_TRUE(CreerTypologie("Autre", 1));
   EXPECT_FALSE(CreerTypologie("Sans Type", 1));  // taken, case ignored

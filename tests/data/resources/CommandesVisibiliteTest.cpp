@@ -19,12 +19,20 @@
 #include "database/RecordStore.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class CommandesVisibiliteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesAffichage);
+    hooks_.Keep(ServicesListesVisibilite);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ReferencesMatieresCours);
+    hooks_.Keep(FiltrageVisibiliteHook);
+    hooks_.Keep(ReferencesEleve);
+    hooks_.Keep(ReferencesRessource);
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
     InitialiserBaseUtilisateurs("");
@@ -66,12 +74,6 @@ class CommandesVisibiliteTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    ServicesAffichage.GenreListeCourant = nullptr;
-    ServicesAffichage.SelectionDeListe = nullptr;
-    ServicesListesVisibilite = {};
-    ServicesRelations.ActualiserLigneListe = nullptr;
-    ReferencesMatieresCours = {};
-    FiltrageVisibiliteHook = nullptr;
     LibererTableVisibilitesMatiere();
     LibererTableVisibiliteRessources();
     LibererTableVisibiliteEleves();
@@ -79,8 +81,6 @@ class CommandesVisibiliteTest : public ::testing::Test {
     LibererTableRelationsRessources();
     LibererTableEleves();
     LibererTableRessources();
-    ReferencesEleve = {};
-    ReferencesRessource = {};
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     UtilisateurConnecte = false;
@@ -152,6 +152,7 @@ class CommandesVisibiliteTest : public ::testing::Test {
   std::map<Cardinal, Byte> visibleMatiere;
   std::vector<Cardinal> pile;
   Cardinal courante = 0, profSPR = 0, profABC = 0, identifiants = 100;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(CommandesVisibiliteTest, LesQuestionsSelonLaListe) {

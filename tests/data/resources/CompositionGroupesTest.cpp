@@ -16,12 +16,18 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class CompositionGroupesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesCompositionGroupes);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesAppartenances);
     Reinitialiser();
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
@@ -113,6 +119,7 @@ class CompositionGroupesTest : public ::testing::Test {
   std::vector<Fait> faits_;
   int coursEmpiles_ = 0;
   int signaux_ = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(CompositionGroupesTest, LesRaisonsDeRefusDansLeurOrdre) {

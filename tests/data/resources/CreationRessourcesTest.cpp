@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
@@ -27,9 +26,11 @@
 #include "data/resources/SupStatuts.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -46,12 +47,15 @@ class CreationRessourcesTest : public ::testing::Test {
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // no profile for the base: consultation rights
 
-    referencesAvant = ReferencesRessource;
-    relationsAvant = ServicesRelations;
-    appartenancesAvant = ServicesAppartenances;
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesAppartenances);
     InstallerCascadeRessource();  // whatever other tests' tables cleared
+    hooks_.Keep(CascadeRessource);
     cascadeAvant = CascadeRessource;
-    partitionsAvant = ServicesPartitions;
+    hooks_.Keep(ServicesPartitions);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(SignalerModificationHook);
     CreerTableRessources();
     CreerTableRelationsRessources();
     CreerTableEleves();
@@ -64,7 +68,7 @@ class CreationRessourcesTest : public ::testing::Test {
     CreerTableStatuts();
     CreerStatutsParDefaut();
     CreerRessourcesParDefaut();
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       return cle == "SupConstCopieDe" ? std::string("Copie de") : std::string();
     };
     SignalerModificationHook = [this] { ++marques; };
@@ -76,8 +80,6 @@ class CreationRessourcesTest : public ::testing::Test {
     LibererTableRelationsFamille();
     LibererTableSousFamilles();
     LibererTableFamilles();
-    TraduireCleHook = nullptr;
-    SignalerModificationHook = nullptr;
     LibererTableStatuts();
     LibererTableProtectionsRessource();
     LibererTableIndisponibilites();
@@ -91,12 +93,8 @@ class CreationRessourcesTest : public ::testing::Test {
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     CompteurIdentifiantsRessources = 0;
-    // Last: the tables' units clear the members they filled when freed.
-    ServicesPartitions = partitionsAvant;
-    CascadeRessource = cascadeAvant;
-    ServicesAppartenances = appartenancesAvant;
-    ServicesRelations = relationsAvant;
-    ReferencesRessource = referencesAvant;
+    // The hooks are put back after this (hooks_), when the tables' units
+    // have cleared the members they filled.
   }
 
   // The partitions table, the tables of units not built here and the
@@ -229,11 +227,8 @@ class CreationRessourcesTest : public ::testing::Test {
     return f;
   }
 
-  TReferencesRessource referencesAvant;
-  TServicesRelations relationsAvant;
-  TServicesAppartenances appartenancesAvant;
-  TCascadeRessource cascadeAvant;
-  TServicesPartitions partitionsAvant;
+  TCascadeRessource cascadeAvant;  // the units' own cascade
+  testsupport::HookGuard hooks_;
   std::vector<FaussePartition> partitions;
   Integer prochainNumero = 1;
   Integer sauvegardesPartitions = 0;

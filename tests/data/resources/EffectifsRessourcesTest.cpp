@@ -6,24 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class EffectifsRessourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesEffectifs);
+    hooks_.Keep(ServicesSites);
+    hooks_.Keep(TexteDeCleHook);
     ReferencesRessource = {};
     ServicesRelations = {};
     ServicesEffectifs = {};
     ServicesSites = {};
     ParametresEtablissement = TParametresEtablissement{};
-    TraduireCleHook = [](const std::string& cle, Integer) -> std::string {
+    TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
       if (cle == "SupConstH") return "h";
       if (cle == "SupConstDéfaut2") return "Par défaut";
       return {};
@@ -43,11 +49,6 @@ class EffectifsRessourcesTest : public ::testing::Test {
     LibererTableCalendriers();
     LibererTableRelationsRessources();
     LibererTableRessources();
-    ServicesEffectifs = {};
-    ServicesRelations = {};
-    ServicesSites = {};
-    ReferencesRessource = {};
-    TraduireCleHook = nullptr;
     ParametresEtablissement = TParametresEtablissement{};
   }
 
@@ -77,6 +78,7 @@ class EffectifsRessourcesTest : public ::testing::Test {
   }
 
   std::map<Cardinal, std::vector<TCoursPresence>> cours_;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(EffectifsRessourcesTest, LEffectifQuiCompteSelonLeGenreEtLesParametres) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/resources/CreationRessources.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
@@ -22,10 +21,12 @@
 #include "data/resources/SupStatuts.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ class ModificationRessourcesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ASSERT_TRUE(CreerUtilisateur("GHI"));  // consultation rights only
-    referencesAvant = ReferencesRessource;
-    relationsAvant = ServicesRelations;
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
     InstallerCascadeRessource();  // whatever other tests' tables cleared
-    cascadeAvant = CascadeRessource;
-    partitionsAvant = ServicesPartitions;
+    hooks_.Keep(CascadeRessource);
+    hooks_.Keep(ServicesPartitions);
+    hooks_.Keep(ServicesSallesCours);
+    hooks_.Keep(ServicesLiensEleves);
     CreerTableRessources();
     CreerTableRelationsRessources();
     CreerTableStatuts();
@@ -47,12 +50,12 @@ class ModificationRessourcesTest : public ::testing::Test {
     CreerCalendriersParDefaut();
     CreerTableCivilites();
     CreerRessourcesParDefaut();
-    SignalerModificationHook = [this] { ++marques; };
-    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+    hooks_.Replace(SignalerModificationHook, [this] { ++marques; });
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string& titre, Integer) {
       messages.push_back(titre + "|" + texte);
       return ID_OK;
-    };
-    TraduireCleHook = [](const std::string& cle, Integer) { return cle; };
+    });
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     ServicesRelations.ClasseDePartition = [this](Integer p) { return p == 1 || p == 2 ? classeA : Cardinal(0); };
     ServicesPartitions.LirePartition = [this](Integer p, Cardinal& classe, Integer& numero) {
       classe = classeA;
@@ -62,12 +65,7 @@ class ModificationRessourcesTest : public ::testing::Test {
     classeA = Creer(GenreClasse, "A", 0, "X");
   }
   void TearDown() override {
-    ServicesSallesCours = {};
-    AfficherMessageHook = nullptr;
-    TraduireCleHook = nullptr;
-    SignalerModificationHook = nullptr;
     RefusModificationRessourceSignale = false;
-    ServicesLiensEleves = {};
     ParametresEtablissement.GestionParEleves = false;
     ParametresBase()->ModifierOptionFichierRacineHtml(false);
     ParametresBase()->ModifierActivationCFA(false);
@@ -79,11 +77,8 @@ class ModificationRessourcesTest : public ::testing::Test {
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     CompteurIdentifiantsRessources = 0;
-    // Last: the tables' units clear the members they filled when freed.
-    ServicesPartitions = partitionsAvant;
-    CascadeRessource = cascadeAvant;
-    ServicesRelations = relationsAvant;
-    ReferencesRessource = referencesAvant;
+    // The hooks are put back after this (hooks_), when the tables' units
+    // have cleared the members they filled.
   }
   Cardinal Creer(TGenreRessource genre, const std::string& nom, Integer partition = 0, const std::string& code = "") {
     EXPECT_TRUE(CreerRessource(genre, code, nom, 0, false, partition, "")) << nom;
@@ -96,10 +91,7 @@ class ModificationRessourcesTest : public ::testing::Test {
   }
   void Lire(Cardinal r) { ASSERT_TRUE(XiLire(Ressources(), r)); }
 
-  TReferencesRessource referencesAvant;
-  TServicesRelations relationsAvant;
-  TCascadeRessource cascadeAvant;
-  TServicesPartitions partitionsAvant;
+  testsupport::HookGuard hooks_;
   Cardinal classeA = 0;
   Integer marques = 0;
   std::vector<std::string> messages;

@@ -19,12 +19,18 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class NomsRessourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesNomsRessources);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesAppartenances);
+    hooks_.Keep(ServicesAffichage);
     Reinitialiser();
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
@@ -118,6 +124,7 @@ class NomsRessourcesTest : public ::testing::Test {
 
   Cardinal civilite = 0, ville = 0, statut = 0;
   Cardinal prof = 0, classe = 0, td = 0, option = 0, groupe = 0, batiment = 0, salle = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(NomsRessourcesTest, NomCompletDuProfesseur) {

@@ -5,22 +5,24 @@
 #include <map>
 #include <string>
 
-#include "data/resources/DonneesHooks.h"
+#include "framework/Traduction.h"
+#include "support/HookGuard.h"
+#include "support/TextesDesCles.h"
 
 namespace {
 
 class PileTraitementsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(TexteDeCleHook);
     LibererPileTraitements();
-    TraduireCleHook = [this](const std::string& cle, Integer codePage) {
+    TexteDeCleHook = [this](const std::string& cle, Integer codePage) {
       demandes.push_back(cle);
       auto it = dictionnaire.find(cle);
       return it == dictionnaire.end() ? std::string() : it->second;
     };
   }
   void TearDown() override {
-    TraduireCleHook = nullptr;
     LibererPileTraitements();
   }
   std::map<std::string, std::string> dictionnaire = {
@@ -28,6 +30,7 @@ class PileTraitementsTest : public ::testing::Test {
       {"SupTraitementInconnu", "Traitement inconnu (%d)"},
   };
   std::vector<std::string> demandes;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(PileTraitementsTest, EmptyStack) {
@@ -112,7 +115,7 @@ TEST_F(PileTraitementsTest, NamesOfCodes) {
 }
 
 TEST_F(PileTraitementsTest, WithoutDictionaryKeysGiveEmptyTexts) {
-  TraduireCleHook = nullptr;
+  TexteDeCleHook = nullptr;
   EXPECT_EQ(TexteCodeTraitement(0x80190300), "");
   EXPECT_EQ(TexteCodeTraitement(0x80380000), "");
   EXPECT_EQ(TexteCodeTraitement(CM_CREER_SITE), "CM_CREER_SITE");

@@ -12,6 +12,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ const TDateTime Lundi = EncodeDate(2026, 9, 7);
 class PreferencesUtilisateurTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(CalendrierUtilisateurHook);
+    hooks_.Keep(ModifierCalendrierUtilisateurHook);
+    hooks_.Keep(FiltrageVisibiliteHook);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(JeuCouleursParDefautHook);
+    hooks_.Keep(AppliquerJeuCouleursHook);
     NouveauxParametresBase(Lundi);
     InitialiserParametresEtablissement();
     NouveauxParametresUtilisateur();
@@ -28,14 +35,9 @@ class PreferencesUtilisateurTest : public ::testing::Test {
     LibererParametresUtilisateur();
     LibererParametresBase();
     LibererSitesInstance();
-    CalendrierUtilisateurHook = nullptr;
-    ModifierCalendrierUtilisateurHook = nullptr;
-    FiltrageVisibiliteHook = nullptr;
-    ServicesRelations.FiltrageVisibilite = nullptr;
-    JeuCouleursParDefautHook = nullptr;
-    AppliquerJeuCouleursHook = nullptr;
   }
   TParametresUtilisateur* P() { return ParametresUtilisateur(); }
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(PreferencesUtilisateurTest, Defaults) {

@@ -5,10 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -49,12 +50,11 @@ TEST(TrajetsUtilises, LesMargesDesInterdictions) {
 }
 
 TEST(TrajetsUtilises, LaDureeEnPlaces) {
-  ServicesSites.NombrePlacesParHeure = [] { return 4; };
+  testsupport::HookGuard hook(ServicesSites.NombrePlacesParHeure, [] { return 4; });
   EXPECT_EQ(TUsedTrajetSiteDuree(1, 2, 45).DureeEnPlaces(), 3);
   EXPECT_EQ(TUsedTrajetSiteDuree(1, 2, 20).DureeEnPlaces(), 1);
   EXPECT_EQ(TUsedTrajetSiteDuree(1, 2, -3).DureeEnPlaces(), 0);
   EXPECT_FALSE(TUsedTrajetSiteDuree(1, 2, 20).EstInterdit());
-  ServicesSites = {};
 }
 
 TEST(TrajetsUtilises, LeDomaineElargi) {
@@ -75,7 +75,11 @@ TEST(TrajetsUtilises, LeDomaineElargi) {
 class SitesUtilisesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(ServicesSites);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ReferencesRessource);
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       return cle == "SupEtatNomSiteDefaut" ? std::string("Principal") : std::string();
     };
     ServicesSites = {};
@@ -97,8 +101,6 @@ class SitesUtilisesTest : public ::testing::Test {
     LibererSitesInstance();
     LibererTableRelationsRessources();
     LibererTableRessources();
-    ServicesSites = {};
-    TraduireCleHook = nullptr;
   }
   Cardinal Salle(const std::string& nom, Cardinal site, Integer occurrences = 1) {
     InitialiserRessource(GenreSalle, 0);
@@ -117,6 +119,7 @@ class SitesUtilisesTest : public ::testing::Test {
 
   Cardinal defaut = 0, nord = 0, sud = 0, siteDuCours = 0;
   std::vector<TSalleDeCours> salles;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SitesUtilisesTest, UnCoursAvecSonSiteLeGardeQuellesQueSoientSesSalles) {

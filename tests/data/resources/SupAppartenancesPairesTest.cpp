@@ -7,12 +7,14 @@
 
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class PairesDePartiesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     ReferencesRessource = {};
     CreerTableRessources();
     CreerTablesElevesEnCommun();
@@ -47,6 +49,7 @@ class PairesDePartiesTest : public ::testing::Test {
   }
   std::vector<Cardinal> parties;
   TypeTableIndices e1{}, e2{};
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(PairesDePartiesTest, EnTetesPairesEtEleves) {

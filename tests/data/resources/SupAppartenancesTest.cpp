@@ -16,6 +16,7 @@
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ namespace {
 class SupAppartenancesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesAppartenances);
+    hooks_.Keep(ServicesRelations);
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
     InitialiserBaseUtilisateurs("");
@@ -62,7 +65,6 @@ class SupAppartenancesTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    ServicesAppartenances = {};
     LibererTableLiensPartie();
     LibererTableRelationsRessourceEleve();
     LibererTableEleves();
@@ -91,6 +93,7 @@ class SupAppartenancesTest : public ::testing::Test {
   std::vector<Cardinal> eleves;
   std::vector<Cardinal> groupesRecalcules;
   bool autresClasses = false;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupAppartenancesTest, UnEleveDeDeuxPartiesTDDeLaClasseLesLieObligatoirement) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -19,6 +20,7 @@ namespace {
 class SupCalendrierTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     ReferencesRessource = {};
     CreerTableRessources();
     CreerTableCalendriers();
@@ -27,8 +29,8 @@ class SupCalendrierTest : public ::testing::Test {
   void TearDown() override {
     LibererTableCalendriers();
     LibererTableRessources();
-    ReferencesRessource = {};
   }
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupCalendrierTest, UnCalendrierSansModeleALesPeriodesParDefaut) {

@@ -4,9 +4,9 @@
 // repair what points to a record gone.
 #include <gtest/gtest.h>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupCursusTest.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
@@ -51,13 +51,12 @@ class SupCursusBase : public CursusApportsTest {
  protected:
   void SetUp() override {
     CursusApportsTest::SetUp();
-    ConnecteEstAdministrateurHook = [] { return false; };
+    hooks_.Replace(ConnecteEstAdministrateurHook, [] { return false; });
     FabriqueNetBaseHook = [] { return new TBaseCursus(); };
     base = static_cast<TBaseCursus*>(NetBaseNumero(0));
     ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   }
   void TearDown() override {
-    ConnecteEstAdministrateurHook = nullptr;
     CursusApportsTest::TearDown();
     for (Integer slot : {NT_RES, NT_CAL, NT_CUR, NT_MDL, NT_RCM, NT_PAM, NT_RAP}) NumerosTables[slot] = 0;
   }

@@ -27,6 +27,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "support/HookGuard.h"
 
 namespace cursustest {
 
@@ -54,6 +55,11 @@ constexpr Cardinal Cours = 1, TD = 2, Option = 3, SansStructure = 4;
 class CursusApportsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesCursus);
+    hooks_.Keep(ServicesApports);
+    hooks_.Keep(CascadeRessource);
+    hooks_.Keep(ElementsFamilles);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     ServicesCursus = {};
@@ -81,15 +87,7 @@ class CursusApportsTest : public ::testing::Test {
     LibererTableRessources();
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
-    ReferencesRessource = {};
-    ServicesCursus = {};
-    ServicesApports = {};
     ModeTravail = modeAvant;
-    CascadeRessource.SupprimerApportsDeRessource = nullptr;
-    CascadeRessource.SupprimerRelationsApportPeriodeDeRessource = nullptr;
-    CascadeRessource.CopierRelationsApportPeriode = nullptr;
-    ElementsFamilles[GF_Cursus] = {};
-    ElementsFamilles[GF_Module] = {};
   }
 
   Cardinal NouveauCursus(const std::string& libelle, const std::string& code = "") {
@@ -129,6 +127,7 @@ class CursusApportsTest : public ::testing::Test {
 
   std::map<Cardinal, Cardinal> classeDe;
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 }  // namespace cursustest

@@ -8,6 +8,7 @@
 #include "data/resources/SupEleve.h"
 #include "netlib/BaseDeTest.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -31,7 +32,8 @@ class TBaseEleves : public TNetBase {
 TEST(SupEleveBase, UnFichierDeLaPremiereDispositionSeRelitEnFentesDe536Octets) {
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
-  ConnecteEstAdministrateurHook = [] { return false; };
+  testsupport::HookGuard hooks(ConnecteEstAdministrateurHook, [] { return false; });
+  hooks.Keep(ReferencesEleve);
   CompteurIdentifiantsEleves = 0;
   ReferencesEleve = {};
   FabriqueNetBaseHook = [] { return new TBaseEleves(); };
@@ -65,7 +67,6 @@ TEST(SupEleveBase, UnFichierDeLaPremiereDispositionSeRelitEnFentesDe536Octets) {
   EXPECT_EQ(s[513], 1);  // published
   EXPECT_EQ(s[515], 2);  // the password's bytes as they were
   EXPECT_EQ(LireChaineCourte(s + 527, 3), "ADM");
-  ConnecteEstAdministrateurHook = nullptr;
   LibererTableEleves();
   NumerosTables[NT_ELE] = 0;
 }

@@ -7,15 +7,16 @@
 #include <iterator>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -41,12 +42,12 @@ void InstallerReferences() {
 class EleveDispositionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesEleve);
     InstallerReferences();
     CompteurIdentifiantsEleves = 0;
     versionAvant = VersionBaseOuverte;
   }
   void TearDown() override {
-    ReferencesEleve = {};
     VersionBaseOuverte = versionAvant;
   }
   TFicheEleve Lire(const std::string& nom, Integer ma, Integer mi, Integer re) {
@@ -59,6 +60,7 @@ class EleveDispositionsTest : public ::testing::Test {
     return f;
   }
   TypeVersionBase versionAvant;
+  testsupport::HookGuard hooks_;
 };
 
 // Every layout read from the fixtures, then written back in layout E and
@@ -169,23 +171,23 @@ class FenetreEssai : public TFenetreAttenteDonnees {
 class SupEleveTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesEleve);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(CreerFenetreAttenteHook);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     InstallerReferences();
     CompteurIdentifiantsEleves = 0;
     CreerTableEleves();
     CreerTableRelationsRessourceEleve();
     SignalerModificationHook = [this] { ++marques; };
-    TraduireCleHook = [](const std::string& cle, Integer) { return "<" + cle + ">"; };
+    TexteDeCleHook = [](const std::string& cle, Integer) { return "<" + cle + ">"; };
     CreerFenetreAttenteHook = [this](const std::string& titre) {
       journal.push_back("titre " + titre);
       return std::make_unique<FenetreEssai>(journal);
     };
   }
   void TearDown() override {
-    SignalerModificationHook = nullptr;
-    TraduireCleHook = nullptr;
-    CreerFenetreAttenteHook = nullptr;
-    ReferencesEleve = {};
     LibererTableEleves();
     LibererTableRelationsRessourceEleve();
     LibererTablesUtilisateurs();
@@ -196,6 +198,7 @@ class SupEleveTest : public ::testing::Test {
   }
   int marques = 0;
   std::vector<std::string> journal;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupEleveTest, UnDoublonNomPrenomDateEstRefuseSansConsommerDIdentifiant) {

@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -45,6 +46,10 @@ class TBaseFamilles : public TNetBase {
 class SupFamillesBase : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ConnecteEstAdministrateurHook);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(AfficherMessageHook);
     ConnecteEstAdministrateurHook = [] { return false; };
     CompteurIdentifiantsRessources = 0;
     ReferencesRessource = {};
@@ -54,14 +59,12 @@ class SupFamillesBase : public ::testing::Test {
     ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   }
   void TearDown() override {
-    ConnecteEstAdministrateurHook = nullptr;
     ParametresBase()->ModifierActivationCFA(false);
     LibererTableRelationsFamille();
     LibererTableRessources();
     LibererTableSousFamilles();
     LibererTableFamilles();
     for (Integer slot : {NT_RES, NT_FMR, NT_SFM, NT_RFM}) NumerosTables[slot] = 0;
-    ReferencesRessource = {};
     ElementsFamilles = {};
   }
   TErreur* Lire(Integer slot) { return base->Table(NumerosTables[slot])->Fichier()->Lire(nullptr, true); }
@@ -79,6 +82,7 @@ class SupFamillesBase : public ::testing::Test {
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
   TBaseFamilles* base = nullptr;
+  testsupport::HookGuard hooks_;
 };
 
 // Version 2.0.50 with the apprentice-centre management: "FAF" reads as

@@ -9,17 +9,18 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -99,6 +100,8 @@ TEST(SupFamillesDispositions, UneFamilleSeReecritOctetPourOctet) {
 class SupFamillesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesAffichage);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ParametresBase()->ModifierActivationCFA(true);
     ReferencesRessource = {};
@@ -119,9 +122,7 @@ class SupFamillesTest : public ::testing::Test {
     LibererTableSousFamilles();
     LibererTableFamilles();
     LibererTableRessources();
-    ReferencesRessource = {};
     ElementsFamilles = {};
-    ServicesAffichage.NomSousFamilleElement = nullptr;
   }
   static Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
     InitialiserRessource(genre, 0);
@@ -144,6 +145,7 @@ class SupFamillesTest : public ::testing::Test {
   }
   Byte modeAvant = ModeTravail;
   TypeVersionBase versionAvant = VersionBaseOuverte;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupFamillesTest, LaFamilleCFAEtSesCinqSousFamillesNeSeSupprimentPas) {

@@ -9,6 +9,7 @@
 
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 // Comparisons and prints of records for the expectations (global, where
 // the record type lives, so that the matchers find them).
@@ -69,6 +70,8 @@ TEST(FusionnerPlageTest, DecouperUnEnregistrement) {
 class PlagesIndisponibilitesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(OperationPlageCoursHook);
     ReferencesRessource = {};
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
@@ -77,7 +80,6 @@ class PlagesIndisponibilitesTest : public ::testing::Test {
     autre = Creer("Martin", 2);
   }
   void TearDown() override {
-    OperationPlageCoursHook = nullptr;
     LibererTableIndisponibilites();
     LibererTableRessources();
   }
@@ -108,6 +110,7 @@ class PlagesIndisponibilitesTest : public ::testing::Test {
     return RetirerPlageIndisponibilite(prof, TTableIndisponibilites::Ressources, p, d, type, s);
   }
   Cardinal prof = 0, autre = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(PlagesIndisponibilitesTest, AjouterFusionneEtRetirerDecoupe) {

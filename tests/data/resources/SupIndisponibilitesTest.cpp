@@ -12,6 +12,7 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -23,17 +24,17 @@ std::vector<Byte> Fixture(const std::string& nom) {
 class SupIndisponibilitesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(RessourceInaccessibleHook);
+    hooks_.Keep(OperationPlageCoursHook);
+    hooks_.Keep(PlacesParJourHook);
     ReferencesRessource = {};
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
     CreerTableIndisponibilites();
-    inaccessibleAvant_ = RessourceInaccessibleHook;
     RessourceInaccessibleHook = [](Cardinal) { return false; };  // no protection in these tests
   }
   void TearDown() override {
-    OperationPlageCoursHook = nullptr;
-    RessourceInaccessibleHook = inaccessibleAvant_;
-    PlacesParJourHook = nullptr;
     LibererTableIndisponibilites();
     LibererTableRessources();
   }
@@ -56,7 +57,7 @@ class SupIndisponibilitesTest : public ::testing::Test {
     });
     return couvert;
   }
-  std::function<bool(Cardinal)> inaccessibleAvant_;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupIndisponibilitesTest, LesDeuxDispositions) {

@@ -13,6 +13,7 @@
 #include "netlib/BaseDeTest.h"
 #include "platform/ByteOrder.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -34,15 +35,17 @@ std::vector<Periode> Periodes() {
 class SupJoursFeriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(FabriqueNetBaseHook);
     CreerTableJoursFeries();
     SignalerModificationHook = [this] { ++marques; };
   }
   void TearDown() override {
-    SignalerModificationHook = nullptr;
     LibererTableJoursFeries();
     LibererParametresBase();
   }
   Integer marques = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupJoursFeriesTest, JoursAjoutesFusionnesPuisRetires) {

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -31,15 +32,14 @@ TEST(SupJours, DatesDansLaSemaine) {
 }
 
 TEST(SupJours, NomsDesJours) {
-  TraduireCleHook = [](const std::string& cle, Integer) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
     return cle == "SupConstMercredi" ? std::string("mercredi") : cle == "SupConstMer.4" ? "mer." : "";
-  };
+  });
   EXPECT_EQ(NomDuJour(3, true, false, false), "mercredi");
   EXPECT_EQ(NomDuJour(3, true, true, false), "Mercredi");
   EXPECT_EQ(NomDuJour(3, false, false, true), "MER.");
   EXPECT_EQ(NomDuJour(0, true, true, true), "");
   EXPECT_EQ(NomDuJour(8, true, true, true), "");
-  TraduireCleHook = nullptr;
 }
 
 TEST(SupJours, DecalageJoursSite) {
@@ -64,10 +64,11 @@ TEST(TJoursOuvres, LundiAVendredi) {
   EXPECT_EQ(j.JourOuvreDeRang(5), 1);  // none
   EXPECT_EQ(j.RangJourOuvre(7, 1), 5);
   EXPECT_EQ(j.RangJourOuvre(1, 3), 0);
-  PlacesParJourHook = [] { return 10; };
-  EXPECT_EQ(j.JourDePlace(25), 3);  // third day-column: Wednesday
-  EXPECT_EQ(j.JourDePlace(0), 1);
-  PlacesParJourHook = nullptr;
+  {
+    testsupport::HookGuard places(PlacesParJourHook, [] { return 10; });
+    EXPECT_EQ(j.JourDePlace(25), 3);  // third day-column: Wednesday
+    EXPECT_EQ(j.JourDePlace(0), 1);
+  }
   EXPECT_FALSE(j.EstJourOuvre(6));
   EXPECT_FALSE(j.EstJourOuvre(8));
   EXPECT_TRUE(j.EstDateOuvree(Lundi + 4));
@@ -77,12 +78,11 @@ TEST(TJoursOuvres, LundiAVendredi) {
 TEST(TJoursOuvres, LaPremiereColonneEstLePremierJourOuvre) {
   TJoursOuvres j;
   j.ModifierJoursOuvres(0x7C);  // Tuesday to Saturday
-  PlacesParJourHook = [] { return 8; };
+  testsupport::HookGuard places(PlacesParJourHook, [] { return 8; });
   EXPECT_EQ(j.JourDePlace(0), 2);
   EXPECT_EQ(j.JourDePlace(8 * 4), 6);
   PlacesParJourHook = [] { return 0; };  // counts as one place a day, no division by zero
   EXPECT_EQ(j.JourDePlace(3), 5);
-  PlacesParJourHook = nullptr;
 }
 
 TEST(TJoursOuvres, EnsembleVide) {

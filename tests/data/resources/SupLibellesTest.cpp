@@ -8,12 +8,14 @@
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class SupLibellesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableRessources();
@@ -37,6 +39,7 @@ class SupLibellesTest : public ::testing::Test {
   }
   Cardinal classe = 0, salle = 0;
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupLibellesTest, UnLibelleExistantEstReecritSansSecondEnregistrement) {

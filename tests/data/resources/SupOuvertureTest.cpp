@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "data/resources/AffichageHooks.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -15,7 +14,9 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
 #include "data/resources/SupVisibilite.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -25,8 +26,12 @@ Cardinal Nombre(const TUniteTableBase& unite) { return unite.Existe() ? XiNombre
 class SupOuverture : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(ServicesOuverture);
+    hooks_.Keep(ServicesAffichage);
+    hooks_.Keep(FabriqueNetBaseHook);
     NouveauxParametresBase(45000);
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       if (cle == "SupCivilite/DefautM") return std::string("M.");
       if (cle == "SupCivilite/DefautMlle") return std::string("Mlle");
       if (cle == "SupCivilite/DefautMme") return std::string("Mme");
@@ -41,14 +46,12 @@ class SupOuverture : public ::testing::Test {
   }
   void TearDown() override {
     LibererToutesLesTables();
-    ServicesOuverture = {};
-    ServicesAffichage = {};
-    TraduireCleHook = nullptr;
     ReinitialiserTablesOuverture();
     for (Integer& n : NumerosTables) n = 0;
   }
   Integer grilles = 0;
   Integer placesVues = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupOuverture, DeuxCreationsDeSuiteLaissentUnSeulJeuDeTables) {

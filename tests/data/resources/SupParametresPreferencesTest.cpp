@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "data/resources/Sites.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -19,9 +18,11 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
 #include "framework/MessagesSkin.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -46,13 +47,17 @@ bool Lire(const std::vector<Byte>& octets) {
 class SupParametresPreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(MontrerMessageSkinHook);
+    hooks_.Keep(ServicesPreferencesBase);
+    hooks_.Keep(ServicesSites);
     NouveauxParametresBase(Lundi);
     InitialiserParametresEtablissement();
     BlocPreferencesBase = {};
     LectureInterrompue = false;
     RaisonLectureInterrompue = 0;
     messages.clear();
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       return cle == "SupPrefeBlocIncomplet" ? std::string("incomplet (%s)") : cle;
     };
     MontrerMessageSkinHook = [this](const TMessageSkin& m) {
@@ -61,10 +66,6 @@ class SupParametresPreferencesTest : public ::testing::Test {
     };
   }
   void TearDown() override {
-    MontrerMessageSkinHook = nullptr;
-    TraduireCleHook = nullptr;
-    ServicesPreferencesBase = {};
-    ServicesSites.NombrePlacesParJour = nullptr;
     BlocPreferencesBase = {};
     LectureInterrompue = false;
     RaisonLectureInterrompue = 0;
@@ -143,6 +144,7 @@ class SupParametresPreferencesTest : public ::testing::Test {
   }
 
   std::vector<std::string> messages;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {

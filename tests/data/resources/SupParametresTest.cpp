@@ -9,6 +9,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupJoursFeries.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -18,17 +19,19 @@ const TDateTime Lundi = EncodeDate(2026, 9, 7);
 class SupParametresTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(ServicesParametres);
+    hooks_.Keep(PlacesParJourHook);
     NouveauxParametresBase(Lundi);
     InitialiserParametresEtablissement();
     SignalerModificationHook = [this] { codes.push_back(CodeTraitementEnCours()); };
   }
   void TearDown() override {
-    SignalerModificationHook = nullptr;
-    ServicesParametres = {};
     LibererTableJoursFeries();
     LibererParametresBase();
   }
   std::vector<Cardinal> codes;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupParametresTest, PremiereDateParDefaut) {
@@ -173,14 +176,14 @@ TEST_F(SupParametresTest, ParametresServeurEtDemiJournee) {
   TParametresBase& p = *ParametresBase();
   const TDateTime maintenant = Lundi + 9.0 / 24;  // 09:00
   p.InitialiserParametresServeur("/bases/LYCEE.SMP", maintenant);
-  EXPECT_EQ(p.SauvegardeServeur.Repertoire, "/bases/LYCEE");  // no dictionary in tests
+  // The test programs read a key as its own text.
+  EXPECT_EQ(p.SauvegardeServeur.Repertoire, "/bases/EcrArchivageEtSauvegardeRepSauvegardeLYCEE");
   EXPECT_DOUBLE_EQ(p.SauvegardeServeur.ProchaineSauvegarde, maintenant + 4.0 / 24);
   EXPECT_DOUBLE_EQ(p.ArchivageServeur.ProchainArchivage, Lundi + 1 + 8.0 / 24);  // 08:00 is past
   PlacesParJourHook = [] { return 10; };
   EXPECT_EQ(PlaceDemiJourneeParDefaut(), 5);
   ServicesParametres.LibelleHeurePlace = [](Integer place) { return IntToStr(8 + place) + "h00"; };
   EXPECT_EQ(PlaceDemiJourneeParDefaut(), 4);  // "12h00"
-  PlacesParJourHook = nullptr;
 }
 
 }  // namespace

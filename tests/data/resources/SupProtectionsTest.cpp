@@ -14,12 +14,16 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class SupProtectionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(ParcourirRessourcesDuCoursHook);
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
     InitialiserBaseUtilisateurs("");
@@ -45,8 +49,6 @@ class SupProtectionsTest : public ::testing::Test {
     classe = Ressource(GenreClasse, "C1", 0, "ABC");
   }
   void TearDown() override {
-    SignalerModificationHook = nullptr;
-    ParcourirRessourcesDuCoursHook = nullptr;
     LibererTableProtectionsRessource();
     LibererTableRessources();
     LibererTablesUtilisateurs();
@@ -68,6 +70,7 @@ class SupProtectionsTest : public ::testing::Test {
   }
   Cardinal salleProtegee = 0, salleLibre = 0, prof = 0, classe = 0;
   Integer marques = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupProtectionsTest, QuiPeutUtiliserUneSalle) {

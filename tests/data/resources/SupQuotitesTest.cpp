@@ -18,6 +18,7 @@
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -44,6 +45,8 @@ class TBaseQuotites : public TNetBase {
 class SupQuotitesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(FabriqueNetBaseHook);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     parametres = ParametresEtablissement;
@@ -60,7 +63,6 @@ class SupQuotitesTest : public ::testing::Test {
     LibererTableQuotites();
     LibererTableStatuts();
     LibererTableRessources();
-    ReferencesRessource = {};
     VersionBaseOuverte = {};
   }
   static Cardinal Professeur(const char* nom, Integer service, Integer adresse = 0) {
@@ -84,6 +86,7 @@ class SupQuotitesTest : public ::testing::Test {
   TParametresEtablissement parametres;
   bool cfa = false;
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 // Every layout reads the teacher and the 52 values; a teacher that cannot

@@ -7,18 +7,19 @@
 #include <utility>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -70,6 +71,9 @@ class TBaseReferences : public TNetBase {
 TEST(SupReferencesBase, LesFichiersSeLisentEtSeReecrivent) {
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
+  testsupport::HookGuard hooks;
+  hooks.Keep(ReferencesEleve);
+  hooks.Keep(ReferencesRessource);
   ReferencesEleve = {};
   ReferencesRessource = {};
   FabriqueNetBaseHook = [] { return new TBaseReferences(); };
@@ -130,8 +134,6 @@ TEST(SupReferencesBase, LesFichiersSeLisentEtSeReecrivent) {
   ASSERT_EQ(ponderations.size(), 4u * TailleStockeePonderation);
   EXPECT_EQ(GetLE<Cardinal>(ponderations.data() + 12), 72000u);
   LibererTables();
-  ReferencesEleve = {};
-  ReferencesRessource = {};
 }
 
 // --- the tables in memory -----------------------------------------------------------------------
@@ -139,6 +141,11 @@ TEST(SupReferencesBase, LesFichiersSeLisentEtSeReecrivent) {
 class SupReferencesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesEleve);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ReferencesPonderations);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(TexteDeCleHook);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesEleve = {};
     ReferencesRessource = {};
@@ -148,7 +155,7 @@ class SupReferencesTest : public ::testing::Test {
     CreerTableRelationsRessourceEleve();
     CreerTables();
     SignalerModificationHook = [this] { ++marques; };
-    TraduireCleHook = [](const std::string& cle, Integer) {
+    TexteDeCleHook = [](const std::string& cle, Integer) {
       if (cle == "SupCivilite/DefautM") return std::string("M.");
       if (cle == "SupCivilite/DefautMlle") return std::string("Mlle");
       if (cle == "SupCivilite/DefautMme") return std::string("Madame");  // cut to 5
@@ -157,14 +164,9 @@ class SupReferencesTest : public ::testing::Test {
   }
   void TearDown() override {
     ModeTravail = modeAvant;
-    SignalerModificationHook = nullptr;
-    TraduireCleHook = nullptr;
     LibererTables();
     LibererTableEleves();
     LibererTableRelationsRessourceEleve();
-    ReferencesEleve = {};
-    ReferencesRessource = {};
-    ReferencesPonderations = {};
     // The supervisor connected in SetUp must not outlive the test: later
     // tests in the same process would load their bases as an administrator.
     LibererTablesUtilisateurs();
@@ -201,6 +203,7 @@ class SupReferencesTest : public ::testing::Test {
   }
   int marques = 0;
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupReferencesTest, UneNouvelleBaseRecoitTreizePonderationsEtQuatreCivilites) {

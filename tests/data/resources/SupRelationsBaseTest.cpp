@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -40,21 +41,24 @@ class TBaseRelations : public TNetBase {
 class SupRelationsBase : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ConnecteEstAdministrateurHook);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(TexteDeCleHook);
     ConnecteEstAdministrateurHook = [] { return false; };
     CompteurIdentifiantsRessources = CompteurIdentifiantsSites = CompteurIdentifiantsTrajets = 0;
     ReferencesRessource = {};
     FabriqueNetBaseHook = [] { return new TBaseRelations(); };
   }
   void TearDown() override {
-    ConnecteEstAdministrateurHook = nullptr;
     LibererTableRelationsRessources();
     LibererSitesInstance();
     LibererTableRessources();
     for (Integer slot : {NT_RES, NT_RLR, NT_SIT, NT_TSI}) NumerosTables[slot] = 0;
-    ReferencesRessource = {};
   }
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupRelationsBase, UnFichierDeRelationsAncienSeRelitEtSeReecritEnDispositionCourante) {
@@ -81,7 +85,7 @@ TEST_F(SupRelationsBase, UnFichierDeRelationsAncienSeRelitEtSeReecritEnDispositi
 }
 
 TEST_F(SupRelationsBase, LesSitesEtLeursTrajetsFontLAllerRetourParLeursFichiers) {
-  TraduireCleHook = [](const std::string& cle, Integer) {
+  TexteDeCleHook = [](const std::string& cle, Integer) {
     return cle == "SupEtatNomSiteDefaut" ? std::string("Principal") : std::string();
   };
   auto* base = static_cast<TBaseRelations*>(NetBaseNumero(0));
@@ -115,7 +119,6 @@ TEST_F(SupRelationsBase, LesSitesEtLeursTrajetsFontLAllerRetourParLeursFichiers)
   const Cardinal sud = XiNumeroCourant(TableSites());
   EXPECT_EQ(ValeurDeTrajet(TrajetEntre(nord, sud)), TrajetPasAvantSemaine);
   EXPECT_EQ(ValeurDeTrajet(TrajetEntre(sud, nord)), 0);
-  TraduireCleHook = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseDeTest.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -39,6 +40,10 @@ class TBasePartitions : public TNetBase {
 class SupRelationsMatieresBase : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ConnecteEstAdministrateurHook);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(ServicesMatieres);
     ConnecteEstAdministrateurHook = [] { return true; };
     ReferencesRessource = {};
     FabriqueNetBaseHook = [] { return new TBasePartitions(); };
@@ -51,13 +56,10 @@ class SupRelationsMatieresBase : public ::testing::Test {
     ServicesMatieres.NumeroPartition = [](Cardinal p) { return p == 7 ? 31 : p == 8 ? 32 : 0; };
   }
   void TearDown() override {
-    ConnecteEstAdministrateurHook = nullptr;
-    ServicesMatieres = {};
     LibererTableRelationsMatieres();
     LibererTableRelationsPartition();
     LibererTableRessources();
     for (Integer slot : {NT_RES, NT_RLP, NT_RLM}) NumerosTables[slot] = 0;
-    ReferencesRessource = {};
     VersionBaseOuverte = {};
   }
   // Reads ".RLP" (the table's after-load treatment included) into a base of
@@ -84,6 +86,7 @@ class SupRelationsMatieresBase : public ::testing::Test {
   }
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupRelationsMatieresBase, UneBaseAvant300ReporteSesRelationsDansLesPartiesEtLesVide) {

@@ -17,6 +17,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -58,6 +59,8 @@ struct TMatieresFactices {
 
 // Layouts written by tools/generer_relations_matieres.py.
 TEST(SupRelationsMatieresDispositions, LesDeuxLecturesDesRelationsEntreMatieres) {
+  testsupport::HookGuard hooks;
+  hooks.Keep(ServicesMatieres);
   TMatieresFactices m;
   m.matieres = {{3, {0x120, 0}}, {9, {0x48, 0}}};
   m.Installer();
@@ -92,12 +95,14 @@ TEST(SupRelationsMatieresDispositions, LesDeuxLecturesDesRelationsEntreMatieres)
   f = {0, 3, 9};
   EXPECT_FALSE(ConvertirRelationMatieresEcrit(f, ecrit.data()));
   EXPECT_TRUE(m.pile.empty());
-  ServicesMatieres = {};
 }
 
 class SupRelationsMatieresTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesMatieres);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(AfficherMessageHook);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableRessources();
@@ -115,8 +120,6 @@ class SupRelationsMatieresTest : public ::testing::Test {
   void TearDown() override {
     ModeTravail = modeAvant;
     VersionBaseOuverte = {};
-    AfficherMessageHook = nullptr;
-    ServicesMatieres = {};
     LibererTableRelationsRessourceMatiere();
     LibererTableRelationsPartition();
     LibererTableRelationsMatieres();
@@ -141,6 +144,7 @@ class SupRelationsMatieresTest : public ::testing::Test {
   TMatieresFactices matieres;
   std::vector<std::string> messages;
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 // A pair of two subjects is held twice, a subject with itself once; the

@@ -11,6 +11,7 @@
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -20,6 +21,11 @@ namespace {
 class RelationsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesAppartenances);
+    hooks_.Keep(FenetreProgressionHook);
+    hooks_.Keep(RecalculerOccupationHook);
     ReferencesRessource = {};
     ServicesRelations = {};
     CompteurIdentifiantsRessources = 0;
@@ -27,11 +33,8 @@ class RelationsTest : public ::testing::Test {
     CreerTableRelationsRessources();
   }
   void TearDown() override {
-    ServicesRelations = {};
-    ServicesAppartenances = {};
     LibererTableRelationsRessources();
     LibererTableRessources();
-    ReferencesRessource = {};
   }
 
   // A resource with a stored address (its slot in the resource file).
@@ -57,6 +60,7 @@ class RelationsTest : public ::testing::Test {
     });
     return noms;
   }
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(RelationsTest, UneClasseAjouteeAuGroupeAugmenteSonEffectifSansDescendreSousZero) {

@@ -9,6 +9,7 @@
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -32,7 +33,7 @@ class TBaseRessources : public TNetBase {
 TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
   nettest::EnvironnementBase env;
   testsupport::TempDir dir;
-  ConnecteEstAdministrateurHook = [] { return false; };
+  testsupport::HookGuard hooks(ConnecteEstAdministrateurHook, [] { return false; });
   // Nobody connected, whatever an earlier test left: reading the table as
   // an administrator would add the nameless model resources.
   CodeUtilisateurConnecte.clear();
@@ -64,7 +65,6 @@ TEST(SupRessourceBase, UnFichierAncienSeChargeEtSeReecritEnFentesDe560Octets) {
   EXPECT_EQ(GetLEInt32(s + 188), 900);
   EXPECT_EQ(s[180], 0);
   EXPECT_EQ(s[152], 1);  // published
-  ConnecteEstAdministrateurHook = nullptr;
   LibererTableRessources();
   NumerosTables[NT_RES] = 0;
 }
@@ -79,6 +79,8 @@ TEST(SupRessourceBase, LesChangementsSignalesTiennentLesVisibilitesEtLesMisesAJo
   base->ChangerVersion({"Test", 5, 0, 99, 0});  // a version other than the base's declares the tables
   ASSERT_TRUE(UniteRessources.Declaree());
   std::vector<std::string> journal;
+  testsupport::HookGuard hooks;
+  hooks.Keep(ReferencesRessource);
   ReferencesRessource = {};
   ReferencesRessource.VisibiliteParDefautRessource = [&](Cardinal id) {
     journal.push_back("visible " + std::to_string(id));
@@ -95,7 +97,6 @@ TEST(SupRessourceBase, LesChangementsSignalesTiennentLesVisibilitesEtLesMisesAJo
   const std::string numero = std::to_string(XiNumeroCourant(Ressources()));
   ASSERT_TRUE(UniteRessources.Supprimer());
   EXPECT_EQ(journal, (std::vector<std::string>{"maj " + numero, "visible 42", "invisible 42 6A", "maj " + numero}));
-  ReferencesRessource = {};
   LibererTableRessources();
   NumerosTables[NT_RES] = 0;
 }

@@ -16,6 +16,7 @@
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -93,15 +94,18 @@ void RemplirReferences() {
 class SupRessourceDispositionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ConnecteEstAdministrateurHook);
+    hooks_.Keep(FabriqueNetBaseHook);
     RemplirReferences();
     versionAvant_ = VersionBaseOuverte;
   }
   void TearDown() override {
-    ReferencesRessource = {};
     VersionBaseOuverte = versionAvant_;
     LibererTableRessources();
   }
   TypeVersionBase versionAvant_;
+  testsupport::HookGuard hooks_;
 };
 
 std::map<std::string, std::string> Valeurs(const TFicheRessource& f) {
@@ -242,7 +246,6 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispo
     EXPECT_EQ(ecrit.at("AdresseStatut"), std::to_string(std::stoi(c.Attendu.at("Statut")) * 1000));
     EXPECT_DOUBLE_EQ(std::stod(ecrit.at("Date")), std::stod(c.Attendu.at("Date")));
   }
-  ConnecteEstAdministrateurHook = nullptr;
   NumerosTables[NT_RES] = 0;
 }
 

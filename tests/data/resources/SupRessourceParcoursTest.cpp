@@ -3,18 +3,19 @@
 
 #include "containers/TableauIndices.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class SupRessourceParcoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     ReferencesRessource = {};
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
   }
   void TearDown() override {
-    ReferencesRessource = {};
     LibererTableRessources();
   }
 
@@ -30,6 +31,7 @@ class SupRessourceParcoursTest : public ::testing::Test {
     Ressources()->Adresse = Integer(1000 + CompteurIdentifiantsRessources);
     return UniteRessources.Ajouter() ? XiNumeroCourant(Ressources()) : 0;
   }
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupRessourceParcoursTest, LesRecherchesParCle) {

@@ -9,6 +9,7 @@
 
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -18,6 +19,7 @@ namespace {
 class SupRessourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     CompteurIdentifiantsRessources = 0;
     ReferencesRessource = {};
     ReferencesRessource.SiteDIdentifiant = [](Integer id) { return id == 9 ? 4 : 1; };
@@ -27,7 +29,6 @@ class SupRessourceTest : public ::testing::Test {
     versionAvant = VersionBaseOuverte;
   }
   void TearDown() override {
-    ReferencesRessource = {};
     VersionBaseOuverte = versionAvant;
     LibererTableRessources();
   }
@@ -44,6 +45,7 @@ class SupRessourceTest : public ::testing::Test {
   }
 
   TypeVersionBase versionAvant;
+  testsupport::HookGuard hooks_;
 };
 
 std::string T(const Byte* champ, Integer maximum) { return LireChaineCourte(champ, maximum); }

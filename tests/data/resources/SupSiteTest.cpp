@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "data/resources/AffichageHooks.h"
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -35,7 +36,12 @@ std::string Texte(const std::string& cle, Integer) {
 class SitesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TraduireCleHook = Texte;
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(ServicesSites);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(ServicesAffichage);
+    TexteDeCleHook = Texte;
     ServicesSites = {};
     ReferencesRessource = {};
     CompteurIdentifiantsSites = CompteurIdentifiantsTrajets = CompteurIdentifiantsRessources = 0;
@@ -45,9 +51,6 @@ class SitesTest : public ::testing::Test {
   void TearDown() override {
     LibererSitesInstance();
     LibererTableRessources();
-    ServicesSites = {};
-    ReferencesRessource = {};
-    TraduireCleHook = nullptr;
   }
   Cardinal Site(const std::string& nom) {
     EXPECT_TRUE(CreerSite(nom, 0x123456)) << nom;
@@ -65,6 +68,7 @@ class SitesTest : public ::testing::Test {
   static void PlacesParHeure(Integer g) {
     ServicesSites.NombrePlacesParHeure = [g] { return g; };
   }
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SitesTest, ChaqueNouveauSiteAmeneSesTrajetsDansLesDeuxSens) {
@@ -231,7 +235,6 @@ TEST_F(SitesTest, UnReglageQuiNAPuEtreEcritEstSignaleEtAnnule) {
   ServicesSites.EcrireParametresFichier = [] { return true; };
   EXPECT_TRUE(s->SetModeSites(1));
   EXPECT_EQ(marques, 1);
-  SignalerModificationHook = nullptr;
 }
 
 TEST_F(SitesTest, LesValeursDeTrajet) {
@@ -297,7 +300,6 @@ TEST_F(SitesTest, LaPlageHoraire) {
   EXPECT_EQ(t, "mardi 10h00-12h00");
   TextePlageHoraire(10, 0, t);
   EXPECT_EQ(t, "mardi 10h00");
-  ServicesAffichage = {};
 }
 
 // --- stored layouts -----------------------------------------------------------------------------------

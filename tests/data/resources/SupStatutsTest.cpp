@@ -7,15 +7,16 @@
 #include <iterator>
 #include <vector>
 
-#include "data/resources/DonneesHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 using testsupport::FixtureBytes;
@@ -97,6 +98,7 @@ TEST(SupStatutsDispositions, DesMontantsHorsLimitesRefusentLaFiche) {
 class SupStatutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     ReferencesRessource = {};
     CreerTableStatuts();
@@ -105,7 +107,6 @@ class SupStatutsTest : public ::testing::Test {
   void TearDown() override {
     ModeTravail = modeAvant;
     LibererTableStatuts();
-    ReferencesRessource = {};
   }
   static Cardinal Numero(const std::string& nom) {
     Cardinal trouve = 0;
@@ -116,6 +117,7 @@ class SupStatutsTest : public ::testing::Test {
     return trouve;
   }
   Byte modeAvant = ModeTravail;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupStatutsTest, UneNouvelleBaseALesSixStatutsEtPEGParDefaut) {

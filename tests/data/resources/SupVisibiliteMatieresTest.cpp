@@ -18,6 +18,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ struct FauxCours {
 class SupVisibiliteMatieresTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(ReferencesMatieresCours);
+    hooks_.Keep(ServicesAffichage);
+    hooks_.Keep(FiltrageVisibiliteHook);
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
     InitialiserBaseUtilisateurs("");
@@ -64,17 +70,11 @@ class SupVisibiliteMatieresTest : public ::testing::Test {
     Installer();
   }
   void TearDown() override {
-    ReferencesMatieresCours = {};
-    ServicesAffichage.GenreListeCourant = nullptr;
-    ServicesAffichage.SelectionDeListe = nullptr;
-    SignalerModificationHook = nullptr;
-    FiltrageVisibiliteHook = nullptr;
     VersionReglagesUtilisateur = versionAvant;
     LibererTableVisibilitesMatiere();
     LibererTableVisibiliteRessources();
     LibererTablePreferencesVisibilite();
     LibererTableRessources();
-    ReferencesRessource = {};
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     UtilisateurConnecte = false;
@@ -165,6 +165,7 @@ class SupVisibiliteMatieresTest : public ::testing::Test {
   Cardinal courante = 0, coursCourant = 0, identifiants = 100;
   Integer marques = 0;
   TypeVersionBase versionAvant;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupVisibiliteMatieresTest, VisibiliteParDefautSelonLeProprietaire) {

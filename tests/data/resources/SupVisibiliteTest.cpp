@@ -16,12 +16,17 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class SupVisibiliteTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ReferencesEleve);
+    hooks_.Keep(SignalerModificationHook);
+    hooks_.Keep(FiltrageVisibiliteHook);
     LibererTablesUtilisateurs();
     NomFichierUtilisateurs.clear();
     InitialiserBaseUtilisateurs("");
@@ -51,16 +56,12 @@ class SupVisibiliteTest : public ::testing::Test {
     salle = Ressource(GenreSalle, "DEF");
   }
   void TearDown() override {
-    SignalerModificationHook = nullptr;
-    FiltrageVisibiliteHook = nullptr;
     VersionReglagesUtilisateur = versionAvant;
     LibererTableVisibiliteRessources();
     LibererTableVisibiliteEleves();
     LibererTablePreferencesVisibilite();
     LibererTableEleves();
     LibererTableRessources();
-    ReferencesEleve = {};
-    ReferencesRessource = {};
     LibererTablesUtilisateurs();
     CodeUtilisateurConnecte.clear();
     UtilisateurConnecte = false;
@@ -99,6 +100,7 @@ class SupVisibiliteTest : public ::testing::Test {
   Cardinal salle = 0, identifiants = 100;
   Integer marques = 0;
   TypeVersionBase versionAvant;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(SupVisibiliteTest, VisibiliteParDefautSelonLeProprietaire) {

@@ -10,12 +10,15 @@
 
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace {
 
 class TraitementsRessourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
     ReferencesRessource = {};
     ServicesRelations = {};
     ServicesRelations.NombreElevesRessourceCourante = [] { return 0; };
@@ -31,8 +34,6 @@ class TraitementsRessourcesTest : public ::testing::Test {
   void TearDown() override {
     LibererTableRelationsRessources();
     LibererTableRessources();
-    ServicesRelations = {};
-    ReferencesRessource = {};
   }
 
   Cardinal Creer(TGenreRessource genre, const std::string& nom) {
@@ -64,6 +65,7 @@ class TraitementsRessourcesTest : public ::testing::Test {
   }
 
   std::map<Cardinal, std::vector<Cardinal>> liens_;
+  testsupport::HookGuard hooks_;
 };
 
 TEST_F(TraitementsRessourcesTest, UnGroupeAtteintChaqueRessourceUneSeuleFois) {

@@ -8,6 +8,7 @@
 
 #include "data/resources/EcransHooks.h"
 #include "database/ComparaisonsCles.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct TFicheEssai {
 class UniteTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(SignalerModificationHook);
     unite.CreerTable(2);
     XiDeclarerIndex(unite.Handle(), 1, 1, false);
     XiDeclarerCle(unite.Handle(), 1, 1, &unite.Fiche()->Adresse, 4, ComparerEntier);
@@ -26,7 +28,6 @@ class UniteTableTest : public ::testing::Test {
     XiDeclarerCle(unite.Handle(), 2, 1, &unite.Fiche()->Valeur, 4, ComparerEntier);
     SignalerModificationHook = [this] { ++marques; };
   }
-  void TearDown() override { SignalerModificationHook = nullptr; }
 
   bool Ajouter(Integer adresse, Integer valeur) {
     unite.ViderTampon();
@@ -37,6 +38,7 @@ class UniteTableTest : public ::testing::Test {
 
   TUniteTable<TFicheEssai> unite{"SupEssai", NT_PON};
   int marques = 0;
+  testsupport::HookGuard hooks_;
 };
 
 TEST(UniteTableSansTable, SauverEtRestaurerNeFontRienSansTable) {

@@ -1,4 +1,5 @@
 #include "platform/qt/Dialogs.h"
+#include "support/HookGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,12 @@ TEST(Dialogs, TheHookAnswersSilently) {
   TSaveDialog d;
   d.DefaultExt = "Smp";
   bool sawSave = false;
-  FileDialogHook = [&](TOpenDialog* dlg, bool save) {
+  testsupport::HookGuard hook(FileDialogHook, [&](TOpenDialog* dlg, bool save) {
     sawSave = save;
     dlg->FileName = "/tmp/nouvelle base";
     return true;
-  };
+  });
   EXPECT_TRUE(d.Execute());
-  FileDialogHook = nullptr;
   EXPECT_TRUE(sawSave);
   EXPECT_EQ(d.FileName, "/tmp/nouvelle base.Smp");
   EXPECT_EQ(d.Files()->Count(), 1);

@@ -1,4 +1,5 @@
 #include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,10 @@ class TFocusProbe : public TCustomControl {
 // Captures what the application shows in message boxes.
 struct MessageBoxCapture {
   std::vector<std::string> Texts;
-  decltype(MessageBoxHook) Saved = MessageBoxHook;
-  MessageBoxCapture() {
-    MessageBoxHook = [this](const std::string& t, const std::string&, Cardinal) {
-      Texts.push_back(t);
-      return IDOK;
-    };
-  }
-  ~MessageBoxCapture() { MessageBoxHook = Saved; }
+  testsupport::HookGuard Hook{MessageBoxHook, [this](const std::string& t, const std::string&, Cardinal) {
+                                Texts.push_back(t);
+                                return IDOK;
+                              }};
 };
 
 }  // namespace

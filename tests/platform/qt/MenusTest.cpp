@@ -4,6 +4,7 @@
 
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/HookGuard.h"
 
 TEST(Menus, ShortCutTexts) {
   struct Case {
@@ -50,9 +51,8 @@ TEST(Menus, PopupClicksTheChosenItemAfterClosing) {
   m.Items()->Add(a);
   m.OnPopup = [&](TObject*) { log.push_back("popup"); };
   m.OnClose = [&](TObject*) { log.push_back("close"); };
-  PopupMenuChoiceHook = [a](TPopupMenu*, TPoint) { return a; };
+  testsupport::HookGuard hook(PopupMenuChoiceHook, [a](TPopupMenu*, TPoint) { return a; });
   m.Popup(10, 10);
-  PopupMenuChoiceHook = nullptr;
   EXPECT_EQ(log, (std::vector<std::string>{"popup", "close", "click"}));
   EXPECT_TRUE(a->Checked);
 }
@@ -67,12 +67,11 @@ TEST(Menus, ContextMenuOfAControlAndShortcuts) {
   e->SetParent(f);
   e->SetPopupMenu(m);
   TPopupMenu* shownMenu = nullptr;
-  PopupMenuChoiceHook = [&](TPopupMenu* menu, TPoint) {
+  testsupport::HookGuard hook(PopupMenuChoiceHook, [&](TPopupMenu* menu, TPoint) -> TMenuItem* {
     shownMenu = menu;
     return nullptr;
-  };
+  });
   e->Perform(WM_CONTEXTMENU, 0, MakeLParam(-1, -1));  // the menu key
-  PopupMenuChoiceHook = nullptr;
   EXPECT_EQ(shownMenu, m);
   EXPECT_EQ(m->PopupComponent, e);
   e->Perform(WM_KEYDOWN, VK_DELETE);

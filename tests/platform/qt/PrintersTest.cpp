@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -110,14 +111,15 @@ TEST(Printers, WithoutPrinterOrFileNothingStarts) {
 TEST(Printers, TheSetupDialogGoesThroughItsHook) {
   TPrinter* before = Printer();
   EXPECT_EQ(Printer(), before);
-  PrinterSetupHook = [](TPrinter* p) {
-    p->SetOrientation(poLandscape);
-    return true;
-  };
-  TPrinterSetupDialog dlg;
-  EXPECT_TRUE(dlg.Execute());
-  EXPECT_EQ(Printer()->Orientation(), poLandscape);
-  PrinterSetupHook = nullptr;
+  {
+    testsupport::HookGuard hook(PrinterSetupHook, [](TPrinter* p) {
+      p->SetOrientation(poLandscape);
+      return true;
+    });
+    TPrinterSetupDialog dlg;
+    EXPECT_TRUE(dlg.Execute());
+    EXPECT_EQ(Printer()->Orientation(), poLandscape);
+  }
   SetPrinter(new TPrinter);
   EXPECT_EQ(Printer()->Orientation(), poPortrait);
 }
