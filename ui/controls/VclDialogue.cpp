@@ -14,7 +14,7 @@
 TCrochetAfficherMessage CrochetAfficherMessage;
 TCrochetAfficherMessageAvecDelai CrochetAfficherMessageAvecDelai;
 std::string TitreMessages;
-std::function<Integer(TOWKMessageForm*)> MontrerFicheMessageHook;
+THook<Integer(TOWKMessageForm*)> MontrerFicheMessageHook{[](TOWKMessageForm* fiche) { return fiche->ShowModal(); }};
 
 namespace {
 
@@ -95,7 +95,7 @@ Integer MontrerMessageEnFile(const TypeMessageEnFile& m) {
   } rendre{fiche, controle ? controle->Ref() : TComponentRef(), refParent};
   std::string titre(m.Titre + 1, std::size_t(Byte(m.Titre[0])));
   fiche = ConstruireFicheMessage(m.Texte ? m.Texte : "", titre, m.Genre, m.Delai, controle, m.Boutons);
-  resultat = MontrerFicheMessageHook ? MontrerFicheMessageHook(fiche) : fiche->ShowModal();
+  resultat = MontrerFicheMessageHook(fiche);
   return resultat;
 }
 

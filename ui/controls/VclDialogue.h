@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Hook.h"
 #include "ui/controls/DispositionMessage.h"
 
 class TControl;
@@ -58,9 +59,9 @@ Integer AfficherMessageSansEcran(const std::string& texte, const std::string& ti
 // default; the application may set its product name).
 extern std::string TitreMessages;
 
-// Shows a built message form modally and answers its modal result. Empty
-// (the default): ShowModal. Tests fill it to look at the form and answer.
-extern std::function<Integer(TOWKMessageForm* fiche)> MontrerFicheMessageHook;
+// Shows a built message form modally and answers its modal result.
+// Default: ShowModal. Tests fill it to look at the form and answer.
+extern THook<Integer(TOWKMessageForm* fiche)> MontrerFicheMessageHook;
 
 // The queue and the template form exist between these two (start-up and
 // the end of the program); outside them the default hook falls back to the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "netlib/NetHooks.h"
+#include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 
 TEST(InstallationMessages, LowerLayersMessagesReachTheEntryPoint) {
@@ -12,11 +13,11 @@ TEST(InstallationMessages, LowerLayersMessagesReachTheEntryPoint) {
                   (afficher && immediat ? "" : "?"));
     return RM_Non;
   };
-  TAfficherMessageHook ancien = AfficherMessageHook;
+  testsupport::HookGuard hooks;
+  hooks.Keep(AfficherMessageHook);
   InstallerMessages();
   EXPECT_EQ(AfficherMessage(0, "Base incomplète", "Ouverture", MB_Oui | MB_Non), ID_Non);
   EXPECT_EQ(vus, (std::vector<std::string>{"Base incomplète|Ouverture|0|3"}));
-  AfficherMessageHook = ancien;
   CrochetAfficherMessage = nullptr;
   FinaliserMessages();
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
 #include "ui/controls/FichesMessage.h"
 
 namespace {
@@ -43,6 +44,7 @@ FicheVue Lire(TOWKMessageForm* f) {
 class VclDialogue : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(MontrerFicheMessageHook);
     InitialiserMessages();
     TitreMessages = "QUILLON";
     CrochetAfficherMessage = nullptr;
@@ -60,12 +62,12 @@ class VclDialogue : public ::testing::Test {
     };
   }
   void TearDown() override {
-    MontrerFicheMessageHook = nullptr;
     FinaliserMessages();
   }
   std::vector<FicheVue> vues;
   std::vector<Integer> reponses;
   std::function<void(TOWKMessageForm*)> pendant;
+  testsupport::HookGuard hooks_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -13,14 +14,11 @@ struct DossierScripte {
   std::string reponse;
   bool accepte = true;
   std::string depart;
-  DossierScripte() {
-    SelectDirectoryHook = [this](const std::string&, std::string& dossier) {
-      depart = dossier;
-      if (accepte) dossier = reponse;
-      return accepte;
-    };
-  }
-  ~DossierScripte() { SelectDirectoryHook = nullptr; }
+  testsupport::HookGuard hook{SelectDirectoryHook, [this](const std::string&, std::string& dossier) {
+                                depart = dossier;
+                                if (accepte) dossier = reponse;
+                                return accepte;
+                              }};
 };
 
 }  // namespace
@@ -99,11 +97,11 @@ TEST(VclDlgs, RefusedOrMissingFolderChoosesNothing) {
 TEST(VclDlgs, CustomisedDialogsRunTheirShowHandlerOnlyWhenGiven) {
   std::string libelle = "Importer";
   std::string bouton = "?";
-  FileDialogHook = [&](TOpenDialog* d, bool) {
+  testsupport::HookGuard hook(FileDialogHook, [&](TOpenDialog* d, bool) {
     bouton = d->OkButtonCaption;
     d->FileName = "/tmp/x.csv";
     return true;
-  };
+  });
   TCustomizeOpenDialog sans(nullptr, nullptr, nullptr);
   EXPECT_TRUE(sans.Execute());
   EXPECT_EQ(bouton, "");  // the standard dialog, unchanged
@@ -121,5 +119,4 @@ TEST(VclDlgs, CustomisedDialogsRunTheirShowHandlerOnlyWhenGiven) {
       nullptr, [](TObject* s) { static_cast<TCustomizeSaveDialog*>(s)->OkButtonCaption = "Exporter"; }, &libelle);
   EXPECT_TRUE(sauver.Execute());
   EXPECT_EQ(bouton, "Exporter");
-  FileDialogHook = nullptr;
 }
