@@ -5,29 +5,11 @@
 
 #include <memory>
 
+#include "ProprietesEssais.h"
+
 namespace {
 
-TypeValeurProp Entier(Integer v) {
-  TypeValeurProp r;
-  EntierEnValeurProp(v, r);
-  return r;
-}
-
-TypeValeurProp Chaine(const std::string& v) {
-  TypeValeurProp r;
-  ChaineEnValeurProp(v, r);
-  return r;
-}
-
-template <typename E, typename F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.Message;
-  }
-  return "<no exception>";
-}
+using namespace essais_proprietes;
 
 TEST(ProprietesTest, PathCreatesNestedTrees) {
   TProprietes p;

@@ -10,10 +10,13 @@
 #include <memory>
 #include <sstream>
 
+#include "ProprietesEssais.h"
 #include "platform/Streams.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using namespace essais_proprietes;
 
 using testsupport::FromHex;
 using testsupport::Hex;
@@ -25,22 +28,6 @@ void Charger(TMemoryStream& s, const std::string& hex) {
   auto octets = FromHex(hex);
   if (!octets.empty()) s.WriteBuffer(octets.data(), static_cast<Integer>(octets.size()));
   s.SetPosition(0);
-}
-
-TypeValeurProp Entier(Integer v) {
-  TypeValeurProp r;
-  EntierEnValeurProp(v, r);
-  return r;
-}
-
-template <typename E, typename F>
-std::string MessageOf(F&& f) {
-  try {
-    f();
-  } catch (const E& e) {
-    return e.Message;
-  }
-  return "<no exception>";
 }
 
 TEST(SauvegardeurTLVTest, EmptySetIsTenBytes) {

@@ -11,17 +11,14 @@
 #include <memory>
 #include <sstream>
 
+#include "ProprietesEssais.h"
 #include "database/SauvegardeurTLV.h"
 #include "platform/Streams.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-TypeValeurProp Entier(Integer v) {
-  TypeValeurProp r;
-  EntierEnValeurProp(v, r);
-  return r;
-}
+using namespace essais_proprietes;
 
 std::string Ecrit(const TProprietes& p) {
   TXMLDocument doc;
