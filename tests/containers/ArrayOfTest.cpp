@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ArrayOfTestSupport.h"
 #include "containers/ArrayOfBooleen.h"
 #include "containers/ArrayOfCardinal.h"
 #include "containers/ArrayOfClasses.h"
@@ -28,19 +29,14 @@
 #include "framework/Traceur.h"
 #include "support/TestSupport.h"
 
-using testsupport::Hex;
+using arraytest::AllerRetour;
+using arraytest::TraceElement;
+using arraytest::Valeurs;
 
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-template <class A>
-std::vector<typename A::T> Valeurs(const A& t) {
-  std::vector<typename A::T> v;
-  for (Integer r = 0; r < t.NombreElements(); ++r) v.push_back(t.GetElementDuNieme(r));
-  return v;
-}
 
 // A sorted array without duplicates filled with `valeurs`; answers what Ajouter answered.
 template <class A>
@@ -50,32 +46,6 @@ std::vector<Integer> AjouterTrie(A& t, const std::vector<typename A::T>& valeurs
   std::vector<Integer> r;
   for (const auto& v : valeurs) r.push_back(t.Ajouter(v));
   return r;
-}
-
-template <class A>
-std::unique_ptr<A> AllerRetour(A& source, std::string* octets = nullptr) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&flux, false);
-  source.Sauver(&f, nullptr);
-  if (octets) *octets = Hex(flux.Bytes());
-  flux.Seek(0, TSeekOrigin::soBeginning);
-  auto copie = std::make_unique<A>();
-  copie->Charger(&f, nullptr);
-  EXPECT_EQ(f.Position(), f.Taille());
-  return copie;
-}
-
-// The lines of one element's trace, without "\r\n".
-template <class M>
-std::vector<std::string> TraceElement(const typename M::Element& e) {
-  TCustomTraceur traceur;
-  std::vector<std::string> lignes;
-  traceur.SurTrace = [&](TCustomTraceur*, const std::string& l) {
-    lignes.push_back(l.substr(0, l.size() - 2));
-  };
-  std::string texte;
-  M::Tracer(e, true, texte, &traceur);
-  return lignes;
 }
 
 }  // namespace

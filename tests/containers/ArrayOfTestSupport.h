@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Formatter.h"
@@ -26,17 +27,18 @@ std::vector<typename A::T> Valeurs(const A& t) {
 }
 
 // Saves `source`, answers the bytes in hex in `octets`, and reads them back
-// into a fresh array of class A.
-template <class A, class S>
-std::unique_ptr<A> AllerRetour(S& source, std::string* octets = nullptr) {
+// into a fresh array of class A (by default the source's own class); the
+// whole stream must be read back.
+template <class A = void, class S, class C = std::conditional_t<std::is_void_v<A>, S, A>>
+std::unique_ptr<C> AllerRetour(S& source, std::string* octets = nullptr) {
   TMemoryStream flux;
   TBinaryFormatter f(&flux, false);
   source.Sauver(&f, nullptr);
   if (octets) *octets = testsupport::Hex(flux.Bytes());
   flux.Seek(0, TSeekOrigin::soBeginning);
-  auto copie = std::make_unique<A>();
+  auto copie = std::make_unique<C>();
   copie->Charger(&f, nullptr);
-  EXPECT_EQ(f.Position(), f.Taille());
+  EXPECT_EQ(f.Position(), f.Taille()) << "the whole stream is read back";
   return copie;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ArrayOfTestSupport.h"
 #include "containers/ArrayOfCardinal.h"
 #include "containers/ArrayOfInteger.h"
 #include "framework/Formatter.h"
@@ -14,6 +15,7 @@
 #include "framework/Traceur.h"
 #include "support/TestSupport.h"
 
+using arraytest::AllerRetour;
 using testsupport::FromHex;
 using testsupport::Hex;
 
@@ -37,19 +39,6 @@ void Charge(TCustomArray& tableau, const std::vector<Byte>& octets) {
 }
 
 void Charge(TCustomArray& tableau, const std::string& hex) { Charge(tableau, FromHex(hex)); }
-
-// Saves then loads into a fresh array of the same class.
-template <class A>
-std::unique_ptr<A> AllerRetour(A& source) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&flux, false);
-  source.Sauver(&f, nullptr);
-  flux.Seek(0, TSeekOrigin::soBeginning);
-  auto copie = std::make_unique<A>();
-  copie->Charger(&f, nullptr);
-  EXPECT_EQ(f.Position(), f.Taille()) << "the whole stream is read back";
-  return copie;
-}
 
 template <class A>
 std::vector<std::pair<Integer, typename A::T>> Contenu(const A& t) {

@@ -7,10 +7,13 @@
 #include <set>
 #include <string>
 
+#include "SauvegardeEssais.h"
 #include "framework/ParametresTypes.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using essais_sauvegarde::Relire;
 
 // An owner answering INoeud through its delegate.
 class TPorteur : public TObjetInterfacable {
@@ -285,14 +288,6 @@ std::vector<Byte> ArbreALaMain(Integer nombre, TObject* enfant) {
   f.EcrireInteger(nombre);
   if (enfant) f.EcrireObjet(enfant, nullptr);
   return flux.Bytes();
-}
-
-std::unique_ptr<TObject> Relire(const std::vector<Byte>& octets) {
-  TMemoryStream flux;
-  flux.Write(octets.data(), Integer(octets.size()));
-  flux.SetPosition(0);
-  TBinaryFormatter f(&flux, false);
-  return std::unique_ptr<TObject>(f.LireObjet());
 }
 
 TEST_F(Arbre, ChildOfAnotherClassIsAnInvalidCastAndDamagedCountsStopTheLoad) {

@@ -5,26 +5,15 @@
 
 #include <memory>
 
+#include "SauvegardeEssais.h"
 #include "support/TestSupport.h"
 
 namespace {
 
+using essais_sauvegarde::Sauver;
+using essais_sauvegarde::Relire;
+
 using testsupport::Hex;
-
-std::vector<Byte> Sauver(TObject* objet) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&flux, false);
-  f.EcrireObjet(objet, nullptr);
-  return flux.Bytes();
-}
-
-std::unique_ptr<TObject> Relire(const std::vector<Byte>& octets) {
-  TMemoryStream flux;
-  flux.Write(octets.data(), Integer(octets.size()));
-  flux.SetPosition(0);
-  TBinaryFormatter f(&flux, false);
-  return std::unique_ptr<TObject>(f.LireObjet());
-}
 
 // Never registered at start-up: only its own saving registers it.
 class TPointNonInscrit : public TCustomSerializable {

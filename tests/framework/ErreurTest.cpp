@@ -10,17 +10,13 @@
 #include <memory>
 #include <sstream>
 
+#include "SauvegardeEssais.h"
 #include "framework/ParametresTypes.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-std::vector<Byte> Sauver(TObject* objet) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&flux, false);
-  f.EcrireObjet(objet, nullptr);
-  return flux.Bytes();
-}
+using essais_sauvegarde::Sauver;
 
 void PasseOisive() { TSingletonRamasseMiettes::Executer(); }
 

@@ -6,26 +6,15 @@
 #include <memory>
 #include <set>
 
+#include "SauvegardeEssais.h"
 #include "framework/Erreur.h"
 #include "framework/ParametresTypes.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-std::vector<Byte> Sauver(TObject* objet) {
-  TMemoryStream flux;
-  TBinaryFormatter f(&flux, false);
-  f.EcrireObjet(objet, nullptr);
-  return flux.Bytes();
-}
-
-TObject* Relire(const std::vector<Byte>& octets) {
-  TMemoryStream flux;
-  flux.Write(octets.data(), Integer(octets.size()));
-  flux.SetPosition(0);
-  TBinaryFormatter f(&flux, false);
-  return f.LireObjet();
-}
+using essais_sauvegarde::Sauver;
+using essais_sauvegarde::Relire;
 
 void PasseOisive() { TSingletonRamasseMiettes::Executer(); }
 
@@ -128,7 +117,7 @@ TEST_F(Resultat, ResultWithTwoChildrenSavesItsParametersTheCountAndTheChildren) 
   EXPECT_EQ(std::vector<Byte>(seul.end() - 4, seul.end()), (std::vector<Byte>{0, 0, 0, 0}));
   EXPECT_EQ(std::vector<Byte>(octets.begin() + (seul.size() - 4), octets.begin() + seul.size()),
             (std::vector<Byte>{2, 0, 0, 0}));
-  auto* relu = static_cast<TResultat*>(Relire(octets));
+  auto* relu = static_cast<TResultat*>(Relire(octets).release());
   ASSERT_EQ(relu->NombreFils(), 2);
   EXPECT_EQ(relu->FilsNumero(0)->ClassName(), "TResultat");
   EXPECT_EQ(relu->FilsNumero(1)->Message(), "deux");
