@@ -133,7 +133,7 @@ bool LireCoursStocke(std::size_t rang, const Byte* stocke, TypeCours& c, bool ga
   c.CoursCopie = 0;
   // 12. A base read on another week grid.
   TGrilleSemaine fichier, courante;
-  if (ServicesCours.GrillesConversion && ServicesCours.GrillesConversion(fichier, courante))
+  if (ServicesCours.GrillesConversion(fichier, courante))
     ConvertirPlaceCours(c, fichier, courante);
   return true;
 }

@@ -2,8 +2,9 @@
 // refer to (typologies, groupings, memos), the course operations that come
 // later (merging families, extraction, working period, protection, changed
 // weeks of resources) and the grids. The units that provide these fill the
-// members; until then each member's default applies, chosen so that the
-// courses work and stay safe without them:
+// members; until then each member's default applies (written with the
+// member, or a blank answer), chosen so that the courses work and stay safe
+// without them:
 //  - typologies: none counted (no bound on their record numbers);
 //  - groupings and memos: none exists (a course read keeps none; a memo
 //    text of an old layout makes no memo);
@@ -17,48 +18,49 @@
 // the subjects' and typologies' units fill.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "data/courses/ConversionPlaces.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 struct TServicesCours {
   // The number of typologies (0: unknown, no bound).
-  std::function<Integer()> NombreTypologies;
+  THook<Integer()> NombreTypologies;
   // Groupings (".RGC"): a record number from a stored address (0 when none
   // has it) and back (0 when it does not exist).
-  std::function<Cardinal(Integer adresse)> RegroupementDAdresse;
-  std::function<Integer(Cardinal regroupement)> AdresseRegroupement;
+  THook<Cardinal(Integer adresse)> RegroupementDAdresse;
+  THook<Integer(Cardinal regroupement)> AdresseRegroupement;
   // Memos (".MCR"): the record of a memo's own number (0 when none), a
   // memo's own number (0 when it does not exist), and a new memo holding a
   // text, answering its record number (0 when none was made).
-  std::function<Cardinal(Cardinal numero)> MemoDeNumero;
-  std::function<Cardinal(Cardinal memo)> NumeroDeMemo;
-  std::function<Cardinal(const std::string& texte)> CreerMemoCours;
+  THook<Cardinal(Cardinal numero)> MemoDeNumero;
+  THook<Cardinal(Cardinal memo)> NumeroDeMemo;
+  THook<Cardinal(const std::string& texte)> CreerMemoCours;
 
   // Whether the current user may not change the current course.
-  std::function<bool()> AccesAuCoursProtege;
+  THook<bool()> AccesAuCoursProtege;
   // The in-period value of the current course.
-  std::function<bool()> CoursDansPeriodeUtilisateur;
+  THook<bool()> CoursDansPeriodeUtilisateur{[] { return true; }};
   // Sets the extraction flag of the current course's family (value, force).
-  std::function<void(bool valeur, bool forcer)> ChangerExtractionCours;
+  THook<void(bool valeur, bool forcer)> ChangerExtractionCours;
   // Recomputes the family differences of the current parent course.
-  std::function<void()> RecalculerDifferencesFamille;
+  THook<void()> RecalculerDifferencesFamille;
   // Notes weeks as changed on the current course's resources: with
   // `liens` each link's own weeks, else the given weeks within them.
-  std::function<void(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer)>
+  THook<void(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer)>
       NoterSemainesModifieesRessources;
   // Adds (or removes) the blocks of a course on the open timetable grids.
-  std::function<void(Cardinal cours, bool ajouter)> ActualiserCoursSurGrilles;
+  THook<void(Cardinal cours, bool ajouter)> ActualiserCoursSurGrilles;
   // While a base is read whose week grid differs from the current one: the
   // file's grid and the current one; false when the places stay as read.
-  std::function<bool(TGrilleSemaine& fichier, TGrilleSemaine& courante)> GrillesConversion;
+  THook<bool(TGrilleSemaine& fichier, TGrilleSemaine& courante)> GrillesConversion;
 };
 extern TServicesCours ServicesCours;
 
-// The defaults above, through the members.
+// The members; no grouping, memo or text (0, "") answers "none" without
+// asking.
 Integer NombreTypologiesCours();
 Cardinal RegroupementDAdresse(Integer adresse);
 Integer AdresseRegroupement(Cardinal regroupement);

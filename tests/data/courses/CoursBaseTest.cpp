@@ -41,8 +41,8 @@ class CoursBase : public BaseDeCours {
   void SetUp() override {
     BaseDeCours::SetUp();
     env = std::make_unique<nettest::EnvironnementBase>();
-    AfficherMessageHook = [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; };
-    FabriqueNetBaseHook = [] { return new TBaseCours(); };
+    hooks_.Replace(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+    hooks_.Replace(FabriqueNetBaseHook, [] { return new TBaseCours(); });
     base = NetBaseNumero(0);
     ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
     base->ChangerVersion(VersionDuProgramme);

@@ -20,7 +20,9 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupApports.h"
 #include "data/resources/SupRessource.h"
+#include "support/HookGuard.h"
 
 namespace coursdetest {
 
@@ -44,6 +46,9 @@ inline void CreerMatieres() {
 class BaseDeCours : public ::testing::Test {
  protected:
   void SetUp() override {
+    hooks_.Keep(ServicesMatieres);
+    hooks_.Keep(ServicesCours);
+    hooks_.Keep(ServicesApports);
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
@@ -55,8 +60,6 @@ class BaseDeCours : public ::testing::Test {
   void TearDown() override {
     LibererToutesLesTables();
     ReinitialiserTablesOuverture();
-    ServicesMatieres = {};
-    ServicesCours = {};
     for (Integer& n : NumerosTables) n = 0;
   }
 
@@ -89,6 +92,9 @@ class BaseDeCours : public ::testing::Test {
     return c;
   }
   static Cardinal NombreLiens() { return XiNombreFiches(TableRelationsCours()); }
+
+  // The hooks and service tables the tests fill, put back after each test.
+  testsupport::HookGuard hooks_;
 };
 
 }  // namespace coursdetest

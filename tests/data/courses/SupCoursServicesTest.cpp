@@ -227,7 +227,6 @@ TEST_F(SupCoursServices, UnApportDeModuleAncienPrendLaTypologieDuPremierCours) {
   TFicheApportMatiere lu{};
   ASSERT_TRUE(XiCopierFiche(ApportsMatiere(), apport, &lu));
   EXPECT_EQ(lu.Typologie, 6u);
-  ServicesApports = {};
 }
 
 }  // namespace
