@@ -46,8 +46,7 @@ class TGardeRessource {
 };
 
 bool ParcourirCours(Cardinal ressource, const std::function<bool(Cardinal)>& routine) {
-  const auto& parcours = ServicesCompositionGroupes.ParcourirCoursDeRessource;
-  return parcours && parcours(ressource, routine);
+  return ServicesCompositionGroupes.ParcourirCoursDeRessource(ressource, routine);
 }
 
 // Gives every course of the group the component, or takes it away; a
@@ -56,13 +55,12 @@ void PorterAuxCoursDuGroupe(Cardinal groupe, Cardinal composante, bool ajout) {
   const TServicesCompositionGroupes& s = ServicesCompositionGroupes;
   XiLire(Ressources(), groupe);
   ParcourirCours(groupe, [&](Cardinal cours) {
-    if (s.AccesAuCoursProtege && s.AccesAuCoursProtege(cours)) {
-      if (s.TraiterCoursProtegeDuGroupe) s.TraiterCoursProtegeDuGroupe(cours, groupe, composante, ajout);
-    } else if (ajout) {
-      if (s.AjouterRessourceAuCours) s.AjouterRessourceAuCours(cours, composante);
-    } else if (s.RetirerRessourceDuCours) {
+    if (s.AccesAuCoursProtege(cours))
+      s.TraiterCoursProtegeDuGroupe(cours, groupe, composante, ajout);
+    else if (ajout)
+      s.AjouterRessourceAuCours(cours, composante);
+    else
       s.RetirerRessourceDuCours(cours, composante);
-    }
     return false;
   });
 }
