@@ -10,7 +10,7 @@
 #include "ui/controls/SaisieDuree.h"
 
 Byte DrapeauxSaisie = 0;
-std::function<bool()> CrochetSaisieEnPlaceEnCours = SaisieEnPlaceEnCours;
+THook<bool()> CrochetSaisieEnPlaceEnCours{SaisieEnPlaceEnCours};
 
 namespace {
 
@@ -80,7 +80,7 @@ void BoucleSaisie(TControl* champ) {
 }
 
 bool InterrompreSaisieEnPlace(bool annuler) {
-  if (!CrochetSaisieEnPlaceEnCours || !CrochetSaisieEnPlaceEnCours()) return false;
+  if (!CrochetSaisieEnPlaceEnCours()) return false;
   DrapeauxSaisie = annuler ? Byte(DS_Valide | DS_Annule) : Byte(DS_Valide | DS_Sortie);
   return true;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/qt/EntryFields.h"
 #include "platform/qt/Forms.h"
 #include "ui/controls/VclEdit.h"
@@ -163,7 +164,7 @@ bool InterrompreSaisieEnPlace(bool annuler);
 // Whether a text, numeric, picture, date or duration field is up.
 bool SaisieEnPlaceEnCours();
 // Asked by InterrompreSaisieEnPlace (SaisieEnPlaceEnCours by default).
-extern std::function<bool()> CrochetSaisieEnPlaceEnCours;
+extern THook<bool()> CrochetSaisieEnPlaceEnCours;
 // The date field of the lists' date entry, told by its unit while it exists
 // (nullptr when it goes).
 void DeclarerChampsSaisieDate(TWinControl* champ);

@@ -9,6 +9,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
+#include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -18,22 +19,20 @@ namespace {
 struct Banc {
   TForm* Fiche = NewForm<TForm>();
   std::vector<std::string> Messages;
-  TCrochetAfficherMessage Ancien = CrochetAfficherMessage;
+  testsupport::HookGuard Hooks;
   Banc() {
     Fiche->SetBorderStyle(bsNone);
     Fiche->SetBounds(0, 0, 200, 100);
     Fiche->Show();
-    CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage genre,
-                                    TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    Hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                 TypeGenreMessage genre, TypeBoutonsMessage, TControl*, Integer,
+                                                 Integer, Integer, bool) {
       EXPECT_EQ(genre, GMS_Information);
       Messages.push_back(texte);
       return Integer(1);
-    };
+    });
   }
-  ~Banc() {
-    CrochetAfficherMessage = Ancien;
-    Fiche->Free();
-  }
+  ~Banc() { Fiche->Free(); }
 };
 
 void Taper(TControl* c, const std::string& t) {

@@ -2,6 +2,7 @@
 
 #include "VclListeGestesSupport.h"
 #include "platform/qt/Menus.h"
+#include "support/HookGuard.h"
 #include "ui/controls/Fantome.h"
 
 using gestes::Banc;
@@ -112,12 +113,11 @@ TEST(VclListeSouris, TheContextMenuOpensOnlyOverASelectedRow) {
   auto* menu = new TPopupMenu(b.Fiche);
   b.Liste->SetPopupMenu(menu);
   int ouvertures = 0;
-  auto avant = PopupMenuChoiceHook;
-  PopupMenuChoiceHook = [&](TPopupMenu* m, TPoint) -> TMenuItem* {
+  testsupport::HookGuard hook(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint) -> TMenuItem* {
     ++ouvertures;
     EXPECT_EQ(m->PopupComponent, b.Liste);
     return nullptr;
-  };
+  });
   auto menuContextuel = [&](TPoint client) {
     TPoint e = b.Liste->ClientToScreen(client);
     b.Liste->Perform(WM_CONTEXTMENU, 0, MakeLParam(e.X, e.Y));
@@ -129,7 +129,6 @@ TEST(VclListeSouris, TheContextMenuOpensOnlyOverASelectedRow) {
   EXPECT_EQ(ouvertures, 1);
   b.Liste->Perform(WM_CONTEXTMENU, 0, MakeLParam(-1, -1));  // the menu key
   EXPECT_EQ(ouvertures, 1);
-  PopupMenuChoiceHook = avant;
 }
 
 TEST(VclListeSouris, ColumnSizingByTheHeaderEdge) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -15,21 +16,18 @@ struct Liste {
   TForm* Fiche = NewForm<TForm>();
   TOWKStringList* L = new TOWKStringList(Fiche);
   std::vector<std::string> Messages;
-  decltype(MessageBoxHook) Avant = MessageBoxHook;
+  testsupport::HookGuard Hooks;
 
   Liste() {
-    MessageBoxHook = [this](const std::string& t, const std::string&, Cardinal) {
+    Hooks.Replace(MessageBoxHook, [this](const std::string& t, const std::string&, Cardinal) {
       Messages.push_back(t);
       return Integer(IDOK);
-    };
+    });
     L->SetParent(Fiche);
     L->SetFixedCols(0);
     for (const char* n : {"A", "B", "C", "D"}) L->AjouterColonne(n, 30 + 10 * L->NombreColonnes() + 10, nullptr, nullptr, nullptr, nullptr);
   }
-  ~Liste() {
-    MessageBoxHook = Avant;
-    Fiche->Free();
-  }
+  ~Liste() { Fiche->Free(); }
   std::string Affichage() const {
     std::string s;
     for (Integer p = 1; p <= L->ColCount(); ++p) s += L->NomColonneAffichee(p);
