@@ -45,10 +45,6 @@ Cardinal RessourceDAdresse(Integer adresse) {
   return UniteRessources.Courant();
 }
 
-bool LireApplication(std::size_t rang, void* s, void* c, Integer n, TypeGenreModif g) {
-  return ConvertirRelationLu(rang, static_cast<const Byte*>(s), *static_cast<F*>(c), n, g);
-}
-
 // What the resources and the memberships ask of the relations, filled when
 // the table is made.
 void RenseignerAutresUnites() {
@@ -152,11 +148,9 @@ std::span<const TDispositionStockee> DispositionsRelationRessource() { return kD
 
 void DeclarerTableRelationsRessources() {
   const std::size_t rang = ChoisirDisposition(kDispositions, VersionBaseOuverte);
-  TProceduresNetXi p;
-  p.NetXiToXi = [rang](void* s, void* c, Integer n, TypeGenreModif g) { return LireApplication(rang, s, c, n, g); };
-  p.XiToNetXi = [](void* s, void* c, Integer n, TypeGenreModif g) {
-    return ConvertirRelationEcrit(*static_cast<F*>(s), static_cast<Byte*>(c), n, g);
-  };
+  TProceduresNetXi p = UniteRelationsRessources.Conversions(
+      [rang](const Byte* s, F& f, Integer n, TypeGenreModif g) { return ConvertirRelationLu(rang, s, f, n, g); },
+      ConvertirRelationEcrit);
   p.ApresChargement = ApresChargementRelations;
   p.AllerAAdresse = AllerRelationParIdentifiant;
   if (rang == std::size(kDispositions) - 1) {
@@ -183,7 +177,6 @@ bool ApresChargementRelations() { return CreerParDefautSaufFusion(CreerRelations
 // --- conversions --------------------------------------------------------------------------
 
 bool ConvertirRelationLu(std::size_t rang, const Byte* s, F& f, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
   if (!Ressources() || rang >= std::size(kDispositions)) return false;
   // Built apart and copied at the end: a relation whose resources are
   // unknown leaves the buffer as it was.
@@ -208,8 +201,7 @@ bool ConvertirRelationLu(std::size_t rang, const Byte* s, F& f, Integer numero, 
   return true;
 }
 
-bool ConvertirRelationEcrit(F& f, Byte* s, Integer numero, TypeGenreModif genre) {
-  if (genre == GM_Suppression) return true;
+void ConvertirRelationEcrit(const F& f, Byte* s) {
   // A resource that is gone is written as address 0 (no record), never as
   // an address a record held before; the next load refuses such a relation
   // and reports it. Refusing it here would refuse the whole table's save.
@@ -219,8 +211,6 @@ bool ConvertirRelationEcrit(F& f, Byte* s, Integer numero, TypeGenreModif genre)
   PutLEInt32(s, a1);
   PutLEInt32(s + 4, a2);
   s[8] = f.Option;
-  f.Adresse = numero;
-  return true;
 }
 
 // --- changes --------------------------------------------------------------------------------

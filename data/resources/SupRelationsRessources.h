@@ -102,12 +102,15 @@ bool AllerRelationParIdentifiant(Integer adresse);
 bool ApresChargementRelations();
 void CreerRelationsRessourcesParDefaut();
 
-// Stored layouts, oldest first and the current one last, and their
-// conversions (TProcConvertion shape; `rang` picks the read layout).
+// Stored layouts, oldest first and the current one last.
 std::span<const TDispositionStockee> DispositionsRelationRessource();
+// Read conversion of layout `rang`, with the change's kind (never a
+// deletion, which the table kit's conversions leave alone): false when one of
+// the two resources is unknown, the buffer then left as it was.
 bool ConvertirRelationLu(std::size_t rang, const Byte* stocke, TFicheRelationRessource& fiche, Integer numero,
                          TypeGenreModif genre);
-bool ConvertirRelationEcrit(TFicheRelationRessource& fiche, Byte* stocke, Integer numero, TypeGenreModif genre);
+// Write conversion, always the current layout.
+void ConvertirRelationEcrit(const TFicheRelationRessource& fiche, Byte* stocke);
 
 // --- changes ---------------------------------------------------------------------------
 

@@ -323,7 +323,6 @@ TEST_F(RelationsStockeesTest, UneRessourceInconnueRefuseLaRelationSansToucherLeT
   EXPECT_FALSE(ConvertirRelationLu(2, s.data(), f, 77, GM_Creation));
   EXPECT_EQ(f.Ressource1, 42u);
   EXPECT_EQ(f.Adresse, 0);
-  EXPECT_TRUE(ConvertirRelationLu(2, s.data(), f, 77, GM_Suppression));
 }
 
 TEST_F(RelationsStockeesTest, LEcritureDonneLaDispositionCourante) {
@@ -331,13 +330,12 @@ TEST_F(RelationsStockeesTest, LEcritureDonneLaDispositionCourante) {
   ASSERT_TRUE(ConvertirRelationLu(0, FixtureBytes(__FILE__, "rlr_avant_300.bin").data(), f, 0, GM_Creation));
   f.Option = 1;
   std::vector<Byte> ecrit(12, 0xEE);
-  ASSERT_TRUE(ConvertirRelationEcrit(f, ecrit.data(), 36, GM_Creation));
+  ConvertirRelationEcrit(f, ecrit.data());
   EXPECT_EQ(ecrit, FixtureBytes(__FILE__, "rlr_courant.bin"));
-  EXPECT_EQ(f.Adresse, 36);
   // A resource that is gone is written as no record, and such a relation
   // is refused when it is read again.
   f.Ressource2 = 999;
-  ASSERT_TRUE(ConvertirRelationEcrit(f, ecrit.data(), 36, GM_Creation));
+  ConvertirRelationEcrit(f, ecrit.data());
   EXPECT_EQ(GetLEInt32(ecrit.data() + 4), 0);
   TFicheRelationRessource relue{};
   EXPECT_FALSE(ConvertirRelationLu(2, ecrit.data(), relue, 36, GM_Creation));
