@@ -16,8 +16,8 @@ TFicheRelationRessourceEleve* R() { return RelationsRessourceEleve(); }
 
 bool EstClasseOuPartie(Byte genre) { return genre >= GenreClasse && genre <= GenrePartieOption; }
 
-bool GestionParEleves() { return appartenances::GestionParEleves(); }
-bool LienSelonAutresClasses() { return appartenances::LienSelonAutresClasses(); }
+bool GestionParEleves() { return ServicesAppartenances.GestionParEleves(); }
+bool LienSelonAutresClasses() { return ServicesAppartenances.LienSelonAutresClasses(); }
 
 // The links-follow-students byte of a class (slot C of the resource).
 bool LiensSelonEleves(Cardinal classe) {

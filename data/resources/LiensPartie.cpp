@@ -93,8 +93,8 @@ Integer CompatibiliteLienPartie(Cardinal a, Cardinal b) {
   if (ga == GenreClasse && EstPartie(gb) && appartenances::Rattachement(b) == a) return 2;
   if (EstPartie(ga) && gb == GenreClasse && appartenances::Rattachement(a) == b) return 2;
   TypeTableIndices groupesA{}, groupesB{};
-  appartenances::Groupes(a, groupesA);
-  appartenances::Groupes(b, groupesB);
+  ServicesAppartenances.GroupesDeRessource(a, groupesA);
+  ServicesAppartenances.GroupesDeRessource(b, groupesB);
   const bool groupeCommun = groupesA.NombreElements > 0 && TableIndIntersecter(groupesA, groupesB);
   TableIndLiberer(groupesA);
   TableIndLiberer(groupesB);
@@ -214,7 +214,7 @@ void RendreLiensObligatoires() {
   if (!L() || !Ressources()) return;
   TEmpilementTraitement traitement(CM_CHANGER_LIENS_FACULTATIFS_EN_OBLIGATOIRES);
   const std::vector<std::pair<Cardinal, Cardinal>> paires = Paires();
-  const bool autresClasses = appartenances::LienSelonAutresClasses();
+  const bool autresClasses = ServicesAppartenances.LienSelonAutresClasses();
   std::vector<Cardinal> classes;
   auto retenir = [&] {
     const TFicheRessource& c = *Ressources();
@@ -283,8 +283,8 @@ bool PartiesOntElevesEnCommun(Cardinal a, Cardinal b, TypeTableIndices& ea, Type
 bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource) {
   if (partie == ressource) return false;
   TypeTableIndices gp{}, gr{};
-  appartenances::Groupes(partie, gp);
-  appartenances::Groupes(ressource, gr);
+  ServicesAppartenances.GroupesDeRessource(partie, gp);
+  ServicesAppartenances.GroupesDeRessource(ressource, gr);
   const bool groupeCommun = gp.NombreElements > 0 && TableIndIntersecter(gp, gr);
   TableIndLiberer(gp);
   TableIndLiberer(gr);

@@ -15,6 +15,18 @@ TUniteTable<TFicheRelationRessourceEleve> UniteRelationsRessourceEleve("SupRelat
 TUniteTable<TFicheLienPartie> UniteLiensPartie("SupLienPartie", NT_LPP);
 TServicesAppartenances ServicesAppartenances;
 
+Cardinal RattachementSelonRelations(Cardinal ressource) { return RessourceDeRattachement(ressource); }
+
+void GroupesSelonRelations(Cardinal ressource, TypeTableIndices& groupes) {
+  PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&] {
+    TableIndInsererTrie(UniteRessources.Courant(), groupes);
+    return false;
+  });
+}
+
+bool LienSelonAutresClassesDeLaBase() { return ParametresBase()->LienSelonAutresClasses(); }
+bool GestionParElevesDeLEtablissement() { return ParametresEtablissement.GestionParEleves; }
+
 namespace {
 
 using RRE = TFicheRelationRessourceEleve;
@@ -356,7 +368,7 @@ Integer NombreElevesDeLaClasseCourante() {
 
 void GroupesDeEleve(Cardinal eleve, TypeTableIndices& groupes) {
   PourChaqueRessourceDeEleve(eleve, [&] {
-    appartenances::Groupes(RessourceCourante(), groupes);
+    ServicesAppartenances.GroupesDeRessource(RessourceCourante(), groupes);
     return false;
   });
 }
@@ -366,33 +378,11 @@ void GroupesDeEleve(Cardinal eleve, TypeTableIndices& groupes) {
 namespace appartenances {
 
 Cardinal Rattachement(Cardinal ressource) {
-  const auto& service = ServicesAppartenances.RessourceDeRattachement;
-  const Cardinal r = service ? service(ressource) : RessourceDeRattachement(ressource);
+  const Cardinal r = ServicesAppartenances.RessourceDeRattachement(ressource);
   // A part whose class the relations cannot tell (no partition) carries
   // itself: it then shares a class with no other resource, where a shared
   // 0 would put every such part in one class.
   return r != 0 ? r : ressource;
-}
-
-bool LienSelonAutresClasses() {
-  const auto& s = ServicesAppartenances.LienSelonAutresClasses;
-  return s ? s() : ParametresBase()->LienSelonAutresClasses();
-}
-
-bool GestionParEleves() {
-  const auto& s = ServicesAppartenances.GestionParEleves;
-  return s ? s() : ParametresEtablissement.GestionParEleves;
-}
-
-void Groupes(Cardinal ressource, TypeTableIndices& groupes) {
-  if (ServicesAppartenances.GroupesDeRessource) {
-    ServicesAppartenances.GroupesDeRessource(ressource, groupes);
-    return;
-  }
-  PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&] {
-    TableIndInsererTrie(UniteRessources.Courant(), groupes);
-    return false;
-  });
 }
 
 void Eleves(Byte genre, Cardinal ressource, TypeTableIndices& eleves) {
@@ -416,9 +406,8 @@ void MettreAJourEffectif(Cardinal ressource, Integer effectif) {
     Ressources()->EffectifCalcule = effectif < 0 ? 0 : effectif;
     return UniteRessources.Modifier();
   });
-  if (!ServicesAppartenances.RecalculerEffectifGroupe) return;
   TypeTableIndices groupes{};
-  Groupes(ressource, groupes);
+  ServicesAppartenances.GroupesDeRessource(ressource, groupes);
   for (Cardinal i = 0; i < groupes.NombreElements; ++i) ServicesAppartenances.RecalculerEffectifGroupe(groupes.Elements[i]);
   TableIndLiberer(groupes);
 }

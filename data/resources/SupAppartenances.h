@@ -57,23 +57,30 @@ struct TCoursDeRessource {
   Integer Duree = 0;
 };
 
+// The defaults of the services below.
+Cardinal RattachementSelonRelations(Cardinal ressource);  // the relations' RessourceDeRattachement
+// The relations' PourChaqueGroupeDeRessource.
+void GroupesSelonRelations(Cardinal ressource, TypeTableIndices& groupes);
+bool LienSelonAutresClassesDeLaBase();  // the base parameters
+bool GestionParElevesDeLEtablissement();
+
 // What the memberships need of units built elsewhere: the relations between
 // resources, the groups' headcounts, the base parameters, the courses and
 // the availability grids. Those units fill these; the defaults are given.
 struct TServicesAppartenances {
   // The carrying class of a part. Default: the relations'
   // RessourceDeRattachement. A part whose class is unknown (0) carries itself.
-  THook<Cardinal(Cardinal ressource)> RessourceDeRattachement;
+  THook<Cardinal(Cardinal ressource)> RessourceDeRattachement{RattachementSelonRelations};
   // Inserts (sorted) the groups that contain a resource. Default: the
   // relations' PourChaqueGroupeDeRessource.
-  THook<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource;
+  THook<void(Cardinal ressource, TypeTableIndices& groupes)> GroupesDeRessource{GroupesSelonRelations};
   // Recomputes a group's headcount from its members, rewriting and
   // signalling it when it changed. Default: nothing.
   THook<void(Cardinal groupe)> RecalculerEffectifGroupe;
   // The base parameters link-by-other-classes and management-by-students.
   // Default: those of the base parameters (SupParametres.h).
-  THook<bool()> LienSelonAutresClasses;
-  THook<bool()> GestionParEleves;
+  THook<bool()> LienSelonAutresClasses{LienSelonAutresClassesDeLaBase};
+  THook<bool()> GestionParEleves{GestionParElevesDeLEtablissement};
   // The courses of a resource whose link weeks meet the course's weeks,
   // until the routine answers true (answered). Default: none.
   THook<bool(Cardinal ressource, const std::function<bool(const TCoursDeRessource&)>& routine)>

@@ -6,14 +6,9 @@
 
 namespace appartenances {
 
-// The carrying class of a resource through the relations' service; without
-// it every resource carries itself.
+// The carrying class of a resource through the memberships' service; a
+// resource whose class is unknown carries itself.
 Cardinal Rattachement(Cardinal ressource);
-// The base parameters, through the services when given.
-bool LienSelonAutresClasses();
-bool GestionParEleves();
-// Inserts the groups that contain a resource (none without the service).
-void Groupes(Cardinal ressource, TypeTableIndices& groupes);
 // Inserts (sorted) the students of a resource's memberships of one kind.
 void Eleves(Byte genre, Cardinal ressource, TypeTableIndices& eleves);
 // Gives a class or part its computed headcount, rewrites and signals it, and

@@ -93,8 +93,7 @@ bool Autorise() { return A() && DroitModifierCursus(); }
 }  // namespace
 
 Byte StructureDeTypologie(Cardinal typologie) {
-  return typologie != 0 && ServicesApports.StructureTypologie ? ServicesApports.StructureTypologie(typologie)
-                                                              : StructureAucune;
+  return typologie != 0 ? ServicesApports.StructureTypologie(typologie) : StructureAucune;
 }
 
 Cardinal TypologieParDefaut() {
@@ -158,8 +157,7 @@ bool EcrireApportMatiereStocke(const TFicheApportMatiere& f, Byte* s) {
   s[8] = f.GenreElement;
   PutLEInt32(s + 12, f.GenreElement == GenreApportCursus ? NumeroReseauCursus(f.Element)
                                                           : NumeroReseauModule(f.Element));
-  if (f.Typologie != 0 && ServicesApports.AdresseTypologie)
-    PutLEInt32(s + 16, ServicesApports.AdresseTypologie(f.Typologie));
+  if (f.Typologie != 0) PutLEInt32(s + 16, ServicesApports.AdresseTypologie(f.Typologie));
   return true;
 }
 

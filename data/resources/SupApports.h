@@ -75,7 +75,7 @@ struct TServicesApports {
   THook<Integer(Cardinal typologie)> AdresseTypologie;
   // The structure of a typology (Structure...); StructureAucune for a
   // missing one.
-  THook<Byte(Cardinal typologie)> StructureTypologie;
+  THook<Byte(Cardinal typologie)> StructureTypologie{[](Cardinal) { return StructureAucune; }};
   // The default typology, 0 when there is none.
   THook<Cardinal()> TypologieParDefaut;
   // The first course of the subject given to a class, TD part or option

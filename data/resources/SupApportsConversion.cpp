@@ -88,7 +88,7 @@ void ConvertirApportsDeClasses() {
     else
       cursusClasse = 0;
     const Cardinal cursus = DeplacerVersModule(libelle);
-    if (cursusClasse == 0 && cursus != 0) DonnerCursusARessource(classe, cursus);
+    if (cursusClasse == 0 && cursus != 0) ServicesCursus.ModifierCursusRessource(classe, cursus);
   }
 }
 

@@ -17,31 +17,25 @@ TUniteTable<TFicheCursus> UniteCursus("SupCursus", NT_CUR);
 TUniteTable<TFicheCursus> UniteModules("SupModule", NT_MDL);
 TServicesCursus ServicesCursus;
 
-namespace {
+bool AfficherCodesCursusSelonPreferences() { return ParametresUtilisateur()->Valeurs().AfficherCodesCursus; }
+bool AfficherCodesModulesSelonPreferences() { return ParametresUtilisateur()->Valeurs().AfficherCodesModules; }
 
-bool AfficherCodesCursus() {
-  return ServicesCursus.AfficherCodesCursus ? ServicesCursus.AfficherCodesCursus()
-                                            : ParametresUtilisateur()->Valeurs().AfficherCodesCursus;
-}
-bool AfficherCodesModules() {
-  return ServicesCursus.AfficherCodesModules ? ServicesCursus.AfficherCodesModules()
-                                             : ParametresUtilisateur()->Valeurs().AfficherCodesModules;
-}
+namespace {
 
 // What differs between the two tables: the unit and its codes.
 struct TTableCursus {
   TUniteTable<TFicheCursus>& Unite;
   Cardinal CodeCreer, CodeLibelle, CodeCode, CodeSupprimer;
-  bool (*AfficherCodes)();
+  const THook<bool()>& AfficherCodes;
 };
 
 TTableCursus TableCursus() {
   return {UniteCursus, CM_CREER_CURSUS, CM_MODIFIER_LIBELLE_CURSUS, CM_MODIFIER_CODE_CURSUS, CM_SUPPRIMER_CURSUS,
-          AfficherCodesCursus};
+          ServicesCursus.AfficherCodesCursus};
 }
 TTableCursus TableModules() {
   return {UniteModules, CM_CREER_MODULE, CM_MODIFIER_LIBELLE_MODULE, CM_MODIFIER_CODE_MODULE, CM_SUPPRIMER_MODULE,
-          AfficherCodesModules};
+          ServicesCursus.AfficherCodesModules};
 }
 
 const TDispositionStockee DispositionsCur[] = {
@@ -157,6 +151,18 @@ void SupprimerDuTableau(const TypeTableIndices& numeros, bool (*supprimer)(Cardi
   }
 }
 
+// The families reach curricula and modules through these.
+void InscrireElementsFamille(Byte genre, TUniteTable<TFicheCursus>& unite, Cardinal (*deAdresse)(Integer),
+                             Integer (*adresse)(Cardinal), bool (*existe)(Cardinal)) {
+  TElementsFamille& e = ElementsFamilles[genre];
+  e.ElementDAdresse = deAdresse;
+  e.AdresseElement = adresse;
+  e.ExisteElement = existe;
+  e.ElementCourant = [&unite] { return unite.Courant(); };
+}
+
+}  // namespace
+
 // The resources' default change of curriculum: the resource's slot B,
 // then its contribution periods go.
 bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus) {
@@ -173,28 +179,8 @@ bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus) {
   return fait;
 }
 
-void SupprimerRelationsFamille(Cardinal element, Byte genre) {
-  if (ServicesCursus.SupprimerRelationsFamilleElement)
-    ServicesCursus.SupprimerRelationsFamilleElement(element, genre);
-  else
-    SupprimerRelationsFamilleElement(element, genre);
-}
-
-// The families reach curricula and modules through these.
-void InscrireElementsFamille(Byte genre, TUniteTable<TFicheCursus>& unite, Cardinal (*deAdresse)(Integer),
-                             Integer (*adresse)(Cardinal), bool (*existe)(Cardinal)) {
-  TElementsFamille& e = ElementsFamilles[genre];
-  e.ElementDAdresse = deAdresse;
-  e.AdresseElement = adresse;
-  e.ExisteElement = existe;
-  e.ElementCourant = [&unite] { return unite.Courant(); };
-}
-
-}  // namespace
-
-bool DonnerCursusARessource(Cardinal ressource, Cardinal cursus) {
-  return ServicesCursus.ModifierCursusRessource ? ServicesCursus.ModifierCursusRessource(ressource, cursus)
-                                                : ModifierCursusRessourceParDefaut(ressource, cursus);
+void SupprimerRelationsFamilleParDefaut(Cardinal element, Byte genre) {
+  SupprimerRelationsFamilleElement(element, genre);
 }
 
 // --- stored layouts ------------------------------------------------------------------------
@@ -259,7 +245,7 @@ bool SupprimerCursusCourant() {
   TEmpilementTraitement traitement(CM_SUPPRIMER_CURSUS);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportCursus);
   SupprimerRelationsCursusModuleDeCursus(numero);
-  SupprimerRelationsFamille(numero, GF_Cursus);
+  ServicesCursus.SupprimerRelationsFamilleElement(numero, GF_Cursus);
   // Groups and parts may still follow it (only classes keep it in use).
   if (Ressources()) {
     std::vector<Cardinal> suivants;
@@ -269,7 +255,7 @@ bool SupprimerCursusCourant() {
         suivants.push_back(UniteRessources.Courant());
       return false;
     });
-    for (Cardinal r : suivants) DonnerCursusARessource(r, 0);
+    for (Cardinal r : suivants) ServicesCursus.ModifierCursusRessource(r, 0);
   }
   return XiLire(Cursus(), numero) && UniteCursus.Supprimer();
 }
@@ -332,7 +318,7 @@ bool SupprimerModuleCourant() {
   if (numero == 0) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_MODULE);
   SupprimerApportsMatiereElementDuGenre(numero, GenreApportModule);
-  SupprimerRelationsFamille(numero, GF_Module);
+  ServicesCursus.SupprimerRelationsFamilleElement(numero, GF_Module);
   return XiLire(Modules(), numero) && UniteModules.Supprimer();
 }
 

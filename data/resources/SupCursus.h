@@ -53,24 +53,29 @@ inline TFicheRelationCursusModule* RelationsCursusModule() { return UniteRelatio
 constexpr Integer TailleStockeeCursus = 52;
 constexpr Integer TailleStockeeRelationCursusModule = 8;
 
+// The defaults of the services below.
+bool AfficherCodesCursusSelonPreferences();   // the user's preferences
+bool AfficherCodesModulesSelonPreferences();
+void SupprimerRelationsFamilleParDefaut(Cardinal element, Byte genreFamille);  // the families unit's
+bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus);
+
 // What these units need of units built elsewhere; those units fill these.
 struct TServicesCursus {
   // Whether the codes of curricula and of modules are shown in their
   // labels. Default: the user's preferences.
-  THook<bool()> AfficherCodesCursus;
-  THook<bool()> AfficherCodesModules;
+  THook<bool()> AfficherCodesCursus{AfficherCodesCursusSelonPreferences};
+  THook<bool()> AfficherCodesModules{AfficherCodesModulesSelonPreferences};
   // Deletes every relation of an element with the families of a kind.
   // Default: the families unit's SupprimerRelationsFamilleElement.
-  THook<void(Cardinal element, Byte genreFamille)> SupprimerRelationsFamilleElement;
+  THook<void(Cardinal element, Byte genreFamille)> SupprimerRelationsFamilleElement{
+      SupprimerRelationsFamilleParDefaut};
   // Gives a class or part a curriculum (0: none) with what follows from it
   // (the resources' ModifierCursusRessource). Default: the curriculum is
   // written into the resource under CM_MODIFIER_CURSUS_RESSOURCE and the
   // resource's contribution periods are deleted.
-  THook<bool(Cardinal ressource, Cardinal cursus)> ModifierCursusRessource;
+  THook<bool(Cardinal ressource, Cardinal cursus)> ModifierCursusRessource{ModifierCursusRessourceParDefaut};
 };
 extern TServicesCursus ServicesCursus;
-// ServicesCursus.ModifierCursusRessource, or its default.
-bool DonnerCursusARessource(Cardinal ressource, Cardinal cursus);
 
 // --- curricula: table routines -------------------------------------------------------------
 

@@ -60,13 +60,6 @@ void RenseignerAutresUnites() {
     }
   };
   ReferencesRessource.AjouterRessourceMAJ = AjouterRessourceMAJ;
-  ServicesAppartenances.RessourceDeRattachement = RessourceDeRattachement;
-  ServicesAppartenances.GroupesDeRessource = [](Cardinal ressource, TypeTableIndices& groupes) {
-    PourChaqueGroupeDeRessource(GenreDeRessource(ressource), ressource, [&groupes] {
-      TableIndInsererTrie(UniteRessources.Courant(), groupes);
-      return false;
-    });
-  };
   ServicesAppartenances.RecalculerEffectifGroupe = RecalculerEffectifGroupe;
 }
 
