@@ -334,67 +334,68 @@ bool LancerSaisie(TComponentRef& global, const TParametresSaisie& p, TypeToucheD
   return ok;
 }
 
-}  // namespace
+// What every entry over a rectangle of a control is given.
+TParametresSaisie SaisieSurRectangle(TWinControl* parent, TEntryDataType type, const TRect& r, bool toutSelectionner,
+                                     bool nonVide, TRoutineTouche routine) {
+  TParametresSaisie p;
+  p.Parent = parent;
+  p.Rect = r;
+  p.Type = type;
+  p.ToutSelectionner = toutSelectionner;
+  p.NonVide = nonVide;
+  p.Routine = std::move(routine);
+  return p;
+}
 
-bool EditerCelluleListe(TOWKCustomList* liste, TEntryDataType type, Integer col, Integer row, Integer longueurMax,
-                        bool toutSelectionner, bool nonVide, TRoutineTouche routine, TypeToucheDeValidation& touche,
-                        std::string& texte) {
+// What every entry in a list cell is given: leaving a field that was not
+// empty empty cancels.
+TParametresSaisie SaisieDansCellule(TOWKCustomList* liste, TEntryDataType type, Integer col, Integer row,
+                                    Integer longueurMax, bool nonVide, TRoutineTouche routine) {
   TParametresSaisie p;
   p.Parent = p.Liste = liste;
   p.Row = row;
   p.Rect = liste->RectangleCellule(col, row);
   p.Type = type;
   p.LongueurMax = longueurMax;
-  p.ToutSelectionner = toutSelectionner;
   p.NonVide = nonVide;
   p.Routine = std::move(routine);
   p.SortieVideAnnule = true;
+  return p;
+}
+
+}  // namespace
+
+bool EditerCelluleListe(TOWKCustomList* liste, TEntryDataType type, Integer col, Integer row, Integer longueurMax,
+                        bool toutSelectionner, bool nonVide, TRoutineTouche routine, TypeToucheDeValidation& touche,
+                        std::string& texte) {
+  TParametresSaisie p = SaisieDansCellule(liste, type, col, row, longueurMax, nonVide, std::move(routine));
+  p.ToutSelectionner = toutSelectionner;
   return LancerSaisie<TChampsSaisieSimple>(champsSimple, p, touche, texte);
 }
 
 bool EditerCelluleListeMasquee(TOWKCustomList* liste, TEntryDataType type, Integer col, Integer row,
                                Integer longueurMax, bool nonVide, TRoutineTouche routine,
                                TypeToucheDeValidation& touche, std::string& texte) {
-  TParametresSaisie p;
-  p.Parent = p.Liste = liste;
-  p.Row = row;
-  p.Rect = liste->RectangleCellule(col, row);
-  p.Type = type;
-  p.LongueurMax = longueurMax;
-  p.NonVide = nonVide;
-  p.Routine = std::move(routine);
+  TParametresSaisie p = SaisieDansCellule(liste, type, col, row, longueurMax, nonVide, std::move(routine));
   p.MotDePasse = '*';
-  p.SortieVideAnnule = true;
   return LancerSaisie<TChampsSaisieSimple>(champsSimple, p, touche, texte);
 }
 
 bool SaisieTexteEnPlace(TWinControl* parent, TEntryDataType type, const TRect& r, Integer longueurMax,
                         bool toutSelectionner, bool nonVide, bool avecBordure, TRoutineTouche routine,
                         TypeToucheDeValidation& touche, std::string& texte) {
-  TParametresSaisie p;
-  p.Parent = parent;
-  p.Rect = r;
-  p.Type = type;
+  TParametresSaisie p = SaisieSurRectangle(parent, type, r, toutSelectionner, nonVide, std::move(routine));
   p.LongueurMax = longueurMax;
-  p.ToutSelectionner = toutSelectionner;
-  p.NonVide = nonVide;
   p.AvecBordure = avecBordure;
-  p.Routine = std::move(routine);
   return LancerSaisie<TChampsSaisieSimple>(champsSimple, p, touche, texte);
 }
 
 bool SaisieNumeriqueEnPlace(TWinControl* parent, TEntryDataType type, const TRect& r, const std::string& masque,
                             bool avecBoutons, bool toutSelectionner, bool nonVide, TRoutineTouche routine,
                             TypeToucheDeValidation& touche, std::string& texte, bool negatifPermis) {
-  TParametresSaisie p;
-  p.Parent = parent;
-  p.Rect = r;
-  p.Type = type;
+  TParametresSaisie p = SaisieSurRectangle(parent, type, r, toutSelectionner, nonVide, std::move(routine));
   p.Masque = masque;
   p.AvecBoutons = avecBoutons;
-  p.ToutSelectionner = toutSelectionner;
-  p.NonVide = nonVide;
-  p.Routine = std::move(routine);
   p.NegatifPermis = negatifPermis;
   p.Numerique = true;
   return LancerSaisie<TChampsSaisieNumerique>(champsNumerique, p, touche, texte);
@@ -403,13 +404,7 @@ bool SaisieNumeriqueEnPlace(TWinControl* parent, TEntryDataType type, const TRec
 bool SaisieImageEnPlace(TWinControl* parent, TEntryDataType type, const TRect& r, const std::string& masque,
                         bool toutSelectionner, bool nonVide, TRoutineTouche routine, TypeToucheDeValidation& touche,
                         std::string& texte) {
-  TParametresSaisie p;
-  p.Parent = parent;
-  p.Rect = r;
-  p.Type = type;
+  TParametresSaisie p = SaisieSurRectangle(parent, type, r, toutSelectionner, nonVide, std::move(routine));
   p.Masque = masque;
-  p.ToutSelectionner = toutSelectionner;
-  p.NonVide = nonVide;
-  p.Routine = std::move(routine);
   return LancerSaisie<TChampsSaisieImage>(champsImage, p, touche, texte);
 }
