@@ -26,6 +26,16 @@ TFicheRelationRessource* RR() { return RelationsRessources(); }
 
 bool EstMultiple(Cardinal ressource) { return EstSalleMultipleNumero(ressource); }
 
+// Searches the relations' index `index` from the key that `cle` puts in the
+// emptied buffer (every other field lowest): XiChercher's answer, the
+// relation reached current.
+template <class F>
+Cardinal ChercherRelation(Integer index, F cle) {
+  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
+  cle(*RR());
+  return XiChercher(RR(), index);
+}
+
 // Saves the current relation and restores it exactly once.
 class TGardeRelationRessource : public TGardePosition {
  public:
@@ -256,11 +266,11 @@ bool ParcourirSallesEnRelation(const TRoutineParcours& routine) {
   const Cardinal salle = XiNumeroCourant(Ressources());
   TGardeRessourceCours gardeRessource;
   TGardeRelationRessource gardeRelation;
-  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-  RR()->Genre1 = GenreSalle;
-  RR()->Ressource1 = salle;
-  RR()->Genre2 = GenreSalle;
-  XiChercher(RR(), 1);
+  ChercherRelation(1, [salle](TFicheRelationRessource& r) {
+    r.Genre1 = GenreSalle;
+    r.Ressource1 = salle;
+    r.Genre2 = GenreSalle;
+  });
   bool reponse = false;
   while (!reponse && XiStatut > 0 && RR()->Genre2 == GenreSalle && RR()->Genre1 == GenreSalle &&
          RR()->Ressource1 == salle) {
@@ -282,11 +292,11 @@ bool ParcourirClasseDePartie(const TRoutineParcours& routine) {
   const Cardinal partie = XiNumeroCourant(Ressources());
   TGardeRessourceCours gardeRessource;
   TGardeRelationRessource gardeRelation;
-  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-  RR()->Genre2 = genre;
-  RR()->Ressource2 = partie;
-  RR()->Genre1 = GenreClasse;
-  XiChercher(RR(), 2);
+  ChercherRelation(2, [genre, partie](TFicheRelationRessource& r) {
+    r.Genre2 = genre;
+    r.Ressource2 = partie;
+    r.Genre1 = GenreClasse;
+  });
   if (XiStatut <= 0 || RR()->Genre1 != GenreClasse || RR()->Ressource2 != partie || RR()->Genre2 != genre) return false;
   if (!XiLire(Ressources(), RR()->Ressource1)) return false;
   return routine();
@@ -312,19 +322,17 @@ bool ParcourirRelationsRessourcesDeGenre(Integer mode, Byte genre, bool tousGenr
   std::optional<TGardeRessourceCours> gardeRessource;
   if (mode == 2) gardeRessource.emplace();
   TGardeRelationRessource gardeRelation;
-  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-  Integer index = 1;
-  if (mode == 2) {
-    index = 3;
-    RR()->Listee = 1;
-    RR()->Extraction = 1;
-    RR()->Genre1 = genre;
-    RR()->CleA = RR()->CleB = RR()->CleC = CleLaPlusBasse;
-  } else {
-    RR()->Genre1 = genre;
-    RR()->Genre2 = genre;
-  }
-  XiChercher(RR(), index);
+  const Integer index = mode == 2 ? 3 : 1;
+  ChercherRelation(index, [mode, genre](TFicheRelationRessource& r) {
+    r.Genre1 = genre;
+    if (mode == 2) {
+      r.Listee = 1;
+      r.Extraction = 1;
+      r.CleA = r.CleB = r.CleC = CleLaPlusBasse;
+    } else {
+      r.Genre2 = genre;
+    }
+  });
   bool reponse = false;
   while (!reponse && XiStatut > 0 && RR()->Genre1 == genre && (mode != 2 || (RR()->Listee && RR()->Extraction))) {
     const Cardinal relation = XiNumeroCourant(RR());
@@ -394,21 +402,21 @@ Integer CompterRessourcesDeGenre(Byte genre, Integer mode) {
   TGardeRelationRessource garde;
   const Byte premier = (genre == GenrePartieTD || genre == GenrePartieOption) ? Byte(GenreClasse) : genre;
   const Byte extrait = mode == 2 ? 1 : 0;
-  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-  RR()->Genre1 = premier;
-  RR()->Genre2 = genre;
-  RR()->Listee = 1;
-  RR()->Extraction = extrait;
-  XiChercher(RR(), 7);
+  ChercherRelation(7, [premier, genre, extrait](TFicheRelationRessource& r) {
+    r.Genre1 = premier;
+    r.Genre2 = genre;
+    r.Listee = 1;
+    r.Extraction = extrait;
+  });
   if (XiStatut <= 0 || RR()->Genre1 != premier || RR()->Genre2 != genre) return 0;
   if (mode == 2 && (RR()->Listee != 1 || RR()->Extraction != 1)) return 0;
   const Integer p1 = Integer(XiPosition(RR(), 7));
   const Integer total = Integer(XiNombreFiches(RR()));
   if (genre == GenreSalle) return total - p1 + 1;
-  std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-  RR()->Genre1 = premier;
-  RR()->Genre2 = Byte(genre + 1);
-  const Cardinal p = XiChercher(RR(), 7);
+  const Cardinal p = ChercherRelation(7, [premier, genre](TFicheRelationRessource& r) {
+    r.Genre1 = premier;
+    r.Genre2 = Byte(genre + 1);
+  });
   return XiStatut > 0 ? Integer(p) - p1 : total - p1 + 1;
 }
 
@@ -434,13 +442,13 @@ Integer CompterRelationsExtraitesDeGroupes() {
   if (!RR()) return 0;
   TGardeRelationRessource garde;
   auto chercher = [](Byte genre1, Byte genre2) {
-    std::memset(static_cast<void*>(RR()), 0, sizeof *RR());
-    RR()->Listee = 1;
-    RR()->Extraction = 1;
-    RR()->Genre1 = genre1;
-    RR()->CleA = RR()->CleB = RR()->CleC = CleLaPlusBasse;
-    RR()->Genre2 = genre2;
-    return XiChercher(RR(), 3);
+    return ChercherRelation(3, [genre1, genre2](TFicheRelationRessource& r) {
+      r.Listee = 1;
+      r.Extraction = 1;
+      r.Genre1 = genre1;
+      r.CleA = r.CleB = r.CleC = CleLaPlusBasse;
+      r.Genre2 = genre2;
+    });
   };
   chercher(GenreGroupe, GenreGroupe);
   if (XiStatut <= 0 || !RR()->Listee || !RR()->Extraction || RR()->Genre1 != GenreGroupe) return 0;
