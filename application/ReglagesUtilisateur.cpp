@@ -237,7 +237,6 @@ Integer CritereEcrit(Integer rang) {
 Integer PositionCalendrier(Cardinal calendrier) {
   if (calendrier == 0 || !Calendriers()) return 0;
   Integer rang = 0, trouve = 0;
-  UniteCalendriers.SauverPointeur();
   UniteCalendriers.PourChaque(
       [&] {
         ++rang;
@@ -246,7 +245,6 @@ Integer PositionCalendrier(Cardinal calendrier) {
         return true;
       },
       1);
-  UniteCalendriers.RestaurerPointeur();
   return trouve;
 }
 

@@ -64,7 +64,6 @@ Cardinal CalendrierALaPosition(Integer position) {
   if (!Calendriers() || position == 0) return 0;
   Integer rang = 0;
   Cardinal trouve = 0;
-  UniteCalendriers.SauverPointeur();
   UniteCalendriers.PourChaque(
       [&] {
         ++rang;
@@ -73,7 +72,6 @@ Cardinal CalendrierALaPosition(Integer position) {
         return true;
       },
       1);
-  UniteCalendriers.RestaurerPointeur();
   return trouve;
 }
 

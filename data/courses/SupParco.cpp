@@ -459,9 +459,7 @@ Integer CompterRelationsExtraitesDeGroupes() {
 
 Integer NombreFichesIndexPrincipal(void* table) {
   if (!table) return 0;
-  XiEmpilerPosition(table);
+  TGardePosition garde(table);
   XiDernier(table, 1);
-  const Integer n = Integer(XiPosition(table, 1));
-  XiDepilerPosition(table);
-  return n;
+  return Integer(XiPosition(table, 1));
 }

@@ -21,11 +21,8 @@ bool LienSelonAutresClasses() { return ServicesAppartenances.LienSelonAutresClas
 
 // The links-follow-students byte of a class (slot C of the resource).
 bool LiensSelonEleves(Cardinal classe) {
-  if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool r = XiLire(Ressources(), classe) && Ressources()->Genre == GenreClasse && Ressources()->SlotC != 0;
-  UniteRessources.RestaurerPointeur();
-  return r;
+  return UniteRessources.SurNumero(classe, false,
+                                  [] { return Ressources()->Genre == GenreClasse && Ressources()->SlotC != 0; });
 }
 
 // The part links of a resource, as pairs read before any change.
@@ -93,7 +90,7 @@ bool AjouterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource)
   if (eleves.NombreElements == 0) return true;
   if (!R() || !Eleves()) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATIONRESSOURCEELEVE_DU_TABLEAU_ELEVES);
-  UniteEleves.SauverPointeur();
+  TGardePosition garde(UniteEleves);
   TypeTableIndices copie{};
   TableIndCopier(eleves, copie);
   bool resultat = false;
@@ -117,7 +114,6 @@ bool AjouterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource)
     }
   }
   TableIndLiberer(copie);
-  UniteEleves.RestaurerPointeur();
   return resultat;
 }
 

@@ -36,15 +36,6 @@ class TGardeCoursCourant {
   TGardeCoursCourant& operator=(const TGardeCoursCourant&) = delete;
 };
 
-// The resource table's position saved around an operation.
-class TGardeRessource {
- public:
-  TGardeRessource() { SauverPointeurRessource(); }
-  ~TGardeRessource() { RestaurerPointeurRessource(); }
-  TGardeRessource(const TGardeRessource&) = delete;
-  TGardeRessource& operator=(const TGardeRessource&) = delete;
-};
-
 bool ParcourirCours(Cardinal ressource, const std::function<bool(Cardinal)>& routine) {
   return ServicesCompositionGroupes.ParcourirCoursDeRessource(ressource, routine);
 }
@@ -98,7 +89,7 @@ Integer VerifierAjoutComposante(Cardinal composante, Cardinal groupe) {
   if (!EstComposante(GenreDeRessource(composante)) || GenreDeRessource(groupe) != GenreGroupe) {
     return ComposanteMauvaisGenre;
   }
-  TGardeRessource garde;
+  TGardePosition garde(UniteRessources);
   if (DejaMembre(composante, groupe)) return ComposanteDejaMembre;
   if (!PasDeConflitHoraire(composante, groupe)) return ComposanteConflitHoraire;
   if (!CoursDeRessourceCompatibles(groupe, composante)) return ComposanteIncompatible;
@@ -113,7 +104,7 @@ bool PeutSoustraireComposante(Cardinal groupe) {
 bool AjouterComposanteAuGroupe(Cardinal composante, Cardinal groupe) {
   TEmpilementTraitement traitement(CM_AJOUTER_COMPOSANTE_AU_GROUPE);
   if (!Ressources()) return false;
-  TGardeRessource garde;
+  TGardePosition garde(UniteRessources);
   if (!EstComposanteExistante(composante) || !EstGroupe(groupe)) return false;
   TGardeCoursCourant cours;
   if (VerifierAjoutComposante(composante, groupe) != ComposanteAcceptee) return false;
@@ -128,7 +119,7 @@ bool AjouterComposanteAuGroupe(Cardinal composante, Cardinal groupe) {
 bool SoustraireComposanteDuGroupe(Cardinal composante, Cardinal groupe) {
   TEmpilementTraitement traitement(CM_SOUSTRAIRE_COMPOSANTE_DU_GROUPE);
   if (!Ressources()) return false;
-  TGardeRessource garde;
+  TGardePosition garde(UniteRessources);
   if (!PeutSoustraireComposante(groupe) || !EstComposanteExistante(composante) || !EstGroupe(groupe)) return false;
   TGardeCoursCourant cours;
   if (!SupprimerRelationsEntre(groupe, composante)) return false;

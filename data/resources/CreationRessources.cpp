@@ -55,7 +55,7 @@ void DefautsProfesseur(TFicheRessource& f) {
     f.QuotaT3 = service;
     return;
   }
-  UniteStatuts.SauverPointeur();
+  TGardePosition garde(UniteStatuts);
   if (AllerStatutParDefaut()) {
     const TFicheStatut& s = *Statuts();
     f.SlotB = Integer(XiNumeroCourant(Statuts()));
@@ -65,7 +65,7 @@ void DefautsProfesseur(TFicheRessource& f) {
     f.MaxT1Semaine = s.MaxT1Semaine;
     f.MaxT1Cycle = s.MaxT1Cycle;
   }
-  UniteStatuts.RestaurerPointeur();
+  garde.Restaurer();
   f.SlotC = service;
   f.QuotaT3 = service - f.QuotaT1 - f.QuotaT2;
 }
@@ -82,11 +82,12 @@ void CopierIndisposDe(Cardinal source, Cardinal cible) {
     if (i.Ressource == cible) anciens.push_back(XiNumeroCourant(Indisponibilites()));
     return false;
   });
-  UniteIndisponibilites.SauverPointeur();
-  for (Cardinal n : anciens) {
-    if (XiLire(Indisponibilites(), n)) UniteIndisponibilites.Supprimer();
+  {
+    TGardePosition garde(UniteIndisponibilites);
+    for (Cardinal n : anciens) {
+      if (XiLire(Indisponibilites(), n)) UniteIndisponibilites.Supprimer();
+    }
   }
-  UniteIndisponibilites.RestaurerPointeur();
   for (const TRectangleIndisponibilite& r : copie) {
     AjouterIndisponibilite(cible, r.Type, r.PremierePlace, r.DernierePlace, r.Semaines);
   }
@@ -95,7 +96,7 @@ void CopierIndisposDe(Cardinal source, Cardinal cible) {
 // The records a new resource (not a nameless one) gets in other tables.
 void CreerSatellites(Cardinal nouvelle, Cardinal classe, Integer numeroPartition, bool lier) {
   const Byte genre = Ressources()->Genre;
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   if (genre == GenreProfesseur) {
     CascadeRessource.CreerQuotite(nouvelle);
   } else if (genre == GenreClasse || EstPartie(genre)) {
@@ -116,7 +117,7 @@ void CreerSatellites(Cardinal nouvelle, Cardinal classe, Integer numeroPartition
     }
     ServicesPartitions.RecalculerCouleurs();
   }
-  UniteRessources.RestaurerPointeur();
+  garde.Restaurer();
   XiLire(Ressources(), nouvelle);
 }
 

@@ -29,12 +29,11 @@ void SupprimerApports(Cardinal ressource) {
   });
   if (restes.empty()) return;
   TEmpilementTraitement traitement(CM_SUPPRIMER_APPORTS_MATIERE_ELEMENT_DU_GENRE);
-  UniteApportsMatiere.SauverPointeur();
+  TGardePosition garde(UniteApportsMatiere);
   for (Cardinal n : restes) {
     SupprimerRelationsApportPeriodeDApport(n);
     if (XiLire(ApportsMatiere(), n)) UniteApportsMatiere.Supprimer();
   }
-  UniteApportsMatiere.RestaurerPointeur();
 }
 
 // Each contribution period of the source given to its copy.

@@ -166,12 +166,10 @@ bool SupprimerRessource() {
 }
 
 bool SupprimerRessourceNumero(Cardinal numero) {
-  if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool existe = XiLire(Ressources(), numero);
-  if (existe) SupprimerRessource();
-  UniteRessources.RestaurerPointeur();
-  return existe;
+  return UniteRessources.SurNumero(numero, false, [] {
+    SupprimerRessource();
+    return true;
+  });
 }
 
 void SupprimerRessources(const TypeTableIndices& ressources) {
@@ -202,9 +200,5 @@ bool EstRessourceUtilisee() {
 }
 
 bool EstRessourceUtiliseeNumero(Cardinal numero) {
-  if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool r = XiLire(Ressources(), numero) && EstRessourceUtilisee();
-  UniteRessources.RestaurerPointeur();
-  return r;
+  return UniteRessources.SurNumero(numero, false, EstRessourceUtilisee);
 }

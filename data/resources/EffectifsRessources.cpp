@@ -83,11 +83,7 @@ std::string TexteEffectif() {
 }
 
 std::string TexteEffectifNumero(Cardinal numero) {
-  if (!Ressources()) return {};
-  SauverPointeurRessource();
-  const std::string t = XiLire(Ressources(), numero) ? TexteEffectif() : std::string();
-  RestaurerPointeurRessource();
-  return t;
+  return UniteRessources.SurNumero(numero, std::string(), TexteEffectif);
 }
 
 std::string TexteEffectifSaisi() {
@@ -199,12 +195,11 @@ void DomaineDePresence(TDomaineDePresence& domaine) {
   AjouterPresence(numero, semaines, parJour, domaine);
   if (partie) {
     // A part is present on the days of its class's courses too.
-    SauverPointeurRessource();
+    TGardePosition garde(UniteRessources);
     if (AllerRessourceDeRattachement()) {
       const Cardinal classe = XiNumeroCourant(Ressources());
       if (classe != numero) AjouterPresence(classe, semaines, parJour, domaine);
     }
-    RestaurerPointeurRessource();
   }
 }
 

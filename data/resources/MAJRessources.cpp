@@ -61,7 +61,7 @@ void MettreAJourRessourceCourante() {
 
 void MettreAJourRessources(TListeMAJRessources& liste, bool avecProgression) {
   if (!Ressources()) return;
-  SauverPointeurRessource();
+  TGardePosition garde(UniteRessources);
   TListeMAJRessources* precedente = enCours;
   enCours = &liste;
   const auto etape = [&liste] {
@@ -81,5 +81,4 @@ void MettreAJourRessources(TListeMAJRessources& liste, bool avecProgression) {
     }
   }
   enCours = precedente;
-  RestaurerPointeurRessource();
 }

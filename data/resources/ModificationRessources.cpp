@@ -47,10 +47,8 @@ bool Ecrire(Cardinal code, const std::function<void(TFicheRessource&)>& changer)
 
 bool FicheExiste(void* table, Cardinal numero) {
   if (!table || numero == 0) return false;
-  XiEmpilerPosition(table);
-  const bool existe = XiLire(table, numero);
-  XiDepilerPosition(table);
-  return existe;
+  TGardePosition garde(table);
+  return XiLire(table, numero);
 }
 
 }  // namespace modification_ressources
@@ -99,23 +97,16 @@ bool TexteIdentite(Cardinal code, Byte (TFicheRessource::*champ)[N], const std::
 }
 
 bool IdentifiantPrisParGenre(Byte genre, const std::string& identifiant, Cardinal sauf) {
-  bool pris = false;
-  UniteRessources.SauverPointeur();
-  if (AllerRessourceIdentifiantExterne(TGenreRessource(genre), identifiant)) {
-    pris = sauf == 0 || XiNumeroCourant(Ressources()) != sauf;
-  }
-  UniteRessources.RestaurerPointeur();
-  return pris;
+  return UniteRessources.SansBouger(false, [&] {
+    return AllerRessourceIdentifiantExterne(TGenreRessource(genre), identifiant) &&
+           (sauf == 0 || XiNumeroCourant(Ressources()) != sauf);
+  });
 }
 
 }  // namespace
 
 bool SurRessourceNumero(Cardinal numero, const std::function<bool()>& operation) {
-  if (!Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool r = XiLire(Ressources(), numero) && operation();
-  UniteRessources.RestaurerPointeur();
-  return r;
+  return UniteRessources.SurNumero(numero, false, operation);
 }
 
 bool ModifierRessource(const TFicheRessource& fiche) {

@@ -50,7 +50,7 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
   }
   if (valeur == 1 && ServicesLiensEleves.VerifierLiensAvantCalcul(liste)) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_LIENSSELONELEVES_DU_TAB_RESS);
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   for (Cardinal c : liste) {
     if (!XiLire(Ressources(), c)) continue;
     Ressources()->SlotC = valeur;
@@ -61,7 +61,6 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
       SupprimerLiensObligatoiresDeClasse(c);
     }
   }
-  UniteRessources.RestaurerPointeur();
   return true;
 }
 

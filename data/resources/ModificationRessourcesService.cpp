@@ -32,10 +32,7 @@ struct TValeursStatut {
 // Runs `calcul` with status `statut` current in its table (the position
 // kept); false when it does not exist.
 bool AvecStatut(Cardinal statut, TValeursStatut& v, const std::function<void()>& calcul = {}) {
-  if (!Statuts() || statut == 0) return false;
-  UniteStatuts.SauverPointeur();
-  const bool existe = XiLire(Statuts(), statut);
-  if (existe) {
+  return UniteStatuts.SurNumero(statut, false, [&] {
     const TFicheStatut& s = *Statuts();
     v.Quotite = s.Quotite;
     v.T1 = s.T1;
@@ -46,9 +43,8 @@ bool AvecStatut(Cardinal statut, TValeursStatut& v, const std::function<void()>&
     v.MaxT1Cycle = s.MaxT1Cycle;
     v.Semaines = s.Semaines;
     if (calcul) calcul();
-  }
-  UniteStatuts.RestaurerPointeur();
-  return existe;
+    return true;
+  });
 }
 
 bool EstProfesseurModifiable() {

@@ -28,7 +28,7 @@ bool SurListe(Cardinal code, TypeTableIndices& liste, const std::function<TResul
   TableIndVider(liste);
   if (copie.empty() || !Ressources()) return true;
   TEmpilementTraitement traitement(code);
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   bool resultat = true;
   {
     TAttenteTableau attente(Cardinal(copie.size()));
@@ -40,7 +40,6 @@ bool SurListe(Cardinal code, TypeTableIndices& liste, const std::function<TResul
       attente.Avancer();
     }
   }
-  UniteRessources.RestaurerPointeur();
   return resultat;
 }
 
@@ -192,7 +191,7 @@ bool ModifierApportAnnuelTableau(TypeTableIndices& relations, Integer quotite) {
   TableIndVider(relations);
   if (copie.empty() || !Ressources()) return true;
   TEmpilementTraitement traitement(CM_MODIFIER_APPORTANNUEL_DU_TABLEAU_RESSOURCES);
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   bool resultat = true;
   {
     TAttenteTableau attente(Cardinal(copie.size()));
@@ -201,7 +200,6 @@ bool ModifierApportAnnuelTableau(TypeTableIndices& relations, Integer quotite) {
       attente.Avancer();
     }
   }
-  UniteRessources.RestaurerPointeur();
   return resultat;
 }
 

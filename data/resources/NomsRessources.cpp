@@ -33,11 +33,7 @@ std::string Masque(const std::string& texte, bool masque) {
 // Builds a text from another record, keeping the current one.
 template <class F>
 std::string SurRessource(Cardinal numero, F&& texte) {
-  if (!Ressources()) return "";
-  SauverPointeurRessource();
-  std::string resultat = numero != 0 && XiLire(Ressources(), numero) ? texte() : std::string();
-  RestaurerPointeurRessource();
-  return resultat;
+  return UniteRessources.SurNumero(numero, std::string(), texte);
 }
 
 // "a" + " " + "b", the space only between two non-empty texts.
@@ -80,12 +76,11 @@ void Joindre(std::string& liste, const std::string& texte) {
 std::string TextesMatieres(const THook<std::string(Cardinal)>& texteDe) {
   std::string liste;
   if (!R() || XiNumeroCourant(Ressources()) == 0) return liste;
-  SauverPointeurRessource();
+  TGardePosition garde(UniteRessources);
   PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&](Cardinal matiere) {
     Joindre(liste, texteDe(matiere));
     return false;
   });
-  RestaurerPointeurRessource();
   return liste;
 }
 
@@ -143,10 +138,8 @@ std::string NomPartitionDePartie() {
 
 std::string NomClasseDePartie() {
   if (!R() || XiNumeroCourant(Ressources()) == 0) return "";
-  SauverPointeurRessource();
-  const std::string nom = AllerRessourceDeRattachement() ? NomAvecParente(false, false, false) : "";
-  RestaurerPointeurRessource();
-  return nom;
+  TGardePosition garde(UniteRessources);
+  return AllerRessourceDeRattachement() ? NomAvecParente(false, false, false) : "";
 }
 
 std::string NomGroupeDeSalle() {
@@ -275,14 +268,13 @@ std::string NomsElevesDuGroupe() {
 void ListeMatieresDeRessource(TypeTableIndices& liste) {
   TableIndVider(liste);
   if (!R() || XiNumeroCourant(Ressources()) == 0) return;
-  SauverPointeurRessource();
+  TGardePosition garde(UniteRessources);
   PourChaqueMatiereDeRessource(R()->Genre, XiNumeroCourant(Ressources()), [&liste](Cardinal matiere) {
     const Cardinal position =
         ServicesNomsRessources.PositionMatiere(matiere);
     if (position != 0) TableIndInsererTrie(position, liste);
     return false;
   });
-  RestaurerPointeurRessource();
 }
 
 std::string NomsMatieresDeRessource() { return TextesMatieres(ServicesNomsRessources.NomMatiere); }

@@ -32,10 +32,8 @@ std::vector<Cardinal> Parents(Cardinal ressource) {
 bool Occupe(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
   const TServicesAppartenances& s = ServicesAppartenances;
   if (!s.CoursOccupeRessource || !Ressources()) return false;
-  UniteRessources.SauverPointeur();
-  const bool r = XiLire(Ressources(), ressource) && s.CoursOccupeRessource(cours, ressource, semaines);
-  UniteRessources.RestaurerPointeur();
-  return r;
+  return UniteRessources.SurNumero(ressource, false,
+                                  [&] { return s.CoursOccupeRessource(cours, ressource, semaines); });
 }
 
 }  // namespace
@@ -79,7 +77,7 @@ bool CoursDeRessourceCompatibles(Cardinal ressource, Cardinal donnee) {
     const Integer premiere = cours.PremierePlace;
     const Integer derniere = cours.PremierePlace + cours.Duree - 1;
     TypeDomaineHebdomadaire libres = cours.Semaines;
-    UniteRessources.SauverPointeur();
+    TGardePosition garde(UniteRessources);
     if (XiLire(Ressources(), verifiee)) {
       PourChaqueDisponibiliteRessource(
           [&] {
@@ -89,7 +87,6 @@ bool CoursDeRessourceCompatibles(Cardinal ressource, Cardinal donnee) {
           },
           1, cours.Semaines, false);
     }
-    UniteRessources.RestaurerPointeur();
     return !(libres == cours.Semaines);
   });
   return !incompatible;

@@ -15,17 +15,11 @@ namespace {
 
 bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
 
-// Saves both tables' current records for the life of the guard.
-class TGardePositions {
- public:
-  TGardePositions() {
-    SauverPointeurRessource();
-    SauverPointeurRelationRessource();
-  }
-  ~TGardePositions() {
-    RestaurerPointeurRelationRessource();
-    RestaurerPointeurRessource();
-  }
+// Keeps both tables' current records for the life of the guard (the
+// relation's given back first).
+struct TGardePositions {
+  TGardePosition Ressource{UniteRessources};
+  TGardePosition Relation{UniteRelationsRessources};
 };
 
 // Visits the resources of a list (each made current when it exists) until
@@ -120,11 +114,7 @@ Cardinal ClasseDeRessourceCourante() {
 }
 
 Cardinal ClasseDeRessource(Cardinal numero) {
-  if (!Ressources()) return 0;
-  SauverPointeurRessource();
-  const Cardinal r = XiLire(Ressources(), numero) ? ClasseDeRessourceCourante() : 0;
-  RestaurerPointeurRessource();
-  return r;
+  return UniteRessources.SurNumero(numero, Cardinal(0), ClasseDeRessourceCourante);
 }
 
 Cardinal GroupeDeSalleCourante() {
@@ -142,11 +132,7 @@ Cardinal GroupeDeSalleCourante() {
 }
 
 Cardinal GroupeDeSalle(Cardinal numero) {
-  if (!Ressources()) return 0;
-  SauverPointeurRessource();
-  const Cardinal r = XiLire(Ressources(), numero) ? GroupeDeSalleCourante() : 0;
-  RestaurerPointeurRessource();
-  return r;
+  return UniteRessources.SurNumero(numero, Cardinal(0), GroupeDeSalleCourante);
 }
 
 Cardinal RessourceDeRattachementCourante() {
@@ -165,11 +151,7 @@ Cardinal RessourceDeRattachementCourante() {
 }
 
 Cardinal RessourceDeRattachement(Cardinal numero) {
-  if (!Ressources()) return 0;
-  SauverPointeurRessource();
-  const Cardinal r = XiLire(Ressources(), numero) ? RessourceDeRattachementCourante() : 0;
-  RestaurerPointeurRessource();
-  return r;
+  return UniteRessources.SurNumero(numero, Cardinal(0), RessourceDeRattachementCourante);
 }
 
 bool AllerRessourceDeRattachement() {
@@ -269,7 +251,7 @@ std::vector<Cardinal> RelationsDeGroupe(Integer mode) {
   std::vector<Cardinal> r;
   F* t = RelationsRessources();
   if (!t || mode < 0 || mode > 2) return r;
-  UniteRelationsRessources.SauverPointeur();
+  TGardePosition garde(UniteRelationsRessources);
   Integer index = 0;
   PreparerRang(GenreGroupe, mode, index);
   XiChercher(t, index);
@@ -279,7 +261,6 @@ std::vector<Cardinal> RelationsDeGroupe(Integer mode) {
     r.push_back(XiNumeroCourant(t));
     XiSuivant(t, index);
   }
-  UniteRelationsRessources.RestaurerPointeur();
   return r;
 }
 
@@ -296,16 +277,11 @@ Integer CompterRelations(Byte genreMembre, Integer mode) {
 bool PourChaqueRelationDeGroupe(Integer mode, const std::function<bool()>& routine) {
   F* t = RelationsRessources();
   if (!t) return false;
-  UniteRelationsRessources.SauverPointeur();
-  bool arret = false;
+  TGardePosition garde(UniteRelationsRessources);
   for (Cardinal relation : RelationsDeGroupe(mode)) {
-    if (XiLire(t, relation) && routine()) {
-      arret = true;
-      break;
-    }
+    if (XiLire(t, relation) && routine()) return true;
   }
-  UniteRelationsRessources.RestaurerPointeur();
-  return arret;
+  return false;
 }
 
 Integer NombreRelationsDe(Byte genre) {
@@ -468,13 +444,12 @@ std::string TexteMembresDuGroupe(const std::string& separateur) {
   std::vector<Cardinal> membres = MembresDuGroupe(numero);
   std::sort(membres.begin(), membres.end());
   std::string texte;
-  SauverPointeurRessource();
+  TGardePosition garde(UniteRessources);
   for (Cardinal m : membres) {
     if (!XiLire(Ressources(), m)) continue;
     if (!texte.empty()) texte += separateur;
     texte += NomRessourceCourante();
   }
-  RestaurerPointeurRessource();
   return texte;
 }
 

@@ -210,11 +210,7 @@ namespace {
 
 // Runs a change on a site made current, the current record kept.
 bool SurSite(Cardinal site, const std::function<bool()>& changer) {
-  if (!TableSites() || site == 0) return false;
-  SauverPointeurSite();
-  const bool fait = XiLire(TableSites(), site) && changer();
-  RestaurerPointeurSite();
-  return fait;
+  return UniteSites.SurNumero(site, false, changer);
 }
 
 }  // namespace

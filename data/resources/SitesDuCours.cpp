@@ -130,7 +130,7 @@ TUsedSites* TSites::SitesDesCours(const TypeDomaineHebdomadaire& semaines, const
 
 void TSites::RemplirTrajets(TUsedTrajetsSites& trajets, const TUsedSites& sites) const {
   if (!::TableTrajets()) return;
-  SauverPointeurTrajet();
+  TGardePosition garde(UniteTrajets);
   for (const auto& [u, entree] : sites.ListeUsedSites()) {
     for (Integer direction = 1; direction >= 0; --direction) {
       const Integer index = direction == 1 ? 3 : 4;
@@ -149,7 +149,6 @@ void TSites::RemplirTrajets(TUsedTrajetsSites& trajets, const TUsedSites& sites)
           });
     }
   }
-  RestaurerPointeurTrajet();
 }
 
 void AjouterSitesDuDomaine(TypeTableIndices& liste, const TypeDomaineHebdomadaire& semaines, bool sansDefaut) {

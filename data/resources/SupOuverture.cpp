@@ -176,7 +176,7 @@ void CompleterRessourcesModeles() {
   if (!Ressources()) return;
   const TReferencesRessource& refs = ReferencesRessource;
   TEmpilementTraitement traitement(CM_CREER_RESSOURCES_PAR_DEFAUT);
-  UniteRessources.SauverPointeur();
+  TGardePosition garde(UniteRessources);
   for (Integer g = GenreProfesseur; g <= GenreSalle; ++g) {
     if (!AllerRessourceSansNom(TGenreRessource(g))) continue;
     TFicheRessource* f = Ressources();
@@ -200,7 +200,6 @@ void CompleterRessourcesModeles() {
     }
     if (change) UniteRessources.Modifier();
   }
-  UniteRessources.RestaurerPointeur();
 }
 
 }  // namespace

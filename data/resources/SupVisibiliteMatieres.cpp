@@ -286,10 +286,8 @@ bool CoursCourantVisible() {
   if (!R().ParcourirRessourcesDuCours) return false;
   const TypeDomaineHebdomadaire semaines =
       R().DomaineModifiable ? R().DomaineModifiable() : TypeDomaineHebdomadaire::Intervalle(1, 52);
-  UniteRessources.SauverPointeur();
-  const bool visible = R().ParcourirRessourcesDuCours(semaines, [] { return EstRessourceCouranteAffichee(); });
-  UniteRessources.RestaurerPointeur();
-  return visible;
+  TGardePosition garde(UniteRessources);
+  return R().ParcourirRessourcesDuCours(semaines, [] { return EstRessourceCouranteAffichee(); });
 }
 
 bool AffecterVisibiliteCours(Byte valeur) {
