@@ -293,11 +293,9 @@ bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource) {
 
 bool PasDeConflitHoraire(Cardinal a, Cardinal b) {
   const TServicesAppartenances& s = ServicesAppartenances;
-  if (!s.ParcourirCoursDeRessource) return true;
   const bool conflit = s.ParcourirCoursDeRessource(a, [&](const TCoursDeRessource& cours) {
     if (cours.Semaines.EstVide()) return false;
-    if (!cours.Place) return s.CoursOccupeRessource && s.CoursOccupeRessource(cours.Cours, b, cours.Semaines);
-    if (!s.OccupationRessource) return false;
+    if (!cours.Place) return s.CoursOccupeRessource(cours.Cours, b, cours.Semaines);
     const auto occupee = s.OccupationRessource(b, cours.Semaines);
     if (!occupee) return false;
     for (Integer semaine = kPremiereSemaine; semaine <= kDerniereSemaine; ++semaine) {

@@ -31,7 +31,6 @@ std::vector<Cardinal> Parents(Cardinal ressource) {
 
 bool Occupe(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
   const TServicesAppartenances& s = ServicesAppartenances;
-  if (!s.CoursOccupeRessource || !Ressources()) return false;
   return UniteRessources.SurNumero(ressource, false,
                                   [&] { return s.CoursOccupeRessource(cours, ressource, semaines); });
 }
@@ -56,7 +55,7 @@ TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardina
                                                      const TypeDomaineHebdomadaire& semaines) {
   TypeDomaineHebdomadaire resultat;
   const auto& lien = ServicesAppartenances.SemainesLienCours;
-  if (!lien || GenreDeRessource(ressource) == GenreGroupe || !EstRessourceExistante(ressource)) return resultat;
+  if (GenreDeRessource(ressource) == GenreGroupe || !EstRessourceExistante(ressource)) return resultat;
   std::vector<Cardinal> liees = Parents(ressource);
   liees.insert(liees.begin(), ressource);
   for (Cardinal r : liees) {
@@ -68,7 +67,7 @@ TypeDomaineHebdomadaire SemainesDuCoursPourRessource(Cardinal ressource, Cardina
 
 bool CoursDeRessourceCompatibles(Cardinal ressource, Cardinal donnee) {
   const TServicesAppartenances& s = ServicesAppartenances;
-  if (!s.ParcourirCoursDeRessource || !Ressources() || !Indisponibilites()) return true;
+  if (!Ressources() || !Indisponibilites()) return true;
   // A part is unavailable where its class is.
   const Cardinal verifiee = EstPartie(GenreDeRessource(donnee)) ? appartenances::Rattachement(donnee) : donnee;
   if (!EstRessourceExistante(verifiee)) return true;
