@@ -1,5 +1,7 @@
 #include "application/Version.h"
 
+#include <algorithm>
+
 std::function<void(TypeVersion&)> ProcedureVersion;
 TypeVersion VersionCourante;
 
@@ -54,9 +56,11 @@ bool VersionsEgales(const TypeVersion& a, const TypeVersion& b, Integer nombre) 
 std::string TexteVersion(const TypeVersion& version, bool avecNom, Integer nombre, const std::string& libelle) {
   std::string texte;
   if (avecNom && !version.Nom.empty()) texte = version.Nom + " " + libelle + " ";
-  if (nombre >= 1) texte += std::to_string(version.Majeur);
-  if (nombre >= 2) texte += "." + std::to_string(version.Mineur);
-  if (nombre >= 3) texte += "." + std::to_string(version.Release);
-  if (nombre == 4) texte += "." + std::to_string(version.Build);
+  const Cardinal numeros[4] = {version.Majeur, version.Mineur, version.Release, version.Build};
+  const Integer compte = nombre == 4 ? 4 : std::min<Integer>(nombre, 3);
+  for (Integer i = 0; i < compte; ++i) {
+    if (i > 0) texte += '.';
+    texte += std::to_string(numeros[i]);
+  }
   return texte;
 }
