@@ -15,6 +15,7 @@
 #include "data/resources/TraitementsRessources.h"
 #include "placement/SupDiagno.h"
 #include "placement/Semaines64_p.h"
+#include "placement/SupMaxChangementsSites.h"
 
 using namespace placement;
 
@@ -43,13 +44,7 @@ std::vector<TSiteSemaines> Liste(const TUsedSites& sites) {
   return r;
 }
 
-// Another course of the resource registered for the count of site changes.
-struct TCoursInscrit {
-  Integer Place, Duree;
-  std::vector<TSiteSemaines> Sites;
-};
-
-class TContraintesSitesRessource : public TContraintesSites {
+class TContraintesSitesRessource : public TContraintesSites, private TContrainteMaxChangement::Refus {
  public:
   TContraintesSitesRessource(const TContexteSites& c, TSites* sites, std::unique_ptr<TUsedSites> sitesCours)
       : c_(c), sites_(sites), sitesCours_(std::move(sitesCours)), liste_(Liste(*sitesCours_)),
@@ -58,6 +53,7 @@ class TContraintesSitesRessource : public TContraintesSites {
     places_ = c.Table->Places();
     jours_ = places_ / p_;
     n_ = c.Duree;
+    maxChangements_ = std::make_unique<TContrainteMaxChangement>(p_, places_, n_);
     if (sites_->AvecPauses()) {
       for (Integer i = 1; i <= 3 && sites_->PauseActive(i); ++i) pauses_.push_back(sites_->PositionPause(i));
     }
@@ -72,9 +68,7 @@ class TContraintesSitesRessource : public TContraintesSites {
     trajets_->DomaineElargi(w, etendues_);
     ressource_ = XiNumeroCourant(Ressources());
     lien_ = XiNumeroCourant(TableRelationsCours());
-    max_ = sites_->MaxChangements(genre_);
-    for (auto& jour : inscrits_) jour.clear();
-    inscrits_.resize(std::size_t(jours_));
+    maxChangements_->Reinitialiser(sites_->MaxChangements(genre_));
     const bool descendre = genre_ == GenreClasse || genre_ == GenrePartieTD || genre_ == GenrePartieOption;
     std::vector<std::pair<Cardinal, Cardinal>> voisins;  // (link, course)
     TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&](void*) {
@@ -89,7 +83,9 @@ class TContraintesSitesRessource : public TContraintesSites {
       return false;
     });
     for (const auto& [lien, cours] : voisins) TraiterCoursVoisin(lien, cours);
-    AppliquerMaxChangements();
+    sitesEvalues_.clear();
+    for (const TSiteSemaines& s : liste_) sitesEvalues_.push_back({s.Site, EnMasque(s.Semaines * evaluees_) & MasqueAnnee});
+    maxChangements_->Appliquer(sitesEvalues_, *this);
   }
 
  private:
@@ -166,12 +162,12 @@ class TContraintesSitesRessource : public TContraintesSites {
     if ((o_ * evaluees_).EstVide()) return;
     TypeDomaineHebdomadaire semainesCours;
     for (const TSiteSemaines& s : liste_) semainesCours += s.Semaines;
-    TCoursInscrit inscrit{a_, c_o_, {}};
+    inscrits_.clear();
     for (const TSiteSemaines& t : autres) {
-      const TypeDomaineHebdomadaire w = t.Semaines * o_ * evaluees_ * semainesCours;
-      if (!w.EstVide()) inscrit.Sites.push_back({t.Site, w});
+      const Masque w = EnMasque(t.Semaines * o_ * evaluees_ * semainesCours) & MasqueAnnee;
+      if (w) inscrits_.push_back({t.Site, w});
     }
-    if (!inscrit.Sites.empty() && a_ / p_ < jours_) inscrits_[std::size_t(a_ / p_)].push_back(std::move(inscrit));
+    if (!inscrits_.empty()) maxChangements_->InscrireCours(inscrits_, a_, c_o_);
   }
 
   static Cardinal PereDe(Cardinal cours) {
@@ -258,43 +254,9 @@ class TContraintesSitesRessource : public TContraintesSites {
     }
   }
 
-  // The changes of site of the day, courses in place order, the course
-  // being placed at each start place: a week whose changes exceed the
-  // maximum is refused there.
-  void AppliquerMaxChangements() {
-    for (Integer jour = 0; jour < jours_; ++jour) {
-      std::vector<TCoursInscrit>& cours = inscrits_[std::size_t(jour)];
-      if (cours.empty()) continue;
-      std::sort(cours.begin(), cours.end(), [](const TCoursInscrit& x, const TCoursInscrit& y) { return x.Place < y.Place; });
-      for (const TSiteSemaines& s : liste_) {
-        const Masque semainesS = EnMasque(s.Semaines * evaluees_) & MasqueAnnee;
-        for (Integer p = jour * p_; p <= jour * p_ + p_ - n_; ++p) {
-          Masque refusees = 0;
-          for (Masque m = semainesS; m; m &= m - 1) {
-            const Integer w = PremiereSemaine(m);
-            Integer changements = 0;
-            Cardinal precedent = 0;
-            bool place = false;
-            auto suivant = [&](Cardinal site) {
-              if (precedent != 0 && site != precedent) ++changements;
-              precedent = site;
-            };
-            for (const TCoursInscrit& ci : cours) {
-              if (!place && ci.Place >= p + n_) {
-                suivant(s.Site);
-                place = true;
-              }
-              if (ci.Place + ci.Duree > p && ci.Place < p + n_) continue;  // overlaps the place under test
-              for (const TSiteSemaines& t : ci.Sites)
-                if (t.Semaines.Contient(w)) suivant(t.Site);
-            }
-            if (!place) suivant(s.Site);
-            if (changements > max_) refusees |= Masque(1) << w;
-          }
-          if (refusees) Refuser(p, p, EnDomaine(refusees), CD_MaxChangementsSite);
-        }
-      }
-    }
+  // A week of a start place where the changes of site of the day exceed the maximum.
+  void Refuser(Integer place, Masque semaines) override {
+    Refuser(place, place, EnDomaine(semaines), CD_MaxChangementsSite);
   }
 
   TContexteSites c_;
@@ -308,8 +270,9 @@ class TContraintesSitesRessource : public TContraintesSites {
   TypeDomaineHebdomadaire evaluees_, etendues_, o_;
   bool delais_ = false;
   Cardinal ressource_ = 0, lien_ = 0;
-  Integer max_ = 0, a_ = 0, c_o_ = 0;
-  std::vector<std::vector<TCoursInscrit>> inscrits_;
+  Integer a_ = 0, c_o_ = 0;
+  std::unique_ptr<TContrainteMaxChangement> maxChangements_;
+  TSitesMasques inscrits_, sitesEvalues_;  // kept for their room
 };
 
 TypeDomaineHebdomadaire SemainesLienPourSites(const TContexteSites& c, const TypeDomaineHebdomadaire& lien) {
