@@ -61,7 +61,7 @@ void TOWKList::SetCapacite(Integer n) {
   }
   if (n == capacite_) return;
   std::unique_ptr<void*[]> bloc(n > 0 ? new void*[static_cast<std::size_t>(n)] : nullptr);
-  std::copy(liste_.get(), liste_.get() + nombre_, bloc.get());
+  if (bloc) std::copy(liste_.get(), liste_.get() + nombre_, bloc.get());  // none to copy into no block
   liste_ = std::move(bloc);
   capacite_ = n;
 }

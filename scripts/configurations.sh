@@ -10,10 +10,11 @@ configure_sanitize() {
     -DQUILLON_SANITIZE=ON -DQUILLON_TESTS=ON -DQUILLON_WERROR=ON -DQUILLON_TESTS_PER_PROGRAM=OFF
 }
 
-# The optimised build of the program, with its tests. Warnings stop it too
-# once the whole optimised build is confirmed free of them.
+# The optimised build of the program, with its tests. Line tables (-g1) let
+# the debug log's stack traces name the file and line of each call.
 configure_release() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" \
     -DQUILLON_SANITIZE=OFF -DQUILLON_TESTS=ON -DQUILLON_WERROR=OFF -DQUILLON_TESTS_PER_PROGRAM=ON
 }
 
