@@ -4,14 +4,14 @@
 #    case in its own process;
 #  - build/release: the optimised build of scripts/run.sh, each test program
 #    in one process.
-# BUILDS="sanitize release" runs both (CI will, once the optimised suite is
-# confirmed green), BUILDS="release" the optimised one only; JOBS caps the
-# parallel compilations and test processes (default: every core).
+# BUILDS chooses (default: both, as CI runs them; BUILDS=sanitize or
+# BUILDS=release for one); JOBS caps the parallel compilations and test
+# processes (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 JOBS="${JOBS:-$(nproc)}"
-BUILDS="${BUILDS:-sanitize}"
+BUILDS="${BUILDS:-sanitize release}"
 source scripts/configurations.sh
 ccache_limit
 

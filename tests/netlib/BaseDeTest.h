@@ -4,6 +4,7 @@
 // control file formatter that the program's start-up would register.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -92,7 +93,8 @@ inline TProceduresNetXi Procedures() {
 inline void Ajouter(Integer valeur, const char* nom) {
   std::memset(Table, 0, sizeof(Fiche));
   Table->Valeur = valeur;
-  std::strncpy(Table->Nom, nom, 8);
+  // A full-width name keeps no terminating zero, as in the stored field.
+  std::memcpy(Table->Nom, nom, std::min(std::strlen(nom), sizeof Table->Nom));
   XiAjouter(Table);
 }
 
