@@ -204,13 +204,7 @@ bool CommandeAttribut(CodeCommandeModification code, const TypeDomaineHebdomadai
     fait = true;  // the children differ: left as they are
   } else {
     const Cardinal pere = CoursCourant();
-    std::vector<Cardinal> fils;
-    ParcourirCoursFils(
-        [&fils] {
-          fils.push_back(CoursCourant());
-          return false;
-        },
-        false);
+    const std::vector<Cardinal> fils = CoursFils();
     for (Cardinal f : fils)
       if (LireCours(f) && SurSemaines(semaines, primitive)) fait = true;
     LireCours(pere);
@@ -420,13 +414,7 @@ bool DepositionnerCours(TypeEnsembleEtats verrous, const TypeDomaineHebdomadaire
   bool fait = false;
   if (C()->Genre == GC_Pere) {
     const Cardinal pere = CoursCourant();
-    std::vector<Cardinal> fils;
-    ParcourirCoursFils(
-        [&fils] {
-          fils.push_back(CoursCourant());
-          return false;
-        },
-        false);
+    const std::vector<Cardinal> fils = CoursFils();
     for (Cardinal f : fils)
       if (LireCours(f) && un()) fait = true;
     if (!fils.empty() && LireCours(fils.front())) RecalculerEtatCoursPere();

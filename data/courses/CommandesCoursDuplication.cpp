@@ -38,16 +38,9 @@ bool UneRessourceUtilisable(Cardinal cours) {
 }
 
 std::vector<Cardinal> Fils(Cardinal pere) {
-  std::vector<Cardinal> fils;
   TGardeCours garde;
-  if (!LireCours(pere)) return fils;
-  ParcourirCoursFils(
-      [&fils] {
-        fils.push_back(CoursCourant());
-        return false;
-      },
-      false);
-  return fils;
+  if (!LireCours(pere)) return {};
+  return CoursFils();
 }
 
 // The copy of course `source` over W (under `nouveauPere` when not 0);

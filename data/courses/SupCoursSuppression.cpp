@@ -25,18 +25,6 @@ bool CoursSupprimableSeul(TypeEnsembleEtats verrous) {
   return !AccesAuCoursProtege();
 }
 
-// The children of the current parent, in family order.
-std::vector<Cardinal> Fils() {
-  std::vector<Cardinal> fils;
-  ParcourirCoursFils(
-      [&fils] {
-        fils.push_back(CoursCourant());
-        return false;
-      },
-      false);
-  return fils;
-}
-
 bool SupprimerSeul() {
   const Cardinal cours = CoursCourant();
   const Cardinal memo = C()->Memo;
@@ -66,7 +54,7 @@ bool SupprimerCoursCourantEntier(TypeEnsembleEtats verrous) {
   TEmpilementTraitement traitement(CodeSuppressionCours);
   const Cardinal cours = CoursCourant();
   if (C()->Genre == GC_Pere) {
-    for (Cardinal fils : Fils())
+    for (Cardinal fils : CoursFils())
       if (!LireCours(fils) || !SupprimerSeul()) return false;
     if (!LireCours(cours)) return false;
   }

@@ -193,6 +193,17 @@ bool ParcourirCoursFils(const TRoutineCours& routine, bool avecSoi) {
   return false;
 }
 
+std::vector<Cardinal> CoursFils() {
+  std::vector<Cardinal> fils;
+  ParcourirCoursFils(
+      [&fils] {
+        fils.push_back(CoursCourant());
+        return false;
+      },
+      false);
+  return fils;
+}
+
 bool ParcourirCoursFreres(const TRoutineCours& routine, bool avecSoi) {
   if (!C() || CoursCourant() == 0 || C()->Genre != GC_Fils) return false;
   const Cardinal n = CoursCourant();

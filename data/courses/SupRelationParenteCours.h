@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "containers/TableIndices.h"
 #include "data/courses/TypeCours.h"
@@ -73,6 +74,8 @@ using TRoutineCours = std::function<bool()>;
 // current (with `avecSoi`, the course itself first); a child whose link is
 // gone by its turn is skipped. The current course is read again at the end.
 bool ParcourirCoursFils(const TRoutineCours& routine, bool avecSoi);
+// The record numbers of the children ParcourirCoursFils visits, in its order.
+std::vector<Cardinal> CoursFils();
 // The siblings of the current child (itself too with `avecSoi`); false for
 // a course that is not a child.
 bool ParcourirCoursFreres(const TRoutineCours& routine, bool avecSoi);
