@@ -57,20 +57,25 @@ TEST_F(Noyau, UnDeuxiemeLancementPasseSonArgumentAuPremierEtSArrete) {
 }
 
 TEST_F(Noyau, UnPremierLancementMortLaisseLeNomLibre) {
-  // The first copy runs in a child and dies without a word.
+  // The first copy runs in a child, says when it holds the name, and dies
+  // without a word. (Probing before that could make the probe the first
+  // copy for a moment and send the child away.)
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
   const pid_t premier = fork();
   if (premier == 0) {
+    close(tube[0]);
     if (EstDejaLance("Zendrovalique", "", "")) _exit(2);
+    const char pret = 1;
+    if (write(tube[1], &pret, 1) != 1) _exit(3);
     pause();
     _exit(0);
   }
-  // Until it holds the name, a start finds nobody; then it finds it.
-  int trouve = 0;
-  for (int essai = 0; essai < 200 && trouve != 1; ++essai) {
-    trouve = DeuxiemeLancement("x");
-    if (trouve != 1) usleep(10000);
-  }
-  EXPECT_EQ(trouve, 1);
+  close(tube[1]);
+  char pret = 0;
+  ASSERT_EQ(read(tube[0], &pret, 1), 1);
+  close(tube[0]);
+  EXPECT_EQ(DeuxiemeLancement("x"), 1);
   kill(premier, SIGKILL);
   waitpid(premier, nullptr, 0);
   EXPECT_FALSE(EstDejaLance("Zendrovalique", "", ""));
