@@ -6,9 +6,11 @@
 
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupDomaine.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupMemoCours.h"
 #include "data/courses/SupRegroupementCours.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
@@ -33,15 +35,23 @@ bool PoserParDefaut(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& se
 
 // The course command codes.
 constexpr CodeCommandeModification CodePonderation = 0x80190201u;
+constexpr CodeCommandeModification CodePonderationListe = 0x80190202u;
 constexpr CodeCommandeModification CodeSecondePonderation = 0x80190203u;
+constexpr CodeCommandeModification CodeSecondePonderationListe = 0x80190204u;
 constexpr CodeCommandeModification CodeTypologie = 0x80190205u;
 constexpr CodeCommandeModification CodeTypologieListe = 0x80190206u;
 constexpr CodeCommandeModification CodeDroitsAcces = 0x80190209u;
 constexpr CodeCommandeModification CodeMemo = 0x8019020Bu;
+constexpr CodeCommandeModification CodeMemoListe = 0x8019020Cu;
 constexpr CodeCommandeModification CodeMatiere = 0x8019020Du;
+constexpr CodeCommandeModification CodeMatierePere = 0x8019020Eu;
+constexpr CodeCommandeModification CodeMatiereListePeres = 0x80190210u;
+constexpr CodeCommandeModification CodeDuree = 0x80190211u;
+constexpr CodeCommandeModification CodeDureeListe = 0x80190212u;
 constexpr CodeCommandeModification CodeEffectif = 0x80190216u;
 constexpr CodeCommandeModification CodeRegroupement = 0x80190218u;
 constexpr CodeCommandeModification CodeSite = 0x8019021Du;
+constexpr CodeCommandeModification CodeSiteListe = 0x8019021Eu;
 constexpr CodeCommandeModification CodeDepositionnement = 0x80190280u;
 constexpr CodeCommandeModification CodeDepositionnementListe = 0x80190281u;
 constexpr CodeCommandeModification CodeVerrouillage = 0x80190282u;
@@ -74,7 +84,8 @@ void Fusionner() {
   if (ServicesCommandesCours.FusionnerCoursFils) ServicesCommandesCours.FusionnerCoursFils();
 }
 Integer Marges(bool avant, const TypeDomaineHebdomadaire& semaines) {
-  return ServicesCommandesCours.MargesCours ? ServicesCommandesCours.MargesCours(avant, semaines) : NombrePlacesParJour();
+  return ServicesCommandesCours.MargesCours ? ServicesCommandesCours.MargesCours(avant, semaines)
+                                            : MargesCoursCourant(avant, false, semaines);
 }
 
 // The states of the children of the current parent.
@@ -252,6 +263,11 @@ bool DefinirMemoCours(const std::string& texte) {
 }  // namespace
 
 TServicesCommandesCours ServicesCommandesCours;
+
+bool PoserCoursCourantSelonServices(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
+  return Poser(place, etat, semaines);
+}
+void FusionnerCoursFilsSelonServices() { Fusionner(); }
 
 // --- checks ----------------------------------------------------------------------------------
 
@@ -480,6 +496,93 @@ bool ModifierTypologieListeCours(TypeTableIndices& cours, Cardinal typologie, co
   });
 }
 
+bool ModifierPonderationListeCours(TypeTableIndices& cours, Cardinal ponderation, const TypeDomaineHebdomadaire& semaines) {
+  return CommandeListe(cours, CodePonderationListe, [&] {
+    return C()->Ponderation != ponderation && !(C()->SemainesPotentielles * semaines).EstVide() &&
+           ModifierPonderationCours(ponderation, semaines);
+  });
+}
+
+bool ModifierSecondePonderationListeCours(TypeTableIndices& cours, Cardinal ponderation,
+                                          const TypeDomaineHebdomadaire& semaines) {
+  return CommandeListe(cours, CodeSecondePonderationListe, [&] {
+    return C()->PonderationT2 != ponderation && !(C()->SemainesPotentielles * semaines).EstVide() &&
+           ModifierSecondePonderationCours(ponderation, semaines);
+  });
+}
+
+bool ModifierSiteListeCours(TypeTableIndices& cours, Cardinal site, const TypeDomaineHebdomadaire& semaines) {
+  return CommandeListe(cours, CodeSiteListe, [&] {
+    return C()->Site != site && !(C()->SemainesPotentielles * semaines).EstVide() && ModifierSiteCours(site, semaines);
+  });
+}
+
+bool ModifierMemoListeCours(TypeTableIndices& cours, const std::string& texte, const TypeDomaineHebdomadaire& semaines) {
+  return CommandeListe(cours, CodeMemoListe, [&] {
+    return LibelleMemoCours(0) != texte.substr(0, 255) && !(C()->SemainesPotentielles * semaines).EstVide() &&
+           ModifierMemoCours(texte, semaines);
+  });
+}
+
+bool ModifierMatiereListePeres(TypeTableIndices& cours, Cardinal matiere) {
+  if (!ExisteMatiere(matiere)) return false;
+  const TypeDomaineHebdomadaire verrouillees =
+      ParametresBase() ? ParametresBase()->DomaineVerrouillage() : TypeDomaineHebdomadaire();
+  return CommandeListe(cours, CodeMatiereListePeres, [&] {
+    if (C()->Genre != GC_Pere || C()->SemainesPotentielles.InclusDans(verrouillees) || !CommandePermise()) return false;
+    if (C()->Matiere == matiere) return false;
+    TEmpilementTraitement traitement(CodeMatierePere);
+    C()->Matiere = matiere;
+    return ModifierCoursCourant();
+  });
+}
+
+// --- duration ---------------------------------------------------------------------------------------
+
+bool ModifierDureeCours(Cardinal duree, bool garderFin, bool diagnostics, const TypeDomaineHebdomadaire& semaines) {
+  (void)diagnostics;  // the margins come from the seam, which evaluates as it sees fit
+  if (!CommandePermise()) return false;
+  const TRefusCommandeCours refus = VerifierModificationDuree(CoursCourant(), duree, garderFin, semaines);
+  if (refus != RC_Accepte && refus != RC_Partiel) return false;
+  if (C()->Genre != GC_Pere && (SemainesConcernees() * semaines).EstVide()) return false;
+  TEmpilementTraitement traitement(CodeDuree);
+  auto primitive = [duree, garderFin, &semaines] {
+    TypeCours& c = *C();
+    const Integer ecart = Integer(c.Duree) - Integer(duree);
+    c.Duree = duree;
+    if (c.Place < PlaceIndefinie() && garderFin) c.Place = Cardinal(Integer(c.Place) + ecart);
+    if (!ModifierCoursCourant()) return false;
+    NoterSemainesModifieesRessources(true, semaines, false);
+    return true;
+  };
+  bool fait = false;
+  if (C()->Genre == GC_Pere) {
+    const Cardinal pere = CoursCourant();
+    for (Cardinal f : CoursFils())
+      if (LireCours(f) && SurSemaines(semaines, primitive)) fait = true;
+    // The parent follows its children when they all changed.
+    if (LireCours(pere) && fait && C()->Duree != duree &&
+        !ParcourirCoursFils([duree] { return C()->Duree != duree; }, false)) {
+      C()->Duree = duree;
+      ModifierCoursCourant();
+    }
+  } else {
+    fait = SurSemaines(semaines, primitive);
+  }
+  Fusionner();
+  if (fait) SignalerModificationDonnees();
+  return fait;
+}
+
+bool ModifierDureeListeCours(TypeTableIndices& cours, Integer& nombre, Cardinal duree,
+                             const TypeDomaineHebdomadaire& semaines, bool garderFin, bool diagnostics) {
+  const bool fait = CommandeListe(cours, CodeDureeListe, [&] {
+    return C()->Duree != duree && ModifierDureeCours(duree, garderFin, diagnostics, semaines);
+  });
+  nombre = Integer(cours.NombreElements);
+  return fait;
+}
+
 // --- headcount, grouping, access rights -------------------------------------------------------------
 
 bool ModifierEffectifCours(Integer effectif) {
@@ -546,26 +649,68 @@ bool ModifierDroitsAccesCours(bool protege, const std::string& proprietaire) {
 
 // --- deletion -------------------------------------------------------------------------------------------
 
+namespace {
+
+// Takes the weeks away from the current course (not a parent); whether it
+// keeps some weeks.
+bool RetirerSemainesCours(const TypeDomaineHebdomadaire& semaines) {
+  TypeCours& c = *C();
+  TypeDemandeModificationSemaines q;
+  q.SemainesARetirer = semaines * c.Semaines;
+  q.PropagerRetraits = true;
+  if (c.SeancesMobiles) {
+    q.PotentiellesARetirer = semaines * c.SemainesPotentielles;
+    const Cardinal restantes = Cardinal(TMethodesDomaine::NombreSemaines(c.SemainesPotentielles - semaines));
+    if (c.ModePlace != MP_VariableCumulable && !EtatPlace(c.Etat) && restantes < c.NombreSeances)
+      q.NouveauNombreSeances = Integer(restantes);
+  }
+  if (!q.ChangeQuelqueChose()) return false;
+  if (EtatPlace(c.Etat)) NoterSemainesModifieesRessources(false, q.SemainesARetirer, false);
+  AppliquerDemandeCoursCourant(q);
+  return !C()->Semaines.EstVide() || (C()->SeancesMobiles && !C()->SemainesPotentielles.EstVide());
+}
+
+}  // namespace
+
 bool SupprimerCoursSurSemaines(const TypeDomaineHebdomadaire& semaines, bool entier, TypeEnsembleEtats verrous) {
   if (!CommandePermise()) return false;
   const TypeCours& c = *C();
   if (c.Genre != GC_Pere && EtatDansEnsemble(c.Etat, verrous)) return false;
+  const TypeDomaineHebdomadaire verrouillees =
+      ParametresBase() ? ParametresBase()->DomaineVerrouillage() : TypeDomaineHebdomadaire();
   TypeDomaineHebdomadaire reste;
   if (c.Genre == GC_Pere)
-    reste = c.SemainesPotentielles;
+    reste = c.SemainesPotentielles + (c.Semaines - verrouillees);
   else
     reste = (EtatPlace(c.Etat) || !c.SeancesMobiles) ? c.Semaines : c.SemainesPotentielles;
   reste -= semaines;
   TEmpilementTraitement traitement(CodeSuppression);
+  const Cardinal cours = CoursCourant();
   const Cardinal pere = c.Genre == GC_Fils ? CoursPere() : 0;
   bool fait = false;
   if (entier || reste.EstVide()) {
     fait = SupprimerCoursCourantEntier(verrous);
-  } else if (Fractionner(semaines)) {
-    // The part over the weeks is now the current course.
-    fait = SupprimerCoursCourantEntier(verrous);
+    // The parent of a deleted child is rebuilt from the children left.
+    if (fait && pere != 0 && LireCours(pere)) {
+      ReconstruireCoursPere();
+      if (LireCours(pere) && !C()->SeancesMobiles)
+        for (Cardinal f : CoursFils())
+          if (LireCours(f)) AjusterSemainesRelationsCoursCourant();
+      if (LireCours(pere)) Fusionner();
+    }
+  } else if (c.Genre == GC_Pere) {
+    for (Cardinal f : CoursFils())
+      if (LireCours(f) && !EtatDansEnsemble(C()->Etat, verrous) && RetirerSemainesCours(semaines)) fait = true;
+    if (LireCours(cours)) {
+      ReconstruireCoursPere();
+      Fusionner();
+    }
+  } else {
+    fait = RetirerSemainesCours(semaines);
+    if (pere != 0 && LireCours(cours)) ReconstruireCoursPere();
   }
-  if (fait && pere != 0 && LireCours(pere) && AllerAuPremierCoursFils()) RecalculerEtatCoursPere();
+  if (pere != 0 && LireCours(pere) && AllerAuPremierCoursFils()) RecalculerEtatCoursPere();
+  if (ExisteCours(cours)) LireCours(cours);
   return fait;
 }
 

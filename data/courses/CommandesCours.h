@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "containers/TableIndices.h"
 #include "data/courses/TypeCours.h"
@@ -57,10 +58,13 @@ struct TServicesCommandesCours {
   // nothing.
   std::function<void()> FusionnerCoursFils;
   // How long the current course could become within its day (before its
-  // place, or after it). Default: the places per day (no bound).
+  // place, or after it). Default: MargesCoursCourant.
   std::function<Integer(bool avant, const TypeDomaineHebdomadaire& semaines)> MargesCours;
 };
 extern TServicesCommandesCours ServicesCommandesCours;
+// The seams as the commands call them: the member filled, else its default.
+bool PoserCoursCourantSelonServices(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines);
+void FusionnerCoursFilsSelonServices();
 
 // --- queries of the current course (CommandesCoursRequetes.cpp) ---------------------------
 
@@ -94,6 +98,73 @@ std::string NomRegroupement(Cardinal regroupement);
 std::string TexteEffectifCours();
 std::string LibelleProprietaireCours();
 std::string LibelleInitialesMarquageCours();
+// Empty for a course never stamped (before day 34700); the time alone for a
+// stamp of today.
+std::string LibelleDateMarquageCours();
+std::string LibelleCodeMarquageCours();
+
+// --- texts and counts (CommandesCoursTextes.cpp) -------------------------------------------
+
+// Placed: the day and the start of its place, with `fin` " - " and the end of
+// its last place; not placeable: empty; otherwise "not placed"; a parent: empty.
+std::string LibellePlaceCours(bool fin);
+// The teachers over W (within the course's weeks unless its sessions are
+// mobile), joined by ", ": modes 0-3 the full name (civility, first name),
+// 4 the code, 5 the first name, 6 the name.
+std::string LibelleRessourcesCours(const TypeDomaineHebdomadaire& semaines, Integer mode);
+// The groups over W (within the potential weeks), else the classes and
+// parts, each with its parents; `genres` gets bit k for each kind k found.
+std::string LibelleGroupesCours(const TypeDomaineHebdomadaire& semaines, bool code, bool partition,
+                                Byte* genres = nullptr);
+// The rooms over W: modes 0-1 with their room group, 2 the code, 3 the site
+// (each once), 4 the name; a room linked several times in a row once,
+// followed by "(" the count ")". `interdite`: some room may not be used by
+// the user.
+std::string LibelleSallesCours(const TypeDomaineHebdomadaire& semaines, Integer mode, bool* interdite = nullptr);
+// Add the positions in the resource index 1 of the teachers, groups (else
+// classes and parts) or rooms (a room as often as linked) over W.
+void ListerProfesseursCours(const TypeDomaineHebdomadaire& semaines, TypeTableIndices* liste);
+void ListerGroupesCours(const TypeDomaineHebdomadaire& semaines, TypeTableIndices* liste);
+void ListerSallesCours(const TypeDomaineHebdomadaire& semaines, TypeTableIndices* liste);
+std::string TexteEffectifCalculeCours();
+std::string TexteEffectifEtCalculeCours();
+// The largest, over the session weeks, of the headcounts of the groups and
+// of the classes and parts in none of them.
+Integer EffectifCalculeCours();
+// Week by week over W and the session weeks (the resource `exclue` left
+// out): the headcount entered, else that of the groups and of the classes
+// and parts in none of them, less the capacity of the rooms (a room
+// without capacity: no room for anyone); S the weeks above 0.
+bool EffectifsParSemaineCours(const TypeDomaineHebdomadaire& semaines, Cardinal exclue, TypeDomaineHebdomadaire& s,
+                              Integer effectifs[52]);
+bool EffectifsDansLimite(Integer limite, const Integer effectifs[52], const TypeDomaineHebdomadaire& semaines);
+bool MemeEffectifCalculeDansFamille();
+// Every child has the parent's site; without a site, the same sites of rooms over W.
+bool MemeSiteDansFamille(const TypeDomaineHebdomadaire& semaines);
+// Courses other than parents of one extraction group (visibility, in
+// period, extraction, state).
+Integer NombreCoursDuGroupe(bool visible, bool dansPeriode, bool extrait, Byte etat);
+bool ExisteCoursDuGroupe(bool visible, bool dansPeriode, bool extrait, Byte etat);
+// Courses other than parents: visible in period and extracted, visible in
+// period, visible, all.
+void CompterCours(Integer& extraits, Integer& dansPeriode, Integer& visibles, Integer& tous);
+bool ExisteCoursDansPeriode();
+// How long the current course (a parent: the shortest over its children)
+// could become by starting earlier (`avant`) or ending later within its day:
+// its duration plus the open starts next to its place (no week of W refused
+// there, ServicesDomaine); an unplaced course, or one outside W: its duration.
+Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHebdomadaire& semaines);
+// The rank of the course's session among the sessions of its grouping (or
+// family) up to the single week it has within W; 0 otherwise.
+Integer NumeroSeanceCours(const TypeDomaineHebdomadaire& semaines);
+// Every other child course whose places meet the current child's.
+bool ParcourirFilsChevauchants(const std::function<bool()>& routine);
+bool ParcourirCoursDeSite(Cardinal site, const std::function<bool()>& routine);
+// Course lists: the parent of each child none of whose siblings is listed;
+// each course's family head appended; courses gone replaced by theirs.
+void AjouterPeresDesFilsIsoles(TypeTableIndices& cours);
+void TetesDeFamilleCours(const TypeTableIndices& cours, TypeTableIndices& tetes);
+void RetablirSelectionCours(TypeTableIndices& cours, const TypeTableIndices& remplacants);
 
 // --- checks (each keeps the current course) ------------------------------------------------
 
@@ -138,7 +209,48 @@ bool ModifierSiteCours(Cardinal site, const TypeDomaineHebdomadaire& semaines);
 bool ModifierMemoCours(const std::string& texte, const TypeDomaineHebdomadaire& semaines);
 // The subject over the weeks outside the base's locked weeks.
 bool ModifierMatiereCours(Cardinal matiere, const TypeDomaineHebdomadaire& semaines);
+// The list forms: each course of the list whose value differs and whose
+// potential weeks meet the weeks; the list refilled with those changed.
 bool ModifierTypologieListeCours(TypeTableIndices& cours, Cardinal typologie, const TypeDomaineHebdomadaire& semaines);
+bool ModifierPonderationListeCours(TypeTableIndices& cours, Cardinal ponderation, const TypeDomaineHebdomadaire& semaines);
+bool ModifierSecondePonderationListeCours(TypeTableIndices& cours, Cardinal ponderation,
+                                          const TypeDomaineHebdomadaire& semaines);
+bool ModifierSiteListeCours(TypeTableIndices& cours, Cardinal site, const TypeDomaineHebdomadaire& semaines);
+bool ModifierMemoListeCours(TypeTableIndices& cours, const std::string& texte, const TypeDomaineHebdomadaire& semaines);
+// Each parent course of the list whose potential weeks reach outside the
+// base's locked weeks takes the subject.
+bool ModifierMatiereListePeres(TypeTableIndices& cours, Cardinal matiere);
+
+// The duration of the current course over the weeks (a parent: each child,
+// the parent following when all did); with `garderFin` the place moves so
+// that the course keeps its end. Refused unless VerifierModificationDuree
+// answers 0 or 1.
+bool ModifierDureeCours(Cardinal duree, bool garderFin, bool diagnostics, const TypeDomaineHebdomadaire& semaines);
+bool ModifierDureeListeCours(TypeTableIndices& cours, Integer& nombre, Cardinal duree,
+                             const TypeDomaineHebdomadaire& semaines, bool garderFin, bool diagnostics);
+
+// --- resources of courses (CommandesCoursRessources.cpp) -----------------------------------
+
+// Adds the resource to the course over W (within the family's potential
+// weeks) where it is free; with `partiel` also when it is free in some of
+// them only. Refused in consultation mode, without the right to modify
+// courses or DroitAjouterRessourceAuCours. The positions are kept.
+bool AjouterRessourceACours(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines, bool partiel);
+// Takes the resource away from the current course over W; the last resource
+// of a course stays unless `sansVerification`. Whether the course changed.
+bool RetirerRessourceDuCoursCourant(Cardinal ressource, const TypeDomaineHebdomadaire& semaines, bool sansVerification);
+// Replaces `ancienne` (0: none, an addition) by each new resource, `repetitions`
+// times each (none: a removal), in the courses of the list over W; a new
+// resource goes only where it is free in all the weeks concerned unless
+// `partiel`, and not where the course already has it unless `forcer`. The
+// list becomes the courses changed.
+bool RemplacerRessourceListeCours(Cardinal ancienne, const std::vector<Cardinal>& nouvelles, TypeTableIndices& cours,
+                                  Integer repetitions, bool partiel, const TypeDomaineHebdomadaire& semaines,
+                                  bool forcer);
+// Families of the list with the same subject and exactly the same resources
+// share a grouping (a kept one, or a new one named by the next free number
+// on four digits); a family alike to none loses its grouping.
+bool GenererRegroupementsCours(TypeTableIndices& cours);
 
 // A copy of the current course over the weeks (a parent with a copy of
 // each child under the new parent), not placed, owned by the user, with

@@ -33,17 +33,6 @@ std::vector<Cardinal> Liens(Integer index, const std::function<void()>& cle, con
   return liens;
 }
 
-std::vector<Cardinal> LiensDeCours(Cardinal cours) {
-  return Liens(
-      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
-}
-
-std::vector<Cardinal> LiensDeRessource(Cardinal ressource) {
-  return Liens(
-      IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
-      [ressource] { return L()->Ressource == ressource; });
-}
-
 // Visits the listed links that still exist and still pass `appartient`,
 // each current; with `garder` the link position is restored at the end,
 // otherwise the last link visited stays current.
@@ -65,6 +54,17 @@ bool Visiter(const std::vector<Cardinal>& liens, const std::function<bool()>& ap
 }
 
 }  // namespace
+
+std::vector<Cardinal> LiensDeCours(Cardinal cours) {
+  return Liens(
+      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
+}
+
+std::vector<Cardinal> LiensDeRessource(Cardinal ressource) {
+  return Liens(
+      IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
+      [ressource] { return L()->Ressource == ressource; });
+}
 
 // --- walks -------------------------------------------------------------------------------------
 

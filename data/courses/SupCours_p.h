@@ -15,3 +15,6 @@ void ApresModificationRecue(TypeGenreModif genre);
 void InstallerServicesCoursPourRessources();
 // The links of a pair, in record-number order.
 std::vector<Cardinal> LiensDePaire(Cardinal ressource, Cardinal cours);
+// The links of a course (index 2 order) and of a resource (index 1 order).
+std::vector<Cardinal> LiensDeCours(Cardinal cours);
+std::vector<Cardinal> LiensDeRessource(Cardinal ressource);

@@ -31,20 +31,6 @@ TypeDomaineHebdomadaire Borner(const TypeCours& cours, const TypeDomaineHebdomad
   return cours.SeancesMobiles ? semaines : semaines * cours.Semaines;
 }
 
-// The link numbers of a course (index 2 order) or of a pair (index 1, so
-// record-number order within the pair).
-std::vector<Cardinal> LiensDeCours(Cardinal cours) {
-  std::vector<Cardinal> liens;
-  if (!L()) return liens;
-  UniteRelationsCours.PourChaqueDepuis(
-      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; },
-      [&liens] {
-        liens.push_back(XiNumeroCourant(L()));
-        return false;
-      });
-  return liens;
-}
-
 }  // namespace
 
 std::vector<Cardinal> LiensDePaire(Cardinal ressource, Cardinal cours) {
