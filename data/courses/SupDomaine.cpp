@@ -2,7 +2,6 @@
 #include "data/courses/SupDomaine.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ResumeSemaines.h"
@@ -150,7 +149,10 @@ TVerdictEssai Regle(TypeDemandeModificationSemaines& r) {
 void EcrireSiChange() {
   TypeCours stocke{};
   if (!XiCopierFiche(C(), CoursCourant(), &stocke)) return;
-  if (std::memcmp(&stocke, C(), sizeof(TypeCours)) == 0) return;
+  const TypeCours& c = *C();
+  if (stocke.Semaines == c.Semaines && stocke.SemainesPotentielles == c.SemainesPotentielles &&
+      stocke.NombreSeances == c.NombreSeances && stocke.Etat == c.Etat && stocke.Place == c.Place)
+    return;
   if (ModifierCoursCourant()) SignalerModificationDonnees();
 }
 
@@ -352,6 +354,8 @@ bool ModifierSemainesCoursCourant(const TypeDemandeModificationSemaines& demande
     } else {
       PoserCoursCourantSelonServices(anciennePlace, etat, anciennes);
     }
+    // The parent follows what the child's placement gave.
+    if (LireCours(numero) && C()->Genre == GC_Fils) ReconstruireCoursPere();
   }
   if (LireCours(numero) && C()->Genre != GC_Simple) {
     TGardeCours gardePere;

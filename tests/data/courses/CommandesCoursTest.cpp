@@ -323,8 +323,10 @@ TEST_F(CommandesCours, LaSuppressionSurDesSemaines) {
   EXPECT_TRUE(ExisteCours(verrouille));
   const Cardinal c = CoursEnEtat(EC_NonPlace);
   LireCours(c);
-  EXPECT_FALSE(SupprimerCoursSurSemaines(Semaines(1, 5), false, verrous));  // a part, no split
+  EXPECT_TRUE(SupprimerCoursSurSemaines(Semaines(1, 5), false, verrous));  // a part: the weeks go
   EXPECT_TRUE(ExisteCours(c));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(6, 10));
+  EXPECT_EQ(Fiche(c).NombreSeances, 5u);
   LireCours(c);
   EXPECT_TRUE(SupprimerCoursSurSemaines(Semaines(1, 10), false, verrous));  // nothing would remain
   EXPECT_FALSE(ExisteCours(c));
