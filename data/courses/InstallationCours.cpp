@@ -2,6 +2,7 @@
 
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupCumulFamille.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupMemoCours.h"
@@ -11,8 +12,11 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/SupResea.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/MAJRessources.h"
 #include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
 
 namespace {
 
@@ -38,6 +42,20 @@ void InstallerIndisponibilitesEtProtectionsCours() {
   };
 }
 
+// The family cumulated values and the occupation totals: their work data
+// made and freed with the base's tables, the resources' recomputation.
+void InstallerTotauxCours() {
+  ServicesOuverture.CreerCumulsFamilles = CreerTableCumulsFamille;
+  ServicesOuverture.LibererCumulsFamilles = LibererTableCumulsFamille;
+  ServicesOuverture.SauverPointeurCumulsFamilles = EmpilerCumulFamilleCourant;
+  ServicesOuverture.RestaurerPointeurCumulsFamilles = DepilerCumulFamilleCourant;
+  ServicesOuverture.CalculerFamillesCFA = SelectionnerFamillesCumulees;
+  ServicesOuverture.CreerPlacesTauxOccupation = CreerPlacesFermees;
+  ServicesOuverture.LibererPlacesTauxOccupation = LibererPlacesFermees;
+  RecalculerOccupationHook = RecalculerRessourceCourante;
+  ServicesParametres.RecalculerTauxOccupation = RecalculerCumulsFamille;
+}
+
 }  // namespace
 
 void InstallerDonneesCours() {
@@ -60,4 +78,5 @@ void InstallerDonneesCours() {
                           CreerRelationsParenteCoursParDefaut, EmpilerRelationParenteCours,
                           DepilerRelationParenteCours, DeclarerTableRelationParenteCours});
   InstallerIndisponibilitesEtProtectionsCours();
+  InstallerTotauxCours();
 }

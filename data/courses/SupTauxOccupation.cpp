@@ -1,0 +1,449 @@
+// Occupation rates and hour totals; the closed places of the week grid.
+#include "data/courses/SupTauxOccupation.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <memory>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/MAJRessources.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "platform/ByteOrder.h"
+
+TServicesTauxOccupation ServicesTauxOccupation;
+
+namespace {
+
+using Semaines = TypeDomaineHebdomadaire;
+using TMD = TMethodesDomaine;
+
+std::unique_ptr<std::bitset<TaillePlacesFermees>> placesFermees;
+
+const TValeursParametresUtilisateur& Preferences() { return ParametresUtilisateur()->Valeurs(); }
+bool CompterJoursFeries() { return Preferences().CompterJoursFeries; }
+bool ModeTotal() { return Preferences().ModeCalculOccupation == 1; }
+
+Integer PlacesParHeure() { return NombrePlacesParHeure(); }
+Integer PlacesParSemaine() { return PlacesParJour() * NombreJoursOuvresGlobal; }
+Integer NombreSemaines(const Semaines& s) { return TMD::NombreSemaines(s); }
+
+// The weekday (1 Monday .. 7 Sunday) of a place of the week.
+Integer JourDePlace(Integer place) { return ParametresBase()->JourDePlace(place); }
+// The weeks of the set in which the weekday is a public holiday.
+Semaines SemainesFeriees(Integer jour, const Semaines& s) { return DomaineJoursFeries(jour, s, PremiereDateBase()); }
+bool Ferie(Integer jour, Integer semaine) {
+  return EstJourFerie(DateDuJourDeSemaineNumero(jour, semaine, PremiereDateBase()));
+}
+
+bool CoursAvecPlace(const TypeCours& c) { return c.Place < PlaceIndefinie(); }
+
+// The factor of a weighting record; the default weighting's when it cannot
+// be read.
+Integer FacteurPonderation(Cardinal ponderation) {
+  Cardinal v = ValeurPonderation(ponderation);
+  if (v == 0) v = ValeurPonderation(PonderationNormale());
+  return v == 0 ? Integer(PonderationNormaleValeur) : Integer(v);
+}
+Integer Ponderer(Integer valeur, Cardinal ponderation) {
+  return MulDivArrondi(valeur, FacteurPonderation(ponderation), Integer(PonderationNormaleValeur));
+}
+
+// The lunch break: its window in the slots of a day, its places per day, and
+// whether a resource kind takes it.
+struct TDejeuner {
+  Integer Premiere = 0, Derniere = -1, Places = 0;
+  Byte Genres = 0;
+  bool PourGenre(Byte genre) const { return Places > 0 && genre < 8 && (Genres >> genre) & 1; }
+  bool DansFenetre(Integer slot) const { return slot >= Premiere && slot <= Derniere; }
+};
+TDejeuner Dejeuner() {
+  const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+  TDejeuner r;
+  if (!d.Active) return r;
+  r.Premiere = d.PremierePlace;
+  r.Derniere = d.DernierePlace;
+  r.Places = d.DureeService;
+  r.Genres = d.GenresRessources;
+  return r;
+}
+
+}  // namespace
+
+Integer MulDivArrondi(Integer a, Integer b, Integer c) {
+  if (c == 0) return 0;
+  Int64 num = Int64(a) * b;
+  Int64 den = c;
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  const Int64 q = num >= 0 ? (num + den / 2) / den : (num - den / 2) / den;
+  if (q > 2147483647LL || q < -2147483647LL) return 0;
+  return Integer(q);
+}
+
+// --- minutes of a course -------------------------------------------------------------------
+
+Integer MinutesSeanceCours() {
+  const Integer pph = PlacesParHeure();
+  return pph > 0 ? Integer(TableCours()->Duree) * 60 / pph : 0;
+}
+
+Integer MinutesCoursDansSemaines(const Semaines& w, bool compterNonPlaces) {
+  const TypeCours& c = *TableCours();
+  if (EtatNonPlace(c.Etat) && !compterNonPlaces) return 0;
+  Integer par = MinutesSeanceCours();
+  Integer g = 0, h = 0;
+  Semaines comptees = w * c.Semaines;
+  if (CoursAvecPlace(c)) {
+    g = NombreSemaines(comptees);
+  } else {
+    g = NombreSemaines(w);
+    if (g > 0) {
+      // The sessions spread over the potential weeks, the first ones taking
+      // one minute more when the total does not divide.
+      const Integer p = NombreSemaines(c.SemainesPotentielles);
+      if (p == 0) return 0;
+      const Integer t = par * Integer(c.NombreSeances);
+      par = t / p;
+      const Integer r = t % p;
+      if (r > 0) {
+        h = NombreSemaines(TMD::PremieresSemaines(c.SemainesPotentielles, Cardinal(r)) * w);
+        g -= h;
+      }
+    }
+  }
+  if (g == 0 && h == 0) return 0;
+  // A placed course loses the weeks in which its day is a public holiday;
+  // only weeks it is counted in can be lost.
+  if (EtatPlace(c.Etat) && !CompterJoursFeries() && CoursAvecPlace(c))
+    g = std::max<Integer>(0, g - NombreSemaines(SemainesFeriees(JourDePlace(Integer(c.Place)), comptees)));
+  return par * g + (par + 1) * h;
+}
+
+Integer MinutesCoursHorsPlacesFermees(const Semaines& w) {
+  Integer m = MinutesCoursDansSemaines(w, Preferences().CompterCoursNonPlaces);
+  const TypeCours& c = *TableCours();
+  if (!EtatPlace(c.Etat) || !CoursAvecPlace(c) || PlacesParHeure() <= 0) return m;
+  const Integer jour = JourDePlace(Integer(c.Place));
+  const Integer parPlace = 60 / PlacesParHeure();
+  const Semaines comptees = w * c.Semaines;
+  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s) {
+    if (!comptees.Contient(s)) continue;
+    const bool ferie = !CompterJoursFeries() && Ferie(jour, s);
+    for (Cardinal p = c.Place; p < c.Place + c.Duree; ++p)
+      if (EstPlaceFermee(Integer(p)) && !ferie) m -= parPlace;
+  }
+  return std::max<Integer>(0, m);
+}
+
+// The same result: the public holidays first taken from the weeks with the
+// extra minute, which only unplaced courses have, and those are not reduced.
+Integer MinutesCoursHorsPlacesFermees2(const Semaines& w) { return MinutesCoursHorsPlacesFermees(w); }
+
+void RepartirCoursSurSemainesEtMois(const Semaines& w, TValeursCoursFamille& v) {
+  v.Hebdo1.AffecterSurDomaine(0, Semaines());
+  v.Hebdo2.AffecterSurDomaine(0, Semaines());
+  for (Integer m = 1; m <= TFixedArrayOfValeurMensuelle::NombreMois; ++m) {
+    v.Mens1.SetValeur(m, 0);
+    v.Mens2.SetValeur(m, 0);
+  }
+  const TypeCours& c = *TableCours();
+  Semaines s;
+  Integer jour = 1, par = MinutesSeanceCours(), reste = 0;
+  if (CoursAvecPlace(c)) {
+    s = w * c.Semaines;
+    jour = JourDePlace(Integer(c.Place));
+  } else if (c.SeancesMobiles) {
+    s = w * c.SemainesPotentielles;
+    const Integer p = NombreSemaines(c.SemainesPotentielles);
+    if (p == 0) return;  // no potential week: nothing to spread
+    const Integer t = par * Integer(c.NombreSeances);
+    par = t / p;
+    reste = t % p;
+  } else {
+    s = w * c.Semaines;
+  }
+  if (!CompterJoursFeries()) s -= SemainesFeriees(jour, s);
+  Semaines r;
+  if (reste > 0) {
+    r = TMD::PremieresSemaines(s, Cardinal(reste));
+    s -= r;
+  }
+  auto repartir = [&](const Semaines& semaines, Integer minutes) {
+    if (semaines.EstVide()) return;
+    const Integer w1 = Ponderer(minutes, c.Ponderation);
+    const Integer w12 = Ponderer(w1, c.PonderationT2);
+    TypeEnsembleMois tous;
+    for (Integer m = 1; m <= TFixedArrayOfValeurMensuelle::NombreMois; ++m) tous.Inclure(m);
+    for (Integer k = kPremiereSemaine; k <= kDerniereSemaine; ++k) {
+      if (!semaines.Contient(k)) continue;
+      v.Hebdo1.SetValeur(k, w1);
+      v.Hebdo2.SetValeur(k, w12);
+    }
+    TFixedArrayOfValeurMensuelleZV m1, m2;
+    m1.RepartirSurJour(w1, semaines, false, jour, PremiereDateBase());
+    m2.RepartirSurJour(w12, semaines, false, jour, PremiereDateBase());
+    v.Mens1.AjouterSurMois(m1, tous);
+    v.Mens2.AjouterSurMois(m2, tous);
+  };
+  repartir(s, par);
+  repartir(r, par + 1);
+}
+
+// --- places of a week set -------------------------------------------------------------------
+
+Integer NombrePlacesSemaines(const Semaines& semaines) { return NombreSemaines(semaines) * PlacesParSemaine(); }
+
+namespace {
+
+// Unusable places of one week for a resource kind.
+Integer PlacesFermeesSemaine(Integer semaine, Byte genre, const TDejeuner& dejeuner) {
+  const Integer p = PlacesParJour();
+  const bool total = ModeTotal();
+  Integer n = 0;
+  for (Integer rang = 0; rang < NombreJoursOuvresGlobal; ++rang) {
+    Integer reserve = total ? 0 : dejeuner.Places;
+    if (Ferie(JourDePlace(rang * p), semaine) && !CompterJoursFeries() && !total) {
+      n += p;
+      continue;
+    }
+    for (Integer slot = 0; slot < p; ++slot) {
+      if (!EstPlaceFermee(rang * p + slot)) continue;
+      if (dejeuner.PourGenre(genre) && dejeuner.DansFenetre(slot) && reserve > 0) {
+        --reserve;
+      } else {
+        ++n;
+      }
+    }
+  }
+  return n;
+}
+
+Byte GenreCourant() { return Ressources() && UniteRessources.Courant() != 0 ? Ressources()->Genre : Byte(0xFF); }
+
+}  // namespace
+
+Integer PlacesFermeesSemaines(const Semaines& semaines) {
+  const TDejeuner d = Dejeuner();
+  const Byte genre = GenreCourant();
+  Integer n = 0;
+  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s)
+    if (semaines.Contient(s)) n += PlacesFermeesSemaine(s, genre, d);
+  return n;
+}
+
+Integer PlacesFermeesParSemaine(const Semaines& semaines) {
+  Integer n = 0;
+  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s)
+    if (semaines.Contient(s)) n += PlacesFermeesSemaines(Semaines::Intervalle(s, s));
+  return n;
+}
+
+Integer PlacesIndisponiblesRessource(const Semaines& semaines) {
+  if (!Ressources() || UniteRessources.Courant() == 0) return 0;
+  const TDejeuner dejeuner = Dejeuner();
+  const Integer p = PlacesParJour();
+  const bool feriesComptes = CompterJoursFeries();
+  // Lunch places still to be taken, per day rank and week.
+  std::array<std::array<Integer, 52>, 7> midi;
+  for (auto& jour : midi) jour.fill(dejeuner.Places);
+
+  TGardePosition garde(UniteRessources);
+  const Byte genreInitial = Ressources()->Genre;
+  if (genreInitial == GenrePartieTD || genreInitial == GenrePartieOption) AllerRessourceDeRattachement();
+  const Byte genre = Ressources()->Genre;
+  const bool avecDejeuner = (genre == GenreProfesseur || genre == GenreClasse || genre == GenrePartieTD ||
+                             genre == GenrePartieOption) &&
+                            dejeuner.PourGenre(genre);
+  Integer n = 0;
+  PourChaqueDisponibiliteRessource(
+      [&] {
+        const TFicheIndisponibilite f = *Indisponibilites();
+        const Semaines s = semaines * f.Semaines;
+        for (Integer place = f.PremierePlace; place <= f.DernierePlace; ++place) {
+          if (EstPlaceFermee(place) || p <= 0) continue;
+          const Integer jour = JourDePlace(place);
+          const Integer rang = place / p, slot = place % p;
+          if (avecDejeuner) {
+            for (Integer k = kPremiereSemaine; k <= kDerniereSemaine; ++k) {
+              if (!s.Contient(k)) continue;
+              if (!feriesComptes && Ferie(jour, k)) continue;
+              Integer& reste = midi[std::size_t(std::clamp<Integer>(rang, 0, 6))][std::size_t(k - 1)];
+              if (dejeuner.DansFenetre(slot) && reste > 0) {
+                --reste;
+              } else {
+                ++n;
+              }
+            }
+          } else {
+            n += NombreSemaines(s) - (feriesComptes ? 0 : NombreSemaines(SemainesFeriees(jour, s)));
+          }
+        }
+        return false;
+      },
+      1, semaines, false);
+  if (avecDejeuner) {
+    Integer jours = NombreSemaines(semaines) * NombreJoursOuvresGlobal;
+    if (!feriesComptes) jours -= NombreJoursOuvresFeries(semaines, PremiereDateBase(), DerniereDateBase());
+    n += jours * dejeuner.Places;
+  }
+  return n;
+}
+
+// --- totals of a resource --------------------------------------------------------------------
+
+void RecalculerCumulsFamille() {
+  SelectionnerFamillesCumulees();
+  if (!Ressources()) return;
+  PourChaqueRessource([] {
+    RecalculerRessourceCourante();
+    return false;
+  });
+}
+
+namespace {
+
+// The room's occupation rate over the working weeks from its period minutes.
+Integer TauxOccupationSalle(Integer minutesPeriode) {
+  const Semaines travail = Preferences().DomaineTravail;
+  const bool feriesComptes = CompterJoursFeries();
+  Integer c = NombreSemaines(travail) * PlacesParSemaine();
+  if (!feriesComptes) c -= NombreJoursOuvresFeries(travail, PremiereDateBase(), DerniereDateBase()) * PlacesParJour();
+  const Integer o = minutesPeriode * PlacesParHeure() / 60;
+  if (ModeTotal()) return c == 0 ? 100 : o * 100 / c;
+  Integer u = 0;
+  PourChaqueDisponibiliteRessource(
+      [&] {
+        const TFicheIndisponibilite f = *Indisponibilites();
+        const Semaines s = travail * f.Semaines;
+        for (Integer place = f.PremierePlace; place <= f.DernierePlace; ++place)
+          u += NombreSemaines(s) - (feriesComptes ? 0 : NombreSemaines(SemainesFeriees(JourDePlace(place), s)));
+        return false;
+      },
+      1, travail, false);
+  return u < c ? o * 100 / (c - u) : 0;
+}
+
+}  // namespace
+
+void RecalculerRessourceCourante() {
+  if (!Ressources() || UniteRessources.Courant() == 0) return;
+  SauverTousLesPointeurs();
+  struct TRestauration {
+    ~TRestauration() { RestaurerTousLesPointeurs(); }
+  } restauration;
+  RetirerRessourceCouranteMAJ();
+  const Byte genre = Ressources()->Genre;
+  const Semaines travail = Preferences().DomaineTravail;
+  if (genre == GenreSalle && EstSalleMultiple()) {
+    Ressources()->Occupation = ServicesTauxOccupation.OccupationMaximaleSalle(travail);
+    XiModifier(Ressources());
+    return;
+  }
+  const bool professeur = genre == GenreProfesseur;
+  const bool compterNonPlaces = Preferences().CompterCoursNonPlaces;
+  Integer periode = 0, annee = 0, periodePonderee = 0, anneePonderee = 0;
+  if (professeur) ViderCumulsRessourceCourante();
+  auto valeurs = std::make_unique<TValeursCoursFamille>();
+  ParcourirCoursDeRessource(
+      [&] {
+        const TypeCours& c = *TableCours();
+        if (c.Genre == GC_Pere) return false;
+        const Semaines l = TableRelationsCours()->Semaines * c.SemainesPotentielles;
+        const Integer mp = MinutesCoursDansSemaines(travail * l, compterNonPlaces);
+        const Integer ma = MinutesCoursDansSemaines(l, compterNonPlaces);
+        periode += mp;
+        annee += ma;
+        if (professeur) {
+          const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
+          periodePonderee += pp;
+          anneePonderee += pa;
+          RepartirCoursSurSemainesEtMois(l, *valeurs);
+          valeurs->MinutesPeriode = mp;
+          valeurs->MinutesPeriodePonderees = pp;
+          valeurs->MinutesAnnee = ma;
+          valeurs->MinutesAnneePonderees = pa;
+          CumulerCoursRessourceCourante(c.Matiere, *valeurs);
+        }
+        return false;
+      },
+      /*parLien*/ true, /*toutes*/ true, /*sansSemaines*/ false, Semaines::Intervalle(1, 52));
+  const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
+  Ressources()->Occupation = annuel ? annee : periode;
+  Ressources()->AutreOccupation = annuel ? periode : annee;
+  if (professeur) {
+    Ressources()->MinutesPonderees = annuel ? anneePonderee : periodePonderee;
+    Ressources()->AutresMinutesPonderees = annuel ? periodePonderee : anneePonderee;
+  }
+  if (genre == GenreSalle) Ressources()->Occupation = TauxOccupationSalle(periode);
+  // Computed fields, not stored: written in place, neither signalled nor
+  // marking the base modified.
+  XiModifier(Ressources());
+  if (professeur || genre == GenreClasse || genre == GenreSalle) ServicesTauxOccupation.TotauxRecalcules(genre);
+}
+
+// --- closed places -------------------------------------------------------------------------
+
+void CreerPlacesFermees() { placesFermees = std::make_unique<std::bitset<TaillePlacesFermees>>(); }
+void LibererPlacesFermees() { placesFermees.reset(); }
+
+bool EstPlaceFermee(Integer place) {
+  return placesFermees && place >= 0 && place < std::min(PlacesParSemaine(), TaillePlacesFermees) &&
+         placesFermees->test(std::size_t(place));
+}
+
+void ModifierPlaceFermee(Integer place, bool fermee) {
+  if (!placesFermees || place < 0 || place >= std::min(PlacesParSemaine(), TaillePlacesFermees)) return;
+  placesFermees->set(std::size_t(place), fermee);
+}
+
+bool LirePlacesFermees(TStream& flux, const TypeVersionBase& version) {
+  static constexpr Integer v404[3] = {4, 0, 4};
+  const bool avecTaille = !VersionInferieure(version, v404, 3);
+  Int64 fin = -1;
+  if (avecTaille) {
+    Byte taille[4];
+    if (flux.Read(taille, 4) != 4) return false;
+    const Int64 annoncee = GetLE32(taille);
+    fin = std::min(flux.GetPosition() + annoncee, flux.GetSize());
+    if (annoncee != TaillePlacesFermees) {
+      flux.SetPosition(fin);
+      return false;
+    }
+  }
+  std::array<Byte, TaillePlacesFermees> octets{};
+  const Integer lus = flux.Read(octets.data(), TaillePlacesFermees);
+  if (lus != TaillePlacesFermees) {
+    if (fin >= 0) flux.SetPosition(fin);
+    return false;
+  }
+  if (!placesFermees) CreerPlacesFermees();
+  placesFermees->reset();
+  const Integer n = std::min(PlacesParSemaine(), TaillePlacesFermees);
+  for (Integer p = 0; p < n; ++p) placesFermees->set(std::size_t(p), octets[std::size_t(p)] != 0);
+  return true;
+}
+
+bool EcrirePlacesFermees(TStream& flux) {
+  Byte taille[4];
+  PutLE32(taille, Cardinal(TaillePlacesFermees));
+  std::array<Byte, TaillePlacesFermees> octets{};
+  const Integer n = std::min(PlacesParSemaine(), TaillePlacesFermees);
+  for (Integer p = 0; p < n; ++p) octets[std::size_t(p)] = EstPlaceFermee(p) ? 1 : 0;
+  const bool tailleEcrite = flux.Write(taille, 4) == 4;
+  return flux.Write(octets.data(), TaillePlacesFermees) == TaillePlacesFermees && tailleEcrite;
+}

@@ -1,0 +1,258 @@
+#include "data/courses/SupTauxOccupation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TotauxDeTest.h"
+#include "data/resources/SupIndisponibilites.h"
+#include "platform/ByteOrder.h"
+
+namespace {
+
+using totauxdetest::BaseDeTotaux;
+using Dom = TypeDomaineHebdomadaire;
+
+class SupTauxOccupation : public BaseDeTotaux {};
+
+TEST(MulDivArrondi, RoundsHalvesAwayFromZeroAndAnswersZeroForAZeroDivisor) {
+  EXPECT_EQ(MulDivArrondi(60, 36000, 36000), 60);
+  EXPECT_EQ(MulDivArrondi(5, 1, 2), 3);
+  EXPECT_EQ(MulDivArrondi(-5, 1, 2), -3);
+  EXPECT_EQ(MulDivArrondi(7, 3, -2), -11);
+  EXPECT_EQ(MulDivArrondi(2000000000, 2000000000, 1), 0);
+  EXPECT_EQ(MulDivArrondi(10, 10, 0), 0);
+}
+
+// An unplaced course whose 5 sessions of 60 minutes spread over P potential
+// weeks: the first T mod P weeks take one minute more.
+TEST_F(SupTauxOccupation, MinutesOfMobileSessionsSpreadOverThePotentialWeeks) {
+  struct Cas {
+    Integer Potentielles;
+    std::vector<Integer> ParSemaine;
+  };
+  const Cas cas[] = {
+      {3, {100, 100, 100}},
+      {4, {75, 75, 75, 75}},
+      {7, {43, 43, 43, 43, 43, 43, 42}},
+      {1, {300}},
+  };
+  for (const Cas& k : cas) {
+    const Dom potentielles = Dom::Intervalle(10, 10 + k.Potentielles - 1);
+    CoursMobile(2, 0, potentielles, 5);
+    Integer total = 0;
+    TValeursCoursFamille v;
+    RepartirCoursSurSemainesEtMois(potentielles, v);
+    for (Integer i = 0; i < k.Potentielles; ++i) {
+      EXPECT_EQ(MinutesCoursDansSemaines(Semaine(10 + i), true), k.ParSemaine[std::size_t(i)])
+          << k.Potentielles << " weeks, week " << i + 1;
+      EXPECT_EQ(v.Hebdo1.Valeur(Byte(10 + i)), k.ParSemaine[std::size_t(i)]) << k.Potentielles;
+      total += k.ParSemaine[std::size_t(i)];
+    }
+    EXPECT_EQ(MinutesCoursDansSemaines(potentielles, true), 300) << k.Potentielles;
+    EXPECT_EQ(v.Hebdo1.SommeSurDomaine(Dom::Intervalle(1, 52)), 300) << k.Potentielles;
+    EXPECT_EQ(total, 300);
+    // Unplaced courses count only when asked.
+    EXPECT_EQ(MinutesCoursDansSemaines(potentielles, false), 0);
+  }
+}
+
+TEST_F(SupTauxOccupation, ACourseWithoutPotentialWeekCountsNothing) {
+  CoursMobile(2, 0, Semaine(3), 5);
+  TableCours()->SemainesPotentielles = Dom();  // as a damaged base may hold
+  EXPECT_EQ(MinutesCoursDansSemaines(Dom::Intervalle(1, 52), true), 0);
+  EXPECT_EQ(MinutesCoursHorsPlacesFermees(Dom::Intervalle(1, 52)), 0);
+  TValeursCoursFamille v;
+  v.Hebdo1.SetValeur(4, 9);
+  RepartirCoursSurSemainesEtMois(Dom::Intervalle(1, 52), v);
+  EXPECT_EQ(v.Hebdo1.SommeSurDomaine(Dom::Intervalle(1, 52)), 0);
+  EXPECT_EQ(v.Mens2.Valeur(1), 0);
+}
+
+TEST_F(SupTauxOccupation, APlacedCourseLosesItsPublicHolidaysUnlessCounted) {
+  // Place 0 is Monday; the Monday of week 2 is a public holiday.
+  ASSERT_TRUE(AjouterUnJourFerie(Date(1, 2)));
+  CoursPlace(2, 0, Dom::Intervalle(1, 3));
+  EXPECT_EQ(MinutesSeanceCours(), 60);
+  EXPECT_EQ(MinutesCoursDansSemaines(Dom::Intervalle(1, 3), false), 120);
+  EXPECT_EQ(MinutesCoursDansSemaines(Semaine(2), false), 0);
+  TValeursCoursFamille v;
+  RepartirCoursSurSemainesEtMois(Dom::Intervalle(1, 52), v);
+  EXPECT_EQ(v.Hebdo1.Valeur(2), 0);
+  EXPECT_EQ(v.Hebdo1.SommeSurDomaine(Dom::Intervalle(1, 52)), 120);
+
+  Preferences().CompterJoursFeries = true;
+  EXPECT_EQ(MinutesCoursDansSemaines(Dom::Intervalle(1, 3), false), 180);
+  RepartirCoursSurSemainesEtMois(Dom::Intervalle(1, 52), v);
+  EXPECT_EQ(v.Hebdo1.SommeSurDomaine(Dom::Intervalle(1, 52)), 180);
+  // A holiday outside the course's weeks takes nothing off.
+  Preferences().CompterJoursFeries = false;
+  ASSERT_TRUE(AjouterUnJourFerie(Date(1, 20)));
+  EXPECT_EQ(MinutesCoursDansSemaines(Dom::Intervalle(1, 52), false), 120);
+}
+
+TEST_F(SupTauxOccupation, ClosedPlacesTakeTheirMinutesOff) {
+  CoursPlace(2, 0, Dom::Intervalle(1, 2), /*place*/ 4, /*duree*/ 3);  // 90 minutes a week
+  ModifierPlaceFermee(5, true);
+  EXPECT_TRUE(EstPlaceFermee(5));
+  EXPECT_EQ(MinutesCoursHorsPlacesFermees(Dom::Intervalle(1, 52)), 180 - 2 * 30);
+  EXPECT_EQ(MinutesCoursHorsPlacesFermees2(Semaine(1)), 60);
+}
+
+TEST_F(SupTauxOccupation, TotalsOfATeacherFollowTheAnnualContributionSetting) {
+  const Cardinal prof = Ressource(GenreProfesseur, "P");
+  CoursPlace(2, prof, Dom::Intervalle(1, 4));  // 4 x 60 minutes
+  Dom travail = Dom::Intervalle(1, 2);
+  ParametresUtilisateur()->ModifierDomaineTravail(travail);
+  XiLire(Ressources(), prof);
+  ParametresEtablissement.ApportProfesseurAnnuel = true;
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, 240);
+  EXPECT_EQ(Ressources()->AutreOccupation, 120);
+  EXPECT_EQ(Ressources()->MinutesPonderees, 240);
+  EXPECT_EQ(Ressources()->AutresMinutesPonderees, 120);
+  ParametresEtablissement.ApportProfesseurAnnuel = false;
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, 120);
+  EXPECT_EQ(Ressources()->AutreOccupation, 240);
+  EXPECT_EQ(UniteRessources.Courant(), prof);
+}
+
+TEST_F(SupTauxOccupation, RoomRatesInTotalAndPartialModes) {
+  const Cardinal salle = Ressource(GenreSalle, "S");
+  CoursPlace(2, salle, Semaine(1));  // 2 places
+  const Integer placesSemaine = PlacesParJour() * NombreJoursOuvresGlobal;
+  struct Cas {
+    const char* Nom;
+    Byte Mode;
+    Dom Travail;
+    bool Indisponible;
+    Integer Attendu;
+  };
+  const Cas cas[] = {
+      {"total, one week", 1, Semaine(1), false, 2 * 100 / placesSemaine},
+      {"total, no place at all", 1, Dom(), false, 100},
+      {"partial, nothing unavailable", 0, Semaine(1), false, 2 * 100 / placesSemaine},
+      {"partial, every place unavailable", 0, Semaine(1), true, 0},
+  };
+  for (const Cas& k : cas) {
+    Preferences().ModeCalculOccupation = k.Mode;
+    Preferences().DomaineTravail = k.Travail;
+    if (k.Indisponible) {
+      ASSERT_TRUE(AjouterIndisponibilite(salle, 1, 0, placesSemaine - 1, Semaine(1)));
+    }
+    XiLire(Ressources(), salle);
+    RecalculerRessourceCourante();
+    EXPECT_EQ(Ressources()->Occupation, k.Attendu) << k.Nom;
+  }
+}
+
+TEST_F(SupTauxOccupation, UnavailablePlacesAndClosedPlacesOfAWeekSet) {
+  const Cardinal classe = Ressource(GenreClasse, "C");
+  const Integer p = PlacesParJour();
+  ASSERT_TRUE(AjouterIndisponibilite(classe, 1, 0, 3, Dom::Intervalle(1, 2)));  // Monday, 4 places
+  XiLire(Ressources(), classe);
+  EXPECT_EQ(PlacesIndisponiblesRessource(Dom::Intervalle(1, 52)), 8);
+  EXPECT_EQ(PlacesIndisponiblesRessource(Semaine(2)), 4);
+  ModifierPlaceFermee(2, true);  // a closed place is not unavailable
+  EXPECT_EQ(PlacesIndisponiblesRessource(Semaine(2)), 3);
+  ASSERT_TRUE(AjouterUnJourFerie(Date(1, 2)));
+  EXPECT_EQ(PlacesIndisponiblesRessource(Semaine(2)), 0);
+
+  // Closed places: one per week, a whole day for a public holiday.
+  Preferences().ModeCalculOccupation = 0;
+  EXPECT_EQ(PlacesFermeesSemaines(Semaine(1)), 1);
+  EXPECT_EQ(PlacesFermeesSemaines(Dom::Intervalle(1, 2)), 1 + p);
+  EXPECT_EQ(PlacesFermeesParSemaine(Dom::Intervalle(1, 2)), 1 + p);
+  EXPECT_EQ(NombrePlacesSemaines(Dom::Intervalle(1, 2)), 2 * p * NombreJoursOuvresGlobal);
+
+  // With a lunch break of 2 places in slots 2 to 5, the closed place 2 is
+  // part of the lunch allowance in partial mode.
+  BlocPreferencesBase.DemiPension = TDemiPensionBase{true, 2, 5, 2, 29};
+  EXPECT_EQ(PlacesFermeesSemaines(Semaine(1)), 0);
+  Preferences().ModeCalculOccupation = 1;
+  EXPECT_EQ(PlacesFermeesSemaines(Semaine(1)), 1);
+}
+
+// --- the closed-places block -----------------------------------------------------------------
+
+TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) {
+  TypeVersionBase v;
+  v.Majeur = majeur;
+  v.Mineur = mineur;
+  v.Release = release;
+  return v;
+}
+
+TEST_F(SupTauxOccupation, TheClosedPlacesBlockIsWrittenAndReadBackByteForByte) {
+  const Integer n = PlacesParJour() * NombreJoursOuvresGlobal;
+  for (Integer p : {0, 7, 63, n - 1}) ModifierPlaceFermee(p, true);
+  ModifierPlaceFermee(n, true);  // outside the week: ignored
+  TMemoryStream flux;
+  ASSERT_TRUE(EcrirePlacesFermees(flux));
+  const std::vector<Byte> octets = flux.Bytes();
+  ASSERT_EQ(octets.size(), 4u + 1008u);
+  EXPECT_EQ(GetLE32(octets.data()), 1008u);
+  for (Integer p = 0; p < 1008; ++p) {
+    const bool attendu = p == 0 || p == 7 || p == 63 || p == n - 1;
+    EXPECT_EQ(octets[std::size_t(4 + p)], attendu ? 1 : 0) << p;
+  }
+
+  CreerPlacesFermees();
+  EXPECT_FALSE(EstPlaceFermee(7));
+  flux.SetPosition(0);
+  ASSERT_TRUE(LirePlacesFermees(flux, Version(6, 0, 7)));
+  EXPECT_EQ(flux.GetPosition(), 1012);
+  TMemoryStream copie;
+  ASSERT_TRUE(EcrirePlacesFermees(copie));
+  EXPECT_EQ(copie.Bytes(), octets);
+}
+
+TEST_F(SupTauxOccupation, AFileBelow404HasNoSizeBeforeTheClosedPlaces) {
+  TMemoryStream flux;
+  std::vector<Byte> ancien(1008, 0);
+  ancien[3] = 1;
+  ancien[11] = 0xFF;  // any non-zero byte is closed
+  ancien[1000] = 1;   // past the week's places: not kept
+  flux.Write(ancien.data(), 1008);
+  flux.SetPosition(0);
+  ASSERT_TRUE(LirePlacesFermees(flux, Version(4, 0, 3)));
+  EXPECT_EQ(flux.GetPosition(), 1008);
+  EXPECT_TRUE(EstPlaceFermee(3));
+  EXPECT_TRUE(EstPlaceFermee(11));
+  EXPECT_FALSE(EstPlaceFermee(4));
+  TMemoryStream relu;
+  ASSERT_TRUE(EcrirePlacesFermees(relu));
+  EXPECT_EQ(relu.Bytes()[4 + 1000], 0);
+}
+
+TEST_F(SupTauxOccupation, AShortOrMissizedBlockIsRefusedAndSkipped) {
+  // A sized block cut short: the reader answers false and stops at the
+  // stream's end.
+  TMemoryStream court;
+  Byte taille[4];
+  PutLE32(taille, 1008);
+  court.Write(taille, 4);
+  std::vector<Byte> peu(100, 1);
+  court.Write(peu.data(), 100);
+  court.SetPosition(0);
+  ModifierPlaceFermee(9, true);
+  EXPECT_FALSE(LirePlacesFermees(court, Version(6, 0, 7)));
+  EXPECT_EQ(court.GetPosition(), court.GetSize());
+  EXPECT_TRUE(EstPlaceFermee(9));  // the set is left as it was
+
+  // A block of another size is skipped whole, what follows is read next.
+  TMemoryStream autre;
+  PutLE32(taille, 16);
+  autre.Write(taille, 4);
+  std::vector<Byte> seize(16, 1);
+  autre.Write(seize.data(), 16);
+  const Byte suite = 0x5A;
+  autre.Write(&suite, 1);
+  autre.SetPosition(0);
+  EXPECT_FALSE(LirePlacesFermees(autre, Version(6, 0, 7)));
+  EXPECT_EQ(autre.GetPosition(), 20);
+  EXPECT_FALSE(EstPlaceFermee(0));
+}
+
+}  // namespace
