@@ -1,0 +1,89 @@
+#include "ui/skin/QSbsSkinCtrls.h"
+
+#include <gtest/gtest.h>
+
+#include "QtTestSupport.h"
+#include "platform/qt/Forms.h"
+
+TEST(QSbsSkinButton, WidthRule) {
+  struct Cas {
+    Integer texte, caracteres, largeur;
+  } cas[] = {{50, 25, 80}, {50, 26, 110}, {10, 3, 75}, {44, 10, 75}, {45, 10, 75}, {46, 10, 76}, {0, 0, 75}};
+  for (const Cas& c : cas) EXPECT_EQ(LargeurCharteBouton(c.texte, c.caracteres), c.largeur) << c.texte << "/" << c.caracteres;
+}
+
+TEST(QSbsSkinButton, AlignmentGroupsPackEdgeToEdge) {
+  // Right-aligned: the last button grew by 20 to the left; the others follow.
+  std::vector<TPlaceBouton> droite{{100, 75}, {175, 75}, {230, 95}};
+  AlignerGroupeBoutons(droite, 2, taRightJustify);
+  EXPECT_EQ(droite[1].Left, 230 - 75);
+  EXPECT_EQ(droite[0].Left, 230 - 150);
+  // Left-aligned: the first one grew; those right of it move right.
+  std::vector<TPlaceBouton> gauche{{10, 95}, {85, 75}, {160, 75}};
+  AlignerGroupeBoutons(gauche, 0, taLeftJustify);
+  EXPECT_EQ(gauche[1].Left, 105);
+  EXPECT_EQ(gauche[2].Left, 180);
+}
+
+TEST(QSbsSkinButton, GlyphStates) {
+  EXPECT_EQ(EtatGlypheBouton(true, true, true, 3), 3);
+  EXPECT_EQ(EtatGlypheBouton(false, true, true, 4), 4);
+  EXPECT_EQ(EtatGlypheBouton(false, false, false, 2), 2);
+  EXPECT_EQ(EtatGlypheBouton(false, false, false, 1), 1);
+  EXPECT_EQ(EtatGlypheBouton(true, true, true, 2), 1);
+}
+
+TEST(QSbsSkinButton, RightAlignedGroupKeepsItsRightEdgeWhenACaptionGrows) {
+  TForm fiche;
+  fiche.SetBounds(0, 0, 400, 100);
+  auto* a = new TQSbsSkinButton(&fiche);
+  auto* b = new TQSbsSkinButton(&fiche);
+  a->SetParent(&fiche);
+  b->SetParent(&fiche);
+  a->SetBounds(150, 10, 75, 26);
+  b->SetBounds(225, 10, 75, 26);
+  a->SetGroupeAlignementIndex(1);
+  b->SetGroupeAlignementIndex(1);
+  b->SetCaption("Enregistrer sous");
+  EXPECT_EQ(b->Width(), b->LargeurCharte());
+  EXPECT_GT(b->Width(), 75);
+  EXPECT_EQ(b->Left() + b->Width(), 300);
+  EXPECT_EQ(a->Left() + a->Width(), b->Left());
+  EXPECT_EQ(a->Width(), 75);
+}
+
+TEST(QSbsSkinButton, GroupsAndTheMouse) {
+  TForm fiche;
+  fiche.SetBounds(0, 0, 400, 100);
+  fiche.Show();
+  std::vector<TQSbsSkinButton*> b;
+  for (int i = 0; i < 3; ++i) {
+    b.push_back(new TQSbsSkinButton(&fiche));
+    b.back()->SetParent(&fiche);
+    b.back()->SetBounds(i * 80, 0, 75, 26);
+    b.back()->SetGroupIndex(1);
+  }
+  EXPECT_FALSE(b[0]->CanFocused());
+  EXPECT_FALSE(b[0]->TabStop());
+  b[0]->SetDown(true);
+  b[1]->SetDown(true);
+  EXPECT_FALSE(b[0]->Down());
+  for (auto* x : b) x->AllowAllUp = true;
+  b[2]->SetDown(true);
+  EXPECT_TRUE(b[1]->Down());
+  EXPECT_TRUE(b[2]->Down());
+  // A plain button released outside does not click.
+  auto* simple = new TQSbsSkinButton(&fiche);
+  simple->SetParent(&fiche);
+  simple->SetBounds(0, 40, 75, 26);
+  int clics = 0;
+  simple->OnClick = [&](TObject*) { ++clics; };
+  simple->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(10, 10));
+  EXPECT_TRUE(simple->Down());
+  simple->Perform(WM_LBUTTONUP, 0, MakeLParam(200, 10));
+  EXPECT_EQ(clics, 0);
+  EXPECT_FALSE(simple->Down());
+  simple->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(10, 10));
+  simple->Perform(WM_LBUTTONUP, 0, MakeLParam(10, 10));
+  EXPECT_EQ(clics, 1);
+}
