@@ -94,6 +94,8 @@ class TQSbsSkinPopupMonthCalendar : public TQSbsSkinMonthCalendar, public IArron
   Q_INTERFACE_CONTROLE
   Q_ARRONDI(arrondi_)
   bool GetInterface(const TGUID& iid, void** obj) override;
+  // A window of its own, without a parent.
+  TWSKind WSKind() const override { return wkForm; }
   void CreateParams(TCreateParams& p) override;
 
  protected:

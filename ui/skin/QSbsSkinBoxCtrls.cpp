@@ -90,14 +90,14 @@ void TQSbsPopupListBox::CreateParams(TCreateParams& p) {
 
 Integer TQSbsPopupListBox::ItemEnPosition(Integer x, Integer y) const {
   if (x < 0 || y < 0 || x >= ClientWidth() || y >= ClientHeight() || ItemHeight <= 0) return -1;
-  Integer i = TopIndex + y / ItemHeight;
+  Integer i = TopIndex + (y - 1) / ItemHeight;
   return i < items_.Count() ? i : -1;
 }
 
 TRect TQSbsPopupListBox::RectangleItem(Integer index) const {
   Integer largeur = ClientWidth() - (AvecBarre() ? barre_->Width() : 0);
-  Integer y = (index - TopIndex) * ItemHeight;
-  return {0, y, largeur, y + ItemHeight};
+  Integer y = 1 + (index - TopIndex) * ItemHeight;
+  return {1, y, largeur - 1, y + ItemHeight};
 }
 
 void TQSbsPopupListBox::Resize() {
@@ -128,6 +128,9 @@ void TQSbsPopupListBox::Paint() {
     r.Left += 2;
     c->DrawText(items_.Strings(i), r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(clBtnShadow);
+  c->FrameRect(ClientRect());
 }
 
 void TQSbsPopupListBox::MouseMove(TShiftState s, Integer x, Integer y) {

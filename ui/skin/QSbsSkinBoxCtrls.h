@@ -68,6 +68,8 @@ class TQSbsPopupListBox : public TCustomControl {
   TRect RectangleItem(Integer index) const;
   TQSbsSkinScrollBar* BarreDefilement() const { return barre_; }
   bool AvecBarre() const { return items_.Count() > Lignes; }
+  // A window of its own, without a parent.
+  TWSKind WSKind() const override { return wkForm; }
   void CreateParams(TCreateParams& p) override;
   // A click on an item (the combo box takes it).
   std::function<void(Integer index)> SurChoix;

@@ -83,6 +83,11 @@ void TQSCustomBoiteDeDialogue::Initialiser(TQSBDBoutons boutons, const std::stri
     if (TControl* c = GetCaptureControl()) c->SetMouseCapture(false);
     Perform(WM_SYSCOMMAND, kDeplacerParLeTitre, 0);
   };
+  if (titre_)
+    titre_->OnFermerClick = [this](TObject* s) {
+      resultat_ = ResultatFermeture();
+      SurFermerClick(s);
+    };
   panelClient_ = new TQSCustomPanelArrondi(this);
   panelClient_->SetParent(this);
   panelClient_->Arrondi()->SetParentRayonCourbure(false);
