@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "application/NouvelleBase.h"
 #include "application/SupNetBase.h"
 #include "data/courses/InstallationCours.h"
+#include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -137,6 +139,7 @@ void InstallerOuvertureBase() {
   InstallerDonneesCours();
   InstallerPlacement();
   InstallerReferencesVisibilite();
+  InstallerConversionGrille();
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
 
   PlacesParJourHook = PlacesParJourBase;
@@ -168,6 +171,7 @@ void DesinstallerOuvertureBase() {
   CreerToutesLesTablesHook = nullptr;
   DeclarerToutesLesTablesHook = nullptr;
   ReinitialiserTablesOuverture();
+  ServicesCours.GrillesConversion = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   PlacesParJourHook = nullptr;
   ServicesSites.NombrePlacesParJour = nullptr;

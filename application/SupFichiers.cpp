@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "application/ApresLecture.h"
 #include "application/Fichier.h"
+#include "application/SupFichiers_p.h"
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
 #include "containers/ArrayOfString.h"
@@ -31,13 +33,12 @@ bool BaseAReparer = false;
 bool EnregistrementDemande = false;
 
 namespace {
-
-// Message kinds of AfficherMessage.
-constexpr Integer GenreErreur = 0;
-constexpr Integer GenreQuestion = 1;
-
 TFichier* fichierOWK = nullptr;
 TFichier* fichierCFG = nullptr;
+}  // namespace
+
+namespace fichiers_p {
+
 
 
 TNetBase* BaseOuverte() { return NetBaseNumero(NumeroNetBaseCourante); }
@@ -97,6 +98,14 @@ void Deconnecter(TNetBase* base) {
   if (base->Controle()) base->Controle()->SetEcritureDirecte(true);
   base->Session()->MarquerNonModifiee();
 }
+
+bool Reussi(TErreur* erreur) { return !erreur || SeulementDesAnnulations(erreur); }
+
+}  // namespace fichiers_p
+
+using namespace fichiers_p;
+
+namespace {
 
 // --- writing every file, all or nothing ---------------------------------------------------------
 
@@ -191,7 +200,6 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   return annulations;
 }
 
-bool Reussi(TErreur* erreur) { return !erreur || SeulementDesAnnulations(erreur); }
 
 // Options 3 and 4 (conversion) are cleared while a base is written whole,
 // and given back afterwards.
@@ -220,13 +228,13 @@ void RedeclarerTablesVersionCourante(TNetBase* base) {
   if (!base->VersionCourante().MemeVersion(produit)) base->ChangerVersion(produit);
 }
 
-void MarquerCharge(TNetBase* base) {
+}  // namespace
+
+void fichiers_p::MarquerCharge(TNetBase* base) {
   FichierOWK().SetCharge(true);
   FichierOWK().SetNomFichier(ExtractFileName(base->NomFichier()));
   FichierOWK().SetRepertoire(ExtractFilePath(base->NomFichier()));
 }
-
-}  // namespace
 
 TFichier& FichierOWK() {
   if (!fichierOWK) fichierOWK = new TFichier();
@@ -356,7 +364,7 @@ bool LireLaBase(const std::string& nomDemande) {
   const bool ancienFormat = BlocPreferencesBase.AncienFormat();
   std::string texte = TraduireCle("SupFichiLectureDe");
   if (ancienFormat) texte += " " + TraduireCle("SupFichiPeutEtreLong");
-  if (ServicesFichiersBase.TraitementsApresLecture) Patienter(texte, ServicesFichiersBase.TraitementsApresLecture);
+  Patienter(texte, [] { TraitementsApresLecture(false); });
   MarquerCharge(base);
   if (ancienFormat || BaseAReparer) base->Session()->MarquerModifiee();
   if (BaseAReparer) AfficherMessage(3, TraduireCle("SupFichiReparationBaseNecessaire"), "", MB_OK);

@@ -45,9 +45,6 @@ struct TServicesFichiersBase {
   std::function<void(const std::string& nom)> AjouterBaseRecente;
   // The automatic export of a saved (true) or closed (false) base.
   std::function<void(bool enregistrement)> ExportAutomatique;
-  // The data modules' steps after a base was read (repairs and
-  // conversions by version).
-  std::function<void()> TraitementsApresLecture;
   // At every close: the course grid's globals and the placement state.
   std::function<void()> ReinitialiserApresFermeture;
 };

@@ -1,0 +1,148 @@
+#include "application/ApresLecture.h"
+
+#include <initializer_list>
+
+#include "application/SupFichiers.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/TypeCours.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupQuotites.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "netlib/Session.h"
+
+TServicesApresLecture ServicesApresLecture;
+
+namespace {
+
+// The base as read is below this version (the numbers given count).
+bool Avant(std::initializer_list<Integer> numeros) {
+  return VersionInferieure(VersionBaseOuverte, numeros.begin(), Integer(numeros.size()));
+}
+
+void MarquerSessionModifiee() {
+  if (BaseExiste(NumeroNetBaseCourante))
+    if (TNetSessionDeTravail* session = NetBaseNumero(NumeroNetBaseCourante)->Session()) session->MarquerModifiee();
+}
+
+// The contributions of teachers counted by year: the default contribution
+// (per week until now) times 52, without a treatment of its own.
+void RendreApportsAnnuelsSansCommande() {
+  if (ParametresEtablissement.ApportProfesseurAnnuel) return;
+  ParametresEtablissement.ApportProfesseurAnnuel = true;
+  ParametresEtablissement.ApportProfesseurParDefaut *= 52;
+  MarquerSessionModifiee();
+}
+
+// The course-change stamp suspended for the time of the checks.
+class TMarquageSuspendu {
+ public:
+  TMarquageSuspendu() { AutoriserMarquageCours(false); }
+  ~TMarquageSuspendu() { Liberer(); }
+  void Liberer() {
+    if (suspendu_) AutoriserMarquageCours(true);
+    suspendu_ = false;
+  }
+
+ private:
+  bool suspendu_ = true;
+};
+
+}  // namespace
+
+Integer VerifierPlacementsCours(bool conversion) {
+  const Cardinal placesParJour = Cardinal(BlocPreferencesBase.PlacesParJour);
+  const Cardinal aucune = PlaceIndefinie();
+  Integer changes = 0;
+  PourChaqueCours([&] {
+    TypeCours& cours = *TableCours();
+    bool change = false;
+    if (conversion && EstCoursPlace()) {
+      cours.Etat = EC_NonPlace;
+      change = true;
+    }
+    if (cours.Duree == 0) {
+      cours.Duree = placesParJour;
+      cours.Etat = EC_EnEchec;
+      cours.Place = aucune;
+      change = true;
+    } else if (cours.Genre != GC_Pere) {
+      if (EstCoursPlace()) {
+        // A place within the week, the whole course within its day.
+        const bool dansLaGrille = cours.Place < aucune && placesParJour > 0 &&
+                                  cours.Place % placesParJour + cours.Duree <= placesParJour;
+        if (!dansLaGrille || ServicesApresLecture.CoursEnConflit()) {
+          cours.Etat = EC_EnEchec;
+          change = true;
+        }
+      }
+      // Unplaced (or just failed): no place.
+      if (!EstCoursPlace() && cours.Place != aucune) {
+        cours.Place = aucune;
+        change = true;
+      }
+      cours.MeilleuresSemaines = cours.Semaines;
+    }
+    if (change) {
+      (void)ModifierCoursCourant();
+      ++changes;
+    }
+    return false;
+  });
+  if (changes > 0) MarquerSessionModifiee();
+  return changes;
+}
+
+void TraitementsApresLecture(bool conversion) {
+  TServicesApresLecture& s = ServicesApresLecture;
+  // 1
+  s.ReinitialiserGrilleCours();
+  CreerStructuresParDefaut();
+  s.SupprimerRelationsFamilleSansFamille();
+  // 2 to 4
+  if (Avant({6, 0, 6})) s.EtendreFamillesClassesAuxParties();
+  if (Avant({2, 0, 9})) s.SupprimerRelationsTdOption();
+  if (Avant({2, 0, 96})) CreerQuotitesPourTousLesProfesseurs();
+  // 5, 6
+  s.NettoyerDisponibilitesEtEffectifs();
+  if (Avant({5, 0, 99}) && !ParametresBase()->CFA()) {
+    SauverPointeurFamille();
+    const bool familleCFA = AllerFamille("CFA", 0);
+    RestaurerPointeurFamille();
+    if (familleCFA) ParametresBase()->ModifierActivationCFA(true);
+  }
+  // 7, 8
+  if (conversion) s.SupprimerIntervallesSansProprietaire();
+  if (ParametresBase()->CFA()) RendreApportsAnnuelsSansCommande();
+  // 9 to 14, the course stamp held
+  TMarquageSuspendu marquage;
+  VerifierPlacementsCours(conversion);
+  if (Avant({3, 1, 0})) s.ConvertirMemosEtSemaines();
+  if (Avant({4, 0, 99})) s.CompleterLiensParties();
+  if (Avant({5, 0, 1})) s.ReconstruireRelationsApportPeriode();
+  if (Avant({5, 0, 6})) s.ActiverModulesEtCursusSelonBase();
+  if (Avant({6, 0, 7}) && s.RapportReparation()) BaseAReparer = true;
+  // 15
+  marquage.Liberer();
+  s.InitialiserCalendriers();
+  // 16, 17
+  if (!Avant({6, 0, 3, 2}) && Avant({6, 0, 6})) s.ReparerCours();
+  if (Avant({2, 0, 9})) s.ReconstruireLibellesClasses();
+  if (Avant({3, 0, 99})) s.ReconstruireLibellesSalles();
+  if (Avant({2, 0, 14})) s.ReparerJoursFeries();
+  // 18 to 21
+  if (Avant({4, 0, 3}) && BlocPreferencesBase.RecalculEffectifs) s.RecalculerEffectifsCours();
+  s.ReinitialiserRecherchePlacement();
+  if (Avant({2, 0, 18})) s.ReparerPartitions();
+  if (Avant({3, 0, 10, 1})) ModifierApportProfesseurAnnuel(true);
+  // 22, 23
+  if (ParametresBase()->CFA()) s.ReequilibrerCompteursCFA();
+  s.RafraichirPartitionsClasses();
+  s.CreerFicheCours();
+  if (ParametresBase()->ClotureAutomatique()) s.ArmerClotureAutomatique();
+  if (ParametresBase()->SauvegardeActive()) s.ArmerSauvegardeAutomatique();
+  s.RecalculerCumulsFamilles();
+}

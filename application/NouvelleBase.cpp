@@ -1,0 +1,290 @@
+#include "application/NouvelleBase.h"
+
+#include <memory>
+#include <vector>
+
+#include "application/ApresLecture.h"
+#include "application/Fichier.h"
+#include "application/OuvertureBase.h"
+#include "application/SupFichiers.h"
+#include "application/SupFichiers_p.h"
+#include "application/SupNetBase.h"
+#include "data/courses/ConversionPlaces.h"
+#include "data/courses/ServicesCours.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "framework/Erreur.h"
+#include "framework/FichiersBase.h"
+#include "framework/Traduction.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "netlib/Session.h"
+#include "platform/ResourceStrings.h"
+#include "platform/SysUtils.h"
+
+using namespace fichiers_p;
+
+TServicesNouvelleBase ServicesNouvelleBase;
+
+Q_RESOURCESTRING(SGrilleJoursInvalides, "Choisissez au moins un jour ouvré.");
+Q_RESOURCESTRING(SGrilleHeuresInvalides, "Une journée compte de 2 à 24 heures (%d demandées).");
+Q_RESOURCESTRING(SGrillePasInvalide, "Le pas de la grille doit être de 10, 15, 30 ou 60 minutes.");
+Q_RESOURCESTRING(SConversionMemeNom, "La base convertie doit être enregistrée sous un autre nom que la base d'origine.");
+
+namespace {
+
+// The grid of a conversion: the one of the base's files, the one chosen.
+bool conversionEnCours = false;
+TGrilleSemaine grilleFichier, grilleChoisie;
+
+TGrilleSemaine Grille(const TChoixGrilleHoraire& choix) {
+  return {choix.PlacesParHeure, choix.HeuresParJour * choix.PlacesParHeure, choix.JoursOuvres};
+}
+
+// The hour labels of a grid starting at 8 o'clock: "08h00" at each place,
+// shown on screen and in print at each whole hour.
+void LibellesGrille(Integer heures, Integer parHeure) {
+  TBlocPreferencesBase& b = BlocPreferencesBase;
+  b.LibellesDebut.clear();
+  b.LibellesFin.clear();
+  const Integer pas = 60 / parHeure;
+  for (Integer p = 0; p < heures * parHeure; ++p) {
+    const Integer debut = 8 * 60 + p * pas, fin = debut + pas;
+    auto texte = [](Integer minutes) {
+      auto deux = [](Integer n) { return std::string(1, char('0' + n / 10)) + char('0' + n % 10); };
+      return deux((minutes / 60) % 24) + "h" + deux(minutes % 60);
+    };
+    const bool heureEntiere = p % parHeure == 0;
+    b.LibellesDebut.push_back({texte(debut), heureEntiere, heureEntiere});
+    b.LibellesFin.push_back({texte(fin), p == heures * parHeure - 1, p == heures * parHeure - 1});
+  }
+}
+
+void AppliquerDimensions(const TChoixGrilleHoraire& choix) {
+  (void)ParametresBase()->ModifierJoursOuvres(choix.JoursOuvres);
+  BlocPreferencesBase.HeuresParJour = choix.HeuresParJour;
+  BlocPreferencesBase.PlacesParJour = choix.HeuresParJour * choix.PlacesParHeure;
+  LibellesGrille(choix.HeuresParJour, choix.PlacesParHeure);
+}
+
+TChoixGrilleHoraire choixRetenu;
+
+}  // namespace
+
+std::string ErreurChoixGrilleHoraire(const TChoixGrilleHoraire& c) {
+  if ((c.JoursOuvres & 0xFE) == 0) return LoadResString(SGrilleJoursInvalides);
+  if (c.HeuresParJour < 2 || c.HeuresParJour > 24) return Format(LoadResString(SGrilleHeuresInvalides), {c.HeuresParJour});
+  if (c.PlacesParHeure != 1 && c.PlacesParHeure != 2 && c.PlacesParHeure != 4 && c.PlacesParHeure != 6)
+    return LoadResString(SGrillePasInvalide);
+  return {};
+}
+
+TChoixGrilleHoraire ChoixGrilleCourante() {
+  TChoixGrilleHoraire c;
+  c.JoursOuvres = Byte(ParametresBase()->JoursOuvres().Jours() & 0xFE);
+  if (c.JoursOuvres == 0) c.JoursOuvres = 126;
+  const Integer pph = BlocPreferencesBase.PlacesParHeure();
+  if (pph == 1 || pph == 2 || pph == 4 || pph == 6) c.PlacesParHeure = pph;
+  if (BlocPreferencesBase.HeuresParJour >= 2 && BlocPreferencesBase.HeuresParJour <= 24)
+    c.HeuresParJour = BlocPreferencesBase.HeuresParJour;
+  return c;
+}
+
+bool AppliquerGrilleHoraire(const TChoixGrilleHoraire& choix, bool conversion) {
+  if (const std::string erreur = ErreurChoixGrilleHoraire(choix); !erreur.empty()) {
+    AfficherMessage(GenreErreur, erreur, "", MB_OK);
+    return false;
+  }
+  if (!FermerBaseAvecQuestion(false)) return false;
+  if (conversion) InitialiserParametresApport();
+  AppliquerDimensions(choix);
+  SitesInstance()->InitialiserParametres();
+  if (!conversion) (void)ParametresBase()->ModifierActivationCFA(choix.ActiverCFA);
+  ParametresEtablissement.PlaceDemiJournee = PlaceDemiJourneeParDefaut();
+  choixRetenu = choix;
+  grilleChoisie = Grille(choix);
+  return true;
+}
+
+bool ParametrerGrilleHoraire(bool conversion) {
+  TChoixGrilleHoraire choix = ChoixGrilleCourante();
+  if (!conversion) {
+    NouveauxParametresBase();
+    InitialiserParametresApport();
+  }
+  choix.ActiverCFA = false;
+  return ServicesNouvelleBase.DialogueGrilleHoraire(
+      choix, conversion, [conversion](const TChoixGrilleHoraire& c) { return AppliquerGrilleHoraire(c, conversion); });
+}
+
+// --- a new base ------------------------------------------------------------------------------------
+
+bool NouvelleBase() {
+  const std::string choix = ServicesFichiersBase.ChoisirFichier
+                                ? ServicesFichiersBase.ChoisirFichier(Q_CLE_TRADUCTION("SupFichiEnregistrerNouveauSous"), "",
+                                                                      ServicesNouvelleBase.DossierExemples())
+                                : std::string();
+  if (choix.empty()) {
+    ActualiserMenus();
+    return false;
+  }
+  return NouvelleBaseNommee(choix);
+}
+
+bool NouvelleBaseNommee(const std::string& nomDemande) {
+  TNetBase* base = BaseOuverte();
+  if (!base || !base->Controle()) return false;
+  std::string cible = nomDemande;
+  if (ExtractFileExt(cible).empty()) cible += ".SMP";
+  cible = NomDeBase(cible);
+  base->ExclureOption(OB_Conversion);
+  if (FichierOWK().Charge() && !FermerBaseAvecQuestion(false)) return false;
+  if (FileExists(cible)) {
+    if (AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui)
+      return false;
+    if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
+      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+      return false;
+    }
+    // The base there is kept as its previous copy.
+    if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
+      MontrerErreur(erreur.get(), ExtractFileName(cible));
+      return false;
+    }
+  }
+  base->ChangerVersion(VersionProduit());
+  if (!OuvrirBaseNouvelleOuConvertie(cible, false)) return false;
+  ServicesNouvelleBase.InitialiserNouvelleBase();
+  if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(cible);
+  ActualiserMenus();
+  return true;
+}
+
+bool OuvrirBaseNouvelleOuConvertie(const std::string& nom, bool conversion) {
+  TNetBase* base = BaseOuverte();
+  if (!base || !base->Controle()) return false;
+  struct TFinConversion {
+    TNetBase* base;
+    ~TFinConversion() {
+      base->ExclureOption(OB_Conversion);
+      conversionEnCours = false;
+    }
+  } fin{base};
+  if (conversion) base->InclureOption(OB_Conversion);
+  if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
+    MontrerErreur(erreur.get(), ExtractFileName(nom));
+    return false;
+  }
+  BaseAReparer = false;
+  // A new base reads no parameters (its control file is made empty); a
+  // converted one reads those of its own file, its grid among them.
+  base->Controle()->SetEcritureDirecte(conversion);
+  Verrouiller(base);
+  if (!base->Controle()->EstOuverte()) {
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    return false;
+  }
+  bool ouverte = false;
+  if (conversion) {
+    if (!LectureInterrompue) {
+      // The file's grid as read, then the grid chosen for the conversion:
+      // the places read are converted from the one to the other.
+      grilleFichier = {BlocPreferencesBase.PlacesParHeure(), BlocPreferencesBase.PlacesParJour,
+                       Byte(ParametresBase()->JoursOuvres().Jours())};
+      AppliquerDimensions(choixRetenu);
+      conversionEnCours = true;
+      ConnexionEnCours = true;
+      CreerTablesDeLaBase(base);
+      base->Controle()->SetEcritureDirecte(false);
+      Patienter(TraduireCle("netconneLec") + " " + ChangeFileExt(ExtractFileName(nom), ""),
+                [&] { ouverte = LireBaseDepuisFichiers(base); });
+      if (ouverte) LireReglagesUtilisateur(base);
+      conversionEnCours = false;
+      if (ouverte) {
+        Patienter(TraduireCle("SupFichiLectureDe"), [] { TraitementsApresLecture(true); });
+        MarquerCharge(base);
+      }
+    } else {
+      (void)ConnecterBase(nullptr, "", base);
+    }
+  } else {
+    ConnexionEnCours = true;
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    MarquerCharge(base);
+    FichierCFG().SetCharge(false);
+    InitialiserParametresEspacement();
+    ParametresBase()->RepertoireWeb = TNomFichierCompletHTML{ExtractFilePath(nom), "index.html"};
+    std::unique_ptr<TErreur> erreur = Garder(EcrireBaseComplete(base));
+    ouverte = Reussi(erreur.get());
+    if (!ouverte) {
+      MontrerErreur(erreur.get(), ExtractFileName(nom));
+      FichierOWK().SetCharge(false);
+    }
+  }
+  if (!ouverte) {
+    Deconnecter(base);
+    ActualiserMenus();
+    return false;
+  }
+  ConnexionEnCours = false;
+  base->Session()->MarquerModifiee();
+  if (!conversion) ParametresEtablissement.PlaceDemiJournee = PlaceDemiJourneeParDefaut();
+  return true;
+}
+
+// --- conversion ---------------------------------------------------------------------------------
+
+bool ConvertirBase() {
+  const std::string source =
+      ServicesNouvelleBase.ChoisirBaseAOuvrir(Q_CLE_TRADUCTION("SupFichiConvertirBase"), ServicesNouvelleBase.DossierExemples());
+  if (source.empty()) return false;
+  if (!FermerBaseAvecQuestion(false)) return false;
+  if (!ParametrerGrilleHoraire(true)) return false;
+  if (!OuvrirBaseNouvelleOuConvertie(NomDeBase(source), true)) {
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+    return false;
+  }
+  // The converted base goes under another name: the original stays.
+  if (EnregistrerBaseSous()) return true;
+  FermerBase(false);
+  return false;
+}
+
+bool ConvertirBaseNommee(const std::string& sourceDemandee, const std::string& cibleDemandee) {
+  const std::string source = NomDeBase(sourceDemandee);
+  const std::string cible = NomDeBase(cibleDemandee);
+  if (CompareText(source, cible) == 0) {
+    AfficherMessage(GenreErreur, LoadResString(SConversionMemeNom), "", MB_OK);
+    return false;
+  }
+  if (!FileExists(source)) {
+    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + source + " " + TraduireCle("SupFichiNExistePas"), "",
+                    MB_OK);
+    return false;
+  }
+  if (!FermerBaseAvecQuestion(false)) return false;
+  if (!OuvrirBaseNouvelleOuConvertie(source, true)) return false;
+  if (EnregistrerBaseSousNom(cible)) return true;
+  // Not saved: the converted base is not left open under the source's name,
+  // where a later save would overwrite the original.
+  FermerBase(false);
+  return false;
+}
+
+void ReinitialiserNouvelleBase() {
+  ServicesNouvelleBase = {};
+  conversionEnCours = false;
+  choixRetenu = {};
+}
+
+void InstallerConversionGrille() {
+  ServicesCours.GrillesConversion = [](TGrilleSemaine& fichier, TGrilleSemaine& courante) {
+    if (!conversionEnCours) return false;
+    fichier = grilleFichier;
+    courante = grilleChoisie;
+    return fichier.Valide() && courante.Valide();
+  };
+}

@@ -1,0 +1,331 @@
+// A new base made on the grid the user set up, a base converted to another
+// grid under a new name (its own files untouched), and the steps that
+// follow the reading of a base.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "application/ApresLecture.h"
+#include "application/Fichier.h"
+#include "application/NouvelleBase.h"
+#include "application/OuvertureBase.h"
+#include "application/SupFichiers.h"
+#include "application/SupNetBase.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
+#include "platform/ByteOrder.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TOctets = std::vector<Byte>;
+
+std::map<std::string, TOctets> FichiersDeBase(const fs::path& dossier, const std::string& radical) {
+  std::map<std::string, TOctets> fichiers;
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.rfind(radical + ".", 0) == 0) fichiers[nom.substr(radical.size())] = testsupport::ReadFileBytes(e.path().string());
+  }
+  return fichiers;
+}
+
+class NouvelleBaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Opening a base makes its folder the current one.
+    dossierCourant = fs::current_path();
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    NetNombreTentatives = 1;
+    NetPauseTentativeMs = 0;
+    LectureInterrompue = false;
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+      messages.push_back(titre.empty() ? texte : titre + " : " + texte);
+      return reponse;
+    };
+    a = fs::path(dir.File("a"));
+    fs::create_directories(a);
+    CodeUtilisateurConnecte = "SPR";
+  }
+  void TearDown() override {
+    FermerBase(false);
+    LibererToutesLesTables();
+    LibererNetBases();
+    ReinitialiserFichiersBase();
+    ReinitialiserNouvelleBase();
+    ServicesApresLecture = {};
+    DesinstallerOuvertureBase();
+    FabriqueNetBaseHook = nullptr;
+    AfficherMessageHook = nullptr;
+    LectureInterrompue = false;
+    ConnexionEnCours = false;
+    CodeUtilisateurConnecte.clear();
+    NouveauxParametresBase(45000);
+    BlocPreferencesBase = {};
+    InitialiserParametresEtablissement();
+    fs::current_path(dossierCourant);
+  }
+
+  // `radical`.SMP in folder a with `cours` placed courses of 2 places, at
+  // places 0, 2, 4..., written and closed.
+  void CreerBaseSurDisque(const std::string& radical, Integer cours, const std::string& prof) {
+    TNetBase* base = NetBaseNumero(0);
+    ASSERT_EQ(base->SetNomFichier((a / (radical + ".SMP")).string()), nullptr);
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    ASSERT_TRUE(CreerMatiere("Francais", "Francais"));
+    ASSERT_TRUE(CreerRessource(GenreProfesseur, "", prof, 0, false, 0, ""));
+    const Cardinal p = XiNumeroCourant(Ressources());
+    const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    for (Integer i = 0; i < cours; ++i) {
+      ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines, semaines));
+      ASSERT_TRUE(AjouterRessourceAuCours(CoursCourant(), p, semaines));
+      TableCours()->Etat = EC_Place;
+      TableCours()->Place = Cardinal(2 * i);
+      ASSERT_TRUE(ModifierCoursCourant());
+    }
+    CodeUtilisateurConnecte.clear();
+    ASSERT_EQ(Garder(base->Ecrire()), nullptr);
+    LibererToutesLesTables();
+    LibererNetBases();
+    InitialiserParametresEtablissement();
+    CodeUtilisateurConnecte = "SPR";
+  }
+  TNetBase* Base() { return NetBaseNumero(0); }
+  Integer NombreCours() { return Integer(XiNombreFiches(TableCours())); }
+  std::string Messages() const {
+    std::string t;
+    for (const auto& m : messages) t += m + "\n";
+    return t;
+  }
+
+  fs::path dossierCourant;
+  testsupport::TempDir dir;
+  fs::path a;
+  std::vector<std::string> messages;
+  Integer reponse = ID_Oui;
+};
+
+TEST(ChoixGrilleHoraire, OnlyTheGridsTheDialogCanMake) {
+  struct Cas {
+    Byte jours;
+    Integer heures, parHeure;
+    bool valide;
+  };
+  for (const Cas& c : std::initializer_list<Cas>{{126, 10, 2, true},
+                                                 {2, 2, 1, true},
+                                                 {254, 24, 6, true},
+                                                 {0, 10, 2, false},
+                                                 {1, 10, 2, false},  // bit 0 is no day
+                                                 {126, 1, 2, false},
+                                                 {126, 25, 2, false},
+                                                 {126, 10, 3, false},
+                                                 {126, 10, 0, false}}) {
+    TChoixGrilleHoraire choix{c.jours, c.heures, c.parHeure, false};
+    EXPECT_EQ(ErreurChoixGrilleHoraire(choix).empty(), c.valide) << int(c.jours) << " " << c.heures << " " << c.parHeure;
+  }
+}
+
+// The dialog validated with 8 hours of 4 places on Monday to Friday, then a
+// new base named: its files are written, it is open and loaded, and it
+// reopens with that grid and its default records.
+TEST_F(NouvelleBaseTest, UneNouvelleBaseSurLaGrilleChoisieSeRouvre) {
+  TChoixGrilleHoraire vu;
+  ServicesNouvelleBase.DialogueGrilleHoraire = [&](TChoixGrilleHoraire& choix, bool conversion,
+                                                   const std::function<bool(const TChoixGrilleHoraire&)>& valider) {
+    vu = choix;
+    EXPECT_FALSE(conversion);
+    // An invalid choice keeps the dialog open, with a message.
+    EXPECT_FALSE(valider({62, 30, 4, false}));
+    EXPECT_EQ(messages.size(), 1u);
+    choix = {62, 8, 4, false};
+    return valider(choix);
+  };
+  ASSERT_TRUE(ParametrerGrilleHoraire(false));
+  EXPECT_EQ(vu.JoursOuvres, 126);
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 32);
+  ASSERT_EQ(BlocPreferencesBase.LibellesDebut.size(), 32u);
+  EXPECT_EQ(BlocPreferencesBase.LibellesDebut[16].Texte, "12h00");
+  EXPECT_EQ(ParametresEtablissement.PlaceDemiJournee, 16);
+
+  ASSERT_TRUE(NouvelleBaseNommee((a / "Neuve").string())) << Messages();
+  EXPECT_TRUE(FichierOWK().Charge());
+  EXPECT_EQ(FichierOWK().NomFichier(), "Neuve.SMP");
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+  EXPECT_TRUE(Base()->Session()->Modifiee());
+  const auto fichiers = FichiersDeBase(a, "Neuve");
+  EXPECT_TRUE(fichiers.count(".SMP"));
+  EXPECT_TRUE(fichiers.count(".RES"));
+  EXPECT_TRUE(fichiers.count(".CRS"));
+
+  Base()->Session()->MarquerNonModifiee();
+  ASSERT_TRUE(FermerBaseAvecQuestion(false));
+  BlocPreferencesBase = {};
+  NouveauxParametresBase(45000);
+  ASSERT_TRUE(LireLaBase((a / "Neuve.SMP").string())) << Messages();
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 32);
+  EXPECT_EQ(BlocPreferencesBase.HeuresParJour, 8);
+  EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 62);
+  EXPECT_EQ(NombreCours(), 0);
+  EXPECT_EQ(messages.size(), 1u) << Messages();
+}
+
+// A new base over an existing one: the user agrees, the old files become
+// the "_ancien" copy; refusing leaves everything as it was.
+TEST_F(NouvelleBaseTest, UneNouvelleBaseSurUneBaseExistanteGardeLAncienne) {
+  CreerBaseSurDisque("Lycee", 3, "Durand");
+  const auto avant = FichiersDeBase(a, "Lycee");
+  reponse = ID_Non;
+  EXPECT_FALSE(NouvelleBaseNommee((a / "Lycee.SMP").string()));
+  EXPECT_EQ(FichiersDeBase(a, "Lycee"), avant);
+  reponse = ID_Oui;
+  ASSERT_TRUE(NouvelleBaseNommee((a / "Lycee.SMP").string())) << Messages();
+  EXPECT_EQ(NombreCours(), 0);
+  const auto anciens = FichiersDeBase(a, "Lycee_ancien");
+  EXPECT_EQ(anciens, avant);
+}
+
+// A base converted to a grid of 6 places an hour: saved under another
+// name with every course unplaced, its own files byte for byte as they were.
+TEST_F(NouvelleBaseTest, UneConversionEnregistreSousUnAutreNomSansToucherLOriginal) {
+  CreerBaseSurDisque("Lycee", 3, "Durand");
+  const auto avant = FichiersDeBase(a, "Lycee");
+  ServicesNouvelleBase.DialogueGrilleHoraire = [](TChoixGrilleHoraire& choix, bool conversion,
+                                                  const std::function<bool(const TChoixGrilleHoraire&)>& valider) {
+    EXPECT_TRUE(conversion);
+    choix = {126, 10, 6, false};
+    return valider(choix);
+  };
+  ASSERT_TRUE(ParametrerGrilleHoraire(true));
+  EXPECT_FALSE(ConvertirBaseNommee((a / "Lycee").string(), (a / "Lycee.SMP").string()));
+  ASSERT_TRUE(ConvertirBaseNommee((a / "Lycee").string(), (a / "Lycee6").string())) << Messages();
+  EXPECT_EQ(Base()->NomFichier(), (a / "Lycee6.SMP").string());
+  EXPECT_EQ(NombreCours(), 3);
+  Integer places = 0;
+  PourChaqueCours([&] {
+    if (EstCoursPlace()) ++places;
+    EXPECT_EQ(TableCours()->Place, PlaceIndefinie());
+    return false;
+  });
+  EXPECT_EQ(places, 0);
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 60);
+  EXPECT_EQ(FichiersDeBase(a, "Lycee"), avant);
+  ASSERT_TRUE(FermerBaseAvecQuestion(false));
+  ASSERT_TRUE(LireLaBase((a / "Lycee6.SMP").string())) << Messages();
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 60);
+  EXPECT_EQ(NombreCours(), 3);
+}
+
+// The placement check after reading: a course that does not fit its day
+// fails, an unplaced course loses its place, a course without duration
+// gets a whole day and fails; in a conversion every placed course is
+// unplaced.
+TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
+  CreerBaseSurDisque("Lycee", 4, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  const Integer parJour = BlocPreferencesBase.PlacesParJour;
+  std::vector<Cardinal> cours;
+  PourChaqueCours([&] {
+    cours.push_back(CoursCourant());
+    return false;
+  });
+  ASSERT_EQ(cours.size(), 4u);
+  auto changer = [&](Cardinal c, Byte etat, Cardinal place, Cardinal duree) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Etat = etat;
+    TableCours()->Place = place;
+    TableCours()->Duree = duree;
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  changer(cours[0], EC_Place, Cardinal(parJour - 2), 2);   // fits, at the end of day 0
+  changer(cours[1], EC_Place, Cardinal(parJour - 1), 2);   // runs into the next day
+  changer(cours[2], EC_NonPlace, 5, 2);                    // unplaced with a place
+  changer(cours[3], EC_Place, 0, 0);                       // no duration
+  Base()->Session()->MarquerNonModifiee();
+  EXPECT_EQ(VerifierPlacementsCours(false), 3);
+  EXPECT_TRUE(Base()->Session()->Modifiee());
+  auto etat = [&](Cardinal c) {
+    EXPECT_TRUE(LireCours(c));
+    return std::pair<int, Cardinal>(TableCours()->Etat, TableCours()->Place);
+  };
+  EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_Place), Cardinal(parJour - 2)));
+  EXPECT_EQ(etat(cours[1]), std::make_pair(int(EC_EnEchec), PlaceIndefinie()));
+  EXPECT_EQ(etat(cours[2]), std::make_pair(int(EC_NonPlace), PlaceIndefinie()));
+  EXPECT_EQ(etat(cours[3]), std::make_pair(int(EC_EnEchec), PlaceIndefinie()));
+  EXPECT_EQ(TableCours()->Duree, Cardinal(parJour));
+  // Another course in the way: failed.
+  ServicesApresLecture.CoursEnConflit = [&] { return CoursCourant() == cours[0]; };
+  EXPECT_EQ(VerifierPlacementsCours(false), 1);
+  EXPECT_EQ(etat(cours[0]).first, EC_EnEchec);
+  changer(cours[0], EC_Verrouille, 0, 2);
+  ServicesApresLecture.CoursEnConflit = nullptr;
+  EXPECT_EQ(VerifierPlacementsCours(true), 1);
+  EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_NonPlace), PlaceIndefinie()));
+}
+
+// The steps after reading run in their order, each only for the versions
+// it concerns.
+TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
+  CreerBaseSurDisque("Lycee", 1, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  std::vector<std::string> faites;
+  TServicesApresLecture& s = ServicesApresLecture;
+  auto noter = [&](const char* nom) { return [&faites, nom] { faites.push_back(nom); }; };
+  s.ReinitialiserGrilleCours = noter("grille");
+  s.EtendreFamillesClassesAuxParties = noter("familles");
+  s.SupprimerRelationsTdOption = noter("td-option");
+  s.SupprimerIntervallesSansProprietaire = noter("intervalles");
+  s.ConvertirMemosEtSemaines = noter("memos");
+  s.CompleterLiensParties = noter("liens");
+  s.ActiverModulesEtCursusSelonBase = noter("modules");
+  s.RapportReparation = [&] {
+    faites.push_back("rapport");
+    return true;
+  };
+  s.InitialiserCalendriers = noter("calendriers");
+  s.ReparerCours = noter("reparer-cours");
+  s.ReparerJoursFeries = noter("feries");
+  s.CreerFicheCours = noter("fiche");
+  s.RecalculerCumulsFamilles = noter("cumuls");
+  struct Cas {
+    TypeVersionBase version;
+    bool conversion;
+    std::vector<std::string> etapes;
+  };
+  const std::vector<Cas> cas{
+      {{"", 6, 0, 7, 2}, false, {"grille", "calendriers", "fiche", "cumuls"}},
+      {{"", 6, 0, 5, 0}, true, {"grille", "familles", "intervalles", "rapport", "calendriers", "reparer-cours", "fiche", "cumuls"}},
+      {{"", 6, 0, 3, 1}, false, {"grille", "familles", "rapport", "calendriers", "fiche", "cumuls"}},
+      {{"", 2, 0, 8, 0}, false,
+       {"grille", "familles", "td-option", "memos", "liens", "modules", "rapport", "calendriers", "feries", "fiche", "cumuls"}},
+  };
+  for (const Cas& c : cas) {
+    faites.clear();
+    BaseAReparer = false;
+    VersionBaseOuverte = c.version;
+    TraitementsApresLecture(c.conversion);
+    EXPECT_EQ(faites, c.etapes) << c.version.Majeur << "." << c.version.Mineur << "." << c.version.Release;
+    EXPECT_EQ(BaseAReparer, c.version.Majeur < 6 || c.version.Release < 7);
+  }
+  VersionBaseOuverte = VersionProduit();
+}
+
+}  // namespace
