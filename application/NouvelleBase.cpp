@@ -21,6 +21,7 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
+#include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
 
@@ -31,6 +32,11 @@ TServicesNouvelleBase ServicesNouvelleBase;
 Q_RESOURCESTRING(SGrilleJoursInvalides, "Choisissez au moins un jour ouvré.");
 Q_RESOURCESTRING(SGrilleHeuresInvalides, "Une journée compte de 2 à 24 heures (%d demandées).");
 Q_RESOURCESTRING(SGrillePasInvalide, "Le pas de la grille doit être de 10, 15, 30 ou 60 minutes.");
+Q_RESOURCESTRING(SFusionEchouee,
+                 "La fusion avec la base %s a échoué : la base ouverte est restée telle qu'elle était avant la fusion.");
+Q_RESOURCESTRING(SFusionRestaurationEchouee,
+                 "La fusion avec la base %s a échoué et la base ouverte n'a pas pu être rétablie en mémoire : "
+                 "fermez-la sans l'enregistrer (ses fichiers n'ont pas été modifiés).");
 Q_RESOURCESTRING(SConversionMemeNom, "La base convertie doit être enregistrée sous un autre nom que la base d'origine.");
 
 namespace {
@@ -271,6 +277,91 @@ bool ConvertirBaseNommee(const std::string& sourceDemandee, const std::string& c
   // Not saved: the converted base is not left open under the source's name,
   // where a later save would overwrite the original.
   FermerBase(false);
+  return false;
+}
+
+// --- merging ------------------------------------------------------------------------------------
+
+bool FusionnerAvecBase(const std::string& nomDemande) {
+  TNetBase* base = BaseOuverte();
+  if (!base || !base->Controle() || !FichierOWK().Charge()) return false;
+  const std::string autre = NomDeBase(nomDemande);
+  if (!FileExists(autre)) {
+    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + autre + " " + TraduireCle("SupFichiNExistePas"), "",
+                    MB_OK);
+    return false;
+  }
+  const std::string nom = base->NomFichier();
+  if (CompareText(autre, nom) == 0) {
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_OK);
+    return false;
+  }
+  // The open base as it is, in memory: a merge that fails half way is
+  // undone by reading it back.
+  // By file name: the tables made again are new file objects.
+  std::vector<std::pair<std::string, std::vector<Byte>>> copie;
+  {
+    std::unique_ptr<TErreur> erreur = Garder(base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
+      const Byte* debut = flux.Memory();
+      copie.emplace_back(fichier->NomFichier(), std::vector<Byte>(debut, debut + flux.GetSize()));
+    }));
+    if (!Reussi(erreur.get())) {
+      MontrerErreur(erreur.get(), ExtractFileName(autre));
+      return false;
+    }
+  }
+  const bool modifiee = base->Session()->Modifiee();
+  std::unique_ptr<TErreur> erreur;
+  {
+    struct TRetourBase {
+      TNetBase* base;
+      const std::string& nom;
+      ~TRetourBase() {
+        base->ExclureOption(OB_Fusion);
+        if (base->NomFichier() != nom) Garder(base->SetNomFichier(nom));
+        Verrouiller(base);
+      }
+    } retour{base, nom};
+    Deverrouiller(base);
+    erreur = Garder(base->SetNomFichier(autre));
+    if (!erreur) {
+      BaseAReparer = false;
+      base->InclureOption(OB_Fusion);
+      const std::string texte = TraduireCle("SupFichiFusionDeLaBase") + " " + ChangeFileExt(ExtractFileName(autre), "");
+      // A reading the user stops raises: the merge failed.
+      Patienter(texte, [&] {
+        try {
+          erreur = Garder(base->Lire());
+        } catch (const Exception& e) {
+          erreur.reset(new TErreur(e.Message));
+        }
+      });
+      if (!erreur && LectureInterrompue) erreur.reset(new TErreur(Format(LoadResString(SFusionEchouee), {autre})));
+    }
+  }
+  if (!erreur) {
+    base->Session()->MarquerModifiee();
+    return true;
+  }
+  // Back to the base as it was: every table made again, read from the copy.
+  MontrerErreur(erreur.get(), ExtractFileName(autre));
+  LectureInterrompue = false;
+  CreerTablesDeLaBase(base);
+  std::unique_ptr<TErreur> retour = Garder(base->Lire([&](TNetFichier* fichier, TMemoryStream& flux) {
+    for (const auto& [f, octets] : copie)
+      if (f == fichier->NomFichier()) {
+        if (!octets.empty()) flux.WriteBuffer(octets.data(), Integer(octets.size()));
+        flux.SetPosition(0);
+      }
+  }));
+  if (retour || LectureInterrompue) {
+    AfficherMessage(GenreErreur, Format(LoadResString(SFusionRestaurationEchouee), {autre}), "", MB_OK);
+    base->Session()->MarquerModifiee();
+  } else if (modifiee) {
+    base->Session()->MarquerModifiee();
+  } else {
+    base->Session()->MarquerNonModifiee();
+  }
   return false;
 }
 

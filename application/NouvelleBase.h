@@ -1,9 +1,11 @@
 // Making a base: a new, empty base on a week grid the user sets up; an
 // existing base converted to another grid (saved under a new name, the
-// original left as it was).
+// original left as it was); the records of another base merged into the
+// open one.
 //
 //   if (ParametrerGrilleHoraire(false)) NouvelleBase();   // the new-base command
 //   ConvertirBase();                                       // the conversion command
+//   FusionnerAvecBase("/bases/Annexe.SMP");                // the merge command
 //
 // The time-grid dialog itself belongs to the interface (DialogueGrilleHoraire);
 // what it shows and what validating it does are here.
@@ -77,6 +79,10 @@ bool ConvertirBase();
 // (which must differ from it): the source's files are never written.
 bool ConvertirBaseNommee(const std::string& source, const std::string& cible);
 
+// Reads the records of the base `nom` into the open base, under the merge
+// option. A merge that fails leaves the open base as it was before it (a
+// copy in memory is read back) and says why; true when merged.
+bool FusionnerAvecBase(const std::string& nom);
 // Fills the course data's conversion grids (the file's and the chosen one,
 // while a conversion reads); InstallerOuvertureBase calls it.
 void InstallerConversionGrille();

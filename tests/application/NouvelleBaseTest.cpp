@@ -1,6 +1,7 @@
 // A new base made on the grid the user set up, a base converted to another
-// grid under a new name (its own files untouched), and the steps that
-// follow the reading of a base.
+// grid under a new name (its own files untouched), the records of another
+// base merged into the open one (a merge that fails leaves the open base as
+// it was), and the steps that follow the reading of a base.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -232,6 +233,49 @@ TEST_F(NouvelleBaseTest, UneConversionEnregistreSousUnAutreNomSansToucherLOrigin
   ASSERT_TRUE(LireLaBase((a / "Lycee6.SMP").string())) << Messages();
   EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 60);
   EXPECT_EQ(NombreCours(), 3);
+}
+
+// Merged: the other base's courses join the open one's, which is then
+// modified. A merge whose other base is damaged fails with a message and
+// leaves the open base as it was.
+TEST_F(NouvelleBaseTest, UneFusionAjouteLesCoursEtUneFusionRateeNeChangeRien) {
+  CreerBaseSurDisque("Annexe", 2, "Martin");
+  CreerBaseSurDisque("Lycee", 3, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  ASSERT_EQ(NombreCours(), 3);
+  ASSERT_TRUE(FusionnerAvecBase((a / "Annexe").string())) << Messages();
+  EXPECT_EQ(NombreCours(), 5);
+  EXPECT_TRUE(Base()->Session()->Modifiee());
+  EXPECT_EQ(Base()->NomFichier(), (a / "Lycee.SMP").string());
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+
+  ASSERT_TRUE(FermerBaseAvecQuestion(false));  // saved: the answer is yes
+  EXPECT_TRUE(EnregistrementDemande);
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  ASSERT_EQ(NombreCours(), 5) << Messages();
+  // The other base's course file cut in the middle of its header: the
+  // tables read before it were merged, then undone.
+  fs::resize_file(a / "Annexe.CRS", 3);
+  const auto fichiers = FichiersDeBase(a, "Lycee");
+  const Integer ressources = Integer(XiNombreFiches(Ressources()));
+  ParametresEtablissement.NomEtablissement = "Lycée Condorcet";
+  messages.clear();
+  EXPECT_FALSE(FusionnerAvecBase((a / "Annexe.SMP").string()));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.back().find("Annexe.SMP"), std::string::npos) << Messages();
+  EXPECT_EQ(NombreCours(), 5);
+  EXPECT_EQ(Integer(XiNombreFiches(Ressources())), ressources);
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Condorcet");
+  EXPECT_EQ(FichiersDeBase(a, "Lycee"), fichiers);
+  // The same when the user stops the reading at the library's question.
+  reponse = ID_Non;
+  EXPECT_FALSE(FusionnerAvecBase((a / "Annexe.SMP").string()));
+  EXPECT_EQ(NombreCours(), 5);
+  EXPECT_EQ(Integer(XiNombreFiches(Ressources())), ressources);
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  EXPECT_EQ(Base()->NomFichier(), (a / "Lycee.SMP").string());
+  EXPECT_TRUE(Base()->Controle()->EstOuverte());
+  EXPECT_FALSE(FusionnerAvecBase((a / "Absente").string()));
 }
 
 // The placement check after reading: a course that does not fit its day
