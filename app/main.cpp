@@ -13,6 +13,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
 #ifdef QUILLON_INTERFACE
+#include "app/ApplicationWidgets.h"
 #include "ui/controls/VclDialogue.h"
 #endif
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
   // Every message of the lower layers goes through the one message entry
   // point (written to the standard error while no display is open).
   InstallerMessages();
+  // The application object drives the widget layer's application (while
+  // it has a main form) and hears of the desktop session's end.
+  InstallerApplicationWidgets();
 #endif
   for (int i = 1; i < argc; ++i) ArgumentsLigneCommande.push_back(argv[i]);
   // A second start for the same user hands its base to the running copy

@@ -1,0 +1,46 @@
+// The application object over the widget layer's application: the loop
+// runs while a main form exists, reaches the idle event, shows the main
+// form, hands the desktop session's end to the main window's hook, and the
+// finalisation destroys the forms and removes the hook.
+#include <gtest/gtest.h>
+
+#include "app/ApplicationWidgets.h"
+#include "application/ApplicationQuillon.h"
+#include "platform/qt/Forms.h"
+
+namespace {
+
+TEST(ApplicationWidgets, TheLoopRunsOverTheWidgetApplicationWhileItHasAMainForm) {
+  InstallerApplicationWidgets();
+  EXPECT_FALSE(ApplicationWidgets.Existe());
+  EXPECT_FALSE(FinDeSessionBureau());
+
+  auto* principale = new TForm(Application);
+  Application->SetMainForm(principale);
+  EXPECT_TRUE(ApplicationWidgets.Existe());
+  TComponentRef reste = principale->Ref();
+
+  TApplicationQuillon application;
+  int inactivites = 0;
+  bool visible = false, finDeSession = false;
+  application.EvenementInactivite = [&](bool&) {
+    ++inactivites;
+    visible = principale->Visible();
+    finDeSession = FinDeSessionBureau();
+    Application->Terminate();
+  };
+  application.Executer();
+  EXPECT_EQ(inactivites, 1);
+  EXPECT_TRUE(visible);
+  // The hook answers WM_ENDSESSION as handled while the loop runs...
+  EXPECT_TRUE(finDeSession);
+  // ...and is gone, with the forms, once the application is finalised.
+  EXPECT_FALSE(FinDeSessionBureau());
+  EXPECT_FALSE(reste);
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  EXPECT_FALSE(ApplicationWidgets.Existe());
+  EXPECT_EQ(application.Niveau(), 0);
+  DesinstallerApplicationWidgets();
+}
+
+}  // namespace
