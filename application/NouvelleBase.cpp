@@ -16,6 +16,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Erreur.h"
+#include "framework/Fichier.h"
 #include "framework/FichiersBase.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
@@ -77,6 +78,12 @@ void AppliquerDimensions(const TChoixGrilleHoraire& choix) {
 
 TChoixGrilleHoraire choixRetenu;
 
+std::string AncienDe(const std::string& nom) {
+  std::string ancien = nom;
+  TFile::NomAncien(ancien);
+  return ancien;
+}
+
 }  // namespace
 
 std::string ErreurChoixGrilleHoraire(const TChoixGrilleHoraire& c) {
@@ -104,7 +111,10 @@ bool AppliquerGrilleHoraire(const TChoixGrilleHoraire& choix, bool conversion) {
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
-  if (conversion) InitialiserParametresApport();
+  // Only now, the open base closed: a dialog cancelled leaves its
+  // parameters as they were.
+  if (!conversion) NouveauxParametresBase();
+  InitialiserParametresApport();
   AppliquerDimensions(choix);
   SitesInstance()->InitialiserParametres();
   if (!conversion) (void)ParametresBase()->ModifierActivationCFA(choix.ActiverCFA);
@@ -115,11 +125,9 @@ bool AppliquerGrilleHoraire(const TChoixGrilleHoraire& choix, bool conversion) {
 }
 
 bool ParametrerGrilleHoraire(bool conversion) {
-  TChoixGrilleHoraire choix = ChoixGrilleCourante();
-  if (!conversion) {
-    NouveauxParametresBase();
-    InitialiserParametresApport();
-  }
+  // A new base starts from the default grid (its parameters are made new
+  // when the dialog is validated), a conversion from the current one.
+  TChoixGrilleHoraire choix = conversion ? ChoixGrilleCourante() : TChoixGrilleHoraire{};
   choix.ActiverCFA = false;
   return ServicesNouvelleBase.DialogueGrilleHoraire(
       choix, conversion, [conversion](const TChoixGrilleHoraire& c) { return AppliquerGrilleHoraire(c, conversion); });
@@ -147,7 +155,8 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
   cible = NomDeBase(cible);
   base->ExclureOption(OB_Conversion);
   if (FichierOWK().Charge() && !FermerBaseAvecQuestion(false)) return false;
-  if (FileExists(cible)) {
+  const bool remplacee = FileExists(cible);
+  if (remplacee) {
     if (AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui)
       return false;
     if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
@@ -160,8 +169,17 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
       return false;
     }
   }
+  const bool existait = remplacee;
   base->ChangerVersion(VersionProduit());
-  if (!OuvrirBaseNouvelleOuConvertie(cible, false)) return false;
+  if (!OuvrirBaseNouvelleOuConvertie(cible, false)) {
+    // Nothing of the new base stays (its lock made an empty control file),
+    // and the base that was there gets its files back.
+    (void)SupprimerFichiersDeLaBase(cible);
+    if (existait)
+      if (std::unique_ptr<TErreur> erreur = Garder(CopierOuRenommerFichiers(AncienDe(cible), cible, true)))
+        MontrerErreur(erreur.get(), ExtractFileName(cible));
+    return false;
+  }
   ServicesNouvelleBase.InitialiserNouvelleBase();
   if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(cible);
   ActualiserMenus();
@@ -222,7 +240,6 @@ bool OuvrirBaseNouvelleOuConvertie(const std::string& nom, bool conversion) {
     MarquerCharge(base);
     FichierCFG().SetCharge(false);
     InitialiserParametresEspacement();
-    ParametresBase()->RepertoireWeb = TNomFichierCompletHTML{ExtractFilePath(nom), "index.html"};
     std::unique_ptr<TErreur> erreur = Garder(EcrireBaseComplete(base));
     ouverte = Reussi(erreur.get());
     if (!ouverte) {

@@ -38,7 +38,7 @@ std::map<std::string, TOctets> FichiersDeBase(const fs::path& dossier, const std
   std::map<std::string, TOctets> fichiers;
   for (const auto& e : fs::directory_iterator(dossier)) {
     const std::string nom = e.path().filename().string();
-    if (nom.rfind(radical + ".", 0) == 0) fichiers[nom.substr(radical.size())] = testsupport::ReadFileBytes(e.path().string());
+    if (e.is_regular_file() && nom.rfind(radical + ".", 0) == 0) fichiers[nom.substr(radical.size())] = testsupport::ReadFileBytes(e.path().string());
   }
   return fichiers;
 }
@@ -202,6 +202,30 @@ TEST_F(NouvelleBaseTest, UneNouvelleBaseSurUneBaseExistanteGardeLAncienne) {
   EXPECT_EQ(NombreCours(), 0);
   const auto anciens = FichiersDeBase(a, "Lycee_ancien");
   EXPECT_EQ(anciens, avant);
+}
+
+// A new base that cannot be written (a folder in the way of one of its
+// files) leaves nothing of itself, and the base it was to replace gets its
+// files back; a grid dialog cancelled leaves the open base's parameters.
+TEST_F(NouvelleBaseTest, UneNouvelleBaseQuiEchoueRendSesFichiersALaBaseRemplacee) {
+  CreerBaseSurDisque("Lycee", 3, "Durand");
+  const auto avant = FichiersDeBase(a, "Lycee");
+  fs::create_directory(a / "Lycee.CRS.~ecr");
+  EXPECT_FALSE(NouvelleBaseNommee((a / "Lycee.SMP").string()));
+  EXPECT_FALSE(FichierOWK().Charge());
+  EXPECT_EQ(FichiersDeBase(a, "Lycee"), avant);
+  EXPECT_TRUE(FichiersDeBase(a, "Lycee_ancien").empty());
+  fs::remove(a / "Lycee.CRS.~ecr");
+
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(62));
+  const TDateTime premiere = ParametresBase()->PremiereDate();
+  ServicesNouvelleBase.DialogueGrilleHoraire = [](TChoixGrilleHoraire&, bool,
+                                                  const std::function<bool(const TChoixGrilleHoraire&)>&) { return false; };
+  EXPECT_FALSE(ParametrerGrilleHoraire(false));
+  EXPECT_TRUE(FichierOWK().Charge());
+  EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 62);
+  EXPECT_EQ(ParametresBase()->PremiereDate(), premiere);
 }
 
 // A base converted to a grid of 6 places an hour: saved under another
