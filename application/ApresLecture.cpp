@@ -4,8 +4,10 @@
 
 #include "application/SupFichiers.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/TypeCours.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -50,6 +52,16 @@ class TMarquageSuspendu {
  private:
   bool suspendu_ = true;
 };
+
+// The intervals a conversion could not place in the new grid (their
+// owner left at 0 by their readers), deleted.
+void SupprimerIntervallesSansProprietaire(TUniteTable<TFicheIndisponibilite>& unite) {
+  if (!unite.Existe()) return;
+  unite.PourChaque([&unite] {
+    if (unite.Fiche()->Ressource == 0) (void)unite.Supprimer();
+    return false;
+  });
+}
 
 }  // namespace
 
@@ -115,7 +127,10 @@ void TraitementsApresLecture(bool conversion) {
     if (familleCFA) ParametresBase()->ModifierActivationCFA(true);
   }
   // 7, 8
-  if (conversion) s.SupprimerIntervallesSansProprietaire();
+  if (conversion) {
+    SupprimerIntervallesSansProprietaire(UniteIndisponibilites);
+    SupprimerIntervallesSansProprietaire(UniteIndisponibilitesCours);
+  }
   if (ParametresBase()->CFA()) RendreApportsAnnuelsSansCommande();
   // 9 to 14, the course stamp held
   TMarquageSuspendu marquage;

@@ -27,9 +27,6 @@ struct TServicesApresLecture {
   // Always: the availabilities of the first room and of every part, and
   // the stored count of every group.
   THook<void()> NettoyerDisponibilitesEtEffectifs;
-  // In a conversion: the availabilities and course unavailabilities that
-  // name no resource or course.
-  THook<void()> SupprimerIntervallesSansProprietaire;
   // Whether another course takes the current course's place in one of its
   // weeks (the placement check keeps the course placed only when not).
   THook<bool()> CoursEnConflit;

@@ -17,6 +17,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -96,6 +97,9 @@ class NouvelleBaseTest : public ::testing::Test {
     ASSERT_TRUE(CreerRessource(GenreProfesseur, "", prof, 0, false, 0, ""));
     const Cardinal p = XiNumeroCourant(Ressources());
     const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    // Unavailable from 8h00 to 9h00 and from 17h00 to 18h00 on Monday.
+    ASSERT_TRUE(AjouterIndisponibilite(p, 1, 0, 1, semaines));
+    ASSERT_TRUE(AjouterIndisponibilite(p, 1, 18, 19, semaines));
     for (Integer i = 0; i < cours; ++i) {
       ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines, semaines));
       ASSERT_TRUE(AjouterRessourceAuCours(CoursCourant(), p, semaines));
@@ -228,15 +232,17 @@ TEST_F(NouvelleBaseTest, UneNouvelleBaseQuiEchoueRendSesFichiersALaBaseRemplacee
   EXPECT_EQ(ParametresBase()->PremiereDate(), premiere);
 }
 
-// A base converted to a grid of 6 places an hour: saved under another
-// name with every course unplaced, its own files byte for byte as they were.
+// A base converted to a grid of 6 hours of 6 places: saved under another
+// name with every course unplaced and its unavailabilities converted (one
+// that falls outside the new day deleted), its own files byte for byte as
+// they were.
 TEST_F(NouvelleBaseTest, UneConversionEnregistreSousUnAutreNomSansToucherLOriginal) {
   CreerBaseSurDisque("Lycee", 3, "Durand");
   const auto avant = FichiersDeBase(a, "Lycee");
   ServicesNouvelleBase.DialogueGrilleHoraire = [](TChoixGrilleHoraire& choix, bool conversion,
                                                   const std::function<bool(const TChoixGrilleHoraire&)>& valider) {
     EXPECT_TRUE(conversion);
-    choix = {126, 10, 6, false};
+    choix = {126, 6, 6, false};
     return valider(choix);
   };
   ASSERT_TRUE(ParametrerGrilleHoraire(true));
@@ -251,11 +257,22 @@ TEST_F(NouvelleBaseTest, UneConversionEnregistreSousUnAutreNomSansToucherLOrigin
     return false;
   });
   EXPECT_EQ(places, 0);
-  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 60);
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 36);
+  // The first hour is converted (as the course data convert places); the
+  // late one lies beyond the new day's 6 hours and is gone.
+  std::vector<std::pair<Integer, Integer>> intervalles;
+  UniteIndisponibilites.PourChaque([&] {
+    intervalles.emplace_back(Indisponibilites()->PremierePlace, Indisponibilites()->DernierePlace);
+    EXPECT_NE(Indisponibilites()->Ressource, 0u);
+    return false;
+  });
+  ASSERT_EQ(intervalles.size(), 1u);
+  EXPECT_EQ(intervalles[0].first, 0);
+  EXPECT_LT(intervalles[0].second, 6);
   EXPECT_EQ(FichiersDeBase(a, "Lycee"), avant);
   ASSERT_TRUE(FermerBaseAvecQuestion(false));
   ASSERT_TRUE(LireLaBase((a / "Lycee6.SMP").string())) << Messages();
-  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 60);
+  EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 36);
   EXPECT_EQ(NombreCours(), 3);
 }
 
@@ -360,7 +377,6 @@ TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
   s.ReinitialiserGrilleCours = noter("grille");
   s.EtendreFamillesClassesAuxParties = noter("familles");
   s.SupprimerRelationsTdOption = noter("td-option");
-  s.SupprimerIntervallesSansProprietaire = noter("intervalles");
   s.ConvertirMemosEtSemaines = noter("memos");
   s.CompleterLiensParties = noter("liens");
   s.ActiverModulesEtCursusSelonBase = noter("modules");
@@ -380,7 +396,7 @@ TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
   };
   const std::vector<Cas> cas{
       {{"", 6, 0, 7, 2}, false, {"grille", "calendriers", "fiche", "cumuls"}},
-      {{"", 6, 0, 5, 0}, true, {"grille", "familles", "intervalles", "rapport", "calendriers", "reparer-cours", "fiche", "cumuls"}},
+      {{"", 6, 0, 5, 0}, true, {"grille", "familles", "rapport", "calendriers", "reparer-cours", "fiche", "cumuls"}},
       {{"", 6, 0, 3, 1}, false, {"grille", "familles", "rapport", "calendriers", "fiche", "cumuls"}},
       {{"", 2, 0, 8, 0}, false,
        {"grille", "familles", "td-option", "memos", "liens", "modules", "rapport", "calendriers", "feries", "fiche", "cumuls"}},
