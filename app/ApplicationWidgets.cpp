@@ -5,9 +5,16 @@
 #include <QMetaObject>
 #include <QSessionManager>
 #include <functional>
+#include <memory>
 
 #include "application/ApplicationQuillon.h"
+#include "platform/ResourceStrings.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+
+Q_RESOURCESTRING(SFinDeTraitement, "Fin de traitement");
+Q_RESOURCESTRING(SFermerTrace, "Fermer");
 
 namespace {
 
@@ -28,7 +35,46 @@ void Connecter() {
       avantAttente = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { attenteAtteinte = true; });
 }
 
+// The trace window of an error: the application's name as caption, the
+// title above, the text and "Fin de traitement" in the trace, kept on the
+// screen until the user closes it.
+void FenetreTraceErreur(const std::string& titre, const std::string& texte) {
+  std::unique_ptr<TForm> fiche(new TForm(nullptr));
+  fiche->SetCaption(ObjetApplication()->NomApplication);
+  fiche->SetBorderStyle(bsDialog);
+  fiche->SetClientWidth(480);
+  fiche->SetClientHeight(260);
+  auto* entete = new TLabel(fiche.get());
+  entete->SetParent(fiche.get());
+  entete->SetAlign(alTop);
+  entete->SetCaption(titre);
+  auto* boutons = new TPanel(fiche.get());
+  boutons->SetParent(fiche.get());
+  boutons->SetAlign(alBottom);
+  boutons->SetHeight(36);
+  boutons->SetCaption("");
+  auto* fermer = new TButton(fiche.get());
+  fermer->SetParent(boutons);
+  fermer->SetBounds(392, 6, 80, 24);
+  fermer->SetCaption(LoadResString(SFermerTrace));
+  fermer->ModalResult = mrOk;
+  fermer->SetDefault(true);
+  fermer->Cancel = true;
+  auto* trace = new TMemo(fiche.get());
+  trace->SetParent(fiche.get());
+  trace->SetAlign(alClient);
+  trace->SetReadOnly(true);
+  trace->SetScrollBars(ssVertical);
+  trace->Lines()->Add(texte);
+  trace->Lines()->Add(LoadResString(SFinDeTraitement));
+  TraceErreurOuverte = fiche.get();
+  fiche->ShowModal();
+  TraceErreurOuverte = nullptr;
+}
+
 }  // namespace
+
+TCustomForm* TraceErreurOuverte = nullptr;
 
 bool FinDeSessionBureau() { return crochet ? crochet(WM_ENDSESSION) : false; }
 
@@ -44,7 +90,11 @@ void InstallerApplicationWidgets() {
   w.DefinirCrochet = [](std::function<bool(Integer)> f) { crochet = std::move(f); };
   // The display is open by then (a main form exists); the session's end
   // and the loop's waits are followed from now on.
-  w.Initialiser = [] { Connecter(); };
+  w.Initialiser = [] {
+    Connecter();
+    // An error the application reports is shown in its trace window.
+    SignalerErreurHook = FenetreTraceErreur;
+  };
   w.Terminer = [] { Application->Terminate(); };
   w.Termine = [] { return Application->Terminated(); };
   w.FileVide = [] {
@@ -63,6 +113,7 @@ void InstallerApplicationWidgets() {
       principale->Show();
   };
   w.Detruire = [] {
+    SignalerErreurHook = nullptr;
     Application->CancelHint();
     Application->ShowHint = false;
     Application->DestroyComponents();
@@ -72,6 +123,7 @@ void InstallerApplicationWidgets() {
 
 void DesinstallerApplicationWidgets() {
   ApplicationWidgets = {};
+  SignalerErreurHook = nullptr;
   crochet = nullptr;
   attenteAtteinte = true;
   QObject::disconnect(finSession);

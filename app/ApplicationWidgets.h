@@ -13,9 +13,15 @@
 // exception handler and forms are TApplication's; the queue counts as empty
 // when the loop last went to wait for an event. The desktop session's end
 // (Qt's request to save the session's data) reaches the main window's hook
-// as WM_ENDSESSION.
+// as WM_ENDSESSION. From the widget application's start to its end, an
+// error the application reports (SignalerErreur) opens its trace window:
+// the application's name as caption, the title, the text and "Fin de
+// traitement", until the user closes it.
 void InstallerApplicationWidgets();
-// Empties ApplicationWidgets and the hook (tests, program end).
+class TCustomForm;
+// The error trace window while it is shown (nil otherwise).
+extern TCustomForm* TraceErreurOuverte;
+// Empties ApplicationWidgets and the hooks (tests, program end).
 void DesinstallerApplicationWidgets();
 
 // The desktop session ends: WM_ENDSESSION to the main window's hook;

@@ -7,6 +7,7 @@
 #include "app/ApplicationWidgets.h"
 #include "application/ApplicationQuillon.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
 
 namespace {
 
@@ -41,6 +42,42 @@ TEST(ApplicationWidgets, TheLoopRunsOverTheWidgetApplicationWhileItHasAMainForm)
   EXPECT_FALSE(ApplicationWidgets.Existe());
   EXPECT_EQ(application.Niveau(), 0);
   DesinstallerApplicationWidgets();
+}
+
+}  // namespace
+
+namespace {
+
+// An error the application reports while its widget application runs is
+// shown in the trace window, which stays until the user closes it.
+TEST(ApplicationWidgets, AnErrorIsShownInItsTraceWindowUntilClosed) {
+  InstallerApplicationWidgets();
+  auto* principale = new TForm(Application);
+  Application->SetMainForm(principale);
+  TApplicationQuillon& application = *ObjetApplicationCommune();
+  application.NomApplication = "Quillon";
+  ApplicationWidgets.Initialiser();
+  std::string legende, trace;
+  bool ouverte = false;
+  Application->QueueCall([&] {
+    ouverte = TraceErreurOuverte && TraceErreurOuverte->Visible();
+    if (!ouverte) return;
+    legende = TraceErreurOuverte->Caption();
+    for (Integer i = 0; i < TraceErreurOuverte->ComponentCount(); ++i)
+      if (auto* memo = dynamic_cast<TMemo*>(TraceErreurOuverte->Components(i))) trace = memo->Lines()->Text();
+    for (Integer i = 0; i < TraceErreurOuverte->ComponentCount(); ++i)
+      if (auto* bouton = dynamic_cast<TButton*>(TraceErreurOuverte->Components(i))) bouton->Click();
+  });
+  application.SignalerErreur("Erreur Base de données", "Table .CRS illisible");
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(legende, "Quillon");
+  EXPECT_NE(trace.find("Table .CRS illisible"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("Fin de traitement"), std::string::npos) << trace;
+  EXPECT_EQ(TraceErreurOuverte, nullptr);
+  ApplicationWidgets.Detruire();
+  EXPECT_FALSE(SignalerErreurHook);
+  DesinstallerApplicationWidgets();
+  TInstanceApplicationQuillon::Finaliser();
 }
 
 }  // namespace
