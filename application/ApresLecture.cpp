@@ -63,6 +63,15 @@ void SupprimerIntervallesSansProprietaire(TUniteTable<TFicheIndisponibilite>& un
   });
 }
 
+// The family links that name no element.
+void SupprimerRelationsFamilleSansElement() {
+  if (!UniteRelationsFamille.Existe()) return;
+  UniteRelationsFamille.PourChaque([] {
+    if (RelationsFamille()->Element == 0) (void)UniteRelationsFamille.Supprimer();
+    return false;
+  });
+}
+
 }  // namespace
 
 Integer VerifierPlacementsCours(bool conversion) {
@@ -113,7 +122,7 @@ void TraitementsApresLecture(bool conversion) {
   // 1
   s.ReinitialiserGrilleCours();
   CreerStructuresParDefaut();
-  s.SupprimerRelationsFamilleSansFamille();
+  SupprimerRelationsFamilleSansElement();
   // 2 to 4
   if (Avant({6, 0, 6})) s.EtendreFamillesClassesAuxParties();
   if (Avant({2, 0, 9})) s.SupprimerRelationsTdOption();

@@ -18,8 +18,6 @@
 struct TServicesApresLecture {
   // The course grids' globals (steps 1 and every close).
   THook<void()> ReinitialiserGrilleCours;
-  // The family links whose family is 0 (step 1).
-  THook<void()> SupprimerRelationsFamilleSansFamille;
   // Below 6.0.6: a part of a class gets the family relations of its class.
   THook<void()> EtendreFamillesClassesAuxParties;
   // Below 2.0.9: the relations joining a TD part and an option part.

@@ -17,6 +17,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -401,11 +402,28 @@ TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
       {{"", 2, 0, 8, 0}, false,
        {"grille", "familles", "td-option", "memos", "liens", "modules", "rapport", "calendriers", "feries", "fiche", "cumuls"}},
   };
+  // A family link that names no element is deleted whatever the version.
+  auto lienSansElement = [] {
+    UniteRelationsFamille.ViderTampon();
+    RelationsFamille()->Famille = 1;
+    return UniteRelationsFamille.Ajouter();
+  };
+  auto liensSansElement = [] {
+    Integer n = 0;
+    UniteRelationsFamille.PourChaque([&n] {
+      if (RelationsFamille()->Element == 0) ++n;
+      return false;
+    });
+    return n;
+  };
   for (const Cas& c : cas) {
+    ASSERT_TRUE(lienSansElement());
+    ASSERT_EQ(liensSansElement(), 1);
     faites.clear();
     BaseAReparer = false;
     VersionBaseOuverte = c.version;
     TraitementsApresLecture(c.conversion);
+    EXPECT_EQ(liensSansElement(), 0);
     EXPECT_EQ(faites, c.etapes) << c.version.Majeur << "." << c.version.Mineur << "." << c.version.Release;
     EXPECT_EQ(BaseAReparer, c.version.Majeur < 6 || c.version.Release < 7);
   }
