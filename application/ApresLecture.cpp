@@ -5,6 +5,7 @@
 #include "application/SupFichiers.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/courses/TypeCours.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupIndisponibilites.h"
@@ -168,5 +169,5 @@ void TraitementsApresLecture(bool conversion) {
   s.CreerFicheCours();
   if (ParametresBase()->ClotureAutomatique()) s.ArmerClotureAutomatique();
   if (ParametresBase()->SauvegardeActive()) s.ArmerSauvegardeAutomatique();
-  s.RecalculerCumulsFamilles();
+  RecalculerCumulsFamille();
 }

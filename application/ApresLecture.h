@@ -60,10 +60,9 @@ struct TServicesApresLecture {
   THook<void()> ReequilibrerCompteursCFA;
   THook<void()> RafraichirPartitionsClasses;
   THook<void()> CreerFicheCours;
-  // Always: the automatic closing and backup timers, the family totals.
+  // Always: the automatic closing and backup timers.
   THook<void()> ArmerClotureAutomatique;
   THook<void()> ArmerSauvegardeAutomatique;
-  THook<void()> RecalculerCumulsFamilles;
 };
 extern TServicesApresLecture ServicesApresLecture;
 

@@ -187,6 +187,7 @@ TEST_F(NouvelleBaseTest, UneNouvelleBaseSurLaGrilleChoisieSeRouvre) {
   BlocPreferencesBase = {};
   NouveauxParametresBase(45000);
   ASSERT_TRUE(LireLaBase((a / "Neuve.SMP").string())) << Messages();
+  EXPECT_FALSE(Base()->Session()->Modifiee());
   EXPECT_EQ(BlocPreferencesBase.PlacesParJour, 32);
   EXPECT_EQ(BlocPreferencesBase.HeuresParJour, 8);
   EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 62);
@@ -389,18 +390,17 @@ TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
   s.ReparerCours = noter("reparer-cours");
   s.ReparerJoursFeries = noter("feries");
   s.CreerFicheCours = noter("fiche");
-  s.RecalculerCumulsFamilles = noter("cumuls");
   struct Cas {
     TypeVersionBase version;
     bool conversion;
     std::vector<std::string> etapes;
   };
   const std::vector<Cas> cas{
-      {{"", 6, 0, 7, 2}, false, {"grille", "calendriers", "fiche", "cumuls"}},
-      {{"", 6, 0, 5, 0}, true, {"grille", "familles", "rapport", "calendriers", "reparer-cours", "fiche", "cumuls"}},
-      {{"", 6, 0, 3, 1}, false, {"grille", "familles", "rapport", "calendriers", "fiche", "cumuls"}},
+      {{"", 6, 0, 7, 2}, false, {"grille", "calendriers", "fiche"}},
+      {{"", 6, 0, 5, 0}, true, {"grille", "familles", "rapport", "calendriers", "reparer-cours", "fiche"}},
+      {{"", 6, 0, 3, 1}, false, {"grille", "familles", "rapport", "calendriers", "fiche"}},
       {{"", 2, 0, 8, 0}, false,
-       {"grille", "familles", "td-option", "memos", "liens", "modules", "rapport", "calendriers", "feries", "fiche", "cumuls"}},
+       {"grille", "familles", "td-option", "memos", "liens", "modules", "rapport", "calendriers", "feries", "fiche"}},
   };
   // A family link that names no element is deleted whatever the version.
   auto lienSansElement = [] {
