@@ -239,6 +239,9 @@ Integer TWinControl::SetScrollInfo(Integer bar, const TScrollInfo& info, bool re
   }
   if (info.fMask & SIF_PAGE) s.nPage = std::min<Cardinal>(info.nPage, Cardinal(s.nMax - s.nMin + 1));
   if (info.fMask & SIF_POS) s.nPos = info.nPos;
+  // The backend's record of where the thumb is being dragged (scroll
+  // messages carry only 16 bits of it).
+  if (info.fMask & SIF_TRACKPOS) s.nTrackPos = info.nTrackPos;
   Integer top = s.nMax - std::max<Integer>(Integer(s.nPage) - 1, 0);
   s.nPos = std::clamp(s.nPos, s.nMin, std::max(s.nMin, top));
   // Shown when there is something to scroll, as the system decides.

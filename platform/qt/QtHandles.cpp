@@ -105,6 +105,18 @@ QPoint QtHandleBase::ClientOffset() const {
   return {};
 }
 
+// Scroll messages carry 16 bits of the thumb's position: the whole of it is
+// kept in the window's scroll information, where a window that needs it
+// reads it (nTrackPos).
+void QtHandleBase::KeepTrackPos(Integer bar, int pos) {
+  auto* wc = dynamic_cast<TWinControl*>(control_);
+  if (!wc) return;
+  TScrollInfo info;
+  info.fMask = SIF_TRACKPOS;
+  info.nTrackPos = pos;
+  wc->SetScrollInfo(bar, info, false);
+}
+
 void QtHandleBase::SyncScrollBars() {
   auto* wc = dynamic_cast<TWinControl*>(control_);
   if (!wc || !widget_ || !painted_) return;
@@ -128,13 +140,15 @@ void QtHandleBase::SyncScrollBars() {
         static const int codes[] = {-1, SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP, SB_TOP, SB_BOTTOM, SB_THUMBTRACK};
         if (!*alive || action <= 0 || action > 7) return;
         int pos = sb->sliderPosition();
+        KeepTrackPos(bar, pos);
         Send(msg, MakeLong(Word(codes[action]), Word(SmallInt(pos))), 0);
         if (!*alive) return;
         if (auto* w = dynamic_cast<TWinControl*>(control_)) sb->setSliderPosition(w->ScrollInfo(bar).nPos);
       });
-      QObject::connect(sb, &QAbstractSlider::sliderReleased, [this, sb, msg, alive] {
+      QObject::connect(sb, &QAbstractSlider::sliderReleased, [this, sb, msg, bar, alive] {
         if (!*alive) return;
         int pos = sb->sliderPosition();
+        KeepTrackPos(bar, pos);
         Send(msg, MakeLong(Word(SB_THUMBPOSITION), Word(SmallInt(pos))), 0);
         if (*alive) Send(msg, MakeLong(Word(SB_ENDSCROLL), 0), 0);
       });

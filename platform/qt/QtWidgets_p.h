@@ -67,6 +67,8 @@ class QtHandleBase {
   QPoint ParentOffset() const;
   // The window scroll bars: made, placed and set from the control's state.
   void SyncScrollBars();
+  // Keeps the whole thumb position of a bar (SB_HORZ, SB_VERT) in the window's scroll information.
+  void KeepTrackPos(Integer bar, int pos);
 
   TControl* control_;
   QPointer<QScrollBar> bars_[2];
