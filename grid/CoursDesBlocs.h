@@ -1,0 +1,12 @@
+// What the blocks read of the course data, in a unit of its own: the course
+// headers and the widget layer's both name the message-box constants, so no
+// source includes both.
+#pragma once
+
+#include "platform/Types.h"
+
+// The place and duration of a course, the current course kept; false when
+// it does not exist.
+bool LirePlaceEtDureeCours(Cardinal cours, Cardinal& place, Cardinal& duree);
+// The number of places of the week: a place at or past it is no place.
+Cardinal NombrePlacesSemaine();
