@@ -7,6 +7,7 @@
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/courses/TypeCours.h"
+#include "data/resources/ModificationRessources.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupOuverture.h"
@@ -164,7 +165,7 @@ void TraitementsApresLecture(bool conversion) {
   if (Avant({2, 0, 18})) s.ReparerPartitions();
   if (Avant({3, 0, 10, 1})) ModifierApportProfesseurAnnuel(true);
   // 22, 23
-  if (ParametresBase()->CFA()) s.ReequilibrerCompteursCFA();
+  ReequilibrerServicesProfesseurs();
   s.RafraichirPartitionsClasses();
   s.CreerFicheCours();
   if (ParametresBase()->ClotureAutomatique()) s.ArmerClotureAutomatique();

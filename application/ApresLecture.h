@@ -55,9 +55,7 @@ struct TServicesApresLecture {
   THook<void()> ReinitialiserRecherchePlacement;
   // Below 2.0.18: the partitions' repair.
   THook<void()> ReparerPartitions;
-  // Always: the hour counters of an apprentice centre, the partitions of
-  // every class, the course card.
-  THook<void()> ReequilibrerCompteursCFA;
+  // Always: the partitions of every class, the course card.
   THook<void()> RafraichirPartitionsClasses;
   THook<void()> CreerFicheCours;
   // Always: the automatic closing and backup timers.
