@@ -1,0 +1,168 @@
+// The course card: a working copy of one or several courses (one course, a
+// family, a selection over some weeks) that the course screens edit and save
+// back as a new course. It gathers the resources of its courses under seven
+// headings (0 the subject, 1 teachers, 2 groups, 3 classes, 4 TD parts, 5
+// option parts, 6 rooms), the weeks all or only some of them take, counters
+// by state, place mode and protection, the occupation of each resource's
+// places and the week summary that bounds the week editors.
+//
+// The entry list always starts with one empty entry per heading; real
+// entries of a heading follow its empty entry. Positions are 1-based.
+#pragma once
+
+#include <bitset>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/courses/ResumeSemaines.h"
+#include "framework/Semaines.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+// A set of places of the week grid (at most 1,008 places).
+using EnsemblePlaces = std::bitset<1008>;
+
+constexpr Integer NombreRubriquesFiche = 7;
+enum TRubriqueFiche : Byte {
+  RF_Matiere = 0, RF_Professeurs, RF_Groupes, RF_Classes, RF_PartiesTD, RF_PartiesOption, RF_Salles
+};
+
+struct EntreeFicheCours {
+  Cardinal Ressource = 0;  // the subject for heading 0; 0 for a heading's empty entry
+  Cardinal Lien = 0;       // the link when the entry stands for exactly one
+  Integer Nombre = 1;      // links merged into the entry
+  TypeDomaineHebdomadaire SemainesFamille;
+  TypeDomaineHebdomadaire SemainesPartielles;
+  TypeDomaineHebdomadaire Semaines;
+  void* EditeurSemaines = nullptr;  // a screen's control, not owned
+  bool OccupationCalculee = false;
+  bool EnsemblesAlloues = false;    // the six place sets are kept
+  EnsemblePlaces Indisponibles, Souhaitees, Occupees, Verrouillees, MaintenuesPlacees, Protegees;
+  bool RessourceInaccessible = false;
+  bool HorsSemaines = false;
+  Byte Rubrique = 0;
+  Cardinal GroupeSalles = 0;
+};
+
+// Course counters (DonneesFicheCours::Compteurs).
+enum TCompteurFiche : Integer {
+  CF_RessourceInaccessible = 0, CF_Placables, CF_Peres, CF_Fils, CF_Mobiles, CF_MobilesNonFils,
+  CF_MobilesNonPlaces, CF_CumulablesNonFils, CF_VariablesAjustes, CF_FixesNonFils
+};
+// State counters (DonneesFicheCours::Etats).
+enum TCompteurEtatFiche : Integer {
+  CE_Verrouille = 0, CE_VerrouilleSouple, CE_Place, CE_NonPlace, CE_EnEchec, CE_NonPlacable
+};
+
+struct DonneesFicheCours {
+  std::vector<Cardinal> Cours;  // sorted; a parent stands for its family
+  Integer Duree = 0;
+  Integer Effectif = 0;
+  std::vector<std::unique_ptr<EntreeFicheCours>> Entrees;
+  Integer DebutsRubriques[NombreRubriquesFiche] = {};
+  Integer NombreRubriques[NombreRubriquesFiche] = {};
+  EnsemblePlaces IndisposUnion, IndisposIntersection, SouhaitsUnion, SouhaitsIntersection;
+  EnsemblePlaces IndisposPropres, SouhaitsPropres;
+  EnsemblePlaces IndisposRessources, OccupationsRessources;
+  Integer HeuresMatiereParJour[7] = {};
+  Integer EntreesDansSemaines = 0;
+  TypeDomaineHebdomadaire SemainesFiche;
+  TypeDomaineHebdomadaire SemainesCoursPartielles;
+  TypeDomaineHebdomadaire SemainesPotentiellesPartielles;
+  TypeDomaineHebdomadaire SemainesCours;
+  TypeDomaineHebdomadaire SemainesPotentielles;
+  Integer NombreSeances = 0;
+  Integer CoursProteges = 0;
+  Integer Compteurs[10] = {};
+  Integer Etats[6] = {};
+  Byte PlaceVariable = 1;
+  Byte ModeSeances = 0;  // 0 fixed sessions, 1 mobile, 2 mobile and cumulable
+  ResumeSemainesFiche Resume;
+
+  Integer NombreEntrees() const { return Integer(Entrees.size()); }
+  bool Contient(Cardinal cours) const;
+};
+
+// Heading of a resource kind (1-5 give 2-6, others 1) and back (2-6 give
+// 1-5, others 0), the top bit ignored; the position of a kind in the grids.
+Byte OrdreGenreFicheCours(Byte genre);
+Byte GenreDeRubriqueFicheCours(Byte rubrique);
+Byte OrdreGenreAffichage(Byte genre);
+
+// The module's card (made by the screens) and the duration of the extracted
+// courses loaded in cards.
+DonneesFicheCours*& FicheCoursCourante();
+Integer DureeCoursExtraitsFiches();
+
+std::unique_ptr<DonneesFicheCours> AllouerDonneesFicheCours();
+void LibererDonneesFicheCours(DonneesFicheCours* fiche);
+// Empties the card over the weeks: seven empty entries, starts 1 to 7.
+void InitialiserFicheCours(const TypeDomaineHebdomadaire& semaines, DonneesFicheCours& fiche);
+// Loads a course (see the .cpp); the current course, link and resource kept.
+void ChargerCoursDansFiche(Cardinal cours, bool recalculerSemaines, bool recalculerValeurs,
+                           const TypeDomaineHebdomadaire& semaines, DonneesFicheCours& fiche);
+void ChargerCoursCourantDansFiche(bool reinitialiser, const TypeDomaineHebdomadaire& semaines, bool recalculerSemaines,
+                                  DonneesFicheCours& fiche, bool recalculerValeurs);
+// Removes a course; with weeks, only those weeks of the treatment while
+// others remain. Counters never go below 0.
+void RetirerCoursDeFiche(Cardinal cours, bool recalculerSemaines, bool recalculerValeurs,
+                         const TypeDomaineHebdomadaire& semaines, DonneesFicheCours& fiche);
+void ReconstruireFicheCours(DonneesFicheCours& fiche);
+void CalculerSemainesFicheCours(DonneesFicheCours& fiche);
+// The new entry, or nullptr when refused; merged into a like entry when one
+// exists (then that entry).
+EntreeFicheCours* AjouterRessourceFicheCours(Cardinal ressource, Cardinal lien, Cardinal groupeSalles,
+                                             DonneesFicheCours& fiche, bool ficheNonVide, bool inaccessible,
+                                             const TypeDomaineHebdomadaire& famille,
+                                             const TypeDomaineHebdomadaire& semaines, Byte rubrique);
+void DiminuerRessourceFicheCours(Cardinal ressource, Integer nombre, Byte rubrique, DonneesFicheCours& fiche);
+// Unlinks and frees an entry.
+void RetirerEntreeFicheCours(EntreeFicheCours* entree, DonneesFicheCours& fiche);
+// Creates a course from the card; with `typologieEtPonderations` it takes
+// the current typology and weighting and the default second weighting.
+bool EnregistrerFicheCours(DonneesFicheCours& fiche, bool typologieEtPonderations);
+void CreerRelationsFicheCours(DonneesFicheCours& fiche, const TypeDomaineHebdomadaire& semaines);
+void RetirerCoursSelonIndicateurs(bool mode, DonneesFicheCours& fiche);
+void RetirerCoursNonPlacesDeFiche(bool garderExtraits, DonneesFicheCours& fiche);
+bool CoursDansFicheCourante(Cardinal cours);
+bool CoursDansFicheCouranteEtDomaine(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
+
+// --- navigation ---------------------------------------------------------------------------
+
+EntreeFicheCours* NiemeElementListe(Integer n, DonneesFicheCours& fiche);
+EntreeFicheCours* NiemeEntreeRenseignee(Integer n, DonneesFicheCours& fiche);
+EntreeFicheCours* NiemeEntreeDeRubrique(Integer n, Byte rubrique, DonneesFicheCours& fiche);
+Integer PositionEntree(const DonneesFicheCours& fiche, const EntreeFicheCours* entree);
+Integer RangEntreeDansRubrique(const DonneesFicheCours& fiche, const EntreeFicheCours* entree);
+Byte RubriqueDePosition(Integer position, const DonneesFicheCours& fiche, bool* debut = nullptr);
+EntreeFicheCours* ChercherEntreeFicheCours(Cardinal ressource, Byte rubrique, DonneesFicheCours& fiche);
+std::string LibelleEntreeFicheCours(const EntreeFicheCours& entree);
+// Room entries of the room, or of rooms of the room group it is (0 unless a room group).
+Integer NombreEntreesSalle(Cardinal salle, const DonneesFicheCours& fiche);
+// Each entry from the head, SalleMultipleEnCours set for a multiple room's
+// entry; the entry where the routine answered true.
+EntreeFicheCours* ParcourirRessourcesFicheCours(DonneesFicheCours& fiche,
+                                                const std::function<bool(EntreeFicheCours&)>& routine);
+
+// The places of the current course family's unavailabilities (kind 1) or
+// wishes (kind 0), over all weeks.
+void PlacesIndisponiblesCoursCourant(Byte genre, EnsemblePlaces& places);
+
+// --- occupation (FicheCoursOccupation.cpp) --------------------------------------------------
+
+// For a card of one course (or none while a course is being created):
+// the subject, the course's own unavailable and wished places, every
+// entry's place sets and the subject places per day.
+void CalculerValeursFicheCours(DonneesFicheCours& fiche);
+void CalculerOccupationsFicheCours(DonneesFicheCours& fiche);
+// The availability cells of the current resource (and, with `liees`, of the
+// resources tied to it) over the weeks (within the card's weeks when given).
+void CalculerOccupationRessourceFicheCours(DonneesFicheCours* fiche, const TypeDomaineHebdomadaire& semaines,
+                                           std::vector<Cardinal>& cellules, bool liees);
+EntreeFicheCours* EntreeSalleMultipleDeReference(EntreeFicheCours& entree, DonneesFicheCours& fiche);
+TypeDomaineHebdomadaire SemainesEntreeSalleMultiple(const EntreeFicheCours& entree, const DonneesFicheCours& fiche);
+// Whether a course creation screen is open (the card of no course is then
+// computed). Default: no.
+extern THook<bool()> CreationCoursOuverteHook;

@@ -1,0 +1,86 @@
+// Editing the subject and resources of a course card and of the courses it
+// holds. For a card being prepared (course creation and extraction screens,
+// the course card): picking a resource adds, replaces or removes entries,
+// taking into account the weeks in which a resource is already there and,
+// for multi-place rooms, the places left. For existing courses: the
+// resources picked are added to or replace one in the selected courses, or
+// a resource is taken away from them, after the refusals and the user's
+// consent (ServicesEdite); the courses themselves change through
+// RemplacerRessourceListeCours.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/courses/FicheCours.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+// The course screen modes that choose the card being edited.
+enum TModeEcranCours : Integer { MEC_Fiche = 0, MEC_Creation = 1, MEC_Extraction = 3 };
+
+struct TServicesEdite {
+  // The screen mode and the card of the creation and extraction screens.
+  // Defaults: the course card's mode; no card (the current course card).
+  THook<Integer()> ModeEcran;
+  THook<DonneesFicheCours*(Integer mode)> FicheDuMode;
+  // A yes/no question; the answer. Default: no.
+  THook<bool(const std::string& texte)> Question;
+  // An information message with its caption. Default: nothing.
+  THook<void(const std::string& texte, const std::string& titre)> Information;
+};
+extern TServicesEdite ServicesEdite;
+
+// What is being edited.
+struct TEditionFiche {
+  Byte Rubrique = 0;
+  Byte Genre = 0;                   // the resource kind of the heading
+  Cardinal RessourceRemplacee = 0;  // 0 when adding
+  Cardinal MatiereRemplacee = 0;
+  bool ModeAjout = false;
+  bool Changement = false;
+};
+TEditionFiche& EditionFiche();
+// The card the screen mode edits.
+DonneesFicheCours* FicheEditee();
+// Starts editing a heading: the entry being replaced is the (ligne + 1)-th
+// of the heading unless adding.
+void CommencerEditionRubrique(Byte rubrique, Integer ligne, bool ajout);
+
+// --- the card being prepared ----------------------------------------------------------------
+
+// The weeks in which the current resource (or a resource tied to it) already
+// has an entry; multi-place rooms and groups do not count.
+TypeDomaineHebdomadaire SemainesRessourceDansFicheEditee();
+// The weeks of W in which the current resource can still be added.
+TypeDomaineHebdomadaire SemainesLibresFicheEditee(const TypeDomaineHebdomadaire& semaines);
+// W less the weeks in which the current multi-place room has no place left.
+TypeDomaineHebdomadaire RetirerSemainesSalleComplete(const TypeDomaineHebdomadaire& semaines);
+// Adds resource R over W (spread over its entries when it already has its
+// count of them); the entry to show, or nullptr.
+EntreeFicheCours* AjouterRessourceFicheEditee(Cardinal ressource, const TypeDomaineHebdomadaire& semaines);
+// Adds the current resource where it is missing and free.
+EntreeFicheCours* AjouterRessourceCouranteFicheEditee(const TypeDomaineHebdomadaire& semaines);
+void RetirerEntreeFicheEditee(EntreeFicheCours* entree);
+// Removes an entry and what goes with it (a group's members, the classes
+// that carry a part), then adds the new resource (a group with its members).
+void RemplacerEntreeFicheEditee(EntreeFicheCours* entree, Cardinal nouvelle);
+// False when the current resource is not of the edited kind; a group
+// without members is refused with a message.
+bool RemplacerEntreeParRessourceCourante(EntreeFicheCours* entree);
+// Puts the current subject into the card.
+void ChoisirMatiereFicheEditee();
+bool RessourceCouranteAcceptablePourEntree(EntreeFicheCours* entree);
+
+// --- existing courses ---------------------------------------------------------------------
+
+// R: 1 refused before asking, 0 no change (no, or no course), 2 new links
+// appeared, 1 otherwise. Answers whether the refusals were passed.
+bool ModifierRessourcesCoursSelectionnes(const std::vector<Cardinal>& choisies, bool variable, bool ajout, Integer& r);
+bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisies, bool variable);
+// Takes the resource of the entry at the position away from the card's
+// courses. Refused in consultation mode and without the right to modify
+// courses, like the other changes of existing courses.
+void RetirerRessourceDesCoursSelectionnes(Integer position);
+// Gives the current subject to the card's courses that have the replaced subject.
+void ChangerMatiereCoursSelectionnes(Cardinal matiere);
