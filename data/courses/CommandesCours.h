@@ -23,6 +23,7 @@
 #include "containers/TableIndices.h"
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // Refusal codes of the checks (0: accepted).
@@ -165,6 +166,32 @@ bool ParcourirCoursDeSite(Cardinal site, const std::function<bool()>& routine);
 void AjouterPeresDesFilsIsoles(TypeTableIndices& cours);
 void TetesDeFamilleCours(const TypeTableIndices& cours, TypeTableIndices& tetes);
 void RetablirSelectionCours(TypeTableIndices& cours, const TypeTableIndices& remplacants);
+// The dates of the course over W within its weeks: its place's day (for a
+// course without place, the first and the last working days) of the first
+// and of the last week, as the date range text.
+std::string LibelleDatesCours(const TypeDomaineHebdomadaire& semaines);
+// The date range text. Default: "dd mmm au dd mmm".
+extern THook<std::string(TDateTime debut, TDateTime fin)> TexteIntervalleDatesHook;
+// The students of the course's groups, classes and parts over W, each once,
+// joined by ", ": name and first name, or first name and name.
+std::string LibelleElevesCours(const TypeDomaineHebdomadaire& semaines);
+std::string LibelleElevesCoursPrenomNom(const TypeDomaineHebdomadaire& semaines);
+// Courses visible, in period and extracted; visible and in period.
+Integer NombreCoursPrecedantCle();
+Integer NombreCoursVisiblesDansPeriode();
+// Routines for the course walks, adding the current course to the list:
+// when it has no site; always (sorted); always (appended); when it is a
+// parent; when the user may not change it.
+std::function<bool()> ListerCoursSansSite(TypeTableIndices& liste);
+std::function<bool()> ListerCours(TypeTableIndices& liste);
+std::function<bool()> AjouterCours(TypeTableIndices& liste);
+std::function<bool()> ListerCoursPeres(TypeTableIndices& liste);
+std::function<bool()> ListerCoursProteges(TypeTableIndices& liste);
+// Recomputes the in-period flag of each course and keeps those in the
+// period (the courses gone are dropped).
+void FiltrerCoursDansPeriode(TypeTableIndices& cours);
+// Keeps the courses without session in the user's working weeks.
+void GarderCoursSansSeanceDansPeriode(TypeTableIndices& cours);
 
 // --- checks (each keeps the current course) ------------------------------------------------
 

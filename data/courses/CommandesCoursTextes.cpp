@@ -14,7 +14,11 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/resources/AffichageHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PileTraitements.h"
@@ -484,4 +488,140 @@ void RetablirSelectionCours(TypeTableIndices& cours, const TypeTableIndices& rem
     if (i < remplacants.NombreElements && ExisteCours(remplacants.Elements[i]))
       TableIndInsererTrie(remplacants.Elements[i], cours);
   }
+}
+
+// --- dates, students, counts in the period ------------------------------------------------------
+
+THook<std::string(TDateTime debut, TDateTime fin)> TexteIntervalleDatesHook{[](TDateTime debut, TDateTime fin) {
+  return FormatDateTime("dd mmm", debut) + " " + FormatDateTime("\"au\" dd mmm", fin);
+}};
+
+std::string LibelleDatesCours(const TypeDomaineHebdomadaire& semaines) {
+  if (SansCours() || !ParametresBase()) return "";
+  const TypeDomaineHebdomadaire w = semaines * C()->Semaines;
+  if (w.EstVide()) return "";
+  const bool place = C()->Place < PlaceIndefinie();
+  // Weekdays 1 (Monday) to 7: the place's day, or the first and last working days.
+  const Integer premierJour = place ? ParametresBase()->JourDePlace(Integer(C()->Place)) : ParametresBase()->PremierJourOuvre();
+  const Integer dernierJour = place ? premierJour : ParametresBase()->DernierJourOuvre();
+  const TDateTime debut = PremiereDateBase() + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + (premierJour - 1);
+  const TDateTime fin = PremiereDateBase() + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + (dernierJour - 1);
+  return TexteIntervalleDatesHook(debut, fin);
+}
+
+namespace {
+// The students of the groups (through their members), classes and parts of
+// the current course over W, each once, in the order met.
+std::vector<Cardinal> ElevesDuCours(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<Cardinal> eleves;
+  if (SansCours() || !Eleves()) return eleves;
+  auto ajouter = [&eleves](Byte genre, Cardinal ressource) {
+    PourChaqueEleveDeRessource(genre, ressource, [&eleves] {
+      const Cardinal e = XiNumeroCourant(Eleves());
+      if (std::find(eleves.begin(), eleves.end(), e) == eleves.end()) eleves.push_back(e);
+      return false;
+    });
+  };
+  for (Cardinal n : LiensDeCours(CoursCourant())) {
+    const TypeRelationCours l = Lien(n);
+    if ((l.Semaines * semaines).EstVide()) continue;
+    if (l.Genre >= GenreClasse && l.Genre <= GenrePartieOption) {
+      ajouter(l.Genre, l.Ressource);
+    } else if (l.Genre == GenreGroupe) {
+      TGardeRessourceCours garde;
+      std::vector<std::pair<Byte, Cardinal>> membres;
+      if (LireRessourceCours(l.Ressource))
+        PourChaqueRessourceFille(false, [&membres] {
+          membres.emplace_back(Ressources()->Genre, XiNumeroCourant(Ressources()));
+          return false;
+        });
+      for (auto [g, r] : membres) ajouter(g, r);
+    }
+  }
+  return eleves;
+}
+}  // namespace
+
+std::string LibelleElevesCours(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::string> noms;
+  for (Cardinal e : ElevesDuCours(semaines)) noms.push_back(NomPrenomEleve(e));
+  return Joindre(noms);
+}
+
+std::string LibelleElevesCoursPrenomNom(const TypeDomaineHebdomadaire& semaines) {
+  std::vector<std::string> noms;
+  for (Cardinal e : ElevesDuCours(semaines)) {
+    TGardePosition garde(UniteEleves);
+    if (!XiLire(Eleves(), e)) continue;
+    const std::string prenom = PrenomEleve();
+    noms.push_back(prenom.empty() ? NomEleve() : prenom + " " + NomEleve());
+  }
+  return Joindre(noms);
+}
+
+Integer NombreCoursPrecedantCle() {
+  Integer n = 0;
+  if (C())
+    PourChaqueCours([&n] {
+      if (C()->Visible && C()->DansPeriode && C()->Extrait) ++n;
+      return false;
+    });
+  return n;
+}
+
+Integer NombreCoursVisiblesDansPeriode() {
+  Integer n = 0;
+  if (C())
+    PourChaqueCours([&n] {
+      if (C()->Visible && C()->DansPeriode) ++n;
+      return false;
+    });
+  return n;
+}
+
+// --- routines adding the current course to a list ------------------------------------------------
+
+std::function<bool()> ListerCoursSansSite(TypeTableIndices& liste) {
+  return [&liste] {
+    if (C()->Site == 0) TableIndInsererTrie(CoursCourant(), liste);
+    return false;
+  };
+}
+std::function<bool()> ListerCours(TypeTableIndices& liste) {
+  return [&liste] { return TableIndInsererTrie(CoursCourant(), liste), false; };
+}
+std::function<bool()> AjouterCours(TypeTableIndices& liste) {
+  return [&liste] { return TableIndAjouter(CoursCourant(), liste), false; };
+}
+std::function<bool()> ListerCoursPeres(TypeTableIndices& liste) {
+  return [&liste] {
+    if (C()->Genre == GC_Pere) TableIndInsererTrie(CoursCourant(), liste);
+    return false;
+  };
+}
+std::function<bool()> ListerCoursProteges(TypeTableIndices& liste) {
+  return [&liste] {
+    if (AccesAuCoursProtege()) TableIndInsererTrie(CoursCourant(), liste);
+    return false;
+  };
+}
+
+void FiltrerCoursDansPeriode(TypeTableIndices& cours) {
+  if (!C()) return;
+  TGardeCours garde;
+  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  for (Cardinal n : liste) {
+    if (LireCours(n)) AffecterCoursDansPeriode(EvaluerCoursDansPeriodeUtilisateur());
+    if (!LireCours(n) || !C()->DansPeriode) TableIndSupprimer(n, cours);
+  }
+}
+
+void GarderCoursSansSeanceDansPeriode(TypeTableIndices& cours) {
+  if (!C()) return;
+  TGardeCours garde;
+  const TypeDomaineHebdomadaire travail =
+      ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  for (Cardinal n : liste)
+    if (!LireCours(n) || !CoursSansSeanceDansSemaines(travail)) TableIndSupprimer(n, cours);
 }

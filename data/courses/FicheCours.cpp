@@ -323,6 +323,8 @@ EntreeFicheCours* AjouterRessourceFicheCours(Cardinal ressource, Cardinal lien, 
   return nouvelle;
 }
 
+void RecompterRubriquesFicheCours(DonneesFicheCours& k) { RecompterRubriques(k); }
+
 void RetirerEntreeFicheCours(EntreeFicheCours* entree, DonneesFicheCours& k) {
   std::erase_if(k.Entrees, [entree](const auto& e) { return e.get() == entree; });
   RecompterRubriques(k);

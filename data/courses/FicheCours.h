@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/courses/ResumeSemaines.h"
+#include "containers/TableIndices.h"
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -118,6 +119,9 @@ EntreeFicheCours* AjouterRessourceFicheCours(Cardinal ressource, Cardinal lien, 
                                              const TypeDomaineHebdomadaire& famille,
                                              const TypeDomaineHebdomadaire& semaines, Byte rubrique);
 void DiminuerRessourceFicheCours(Cardinal ressource, Integer nombre, Byte rubrique, DonneesFicheCours& fiche);
+// The heading starts and counts from the entry list (after entries were
+// taken out of it directly).
+void RecompterRubriquesFicheCours(DonneesFicheCours& fiche);
 // Unlinks and frees an entry.
 void RetirerEntreeFicheCours(EntreeFicheCours* entree, DonneesFicheCours& fiche);
 // Creates a course from the card; with `typologieEtPonderations` it takes
@@ -149,6 +153,48 @@ EntreeFicheCours* ParcourirRessourcesFicheCours(DonneesFicheCours& fiche,
 // The places of the current course family's unavailabilities (kind 1) or
 // wishes (kind 0), over all weeks.
 void PlacesIndisponiblesCoursCourant(Byte genre, EnsemblePlaces& places);
+
+// --- the card and the commands (CommandesCoursFiche.cpp) -------------------------------------
+
+// What the card operations of the commands need of the screens.
+struct TServicesFicheCommandes {
+  // Refreshes the grids, the services display and the lists after a
+  // command on these courses. Default: nothing.
+  THook<void(const TypeTableIndices& cours, bool rafraichirListe)> RafraichirVues;
+  // Whether the display of the courses of resources is open. Default: no.
+  THook<bool()> AffichageCoursDesRessourcesOuvert;
+  // The colour dialog on a colour (whether the user confirmed), and the
+  // subjects selected in the subject list. Defaults: cancelled; none.
+  THook<bool(TColor& couleur)> ChoisirCouleur;
+  THook<void(TypeTableIndices& matieres)> MatieresSelectionnees;
+  // The course selection of the screens, read and set. Defaults: none; nothing.
+  THook<std::vector<Cardinal>()> LireSelectionCours;
+  THook<void(const std::vector<Cardinal>& cours)> SelectionnerCours;
+};
+extern TServicesFicheCommandes ServicesFicheCommandes;
+
+// Loads the placed courses of the current resource over the working weeks
+// into the main card.
+void ChargerCoursPlacesDeRessourceDansFiche();
+// Loads the main card's courses into the card; with several subjects, no
+// subject entry is kept.
+void ChargerSelectionDansFiche(DonneesFicheCours& fiche);
+// The same, without the groups, the TD parts replaced by the resource they
+// are attached to; weeks and values recomputed.
+void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche);
+// After a command: the main card of one course recomputed; of several, its
+// unplaced courses removed (unless the courses of resources are shown); the
+// views refreshed.
+void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe);
+// The colour dialog on the current subject's colour; the selected subjects
+// take the colour confirmed.
+bool ChoisirCouleurMatieresSelectionnees();
+// Recomputes the in-period flag of every course (parents before children).
+void RafraichirCoursApresChangementPeriode();
+// The user's working weeks become W; the flags follow. Emptying them keeps
+// the course selection, which comes back, limited to the courses in the
+// period, when they are filled again.
+bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines);
 
 // --- occupation (FicheCoursOccupation.cpp) --------------------------------------------------
 

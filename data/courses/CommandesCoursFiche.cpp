@@ -1,0 +1,136 @@
+// What the course commands do with the main course card: loading the placed
+// courses of a resource or the card's selection into a card, refreshing the
+// card after a command, the subjects' colour, and the change of the user's
+// working weeks. The screens' part (grids, lists, dialogs) goes through
+// hooks.
+#include <algorithm>
+#include <vector>
+
+#include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupAffDomaine.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+
+TServicesFicheCommandes ServicesFicheCommandes;
+
+namespace {
+TypeDomaineHebdomadaire Travail() {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
+                                 : TypeDomaineHebdomadaire::Intervalle(1, 52);
+}
+}  // namespace
+
+void ChargerCoursPlacesDeRessourceDansFiche() {
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (!k || !TableCours() || !Ressources()) return;
+  std::vector<Cardinal> cours;
+  ParcourirCoursDeRessource(
+      [&cours] {
+        if (TableCours()->Place < PlaceIndefinie()) cours.push_back(CoursCourant());
+        return false;
+      },
+      false, false, false, Travail());
+  for (Cardinal c : cours) ChargerCoursDansFiche(c, true, false, {}, *k);
+}
+
+void ChargerSelectionDansFiche(DonneesFicheCours& fiche) {
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (!k || k == &fiche) return;
+  for (Cardinal c : k->Cours) ChargerCoursDansFiche(c, false, false, {}, fiche);
+  // Several subjects: none is shown.
+  Integer matieres = 0;
+  for (const auto& e : fiche.Entrees)
+    if (e->Rubrique == RF_Matiere && e->Ressource != 0) ++matieres;
+  if (matieres > 1)
+    std::erase_if(fiche.Entrees, [](const auto& e) { return e->Rubrique == RF_Matiere && e->Ressource != 0; });
+  RecompterRubriquesFicheCours(fiche);
+  CalculerSemainesFicheCours(fiche);
+}
+
+void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche) {
+  ChargerSelectionDansFiche(fiche);
+  std::vector<std::pair<Cardinal, TypeDomaineHebdomadaire>> parties;
+  for (const auto& e : fiche.Entrees)
+    if (e->Rubrique == RF_PartiesTD && e->Ressource != 0) parties.emplace_back(e->Ressource, e->Semaines);
+  std::erase_if(fiche.Entrees, [](const auto& e) {
+    return e->Ressource != 0 && (e->Rubrique == RF_Groupes || e->Rubrique == RF_PartiesTD);
+  });
+  RecompterRubriquesFicheCours(fiche);
+  for (const auto& [partie, semaines] : parties) {
+    const Cardinal rattachement = RessourceDeRattachement(partie);
+    if (rattachement != 0)
+      AjouterRessourceFicheCours(rattachement, 0, 0, fiche, false, false, fiche.SemainesFiche, semaines,
+                                 OrdreGenreFicheCours(GenreDeRessource(rattachement)));
+  }
+  CalculerSemainesFicheCours(fiche);
+  CalculerValeursFicheCours(fiche);
+}
+
+void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe) {
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (k && k->Cours.size() == 1) {
+    CalculerSemainesFicheCours(*k);
+    CalculerValeursFicheCours(*k);
+  }
+  if (k && k->Cours.size() > 1 && !ServicesFicheCommandes.AffichageCoursDesRessourcesOuvert())
+    RetirerCoursNonPlacesDeFiche(false, *k);
+  ServicesFicheCommandes.RafraichirVues(cours, rafraichirListe);
+}
+
+bool ChoisirCouleurMatieresSelectionnees() {
+  if (!TableMatieres()) return false;
+  TColor couleur = TableMatieres()->Couleur;
+  if (!ServicesFicheCommandes.ChoisirCouleur(couleur)) return false;
+  TypeTableIndices matieres{};
+  ServicesFicheCommandes.MatieresSelectionnees(matieres);
+  const bool fait = ModifierCouleurMatieres(matieres, couleur);
+  TableIndLiberer(matieres);
+  SignalerModificationDonnees();
+  ServicesFicheCommandes.RafraichirVues(TypeTableIndices{}, true);
+  return fait;
+}
+
+// --- the user's working weeks ---------------------------------------------------------------------
+
+namespace {
+std::vector<Cardinal> SelectionGardee;
+}
+
+void RafraichirCoursApresChangementPeriode() {
+  if (!TableCours()) return;
+  // Parents and single courses first: a child may follow its parent.
+  for (bool fils : {false, true})
+    PourChaqueCours([fils] {
+      if ((TableCours()->Genre == GC_Fils) == fils) AffecterCoursDansPeriode(EvaluerCoursDansPeriodeUtilisateur());
+      return false;
+    });
+}
+
+bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p) return false;
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (semaines.EstVide() || (p->Valeurs().DomaineTravail.EstVide() && k && !k->Cours.empty()))
+    if (SelectionGardee.empty()) SelectionGardee = ServicesFicheCommandes.LireSelectionCours();
+  p->ModifierDomaineTravail(semaines);
+  {
+    TAttenteTableau attente(Cardinal(TableCours() ? XiNombreFiches(TableCours()) : 0));
+    RafraichirCoursApresChangementPeriode();
+  }
+  if (!semaines.EstVide() && !SelectionGardee.empty()) {
+    TypeTableIndices liste{};
+    for (Cardinal c : SelectionGardee) TableIndInsererTrie(c, liste);
+    FiltrerCoursDansPeriode(liste);
+    ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
+    TableIndLiberer(liste);
+    SelectionGardee.clear();
+  }
+  return true;
+}

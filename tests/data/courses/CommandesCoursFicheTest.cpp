@@ -1,0 +1,116 @@
+// The card operations of the commands: the working weeks and the selection
+// kept across them, the selection loaded into another card, the subjects'
+// colour, the dates of a course.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/courses/CommandesCours.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupAffDomaine.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+
+namespace {
+
+using coursdetest::BaseDeCours;
+
+class FicheCommandes : public BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesFicheCommandes);
+    fiche_ = AllouerDonneesFicheCours();
+    InitialiserFicheCours(Semaines(1, 52), *fiche_);
+    FicheCoursCourante() = fiche_.get();
+  }
+  void TearDown() override {
+    FicheCoursCourante() = nullptr;
+    ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+    BaseDeCours::TearDown();
+  }
+  std::unique_ptr<DonneesFicheCours> fiche_;
+};
+
+// Emptying the working weeks keeps the selection; filling them again gives
+// it back, limited to the courses in the new period.
+TEST_F(FicheCommandes, LaSelectionGardeeAuTraversDeLaPeriode) {
+  const Cardinal tot = Cours(Semaines(1, 10)), tard = Cours(Semaines(30, 40));
+  ChargerCoursDansFiche(tot, true, false, {}, *fiche_);
+  std::vector<Cardinal> selection{tot, tard}, choisis;
+  ServicesFicheCommandes.LireSelectionCours = [&] { return selection; };
+  ServicesFicheCommandes.SelectionnerCours = [&](const std::vector<Cardinal>& c) { choisis = c; };
+  EXPECT_TRUE(ChangerPeriodeTravail({}));
+  selection.clear();  // the screens lost it meanwhile
+  EXPECT_TRUE(ChangerPeriodeTravail(Semaines(25, 45)));
+  EXPECT_EQ(choisis, std::vector<Cardinal>{tard});
+  EXPECT_EQ(Fiche(tot).DansPeriode, 0);
+  EXPECT_EQ(Fiche(tard).DansPeriode, 1);
+}
+
+TEST_F(FicheCommandes, LaSelectionChargeeDansUneAutreFiche) {
+  const Cardinal a = Cours(Semaines(1, 10));
+  ASSERT_TRUE(CreerCours(2, 2, 0, false, Semaines(1, 10), Semaines(1, 10)));
+  const Cardinal b = CoursCourant();
+  ChargerCoursDansFiche(a, true, false, {}, *fiche_);
+  auto autre = AllouerDonneesFicheCours();
+  InitialiserFicheCours(Semaines(1, 52), *autre);
+  ChargerSelectionDansFiche(*autre);
+  EXPECT_EQ(autre->Cours, std::vector<Cardinal>{a});
+  EXPECT_NE(NiemeEntreeDeRubrique(2, RF_Matiere, *autre)->Rubrique, RF_Professeurs);
+  // Two subjects: no subject entry is kept.
+  ChargerCoursDansFiche(b, true, false, {}, *fiche_);
+  InitialiserFicheCours(Semaines(1, 52), *autre);
+  ChargerSelectionDansFiche(*autre);
+  EXPECT_EQ(autre->NombreRubriques[RF_Matiere], 1);
+  EXPECT_EQ(autre->DebutsRubriques[RF_Professeurs], 2);
+}
+
+TEST_F(FicheCommandes, LaCouleurDesMatieresChoisies) {
+  ServicesFicheCommandes.ChoisirCouleur = [](TColor& c) { return c = TColor(0x123456), true; };
+  ServicesFicheCommandes.MatieresSelectionnees = [](TypeTableIndices& m) {
+    TableIndInsererTrie(2, m);
+    TableIndInsererTrie(3, m);
+  };
+  XiLire(TableMatieres(), 2);
+  EXPECT_TRUE(ChoisirCouleurMatieresSelectionnees());
+  for (Cardinal m : {2u, 3u}) {
+    XiLire(TableMatieres(), m);
+    EXPECT_EQ(TableMatieres()->Couleur, TColor(0x123456)) << m;
+  }
+  XiLire(TableMatieres(), 4);
+  EXPECT_NE(TableMatieres()->Couleur, TColor(0x123456));
+}
+
+TEST_F(FicheCommandes, LesDatesDUnCours) {
+  const Cardinal c = Cours(Semaines(3, 6));
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 0;
+  ModifierCoursCourant();
+  LireCours(c);
+  const std::string texte = LibelleDatesCours(Semaines(1, 4));
+  EXPECT_NE(texte.find(" au "), std::string::npos) << texte;
+  TDateTime debut = 0, fin = 0;
+  hooks_.Replace(TexteIntervalleDatesHook, [&](TDateTime d, TDateTime f) {
+    debut = d;
+    fin = f;
+    return std::string("x");
+  });
+  LireCours(c);
+  EXPECT_EQ(LibelleDatesCours(Semaines(1, 4)), "x");
+  const Integer jour = ParametresBase()->JourDePlace(0);
+  EXPECT_EQ(debut, PremiereDateBase() + 14 + (jour - 1));
+  EXPECT_EQ(fin, PremiereDateBase() + 21 + (jour - 1));
+  EXPECT_EQ(LibelleDatesCours(Semaines(10, 12)), "");
+  // Out of the period: dropped by the filter.
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(20, 30));
+  TypeTableIndices liste{};
+  TableIndInsererTrie(c, liste);
+  FiltrerCoursDansPeriode(liste);
+  EXPECT_EQ(liste.NombreElements, 0u);
+  TableIndLiberer(liste);
+}
+
+}  // namespace
