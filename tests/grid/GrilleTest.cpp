@@ -99,6 +99,21 @@ TEST_F(GrilleTest, ScrollingAndTheTopLeftCell) {
   EXPECT_EQ(g->CadreLignes()->Bande()->Top(), Cellules()->Top());
 }
 
+TEST_F(GrilleTest, AllerACelluleMovesOnlyTheBarsWhoseCellDiffers) {
+  g->SetColCount(12);
+  g->SetHeight(94 + g->HauteurAscenseur(true));  // rows of 10 above the horizontal bar
+  ASSERT_EQ(g->RowHeight(), 10);
+  g->AllerACellule(3, 5);
+  EXPECT_EQ(g->PositionAscenseur(true), 150);
+  EXPECT_EQ(g->PositionAscenseur(false), 50);
+  // The view already starts at column 3 (160 + 25 div 50): only the vertical bar moves.
+  g->SetPositionAscenseur(true, 160);
+  g->SetPositionAscenseur(false, 0);
+  g->AllerACellule(3, 5);
+  EXPECT_EQ(g->PositionAscenseur(true), 160);
+  EXPECT_EQ(g->PositionAscenseur(false), 50);
+}
+
 TEST_F(GrilleTest, WideTablesScrollWithFullPositions) {
   g->SetColCount(1000);  // 50,000 pixels wide
   g->ScrollingOption = so_Increments;
