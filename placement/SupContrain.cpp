@@ -22,9 +22,13 @@
 #include "data/resources/TraitementsRessources.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupContraintesSites.h"
+#include "placement/SupEvalRess.h"
 #include "placement/Semaines64_p.h"
 
-std::function<bool(Cardinal)> CoursDeplacableHook;
+bool DeplacementActif = false;
+TypeDomaineHebdomadaire SemainesDeplacement = TypeDomaineHebdomadaire::Intervalle(1, 52);
+THook<bool(Cardinal, bool)> CoursDeplacableHook;
+std::set<Cardinal>* CoursRencontres = nullptr;
 TParametresPauseDejeuner ParametresPauseDejeuner;
 
 namespace {
@@ -58,6 +62,9 @@ struct TEvaluation {
   std::vector<TAutreCours> Autres;
   std::unique_ptr<TValPlaces> Propre;  // one-layer counters, kept between evaluations of one size
   std::unique_ptr<TContraintesSites> Sites;  // for the evaluation under way
+  std::unique_ptr<TEvalRess> Evaluateur;     // with per-resource evaluation
+  bool EvaluateurDemarre = false;            // started for the current resource
+  Cardinal DernierLienCompte = 0;
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
   bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
   bool ProfClasseOuPartie() const { return Genre == GenreProfesseur || ClasseOuPartie(); }
@@ -159,7 +166,10 @@ void IndisponibilitesDeRessource() {
       IndexIndisponibilites::RessourceType, [&] { f->Ressource = r; }, [&] { return f->Ressource == r; },
       [&] {
         const TypeDomaineHebdomadaire w = f->Semaines * E.Wr;
-        if (!w.EstVide()) AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
+        if (w.EstVide()) return false;
+        AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
+        if (E.EvaluateurDemarre && f->Type == 1)
+          E.Evaluateur->AjouterIndisponibilite(Integer(f->PremierePlace), Integer(f->DernierePlace), w);
         return false;
       });
 }
@@ -211,8 +221,15 @@ void CollecterLiensDe(Cardinal ressource) {
           if (E.FilsRestreints && !((E.EtatsFils >> (c.Etat & 7)) & 1)) return false;
         }
         if (c.Place >= Cardinal(E.Places)) return false;
-        E.Autres.push_back({XiNumeroCourant(l), l->Cours, c.Semaines * E.Wr * l->Semaines, Integer(c.Place),
-                            Integer(c.Duree), c.Etat, c.Matiere, c.ValeurPlacement});
+        const Cardinal lien = XiNumeroCourant(l);
+        const TypeDomaineHebdomadaire semaines = c.Semaines * E.Wr * l->Semaines;
+        E.Autres.push_back({lien, l->Cours, semaines, Integer(c.Place), Integer(c.Duree), c.Etat, c.Matiere,
+                            c.ValeurPlacement});
+        if (CoursRencontres) CoursRencontres->insert(l->Cours);
+        if (E.EvaluateurDemarre && lien != E.DernierLienCompte && l->Cours != E.Parametres.CoursIgnore &&
+            !semaines.EstVide())
+          E.Evaluateur->AjouterCours(Integer(c.Place), Integer(c.Duree), semaines);
+        E.DernierLienCompte = lien;
         return false;
       });
 }
@@ -264,9 +281,14 @@ Byte CauseOccupation(const TAutreCours& a) {
 }
 
 bool Deplacable(const TAutreCours& a) {
-  if (!CoursDeplacableHook || a.Etat == EC_Verrouille || a.Etat == EC_VerrouilleSouple) return false;
+  if (!DeplacementActif || a.Etat == EC_Verrouille || a.Etat == EC_VerrouilleSouple) return false;
   TGardeCours garde;
-  return LireCours(a.Cours) && CoursDeplacableHook(E.Cours);
+  if (!LireCours(a.Cours)) return false;
+  const TypeCours& o = *TableCours();
+  const bool parPlace = !o.SeancesMobiles && o.ModePlace == MP_Fixe && !E.Parametres.SansDeplacementParSemaines &&
+                        !(o.SemainesPotentielles * SemainesDeplacement).EstVide();
+  if (!parPlace && !a.Semaines.InclusDans(SemainesDeplacement)) return false;
+  return CoursDeplacableHook(E.Cours, E.Parametres.SansDeplacementParSemaines);
 }
 
 // Consumes one unit per slot of the other course; the start places that
@@ -499,6 +521,9 @@ bool PasseRessource(Integer& liens) {
   const TypeDomaineHebdomadaire liensSemaines = TableRelationsCours()->Semaines;
   E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
                           : E.W * liensSemaines;
+  E.EvaluateurDemarre = E.Evaluateur && (E.Genre == GenreProfesseur || E.Genre == GenreClasse || E.Genre == GenrePartieTD);
+  if (E.EvaluateurDemarre) E.Evaluateur->Initialiser(E.Genre);
+  E.DernierLienCompte = 0;
   CollecterLiens(E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption);
   IndisponibilitesDeRessource();
   PartiesDePartition();
@@ -506,6 +531,8 @@ bool PasseRessource(Integer& liens) {
   for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
   if (E.Sites) E.Sites->Appliquer(E.Wr);
   GroupeDeSalles();
+  if (E.EvaluateurDemarre) E.Table->EvaluerRessource(*E.Evaluateur, E.Wr, E.N);
+  E.EvaluateurDemarre = false;
   return false;
 }
 
@@ -557,8 +584,11 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   contexte.FilsRestreints = contexte.SemainesEtrangeres = filsRestreints;
   contexte.Potentielles = E.Potentielles;
   E.Sites = CreerContraintesSitesCours(contexte, w);
+  if (evaluationParRessource) E.Evaluateur = CreerEvaluateurRessource(E.Places, E.Parametres.Poids);
+  E.EvaluateurDemarre = false;
   ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
-  (void)evaluationParRessource;  // the resource evaluator weighs the places elsewhere
+  E.Evaluateur.reset();
+  E.EvaluateurDemarre = false;
   E.Sites.reset();
   table.Diagnostics = nullptr;
   return liens;

@@ -15,11 +15,13 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
 #include "placement/SupDiagno.h"
 #include "placement/SupValPlaces.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 struct ParametresEvaluation {
@@ -40,9 +42,21 @@ struct TParametresPauseDejeuner {
 };
 extern TParametresPauseDejeuner ParametresPauseDejeuner;
 
-// Whether the other course (the course table's current record) may be
-// displaced by the evaluated one (the solver's test); unset: never.
-extern std::function<bool(Cardinal coursEvalue)> CoursDeplacableHook;
+// While the solver's displacement switch is set, the occupation treats a
+// displaceable other course as movable (weighed by its placement value
+// instead of refusing its places): one that is neither locked nor
+// soft-locked, that stands over the displacement weeks (a fixed-place
+// course without mobile sessions whose potential weeks meet them, unless
+// the parameters forbid displacement by weeks, or any course whose weeks
+// there lie within them), and that the solver's test accepts.
+extern bool DeplacementActif;
+extern TypeDomaineHebdomadaire SemainesDeplacement;
+// The solver's test: whether the other course (the course table's current
+// record) may be displaced for the evaluated one. Default: never.
+extern THook<bool(Cardinal coursEvalue, bool sansDeplacementParSemaines)> CoursDeplacableHook;
+// While not null, every other course the evaluation meets through the
+// resources is inserted here (the final optimisation's met courses).
+extern std::set<Cardinal>* CoursRencontres;
 
 // Fills the main place table (and, with `diagnostiquer`, the main
 // diagnostics) for the current course over W; answers the number of

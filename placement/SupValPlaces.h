@@ -39,11 +39,19 @@ struct TEntreeCompteurs {
 };
 static_assert(sizeof(TEntreeCompteurs) == 64, "one layer of 64 bytes");
 
-// What the resource evaluator answers for a place, a week and a duration
-// (its weights are its own).
+// The resource evaluator: told the shape of one resource's days (its
+// other courses and its unavailabilities, week by week), it answers the
+// value of starting the evaluated course at a place in a week for a
+// duration (its weights are its own). SupEvalRess.h holds the program's.
 class TEvalRess {
  public:
   virtual ~TEvalRess() = default;
+  // Starts over for a resource of the kind: every registration forgotten.
+  virtual void Initialiser(Byte /*genreRessource*/) {}
+  // The places [premiere, derniere] are taken by an unavailability in the weeks.
+  virtual void AjouterIndisponibilite(Integer /*premiere*/, Integer /*derniere*/, const TypeDomaineHebdomadaire&) {}
+  // Another course of the resource at the place for the duration in the weeks.
+  virtual void AjouterCours(Integer /*place*/, Integer /*duree*/, const TypeDomaineHebdomadaire&) {}
   virtual SmallInt Valeur(Integer place, Integer semaine, Integer duree) = 0;
 };
 

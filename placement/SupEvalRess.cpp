@@ -1,0 +1,173 @@
+#include "placement/SupEvalRess.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "placement/SupContrain.h"
+
+namespace {
+
+std::vector<Integer> CoupuresDeLaBase(Integer p) {
+  std::vector<Integer> c{0};
+  auto ajouter = [&c](Integer x) {
+    if (x > c.back()) c.push_back(x);
+  };
+  const TParametresPauseDejeuner& d = ParametresPauseDejeuner;
+  if (d.EnVigueur) {
+    ajouter(d.Debut);
+    ajouter(d.Fin);
+  } else {
+    ajouter(ParametresEtablissement.PlaceDemiJournee);
+  }
+  ajouter(p);
+  if (c.back() != p) c.back() = p;  // a cut beyond the day ends it
+  return c;
+}
+
+Integer Carre(Integer x) { return x * x; }
+
+}  // namespace
+
+TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer placesParJour,
+                           std::vector<Integer> coupures)
+    : nombrePlaces_(places), p_(placesParJour > 0 ? placesParJour : std::max<Integer>(1, PlacesParJour())) {
+  std::copy(std::begin(poids), std::end(poids), poids_.begin());
+  coupures_ = coupures.empty() ? CoupuresDeLaBase(p_) : std::move(coupures);
+  places_.assign(std::size_t(std::max<Integer>(places, 0)), TPlace{});
+}
+
+void TEvalOldRess::Initialiser(Byte genreRessource) {
+  genre_ = genreRessource;
+  cle_ = TCle{};
+  const Integer jour = std::min(p_, nombrePlaces_);
+  for (Integer j = 0; j < jour; ++j) places_[std::size_t(j)] = TPlace{};
+  for (std::size_t k = 0; k + 1 < coupures_.size(); ++k) {
+    const Integer a = coupures_[k], b = std::min(coupures_[k + 1], jour);
+    for (Integer j = a; j < b; ++j) {
+      TPlace& t = places_[std::size_t(j)];
+      std::memset(t.LibresAvant, Byte(std::min<Integer>(j - a, 255)), 52);
+      std::memset(t.LibresApres, Byte(std::min<Integer>(b - 1 - j, 255)), 52);
+    }
+  }
+  for (Integer i = jour; i < nombrePlaces_; ++i) places_[std::size_t(i)] = places_[std::size_t(i % p_)];
+}
+
+void TEvalOldRess::AjouterIndisponibilite(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines) {
+  Enregistrer(premiere, derniere, semaines, false);
+}
+
+void TEvalOldRess::AjouterCours(Integer place, Integer duree, const TypeDomaineHebdomadaire& semaines) {
+  Enregistrer(place, place + std::max<Integer>(duree, 1) - 1, semaines, true);
+}
+
+// Backward from the interval to its day's start, then over it, then forward
+// to its last day's end: free counters, presence sets and gaps.
+void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadaire& W, bool cours) {
+  F = std::max<Integer>(F, 0);
+  L = std::min(L, nombrePlaces_ - 1);
+  if (F > L || W.EstVide()) return;
+  cle_ = TCle{};
+  const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
+  const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
+  Integer l = L - F + 1;
+  if (!cours && L > finJourF) l = finJourF - F + 1;
+  {
+    TypeDomaineHebdomadaire A = W, B = W, M = cours ? W : TypeDomaineHebdomadaire{};
+    for (Integer p = F - 1; p >= d0 && !(A.EstVide() && B.EstVide() && M.EstVide()); --p) {
+      TPlace& t = places_[std::size_t(p)];
+      const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
+      for (Integer w = 1; w <= 52; ++w) {
+        if (!A.Contient(w)) continue;
+        if (t.LibresApres[w - 1] != 0) t.LibresApres[w - 1] = ecart;
+        else A.Exclure(w);
+      }
+      B -= t.CoursAvant;
+      for (Integer w = 1; w <= 52; ++w) {
+        if (!B.Contient(w)) continue;
+        t.Trou[w - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[w - 1] - l, 0));
+      }
+      if (cours) {
+        M -= t.CoursApres;
+        t.CoursApres += M;
+      }
+    }
+  }
+  for (Integer p = F; p <= L; ++p) {
+    TPlace& t = places_[std::size_t(p)];
+    for (Integer w = 1; w <= 52; ++w)
+      if (W.Contient(w)) t.LibresAvant[w - 1] = t.LibresApres[w - 1] = 0;
+    if (cours) {
+      t.CoursAvant += W;
+      t.CoursApres += W;
+    }
+  }
+  if (!cours && F < debutJourL) l = L - debutJourL + 1;
+  {
+    TypeDomaineHebdomadaire A = W, B = W, M = cours ? W : TypeDomaineHebdomadaire{};
+    for (Integer p = L + 1; p <= std::min(d1, nombrePlaces_ - 1) && !(A.EstVide() && B.EstVide() && M.EstVide());
+         ++p) {
+      TPlace& t = places_[std::size_t(p)];
+      const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
+      for (Integer w = 1; w <= 52; ++w) {
+        if (!A.Contient(w)) continue;
+        if (t.LibresAvant[w - 1] != 0) t.LibresAvant[w - 1] = ecart;
+        else A.Exclure(w);
+      }
+      B -= t.CoursApres;
+      for (Integer w = 1; w <= 52; ++w) {
+        if (!B.Contient(w)) continue;
+        t.Trou[w - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[w - 1] - l, 0));
+      }
+      if (cours) {
+        M -= t.CoursAvant;
+        t.CoursAvant += M;
+      }
+    }
+  }
+}
+
+SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) {
+  if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52) return 0;
+  const TPlace& t = places_[std::size_t(p)];
+  const Integer x = w - 1;
+  const bool avant = t.CoursAvant.Contient(w), apres = t.CoursApres.Contient(w);
+  Integer e = Integer(t.LibresApres[x]) - d + 1;
+  // The kept answer serves only when the course fits in the free places
+  // after p: otherwise the value also reads the place where it ends.
+  const TCle cle{p, d, avant, apres, t.Trou[x], t.LibresAvant[x], t.LibresApres[x]};
+  if (e >= 0 && cle == cle_) return derniere_;
+  const Integer k = genre_ == GenreProfesseur ? poids_[2] : poids_[3];
+  Integer v = (p % p_) % 2 == 1 && d % 2 == 0 ? poids_[5] : 0;
+  if (avant && apres) {
+    v -= d * k;
+  } else {
+    const Integer g = t.Trou[x], r = t.LibresAvant[x];
+    Integer f = 0;
+    if (e < 0) {
+      const Integer q = std::min(p + d - 1, nombrePlaces_ - 1);
+      const TPlace& u = places_[std::size_t(q)];
+      e = u.LibresApres[x];
+      f = Integer(u.LibresAvant[x]) + Integer(u.LibresApres[x]) + 1;
+    }
+    const Integer s = Integer(t.LibresAvant[x]) + Integer(t.LibresApres[x]) + 1;
+    if (avant)
+      v += ((Carre(e) - Carre(s) - Carre(f)) * poids_[1]) / 100 + k * g;
+    else if (apres)
+      v += ((Carre(r) - Carre(s) - Carre(f)) * poids_[1]) / 100 + (g - d + 1) * k;
+    else
+      v += ((Carre(r) + Carre(e) - Carre(s) - Carre(f)) - 100) * poids_[1] / 100;
+  }
+  const SmallInt reponse = SmallInt(v > 32767 ? 32766 : v < -32767 ? -32766 : v);
+  if (Integer(t.LibresApres[x]) - d + 1 >= 0) {
+    cle_ = cle;
+    derniere_ = reponse;
+  }
+  return reponse;
+}
+
+std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Integer (&poids)[9]) {
+  return std::make_unique<TEvalOldRess>(places, poids);
+}

@@ -1,0 +1,63 @@
+// The program's resource evaluator: it weighs each place and week for one
+// teacher, class or TD part by the shape of that resource's day, that is
+// the gaps the course would open or fill beside the resource's other
+// courses and the free stretches of half-days it would break.
+//
+// Each day is cut into segments (its start, the lunch break's window when
+// it is in force or else the half-day place, its end). Per place and week
+// the evaluator keeps the free places before and after it within its
+// segment, whether the resource has a course earlier or later that day,
+// and the gap to the nearest course on the side where the place lies
+// outside them. Registrations update these counters in one pass over the
+// day; Valeur only reads them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "placement/SupValPlaces.h"
+
+class TEvalOldRess : public TEvalRess {
+ public:
+  // `poids` are the nine evaluation weights; `placesParJour` and the cut
+  // points of each day are taken from the base when 0 / empty.
+  TEvalOldRess(Integer places, const Integer (&poids)[9], Integer placesParJour = 0,
+               std::vector<Integer> coupures = {});
+
+  void Initialiser(Byte genreRessource) override;
+  void AjouterIndisponibilite(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines) override;
+  void AjouterCours(Integer place, Integer duree, const TypeDomaineHebdomadaire& semaines) override;
+  SmallInt Valeur(Integer place, Integer semaine, Integer duree) override;
+
+  // The slots where a day's segments begin (0 first), then the places per day.
+  const std::vector<Integer>& Coupures() const { return coupures_; }
+
+  // What a place holds for week w (tests and the cache key).
+  struct TPlace {
+    TypeDomaineHebdomadaire CoursAvant, CoursApres;
+    Byte Trou[52];
+    Byte LibresAvant[52];
+    Byte LibresApres[52];
+  };
+  const TPlace& Place(Integer place) const { return places_[std::size_t(place)]; }
+
+ private:
+  void Enregistrer(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines, bool cours);
+  Integer nombrePlaces_, p_;
+  std::array<Integer, 9> poids_;
+  std::vector<Integer> coupures_;
+  std::vector<TPlace> places_;
+  Byte genre_ = 0;
+  // The last answer and its key.
+  struct TCle {
+    Integer Place = -1, Duree = 0;
+    bool Avant = false, Apres = false;
+    Byte Trou = 0, LibresAvant = 0, LibresApres = 0;
+    bool operator==(const TCle&) const = default;
+  } cle_;
+  SmallInt derniere_ = 0;
+};
+
+// The evaluator of one course's evaluation (always a TEvalOldRess).
+std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Integer (&poids)[9]);
