@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "data/resources/PlacementHooks.h"
+#include "placement/SupCalcu.h"
+#include "placement/SupDiscipline.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ void Liberer() {
 }  // namespace
 
 void InstallerPlacement() {
+  InstallerCalcul();
+  ServicesPlacement.CreerTableDisciplines = CreerTableDisciplines;
+  ServicesPlacement.LibererTableDisciplines = LibererTableDisciplines;
   ServicesPlacement.CreerDonneesTravail = [](Integer places) {
     Liberer();
     valPlaces = new TValPlaces(places, 2);

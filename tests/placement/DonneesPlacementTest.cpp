@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/courses/CommandesCours.h"
 #include "data/resources/PlacementHooks.h"
+#include "placement/SupContrain.h"
 
 TEST(DonneesPlacement, MadeAndFreedWithTheBase) {
   InstallerPlacement();
@@ -15,4 +17,6 @@ TEST(DonneesPlacement, MadeAndFreedWithTheBase) {
   EXPECT_EQ(ValPlacesPrincipale(), nullptr);
   EXPECT_EQ(DiagnosticsPrincipaux(), nullptr);
   ServicesPlacement = {};
+  ServicesCommandesCours = {};
+  CoursDeplacableHook = nullptr;
 }

@@ -1,0 +1,535 @@
+// The full evaluation of a course and the placing of the current course.
+#include "placement/SupCalcu.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/courses/CommandesCours.h"
+#include "data/courses/ServicesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/TraitementsRessources.h"
+#include "framework/Arithmetique.h"
+#include "framework/Traduction.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupRelationDeposePar.h"
+
+TEtatCalcul EtatCalcul;
+TServicesCalcul ServicesCalcul;
+const char* const CleQuestionInterruption = Q_CLE_TRADUCTION("SupConstVoulez-vous_interrompre_le_placement_aut6");
+
+namespace {
+
+constexpr Integer SommeMoinsInfinie = -2147483647;
+
+TypeCours* C() { return TableCours(); }
+Integer Nombre(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::NombreSemaines(d); }
+TypeDomaineHebdomadaire Verrouillees() {
+  return ParametresBase() ? ParametresBase()->DomaineVerrouillage() : TypeDomaineHebdomadaire();
+}
+Integer Plus(Integer a, Integer b) {
+  TMethodesMathematique::AjouterSature(a, b);
+  return a;
+}
+Integer Fois(Integer a, Integer b) { return TMethodesMathematique::MultiplierSature(a, b); }
+
+ParametresEvaluation Parametres(const std::array<Integer, 9>& poids, bool sansDeplacement) {
+  ParametresEvaluation p;
+  p.SansDeplacementParSemaines = sansDeplacement;
+  std::copy(poids.begin(), poids.end(), p.Poids);
+  return p;
+}
+
+struct TFils {
+  Cardinal Numero;
+  TypeCours Fiche;
+};
+// The children of the current parent (record-number order).
+std::vector<TFils> Fils() {
+  std::vector<TFils> r;
+  for (Cardinal f : CoursFils()) {
+    TypeCours c;
+    if (XiCopierFiche(C(), f, &c)) r.push_back({f, c});
+  }
+  return r;
+}
+
+}  // namespace
+
+const std::array<Integer, 9>& PoidsParDefaut() {
+  static const std::array<Integer, 9> p{10, 30, -10, -10, 50, 0, 15, 50, -10};
+  return p;
+}
+
+TReglagesPlacement ReglagesUtilisateurPlacement() {
+  TReglagesPlacement r;
+  const TParametresUtilisateur* u = ParametresUtilisateur();
+  if (!u) return r;
+  const TValeursParametresUtilisateur& v = u->Valeurs();
+  r.Poids = v.PoidsPlacement;
+  r.SansDeplacementParSemaines = v.CoursFixesSurDomaineTravail;
+  r.EtatsProteges = u->VerrouillageSouple(true);
+  r.JoursFeriesAutorises = v.PlacementJoursFeries;
+  r.ArreterAuPremierEchec = v.ArreterAuPremierEchec;
+  return r;
+}
+
+// --- evaluation ------------------------------------------------------------------------------
+
+void EvaluerPlacesCoursCourant(bool diagnostiquer, bool parRessource, bool option, const TypeDomaineHebdomadaire& w,
+                               const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,
+                               bool sansJoursFeries) {
+  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return;
+  const Cardinal cours = CoursCourant();
+  TypeDomaineHebdomadaire w1 = option ? w : w * C()->SemainesPotentielles;
+  const Integer liens = EvaluerContraintesCours(w1, diagnostiquer, parRessource, parametres, etatsFils,
+                                                sansJoursFeries, option);
+  EtatCalcul.DernierCoursEvalue = cours;
+  if (!parRessource) return;
+  if (!LireCours(cours)) return;
+  const TypeCours c = *C();
+  const TypeDomaineHebdomadaire wp = w * c.SemainesPotentielles;
+  Integer n = 0;
+  std::vector<Cardinal> courantes;
+  if (c.Genre == GC_Pere) {
+    n = Integer(c.NombreSeances);
+    const std::vector<TFils> fils = Fils();
+    for (const TFils& f : fils) {
+      if ((f.Fiche.DifferencesFamille & DF_DureesOuMatieres) ||
+          (f.Fiche.Etat == EC_Verrouille && (EtatDansEnsemble(EC_Verrouille, etatsFils) || !option))) {
+        n -= Integer(f.Fiche.NombreSeances);
+        if (f.Fiche.ModePlace != MP_VariableCumulable) w1 -= f.Fiche.Semaines;
+      } else {
+        n -= Nombre(f.Fiche.Semaines - w1);
+      }
+    }
+    n = Integer(std::min<Cardinal>(Cardinal(n), Cardinal(Nombre(wp))));
+    EtatCalcul.PereSansSemaines = n == 0;
+    if (!EtatPlace(c.Etat))
+      for (const TFils& f : fils)
+        if (EtatPlace(f.Fiche.Etat) && !(f.Fiche.Semaines * w1).EstVide()) courantes.push_back(f.Fiche.Place);
+  } else if (EtatPlace(c.Etat)) {
+    n = Integer(c.NombreSeances) - Nombre(c.Semaines - w1);
+  } else {
+    n = std::min<Integer>(Integer(c.NombreSeances), Nombre(wp));
+  }
+  if (c.Genre != GC_Pere || EtatPlace(c.Etat)) courantes.push_back(c.Place);
+  std::sort(courantes.begin(), courantes.end());
+  courantes.erase(std::unique(courantes.begin(), courantes.end()), courantes.end());
+  const TypeDomaineHebdomadaire preferees = c.Genre == GC_Fils ? c.Semaines : TypeDomaineHebdomadaire();
+  TValPlaces& table = *ValPlacesPrincipale();
+  const TValPlaces::TChoix choix = table.ChoisirMeilleurePlace(option ? wp : w1, n, preferees,
+                                                               std::max<Integer>(1, Integer(c.Duree)), courantes,
+                                                               GeometrieChoixDeLaBase());
+  TypeCours& e = *C();
+  e.MeilleurePlace = Cardinal(choix.MeilleurePlace);
+  e.MeilleuresSemaines = choix.MeilleuresSemaines;
+  e.MeilleureValeur = choix.MeilleureSomme;
+  if (c.Genre != GC_Pere) {
+    Integer v = choix.SecondeSomme == SommeMoinsInfinie
+                    ? Fois(-10, Integer(c.Duree) * 31 + liens)
+                    : Plus(choix.SecondeSomme, choix.MeilleureSomme == SommeMoinsInfinie ? 2147483647 : -choix.MeilleureSomme);
+    v = Fois(parametres.Poids[0], v);
+    v = Plus(v, Fois(10, Fois(choix.PlacesSuffisantes, choix.PlacesSuffisantes)));
+    if (c.NombreSeances < 52) v = Plus(v, Fois(10, 52 - Integer(c.NombreSeances)));
+    e.ValeurPlacement = v;
+  }
+  XiModifier(C());
+  if (!EtatCalcul.CollecteAmeliorations || (c.DifferencesFamille & DF_DureesOuMatieres)) return;
+  if (c.Genre == GC_Pere) {
+    bool deja = false;
+    for (const TFils& f : Fils())
+      if (f.Fiche.Etat == EC_Place && f.Fiche.Place == e.MeilleurePlace && f.Fiche.Semaines == e.MeilleuresSemaines)
+        deja = true;
+    if (!deja) EtatCalcul.Ameliorations.insert(cours);
+  } else if (c.Etat == EC_Place && (e.MeilleurePlace != c.Place || !(e.MeilleuresSemaines == c.Semaines))) {
+    EtatCalcul.Ameliorations.insert(c.Genre == GC_Fils ? CoursPere() : cours);
+  }
+}
+
+void EvaluerPlacesCours(bool diagnostiquer, bool parRessource, bool option, bool sansJoursFeries,
+                        TypeEnsembleEtats etatsFils, bool sansDeplacement, const std::array<Integer, 9>& poids,
+                        const TypeDomaineHebdomadaire& w) {
+  EvaluerPlacesCoursCourant(diagnostiquer, parRessource, option, w, Parametres(poids, sansDeplacement), etatsFils,
+                            sansJoursFeries);
+}
+
+void ReevaluerCoursCourant(const TReglagesPlacement& r, const TypeDomaineHebdomadaire& w1) {
+  if (!C() || CoursCourant() == 0) return;
+  EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                     r.Poids, w1);
+  if (C()->Genre != GC_Pere) return;
+  ParcourirCoursFils(
+      [&] {
+        EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                           r.Poids, w1);
+        return false;
+      },
+      false);
+}
+
+// --- placing ---------------------------------------------------------------------------------
+
+void ReinitialiserMarquesDeplacement() {
+  if (!C()) return;
+  UniteCours.PourChaque(
+      [] {
+        C()->BitsFamille = Byte(C()->BitsFamille & ~BF_Placement);
+        C()->PlaceReference = C()->Place;
+        XiModifier(C());
+        return false;
+      },
+      IndexCours::Extraction);
+}
+
+namespace {
+
+struct TPose {
+  const TOptionsPose& o;
+  std::set<Cardinal>& deposes;  // the courses taken out of the way
+};
+
+// Whether placing the current course over Y (n sessions) needs it split:
+// some of its weeks would be placed and others not.
+bool DoitEtreFractionne(const TypeDomaineHebdomadaire& y, Integer n) {
+  const TypeCours& c = *C();
+  const TypeDomaineHebdomadaire d = y * c.SemainesPotentielles;
+  Integer k;
+  if (c.SeancesMobiles && EtatPlace(c.Etat)) k = Nombre(y * c.Semaines);
+  else if (c.SeancesMobiles) k = std::min(n, Nombre(d));
+  else k = Nombre(d);
+  if (d.EstVide() || k == 0 || k >= Integer(c.NombreSeances)) return false;
+  if (c.ModePlace == MP_VariableCumulable) return true;
+  const TypeDomaineHebdomadaire r = c.SeancesMobiles && !EtatPlace(c.Etat) ? c.SemainesPotentielles : c.Semaines;
+  return !(d * r).EstVide() && !(r - d).EstVide();
+}
+
+// The number of weeks to place and the weeks Y of step "split".
+void SemainesAPoser(Byte s, const TypeDomaineHebdomadaire& w2, const TOptionsPose& o, TypeDomaineHebdomadaire& y,
+                    Integer& n) {
+  const TypeCours& c = *C();
+  if (EtatPlace(s) && c.SeancesMobiles && EtatPlace(c.Etat)) {
+    const TypeDomaineHebdomadaire v = EtatCalcul.ModeManuel ? o.SemainesEvaluation * c.SemainesPotentielles
+                                                            : c.SemainesPotentielles - Verrouillees();
+    const Integer e = Nombre(w2) - Nombre(w2 * c.Semaines);
+    y = w2 + (v - c.Semaines) + TMethodesDomaine::PremieresSemaines(v * (c.Semaines - w2), Cardinal(std::max(e, 0)));
+    n = Nombre(y * c.Semaines);
+  } else {
+    y = w2;
+    n = Nombre(w2);
+  }
+}
+
+bool Poser(Byte s, TypeDomaineHebdomadaire w2, Cardinal p, const TOptionsPose& o);
+
+// Takes out of the way every course that occupies the resources of the
+// current course C at the place in the weeks X; false when one may not be
+// moved (or could not be).
+bool DeposerCoursGenants(Cardinal p, Integer d, const TypeDomaineHebdomadaire& x, std::set<Cardinal>& l,
+                         const TOptionsPose& o) {
+  if (EtatCalcul.ReinitialisationDeplacesDemandee && EtatCalcul.ModeManuel) {
+    ReinitialiserMarquesDeplacement();
+    EtatCalcul.ReinitialisationDeplacesDemandee = false;
+  }
+  const Cardinal cours = CoursCourant();
+  const TypeDomaineHebdomadaire verrouillees = Verrouillees();
+  const bool manuel = EtatCalcul.ModeManuel;
+  bool bloque = false;
+  auto examiner = [&](const TypeDomaineHebdomadaire& semaines) {
+    if (SalleMultipleEnCours) return false;
+    return ParcourirCoursDeRessource(
+        [&] {
+          const TypeCours oc = *C();
+          const Cardinal autre = CoursCourant();
+          const TypeDomaineHebdomadaire y = oc.Semaines * semaines * TableRelationsCours()->Semaines;
+          if (oc.Genre == GC_Pere || !EtatPlace(oc.Etat) || autre == cours || y.EstVide()) return false;
+          if (oc.Place + oc.Duree <= p || p + Cardinal(d) <= oc.Place) return false;
+          if (!(y * verrouillees).EstVide() ||
+              (oc.Etat == EC_Verrouille && (!manuel || EtatDansEnsemble(EC_Verrouille, o.Reglages.EtatsProteges)))) {
+            bloque = true;
+            return true;
+          }
+          TypeDomaineHebdomadaire z = y;
+          if (oc.ModePlace == MP_Fixe && !o.Reglages.SansDeplacementParSemaines) z = oc.Semaines - verrouillees;
+          TOptionsPose sortie;
+          sortie.Extraction = !manuel || oc.DansPeriode != 0;
+          sortie.SemainesEvaluation = z;
+          sortie.Reglages = o.Reglages;
+          sortie.Reglages.Poids = PoidsParDefaut();
+          ActualiserCoursSurGrilles(autre, false);
+          Poser(EC_NonPlace, z, PlaceIndefinie(), sortie);
+          const Cardinal sorti = CoursCourant();
+          if (sorti == 0 || EtatPlace(C()->Etat)) {
+            // It could not be taken out (its weeks would have to be split).
+            bloque = true;
+            return true;
+          }
+          l.insert(sorti);
+          if (!manuel)
+            NoterDeposePar(cours);
+          else if (sorti != cours)
+            C()->BitsFamille = Byte(C()->BitsFamille | BF_Placement | BF_ExtractionEnCours);
+          ModifierCoursCourant();
+          if (C()->Genre == GC_Fils) {
+            const Cardinal pere = CoursPere();
+            if (pere != 0) ActualiserCoursSurGrilles(pere, true);
+          }
+          return false;
+        },
+        false, false, false, semaines);
+  };
+  ParcourirRessourcesDuCours(
+      [&] {
+        const TypeDomaineHebdomadaire semaines = x * TableRelationsCours()->Semaines;
+        const Byte genre = Ressources()->Genre;
+        if (genre >= GenreGroupe && genre <= GenrePartieOption)
+          return TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) { return examiner(semaines); });
+        return examiner(semaines);
+      },
+      false, x, false);
+  LireCours(cours);
+  return !bloque;
+}
+
+// The children of the current parent in the states whose potential weeks meet W.
+std::vector<Cardinal> FilsSelonEtats(TypeEnsembleEtats etats, const TypeDomaineHebdomadaire& w) {
+  std::vector<Cardinal> r;
+  for (const TFils& f : Fils())
+    if (EtatDansEnsemble(f.Fiche.Etat, etats) && !(f.Fiche.SemainesPotentielles * w).EstVide()) r.push_back(f.Numero);
+  return r;
+}
+
+void FusionnerFamille() {
+  if (EtatCalcul.FusionsSuspendues == 0 && ServicesCommandesCours.FusionnerCoursFils)
+    ServicesCommandesCours.FusionnerCoursFils();
+}
+
+// The resources of the current course over W2 and those tied to them: their
+// other visible, in-period, extracted courses are to be ranked again.
+void NoterVoisinsAReclasser(const TypeDomaineHebdomadaire& w2) {
+  auto noter = [](const TypeDomaineHebdomadaire& semaines) {
+    if (Ressources()->Genre == GenreGroupe) return false;
+    auto ajouter = [] {
+      if (C()->Visible && C()->DansPeriode && C()->Extrait) AjouterCoursAReclasser(EtatCalcul.CoursAReclasser);
+      return false;
+    };
+    if (SalleMultipleEnCours) return ParcourirCoursDuGroupeDeSalles(ajouter, false, semaines, false, false);
+    return ParcourirCoursDeRessource(ajouter, false, false, false, semaines);
+  };
+  ParcourirRessourcesDuCours(
+      [&] {
+        const TypeDomaineHebdomadaire semaines = w2 * TableRelationsCours()->Semaines;
+        const Byte genre = Ressources()->Genre;
+        if (genre >= GenreGroupe && genre <= GenrePartieOption)
+          TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) { return noter(semaines); });
+        else
+          noter(semaines);
+        return false;
+      },
+      false, w2, false);
+}
+
+bool Poser(Byte s, TypeDomaineHebdomadaire w2, Cardinal p, const TOptionsPose& o) {
+  if (!C() || CoursCourant() == 0) return false;
+  Cardinal cours = CoursCourant();
+  if (!LireCours(cours)) return false;
+  const bool placeNouveau = EtatPlace(s), placeAncien = EtatPlace(C()->Etat);
+  Integer t = Integer(placeNouveau) + 2 * Integer(placeAncien);
+  if (t == 0 && C()->Genre == GC_Pere) t = 2;
+  if ((t == 1 || t == 3) && Cardinal(Nombre(w2)) > C()->NombreSeances)
+    w2 = TMethodesDomaine::PremieresSemaines(w2, C()->NombreSeances);
+  if (EtatCalcul.ReinitialisationDeplacesDemandee) {
+    ReinitialiserMarquesDeplacement();
+    EtatCalcul.ReinitialisationDeplacesDemandee = false;
+    LireCours(cours);
+  }
+  std::set<Cardinal> l;
+  TypeDomaineHebdomadaire anciennes;
+  bool seulementEtat = false;
+  if (t == 0) {
+    if (C()->Etat == s) return false;
+    anciennes = C()->Semaines;
+    seulementEtat = true;
+  }
+  if (!seulementEtat) {
+    w2 = w2 * (t == 2 ? C()->Semaines : C()->SemainesPotentielles);
+    if (w2.EstVide()) return false;
+    if (C()->Genre == GC_Pere) {
+      const TypeDomaineHebdomadaire w = o.SemainesEvaluation * C()->SemainesPotentielles;
+      for (const TFils& f : Fils()) {
+        if (!EtatPlace(f.Fiche.Etat) || (f.Fiche.Semaines * w).EstVide()) continue;
+        if (f.Fiche.Etat == EC_Verrouille &&
+            (EtatDansEnsemble(EC_Verrouille, o.Reglages.EtatsProteges) || !EtatCalcul.ModeManuel))
+          continue;
+        if (!LireCours(f.Numero)) continue;
+        TOptionsPose sortie = o;
+        sortie.Extraction = true;
+        sortie.Force = false;
+        sortie.Resultat = nullptr;
+        sortie.Reglages.Poids = PoidsParDefaut();
+        Poser(EC_NonPlace, f.Fiche.SemainesPotentielles * w, PlaceIndefinie(), sortie);
+      }
+      if (!LireCours(cours)) return false;
+      FusionnerFamille();
+      if (!LireCours(cours)) return false;
+      if (C()->Genre == GC_Pere) {
+        const std::vector<Cardinal> k = FilsSelonEtats(EnsembleEtats({EC_EnEchec, EC_NonPlace, EC_NonPlacable}), w2);
+        if (k.empty()) return false;
+        if (k.size() > 1) {
+          TypeDomaineHebdomadaire r = w2;
+          TOptionsPose chacun = o;
+          chacun.Force = false;
+          chacun.Resultat = nullptr;
+          for (Cardinal f : k) {
+            if (!LireCours(f)) continue;
+            if (C()->SeancesMobiles) {
+              if (r.EstVide()) break;
+              const TypeDomaineHebdomadaire d = TMethodesDomaine::PremieresSemaines(r, C()->NombreSeances);
+              Poser(s, d, p, chacun);
+              r -= d;
+            } else {
+              Poser(s, w2 * C()->Semaines, p, chacun);
+            }
+          }
+          LireCours(cours);
+          return false;
+        }
+        cours = k.front();
+        if (!LireCours(cours)) return false;
+      }
+    }
+    anciennes = C()->Semaines;
+    ++EtatCalcul.FusionsSuspendues;
+    struct TReprise {
+      ~TReprise() { --EtatCalcul.FusionsSuspendues; }
+    } reprise;
+    TypeDomaineHebdomadaire y;
+    Integer n = 0;
+    SemainesAPoser(s, w2, o, y, n);
+    // Without the splitting of courses, a placement that would need it is
+    // refused before anything changes.
+    const bool fractionner = n > 0 && DoitEtreFractionne(y, n);
+    if (fractionner && !ServicesCommandesCours.FractionnerCours) return false;
+    if (placeNouveau) {
+      TValPlaces* table = ValPlacesPrincipale();
+      if (!table || p >= Cardinal(table->Places())) return false;
+      const bool evaluee = EtatCalcul.DernierCoursEvalue == cours;
+      bool ok = o.Force || (evaluee && (w2 * table->SemainesRefuseesDePlace(Integer(p))).EstVide());
+      if (!evaluee) {
+        ReevaluerCoursCourant(o.Reglages, o.SemainesEvaluation);
+        LireCours(cours);
+        // The place values held another course's: look at this one's.
+        ok = ok || (w2 * table->SemainesRefuseesDePlace(Integer(p))).EstVide();
+      }
+      const TypeDomaineHebdomadaire x = w2 * table->SemainesRefuseesDePlace(Integer(p));
+      if (!x.EstVide()) {
+        if (!ok) return false;
+        if (!DeposerCoursGenants(p, std::max<Integer>(1, Integer(C()->Duree)), x, l, o)) return false;
+      }
+    }
+    if (fractionner) {
+      if (!ServicesCommandesCours.FractionnerCours(y)) return false;
+      cours = CoursCourant();
+      if (o.Resultat) {
+        o.Resultat->CoursPlace = cours;
+        o.Resultat->CoursReste = 0;
+      }
+      if (!LireCours(cours)) return false;
+      anciennes = C()->Semaines;
+    }
+    if (placeNouveau || !C()->SeancesMobiles)
+      C()->Semaines = w2;
+    else
+      C()->Semaines = TypeDomaineHebdomadaire();
+  }
+  // The state, the place and the dependent data.
+  TypeCours& c = *C();
+  const Byte ancien = c.Etat;
+  if (EtatPlace(ancien) && (p != c.Place || !placeNouveau)) ActualiserCoursSurGrilles(cours, false);
+  c.Etat = s;
+  c.Place = p;
+  c.OctetSolveur = 0;
+  ModifierCoursCourant();
+  // Every valuation made before this change may be out of date.
+  EtatCalcul.DernierCoursEvalue = 0;
+  C()->DansPeriode = CoursDansPeriodeUtilisateur() ? 1 : 0;
+  XiModifier(C());
+  NoterCoursARafraichir(cours);
+  if (EtatCalcul.FenetreCalculActive)
+    ServicesCalcul.NoterChangementEtat(ancien, anciennes, ParametresTraitement()->DomaineModifiable(true));
+  ChangerExtractionCours(o.Extraction, false);
+  LireCours(cours);
+  if (t != 3 && C()->Genre == GC_Fils) {
+    RecalculerEtatCoursPere();
+    LireCours(cours);
+  }
+  const bool deplace =
+      C()->PlaceReference != C()->Place || (EtatPlace(C()->Etat) && !(C()->Semaines == anciennes));
+  C()->BitsFamille = Byte(deplace ? C()->BitsFamille | BF_Placement : C()->BitsFamille & ~BF_Placement);
+  ModifierCoursCourant();
+  if (EtatPlace(C()->Etat)) ActualiserCoursSurGrilles(cours, true);
+  if (t != 0 && C()->Genre == GC_Fils && C()->SeancesMobiles && C()->ModePlace != MP_VariableCumulable) {
+    if (AllerAuCoursPere()) {
+      const TypeDomaineHebdomadaire potentielles = C()->SemainesPotentielles;
+      TypeDomaineHebdomadaire placees;
+      const std::vector<TFils> fils = Fils();
+      for (const TFils& f : fils)
+        if (EtatPlace(f.Fiche.Etat)) placees += f.Fiche.Semaines;
+      for (const TFils& f : fils) {
+        const TypeDomaineHebdomadaire nouvelles = f.Fiche.Semaines + (potentielles - placees);
+        if (nouvelles == f.Fiche.SemainesPotentielles || !LireCours(f.Numero)) continue;
+        C()->SemainesPotentielles = nouvelles;
+        ModifierCoursCourant();
+      }
+    }
+    LireCours(cours);
+  }
+  if (t != 0 && !EtatCalcul.ModeManuel) {
+    NoterVoisinsAReclasser(w2);
+    LireCours(cours);
+  }
+  const bool fenetre = EtatCalcul.FenetreCalculActive;
+  EtatCalcul.FenetreCalculActive = false;
+  FusionnerFamille();
+  EtatCalcul.FenetreCalculActive = fenetre;
+  l.erase(cours);
+  for (Cardinal d : l) {
+    if (!LireCours(d)) continue;
+    FusionnerFamille();
+  }
+  if (!LireCours(cours) && ExisteCours(cours)) LireCours(cours);
+  return true;
+}
+
+}  // namespace
+
+bool PoserCoursCourant(Byte etat, const TypeDomaineHebdomadaire& semaines, Cardinal place, const TOptionsPose& options) {
+  return Poser(etat, semaines, place, options);
+}
+
+void AjouterCoursAReclasser(std::set<Cardinal>& liste) {
+  if (!C() || CoursCourant() == 0 || C()->Genre == GC_Fils) return;
+  liste.insert(CoursCourant());
+}
+
+void InstallerCalcul() {
+  ServicesCommandesCours.PoserCoursCourant = [](Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
+    TOptionsPose o;
+    o.Reglages = ReglagesUtilisateurPlacement();
+    o.SemainesEvaluation = ParametresTraitement()->DomaineModifiable(true);
+    // Taking out and changing a state need no look at the place values.
+    o.Force = !EtatPlace(etat);
+    // The commands may have changed courses since the last valuation.
+    EtatCalcul.DernierCoursEvalue = 0;
+    return PoserCoursCourant(etat, semaines, place, o);
+  };
+  CoursDeplacableHook = [](Cardinal cours, bool sansDeplacementParSemaines) {
+    return CoursDeplacable(cours, sansDeplacementParSemaines);
+  };
+}

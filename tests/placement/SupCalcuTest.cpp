@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "data/courses/SupDisponibiliteCours.h"
+#include "placement/FixturePlacement.h"
+
+namespace {
+
+class Calcul : public placementtest::BasePlacement {
+ protected:
+  void SetUp() override {
+    BasePlacement::SetUp();
+    prof = Ressource(GenreProfesseur, "P1");
+    classe = Ressource(GenreClasse, "C1");
+  }
+  // The full evaluation of a course over weeks 1 to 52, weights given.
+  TypeCours Evaluer(Cardinal c, std::array<Integer, 9> poids) {
+    EXPECT_TRUE(LireCours(c));
+    EvaluerPlacesCours(false, true, false, false, 0, false, poids, Semaines(1, 52));
+    return Fiche(c);
+  }
+  // The course is unavailable on days d1 to d2, slots s1 to s2, every week.
+  static void Indisponible(Cardinal c, Integer d1, Integer d2, Integer s1, Integer s2) {
+    ASSERT_TRUE(LireCours(c));
+    ASSERT_EQ(AjouterIndisponibiliteCoursCourant(1, Semaines(1, 52), d1, d2, s1, s2), RIC_Fait);
+  }
+  static std::array<Integer, 9> Nuls(Integer poids0 = 0) { return {poids0, 0, 0, 0, 0, 0, 0, 0, 0}; }
+  Cardinal prof = 0, classe = 0;
+};
+
+// Every place offering the weeks: the place count term 10 x F^2 and the
+// week term 10 x (52 - sessions); with equal sums the first term is 0.
+TEST_F(Calcul, ThePlacementValueOfACourseThatFitsEverywhere) {
+  const Cardinal c = CoursDe({prof}, 2);  // 10 sessions, 19 start places a day
+  const TypeCours e = Evaluer(c, Nuls(10));
+  EXPECT_EQ(e.MeilleureValeur, 0);
+  EXPECT_EQ(e.MeilleurePlace, 0u);
+  EXPECT_EQ(e.MeilleuresSemaines, Semaines(1, 10));
+  EXPECT_EQ(e.ValeurPlacement, 10 * 95 * 95 + 420);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, c);
+  const Cardinal annuel = CoursDe({prof}, 2, -1, EC_NonPlace, Semaines(1, 52));
+  EXPECT_EQ(Evaluer(annuel, Nuls(10)).ValeurPlacement, 10 * 95 * 95);  // no week term
+}
+
+// A course with a single possible place: (-10 x (31 x duration + links)) x
+// weight 0, plus one place and the week term.
+TEST_F(Calcul, ThePlacementValueOfACourseWithOnePlace) {
+  const Cardinal c = CoursDe({prof}, 2);
+  Indisponible(c, 0, 1, 0, 19);
+  Indisponible(c, 2, 2, 0, 1);
+  Indisponible(c, 2, 2, 4, 19);
+  Indisponible(c, 3, 4, 0, 19);
+  TypeCours e = Evaluer(c, Nuls(10));
+  EXPECT_EQ(e.MeilleurePlace, 42u);
+  EXPECT_EQ(e.ValeurPlacement, -10 * (31 * 2 + 1) * 10 + 10 + 420);
+  e = Evaluer(c, Nuls(0));
+  EXPECT_EQ(e.ValeurPlacement, 10 + 420);
+}
+
+TEST_F(Calcul, ASuspendedEvaluationChangesNothing) {
+  const Cardinal c = CoursDe({prof}, 2);
+  EtatCalcul.EvaluationSuspendue = true;
+  const TypeCours avant = Fiche(c);
+  const TypeCours e = Evaluer(c, Nuls(10));
+  EXPECT_EQ(e.ValeurPlacement, avant.ValeurPlacement);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, 0u);
+}
+
+// The resource evaluator draws a teacher's course next to his other course.
+TEST_F(Calcul, TheResourceEvaluatorWeighsTheGaps) {
+  CoursDe({prof}, 2, 4);
+  const TypeCours e = Evaluer(CoursDe({prof}, 2), PoidsParDefaut());
+  EXPECT_TRUE(e.MeilleurePlace == 2u || e.MeilleurePlace == 6u) << e.MeilleurePlace;
+}
+
+// --- placing: the refusals and the changes, case by case ----------------------------------
+
+TEST_F(Calcul, PlacingAndItsRefusals) {
+  struct Cas {
+    const char* nom;
+    Byte etatAvant;
+    Integer placeAvant;
+    Byte etat;
+    TypeDomaineHebdomadaire semaines;
+    Integer place;
+    bool fait;
+    Byte etatApres;
+  };
+  const Cardinal indefinie = PlaceIndefinie();
+  const Cas cas[] = {
+      {"place an unplaced course", EC_NonPlace, -1, EC_Place, Semaines(1, 10), 30, true, EC_Place},
+      {"unplaced to the same unplaced state", EC_NonPlace, -1, EC_NonPlace, Semaines(1, 10), -1, false, EC_NonPlace},
+      {"unplaced to not placeable: the state only", EC_NonPlace, -1, EC_NonPlacable, Semaines(1, 10), -1, true,
+       EC_NonPlacable},
+      {"no week of the course", EC_NonPlace, -1, EC_Place, Semaines(20, 30), 30, false, EC_NonPlace},
+      {"a place past the end of the day", EC_NonPlace, -1, EC_Place, Semaines(1, 10), 19, false, EC_NonPlace},
+      {"a place refused by an unavailability", EC_NonPlace, -1, EC_Place, Semaines(1, 10), 60, false, EC_NonPlace},
+      {"no place at all", EC_NonPlace, -1, EC_Place, Semaines(1, 10), -1, false, EC_NonPlace},
+      {"move a placed course", EC_Place, 30, EC_Place, Semaines(1, 10), 32, true, EC_Place},
+      {"take a placed course out", EC_Place, 30, EC_NonPlace, Semaines(1, 10), -1, true, EC_NonPlace},
+      {"take part of its weeks out: it would be split", EC_Place, 30, EC_NonPlace, Semaines(1, 4), -1, false,
+       EC_Place},
+      {"place part of its weeks: it would be split", EC_NonPlace, -1, EC_Place, Semaines(1, 4), 30, false,
+       EC_NonPlace},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const Cardinal c = CoursDe({prof}, 2, k.placeAvant, k.etatAvant);
+    if (k.placeAvant < 0) {
+      ASSERT_TRUE(LireCours(c));
+      TableCours()->Etat = k.etatAvant;
+      ASSERT_TRUE(ModifierCoursCourant());
+    }
+    Indisponible(c, 3, 3, 0, 1);
+    const Cardinal place = k.place < 0 ? indefinie : Cardinal(k.place);
+    EXPECT_EQ(Poser(c, k.etat, k.semaines, place), k.fait);
+    const TypeCours f = Fiche(c);
+    EXPECT_EQ(f.Etat, k.etatApres);
+    if (k.fait && EtatPlace(k.etat)) {
+      EXPECT_EQ(f.Place, place);
+      EXPECT_EQ(f.Semaines, k.semaines);
+    }
+    if (k.fait && !EtatPlace(k.etat)) {
+      EXPECT_EQ(f.Place, indefinie);
+    }
+    ASSERT_TRUE(LireCours(c));
+    ASSERT_TRUE(SupprimerCoursCourantEntier(0));
+  }
+}
+
+// A course of 3 sessions over 5 weeks takes the first 3.
+TEST_F(Calcul, ExtraWeeksBeyondTheSessionsAreDropped) {
+  ASSERT_TRUE(CreerCours(1, 2, 3, true, {}, Semaines(1, 10)));
+  const Cardinal c = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(3, 7), 20));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(3, 5));
+}
+
+// With a seam that splits, a partial placement goes on with the split course.
+TEST_F(Calcul, APartialPlacementGoesThroughTheSplit) {
+  const Cardinal c = CoursDe({prof}, 2);
+  TypeDomaineHebdomadaire demandees;
+  ServicesCommandesCours.FractionnerCours = [&](const TypeDomaineHebdomadaire& semaines) {
+    demandees = semaines;
+    TableCours()->SemainesPotentielles = semaines;  // stands for the split: the current course keeps them
+    TableCours()->Semaines = semaines;
+    TableCours()->NombreSeances = 4;
+    return ModifierCoursCourant();
+  };
+  TResultPoserCoursCourant resultat;
+  TOptionsPose o = Options();
+  o.Resultat = &resultat;
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 4), 30, o));
+  EXPECT_EQ(demandees, Semaines(1, 4));
+  EXPECT_EQ(resultat.CoursPlace, c);
+  EXPECT_EQ(Fiche(c).Etat, EC_Place);
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 4));
+}
+
+// Courses in the way: a forced placement in manual mode takes out a placed
+// course (of fixed place: all its weeks) and marks it moved; a locked one
+// blocks only when the locked state is protected; in automatic mode a
+// locked course always blocks and a displaced course records its displacer.
+TEST_F(Calcul, CoursesInTheWay) {
+  const Cardinal genant = CoursDe({prof}, 2, 30, EC_Place, Semaines(1, 20));
+  const Cardinal c = CoursDe({prof}, 2);
+  EXPECT_FALSE(Poser(c, EC_Place, Semaines(1, 10), 31));  // not forced: refused
+  EXPECT_EQ(Fiche(genant).Etat, EC_Place);
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 31, Options(true)));
+  EXPECT_EQ(Fiche(c).Place, 31u);
+  EXPECT_EQ(Fiche(genant).Etat, EC_NonPlace);
+  EXPECT_EQ(Fiche(genant).Semaines, Semaines(1, 20));
+  EXPECT_EQ(Fiche(genant).BitsFamille & 0x60, 0x60);
+
+  const Cardinal verrouille = CoursDe({prof}, 2, 50, EC_Verrouille);
+  TOptionsPose protege = Options(true);
+  protege.Reglages.EtatsProteges = EnsembleEtats({EC_Verrouille});
+  EXPECT_FALSE(Poser(c, EC_Place, Semaines(1, 10), 50, protege));
+  EXPECT_EQ(Fiche(c).Place, 31u);
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 50, Options(true)));
+  EXPECT_EQ(Fiche(verrouille).Etat, EC_NonPlace);
+
+  EtatCalcul.ModeManuel = false;
+  CreerRelationDeposePar();
+  const Cardinal verrouille2 = CoursDe({prof}, 2, 70, EC_Verrouille);
+  EXPECT_FALSE(Poser(c, EC_Place, Semaines(1, 10), 70, Options(true)));
+  EXPECT_EQ(Fiche(verrouille2).Etat, EC_Verrouille);
+  const Cardinal place = CoursDe({prof}, 2, 80);
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 80, Options(true)));
+  EXPECT_EQ(Fiche(place).Etat, EC_NonPlace);
+  EXPECT_EQ(DeposantDe(place), c);
+  EXPECT_EQ(Fiche(place).BitsFamille & 0x40, 0);
+  // Its resources' other courses are to be ranked again.
+  EXPECT_TRUE(EtatCalcul.CoursAReclasser.count(verrouille2));
+  EtatCalcul.ModeManuel = true;
+}
+
+// A course whose weeks lie in the base's locked weeks cannot be moved.
+TEST_F(Calcul, ACourseInLockedWeeksBlocks) {
+  const Cardinal genant = CoursDe({prof}, 2, 30);
+  ASSERT_TRUE(ParametresBase()->ModifierDomaineVerrouillage(Semaines(5, 5)));
+  const Cardinal c = CoursDe({prof}, 2);
+  EXPECT_FALSE(Poser(c, EC_Place, Semaines(1, 10), 30, Options(true)));
+  EXPECT_EQ(Fiche(genant).Etat, EC_Place);
+}
+
+// Moving a course back to its reference place clears its moved mark.
+TEST_F(Calcul, BackToItsReferencePlace) {
+  const Cardinal c = CoursDe({prof}, 2, 30);
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 32));
+  EXPECT_EQ(Fiche(c).BitsFamille & BF_Placement, BF_Placement);
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 30));
+  EXPECT_EQ(Fiche(c).BitsFamille & BF_Placement, 0);
+  // The reset makes the current place the reference.
+  EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), 34));
+  ReinitialiserMarquesDeplacement();
+  EXPECT_EQ(Fiche(c).BitsFamille & BF_Placement, 0);
+  EXPECT_EQ(Fiche(c).PlaceReference, 34u);
+}
+
+// A parent places through its only unplaced child; without one, nothing.
+TEST_F(Calcul, AParentPlacesThroughItsChild) {
+  const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(1, 10));
+  const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 10));
+  ASSERT_TRUE(CreerRelationParenteCours(pere, fils));
+  ASSERT_TRUE(AjouterRessourceAuCours(fils, prof, Semaines(1, 10)));
+  EXPECT_TRUE(Poser(pere, EC_Place, Semaines(1, 10), 40));
+  EXPECT_EQ(Fiche(fils).Etat, EC_Place);
+  EXPECT_EQ(Fiche(fils).Place, 40u);
+  EXPECT_EQ(Fiche(pere).Etat, EC_Place);  // the parent takes its children's state
+  const Cardinal seul = CoursDeGenre(GC_Pere, Semaines(1, 10));
+  EXPECT_FALSE(Poser(seul, EC_Place, Semaines(1, 10), 40));
+}
+
+// The course commands' seam places through the engine.
+TEST_F(Calcul, TheCourseCommandsPlaceThroughTheEngine) {
+  const Cardinal c = CoursDe({prof}, 2);
+  ASSERT_TRUE(LireCours(c));
+  EXPECT_TRUE(ServicesCommandesCours.PoserCoursCourant(40, EC_Place, Semaines(1, 10)));
+  EXPECT_EQ(Fiche(c).Place, 40u);
+  ASSERT_TRUE(LireCours(c));
+  EXPECT_TRUE(ServicesCommandesCours.PoserCoursCourant(PlaceIndefinie(), EC_NonPlace, Semaines(1, 10)));
+  EXPECT_EQ(Fiche(c).Etat, EC_NonPlace);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The automatic placement on generated bases, saved through the program's
+// base files and checked by an independent script; its determinism, its
+// interruption and progress through the hooks, and failed courses.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "application/OuvertureBase.h"
+#include "application/SupNetBase.h"
+#include "data/courses/SupDisponibiliteCours.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "placement/BaseGeneree.h"
+#include "placement/FixturePlacement.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlacementAuto : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(FabriqueNetBaseHook);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(AfficherMessageHook);
+    hooks_.Keep(ServicesMatieres);
+    hooks_.Keep(ServicesCours);
+    hooks_.Keep(ServicesCommandesCours);
+    hooks_.Keep(ServicesPlacement);
+    hooks_.Keep(CoursDeplacableHook);
+    hooks_.Keep(ServicesCalcul);
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    NouveauxParametresUtilisateur();
+    NouveauxParametresTraitement();
+    // The default calendar's holidays close some day in most weeks: the
+    // courses over many weeks may be placed on them.
+    TValeursParametresUtilisateur v = ParametresUtilisateur()->Valeurs();
+    v.PlacementJoursFeries = true;
+    ParametresUtilisateur()->Charger(v);
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
+    AfficherMessageHook = [](Integer, const std::string&, const std::string&, Integer) { return ID_Non; };
+    EtatCalcul = {};
+    EtatResolution = {};
+  }
+  void TearDown() override {
+    LibererToutesLesTables();
+    LibererNetBases();
+    DesinstallerOuvertureBase();
+    InitialiserParametresEtablissement();
+    for (Integer& n : NumerosTables) n = 0;
+    EtatCalcul = {};
+    EtatResolution = {};
+  }
+  // A new base in a folder of the temporary folder, its tables made.
+  TNetBase* Base(const std::string& nom) {
+    const fs::path dossier = fs::path(dir.File(nom));
+    fs::create_directories(dossier);
+    TNetBase* base = NetBaseNumero(0);
+    EXPECT_EQ(base->SetNomFichier((dossier / "Lycee.SMP").string()), nullptr);
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    EXPECT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    return base;
+  }
+  // Saves the base and runs the checker on its files; its report.
+  std::string Verifier(TNetBase* base, Integer& code) {
+    CodeUtilisateurConnecte.clear();
+    EXPECT_EQ(base->Ecrire(), nullptr);
+    const fs::path nom = fs::path(base->Fichier(0)->NomFichier()).replace_extension("");
+    const fs::path outil = fs::path(__FILE__).parent_path() / "tools" / "verifier_placement.py";
+    const std::string sortie = dir.File("verification.txt");
+    const Integer places = ValPlacesPrincipale()->Places();
+    const std::string commande = "python3 '" + outil.string() + "' '" + nom.string() + "' " +
+                                 std::to_string(PlacesParJour()) + " " + std::to_string(places) + " > '" + sortie +
+                                 "' 2>&1";
+    const int r = std::system(commande.c_str());
+    code = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    std::ifstream f(sortie);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  // The state and place of every course, in record order.
+  static std::map<Cardinal, std::pair<Byte, Cardinal>> Placements() {
+    std::map<Cardinal, std::pair<Byte, Cardinal>> m;
+    PourChaqueCours([&m] {
+      m[CoursCourant()] = {TableCours()->Etat, TableCours()->Place};
+      return false;
+    });
+    return m;
+  }
+  static TypeCours Fiche(Cardinal cours) {
+    TypeCours c{};
+    EXPECT_TRUE(XiCopierFiche(TableCours(), cours, &c));
+    return c;
+  }
+  static Integer NombreEnEtat(Byte etat) {
+    Integer n = 0;
+    PourChaqueCours([&] {
+      n += TableCours()->Etat == etat;
+      return false;
+    });
+    return n;
+  }
+  testsupport::TempDir dir;
+  testsupport::HookGuard hooks_;
+};
+
+bool PythonPresent() { return std::system("python3 -c pass > /dev/null 2>&1") == 0; }
+
+TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
+  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  TNetBase* base = Base("a");
+  const basegeneree::TBaseGeneree b = basegeneree::Generer(120, 7, PlacesParJour());
+  // One course that can never be placed: its teacher is unavailable all week.
+  const Cardinal prof = basegeneree::Ressource(GenreProfesseur, "Absent");
+  ASSERT_TRUE(AjouterIndisponibilite(prof, 1, 0, ValPlacesPrincipale()->Places() - 1,
+                                     TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(CreerCours(1, 2, 0, false, TypeDomaineHebdomadaire::Intervalle(1, 10),
+                         TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  const Cardinal impossible = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(impossible, prof, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  Integer progression = 0;
+  ServicesCalcul.Progression = [&](TEtapeCalcul, Integer, Integer) { ++progression; };
+  LancerPlacementAutomatique(1);
+  EXPECT_TRUE(EtatCalcul.ModeManuel);
+  EXPECT_GT(progression, 0);
+  const TypeCours i = [&] {
+    TypeCours c{};
+    XiCopierFiche(TableCours(), impossible, &c);
+    return c;
+  }();
+  EXPECT_EQ(i.Etat, EC_EnEchec);
+  // The solver window's flow: count, then resolve; the analysis explains it.
+  EXPECT_GE(CompterEchecs(), 1);
+  EXPECT_FALSE(ResoudreEchecs(0, 2));
+  EXPECT_EQ(Fiche(impossible).OctetSolveur, RE_AucunePlageLibre);
+  EXPECT_EQ(ClesRaisonEchec(RE_AucunePlageLibre, 0),
+            std::vector<std::string>{"EcrCoursAucunePlageLibrePeutContenirCours"});
+  const Integer places = NombreEnEtat(EC_Place), echecs = NombreEnEtat(EC_EnEchec);
+  EXPECT_EQ(places + echecs, Integer(b.Cours.size()) + 1);
+  EXPECT_GE(places, Integer(b.Cours.size()) * 9 / 10);
+  Integer code = 0;
+  const std::string rapport = Verifier(base, code);
+  EXPECT_EQ(code, 0) << rapport;
+  EXPECT_NE(rapport.find("placed " + std::to_string(places)), std::string::npos) << rapport;
+}
+
+TEST_F(PlacementAuto, TheSameBaseGivesTheSameResult) {
+  std::map<Cardinal, std::pair<Byte, Cardinal>> premiers;
+  for (int fois = 0; fois < 2; ++fois) {
+    Base(fois == 0 ? "a" : "b");
+    basegeneree::Generer(80, 11, PlacesParJour());
+    LancerPlacementAutomatique(0);
+    const auto m = Placements();
+    if (fois == 0) {
+      premiers = m;
+    } else {
+      EXPECT_TRUE(m == premiers);
+    }
+    LibererToutesLesTables();
+    LibererNetBases();
+  }
+  EXPECT_FALSE(premiers.empty());
+}
+
+TEST_F(PlacementAuto, AnInterruptionStopsTheRun) {
+  Base("a");
+  const basegeneree::TBaseGeneree b = basegeneree::Generer(60, 3, PlacesParJour());
+  ServicesCalcul.Progression = [&](TEtapeCalcul etape, Integer fait, Integer) {
+    if (etape == TEtapeCalcul::Placement && fait == 10) EtatCalcul.InterruptionDemandee = true;
+  };
+  Integer questions = 0;
+  ServicesCalcul.ConfirmerInterruption = [&] { return ++questions > 0; };
+  LancerPlacementAutomatique(0);
+  EXPECT_EQ(questions, 1);
+  EXPECT_FALSE(EtatCalcul.InterruptionDemandee);
+  EXPECT_GT(NombreEnEtat(EC_NonPlace), 0);  // the run stopped before the end
+  EXPECT_LT(NombreEnEtat(EC_NonPlace), Integer(b.Cours.size()));
+}
+
+// Nothing to do when every working week is locked.
+TEST_F(PlacementAuto, NoWorkingWeekNoWork) {
+  Base("a");
+  basegeneree::Generer(20, 5, PlacesParJour());
+  ASSERT_TRUE(ParametresBase()->ModifierDomaineVerrouillage(TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const auto avant = Placements();
+  LancerPlacementAutomatique(0);
+  EXPECT_TRUE(Placements() == avant);
+}
+
+// With "stop at the first failure", the run ends after it.
+TEST_F(PlacementAuto, StopAtTheFirstFailure) {
+  Base("a");
+  basegeneree::Generer(30, 9, PlacesParJour());
+  const Cardinal prof = basegeneree::Ressource(GenreProfesseur, "Absent");
+  ASSERT_TRUE(AjouterIndisponibilite(prof, 1, 0, ValPlacesPrincipale()->Places() - 1,
+                                     TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(CreerCours(1, 3, 0, false, TypeDomaineHebdomadaire::Intervalle(1, 52),
+                         TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const Cardinal impossible = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(impossible, prof, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  TValeursParametresUtilisateur v = ParametresUtilisateur()->Valeurs();
+  v.ArreterAuPremierEchec = true;
+  ParametresUtilisateur()->Charger(v);
+  Cardinal premier = 0;
+  ServicesCalcul.NoterPremierEchec = [&](Cardinal c) { premier = c; };
+  LancerPlacementAutomatique(0);
+  EXPECT_EQ(premier, impossible);
+  EXPECT_EQ(NombreEnEtat(EC_EnEchec), 1);
+}
+
+}  // namespace
