@@ -157,6 +157,11 @@ void TQSbsSkinMonthCalendar::Resize() {
   TbsSkinCustomControl::Resize();
 }
 
+void TQSbsSkinMonthCalendar::Loaded() {
+  TbsSkinCustomControl::Loaded();
+  if (TodayDefault) SetDate(::Date());
+}
+
 void TQSbsSkinMonthCalendar::AppliquerSkin(TQSbsSkinData* donnees) {
   choixMois_->SetQSSkinData(donnees);
   choixAnnee_->SetQSSkinData(donnees);

@@ -69,6 +69,8 @@ class TQSbsSkinMonthCalendar : public TbsSkinCustomControl, public ISkinnable {
   void CreateControlSkinImage(TBitmap* b) override;
   void DessinerCalendrier(TCanvas* c);
   void Resize() override;
+  // With TodayDefault the date becomes today once loaded.
+  void Loaded() override;
   void MouseUp(TMouseButton b, TShiftState s, Integer x, Integer y) override;
   void Dispatch(TMessage& m) override;
   void ChoixMoisChange();

@@ -161,17 +161,14 @@ TQSbsSkinComboBox::TQSbsSkinComboBox(TComponent* owner) : TbsSkinCustomControl(o
   parentFont_ = false;
   font_.SetName("Arial");
   font_.SetSize(8);
-  liste_ = std::make_unique<TQSbsPopupListBox>();
+  liste_ = new TQSbsPopupListBox(this);
   liste_->SurChoix = [this](Integer i) {
     SetDroppedDown(false);
     Choisir(i);
   };
 }
 
-TQSbsSkinComboBox::~TQSbsSkinComboBox() {
-  liste_.reset();
-  skin_.reset();
-}
+TQSbsSkinComboBox::~TQSbsSkinComboBox() { skin_.reset(); }
 
 bool TQSbsSkinComboBox::GetInterface(const TGUID& iid, void** obj) {
   return InterfaceEntry<ISkinnable>(this, iid, obj) || TbsSkinCustomControl::GetInterface(iid, obj);

@@ -105,7 +105,7 @@ class TQSbsSkinComboBox : public TbsSkinCustomControl, public ISkinnable {
   void Vider();
   // The index of an item's text, -1 when absent.
   Integer IndexTexte(const std::string& texte) const;
-  TQSbsPopupListBox* ListBox() const { return liste_.get(); }
+  TQSbsPopupListBox* ListBox() const { return liste_; }
   bool DroppedDown() const;
   void SetDroppedDown(bool v);
   TNotifyEvent OnChange;
@@ -120,7 +120,7 @@ class TQSbsSkinComboBox : public TbsSkinCustomControl, public ISkinnable {
 
  private:
   std::unique_ptr<TQSBSCustomSkinnable> skin_;
-  std::unique_ptr<TQSbsPopupListBox> liste_;
+  TQSbsPopupListBox* liste_ = nullptr;  // owned: freed with the combo box
   TStringList items_;
   Integer itemIndex_ = -1;
 };

@@ -338,7 +338,7 @@ void TQSbsSkinButton::Dispatch(TMessage& m) {
     case CM_DIALOGCHAR:
       if (IsAccel(Word(m.WParam), GetText()) && CanFocus()) {
         m.Result = 1;
-        SetFocus();
+        if (canFocused_) SetFocus();
         Cliquer();
         return;
       }
@@ -657,4 +657,137 @@ TRect TQSbsSkinPanelEdit::ZoneSaisie(Integer style, TRect r) {
     r.Top += 1;
   }
   return r;
+}
+
+// --- list view ---------------------------------------------------------------------------------------------
+
+TQSbsSkinListView::TQSbsSkinListView(TComponent* owner) : TListView(owner) {
+  skin_ = std::make_unique<TQSCustomSkinnable>(this);
+  height_ = 17;
+}
+
+TQSbsSkinListView::~TQSbsSkinListView() { skin_.reset(); }
+
+bool TQSbsSkinListView::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TListView::GetInterface(iid, obj);
+}
+
+void TQSbsSkinListView::WMEraseBkgnd(TMessage& m) {
+  PrendreSkinParent(skin_);
+  TListView::WMEraseBkgnd(m);
+}
+
+// --- gauge with labels ----------------------------------------------------------------------------------
+
+TQSbsSkinGaugeLabels::TInfosLibelle::TInfosLibelle(TQSbsSkinGaugeLabels* proprietaire, TLabel* libelle)
+    : proprietaire_(proprietaire), libelle_(libelle) {
+  caption_ = libelle_->GetText();
+}
+
+const std::string& TQSbsSkinGaugeLabels::TInfosLibelle::Caption() const { return caption_; }
+
+void TQSbsSkinGaugeLabels::TInfosLibelle::SetCaption(const std::string& s) {
+  caption_ = s;
+  libelle_->SetCaption(s);
+  if (autosize_) libelle_->SetWidth(TQSRetaillageObjet::LargeurTexte(*libelle_->Font(), s) + 10);
+  proprietaire_->Disposer();
+}
+
+void TQSbsSkinGaugeLabels::TInfosLibelle::SetWidth(Integer w) {
+  if (autosize_) return;
+  libelle_->SetWidth(w);
+  proprietaire_->Disposer();
+}
+
+void TQSbsSkinGaugeLabels::TInfosLibelle::SetVisible(bool v) {
+  libelle_->SetVisible(v);
+  proprietaire_->Disposer();
+}
+
+void TQSbsSkinGaugeLabels::TInfosLibelle::SetAutosize(bool v) {
+  autosize_ = v;
+  if (v) libelle_->SetWidth(TQSRetaillageObjet::LargeurTexte(*libelle_->Font(), caption_));
+  proprietaire_->Disposer();
+}
+
+TQSbsSkinGaugeLabels::TQSbsSkinGaugeLabels(TComponent* owner) : TCustomControl(owner) {
+  skin_ = std::make_unique<TQSCustomSkinnable>(this, [this](TQSbsSkinData* d) {
+    SetColor(d->SkinJeuxCouleurs().Couleurs[0]);
+    if (gauge_) {
+      TbsDataSkinControl* e = gauge_->SkinLink()->Element();
+      if (e && !IsRectEmpty(e->SkinRect)) SetHeight(e->SkinRect.Height());
+    }
+  });
+  width_ = 200;
+  height_ = 17;
+  gauge_ = new TQSbsSkinGauge(this);
+  gauge_->SetParent(this);
+  auto libelle = [this](const char* texte, TAlignment a) {
+    auto* l = new TLabel(this);
+    l->SetParent(this);
+    l->SetAutoSize(false);
+    l->SetParentFont(false);
+    l->Font()->SetName("Arial");
+    l->Font()->SetSize(8);
+    l->Font()->SetStyle({fsBold});
+    l->Font()->SetColor(clBlack);
+    l->SetLayout(tlCenter);
+    l->SetAlignment(a);
+    l->SetWidth(20);
+    l->SetCaption(texte);
+    return l;
+  };
+  min_ = std::make_unique<TInfosLibelle>(this, libelle("0", taLeftJustify));
+  max_ = std::make_unique<TInfosLibelle>(this, libelle("100", taRightJustify));
+  SetCaption("");
+  Disposer();
+}
+
+TQSbsSkinGaugeLabels::~TQSbsSkinGaugeLabels() {
+  min_.reset();
+  max_.reset();
+  skin_.reset();
+}
+
+bool TQSbsSkinGaugeLabels::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TCustomControl::GetInterface(iid, obj);
+}
+
+void TQSbsSkinGaugeLabels::SetMinValue(Integer v) {
+  if (!gauge_) return;
+  gauge_->SetMinValue(v);
+  if (min_ && min_->Visible() && min_->Automatique) min_->SetCaption(IntToStr(v));
+}
+
+void TQSbsSkinGaugeLabels::SetMaxValue(Integer v) {
+  if (!gauge_) return;
+  gauge_->SetMaxValue(v);
+  if (max_ && max_->Visible() && max_->Automatique) max_->SetCaption(IntToStr(v));
+}
+
+void TQSbsSkinGaugeLabels::SetValue(Integer v) {
+  if (!gauge_) return;
+  gauge_->SetValue(v);
+  if (ProgressTextAutomatique) gauge_->SetProgressText(IntToStr(gauge_->Value()));
+}
+
+void TQSbsSkinGaugeLabels::Disposer() {
+  if (!gauge_ || !min_ || !max_) return;
+  const TRect r = ClientRect();
+  Integer gauche = r.Left, droite = r.Right;
+  if (min_->Visible()) {
+    min_->Libelle()->SetBounds(r.Left, r.Top, min_->Width(), r.Height());
+    gauche += min_->Width();
+  }
+  if (max_->Visible()) {
+    max_->Libelle()->SetBounds(r.Right - max_->Width(), r.Top, max_->Width(), r.Height());
+    droite -= max_->Width();
+  }
+  gauge_->SetBounds(gauche, r.Top, std::max(0, droite - gauche), r.Height());
+  Invalidate();
+}
+
+void TQSbsSkinGaugeLabels::Resize() {
+  TCustomControl::Resize();
+  Disposer();
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/qt/Buttons.h"
+#include "platform/qt/ListView.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/Skinnable.h"
 
@@ -236,4 +237,78 @@ class TQSbsSkinPanelEdit : public TQSbsSkinPanel {
   // style 1 right 1 in and top 1 down; other styles unchanged. Pure.
   static TRect ZoneSaisie(Integer style, TRect client);
   void ZoneSaisie(Integer style, TRect& rect) const { rect = ZoneSaisie(style, ClientRect()); }
+};
+
+// The skinned list view, 17 high (its rows are the layer's list view's).
+class TQSbsSkinListView : public TListView, public ISkinnable {
+  Q_CLASS(TQSbsSkinListView, TListView)
+ public:
+  explicit TQSbsSkinListView(TComponent* owner = nullptr);
+  ~TQSbsSkinListView() override;
+  Q_INTERFACE_CONTROLE
+  Q_SKINNABLE(skin_)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+ protected:
+  void WMEraseBkgnd(TMessage& m) override;
+
+ private:
+  std::unique_ptr<TQSCustomSkinnable> skin_;
+};
+
+// A gauge between two value labels (the bounds, by default); the gauge's
+// progress text follows its value when ProgressTextAutomatique.
+class TQSbsSkinGaugeLabels : public TCustomControl, public ISkinnable {
+  Q_CLASS(TQSbsSkinGaugeLabels, TCustomControl)
+ public:
+  // One of the two labels: its caption follows the gauge's bound while
+  // Automatique; with Autosize its width is the text's (+ 10 once a caption
+  // is set) and Width is ignored. Every change lays the control out again.
+  class TInfosLibelle {
+   public:
+    TInfosLibelle(TQSbsSkinGaugeLabels* proprietaire, TLabel* libelle);
+    TLabel* Libelle() const { return libelle_; }
+    const std::string& Caption() const;
+    void SetCaption(const std::string& s);
+    Integer Width() const { return libelle_->Width(); }
+    void SetWidth(Integer w);
+    bool Visible() const { return libelle_->Visible(); }
+    void SetVisible(bool v);
+    bool Automatique = true;
+    bool Autosize() const { return autosize_; }
+    void SetAutosize(bool v);
+
+   private:
+    TQSbsSkinGaugeLabels* proprietaire_;
+    TLabel* libelle_;
+    bool autosize_ = false;
+    std::string caption_;
+  };
+
+  explicit TQSbsSkinGaugeLabels(TComponent* owner = nullptr);
+  ~TQSbsSkinGaugeLabels() override;
+  Q_INTERFACE_CONTROLE
+  Q_SKINNABLE(skin_)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+  TQSbsSkinGauge* Gauge() const { return gauge_; }
+  TInfosLibelle* LibelleMin() { return min_.get(); }
+  TInfosLibelle* LibelleMax() { return max_.get(); }
+  Integer MinValue() const { return gauge_ ? gauge_->MinValue() : -1; }
+  void SetMinValue(Integer v);
+  Integer MaxValue() const { return gauge_ ? gauge_->MaxValue() : -1; }
+  void SetMaxValue(Integer v);
+  Integer Value() const { return gauge_ ? gauge_->Value() : -1; }
+  void SetValue(Integer v);
+  bool ProgressTextAutomatique = true;
+  // The labels at the edges (when visible), the gauge between them.
+  void Disposer();
+
+ protected:
+  void Resize() override;
+
+ private:
+  std::unique_ptr<TQSCustomSkinnable> skin_;
+  TQSbsSkinGauge* gauge_ = nullptr;
+  std::unique_ptr<TInfosLibelle> min_, max_;
 };

@@ -87,3 +87,96 @@ TEST(QSbsSkinButton, GroupsAndTheMouse) {
   simple->Perform(WM_LBUTTONUP, 0, MakeLParam(10, 10));
   EXPECT_EQ(clics, 1);
 }
+
+TEST(QSbsSkinGaugeLabels, BoundsLabelsAndProgressText) {
+  TForm fiche;
+  auto* g = new TQSbsSkinGaugeLabels(&fiche);
+  g->SetParent(&fiche);
+  g->SetBounds(0, 0, 200, 17);
+  EXPECT_EQ(g->LibelleMin()->Caption(), "0");
+  EXPECT_EQ(g->LibelleMax()->Caption(), "100");
+  EXPECT_EQ(g->Gauge()->Left(), 20);
+  EXPECT_EQ(g->Gauge()->Width(), 160);
+  g->SetMaxValue(250);
+  EXPECT_EQ(g->LibelleMax()->Caption(), "250");
+  g->SetValue(42);
+  EXPECT_EQ(g->Value(), 42);
+  EXPECT_EQ(g->Gauge()->ProgressText(), "42");
+  g->LibelleMin()->Automatique = false;
+  g->SetMinValue(10);
+  EXPECT_EQ(g->LibelleMin()->Caption(), "0");
+  EXPECT_EQ(g->MinValue(), 10);
+  g->LibelleMax()->SetVisible(false);
+  EXPECT_EQ(g->Gauge()->Left() + g->Gauge()->Width(), 200);
+  g->LibelleMin()->SetAutosize(true);
+  g->LibelleMin()->SetWidth(90);  // ignored while Autosize
+  EXPECT_EQ(g->LibelleMin()->Width(), TQSRetaillageObjet::LargeurTexte(*g->LibelleMin()->Libelle()->Font(), "0"));
+}
+
+TEST(QSbsSkinGauge, ABarAlreadyInTheColourIsNotRecoloured) {
+  auto Donnees = [](TColor barre) {
+    auto d = std::make_unique<TQSbsSkinData>();
+    auto* image = new TBitmap;
+    image->SetPixelFormat(pf32bit);
+    image->SetSize(40, 20);
+    image->Canvas()->Brush()->SetColor(clSilver);
+    image->Canvas()->FillRect({0, 0, 40, 10});
+    image->Canvas()->Brush()->SetColor(barre);
+    image->Canvas()->FillRect({0, 10, 40, 20});
+    Integer i = d->AddPicture(image, "jauge");
+    auto* e = new TbsDataSkinControl("gauge");
+    e->PictureIndex = i;
+    e->SkinRect = {0, 0, 40, 10};
+    e->ActiveSkinRect = {0, 10, 40, 20};
+    d->AddElement(e);
+    d->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+    return d;
+  };
+  TForm fiche;
+  auto verte = Donnees(TColor(0x33FF33));
+  auto* g = new TQSbsSkinGauge(&fiche);
+  g->SetParent(&fiche);
+  g->SetQSSkinData(verte.get());
+  ASSERT_NE(g->ImageCopiee(), nullptr);
+  EXPECT_EQ(g->CouleurSkin(), TColor(0x33FF33));
+  EXPECT_EQ(g->ImageCopiee()->Canvas()->Pixel(5, 15), TColor(0x33FF33));
+  auto rouge = Donnees(clRed);
+  g->SetQSSkinData(rouge.get());
+  EXPECT_EQ(g->CouleurSkin(), clRed);
+  EXPECT_EQ(g->ImageCopiee()->Canvas()->Pixel(5, 15), TColor(0x33FF33));  // recoloured into QSCouleur
+  EXPECT_EQ(rouge->Pictures(0)->Canvas()->Pixel(5, 15), clRed);          // the skin's own picture untouched
+  g->SetQSCouleur(clBlue);
+  EXPECT_EQ(g->ImageCopiee()->Canvas()->Pixel(5, 15), clBlue);
+}
+
+TEST(QSbsSkinButton, KeysOfAFocusedButton) {
+  TForm fiche;
+  fiche.SetBounds(0, 0, 300, 100);
+  auto* b = new TQSbsSkinButton(&fiche);
+  b->SetParent(&fiche);
+  b->SetCaption("&Valider");
+  b->ModalResult = mrOk;
+  int clics = 0;
+  b->OnClick = [&](TObject*) { ++clics; };
+  fiche.Show();
+  b->SetFocus();
+  b->Perform(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(b->Down());
+  EXPECT_EQ(clics, 0);
+  b->Perform(WM_KEYUP, VK_SPACE, 0);
+  EXPECT_FALSE(b->Down());
+  EXPECT_EQ(clics, 1);
+  EXPECT_EQ(fiche.ModalResult(), mrOk);
+  b->Perform(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(clics, 2);
+  // The caption's accelerator.
+  EXPECT_EQ(fiche.Perform(CM_DIALOGCHAR, 'v', 0), 1);
+  EXPECT_EQ(clics, 3);
+  // A button that cannot take the focus leaves the form's answer alone.
+  fiche.SetModalResult(mrNone);
+  b->SetCanFocused(false);
+  b->Cliquer();
+  EXPECT_EQ(fiche.ModalResult(), mrNone);
+  EXPECT_EQ(clics, 4);
+  fiche.Hide();
+}
