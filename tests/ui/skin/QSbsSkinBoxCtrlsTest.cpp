@@ -227,3 +227,35 @@ TEST_F(EntreesSkinees, ForbiddenDaysCannotBePicked) {
   EXPECT_EQ(c->Date(), EncodeDate(2008, 3, 10));
   EXPECT_EQ(choix, 1);
 }
+
+namespace {
+
+// The key test of a typed character, as the edit runs it.
+class TDateEssai : public TQSbsSkinDateEdit {
+ public:
+  using TQSbsSkinDateEdit::TQSbsSkinDateEdit;
+  char Taper(char c) {
+    KeyPress(c);
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST_F(EntreesSkinees, AKeyThatWouldMakeAForbiddenDateIsRefused) {
+  TForm f;
+  auto* d = new TDateEssai(&f);
+  d->SetParent(&f);
+  d->SetJoursInterdits({Sun});
+  d->SetText("02/03/200");
+  ASSERT_EQ(d->EditText(), "02/03/200_");
+  d->SetSelStart(9);
+  EXPECT_EQ(d->Taper('8'), 0);    // 2 March 2008, a Sunday
+  EXPECT_EQ(d->Taper('9'), '9');  // 2 March 2009, a Monday
+  d->SetText("31/0_/2008");
+  d->SetSelStart(4);
+  EXPECT_EQ(d->Taper('2'), 0);  // 31/02/2008 does not exist
+  EXPECT_EQ(d->Taper('3'), '3');
+  d->SetSelStart(2);  // before the separator: the key goes to the month
+  EXPECT_EQ(d->Taper('1'), '1');
+}
