@@ -15,6 +15,7 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/MAJRessources.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 
@@ -54,6 +55,11 @@ void InstallerTotauxCours() {
   ServicesOuverture.LibererPlacesTauxOccupation = LibererPlacesFermees;
   RecalculerOccupationHook = RecalculerRessourceCourante;
   ServicesParametres.RecalculerTauxOccupation = RecalculerCumulsFamille;
+  // The class that carries a part: the class of the part's partition.
+  ServicesRelations.ClasseDePartition = [](Integer numero) {
+    return UnitePartitions.SurNumero<Cardinal>(PartitionDeNumero(numero), Cardinal(0),
+                                                [] { return TablePartitions()->Classe; });
+  };
 }
 
 }  // namespace

@@ -25,8 +25,18 @@ struct TTableauxCumul {
   std::array<Integer, NS> Hebdo1{}, Hebdo2{};
   std::array<Integer, NM> Mens1{}, Mens2{};
 };
-std::unordered_map<Cardinal, TTableauxCumul> tableaux;
-std::vector<Cardinal> famillesCumulees;
+// Plain pointers, never destroyed at exit: the table may still be freed
+// while the program ends (docs/ARCHITECTURE.md, class-level singletons).
+std::unordered_map<Cardinal, TTableauxCumul>* tableauxCumul = nullptr;
+std::vector<Cardinal>* listeFamilles = nullptr;
+std::unordered_map<Cardinal, TTableauxCumul>& Tableaux() {
+  if (!tableauxCumul) tableauxCumul = new std::unordered_map<Cardinal, TTableauxCumul>();
+  return *tableauxCumul;
+}
+std::vector<Cardinal>& Familles_() {
+  if (!listeFamilles) listeFamilles = new std::vector<Cardinal>();
+  return *listeFamilles;
+}
 
 TFicheCumulFamille* C() { return CumulsFamille(); }
 
@@ -63,7 +73,7 @@ TTableauxCumul* AjouterCumul(Byte genre, Cardinal ressource, Cardinal famille, C
   C()->Famille = famille;
   C()->SousFamille = sousFamille;
   if (!XiAjouter(C())) return nullptr;
-  TTableauxCumul& t = tableaux[XiNumeroCourant(C())];
+  TTableauxCumul& t = Tableaux()[XiNumeroCourant(C())];
   t = TTableauxCumul{};
   return &t;
 }
@@ -82,12 +92,12 @@ Cardinal SousFamilleDeNom(const std::string& nom, Cardinal famille) {
 }
 
 // The arrays of a record; nullptr when the record does not exist.
-const TTableauxCumul* Tableaux(Byte genre, Cardinal ressource, Cardinal famille, Cardinal sousFamille) {
+const TTableauxCumul* TableauxDe(Byte genre, Cardinal ressource, Cardinal famille, Cardinal sousFamille) {
   if (!ExisteTableCumulsFamille() || famille == 0) return nullptr;
   TGardePosition garde(UniteCumulsFamille);
   if (!AllerCumul(genre, ressource, famille, sousFamille)) return nullptr;
-  auto it = tableaux.find(UniteCumulsFamille.Courant());
-  return it == tableaux.end() ? nullptr : &it->second;
+  auto it = Tableaux().find(UniteCumulsFamille.Courant());
+  return it == Tableaux().end() ? nullptr : &it->second;
 }
 
 std::unique_ptr<TFixedArrayOfValeurHebdomadaire> Hebdo(const TTableauxCumul* t, bool seconde,
@@ -129,8 +139,8 @@ void CreerTableCumulsFamille() {
 }
 
 void LibererTableCumulsFamille() {
-  tableaux.clear();
-  famillesCumulees.clear();
+  Tableaux().clear();
+  Familles_().clear();
   UniteCumulsFamille.LibererTable();
 }
 
@@ -138,10 +148,10 @@ bool ExisteTableCumulsFamille() { return UniteCumulsFamille.Existe(); }
 void EmpilerCumulFamilleCourant() { UniteCumulsFamille.SauverPointeur(); }
 void DepilerCumulFamilleCourant() { UniteCumulsFamille.RestaurerPointeur(); }
 
-const std::vector<Cardinal>& FamillesCumulees() { return famillesCumulees; }
+const std::vector<Cardinal>& FamillesCumulees() { return Familles_(); }
 
 void SelectionnerFamillesCumulees() {
-  famillesCumulees.clear();
+  Familles_().clear();
   if (!ParametresBase()->CFA() || !UniteFamilles.Existe()) return;
   Cardinal trouvee = 0;
   PourChaqueFamille([&] {
@@ -149,7 +159,7 @@ void SelectionnerFamillesCumulees() {
     trouvee = UniteFamilles.Courant();
     return true;
   });
-  if (trouvee != 0) famillesCumulees.push_back(trouvee);
+  if (trouvee != 0) Familles_().push_back(trouvee);
 }
 
 void ViderCumulsRessourceCourante() {
@@ -163,7 +173,7 @@ void ViderCumulsRessourceCourante() {
   TGardePosition garde(UniteCumulsFamille);
   for (Cardinal n : numeros) {
     if (!XiLire(C(), n)) continue;
-    tableaux[n] = TTableauxCumul{};
+    Tableaux()[n] = TTableauxCumul{};
     C()->MinutesPeriode = C()->MinutesPeriodePonderees = 0;
     C()->MinutesAnnee = C()->MinutesAnneePonderees = 0;
     XiModifier(C());
@@ -178,7 +188,8 @@ void CumulerCoursFamilles(Byte genre, Cardinal ressource, Cardinal matiere, cons
   if (!ExisteTableCumulsFamille() || !UniteRelationsFamille.Existe()) return;
   TGardePosition gardeFamille(UniteFamilles);
   TGardePosition gardeCumul(UniteCumulsFamille);
-  for (Cardinal famille : famillesCumulees) {
+  const std::vector<Cardinal> familles = Familles_();
+  for (Cardinal famille : familles) {
     if (!XiLire(Familles(), famille) || Familles()->Genre != GF_Matiere) continue;
     // The subject's first relation with the family: its sub-family is the
     // subject's value there (a subject put twice counts once).
@@ -194,7 +205,7 @@ void CumulerCoursFamilles(Byte genre, Cardinal ressource, Cardinal matiere, cons
       sousFamille = RelationsFamille()->SousFamille;
     }
     if (AllerCumul(genre, ressource, famille, sousFamille)) {
-      TTableauxCumul& t = tableaux[UniteCumulsFamille.Courant()];
+      TTableauxCumul& t = Tableaux()[UniteCumulsFamille.Courant()];
       Ajouter(t.Hebdo1, valeurs.Hebdo1);
       Ajouter(t.Hebdo2, valeurs.Hebdo2);
       Ajouter(t.Mens1, valeurs.Mens1);
@@ -238,7 +249,7 @@ void AjouterCumulFamille(Byte genre, Cardinal ressource, Cardinal famille, doubl
   for (Integer r = 1; r <= NM; ++r) m[r - 1] = Multiplier(mensuelles.Valeur(Byte(r)), facteur);
   TGardePosition garde(UniteCumulsFamille);
   if (AllerCumul(genre, ressource, famille, 0)) {
-    TTableauxCumul& t = tableaux[UniteCumulsFamille.Courant()];
+    TTableauxCumul& t = Tableaux()[UniteCumulsFamille.Courant()];
     for (Integer i = 0; i < NS; ++i) t.Hebdo1[i] += h[i];
     for (Integer i = 0; i < NM; ++i) t.Mens1[i] += m[i];
     XiModifier(C());
@@ -254,20 +265,20 @@ std::unique_ptr<TFixedArrayOfValeurHebdomadaire> ValeursHebdoFamille(Byte genre,
                                                                      const TypeDomaineHebdomadaire& semaines,
                                                                      const std::string& famille) {
   const Cardinal f = FamilleDeNom(famille);
-  return Hebdo(Tableaux(genre, genre != 0 ? RessourceCourante() : 0, f, 0), false, semaines);
+  return Hebdo(TableauxDe(genre, genre != 0 ? RessourceCourante() : 0, f, 0), false, semaines);
 }
 
 std::unique_ptr<TFixedArrayOfValeurMensuelle> ValeursMensFamille(Byte genre, const TypeEnsembleMois& mois,
                                                                  const std::string& famille) {
   const Cardinal f = FamilleDeNom(famille);
-  return Mens(Tableaux(genre, genre != 0 ? RessourceCourante() : 0, f, 0), false, mois);
+  return Mens(TableauxDe(genre, genre != 0 ? RessourceCourante() : 0, f, 0), false, mois);
 }
 
 namespace {
 const TTableauxCumul* TableauxSousFamille(const std::string& famille, const std::string& sousFamille) {
   const Cardinal f = FamilleDeNom(famille);
   const Cardinal s = SousFamilleDeNom(sousFamille, f);
-  return s == 0 ? nullptr : Tableaux(GenreCumulRessource, RessourceCourante(), f, s);
+  return s == 0 ? nullptr : TableauxDe(GenreCumulRessource, RessourceCourante(), f, s);
 }
 }  // namespace
 

@@ -30,7 +30,8 @@ namespace {
 using Semaines = TypeDomaineHebdomadaire;
 using TMD = TMethodesDomaine;
 
-std::unique_ptr<std::bitset<TaillePlacesFermees>> placesFermees;
+// A plain pointer, never destroyed at exit (freed by LibererPlacesFermees).
+std::bitset<TaillePlacesFermees>* placesFermees = nullptr;
 
 const TValeursParametresUtilisateur& Preferences() { return ParametresUtilisateur()->Valeurs(); }
 bool CompterJoursFeries() { return Preferences().CompterJoursFeries; }
@@ -398,8 +399,14 @@ void RecalculerRessourceCourante() {
 
 // --- closed places -------------------------------------------------------------------------
 
-void CreerPlacesFermees() { placesFermees = std::make_unique<std::bitset<TaillePlacesFermees>>(); }
-void LibererPlacesFermees() { placesFermees.reset(); }
+void CreerPlacesFermees() {
+  LibererPlacesFermees();
+  placesFermees = new std::bitset<TaillePlacesFermees>();
+}
+void LibererPlacesFermees() {
+  delete placesFermees;
+  placesFermees = nullptr;
+}
 
 bool EstPlaceFermee(Integer place) {
   return placesFermees && place >= 0 && place < std::min(PlacesParSemaine(), TaillePlacesFermees) &&
