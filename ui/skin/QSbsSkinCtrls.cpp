@@ -401,7 +401,7 @@ void TQSbsSkinButton::Paint() {
     } else if (MontreEnfonce()) {
       InflateRect(texte, 5, 5);
       DessinerImageEtat(&image, texte, true, true);
-    } else if (sourisDessus_ || Focused()) {
+    } else if (sourisDessus_) {
       InflateRect(texte, 3, 3);
       DessinerImageEtat(&image, texte, true, false);
     } else {

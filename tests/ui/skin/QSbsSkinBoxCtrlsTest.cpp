@@ -259,3 +259,34 @@ TEST_F(EntreesSkinees, AKeyThatWouldMakeAForbiddenDateIsRefused) {
   d->SetSelStart(2);  // before the separator: the key goes to the month
   EXPECT_EQ(d->Taper('1'), '1');
 }
+
+TEST_F(EntreesSkinees, ThePopUpCalendarHidesWhenItLosesTheActivationWithTheMouseOutside) {
+  TForm f;
+  f.SetBounds(0, 0, 300, 200);
+  auto* d = new TQSbsSkinDateEdit(&f);
+  d->SetParent(&f);
+  d->SetBounds(10, 10, 110, 17);
+  f.Show();
+  d->AfficherCalendrier(true);
+  TQSbsSkinPopupMonthCalendar* c = d->Calendrier();
+  EXPECT_TRUE(c->Visible());
+  EXPECT_EQ(c->Perform(WM_MOUSEACTIVATE, 0, 0), 3);  // a click leaves the activation to the edit's form
+  TPoint souris;
+  ASSERT_TRUE(GetCursorPos(souris));
+  c->SetBounds(souris.X + 50, souris.Y + 50, 200, 150);
+  c->Perform(WM_NCACTIVATE, 0, 0);
+  EXPECT_FALSE(c->Visible());
+  // Picking a day sets the edit's date and closes the calendar.
+  d->SetDate(EncodeDate(2008, 3, 3));
+  d->AfficherCalendrier(true);
+  int changements = 0;
+  d->OnDateChange = [&](TObject*) { ++changements; };
+  TRect jour = c->Grille().CelluleJour(12);
+  c->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(jour.Left + 4, jour.Top + 4));
+  c->Perform(WM_LBUTTONUP, 0, MakeLParam(jour.Left + 4, jour.Top + 4));
+  EXPECT_FALSE(c->Visible());
+  EXPECT_EQ(d->Date(), EncodeDate(2008, 3, 12));
+  EXPECT_EQ(d->EditText(), "12/03/2008");
+  EXPECT_EQ(changements, 1);
+  f.Hide();
+}

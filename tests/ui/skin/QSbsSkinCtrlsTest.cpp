@@ -4,6 +4,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
 
 TEST(QSbsSkinButton, WidthRule) {
   struct Cas {
@@ -178,5 +179,50 @@ TEST(QSbsSkinButton, KeysOfAFocusedButton) {
   b->Cliquer();
   EXPECT_EQ(fiche.ModalResult(), mrNone);
   EXPECT_EQ(clics, 4);
+  fiche.Hide();
+}
+
+TEST(QSbsSkinButton, AButtonElementGivesItsFontAndPicture) {
+  TQSbsSkinData donnees;
+  auto* image = new TBitmap;
+  image->SetPixelFormat(pf32bit);
+  image->SetSize(75, 78);
+  const TColor etats[] = {clSilver, clYellow, clBlue};
+  for (Integer i = 0; i < 3; ++i) {
+    image->Canvas()->Brush()->SetColor(etats[i]);
+    image->Canvas()->FillRect({0, i * 26, 75, (i + 1) * 26});
+  }
+  Integer indice = donnees.AddPicture(image, "boutons");
+  auto* e = new TbsDataSkinControl("button");
+  e->PictureIndex = indice;
+  e->SkinRect = {0, 0, 75, 26};
+  e->ActiveSkinRect = {0, 26, 75, 52};
+  e->DownSkinRect = {0, 52, 75, 78};
+  e->FontName = "Verdana";
+  e->FontHeight = -12;
+  e->ResizeMode = 1;
+  donnees.AddElement(e);
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+  TForm fiche;
+  fiche.SetBounds(0, 0, 200, 100);
+  auto* b = new TQSbsSkinButton(&fiche);
+  b->SetParent(&fiche);
+  b->SetCharteGraphique(false);
+  b->SetBounds(10, 10, 75, 26);
+  b->SetCaption("Ok");
+  b->SetQSSkinData(&donnees);
+  EXPECT_GE(b->FIndex(), 0);
+  EXPECT_EQ(b->Font()->Name(), "Verdana");
+  fiche.Show();
+  auto couleur = [&](bool enfonce) {
+    b->SetDown(enfonce);
+    TBitmap ecran;
+    EXPECT_TRUE(HandleFromWnd(fiche.Handle())->PaintTo(ecran));
+    return ecran.Canvas()->Pixel(b->Left() + 3, b->Top() + 3);
+  };
+  EXPECT_EQ(couleur(false), clSilver);
+  b->Perform(CM_MOUSEENTER, 0, 0);
+  EXPECT_EQ(couleur(false), clYellow);
+  EXPECT_EQ(couleur(true), clBlue);
   fiche.Hide();
 }

@@ -83,3 +83,11 @@ TEST(FicheConnexion, EnterAnswersOkAndEscapeAnswersCancel) {
     c.Fiche->Free();
   }
 }
+
+TEST(FicheConnexion, TheBandsCloseButtonAnswersCancel) {
+  auto donnees = Souris();
+  TFicheConnexion c = CreerFicheConnexion(donnees.get());
+  Application->QueueCall([&] { c.Fiche->Titre()->OnFermerClick(c.Fiche->Titre()->BoutonFermerControle()); });
+  EXPECT_EQ(c.Fiche->ShowModal(), mrCancel);
+  c.Fiche->Free();
+}
