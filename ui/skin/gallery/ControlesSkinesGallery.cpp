@@ -84,9 +84,9 @@ void PageControles() {
     auto donnees = Donnees(j.jeu);
     auto* f = TQSSkinFormArrondie::CreateSansRessource(nullptr, nullptr, donnees.get(), "Contrôles skinés");
     f->SetPosition(poDesigned);
-    f->SetBounds(20, 20, 10, 10);
+    f->SetBounds(20, 20, f->Width(), f->Height());
     f->SetClientWidth(520);
-    f->SetClientHeight(360);
+    f->SetClientHeight(340);
     const std::string suffixe = j.suffixe;
 
     auto* puce = Ajouter<TQSSkinPuceTitre>(f, f, 8, 0, 240, 19);
@@ -120,7 +120,7 @@ void PageControles() {
     jauge->SetValue(60);
     jauge->ShowPercent = true;
 
-    auto* saisies = Ajouter<TQSSkinGroupBox>(f, f, 8, 160, 240, 120);
+    auto* saisies = Ajouter<TQSSkinGroupBox>(f, f, 8, 160, 240, 104);
     saisies->SetCaption("Saisies");
     auto* combo = Ajouter<TQSbsSkinComboBox>(saisies, f, 0, 0, 110, 17);
     combo->AutoListSize = true;
@@ -139,7 +139,7 @@ void PageControles() {
     auto* masque = Ajouter<TQSbsSkinMaskEdit>(saisies, f, 0, 52, 110, 17);
     masque->SetEditMask("!99 99 99 99 99;0;_");
     masque->SetText("0102030405");
-    auto* inactive = Ajouter<TQSSkinGroupBox>(f, f, 8, 286, 240, 66);
+    auto* inactive = Ajouter<TQSSkinGroupBox>(f, f, 8, 270, 240, 56);
     inactive->SetCaption("Options désactivées");
     auto* e = Ajouter<TQSbsSkinEdit>(inactive, f, 0, 0, 110, 17);
     e->SetText("grisé");
@@ -150,14 +150,16 @@ void PageControles() {
     calendrier->Aujourdhui = EncodeDate(2008, 3, 20);
     calendrier->SetJoursInterdits({Sat, Sun});
 
-    auto* panneau = Ajouter<TQSSkinPanelArrondi>(f, f, 264, 164, 248, 188);
+    auto* panneau = Ajouter<TQSSkinPanelArrondi>(f, f, 264, 164, 248, 162);
     panneau->SetBevelOuter(bvNone);
+    panneau->Arrondi()->SetBordure(true);
+    panneau->Arrondi()->SetLargeurBordure(1);
     auto* puce3 = Ajouter<TQSSkinPuceTitre>(panneau, f, 6, 4, 230, 19);
     puce3->SetCaption("Cadres");
     for (Integer i = 0; i < 2; ++i) {
       auto* cadre = TQSCustomFrame::Creer<TCadreExemple>(f);
       cadre->SetParent(panneau);
-      cadre->SetBounds(8, 28 + i * 78, 180, 54);
+      cadre->SetBounds(8, 26 + i * 66, 180, 54);
     }
     f->Show();
     SaveGalleryForm(f, "skin_controles_" + suffixe);
