@@ -34,6 +34,15 @@ bool Libre(const TComponent* c) {
 void TQSSkinFrame::SetParent(TWinControl* parent) {
   TQSFrame::SetParent(parent);
   if (Libre(this) && skin_) skin_->InitialiserSkinData();
+  VerifierAffichage();
+}
+
+void TQSSkinFrame::VerifierAffichage() {
+  if (Destroying()) return;
+  const bool montre = Showing();
+  if (montre == montre_) return;
+  montre_ = montre;
+  if (OnShowingChanged) OnShowingChanged();
 }
 
 void TQSSkinFrame::AppliquerSkin(TQSbsSkinData* donnees) {
@@ -47,6 +56,9 @@ void TQSSkinFrame::BeforeDestruction() {
 }
 
 void TQSSkinFrame::Dispatch(TMessage& m) {
+  TComponentRef self = Ref();
   TQSFrame::Dispatch(m);
-  if (m.Msg == CM_SHOWINGCHANGED && OnShowingChanged) OnShowingChanged();
+  if (!self) return;
+  if (m.Msg == CM_SHOWINGCHANGED || m.Msg == CM_VISIBLECHANGED || m.Msg == WM_PAINT || m.Msg == WM_ERASEBKGND)
+    VerifierAffichage();
 }

@@ -38,7 +38,9 @@ class TQSSkinFrame : public TQSFrame, public ISkinnable {
   void SetParent(TWinControl* parent) override;
 
   // At the end of construction, at the start of destruction (the frame's
-  // controls still exist), after the layout was built, after each show or hide.
+  // controls still exist), after the layout was built, after each show or
+  // hide (the layer tells a control of its own visibility and parent, and
+  // paints it once shown: a form hidden with the frame in it is not told).
   TFrameEvent OnCreate, OnDestroy, OnLoaded, OnShowingChanged;
   // After the skin data changed and the background was recoloured; the
   // sender is the skin data.
@@ -50,6 +52,8 @@ class TQSSkinFrame : public TQSFrame, public ISkinnable {
 
  private:
   void AppliquerSkin(TQSbsSkinData* donnees);
+  void VerifierAffichage();
   std::unique_ptr<TQSCustomSkinnable> skin_;
   TQSbsSkinData* donneesInitiales_ = nullptr;
+  bool montre_ = false;
 };

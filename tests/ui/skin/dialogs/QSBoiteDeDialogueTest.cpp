@@ -156,3 +156,23 @@ TEST(QSFrame, AFrameMadeInCodeIs320By240) {
   EXPECT_EQ(construit->Width(), 250);
   construit->Free();
 }
+
+TEST(BoiteDeDialogue, TheSkinnedDialogFollowsItsScheme) {
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursSouris));
+  auto* d = NewForm<TQSSkinBoiteDeDialogue>(nullptr, &donnees, nullptr, "Question", TQSBDBoutons{QSBOK, QSBCancel});
+  d->SetPosition(poDesigned);
+  EXPECT_EQ(d->Color(), JeuCouleurs(JeuCouleursSouris).Couleurs[0]);
+  EXPECT_TRUE(dynamic_cast<TQSSkinPanelTitreDlg*>(d->Titre()) != nullptr);
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  EXPECT_EQ(d->Color(), JeuCouleurs(JeuCouleursAzur).Couleurs[0]);
+  EXPECT_EQ(d->Arrondi()->CouleurBordure()->Couleur(true), JeuCouleurs(JeuCouleursAzur).Couleurs[5]);
+  d->Show();
+  d->DonnerFocusBouton(QSBCancel);
+  EXPECT_EQ(d->ActiveControl(), d->Bouton(QSBCancel));
+  // Enter on the focused button closes with its value.
+  d->Bouton(QSBCancel)->Perform(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(d->Resultat(), QSBCancel);
+  EXPECT_FALSE(d->Visible());
+  d->Free();
+}

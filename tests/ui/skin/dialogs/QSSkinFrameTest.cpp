@@ -58,3 +58,18 @@ TEST(QSSkinFrame, EventsOfItsLife) {
   c->Free();
   EXPECT_TRUE(saisieVivante);
 }
+
+TEST(QSSkinFrame, ShowingAndHidingAreTold) {
+  TForm f;
+  auto* c = TQSCustomFrame::Creer<TCadreSkine>(&f);
+  int changements = 0;
+  c->OnShowingChanged = [&] { ++changements; };
+  f.Show();
+  c->SetParent(&f);
+  EXPECT_EQ(changements, 1);
+  c->SetVisible(false);
+  EXPECT_EQ(changements, 2);
+  c->SetVisible(true);
+  EXPECT_EQ(changements, 3);
+  f.Hide();
+}
