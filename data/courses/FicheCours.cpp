@@ -21,6 +21,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -666,6 +667,44 @@ void RetirerCoursNonPlacesDeFiche(bool garderExtraits, DonneesFicheCours& k) {
     if (garderExtraits && c.Extrait && c.Visible) continue;
     RetirerCoursDeFiche(n, true, true, TypeDomaineHebdomadaire(), k);
   }
+}
+
+void RestreindreFicheAuxRessources(DonneesFicheCours& k, Integer jour, std::vector<Cardinal> ressources) {
+  if (!C()) return;
+  for (auto i = ressources.begin(); i != ressources.end(); ++i) {
+    TGardeRessourceCours garde;
+    if (LireRessourceCours(*i) && EstRessourceSansNom()) {
+      ressources.erase(i);
+      break;
+    }
+  }
+  const TypeDomaineHebdomadaire periode =
+      ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail : Toutes();
+  const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
+  const std::vector<Cardinal> cours = k.Cours;
+  for (Cardinal n : cours) {
+    const TypeCours c = Copie(n);
+    const bool place = EtatPlace(c.Etat) && c.Place < PlaceIndefinie();
+    bool retirer = (!place && k.Cours.size() > 1) || (jour >= 0 && place && Integer(c.Place) / parJour != jour);
+    if (!retirer)
+      retirer = std::none_of(ressources.begin(), ressources.end(),
+                             [&](Cardinal r) { return RessourceLieeAuCours(r, n, periode, true); });
+    if (retirer) RetirerCoursDeFiche(n, true, false, TypeDomaineHebdomadaire(), k);
+  }
+  CalculerSemainesFicheCours(k);
+  CalculerValeursFicheCours(k);
+}
+
+void RestreindreFicheARessource(DonneesFicheCours& k, Integer jour, Cardinal ressource) {
+  RestreindreFicheAuxRessources(k, jour, {ressource});
+}
+
+void PositionsRessourceFicheCours(Cardinal ressource, const DonneesFicheCours& k, std::vector<Integer>& positions) {
+  for (std::size_t i = 0; i < k.Entrees.size(); ++i)
+    if (k.Entrees[i]->Ressource == ressource && k.Entrees[i]->Rubrique != RF_Matiere) {
+      const Integer p = Integer(i + 1);
+      positions.insert(std::lower_bound(positions.begin(), positions.end(), p), p);
+    }
 }
 
 bool CoursDansFicheCourante(Cardinal cours) {

@@ -130,6 +130,13 @@ bool EnregistrerFicheCours(DonneesFicheCours& fiche, bool typologieEtPonderation
 void CreerRelationsFicheCours(DonneesFicheCours& fiche, const TypeDomaineHebdomadaire& semaines);
 void RetirerCoursSelonIndicateurs(bool mode, DonneesFicheCours& fiche);
 void RetirerCoursNonPlacesDeFiche(bool garderExtraits, DonneesFicheCours& fiche);
+// Keeps only the courses linked over the user's period to one of the
+// resources (the first nameless one left out), placed on that day (day -1:
+// any); with several courses, the unplaced ones go too.
+void RestreindreFicheAuxRessources(DonneesFicheCours& fiche, Integer jour, std::vector<Cardinal> ressources);
+void RestreindreFicheARessource(DonneesFicheCours& fiche, Integer jour, Cardinal ressource);
+// The positions of the entries of a resource (not under heading 0), added sorted.
+void PositionsRessourceFicheCours(Cardinal ressource, const DonneesFicheCours& fiche, std::vector<Integer>& positions);
 bool CoursDansFicheCourante(Cardinal cours);
 bool CoursDansFicheCouranteEtDomaine(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 

@@ -22,6 +22,7 @@
 #include "netlib/Droits.h"
 
 TServicesAffDomaine ServicesAffDomaine;
+TServicesEditeursSemaines ServicesEditeursSemaines;
 
 namespace {
 
@@ -279,6 +280,101 @@ std::string TexteNombreSeancesHorsLimites(Integer nombreSelectionnes, bool cours
   if (coursNonPlace) return TraduireCle("SupConstLe_nombre_de_séances_doit_être_stricteme9");
   if (minimum == 1) return TraduireCle("SupAffDomaineNbSeanceEntre") + " " + TraduireCle("SupAffDomainePasvaleurInferieure");
   return TraduireCleFormat("SupAffDomaineNbSeancesEntre", {minimum}) + " " + TraduireCle("SupAffDomainePasvaleurInferieure");
+}
+
+// --- following the edits ---------------------------------------------------------------------------
+
+namespace {
+
+// The edit in progress.
+struct TEditionEnCours {
+  Integer Ligne = 0;
+  TypeDomaineHebdomadaire Semaines;
+  bool ParticulieresAvant = false;
+  Integer Valeur = 0;
+  bool HorsLimites = false;
+};
+TEditionEnCours Edition;
+std::vector<Integer> Positions = NumeroterEditeursSemaines(false);
+
+const TLigneDomaine* LigneDeNumero(const std::vector<TLigneDomaine>& lignes, Integer numero) {
+  if (numero < 0 || numero > 4) return nullptr;
+  const Integer position = Positions[std::size_t(numero)];
+  for (const TLigneDomaine& l : lignes)
+    if (position >= 0 && l.Cle == position) return &l;
+  return nullptr;
+}
+
+TSemainesFicheEditees SemainesDeLaFiche(const DonneesFicheCours& k) {
+  TSemainesFicheEditees f;
+  f.Semaines = k.SemainesCours;
+  f.SemainesPartielles = k.SemainesCoursPartielles;
+  f.Potentielles = k.SemainesPotentielles;
+  f.PotentiellesPartielles = k.SemainesPotentiellesPartielles;
+  return f;
+}
+
+}  // namespace
+
+void NumeroterLignesDomaine(bool ligne2) { Positions = NumeroterEditeursSemaines(ligne2); }
+
+void AvantModificationEditeur(const std::vector<TLigneDomaine>& lignes, Integer cle) {
+  Edition = {};
+  Edition.Ligne = -1;
+  for (Integer n = 4; n >= 0; --n)
+    if (Positions[std::size_t(n)] == cle) {
+      Edition.Ligne = n;
+      break;
+    }
+  const TLigneDomaine* l = LigneDeNumero(lignes, Edition.Ligne);
+  if (!l) return;
+  Edition.Semaines = l->Editeur.Domaine;
+  Edition.ParticulieresAvant = !l->Editeur.Particulieres.EstVide();
+  if (l->EditionValeur) Edition.Valeur = l->Editeur.Valeur;
+}
+
+bool ApresModificationEditeur(const std::vector<TLigneDomaine>& lignes) {
+  const TEditionEnCours e = Edition;
+  Edition = {};
+  if (e.HorsLimites) return false;
+  const TLigneDomaine* l = LigneDeNumero(lignes, e.Ligne);
+  if (!l) return false;
+  if (l->EditionValeur && l->Editeur.Valeur != e.Valeur) {
+    const TLigneDomaine* semaines = LigneDeNumero(lignes, LS_SemainesPotentielles);
+    return TraiterModificationEditeur(true, e.Ligne, *l, semaines ? *semaines : *l);
+  }
+  if (l->EditionDomaine && (e.ParticulieresAvant || !(l->Editeur.Domaine == e.Semaines)))
+    return TraiterModificationEditeur(false, e.Ligne, *l, *l);
+  return false;
+}
+
+void SignalerNombreSeancesHorsLimites(Integer nombreSelectionnes, bool coursNonPlace, Integer minimum) {
+  ServicesAffDomaine.Information(TexteNombreSeancesHorsLimites(nombreSelectionnes, coursNonPlace, minimum));
+  Edition.HorsLimites = true;
+}
+
+bool TraiterModificationEditeur(bool valeurChangee, Integer ligne, const TLigneDomaine& editee,
+                                const TLigneDomaine& semaines) {
+  (void)semaines;  // the period dialog that reads it belongs to the screens
+  if (!valeurChangee && ligne == 0) return true;
+  DonneesFicheCours* k = FicheCoursCourante();
+  bool fait = true;
+  if (valeurChangee || ligne == LS_Semaines || ligne == LS_SemainesPotentielles) {
+    fait = k && ModifierSemainesDepuisEditeur(valeurChangee, ligne, editee.Editeur, SemainesDeLaFiche(*k), k->Cours);
+  } else if (ligne == LS_PeriodeTravail) {
+    fait = ChangerPeriodeTravail(editee.Editeur.Domaine);
+  } else if (ligne == LS_Ressource) {
+    EntreeFicheCours* e = k ? NiemeElementListe(ServicesEditeursSemaines.PositionRessourceCourante(), *k) : nullptr;
+    fait = e && e->Ressource != 0 && ModifierPresenceDepuisFicheCours(editee.Editeur, *e, *k);
+  }
+  if (fait && ligne == LS_PeriodeTravail && !valeurChangee) {
+    ServicesEditeursSemaines.RafraichirApresPeriode();
+  } else if (fait || ServicesEditeursSemaines.FicheCoursVisible()) {
+    if (k) ReconstruireFicheCours(*k);
+    ServicesEditeursSemaines.RafraichirAffichageCourant();
+  }
+  Edition.Ligne = 0;
+  return fait;
 }
 
 // --- in-period flag -----------------------------------------------------------------------------

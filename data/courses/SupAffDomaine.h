@@ -104,6 +104,45 @@ bool ModifierPresenceDepuisFicheCours(const TEditeurSemaines& editeur, const Ent
 // (its state and the minimum of the row) or several.
 std::string TexteNombreSeancesHorsLimites(Integer nombreSelectionnes, bool coursNonPlace, Integer minimum);
 
+// --- following the edits of the main window's week editors ------------------------------------
+
+// A row of the main window's week-domain object: its key (its position in
+// the object), its sets and value, what it lets the user edit.
+struct TLigneDomaine {
+  Integer Cle = -1;
+  TEditeurSemaines Editeur;
+  bool EditionDomaine = true;
+  bool EditionValeur = false;
+};
+// What the treatments need of the screens beside the card.
+struct TServicesEditeursSemaines {
+  // The position of the course card form's current resource entry (0: none).
+  THook<Integer()> PositionRessourceCourante;
+  // Whether the course card is shown. Default: no.
+  THook<bool()> FicheCoursVisible;
+  // Refreshes after a change of the working weeks, or after another row's
+  // change (the card rebuilt first). Defaults: nothing.
+  THook<void()> RafraichirApresPeriode;
+  THook<void()> RafraichirAffichageCourant;
+};
+extern TServicesEditeursSemaines ServicesEditeursSemaines;
+
+// The rows' positions as the object shows them (NumeroterEditeursSemaines).
+void NumeroterLignesDomaine(bool ligne2);
+// Remembers the edit that starts on the row of that key.
+void AvantModificationEditeur(const std::vector<TLigneDomaine>& lignes, Integer cle);
+// After the edit: the treatment of the row when its value or its weeks
+// changed (a value change works on row 2's weeks); whether a change was made.
+bool ApresModificationEditeur(const std::vector<TLigneDomaine>& lignes);
+// A session count typed out of its bounds: the message, and the coming
+// post-edit does nothing.
+void SignalerNombreSeancesHorsLimites(Integer nombreSelectionnes, bool coursNonPlace, Integer minimum);
+// Dispatches by row: 1 the working weeks, 2 and 3 the weeks of the main
+// card's courses, 4 the presence of the card's current resource; then the
+// views. Whether the change was made.
+bool TraiterModificationEditeur(bool valeurChangee, Integer ligne, const TLigneDomaine& editee,
+                                const TLigneDomaine& semaines);
+
 // The in-period value of the current course: with no potential weeks,
 // true; a child (with the option set) follows its parent's flag (its own
 // value when the parent cannot be reached); an unplaced course, or a parent

@@ -295,6 +295,44 @@ bool RessourceCouranteAcceptablePourEntree(EntreeFicheCours* entree) {
   return acceptable;
 }
 
+void EditerRubriqueFicheEditee(Byte rubrique, Integer ligne, bool ajout) {
+  DonneesFicheCours* k = FicheEditee();
+  if (!k || rubrique == RF_Matiere) return;  // the subject dialog is the screens'
+  CommencerEditionRubrique(rubrique, ligne, ajout);
+  EntreeFicheCours* editee = ajout ? nullptr : NiemeEntreeDeRubrique(ligne + 1, rubrique, *k);
+  TGardeRessourceCours garde;
+  for (Cardinal r : ServicesEdite.ChoisirRessources(Edition.Genre)) {
+    if (!LireRessourceCours(r)) continue;
+    RemplacerEntreeParRessourceCourante(editee);
+    editee = nullptr;  // the line is replaced once; the next ones are added
+  }
+  if (!Extraction()) CalculerOccupationsFicheCours(*k);
+  ServicesEdite.RafraichirEcran();
+}
+
+void SupprimerEntreeFicheEditee(EntreeFicheCours* entree) {
+  DonneesFicheCours* k = FicheEditee();
+  if (!k || !entree) return;
+  if (entree->Rubrique != RF_Matiere) {
+    RetirerEntreeFicheCours(entree, *k);
+    if (!Extraction()) CalculerOccupationsFicheCours(*k);
+  } else if (Extraction()) {
+    DiminuerRessourceFicheCours(entree->Ressource, 1, RF_Matiere, *k);
+  }
+  ServicesEdite.RafraichirEcran();
+}
+
+Integer NombreEntreesSalleDansSemaines(Cardinal salle, const TypeDomaineHebdomadaire& semaines) {
+  DonneesFicheCours* k = FicheEditee();
+  if (!k) return 0;
+  Integer n = 0;
+  for (const auto& e : k->Entrees)
+    if (e->Rubrique == RF_Salles && e->Ressource != 0 && !(e->Semaines * semaines).EstVide() &&
+        (e->Ressource == salle || e->GroupeSalles == salle))
+      ++n;
+  return n;
+}
+
 // --- existing courses -------------------------------------------------------------------------
 
 bool ModifierRessourcesCoursSelectionnes(const std::vector<Cardinal>& choisies, bool variable, bool ajout, Integer& r) {

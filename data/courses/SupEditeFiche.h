@@ -26,6 +26,11 @@ struct TServicesEdite {
   THook<DonneesFicheCours*(Integer mode)> FicheDuMode;
   // A yes/no question; the answer. Default: no.
   THook<bool(const std::string& texte)> Question;
+  // The resource pick list of a kind: the resources picked, each repeated
+  // by its count of occurrences. Default: none.
+  THook<std::vector<Cardinal>(Byte genre)> ChoisirRessources;
+  // Recomputing the screen of the mode after a change. Default: nothing.
+  THook<void()> RafraichirEcran;
   // An information message with its caption. Default: nothing.
   THook<void(const std::string& texte, const std::string& titre)> Information;
 };
@@ -71,6 +76,14 @@ bool RemplacerEntreeParRessourceCourante(EntreeFicheCours* entree);
 // Puts the current subject into the card.
 void ChoisirMatiereFicheEditee();
 bool RessourceCouranteAcceptablePourEntree(EntreeFicheCours* entree);
+// Edits a heading of the card (a resource heading: the resources picked
+// replace the line's entry, or are added on the heading's own line), then
+// recomputes the occupations (not in the extraction screen).
+void EditerRubriqueFicheEditee(Byte rubrique, Integer ligne, bool ajout);
+// Removes an entry (a subject entry of the extraction screen is lowered).
+void SupprimerEntreeFicheEditee(EntreeFicheCours* entree);
+// The room entries of the room (or of rooms of its group) holding a week of W.
+Integer NombreEntreesSalleDansSemaines(Cardinal salle, const TypeDomaineHebdomadaire& semaines);
 
 // --- existing courses ---------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 
@@ -60,6 +61,7 @@ class FicheDeCours : public BaseDeCours {
     ASSERT_TRUE(AjouterRessourceAuCours(cours, ressource, semaines));
   }
   static TypeDomaineHebdomadaire Une(Integer w) { return Semaines(w, w); }
+  static Cardinal PlacesParJourTest() { return Cardinal(NombrePlacesParJour()); }
   Integer EntreesDe(Cardinal ressource) const {
     Integer n = 0;
     for (const auto& e : fiche_->Entrees)
@@ -371,6 +373,39 @@ TEST_F(FicheDeCours, RetirerLaDerniereRessourceDeChaqueCoursNeRetireRien) {
   RetirerRessourceDesCoursSelectionnes(p);
   EXPECT_EQ(questions_.size(), 1u);
   EXPECT_EQ(NombreLiens(), 2u);
+}
+
+TEST_F(FicheDeCours, RestreindreLaFicheAUneRessource) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof");
+  const Cardinal lundi = Place(Semaines(1, 5), 1), autreJour = Place(Semaines(1, 5), PlacesParJourTest() + 1);
+  const Cardinal sansProf = Place(Semaines(1, 5), 4);
+  Lier(lundi, prof, Semaines(1, 5));
+  Lier(autreJour, prof, Semaines(1, 5));
+  for (Cardinal c : {lundi, autreJour, sansProf}) ChargerCoursDansFiche(c, true, false, {}, *fiche_);
+  RestreindreFicheARessource(*fiche_, 0, prof);
+  EXPECT_EQ(fiche_->Cours, std::vector<Cardinal>{lundi});
+  std::vector<Integer> positions;
+  PositionsRessourceFicheCours(prof, *fiche_, positions);
+  ASSERT_EQ(positions.size(), 1u);
+  EXPECT_EQ(NiemeElementListe(positions[0], *fiche_)->Ressource, prof);
+}
+
+TEST_F(FicheDeCours, EditerUneRubriqueAvecLesRessourcesChoisies) {
+  const Cardinal a = Ressource(GenreProfesseur, "A"), b = Ressource(GenreProfesseur, "B");
+  ServicesEdite.ChoisirRessources = [&](Byte genre) {
+    EXPECT_EQ(genre, GenreProfesseur);
+    return std::vector<Cardinal>{a};
+  };
+  EditerRubriqueFicheEditee(RF_Professeurs, 0, true);
+  EXPECT_EQ(EntreesDe(a), 1);
+  // Replacing the line of A by B.
+  ServicesEdite.ChoisirRessources = [&](Byte) { return std::vector<Cardinal>{b}; };
+  EditerRubriqueFicheEditee(RF_Professeurs, 1, false);
+  EXPECT_EQ(EntreesDe(a), 0);
+  EXPECT_EQ(EntreesDe(b), 1);
+  SupprimerEntreeFicheEditee(ChercherEntreeFicheCours(b, RF_Professeurs, *fiche_));
+  EXPECT_EQ(EntreesDe(b), 0);
+  EXPECT_EQ(fiche_->NombreEntrees(), 7);
 }
 
 }  // namespace

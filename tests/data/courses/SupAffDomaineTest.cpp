@@ -41,6 +41,7 @@ class AffDomaine : public BaseDeCours {
     ServicesAffDomaine.Information = [this](const std::string& texte) { informations_.push_back(texte); };
   }
   void TearDown() override {
+    FicheCoursCourante() = nullptr;
     ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
     ServicesCours.AccesAuCoursProtege = nullptr;
     ModeTravail = 0;
@@ -253,6 +254,46 @@ TEST_F(AffDomaine, LaPresenceDUneRessourceDepuisLaFiche) {
   editeur.Domaine = {};
   EXPECT_FALSE(ModifierPresenceDepuisFicheCours(editeur, *e, *fiche));
   EXPECT_EQ(informations_.back(), T("SupAffDomaineUnCoursPoseProbleme"));
+}
+
+// The edits of the main window's rows reach their treatment.
+TEST_F(AffDomaine, LesEditionsDesLignes) {
+  hooks_.Keep(ServicesEditeursSemaines);
+  const Cardinal c = Place(Semaines(1, 5), 3);
+  auto fiche = AllouerDonneesFicheCours();
+  InitialiserFicheCours(Semaines(1, 52), *fiche);
+  ChargerCoursDansFiche(c, true, false, {}, *fiche);
+  FicheCoursCourante() = fiche.get();
+  NumeroterLignesDomaine(false);  // rows 0, 1, 3, 4 at keys 0, 1, 2, 3
+  std::vector<TLigneDomaine> lignes(4);
+  for (Integer i = 0; i < 4; ++i) lignes[std::size_t(i)].Cle = i;
+  lignes[2].Editeur.Relief = Semaines(1, 52);
+  lignes[2].Editeur.Domaine = Semaines(1, 5);
+  // The weeks row: one week more.
+  AvantModificationEditeur(lignes, 2);
+  lignes[2].Editeur.Domaine = Semaines(1, 6);
+  EXPECT_TRUE(ApresModificationEditeur(lignes));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 6));
+  // Nothing changed: nothing done.
+  AvantModificationEditeur(lignes, 2);
+  EXPECT_FALSE(ApresModificationEditeur(lignes));
+  EXPECT_EQ(questions_.size(), 1u);
+  // A count out of bounds: the message, and the edit is dropped.
+  AvantModificationEditeur(lignes, 2);
+  lignes[2].Editeur.Domaine = Semaines(1, 7);
+  SignalerNombreSeancesHorsLimites(1, false, 1);
+  EXPECT_EQ(informations_.back(), T("SupAffDomaineNbSeanceEntre") + " " + T("SupAffDomainePasvaleurInferieure"));
+  EXPECT_FALSE(ApresModificationEditeur(lignes));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 6));
+  // The working weeks row.
+  AvantModificationEditeur(lignes, 1);
+  lignes[1].Editeur.Domaine = Semaines(1, 3);
+  bool periode = false;
+  ServicesEditeursSemaines.RafraichirApresPeriode = [&periode] { periode = true; };
+  EXPECT_TRUE(ApresModificationEditeur(lignes));
+  EXPECT_TRUE(periode);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().DomaineTravail, Semaines(1, 3));
+  FicheCoursCourante() = nullptr;
 }
 
 }  // namespace
