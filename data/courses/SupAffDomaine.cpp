@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupEdite.h"
@@ -14,6 +15,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
@@ -196,13 +198,72 @@ bool ModifierSemainesDepuisEditeur(bool valeurChangee, Integer ligne, const TEdi
   TypeListesModificationSemaines listes;
   std::vector<Cardinal> problemes;
   TrierCoursSelonEssai(cours, r, listes, problemes);
+  bool supprimer = false, cumulable = false;
   if (!problemes.empty()) {
-    // The user may extract the courses that pose a problem; nothing changes.
-    if (ServicesAffDomaine.ProposerExtraction(TraduireCle("SupAffDomaineUnCoursPoseProbleme")))
-      ServicesAffDomaine.ExtraireCoursListe(problemes);
-    return false;
+    bool pere = false;
+    for (Cardinal c : cours) {
+      TypeCours x{};
+      if (XiCopierFiche(C(), c, &x) && x.Genre == GC_Pere) pere = true;
+    }
+    if (cours.size() > 1 || pere) {
+      // The user may extract the courses that pose a problem; nothing changes.
+      if (ServicesAffDomaine.ProposerExtraction(TraduireCle("SupAffDomaineUnCoursPoseProbleme")))
+        ServicesAffDomaine.ExtraireCoursListe(problemes);
+      return false;
+    }
+    // One course: the period dialog settles it.
+    TGardeCours garde;
+    if (!LireCours(problemes.front())) return false;
+    const TypeCours c = *C();
+    TSaisiePeriode saisie;
+    saisie.Mode = (valeurChangee || ligne == LS_SemainesPotentielles) ? 2 : 3;
+    saisie.Semaines = saisie.Mode == 2 ? c.SemainesPotentielles : c.Semaines;
+    saisie.NombreSeances = r.NouveauNombreSeances > 0 ? r.NouveauNombreSeances : Integer(c.NombreSeances);
+    if (EtatPlace(c.Etat) && c.Place < PlaceIndefinie() && ParametresBase()) {
+      const TypeDomaineHebdomadaire libres = Toutes() - Verrouillees();
+      saisie.Feriees = DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), libres, PremiereDateBase());
+      saisie.Refusees = ServicesDomaine.SemainesRefuseesPlace(c.Place, libres, false);
+    }
+    if (!ServicesAffDomaine.SaisirPeriode(saisie)) return false;
+    const TypeDomaineHebdomadaire relief = editeur.Relief;
+    TypeDemandeModificationSemaines q;
+    q.FeriesAutorises = r.FeriesAutorises;
+    q.Restreinte = r.Restreinte;
+    q.SemainesRestriction = r.SemainesRestriction;
+    if (saisie.Mode == 2) {
+      q.PotentiellesAAjouter = relief * (saisie.Semaines - c.SemainesPotentielles);
+      q.PotentiellesARetirer = relief * (c.SemainesPotentielles - saisie.Semaines);
+      q.NouveauNombreSeances = saisie.NombreSeances;
+    } else {
+      q.SemainesAAjouter = relief * (saisie.Semaines - c.Semaines);
+      q.SemainesARetirer = relief * (c.Semaines - saisie.Semaines);
+    }
+    supprimer = saisie.Supprimer;
+    cumulable = saisie.RendreCumulable;
+    const bool memeNombre = q.NouveauNombreSeances <= 0 || Cardinal(q.NouveauNombreSeances) == c.NombreSeances;
+    if (q.PotentiellesAAjouter.EstVide() && q.PotentiellesARetirer.EstVide() && q.SemainesAAjouter.EstVide() &&
+        q.SemainesARetirer.EstVide() && memeNombre && !cumulable && !supprimer)
+      return false;
+    if (memeNombre) q.NouveauNombreSeances = 0;
+    r = q;
+    listes = {};
+    listes.AModifier = {problemes.front()};
   }
-  if (!r.ChangeQuelqueChose()) return false;
+  if (supprimer) {
+    TGardeCours garde;
+    const bool fait = LireCours(listes.AModifier.front()) &&
+                      SupprimerCoursSurSemaines(Toutes() - Verrouillees(), false, VerrouillageSouple(true));
+    SignalerModificationDonnees();
+    return fait;
+  }
+  if (cumulable) {
+    std::vector<Cardinal> tetes;
+    TGardeCours garde;
+    for (Cardinal c : cours)
+      if (LireCours(c)) InsererTrie(tetes, CoursPere());
+    ServicesAffDomaine.RendreCumulables(tetes);
+  }
+  if (!r.ChangeQuelqueChose()) return cumulable;
   if (listes.AModifier.size() + listes.Refuses.size() == 1) r.EtatsVerrouillesRefuses = VerrouillageSouple(true);
   if (!ConfirmerModificationSemaines(r, listes)) return false;
   ModifierSemainesCours(r, listes, true);

@@ -18,6 +18,20 @@
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
+// What the period dialog receives and gives back for one course that poses
+// a problem: the mode (2 potential weeks, 3 weeks, 4 a resource), the weeks
+// shown, the holiday and refused weeks of its place, the session count; the
+// user's weeks, count and two choices.
+struct TSaisiePeriode {
+  Integer Mode = 3;
+  TypeDomaineHebdomadaire Semaines;
+  TypeDomaineHebdomadaire Feriees;
+  TypeDomaineHebdomadaire Refusees;
+  Integer NombreSeances = 0;
+  bool RendreCumulable = false;
+  bool Supprimer = false;
+};
+
 struct TServicesAffDomaine {
   // A yes/no question; the answer. Default: no.
   THook<bool(const std::string& texte)> Question;
@@ -31,6 +45,11 @@ struct TServicesAffDomaine {
   THook<bool(const std::string& texte)> ProposerExtraction;
   // Extracts exactly these courses. Default: nothing.
   THook<void(const std::vector<Cardinal>& cours)> ExtraireCoursListe;
+  // The period dialog; whether the user validated. Default: cancelled.
+  THook<bool(TSaisiePeriode& saisie)> SaisirPeriode;
+  // Gives the family heads a variable place and mobile, cumulable sessions.
+  // Default: nothing.
+  THook<void(const std::vector<Cardinal>& cours)> RendreCumulables;
 };
 extern TServicesAffDomaine ServicesAffDomaine;
 
@@ -81,8 +100,9 @@ bool ConfirmerModificationSemaines(const TypeDemandeModificationSemaines& demand
                                    TypeListesModificationSemaines& listes);
 // The whole change of the weeks of the card's courses from a row's edit:
 // right, request, trial, problems (several courses: the user may extract
-// them; one course: refused here, the period dialog being the screens'),
-// confirmation and change. Whether the courses were changed.
+// them; one course: the period dialog decides, which may also delete the
+// course or make it cumulable), confirmation and change. Whether the
+// courses were changed.
 bool ModifierSemainesDepuisEditeur(bool valeurChangee, Integer ligne, const TEditeurSemaines& editeur,
                                    const TSemainesFicheEditees& fiche, const std::vector<Cardinal>& cours);
 

@@ -234,6 +234,45 @@ TEST_F(AffDomaine, LeDrapeauDansLaPeriode) {
   EXPECT_EQ(NumeroterEditeursSemaines(false), (std::vector<Integer>{0, 1, -1, 2, 3}));
 }
 
+// A course that poses a problem: alone, the period dialog decides; with
+// others, the user may only extract them.
+TEST_F(AffDomaine, UnCoursQuiPoseProblemePasseParLaPeriode) {
+  const Cardinal c = Place(Semaines(1, 5), 3);
+  TSemainesFicheEditees fiche;
+  fiche.Semaines = fiche.Potentielles = Semaines(1, 5);
+  TEditeurSemaines e;
+  e.Relief = Semaines(1, 52);
+  e.Domaine = {};  // every week taken away: a problem
+  TSaisiePeriode vue;
+  bool valider = false;
+  hooks_.Replace(ServicesAffDomaine.SaisirPeriode, [&](TSaisiePeriode& s) {
+    vue = s;
+    s.Semaines = Semaines(2, 4);
+    return valider;
+  });
+  EXPECT_FALSE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {c}));  // cancelled
+  EXPECT_EQ(vue.Mode, 3);
+  EXPECT_EQ(vue.Semaines, Semaines(1, 5));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 5));
+  valider = true;
+  EXPECT_TRUE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {c}));
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(2, 4));
+  // The dialog may delete the course.
+  hooks_.Replace(ServicesAffDomaine.SaisirPeriode, [](TSaisiePeriode& s) { return s.Supprimer = true; });
+  fiche.Semaines = fiche.Potentielles = Semaines(2, 4);
+  EXPECT_TRUE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {c}));
+  EXPECT_FALSE(ExisteCours(c));
+  // Several courses: extraction offered, nothing changed.
+  const Cardinal a = Place(Semaines(1, 5), 3), b = Place(Semaines(1, 5), 9);
+  std::vector<Cardinal> extraits;
+  hooks_.Replace(ServicesAffDomaine.ProposerExtraction, [](const std::string&) { return true; });
+  hooks_.Replace(ServicesAffDomaine.ExtraireCoursListe, [&](const std::vector<Cardinal>& l) { extraits = l; });
+  fiche.Semaines = fiche.Potentielles = Semaines(1, 5);
+  EXPECT_FALSE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {a, b}));
+  EXPECT_EQ(extraits, (std::vector<Cardinal>{a, b}));
+  EXPECT_EQ(Fiche(a).Semaines, Semaines(1, 5));
+}
+
 // Row 4: the card's current resource joins the course where the edit gives it weeks.
 TEST_F(AffDomaine, LaPresenceDUneRessourceDepuisLaFiche) {
   const Cardinal prof = Ressource(GenreProfesseur, "Prof");
