@@ -452,6 +452,39 @@ void RetirerRessourceDesCoursSelectionnes(Integer position) {
   AppliquerRessourcesAuxCoursSelectionnes({}, false);
 }
 
+void EditerRubriqueFicheCours(Byte rubrique, Integer ligne, bool ajout) {
+  DonneesFicheCours* k = FicheEditee();
+  if (!k || !C()) return;
+  CommencerEditionRubrique(rubrique, ligne, ajout);
+  EntreeFicheCours* e = ajout ? nullptr : NiemeEntreeDeRubrique(ligne + 1, rubrique, *k);
+  if (rubrique == RF_Matiere) {
+    if (e) Edition.MatiereRemplacee = e->Ressource;
+    const Cardinal matiere = ServicesEdite.ChoisirMatiere();
+    if (matiere == 0 || !ExisteMatiere(matiere)) return;
+    if (k->Cours.size() >= 2) {
+      std::string nom;
+      {
+        TGardePosition garde(UniteMatieres);
+        if (XiLire(TableMatieres(), matiere)) nom = LibelleMatiereCourante();
+      }
+      if (!ServicesEdite.Question(TraduireCleFormat("SupEditeConfirmezModificationMatiere", {nom}))) return;
+    }
+    ChangerMatiereCoursSelectionnes(matiere);
+    return;
+  }
+  if (e && (e->Semaines * Modifiables()).EstVide()) return;
+  const std::vector<Cardinal> choisies = ServicesEdite.ChoisirRessources(Edition.Genre);
+  if (choisies.empty()) return;
+  bool variable = false;
+  if (k->Cours.size() == 1) {
+    TypeCours c{};
+    if (XiCopierFiche(C(), k->Cours.front(), &c))
+      variable = EtatPlace(c.Etat) ? ServicesEdite.OptionVariableCoursPlace() : true;
+  }
+  Integer r = 0;
+  ModifierRessourcesCoursSelectionnes(choisies, variable, ajout, r);
+}
+
 void ChangerMatiereCoursSelectionnes(Cardinal matiere) {
   DonneesFicheCours* k = FicheEditee();
   if (!k || !C() || !ExisteMatiere(matiere)) return;

@@ -29,6 +29,11 @@ struct TServicesEdite {
   // The resource pick list of a kind: the resources picked, each repeated
   // by its count of occurrences. Default: none.
   THook<std::vector<Cardinal>(Byte genre)> ChoisirRessources;
+  // The subject pick dialog (0: cancelled), and the course card screen's
+  // option that resources join a placed course where they are free in some
+  // weeks only. Defaults: cancelled; clear.
+  THook<Cardinal()> ChoisirMatiere;
+  THook<bool()> OptionVariableCoursPlace;
   // Recomputing the screen of the mode after a change. Default: nothing.
   THook<void()> RafraichirEcran;
   // An information message with its caption. Default: nothing.
@@ -95,5 +100,9 @@ bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisi
 // courses. Refused in consultation mode and without the right to modify
 // courses, like the other changes of existing courses.
 void RetirerRessourceDesCoursSelectionnes(Integer position);
+// The course card screen's edit of a heading line of existing courses: the
+// subject picked replaces the line's subject (asked first when the card holds
+// several courses); the resources picked are added or replace the line's.
+void EditerRubriqueFicheCours(Byte rubrique, Integer ligne, bool ajout);
 // Gives the current subject to the card's courses that have the replaced subject.
 void ChangerMatiereCoursSelectionnes(Cardinal matiere);

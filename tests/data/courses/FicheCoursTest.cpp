@@ -408,4 +408,22 @@ TEST_F(FicheDeCours, EditerUneRubriqueAvecLesRessourcesChoisies) {
   EXPECT_EQ(fiche_->NombreEntrees(), 7);
 }
 
+// The subject line of a card of two courses: asked, then changed.
+TEST_F(FicheDeCours, ChangerLaMatiereDesCoursDeLaFiche) {
+  const Cardinal a = Cours(Semaines(1, 5)), b = Cours(Semaines(1, 5));
+  ChargerCoursDansFiche(a, true, false, {}, *fiche_);
+  ChargerCoursDansFiche(b, true, false, {}, *fiche_);
+  ServicesEdite.ChoisirMatiere = [] { return Cardinal(3); };
+  EditerRubriqueFicheCours(RF_Matiere, 0, false);
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(Fiche(a).Matiere, 3u);
+  EXPECT_EQ(Fiche(b).Matiere, 3u);
+  // A resource line: the picked teacher joins both courses.
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof");
+  ServicesEdite.ChoisirRessources = [prof](Byte) { return std::vector<Cardinal>{prof}; };
+  EditerRubriqueFicheCours(RF_Professeurs, 0, true);
+  EXPECT_TRUE(RessourceLieeAuCours(prof, a, Semaines(1, 5), false));
+  EXPECT_TRUE(RessourceLieeAuCours(prof, b, Semaines(1, 5), false));
+}
+
 }  // namespace
