@@ -23,7 +23,9 @@ namespace {
 
 TypeCours* C() { return TableCours(); }
 
-bool PoserParDefaut(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
+}  // namespace
+
+bool PoserCoursCourantSansMoteur(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
   if (place != PlaceIndefinie() || !C() || CoursCourant() == 0) return false;
   // Without the placement engine a course is only unplaced whole.
   if (EtatPlace(C()->Etat) && !C()->Semaines.InclusDans(semaines)) return false;
@@ -32,6 +34,8 @@ bool PoserParDefaut(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& se
   C()->Place = PlaceIndefinie();
   return ModifierCoursCourant();
 }
+
+namespace {
 
 // The course command codes.
 constexpr CodeCommandeModification CodePonderation = 0x80190201u;
@@ -74,18 +78,12 @@ bool CommandePermise() {
 }
 
 bool Poser(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
-  return ServicesCommandesCours.PoserCoursCourant ? ServicesCommandesCours.PoserCoursCourant(place, etat, semaines)
-                                                 : PoserParDefaut(place, etat, semaines);
+  return ServicesCommandesCours.PoserCoursCourant(place, etat, semaines);
 }
-bool Fractionner(const TypeDomaineHebdomadaire& semaines) {
-  return ServicesCommandesCours.FractionnerCours && ServicesCommandesCours.FractionnerCours(semaines);
-}
-void Fusionner() {
-  if (ServicesCommandesCours.FusionnerCoursFils) ServicesCommandesCours.FusionnerCoursFils();
-}
+bool Fractionner(const TypeDomaineHebdomadaire& semaines) { return ServicesCommandesCours.FractionnerCours(semaines); }
+void Fusionner() { ServicesCommandesCours.FusionnerCoursFils(); }
 Integer Marges(bool avant, const TypeDomaineHebdomadaire& semaines) {
-  return ServicesCommandesCours.MargesCours ? ServicesCommandesCours.MargesCours(avant, semaines)
-                                            : MargesCoursCourant(avant, false, semaines);
+  return ServicesCommandesCours.MargesCours(avant, semaines);
 }
 
 // The states of the children of the current parent.
@@ -264,10 +262,6 @@ bool DefinirMemoCours(const std::string& texte) {
 
 TServicesCommandesCours ServicesCommandesCours;
 
-bool PoserCoursCourantSelonServices(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
-  return Poser(place, etat, semaines);
-}
-void FusionnerCoursFilsSelonServices() { Fusionner(); }
 
 // --- checks ----------------------------------------------------------------------------------
 

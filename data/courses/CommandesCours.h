@@ -45,27 +45,31 @@ enum TRefusCommandeCours : Integer {
   RC_Droit = 17,
 };
 
+// What the seams do while nobody fills them: a course is only unplaced
+// whole (state EC_NonPlace, no place, taken off the grids), placing
+// answers false; the margins are computed from the refused weeks of each
+// start place (MargesCoursCourant, CommandesCoursTextes.cpp).
+bool PoserCoursCourantSansMoteur(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines);
+Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHebdomadaire& semaines);
+
 struct TServicesCommandesCours {
   // Puts the current course at a place (PlaceIndefinie: none) in a state
-  // over weeks; answers whether it was done. Default: without the
-  // placement engine only unplacing is done (state EC_NonPlace, no place,
-  // the course taken off the grids); placing answers false.
-  std::function<bool(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines)> PoserCoursCourant;
+  // over weeks; answers whether it was done. Default: PoserCoursCourantSansMoteur.
+  THook<bool(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines)> PoserCoursCourant{
+      PoserCoursCourantSansMoteur};
   // Splits the current course so that the part over the weeks becomes the
   // current course; false when it was not split. Default: false (a change
   // that concerns only some weeks of a course is refused).
-  std::function<bool(const TypeDomaineHebdomadaire& semaines)> FractionnerCours;
+  THook<bool(const TypeDomaineHebdomadaire& semaines)> FractionnerCours;
   // Merges the alike children of the current course's family. Default:
   // nothing.
-  std::function<void()> FusionnerCoursFils;
+  THook<void()> FusionnerCoursFils;
   // How long the current course could become within its day (before its
   // place, or after it). Default: MargesCoursCourant.
-  std::function<Integer(bool avant, const TypeDomaineHebdomadaire& semaines)> MargesCours;
+  THook<Integer(bool avant, const TypeDomaineHebdomadaire& semaines)> MargesCours{
+      [](bool avant, const TypeDomaineHebdomadaire& semaines) { return MargesCoursCourant(avant, false, semaines); }};
 };
 extern TServicesCommandesCours ServicesCommandesCours;
-// The seams as the commands call them: the member filled, else its default.
-bool PoserCoursCourantSelonServices(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines);
-void FusionnerCoursFilsSelonServices();
 
 // --- queries of the current course (CommandesCoursRequetes.cpp) ---------------------------
 
@@ -154,7 +158,7 @@ bool ExisteCoursDansPeriode();
 // could become by starting earlier (`avant`) or ending later within its day:
 // its duration plus the open starts next to its place (no week of W refused
 // there, ServicesDomaine); an unplaced course, or one outside W: its duration.
-Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHebdomadaire& semaines);
+// (MargesCoursCourant, declared above with the seams.)
 // The rank of the course's session among the sessions of its grouping (or
 // family) up to the single week it has within W; 0 otherwise.
 Integer NumeroSeanceCours(const TypeDomaineHebdomadaire& semaines);

@@ -115,7 +115,7 @@ Cardinal DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
     LireCours(source);
     return 0;
   }
-  if (ServicesCommandesCours.FusionnerCoursFils) ServicesCommandesCours.FusionnerCoursFils();
+  ServicesCommandesCours.FusionnerCoursFils();
   LireCours(copie);
   return copie;
 }

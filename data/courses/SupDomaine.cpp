@@ -318,7 +318,7 @@ bool ModifierSemainesCoursCourant(const TypeDemandeModificationSemaines& demande
     anciennePlace = C()->Place;
     if (!r.Remplacer) anciennes = C()->Semaines;
     retire = true;
-    PoserCoursCourantSelonServices(PlaceIndefinie(), EC_NonPlace, C()->SemainesPotentielles);
+    ServicesCommandesCours.PoserCoursCourant(PlaceIndefinie(), EC_NonPlace, C()->SemainesPotentielles);
     LireCours(numero);
   }
   if (C()->Genre == GC_Pere) AllerAuPremierCoursFils();
@@ -346,20 +346,20 @@ bool ModifierSemainesCoursCourant(const TypeDemandeModificationSemaines& demande
     if (!r.Remplacer) anciennes -= r.SemainesARetirer;
     if (!r.AUnePlace()) {
       const TypeDomaineHebdomadaire refusees = ServicesDomaine.SemainesRefuseesPlace(anciennePlace, Toutes(), !r.FeriesAutorises);
-      PoserCoursCourantSelonServices(anciennePlace, etat, anciennes + (r.SemainesAAjouter - refusees));
+      ServicesCommandesCours.PoserCoursCourant(anciennePlace, etat, anciennes + (r.SemainesAAjouter - refusees));
     } else if (!r.SemainesARetirer.EstVide() && !r.SemainesAAjouter.EstVide()) {
       const TypeDomaineHebdomadaire refusees =
           ServicesDomaine.SemainesRefuseesPlace(r.PlaceNouvellesSeances, Toutes(), !r.FeriesAutorises);
-      PoserCoursCourantSelonServices(r.PlaceNouvellesSeances, etat, (anciennes + r.SemainesAAjouter) - refusees);
+      ServicesCommandesCours.PoserCoursCourant(r.PlaceNouvellesSeances, etat, (anciennes + r.SemainesAAjouter) - refusees);
     } else {
-      PoserCoursCourantSelonServices(anciennePlace, etat, anciennes);
+      ServicesCommandesCours.PoserCoursCourant(anciennePlace, etat, anciennes);
     }
     // The parent follows what the child's placement gave.
     if (LireCours(numero) && C()->Genre == GC_Fils) ReconstruireCoursPere();
   }
   if (LireCours(numero) && C()->Genre != GC_Simple) {
     TGardeCours gardePere;
-    if (AllerAuCoursPere()) FusionnerCoursFilsSelonServices();
+    if (AllerAuCoursPere()) ServicesCommandesCours.FusionnerCoursFils();
   }
   return true;
 }
@@ -643,7 +643,7 @@ bool ModifierPresenceRessourceCoursCourant(TypeDemandePresenceRessource& z, bool
         for (Cardinal g : groupes) ReconstruireLiensRessourceCoursPere(g);
       }
     }
-    FusionnerCoursFilsSelonServices();
+    ServicesCommandesCours.FusionnerCoursFils();
   }
   if (rafraichir) ServicesDomaine.ActualiserSelectionCours(Integer(z.CoursTouches), 0);
   return z.CoursTouches != 0;
@@ -664,7 +664,7 @@ bool ModifierPresenceRessourceCours(TypeDemandePresenceRessource& z, const std::
   for (Cardinal t : tetes)
     if (LireCours(t) && C()->Genre == GC_Pere) {
       ReconstruireLiensCoursPere();
-      FusionnerCoursFilsSelonServices();
+      ServicesCommandesCours.FusionnerCoursFils();
     }
   if (rafraichir) ServicesDomaine.ActualiserSelectionCours(Integer(z.CoursTouches), 0);
   return true;
