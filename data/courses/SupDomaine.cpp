@@ -14,6 +14,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -743,4 +744,17 @@ void CompleterLiensCoursMobiles() {
       ModifierPresenceRessourceCoursCourant(z, false);
     }
   }
+}
+
+bool RetirerSemainesIndisponibilite(TDonneesIndisponibilite& d) {
+  if (!Indisponibilites()) return false;
+  const TFicheIndisponibilite& f = *Indisponibilites();
+  if (f.PremierePlace < Integer(d.Place + d.Duree) && Integer(d.Place) <= f.DernierePlace) d.Semaines -= f.Semaines;
+  return false;
+}
+
+bool CumulerSemainesLienRessource(TypeDomaineHebdomadaire& semaines) {
+  if (!C() || CoursCourant() == 0 || !Ressources()) return false;
+  for (Cardinal lien : LiensDePaire(RessourceCourante(), CoursCourant())) semaines += Lien(lien).Semaines;
+  return Toutes().InclusDans(semaines);
 }

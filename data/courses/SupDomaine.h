@@ -137,3 +137,14 @@ std::vector<Cardinal> CoursAuxSemainesSansRessource(bool nonVerrouillees);
 bool CoursAvecGenreEnDouble(const TypeDomaineHebdomadaire& semaines);
 // Extends the links of the courses with mobile sessions to their potential weeks.
 void CompleterLiensCoursMobiles();
+// Walk callbacks: the current unavailability record of the resources (its
+// places meeting `duree` places from `place`) takes its weeks out of the
+// set; the current course's link with the current resource adds its weeks
+// to the set (true once the set holds every week).
+struct TDonneesIndisponibilite {
+  Cardinal Place = 0;
+  Cardinal Duree = 0;
+  TypeDomaineHebdomadaire Semaines;
+};
+bool RetirerSemainesIndisponibilite(TDonneesIndisponibilite& donnees);
+bool CumulerSemainesLienRessource(TypeDomaineHebdomadaire& semaines);

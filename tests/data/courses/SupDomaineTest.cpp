@@ -469,6 +469,35 @@ TEST_F(Domaine, SupprimerUnFilsReconstruitSonPere) {
   EXPECT_EQ(NombreLiens(), 2u);
 }
 
+// The upgrade step and the queries on links.
+TEST_F(Domaine, LesLiensDesCoursMobilesCompletes) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof"), autre = Ressource(GenreProfesseur, "Autre");
+  const Cardinal salle = Ressource(GenreSalle, "Salle");
+  const Cardinal mobile = Mobile(Semaines(1, 10), 3, MP_Variable);
+  Lier(mobile, prof, Semaines(1, 5));
+  const Cardinal complet = Cours(Semaines(1, 5));
+  Lier(complet, salle, Semaines(1, 5));
+  EXPECT_EQ(CoursAuxSemainesSansRessource(false), std::vector<Cardinal>{mobile});
+  CompleterLiensCoursMobiles();
+  EXPECT_EQ(SemainesLien(prof, mobile), Semaines(1, 10));
+  EXPECT_TRUE(CoursAuxSemainesSansRessource(false).empty());
+  // Two teachers in one week; a teacher and a room are two kind families.
+  LireCours(complet);
+  EXPECT_FALSE(CoursAvecGenreEnDouble(Semaines(1, 52)));
+  Lier(complet, prof, Semaines(1, 5));
+  LireCours(complet);
+  EXPECT_FALSE(CoursAvecGenreEnDouble(Semaines(1, 52)));
+  Lier(complet, autre, Une(3));
+  LireCours(complet);
+  EXPECT_TRUE(CoursAvecGenreEnDouble(Semaines(1, 52)));
+  EXPECT_FALSE(CoursAvecGenreEnDouble(Une(4)));
+  // The weeks of the current resource's link gathered.
+  LireRessourceCours(prof);
+  TypeDomaineHebdomadaire cumul = Semaines(40, 52);
+  EXPECT_FALSE(CumulerSemainesLienRessource(cumul));
+  EXPECT_EQ(cumul, Semaines(1, 5) + Semaines(40, 52));
+}
+
 // --- texts ----------------------------------------------------------------------------------------
 
 TEST_F(Domaine, LesTextesDuCours) {
