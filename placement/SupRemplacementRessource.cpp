@@ -3,14 +3,38 @@
 
 #include <algorithm>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 
-TServicesRemplacementRessource ServicesRemplacementRessource;
+// The defaults over the course card (nothing without one).
+TServicesRemplacementRessource ServicesRemplacementRessource = [] {
+  TServicesRemplacementRessource s;
+  s.ChargerCoursCourantDansFiche = [] {
+    if (DonneesFicheCours* fiche = FicheCoursCourante())
+      ChargerCoursCourantDansFiche(true, ParametresUtilisateur()->Valeurs().DomaineTravail, true, *fiche, true);
+  };
+  s.RemplacerRessourceDansFiche = [](Cardinal remplacee, Cardinal cible) {
+    if (!FicheCoursCourante()) return Integer(1);
+    TEditionFiche& edition = EditionFiche();
+    edition.RessourceRemplacee = remplacee;
+    edition.Genre = GenreDeRessource(remplacee);
+    edition.ModeAjout = false;
+    Integer resultat = 1;
+    ModifierRessourcesCoursSelectionnes({cible}, false, false, resultat);
+    return resultat;
+  };
+  s.ReconstruireFicheCours = [] {
+    if (DonneesFicheCours* fiche = FicheCoursCourante()) ReconstruireFicheCours(*fiche);
+  };
+  return s;
+}();
 
 namespace {
 

@@ -7,8 +7,9 @@
 // through the course card's resource editing.
 //
 // The course card, the grid's valuation and the card's resource editing
-// are reached through ServicesRemplacementRessource (harmless defaults: the
-// valuation shows nothing and the drop changes nothing).
+// are reached through ServicesRemplacementRessource, whose defaults work on
+// the course card when there is one (FicheCoursCourante) and do nothing
+// without it; the valuation is the grid's (no default).
 #pragma once
 
 #include <functional>
@@ -20,17 +21,17 @@
 #include "platform/Types.h"
 
 struct TServicesRemplacementRessource {
-  // Loads the current course into the course card over the user's weeks
-  // and refreshes the card.
+  // Loads the current course alone into the course card over the user's
+  // working weeks.
   THook<void()> ChargerCoursCourantDansFiche;
   // Values the places of the current course (with diagnostics) over the
   // weeks the user may change.
   THook<void()> EvaluerPlacesCoursCourant;
   // On the drop, with the dragged course loaded in the card: replaces the
-  // replaced resource by the target in the card's courses and answers the
-  // editing's outcome flag (0 done). Default: 1, nothing done.
-  THook<Integer(Cardinal remplacee, Cardinal cible)> RemplacerRessourceDansFiche{
-      [](Cardinal, Cardinal) { return Integer(1); }};
+  // replaced resource by the target in the card's courses (the card's
+  // resource editing, which asks the user) and answers its outcome flag:
+  // 0 nothing changed, 1 refused, 2 done. Without a card: 1.
+  THook<Integer(Cardinal remplacee, Cardinal cible)> RemplacerRessourceDansFiche;
   // Rebuilds the course card when the replacement ends.
   THook<void()> ReconstruireFicheCours;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 
@@ -159,6 +160,26 @@ TEST_F(SupRemplacementRessource, DroppingOnARoomTheUserMayNotUseIsRefused) {
   EXPECT_EQ(r.Remplacer(Ressource(GenreSalle, "Salle 2")), 3);
   EXPECT_EQ(r.Valider(), 0);
   EXPECT_TRUE(remplace);
+}
+
+}  // namespace
+
+namespace {
+
+// With a course card, the moves load the valued course into it, and the
+// end of the replacement rebuilds it.
+TEST_F(SupRemplacementRessource, TheCourseCardFollowsTheMoves) {
+  std::unique_ptr<DonneesFicheCours> fiche = AllouerDonneesFicheCours();
+  DonneesFicheCours* avant = FicheCoursCourante();
+  FicheCoursCourante() = fiche.get();
+  {
+    TRemplacementRessource r(cours_, listees_, a_);
+    r.Remplacer(x_);
+    EXPECT_EQ(fiche->Cours, (std::vector<Cardinal>{r.CoursTemporaire()}));
+    r.Remplacer(a_);
+    EXPECT_EQ(fiche->Cours, (std::vector<Cardinal>{cours_}));
+  }
+  FicheCoursCourante() = avant;
 }
 
 }  // namespace
