@@ -15,6 +15,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
@@ -64,7 +65,8 @@ std::vector<TypeDomaineHebdomadaire> SemainesParPlace(Byte genre, const TypeDoma
 // The subject hours of a course met on a class or part.
 void CompterMatiere(TPasse& passe, const TypeCours& c, Byte genreLien) {
   if (passe.Matiere == 0 || genreLien < GenreClasse || genreLien > GenrePartieOption) return;
-  if (c.Matiere != passe.Matiere) return;
+  // The card's subject, or a subject related to it.
+  if (c.Matiere != passe.Matiere && !ExisteRelationMatieres(passe.Matiere, c.Matiere)) return;
   const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
   const Integer jour = Integer(c.Place) / parJour;
   if (jour >= 0 && jour < 7) passe.HeuresParJour[jour] += Integer(c.Duree);

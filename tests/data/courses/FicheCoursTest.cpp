@@ -408,6 +408,24 @@ TEST_F(FicheDeCours, EditerUneRubriqueAvecLesRessourcesChoisies) {
   EXPECT_EQ(fiche_->NombreEntrees(), 7);
 }
 
+// The hours of the card's subject already placed per day for its classes.
+TEST_F(FicheDeCours, LesHeuresDeLaMatiereParJour) {
+  const Cardinal classe = Ressource(GenreClasse, "C1");
+  ASSERT_TRUE(CreerCours(2, 2, 0, false, Semaines(1, 5), Semaines(1, 5)));
+  const Cardinal c = CoursCourant();
+  Lier(c, classe, Semaines(1, 5));
+  for (auto [matiere, place] : {std::pair{2u, PlacesParJourTest() + 3}, std::pair{3u, 2 * PlacesParJourTest()}}) {
+    ASSERT_TRUE(CreerCours(matiere, 3, 0, false, Semaines(1, 5), Semaines(1, 5)));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = place;
+    ModifierCoursCourant();
+    Lier(CoursCourant(), classe, Semaines(1, 5));
+  }
+  ChargerCoursDansFiche(c, true, true, {}, *fiche_);
+  EXPECT_EQ(fiche_->HeuresMatiereParJour[1], 3);  // same subject on day 1
+  EXPECT_EQ(fiche_->HeuresMatiereParJour[2], 0);  // another subject on day 2
+}
+
 // The subject line of a card of two courses: asked, then changed.
 TEST_F(FicheDeCours, ChangerLaMatiereDesCoursDeLaFiche) {
   const Cardinal a = Cours(Semaines(1, 5)), b = Cours(Semaines(1, 5));
