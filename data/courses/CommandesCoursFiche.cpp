@@ -15,6 +15,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 
@@ -133,4 +134,51 @@ bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
     SelectionGardee.clear();
   }
   return true;
+}
+
+void SelectionnerCoursExtraits(bool sansSeance) {
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (!k || !TableCours()) return;
+  ServicesFicheCommandes.EffacerBlocsTemporairesGrilles();
+  InitialiserFicheCours(Travail(), *k);
+  TypeTableIndices liste{};
+  {
+    TGardeCours garde;
+    for (Cardinal c : ServicesFicheCommandes.LireCoursExtraits()) {
+      if (!LireCours(c)) continue;
+      if (sansSeance && TableCours()->Genre == GC_Pere) {
+        for (Cardinal f : CoursFils()) TableIndInsererTrie(f, liste);
+      } else {
+        TableIndInsererTrie(c, liste);
+      }
+    }
+  }
+  if (sansSeance) GarderCoursSansSeanceDansPeriode(liste);
+  ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
+  TableIndLiberer(liste);
+  ServicesFicheCommandes.RafraichirListeCours();
+}
+
+void ActiverListeCoursApresExtraction() {
+  const bool active = ServicesFicheCommandes.ActiverListeCours();
+  DonneesFicheCours* k = FicheCoursCourante();
+  if (k) RetirerCoursSelonIndicateurs(true, *k);
+  if (k && k->Cours.empty() && active) {
+    ServicesFicheCommandes.ViderSelectionListeCours();
+    ServicesFicheCommandes.RafraichirListeCours();
+  }
+}
+
+TValeursCreationCours& ValeursCreationCours() {
+  static TValeursCreationCours valeurs;
+  return valeurs;
+}
+
+void InitialiserValeursCreationCours() {
+  TValeursCreationCours& v = ValeursCreationCours();
+  // One hour in places of the grid.
+  const Integer parHeure = NombrePlacesParHeure();
+  v.Duree = Cardinal(std::max<Integer>(1, parHeure));
+  v.Typologie = 0;
+  v.Site = 0;
 }

@@ -177,6 +177,14 @@ struct TServicesFicheCommandes {
   // The course selection of the screens, read and set. Defaults: none; nothing.
   THook<std::vector<Cardinal>()> LireSelectionCours;
   THook<void(const std::vector<Cardinal>& cours)> SelectionnerCours;
+  // The courses the lists show (extracted), the grids' temporary blocks
+  // hidden, the course list display activated (whether it is the active
+  // one), its selection cleared, the list refreshed. Defaults: none; nothing.
+  THook<std::vector<Cardinal>()> LireCoursExtraits;
+  THook<void()> EffacerBlocsTemporairesGrilles;
+  THook<bool()> ActiverListeCours;
+  THook<void()> ViderSelectionListeCours;
+  THook<void()> RafraichirListeCours;
 };
 extern TServicesFicheCommandes ServicesFicheCommandes;
 
@@ -196,6 +204,22 @@ void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafrai
 // The colour dialog on the current subject's colour; the selected subjects
 // take the colour confirmed.
 bool ChoisirCouleurMatieresSelectionnees();
+// The courses shown become the selection, the main card made afresh over
+// the working weeks; with `sansSeance`, parents replaced by their children
+// and only the courses without session in the working weeks kept.
+void SelectionnerCoursExtraits(bool sansSeance);
+// After an extraction: the course list shown; the main card loses the
+// courses its flags now exclude; an empty card clears the list's selection.
+void ActiverListeCoursApresExtraction();
+// The values the course creation dialog starts from: one hour, no
+// typology, no site.
+struct TValeursCreationCours {
+  Cardinal Duree = 0;
+  Cardinal Typologie = 0;
+  Cardinal Site = 0;
+};
+TValeursCreationCours& ValeursCreationCours();
+void InitialiserValeursCreationCours();
 // Recomputes the in-period flag of every course (parents before children).
 void RafraichirCoursApresChangementPeriode();
 // The user's working weeks become W; the flags follow. Emptying them keeps

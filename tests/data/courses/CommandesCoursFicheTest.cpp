@@ -12,6 +12,7 @@
 #include "data/courses/SupAffDomaine.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
 
 namespace {
 
@@ -111,6 +112,43 @@ TEST_F(FicheCommandes, LesDatesDUnCours) {
   FiltrerCoursDansPeriode(liste);
   EXPECT_EQ(liste.NombreElements, 0u);
   TableIndLiberer(liste);
+}
+
+// The courses shown become the selection; without session: a parent's
+// children, and only those without session in the working weeks.
+TEST_F(FicheCommandes, LesCoursExtraitsSelectionnes) {
+  const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(1, 10));
+  const Cardinal f1 = CoursDeGenre(GC_Fils, Semaines(1, 5)), f2 = CoursDeGenre(GC_Fils, Semaines(6, 10));
+  ASSERT_TRUE(CreerRelationParenteCours(pere, f1));
+  ASSERT_TRUE(CreerRelationParenteCours(pere, f2));
+  LireCours(f2);
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 3;
+  ModifierCoursCourant();
+  std::vector<Cardinal> choisis;
+  ServicesFicheCommandes.LireCoursExtraits = [pere] { return std::vector<Cardinal>{pere}; };
+  ServicesFicheCommandes.SelectionnerCours = [&](const std::vector<Cardinal>& c) { choisis = c; };
+  SelectionnerCoursExtraits(false);
+  EXPECT_EQ(choisis, std::vector<Cardinal>{pere});
+  SelectionnerCoursExtraits(true);
+  EXPECT_TRUE(choisis.empty());  // both children have sessions in the working weeks
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(6, 30));
+  SelectionnerCoursExtraits(true);
+  EXPECT_EQ(choisis, std::vector<Cardinal>{f1});  // f2's sessions fall in weeks 6 to 10
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  // After an extraction, a course now outside the period leaves the card.
+  ChargerCoursDansFiche(f1, true, false, {}, *fiche_);
+  LireCours(f1);
+  TableCours()->DansPeriode = 0;
+  ModifierCoursCourant();
+  bool videe = false;
+  ServicesFicheCommandes.ActiverListeCours = [] { return true; };
+  ServicesFicheCommandes.ViderSelectionListeCours = [&videe] { videe = true; };
+  ActiverListeCoursApresExtraction();
+  EXPECT_TRUE(fiche_->Cours.empty());
+  EXPECT_TRUE(videe);
+  InitialiserValeursCreationCours();
+  EXPECT_EQ(ValeursCreationCours().Duree, Cardinal(NombrePlacesParHeure()));
 }
 
 }  // namespace
