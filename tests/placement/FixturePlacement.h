@@ -25,12 +25,12 @@ class BasePlacement : public coursdetest::BaseDeCours {
     hooks_.Keep(ServicesPlacement);
     hooks_.Keep(CoursDeplacableHook);
     hooks_.Keep(ServicesCalcul);
+    InstallerPlacement();
     BaseDeCours::SetUp();
     ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2026, 8, 31)));  // a Monday
     ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(0b0111110));
     NouveauxParametresUtilisateur();
     NouveauxParametresTraitement();
-    InstallerPlacement();
     CreerDonneesPlacement(100);
     EtatCalcul = {};
     EtatResolution = {};
