@@ -7,18 +7,27 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "placement/SupCalcu.h"
 
-// The defaults over the course card (nothing without one).
+// The defaults: the course card when there is one, the engine's valuation.
 TServicesRemplacementRessource ServicesRemplacementRessource = [] {
   TServicesRemplacementRessource s;
   s.ChargerCoursCourantDansFiche = [] {
     if (DonneesFicheCours* fiche = FicheCoursCourante())
       ChargerCoursCourantDansFiche(true, ParametresUtilisateur()->Valeurs().DomaineTravail, true, *fiche, true);
+  };
+  // The user's placement settings, with diagnostics, over the weeks the
+  // user may change.
+  s.EvaluerPlacesCoursCourant = [] {
+    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+    EvaluerPlacesCours(true, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                       r.Poids, ParametresTraitement()->DomaineModifiable(true));
   };
   s.RemplacerRessourceDansFiche = [](Cardinal remplacee, Cardinal cible) {
     if (!FicheCoursCourante()) return Integer(1);

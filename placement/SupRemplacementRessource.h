@@ -9,7 +9,7 @@
 // The course card, the grid's valuation and the card's resource editing
 // are reached through ServicesRemplacementRessource, whose defaults work on
 // the course card when there is one (FicheCoursCourante) and do nothing
-// without it; the valuation is the grid's (no default).
+// without it, and value the places with the user's placement settings.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,7 @@ struct TServicesRemplacementRessource {
   // working weeks.
   THook<void()> ChargerCoursCourantDansFiche;
   // Values the places of the current course (with diagnostics) over the
-  // weeks the user may change.
+  // weeks the user may change, with the user's placement settings.
   THook<void()> EvaluerPlacesCoursCourant;
   // On the drop, with the dragged course loaded in the card: replaces the
   // replaced resource by the target in the card's courses (the card's

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "FixturePlacement.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "framework/Traduction.h"
@@ -16,14 +17,15 @@ using Dom = TypeDomaineHebdomadaire;
 
 // A course of weeks 1 to 6 taught by A (weeks 1 to 4), B (weeks 5 and 6)
 // and D (weeks 1 and 2); the teachers X and Y do not teach it.
-class SupRemplacementRessource : public coursdetest::BaseDeCours {
+class SupRemplacementRessource : public placementtest::BasePlacement {
  protected:
   void SetUp() override {
-    BaseDeCours::SetUp();
+    BasePlacement::SetUp();
     if (HasFatalFailure()) return;
     hooks_.Keep(ServicesRemplacementRessource);
     hooks_.Keep(AfficherMessageHook);
     hooks_.Keep(TexteDeCleHook);
+    evaluationParDefaut_ = ServicesRemplacementRessource.EvaluerPlacesCoursCourant;
     TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
     ServicesRemplacementRessource.EvaluerPlacesCoursCourant = [this] { evalues_.push_back(CoursCourant()); };
     a_ = Ressource(GenreProfesseur, "A");
@@ -40,7 +42,7 @@ class SupRemplacementRessource : public coursdetest::BaseDeCours {
   }
   void TearDown() override {
     TableIndLiberer(listees_);
-    BaseDeCours::TearDown();
+    BasePlacement::TearDown();
   }
   // The links of a course: resource -> weeks.
   static std::map<Cardinal, Dom> Liens(Cardinal cours) {
@@ -55,6 +57,7 @@ class SupRemplacementRessource : public coursdetest::BaseDeCours {
   Cardinal a_ = 0, b_ = 0, d_ = 0, x_ = 0, y_ = 0, cours_ = 0;
   TypeTableIndices listees_{};
   std::vector<Cardinal> evalues_;
+  THook<void()> evaluationParDefaut_;
 };
 
 TEST_F(SupRemplacementRessource, TheTemporaryCourseIsATransientCopyDeletedWithTheReplacement) {
@@ -180,6 +183,16 @@ TEST_F(SupRemplacementRessource, TheCourseCardFollowsTheMoves) {
     EXPECT_EQ(fiche->Cours, (std::vector<Cardinal>{cours_}));
   }
   FicheCoursCourante() = avant;
+}
+
+// Without a grid's own valuation, the engine values the course made current.
+TEST_F(SupRemplacementRessource, TheEngineValuesTheCourseMadeCurrent) {
+  ServicesRemplacementRessource.EvaluerPlacesCoursCourant = evaluationParDefaut_;
+  TRemplacementRessource r(cours_, listees_, a_);
+  EXPECT_EQ(r.Remplacer(x_), 2);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, r.CoursTemporaire());
+  EXPECT_EQ(r.Remplacer(a_), 4);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, cours_);
 }
 
 }  // namespace
