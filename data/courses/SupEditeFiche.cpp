@@ -2,6 +2,7 @@
 #include "data/courses/SupEditeFiche.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
@@ -384,17 +385,20 @@ bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisi
   TGardeCours garde;
   TGardeRelationCours gardeLien;
   const std::vector<Cardinal> cours = CoursSansPeres(*k);
+  // The links of the edited kind, by what they say (a deleted link's record
+  // may be reused by a new one).
   auto liensDuGenre = [&cours] {
-    std::vector<Cardinal> liens;
+    std::vector<std::tuple<Cardinal, Cardinal, Int64>> liens;
     for (Cardinal c : cours)
       for (Cardinal l : LiensDeCours(c)) {
         TypeRelationCours x{};
-        if (XiCopierFiche(TableRelationsCours(), l, &x) && x.Genre == Edition.Genre) liens.push_back(l);
+        if (XiCopierFiche(TableRelationsCours(), l, &x) && x.Genre == Edition.Genre)
+          liens.emplace_back(x.Cours, x.Ressource, TMethodesDomaine::DomaineEnInt64(x.Semaines));
       }
     std::sort(liens.begin(), liens.end());
     return liens;
   };
-  const std::vector<Cardinal> anciens = liensDuGenre();
+  const auto anciens = liensDuGenre();
   TypeTableIndices liste{};
   for (Cardinal c : cours) TableIndInsererTrie(c, liste);
   const Cardinal remplacee = Edition.ModeAjout ? 0 : Edition.RessourceRemplacee;
@@ -402,8 +406,8 @@ bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisi
   // in some of the weeks only.
   RemplacerRessourceListeCours(remplacee, choisies, liste, 1, variable, Modifiables(), false);
   TableIndLiberer(liste);
-  std::vector<Cardinal> nouveaux;
-  const std::vector<Cardinal> apres = liensDuGenre();
+  std::vector<std::tuple<Cardinal, Cardinal, Int64>> nouveaux;
+  const auto apres = liensDuGenre();
   std::set_difference(apres.begin(), apres.end(), anciens.begin(), anciens.end(), std::back_inserter(nouveaux));
   ReconstruireFicheCours(*k);
   return !nouveaux.empty();

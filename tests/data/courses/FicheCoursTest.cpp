@@ -426,6 +426,29 @@ TEST_F(FicheDeCours, LesHeuresDeLaMatiereParJour) {
   EXPECT_EQ(fiche_->HeuresMatiereParJour[2], 0);  // another subject on day 2
 }
 
+// A user who may change the rooms of protected courses replaces an
+// accessible room in a protected course; a teacher stays refused.
+TEST_F(FicheDeCours, LesSallesDesCoursProteges) {
+  ASSERT_TRUE(DroitGestionSallesCoursProteges());
+  const Cardinal a = Ressource(GenreSalle, "A"), b = Ressource(GenreSalle, "B");
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof");
+  const Cardinal c = Cours(Semaines(1, 5));
+  Lier(c, a, Semaines(1, 5));
+  Lier(c, prof, Semaines(1, 5));
+  ChargerCoursDansFiche(c, true, false, {}, *fiche_);
+  ServicesCours.AccesAuCoursProtege = [] { return true; };
+  CommencerEditionRubrique(RF_Salles, 1, false);  // line 0 is the heading's own empty line
+  EXPECT_EQ(EditionFiche().RessourceRemplacee, a);
+  Integer r = -1;
+  EXPECT_TRUE(ModifierRessourcesCoursSelectionnes({b}, false, false, r));
+  EXPECT_EQ(r, 2);
+  EXPECT_FALSE(RessourceLieeAuCours(a, c, Semaines(1, 5), false));
+  EXPECT_TRUE(RessourceLieeAuCours(b, c, Semaines(1, 5), false));
+  CommencerEditionRubrique(RF_Professeurs, 1, false);
+  EXPECT_FALSE(ModifierRessourcesCoursSelectionnes({Ressource(GenreProfesseur, "Autre")}, false, false, r));
+  EXPECT_EQ(informations_.back(), TraduireCle("SupEditeAccesProtege"));
+}
+
 // The subject line of a card of two courses: asked, then changed.
 TEST_F(FicheDeCours, ChangerLaMatiereDesCoursDeLaFiche) {
   const Cardinal a = Cours(Semaines(1, 5)), b = Cours(Semaines(1, 5));
