@@ -76,7 +76,12 @@ void TApplicationQuillon::Executer() {
 
 void TApplicationQuillon::Initialiser() {
   if (++niveau_ != 1) return;
-  if (!WidgetsExistent()) return;
+  if (WidgetsExistent()) RaccorderWidgets();
+}
+
+void TApplicationQuillon::RaccorderWidgets() {
+  if (raccorde_ || !WidgetsExistent()) return;
+  raccorde_ = true;
   if (ApplicationWidgets.DefinirInactivite)
     ApplicationWidgets.DefinirInactivite([this](bool& fait) { SurInactivite(fait); });
   DemarrerService();
@@ -86,7 +91,8 @@ void TApplicationQuillon::Initialiser() {
 }
 
 void TApplicationQuillon::Finaliser() {
-  if (niveau_ == 1 && WidgetsExistent()) {
+  if (niveau_ == 1 && raccorde_) {
+    raccorde_ = false;
     ArreterService();
     DefinirTexteService("");
     if (ApplicationWidgets.DefinirInactivite) ApplicationWidgets.DefinirInactivite(nullptr);
@@ -98,7 +104,10 @@ void TApplicationQuillon::Finaliser() {
 
 void TApplicationQuillon::BouclePrincipale() {
   if (!WidgetsExistent() || !ApplicationWidgets.Termine || !ApplicationWidgets.TraiterUnMessage) return;
-  if (ApplicationWidgets.MontrerFichePrincipale) ApplicationWidgets.MontrerFichePrincipale();
+  // A start-up that failed has asked the loop to end: its hidden main
+  // window stays hidden.
+  if (ApplicationWidgets.MontrerFichePrincipale && !ApplicationWidgets.Termine())
+    ApplicationWidgets.MontrerFichePrincipale();
   while (!ApplicationWidgets.Termine()) {
     try {
       if (!ApplicationWidgets.FileVide || ApplicationWidgets.FileVide()) TServicesApplication::Executer(0);

@@ -98,8 +98,16 @@ class TApplicationQuillon : public TObjetAbonne {
   Integer Niveau() const { return niveau_; }
   TServiceNTQuillon* Service() const { return service_.get(); }
 
+ protected:
+  // Hands the widget application to this object (its idle event, the main
+  // window's hook, its start): done by the root's initialisation when the
+  // widget application already has its main form, else by the level that
+  // makes it, once made. Once only; undone by the root's finalisation.
+  void RaccorderWidgets();
+
  private:
   Integer niveau_ = 0;
+  bool raccorde_ = false;
   std::unique_ptr<TServiceNTQuillon> service_;
   bool inactiviteActive_ = true;
 };

@@ -1,0 +1,243 @@
+// The program's application levels: titles, help titles, display paths,
+// the context-menu entries, module start-ups, and the single-seat start-up
+// driven through a scripted interface (screen size, users base, login,
+// main window, base named on the command line).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "application/ApplicationZV.h"
+#include "application/Demarrage.h"
+#include "application/SupFichiers.h"
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/FichierUtilisateurs.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(ApplicationZV, TitlesOfTheApplication) {
+  TypeVersion produit;
+  ProcedureVersionProduit(produit);
+  EXPECT_EQ(ConstruireTitreApplication(produit, 1, false, 0, true), "ZENDROVALIQUE 2008");
+  EXPECT_EQ(ConstruireTitreApplication(produit, 4, false, 0, true), "ZENDROVALIQUE 2008 - 0.7.2");
+  EXPECT_EQ(ConstruireTitreApplication(produit, 0, true, 1, true), "ZENDROVALIQUE SupConstMonoposte1 ");
+  EXPECT_EQ(ConstruireTitreApplication(produit, 0, true, 0, true), "ZENDROVALIQUE SupConstMonoposte1 ");
+  EXPECT_EQ(ConstruireTitreApplication(produit, 0, true, 3, true), "SupVersionServeur ZENDROVALIQUE ");
+  EXPECT_EQ(ConstruireTitreApplication(produit, 0, true, 5, false), "SupVersionNet ");
+  // A major number that is no year: one number counts as two.
+  TypeVersion autre{"X", 7, 3, 0, 0};
+  EXPECT_EQ(ConstruireTitreApplication(autre, 1, false, 0, true), "X 7 - 3");
+  TypeVersion ancienne{"X", 3, 1, 2, 0};
+  EXPECT_EQ(ConstruireTitreApplication(ancienne, 3, false, 0, false), " 3.1.2");
+}
+
+TEST(ApplicationZV, HelpTitlesFromFormDescriptions) {
+  const struct {
+    const char* description;
+    const char* titre;
+  } cas[] = {
+      {"object F\r\n  Titre = 'Cours'#233'te'\r\n  Left = 0", "Cours\xE9te"},
+      {"object F\r\n  Titre = ' Aide'\r\n", "Aide"},
+      {"object F\r\n  Titre = 'Cours'#233\r\n", ""},
+      {"object F\r\n  Titre = 'Cours'#2x3'te'\r\n", ""},
+      {"object F\r\n  Caption = 'Cours'\r\n", ""},
+      {"object F\r\n  Titre = 'Cours' x\r\n", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TitreDescriptionFiche(c.description), c.titre) << c.description;
+}
+
+TEST(ApplicationZV, DisplayPathsAndColourSchemes) {
+  std::string onglet, affichage;
+  DecomposerChemin("PRINCIPAL.Cours.Liste", onglet, affichage);
+  EXPECT_EQ(onglet, "Cours");
+  EXPECT_EQ(affichage, "Liste");
+  DecomposerChemin("PRINCIPAL", onglet, affichage);
+  EXPECT_EQ(onglet, "");
+  EXPECT_EQ(affichage, "");
+  EXPECT_EQ(NomsJeuxCouleurs.front(), std::string("Souris"));
+  EXPECT_EQ(NomsJeuxCouleurs.back(), std::string("Azur"));
+}
+
+TEST(Demarrage, EachModuleStartsAndEndsOnce) {
+  std::vector<std::string> trace;
+  std::vector<TModuleDemarrage> modules = {
+      {"A", [&] { trace.push_back("+A"); }, [&] { trace.push_back("-A"); }},
+      {"B", [&] { trace.push_back("+B"); }, [&] { trace.push_back("-B"); }},
+  };
+  DemarrerModules(modules);
+  modules[0].Demarrer();  // a second call does nothing
+  InscrireRoutineSortie([&] { trace.push_back("sortie 1"); });
+  InscrireRoutineSortie([&] { trace.push_back("sortie 2"); });
+  modules[0].Finaliser();  // back to -1 from -2: not yet
+  FinaliserModules(modules);
+  EXPECT_EQ(trace, (std::vector<std::string>{"+A", "+B", "sortie 2", "sortie 1", "-B", "-A"}));
+}
+
+// The single-seat start-up through a scripted interface.
+class Monoposte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Garder("QUILLON_CONFIG_DIR", dir.File("config"));
+    Garder("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme"));
+    Garder("QUILLON_DATA_DIR", dir.File("donnees"));
+    // The language module the program is built with (beside the program).
+    Garder("QUILLON_SHARE_DIR", ExecutableFolder() + "../app");
+    if (!ModuleDeRessourcesCharge() && !DemarrerTraduction()) GTEST_SKIP() << "no language module";
+    // A skin file the user installed (its content is the interface's).
+    std::filesystem::create_directories(dir.File("donnees"));
+    std::ofstream(dir.File("donnees") + "/" + NomFichierSkin) << "skin";
+    ArgumentsLigneCommande.clear();
+    InterfaceApplication.TailleEcran = [this](Integer& l, Integer& h) {
+      l = largeur;
+      h = hauteur;
+    };
+    InterfaceApplication.CreerFiches = [this] { trace.push_back("fiches"); };
+    InterfaceApplication.LibererFiches = [this] { trace.push_back("liberer"); };
+    InterfaceApplication.Connecter = [this](const std::string& titre) {
+      trace.push_back("connexion " + titre);
+      if (!code.empty()) ConnexionUtilisateur(code, "");
+    };
+    InterfaceApplication.MontrerFenetrePrincipale = [this](bool v) { trace.push_back(v ? "montrer" : "cacher"); };
+    InterfaceApplication.PlacerFenetrePrincipale = [this](const TPlacementFenetre& p) {
+      trace.push_back(p.Agrandie ? "agrandie" : "normale");
+    };
+    InterfaceApplication.DemarrageTermine = [this] { trace.push_back("fin"); };
+  }
+  void TearDown() override {
+    InterfaceApplication = {};
+    ArgumentsLigneCommande.clear();
+    FermerFichierUtilisateurs();
+    LibererTablesUtilisateurs();
+    UtilisateurConnecte = false;
+    CodeUtilisateurConnecte.clear();
+    NomFichierUtilisateurs.clear();
+    LibererNetBases();
+    ReinitialiserFichiersBase();
+    for (auto& [nom, valeur] : anciens)
+      if (valeur.empty())
+        unsetenv(nom.c_str());
+      else
+        setenv(nom.c_str(), valeur.c_str(), 1);
+  }
+  void Garder(const std::string& nom, const std::string& valeur) {
+    const char* v = std::getenv(nom.c_str());
+    anciens.emplace_back(nom, v ? v : "");
+    setenv(nom.c_str(), valeur.c_str(), 1);
+  }
+  void Executer() {
+    testsupport::HookGuard messages(AfficherMessageHook,
+                                    [this](Integer, const std::string& texte, const std::string&, Integer) {
+                                      trace.push_back("message " + texte);
+                                      return reponse;
+                                    });
+    TApplicationMonoposte application;
+    application.Executer();
+    EXPECT_EQ(application.Niveau(), 0);
+  }
+  bool Contient(const std::string& t) const { return std::find(trace.begin(), trace.end(), t) != trace.end(); }
+
+  testsupport::TempDir dir;
+  std::vector<std::pair<std::string, std::string>> anciens;
+  std::vector<std::string> trace;
+  Integer largeur = 1024, hauteur = 768;
+  std::string code = "SPR";
+  Integer reponse = ID_OK;
+};
+
+// A screen of exactly 1024 x 768 is enough; the start-up then makes the
+// users file, logs in, shows the main window maximised (first start) and
+// ends with no base open.
+TEST_F(Monoposte, AScreenOf1024By768StartsAndTheUsersFileIsMade) {
+  Executer();
+  EXPECT_EQ(trace, (std::vector<std::string>{"fiches", "connexion EcrMenusConnexionA", "montrer", "agrandie", "fin",
+                                             "liberer"}));
+  EXPECT_TRUE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
+  EXPECT_TRUE(UtilisateurConnecte);
+}
+
+TEST_F(Monoposte, ASmallerScreenStopsBeforeAnythingIsMade) {
+  for (auto [l, h] : {std::pair{1023, 768}, std::pair{1024, 767}}) {
+    trace.clear();
+    largeur = l;
+    hauteur = h;
+    Executer();
+    EXPECT_EQ(trace, (std::vector<std::string>{"message EcranSupMauvaiseRésolution", "liberer"})) << l << "x" << h;
+    EXPECT_FALSE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
+  }
+}
+
+// Nobody logs in: the message, the main window hidden, the start-up
+// stopped and the forms freed.
+TEST_F(Monoposte, NobodyLoggedInHidesTheMainWindowAndStops) {
+  code.clear();
+  Executer();
+  EXPECT_EQ(trace, (std::vector<std::string>{"fiches", "connexion EcrMenusConnexionA", "message EcranSupPasConnection",
+                                             "cacher", "liberer"}));
+}
+
+// The base named on the command line is opened after the main window has
+// its place; one that cannot be opened leaves the program running with no
+// base.
+TEST_F(Monoposte, TheBaseOnTheCommandLineIsOpenedAfterTheMainWindowIsPlaced) {
+  ArgumentsLigneCommande = {dir.File("Absente.SMP")};
+  Executer();
+  ASSERT_GE(trace.size(), 6u);
+  EXPECT_EQ(trace[3], "agrandie");
+  EXPECT_NE(trace[4].find("message"), std::string::npos);
+  EXPECT_EQ(trace[5], "fin");
+}
+
+// The users file vanished while bases were opened here: the user is asked
+// before the built-in accounts are made again; No stops the start-up and
+// makes no file.
+TEST_F(Monoposte, AMissingUsersFileIsNotMadeAgainBehindTheUsersBack) {
+  const std::string base = dir.File("Lycee.SMP");
+  std::ofstream(base) << "x";
+  InitialiserRegistre(ProcedureVersionProduit, 10);
+  MemoriserBase(base);
+  LibererRegistre();
+  reponse = ID_Non;
+  Executer();
+  EXPECT_FALSE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
+  EXPECT_FALSE(Contient("fiches"));
+  EXPECT_TRUE(Contient("message ApplicationUtilisateursAbsents"));
+  trace.clear();
+  reponse = ID_Oui;
+  Executer();
+  EXPECT_TRUE(Contient("fin"));
+  EXPECT_TRUE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
+  // Once there, nobody is asked.
+  trace.clear();
+  Executer();
+  EXPECT_FALSE(Contient("message ApplicationUtilisateursAbsents"));
+}
+
+TEST(ApplicationClientGraphique, TheContextMenuEntriesAreBuiltOnceTheMenusExist) {
+  TApplicationClientGraphique* application = nullptr;
+  TApplicationMonoposte objet;
+  application = &objet;
+  EXPECT_EQ(application->ElementsMenuContextuel(), nullptr);
+  application->MenusExistent = [] { return true; };
+  const auto* table = application->ElementsMenuContextuel();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->size(), 36u);
+  EXPECT_EQ(application->ElementsMenuContextuel(), table);
+  const TMenuContextuelItem& e = (*table)[16];
+  EXPECT_EQ(e.Commande, "CmdVerrouillerResPlanning");
+  EXPECT_EQ(e.Libelle, "EcrMenusCmdVerrouillerResPlanning");
+  EXPECT_EQ(e.Image, 1);
+  EXPECT_EQ(e.Groupe, 11);
+  EXPECT_EQ(e.Ordre, 3);
+  EXPECT_EQ((*table)[0].Libelle, "");
+  EXPECT_EQ((*table)[0].Image, -1);
+}
+
+}  // namespace
