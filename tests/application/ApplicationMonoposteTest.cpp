@@ -85,6 +85,8 @@ TEST(Demarrage, EachModuleStartsAndEndsOnce) {
 class Monoposte : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Opening a base makes its folder the current one: given back at the end.
+    dossierCourant = std::filesystem::current_path();
     Garder("QUILLON_CONFIG_DIR", dir.File("config"));
     Garder("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme"));
     Garder("QUILLON_DATA_DIR", dir.File("donnees"));
@@ -121,6 +123,7 @@ class Monoposte : public ::testing::Test {
     NomFichierUtilisateurs.clear();
     LibererNetBases();
     ReinitialiserFichiersBase();
+    std::filesystem::current_path(dossierCourant);
     for (auto& [nom, valeur] : anciens)
       if (valeur.empty())
         unsetenv(nom.c_str());
@@ -145,6 +148,7 @@ class Monoposte : public ::testing::Test {
   bool Contient(const std::string& t) const { return std::find(trace.begin(), trace.end(), t) != trace.end(); }
 
   testsupport::TempDir dir;
+  std::filesystem::path dossierCourant;
   std::vector<std::pair<std::string, std::string>> anciens;
   std::vector<std::string> trace;
   Integer largeur = 1024, hauteur = 768;
