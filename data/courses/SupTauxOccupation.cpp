@@ -6,6 +6,7 @@
 #include <bitset>
 #include <memory>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
@@ -23,7 +24,19 @@
 #include "data/resources/SupSite.h"
 #include "platform/ByteOrder.h"
 
-TServicesTauxOccupation ServicesTauxOccupation;
+// The multiple room's occupation: the largest count of its courses at one
+// place of the week, from the course card's occupation cells.
+TServicesTauxOccupation ServicesTauxOccupation = [] {
+  TServicesTauxOccupation s;
+  s.OccupationMaximaleSalle = [](const TypeDomaineHebdomadaire& semaines) {
+    std::vector<Cardinal> cellules;
+    CalculerOccupationRessourceFicheCours(nullptr, semaines, cellules, false);
+    Cardinal maximum = 0;
+    for (Cardinal c : cellules) maximum = std::max<Cardinal>(maximum, c & 0x3FFFFFF);
+    return Integer(maximum);
+  };
+  return s;
+}();
 
 namespace {
 

@@ -27,10 +27,10 @@
 Integer MulDivArrondi(Integer a, Integer b, Integer c);
 
 // What the totals need of the layers above. Defaults: a multiple room's
-// occupation 0; no list told.
+// occupation from the course card's occupation cells; no list told.
 struct TServicesTauxOccupation {
-  // The occupation of the current multiple room over the weeks (the display
-  // composition's computation).
+  // The occupation of the current multiple room over the weeks: the largest
+  // value of its occupation cells over the places of the week.
   THook<Integer(const TypeDomaineHebdomadaire& semaines)> OccupationMaximaleSalle;
   // The totals of the resources of a kind were recomputed (the lists
   // refresh their columns).

@@ -256,3 +256,23 @@ TEST_F(SupTauxOccupation, AShortOrMissizedBlockIsRefusedAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room standing for three rooms, used twice at place 0 and once at
+// place 4 in week 1: its figure is the most rooms used at one place.
+TEST_F(SupTauxOccupation, AMultipleRoomShowsItsLargestUseAtOnePlace) {
+  const Cardinal salles = Ressource(GenreSalle, "Salles TP", 3);
+  CoursPlace(2, salles, Semaine(1), 0);
+  CoursPlace(3, salles, Semaine(1), 0);
+  CoursPlace(4, salles, Semaine(1), 4);
+  Preferences().DomaineTravail = Dom::Intervalle(1, 52);
+  XiLire(Ressources(), salles);
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, 2);
+  Preferences().DomaineTravail = Semaine(2);
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, 0);
+}
+
+}  // namespace
