@@ -11,6 +11,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/PileTraitements.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
@@ -499,9 +500,12 @@ bool Poser(Byte s, TypeDomaineHebdomadaire w2, Cardinal p, const TOptionsPose& o
   FusionnerFamille();
   EtatCalcul.FenetreCalculActive = fenetre;
   l.erase(cours);
-  for (Cardinal d : l) {
-    if (!LireCours(d)) continue;
-    FusionnerFamille();
+  if (!l.empty()) {
+    TEmpilementTraitement traitement(0x80190401u);
+    for (Cardinal d : l) {
+      if (!LireCours(d)) continue;
+      FusionnerFamille();
+    }
   }
   if (!LireCours(cours) && ExisteCours(cours)) LireCours(cours);
   return true;

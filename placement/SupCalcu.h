@@ -69,6 +69,10 @@ struct TServicesCalcul {
   THook<void(Cardinal cours)> NoterPremierEchec;
   // Whether the time given to the resolution of one failure is over.
   THook<bool()> TempsResolutionEcoule;
+  // After an automatic placement: the current display and the zoomed grids
+  // refreshed (the course list's selection emptied before it).
+  THook<void()> ViderSelectionListeCours;
+  THook<void()> RafraichirAffichages;
 };
 extern TServicesCalcul ServicesCalcul;
 // The translation key of the interruption question.

@@ -14,6 +14,8 @@
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/courses/SupTauxOccupation.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PileTraitements.h"
@@ -396,10 +398,16 @@ void PlacementAutomatique(bool depuisFenetre, Integer passes) {
 }
 
 void LancerPlacementAutomatique(Integer passes) {
+  TGardePosition gardeRessource(UniteRessources);
   TGardeCours garde;
-  EtatCalcul.ModeManuel = false;
-  struct TRetour {
-    ~TRetour() { EtatCalcul.ModeManuel = true; }
-  } retour;
-  PlacementAutomatique(true, passes);
+  ServicesCalcul.ViderSelectionListeCours();
+  {
+    EtatCalcul.ModeManuel = false;
+    struct TRetour {
+      ~TRetour() { EtatCalcul.ModeManuel = true; }
+    } retour;
+    PlacementAutomatique(true, passes);
+  }
+  RecalculerCumulsFamille();
+  ServicesCalcul.RafraichirAffichages();
 }

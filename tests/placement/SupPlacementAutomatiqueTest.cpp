@@ -133,11 +133,13 @@ TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
                          TypeDomaineHebdomadaire::Intervalle(1, 10)));
   const Cardinal impossible = CoursCourant();
   ASSERT_TRUE(AjouterRessourceAuCours(impossible, prof, TypeDomaineHebdomadaire::Intervalle(1, 10)));
-  Integer progression = 0;
+  Integer progression = 0, rafraichissements = 0;
   ServicesCalcul.Progression = [&](TEtapeCalcul, Integer, Integer) { ++progression; };
+  ServicesCalcul.RafraichirAffichages = [&] { ++rafraichissements; };
   LancerPlacementAutomatique(1);
   EXPECT_TRUE(EtatCalcul.ModeManuel);
   EXPECT_GT(progression, 0);
+  EXPECT_EQ(rafraichissements, 1);
   const TypeCours i = [&] {
     TypeCours c{};
     XiCopierFiche(TableCours(), impossible, &c);
