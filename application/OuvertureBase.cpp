@@ -9,6 +9,7 @@
 #include "application/NouvelleBase.h"
 #include "application/SupNetBase.h"
 #include "data/courses/InstallationCours.h"
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
@@ -137,6 +138,7 @@ void InstallerOuvertureBase() {
   CreerToutesLesTablesHook = [] { CreerTablesDeLaBase(BaseCourante()); };
   DeclarerToutesLesTablesHook = DeclarerToutesLesTables;
   InstallerDonneesCours();
+  InstallerFusionEtFractionnement();
   InstallerPlacement();
   InstallerReferencesVisibilite();
   InstallerConversionGrille();

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "data/courses/InstallationCours.h"
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/PlacementHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -35,6 +36,7 @@ void Demarrer() {
   (void)ConnexionUtilisateur("SPR", "");
   TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
   InstallerDonneesCours();
+  InstallerFusionEtFractionnement();
   InstallerPlacement();
   demarre = true;
 }

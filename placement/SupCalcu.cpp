@@ -6,6 +6,7 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
@@ -535,5 +536,14 @@ void InstallerCalcul() {
   };
   CoursDeplacableHook = [](Cardinal cours, bool sansDeplacementParSemaines) {
     return CoursDeplacable(cours, sansDeplacementParSemaines);
+  };
+  // What merging and splitting families need of the engine.
+  ServicesFamillesCours.DeplacerDeposePar = DeplacerDeposePar;
+  ServicesFamillesCours.EnregistrementEchecs = [] { return EtatCalcul.FenetreCalculActive; };
+  ServicesFamillesCours.DefinirEnregistrementEchecs = [](bool valeur) { EtatCalcul.FenetreCalculActive = valeur; };
+  ServicesFamillesCours.PlacementAutomatiqueEnCours = [] { return !EtatCalcul.ModeManuel; };
+  ServicesFamillesCours.NoterCoursFractionne = [](Byte ancien, const TypeDomaineHebdomadaire& anciennes,
+                                                  const TypeDomaineHebdomadaire& travail) {
+    ServicesCalcul.NoterChangementEtat(ancien, anciennes, travail);
   };
 }
