@@ -1,10 +1,18 @@
-// Command-line front of the program until the main window exists: prints the
-// version line and runs a short self-check of the lower layers.
+// The program's entry point: the module start-ups, the single-instance
+// test, then the application object (the single-seat application: login,
+// main window, the base named on the command line) until the user quits;
+// the exit routines and the modules' finalisations last.
+//
+//   quillon [base.SMP]   the graphical program
+//   quillon --version    the version line only
+//   quillon --verifier   the language module and a self-check of the lower
+//                        layers, without opening a window
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "application/ApplicationQuillon.h"
+#include "application/Demarrage.h"
 #include "application/Noyau.h"
 #include "framework/ClasseFinalisable.h"
 #include "framework/ObjetInterfacable.h"
@@ -14,6 +22,7 @@
 #include "platform/Streams.h"
 #ifdef QUILLON_INTERFACE
 #include "app/ApplicationWidgets.h"
+#include "app/InterfaceMonoposte.h"
 #include "ui/controls/VclDialogue.h"
 #endif
 
@@ -38,33 +47,47 @@ int SelfCheck() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("Quillon %s (single-seat edition, command-line front)\n", QUILLON_VERSION);
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) return 0;
+  const bool verifier = argc > 1 && std::strcmp(argv[1], "--verifier") == 0;
+  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("Quillon %s (single-seat edition)\n", QUILLON_VERSION);
+    return 0;
+  }
+  DemarrerModulesProgramme();
   // Texts come from the language module; without it the program cannot run.
-  if (!DemarrerTraduction()) {
+  if (!ModuleDeRessourcesCharge()) {
     std::fprintf(stderr, "%s\n", MessageModuleDeRessourcesAbsent().c_str());
     return 1;
+  }
+  if (verifier) {
+    const int resultat = SelfCheck();
+    FinaliserModulesProgramme();
+    FinaliserClasses();
+    return resultat;
   }
   // Whether the connected user administers the base (nobody until someone
   // logs in).
   ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
-#ifdef QUILLON_INTERFACE
-  // Every message of the lower layers goes through the one message entry
-  // point (written to the standard error while no display is open).
-  InstallerMessages();
-  // The application object drives the widget layer's application (while
-  // it has a main form) and hears of the desktop session's end.
-  InstallerApplicationWidgets();
-#endif
   for (int i = 1; i < argc; ++i) ArgumentsLigneCommande.push_back(argv[i]);
   // A second start for the same user hands its base to the running copy
   // and stops without a word.
   if (EstDejaLance("Zendrovalique", "TEcranPrincipalMonoposte", argc > 1 ? argv[1] : "")) return 0;
-  if (argc > 1) std::printf("base file: %s (opening bases is not available yet)\n", argv[1]);
-  // Without a main window the widget application is not handed to the
-  // application object, whose loop then ends at once.
+#ifdef QUILLON_INTERFACE
+  // Every message of the lower layers goes through the one message entry
+  // point.
+  InstallerMessages();
+  // The application object drives the widget application once the main
+  // window exists, and hears of the desktop session's end.
+  InstallerApplicationWidgets();
+  InstallerInterfaceMonoposte(&argc, argv);
+#else
+  // Without an interface there is nothing to log in with.
+  TInstanceApplicationQuillon::ClasseApplication = nullptr;
+#endif
   ObjetApplication()->Executer();
-  const int resultat = SelfCheck();
+#ifdef QUILLON_INTERFACE
+  DesinstallerInterfaceMonoposte();
+#endif
+  FinaliserModulesProgramme();
   FinaliserClasses();
-  return resultat;
+  return 0;
 }

@@ -10,6 +10,7 @@
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/Exceptions.h"
@@ -18,6 +19,7 @@
 #include "platform/SysUtils.h"
 
 TInterfaceApplication InterfaceApplication;
+TServicesParametresInternet ServicesParametresInternet;
 THook<void(const std::vector<Cardinal>& cours)> ActualiserCoursApresLotHook;
 
 const char* const NomFichierSkin = "ZVSkin2008.skn";
@@ -125,6 +127,11 @@ std::string CheminFichierSkin(const std::string& nomFichier) {
   return FindShippedFile(nomFichier);
 }
 
+void SignalerConnexionRefusee(Integer resultat, const std::string& titre) {
+  AfficherMessage(0, TraduireCle(resultat == ConnexionCodeInconnu ? "EcranSupCodeInconnu" : "EcranSupMauvaisMotDePasse"),
+                  titre, MB_OK);
+}
+
 // --- TApplicationZV -----------------------------------------------------------------------------
 
 TApplicationZV::TApplicationZV() {
@@ -164,7 +171,10 @@ void TApplicationZV::Initialiser() {
 }
 
 void TApplicationZV::Finaliser() {
-  if (Niveau() == 1) InterfaceApplication.LibererSkins();
+  if (Niveau() == 1) {
+    ServicesParametresInternet = {};
+    InterfaceApplication.LibererSkins();
+  }
   TApplicationCommuneQuillon::Finaliser();
 }
 
@@ -175,6 +185,8 @@ void TApplicationZV::ChargerSkins() {
   // Without the skin file the looks are built all the same, after saying so.
   if (fichier.empty()) AfficherMessage(0, TraduireCle("ApplicationZVSkinFileAbsent"), "", MB_OK);
   InterfaceApplication.ChargerSkins(fichier);
+  ServicesParametresInternet.Application = this;
+  ServicesParametresInternet.DonneesSkinPrincipale = [this] { return DonneesSkinPrincipale(); };
 }
 
 void TApplicationZV::InstallerBulles() { InterfaceApplication.InstallerBulles(); }
@@ -356,6 +368,8 @@ void TApplicationMonoposte::Initialiser() {
   ServicesFichiersBase.AjouterBaseRecente = [](const std::string& nom) { MemoriserBase(nom); };
   PreparerBaseUtilisateurs();
   InterfaceApplication.FairePatienter(TraduireCle("SupFichierChargementEnCours"), [this] { CreerFiches(); });
+  // The working mode follows the profile of whoever logs in.
+  InstallerModeTravail();
   // Every object that needs the main window exists from here: the widget
   // application is now the application object's.
   RaccorderWidgets();

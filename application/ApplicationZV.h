@@ -37,9 +37,12 @@
 #include "application/ApplicationQuillon.h"
 #include "application/Registre.h"
 #include "application/Version.h"
+#include "framework/JeuxCouleurs.h"
 #include "platform/Hook.h"
 
+class TApplicationZV;
 class TBaseZV;
+class TQSbsSkinData;
 
 // --- identity ---------------------------------------------------------------------------------
 
@@ -63,8 +66,7 @@ std::string TitreDescriptionFiche(const std::string& description);
 extern const char* const NomFichierSkin;  // "ZVSkin2008.skn"
 std::string CheminFichierSkin(const std::string& nomFichier);
 
-// The 21 colour schemes, in their fixed order (translatable names).
-constexpr Integer NombreJeuxCouleurs = 21;
+// The 21 colour schemes in the application's order (translatable names).
 extern const std::array<const char*, NombreJeuxCouleurs> NomsJeuxCouleurs;
 
 // --- the interface's share --------------------------------------------------------------------
@@ -77,6 +79,8 @@ struct TInterfaceApplication {
   // wait window; then their release at the end.
   THook<void(const std::string& fichierSkin)> ChargerSkins;
   THook<void()> InstallerBulles;
+  // Skin look n (0 to 3) once built, nil otherwise.
+  THook<TQSbsSkinData*(Integer n)> DonneesSkin;
   THook<void(const std::string& jeu)> JeuCouleursLooksSkines;  // looks 1 to 3
   THook<void()> CreerFenetreAttente;
   THook<void()> LibererSkins;
@@ -105,6 +109,20 @@ struct TInterfaceApplication {
 };
 extern TInterfaceApplication InterfaceApplication;
 
+// What a refused login says ("EcranSupCodeInconnu" or
+// "EcranSupMauvaisMotDePasse"), under the login dialog's title.
+void SignalerConnexionRefusee(Integer resultat, const std::string& titre);
+
+// What the internet connection settings dialog of the mail (not built in
+// this edition) takes from the application to skin itself: the application
+// and its accessor of skin look 1, set once look 1 is built and emptied at
+// the end.
+struct TServicesParametresInternet {
+  TApplicationZV* Application = nullptr;
+  std::function<TQSbsSkinData*()> DonneesSkinPrincipale;
+};
+extern TServicesParametresInternet ServicesParametresInternet;
+
 // --- the levels -------------------------------------------------------------------------------
 
 class TApplicationZV : public TApplicationCommuneQuillon {
@@ -118,6 +136,9 @@ class TApplicationZV : public TApplicationCommuneQuillon {
   virtual bool VerifierSysteme();
   virtual void ChargerSkins();
   virtual void InstallerBulles();
+  // Skin look n (taken modulo 128), nil when it is not built.
+  TQSbsSkinData* DonneesSkin(Integer n) { return InterfaceApplication.DonneesSkin(n & 127); }
+  TQSbsSkinData* DonneesSkinPrincipale() { return DonneesSkin(1); }
   // The defaults of the three colour choices ("IDSKINGT", "IDSKINGRIS", "IDSKINFC").
   virtual std::string JeuCouleursDefautGT() const { return "Olive"; }
   std::string JeuCouleursDefautGris() const { return "Souris"; }

@@ -80,7 +80,7 @@ endif()
 # The program starts with its French module and stops, naming the fault,
 # without one (a copy of the executable in a folder holding no module).
 if(QUILLON_TESTS)
-  add_test(NAME traduction.ProgrammeDemarreAvecLeModule COMMAND quillon)
+  add_test(NAME traduction.ProgrammeDemarreAvecLeModule COMMAND quillon --verifier)
   set_tests_properties(traduction.ProgrammeDemarreAvecLeModule PROPERTIES
     LABELS framework TIMEOUT 120
     ENVIRONMENT "QUILLON_DATA_DIR=${CMAKE_BINARY_DIR}/testhome/data;QUILLON_CONFIG_DIR=${CMAKE_BINARY_DIR}/testhome/config;LC_ALL=C")

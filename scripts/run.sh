@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Set-up, optimised build, then start the program (optional base file argument).
-# The build folder is the one of the optimised tests (scripts/test.sh): only
-# the program is built here.
+# Set-up, optimised build, then start the graphical program (optional base
+# file argument). The build folder is the one of the optimised tests
+# (scripts/test.sh): only the program is built here.
+#
+# Without a display: QT_QPA_PLATFORM=offscreen scripts/run.sh base.SMP
+# (the offscreen screen is then made 1280 x 1024, the program needing at
+# least 1024 x 768). A scripted run for pictures, as the tests do it:
+#   QT_QPA_PLATFORM=offscreen QUILLON_CAPTURES=/tmp/captures \
+#   QUILLON_CONNEXION_SCRIPTEE=SPR scripts/run.sh base.SMP
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/configurations.sh
 configure_release >/dev/null
 cmake --build build/release --target quillon
+if [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
+  ecran=build/release/ecran-offscreen.json
+  echo '{"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' >"$ecran"
+  export QT_QPA_PLATFORM="offscreen:configfile=$PWD/$ecran"
+fi
 exec build/release/app/quillon "$@"

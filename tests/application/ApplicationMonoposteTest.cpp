@@ -224,6 +224,24 @@ TEST_F(Monoposte, AMissingUsersFileIsNotMadeAgainBehindTheUsersBack) {
   EXPECT_FALSE(Contient("message ApplicationUtilisateursAbsents"));
 }
 
+// Skin looks by number modulo 128; the mail's settings dialog gets look 1
+// through the application once the looks are built, and loses it at the end.
+TEST_F(Monoposte, SkinLooksByNumberAndTheMailSettingsAccessor) {
+  TQSbsSkinData* look1 = reinterpret_cast<TQSbsSkinData*>(&trace);
+  InterfaceApplication.DonneesSkin = [look1](Integer n) { return n == 1 ? look1 : nullptr; };
+  TQSbsSkinData* vu = nullptr;
+  InterfaceApplication.DemarrageTermine = [&] {
+    ASSERT_TRUE(ServicesParametresInternet.DonneesSkinPrincipale);
+    vu = ServicesParametresInternet.DonneesSkinPrincipale();
+  };
+  Executer();
+  EXPECT_EQ(vu, look1);
+  EXPECT_FALSE(ServicesParametresInternet.DonneesSkinPrincipale);
+  TApplicationMonoposte application;
+  EXPECT_EQ(application.DonneesSkin(129), look1);
+  EXPECT_EQ(application.DonneesSkin(4), nullptr);
+}
+
 TEST(ApplicationClientGraphique, TheContextMenuEntriesAreBuiltOnceTheMenusExist) {
   TApplicationClientGraphique* application = nullptr;
   TApplicationMonoposte objet;

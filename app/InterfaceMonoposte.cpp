@@ -1,0 +1,209 @@
+#include "app/InterfaceMonoposte.h"
+
+#include <QApplication>
+#include <QImage>
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "application/ApplicationZV.h"
+#include "application/Fichier.h"
+#include "application/SupFichiers.h"
+#include "framework/JeuxCouleurs.h"
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Bitmaps_p.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "ui/skin/gallery/FicheConnexion.h"
+
+// The main window of the single-seat edition, until its screens exist.
+class TEcranPrincipalMonoposte : public TForm {
+  Q_CLASS(TEcranPrincipalMonoposte, TForm)
+ public:
+  explicit TEcranPrincipalMonoposte(TComponent* owner = nullptr) : TForm(owner) {
+    SetCaption(Application->Title);
+    SetBounds(0, 0, 1024, 700);
+    Base = new TLabel(this);
+    Base->SetParent(this);
+    Base->SetBounds(16, 16, 900, 20);
+    Utilisateur = new TLabel(this);
+    Utilisateur->SetParent(this);
+    Utilisateur->SetBounds(16, 44, 900, 20);
+  }
+  TLabel* Base = nullptr;
+  TLabel* Utilisateur = nullptr;
+};
+
+void InstallerMessagesScriptes();
+
+namespace {
+
+TEcranPrincipalMonoposte* ecranPrincipal = nullptr;
+TComponentRef refEcranPrincipal;
+std::array<std::unique_ptr<TQSbsSkinData>, 4> looks;
+
+std::string Env(const char* nom) {
+  const char* v = std::getenv(nom);
+  return v ? v : "";
+}
+
+void ChargerLooks(const std::string&) {
+  // The skin file's content is ours to choose: the looks are drawn by the
+  // controls themselves, recoloured with their schemes.
+  for (auto& l : looks) {
+    l = std::make_unique<TQSbsSkinData>();
+    l->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+  }
+  DonneesSkinHook = [](Integer n) { return n >= 0 && n < Integer(looks.size()) ? looks[std::size_t(n)].get() : nullptr; };
+}
+
+void JeuLooksSkines(const std::string& nom) {
+  const Integer indice = IndiceJeuCouleurs(nom);
+  if (indice < 0) return;
+  for (std::size_t n = 1; n < looks.size(); ++n)
+    if (looks[n]) looks[n]->SetSkinJeuxCouleurs(JeuCouleurs(indice));
+}
+
+void LibererLooks() {
+  DonneesSkinHook = nullptr;
+  for (auto& l : looks) l.reset();
+}
+
+void CreerFichesMonoposte() {
+  Application->CreateForm(ecranPrincipal);
+  refEcranPrincipal = ecranPrincipal->Ref();
+  ecranPrincipal->SetCaption(Application->Title);
+}
+
+void LibererFichesMonoposte() {
+  if (refEcranPrincipal) {
+    if (Application->MainForm() == ecranPrincipal) Application->SetMainForm(nullptr);
+    delete ecranPrincipal;
+  }
+  ecranPrincipal = nullptr;
+  refEcranPrincipal = {};
+}
+
+void PlacerEcran(const TPlacementFenetre& p) {
+  if (!refEcranPrincipal) return;
+  ecranPrincipal->SetWindowState(wsNormal);
+  ecranPrincipal->SetBounds(p.Gauche, p.Haut, p.Largeur, p.Hauteur);
+  if (p.Agrandie) ecranPrincipal->SetWindowState(wsMaximized);
+}
+
+void LirePlacementEcran(TPlacementFenetre& p) {
+  if (!refEcranPrincipal) return;
+  p.Gauche = ecranPrincipal->Left();
+  p.Haut = ecranPrincipal->Top();
+  p.Largeur = ecranPrincipal->Width();
+  p.Hauteur = ecranPrincipal->Height();
+  p.Agrandie = ecranPrincipal->WindowState() == wsMaximized;
+}
+
+// A scripted run: the pictures, then the end of the program.
+void FinDemarrage() {
+  ActualiserEcranPrincipal();
+  const std::string dossier = Env("QUILLON_CAPTURES");
+  if (dossier.empty() || !refEcranPrincipal) return;
+  Application->QueueCall(
+      [dossier] {
+        if (refEcranPrincipal) CapturerFenetre(ecranPrincipal, dossier, "fenetre_principale");
+        Application->Terminate();
+      },
+      ecranPrincipal);
+}
+
+}  // namespace
+
+TCustomForm* EcranPrincipal() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
+
+void ActualiserEcranPrincipal() {
+  if (!refEcranPrincipal) return;
+  const std::string base = FichierOWK().Charge() ? FichierOWK().NomFichier() : std::string();
+  ecranPrincipal->Base->SetCaption(base.empty() ? TraduireCle("EcranSupAucuneBase")
+                                                : TraduireCleFormat("EcranSupBaseOuverte", {base}));
+  ecranPrincipal->Utilisateur->SetCaption(TraduireCleFormat("EcranSupUtilisateurConnecte", {CodeUtilisateurConnecte}));
+}
+
+bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std::string& nom) {
+  if (!fenetre) return false;
+  Application->ProcessMessages();
+  TBitmap image;
+  if (!HandleFromWnd(fenetre->Handle())->PaintTo(image)) return false;
+  image.Flush();
+  QImage* q = GraphicQImage(&image);
+  if (!q) return false;
+  ForceDirectories(dossier);
+  return q->convertToFormat(QImage::Format_ARGB32).save(QString::fromStdString(dossier + "/" + nom + ".png"), "PNG");
+}
+
+void DialogueConnexion(const std::string& titre) {
+  const std::string codeScripte = Env("QUILLON_CONNEXION_SCRIPTEE");
+  const std::string dossier = Env("QUILLON_CAPTURES");
+  bool scripte = !codeScripte.empty();
+  for (;;) {
+    TFicheConnexion c = CreerFicheConnexion(DonneesSkin(1));
+    std::unique_ptr<TQSSkinFormArrondie> fiche(c.Fiche);
+    fiche->SetCaption(titre);
+    fiche->SetPosition(poScreenCenter);
+    if (scripte) {
+      // Typed as a user would, once the dialog shows; then OK.
+      Application->QueueCall(
+          [c, codeScripte, dossier] {
+            if (!dossier.empty()) CapturerFenetre(c.Fiche, dossier, "connexion");
+            c.Code->SetText(codeScripte);
+            c.MotDePasse->SetText(Env("QUILLON_CONNEXION_MOT_DE_PASSE"));
+            c.Ok->Cliquer();
+            if (c.Fiche->ModalResult() == mrNone) c.Fiche->SetModalResult(mrOk);
+          },
+          c.Fiche);
+      scripte = false;
+    }
+    if (fiche->ShowModal() != mrOk) return;
+    const Integer resultat = ConnexionUtilisateur(UpperCase(c.Code->Text()), c.MotDePasse->Text());
+    if (resultat == ConnexionAcceptee) return;
+    SignalerConnexionRefusee(resultat, titre);
+  }
+}
+
+void InstallerInterfaceMonoposte(int* argc, char** argv) {
+  // The display (argc must live as long as the program: main's own).
+  if (!QCoreApplication::instance()) new QApplication(*argc, argv);
+  TInterfaceApplication& i = InterfaceApplication;
+  i.ChargerSkins = ChargerLooks;
+  i.JeuCouleursLooksSkines = JeuLooksSkines;
+  i.LibererSkins = LibererLooks;
+  i.DonneesSkin = [](Integer n) { return n >= 0 && n < Integer(looks.size()) ? looks[std::size_t(n)].get() : nullptr; };
+  i.TailleEcran = [](Integer& largeur, Integer& hauteur) {
+    largeur = Screen->Width();
+    hauteur = Screen->Height();
+  };
+  i.PreparerApplication = [](const std::string& titre) { Application->Title = titre; };
+  i.CreerFiches = CreerFichesMonoposte;
+  i.LibererFiches = LibererFichesMonoposte;
+  i.Connecter = DialogueConnexion;
+  i.MontrerFenetrePrincipale = [](bool visible) {
+    if (!refEcranPrincipal) return;
+    if (visible)
+      ecranPrincipal->Show();
+    else
+      ecranPrincipal->Hide();
+  };
+  i.LirePlacementFenetrePrincipale = LirePlacementEcran;
+  i.PlacerFenetrePrincipale = PlacerEcran;
+  i.DemarrageTermine = FinDemarrage;
+  ServicesFichiersBase.ActualiserMenus = ActualiserEcranPrincipal;
+  if (!Env("QUILLON_CONNEXION_SCRIPTEE").empty() || !Env("QUILLON_CAPTURES").empty()) InstallerMessagesScriptes();
+}
+
+void DesinstallerInterfaceMonoposte() {
+  InterfaceApplication = {};
+  ServicesFichiersBase.ActualiserMenus = nullptr;
+  LibererLooks();
+}

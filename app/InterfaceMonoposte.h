@@ -1,0 +1,39 @@
+// The graphical share of the single-seat start-up (InterfaceApplication of
+// application/ApplicationZV.h) over the widget layer and the skinned
+// controls: the four skin looks and the skin services of the controls, the
+// screen's size, the application's title, the login dialog
+// (TPasswordDlgSkinee) and the main window (TEcranPrincipalMonoposte).
+//
+// The main window is a plain stand-in until the main-window screens exist:
+// the application's title as caption, the open base and the connected user.
+//
+// Scripted runs (tests, screenshots), from the environment:
+//   QUILLON_CAPTURES=<folder>         the login dialog as "connexion.png" and
+//                                     the main window as "fenetre_principale.png";
+//                                     the program then ends by itself
+//   QUILLON_CONNEXION_SCRIPTEE=<code> typed into the login dialog, with
+//   QUILLON_CONNEXION_MOT_DE_PASSE    as password (empty when unset), then OK:
+//                                     the login checks them as any typed text
+#pragma once
+
+#include <string>
+
+class TCustomForm;
+class TWinControl;
+
+// Opens the display, then fills InterfaceApplication.
+void InstallerInterfaceMonoposte(int* argc, char** argv);
+void DesinstallerInterfaceMonoposte();
+
+// The main window while it exists.
+TCustomForm* EcranPrincipal();
+// The main window's texts: the open base (or none) and the connected user.
+void ActualiserEcranPrincipal();
+
+// Writes what the window shows to <folder>/<name>.png; false when nothing
+// could be drawn or written.
+bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std::string& nom);
+
+// The login dialog with that title: until a login is accepted or the user
+// cancels; a refused login says why and asks again.
+void DialogueConnexion(const std::string& titre);
