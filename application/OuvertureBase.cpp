@@ -10,6 +10,7 @@
 #include "application/SupNetBase.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
@@ -139,6 +140,7 @@ void InstallerOuvertureBase() {
   DeclarerToutesLesTablesHook = DeclarerToutesLesTables;
   InstallerDonneesCours();
   InstallerFusionEtFractionnement();
+  InstallerExtractionCours();
   InstallerPlacement();
   InstallerReferencesVisibilite();
   InstallerConversionGrille();
