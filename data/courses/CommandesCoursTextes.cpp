@@ -34,16 +34,6 @@ namespace {
 
 TypeCours* C() { return TableCours(); }
 bool SansCours() { return !C() || CoursCourant() == 0; }
-TypeCours Copie(Cardinal cours) {
-  TypeCours c{};
-  if (cours != 0) XiCopierFiche(C(), cours, &c);
-  return c;
-}
-TypeRelationCours Lien(Cardinal lien) {
-  TypeRelationCours l{};
-  XiCopierFiche(TableRelationsCours(), lien, &l);
-  return l;
-}
 std::string Joindre(const std::vector<std::string>& textes) {
   std::string t;
   for (const std::string& s : textes) {
@@ -58,7 +48,7 @@ std::string Joindre(const std::vector<std::string>& textes) {
 std::vector<TypeRelationCours> LiensDeGenre(Byte genre, const TypeDomaineHebdomadaire& semaines) {
   std::vector<TypeRelationCours> liens;
   for (Cardinal n : LiensDeCours(CoursCourant())) {
-    const TypeRelationCours l = Lien(n);
+    const TypeRelationCours l = CopieLienCours(n);
     if (l.Genre == genre && !(l.Semaines * semaines).EstVide()) liens.push_back(l);
   }
   return liens;
@@ -265,7 +255,7 @@ bool EffectifsParSemaineCours(const TypeDomaineHebdomadaire& semaines, Cardinal 
     std::vector<Cardinal> groupes;
     bool sansCapacite = false;
     for (Cardinal n : LiensDeCours(CoursCourant())) {
-      const TypeRelationCours l = Lien(n);
+      const TypeRelationCours l = CopieLienCours(n);
       if (l.Ressource == exclue || (l.Semaines * une).EstVide()) continue;
       if (l.Genre == GenreGroupe) {
         if (saisi == 0) valeur += EffectifDe(l.Ressource);
@@ -428,7 +418,7 @@ Integer NumeroSeanceCours(const TypeDomaineHebdomadaire& semaines) {
   }
   Integer rang = 0;
   for (Cardinal n : cours) {
-    const TypeCours x = Copie(n);
+    const TypeCours x = CopieCours(n);
     if (!EtatPlace(x.Etat)) continue;
     for (Integer s = 1; s < w; ++s)
       if (x.Semaines.Contient(s)) ++rang;
@@ -523,7 +513,7 @@ std::vector<Cardinal> ElevesDuCours(const TypeDomaineHebdomadaire& semaines) {
     });
   };
   for (Cardinal n : LiensDeCours(CoursCourant())) {
-    const TypeRelationCours l = Lien(n);
+    const TypeRelationCours l = CopieLienCours(n);
     if ((l.Semaines * semaines).EstVide()) continue;
     if (l.Genre >= GenreClasse && l.Genre <= GenrePartieOption) {
       ajouter(l.Genre, l.Ressource);

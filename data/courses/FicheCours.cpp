@@ -35,16 +35,6 @@ TypeDomaineHebdomadaire Toutes() { return TypeDomaineHebdomadaire::Intervalle(1,
 DonneesFicheCours* Courante = nullptr;
 Integer DureeExtraits = 0;
 
-TypeCours Copie(Cardinal cours) {
-  TypeCours c{};
-  if (cours != 0) XiCopierFiche(C(), cours, &c);
-  return c;
-}
-TypeRelationCours Lien(Cardinal lien) {
-  TypeRelationCours l{};
-  XiCopierFiche(TableRelationsCours(), lien, &l);
-  return l;
-}
 
 void AjouterSemainesTraitement(const TypeDomaineHebdomadaire& semaines) {
   if (TParametresTraitement* p = ParametresTraitement()) p->ModifierDomaine(p->Domaine() + semaines);
@@ -92,7 +82,7 @@ void CompterEtats(const TypeCours& c, Cardinal numero, DonneesFicheCours& k, boo
   if (c.Genre == GC_Pere) {
     TGardeCours garde;
     if (LireCours(numero))
-      for (Cardinal f : CoursFils()) compter(Copie(f).Etat);
+      for (Cardinal f : CoursFils()) compter(CopieCours(f).Etat);
   } else {
     compter(c.Etat);
   }
@@ -129,7 +119,7 @@ void CompterModes(const TypeCours& c, DonneesFicheCours& k, bool ajouter) {
 // Whether a resource of the course is out of the user's reach in the card weeks.
 bool RessourceInaccessibleDansFiche(Cardinal cours, const DonneesFicheCours& k) {
   for (Cardinal lien : LiensDeCours(cours)) {
-    const TypeRelationCours l = Lien(lien);
+    const TypeRelationCours l = CopieLienCours(lien);
     if (!(l.Semaines * k.SemainesFiche).EstVide() && RessourceInaccessibleNumero(l.Ressource)) return true;
   }
   return false;
@@ -145,7 +135,7 @@ void AjouterMatieres(const TypeCours& c, Cardinal numero, DonneesFicheCours& k) 
     TGardeCours garde;
     if (LireCours(numero))
       for (Cardinal f : CoursFils()) {
-        const TypeCours x = Copie(f);
+        const TypeCours x = CopieCours(f);
         if (x.DansPeriode) ajouter(x.Matiere);
       }
   } else {
@@ -160,7 +150,7 @@ bool AjouterEntreesCours(const TypeCours& c, Cardinal numero, DonneesFicheCours&
     TGardeCours garde;
     if (LireCours(numero))
       for (Cardinal f : CoursFils()) {
-        const TypeCours x = Copie(f);
+        const TypeCours x = CopieCours(f);
         if (x.DansPeriode) cours.emplace_back(f, x);
       }
   } else {
@@ -173,11 +163,11 @@ bool AjouterEntreesCours(const TypeCours& c, Cardinal numero, DonneesFicheCours&
       TGardeCours garde;
       if (LireCours(n)) {
         const Cardinal pere = CoursPere();
-        if (pere != 0 && pere != n) famille = Copie(pere).SemainesPotentielles;
+        if (pere != 0 && pere != n) famille = CopieCours(pere).SemainesPotentielles;
       }
     }
     for (Cardinal lien : LiensDeCours(n)) {
-      const TypeRelationCours l = Lien(lien);
+      const TypeRelationCours l = CopieLienCours(lien);
       const bool horsPortee = RessourceInaccessibleNumero(l.Ressource);
       if (!(l.Semaines * k.SemainesFiche).EstVide() && horsPortee) inaccessible = true;
       const TypeDomaineHebdomadaire semaines = x.SeancesMobiles ? l.Semaines : l.Semaines * x.Semaines;
@@ -301,7 +291,7 @@ EntreeFicheCours* AjouterRessourceFicheCours(Cardinal ressource, Cardinal lien, 
     bool fusion = k.Cours.size() > 1;
     if (!fusion)
       for (Cardinal c : k.Cours)
-        if (Copie(c).Genre == GC_Pere) fusion = true;
+        if (CopieCours(c).Genre == GC_Pere) fusion = true;
     for (auto& x : k.Entrees) {
       if (x->Rubrique != rubrique || x->Ressource != ressource) continue;
       if (!fusion && (x->Lien != lien || EstSalleMultipleNumero(ressource))) continue;
@@ -432,7 +422,7 @@ void RetirerCoursDeFiche(Cardinal cours, bool recalculerSemaines, bool recalcule
     CompterModes(c, k, false);
     const bool sansEntrees = c.Genre == GC_Pere && (c.DifferencesFamille & DF_DureesOuMatieres);
     if (c.Genre == GC_Pere) {
-      for (Cardinal f : CoursFils()) DiminuerRessourceFicheCours(Copie(f).Matiere, 1, RF_Matiere, k);
+      for (Cardinal f : CoursFils()) DiminuerRessourceFicheCours(CopieCours(f).Matiere, 1, RF_Matiere, k);
     } else {
       DiminuerRessourceFicheCours(c.Matiere, 1, RF_Matiere, k);
     }
@@ -441,7 +431,7 @@ void RetirerCoursDeFiche(Cardinal cours, bool recalculerSemaines, bool recalcule
       if (c.Genre == GC_Pere && LireCours(cours)) cours1 = CoursFils();
       for (Cardinal n : cours1)
         for (Cardinal lien : LiensDeCours(n)) {
-          const TypeRelationCours l = Lien(lien);
+          const TypeRelationCours l = CopieLienCours(lien);
           DiminuerRessourceFicheCours(l.Ressource, 1, OrdreGenreFicheCours(l.Genre), k);
         }
     }
@@ -507,24 +497,24 @@ void CalculerSemainesEntree(EntreeFicheCours& e, DonneesFicheCours& k) {
     e.SemainesPartielles += Toutes() - l.Semaines;
   };
   for (Cardinal n : k.Cours) {
-    const TypeCours c = Copie(n);
+    const TypeCours c = CopieCours(n);
     std::vector<Cardinal> cibles{n};
     if (c.Genre == GC_Pere) {
       TGardeCours garde;
       if (LireCours(n)) cibles = CoursFils();
     }
     if (e.Nombre == 1 && e.Lien != 0) {
-      const TypeRelationCours l = Lien(e.Lien);
+      const TypeRelationCours l = CopieLienCours(e.Lien);
       if (l.Cours != n && std::find(cibles.begin(), cibles.end(), l.Cours) == cibles.end()) continue;
       e.SemainesFamille += c.SemainesPotentielles;
-      appliquer(Copie(l.Cours), l);
+      appliquer(CopieCours(l.Cours), l);
       continue;
     }
     bool lie = false;
     for (Cardinal cible : cibles)
       for (Cardinal lien : LiensDePaire(e.Ressource, cible)) {
         lie = true;
-        appliquer(Copie(cible), Lien(lien));
+        appliquer(CopieCours(cible), CopieLienCours(lien));
       }
     if (lie) e.SemainesFamille += c.SemainesPotentielles;
   }
@@ -541,7 +531,7 @@ void CalculerSemainesFicheCours(DonneesFicheCours& k) {
   TGardeCours garde;
   k.SemainesCoursPartielles = k.SemainesPotentiellesPartielles = k.SemainesCours = k.SemainesPotentielles = {};
   for (Cardinal n : k.Cours) {
-    const TypeCours c = Copie(n);
+    const TypeCours c = CopieCours(n);
     k.SemainesCoursPartielles += Toutes() - c.Semaines;
     k.SemainesPotentiellesPartielles += Toutes() - c.SemainesPotentielles;
     k.SemainesCours += c.Semaines;
@@ -651,7 +641,7 @@ void CreerRelationsFicheCours(DonneesFicheCours& k, const TypeDomaineHebdomadair
 void RetirerCoursSelonIndicateurs(bool mode, DonneesFicheCours& k) {
   const std::vector<Cardinal> cours = k.Cours;
   for (Cardinal n : cours) {
-    const TypeCours c = Copie(n);
+    const TypeCours c = CopieCours(n);
     const bool retirer = mode ? (!c.DansPeriode || !c.Visible) : (c.Extrait && c.Visible);
     if (retirer) RetirerCoursDeFiche(n, false, false, TypeDomaineHebdomadaire(), k);
   }
@@ -662,7 +652,7 @@ void RetirerCoursSelonIndicateurs(bool mode, DonneesFicheCours& k) {
 void RetirerCoursNonPlacesDeFiche(bool garderExtraits, DonneesFicheCours& k) {
   const std::vector<Cardinal> cours = k.Cours;
   for (Cardinal n : cours) {
-    const TypeCours c = Copie(n);
+    const TypeCours c = CopieCours(n);
     if (EtatPlace(c.Etat) || c.Genre == GC_Pere) continue;
     if (garderExtraits && c.Extrait && c.Visible) continue;
     RetirerCoursDeFiche(n, true, true, TypeDomaineHebdomadaire(), k);
@@ -683,7 +673,7 @@ void RestreindreFicheAuxRessources(DonneesFicheCours& k, Integer jour, std::vect
   const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
   const std::vector<Cardinal> cours = k.Cours;
   for (Cardinal n : cours) {
-    const TypeCours c = Copie(n);
+    const TypeCours c = CopieCours(n);
     const bool place = EtatPlace(c.Etat) && c.Place < PlaceIndefinie();
     bool retirer = (!place && k.Cours.size() > 1) || (jour >= 0 && place && Integer(c.Place) / parJour != jour);
     if (!retirer)

@@ -24,16 +24,6 @@
 namespace {
 
 TypeCours* C() { return TableCours(); }
-TypeCours Copie(Cardinal cours) {
-  TypeCours c{};
-  if (cours != 0) XiCopierFiche(C(), cours, &c);
-  return c;
-}
-TypeRelationCours Lien(Cardinal lien) {
-  TypeRelationCours l{};
-  XiCopierFiche(TableRelationsCours(), lien, &l);
-  return l;
-}
 Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
 Integer PlacesSemaine() { return std::min<Integer>(Integer(PlaceIndefinie()), 1008); }
 
@@ -77,8 +67,8 @@ void CompterMatiere(TPasse& passe, const TypeCours& c, Byte genreLien) {
 template <class F>
 void PourChaqueCoursPlace(Cardinal ressource, const TypeDomaineHebdomadaire& semaines, F f) {
   for (Cardinal lien : LiensDeRessource(ressource)) {
-    const TypeRelationCours l = Lien(lien);
-    const TypeCours c = Copie(l.Cours);
+    const TypeRelationCours l = CopieLienCours(lien);
+    const TypeCours c = CopieCours(l.Cours);
     if (c.Genre == GC_Pere || c.Transitoire || !EtatPlace(c.Etat) || c.Place >= PlaceIndefinie()) continue;
     if ((c.Semaines * l.Semaines * semaines).EstVide()) continue;
     f(l, c);
@@ -124,12 +114,12 @@ void CalculerEntree(EntreeFicheCours& e, TPasse& passe) {
         if (!k.Contient(l.Cours)) autres.emplace_back(l, c);
       });
     if (!k.Cours.empty()) {
-      const TypeCours propre = Copie(k.Cours.front());
+      const TypeCours propre = CopieCours(k.Cours.front());
       for (Integer w = 1; w <= 52; ++w) {
         if (!semaines.Contient(w) || !k.SemainesCours.Contient(w)) continue;
         Integer n = 0;
         for (Cardinal lien : LiensDeCours(k.Cours.front())) {
-          const TypeRelationCours l = Lien(lien);
+          const TypeRelationCours l = CopieLienCours(lien);
           if (l.Semaines.Contient(w) && salleComptee(l.Ressource)) ++n;
         }
         (void)propre;

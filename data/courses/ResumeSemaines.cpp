@@ -19,11 +19,6 @@ TypeDomaineHebdomadaire Toutes() { return TypeDomaineHebdomadaire::Intervalle(1,
 TypeDomaineHebdomadaire Verrouillees() {
   return ParametresBase() ? ParametresBase()->DomaineVerrouillage() : TypeDomaineHebdomadaire();
 }
-TypeCours Copie(Cardinal cours) {
-  TypeCours c{};
-  if (cours != 0) XiCopierFiche(C(), cours, &c);
-  return c;
-}
 
 // The children of the current course; the buffer is kept as it stands.
 std::vector<TypeCours> Fils() {
@@ -31,7 +26,7 @@ std::vector<TypeCours> Fils() {
   const std::vector<Cardinal> numeros = CoursFils();
   *C() = tampon;
   std::vector<TypeCours> fils;
-  for (Cardinal f : numeros) fils.push_back(Copie(f));
+  for (Cardinal f : numeros) fils.push_back(CopieCours(f));
   return fils;
 }
 
@@ -41,7 +36,7 @@ bool Pere(TypeCours& pere) {
   const Cardinal p = CoursPere();
   *C() = tampon;
   if (p == 0 || p == CoursCourant()) return false;
-  pere = Copie(p);
+  pere = CopieCours(p);
   return pere.Genre == GC_Pere;
 }
 

@@ -149,6 +149,12 @@ bool ExisteCours(Cardinal cours) {
 
 Cardinal CoursCourant() { return C() ? XiNumeroCourant(C()) : 0; }
 
+TypeCours CopieCours(Cardinal cours) {
+  TypeCours c{};
+  if (C() && cours != 0 && !XiCopierFiche(C(), cours, &c)) c = TypeCours{};
+  return c;
+}
+
 bool CreerCours(Cardinal matiere, Cardinal duree, Cardinal nombreSeances, bool seancesMobiles,
                 const TypeDomaineHebdomadaire& semaines, const TypeDomaineHebdomadaire& potentielles) {
   if (!C() || !DroitCreerCours() || duree == 0) return false;

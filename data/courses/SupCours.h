@@ -91,6 +91,9 @@ Integer IdentifiantDeCours(Cardinal cours);
 bool LireCours(Cardinal cours);
 bool ExisteCours(Cardinal cours);
 Cardinal CoursCourant();
+// A copy of a course record read without moving the current course; a
+// zero-filled record when it does not exist (0 included).
+TypeCours CopieCours(Cardinal cours);
 
 // Creates a course (see the .cpp); true when it was created, the new course
 // then current. Refused without the right to create courses, for a

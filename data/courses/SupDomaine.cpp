@@ -31,16 +31,6 @@ TypeDomaineHebdomadaire Toutes() { return TypeDomaineHebdomadaire::Intervalle(1,
 TypeDomaineHebdomadaire Verrouillees() {
   return ParametresBase() ? ParametresBase()->DomaineVerrouillage() : TypeDomaineHebdomadaire();
 }
-TypeCours Copie(Cardinal cours) {
-  TypeCours c{};
-  if (cours != 0) XiCopierFiche(C(), cours, &c);
-  return c;
-}
-TypeRelationCours Lien(Cardinal lien) {
-  TypeRelationCours l{};
-  XiCopierFiche(TableRelationsCours(), lien, &l);
-  return l;
-}
 bool LienExiste(Cardinal lien) {
   TypeRelationCours l{};
   return lien != 0 && XiCopierFiche(TableRelationsCours(), lien, &l);
@@ -62,7 +52,7 @@ bool PereDuCourant(TypeCours& pere, Cardinal& numero) {
   numero = CoursPere();
   *C() = tampon;
   if (numero == 0 || numero == CoursCourant()) return false;
-  pere = Copie(numero);
+  pere = CopieCours(numero);
   return pere.Genre == GC_Pere;
 }
 
@@ -168,7 +158,7 @@ bool DonnerSemainesLien(const TypeDomaineHebdomadaire& semaines, const TypeCours
 // Group links of the current course tied to the resource lose the weeks.
 void RetirerSemainesGroupesLies(Cardinal ressource, const TypeDomaineHebdomadaire& retirees, const TypeCours& cours) {
   for (Cardinal lien : LiensDeCours(CoursCourant())) {
-    const TypeRelationCours l = Lien(lien);
+    const TypeRelationCours l = CopieLienCours(lien);
     if (l.Genre != GenreGroupe || !SontRessourcesLiees(l.Ressource, ressource)) continue;
     TGardeRelationCours garde;
     if (LireRelationCours(lien)) DonnerSemainesLien(l.Semaines - retirees, cours);
@@ -184,7 +174,7 @@ void AppliquerAuLien(Cardinal lien, const TypeDemandeModificationSemaines& r, Ty
   if (!LireRelationCours(lien)) return;
   avant = TableRelationsCours()->Semaines;
   ModifierSemainesLienCourant(r);
-  if (LienExiste(lien)) apres = Lien(lien).Semaines;
+  if (LienExiste(lien)) apres = CopieLienCours(lien).Semaines;
 }
 
 }  // namespace
@@ -391,7 +381,7 @@ void ReconstruireCoursPere() {
   Cardinal seances = 0;
   const TypeCours tampon = pere;
   for (Cardinal f : CoursFils()) {
-    const TypeCours fils = Copie(f);
+    const TypeCours fils = CopieCours(f);
     potentielles += fils.SemainesPotentielles;
     semaines += fils.Semaines;
     seances += fils.NombreSeances;
@@ -408,7 +398,7 @@ void ReconstruireLiensCoursPere() {
   if (!C() || CoursCourant() == 0 || C()->Genre != GC_Pere) return;
   std::vector<Cardinal> ressources;
   auto ajouter = [&ressources](Cardinal cours) {
-    for (Cardinal lien : LiensDeCours(cours)) InsererTrie(ressources, Lien(lien).Ressource);
+    for (Cardinal lien : LiensDeCours(cours)) InsererTrie(ressources, CopieLienCours(lien).Ressource);
   };
   ajouter(CoursCourant());
   const TypeCours tampon = *C();
@@ -431,7 +421,7 @@ void ReconstruireLiensRessourceCoursPere(Cardinal ressource) {
     TypeDomaineHebdomadaire u;
     for (Cardinal f : fils) {
       const std::vector<Cardinal> l = LiensDePaire(ressource, f);
-      if (Integer(l.size()) >= n) u += Lien(l[std::size_t(n - 1)]).Semaines;
+      if (Integer(l.size()) >= n) u += CopieLienCours(l[std::size_t(n - 1)]).Semaines;
     }
     if (aLien) {
       if (!LireRelationCours(liensPere[std::size_t(n - 1)])) break;
@@ -493,7 +483,7 @@ bool AjusterDemandePresence(TypeDemandePresenceRessource& z) {
   if (!z.SemainesAbsence.EstVide() && !z.SansVerificationRetrait) {
     const std::vector<Cardinal> liens = LiensDePaire(RessourceCourante(), CoursCourant());
     if (!liens.empty()) {
-      const TypeDomaineHebdomadaire reste = Lien(liens.front()).Semaines - z.SemainesAbsence;
+      const TypeDomaineHebdomadaire reste = CopieLienCours(liens.front()).Semaines - z.SemainesAbsence;
       const bool vide = c.SeancesMobiles ? reste.EstVide() : (c.Semaines * reste).EstVide();
       if (vide && !RessourceRetirableDuCours(Toutes() - Verrouillees())) z.SemainesAbsence = {};
     }
@@ -686,7 +676,7 @@ std::vector<Cardinal> CoursAuxSemainesSansRessource(bool nonVerrouillees) {
       if (PereDuCourant(pere, numero)) reference = pere.SemainesPotentielles;
     }
     TypeDomaineHebdomadaire couvertes;
-    for (Cardinal lien : LiensDeCours(CoursCourant())) couvertes += Lien(lien).Semaines;
+    for (Cardinal lien : LiensDeCours(CoursCourant())) couvertes += CopieLienCours(lien).Semaines;
     if (couvertes == reference) return false;
     if (nonVerrouillees && ((reference - couvertes) + (couvertes - reference)).InclusDans(Verrouillees())) return false;
     InsererTrie(resultat, CoursCourant());
@@ -711,7 +701,7 @@ bool CoursAvecGenreEnDouble(const TypeDomaineHebdomadaire& semaines) {
   Integer compteurs[53] = {};
   Integer familleCourante = -1;
   for (Cardinal lien : LiensDeCours(CoursCourant())) {
-    const TypeRelationCours l = Lien(lien);
+    const TypeRelationCours l = CopieLienCours(lien);
     if (famille(l.Genre) != familleCourante) {
       std::fill(std::begin(compteurs), std::end(compteurs), 0);
       familleCourante = famille(l.Genre);
@@ -736,7 +726,7 @@ void CompleterLiensCoursMobiles() {
     }
     std::vector<Cardinal> liens = LiensDeCours(c);
     for (Cardinal lien : liens) {
-      const TypeRelationCours l = Lien(lien);
+      const TypeRelationCours l = CopieLienCours(lien);
       if (!LireCours(c) || !LireRessourceCours(l.Ressource)) continue;
       TypeDemandePresenceRessource z;
       z.SemainesPresence = C()->Genre == GC_Fils ? potentielles - l.Semaines : potentielles;
@@ -755,6 +745,6 @@ bool RetirerSemainesIndisponibilite(TDonneesIndisponibilite& d) {
 
 bool CumulerSemainesLienRessource(TypeDomaineHebdomadaire& semaines) {
   if (!C() || CoursCourant() == 0 || !Ressources()) return false;
-  for (Cardinal lien : LiensDePaire(RessourceCourante(), CoursCourant())) semaines += Lien(lien).Semaines;
+  for (Cardinal lien : LiensDePaire(RessourceCourante(), CoursCourant())) semaines += CopieLienCours(lien).Semaines;
   return Toutes().InclusDans(semaines);
 }

@@ -92,6 +92,12 @@ bool ChercherRelationParIdentifiant(Integer identifiant) {
 
 bool LireRelationCours(Cardinal lien) { return L() && lien != 0 && XiLire(L(), lien); }
 
+TypeRelationCours CopieLienCours(Cardinal lien) {
+  TypeRelationCours l{};
+  if (L() && lien != 0 && !XiCopierFiche(L(), lien, &l)) l = TypeRelationCours{};
+  return l;
+}
+
 // --- stored record ------------------------------------------------------------------------
 
 bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer adresse) {

@@ -60,6 +60,9 @@ class TGardeRelationCours : public TGardePosition {
 };
 bool ChercherRelationParIdentifiant(Integer identifiant);
 bool LireRelationCours(Cardinal lien);
+// A copy of a link record read without moving the current link; a
+// zero-filled record when it does not exist (0 included).
+TypeRelationCours CopieLienCours(Cardinal lien);
 
 // Stored record <-> memory (the conversions of the library table). A link
 // whose resource or course is missing is refused.
