@@ -51,6 +51,7 @@
 
 #include "application/ReglagesUtilisateur_p.h"
 #include "application/SupNetBase.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupVisibilite.h"
@@ -453,6 +454,15 @@ void InstallerReglagesUtilisateur() {
   ReglagesUtilisateurBase.Initialiser = ParametresUtilisateurParDefaut;
   ReglagesUtilisateurBase.Lire = [](TStream& flux) { LireBlocParametresUtilisateur(flux); };
   ReglagesUtilisateurBase.Ecrire = EcrireBlocParametresUtilisateur;
+  // The occupation rates keep the closed places of the week grid here; an
+  // unreadable block leaves no place closed.
+  TBlocEmbarque& taux = BlocsReglagesUtilisateur.TauxOccupation;
+  taux.Ecrire = [](TStream& flux) { EcrirePlacesFermees(flux); };
+  taux.Lire = LirePlacesFermees;
+  taux.Defauts = CreerPlacesFermees;
 }
 
-void DesinstallerReglagesUtilisateur() { ReglagesUtilisateurBase = TReglagesUtilisateurBase{}; }
+void DesinstallerReglagesUtilisateur() {
+  ReglagesUtilisateurBase = TReglagesUtilisateurBase{};
+  BlocsReglagesUtilisateur.TauxOccupation = TBlocEmbarque{};
+}

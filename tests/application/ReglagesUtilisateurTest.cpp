@@ -10,6 +10,7 @@
 
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -460,6 +461,24 @@ TEST_F(ReglagesUtilisateurTest, InstallationDansLaBase) {
   flux.SetPosition(0);
   ReglagesUtilisateurBase.Lire(flux);
   EXPECT_EQ(V().EffectifSalleParDefaut, 17);
+}
+
+// The closed places of the week grid travel in the block (item 24).
+TEST_F(ReglagesUtilisateurTest, LesPlacesFermeesVoyagentDansLeBloc) {
+  InstallerReglagesUtilisateur();
+  CreerPlacesFermees();
+  ModifierPlaceFermee(5, true);
+  ModifierPlaceFermee(41, true);
+  TMemoryStream flux;
+  ReglagesUtilisateurBase.Ecrire(flux);
+  CreerPlacesFermees();
+  ASSERT_FALSE(EstPlaceFermee(5));
+  flux.SetPosition(0);
+  ReglagesUtilisateurBase.Lire(flux);
+  EXPECT_TRUE(EstPlaceFermee(5));
+  EXPECT_TRUE(EstPlaceFermee(41));
+  EXPECT_FALSE(EstPlaceFermee(6));
+  LibererPlacesFermees();
 }
 
 // The file beside the base, named with the user's code, written and read
