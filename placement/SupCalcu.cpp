@@ -8,6 +8,7 @@
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupDomaine.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -545,5 +546,24 @@ void InstallerCalcul() {
   ServicesFamillesCours.NoterCoursFractionne = [](Byte ancien, const TypeDomaineHebdomadaire& anciennes,
                                                   const TypeDomaineHebdomadaire& travail) {
     ServicesCalcul.NoterChangementEtat(ancien, anciennes, travail);
+  };
+  // The week editors and the margins ask in which weeks a place is refused
+  // to the current course: its places valued with their diagnostics (no
+  // placement value written), then the third weeks of the place, and the
+  // second ones (public holidays) when asked.
+  ServicesDomaine.SemainesRefuseesPlace = [](Cardinal place, const TypeDomaineHebdomadaire& semaines, bool deuxiemes) {
+    TypeDomaineHebdomadaire refusees;
+    TDiagnostics* diagnostics = DiagnosticsPrincipaux();
+    TValPlaces* table = ValPlacesPrincipale();
+    if (!C() || CoursCourant() == 0 || !diagnostics || !table || place >= Cardinal(table->Places())) return refusees;
+    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+    EvaluerPlacesCours(true, false, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                       r.Poids, semaines);
+    // The table now holds a valuation over the caller's weeks, not one a
+    // placing may trust.
+    EtatCalcul.DernierCoursEvalue = 0;
+    refusees = diagnostics->TroisiemesSemainesDePlace(Integer(place), 0);
+    if (deuxiemes) refusees = refusees + diagnostics->DeuxiemesSemainesDePlace(Integer(place), 0);
+    return refusees;
   };
 }

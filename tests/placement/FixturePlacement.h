@@ -7,6 +7,7 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupDomaine.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PlacementHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -25,6 +26,7 @@ class BasePlacement : public coursdetest::BaseDeCours {
     hooks_.Keep(ServicesPlacement);
     hooks_.Keep(CoursDeplacableHook);
     hooks_.Keep(ServicesCalcul);
+    hooks_.Keep(ServicesDomaine);
     InstallerPlacement();
     BaseDeCours::SetUp();
     ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2026, 8, 31)));  // a Monday

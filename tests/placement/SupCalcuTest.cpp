@@ -161,6 +161,22 @@ TEST_F(Calcul, APartialPlacementGoesThroughTheSplit) {
 // course (of fixed place: all its weeks) and marks it moved; a locked one
 // blocks only when the locked state is protected; in automatic mode a
 // locked course always blocks and a displaced course records its displacer.
+// The week editors' question: the weeks in which a place is refused to the
+// current course, from its diagnostics, the course left as it was.
+TEST_F(Calcul, TheWeeksRefusedAtAPlace) {
+  CoursDe({prof}, 2, 30, EC_Place, Semaines(1, 20));
+  const Cardinal c = CoursDe({prof}, 2);
+  ASSERT_TRUE(LireCours(c));
+  const TypeCours avant = Fiche(c);
+  const TypeDomaineHebdomadaire a31 = ServicesDomaine.SemainesRefuseesPlace(31, Semaines(1, 52), true);
+  EXPECT_EQ(a31 * Semaines(1, 10), Semaines(1, 10));
+  EXPECT_TRUE(ServicesDomaine.SemainesRefuseesPlace(60, Semaines(1, 52), true).EstVide());
+  EXPECT_TRUE(ServicesDomaine.SemainesRefuseesPlace(100, Semaines(1, 52), true).EstVide());  // past the week
+  EXPECT_EQ(Fiche(c).ValeurPlacement, avant.ValeurPlacement);
+  EXPECT_EQ(Fiche(c).Etat, avant.Etat);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, 0u);
+}
+
 TEST_F(Calcul, CoursesInTheWay) {
   const Cardinal genant = CoursDe({prof}, 2, 30, EC_Place, Semaines(1, 20));
   const Cardinal c = CoursDe({prof}, 2);
