@@ -196,6 +196,7 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
       ecranPrincipal->Hide();
   };
   i.LirePlacementFenetrePrincipale = LirePlacementEcran;
+  i.FenetrePrincipaleVisible = [] { return refEcranPrincipal && ecranPrincipal->Visible(); };
   i.PlacerFenetrePrincipale = PlacerEcran;
   i.DemarrageTermine = FinDemarrage;
   ServicesFichiersBase.ActualiserMenus = ActualiserEcranPrincipal;

@@ -386,17 +386,34 @@ void TApplicationMonoposte::Initialiser() {
   InterfaceApplication.LirePlacementFenetrePrincipale(placement);
   RestaurerFenetrePrincipale(placement);
   InterfaceApplication.PlacerFenetrePrincipale(placement);
+  InterfaceApplication.LirePlacementFenetrePrincipale(placementSauve_);
+  EvenementInactivite = [this](bool&) { SuivrePlacementFenetrePrincipale(); };
   if (!ArgumentsLigneCommande.empty() && !ArgumentsLigneCommande[0].empty()) LireLaBase(ArgumentsLigneCommande[0]);
   InterfaceApplication.DemarrageTermine();
 }
 
 void TApplicationMonoposte::Finaliser() {
-  if (Niveau() == 1) LibererFiches();
+  if (Niveau() == 1) {
+    EvenementInactivite = nullptr;
+    LibererFiches();
+  }
   TApplicationClientGraphique::Finaliser();
   if (Niveau() == 0) {
     ServicesFichiersBase.AjouterBaseRecente = nullptr;
     LibererRegistre();
   }
+}
+
+void TApplicationMonoposte::SuivrePlacementFenetrePrincipale() {
+  if (!Registre() || !InterfaceApplication.FenetrePrincipaleVisible()) return;
+  TPlacementFenetre p = placementSauve_;
+  InterfaceApplication.LirePlacementFenetrePrincipale(p);
+  const TPlacementFenetre& d = placementSauve_;
+  if (p.Gauche == d.Gauche && p.Haut == d.Haut && p.Largeur == d.Largeur && p.Hauteur == d.Hauteur &&
+      p.Agrandie == d.Agrandie)
+    return;
+  SauverFenetrePrincipale(p);
+  placementSauve_ = p;
 }
 
 void TApplicationMonoposte::CreerFiches() { InterfaceApplication.CreerFiches(); }

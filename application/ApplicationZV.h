@@ -101,6 +101,7 @@ struct TInterfaceApplication {
   THook<void(const std::string& titre)> Connecter;
   // The main window: shown or hidden, its place read and set.
   THook<void(bool visible)> MontrerFenetrePrincipale;
+  THook<bool()> FenetrePrincipaleVisible;
   THook<void(TPlacementFenetre& placement)> LirePlacementFenetrePrincipale;
   THook<void(const TPlacementFenetre& placement)> PlacerFenetrePrincipale;
   // After the main window shows the base named on the command line (or
@@ -213,7 +214,13 @@ class TApplicationMonoposte : public TApplicationClientGraphique {
   std::string JeuCouleursDefautGT() const override { return "Azur"; }
   void CreerFiches();
   void LibererFiches();
+  // At idle: the visible main window's place and size are saved whenever
+  // they differ from what was saved (or restored) last.
+  void SuivrePlacementFenetrePrincipale();
   // The smallest screen the program accepts.
   static constexpr Integer LargeurEcranMin = 1024, HauteurEcranMin = 768;
   static constexpr Integer MaxBasesMemorisees = 10;
+
+ private:
+  TPlacementFenetre placementSauve_;
 };

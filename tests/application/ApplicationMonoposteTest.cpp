@@ -242,6 +242,31 @@ TEST_F(Monoposte, SkinLooksByNumberAndTheMailSettingsAccessor) {
   EXPECT_EQ(application.DonneesSkin(4), nullptr);
 }
 
+// The main window moved or resized is saved at the next idle time; nothing
+// is written while it is hidden or unchanged.
+TEST_F(Monoposte, TheMainWindowsPlaceIsSavedWhenItChanges) {
+  bool visible = false;
+  TPlacementFenetre fenetre{5, 6, 700, 500, false};
+  InterfaceApplication.FenetrePrincipaleVisible = [&] { return visible; };
+  InterfaceApplication.LirePlacementFenetrePrincipale = [&](TPlacementFenetre& p) { p = fenetre; };
+  InitialiserRegistre(ProcedureVersionProduit, 10);
+  TApplicationMonoposte application;
+  application.SuivrePlacementFenetrePrincipale();
+  EXPECT_EQ(Registre()->LireMachine(CleProgramme() + "Main Window", "Left"), "");
+  visible = true;
+  application.SuivrePlacementFenetrePrincipale();
+  TPlacementFenetre lu{};
+  RestaurerFenetrePrincipale(lu);
+  EXPECT_EQ(lu.Gauche, 5);
+  EXPECT_EQ(lu.Hauteur, 500);
+  EXPECT_FALSE(lu.Agrandie);
+  fenetre.Agrandie = true;
+  application.SuivrePlacementFenetrePrincipale();
+  RestaurerFenetrePrincipale(lu);
+  EXPECT_TRUE(lu.Agrandie);
+  LibererRegistre();
+}
+
 TEST(ApplicationClientGraphique, TheContextMenuEntriesAreBuiltOnceTheMenusExist) {
   TApplicationClientGraphique* application = nullptr;
   TApplicationMonoposte objet;
