@@ -15,9 +15,11 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/gallery/FicheConnexion.h"
@@ -35,9 +37,72 @@ class TEcranPrincipalMonoposte : public TForm {
     Utilisateur = new TLabel(this);
     Utilisateur->SetParent(this);
     Utilisateur->SetBounds(16, 44, 900, 20);
+    auto* menu = new TMainMenu(this);
+    Fichier = NewItem(TraduireCle("EcrMenusFichier"), 0, false, true, [this](TObject*) { ActualiserRouvrir(); });
+    Rouvrir = NewItem(TraduireCle("EcrMenusRouvrir"), 0, false, true, nullptr);
+    Fichier->Add(Rouvrir);
+    Fichier->Add(NewLine());
+    Fichier->Add(NewItem(TraduireCle("EcrMenusQuitter"), 0, false, true, [this](TObject*) { Close(); }));
+    menu->Items()->Add(Fichier);
+    SetMenu(menu);
+    ConstruireRouvrir();
+    menu->Changed();
   }
+  // The reopen menu: one hidden entry per remembered base (its slot as
+  // tag), a line, then the count dialog.
+  void ConstruireRouvrir();
+  // Shows the entries of the bases still there (run as the menu opens).
+  void ActualiserRouvrir();
   TLabel* Base = nullptr;
   TLabel* Utilisateur = nullptr;
+  TMenuItem* Fichier = nullptr;
+  TMenuItem* Rouvrir = nullptr;
+};
+
+// How many recent bases the reopen menu shows: 1 to 20.
+class TFicheNombreBases : public TForm {
+  Q_CLASS(TFicheNombreBases, TForm)
+ public:
+  explicit TFicheNombreBases(TComponent* owner = nullptr) : TForm(owner) {
+    SetCaption(TraduireCle("ReouvertureBasesParametrage"));
+    SetBorderStyle(bsDialog);
+    SetPosition(poScreenCenter);
+    SetClientWidth(300);
+    SetClientHeight(110);
+    auto libelle = [this](const char* cle, Integer y) {
+      auto* l = new TLabel(this);
+      l->SetParent(this);
+      l->SetBounds(12, y, 200, 18);
+      l->SetCaption(TraduireCle(cle));
+    };
+    libelle("ReouvertureBasesNBPrecedentesBases", 14);
+    libelle("ReouvertureBasesAfficherMenuRouvrir", 38);
+    ComboNombreBases = new TComboBox(this);
+    ComboNombreBases->SetParent(this);
+    ComboNombreBases->SetStyle(csDropDownList);
+    ComboNombreBases->SetBounds(220, 10, 60, 22);
+    for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) ComboNombreBases->Items()->Add(IntToStr(n));
+    ComboNombreBases->SetItemIndex(NombreBasesMemorisees() - 1);
+    ComboNombreBases->OnChange = [this](TObject*) { EtatBoutons(); };
+    BtnValider = new TQSbsSkinButton(this);
+    BtnValider->SetParent(this);
+    BtnValider->SetBounds(68, 74, 100, 26);
+    BtnValider->SetCaption(TraduireCle("ReouvertureBasesValider"));
+    BtnValider->ModalResult = mrOk;
+    BtnValider->SetDefault(true);
+    BtnAnnuler = new TQSbsSkinButton(this);
+    BtnAnnuler->SetParent(this);
+    BtnAnnuler->SetBounds(176, 74, 100, 26);
+    BtnAnnuler->SetCaption(TraduireCle("ReouvertureBasesAnnuler"));
+    BtnAnnuler->ModalResult = mrCancel;
+    BtnAnnuler->Cancel = true;
+    EtatBoutons();
+  }
+  Integer Choisi() const { return ComboNombreBases->ItemIndex() + 1; }
+  void EtatBoutons() { BtnValider->SetEnabled(Choisi() != NombreBasesMemorisees()); }
+  TComboBox* ComboNombreBases = nullptr;
+  TQSbsSkinButton* BtnValider = nullptr;
+  TQSbsSkinButton* BtnAnnuler = nullptr;
 };
 
 void InstallerMessagesScriptes();
@@ -73,6 +138,14 @@ void JeuLooksSkines(const std::string& nom) {
 void LibererLooks() {
   DonneesSkinHook = nullptr;
   for (auto& l : looks) l.reset();
+}
+
+void DialogueNombreBases() {
+  std::unique_ptr<TFicheNombreBases> fiche(NewForm<TFicheNombreBases>(Application));
+  AppliquerDonneesSkin(fiche.get(), 1);
+  if (fiche->ShowModal() != mrOk) return;
+  EcrireNombreBasesMemorisees(fiche->Choisi());
+  if (refEcranPrincipal) ecranPrincipal->ConstruireRouvrir();
 }
 
 void CreerFichesMonoposte() {
@@ -120,6 +193,34 @@ void FinDemarrage() {
 }
 
 }  // namespace
+
+void TEcranPrincipalMonoposte::ConstruireRouvrir() {
+  Rouvrir->Clear();
+  const Integer nombre = NombreBasesMemorisees();
+  for (Integer n = 1; n <= nombre; ++n) {
+    TMenuItem* e = NewItem("", 0, false, true, [](TObject* emetteur) {
+      const std::string nom = LireBaseMemorisee(Integer(static_cast<TMenuItem*>(emetteur)->Tag));
+      if (!Trim(nom).empty()) LireLaBase(nom);
+      ActualiserEcranPrincipal();
+    });
+    e->Tag = n;
+    e->Visible = false;
+    Rouvrir->Add(e);
+  }
+  if (nombre > 0) Rouvrir->Add(NewLine());
+  Rouvrir->Add(NewItem(TraduireCle("ReouvertureBasesParametrage") + "...", 0, false, true,
+                       [](TObject*) { DialogueNombreBases(); }));
+}
+
+void TEcranPrincipalMonoposte::ActualiserRouvrir() {
+  std::vector<TEntreeMenuRouvrir> entrees;
+  ActualiserMenuRouvrir(entrees);
+  for (std::size_t n = 0; n < entrees.size() && Integer(n) < Rouvrir->Count(); ++n) {
+    TMenuItem* e = Rouvrir->Items(Integer(n));
+    e->Visible = entrees[n].Visible;
+    e->Caption = entrees[n].Libelle;
+  }
+}
 
 TCustomForm* EcranPrincipal() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
 

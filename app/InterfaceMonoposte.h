@@ -25,7 +25,8 @@ class TWinControl;
 void InstallerInterfaceMonoposte(int* argc, char** argv);
 void DesinstallerInterfaceMonoposte();
 
-// The main window while it exists.
+// The main window while it exists; its "Fichier" menu holds the reopen
+// menu (the remembered bases, then the count dialog) and "Quitter".
 TCustomForm* EcranPrincipal();
 // The main window's texts: the open base (or none) and the connected user.
 void ActualiserEcranPrincipal();

@@ -1,0 +1,53 @@
+// The stand-in main window's reopen menu: one entry per remembered base
+// still there, numbered by position, then the count dialog's entry; an
+// entry reopens its base.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/InterfaceMonoposte.h"
+#include "application/ApplicationZV.h"
+#include "application/Registre.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
+  testsupport::TempDir dir;
+  const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
+  const std::string garde = ancien ? ancien : "";
+  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+  InitialiserRegistre(ProcedureVersionProduit, 10);
+  const std::string a = dir.File("A.SMP"), b = dir.File("B.SMP");
+  std::ofstream(a) << "x";
+  for (const std::string& nom : {dir.File("Disparue.SMP"), a, b}) MemoriserBase(nom);
+  int argc = 1;
+  char nom[] = "test_app";
+  char* argv[] = {nom, nullptr};
+  InstallerInterfaceMonoposte(&argc, argv);
+  InterfaceApplication.CreerFiches();
+  TCustomForm* f = EcranPrincipal();
+  ASSERT_NE(f, nullptr);
+  TMenuItem* fichier = f->Menu()->Items()->Items(0);
+  TMenuItem* rouvrir = fichier->Items(0);
+  // Five entries (the default count), a line, the count dialog.
+  ASSERT_EQ(rouvrir->Count(), 7);
+  fichier->Click();  // the menu opens
+  EXPECT_TRUE(rouvrir->Items(0)->Visible);
+  EXPECT_EQ(rouvrir->Items(0)->Caption, "1:  " + a);
+  EXPECT_FALSE(rouvrir->Items(1)->Visible);
+  EXPECT_TRUE(rouvrir->Items(5)->IsLine());
+  // The vanished base and the absent one are gone from the list for good.
+  EXPECT_EQ(LireBaseMemorisee(1), a);
+  EXPECT_EQ(LireBaseMemorisee(2), " ");
+  InterfaceApplication.LibererFiches();
+  EXPECT_EQ(EcranPrincipal(), nullptr);
+  DesinstallerInterfaceMonoposte();
+  LibererRegistre();
+  setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
+}
+
+}  // namespace
