@@ -1,0 +1,322 @@
+#include "ui/skin/QSSkinListe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/WinApi.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/SkinData.h"
+
+using QSSkinListe::TCurseurTri;
+
+namespace {
+
+// A skinned list of 300 x 200 on a form, with the columns asked for and 30 data rows.
+struct QSSkinListeTest : ::testing::Test {
+  TForm* fiche = nullptr;
+  TQSSkinListe* l = nullptr;
+  std::vector<std::string> tris;
+  std::vector<std::string> menus;
+
+  void SetUp() override {
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 600, 400);
+    l = new TQSSkinListe(fiche);
+    l->SetParent(fiche);
+    l->SetBounds(0, 0, 300, 200);
+    l->SurTrierColonnes = [this](TObject* s, TypeTrisChanges t) { tris.push_back(Texte("trier", s, t)); };
+    l->SurInverserTri = [this](TObject* s, TypeTrisChanges t) { tris.push_back(Texte("inverser", s, t)); };
+    PopupMenuChoiceHook = [this](TPopupMenu* m, TPoint) -> TMenuItem* {
+      std::string s;
+      for (Integer i = 0; i < m->Items()->Count(); ++i) s += m->Items()->Items(i)->Caption + ";";
+      menus.push_back(s);
+      return nullptr;
+    };
+  }
+  void TearDown() override {
+    PopupMenuChoiceHook = nullptr;
+    fiche->Free();
+  }
+  std::string Texte(const char* quoi, TObject* s, TypeTrisChanges t) {
+    std::string r = quoi;
+    if (s != l) r += " (autre expéditeur)";
+    for (TypeTris c : {1, 2})
+      if (t.Contains(c)) r += " " + std::to_string(c);
+    return r;
+  }
+  void Colonnes(std::vector<Integer> largeurs) {
+    Integer i = 0;
+    for (Integer w : largeurs) l->Liste()->AjouterColonne("Col" + std::to_string(++i), w, nullptr, nullptr, nullptr, nullptr);
+    l->Liste()->SetRowCount(l->Liste()->FixedRows() + 30);
+    l->SetBounds(0, 0, 300, 200);
+    l->Disposer();
+    l->AscenseurH()->Actualiser();
+    l->AscenseurV()->Actualiser();
+  }
+  TQSbsSkinScrollBar* BarreH() { return l->AscenseurH()->Barre(); }
+};
+
+}  // namespace
+
+TEST_F(QSSkinListeTest, DefaultLayoutAndRoundedCorner) {
+  EXPECT_EQ(l->ScrollBars(), ssBoth);
+  EXPECT_FALSE(l->PanneauTri()->Visible());
+  EXPECT_EQ(l->Liste()->BoundsRect(), (TRect{1, 1, 1 + 300 - 18, 1 + 200 - 18}));
+  EXPECT_EQ(l->AscenseurV()->BoundsRect(), (TRect{283, 0, 300, 183}));
+  EXPECT_EQ(l->AscenseurH()->BoundsRect(), (TRect{0, 183, 283, 200}));
+  EXPECT_TRUE(l->Arrondi()->CoinsArrondis().Contains(akBasDroit));
+  l->SetScrollBars(ssVertical);
+  // The counters keep the bottom strip shown; hiding them squares the corner.
+  l->LibelleExtraction()->SetVisible(false);
+  l->LibelleSelection()->SetVisible(false);
+  EXPECT_FALSE(l->AscenseurH()->Visible());
+  EXPECT_EQ(l->ScrollBars(), ssVertical);
+  EXPECT_TRUE(l->Arrondi()->CoinsArrondis().Empty());
+  EXPECT_EQ(l->Liste()->Height(), 200 - 2);
+}
+
+TEST_F(QSSkinListeTest, ColumnsThatAllFitDisableTheBarAndSendNothing) {
+  Colonnes({40, 50, 60});
+  EXPECT_EQ(BarreH()->PageSize(), BarreH()->Max());
+  EXPECT_FALSE(BarreH()->Enabled());
+  const Integer gauche = l->Liste()->LeftCol();
+  for (Integer code : {SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN}) l->AscenseurH()->Defiler(code);
+  EXPECT_EQ(l->Liste()->LeftCol(), gauche);
+}
+
+TEST_F(QSSkinListeTest, ThumbAtTheEndSendsOnlyLineUp) {
+  Colonnes({100, 100, 100, 100, 100});
+  ASSERT_TRUE(BarreH()->Enabled());
+  int changements = 0;
+  l->OnTopLeftChanged = [&](TObject*) { ++changements; };
+  l->Liste()->DefinirHautGauche(l->Liste()->HautGaucheMax().X, l->Liste()->TopRow());
+  EXPECT_EQ(BarreH()->Position(), BarreH()->Max() - BarreH()->PageSize() + 1);
+  const Integer fin = l->Liste()->LeftCol();
+  changements = 0;
+  l->AscenseurH()->Defiler(SB_LINEDOWN);
+  l->AscenseurH()->Defiler(SB_PAGEDOWN);
+  EXPECT_EQ(l->Liste()->LeftCol(), fin);
+  EXPECT_EQ(changements, 0);
+  l->AscenseurH()->Defiler(SB_LINEUP);
+  EXPECT_EQ(l->Liste()->LeftCol(), fin - 1);
+  EXPECT_EQ(changements, 1);
+}
+
+TEST_F(QSSkinListeTest, OneColumnListScrollsByPixels) {
+  Colonnes({700});
+  ASSERT_EQ(l->Liste()->ColCount(), 1);
+  ASSERT_TRUE(BarreH()->Enabled());
+  l->AscenseurH()->GlissementEnCours = true;
+  BarreH()->SetPosition(40);
+  EXPECT_EQ(l->Liste()->Decalage(), 40);
+  l->AscenseurH()->GlissementEnCours = false;
+  // The list's own offset moves the bar; synchronising leaves it alone.
+  l->AscenseurH()->SynchroniserPosition();
+  EXPECT_EQ(BarreH()->Position(), 40);
+}
+
+TEST_F(QSSkinListeTest, NumberOfSortKeysIsClampedAndTheMenuRebuilt) {
+  Colonnes({40, 50, 60});
+  struct Cas {
+    Integer demande, obtenu;
+  } cas[] = {{5, 2}, {-1, 0}, {1, 1}, {2, 2}, {2, 2}, {0, 0}};
+  for (const Cas& c : cas) {
+    l->SetNombreTris(c.demande);
+    EXPECT_EQ(l->NombreTris(), c.obtenu) << c.demande;
+    EXPECT_EQ(l->PanneauTri()->Visible(), c.obtenu > 0) << c.demande;
+    if (l->CurseurTri(2)) {
+      EXPECT_EQ(l->CurseurTri(2)->Visible(), c.obtenu == 2) << c.demande;
+    }
+  }
+  // The menu, once made (two keys), lists one entry per key, "Trier" without caption.
+  l->SetNombreTris(2);
+  l->SetLibelleTri(2, "Puis");
+  ASSERT_NE(l->MenuTri(), nullptr);
+  ASSERT_EQ(l->MenuTri()->Items()->Count(), 2);
+  EXPECT_EQ(l->MenuTri()->Items()->Items(0)->Caption, "Trier");
+  EXPECT_EQ(l->MenuTri()->Items()->Items(1)->Caption, "Puis");
+  l->SetNombreTris(1);
+  EXPECT_EQ(l->MenuTri()->Items()->Count(), 1);
+  // With a sort panel the inner list starts below it.
+  EXPECT_EQ(l->Liste()->Top(), 15);
+}
+
+TEST_F(QSSkinListeTest, SortPanelClicksTable) {
+  Colonnes({60, 60, 60});
+  l->SetNombreTris(1);
+  l->SetColonneTri(1, "Col1");
+  tris.clear();
+  // One key: a left click moves cursor 1 at once; a right click does nothing.
+  l->CliquerPanneauTri(mbRight, 90, 5);
+  EXPECT_TRUE(tris.empty());
+  l->CliquerPanneauTri(mbLeft, 90, 5);
+  EXPECT_EQ(l->NomColonneTri(1), "Col2");
+  EXPECT_EQ(tris, (std::vector<std::string>{"trier 1"}));
+  // The same column again inverts.
+  l->CliquerPanneauTri(mbLeft, 90, 5);
+  EXPECT_EQ(tris.back(), "inverser 1");
+  // Two keys: the menu opens with its entries.
+  l->SetNombreTris(2);
+  l->CliquerPanneauTri(mbLeft, 150, 5);
+  EXPECT_EQ(menus, (std::vector<std::string>{"Trier;Trier;"}));
+  // None: nothing.
+  l->SetNombreTris(0);
+  tris.clear();
+  l->CliquerPanneauTri(mbLeft, 10, 5);
+  EXPECT_TRUE(tris.empty());
+  EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST_F(QSSkinListeTest, DroppingCursor2OnCursor1SwapsThemOnce) {
+  Colonnes({60, 60, 60});
+  l->SetNombreTris(2);
+  l->SetColonneTri(1, "Col1");
+  l->SetColonneTri(2, "Col2");
+  tris.clear();
+  TCurseurTri* c2 = l->CurseurTri(2);
+  c2->SourisEnfoncee(mbLeft, c2->LargeurImage / 2, false);
+  // Dragged to the centre of column 1 (x 30 in the list).
+  c2->SourisRelachee(30 - c2->Left());
+  EXPECT_EQ(l->NomColonneTri(2), "Col1");
+  EXPECT_EQ(l->NomColonneTri(1), "Col2");
+  EXPECT_EQ(tris, (std::vector<std::string>{"trier 1 2"}));
+  // A double click sorts again by that key alone.
+  tris.clear();
+  l->CurseurTri(1)->DoubleClic();
+  EXPECT_EQ(tris, (std::vector<std::string>{"trier 1"}));
+}
+
+TEST_F(QSSkinListeTest, CountersFollowTheListUnlessManual) {
+  Colonnes({40, 50});
+  l->Liste()->SelectionnerLigne(3);
+  l->Liste()->SelectionnerLigne(4);
+  l->Liste()->SurAfficherInfos(l->Liste());
+  EXPECT_EQ(l->LibelleExtraction()->Caption(), "30");
+  EXPECT_EQ(l->LibelleSelection()->Caption(), "2");
+  l->LibelleSelection()->Automatique = false;
+  l->LibelleSelection()->SetCaption("x");
+  l->LibelleExtraction()->SetVisible(false);
+  l->Liste()->SetRowCount(l->Liste()->FixedRows() + 5);
+  l->Liste()->SurAfficherInfos(l->Liste());
+  EXPECT_EQ(l->LibelleSelection()->Caption(), "x");
+  EXPECT_EQ(l->LibelleExtraction()->Caption(), "30");
+}
+
+TEST_F(QSSkinListeTest, AutosizedCounterWidth) {
+  TInfosLibelle* c = l->LibelleExtraction();
+  const Integer texte = TQSRetaillageObjet::LargeurTexte(*c->Etiquette()->Font(), "12");
+  c->SetAutosize(true);
+  c->SetCaption("12");
+  EXPECT_EQ(c->Width(), texte + 10);
+  c->SetWidth(3);  // ignored while autosized
+  EXPECT_EQ(c->Width(), texte + 10);
+  c->SetAutosize(false);
+  c->SetAutosize(true);
+  EXPECT_EQ(c->Width(), texte);
+}
+
+TEST_F(QSSkinListeTest, LevelButtonsTable) {
+  l->SetNombreNiveaux(6);
+  EXPECT_EQ(l->NombreNiveaux(), 0);
+  l->SetNombreNiveaux(3);
+  EXPECT_EQ(l->NombreNiveaux(), 3);
+  EXPECT_EQ(l->NiveauCourant(), 1);
+  auto* v = l->AscenseurV();
+  ASSERT_NE(v->BoutonsNiveaux[0], nullptr);
+  EXPECT_EQ(v->BoutonsNiveaux[0]->Caption(), "3");
+  EXPECT_EQ(v->BoutonsNiveaux[2]->Caption(), "1");
+  EXPECT_EQ(v->BoutonsNiveaux[3], nullptr);
+  // From the top: 1, 2, 3 (slot 2 first).
+  EXPECT_LT(v->BoutonsNiveaux[2]->Top(), v->BoutonsNiveaux[1]->Top());
+  EXPECT_LT(v->BoutonsNiveaux[1]->Top(), v->BoutonsNiveaux[0]->Top());
+  int clics = 0;
+  l->OnBoutonNiveauClick = [&](TObject* s) { clics += s == l; };
+  v->BoutonNiveauClic(v->BoutonsNiveaux[1]);
+  EXPECT_EQ(l->NiveauCourant(), 2);
+  EXPECT_EQ(clics, 1);
+  // 0 needs the without-cumulation button, which goes above the others.
+  l->SetNiveauCourant(0);
+  EXPECT_EQ(l->NiveauCourant(), 2);
+  l->SetAvecBoutonSansCumul(true);
+  EXPECT_LT(v->BoutonsNiveaux[5]->Top(), v->BoutonsNiveaux[2]->Top());
+  l->SetNiveauCourant(0);
+  EXPECT_EQ(l->NiveauCourant(), 0);
+  l->SetNombreNiveaux(0);
+  EXPECT_FALSE(l->AvecBoutonSansCumul());
+}
+
+TEST_F(QSSkinListeTest, LevelAndLineColours) {
+  Colonnes({40});
+  TOWKStringList autre(fiche);
+  // Outside a skinned list: white; a plain list's scheme is "Souris".
+  EXPECT_EQ(CouleurFondNiveau(&autre, 0, 0), TColor(0xFFFFFF));
+  EXPECT_EQ(CouleurLignesListe(&autre), TColor(0xFFFFFF));
+  TJeuxCouleurs jeu;
+  JeuCouleursListe(&autre, jeu);
+  EXPECT_EQ(jeu, JeuCouleurs(JeuCouleursSouris));
+  // A skinned list without skin data: grey lines, levels from "Souris".
+  const TJeuxCouleurs souris = JeuCouleurs(JeuCouleursSouris);
+  EXPECT_EQ(CouleurLignesListe(l->Liste()), TColor(0x808080));
+  EXPECT_EQ(CouleurFondNiveau(l->Liste(), 1, 2), souris.Couleurs[2]);
+  EXPECT_EQ(CouleurFondNiveau(l->Liste(), 0, 5), TColor(0xFFFFFF));
+  // With skin data, the scheme's; -1 stands for the list's level count.
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  l->SetQSSkinData(&donnees);
+  const TJeuxCouleurs azur = JeuCouleurs(JeuCouleursAzur);
+  EXPECT_EQ(CouleurLignesListe(l->Liste()), azur.Couleurs[1]);
+  l->SetNombreNiveaux(3);
+  EXPECT_EQ(CouleurFondNiveau(l->Liste(), 1, -1), azur.Couleurs[4]);
+  EXPECT_EQ(l->Color(), azur.Couleurs[3]);
+  EXPECT_EQ(l->PanneauTri()->Color(), azur.Couleurs[0]);
+  l->SetQSSkinData(nullptr);
+}
+
+TEST_F(QSSkinListeTest, ContextMenuOpensOnlyOnSelectedRows) {
+  Colonnes({60, 60});
+  l->MenuPopup()->Items()->Add(new TMenuItem(l->MenuPopup()));
+  l->MenuPopup()->Items()->Items(0)->Caption = "Modifier";
+  l->Liste()->SelectionnerLigne(2);
+  auto clic = [&](Integer ligne) {
+    const TRect r = l->Liste()->RectangleCellule(1, l->Liste()->LigneGrille(ligne));
+    const TPoint p = l->Liste()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return l->Perform(WM_CONTEXTMENU, 0, MakeLParam(p.X, p.Y));
+  };
+  EXPECT_EQ(clic(1), 1);  // unselected: answered, no menu
+  EXPECT_TRUE(menus.empty());
+  EXPECT_EQ(clic(2), 1);
+  EXPECT_EQ(menus.size(), 1u);
+  // The menu key opens it even with no selection.
+  l->Liste()->ViderSelection();
+  EXPECT_EQ(l->Perform(WM_CONTEXTMENU, 0, MakeLParam(-1, -1)), 1);
+  EXPECT_EQ(menus.size(), 2u);
+}
+
+TEST_F(QSSkinListeTest, ClickingRowsSelectsThemThroughTheListOnly) {
+  Colonnes({60, 60});
+  EXPECT_TRUE(l->CliquerLigne(3));
+  EXPECT_TRUE(l->Liste()->LigneEstSelectionnee(3));
+  // A row out of sight is skipped.
+  EXPECT_FALSE(l->CliquerLigne(29));
+  EXPECT_FALSE(l->CliquerLigne(0));
+  l->CliquerLignes({2, 4});
+  EXPECT_TRUE(l->Liste()->LigneEstSelectionnee(2));
+  EXPECT_TRUE(l->Liste()->LigneEstSelectionnee(4));
+}
+
+TEST_F(QSSkinListeTest, TotalSizes) {
+  Colonnes({40, 50});
+  // 1 + 40 + 1 + 50 + the vertical strip.
+  EXPECT_EQ(l->LargeurTotale(), 1 + 40 + 1 + 50 + 17);
+  EXPECT_EQ(l->LargeurColonneAjustee(1), 300 + 40 - l->LargeurTotale());
+  l->SetScrollBars(ssHorizontal);
+  EXPECT_EQ(l->LargeurTotale(), 1 + 40 + 1 + 50 + 1);
+  const Integer h = l->Liste()->DefaultRowHeight();
+  EXPECT_EQ(l->HauteurPourLignes(2), 1 + l->Liste()->HauteurLigne(0) + 1 + h + 1 + h + 17);
+}

@@ -1,0 +1,329 @@
+// The skinned list of the list screens: a rounded panel framing an inner
+// named-column list (TOWKStringList) that does the drawing, selection,
+// entry, keyboard and mouse work. Around it: a vertical strip on the right
+// (skinned bar, key, deploy and statistics buttons, level buttons) and a
+// horizontal strip at the bottom (two counters, added buttons, skinned bar)
+// that replace the inner list's own bars, and a sort panel above with up to
+// two sort cursors whose drops the screen hears as SurTrierColonnes and
+// SurInverserTri. Colours follow the skin data's scheme ("Olive" before any,
+// "Souris" for the cell-drawing helpers when there is none). The strips'
+// arithmetic is in ui/skin/DefilementListe.h, the cursors' decisions in
+// ui/controls/TrisListe.h.
+//
+//   auto* l = new TQSSkinListe(fiche);
+//   l->SetParent(fiche);
+//   l->Liste()->AjouterColonne("Nom", 120, ...);
+//   l->SetNombreTris(1);
+//   l->SetColonneTri(1, "Nom");
+//   l->SurTrierColonnes = [](TObject*, TypeTrisChanges t) { ... };
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/JeuxCouleurs.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/TrisListe.h"
+#include "ui/controls/VclStringList.h"
+#include "ui/skin/Arrondi.h"
+#include "ui/skin/DefilementListe.h"
+#include "ui/skin/Skinnable.h"
+
+class TQSbsSkinScrollBar;
+class TQSFlatBoutonImage;
+class TQSPopupMenu;
+class TQSSkinListe;
+
+// The width of the frame around the inner list, and the thickness of the strips.
+constexpr Integer EpaisseurCadreListe = 1;
+constexpr Integer EpaisseurAscenseurListe = 17;
+
+using TTrisChangesEvent = std::function<void(TObject* sender, TypeTrisChanges tris)>;
+
+namespace QSSkinListe {
+
+// A strip: a panel holding a skinned bar that drives the inner list, and
+// buttons added by screens.
+class TQSAscenseurListe : public TCustomPanel {
+  Q_CLASS(TQSAscenseurListe, TCustomPanel)
+ public:
+  TQSAscenseurListe(TQSSkinListe* liste, TScrollBarKind sens);
+  ~TQSAscenseurListe() override;
+
+  TQSbsSkinScrollBar* Barre() const { return barre_; }
+  TOWKStringList* ListeInterne() const;
+  std::vector<TQSFlatBoutonImage*>& Boutons() { return boutons_; }
+  bool GlissementEnCours = false;
+
+  virtual void Disposer() = 0;
+  // Sends one scroll step of the code (SB_LINEUP ...) to the inner list.
+  void Defiler(Integer code);
+  // Recomputes the bar's range from the inner list.
+  void Actualiser();
+  // Moves the thumb to the inner list's first scrolled cell.
+  void SynchroniserPosition();
+  virtual void MettreAJourVisibilite() = 0;
+  bool Horizontal() const { return horizontal_; }
+
+ protected:
+  void Resize() override;
+  // The sizes of the cells along the bar, the fixed count and the line width.
+  std::vector<Integer> Tailles() const;
+  Integer Fixes() const;
+  Integer Ligne() const;
+  void ChangementBarre();
+  TQSSkinListe* liste_;
+  TQSbsSkinScrollBar* barre_;
+  std::vector<TQSFlatBoutonImage*> boutons_;
+  bool horizontal_;
+};
+
+class TQSAscenseurHListe : public TQSAscenseurListe {
+  Q_CLASS(TQSAscenseurHListe, TQSAscenseurListe)
+ public:
+  explicit TQSAscenseurHListe(TQSSkinListe* liste);
+  TLabel* LabelExtraction() const { return labelExtraction_; }
+  TLabel* LabelSelection() const { return labelSelection_; }
+  void Disposer() override;
+  void MettreAJourVisibilite() override;
+
+ private:
+  TLabel* labelExtraction_;
+  TLabel* labelSelection_;
+};
+
+class TQSAscenseurVListe : public TQSAscenseurListe {
+  Q_CLASS(TQSAscenseurVListe, TQSAscenseurListe)
+ public:
+  explicit TQSAscenseurVListe(TQSSkinListe* liste);
+  void Disposer() override;
+  void MettreAJourVisibilite() override;
+
+  TQSFlatBoutonImage* BoutonCle = nullptr;
+  TQSFlatBoutonImage* BoutonDeploiement = nullptr;
+  TQSFlatBoutonImage* BoutonStat = nullptr;
+  // Slots 0 to 4 the level buttons (slot 0 the highest level), 5 without cumulation.
+  std::array<TQSFlatBoutonImage*, 6> BoutonsNiveaux{};
+
+  void CreerBoutonCle();
+  void CreerBoutonDeploiement();
+  void CreerBoutonStat();
+  void CreerBoutonsNiveaux();
+  void LibererBoutonsNiveaux(Integer nombre);
+  void SetAvecBoutonSansCumul(bool v);
+  void LibellesNiveaux();
+  void BoutonNiveauClic(TObject* bouton);
+
+ private:
+  TQSFlatBoutonImage* CreerBouton(const std::string& ressource);
+};
+
+// The published front of one counter label of the horizontal strip.
+class TInfosLibelle : public TObject {
+  Q_CLASS(TInfosLibelle, TObject)
+ public:
+  TInfosLibelle(TQSSkinListe* liste, TLabel* etiquette) : liste_(liste), etiquette_(etiquette) {}
+  TLabel* Etiquette() const { return etiquette_; }
+  std::string Caption() const;
+  // With Autosize, the label is as wide as the text + 10.
+  void SetCaption(const std::string& texte);
+  Integer Width() const;
+  void SetWidth(Integer w);
+  bool Visible() const;
+  void SetVisible(bool v);
+  bool Automatique = true;
+  bool Autosize() const { return autosize_; }
+  // On: as wide as the current text (without the 10); off: only the flag.
+  void SetAutosize(bool v);
+  void SetHint(const std::string& texte);
+
+ private:
+  Integer LargeurTexte(const std::string& texte) const;
+  TQSSkinListe* liste_;
+  TLabel* etiquette_;
+  bool autosize_ = false;
+};
+
+// A sort cursor: a picture and a caption standing centred above the column
+// of its sort key, dragged by the user to another column.
+class TCurseurTri : public TCustomPanel {
+  Q_CLASS(TCurseurTri, TCustomPanel)
+ public:
+  TCurseurTri(TQSSkinListe* liste, TypeTris cle, const std::string& ressource);
+  TImage* Image() const { return image_; }
+  TLabel* Etiquette() const { return etiquette_; }
+  TypeTris Cle() const { return cle_; }
+  Integer Colonne() const;
+  std::string NomColonne() const;
+  std::string Libelle() const;
+  void SetLibelle(const std::string& texte);
+  // Stands centred above its column (bounds set only when they change).
+  void PlacerSurColonne();
+  Integer LargeurImage = 0, HauteurImage = 0;
+  Integer Ecart = 3;
+  bool GlissementEnCours = false;
+  Integer DecalageSaisie = 0;
+
+  // The drag, from the picture (surEtiquette false) or the caption.
+  void SourisEnfoncee(TMouseButton bouton, Integer x, bool surEtiquette);
+  void SourisDeplacee(Integer x);
+  void SourisRelachee(Integer x);
+  void DoubleClic();
+
+ protected:
+  void Resize() override;
+
+ private:
+  Integer CentreBorne(Integer x, bool defiler);
+  TQSSkinListe* liste_;
+  TypeTris cle_;
+  TImage* image_;
+  TLabel* etiquette_;
+};
+
+}  // namespace QSSkinListe
+
+using QSSkinListe::TInfosLibelle;
+
+class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
+  Q_CLASS(TQSSkinListe, TQSPanelArrondi)
+ public:
+  explicit TQSSkinListe(TComponent* owner = nullptr);
+  ~TQSSkinListe() override;
+  Q_INTERFACE_CONTROLE
+  Q_SKINNABLE(skin_)
+  bool GetInterface(const TGUID& iid, void** obj) override;
+
+  TQSCustomSkinnable* QSSkinInformations() const { return skin_.get(); }
+  TOWKStringList* Liste() const { return liste_; }
+  TPanel* PanneauTri() const { return panneauTri_; }
+  QSSkinListe::TQSAscenseurVListe* AscenseurV() const { return ascenseurV_; }
+  QSSkinListe::TQSAscenseurHListe* AscenseurH() const { return ascenseurH_; }
+  TInfosLibelle* LibelleExtraction() const { return libelleExtraction_.get(); }
+  TInfosLibelle* LibelleSelection() const { return libelleSelection_.get(); }
+
+  // --- strips ---
+  TScrollStyle ScrollBars() const;
+  void SetScrollBars(TScrollStyle s);
+  bool AvecBoutonCle() const;
+  void SetAvecBoutonCle(bool v);
+  bool AvecBoutonDeploiement() const;
+  void SetAvecBoutonDeploiement(bool v);
+  bool AvecBoutonStat() const;
+  void SetAvecBoutonStat(bool v);
+  bool EstDeployee() const;
+  void SetEstDeployee(bool v);
+  bool EstStatistique() const;
+  void SetEstStatistique(bool v);
+  Integer NombreNiveaux() const { return nombreNiveaux_; }
+  void SetNombreNiveaux(Integer n);
+  Integer NiveauCourant() const { return niveauCourant_; }
+  void SetNiveauCourant(Integer n);
+  bool AvecBoutonSansCumul() const;
+  void SetAvecBoutonSansCumul(bool v);
+  void SetHintNiveau(Integer niveau, const std::string& texte);
+  TQSFlatBoutonImage* AjouterBouton(bool vertical, Integer place);
+  void RetirerBouton(bool vertical, TQSFlatBoutonImage* bouton);
+
+  // --- sorting ---
+  Integer NombreTris() const { return decisions_->NombreTris(); }
+  // Clamped to 0..2; the sort menu is rebuilt even when unchanged.
+  void SetNombreTris(Integer n);
+  std::string LibelleTri(TypeTris cle) const;
+  void SetLibelleTri(TypeTris cle, const std::string& texte);
+  std::string NomColonneTri(TypeTris cle) const;
+  void SetColonneTri(TypeTris cle, const std::string& nom);
+  QSSkinListe::TCurseurTri* CurseurTri(TypeTris cle) const;
+  TDecisionsTri& Decisions() { return *decisions_; }
+  TQSPopupMenu* MenuTri() const { return menuTri_; }
+  // The sort panel's click: 1 key moves cursor 1, 2 keys open the menu.
+  void CliquerPanneauTri(TMouseButton bouton, Integer x, Integer y);
+  void ChoisirColonneTri(TypeTris cle);
+  std::string NomColonneCliquee;
+  bool ActionTriUtilisateur() const { return decisions_->ActionTriUtilisateur; }
+  void SetActionTriUtilisateur(bool v) { decisions_->ActionTriUtilisateur = v; }
+
+  // --- geometry ---
+  void Disposer();
+  void AjusterPremiereCellule();
+  Integer LargeurTotale() const;
+  Integer HauteurTotale() const;
+  // The height that shows n data rows whole (as HauteurTotale with n rows).
+  Integer HauteurPourLignes(Integer n) const;
+  Integer LargeurColonneAjustee(Integer numero) const;
+  Integer XListeVersAbsolu(Integer x) const;
+  Integer XAbsoluVersListe(Integer x) const;
+  std::string NomColonneEnX(Integer x) const;
+  Integer NombreLignesSelectionnees() const { return liste_->NombreLignesSelectionnees(); }
+  static constexpr Integer HauteurAscenseur() { return EpaisseurAscenseurListe; }
+
+  // One object per data row, kept for the screen (not owned).
+  std::vector<TObject*> ObjetsLignes;
+
+  // --- menus and clicks ---
+  TQSPopupMenu* MenuPopup();
+  // A click on a visible data row, sent to the inner list as its own mouse
+  // messages (the pointer does not move, nothing reaches other windows).
+  bool CliquerLigne(Integer ligne, bool controle = false);
+  void CliquerLignes(const std::vector<Cardinal>& lignes);
+
+  // --- skin ---
+  bool AvecDonneesSkin() const;
+  void RecolorerImage(TBitmap* image) const;
+  virtual TColor CouleurLigneCreation() const { return TColor(0xFFFFFF); }
+  virtual TColor CouleurTexteSkin() const { return liste_->CouleurTexteCreation(); }
+
+  // --- events ---
+  TTrisChangesEvent SurTrierColonnes, SurInverserTri;
+  TNotifyEvent OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
+  TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged;
+  TSelectEvent SurAfficherInfos;
+
+  void Invalidate() override;
+
+ protected:
+  void Resize() override;
+  void WMContextMenu(TMessage& m) override;
+  void WMEraseBkgnd(TMessage& m) override;
+
+ private:
+  void AppliquerSkin(TQSbsSkinData* donnees);
+  void AppliquerJeu(const TJeuxCouleurs& jeu);
+  QSSkinListe::TCurseurTri* CreerCurseur(TypeTris cle);
+  void ReconstruireMenuTri();
+  void ColorerMenuTri();
+  void MettreAJourCoins();
+  void Actualiser();
+
+  std::unique_ptr<TQSCustomSkinnable> skin_;
+  TOWKStringList* liste_ = nullptr;
+  TPanel* panneauTri_ = nullptr;
+  QSSkinListe::TQSAscenseurVListe* ascenseurV_ = nullptr;
+  QSSkinListe::TQSAscenseurHListe* ascenseurH_ = nullptr;
+  std::unique_ptr<TInfosLibelle> libelleExtraction_, libelleSelection_;
+  std::array<QSSkinListe::TCurseurTri*, 2> curseurs_{};
+  TQSPopupMenu* menuTri_ = nullptr;
+  TQSPopupMenu* menuPopup_ = nullptr;
+  std::unique_ptr<TDecisionsTri> decisions_;
+  Integer nombreNiveaux_ = 0;
+  Integer niveauCourant_ = 0;
+  bool enDisposition_ = false;
+};
+
+// The skinned list holding an inner list (its owner), or none.
+TQSSkinListe* ListeSkinnee(const TOWKCustomList* liste);
+// The nearest skinned list among a control and its parents.
+TQSSkinListe* ListeSkinneeParente(TControl* controle);
+// The colour scheme of the skin data of the skinned list holding the inner
+// list; "Souris" without such a list or without skin data.
+void JeuCouleursListe(const TOWKCustomList* liste, TJeuxCouleurs& jeu);
+// The background of a row at a level (reference -1: the list's level
+// count): white outside a skinned list; from the scheme (Souris without
+// skin data) by the depth difference.
+TColor CouleurFondNiveau(const TOWKCustomList* liste, Integer niveau, Integer reference);
+// Colour 1 of the scheme; grey without skin data; white outside a skinned list.
+TColor CouleurLignesListe(const TOWKCustomList* liste);
