@@ -145,6 +145,9 @@ class TMainMenu : public TMenu {
 // Hook for tests and for the program's own menu windows: when set, Popup
 // calls it instead of showing a Qt menu; it answers the chosen item or nullptr.
 extern THook<TMenuItem*(TPopupMenu* menu, TPoint screenPos)> PopupMenuChoiceHook;
+// Closes the pop-up menus the program shows (the innermost first): their
+// Popup then returns with no choice. Nothing when none is shown.
+void CloseActivePopupMenus();
 
 // Helpers of the original to build menus in code.
 TMenuItem* NewItem(const std::string& caption, TShortCut sc, bool checked, bool enabled, TNotifyEvent onClick,

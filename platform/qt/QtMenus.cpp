@@ -182,6 +182,16 @@ TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   return it->second;
 }
 
+void CloseActivePopupMenus() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  // A bounded loop: a pop-up that refuses to close must not hang the caller.
+  for (int i = 0; i < 16; ++i) {
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) return;
+    w->close();
+  }
+}
+
 // --- the form's menu bar ---------------------------------------------------------------------
 
 namespace {
