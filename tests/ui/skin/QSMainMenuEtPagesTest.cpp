@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WinApi.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSMainMenu.h"
+#include "ui/skin/QSbsSkinTabs.h"
+
+TEST(QSMainMenu, BarAndDropDownItemsAreMeasuredApart) {
+  auto* f = NewForm<TForm>();
+  auto* m = new TQSMainMenu(f);
+  EXPECT_EQ(f->Menu(), nullptr);
+  auto* fichier = NewItem("Fichier", scNone, false, true, nullptr);
+  m->Items()->Add(fichier);
+  auto* ouvrir = NewItem("Ouvrir", scNone, false, true, nullptr);
+  fichier->Add(ouvrir);
+  fichier->Add(NewLine());
+  m->LierItems();
+  EXPECT_TRUE(TQSMainMenu::EstItemBarre(fichier));
+  EXPECT_FALSE(TQSMainMenu::EstItemBarre(ouvrir));
+  TBitmap b;
+  b.SetSize(10, 10);
+  Integer h = 0, w = 0;
+  m->MesurerItem(ouvrir, b.Canvas(), h, w);
+  const Integer texte = b.Canvas()->TextWidth("Ouvrir");
+  EXPECT_EQ(h, 21 + 4);  // the first item
+  EXPECT_EQ(w, texte + 26 + 40);
+  m->MesurerItem(fichier, b.Canvas(), h, w);
+  EXPECT_EQ(w, b.Canvas()->TextWidth("Fichier"));
+  m->MesurerItem(fichier->Items(1), b.Canvas(), h, w);
+  EXPECT_EQ(h, 10);
+  // Without another picture list the built-in check mark stays.
+  m->SetImages(nullptr);
+  ASSERT_NE(m->Coche(), nullptr);
+  EXPECT_EQ(m->Coche()->Width(), 16);
+  f->Free();
+}
+
+TEST(QSMainMenu, MenuLoopSwitchesTheAnimationOffAndBack) {
+  auto* m = new TQSMainMenu(nullptr);
+  SystemParametersInfo(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(1), 0);
+  m->BoucleMenu(true);
+  bool animation = true;
+  SystemParametersInfo(SPI_GETMENUANIMATION, 0, &animation, 0);
+  EXPECT_FALSE(animation);
+  m->BoucleMenu(false);
+  SystemParametersInfo(SPI_GETMENUANIMATION, 0, &animation, 0);
+  EXPECT_TRUE(animation);
+  m->Free();
+}
+
+TEST(QSbsSkinTabs, HiddenTabsTable) {
+  const std::vector<Integer> l{60, 60, 60};
+  EXPECT_EQ(OngletsMasques(l, 200, 34), 0);
+  EXPECT_EQ(OngletsMasques(l, 182, 34), 0);
+  EXPECT_EQ(OngletsMasques(l, 181, 34), 1);
+  EXPECT_EQ(OngletsMasques(l, 100, 34), 2);
+  EXPECT_EQ(OngletsMasques(l, 60, 34), 3);
+  EXPECT_EQ(LargeurBordureFeuille(5, 2, 7), 5);
+  EXPECT_EQ(LargeurBordureFeuille(1, 2, 20), 8);
+}
+
+TEST(QSbsSkinTabs, ArrowsAppearWhenATabHidesAndSheetsKeepTheirBorder) {
+  auto* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 600, 300);
+  auto* p = new TQSbsSkinPageControl(f);
+  p->SetParent(f);
+  p->SetBounds(0, 0, 500, 200);
+  for (const char* c : {"Général", "Affichage", "Impression", "Réseau"}) {
+    auto* s = new TQSbsSkinTabSheet(p);
+    s->SetPageControl(p);
+    s->SetCaption(c);
+  }
+  p->VerifierDefilement();
+  EXPECT_EQ(p->PanneauFleches(), nullptr);
+  p->SetWidth(120);
+  ASSERT_NE(p->PanneauFleches(), nullptr);
+  EXPECT_EQ(p->PanneauFleches()->Left() + p->PanneauFleches()->Width(), 120);
+  p->SetPremierOngletVisible(1);
+  EXPECT_EQ(p->RectangleOnglet(1).Left, 2);
+  p->SetWidth(500);
+  EXPECT_EQ(p->PanneauFleches(), nullptr);
+  // A sheet of a page control with radius 20 and border 2: at least 8.
+  p->Arrondi()->SetRayonCourbure(20);
+  auto* s = static_cast<TQSbsSkinTabSheet*>(p->Pages(0));
+  s->SetBorderWidth(3);
+  EXPECT_EQ(s->BorderWidth(), 8);
+  f->Free();
+}
+
+TEST(QSbsSkinTabs, FoldedPageControlUnfoldsOnAPageChange) {
+  auto* f = NewForm<TForm>();
+  auto* p = new TQSbsSkinPageControlPopup(f);
+  p->SetParent(f);
+  p->SetBounds(0, 0, 400, 200);
+  for (const char* c : {"Un", "Deux"}) {
+    auto* s = new TQSbsSkinTabSheet(p);
+    s->SetPageControl(p);
+    s->SetCaption(c);
+    auto* contenu = new TPanel(s);
+    contenu->SetParent(s);
+  }
+  p->SetActivePageIndex(0);
+  p->Deployer(false);
+  int bascules = 0;
+  p->SurDeploiement = [&](TObject*) { ++bascules; };
+  EXPECT_FALSE(p->Pages(0)->Controls(0)->Visible());
+  const TRect r = p->RectangleOnglet(1);
+  p->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 3, r.Top + 3));
+  p->Perform(WM_LBUTTONUP, 0, MakeLParam(r.Left + 3, r.Top + 3));
+  EXPECT_TRUE(p->Deploye());
+  EXPECT_EQ(bascules, 1);
+  EXPECT_TRUE(p->Pages(0)->Controls(0)->Visible());
+  // Folded again, a click on the current tab unfolds it.
+  p->Basculer();
+  EXPECT_FALSE(p->Deploye());
+  p->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 3, r.Top + 3));
+  p->Perform(WM_LBUTTONUP, 0, MakeLParam(r.Left + 3, r.Top + 3));
+  EXPECT_TRUE(p->Deploye());
+  f->Free();
+}
