@@ -59,9 +59,10 @@ void TQSGrilleScrollBox::MettreAJourBarres() {
     TQSbsSkinScrollBar* barre = Ascenseur(horizontal);
     const Integer page = std::max(interne->ControlSize(), 1);
     const Integer etendue = std::max(interne->Range(), page);
-    // Positions run from 0 to the range less a page, like the box's own.
+    // Positions run from 0 to the range less a page, like the box's own;
+    // a page may cover the whole range (nothing to scroll).
     barre->SetPageSize(0);
-    barre->SetParams(std::clamp(barre->Position(), 0, etendue - page), 0, etendue - 1);
+    barre->SetParams(std::clamp(barre->Position(), 0, etendue - page), 0, etendue);
     barre->SetPageSize(page);
   }
 }

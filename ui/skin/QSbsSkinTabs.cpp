@@ -11,6 +11,31 @@
 namespace {
 constexpr Integer LargeurFleche = 16;
 constexpr Integer LargeurFleches = 2 * LargeurFleche + 2;
+
+// One arrow of the tabs: a small framed button with a triangle.
+class TFlecheOnglets : public TGraphicControl {
+ public:
+  TFlecheOnglets(TComponent* owner, Integer sens, TQSbsSkinPageControl* p)
+      : TGraphicControl(owner), sens_(sens), page_(p) {}
+
+ protected:
+  void Paint() override {
+    TCanvas* c = Canvas();
+    c->Brush()->SetColor(page_->CouleurOnglet);
+    c->Pen()->SetColor(page_->CouleurSelection);
+    c->Rectangle(0, 0, Width(), Height());
+    c->Brush()->SetColor(page_->CouleurSelection);
+    const Integer cx = Width() / 2, cy = Height() / 2;
+    if (sens_ < 0)
+      c->Polygon({{cx - 3, cy}, {cx + 2, cy - 5}, {cx + 2, cy + 5}});
+    else
+      c->Polygon({{cx + 3, cy}, {cx - 2, cy - 5}, {cx - 2, cy + 5}});
+  }
+
+ private:
+  Integer sens_;
+  TQSbsSkinPageControl* page_;
+};
 }  // namespace
 
 Integer OngletsMasques(const std::vector<Integer>& largeurs, Integer disponible, Integer largeurFleches) {
@@ -102,9 +127,8 @@ void TQSbsSkinPageControl::CreerFleches() {
   fleches_->SetCaption("");
   fleches_->SetColor(CouleurFond);
   for (Integer sens : {-1, 1}) {
-    auto* b = new TQSFlatBoutonImage(fleches_);
+    auto* b = new TFlecheOnglets(fleches_, sens, this);
     b->SetParent(fleches_);
-    b->SetCaption(sens < 0 ? "<" : ">");
     b->SetBounds(sens < 0 ? 1 : 1 + LargeurFleche, 0, LargeurFleche, TabHeight());
     b->OnClick = [this, sens](TObject*) { SetPremierOngletVisible(premier_ + sens); };
   }
