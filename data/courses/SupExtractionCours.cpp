@@ -16,7 +16,9 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
@@ -311,6 +313,64 @@ void RecalculerCoursDansPeriode() {
   PourChaqueCours([] {
     C()->DansPeriode = CoursDansPeriodeUtilisateur() ? 1 : 0;
     XiModifier(C());
+    return false;
+  });
+}
+
+namespace {
+
+bool RefuserProteges(Integer nombre) {
+  Informer(TraduireCle(nombre == 1 ? "SupTraiterCoursOperInterditeCoursProtege"
+                                   : "SupTraiterCoursOpersInterditesCoursProtege"));
+  return true;
+}
+
+}  // namespace
+
+bool OperationInterditeCoursProteges(bool extraits, bool inaccessibles) {
+  if (!C()) return false;
+  Integer proteges = 0;
+  bool modifiable = false;
+  {
+    TGardeCours garde;
+    const TypeDomaineHebdomadaire semaines = ParametresTraitement()->DomaineModifiable(true);
+    PourChaqueCours([&] {
+      if (extraits && !(C()->Visible && C()->DansPeriode && C()->Extrait)) return false;
+      if (AccesAuCoursProtege() || (inaccessibles && CoursAvecRessourceInaccessible(semaines))) {
+        ++proteges;
+        return false;
+      }
+      modifiable = true;
+      return true;
+    });
+  }
+  if (modifiable || proteges == 0) return false;
+  return RefuserProteges(proteges);
+}
+
+bool OperationInterditeCoursProtegesFiche(Integer proteges, Integer nombreCours) {
+  if (nombreCours == 0 || proteges != nombreCours) return false;
+  return RefuserProteges(proteges);
+}
+
+void ExtraireCoursDesMatieres(const std::vector<Cardinal>& matieres, TModeExtraction mode) {
+  if (!C()) return;
+  auto choisie = [&] { return std::find(matieres.begin(), matieres.end(), C()->Matiere) != matieres.end(); };
+  TGardeCours garde;
+  if (mode == ME_Enlever) {
+    PourChaqueCours([&] {
+      if (C()->Extrait && choisie()) ChangerExtractionFamilleCours(false, false);
+      return false;
+    });
+    return;
+  }
+  if (mode == ME_Remplacer)
+    PourChaqueCours([] {
+      ChangerExtractionFamilleCours(false, false);
+      return false;
+    });
+  PourChaqueCours([&] {
+    if (!C()->Extrait && choisie()) ChangerExtractionFamilleCours(true, false);
     return false;
   });
 }

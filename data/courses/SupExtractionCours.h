@@ -82,5 +82,16 @@ void ExtraireCoursAvecProblemeCapacite();
 // Every course's in-period flag computed again and written.
 void RecalculerCoursDansPeriode();
 
+// Whether a command over the courses is to be refused because no course it
+// concerns may be changed by the user (protected, or with `inaccessibles`
+// holding a resource the user may not change over the modifiable weeks);
+// every course, or only the shown ones with `extraits`. The user is told.
+// A command that concerns no course is not refused here.
+bool OperationInterditeCoursProteges(bool extraits, bool inaccessibles);
+// The same for the course card's courses, from its counts.
+bool OperationInterditeCoursProtegesFiche(Integer proteges, Integer nombreCours);
+// The courses of the subjects listed: replace, add or remove.
+void ExtraireCoursDesMatieres(const std::vector<Cardinal>& matieres, TModeExtraction mode);
+
 // Fills the extraction member of the course services.
 void InstallerExtractionCours();

@@ -241,4 +241,48 @@ TEST_F(Extraction, UneRechercheSansResultatNeLaisseRienExtrait) {
   EXPECT_FALSE(Extrait(a));
 }
 
+TEST_F(Extraction, UneCommandeSurDesCoursTousProtegesEstRefusee) {
+  const Cardinal a = Cours(Semaines(1, 4));
+  Cours(Semaines(1, 4));
+  bool tousProteges = true;
+  ServicesCours.AccesAuCoursProtege = [&] { return tousProteges || CoursCourant() == a; };
+  EXPECT_TRUE(OperationInterditeCoursProteges(false, false));
+  EXPECT_EQ(messages_, std::vector<std::string>{"SupTraiterCoursOpersInterditesCoursProtege"});
+  tousProteges = false;
+  messages_.clear();
+  EXPECT_FALSE(OperationInterditeCoursProteges(false, false));
+  EXPECT_TRUE(messages_.empty());
+  // Among the shown courses only: the one left is protected.
+  tousProteges = false;
+  ToutExtraire();
+  for (Cardinal c = a + 1; ExisteCours(c); ++c) Extraire(c, false);
+  for (Cardinal c : {a}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Visible = 1;
+    TableCours()->DansPeriode = 1;
+    XiModifier(TableCours());
+  }
+  EXPECT_TRUE(OperationInterditeCoursProteges(true, false));
+  EXPECT_EQ(messages_, std::vector<std::string>{"SupTraiterCoursOperInterditeCoursProtege"});
+  EXPECT_TRUE(OperationInterditeCoursProtegesFiche(2, 2));
+  EXPECT_FALSE(OperationInterditeCoursProtegesFiche(1, 2));
+  EXPECT_FALSE(OperationInterditeCoursProtegesFiche(0, 0));
+}
+
+TEST_F(Extraction, LesCoursDesMatieresChoisies) {
+  EXPECT_TRUE(CreerCours(2, 2, 0, false, Semaines(1, 4), Semaines(1, 4)));
+  const Cardinal m2 = CoursCourant();
+  EXPECT_TRUE(CreerCours(3, 2, 0, false, Semaines(1, 4), Semaines(1, 4)));
+  const Cardinal m3 = CoursCourant();
+  ExtraireCoursDesMatieres({2}, ME_Remplacer);
+  EXPECT_TRUE(Extrait(m2));
+  EXPECT_FALSE(Extrait(m3));
+  ExtraireCoursDesMatieres({3}, ME_Ajouter);
+  EXPECT_TRUE(Extrait(m2));
+  EXPECT_TRUE(Extrait(m3));
+  ExtraireCoursDesMatieres({2}, ME_Enlever);
+  EXPECT_FALSE(Extrait(m2));
+  EXPECT_TRUE(Extrait(m3));
+}
+
 }  // namespace
