@@ -22,6 +22,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/gallery/FicheConnexion.h"
 
 // The main window of the single-seat edition, until its screens exist.
@@ -286,6 +287,7 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
     hauteur = Screen->Height();
   };
   i.PreparerApplication = [](const std::string& titre) { Application->Title = titre; };
+  i.PrefixeMessages = [](const std::string& prefixe) { TitreMessages = prefixe; };
   i.CreerFiches = CreerFichesMonoposte;
   i.LibererFiches = LibererFichesMonoposte;
   i.Connecter = DialogueConnexion;

@@ -12,6 +12,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   char nom[] = "test_app";
   char* argv[] = {nom, nullptr};
   InstallerInterfaceMonoposte(&argc, argv);
+  // The message boxes' captions start with the product's name.
+  InterfaceApplication.PrefixeMessages("ZENDROVALIQUE");
+  EXPECT_EQ(TitreMessages, "ZENDROVALIQUE");
   InterfaceApplication.CreerFiches();
   TCustomForm* f = EcranPrincipal();
   ASSERT_NE(f, nullptr);
