@@ -11,6 +11,7 @@
 
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/PlacementHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -37,6 +38,7 @@ void Demarrer() {
   TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
   InstallerDonneesCours();
   InstallerFusionEtFractionnement();
+  InstallerExtractionCours();
   InstallerPlacement();
   demarre = true;
 }
