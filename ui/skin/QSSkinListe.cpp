@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
@@ -416,6 +417,8 @@ void TCurseurTri::SourisEnfoncee(TMouseButton bouton, Integer x, bool surEtiquet
   if (InterrompreSaisieEnPlace(false)) return;
   DecalageSaisie = LargeurImage / 2 - x - (surEtiquette ? Ecart : 0);
   BringToFront();
+  // The pointer hides while the cursor follows it.
+  if (Screen) Screen->SetCursor(crNone);
   GlissementEnCours = true;
 }
 
@@ -441,6 +444,7 @@ void TCurseurTri::SourisDeplacee(Integer x) {
 
 void TCurseurTri::SourisRelachee(Integer x) {
   if (!GlissementEnCours) return;
+  if (Screen) Screen->SetCursor(crDefault);
   GlissementEnCours = false;
   const Integer centre = liste_->XListeVersAbsolu(CentreBorne(Left() + x + DecalageSaisie, false));
   liste_->SetActionTriUtilisateur(true);
@@ -525,12 +529,95 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   liste_->OnColWidthsChanged = [this](TObject*) {
     Disposer();
     ascenseurH_->Actualiser();
+    if (OnColWidthsChanged) OnColWidthsChanged(this);
   };
   liste_->OnRowHeightsChanged = [this](TObject*) {
     Disposer();
     ascenseurV_->Actualiser();
+    if (OnRowHeightsChanged) OnRowHeightsChanged(this);
   };
-  liste_->OnRowCountChanged = [this](TObject*) { ascenseurV_->Actualiser(); };
+  liste_->OnRowCountChanged = [this](TObject*) {
+    ascenseurV_->Actualiser();
+    if (OnRowCountChanged) OnRowCountChanged(this);
+  };
+  liste_->SurTailleColonneChangee = [this](TObject*, Integer n) {
+    Disposer();
+    ascenseurH_->Actualiser();
+    if (SurTailleColonneChangee) SurTailleColonneChangee(this, n);
+  };
+  liste_->OnColumnMoved = [this](TObject*, Integer de, Integer a) {
+    Disposer();
+    if (OnColumnMoved) OnColumnMoved(this, de, a);
+  };
+  liste_->OnRowMoved = [this](TObject*, Integer de, Integer a) {
+    if (OnRowMoved) OnRowMoved(this, de, a);
+  };
+  liste_->OnPreTopLeftChanged = [this](TObject*, const TListCoord& a, const TListCoord& n) {
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, a, n);
+  };
+  auto notification = [this](TSelectEvent TQSSkinListe::*e) {
+    return [this, e](TObject*) {
+      if (this->*e) (this->*e)(this);
+    };
+  };
+  liste_->SurSelection = notification(&TQSSkinListe::SurSelection);
+  liste_->SurSuppression = notification(&TQSSkinListe::SurSuppression);
+  liste_->SurSauverPointeurs = notification(&TQSSkinListe::SurSauverPointeurs);
+  liste_->SurRestaurerPointeurs = notification(&TQSSkinListe::SurRestaurerPointeurs);
+  liste_->SurModification = notification(&TQSSkinListe::SurModification);
+  auto requete = [this](TRequeteEvent TQSSkinListe::*e, bool defaut) {
+    return [this, e, defaut](TObject*, TListCoord c) { return this->*e ? (this->*e)(this, c) : defaut; };
+  };
+  liste_->SurRequeteCreation = requete(&TQSSkinListe::SurRequeteCreation, true);
+  liste_->SurRequeteModification = requete(&TQSSkinListe::SurRequeteModification, true);
+  liste_->SurRequeteSuppression = requete(&TQSSkinListe::SurRequeteSuppression, true);
+  liste_->SurRequeteDeplacement = requete(&TQSSkinListe::SurRequeteDeplacement, true);
+  liste_->SurRequeteSelection = requete(&TQSSkinListe::SurRequeteSelection, true);
+  liste_->SurAccederAuPremier = requete(&TQSSkinListe::SurAccederAuPremier, false);
+  liste_->SurAvancer = requete(&TQSSkinListe::SurAvancer, false);
+  liste_->SurCreation = [this](TObject*) { return SurCreation ? SurCreation(this) : false; };
+  liste_->SurDeplacement = [this](TObject*, TMouseButton b, TShiftState st, Integer x, Integer y) {
+    if (SurDeplacement) SurDeplacement(this, b, st, x, y);
+  };
+  liste_->SurAccederInfoFantome = [this](TObject*, Integer c, Integer r) {
+    return SurAccederInfoFantome ? SurAccederInfoFantome(this, c, r) : std::string();
+  };
+  liste_->SurAccederCouleursFantome = [this](TObject*, TColor& fond, TColor& forme) {
+    if (SurAccederCouleursFantome)
+      SurAccederCouleursFantome(this, fond, forme);
+    else
+      CouleursFantomeParDefaut(fond, forme);
+  };
+  liste_->SurParseur = [this](TObject*, const std::string& c) { return SurParseur ? SurParseur(this, c) : -1; };
+  liste_->SurContinuerEdition = [this](TObject* s, TListCoord c, TypeToucheDeValidation t, TListCoord& suivant) {
+    if (SurContinuerEdition) SurContinuerEdition(s, c, t, suivant);
+    else suivant = liste_->DecalageSuivantParDefaut(t);
+  };
+  liste_->SurTerminerEdition = [this](TObject* s) {
+    if (SurTerminerEdition) SurTerminerEdition(s);
+  };
+  liste_->SurTerminerCreation = [this](TObject* s) { return SurTerminerCreation ? SurTerminerCreation(s) : true; };
+  liste_->OnOWKHint = [this](TObject*, Integer c, Integer r) { return OnOWKHint ? OnOWKHint(this, c, r) : std::string(); };
+  liste_->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState st, Integer x, Integer y) {
+    if (OnMouseDown) OnMouseDown(this, b, st, x, y);
+  };
+  liste_->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState st, Integer x, Integer y) {
+    if (OnMouseUp) OnMouseUp(this, b, st, x, y);
+  };
+  liste_->OnMouseMove = [this](TObject*, TShiftState st, Integer x, Integer y) {
+    EvaluerHint(x, y);
+    if (OnMouseMove) OnMouseMove(this, st, x, y);
+  };
+  liste_->OnMouseEnter = [this](TObject*) {
+    if (OnMouseEnter) OnMouseEnter(this);
+    liste_->SetHint("");
+    if (Application) Application->CancelHint();
+    DerniereColonneHint = 0;
+    DerniereLigneHint = 0;
+  };
+  liste_->OnMouseLeave = [this](TObject*) {
+    if (OnMouseLeave) OnMouseLeave(this);
+  };
   liste_->SurDecalageHorizontal = [this](TObject*, Integer decalage) {
     if (!ascenseurH_->GlissementEnCours) ascenseurH_->Barre()->SetPosition(decalage);
   };
@@ -920,6 +1007,55 @@ bool TQSSkinListe::CliquerLigne(Integer ligne, bool controle) {
 void TQSSkinListe::CliquerLignes(const std::vector<Cardinal>& lignes) {
   const bool controle = lignes.size() > 1;
   for (Cardinal l : lignes) CliquerLigne(Integer(l), controle);
+}
+
+// --- hints and ghost ---
+
+void TQSSkinListe::EvaluerHint(Integer x, Integer y) {
+  const TListCoord cellule = liste_->CelluleEnPosition(liste_->CalculerDimensions(), x, y);
+  const Integer colonne = cellule.X + 1;
+  auto effacer = [this] {
+    liste_->SetHint("");
+    if (Application) Application->CancelHint();
+    DerniereColonneHint = 0;
+    DerniereLigneHint = 0;
+  };
+  if (!liste_->ShowHint() || colonne <= 0 || cellule.Y < liste_->FixedRows()) {
+    effacer();
+    return;
+  }
+  const Integer ligne = cellule.Y - liste_->FixedRows() + 1;
+  if (Cardinal(colonne) == DerniereColonneHint && ligne == DerniereLigneHint && !HintForce) return;
+  HintForce = false;
+  std::string nom;
+  Integer largeurSup = 0;
+  if (SurAccederHint) liste_->SetHint(SurAccederHint(this, Cardinal(colonne), Cardinal(ligne), nom, largeurSup));
+  nom = nom.substr(0, 30);
+  if (!SurAutoriserHint || !SurAutoriserHint(this, Cardinal(ligne), nom)) {
+    TCanvas* c = liste_->Canvas();
+    if (liste_->LargeurColonneParNom(nom) - 4 >= c->TextWidth(liste_->Hint()) + largeurSup) {
+      effacer();
+      return;
+    }
+  }
+  TPoint p;
+  GetCursorPos(p);
+  if (Application) Application->ActivateHint(p);
+  DerniereColonneHint = Cardinal(colonne);
+  DerniereLigneHint = ligne;
+}
+
+void TQSSkinListe::CouleursFantomeParDefaut(TColor& fond, TColor& forme) const {
+  forme = clWhite;
+  TPoint p;
+  GetCursorPos(p);
+  const TPoint local = liste_->ScreenToClient(p);
+  if (PtInRect(liste_->ClientRect(), local))
+    fond = liste_->CouleurSelection();
+  else if (liste_->ModeInteraction == ModeListeSuppression)
+    fond = TColor(0x0000FF);
+  else
+    fond = TColor(0x008000);
 }
 
 // --- skin ---

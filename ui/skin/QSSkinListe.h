@@ -278,6 +278,43 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   virtual TColor CouleurTexteSkin() const { return liste_->CouleurTexteCreation(); }
 
   // --- events ---
+  // The inner list's events handed on with the skinned list as sender (the
+  // three editing procedures keep the inner list); a request without a
+  // handler answers true (SurAccederAuPremier, SurAvancer, SurCreation: false).
+  TSizeEvent SurTailleColonneChangee;
+  TSelectEvent SurSelection, SurSuppression, SurSauverPointeurs, SurRestaurerPointeurs;
+  TRequeteEvent SurRequeteCreation, SurRequeteModification, SurRequeteSuppression, SurRequeteDeplacement,
+      SurRequeteSelection, SurAccederAuPremier, SurAvancer;
+  TCreationEvent SurCreation;
+  TNotifyEvent SurModification, OnColWidthsChanged, OnRowHeightsChanged, OnRowCountChanged;
+  TDeplacementEvent SurDeplacement;
+  TChaineEvent SurAccederInfoFantome;
+  // Without it, the ghost is white on the selection colour over the list,
+  // else red for a deletion, green otherwise.
+  TColorEvent SurAccederCouleursFantome;
+  TParseurEvent SurParseur;
+  TOWKContinuerEditionProc SurContinuerEdition;
+  TOWKTerminerEditionProc SurTerminerEdition;
+  TOWKTerminerCreationProc SurTerminerCreation;
+  THintEvent OnOWKHint;
+  TTopLeftEvent OnPreTopLeftChanged;
+  TMovedEvent OnColumnMoved, OnRowMoved;
+  TMouseEvent OnMouseDown, OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnMouseEnter, OnMouseLeave;
+  // Hints of cells whose text does not fit: the handler gives the text, the
+  // cell's column name and an extra width; the second may force the hint.
+  std::function<std::string(TObject* sender, Cardinal colonne, Cardinal ligne, std::string& nomColonne,
+                            Integer& largeurSup)>
+      SurAccederHint;
+  std::function<bool(TObject* sender, Cardinal ligne, const std::string& nomColonne)> SurAutoriserHint;
+  bool HintForce = false;
+  Cardinal DerniereColonneHint = 0;
+  Integer DerniereLigneHint = 0;
+  // The hint logic for a mouse move over the inner list (client point).
+  void EvaluerHint(Integer x, Integer y);
+  // The ghost's colours when the screen gives none.
+  void CouleursFantomeParDefaut(TColor& fond, TColor& forme) const;
   TTrisChangesEvent SurTrierColonnes, SurInverserTri;
   TNotifyEvent OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
   TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged;

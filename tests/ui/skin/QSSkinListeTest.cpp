@@ -320,3 +320,73 @@ TEST_F(QSSkinListeTest, TotalSizes) {
   const Integer h = l->Liste()->DefaultRowHeight();
   EXPECT_EQ(l->HauteurPourLignes(2), 1 + l->Liste()->HauteurLigne(0) + 1 + h + 1 + h + 17);
 }
+
+TEST_F(QSSkinListeTest, InnerEventsComeWithTheListAsSender) {
+  Colonnes({60, 60});
+  TOWKStringList* in = l->Liste();
+  // Requests without a handler: allowed, except going to the first and advancing.
+  EXPECT_TRUE(in->SurRequeteSuppression(in, {0, 1}));
+  EXPECT_FALSE(in->SurAccederAuPremier(in, {0, 1}));
+  EXPECT_FALSE(in->SurCreation(in));
+  EXPECT_EQ(in->SurParseur(in, "x"), -1);
+  EXPECT_TRUE(in->SurTerminerCreation(in));
+  TObject* expediteur = nullptr;
+  l->SurRequeteSuppression = [&](TObject* s, TListCoord) {
+    expediteur = s;
+    return false;
+  };
+  EXPECT_FALSE(in->SurRequeteSuppression(in, {0, 1}));
+  EXPECT_EQ(expediteur, l);
+  int selections = 0;
+  l->SurSelection = [&](TObject* s) { selections += s == l; };
+  in->SurSelection(in);
+  EXPECT_EQ(selections, 1);
+}
+
+TEST_F(QSSkinListeTest, HintsOnlyForTextsThatDoNotFit) {
+  Colonnes({60, 60});
+  TOWKStringList* in = l->Liste();
+  in->SetShowHint(true);
+  int questions = 0;
+  std::string texte = "court";
+  l->SurAccederHint = [&](TObject*, Cardinal, Cardinal, std::string& nom, Integer& sup) {
+    ++questions;
+    nom = "Col1";
+    sup = 0;
+    return texte;
+  };
+  const TRect r = in->RectangleCellule(0, in->LigneGrille(2));
+  l->EvaluerHint(r.Left + 5, r.Top + 3);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(l->DerniereLigneHint, 0);  // it fits: no hint
+  texte = "un texte bien trop long pour soixante pixels";
+  l->EvaluerHint(r.Left + 6, r.Top + 3);
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(l->DerniereColonneHint, 1u);
+  EXPECT_EQ(l->DerniereLigneHint, 2);
+  // The same cell again: not asked again.
+  l->EvaluerHint(r.Left + 7, r.Top + 4);
+  EXPECT_EQ(questions, 2);
+  // A fitting text forced by SurAutoriserHint.
+  texte = "court";
+  l->SurAutoriserHint = [](TObject*, Cardinal, const std::string&) { return true; };
+  const TRect r3 = in->RectangleCellule(0, in->LigneGrille(3));
+  l->EvaluerHint(r3.Left + 5, r3.Top + 3);
+  EXPECT_EQ(l->DerniereLigneHint, 3);
+  // Over the titles: cleared.
+  l->EvaluerHint(r.Left + 5, 2);
+  EXPECT_EQ(l->DerniereLigneHint, 0);
+}
+
+TEST_F(QSSkinListeTest, DefaultGhostColours) {
+  Colonnes({60, 60});
+  TColor fond = 0, forme = 0;
+  SetCursorPos(-500, -500);
+  l->Liste()->ModeInteraction = ModeListeSuppression;
+  l->CouleursFantomeParDefaut(fond, forme);
+  EXPECT_EQ(forme, clWhite);
+  EXPECT_EQ(fond, TColor(0x0000FF));
+  l->Liste()->ModeInteraction = ModeListeNormal;
+  l->CouleursFantomeParDefaut(fond, forme);
+  EXPECT_EQ(fond, TColor(0x008000));
+}
