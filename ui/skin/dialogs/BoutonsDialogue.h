@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/MessagesSkin.h"  // TQSBDBouton, shared with the message routines
 #include "platform/Sets.h"
 #include "platform/Types.h"
 
-enum TQSBDBouton {
-  QSBAucun, QSBYes, QSBYesToAll, QSBNo, QSBNoToAll, QSBCancel, QSBOK, QSBRetry, QSBFermer, QSBCreer,
-  QSBInterrompre
-};
-using TQSBDBoutons = TSet<TQSBDBouton, 16>;
 constexpr Integer QSBDernier = QSBInterrompre;
 
 // The message result of a button (6 yes, 7 no, 2 cancel, 1 OK and close...).
