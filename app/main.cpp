@@ -25,6 +25,9 @@
 #include "app/InterfaceMonoposte.h"
 #include "ui/controls/VclDialogue.h"
 #endif
+#ifdef QUILLON_DIALOGUES_SKINES
+#include "ui/skin/dialogs/InstallationDialogues.h"
+#endif
 
 namespace {
 
@@ -79,11 +82,18 @@ int main(int argc, char** argv) {
   // window exists, and hears of the desktop session's end.
   InstallerApplicationWidgets();
   InstallerInterfaceMonoposte(&argc, argv);
+#ifdef QUILLON_DIALOGUES_SKINES
+  // Messages and waits in the skinned dialogs, once the display is open.
+  InstallerDialoguesSkines();
+#endif
 #else
   // Without an interface there is nothing to log in with.
   TInstanceApplicationQuillon::ClasseApplication = nullptr;
 #endif
   ObjetApplication()->Executer();
+#ifdef QUILLON_DIALOGUES_SKINES
+  FinaliserDialoguesSkines();
+#endif
 #ifdef QUILLON_INTERFACE
   DesinstallerInterfaceMonoposte();
 #endif

@@ -1,5 +1,6 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 
+#include "platform/qt/WidgetSet.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
@@ -91,6 +92,9 @@ TQSBDBouton MontrerMessageSkin(const TMessageSkin& m) {
 }
 
 void InstallerDialoguesSkines() {
+  // Without a display the plain defaults stay: messages to the standard
+  // error, treatments run without a window.
+  if (!WidgetSet().HasDisplay()) return;
   MontrerMessageSkinHook = &MontrerMessageSkin;
   CrochetAfficherMessage = [](bool afficher, const std::string& texte, const std::string& titre,
                               TypeGenreMessage genre, TypeBoutonsMessage boutons, TControl* controle, Integer r1,
