@@ -29,10 +29,14 @@ const TJeuxCouleurs& Souris() {
   return jeu;
 }
 
-TQSSkinPatience*& Partagee() {
-  static TQSSkinPatience* fenetre = nullptr;
-  return fenetre;
+// The shared window, owned by the widget application (which may free it
+// first at the program's end): held by a reference that knows.
+TComponentRef& RefPartagee() {
+  static TComponentRef ref;
+  return ref;
 }
+
+TQSSkinPatience* Partagee() { return static_cast<TQSSkinPatience*>(RefPartagee().Get()); }
 
 }  // namespace
 
@@ -400,9 +404,10 @@ void InstallerPatienceSkinee() {
     AvecPatience(t, o, true, [&](IProgression*) { r(); });
   };
   if (!Partagee()) {
-    Partagee() = TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1), {QSPOPourcentageProgression},
-                                                 TraduireCle("SupFichierChargementEnCours"));
-    Partagee()->_AddRef();
+    TQSSkinPatience* p = TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1), {QSPOPourcentageProgression},
+                                                         TraduireCle("SupFichierChargementEnCours"));
+    p->_AddRef();
+    RefPartagee() = p->Ref();
   }
   FairePatienterHook = [](const std::string& texte, const std::function<void()>& travail) {
     FairePatienter(texte, travail);
@@ -428,7 +433,7 @@ void InstallerPatienceSkinee() {
 void FinaliserPatienceSkinee() {
   ProgressionCourante.Liberer();
   if (TQSSkinPatience* p = Partagee()) {
-    Partagee() = nullptr;
+    RefPartagee() = TComponentRef();
     p->_Release();
   }
 }
