@@ -323,4 +323,29 @@ TEST_F(Fractionnement, LesSeamsDesCommandesFractionnentEtFusionnent) {
   EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 10));
 }
 
+TEST_F(Fractionnement, DesSeancesMobilesPourUnPerePartagentLesLiensDesFils) {
+  const Cardinal p1 = Ressource(GenreProfesseur, "P1");
+  const Cardinal p2 = Ressource(GenreProfesseur, "P2");
+  const TFamille f = Famille();
+  ASSERT_TRUE(AjouterRessourceAuCours(f.Reste, p1, Semaines(5, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(f.Place, p2, Semaines(1, 4)));
+  ASSERT_TRUE(LireCours(f.Pere));
+  EXPECT_EQ(ModesSeancesPermis(), 0x2);
+  ASSERT_TRUE(ChangerModeSeances(1));
+  EXPECT_EQ(CoursCourant(), f.Pere);
+  for (Cardinal c : {f.Reste, f.Place}) {
+    SCOPED_TRACE(c);
+    const TypeCours x = Fiche(c);
+    EXPECT_EQ(x.SeancesMobiles, 1);
+    EXPECT_TRUE(x.Semaines.EstVide());
+    EXPECT_EQ(x.SemainesPotentielles, Semaines(1, 10));
+    EXPECT_TRUE(AllerARelationCoursRessource(c, p1, 1));
+    EXPECT_TRUE(AllerARelationCoursRessource(c, p2, 1));
+  }
+  // A parent with two unplaced children may not go back to fixed sessions.
+  ASSERT_TRUE(LireCours(f.Pere));
+  EXPECT_EQ(ModesSeancesPermis() & 1, 0);
+  EXPECT_FALSE(ChangerModeSeances(0));
+}
+
 }  // namespace
