@@ -218,6 +218,13 @@ TPatienterImp::TPatienterImp(TComponent* owner, const std::string& texte, TNotif
   LabelGeneration = new TLabel(this);
   LabelGeneration->SetParent(PanelJauge);
   LabelGeneration->SetCaption(" " + TraduireCle("patieimpG"));
+  Jauge = new TJauge(this);
+  Jauge->SetParent(PanelJauge);
+  Jauge->SetBounds(0, 14, PanelJauge->Width(), 16);
+  Jauge->SetCouleurFond(clBtnFace);
+  Jauge->SetDepartVisible(false);
+  Jauge->SetArriveVisible(false);
+  Jauge->SetCouleurGauche(TColor(0x0000FF));
   Texte = new TPanel(this);
   Texte->SetParent(Panel1);
   Texte->SetAlign(alBottom);

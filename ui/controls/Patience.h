@@ -21,6 +21,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclJauge.h"
 
 using TRoutinePatience = std::function<void()>;
 using TRoutinePatienceParametre = std::function<void(void* parametre)>;
@@ -111,6 +112,7 @@ class TPatienterImp : public TFichePatienceBase {
   TButton* Interrompre = nullptr;
   TPanel* PanelJauge = nullptr;
   TLabel* LabelGeneration = nullptr;
+  TJauge* Jauge = nullptr;
   bool Interrompu() const { return interrompu_; }
   // Asks (yes / no) whether to stop; yes: interrupted and the handler runs
   // once. Nothing once interrupted.
