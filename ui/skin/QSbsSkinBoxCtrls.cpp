@@ -511,6 +511,7 @@ TQSbsSkinDateEdit::TQSbsSkinDateEdit(TComponent* owner) : TCustomMaskEdit(owner)
   calendrier_->OnNumberClick = [this](TObject*) {
     AfficherCalendrier(false);
     SetDate(calendrier_->Date());
+    if (OnCloseUp) OnCloseUp(this);
   };
   SetBounds(left_, top_, 121, HauteurComboSkin());
   SetDateSansNotification(::Date());

@@ -263,6 +263,8 @@ class TQSbsSkinDateEdit : public TCustomMaskEdit, public ISkinnable {
   // Shows the calendar under the edit, or hides it.
   void AfficherCalendrier(bool v);
   TNotifyEvent OnDateChange;
+  // A day picked in the pop-up calendar (after the date is set).
+  TNotifyEvent OnCloseUp;
   void SetBounds(Integer left, Integer top, Integer width, Integer height) override;
 
  protected:
