@@ -1,6 +1,6 @@
-// Pages of ui_gallery for the text-entry dialog and the in-place date
-// field: the one-line text dialog as it opens, and a date field laid over a
-// cell of a form.
+// Pages of ui_gallery for the text-entry dialogs and the in-place date
+// field: the one-line text dialog and the memo dialog as they open, and a
+// date field laid over a cell of a form.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/gallery/Gallery.h"
 #include "ui/skin/SaisiesZV.h"
+#include "ui/skin/SaisirMemo.h"
 #include "ui/skin/SaisirTexteSkin.h"
 
 namespace {
@@ -54,7 +55,26 @@ void PageDate() {
   f->Free();
 }
 
+void PageMemo() {
+  auto donnees = Donnees();
+  auto* f = NewForm<TFicheMemo>();
+  f->SetQSSkinData(donnees.get());
+  f->SetPosition(poDesigned);
+  f->SetCaption("Mémo du cours");
+  f->LabelMemo->SetCaption("Texte du mémo :");
+  f->MemoTexte->SetText("Prévoir un vidéoprojecteur.\r\nLes étudiants apportent leur ordinateur.");
+  f->LabelRetourALaLigne->SetCaption("Maj + Entrée pour aller à la ligne");
+  f->BtnValider->SetCaption("Valider");
+  f->BtnAnnule->SetCaption("Annuler");
+  f->SetLeft(30);
+  f->SetTop(30);
+  f->Show();
+  SaveGalleryForm(f, "saisie_memo_skin");
+  f->Free();
+}
+
 const TGalleryPage kPageTexte("saisie_texte_skin", PageTexte);
 const TGalleryPage kPageDate("saisie_date_skin", PageDate);
+const TGalleryPage kPageMemo("saisie_memo_skin", PageMemo);
 
 }  // namespace
