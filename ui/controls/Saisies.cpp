@@ -130,37 +130,44 @@ bool TChampsSaisieTexte::AFin() const {
   return SelStart() == Integer(Text().size()) && SelLength() == 0;
 }
 
-void TChampsSaisieTexte::KeyDown(Word& key, TShiftState shift) {
-  TEntryField::KeyDown(key, shift);
-  if (key == 0) return;
+bool TerminerSurTouche(Word& key, TShiftState shift, const TRoutineTouche& routine, bool auDebut, bool aFin,
+                       bool videInterdit, TypeToucheDeValidation& touche) {
   if (key == VK_ESCAPE) {
     DrapeauxSaisie = DS_Annule;
     key = 0;
-    return;
+    return true;
   }
   TypeToucheDeValidation t = tvAucune;
-  const TRoutineTouche& routine = RoutineTouche ? RoutineTouche : TRoutineTouche(ValiderSurRetour);
-  if (routine(key, shift, AuDebut(), AFin(), t)) {
-    // The key is used up; an empty not-empty field does not end on it.
-    if (!VideInterdit()) {
-      Touche = t;
-      DrapeauxSaisie = DS_Valide | DS_Touche;
-    }
-    key = 0;
+  if (!(routine ? routine : TRoutineTouche(ValiderSurRetour))(key, shift, auDebut, aFin, t)) return false;
+  // The key is used up; an empty not-empty field does not end on it.
+  if (!videInterdit) {
+    touche = t;
+    DrapeauxSaisie = DS_Valide | DS_Touche;
   }
+  key = 0;
+  return true;
+}
+
+bool TerminerSurCaractere(char& key, bool videInterdit) {
+  if (key == char(VK_ESCAPE)) {
+    DrapeauxSaisie = DS_Annule;
+  } else if (key == '\r') {
+    if (!videInterdit) DrapeauxSaisie = DS_Valide;
+  } else {
+    return false;
+  }
+  key = 0;
+  return true;
+}
+
+void TChampsSaisieTexte::KeyDown(Word& key, TShiftState shift) {
+  TEntryField::KeyDown(key, shift);
+  if (key == 0) return;
+  TerminerSurTouche(key, shift, RoutineTouche, AuDebut(), AFin(), VideInterdit(), Touche);
 }
 
 void TChampsSaisieTexte::KeyPress(char& key) {
-  if (key == char(VK_ESCAPE)) {
-    DrapeauxSaisie = DS_Annule;
-    key = 0;
-    return;
-  }
-  if (key == '\r') {
-    if (!VideInterdit()) DrapeauxSaisie = DS_Valide;
-    key = 0;
-    return;
-  }
+  if (TerminerSurCaractere(key, VideInterdit())) return;
   TEntryField::KeyPress(key);
 }
 

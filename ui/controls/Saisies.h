@@ -184,6 +184,15 @@ class TGardeExceptionSaisie {
  private:
   TExceptionEvent ancien_;
 };
+// The keys every in-place field ends its entry on. A key down: Escape
+// cancels; a key the routine takes (Enter when it is empty) validates by
+// key, its meaning into `touche`, unless the field may not be left empty
+// and is. A character: Escape cancels, Enter validates unless the field may
+// not be left empty and is. Either way the key is used up (0) and the answer
+// is true; any other key is left as it is (false).
+bool TerminerSurTouche(Word& key, TShiftState shift, const TRoutineTouche& routine, bool auDebut, bool aFin,
+                       bool videInterdit, TypeToucheDeValidation& touche);
+bool TerminerSurCaractere(char& key, bool videInterdit);
 // Handles messages until DrapeauxSaisie is not 0. A field freed meanwhile,
 // the application ending, or nothing left that could end the entry (no
 // display and no queued call) cancels it.

@@ -53,11 +53,6 @@ void TChampsSkinSaisieDate::DoExit() {
 }
 
 void TChampsSkinSaisieDate::KeyDown(Word& key, TShiftState shift) {
-  if (key == VK_ESCAPE) {
-    DrapeauxSaisie = DS_Annule;
-    key = 0;
-    return;
-  }
   // Delete empties a field that may be empty: the date 0, validated.
   if (key == VK_DELETE && !NonVide) {
     SetText("");
@@ -66,31 +61,12 @@ void TChampsSkinSaisieDate::KeyDown(Word& key, TShiftState shift) {
     key = 0;
     return;
   }
-  TypeToucheDeValidation t = tvAucune;
-  const TRoutineTouche& routine = RoutineTouche ? RoutineTouche : TRoutineTouche(ValiderSurRetour);
-  if (routine(key, shift, false, false, t)) {
-    // The key is used up; an empty not-empty field does not end on it.
-    if (!VideInterdit()) {
-      Touche = t;
-      DrapeauxSaisie = DS_Valide | DS_Touche;
-    }
-    key = 0;
-    return;
-  }
+  if (TerminerSurTouche(key, shift, RoutineTouche, false, false, VideInterdit(), Touche)) return;
   TQSbsSkinDateEdit::KeyDown(key, shift);
 }
 
 void TChampsSkinSaisieDate::KeyPress(char& key) {
-  if (key == char(VK_ESCAPE)) {
-    DrapeauxSaisie = DS_Annule;
-    key = 0;
-    return;
-  }
-  if (key == '\r') {
-    if (!VideInterdit()) DrapeauxSaisie = DS_Valide;
-    key = 0;
-    return;
-  }
+  if (TerminerSurCaractere(key, VideInterdit())) return;
   TQSbsSkinDateEdit::KeyPress(key);
 }
 
