@@ -54,26 +54,13 @@ void Bloquer(TAnalyse& a, Integer s, Integer e, const TypeDomaineHebdomadaire& w
 
 // Public holidays reach their grid day through the working days.
 void JoursFermes(TAnalyse& a) {
-  if (!JoursFeries() || !ParametresBase()) return;
-  const TParametresBase& pb = *ParametresBase();
-  const Integer premiere = Integer(pb.PremiereDate());
-  PourChaqueJourFerie([&] {
-    for (Integer jour = Integer(JoursFeries()->Debut); jour <= Integer(JoursFeries()->Fin); ++jour) {
-      if (jour < premiere) continue;
-      const Integer semaine = (jour - premiere) / 7 + 1;
-      if (semaine > 52 || !a.X.Contient(semaine)) continue;
-      const Integer js = JourDeDate(jour);
-      if (!pb.EstJourOuvre(js)) continue;
-      const Integer rang = pb.RangJourOuvre(js, pb.PremierJourOuvre());
-      if (rang >= a.Jours) continue;
-      a.FermeesParSemaine[semaine] += a.P;
-      const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
-      for (Integer i = rang * a.P; i < (rang + 1) * a.P; ++i) {
-        a.Bloquees[std::size_t(i)] += w;
-        a.Fermees[std::size_t(i)] += w;
-      }
+  PourChaqueJourFerieDeLaGrille(a.X, a.Jours, [&](Integer semaine, Integer rang) {
+    a.FermeesParSemaine[semaine] += a.P;
+    const TypeDomaineHebdomadaire w = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
+    for (Integer i = rang * a.P; i < (rang + 1) * a.P; ++i) {
+      a.Bloquees[std::size_t(i)] += w;
+      a.Fermees[std::size_t(i)] += w;
     }
-    return false;
   });
 }
 

@@ -130,22 +130,9 @@ void IndisponibilitesDuCours() {
 // Public holidays: each date goes to its grid day through the working days
 // (a holiday on a day not worked closes nothing).
 void JoursFermes() {
-  if (!JoursFeries() || !ParametresBase()) return;
-  const TParametresBase& pb = *ParametresBase();
-  const Integer premiere = Integer(pb.PremiereDate());
-  PourChaqueJourFerie([&] {
-    for (Integer jour = Integer(JoursFeries()->Debut); jour <= Integer(JoursFeries()->Fin); ++jour) {
-      if (jour < premiere) continue;
-      const Integer semaine = (jour - premiere) / 7 + 1;
-      if (semaine > 52 || !E.W.Contient(semaine)) continue;
-      const Integer jourSemaine = JourDeDate(jour);
-      if (!pb.EstJourOuvre(jourSemaine)) continue;
-      const Integer rang = pb.RangJourOuvre(jourSemaine, pb.PremierJourOuvre());
-      if (rang >= E.Jours) continue;
-      Refuser(rang * E.P, rang * E.P + E.P - 1, TypeDomaineHebdomadaire::Intervalle(semaine, semaine), CD_JourFerie,
-              false);
-    }
-    return false;
+  PourChaqueJourFerieDeLaGrille(E.W, E.Jours, [&](Integer semaine, Integer rang) {
+    Refuser(rang * E.P, rang * E.P + E.P - 1, TypeDomaineHebdomadaire::Intervalle(semaine, semaine), CD_JourFerie,
+            false);
   });
 }
 

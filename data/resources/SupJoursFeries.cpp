@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Calendrier.h"
@@ -224,6 +225,25 @@ bool SupprimerJoursFeriesHorsDates(TDateTime premier, TDateTime dernier) {
 }
 
 bool PourChaqueJourFerie(const std::function<bool()>& routine) { return UniteJoursFeries.PourChaque(routine); }
+
+void PourChaqueJourFerieDeLaGrille(const TypeDomaineHebdomadaire& semaines, Integer jours,
+                                   const std::function<void(Integer semaine, Integer rang)>& routine) {
+  if (!JoursFeries() || !ParametresBase()) return;
+  const TParametresBase& pb = *ParametresBase();
+  const Integer premiere = Integer(pb.PremiereDate());
+  PourChaqueJourFerie([&] {
+    for (Integer jour = Integer(JoursFeries()->Debut); jour <= Integer(JoursFeries()->Fin); ++jour) {
+      if (jour < premiere) continue;
+      const Integer semaine = (jour - premiere) / 7 + 1;
+      if (semaine > 52 || !semaines.Contient(semaine)) continue;
+      const Integer jourSemaine = JourDeDate(jour);
+      if (!pb.EstJourOuvre(jourSemaine)) continue;
+      const Integer rang = pb.RangJourOuvre(jourSemaine, pb.PremierJourOuvre());
+      if (rang < jours) routine(semaine, rang);
+    }
+    return false;
+  });
+}
 
 bool PourChaqueJourFerieExport(const std::function<bool(TDateTime, TDateTime)>& routine) {
   return UniteJoursFeries.PourChaque([&routine] { return routine(F()->Debut, F()->Fin); });

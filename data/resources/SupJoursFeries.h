@@ -65,6 +65,12 @@ bool SemaineEntierementFeriee(Integer semaine);
 TypeDomaineHebdomadaire SemainesEntierementFeriees(const TypeDomaineHebdomadaire& semaines);
 // Some week n of the set has its day (first date + offset + 7n - 7) a holiday.
 bool JourFerieDansDomaine(Integer decalage, const TypeDomaineHebdomadaire& semaines);
+// Each holiday date on a working day of the set's weeks (1 to 52, counted
+// from the base's first date), as its week and its working day's rank in the
+// grid (0: the first working day); ranks of `jours` or more are left out.
+// Nothing without holidays or base parameters.
+void PourChaqueJourFerieDeLaGrille(const TypeDomaineHebdomadaire& semaines, Integer jours,
+                                   const std::function<void(Integer semaine, Integer rang)>& routine);
 // The weeks n of the set whose day `jour` (counted from `debut`) is a holiday.
 TypeDomaineHebdomadaire DomaineJoursFeries(Integer jour, const TypeDomaineHebdomadaire& semaines, TDateTime debut);
 // 0 when day d is not in the day set; else the weeks n of the set whose day
