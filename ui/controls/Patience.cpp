@@ -1,13 +1,26 @@
 #include "ui/controls/Patience.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "framework/Traduction.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
+
+// The picture of a wait form, centred in its control (no picture: nothing
+// shown).
+TImage* ImagePatience(TWinControl* parent, const char* nom) {
+  auto* image = new TImage(parent);
+  image->SetParent(parent);
+  image->SetCenter(true);
+  std::unique_ptr<TGraphic> g(ChargerImageRessource(TBitmap::StaticClass(), nom));
+  if (g && !g->Empty()) image->Picture()->SetGraphic(g.get());
+  return image;
+}
 
 // Shows the form, runs the work, and hides and frees the form whatever
 // happens (hiding enables the other windows again before an exception goes on).
@@ -152,6 +165,8 @@ TPatienter::TPatienter(TComponent* owner, const std::string& texte) : TFichePati
   SetCaption("Patientez");
   Panel1->SetColor(clWhite);
   Panel1->SetBevelWidth(2);
+  Image1 = ImagePatience(Panel1, "PatienceSablier");
+  Image1->SetAlign(alClient);
   Texte = new TPanel(this);
   Texte->SetParent(Panel1);
   Texte->SetAlign(alBottom);
@@ -173,6 +188,8 @@ TPatience2::TPatience2(TComponent* owner, const std::string& texte, Integer larg
   SetCaption("Patientez 2");
   Panel1->SetColor(clBlue);
   Panel1->SetBevelInner(bvLowered);
+  Image1 = ImagePatience(Panel1, "PATIENCE2");
+  Image1->SetBounds(5, 8, 38, 32);
   Texte = new TLabel(this);
   Texte->SetParent(Panel1);
   Texte->SetLeft(48);
@@ -230,6 +247,8 @@ TPatienterImp::TPatienterImp(TComponent* owner, const std::string& texte, TNotif
   Texte->SetAlign(alBottom);
   Texte->SetHeight(31);
   FontePatience(Texte->Font(), 10);
+  Image1 = ImagePatience(Panel1, "PATIENCE");
+  Image1->SetBounds(2, 11, 164, 107);
   Interrompre = new TButton(this);
   Interrompre->SetParent(Panel1);
   Interrompre->SetBounds(4, 120, 163, 25);

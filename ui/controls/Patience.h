@@ -81,6 +81,7 @@ class TPatienter : public TFichePatienceBase {
   Q_CLASS(TPatienter, TFichePatienceBase)
  public:
   TPatienter(TComponent* owner, const std::string& texte);
+  TImage* Image1 = nullptr;  // the hourglass, centred over the panel
   TPanel* Texte = nullptr;
 };
 
@@ -89,6 +90,7 @@ class TPatience2 : public TFichePatienceBase {
   Q_CLASS(TPatience2, TFichePatienceBase)
  public:
   TPatience2(TComponent* owner, const std::string& texte);
+  TImage* Image1 = nullptr;  // 38 x 32 at the left
   TLabel* Texte = nullptr;
 
  protected:
@@ -108,6 +110,7 @@ class TPatienterImp : public TFichePatienceBase {
   Q_CLASS(TPatienterImp, TFichePatienceBase)
  public:
   TPatienterImp(TComponent* owner, const std::string& texte, TNotifyEvent surInterrompre);
+  TImage* Image1 = nullptr;  // 164 x 107 under a 10-pixel margin
   TPanel* Texte = nullptr;
   TButton* Interrompre = nullptr;
   TPanel* PanelJauge = nullptr;
