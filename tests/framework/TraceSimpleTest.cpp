@@ -146,15 +146,15 @@ TEST_F(TraceReseau, FileGoesToTheUserDataFolder) {
   EXPECT_EQ(f, UserDataFolder() + ExtractFileName(ExecutableFileName()) + ".Reseau.traces");
 }
 
-TEST_F(TraceReseau, LevelComesFromTheMachineSettings) {
+// One case reads and writes the machine setting: the test processes run side
+// by side and share the settings file.
+TEST_F(TraceReseau, LevelComesFromTheMachineSettingsAndTheTraceIsMadeAtIt) {
   EXPECT_EQ(LireNiveauTraceReseau(), 0);  // absent
   Ecrire([](TRegistry& r) { r.WriteInteger("Reseau", 3); });
   EXPECT_EQ(LireNiveauTraceReseau(), 3);
   Ecrire([](TRegistry& r) { r.WriteString("Reseau", "trois"); });
   EXPECT_EQ(LireNiveauTraceReseau(), 0);  // not an integer
-}
 
-TEST_F(TraceReseau, CreatedAtTheSettingsLevel) {
   Ecrire([](TRegistry& r) { r.WriteInteger("Reseau", 2); });
   TTraceSimple* t = CreerTraceReseau();
   EXPECT_EQ(t->Nom(), "Reseau");
