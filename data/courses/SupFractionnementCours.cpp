@@ -460,4 +460,12 @@ void InstallerFusionEtFractionnement() {
   };
   ServicesCommandesCours.FusionnerCoursFils = [] { FusionnerCoursFils(); };
   ServicesCours.RecalculerDifferencesFamille = RecalculerDifferencesFamilleCours;
+  // The week editors' "make cumulable": each family head gets a variable
+  // place and mobile, cumulable sessions (the property change's own checks
+  // and refusals apply); the current course is kept.
+  ServicesAffDomaine.RendreCumulables = [](const std::vector<Cardinal>& cours) {
+    TGardePosition garde(UniteCours);
+    for (Cardinal c : cours)
+      if (LireCours(c)) ChangerProprietesPlacement(true, 2);
+  };
 }

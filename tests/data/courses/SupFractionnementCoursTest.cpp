@@ -8,6 +8,7 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/resources/EcransHooks.h"
 #include "netlib/Droits.h"
@@ -22,6 +23,7 @@ class Fractionnement : public BaseDeCours {
     BaseDeCours::SetUp();
     hooks_.Keep(ServicesCommandesCours);
     hooks_.Keep(ServicesFamillesCours);
+    hooks_.Keep(ServicesAffDomaine);
     InstallerFusionEtFractionnement();
   }
   void TearDown() override {
@@ -310,6 +312,20 @@ TEST_F(Fractionnement, LaFusionSuspendueNeChangeRien) {
   EXPECT_EQ(Fiche(f.Pere).Genre, GC_Pere);
   DebloquerFusionCoursFils();  // never below 0
   EXPECT_FALSE(FusionCoursFilsBloquee());
+}
+
+// The week editors' "make cumulable" through the property change; the
+// current course is kept.
+TEST_F(Fractionnement, LesEditeursDeSemainesRendentCumulables) {
+  const Cardinal a = Cours(Semaines(1, 12));
+  const Cardinal b = Cours(Semaines(1, 6));
+  const Cardinal autre = Cours(Semaines(1, 3));
+  ASSERT_EQ(CoursCourant(), autre);
+  ServicesAffDomaine.RendreCumulables({a, b});
+  EXPECT_EQ(CoursCourant(), autre);
+  EXPECT_EQ(Fiche(a).ModePlace, MP_VariableCumulable);
+  EXPECT_EQ(Fiche(b).ModePlace, MP_VariableCumulable);
+  EXPECT_EQ(Fiche(autre).ModePlace, MP_Fixe);
 }
 
 TEST_F(Fractionnement, LesSeamsDesCommandesFractionnentEtFusionnent) {
