@@ -178,9 +178,7 @@ void TGrilleControle::SetGrilleColor(TColor c) { cellules_->SetColor(c); }
 TCursor TGrilleControle::GrilleCursor() const { return cellules_->Cursor(); }
 void TGrilleControle::SetGrilleCursor(TCursor c) { cellules_->SetCursor(c); }
 
-void TGrilleControle::SetColCount(Integer v) {
-  if (v < 0 || v == colCount_) return;
-  colCount_ = v;
+void TGrilleControle::DimensionsModifiees() {
   if (colCount_ != 0 && rowCount_ != 0) {
     Disposer();
     AllerACellule(0, 0);
@@ -189,20 +187,19 @@ void TGrilleControle::SetColCount(Integer v) {
     BoiteDefilement()->SetVisible(false);
     Disposer();
   }
+}
+
+void TGrilleControle::SetColCount(Integer v) {
+  if (v < 0 || v == colCount_) return;
+  colCount_ = v;
+  DimensionsModifiees();
   NombreColonnesModifie();
 }
 
 void TGrilleControle::SetRowCount(Integer v) {
   if (v < 0 || v == rowCount_) return;
   rowCount_ = v;
-  if (colCount_ != 0 && rowCount_ != 0) {
-    Disposer();
-    AllerACellule(0, 0);
-    BoiteDefilement()->SetVisible(true);
-  } else {
-    BoiteDefilement()->SetVisible(false);
-    Disposer();
-  }
+  DimensionsModifiees();
   NombreLignesModifie();
 }
 

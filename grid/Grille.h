@@ -230,6 +230,9 @@ class TGrilleControle : public TCustomGrille {
   void PeindreCellules(TCanvas* canvas, const TRect& client);
   // Lays out the two title strips again (after a scroll).
   void DisposerBandes();
+  // A count changed: laid out again, at cell (0, 0) and with its scroll box
+  // shown while both counts are set, else with the box hidden.
+  void DimensionsModifiees();
 
   TWinControl* CreerBoiteDefilement() override;
   void CreateParams(TCreateParams& params) override;
