@@ -143,6 +143,29 @@ class SupFichiers : public ::testing::Test {
     InitialiserParametresEtablissement();
     CodeUtilisateurConnecte = "SPR";
   }
+  // The base on the disk, opened, saved and closed; the file-size limit
+  // that leaves room for the previous copy of every file, not for grown
+  // courses.
+  Int64 LimiteSansPlace() {
+    CreerBaseSurDisque();
+    EXPECT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+    EXPECT_TRUE(EnregistrerBase());
+    FermerBase(false);
+    Int64 plusGrand = 0;
+    for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
+    return plusGrand + 512;
+  }
+  // In the child: the base opened again and its courses grown past the
+  // limit; 0, or the code of the step that failed (10, 11).
+  int OuvrirEtGrossirCours(Int64 limite) {
+    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
+    while (Int64(XiNombreFiches(TableCours())) * TailleStockeeCours < limite + 2048) {
+      const Cardinal avant = XiNombreFiches(TableCours());
+      AjouterCours(20, prof);
+      if (XiNombreFiches(TableCours()) == avant) return 11;
+    }
+    return 0;
+  }
   TNetBase* Base() { return NetBaseNumero(0); }
 
   testsupport::TempDir dir;
@@ -228,23 +251,12 @@ TEST_F(SupFichiers, LesParametresChangesEtEnregistresSontRelus) {
 // modified, open and locked, and not one file of it changed; a close that
 // asks to save then stays open. The same base saves once there is room.
 TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
-  CreerBaseSurDisque();
-  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  ASSERT_TRUE(EnregistrerBase());
-  FermerBase(false);
-  Int64 plusGrand = 0;
-  for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
-  // Room for the previous copy of every file, not for the grown courses.
-  const Int64 limite = plusGrand + 512;
+  const Int64 limite = LimiteSansPlace();
+  ASSERT_FALSE(HasFailure());
   const auto avant = FichiersDeBase(a, "Lycee");
 
   const int code = DansUnEnfant([&] {
-    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
-    while (Int64(XiNombreFiches(TableCours())) * TailleStockeeCours < limite + 2048) {
-      const Cardinal avant = XiNombreFiches(TableCours());
-      AjouterCours(20, prof);
-      if (XiNombreFiches(TableCours()) == avant) return 11;
-    }
+    if (const int e = OuvrirEtGrossirCours(limite)) return e;
     Base()->Session()->MarquerModifiee();
     LimiterTailleFichiers(rlim_t(limite));
     messages.clear();
@@ -268,21 +280,11 @@ TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
 // The same save in a child that has no room from the start: not one file
 // of the base changes (bytes compared), no temporary is left.
 TEST_F(SupFichiers, UnEnregistrementEchoueLaisseLesFichiersPrecedentsIntacts) {
-  CreerBaseSurDisque();
-  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  ASSERT_TRUE(EnregistrerBase());
-  FermerBase(false);
-  Int64 plusGrand = 0;
-  for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
-  const Int64 limite = plusGrand + 512;
+  const Int64 limite = LimiteSansPlace();
+  ASSERT_FALSE(HasFailure());
   const auto avant = FichiersDeBase(a, "Lycee");
   const int code = DansUnEnfant([&] {
-    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
-    while (Int64(XiNombreFiches(TableCours())) * TailleStockeeCours < limite + 2048) {
-      const Cardinal avant = XiNombreFiches(TableCours());
-      AjouterCours(20, prof);
-      if (XiNombreFiches(TableCours()) == avant) return 11;
-    }
+    if (const int e = OuvrirEtGrossirCours(limite)) return e;
     ParametresEtablissement.NomEtablissement = "Changé";
     Base()->Session()->MarquerModifiee();
     LimiterTailleFichiers(rlim_t(limite));
