@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Traceur.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/CouleursListe.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/SkinData.h"
@@ -411,7 +413,22 @@ void TCurseurTri::PlacerSurColonne() {
   if (gauche != Left() || largeur != Width()) SetBounds(gauche, Top(), largeur, Height());
 }
 
+namespace {
+// Brackets a cursor's mouse handler with the trace's entry and exit marks.
+class TraceGestionnaire {
+ public:
+  explicit TraceGestionnaire(const char* nom) : nom_(nom) { TraceEntree(nom_); }
+  ~TraceGestionnaire() { TraceSortie(nom_); }
+  TraceGestionnaire(const TraceGestionnaire&) = delete;
+  TraceGestionnaire& operator=(const TraceGestionnaire&) = delete;
+
+ private:
+  std::string nom_;
+};
+}  // namespace
+
 void TCurseurTri::SourisEnfoncee(TMouseButton bouton, Integer x, bool surEtiquette) {
+  const TraceGestionnaire trace("TCurseurTri.SourisEnfoncee");
   if (bouton != mbLeft) return;
   // A first click during an in-place entry only ends the entry.
   if (InterrompreSaisieEnPlace(false)) return;
@@ -437,12 +454,14 @@ Integer TCurseurTri::CentreBorne(Integer x, bool defiler) {
 }
 
 void TCurseurTri::SourisDeplacee(Integer x) {
+  const TraceGestionnaire trace("TCurseurTri.SourisDeplacee");
   if (!GlissementEnCours) return;
   const Integer centre = CentreBorne(Left() + x + DecalageSaisie, true);
   if (centre - LargeurImage / 2 != Left()) SetLeft(centre - LargeurImage / 2);
 }
 
 void TCurseurTri::SourisRelachee(Integer x) {
+  const TraceGestionnaire trace("TCurseurTri.SourisRelachee");
   if (!GlissementEnCours) return;
   if (Screen) Screen->SetCursor(crDefault);
   GlissementEnCours = false;
@@ -453,7 +472,10 @@ void TCurseurTri::SourisRelachee(Integer x) {
   PlacerSurColonne();
 }
 
-void TCurseurTri::DoubleClic() { liste_->Decisions().DoubleClic(cle_); }
+void TCurseurTri::DoubleClic() {
+  const TraceGestionnaire trace("TCurseurTri.DoubleClic");
+  liste_->Decisions().DoubleClic(cle_);
+}
 
 }  // namespace QSSkinListe
 
@@ -628,11 +650,58 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
       libelleSelection_->SetCaption(IntToStr(liste_->NombreLignesSelectionnees()));
     if (SurAfficherInfos) SurAfficherInfos(this);
   };
+  liste_->OnDrawCell = [this](TObject*, Integer c, Integer r, TRect& rect, TListOWKDrawState etat) {
+    if (OnDrawCell) OnDrawCell(this, c, r, rect, etat);
+  };
+  liste_->OnSelectCell = [this](TObject*, Integer c, Integer r, bool& possible) {
+    if (OnSelectCell) OnSelectCell(this, c, r, possible);
+  };
   AppliquerJeu(JeuCouleurs(JeuCouleursOlive));
   Disposer();
+  RelayerGlisser(this);
 }
 
-TQSSkinListe::~TQSSkinListe() { skin_.reset(); }
+TQSSkinListe::~TQSSkinListe() {
+  if (menuPopup_) {
+    SetPopupMenu(nullptr);
+    menuPopup_->Free();
+    menuPopup_ = nullptr;
+  }
+  menuContextuel_.reset();
+  skin_.reset();
+}
+
+TObject* TQSSkinListe::SourceDansListe(TObject* objet) {
+  auto* c = dynamic_cast<TControl*>(objet);
+  if (!c || c == this) return objet;
+  for (TControl* p = c->Parent(); p; p = p->Parent())
+    if (p == this) return this;
+  return objet;
+}
+
+void TQSSkinListe::RelayerGlisser(TComponent* proprietaire) {
+  for (Integer i = 0; i < proprietaire->ComponentCount(); ++i) {
+    auto* c = dynamic_cast<TControl*>(proprietaire->Components(i));
+    if (!c) continue;
+    c->OnDragOver = [this, c](TObject*, TObject* source, Integer x, Integer y, TDragState etat, bool& accepte) {
+      const TPoint p = ScreenToClient(c->ClientToScreen({x, y}));
+      if (OnDragOver) OnDragOver(this, SourceDansListe(source), p.X, p.Y, etat, accepte);
+    };
+    c->OnDragDrop = [this](TObject*, TObject* source, Integer x, Integer y) {
+      if (OnDragDrop) OnDragDrop(this, SourceDansListe(source), x, y);
+    };
+    c->OnEndDrag = [this](TObject*, TObject* cible, Integer x, Integer y) {
+      if (OnEndDrag) OnEndDrag(this, SourceDansListe(cible), x, y);
+    };
+    if (dynamic_cast<TWinControl*>(c)) RelayerGlisser(c);
+  }
+}
+
+void TQSSkinListe::Dispatch(TMessage& m) {
+  TQSPanelArrondi::Dispatch(m);
+  // The inner list's edges follow the 3-D look.
+  if (m.Msg == CM_CTL3DCHANGED && liste_) liste_->Invalidate();
+}
 
 bool TQSSkinListe::GetInterface(const TGUID& iid, void** obj) {
   return InterfaceEntry<ISkinnable>(this, iid, obj) || TQSPanelArrondi::GetInterface(iid, obj);
@@ -718,6 +787,28 @@ void TQSSkinListe::SetHintNiveau(Integer niveau, const std::string& texte) {
   if (niveau < 0 || niveau > nombreNiveaux_) return;
   TQSFlatBoutonImage* b = ascenseurV_->BoutonsNiveaux[size_t(niveau == 0 ? 5 : nombreNiveaux_ - niveau)];
   if (b) b->SetHint(texte);
+}
+
+void TQSSkinListe::SetHintBoutonCle(const std::string& texte) {
+  if (ascenseurV_->BoutonCle) ascenseurV_->BoutonCle->SetHint(texte);
+}
+
+void TQSSkinListe::SetHintBoutonDeploiement(const std::string& texte) {
+  if (ascenseurV_->BoutonDeploiement) ascenseurV_->BoutonDeploiement->SetHint(texte);
+}
+
+void TQSSkinListe::SetColCount(Integer n) {
+  liste_->SetColCount(n);
+  ascenseurH_->Actualiser();
+}
+
+Integer TQSSkinListe::AjouterColonne(const std::string& nom, Integer largeur, TDessinColonne entete,
+                                     TDessinColonne creation, TDessinColonne donnee, TEditionColonne edition,
+                                     const std::string& titre) {
+  const Integer n = liste_->AjouterColonne(Nom30(nom), largeur, std::move(entete), std::move(creation),
+                                           std::move(donnee), std::move(edition), titre);
+  ascenseurH_->Actualiser();
+  return n;
 }
 
 TQSFlatBoutonImage* TQSSkinListe::AjouterBouton(bool vertical, Integer place) {
@@ -951,6 +1042,11 @@ TQSPopupMenu* TQSSkinListe::MenuPopup() {
     SetPopupMenu(menuPopup_);
   }
   return menuPopup_;
+}
+
+TMenuContextuel* TQSSkinListe::MenuContextuel() {
+  if (!menuContextuel_) menuContextuel_ = std::make_unique<TMenuContextuel>(MenuPopup());
+  return menuContextuel_.get();
 }
 
 void TQSSkinListe::WMContextMenu(TMessage& m) {

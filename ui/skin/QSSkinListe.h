@@ -33,6 +33,7 @@
 #include "ui/skin/DefilementListe.h"
 #include "ui/skin/Skinnable.h"
 
+class TMenuContextuel;
 class TQSbsSkinScrollBar;
 class TQSFlatBoutonImage;
 class TQSPopupMenu;
@@ -264,8 +265,126 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   // One object per data row, kept for the screen (not owned).
   std::vector<TObject*> ObjetsLignes;
 
+  // --- the inner list's properties and operations, read and written there ---
+  TBorderStyle BorderStyle() const { return liste_->BorderStyle(); }
+  void SetBorderStyle(TBorderStyle s) { liste_->SetBorderStyle(s); }
+  Integer ColCount() const { return liste_->ColCount(); }
+  // Then the horizontal strip's range.
+  void SetColCount(Integer n);
+  TCreateBitmap CreateBitmap() const { return liste_->CreateBitmap(); }
+  void SetCreateBitmap(TCreateBitmap b) { liste_->SetCreateBitmap(b); }
+  TColor CreateColor() const { return liste_->CreateColor(); }
+  void SetCreateColor(TColor c) { liste_->SetCreateColor(c); }
+  // These hide the panel's own Cursor, DragCursor, DragMode and Enabled:
+  // the list keeps no copy of them.
+  TCursor Cursor() const { return liste_->Cursor(); }
+  void SetCursor(TCursor c) { liste_->SetCursor(c); }
+  TCursor HintCursor() const { return liste_->HintCursor; }
+  void SetHintCursor(TCursor c) { liste_->HintCursor = c; }
+  Integer DefaultMinColWidth() const { return liste_->DefaultMinColWidth(); }
+  void SetDefaultMinColWidth(Integer w) { liste_->SetDefaultMinColWidth(w); }
+  Integer DefaultColWidth() const { return liste_->DefaultColWidth(); }
+  void SetDefaultColWidth(Integer w) { liste_->SetDefaultColWidth(w); }
+  bool DefaulTOWKDrawing() const { return liste_->DefaulTOWKDrawing(); }
+  void SetDefaulTOWKDrawing(bool v) { liste_->SetDefaulTOWKDrawing(v); }
+  Integer DefaultRowHeight() const { return liste_->DefaultRowHeight(); }
+  void SetDefaultRowHeight(Integer h) { liste_->SetDefaultRowHeight(h); }
+  TCursor DragCursor() const { return liste_->DragCursor; }
+  void SetDragCursor(TCursor c) { liste_->DragCursor = c; }
+  TDragMode DragMode() const { return liste_->DragMode(); }
+  void SetDragMode(TDragMode m) { liste_->SetDragMode(m); }
+  bool Editable() const { return liste_->Editable(); }
+  void SetEditable(bool v) { liste_->SetEditable(v); }
+  TOWKOptions OWKOptions() const { return liste_->OWKOptions(); }
+  void SetOWKOptions(TOWKOptions o) { liste_->SetOWKOptions(o); }
+  TColor FixedColor() const { return liste_->FixedColor(); }
+  void SetFixedColor(TColor c) { liste_->SetFixedColor(c); }
+  Integer FixedCols() const { return liste_->FixedCols(); }
+  void SetFixedCols(Integer n) { liste_->SetFixedCols(n); }
+  Integer FixedRows() const { return liste_->FixedRows(); }
+  void SetFixedRows(Integer n) { liste_->SetFixedRows(n); }
+  Integer ListLineWidth() const { return liste_->ListLineWidth(); }
+  void SetListLineWidth(Integer w) { liste_->SetListLineWidth(w); }
+  TListOptions Options() const { return liste_->Options(); }
+  void SetOptions(TListOptions o) { liste_->SetOptions(o); }
+  Integer RightFixedCols() const { return liste_->RightFixedCols(); }
+  void SetRightFixedCols(Integer n) { liste_->SetRightFixedCols(n); }
+  Integer RowCount() const { return liste_->RowCount(); }
+  void SetRowCount(Integer n) { liste_->SetRowCount(n); }
+  bool ShowOWKHint() const { return liste_->ShowOWKHint(); }
+  void SetShowOWKHint(bool v) { liste_->SetShowOWKHint(v); }
+  bool ShowOWKLigne() const { return liste_->ShowOWKLigne(); }
+  void SetShowOWKLigne(bool v) { liste_->SetShowOWKLigne(v); }
+  std::string LibelleCreationCourt() const { return liste_->LibelleCreationCourt; }
+  void SetLibelleCreationCourt(const std::string& t) { liste_->LibelleCreationCourt = t; }
+  std::string LibelleCreationLong() const { return liste_->LibelleCreationLong; }
+  void SetLibelleCreationLong(const std::string& t) { liste_->LibelleCreationLong = t; }
+  bool Enabled() const { return liste_->Enabled(); }
+  void SetEnabled(bool v) override { liste_->SetEnabled(v); }
+
+  // Grid index from 0.
+  Integer LargeurColonneNumero(Integer col) const { return liste_->TOWKCustomList::LargeurColonne(col); }
+  void SetLargeurColonneNumero(Integer col, Integer w) { liste_->TOWKCustomList::SetLargeurColonne(col, w); }
+  Integer HauteurLigne(Integer row) const { return liste_->HauteurLigne(row); }
+  Integer PremiereLigneVisible() const { return liste_->TopRow(); }
+  void SetPremiereLigneVisible(Integer row) { liste_->SetPremiereLigneVisible(row); }
+  Integer PremiereColonneVisible() const { return liste_->LeftCol(); }
+  void SetPremiereColonneVisible(Integer col) { liste_->SetPremiereColonneVisible(col); }
+  // Column names are cut to 30 characters before they are passed on.
+  Integer NumeroColonneAffichee(Integer position) const { return liste_->NumeroColonneAffichee(position); }
+  Integer NumeroColonneParOrdre(Integer position) const { return liste_->NumeroColonneOrdre(position); }
+  Integer PositionColonne(const std::string& nom) const { return liste_->PositionColonne(Nom30(nom)); }
+  void DeplacerColonne(const std::string& nom, Integer position) { liste_->DeplacerColonne(Nom30(nom), position); }
+  Integer NumeroColonne(const std::string& nom) const { return liste_->NumeroColonne(Nom30(nom)); }
+  Integer PositionColonneAffichee(Integer numero) const { return liste_->PositionColonneParNumero(numero); }
+  Integer PositionAffichageColonne(Integer numero) const { return liste_->PositionAffichageColonne(numero); }
+  Integer LargeurColonne(Integer numero) const { return liste_->LargeurColonne(numero); }
+  void SetLargeurColonne(Integer numero, Integer w) { liste_->SetLargeurColonne(numero, w); }
+  Integer LargeurColonneParNom(const std::string& nom) const { return liste_->LargeurColonneParNom(Nom30(nom)); }
+  void SetLargeurColonneParNom(const std::string& nom, Integer w) { liste_->SetLargeurColonneParNom(Nom30(nom), w); }
+  std::string NomColonne(Integer numero) const { return Nom30(liste_->NomColonne(numero)); }
+  std::string NomColonneAffichee(Integer position) const { return Nom30(liste_->NomColonneAffichee(position)); }
+  Integer PositionXColonne(const std::string& nom) const { return liste_->PositionXColonne(Nom30(nom)); }
+  bool ColonneAfficheeNumero(Integer numero) const { return liste_->ColonneAfficheeNumero(numero); }
+  bool ColonneAffichee(const std::string& nom) const { return liste_->ColonneAffichee(Nom30(nom)); }
+  void SetColonneAffichee(const std::string& nom, bool v) { liste_->SetColonneAffichee(Nom30(nom), v); }
+  bool ColonneAffichable(Integer numero) const { return liste_->ColonneAffichable(numero); }
+  void SetColonneAffichable(const std::string& nom, bool v) { liste_->SetColonneAffichable(Nom30(nom), v); }
+  void SetColonneEditable(const std::string& nom, bool v) { liste_->SetColonneEditable(Nom30(nom), v); }
+  void SetTitreColonne(Integer position, const std::string& texte) { liste_->SetTitreColonne(position, texte); }
+  Integer NombreColonnes() const { return liste_->NombreColonnes(); }
+  // Then the horizontal strip's range.
+  Integer AjouterColonne(const std::string& nom, Integer largeur, TDessinColonne entete, TDessinColonne creation,
+                         TDessinColonne donnee, TEditionColonne edition, const std::string& titre = "");
+  void SupprimerColonnes() { liste_->SupprimerColonnes(); }
+  void SetOrdreEditionColonne(Integer numero, Integer rang) { liste_->SetOrdreEditionColonne(numero, rang); }
+  Integer LigneSelectionnee(Integer i) const { return liste_->LigneSelectionnee(i); }
+  bool SelectionnerLigne(Integer ligne) { return liste_->SelectionnerLigne(ligne); }
+  bool DeselectionnerLigne(Integer ligne) { return liste_->DeselectionnerLigne(ligne); }
+  void ViderSelection() { liste_->ViderSelection(); }
+  void MontrerSelection() { liste_->AfficherSelection(); }
+  void ActualiserNombreLignes(Integer nombre, Integer mode, Integer premiere) {
+    liste_->ActualiserNombreLignes(nombre, mode, premiere);
+  }
+  void RedessinerLigne(Integer row) { liste_->RedessinerLigne(row); }
+  void RedessinerColonne(Integer col) { liste_->RedessinerColonne(col); }
+  TCanvas* Canevas() const { return liste_->Canvas(); }
+  TDimensionsListe CalculerDimensions() const { return liste_->CalculerDimensions(); }
+  TListCoord CelluleEnPosition(Integer x, Integer y, const TDimensionsListe& d) const {
+    return liste_->CelluleEnPosition(d, x, y);
+  }
+  TRect RectangleCellule(Integer col, Integer row) const { return liste_->RectangleCellule(col, row); }
+  bool SuppressionEnCours() const { return liste_->SuppressionAuClavier; }
+  // An object kept for the screen's use (not owned).
+  TObject* ObjetAssocie = nullptr;
+  void SetObjetAssocie(TObject* objet) { ObjetAssocie = objet; }
+  void SetHintBoutonCle(const std::string& texte);
+  void SetHintBoutonDeploiement(const std::string& texte);
+
   // --- menus and clicks ---
   TQSPopupMenu* MenuPopup();
+  // The context-menu builder over MenuPopup, created on first call.
+  TMenuContextuel* MenuContextuel();
   // A click on a visible data row, sent to the inner list as its own mouse
   // messages (the pointer does not move, nothing reaches other windows).
   bool CliquerLigne(Integer ligne, bool controle = false);
@@ -319,11 +438,16 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   TNotifyEvent OnBoutonCleClick, OnBoutonDeploiementClick, OnBoutonStatClick, OnBoutonNiveauClick;
   TNotifyEvent OnClick, OnDblClick, OnTopLeftChanged;
   TSelectEvent SurAfficherInfos;
+  TOWKDrawCellEvent OnDrawCell;
+  TSelectCellEvent OnSelectCell;
 
   void Invalidate() override;
+  // A drag source or target lying inside the list stands for the list.
+  TObject* SourceDansListe(TObject* objet);
 
  protected:
   void Resize() override;
+  void Dispatch(TMessage& m) override;
   void WMContextMenu(TMessage& m) override;
   void WMEraseBkgnd(TMessage& m) override;
 
@@ -335,6 +459,8 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   void ColorerMenuTri();
   void MettreAJourCoins();
   void Actualiser();
+  void RelayerGlisser(TComponent* proprietaire);
+  static std::string Nom30(const std::string& nom) { return nom.substr(0, 30); }
 
   std::unique_ptr<TQSCustomSkinnable> skin_;
   TOWKStringList* liste_ = nullptr;
@@ -345,6 +471,7 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   std::array<QSSkinListe::TCurseurTri*, 2> curseurs_{};
   TQSPopupMenu* menuTri_ = nullptr;
   TQSPopupMenu* menuPopup_ = nullptr;
+  std::unique_ptr<TMenuContextuel> menuContextuel_;
   std::unique_ptr<TDecisionsTri> decisions_;
   Integer nombreNiveaux_ = 0;
   Integer niveauCourant_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/SkinData.h"
@@ -389,4 +390,90 @@ TEST_F(QSSkinListeTest, DefaultGhostColours) {
   l->Liste()->ModeInteraction = ModeListeNormal;
   l->CouleursFantomeParDefaut(fond, forme);
   EXPECT_EQ(fond, TColor(0x008000));
+}
+
+TEST_F(QSSkinListeTest, CellEventsComeWithTheListAsSender) {
+  Colonnes({60, 60});
+  TOWKStringList* in = l->Liste();
+  // Without handlers the relays leave the cell selectable.
+  bool possible = true;
+  in->OnSelectCell(in, 1, 2, possible);
+  EXPECT_TRUE(possible);
+  std::vector<std::string> vus;
+  l->OnDrawCell = [&](TObject* s, Integer c, Integer r, TRect&, TListOWKDrawState) {
+    vus.push_back("dessin " + std::to_string(c) + "," + std::to_string(r) + (s == l ? "" : " (autre)"));
+  };
+  l->OnSelectCell = [&](TObject* s, Integer c, Integer r, bool& p) {
+    vus.push_back("choix " + std::to_string(c) + "," + std::to_string(r) + (s == l ? "" : " (autre)"));
+    p = r != 3;
+  };
+  TRect r{0, 0, 10, 10};
+  in->OnDrawCell(in, 1, 2, r, {});
+  in->OnSelectCell(in, 1, 3, possible);
+  EXPECT_FALSE(possible);
+  EXPECT_EQ(vus, (std::vector<std::string>{"dessin 1,2", "choix 1,3"}));
+}
+
+TEST_F(QSSkinListeTest, DragEventsOfTheOwnedControlsComeFromTheList) {
+  Colonnes({60, 60});
+  TOWKStringList* in = l->Liste();
+  std::vector<std::string> vus;
+  auto nom = [&](TObject* o) -> std::string { return o == l ? "liste" : o == fiche ? "fiche" : o ? "autre" : "rien"; };
+  l->OnDragOver = [&](TObject* s, TObject* source, Integer x, Integer y, TDragState, bool& accepte) {
+    vus.push_back(nom(s) + " survol de " + nom(source) + " en " + std::to_string(x) + "," + std::to_string(y));
+    accepte = true;
+  };
+  l->OnDragDrop = [&](TObject* s, TObject* source, Integer x, Integer y) {
+    vus.push_back(nom(s) + " dépôt de " + nom(source) + " en " + std::to_string(x) + "," + std::to_string(y));
+  };
+  l->OnEndDrag = [&](TObject* s, TObject* cible, Integer, Integer) { vus.push_back(nom(s) + " fin sur " + nom(cible)); };
+  // A source inside the list stands for the list; one outside stays itself.
+  bool accepte = false;
+  in->OnDragOver(in, in, 10, 20, dsDragMove, accepte);
+  EXPECT_TRUE(accepte);
+  // The strips' own controls relay too (the bar is a child of the horizontal strip).
+  BarreH()->OnDragDrop(BarreH(), fiche, 3, 4);
+  l->AscenseurV()->OnEndDrag(l->AscenseurV(), BarreH(), 0, 0);
+  const TPoint p = l->ScreenToClient(in->ClientToScreen({10, 20}));
+  EXPECT_EQ(vus, (std::vector<std::string>{"liste survol de liste en " + std::to_string(p.X) + "," + std::to_string(p.Y),
+                                           "liste dépôt de fiche en 3,4", "liste fin sur liste"}));
+  EXPECT_EQ(p.X, 11);  // the inner list sits at (1, 1)
+}
+
+TEST_F(QSSkinListeTest, PropertiesAreTheInnerListsAndNamesAreCut) {
+  Colonnes({60, 60});
+  TOWKStringList* in = l->Liste();
+  l->SetFixedColor(TColor(0x123456));
+  l->SetDefaultRowHeight(19);
+  l->SetCreateColor(TColor(0xFFFF80));
+  l->SetDragMode(dmAutomatic);
+  l->SetCursor(crHandPoint);
+  EXPECT_EQ(in->FixedColor(), TColor(0x123456));
+  EXPECT_EQ(in->DefaultRowHeight(), 19);
+  EXPECT_EQ(in->CreateColor(), TColor(0xFFFF80));
+  EXPECT_EQ(in->DragMode(), dmAutomatic);
+  EXPECT_EQ(in->Cursor(), crHandPoint);
+  l->SetEnabled(false);
+  EXPECT_FALSE(in->Enabled());
+  EXPECT_FALSE(l->Enabled());
+  EXPECT_TRUE(l->TQSPanelArrondi::Enabled());  // the panel itself stays enabled
+  l->SetEnabled(true);
+  const Integer max = BarreH()->Max();
+  // A name longer than 30 characters is cut before it reaches the inner list.
+  const std::string longNom = "Col1" + std::string(40, 'x');
+  l->AjouterColonne(longNom, 30, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(l->NombreColonnes(), 3);
+  EXPECT_EQ(l->NomColonne(3), longNom.substr(0, 30));
+  EXPECT_EQ(l->NumeroColonne(longNom), 3);
+  EXPECT_EQ(l->LargeurColonneParNom(longNom + "suite"), 30);
+  // Adding a column widens the horizontal range at once.
+  EXPECT_EQ(BarreH()->Max(), max + 30 + in->ListLineWidth());
+}
+
+TEST_F(QSSkinListeTest, ContextMenuBuilderIsMadeOnceOverTheListsMenu) {
+  TMenuContextuel* m = l->MenuContextuel();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m, l->MenuContextuel());
+  EXPECT_EQ(m->Menu(), l->MenuPopup());
+  EXPECT_EQ(l->PopupMenu(), l->MenuPopup());
 }
