@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev zlib1g-dev libjpeg-dev libpugixml-dev libzip-dev libdw-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-liberation2 pngcheck
+  fonts-liberation2 pngcheck unrtf
   python3
   libssl-dev libxml2-utils unzip
   libcurl4-openssl-dev
