@@ -129,8 +129,8 @@ void TMargesBase::Copier(const TMargesBase& source) {
 
 void TRenduImage::DimensionsPersonnaliseesDixiemesMm(Integer& largeur, Integer& hauteur) const {
   const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
-  largeur = ArrondiPair(c.PixelsVersMmX(Largeur) * 10);
-  hauteur = ArrondiPair(c.PixelsVersMmY(Hauteur) * 10);
+  largeur = ArrondiEntierPair(c.PixelsVersMmX(Largeur) * 10);
+  hauteur = ArrondiEntierPair(c.PixelsVersMmY(Hauteur) * 10);
 }
 
 void TOptionsCibleImprimante::LireMargesImprimante() { MargesPhysiques(MargesMinimales); }

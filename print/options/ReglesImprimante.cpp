@@ -63,7 +63,7 @@ Integer BornerTailleRendu(Integer saisie, bool enMm, bool largeur, Integer& pixe
     return pixels;
   }
   const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
-  const auto versMm = [&](Integer px) { return ArrondiPair(largeur ? c.PixelsVersMmX(px) : c.PixelsVersMmY(px)); };
+  const auto versMm = [&](Integer px) { return ArrondiEntierPair(largeur ? c.PixelsVersMmX(px) : c.PixelsVersMmY(px)); };
   const Integer mm = std::clamp(saisie, versMm(TailleRenduMin), versMm(TailleRenduMax));
   pixels = largeur ? c.MmVersPixelsX(mm) : c.MmVersPixelsY(mm);
   return mm;

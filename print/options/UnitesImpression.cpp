@@ -16,7 +16,7 @@ Integer Resolution(Integer r) { return r > 0 ? r : 96; }
 
 }  // namespace
 
-Integer ArrondiPair(Extended x) {
+Integer ArrondiEntierPair(Extended x) {
   // nearbyint follows the rounding mode, which nothing in the program
   // changes from the default (to nearest, ties to even).
   return static_cast<Integer>(std::nearbyint(x));

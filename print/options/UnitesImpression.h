@@ -19,7 +19,7 @@ enum TypeUniteImp : Byte { impCentimetre, impPixel, impInch };
 
 // The nearest integer, a half going to the even neighbour (2.5 gives 2,
 // 3.5 gives 4).
-Integer ArrondiPair(Extended x);
+Integer ArrondiEntierPair(Extended x);
 
 // Resolutions in pixels per inch, horizontal and vertical.
 struct TResolution {

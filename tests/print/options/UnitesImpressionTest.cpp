@@ -14,7 +14,7 @@ TEST(UnitesImpressionTest, RoundsHalfToEven) {
     Extended x;
     Integer attendu;
   } cas[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {207.9, 208}, {0.49, 0}, {249.5, 250}};
-  for (const auto& c : cas) EXPECT_EQ(ArrondiPair(c.x), c.attendu) << c.x;
+  for (const auto& c : cas) EXPECT_EQ(ArrondiEntierPair(c.x), c.attendu) << c.x;
 }
 
 TEST(UnitesImpressionTest, ConvertsWithTheScreenResolution) {
@@ -25,8 +25,8 @@ TEST(UnitesImpressionTest, ConvertsWithTheScreenResolution) {
   EXPECT_NEAR(c.PixelsVersMmX(96), 25.4, 1e-9);
   EXPECT_NEAR(c.PixelsVersMmY(120), 25.4, 1e-9);
   // The custom image bounds: 300 and 1600 px are 79 and 423 mm at 96 dpi.
-  EXPECT_EQ(ArrondiPair(c.PixelsVersMmX(300)), 79);
-  EXPECT_EQ(ArrondiPair(c.PixelsVersMmX(1600)), 423);
+  EXPECT_EQ(ArrondiEntierPair(c.PixelsVersMmX(300)), 79);
+  EXPECT_EQ(ArrondiEntierPair(c.PixelsVersMmX(1600)), 423);
 }
 
 TEST(UnitesImpressionTest, ZeroResolutionIsReadAs96) {
