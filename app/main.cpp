@@ -25,6 +25,9 @@
 #include "app/InterfaceMonoposte.h"
 #include "ui/controls/VclDialogue.h"
 #endif
+#ifdef QUILLON_AFFICHAGE
+#include "display/InstallationAffichage.h"
+#endif
 #ifdef QUILLON_DIALOGUES_SKINES
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #endif
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
   // window exists, and hears of the desktop session's end.
   InstallerApplicationWidgets();
   InstallerInterfaceMonoposte(&argc, argv);
+#ifdef QUILLON_AFFICHAGE
+  // The lists' state answers the data layer and the skinned lists.
+  InstallerAffichage();
+#endif
 #ifdef QUILLON_DIALOGUES_SKINES
   // Messages and waits in the skinned dialogs, once the display is open.
   InstallerDialoguesSkines();

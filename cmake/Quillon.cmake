@@ -9,6 +9,13 @@ function(quillon_library target)
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   # A gallery/ sub-folder holds the folder's pages of ui_gallery, not library code.
   list(FILTER files EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/gallery/")
+  # A sub-folder with its own CMakeLists.txt is a library of its own (display/lists).
+  file(GLOB subdirs LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(d IN LISTS subdirs)
+    if(IS_DIRECTORY "${d}" AND EXISTS "${d}/CMakeLists.txt")
+      list(FILTER files EXCLUDE REGEX "${d}/")
+    endif()
+  endforeach()
   set(srcs ${files})
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
   if(NOT srcs)

@@ -77,11 +77,37 @@ class ICollectionAffichage {
   Integer NombreVisibles() const;
 };
 
-// A list frame: its list control.
+struct TRect;
+struct TypeTableIndices;
+struct TypeTailleAffichage;
+class TObject;
+
+// A list frame: its list control, and the operations the display
+// composition runs on it (display/Composition.h). Frames implement them;
+// the defaults do nothing, for the fakes that only need the list.
 class IAffichageListe {
  public:
   virtual ~IAffichageListe() = default;
   virtual TQSSkinListe* Liste() const = 0;
+  // One-time set-up after creation (the composition passes false).
+  virtual void Initialiser(bool valeur) {}
+  // Applies the column catalogue (skipped with true), then the sort.
+  virtual void AppliquerColonnes(bool sansCatalogue) {}
+  // The frame's list type (0 none ... 9 curricula).
+  virtual Byte TypeListe() const { return 0; }
+  // Places the frame in the rectangle; may lower its right edge.
+  virtual void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {}
+  // Empties the set, then adds the record number of each selected row.
+  virtual void LireSelection(TypeTableIndices& selection) {}
+  // Selects exactly the set's elements and repaints.
+  virtual void AppliquerSelection(const TypeTableIndices& selection) {}
+  // Rebuilds the content, keeping the selection while ConserverSelectionListe
+  // is set, else selecting the list type's SelectionAffichee.
+  virtual void Actualiser(bool valeur) {}
+  // The frame object itself.
+  virtual TObject* Fiche() { return nullptr; }
+  // Builds the list's context menu.
+  virtual void MenuContextuel() {}
 };
 
 // The list frame of a list type (4: the classes list), or none.

@@ -51,6 +51,28 @@ extern std::array<Integer, 2> ZoneAffichage;
 extern const std::array<Integer, 8> SeuilsLargeur;  // 1 640 800 1024 1152 1280 1600 0
 extern const std::array<Integer, 8> SeuilsHauteur;  // 1 480 600 768 964 1024 1200 0
 
+// The rows' height and the font size of the lists per step (index 1 to 8;
+// step 8, the 0 threshold, gives 0).
+extern const std::array<Integer, 9> HauteursLigneParPas;
+extern const std::array<Integer, 9> TaillesPoliceParPas;
+
+// The sizes the display composition hands its frames.
+struct TypeTailleAffichage {
+  Byte PasLargeur = 1;    // 1 to 8
+  Byte PasHauteur = 1;    // 1 to 8
+  Byte IndiceLargeur = 0;  // PasLargeur - 1: the column widths' index
+  Integer HauteurLigne = 0;
+  Integer TaillePolice = 0;
+};
+
+// The composition's step of a size: the position (1 to 8) of the last
+// entry not above it and not below the best found so far; a positive size
+// gets the step of the largest threshold not above it, 0 gets 8 (the table's
+// closing 0). Pure.
+Integer IndicePas(const std::array<Integer, 8>& seuils, Integer valeur);
+// The size record of a panel of that width and height.
+TypeTailleAffichage TailleAffichagePour(Integer largeur, Integer hauteur);
+
 // The step of a size: 1 + the position of the last threshold not greater
 // than it; 0 when it is below the first threshold (the caller then keeps
 // its step). Pure.

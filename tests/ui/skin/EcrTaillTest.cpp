@@ -95,3 +95,31 @@ TEST_F(EcrTaill, WithoutMainWindowNothingHappens) {
   EXPECT_EQ(reorganisations, 0);
   EXPECT_EQ(PasEcran[0], 1);
 }
+
+// The composition's steps: the largest threshold not above the size, and
+// step 8 (the closing 0) for a size of 0.
+TEST(IndicePas, ClassesASizeAgainstTheThresholds) {
+  struct Cas {
+    Integer valeur, largeur, hauteur;
+  };
+  for (const Cas& c : {Cas{1000, 3, 5}, Cas{700, 2, 3}, Cas{1024, 4, 6}, Cas{768, 2, 4}, Cas{1, 1, 1},
+                       Cas{1600, 7, 7}, Cas{5000, 7, 7}, Cas{0, 8, 8}}) {
+    EXPECT_EQ(IndicePas(SeuilsLargeur, c.valeur), c.largeur) << c.valeur;
+    EXPECT_EQ(IndicePas(SeuilsHauteur, c.valeur), c.hauteur) << c.valeur;
+  }
+}
+
+TEST(IndicePas, TheSizeRecordOfAPanel) {
+  TypeTailleAffichage t = TailleAffichagePour(1000, 700);
+  EXPECT_EQ(t.PasLargeur, 3);
+  EXPECT_EQ(t.PasHauteur, 3);
+  EXPECT_EQ(t.IndiceLargeur, 2);
+  EXPECT_EQ(t.HauteurLigne, 19);
+  EXPECT_EQ(t.TaillePolice, 9);
+  t = TailleAffichagePour(1024, 768);
+  EXPECT_EQ(t.PasLargeur, 4);
+  EXPECT_EQ(t.PasHauteur, 4);
+  t = TailleAffichagePour(0, 0);
+  EXPECT_EQ(t.HauteurLigne, 0);
+  EXPECT_EQ(t.TaillePolice, 0);
+}

@@ -1,0 +1,38 @@
+#include "display/InstallationAffichage.h"
+
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/EcransHooks.h"
+#include "display/EtatListes.h"
+#include "ui/skin/ArbreAffichage.h"
+
+namespace {
+
+IAffichageListe* ListeDuType(Integer type) {
+  return type >= 0 && type < NombreTypesListe ? InfosListes[size_t(type)].Liste : nullptr;
+}
+
+void LireSelectionDuType(Integer type, TypeTableIndices& selection) {
+  if (IAffichageListe* liste = ListeDuType(type)) {
+    liste->LireSelection(selection);
+  } else {
+    TableIndVider(selection);
+  }
+}
+
+}  // namespace
+
+void InstallerAffichage() {
+  ListesHook = ListeDuType;
+  ServicesAffichage.GenreListeCourant = [] { return Integer(TypeListeCourante); };
+  ServicesAffichage.SelectionDeListe = LireSelectionDuType;
+  GenreListeAfficheeHook = [] { return Integer(TypeListeCourante); };
+  SelectionListeHook = LireSelectionDuType;
+}
+
+void DesinstallerAffichage() {
+  ListesHook = nullptr;
+  ServicesAffichage.GenreListeCourant = nullptr;
+  ServicesAffichage.SelectionDeListe = nullptr;
+  GenreListeAfficheeHook = nullptr;
+  SelectionListeHook = nullptr;
+}
