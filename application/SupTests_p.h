@@ -1,0 +1,36 @@
+// The state of a verification run, shared by the checks of the base
+// (SupTests.cpp) and of one course (SupTestsCours.cpp).
+#pragma once
+
+#include <map>
+
+#include "application/SupTests.h"
+#include "data/courses/SupCours.h"
+
+namespace suptests {
+
+struct TEtatRun {
+  bool Reparation = false;   // repairs are made
+  bool Continuer = false;    // the run goes on after its first anomaly
+  bool EnCours = false;      // a verification is under way
+  TEnsembleAnomalies Trouvees;
+  TypeTableIndices* Repares = nullptr;  // the caller's list, or none
+  TypeTableIndices SuperpositionsCours{}, SuperpositionsLiens{};
+  Word Cours = 0, Ressources = 0, Autres = 0;
+  std::map<Cardinal, TEnsembleAnomalies> AnomaliesRessources;
+};
+TEtatRun& Etat();
+
+// The course stamp held over a scope (repairs are not a user's changes).
+class TMarquageSuspendu {
+ public:
+  TMarquageSuspendu() { AutoriserMarquageCours(false); }
+  ~TMarquageSuspendu() { AutoriserMarquageCours(true); }
+  TMarquageSuspendu(const TMarquageSuspendu&) = delete;
+  TMarquageSuspendu& operator=(const TMarquageSuspendu&) = delete;
+};
+
+// The run stops here: no continue flag and something already found.
+inline bool Arreter() { return !Etat().Continuer && Etat().Trouvees.any(); }
+
+}  // namespace suptests
