@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "application/ApresLecture.h"
 #include "application/NouvelleBase.h"
 #include "application/SupNetBase.h"
+#include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupExtractionCours.h"
@@ -144,6 +146,7 @@ void InstallerOuvertureBase() {
   InstallerPlacement();
   InstallerReferencesVisibilite();
   InstallerConversionGrille();
+  InstallerVerificationBase();
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
 
   PlacesParJourHook = PlacesParJourBase;
@@ -176,6 +179,7 @@ void DesinstallerOuvertureBase() {
   DeclarerToutesLesTablesHook = nullptr;
   ReinitialiserTablesOuverture();
   ServicesCours.GrillesConversion = nullptr;
+  ServicesApresLecture.RapportReparation = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   PlacesParJourHook = nullptr;
   ServicesSites.NombrePlacesParJour = nullptr;

@@ -411,7 +411,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   }
   const bool trouve = etat.Trouvees.any();
   TEtatVerificationBase& statut = BlocPreferencesBase.Verification;
-  if (!trouve || mode == ModeReparation) statut.DerniereVerification = Now();
+  if (!trouve || mode == ModeReparation) statut.DerniereVerification = ServicesVerification.Maintenant();
   if (trouve && mode == ModeReparation) {
     statut.DerniereReparation = statut.DerniereVerification;
     statut.ErreursCours = etat.Cours;
@@ -438,7 +438,7 @@ std::string TexteRapportReparation() {
   ProcedureVersionProduit(programme);
   std::string nom;
   if (BaseExiste(0)) nom = ChangeFileExt(ExtractFileName(NetBaseNumero(0)->NomFichier()), "");
-  const TDateTime maintenant = Now();
+  const TDateTime maintenant = ServicesVerification.Maintenant();
   const std::string titre = Format("Réparation de la base \"%s\" (v.%s) par %s effectuée le %s à %s :",
                                    {nom, ConstruireTitreApplication(base, 4, false, 0, true),
                                     ConstruireTitreApplication(programme, 4, true, 1, true), DateToStr(maintenant),
@@ -461,6 +461,9 @@ void EffacerEtatVerification() {
 
 void InstallerVerificationBase() {
   ServicesApresLecture.RapportReparation = [] {
+    // Only a user who may repair the base has it repaired as it opens; for
+    // anyone else it opens as it is, for its administrator to repair.
+    if (!ReparationAutorisee()) return false;
     TypeTableIndices repares{};
     const bool trouve = VerifierBase(ModeReparation, false, &repares);
     if (trouve) EcrireRapportReparation();

@@ -25,6 +25,7 @@
 
 #include "containers/TableIndices.h"
 #include "platform/Hook.h"
+#include "platform/SysUtils.h"
 #include "platform/Types.h"
 
 // --- anomalies ---------------------------------------------------------------------------
@@ -132,6 +133,8 @@ struct TServicesVerification {
   // The course selection of the lists, kept over a repair and given back.
   THook<void(TypeTableIndices& selection)> LireSelectionCours;
   THook<void(const TypeTableIndices& selection)> SelectionnerCours;
+  // The moment of a run and of its report. Default: now.
+  THook<TDateTime()> Maintenant{[] { return Now(); }};
 };
 extern TServicesVerification ServicesVerification;
 
