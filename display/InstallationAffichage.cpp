@@ -3,6 +3,7 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "display/EtatListes.h"
+#include "display/LibellesHeures.h"
 #include "ui/skin/ArbreAffichage.h"
 
 namespace {
@@ -27,6 +28,8 @@ void InstallerAffichage() {
   ServicesAffichage.SelectionDeListe = LireSelectionDuType;
   GenreListeAfficheeHook = [] { return Integer(TypeListeCourante); };
   SelectionListeHook = LireSelectionDuType;
+  ServicesAffichage.LibelleDebutPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesDebut, place); };
+  ServicesAffichage.LibelleFinPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesFin, place); };
 }
 
 void DesinstallerAffichage() {
@@ -35,4 +38,6 @@ void DesinstallerAffichage() {
   ServicesAffichage.SelectionDeListe = nullptr;
   GenreListeAfficheeHook = nullptr;
   SelectionListeHook = nullptr;
+  ServicesAffichage.LibelleDebutPlace = nullptr;
+  ServicesAffichage.LibelleFinPlace = nullptr;
 }
