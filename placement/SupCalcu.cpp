@@ -437,11 +437,12 @@ bool Poser(Byte s, TypeDomaineHebdomadaire w2, Cardinal p, const TOptionsPose& o
       }
     }
     if (fractionner) {
-      if (!ServicesCommandesCours.FractionnerCours(y)) return false;
+      Cardinal reste = 0;
+      if (!ServicesCommandesCours.FractionnerCours(y, &reste)) return false;
       cours = CoursCourant();
       if (o.Resultat) {
         o.Resultat->CoursPlace = cours;
-        o.Resultat->CoursReste = 0;
+        o.Resultat->CoursReste = reste;
       }
       if (!LireCours(cours)) return false;
       anciennes = C()->Semaines;
@@ -524,16 +525,50 @@ void AjouterCoursAReclasser(std::set<Cardinal>& liste) {
   liste.insert(CoursCourant());
 }
 
+namespace {
+
+// The placing the course commands ask for, with the split it made when
+// `resultat` is given.
+bool PoserPourLesCommandes(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines,
+                           TResultPoserCoursCourant* resultat) {
+  TOptionsPose o;
+  o.Reglages = ReglagesUtilisateurPlacement();
+  o.SemainesEvaluation = ParametresTraitement()->DomaineModifiable(true);
+  // Taking out and changing a state need no look at the place values.
+  o.Force = !EtatPlace(etat);
+  o.Resultat = resultat;
+  // The commands may have changed courses since the last valuation.
+  EtatCalcul.DernierCoursEvalue = 0;
+  return PoserCoursCourant(etat, semaines, place, o);
+}
+
+// The current course's places valued with their diagnostics over the weeks
+// (no placement value written); nullptr when there is nothing to value.
+TDiagnostics* DiagnostiquerPlace(Cardinal place, const TypeDomaineHebdomadaire& semaines) {
+  TDiagnostics* diagnostics = DiagnosticsPrincipaux();
+  TValPlaces* table = ValPlacesPrincipale();
+  if (!C() || CoursCourant() == 0 || !diagnostics || !table || place >= Cardinal(table->Places())) return nullptr;
+  const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+  EvaluerPlacesCours(true, false, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                     r.Poids, semaines);
+  // The table now holds a valuation over the caller's weeks, not one a
+  // placing may trust.
+  EtatCalcul.DernierCoursEvalue = 0;
+  return diagnostics;
+}
+
+}  // namespace
+
 void InstallerCalcul() {
   ServicesCommandesCours.PoserCoursCourant = [](Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
-    TOptionsPose o;
-    o.Reglages = ReglagesUtilisateurPlacement();
-    o.SemainesEvaluation = ParametresTraitement()->DomaineModifiable(true);
-    // Taking out and changing a state need no look at the place values.
-    o.Force = !EtatPlace(etat);
-    // The commands may have changed courses since the last valuation.
-    EtatCalcul.DernierCoursEvalue = 0;
-    return PoserCoursCourant(etat, semaines, place, o);
+    return PoserPourLesCommandes(place, etat, semaines, nullptr);
+  };
+  // A week change puts a course back over its old weeks and goes on with
+  // the course a split left with the new ones.
+  ServicesDomaine.ReposerCoursCourant = [](Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
+    TResultPoserCoursCourant resultat;
+    PoserPourLesCommandes(place, etat, semaines, &resultat);
+    return resultat.CoursReste;
   };
   CoursDeplacableHook = [](Cardinal cours, bool sansDeplacementParSemaines) {
     return CoursDeplacable(cours, sansDeplacementParSemaines);
@@ -553,17 +588,15 @@ void InstallerCalcul() {
   // second ones (public holidays) when asked.
   ServicesDomaine.SemainesRefuseesPlace = [](Cardinal place, const TypeDomaineHebdomadaire& semaines, bool deuxiemes) {
     TypeDomaineHebdomadaire refusees;
-    TDiagnostics* diagnostics = DiagnosticsPrincipaux();
-    TValPlaces* table = ValPlacesPrincipale();
-    if (!C() || CoursCourant() == 0 || !diagnostics || !table || place >= Cardinal(table->Places())) return refusees;
-    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
-    EvaluerPlacesCours(true, false, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
-                       r.Poids, semaines);
-    // The table now holds a valuation over the caller's weeks, not one a
-    // placing may trust.
-    EtatCalcul.DernierCoursEvalue = 0;
+    TDiagnostics* diagnostics = DiagnostiquerPlace(place, semaines);
+    if (!diagnostics) return refusees;
     refusees = diagnostics->TroisiemesSemainesDePlace(Integer(place), 0);
     if (deuxiemes) refusees = refusees + diagnostics->DeuxiemesSemainesDePlace(Integer(place), 0);
     return refusees;
+  };
+  // The period dialog also shows the weeks the place asks of other courses.
+  ServicesDomaine.PremieresSemainesPlace = [](Cardinal place, const TypeDomaineHebdomadaire& semaines) {
+    TDiagnostics* diagnostics = DiagnostiquerPlace(place, semaines);
+    return diagnostics ? diagnostics->PremieresSemainesDePlace(Integer(place), 0) : TypeDomaineHebdomadaire();
   };
 }

@@ -80,7 +80,7 @@ bool CommandePermise() {
 bool Poser(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
   return ServicesCommandesCours.PoserCoursCourant(place, etat, semaines);
 }
-bool Fractionner(const TypeDomaineHebdomadaire& semaines) { return ServicesCommandesCours.FractionnerCours(semaines); }
+bool Fractionner(const TypeDomaineHebdomadaire& semaines) { return ServicesCommandesCours.FractionnerCours(semaines, nullptr); }
 void Fusionner() { ServicesCommandesCours.FusionnerCoursFils(); }
 Integer Marges(bool avant, const TypeDomaineHebdomadaire& semaines) {
   return ServicesCommandesCours.MargesCours(avant, semaines);

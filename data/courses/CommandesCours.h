@@ -58,9 +58,10 @@ struct TServicesCommandesCours {
   THook<bool(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines)> PoserCoursCourant{
       PoserCoursCourantSansMoteur};
   // Splits the current course so that the part over the weeks becomes the
-  // current course; false when it was not split. Default: false (a change
-  // that concerns only some weeks of a course is refused).
-  THook<bool(const TypeDomaineHebdomadaire& semaines)> FractionnerCours;
+  // current course; false when it was not split. `reste`, when given,
+  // receives the course that carries the other sessions. Default: false (a
+  // change that concerns only some weeks of a course is refused).
+  THook<bool(const TypeDomaineHebdomadaire& semaines, Cardinal* reste)> FractionnerCours;
   // Merges the alike children of the current course's family. Default:
   // nothing.
   THook<void()> FusionnerCoursFils;

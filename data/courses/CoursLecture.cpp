@@ -128,7 +128,7 @@ bool LireCoursStocke(std::size_t rang, const Byte* stocke, TypeCours& c, bool ga
   // 9. The site of that number.
   c.Site = s.Site != 0 ? SiteDIdentifiant(Cardinal(s.Site)) : 0;
   // 10. In period, 11. not a working copy.
-  c.DansPeriode = CoursDansPeriodeUtilisateur() ? 1 : 0;
+  c.DansPeriode = CoursLuDansPeriodeUtilisateur(c) ? 1 : 0;
   c.Transitoire = 0;
   c.CoursCopie = 0;
   // 12. A base read on another week grid.

@@ -1,5 +1,7 @@
 #include "data/courses/ServicesCours.h"
 
+#include "data/courses/SupCours.h"
+
 TServicesCours ServicesCours;
 
 Integer NombreTypologiesCours() { return ServicesCours.NombreTypologies(); }
@@ -11,7 +13,10 @@ Cardinal MemoDeNumero(Cardinal numero) { return numero != 0 ? ServicesCours.Memo
 Cardinal NumeroDeMemo(Cardinal memo) { return memo != 0 ? ServicesCours.NumeroDeMemo(memo) : 0; }
 Cardinal CreerMemoCours(const std::string& texte) { return !texte.empty() ? ServicesCours.CreerMemoCours(texte) : 0; }
 bool AccesAuCoursProtege() { return ServicesCours.AccesAuCoursProtege(); }
-bool CoursDansPeriodeUtilisateur() { return ServicesCours.CoursDansPeriodeUtilisateur(); }
+bool CoursDansPeriodeUtilisateur() {
+  return !TableCours() || ServicesCours.CoursDansPeriodeUtilisateur(*TableCours(), true);
+}
+bool CoursLuDansPeriodeUtilisateur(const TypeCours& cours) { return ServicesCours.CoursDansPeriodeUtilisateur(cours, false); }
 void ChangerExtractionCours(bool valeur, bool forcer) { ServicesCours.ChangerExtractionCours(valeur, forcer); }
 void RecalculerDifferencesFamille() { ServicesCours.RecalculerDifferencesFamille(); }
 void NoterSemainesModifieesRessources(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer) {

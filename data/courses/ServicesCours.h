@@ -25,6 +25,8 @@
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
+struct TypeCours;
+
 struct TServicesCours {
   // The number of typologies (0: unknown, no bound).
   THook<Integer()> NombreTypologies;
@@ -41,8 +43,11 @@ struct TServicesCours {
 
   // Whether the current user may not change the current course.
   THook<bool()> AccesAuCoursProtege;
-  // The in-period value of the current course.
-  THook<bool()> CoursDansPeriodeUtilisateur{[] { return true; }};
+  // The in-period value of a course: with `enregistre`, the current course
+  // (the course buffer, a record of the table); without, a record being
+  // read that the table does not hold yet, judged on its own values.
+  THook<bool(const TypeCours& cours, bool enregistre)> CoursDansPeriodeUtilisateur{
+      [](const TypeCours&, bool) { return true; }};
   // Sets the extraction flag of the current course's family (value, force).
   THook<void(bool valeur, bool forcer)> ChangerExtractionCours;
   // Recomputes the family differences of the current parent course.
@@ -69,6 +74,8 @@ Cardinal NumeroDeMemo(Cardinal memo);
 Cardinal CreerMemoCours(const std::string& texte);
 bool AccesAuCoursProtege();
 bool CoursDansPeriodeUtilisateur();
+// The in-period value of a course record being read.
+bool CoursLuDansPeriodeUtilisateur(const TypeCours& cours);
 void ChangerExtractionCours(bool valeur, bool forcer);
 void RecalculerDifferencesFamille();
 void NoterSemainesModifieesRessources(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer);

@@ -223,6 +223,9 @@ bool ModifierSemainesDepuisEditeur(bool valeurChangee, Integer ligne, const TEdi
       const TypeDomaineHebdomadaire libres = Toutes() - Verrouillees();
       saisie.Feriees = DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), libres, PremiereDateBase());
       saisie.Refusees = ServicesDomaine.SemainesRefuseesPlace(c.Place, libres, false);
+      saisie.Premieres = ServicesDomaine.PremieresSemainesPlace(c.Place, libres);
+      saisie.AvecDiagnostic =
+          !saisie.Feriees.EstVide() || !saisie.Refusees.EstVide() || !saisie.Premieres.EstVide();
     }
     if (!ServicesAffDomaine.SaisirPeriode(saisie)) return false;
     const TypeDomaineHebdomadaire relief = editeur.Relief;
@@ -440,11 +443,25 @@ bool TraiterModificationEditeur(bool valeurChangee, Integer ligne, const TLigneD
 
 // --- in-period flag -----------------------------------------------------------------------------
 
+namespace {
+
+// The value from the course's own weeks: an unplaced course, or a parent
+// with a child not placeable, by its potential weeks; a placed one by its
+// weeks when it has some.
+bool ValeurPropreDansPeriode(const TypeCours& c, bool avecFilsNonPlacable) {
+  if (c.SemainesPotentielles.EstVide()) return true;
+  const TypeDomaineHebdomadaire travail = Travail();
+  if (!EtatPlace(c.Etat) || avecFilsNonPlacable) return !(c.SemainesPotentielles * travail).EstVide();
+  if (!c.Semaines.EstVide()) return !(c.Semaines * travail).EstVide();
+  return true;
+}
+
+}  // namespace
+
 bool EvaluerCoursDansPeriodeUtilisateur() {
   if (!C() || CoursCourant() == 0) return true;
   const TypeCours c = *C();
   if (c.SemainesPotentielles.EstVide()) return true;
-  const TypeDomaineHebdomadaire travail = Travail();
   if (c.Genre == GC_Fils && ServicesAffDomaine.FilsPlacesHorsFiltre()) {
     const Cardinal pere = CoursPere();
     *C() = c;
@@ -457,9 +474,13 @@ bool EvaluerCoursDansPeriodeUtilisateur() {
     avecFilsNonPlacable = CoursPereAvecFilsNonPlacable();
     *C() = c;
   }
-  if (!EtatPlace(c.Etat) || avecFilsNonPlacable) return !(c.SemainesPotentielles * travail).EstVide();
-  if (!c.Semaines.EstVide()) return !(c.Semaines * travail).EstVide();
-  return true;
+  return ValeurPropreDansPeriode(c, avecFilsNonPlacable);
+}
+
+bool EvaluerCoursDansPeriode(const TypeCours& cours, bool enregistre) {
+  if (enregistre && C() && &cours == C()) return EvaluerCoursDansPeriodeUtilisateur();
+  // A record being read: no family is reachable yet.
+  return ValeurPropreDansPeriode(cours, false);
 }
 
 void AffecterCoursDansPeriode(std::optional<bool> valeur) {

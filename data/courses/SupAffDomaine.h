@@ -20,13 +20,17 @@
 
 // What the period dialog receives and gives back for one course that poses
 // a problem: the mode (2 potential weeks, 3 weeks, 4 a resource), the weeks
-// shown, the holiday and refused weeks of its place, the session count; the
-// user's weeks, count and two choices.
+// shown, the holiday weeks of its place and the weeks the diagnostics give
+// for it (refused, and asking something of other courses), whether any of
+// these is not empty, the session count; the user's weeks, count and two
+// choices.
 struct TSaisiePeriode {
   Integer Mode = 3;
   TypeDomaineHebdomadaire Semaines;
   TypeDomaineHebdomadaire Feriees;
   TypeDomaineHebdomadaire Refusees;
+  TypeDomaineHebdomadaire Premieres;
+  bool AvecDiagnostic = false;
   Integer NombreSeances = 0;
   bool RendreCumulable = false;
   bool Supprimer = false;
@@ -169,6 +173,10 @@ bool TraiterModificationEditeur(bool valeurChangee, Integer ligne, const TLigneD
 // with a child not placeable: its potential weeks meet the working weeks;
 // otherwise its weeks, when it has some, meet them.
 bool EvaluerCoursDansPeriodeUtilisateur();
+// The course services' in-period value: the current course as above, or a
+// record being read (or one that is not the course buffer) on its own
+// values, its family being out of reach.
+bool EvaluerCoursDansPeriode(const TypeCours& cours, bool enregistre);
 // Sets (or computes) the current course's in-period flag and writes it.
 void AffecterCoursDansPeriode(std::optional<bool> valeur);
 // The flag of the current course's family.

@@ -23,6 +23,11 @@
 
 TServicesDomaine ServicesDomaine;
 
+Cardinal ReposerCoursCourantSansResultat(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines) {
+  ServicesCommandesCours.PoserCoursCourant(place, etat, semaines);
+  return 0;
+}
+
 namespace {
 
 TypeCours* C() { return TableCours(); }
@@ -343,7 +348,15 @@ bool ModifierSemainesCoursCourant(const TypeDemandeModificationSemaines& demande
           ServicesDomaine.SemainesRefuseesPlace(r.PlaceNouvellesSeances, Toutes(), !r.FeriesAutorises);
       ServicesCommandesCours.PoserCoursCourant(r.PlaceNouvellesSeances, etat, (anciennes + r.SemainesAAjouter) - refusees);
     } else {
-      ServicesCommandesCours.PoserCoursCourant(anciennePlace, etat, anciennes);
+      // The old weeks only: a split leaves the added weeks to another
+      // course, which goes to the place asked for the new sessions.
+      const Cardinal reste = ServicesDomaine.ReposerCoursCourant(anciennePlace, etat, anciennes);
+      if (reste != 0 && reste != numero && r.AUnePlace() && LireCours(reste)) {
+        const TypeDomaineHebdomadaire refusees =
+            ServicesDomaine.SemainesRefuseesPlace(r.PlaceNouvellesSeances, Toutes(), !r.FeriesAutorises);
+        const TypeDomaineHebdomadaire nouvelles = r.SemainesAAjouter - refusees;
+        if (!nouvelles.EstVide()) ServicesCommandesCours.PoserCoursCourant(r.PlaceNouvellesSeances, etat, nouvelles);
+      }
     }
     // The parent follows what the child's placement gave.
     if (LireCours(numero) && C()->Genre == GC_Fils) ReconstruireCoursPere();

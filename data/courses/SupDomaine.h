@@ -65,6 +65,9 @@ constexpr Byte SA_PlusieursPlacees = 0x08;
 constexpr Byte SA_UneFeriee = 0x10;
 constexpr Byte SA_PlusieursFeriees = 0x20;
 
+// The course commands' placing of the current course; no split reported (0).
+Cardinal ReposerCoursCourantSansResultat(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines);
+
 // What the primitives need of the placement engine and of the screens.
 struct TServicesDomaine {
   // Evaluates the current course's places over the weeks and answers the
@@ -72,6 +75,15 @@ struct TServicesDomaine {
   // with `deuxiemes`, the second weeks too). Default: none refused.
   THook<TypeDomaineHebdomadaire(Cardinal place, const TypeDomaineHebdomadaire& semaines, bool deuxiemes)>
       SemainesRefuseesPlace;
+  // The same valuation's first diagnosed weeks of the place (the weeks the
+  // place asks something of another course). Default: none.
+  THook<TypeDomaineHebdomadaire(Cardinal place, const TypeDomaineHebdomadaire& semaines)> PremieresSemainesPlace;
+  // Puts the current course back at the place in the state over the weeks
+  // (the course commands' placing) and answers the course a split left
+  // with the sessions not placed (0 when the course was not split).
+  // Default: the course commands' placing, no split reported.
+  THook<Cardinal(Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines)> ReposerCoursCourant{
+      ReposerCoursCourantSansResultat};
   // Checks the weeks of the grouped courses after a presence change of a
   // group, class or part. Default: nothing.
   THook<void()> VerifierDomainesCoursGroupes;

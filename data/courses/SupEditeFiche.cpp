@@ -456,7 +456,9 @@ void RetirerRessourceDesCoursSelectionnes(Integer position) {
   AppliquerRessourcesAuxCoursSelectionnes({}, false);
 }
 
-void EditerRubriqueFicheCours(Byte rubrique, Integer ligne, bool ajout) {
+namespace {
+
+void EditerEntreeFicheCours(Byte rubrique, Integer ligne, bool ajout) {
   DonneesFicheCours* k = FicheEditee();
   if (!k || !C()) return;
   CommencerEditionRubrique(rubrique, ligne, ajout);
@@ -487,6 +489,32 @@ void EditerRubriqueFicheCours(Byte rubrique, Integer ligne, bool ajout) {
   }
   Integer r = 0;
   ModifierRessourcesCoursSelectionnes(choisies, variable, ajout, r);
+}
+
+}  // namespace
+
+Integer PositionListeRubriquesFiche(Integer liste, const std::vector<TListeRubriquesFiche>& listes) {
+  if (liste < 0 || liste >= Integer(listes.size()) || listes[std::size_t(liste)].Selection < 0) return 0;
+  Integer p = listes[std::size_t(liste)].Selection + 1;
+  for (Integer i = 0; i < liste; ++i) p += listes[std::size_t(i)].Lignes;
+  return p;
+}
+
+void EditerRubriqueFicheCours(Integer liste, const std::vector<TListeRubriquesFiche>& listes) {
+  DonneesFicheCours* k = FicheEditee();
+  Integer p = PositionListeRubriquesFiche(liste, listes);
+  if (!k || !C() || p < 1 || p > k->NombreEntrees()) return;
+  bool debut = false;
+  Byte rubrique = RubriqueDePosition(p, *k, &debut);
+  if (rubrique == RF_Matiere && debut) {
+    if (listes[std::size_t(liste)].Lignes > 2) return;
+    ServicesEdite.RouvrirFicheCours();
+    k = FicheEditee();
+    if (!k || k->NombreEntrees() <= p) return;
+    ++p;
+    rubrique = RubriqueDePosition(p, *k, &debut);
+  }
+  EditerEntreeFicheCours(rubrique, p - k->DebutsRubriques[rubrique], debut);
 }
 
 void ChangerMatiereCoursSelectionnes(Cardinal matiere) {

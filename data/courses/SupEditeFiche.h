@@ -38,6 +38,8 @@ struct TServicesEdite {
   THook<void()> RafraichirEcran;
   // An information message with its caption. Default: nothing.
   THook<void(const std::string& texte, const std::string& titre)> Information;
+  // Opens the course card again for its courses. Default: nothing.
+  THook<void()> RouvrirFicheCours;
 };
 extern TServicesEdite ServicesEdite;
 
@@ -100,9 +102,23 @@ bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisi
 // courses. Refused in consultation mode and without the right to modify
 // courses, like the other changes of existing courses.
 void RetirerRessourceDesCoursSelectionnes(Integer position);
-// The course card screen's edit of a heading line of existing courses: the
-// subject picked replaces the line's subject (asked first when the card holds
-// several courses); the resources picked are added or replace the line's.
-void EditerRubriqueFicheCours(Byte rubrique, Integer ligne, bool ajout);
+// A heading list of the course card screen: its rows (one per card entry,
+// in the card's order, a heading's own empty entry included) and the
+// selected row (-1: none).
+struct TListeRubriquesFiche {
+  Integer Lignes = 0;
+  Integer Selection = -1;
+};
+// The card position of the row selected in list n: the rows of the lists
+// before it, plus the selected row (0: none selected, or no such list).
+Integer PositionListeRubriquesFiche(Integer liste, const std::vector<TListeRubriquesFiche>& listes);
+// The course card screen's edit of the line selected in list n (a list may
+// show several headings): a heading's own empty entry adds, another entry
+// is replaced. The subject picked replaces the line's subject (asked first
+// when the card holds several courses); the resources picked, of the
+// line's heading, are added or replace the line's. On the subject
+// heading's empty entry, nothing when the subject list holds more than two
+// rows; otherwise the card is opened again and its subject line edited.
+void EditerRubriqueFicheCours(Integer liste, const std::vector<TListeRubriquesFiche>& listes);
 // Gives the current subject to the card's courses that have the replaced subject.
 void ChangerMatiereCoursSelectionnes(Cardinal matiere);

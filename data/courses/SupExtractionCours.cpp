@@ -9,6 +9,7 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupFractionnementCours.h"
@@ -375,4 +376,7 @@ void ExtraireCoursDesMatieres(const std::vector<Cardinal>& matieres, TModeExtrac
   });
 }
 
-void InstallerExtractionCours() { ServicesCours.ChangerExtractionCours = ChangerExtractionFamilleCours; }
+void InstallerExtractionCours() {
+  ServicesCours.ChangerExtractionCours = ChangerExtractionFamilleCours;
+  ServicesCours.CoursDansPeriodeUtilisateur = EvaluerCoursDansPeriode;
+}

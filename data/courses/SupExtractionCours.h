@@ -93,5 +93,5 @@ bool OperationInterditeCoursProtegesFiche(Integer proteges, Integer nombreCours)
 // The courses of the subjects listed: replace, add or remove.
 void ExtraireCoursDesMatieres(const std::vector<Cardinal>& matieres, TModeExtraction mode);
 
-// Fills the extraction member of the course services.
+// Fills the extraction and in-period members of the course services.
 void InstallerExtractionCours();

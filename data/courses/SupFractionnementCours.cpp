@@ -447,7 +447,7 @@ bool FractionnerCours(const TypeDomaineHebdomadaire& w, Cardinal n, const TypeDo
 
 void InstallerFusionEtFractionnement() {
   // The part of the course over the weeks is split off and made current.
-  ServicesCommandesCours.FractionnerCours = [](const TypeDomaineHebdomadaire& semaines) {
+  ServicesCommandesCours.FractionnerCours = [](const TypeDomaineHebdomadaire& semaines, Cardinal* reste) {
     if (!C() || CoursCourant() == 0) return false;
     const Cardinal cours = CoursCourant();
     TResultatFractionnement resultat;
@@ -456,6 +456,7 @@ void InstallerFusionEtFractionnement() {
       LireCours(cours);
       return false;
     }
+    if (reste) *reste = resultat.CoursReste;
     return true;
   };
   ServicesCommandesCours.FusionnerCoursFils = [] { FusionnerCoursFils(); };

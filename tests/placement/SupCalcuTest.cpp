@@ -140,8 +140,9 @@ TEST_F(Calcul, ExtraWeeksBeyondTheSessionsAreDropped) {
 TEST_F(Calcul, APartialPlacementGoesThroughTheSplit) {
   const Cardinal c = CoursDe({prof}, 2);
   TypeDomaineHebdomadaire demandees;
-  ServicesCommandesCours.FractionnerCours = [&](const TypeDomaineHebdomadaire& semaines) {
+  ServicesCommandesCours.FractionnerCours = [&](const TypeDomaineHebdomadaire& semaines, Cardinal* reste) {
     demandees = semaines;
+    *reste = 77;  // stands for the course left with the other sessions
     TableCours()->SemainesPotentielles = semaines;  // stands for the split: the current course keeps them
     TableCours()->Semaines = semaines;
     TableCours()->NombreSeances = 4;
@@ -153,6 +154,7 @@ TEST_F(Calcul, APartialPlacementGoesThroughTheSplit) {
   EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 4), 30, o));
   EXPECT_EQ(demandees, Semaines(1, 4));
   EXPECT_EQ(resultat.CoursPlace, c);
+  EXPECT_EQ(resultat.CoursReste, 77u);
   EXPECT_EQ(Fiche(c).Etat, EC_Place);
   EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 4));
 }

@@ -208,7 +208,7 @@ TEST_F(CommandesCours, UnChangementSurUnePartieDesSemainesFractionneLeCours) {
   EXPECT_NE(Fiche(cours).Typologie, td);
   // With it, the split is asked for those weeks and the part changes.
   std::vector<TypeDomaineHebdomadaire> fractionnements;
-  ServicesCommandesCours.FractionnerCours = [&](const TypeDomaineHebdomadaire& w) {
+  ServicesCommandesCours.FractionnerCours = [&](const TypeDomaineHebdomadaire& w, Cardinal*) {
     fractionnements.push_back(w);
     return true;
   };

@@ -19,6 +19,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 
 namespace {
@@ -449,22 +450,87 @@ TEST_F(FicheDeCours, LesSallesDesCoursProteges) {
   EXPECT_EQ(informations_.back(), TraduireCle("SupEditeAccesProtege"));
 }
 
-// The subject line of a card of two courses: asked, then changed.
+// A teacher entry needs the right to consult courses; the other headings
+// and the heading's own empty entry do not.
+TEST_F(FicheDeCours, UneEntreeDeProfesseurDemandeLeDroitDeConsulterLesCours) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof"), salle = Ressource(GenreSalle, "Salle");
+  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  NumeroBaseCourante = ProfilsServeurs->Numero;
+  ASSERT_TRUE(CreerUtilisateur("LEC"));
+  const Cardinal lecteur = Utilisateurs->Numero;
+  ASSERT_TRUE(ChercherGroupeParNom("Consultation"));
+  TypeDroitsUtilisateur droits;
+  DroitsGroupeCourant(droits);
+  droits[7] = 0;  // consulting courses
+  ModifierDroitsGroupeCourant(droits);
+  AffecterProfil(lecteur, GroupesUtilisateurs->Numero, NumeroBaseCourante);
+  auto ajouter = [this](Cardinal ressource, Byte rubrique) {
+    return AjouterRessourceFicheCours(ressource, 0, 0, *fiche_, false, false, Semaines(1, 5), Semaines(1, 5), rubrique);
+  };
+  CodeUtilisateurConnecte = "LEC";
+  EXPECT_FALSE(DroitConsulterCours());
+  EXPECT_EQ(ajouter(prof, RF_Professeurs), nullptr);
+  EXPECT_NE(ajouter(salle, RF_Salles), nullptr);
+  EXPECT_NE(ajouter(0, RF_Professeurs), nullptr);
+  EXPECT_EQ(EntreesDe(prof), 0);
+  CodeUtilisateurConnecte = "SPR";
+  EXPECT_NE(ajouter(prof, RF_Professeurs), nullptr);
+  EXPECT_EQ(EntreesDe(prof), 1);
+}
+
+// The course card screen's lists: the subject list, then one list for
+// every resource heading. The subject line of a card of two courses: asked,
+// then changed; a heading's own empty line adds the resources picked.
 TEST_F(FicheDeCours, ChangerLaMatiereDesCoursDeLaFiche) {
   const Cardinal a = Cours(Semaines(1, 5)), b = Cours(Semaines(1, 5));
   ChargerCoursDansFiche(a, true, false, {}, *fiche_);
   ChargerCoursDansFiche(b, true, false, {}, *fiche_);
+  auto listes = [this](Integer liste, Integer ligne) {
+    const Integer matieres = fiche_->NombreRubriques[RF_Matiere];
+    std::vector<TListeRubriquesFiche> l{{matieres, -1}, {fiche_->NombreEntrees() - matieres, -1}};
+    l[std::size_t(liste)].Selection = ligne;
+    return l;
+  };
+  ASSERT_EQ(fiche_->NombreRubriques[RF_Matiere], 2);  // the empty line and the courses' subject
+  EXPECT_EQ(PositionListeRubriquesFiche(1, listes(1, 0)), fiche_->DebutsRubriques[RF_Professeurs]);
+  EXPECT_EQ(PositionListeRubriquesFiche(1, {{2, -1}, {5, -1}}), 0);  // nothing selected
+  EXPECT_EQ(PositionListeRubriquesFiche(2, listes(1, 0)), 0);        // no such list
   ServicesEdite.ChoisirMatiere = [] { return Cardinal(3); };
-  EditerRubriqueFicheCours(RF_Matiere, 0, false);
+  EditerRubriqueFicheCours(0, listes(0, 1));
   ASSERT_EQ(questions_.size(), 1u);
   EXPECT_EQ(Fiche(a).Matiere, 3u);
   EXPECT_EQ(Fiche(b).Matiere, 3u);
-  // A resource line: the picked teacher joins both courses.
-  const Cardinal prof = Ressource(GenreProfesseur, "Prof");
-  ServicesEdite.ChoisirRessources = [prof](Byte) { return std::vector<Cardinal>{prof}; };
-  EditerRubriqueFicheCours(RF_Professeurs, 0, true);
+  // The subject's empty line: the card is opened again and its subject
+  // line edited; with more than two subject lines, nothing.
+  Integer rouvertures = 0;
+  ServicesEdite.RouvrirFicheCours = [&] {
+    ++rouvertures;
+    ReconstruireFicheCours(*fiche_);
+  };
+  ServicesEdite.ChoisirMatiere = [] { return Cardinal(2); };
+  EditerRubriqueFicheCours(0, listes(0, 0));
+  EXPECT_EQ(rouvertures, 1);
+  EXPECT_EQ(Fiche(a).Matiere, 2u);
+  std::vector<TListeRubriquesFiche> trois = listes(0, 0);
+  trois[0].Lignes = 3;
+  EditerRubriqueFicheCours(0, trois);
+  EXPECT_EQ(rouvertures, 1);
+  // Resource lines of one list over several headings: the teachers' empty
+  // line adds the teacher, the rooms' the room.
+  const Cardinal prof = Ressource(GenreProfesseur, "Prof"), salle = Ressource(GenreSalle, "Salle");
+  std::vector<Byte> genres;
+  ServicesEdite.ChoisirRessources = [&](Byte genre) {
+    genres.push_back(genre);
+    return std::vector<Cardinal>{genre == GenreSalle ? salle : prof};
+  };
+  EditerRubriqueFicheCours(1, listes(1, 0));
   EXPECT_TRUE(RessourceLieeAuCours(prof, a, Semaines(1, 5), false));
   EXPECT_TRUE(RessourceLieeAuCours(prof, b, Semaines(1, 5), false));
+  ReconstruireFicheCours(*fiche_);
+  EditerRubriqueFicheCours(1, listes(1, fiche_->DebutsRubriques[RF_Salles] - fiche_->DebutsRubriques[RF_Professeurs]));
+  EXPECT_EQ(genres, (std::vector<Byte>{GenreProfesseur, GenreSalle}));
+  EXPECT_TRUE(RessourceLieeAuCours(salle, a, Semaines(1, 5), false));
+  EXPECT_TRUE(RessourceLieeAuCours(prof, a, Semaines(1, 5), false));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -234,6 +235,38 @@ TEST_F(AffDomaine, LeDrapeauDansLaPeriode) {
   EXPECT_EQ(NumeroterEditeursSemaines(false), (std::vector<Integer>{0, 1, -1, 2, 3}));
 }
 
+// Installed for the course services: the current course is judged with its
+// family; a record being read on its own values, whatever course the
+// buffer holds, and a child whose parent is out of reach keeps its own.
+TEST_F(AffDomaine, LeDrapeauDansLaPeriodeDesCoursLus) {
+  InstallerExtractionCours();
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(10, 20));
+  const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(10, 12));
+  const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 5));
+  ASSERT_TRUE(CreerRelationParenteCours(pere, fils));
+  LireCours(pere);
+  AffecterCoursDansPeriode(std::nullopt);
+  LireCours(fils);
+  EXPECT_TRUE(CoursDansPeriodeUtilisateur());  // follows its parent
+  const TypeCours lu = Fiche(fils);
+  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(lu));  // no family while read
+  // The buffer holds a course in the period: a placed record read out of
+  // it is judged on its own weeks.
+  const Cardinal place = Place(Semaines(1, 5), 3);
+  TypeCours horsPeriode = Fiche(place);
+  LireCours(pere);
+  EXPECT_TRUE(CoursDansPeriodeUtilisateur());
+  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(horsPeriode));
+  horsPeriode.Semaines = Semaines(12, 14);
+  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(horsPeriode));
+  horsPeriode.SemainesPotentielles = {};
+  horsPeriode.Semaines = Semaines(1, 2);
+  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(horsPeriode));  // no potential weeks
+  // A course created takes the installed value.
+  const Cardinal nouveau = Cours(Semaines(1, 3));
+  EXPECT_EQ(Fiche(nouveau).DansPeriode, 0);
+}
+
 // A course that poses a problem: alone, the period dialog decides; with
 // others, the user may only extract them.
 TEST_F(AffDomaine, UnCoursQuiPoseProblemePasseParLaPeriode) {
@@ -250,9 +283,15 @@ TEST_F(AffDomaine, UnCoursQuiPoseProblemePasseParLaPeriode) {
     s.Semaines = Semaines(2, 4);
     return valider;
   });
+  // The weeks the diagnostics give for its place go to the dialog.
+  hooks_.Replace(ServicesDomaine.PremieresSemainesPlace, [](Cardinal p, const TypeDomaineHebdomadaire& w) {
+    return p == 3 ? w * Semaines(7, 8) : TypeDomaineHebdomadaire();
+  });
   EXPECT_FALSE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {c}));  // cancelled
   EXPECT_EQ(vue.Mode, 3);
   EXPECT_EQ(vue.Semaines, Semaines(1, 5));
+  EXPECT_EQ(vue.Premieres, Semaines(7, 8));
+  EXPECT_TRUE(vue.AvecDiagnostic);
   EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 5));
   valider = true;
   EXPECT_TRUE(ModifierSemainesDepuisEditeur(false, LS_Semaines, e, fiche, {c}));

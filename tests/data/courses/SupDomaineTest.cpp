@@ -233,6 +233,43 @@ TEST_F(Domaine, DesSemainesAjouteesSontReposeesHorsDesSemainesRefusees) {
   EXPECT_TRUE((SemainesLien(prof, c) * Semaines(1, 2)).EstVide());
 }
 
+// New weeks with a place of their own: the course goes back over its old
+// weeks; the course a split left with the new ones goes to that place over
+// those not refused there.
+TEST_F(Domaine, LesSemainesAjouteesAUnePlaceVontAuCoursQueLePlacementNomme) {
+  const Cardinal c = Place(Semaines(1, 5), 3);
+  Cardinal reste = 0;
+  TypeDomaineHebdomadaire reposees;
+  ServicesDomaine.ReposerCoursCourant = [&](Cardinal place, Byte etat, const TypeDomaineHebdomadaire& w) {
+    // Stands for a placement that splits: the new weeks go to another course.
+    reposees = w;
+    const TypeDomaineHebdomadaire nouvelles = TableCours()->Semaines - w;
+    TableCours()->Semaines = w;
+    TableCours()->Etat = etat;
+    TableCours()->Place = place;
+    EXPECT_TRUE(ModifierCoursCourant());
+    if (nouvelles.EstVide()) return Cardinal(0);
+    reste = Cours(nouvelles);
+    return reste;
+  };
+  ServicesDomaine.SemainesRefuseesPlace = [](Cardinal p, const TypeDomaineHebdomadaire& w, bool) {
+    return p == 9 ? w * Une(7) : TypeDomaineHebdomadaire();
+  };
+  LireCours(c);
+  TypeDemandeModificationSemaines r;
+  r.SemainesAAjouter = Semaines(6, 8);
+  r.PlaceNouvellesSeances = 9;
+  EXPECT_TRUE(ModifierSemainesCoursCourant(r));
+  EXPECT_EQ(reposees, Semaines(1, 5));
+  ASSERT_NE(reste, 0u);
+  EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 5));
+  EXPECT_EQ(Fiche(c).Place, 3u);
+  const TypeCours nouveau = Fiche(reste);
+  EXPECT_EQ(nouveau.Etat, EC_Place);
+  EXPECT_EQ(nouveau.Place, 9u);
+  EXPECT_EQ(nouveau.Semaines, Une(6) + Une(8));
+}
+
 // A resource joins a placed course only where it is free at the course's place.
 TEST_F(Domaine, UneRessourceRejointUnCoursPlaceOuElleEstLibre) {
   const Cardinal prof = Ressource(GenreProfesseur, "Prof");

@@ -330,9 +330,11 @@ TEST_F(Fractionnement, LesEditeursDeSemainesRendentCumulables) {
 
 TEST_F(Fractionnement, LesSeamsDesCommandesFractionnentEtFusionnent) {
   const Cardinal c = Cours(Semaines(1, 10));
-  ASSERT_TRUE(ServicesCommandesCours.FractionnerCours(Semaines(3, 4)));
-  // The part over the weeks is current.
+  Cardinal reste = 0;
+  ASSERT_TRUE(ServicesCommandesCours.FractionnerCours(Semaines(3, 4), &reste));
+  // The part over the weeks is current; the other part is named.
   EXPECT_EQ(TableCours()->Semaines, Semaines(3, 4));
+  EXPECT_EQ(Fiche(reste).Semaines, Semaines(1, 10) - Semaines(3, 4));
   EXPECT_EQ(Fiche(c).Genre, GC_Pere);
   ServicesCommandesCours.FusionnerCoursFils();
   EXPECT_EQ(Fiche(c).Genre, GC_Simple);
