@@ -1,0 +1,22 @@
+#include "ui/skin/dialogs/QSSkinFormImpression.h"
+
+#include <memory>
+
+#include "framework/Traduction.h"
+#include "ui/controls/VclDialogue.h"
+
+TQSSkinFormImpression::TQSSkinFormImpression(TComponent* owner) : TQSSkinFormArrondie(owner) {}
+
+bool OuvrirEcranImpression(TQSSkinFormImpression* ecran, void* parametre, TProprietes* proprietes) {
+  std::unique_ptr<TQSSkinFormImpression> garde(ecran);
+  if (!ecran) return false;
+  ecran->FParametreImpression = parametre;
+  ecran->FProprietes = proprietes;
+  if (!ecran->FMessageImpossible.empty()) {
+    AfficherMessage(true, ecran->FMessageImpossible, TraduireCle("SupImpressionImpressionImpossible"),
+                    GMS_Information, BMS_Ok);
+    return false;
+  }
+  ecran->ShowModal();
+  return true;
+}

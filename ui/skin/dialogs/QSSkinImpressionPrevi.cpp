@@ -1,0 +1,328 @@
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "platform/qt/WinApi.h"
+#include "print/options/UnitesImpression.h"
+
+namespace {
+
+constexpr TColor kCouleurCoursTemoin[4] = {clRed, clBlue, clGreen, clRed};
+
+}  // namespace
+
+bool PlacerPagePrevi(Integer largeurControle, Integer hauteurControle, Integer largeurPage, Integer hauteurPage,
+                     TFormat format, TPlacementPagePrevi& placement) {
+  if (largeurPage == 0 || hauteurPage == 0) return false;
+  Integer largeur = 0, hauteur = 0;
+  double echelle = 0;
+  if (format == Portrait) {
+    hauteur = hauteurControle - 6;
+    echelle = double(hauteur) / hauteurPage;
+    largeur = ArrondiEntierPair(largeurPage * echelle);
+    if (largeurControle < largeur + 6) {
+      largeur = largeurControle - 6;
+      echelle = double(largeur) / largeurPage;
+      hauteur = ArrondiEntierPair(hauteurPage * echelle);
+    }
+  } else {
+    largeur = largeurControle - 6;
+    echelle = double(largeur) / largeurPage;
+    hauteur = ArrondiEntierPair(hauteurPage * echelle);
+    if (hauteurControle < hauteur + 6) {
+      hauteur = hauteurControle - 6;
+      echelle = double(hauteur) / hauteurPage;
+      largeur = ArrondiEntierPair(largeurPage * echelle);
+    }
+  }
+  const Integer gauche = (largeurControle - largeur) / 2, haut = (hauteurControle - hauteur) / 2;
+  placement.Page = TRect(gauche, haut, gauche + largeur, haut + hauteur);
+  placement.Echelle = echelle;
+  return true;
+}
+
+TQSSkinImpressionPrevi::TQSSkinImpressionPrevi(TComponent* owner)
+    : TQSSkinPanel(owner),
+      couleurFond_(clWhite),
+      couleurMarge_(clRed),
+      couleurFont_(clNavy),
+      couleurDemiPension_(clLime),
+      couleurRecreation_(clYellow),
+      couleurFondUni_(0x0080FFFF) {
+  SetBevelOuter(bvLowered);
+  libellePiedDePage_ = TraduireCle("VclPreviPiedDePage");
+}
+
+void TQSSkinImpressionPrevi::SetNombreX(Integer v) {
+  if (v == 0 || v == nombreX_) return;
+  nombreX_ = v;
+  Invalidate();
+}
+
+void TQSSkinImpressionPrevi::SetNombreY(Integer v) {
+  if (v == 0 || v == nombreY_) return;
+  nombreY_ = v;
+  Invalidate();
+}
+
+void TQSSkinImpressionPrevi::SetItems1(TStrings* v) {
+  if (v) items1_.Assign(*v);
+  Invalidate();
+}
+
+void TQSSkinImpressionPrevi::SetItems2(TStrings* v) {
+  if (v) items2_.Assign(*v);
+  Invalidate();
+}
+
+void TQSSkinImpressionPrevi::SetSensLectureInverse(bool v) {
+  if (v == sensLectureInverse_) return;
+  sensLectureInverse_ = v;
+  TStringList* l = ItemsHorizontaux();
+  for (Integer i = 0, j = l->Count() - 1; i < j; ++i, --j) l->Exchange(i, j);
+  Invalidate();
+}
+
+void TQSSkinImpressionPrevi::Paint() {
+  TQSSkinPanel::Paint();
+  grillesDessinees_ = 0;
+  DessinerFeuille();
+  if (OnPaint) OnPaint(this);
+}
+
+void TQSSkinImpressionPrevi::DessinerFeuille() {
+  TCanvas* c = Canvas();
+  if (!PlacerPagePrevi(Width(), Height(), largeurPage_, hauteurPage_, format_, placement_)) {
+    placement_ = TPlacementPagePrevi();
+    return;
+  }
+  const TRect& page = placement_.Page;
+  const double e = placement_.Echelle;
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetColor(couleurFond_);
+  c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(couleurFond_);
+  c->Rectangle(page);
+
+  // The margins, dotted across the whole page.
+  const Integer gauche = page.Left + ArrondiEntierPair(margeGauche_ * e);
+  const Integer droite = page.Right - ArrondiEntierPair(margeDroite_ * e);
+  const Integer haut = page.Top + ArrondiEntierPair(margeHaut_ * e);
+  const Integer bas = page.Bottom - ArrondiEntierPair(margeBas_ * e);
+  c->Pen()->SetStyle(psDot);
+  c->Pen()->SetColor(couleurMarge_);
+  c->Brush()->SetStyle(bsClear);
+  c->MoveTo(gauche, page.Top);
+  c->LineTo(gauche, page.Bottom);
+  c->MoveTo(droite, page.Top);
+  c->LineTo(droite, page.Bottom);
+  c->MoveTo(page.Left, haut);
+  c->LineTo(page.Right, haut);
+  c->MoveTo(page.Left, bas);
+  c->LineTo(page.Right, bas);
+
+  // Header and footer.
+  c->Pen()->SetStyle(psSolid);
+  c->Pen()->SetWidth(1);
+  c->Font()->SetName("Small Font");
+  c->Font()->SetSize(5);
+  c->Font()->SetColor(couleurFont_);
+  c->Brush()->SetStyle(bsClear);
+  if (afficheNomEtablissement_) c->TextOut(gauche, haut + 1, TraduireCle("VclPreviEtablissement"));
+  std::string droiteEntete;
+  if (afficheLaDate_) droiteEntete += TraduireCle("VclPreviDate") + " ";
+  if (afficheLeNumeroPage_) droiteEntete += TraduireCle("VclPreviPage") + " ";
+  if (afficheNomDeLabase_) droiteEntete += TraduireCle("VclPreviBase") + " ";
+  if (!droiteEntete.empty()) c->TextOut(droite - c->TextWidth(droiteEntete), haut + 1, droiteEntete);
+  const Integer hautGrilles = haut + 7;
+  Integer basGrilles = bas;
+  if (piedDePage_) {
+    basGrilles = bas - 7;
+    // A copy is shortened to fit: the footer text itself is kept whole, so
+    // a wider preview shows it again.
+    std::string pied = libellePiedDePage_;
+    while (!pied.empty() && c->TextWidth(pied) > droite - gauche - 2) pied.pop_back();
+    const Integer h = c->TextHeight(pied.empty() ? std::string("X") : pied);
+    c->TextOut(gauche + 2, basGrilles + (7 - h) / 2, pied);
+  }
+
+  // The grids.
+  Font()->SetSize(6);
+  if (typeDessin_ == Planning) {
+    c->Font()->SetName("Small Font");
+    c->Font()->SetSize(6);
+    c->Font()->SetColor(couleurFont_);
+  } else {
+    c->Font()->SetSize(6);
+  }
+  const Integer W = droite - gauche, H = basGrilles - hautGrilles;
+  if (typeDessin_ == Planning && avecGrillesAccolees_) {
+    afficheQuadrillage_ = true;
+    DessinerGrille(c, gauche + 5, hautGrilles + 5, W - 5, H - 5);
+    return;
+  }
+  const Integer lc = (W - nombreX_) / nombreX_, hc = (H - nombreY_) / nombreY_;
+  for (Integer y = 0; y < nombreY_; ++y)
+    for (Integer x = 0; x < nombreX_; ++x)
+      DessinerGrille(c, gauche + x * lc + 5, hautGrilles + y * hc + 5, lc - 5, hc - 5);
+}
+
+void TQSSkinImpressionPrevi::DessinerGrille(TCanvas* c, Integer x, Integer y, Integer w, Integer h) {
+  ++grillesDessinees_;
+  c->Pen()->SetColor(couleurFont_);
+  c->Font()->SetColor(couleurFont_);
+  c->Brush()->SetStyle(bsClear);
+  // Title.
+  {
+    TRect r(x + 2, y, x + w - 2, y + h - 2);
+    std::string titre = TraduireCle("VclPreviTitre") + " " + commentaireTitre_;
+    c->DrawText(titre, r, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  const Integer corpsHaut = y + 9, corpsHauteur = h - 11, corpsBas = corpsHaut + corpsHauteur;
+  const bool joursEnColonnes = orientation_ == Abscisse;
+  TStringList* colonnes = joursEnColonnes ? &items1_ : &items2_;
+  TStringList* lignes = joursEnColonnes ? &items2_ : &items1_;
+  const bool lignesHoraires = joursEnColonnes, colonnesHoraires = !joursEnColonnes;
+  const bool separationsHoraires = typeDessin_ == EmploiDuTemps || !avecGrillesAccolees_;
+  const auto libelle = [&](TStringList* l, Integer i, bool horaire) {
+    if (!horaire) return l->Strings(i);
+    if (horairesAffiches_ == PreviHorairesDansCours) return std::string();
+    if (horairesAffiches_ == PreviHorairesParSequence) return std::to_string(i + 1);
+    return l->Strings(i);
+  };
+  if (colonnes->Count() == 0 || lignes->Count() == 0) return;
+
+  Integer lw = 0, lhMax = 0, cwMax = 0;
+  for (Integer i = 0; i < lignes->Count(); ++i) {
+    const std::string t = libelle(lignes, i, lignesHoraires);
+    lw = std::max(lw, c->TextWidth(t));
+    lhMax = std::max(lhMax, c->TextHeight(t.empty() ? std::string("X") : t));
+  }
+  lw += 6;
+  for (Integer i = 0; i < colonnes->Count(); ++i) cwMax = std::max(cwMax, c->TextWidth(libelle(colonnes, i, colonnesHoraires)));
+  const Integer hauteurPolice = c->Font()->Height();  // negative for a size in points
+  const Integer lh = std::abs(hauteurPolice - 4);
+  Integer lc = (w - (Integer(legendeGauche_) + Integer(legendeDroite_)) * lw) / colonnes->Count();
+  Integer hl = (corpsHauteur - (Integer(legendeHaut_) + Integer(legendeBas_)) * lh) / lignes->Count();
+  lc = std::max(lc, cwMax + 6);
+  hl = std::max(hl, lhMax + 4);
+
+  const Integer gaucheCorps = x + (legendeGauche_ ? lw : 0);
+  const Integer droiteCorps = x + w - (legendeDroite_ ? lw : 0);
+  const Integer hautCorps = corpsHaut + (legendeHaut_ ? lh : 0);
+  const Integer basCorps = corpsBas - (legendeBas_ ? lh : 0);
+  const auto ligne = [&](Integer x1, Integer y1, Integer x2, Integer y2, TColor couleur) {
+    c->Pen()->SetColor(couleur);
+    c->MoveTo(x1, y1);
+    c->LineTo(x2, y2);
+    c->Pen()->SetColor(couleurFont_);
+  };
+  // Band outlines.
+  const bool contourColonnes = joursEnColonnes ? afficheContourJours_ : afficheContourHoraires_;
+  const bool contourLignes = joursEnColonnes ? afficheContourHoraires_ : afficheContourJours_;
+  if (contourColonnes) {
+    if (legendeHaut_) ligne(gaucheCorps, corpsHaut, droiteCorps, corpsHaut, couleurFont_);
+    if (legendeBas_) ligne(gaucheCorps, corpsBas, droiteCorps, corpsBas, couleurFont_);
+  }
+  if (contourLignes) {
+    if (legendeGauche_) ligne(x, hautCorps, x, basCorps, couleurFont_);
+    if (legendeDroite_) ligne(x + w, hautCorps, x + w, basCorps, couleurFont_);
+  }
+  ligne(gaucheCorps, basCorps, droiteCorps, basCorps, couleurFont_);
+  ligne(droiteCorps, hautCorps, droiteCorps, basCorps, couleurFont_);
+  ligne(gaucheCorps, hautCorps, droiteCorps, hautCorps, couleurFont_);
+
+  // Rows.
+  TRect cours[4] = {};
+  Integer yl = hautCorps;
+  for (Integer i = 0; i < lignes->Count() && yl < basCorps + hauteurPolice - 4; ++i, yl += hl) {
+    const std::string t = libelle(lignes, i, lignesHoraires);
+    if (legendeGauche_) {
+      TRect r(x, yl, gaucheCorps, yl + hl);
+      c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (legendeDroite_) {
+      TRect r(droiteCorps, yl, x + w, yl + hl);
+      c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    const Integer fin = yl + hl;
+    if (lignesHoraires && separationsHoraires) {
+      if (afficheDemiPension_ && i == 3) ligne(gaucheCorps, fin + 1, droiteCorps, fin + 1, couleurDemiPension_);
+      if (afficheDemiPension_ && i == 5) ligne(gaucheCorps, fin - 1, droiteCorps, fin - 1, couleurDemiPension_);
+      if ((afficheRecreationMatin_ && i == 1) || (afficheRecreationSoir_ && i == 7))
+        ligne(gaucheCorps, fin + 1, droiteCorps, fin + 1, couleurRecreation_);
+    }
+    if ((afficheQuadrillage_ || !lignesHoraires) && fin < basCorps) ligne(gaucheCorps, fin, droiteCorps, fin, couleurFont_);
+    for (Integer k = 0; k < 4; ++k) {
+      const Integer ligneCours = k < 3 ? k : 3;
+      if (i == ligneCours) {
+        cours[k].Top = yl + 1;
+        cours[k].Bottom = fin;
+      }
+    }
+  }
+  // Columns.
+  ligne(gaucheCorps, hautCorps, gaucheCorps, basCorps, couleurFont_);
+  Integer xc = gaucheCorps;
+  for (Integer i = 0; i < colonnes->Count() && xc + lc <= droiteCorps; ++i, xc += lc) {
+    const std::string t = libelle(colonnes, i, colonnesHoraires);
+    if (legendeHaut_) {
+      TRect r(xc, corpsHaut, xc + lc, hautCorps);
+      c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (legendeBas_) {
+      TRect r(xc, basCorps, xc + lc, corpsBas);
+      c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    const Integer fin = xc + lc;
+    if (colonnesHoraires && separationsHoraires) {
+      if (afficheDemiPension_ && i == 3) ligne(fin + 1, hautCorps, fin + 1, basCorps, couleurDemiPension_);
+      if (afficheDemiPension_ && i == 5) ligne(fin - 1, hautCorps, fin - 1, basCorps, couleurDemiPension_);
+      if ((afficheRecreationMatin_ && i == 1) || (afficheRecreationSoir_ && i == 7))
+        ligne(fin - 1, hautCorps, fin - 1, basCorps, couleurRecreation_);
+    }
+    if (afficheQuadrillage_ || !colonnesHoraires) ligne(fin, hautCorps, fin, basCorps, couleurFont_);
+    for (Integer k = 0; k < 4; ++k) {
+      const Integer colonneCours = k < 3 ? 0 : 1;
+      if (i == colonneCours) {
+        cours[k].Left = xc + 1;
+        cours[k].Right = fin;
+      }
+    }
+  }
+  // The sample courses.
+  for (Integer k = 0; k < 4; ++k) {
+    const TRect& r = cours[k];
+    if (r.Left == 0 || r.Top == 0 || r.Right == 0 || r.Bottom == 0) continue;
+    TColor texte = clBlack;
+    switch (couleurCoursTemoin_) {
+      case PreviCouleurSans:
+        break;
+      case PreviCouleurTexteSite:
+      case PreviCouleurTexteMatiere:
+        texte = kCouleurCoursTemoin[k];
+        break;
+      case PreviCouleurFondSite:
+      case PreviCouleurFondMatiere:
+        c->Brush()->SetColor(kCouleurCoursTemoin[k]);
+        c->FillRect(r);
+        break;
+      case PreviCouleurFondUni:
+        c->Brush()->SetColor(couleurFondUni_);
+        c->FillRect(r);
+        break;
+    }
+    if (horairesAffiches_ == PreviHorairesDansCours) {
+      c->Brush()->SetColor(clWhite);
+      c->Pen()->SetColor(clBlack);
+      c->Rectangle(r.Left, r.Top, r.Left + r.Width() / 3, r.Top + r.Height() / 3);
+      c->Pen()->SetColor(couleurFont_);
+    }
+    c->Brush()->SetStyle(bsClear);
+    c->Font()->SetColor(texte);
+    TRect t = r;
+    c->DrawText("xx", t, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    c->Font()->SetColor(couleurFont_);
+  }
+}

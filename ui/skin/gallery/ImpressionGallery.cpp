@@ -1,0 +1,121 @@
+// Pages of ui_gallery for the print screens' parts and the text windows, in
+// the schemes "Souris" and "Azur": the page-layout preview (a timetable
+// sheet of four grids), the memo with both skinned scroll bars, and a help
+// window showing rich text.
+#include <memory>
+#include <string>
+
+#include "platform/qt/Forms.h"
+#include "platform/qt/gallery/Gallery.h"
+#include "ui/skin/FormArrondie.h"
+#include "ui/skin/dialogs/QSCadreTraductionEditeur.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+
+namespace {
+
+const struct {
+  Integer jeu;
+  const char* suffixe;
+} kJeux[] = {{JeuCouleursSouris, "souris"}, {JeuCouleursAzur, "azur"}};
+
+std::unique_ptr<TQSbsSkinData> Donnees(Integer jeu) {
+  auto d = std::make_unique<TQSbsSkinData>();
+  d->SetSkinJeuxCouleurs(JeuCouleurs(jeu));
+  return d;
+}
+
+TQSSkinFormArrondie* Fiche(TQSbsSkinData* donnees, const std::string& titre, Integer l, Integer h) {
+  auto* f = TQSSkinFormArrondie::CreateSansRessource(nullptr, nullptr, donnees, titre);
+  f->SetPosition(poDesigned);
+  f->SetBounds(20, 20, f->Width(), f->Height());
+  f->SetClientWidth(l);
+  f->SetClientHeight(h);
+  return f;
+}
+
+void PagePrevi() {
+  for (const auto& j : kJeux) {
+    auto donnees = Donnees(j.jeu);
+    auto* f = Fiche(donnees.get(), "Aperçu de la mise en page", 300, 330);
+    auto* p = new TQSSkinImpressionPrevi(f);
+    p->SetParent(f);
+    p->SetBounds(10, 10, 280, 310);
+    TStringList jours, heures;
+    for (const char* s : {"Lun", "Mar", "Mer", "Jeu", "Ven"}) jours.Add(s);
+    for (Integer h = 8; h < 18; ++h) heures.Add(std::to_string(h) + "h");
+    p->SetItems1(&jours);
+    p->SetItems2(&heures);
+    p->SetNombreX(2);
+    p->SetNombreY(2);
+    p->SetMargeGauche(10);
+    p->SetMargeDroite(10);
+    p->SetMargeHaut(10);
+    p->SetMargeBas(10);
+    p->SetAfficheLaDate(true);
+    p->SetAfficheLeNumeroPage(true);
+    p->SetAfficheNomEtablissement(true);
+    p->SetPiedDePage(true);
+    p->SetAfficheQuadrillage(true);
+    p->SetAfficheDemiPension(true);
+    p->SetAfficheRecreationMatin(true);
+    p->SetCouleurCoursTemoin(PreviCouleurFondMatiere);
+    p->SetCommentaireTitre("6e A");
+    f->Show();
+    SaveGalleryForm(f, std::string("skin_impression_apercu_") + j.suffixe);
+    f->Free();
+  }
+}
+
+void PageMemo() {
+  for (const auto& j : kJeux) {
+    auto donnees = Donnees(j.jeu);
+    auto* f = Fiche(donnees.get(), "Commentaire", 260, 140);
+    auto* m = new TQSSkinMemoScrollBars(f);
+    m->SetParent(f);
+    m->SetBounds(10, 10, 240, 120);
+    m->Memo()->SetWordWrap(false);
+    m->SetScrollBars(ssBoth);
+    std::string t;
+    for (int i = 1; i <= 14; ++i)
+      t += "Ligne " + std::to_string(i) + " du commentaire, assez longue pour dépasser la largeur du cadre\r\n";
+    m->SetTexte(t);
+    f->Show();
+    m->Memo()->MettreAJourBarres();
+    SaveGalleryForm(f, std::string("skin_memo_barres_") + j.suffixe);
+    f->Free();
+  }
+}
+
+const char* const kAide =
+    "object Aide: TQSTraductionEditeur\r\n"
+    "  Titre = 'Aide de l'#39'impression'\r\n"
+    "  Header.Largeur = 5400\r\n"
+    "  Header.Hauteur = 2400\r\n"
+    "  TexteRiche = \r\n"
+    "    '{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;\\red0\\green0\\blue255;}' +\r\n"
+    "    '\\f0\\fs20 {\\b\\fs24\\cf1 R'#233'glages de la page}\\par ' +\r\n"
+    "    'Choisissez les {\\i marges} et l'#39'{\\ul orientation} avant d'#39'imprimer.\\par ' +\r\n"
+    "    'Voir {\\field{\\*\\fldinst{HYPERLINK \"https://exemple.org/aide\"}}{\\fldrslt{\\cf2\\ul le site}}}.}'\r\n"
+    "  TypeCourant = QSAide\r\n"
+    "end\r\n";
+
+void PageAide() {
+  for (const auto& j : kJeux) {
+    auto donnees = Donnees(j.jeu);
+    std::unique_ptr<TQSTraductionEditeur> e(TQSTraductionEditeur::CreerAvecSkin(nullptr, true, donnees.get()));
+    e->ChargerDepuisTexte(kAide);
+    if (!e->Boite()) continue;
+    e->Boite()->SetPosition(poDesigned);
+    e->Boite()->SetBounds(30, 30, e->Boite()->Width(), e->Boite()->Height());
+    e->Boite()->Show();
+    SaveGalleryForm(e->Boite(), std::string("skin_aide_texte_riche_") + j.suffixe);
+    e->Boite()->Hide();
+  }
+}
+
+const TGalleryPage kPrevi("skin_impression_apercu", &PagePrevi);
+const TGalleryPage kMemo("skin_memo_barres", &PageMemo);
+const TGalleryPage kAidePage("skin_aide_texte_riche", &PageAide);
+
+}  // namespace
