@@ -252,35 +252,6 @@ void VerifierRelationsRessources() {
   }
 }
 
-void VerifierRessources() {
-  if (!UniteRessources.Existe()) return;
-  for (Cardinal n : Numeros(UniteRessources, 0)) {
-    if (Arreter()) break;
-    TGardePosition garde(UniteRessources);
-    if (!XiLire(Ressources(), n)) continue;
-    TFicheRessource& r = *Ressources();
-    // An unknown kind: nothing else about it can be judged.
-    if (r.Genre > GenreSalle) {
-      SignalerAnomalie(AN_GenreInvalide, CibleRessource, false);
-      if (Etat().Reparation) (void)UniteRessources.Supprimer();
-      continue;
-    }
-    // Only parts belong to a partition.
-    if (r.Genre != GenrePartieTD && r.Genre != GenrePartieOption && r.Partition != 0) {
-      SignalerAnomalie(AN_NumeroPartitionInvalide, CibleRessource, false);
-      if (Etat().Reparation) {
-        r.Partition = 0;
-        (void)UniteRessources.Modifier();
-      }
-    }
-    // A resource with a name is related to itself.
-    if (!EstRessourceSansNom() && !ExisteRelation(n, n)) {
-      SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
-      if (Etat().Reparation) (void)CreerRelation(n, n);
-    }
-  }
-}
-
 void SupprimerRelationsMatieresOrphelines() {
   if (!UniteRelationsMatieres.Existe()) return;
   for (Cardinal n : Numeros(UniteRelationsMatieres, 0)) {
@@ -311,6 +282,7 @@ void VerifierToutesSuperpositions() {
 
 void ExecuterVerifications() {
   ViderAnomaliesCours();                                         // 1
+  suptests::VerifierFamilles();                                  // 2
   BornerIntervalles(UniteIndisponibilites);                     // 3
   BornerIntervalles(UniteIndisponibilitesCours);
   VerifierChevauchementsIntervalles(UniteIndisponibilitesCours);  // 4
@@ -325,7 +297,9 @@ void ExecuterVerifications() {
   if (Arreter()) return;
   VerifierRelationsRessources();                                 // 9
   if (Arreter()) return;
-  VerifierRessources();                                          // 10
+  suptests::VerifierRessources();                                // 10
+  if (Arreter()) return;
+  suptests::VerifierLiensParties();                              // 11
   if (Arreter()) return;
   SupprimerRelationsMatieresOrphelines();                        // 12
   VerifierToutesSuperpositions();                                // 13
@@ -395,6 +369,10 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   TypeTableIndices selection{};
   if (mode == ModeReparation) ServicesVerification.LireSelectionCours(selection);
   etat.EnCours = true;
+  // While the base is verified, only the first nameless record of a kind
+  // is its model (the others are faults to mend).
+  auto verificationEnCours = ReferencesRessource.VerificationEnCours;
+  ReferencesRessource.VerificationEnCours = [] { return true; };
   etat.Trouvees.reset();
   etat.Repares = repares;
   suptests::TMarquageSuspendu marquage;
@@ -404,6 +382,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
     else
       ExecuterVerifications();
   } catch (...) {
+    ReferencesRessource.VerificationEnCours = verificationEnCours;
     etat.EnCours = false;
     etat.Repares = nullptr;
     TableIndLiberer(selection);
@@ -423,6 +402,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   TableIndVider(etat.SuperpositionsCours);
   TableIndVider(etat.SuperpositionsLiens);
   if (etat.Reparation && trouve) SignalerModificationDonnees();
+  ReferencesRessource.VerificationEnCours = verificationEnCours;
   etat.EnCours = false;
   return trouve;
 }

@@ -30,6 +30,12 @@ class TMarquageSuspendu {
   TMarquageSuspendu& operator=(const TMarquageSuspendu&) = delete;
 };
 
+// The checks of SupTestsRessources.cpp: families and their relations (no
+// anomaly, every mode), the resources, the links between parts.
+void VerifierFamilles();
+void VerifierRessources();
+void VerifierLiensParties();
+
 // The run stops here: no continue flag and something already found.
 inline bool Arreter() { return !Etat().Continuer && Etat().Trouvees.any(); }
 

@@ -1,0 +1,235 @@
+// The checks of resources, families and part links over small fixtures:
+// each defect written into a record directly, found by a full check (which
+// changes nothing), mended by a repair.
+#include <gtest/gtest.h>
+
+#include "application/VerificationDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStore.h"
+
+namespace {
+
+using verificationdetest::BaseAVerifier;
+
+class VerificationRessources : public BaseAVerifier {
+ protected:
+  // A resource record added as it stands (no relation, no partition).
+  static Cardinal RessourceDirecte(Byte genre, const std::string& code, const std::string& nom) {
+    InitialiserRessource(TGenreRessource(genre), 0);
+    EcrireChaineCourte(Ressources()->Code, 16, code);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    Ressources()->Genre = genre;
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    return UniteRessources.Courant();
+  }
+  static TFicheRessource FicheRessource(Cardinal n) {
+    TFicheRessource r{};
+    XiCopierFiche(Ressources(), n, &r);
+    return r;
+  }
+  static bool Existe(Cardinal n) {
+    TFicheRessource r{};
+    return XiCopierFiche(Ressources(), n, &r);
+  }
+  // What a check must leave as it was.
+  static std::string Etat(Cardinal n) {
+    const TFicheRessource r = FicheRessource(n);
+    return LireChaineCourte(r.Code, 16) + "|" + LireChaineCourte(r.Nom, 30) + "|" + LireChaineCourte(r.Prenom, 30) +
+           "|" + std::to_string(r.Partition) + "|" + std::to_string(r.Genre);
+  }
+};
+
+// Each resource defect: the code recorded against the resource, and what
+// the repair leaves.
+TEST_F(VerificationRessources, DefautsDesRessources) {
+  struct Cas {
+    const char* nom;
+    std::function<Cardinal()> creer;
+    Integer code;
+    std::function<void(Cardinal)> verifierReparation;
+  };
+  const Cas cas[] = {
+      {"classe dans une partition",
+       [] {
+         const Cardinal n = Ressource(GenreClasse, "6A");
+         Ressources()->Partition = 7;
+         XiModifier(Ressources());
+         return n;
+       },
+       AN_NumeroPartitionInvalide, [](Cardinal n) { EXPECT_EQ(FicheRessource(n).Partition, 0); }},
+      {"salle avec un prénom",
+       [] {
+         const Cardinal n = Ressource(GenreSalle, "B12");
+         EcrireChaineCourte(Ressources()->Prenom, 30, "Jean");
+         XiModifier(Ressources());
+         return n;
+       },
+       AN_PrenomRessource, [](Cardinal n) { EXPECT_EQ(FicheRessource(n).Prenom[0], 0); }},
+      {"code sans nom",
+       [] {
+         const Cardinal n = Ressource(GenreSalle, "C3");
+         EcrireChaineCourte(Ressources()->Code, 16, "SC3");
+         EcrireChaineCourte(Ressources()->Nom, 30, "");
+         XiModifier(Ressources());
+         return n;
+       },
+       AN_NomRessourceVide, [](Cardinal n) { EXPECT_EQ(LireChaineCourte(FicheRessource(n).Nom, 30), "SC3"); }},
+      {"sans relation à elle-même",
+       [] {
+         const Cardinal n = Ressource(GenreProfesseur, "Martin");
+         EXPECT_TRUE(SupprimerRelationsEntre(n, n));
+         return n;
+       },
+       AN_RelationRessourceInvalide, [](Cardinal n) { EXPECT_TRUE(ExisteRelation(n, n)); }},
+      {"genre inconnu", [] { return RessourceDirecte(9, "X", "Inconnue"); }, AN_GenreInvalide,
+       [](Cardinal n) { EXPECT_FALSE(Existe(n)); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const Cardinal n = k.creer();
+    const std::string avant = Etat(n);
+    EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+    EXPECT_EQ(AnomaliesTrouvees().count(), 1u) << AnomaliesTrouvees();
+    EXPECT_TRUE(AnomaliesRessource(n).test(std::size_t(k.code))) << AnomaliesTrouvees();
+    EXPECT_EQ(Etat(n), avant) << "a check changes nothing";
+    EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+    k.verifierReparation(n);
+    EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+  }
+}
+
+// Family relations whose element does not belong to the family's kind, and
+// a relation repeated: deleted in every mode, with no anomaly.
+TEST_F(VerificationRessources, RelationsDeFamilles) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(CreerFamille(GF_Classe, "Niveaux"));
+  const Cardinal famille = UniteFamilles.Courant();
+  const auto relation = [&](Cardinal element, Cardinal sousFamille) {
+    TFicheRelationFamille& r = *RelationsFamille();
+    r = TFicheRelationFamille{};
+    r.Element = element;
+    r.Famille = famille;
+    r.SousFamille = sousFamille;
+    EXPECT_TRUE(UniteRelationsFamille.Ajouter());
+  };
+  relation(prof, 1);
+  relation(classe, 1);
+  relation(classe, 2);  // the same class twice in the family
+  EXPECT_FALSE(VerifierBase(ModeVerificationRapide, false, nullptr));
+  std::vector<Cardinal> elements;
+  UniteRelationsFamille.PourChaque([&] {
+    if (RelationsFamille()->Famille == famille) elements.push_back(RelationsFamille()->Element);
+    return false;
+  });
+  EXPECT_EQ(elements, std::vector<Cardinal>{classe});
+}
+
+}  // namespace
+
+namespace {
+
+// A first name cleared where the store refuses it (another resource has the
+// same name without a first name): the name is cut to 26 characters and
+// numbered, the first number the store accepts.
+TEST_F(VerificationRessources, UnPrenomQuiNePeutEtreEffaceRenommeLaRessource) {
+  const std::string nom = "Salle polyvalente du batiment";  // 29 characters
+  Ressource(GenreSalle, nom);
+  Ressource(GenreSalle, nom.substr(0, 26) + "_2");
+  InitialiserRessource(GenreSalle, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, nom);
+  EcrireChaineCourte(Ressources()->Prenom, 30, "Jean");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal n = UniteRessources.Courant();
+  ASSERT_TRUE(CreerRelation(n, n));
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_TRUE(AnomaliesRessource(n).test(AN_PrenomRessource));
+  EXPECT_EQ(LireChaineCourte(FicheRessource(n).Nom, 30), nom.substr(0, 26) + "_3");
+  EXPECT_EQ(FicheRessource(n).Prenom[0], 0);
+}
+
+// A class and one of its parts linked to one course in the same weeks: the
+// part's link loses the weeks it shares with the class's.
+TEST_F(VerificationRessources, UneClasseEtSaPartieDansLesMemesSemaines) {
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Cardinal partition = UnitePartitions.Courant();
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G1", 0, false, Integer(partition), ""));
+  const Cardinal partie = UniteRessources.Courant();
+  ASSERT_TRUE(ExisteRelation(classe, partie));
+  const Cardinal c = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 4)));
+  TypeRelationCours& l = *TableRelationsCours();
+  InitialiserRelationCours();
+  l.Cours = c;
+  l.Ressource = partie;
+  l.Genre = GenrePartieTD;
+  l.Semaines = Semaines(1, 10);
+  ASSERT_TRUE(UniteRelationsCours.Ajouter());
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_TRUE(AnomaliesCours(c).test(AN_Superposition)) << AnomaliesTrouvees();
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  TypeDomaineHebdomadaire semainesPartie;
+  ParcourirRelationsDeCours(c, [&] {
+    if (TableRelationsCours()->Ressource == partie) semainesPartie = TableRelationsCours()->Semaines;
+    return false;
+  });
+  EXPECT_EQ(semainesPartie, Semaines(5, 10));
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+}
+
+}  // namespace
+
+namespace {
+
+class VerificationParties : public VerificationRessources {
+ protected:
+  void SetUp() override {
+    VerificationRessources::SetUp();
+    classe = Ressource(GenreClasse, "6A");
+    ASSERT_TRUE(CreerPartition("Groupes", classe));
+    ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G1", 0, false, Integer(UnitePartitions.Courant()), ""));
+    partie = UniteRessources.Courant();
+    autre = Ressource(GenreClasse, "6B");
+  }
+  Cardinal classe = 0, partie = 0, autre = 0;
+};
+
+// A part related to a class other than the one that carries it.
+TEST_F(VerificationParties, UnePartieRelieeAUneAutreClasse) {
+  ASSERT_TRUE(CreerRelation(autre, partie));
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_TRUE(AnomaliesRessource(partie).test(AN_RelationRessourceInvalide));
+  EXPECT_TRUE(ExisteRelation(autre, partie));
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_FALSE(ExisteRelation(autre, partie));
+  EXPECT_TRUE(ExisteRelation(classe, partie));
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+}
+
+// A part link between a class and its own part, and one between parts of
+// two classes (management by students off): both go.
+TEST_F(VerificationParties, LiensEntrePartiesSansRaison) {
+  ASSERT_TRUE(CreerPartition("Groupes", autre));
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G2", 0, false, Integer(UnitePartitions.Courant()), ""));
+  const Cardinal partieAutre = UniteRessources.Courant();
+  for (auto [a, b] : {std::pair{classe, partie}, std::pair{partie, partieAutre}}) {
+    TFicheLienPartie& l = *LiensPartie();
+    l = TFicheLienPartie{};
+    l.RessourceA = a;
+    l.RessourceB = b;
+    ASSERT_TRUE(UniteLiensPartie.Ajouter());
+  }
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_TRUE(AnomaliesTrouvees().test(AN_LienPartiesInvalide));
+  EXPECT_EQ(Nombre(UniteLiensPartie), 2u);
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_EQ(Nombre(UniteLiensPartie), 0u);
+}
+
+}  // namespace
