@@ -1,0 +1,38 @@
+// The zoomable grid base of the timetable grids: a skinned grid that knows
+// its kind and draws two time marks on its cells, the lunch window (lime
+// lines where it starts and ends) and noon (fuchsia). The places of the
+// window and of noon come from the base's parameters through
+// ParametresMarquesGrille, so that the tests and the settings screens can
+// set them. Qt-free.
+#pragma once
+
+#include "grid/DonneesGrilleZoom.h"
+#include "grid/QSGrille.h"
+#include "platform/Hook.h"
+
+// The first place of the day whose start label begins with "12", else the
+// middle of the day.
+Integer CalculerPlaceMidi();
+
+// The places of the day the marks read. Defaults: the lunch window of the
+// base's preferences block, noon from the hour labels (CalculerPlaceMidi).
+struct TParametresMarquesGrille {
+  THook<Integer()> DebutDemiPension{[] { return DebutDemiPensionBase(); }};
+  THook<Integer()> FinDemiPension{[] { return FinDemiPensionBase(); }};  // the place just after the window
+  THook<Integer()> PlaceMidi{[] { return CalculerPlaceMidi(); }};
+};
+extern TParametresMarquesGrille ParametresMarquesGrille;
+
+
+class TCustomGrilleZoom : public TQSCustomGrille {
+  Q_CLASS(TCustomGrilleZoom, TQSCustomGrille)
+ public:
+  explicit TCustomGrilleZoom(TComponent* owner = nullptr);
+
+  // The kind of timetable grid, set by the grid's owner (2: the weekly planning grid).
+  Byte GenreGrille = 0;
+
+  // The marks of the cell showing week place `place`, drawn on `canvas`.
+  void DessinerDemiPension(TCanvas* canvas, Integer place, const TRect& rectangle);
+  void DessinerMidi(TCanvas* canvas, Integer place, const TRect& rectangle);
+};

@@ -1,0 +1,86 @@
+// What the timetable grid and its course blocks read of the timetable data,
+// in a unit of its own: the course headers and the widget layer's both name
+// the message-box constants, so the grid's widget sources include this and
+// never the data headers. Every routine keeps the current records of the
+// tables it moves. Qt-free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Semaines.h"
+#include "grid/GeometrieZoom.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+#include "platform/qt/Colors.h"
+
+// The kind of a student's resource day.
+constexpr Byte GenreRessourceEleve = 6;
+
+// A course as a block reads it.
+struct TCoursBloc {
+  bool Existe = false;
+  Byte Genre = 2, Etat = 3;
+  TypeDomaineHebdomadaire Semaines;  // placed weeks
+  Cardinal Place = 0, Duree = 0;
+  bool Temporaire = false;
+};
+TCoursBloc LireCoursBloc(Cardinal cours);
+// A place at or past it is no place.
+Cardinal PlacesSemaineGrille();
+// Places per hour (1, 2, 4 or 6) and per day of the base's grid.
+Integer PlacesParHeureGrille();
+Integer PlacesParJourGrille();
+Integer NombreJoursGrille();
+
+// One text line of a drawn course, in drawing order.
+struct TTexteLigneBloc {
+  Byte TypeLigne = 0;
+  std::string Texte;
+  bool Jointe = false;  // the classes joined on one line
+};
+// The text lines of a course on a grid of display kind `genreAffichage`
+// (0 teachers, 1 groups, 2 classes, 5 rooms), seen from `reference` (the
+// resource of the block's day; a student with `eleve`) over the day's weeks:
+// the display lines of the kind in order, one text per teacher, room and
+// site, the classes one each (joined on group and class grids).
+struct TTextesCours {
+  std::vector<TTexteLigneBloc> Lignes;
+  Integer LignesRenseignees = 0;  // the lines with content
+  bool ClassesSurUneLigne = false;
+};
+TTextesCours TextesCours(Cardinal cours, Byte genreAffichage, Cardinal reference, bool eleve,
+                         const TypeDomaineHebdomadaire& semainesJournee);
+// The course's background by the user's colouring mode (subject, typology,
+// site), `parDefaut` for another mode.
+TColor CouleurFondCours(Cardinal cours, Byte genreAffichage, TColor parDefaut);
+// Whether the connected user may change the course (its protection).
+bool CoursModifiableParUtilisateur(Cardinal cours);
+// The occurrence number drawn on the course, 0 when none or when the user
+// does not show them.
+Integer NumeroOrdreSeanceAffiche(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
+// The subject's name as the user names subjects, on the blocks. Default:
+// NomMatiereParDefaut, the subject's name.
+extern THook<std::string(Cardinal matiere)> NomMatiereBlocHook;
+std::string NomMatiereParDefaut(Cardinal matiere);
+
+// A resource's kind, 0xFF when it does not exist.
+Byte GenreRessourceNumero(Cardinal ressource);
+// A parent's children; a child's parent (0 for other courses).
+std::vector<Cardinal> CoursFilsDe(Cardinal cours);
+Cardinal CoursPereDe(Cardinal cours);
+// The treatment's own weeks are empty.
+bool DomaineTraitementVide();
+TypeDomaineHebdomadaire DomaineTravailUtilisateur();
+
+// --- the base's calendar and labels ---
+Byte JoursOuvresGrille();
+TDateTime PremiereDateGrille();
+Integer JourOuvreDeRangGrille(Integer rang);
+// The day (1..7) is a public holiday in every week of the set.
+bool FerieToutesSemaines(Integer jour, const TypeDomaineHebdomadaire& semaines);
+bool LibellesHorairesExistent();
+geometrie_zoom::TLibelleTitre LibelleHoraire(Byte fin, Integer place);
+// The lunch window of the base's preferences: first place, place after it.
+Integer DebutDemiPensionBase();
+Integer FinDemiPensionBase();

@@ -1,0 +1,207 @@
+// The weekly timetable grid (TGrilleZoom): one axis is time (the places of
+// a day), the other a list of resource days, each showing one resource (or
+// a student) over a run of days and a set of weeks with its course blocks.
+// It draws the lunch and noon marks, the public-holiday marks, its day and
+// hour titles, and keeps the course blocks in step with the data.
+//
+// Grids of this class live in the frames of the program (the zoomed-grid
+// frame, the planning frame, the weekly planning frame); each joins the
+// registry of open grids with its place there (SetPlaceDansCadre), and the
+// walkers below (ActualiserCoursSurGrilles and the others) act on every
+// grid of the registry in the frames' order. Qt-free.
+//
+//   auto* g = new TGrilleZoom(fiche, panneau);
+//   g->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
+//   g->SetSemaines(semaines);
+//   g->SetGenreRessource(0);
+//   g->SetRessource(professeur);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/courses/SupJourneeRessource.h"
+#include "grid/BlocsCours.h"
+#include "grid/CustomGrilleZoom.h"
+#include "grid/GeometrieZoom.h"
+
+class TGrilleZoom;
+class TPopupMenu;
+class TGraphic;
+
+// A resource day of a timetable grid: its data (the courses of each place,
+// the blocks to draw) and the course blocks made from them.
+class TJourneeRessourceZoom : public TOWKJourneeRessource {
+  Q_CLASS(TJourneeRessourceZoom, TOWKJourneeRessource)
+ public:
+  TJourneeRessourceZoom(TGrilleZoom* grille, Byte mode, Integer jours, Integer placesParJour, Integer premierJour);
+  ~TJourneeRessourceZoom() override;
+
+  TDonneesJourneeRessource& Donnees() { return donnees_; }
+  const TDonneesJourneeRessource& Donnees() const { return donnees_; }
+  Integer NombreJours() const { return donnees_.Jours(); }
+  Integer PlacesParJour() const { return donnees_.PlacesParJour(); }
+  Integer NombreBlocs() const { return Integer(blocs_.size()); }
+  TBlocCours* Bloc(Integer i) const { return blocs_[std::size_t(i - 1)].get(); }  // from 1
+  // Whether its blocks are shown (the grid's MasquerHorsVue hides those out of view).
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  Byte Mode = 0;
+
+  void SetGenre(Byte genre);
+  void SetRessource(Cardinal ressource);
+  void SetPremierJour(Integer jour);
+  void SetSemaines(const TypeDomaineHebdomadaire& semaines);
+  void SetDimensions(Integer jours, Integer placesParJour);
+  // The data rebuilt, then its blocks.
+  void Reconstruire();
+  void ReconstruireBlocs();
+  void AjouterBlocsCours(Cardinal cours);
+  void RetirerBlocsCours(Cardinal cours);
+  void PlacerBlocs();
+
+ private:
+  void Synchroniser();
+  TGrilleZoom* grille_;
+  TGrilleJourneesRessources options_;
+  TDonneesJourneeRessource donnees_;
+  std::vector<std::unique_ptr<TBlocCours>> blocs_;
+  bool visible_ = true;
+};
+
+// The frames that hold grids, in the order the walkers visit them.
+enum class TCadreGrille : Byte { Aucun, Zoom, Planning, PlanningHebdomadaire };
+
+// The cell of a grid: its resource day, place of the week and resource.
+struct TInfosCellule {
+  TJourneeRessourceZoom* Journee = nullptr;
+  Integer Place = 0;
+  Cardinal Ressource = 0;  // 0 for a student's day
+};
+
+class TGrilleZoom : public TCustomGrilleZoom {
+  Q_CLASS(TGrilleZoom, TCustomGrilleZoom)
+ public:
+  TGrilleZoom(TComponent* owner, TWinControl* parent);
+  ~TGrilleZoom() override;
+
+  bool MasquerHorsVue = false;
+  // Set after an Alt-click search on an empty cell: the Escape that follows
+  // the click leaves the selection.
+  bool EchapIgnore = false;
+  // Public holidays drawn once over the whole grid (planning) or per day.
+  bool FeriesEnPlanning = false;
+  Byte ModeJournees() const { return modeJournees_; }
+  void SetModeJournees(Byte mode);
+  TNotifyEvent SurPlacement;
+  // A part, class or group shows only its own courses (else also those of
+  // its related resources).
+  bool CoursPropresParties = true, CoursPropresClasses = true, CoursPropresGroupes = true;
+  TPopupMenu* MenuBlocs = nullptr;
+  TGraphic* ImageVerrouRouge() const { return verrouRouge_.get(); }
+  TGraphic* ImageVerrouVert() const { return verrouVert_.get(); }
+  TGraphic* ImagePointRouge() const { return pointRouge_.get(); }
+
+  // --- its place in the frames (the registry of open grids) ---
+  TCadreGrille Cadre() const { return cadre_; }
+  Integer RangDansCadre() const { return rang_; }
+  void SetPlaceDansCadre(TCadreGrille cadre, Integer rang);
+
+  // --- resource days (index from 0) ---
+  void CreerJournees(Integer nombre);
+  Integer NombreJournees() const { return Integer(journees_.size()); }
+  TJourneeRessourceZoom* Journee(Integer i) const { return journees_.at(std::size_t(i)).get(); }
+  Byte GenreJournee(Integer i) const { return Journee(i)->Genre; }
+  // A different kind clears the resource first.
+  void SetGenreJournee(Integer i, Byte genre);
+  Cardinal RessourceJournee(Integer i) const { return Journee(i)->Ressource; }
+  // The same resource (or first day) rebuilds the day's blocks.
+  void SetRessourceJournee(Integer i, Cardinal ressource);
+  void SetPremierJourJournee(Integer i, Integer jour);
+  TypeDomaineHebdomadaire SemainesJournee(Integer i) const { return Journee(i)->Semaines; }
+  void SetSemainesJournee(Integer i, const TypeDomaineHebdomadaire& semaines);
+  // Those of the first resource day; 0 without one.
+  Byte GenreRessource() const;
+  Cardinal Ressource() const;
+  TypeDomaineHebdomadaire Semaines() const;
+  // On every resource day.
+  void SetGenreRessource(Byte genre);
+  void SetRessource(Cardinal ressource);
+  void SetSemaines(const TypeDomaineHebdomadaire& semaines);
+
+  TInfosCellule InfosCellule(Integer col, Integer row) const;
+  bool PlaceDeCellule(Integer col, Integer row, Integer& place) const;
+  // Whether the courses of related resources count for this resource.
+  bool AvecCoursDescendants(Cardinal ressource) const;
+
+  // --- blocks ---
+  void AjouterBlocsCours(Cardinal cours);
+  void RetirerBlocsCours(Cardinal cours);
+  void ReconstruireJournee(Integer i);
+  void ReconstruireBlocs();
+  void AfficherBlocsCours(Cardinal cours, bool visible);
+  void InvaliderBlocs();
+  // The blocks holding a course of the set (or a child of one) mark their
+  // selected courses again.
+  void MarquerCours(const std::vector<Cardinal>& cours);
+  void MarquerCoursFiche();
+  void EffacerMarques();
+  // On every day with a block of the course: the course selected (toggled
+  // with Ctrl) in that block's strip.
+  void SelectionnerCoursDesBlocs(Cardinal cours, TShiftState shift);
+  bool CoursSurGrille(Cardinal cours) const;
+  // Hides the best-place and move blocks (none on this grid yet).
+  virtual void CacherBlocsTemporaires() {}
+  // Brings the best-place and move blocks above the course blocks.
+  virtual void AmenerBlocsTemporairesAuPremierPlan() {}
+
+  // --- drawing ---
+  // The cell's background and its lunch and noon marks.
+  void DessinerCellule(TObject* sender, Integer col, Integer row, const TRect& rect) override;
+  // Public holidays over the cells, after they are painted.
+  void DessinerFeries(TCanvas* canvas);
+  void DessinerFeriesPlanning(TCanvas* canvas);
+  // The per-day copies of the holiday text (for the tests): one rectangle per copy.
+  std::vector<TRect> BlocsFeries(TCanvas* canvas);
+
+  void NombreColonnesModifie() override;
+  void NombreLignesModifie() override;
+  void DeplacerHautGauche(TCoordonneeGrille ancien) override;
+
+ protected:
+  void Resize() override;
+
+ private:
+  void CompterAxe(Integer nombre);
+  void AppliquerVisibilite();
+  std::vector<std::unique_ptr<TJourneeRessourceZoom>> journees_;
+  std::unique_ptr<TGraphic> verrouRouge_, verrouVert_, pointRouge_;
+  Byte modeJournees_ = 0;
+  TCadreGrille cadre_ = TCadreGrille::Aucun;
+  Integer rang_ = 0;
+};
+
+// Sets a grid's counts, cells per line, orientation, lines and its day and
+// hour titles for the weeks; nothing while the base has no hour labels.
+void InitialiserGrilleHoraire(TGrilleZoom* grille, const TypeDomaineHebdomadaire& semaines, Integer lignes,
+                              Integer colonnes);
+
+// Whether the zoomed-grid frame and the planning frame exist (they set these).
+extern bool CadreZoomOuvert;
+extern bool CadrePlanningOuvert;
+
+// --- walkers over every open grid, in the frames' order ---
+// The zoomed frame shows grids 1 to zoom + 1 (the frame sets its zoom
+// choice, 0 to 3; 3 by default).
+extern Integer ZoomCadreGrilles;
+// The grids of the registry that the walkers visit: the zoomed frame's
+// shown grids (rank order), the planning frame's, the weekly planning
+// frame's.
+std::vector<TGrilleZoom*> GrillesOuvertes();
+void ActualiserCoursSurGrilles(Cardinal cours, bool ajouter);
+void EffacerBlocsTemporairesGrilles();
+void EffacerMarquesGrilles();
+void MarquerCoursSurGrilles(const std::vector<Cardinal>& cours);
+void ReconstruireBlocsGrilles();
+void RafraichirGrilles();
