@@ -31,6 +31,9 @@
 #ifdef QUILLON_DIALOGUES_SKINES
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #endif
+#ifdef QUILLON_GRILLES
+#include "grid/DonneesGrilleZoom.h"
+#endif
 
 namespace {
 
@@ -92,6 +95,10 @@ int main(int argc, char** argv) {
 #ifdef QUILLON_DIALOGUES_SKINES
   // Messages and waits in the skinned dialogs, once the display is open.
   InstallerDialoguesSkines();
+#endif
+#ifdef QUILLON_GRILLES
+  // The open timetable grids follow every course placed or taken off.
+  InstallerGrillesZoom();
 #endif
 #else
   // Without an interface there is nothing to log in with.

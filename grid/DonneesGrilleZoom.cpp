@@ -12,6 +12,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupJoursFeries.h"
@@ -21,6 +22,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "framework/Traduction.h"
 #include "grid/LignesAffichage.h"
 #include "platform/SysUtils.h"
@@ -181,7 +184,7 @@ TColor CouleurFondCours(Cardinal cours, Byte ga, TColor parDefaut) {
 bool CoursModifiableParUtilisateur(Cardinal cours) {
   TGardeCours garde;
   if (!TableCours() || !LireCours(cours)) return true;
-  return AccesAuCoursProtege();
+  return !AccesAuCoursProtege();
 }
 
 Integer NumeroOrdreSeanceAffiche(Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
@@ -256,3 +259,15 @@ TLibelleTitre LibelleHoraire(Byte fin, Integer place) {
 
 Integer DebutDemiPensionBase() { return BlocPreferencesBase.DemiPension.PremierePlace; }
 Integer FinDemiPensionBase() { return BlocPreferencesBase.DemiPension.DernierePlace; }
+
+bool SaisieLibellesHorairesPermise() { return ModeTravail != ModeConsultation && ConnecteEstAdministrateurNet(); }
+
+bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte) {
+  auto& l = fin ? BlocPreferencesBase.LibellesFin : BlocPreferencesBase.LibellesDebut;
+  if (place < 0 || place >= Integer(l.size())) return false;
+  const std::string coupe = texte.substr(0, 6);
+  if (l[std::size_t(place)].Texte == coupe) return false;
+  l[std::size_t(place)].Texte = coupe;
+  SignalerModificationDonnees();
+  return true;
+}

@@ -84,3 +84,16 @@ geometrie_zoom::TLibelleTitre LibelleHoraire(Byte fin, Integer place);
 // The lunch window of the base's preferences: first place, place after it.
 Integer DebutDemiPensionBase();
 Integer FinDemiPensionBase();
+
+// --- in-place hour labels ---
+// Whether the connected user may edit the hour labels in place: an
+// administrator of the base (ConnecteEstAdministrateurNet), outside
+// consultation mode.
+bool SaisieLibellesHorairesPermise();
+// Stores a label (line 0 start, 1 end) of a place of the day and signals the
+// change; false when the place has no label or the text is the same.
+bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte);
+
+// Fills the course data's hook ActualiserCoursSurGrilles with the timetable
+// grids' walker (start-up; grid/GrilleZoom.cpp).
+void InstallerGrillesZoom();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/courses/ServicesCours.h"
 #include "framework/Traduction.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "platform/Classes.h"
@@ -501,7 +502,7 @@ std::vector<TGrilleZoom*> GrillesOuvertes() {
   return grilles;
 }
 
-void ActualiserCoursSurGrilles(Cardinal cours, bool ajouter) {
+void ActualiserCoursSurGrillesOuvertes(Cardinal cours, bool ajouter) {
   const TCoursBloc c = LireCoursBloc(cours);
   if (!c.Existe) return;
   const std::vector<Cardinal> touches = c.Genre == 0 ? CoursFilsDe(cours) : std::vector<Cardinal>{cours};
@@ -538,3 +539,5 @@ void ReconstruireBlocsGrilles() {
 void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesOuvertes()) g->Rafraichir();
 }
+
+void InstallerGrillesZoom() { ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes; }

@@ -7,7 +7,7 @@
 // Grids of this class live in the frames of the program (the zoomed-grid
 // frame, the planning frame, the weekly planning frame); each joins the
 // registry of open grids with its place there (SetPlaceDansCadre), and the
-// walkers below (ActualiserCoursSurGrilles and the others) act on every
+// walkers below (ActualiserCoursSurGrillesOuvertes and the others) act on every
 // grid of the registry in the frames' order. Qt-free.
 //
 //   auto* g = new TGrilleZoom(fiche, panneau);
@@ -199,9 +199,12 @@ extern Integer ZoomCadreGrilles;
 // shown grids (rank order), the planning frame's, the weekly planning
 // frame's.
 std::vector<TGrilleZoom*> GrillesOuvertes();
-void ActualiserCoursSurGrilles(Cardinal cours, bool ajouter);
+// The course's blocks removed or added on every grid (for a parent, its
+// children's); the course data's hook ActualiserCoursSurGrilles.
+void ActualiserCoursSurGrillesOuvertes(Cardinal cours, bool ajouter);
 void EffacerBlocsTemporairesGrilles();
 void EffacerMarquesGrilles();
 void MarquerCoursSurGrilles(const std::vector<Cardinal>& cours);
 void ReconstruireBlocsGrilles();
 void RafraichirGrilles();
+// InstallerGrillesZoom (start-up) is declared in grid/DonneesGrilleZoom.h.

@@ -1,0 +1,270 @@
+#include "grid/GrilleZoom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "BaseGrilleEssai.h"
+#include "QtTestSupport.h"
+#include "grid/CadreLibelles.h"
+#include "framework/Traduction.h"
+#include "grid/LignesAffichage.h"
+#include "platform/qt/WidgetSet.h"
+#include "platform/qt/WinApi.h"
+#include "support/HookGuard.h"
+
+namespace {
+
+using grilleessai::TBaseGrille;
+
+std::string Dossier() { return std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')); }
+
+// The picture saved where QUILLON_DUMP_PNG asks, and checked by pngcheck
+// (when installed) once written to a temporary file.
+void SauverEtVerifier(TBitmap& image, const std::string& nom) {
+  TPngImage png;
+  png.Assign(&image);
+  if (const char* sortie = std::getenv("QUILLON_DUMP_PNG")) png.SaveToFile(std::string(sortie) + "/" + nom + ".png");
+#ifdef QUILLON_PNGCHECK
+  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
+#endif
+}
+
+// At most 2 % of the pixels differ from the reference by more than 48 in a channel.
+void ComparerALaReference(TBitmap& image, const std::string& nom) {
+  TPngImage reference;
+  reference.LoadFromFile(Dossier() + "/data/" + nom + ".png");
+  TBitmap attendu;
+  attendu.Assign(&reference);
+  ASSERT_EQ(attendu.Width(), image.Width());
+  ASSERT_EQ(attendu.Height(), image.Height());
+  Integer differents = 0;
+  for (Integer y = 0; y < image.Height(); ++y)
+    for (Integer x = 0; x < image.Width(); ++x) {
+      const TColor a = ColorToRGB(attendu.Canvas()->Pixel(x, y)), b = ColorToRGB(image.Canvas()->Pixel(x, y));
+      Integer ecart = 0;
+      for (Integer decalage : {0, 8, 16})
+        ecart = std::max(ecart, std::abs(Integer((a >> decalage) & 0xFF) - Integer((b >> decalage) & 0xFF)));
+      if (ecart > 48) ++differents;
+    }
+  EXPECT_LE(differents, image.Width() * image.Height() / 50) << nom << ": pixels that differ: " << differents;
+}
+
+// A teacher's week of the test base on a zoomed-frame grid of five days.
+class GrilleZoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesBlocsCours);
+    hooks_.Keep(ParametresMarquesGrille);
+    hooks_.Keep(TexteDeCleHook);
+    // The day names and the holiday text; other keys read as themselves.
+    TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
+      static const std::map<std::string, std::string> textes = {
+          {"SupGrilleFerie", "Férié"}, {"SupConstLun.4", "lun."}, {"SupConstMar.4", "mar."},
+          {"SupConstMer.4", "mer."},   {"SupConstJeu.4", "jeu."}, {"SupConstVen.4", "ven."}};
+      const auto it = textes.find(cle);
+      return it == textes.end() ? cle : it->second;
+    };
+    const std::string dossier = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    grilleessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    LignesAffichageParDefaut();
+    CadreZoomOuvert = true;
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 700, 520);
+    grille = new TGrilleZoom(fiche, fiche);
+    grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
+    grille->SetBounds(0, 0, 40 + 5 * 120 + 14, 30 + 20 * 22 + 14);
+    InitialiserGrilleHoraire(grille, base.Semaines, 20, 5);
+    grille->SetSemaines(base.Semaines);
+    grille->SetGenreRessource(0);
+    grille->SetRessource(base.Professeur);
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    CadreZoomOuvert = false;
+    LibererTableLignesAffichage();
+    grilleessai::FermerBase();
+    unsetenv("QUILLON_SHARE_DIR");
+  }
+  // The blocks of resource day d, by their first course.
+  TBlocCours* BlocDe(Integer d, Cardinal cours) {
+    TJourneeRessourceZoom* j = grille->Journee(d);
+    for (Integer b = 1; b <= j->NombreBlocs(); ++b)
+      if (j->Bloc(b)->PositionCours(cours) > 0) return j->Bloc(b);
+    return nullptr;
+  }
+  void Rendre(TBitmap& image) {
+    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+    image.Flush();
+  }
+
+  testsupport::HookGuard hooks_;
+  TBaseGrille base;
+  TForm* fiche = nullptr;
+  TGrilleZoom* grille = nullptr;
+};
+
+TEST_F(GrilleZoomTest, ResourceDaysAndBlocksOfTheTeachersWeek) {
+  ASSERT_EQ(grille->NombreJournees(), 5);
+  EXPECT_EQ(grille->GenreRessource(), 0);
+  EXPECT_EQ(grille->Ressource(), base.Professeur);
+  EXPECT_EQ(grille->Journee(1)->PremierePlace, 20);
+  // A and B overlap: one block spanning A's start to A's end.
+  TBlocCours* lundi = BlocDe(0, base.CoursA);
+  ASSERT_NE(lundi, nullptr);
+  EXPECT_EQ(lundi->NombreCours(), 2);
+  EXPECT_EQ(lundi->Place(), 2u);
+  EXPECT_EQ(lundi->Duree(), 3u);
+  // The temporary course of Friday 08h00 is shown by no block.
+  EXPECT_FALSE(grille->CoursSurGrille(base.Temporaire));
+  EXPECT_TRUE(grille->CoursSurGrille(base.Verrouille));
+  // The five children share one block, whose strip has arrows.
+  TBlocCours* vendredi = BlocDe(4, base.Fils[0]);
+  ASSERT_NE(vendredi, nullptr);
+  EXPECT_EQ(vendredi->NombreCours(), 5);
+  EXPECT_EQ(vendredi->Place(), 92u);
+  EXPECT_EQ(vendredi->Duree(), 3u);
+  // A cell's place and resource.
+  const TInfosCellule infos = grille->InfosCellule(1, 4);
+  EXPECT_EQ(infos.Place, 24);
+  EXPECT_EQ(infos.Ressource, base.Professeur);
+  Integer place = 0;
+  EXPECT_TRUE(grille->PlaceDeCellule(4, 19, place));
+  EXPECT_EQ(place, 99);
+}
+
+TEST_F(GrilleZoomTest, NoResourceDayGivesNoResource) {
+  grille->CreerJournees(0);
+  EXPECT_EQ(grille->Ressource(), 0u);
+  EXPECT_EQ(grille->GenreRessource(), 0);
+  EXPECT_TRUE(grille->Semaines().EstVide());
+}
+
+TEST_F(GrilleZoomTest, TitlesOfDaysAndHours) {
+  TStringList& colonnes = grille->CadreColonnes()->Titres();
+  ASSERT_EQ(colonnes.Count(), 5);
+  EXPECT_EQ(colonnes.Strings(0), "lun.");  // two weeks shown: no date
+  TStringList& lignes = grille->CadreLignes()->Titres();
+  ASSERT_EQ(lignes.Count(), 21);
+  EXPECT_EQ(lignes.Strings(0), "08h00");
+  EXPECT_EQ(lignes.Strings(1), "");
+  EXPECT_EQ(lignes.Strings(20), "18h00");  // the end label of the last place
+}
+
+TEST_F(GrilleZoomTest, HolidayMarkOnlyOnADayOffInEveryWeekShown) {
+  TBitmap image;
+  image.SetSize(10, 10);
+  const std::vector<TRect> blocs = grille->BlocsFeries(image.Canvas());
+  ASSERT_FALSE(blocs.empty());
+  const TRect mercredi = grille->RectangleZone({2, 0, 2, 19});
+  for (const TRect& b : blocs) {
+    EXPECT_EQ(b.Left, mercredi.Left);
+    EXPECT_GE(b.Top, mercredi.Top);
+  }
+  // Week 3 alone: Thursday (a holiday of week 2 only) still has none.
+  grille->SetSemaines(TypeDomaineHebdomadaire::Intervalle(3, 3));
+  for (const TRect& b : grille->BlocsFeries(image.Canvas())) EXPECT_EQ(b.Left, mercredi.Left);
+}
+
+TEST_F(GrilleZoomTest, RegistryWalksTheOpenGrids) {
+  EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{grille}));
+  auto* autre = new TGrilleZoom(fiche, fiche);
+  autre->SetPlaceDansCadre(TCadreGrille::Planning, 1);
+  EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{grille, autre}));
+  grille->SetPlaceDansCadre(TCadreGrille::Zoom, 5);  // beyond the zoom choice: not walked
+  EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{autre}));
+  autre->Free();
+  grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
+  EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{grille}));
+  // A course removed from its resource days and added back.
+  ActualiserCoursSurGrillesOuvertes(base.Verrouille, false);
+  EXPECT_FALSE(grille->CoursSurGrille(base.Verrouille));
+  ActualiserCoursSurGrillesOuvertes(base.Verrouille, true);
+  EXPECT_TRUE(grille->CoursSurGrille(base.Verrouille));
+  MarquerCoursSurGrilles({base.CoursA});
+  EffacerMarquesGrilles();
+  RafraichirGrilles();
+}
+
+TEST_F(GrilleZoomTest, TeachersWeekMatchesItsReference) {
+  ParametresMarquesGrille.PlaceMidi = [] { return Integer(8); };
+  grille->SetSemaines(base.Semaines);
+  TBitmap image;
+  Rendre(image);
+  SauverEtVerifier(image, "semaine_professeur");
+  ComparerALaReference(image, "semaine_professeur");
+  // The lunch marks are drawn: lime pixels on Monday at 12h00.
+  EXPECT_GT(qttest::CountColor(image, clLime), 0);
+  EXPECT_GT(qttest::CountColor(image, clFuchsia), 0);
+}
+
+TEST_F(GrilleZoomTest, BlocksOfOneAndFiveCourses) {
+  for (auto [nom, cours] : {std::pair<const char*, Cardinal>{"bloc_un_cours", base.Verrouille},
+                            std::pair<const char*, Cardinal>{"bloc_cinq_cours", base.Fils[0]}}) {
+    SCOPED_TRACE(nom);
+    TBlocCours* bloc = BlocDe(cours == base.Verrouille ? 1 : 4, cours);
+    ASSERT_NE(bloc, nullptr);
+    TBlocShapeCours* forme = bloc->FormeCours();
+    TBitmap image;
+    image.SetPixelFormat(pf32bit);
+    image.SetSize(forme->Width(), forme->Height());
+    image.Canvas()->Font()->Assign(*forme->Font());
+    forme->DessinerSur(image.Canvas(), {0, 0, forme->Width(), forme->Height()});
+    image.Flush();
+    SauverEtVerifier(image, nom);
+    ComparerALaReference(image, nom);
+    if (cours == base.Verrouille) {
+      EXPECT_EQ(forme->ZoneTexte(), (TRect{0, 0, forme->Width(), forme->Height()}));  // no strip
+    } else {
+      TBlocBoutons& b = forme->Boutons();
+      EXPECT_TRUE(b.AvecFleches());
+      EXPECT_LT(forme->ZoneTexte().Left, forme->Width());
+      EXPECT_GT(forme->ZoneTexte().Left, 0);
+    }
+  }
+}
+
+TEST_F(GrilleZoomTest, ClassesOneLinePerClassOnATeacherGridJoinedOnAGroupGrid) {
+  const TTextesCours prof = TextesCours(base.CoursA, 0, base.Professeur, false, base.Semaines);
+  std::vector<std::string> classes;
+  for (const TTexteLigneBloc& l : prof.Lignes)
+    if (l.TypeLigne == LA_Classes) classes.push_back(l.Texte);
+  EXPECT_EQ(classes, (std::vector<std::string>{"6A", "6B"}));
+  EXPECT_FALSE(prof.ClassesSurUneLigne);
+  const TTextesCours groupe = TextesCours(base.CoursA, 1, base.Groupe, false, base.Semaines);
+  ASSERT_FALSE(groupe.Lignes.empty());
+  EXPECT_EQ(groupe.Lignes.front().TypeLigne, LA_Classes);  // first on a group grid
+  EXPECT_EQ(groupe.Lignes.front().Texte, "6A, 6B");
+  EXPECT_TRUE(groupe.Lignes.front().Jointe);
+  EXPECT_TRUE(groupe.ClassesSurUneLigne);
+}
+
+TEST_F(GrilleZoomTest, SelectionInTheStrip) {
+  TBlocCours* bloc = BlocDe(4, base.Fils[0]);
+  ASSERT_NE(bloc, nullptr);
+  TBlocShapeCours* forme = bloc->FormeCours();
+  forme->SelectionnerCours(3, {});
+  EXPECT_EQ(forme->Boutons().Selection.Valeurs(), (std::vector<Integer>{3}));
+  EXPECT_EQ(forme->Boutons().Affiches.Valeurs(), (std::vector<Integer>{3}));
+  // Ctrl on the only selected course empties the selection; 1 joins what was shown.
+  forme->SelectionnerCours(3, TShiftState{ssCtrl});
+  EXPECT_TRUE(forme->Boutons().Selection.EstVide());
+  EXPECT_EQ(forme->Boutons().Affiches.Valeurs(), (std::vector<Integer>{1, 3}));
+  // The grid selects a course on every block that holds it.
+  grille->SelectionnerCoursDesBlocs(base.Fils[1], {});
+  EXPECT_EQ(forme->Boutons().Selection.Valeurs(), (std::vector<Integer>{bloc->PositionCours(base.Fils[1])}));
+  grille->EffacerMarques();
+  EXPECT_TRUE(forme->Boutons().Selection.EstVide());
+  // The course card's courses are marked.
+  ServicesBlocsCours.CoursDeLaFiche = [&] { return std::vector<Cardinal>{base.Pere}; };
+  forme->SynchroniserSelection();
+  EXPECT_EQ(forme->Boutons().Selection.Nombre(), 5);
+}
+
+}  // namespace
