@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupPreci.h"
 #include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -270,4 +273,49 @@ bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte) {
   l[std::size_t(place)].Texte = coupe;
   SignalerModificationDonnees();
   return true;
+}
+
+bool CoursSeChevauchent() {
+  if (!Ressources() || UniteRessources.Courant() == 0) return false;
+  const Integer places = Integer(PlaceIndefinie());
+  std::vector<TypeDomaineHebdomadaire> occupees(std::size_t(std::max<Integer>(0, places)));
+  bool chevauchement = false;
+  TGardeCours garde;
+  ParcourirCoursDeRessource(
+      [&] {
+        const TypeCours& c = *TableCours();
+        if (!EtatPlace(c.Etat)) return false;
+        const TypeDomaineHebdomadaire w = c.Semaines * TableRelationsCours()->Semaines;
+        if (w.EstVide()) return false;
+        for (Integer p = Integer(c.Place); p < Integer(c.Place + c.Duree) && p < places; ++p) {
+          TypeDomaineHebdomadaire& entree = occupees[std::size_t(p)];
+          if (!(w * entree).EstVide()) {
+            chevauchement = true;
+            return true;
+          }
+          entree += w;
+        }
+        return false;
+      },
+      true, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  return chevauchement;
+}
+
+Integer NombreMaxRelationsParSemaine() {
+  if (!Ressources() || UniteRessources.Courant() == 0) return 0;
+  std::map<Cardinal, std::array<Integer, 53>> comptes;
+  TGardeCours garde;
+  ParcourirCoursDeRessource(
+      [&] {
+        auto& compte = comptes[UniteCours.Courant()];
+        const TypeDomaineHebdomadaire& w = TableRelationsCours()->Semaines;
+        for (Integer s = 1; s <= 52; ++s)
+          if (w.Contient(s)) ++compte[std::size_t(s)];
+        return false;
+      },
+      true, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  Integer maximum = 0;
+  for (const auto& [cours, compte] : comptes)
+    for (Integer n : compte) maximum = std::max(maximum, n);
+  return maximum;
 }

@@ -97,3 +97,12 @@ bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte);
 // Fills the course data's hook ActualiserCoursSurGrilles with the timetable
 // grids' walker (start-up; grid/GrilleZoom.cpp).
 void InstallerGrillesZoom();
+
+// --- checks on the courses of the current resource (the resource lists'
+// pictures of a relation) ---
+// Whether two placed courses of the current resource use one place in a
+// common week (each course's weeks met with its link's).
+bool CoursSeChevauchent();
+// The largest number of links between the current resource and one of its
+// courses in one week (0 when none).
+Integer NombreMaxRelationsParSemaine();
