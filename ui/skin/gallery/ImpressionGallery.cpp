@@ -1,7 +1,8 @@
 // Pages of ui_gallery for the print screens' parts and the text windows, in
 // the schemes "Souris" and "Azur": the page-layout preview (a timetable
 // sheet of four grids), the memo with both skinned scroll bars, and a help
-// window showing rich text.
+// window showing rich text, the print-settings panel on each of its tabs
+// and targets, and the configurable-column list.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSCadreTraductionEditeur.h"
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
 namespace {
@@ -114,6 +117,62 @@ void PageAide() {
   }
 }
 
+void PageImprimante() {
+  const struct {
+    Integer onglet, cible;
+    const char* nom;
+  } vues[] = {{0, 1, "mise_en_page"}, {1, 1, "contenu"}, {2, 3, "options_pdf"}, {3, 1, "autres_options"},
+              {4, 2, "email"}};
+  for (const auto& j : kJeux)
+    for (const auto& v : vues) {
+      auto donnees = Donnees(j.jeu);
+      auto* f = Fiche(donnees.get(), "Imprimer la liste des professeurs", 620, 500);
+      TQRVCLReport etat;
+      auto* p = new TQSSkinImprimante(f);
+      p->Etat = &etat;
+      p->SetParent(f);
+      p->SetAlign(alClient);
+      p->SetRessourcesAffichage(true);
+      p->SetB_DetailRessources(true);
+      p->SetAffichageSortieEmail(true);
+      p->SetContenu_Affichage(true);
+      p->SetOptions_Affichage(true);
+      p->SetOptions2_Affichage(true);
+      p->SetAffichagePDFUnDocumentParRessource(true);
+      p->Charger();
+      p->SetA_TitrePage("Liste des professeurs");
+      p->DefinirNombreSelection(3, true);
+      p->DefinirNombreExtraction(12, true);
+      p->DefinirNombreTout(48, true);
+      if (v.cible == 3) p->ChoisirFormatRendu(3, RenduPersonnalise);
+      p->DefinirCible(v.cible);
+      p->Onglets->SetActivePage(p->Pages[v.onglet]);
+      f->Show();
+      SaveGalleryForm(f, std::string("skin_impression_reglages_") + v.nom + "_" + j.suffixe);
+      f->Free();
+    }
+}
+
+void PageListeParametrable() {
+  for (const auto& j : kJeux) {
+    auto donnees = Donnees(j.jeu);
+    auto* f = Fiche(donnees.get(), "Colonnes imprimées", 520, 170);
+    auto* l = new TQSSkinListeParametrable(f);
+    l->SetParent(f);
+    l->SetAlign(alClient);
+    for (const char* n : {"Nom", "Prénom", "Classe", "Options", "Régime"})
+      l->Liste()->Liste()->Colonnes().Ajouter(TypeColonne::Nommee(n, 90));
+    l->Charger();
+    f->Show();
+    l->Disposer();
+    l->DefinirZoneImprimee(190);
+    SaveGalleryForm(f, std::string("skin_impression_colonnes_") + j.suffixe);
+    f->Free();
+  }
+}
+
+const TGalleryPage kImprimante("skin_impression_reglages", &PageImprimante);
+const TGalleryPage kListeParametrable("skin_impression_colonnes", &PageListeParametrable);
 const TGalleryPage kPrevi("skin_impression_apercu", &PagePrevi);
 const TGalleryPage kMemo("skin_memo_barres", &PageMemo);
 const TGalleryPage kAidePage("skin_aide_texte_riche", &PageAide);

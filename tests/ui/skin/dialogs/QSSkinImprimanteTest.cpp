@@ -1,0 +1,219 @@
+// The print-settings panel: target buttons' places, resource counts, the
+// e-mail boxes, font sizes, buttons before loading and after closing,
+// margins, custom PDF sizes, and the options stored and restored.
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+
+namespace {
+
+TEST(Imprimante, TargetButtonsPlaces) {
+  const struct {
+    bool i, e, p;
+    Integer xi, xe, xp;
+  } cas[] = {{false, false, true, -500, -500, 90},
+             {true, false, true, 90, -500, 170},
+             {true, true, true, 90, 170, 230},
+             {false, true, true, -500, 90, 150},
+             {true, true, false, 90, 170, -500}};
+  for (const auto& c : cas) {
+    const TPositionsCibles p = PositionsCibles(c.i, c.e, c.p);
+    EXPECT_EQ(p.Imprimante, c.xi);
+    EXPECT_EQ(p.Email, c.xe);
+    EXPECT_EQ(p.PDF, c.xp);
+  }
+}
+
+struct Panneau : ::testing::Test {
+  TForm fiche;
+  TQSSkinImprimante* p = nullptr;
+  TQRVCLReport etat;
+  std::vector<Cardinal> boutons;
+  int initialisations = 0;
+  testsupport::HookGuard hooks;
+  void SetUp() override {
+    hooks.Replace(TexteDeCleHook, [](const std::string&, Integer) { return std::string(); });
+    fiche.SetBounds(0, 0, 640, 520);
+    p = new TQSSkinImprimante(&fiche);
+    p->SetParent(&fiche);
+    p->SetAlign(alClient);
+    p->Etat = &etat;
+    p->OnClickButton = [this](TObject*, Cardinal b) { boutons.push_back(b); };
+    p->OnInitialiserLesParametres = [this](TObject*) { ++initialisations; };
+  }
+};
+
+TEST_F(Panneau, ButtonsWaitForLoadingAndStopAfterClose) {
+  p->Cliquer(2);
+  EXPECT_TRUE(boutons.empty());
+  p->Charger();
+  p->Cliquer(1);
+  p->Cliquer(2);
+  p->Cliquer(3);
+  p->Cliquer(2);
+  p->Cliquer(1);
+  EXPECT_EQ(boutons, (std::vector<Cardinal>{1, 2, 3}));
+  EXPECT_TRUE(etat.DemanderNomPDF);
+}
+
+TEST_F(Panneau, NoSelectionMovesTheChoice) {
+  p->Charger();
+  p->DefinirNombreSelection(0, true);
+  EXPECT_FALSE(p->RbSelection->Enabled());
+  EXPECT_TRUE(p->RbExtraction->Checked());
+  EXPECT_NE(p->RbSelection->Caption().find(" (0)"), std::string::npos);
+  p->DefinirNombreTout(0, false);
+  EXPECT_FALSE(p->RbTout->Enabled());
+  EXPECT_TRUE(p->RbTout->Checked());
+}
+
+TEST_F(Panneau, NoSelectionWithExtractionHiddenGoesToAll) {
+  p->Charger();
+  p->RbExtraction->SetVisible(false);
+  p->DefinirNombreSelection(0, false);
+  EXPECT_TRUE(p->RbTout->Checked());
+}
+
+TEST_F(Panneau, EmailBoxesNeverBothOff) {
+  p->Charger();
+  p->SetAffichageSortieEmail(true);
+  p->DefinirCible(2);
+  EXPECT_TRUE(p->Pages[4]->TabVisible());
+  ASSERT_TRUE(p->ChkVersionImprimable->Checked());
+  ASSERT_FALSE(p->ChkApercuEmail->Checked());
+  p->CliquerVersionImprimable(false);
+  EXPECT_TRUE(p->ChkApercuEmail->Checked());
+  EXPECT_TRUE(p->Options().CibleEmail.ApercuDansEditeur);
+  p->CliquerApercuEmail(false);
+  EXPECT_TRUE(p->ChkVersionImprimable->Checked());
+  EXPECT_TRUE(p->Options().CibleEmail.DocumentImprimable);
+}
+
+TEST_F(Panneau, PdfTargetHidesThePreview) {
+  p->Charger();
+  p->DefinirCible(3);
+  EXPECT_FALSE(p->BtnApercu->Visible());
+  EXPECT_FALSE(p->Pages[4]->TabVisible());
+  EXPECT_EQ(p->BtnFermer->Left(), p->BtnImprimer->Left() - p->BtnFermer->Width() - 2);
+  EXPECT_EQ(etat.ModeSortie, 3);
+}
+
+TEST_F(Panneau, FontSizes) {
+  const struct {
+    Integer min, max;
+    std::string premier, choisi;
+    Integer nombre;
+  } cas[] = {{6, 12, "6", "8", 7}, {10, 20, "10", "10", 11}, {1, 39, "1", "8", 39}};
+  for (const auto& c : cas) {
+    p->SetTailleFontMin(1);
+    p->SetTailleFontMax(39);
+    p->SetTailleFontMin(c.min);
+    p->SetTailleFontMax(c.max);
+    p->Charger();
+    EXPECT_EQ(p->CbTailles->Items()->Count(), c.nombre);
+    EXPECT_EQ(p->CbTailles->Items()->Strings(0), c.premier);
+    EXPECT_EQ(p->CbTailles->GetText(), c.choisi);
+  }
+  p->SetTailleFontMax(40);  // out of 1..39: ignored
+  EXPECT_EQ(p->TailleFontMax(), 39);
+}
+
+TEST_F(Panneau, MarginLimitsOnA4) {
+  p->Charger();
+  p->SaisirMarge(3, "2");  // bottom
+  p->SaisirMarge(1, "13");  // top: at most 14 - 2
+  EXPECT_DOUBLE_EQ(p->Options().Marges.Haut(), 12);
+  EXPECT_EQ(p->EdMarges[1]->Text(), "12.00");
+  EXPECT_DOUBLE_EQ(etat.Page.TopMargin, 120);
+  p->Options().CibleImprimante.MargesMinimales.SetHaut(0.42);
+  p->SaisirMarge(1, "0,1");
+  EXPECT_DOUBLE_EQ(p->Options().Marges.Haut(), 0.42);
+  int sorties = 0;
+  p->MargeHautOnExit = [&](TObject*) { ++sorties; };
+  p->SaisirMarge(1, "abc");  // not a number: nothing, no event
+  EXPECT_DOUBLE_EQ(p->Options().Marges.Haut(), 0.42);
+  EXPECT_EQ(sorties, 0);
+}
+
+TEST_F(Panneau, CustomPdfSizes) {
+  p->Charger();
+  int paysages = 0;
+  p->PaysageOnClickButton = [&](TObject*) { ++paysages; };
+  p->DefinirCible(3);
+  p->ChoisirFormatRendu(3, RenduPersonnalise);
+  p->ChoisirUniteRendu(3, UniteRenduPx);
+  p->SaisirTailleRendu(3, true, "2000");
+  EXPECT_EQ(p->Options().CiblePDF.Rendu.Largeur, 1600);
+  p->SaisirTailleRendu(3, false, "500");
+  EXPECT_EQ(etat.Page.PaperSize(), QRPaperCustom);
+  EXPECT_FALSE(p->SelectionPortrait());  // wider than high
+  EXPECT_GE(paysages, 1);
+  p->ChoisirUniteRendu(3, UniteRenduMm);
+  p->SaisirTailleRendu(3, true, "1000");
+  EXPECT_EQ(p->Options().CiblePDF.Rendu.Largeur, ConvertisseurUnitesImp().MmVersPixelsX(423));
+  p->SaisirTailleRendu(3, true, "10");
+  EXPECT_EQ(p->Options().CiblePDF.Rendu.Largeur, ConvertisseurUnitesImp().MmVersPixelsX(79));
+}
+
+TEST_F(Panneau, OptionsStoredTwiceReadBack) {
+  p->Charger();
+  p->SetA_TitrePage("Liste des salles");
+  p->SetRessourceTout(true);
+  p->SetRessourceSelection(false);
+  p->DefinirCible(3);
+  TProprietes arbre;
+  p->EcrireProprietes(&arbre);
+  p->EcrireProprietes(&arbre);
+  EXPECT_EQ(arbre.Nombre(), 1);
+  auto* q = new TQSSkinImprimante(&fiche);
+  q->SetParent(&fiche);
+  q->Charger();
+  q->LireProprietes(&arbre);
+  EXPECT_EQ(q->Cible(), 3);
+  EXPECT_TRUE(q->RessourceTout());
+  EXPECT_FALSE(q->RessourceSelection());
+  EXPECT_EQ(q->A_TitrePage(), "Liste des salles");
+  EXPECT_TRUE(q->RbPDF->Checked());
+}
+
+TEST_F(Panneau, PartialOptionsAskForDefaults) {
+  p->Charger();
+  TProprietes arbre;
+  TypeValeurProp v;
+  BooleenEnValeurProp(false, v);
+  arbre.AjouterValeur("OptionsTQSSkinImprimante.Ressource.Selection", v);
+  BooleenEnValeurProp(true, v);
+  arbre.AjouterValeur("OptionsTQSSkinImprimante.Ressource.Extraction", v);
+  p->LireProprietes(&arbre);
+  EXPECT_EQ(initialisations, 1);
+  EXPECT_TRUE(p->RessourceExtraction());
+  EXPECT_FALSE(p->RessourceSelection());
+  EXPECT_THROW(p->LireProprietes(&arbre, true), EExceptionProprieteInexistante);
+  // While reading, saving is refused; afterwards it works again.
+  TProprietes autre;
+  p->EcrireProprietes(&autre);
+  EXPECT_EQ(autre.Nombre(), 1);
+  p->LireProprietes(nullptr);
+  EXPECT_EQ(initialisations, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Panneau, OneTargetButtonChecked) {
+  p->Charger();
+  p->SetAffichageSortieEmail(true);
+  for (Integer c : {2, 3, 1}) {
+    p->DefinirCible(c);
+    EXPECT_EQ(p->RbImprimante->Checked(), c == 1);
+    EXPECT_EQ(p->RbEmail->Checked(), c == 2);
+    EXPECT_EQ(p->RbPDF->Checked(), c == 3);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,1171 @@
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/JeuxCouleurs.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Printers.h"
+
+namespace {
+
+// The faces offered for the list: those the program ships metric twins of.
+const char* const kPolices[] = {"Arial", "Courier New", "Times New Roman"};
+
+// Aligns a control after those of the same side made before it (a control
+// aligned to the top or bottom keeps its place by its position).
+void Empiler(TControl* c, TAlign a) {
+  if (a == alTop) c->SetTop(1000000);
+  if (a == alBottom) c->SetTop(-1000000);
+  c->SetAlign(a);
+}
+
+std::string Format2(Extended v) {
+  char tampon[32];
+  std::snprintf(tampon, sizeof tampon, "%.2f", v);
+  return tampon;
+}
+
+// A decimal text with "." or "," as separator; false when it is no number.
+bool LireReel(const std::string& texte, Extended& v) {
+  std::string t;
+  for (char c : texte)
+    if (c != ' ') t += c == ',' ? '.' : c;
+  if (t.empty() || t.size() > 30) return false;
+  char* fin = nullptr;
+  v = std::strtod(t.c_str(), &fin);
+  return fin && !*fin;
+}
+
+bool LireEntier(const std::string& texte, Integer& v) {
+  std::string t;
+  for (char c : texte)
+    if (c != ' ') t += c;
+  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  v = std::stoi(t);
+  return true;
+}
+
+}  // namespace
+
+TPositionsCibles PositionsCibles(bool imprimante, bool email, bool pdf) {
+  TPositionsCibles p;
+  if (imprimante) p.Imprimante = 90;
+  if (email) p.Email = 90 + (imprimante ? 80 : 0);
+  if (pdf) p.PDF = 90 + (imprimante ? 80 : 0) + (email ? 60 : 0);
+  return p;
+}
+
+TQSSkinImprimante::TQSSkinImprimante(TComponent* owner)
+    : TCustomPanel(owner),
+      skin_(std::make_unique<TQSCustomSkinnable>(this, [this](TQSbsSkinData* d) { AppliquerSkin(d); })) {
+  SetBevelOuter(bvNone);
+  SetCaption("");
+  Construire();
+  margesMinimales_ = &options_.CibleImprimante.MargesMinimales;
+  choix_.Selection = true;
+  SetAffichagePDFUnDocumentParRessource(false);
+  PlacerCibles();
+  SetRessourcesAffichage(false);
+  // The panel's own converter, for the printer and the screen.
+  convertisseur_ = std::make_unique<TPorteeConvertisseurUnitesImp>(TConvertisseurUnitesImp::PourImprimante());
+}
+
+TQSSkinImprimante::~TQSSkinImprimante() {
+  convertisseur_.reset();
+  // The helper goes last (after the controls the layer frees).
+}
+
+bool TQSSkinImprimante::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TCustomPanel::GetInterface(iid, obj);
+}
+
+void TQSSkinImprimante::AppliquerSkin(TQSbsSkinData* donnees) {
+  if (!donnees) return;
+  const auto& c = donnees->SkinJeuxCouleurs().Couleurs;
+  Font()->SetColor(c[5]);
+  SetColor(c[0]);
+  if (bandeSortie_) bandeSortie_->SetColor(c[4]);
+}
+
+// --- construction ----------------------------------------------------------
+
+void TQSSkinImprimante::Construire() {
+  const auto panneau = [this](TWinControl* parent, TAlign a, Integer taille) {
+    auto* p = new TPanel(this);
+    p->SetParent(parent);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption("");
+    p->SetParentColor(true);
+    Empiler(p, a);
+    if (a == alLeft || a == alRight)
+      p->SetWidth(taille);
+    else if (taille)
+      p->SetHeight(taille);
+    return p;
+  };
+  const auto etiquette = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w = 0) {
+    auto* e = new TLabel(this);
+    e->SetParent(parent);
+    e->SetCaption(texte);
+    e->SetTransparent(true);
+    e->SetLeft(l);
+    e->SetTop(t);
+    if (w) {
+      e->SetAutoSize(false);
+      e->SetWidth(w);
+    }
+    return e;
+  };
+  const auto radio = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w,
+                            Integer groupe) {
+    auto* r = new TQSSkinRadioButton(this);
+    r->SetParent(parent);
+    r->SetCaption(texte);
+    r->SetBounds(l, t, w, 17);
+    r->GroupeIndex = groupe;
+    return r;
+  };
+  const auto caseACocher = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w) {
+    auto* c = new TQSSkinCheckBox(this);
+    c->SetParent(parent);
+    c->SetCaption(texte);
+    c->SetBounds(l, t, w, 17);
+    return c;
+  };
+  const auto groupe = [this](TWinControl* parent, const std::string& titre, TAlign a, Integer h) {
+    auto* g = new TQSSkinGroupBox(this);
+    g->SetParent(parent);
+    g->SetCaption(titre);
+    Empiler(g, a);
+    if (h) g->SetHeight(h);
+    return g;
+  };
+  const auto edition = [this](TWinControl* parent, Integer l, Integer t, Integer w) {
+    auto* e = new TQSbsSkinEdit(this);
+    e->SetParent(parent);
+    e->SetBounds(l, t, w, 17);
+    return e;
+  };
+  const auto combo = [this](TWinControl* parent, Integer l, Integer t, Integer w) {
+    auto* c = new TQSbsSkinComboBox(this);
+    c->SetParent(parent);
+    c->SetBounds(l, t, w, 17);
+    return c;
+  };
+
+  panneau(this, alLeft, 5);
+  panneau(this, alRight, 5);
+  panneau(this, alBottom, 5);
+  client_ = panneau(this, alClient, 0);
+  client_->Font()->SetName("Arial");
+  client_->Font()->SetSize(8);
+  client_->OnResize = [this](TObject*) { Disposer(); };
+
+  // What is printed.
+  groupeRessources_ = groupe(client_, " Données à imprimer ", alTop, 40);
+  groupeRessources_->SetBorderWidth(3);
+  RbSelection = radio(groupeRessources_, "Sélection", 10, 0, 100, 1);
+  RbExtraction = radio(groupeRessources_, "Extraction", 150, 0, 100, 1);
+  RbTout = radio(groupeRessources_, "Tout", 300, 0, 100, 1);
+  RbSelection->SetChecked(true);
+  RbSelection->OnClick = [this](TObject*) { CliquerRessource(1); };
+  RbExtraction->OnClick = [this](TObject*) { CliquerRessource(2); };
+  RbTout->OnClick = [this](TObject*) { CliquerRessource(3); };
+  auto* detail = etiquette(groupeRessources_, "Détail :", 10, 20, 40);
+  detail->SetVisible(false);
+  detail->SetName("LblDetailTitre");
+  LblDetail = etiquette(groupeRessources_, "", 50, 20, 345);
+  LblDetail->SetVisible(false);
+
+  // Where it goes.
+  groupeSortie_ = panneau(client_, alTop, 125);
+  groupeSortie_->SetBorderWidth(3);
+  bandeSortie_ = new TQSSkinPanelArrondi(this);
+  bandeSortie_->SetParent(groupeSortie_);
+  Empiler(bandeSortie_, alTop);
+  bandeSortie_->SetHeight(24);
+  bandeSortie_->SetAlignment(taLeftJustify);
+  bandeSortie_->SetCaption("   Type de sortie : ");
+  bandeSortie_->Arrondi()->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akHautDroit, akBasDroit});
+  RbImprimante = radio(bandeSortie_, "Imprimante", 90, 2, 75, 2);
+  RbEmail = radio(bandeSortie_, "Email", 170, 2, 55, 2);
+  RbPDF = radio(bandeSortie_, "PDF", 230, 2, 50, 2);
+  RbImprimante->SetChecked(true);
+  RbImprimante->OnClick = [this](TObject*) { DefinirCible(1); };
+  RbEmail->OnClick = [this](TObject*) { DefinirCible(2); };
+  RbPDF->OnClick = [this](TObject*) { DefinirCible(3); };
+
+  panneauImprimante_ = panneau(groupeSortie_, alTop, 100);
+  etiquette(panneauImprimante_, "Nom : ", 10, 5)->SetName("LblNom");
+  LblNomImprimante = etiquette(panneauImprimante_, "Aucune", 45, 5, 200);
+  etiquette(panneauImprimante_, "Nombre de copies :", 10, 23)->SetName("LblCopies");
+  CbCopies = combo(panneauImprimante_, 90, 21, 50);
+  CbCopies->OnChange = [this](TObject*) {
+    options_.CibleImprimante.Copies = CbCopies->ItemIndex() + 1;
+    if (Etat) Etat->PrinterSettings.Copies = CbCopies->ItemIndex() + 1;
+  };
+  etiquette(panneauImprimante_, "Format :", 10, 41)->SetName("LblFormatImprimante");
+  LblFormat = etiquette(panneauImprimante_, "", 60, 41, 50);
+  LblFormat->Font()->SetStyle(TFontStyles{fsBold});
+  ChkNoirEtBlanc = caseACocher(panneauImprimante_, "Impression en noir et blanc", 150, 21, 180);
+  ChkNoirEtBlanc->OnClick = [this](TObject*) {
+    options_.CibleImprimante.NoirEtBlanc = ChkNoirEtBlanc->Checked();
+    if (Etat) Etat->Couleur = !ChkNoirEtBlanc->Checked();
+    if (NoirEtBlancOnClickButton) Garde([this] { NoirEtBlancOnClickButton(ChkNoirEtBlanc); });
+  };
+  BtnConfiguration = new TQSbsSkinButton(this);
+  BtnConfiguration->SetParent(panneauImprimante_);
+  BtnConfiguration->SetBounds(0, 10, 26, 26);
+  BtnConfiguration->SetCaption("...");
+  BtnConfiguration->SetHint("Configuration");
+  BtnConfiguration->SetShowHint(true);
+  BtnConfiguration->OnClick = [this](TObject*) { ConfigurerImprimante(); };
+
+  panneauEmail_ = panneau(groupeSortie_, alTop, 100);
+  ChkVersionImprimable = caseACocher(panneauEmail_, "Version imprimable en pièces jointe :", 10, 5, 210);
+  ChkVersionImprimable->OnClick = [this](TObject*) { CliquerVersionImprimable(ChkVersionImprimable->Checked()); };
+  auto* types = new TPanel(this);
+  types->SetParent(panneauEmail_);
+  types->SetBevelOuter(bvNone);
+  types->SetParentColor(true);
+  types->SetCaption("");
+  types->SetBounds(210, 5, 100, 17);
+  rbMhtml_ = radio(types, "mhtml", 0, 0, 45, 3);
+  rbPdfDoc_ = radio(types, "pdf", 50, 0, 40, 3);
+  rbMhtml_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentMhtml; };
+  rbPdfDoc_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentPdf; };
+  ChkApercuEmail = caseACocher(panneauEmail_, "Aperçu (*.png) dans le corps du mail", 10, 25, 250);
+  ChkApercuEmail->OnClick = [this](TObject*) { CliquerApercuEmail(ChkApercuEmail->Checked()); };
+  ChkAjuster = caseACocher(panneauEmail_, "Ajuster dans l'éditeur de mail du destinataire s'il le permet", 30, 45, 240);
+  ChkAjuster->OnClick = [this](TObject*) { options_.CibleEmail.AjusterDansEditeur = ChkAjuster->Checked(); };
+  blocEmail_ = CreerBlocFormat(panneauEmail_, 2);
+
+  panneauPDF_ = panneau(groupeSortie_, alTop, 100);
+  ChkUnDocumentParRessource = caseACocher(panneauPDF_, "Un document *.pdf par ressource", 10, 5, 250);
+  ChkUnDocumentParRessource->OnClick = [this](TObject*) {
+    options_.CiblePDF.UnDocumentParRessource = ChkUnDocumentParRessource->Checked();
+  };
+  ChkOuvertureDossier = caseACocher(panneauPDF_, "ouvrir le dossier à 'issue de la génération", 10, 25, 250);
+  ChkOuvertureDossier->OnClick = [this](TObject*) {
+    options_.CiblePDF.OuvertureDossier = ChkOuvertureDossier->Checked();
+    if (Etat) Etat->OuvrirDossierApresPDF = ChkOuvertureDossier->Checked();
+  };
+  blocPDF_ = CreerBlocFormat(panneauPDF_, 3);
+
+  espace_ = panneau(client_, alTop, 10);
+
+  // The tabs.
+  Onglets = new TQSbsSkinPageControl(this);
+  const char* const titres[5] = {"Mise en page", "Contenu", "Options", "Autres Options", "Paramètres e-mail"};
+  for (Integer i = 0; i < 5; ++i) {
+    Pages[i] = new TQSbsSkinTabSheet(this);
+    Pages[i]->SetCaption(titres[i]);
+    panneauxPages_[i] = new TPanel(this);
+    panneauxPages_[i]->SetBevelOuter(bvNone);
+    panneauxPages_[i]->SetCaption("");
+    panneauxPages_[i]->SetBorderWidth(5);
+    panneauxPages_[i]->SetParentColor(true);
+  }
+  // "Mise en page": the font, orientation and margins row, then the header and footer.
+  rangeeMiseEnPage_ = panneau(panneauxPages_[0], alTop, 65);
+  groupePolice_ = groupe(rangeeMiseEnPage_, " Police ", alLeft, 65);
+  groupePolice_->SetWidth(220);
+  CbPolices = combo(groupePolice_, 10, 0, 160);
+  CbPolices->OnChange = [this](TObject*) { ChoisirPolice(CbPolices->GetText()); };
+  etiquette(groupePolice_, "Taille standard", 10, 25)->SetName("LblTaille");
+  CbTailles = combo(groupePolice_, 125, 23, 45);
+  CbTailles->OnChange = [this](TObject*) { ChoisirTaillePolice(CbTailles->ItemIndex()); };
+  auto* porteur = panneau(rangeeMiseEnPage_, alLeft, 120);
+  groupeOrientation_ = groupe(porteur, " Orientation ", alClient, 65);
+  rbPortrait_ = radio(groupeOrientation_, "Portrait", 10, 0, 80, 4);
+  rbPaysage_ = radio(groupeOrientation_, "Paysage", 10, 20, 80, 4);
+  rbPortrait_->SetChecked(true);
+  rbPortrait_->OnClick = [this](TObject*) {
+    SetSelectionPortrait(true);
+    if (PortraitOnClickButton) Garde([this] { PortraitOnClickButton(this); });
+  };
+  rbPaysage_->OnClick = [this](TObject*) {
+    SetSelectionPortrait(false);
+    if (PaysageOnClickButton) Garde([this] { PaysageOnClickButton(this); });
+  };
+  groupeMarges_ = groupe(rangeeMiseEnPage_, " Marges (cm) ", alClient, 65);
+  const char* const noms[4] = {"Gauche :", "Haut :", "Droite :", "Bas :"};
+  const Integer lx[4] = {95, 10, 95, 10}, ly[4] = {2, 2, 22, 22}, ex[4] = {147, 45, 147, 45};
+  for (Integer i = 0; i < 4; ++i) {
+    lblMarges_[i] = etiquette(groupeMarges_, noms[i], lx[i], ly[i]);
+    EdMarges[i] = edition(groupeMarges_, ex[i], ly[i], 33);
+    EdMarges[i]->SetText("##,##");
+    EdMarges[i]->OnExit = [this, i](TObject*) { SaisirMarge(i, EdMarges[i]->Text()); };
+  }
+  groupeEntete_ = groupe(panneauxPages_[0], " Entête et pied de page ", alTop, 90);
+  etiquette(groupeEntete_, "Entête :", 8, 2)->SetName("LblEntete");
+  etiquette(groupeEntete_, "Titre de page :", 8, 24)->SetName("LblTitrePage");
+  etiquette(groupeEntete_, "Pied de page :", 8, 46)->SetName("LblPied");
+  chkDate_ = caseACocher(groupeEntete_, "Date et heure", 80, 2, 100);
+  chkNumPage_ = caseACocher(groupeEntete_, "Numéro de page", 180, 2, 100);
+  chkEtablissement_ = caseACocher(groupeEntete_, "Nom de l'établissement", 290, 2, 155);
+  chkDate_->OnClick = [this](TObject*) { SetDateAffichage(chkDate_->Checked()); };
+  chkNumPage_->OnClick = [this](TObject*) { SetNumeroPageAffichage(chkNumPage_->Checked()); };
+  chkEtablissement_->OnClick = [this](TObject*) { SetEtablissementAffichage(chkEtablissement_->Checked()); };
+  chkEntete_ = caseACocher(groupeEntete_, "", 80, 22, 15);
+  chkPied_ = caseACocher(groupeEntete_, "", 80, 44, 15);
+  chkEntete_->OnClick = [this](TObject*) { SetEnteteAffichage(chkEntete_->Checked()); };
+  chkPied_->OnClick = [this](TObject*) { SetPiedAffichage(chkPied_->Checked()); };
+  edEntete_ = edition(groupeEntete_, 97, 23, 400);
+  edPied_ = edition(groupeEntete_, 97, 45, 400);
+  edEntete_->SetMaxLength(250);
+  edPied_->SetMaxLength(250);
+  edEntete_->OnChange = [this](TObject*) {
+    options_.TexteEntete = edEntete_->Text();
+    if (Etat) Etat->TitrePage = edEntete_->Text();
+  };
+  edPied_->OnChange = [this](TObject*) {
+    options_.TextePied = edPied_->Text();
+    if (Etat) Etat->TextePied = edPied_->Text();
+  };
+  // "Contenu": the columns group (the screen puts its column chooser in it).
+  groupeColonnes_ = groupe(panneauxPages_[1], " Personnalisation des colonnes ", alTop, 190);
+
+  // The buttons.
+  panneau(client_, alBottom, 5);
+  barreBoutons_ = panneau(client_, alBottom, 25);
+  barreBoutons_->OnResize = [this](TObject*) { Disposer(); };
+  const auto bouton = [this](const std::string& texte, Integer numero) {
+    auto* b = new TQSbsSkinButton(this);
+    b->SetParent(barreBoutons_);
+    b->SetBounds(0, 0, 75, 25);
+    b->SetCaption(texte);
+    b->OnClick = [this, numero](TObject*) { Cliquer(numero); };
+    return b;
+  };
+  BtnApercu = bouton("Aperçu", 1);
+  BtnImprimer = bouton("Imprimer", 2);
+  BtnFermer = bouton("Fermer", 3);
+}
+
+TQSSkinImprimante::TBlocFormat TQSSkinImprimante::CreerBlocFormat(TWinControl* parent, Integer cible) {
+  TBlocFormat b;
+  auto* titre = new TLabel(this);
+  titre->SetParent(parent);
+  titre->SetCaption("Format :");
+  titre->SetBounds(345, 5, 150, 15);
+  b.Etiquettes[0] = titre;
+  b.Panneau = new TPanel(this);
+  b.Panneau->SetParent(parent);
+  b.Panneau->SetBevelOuter(bvNone);
+  b.Panneau->SetParentColor(true);
+  b.Panneau->SetCaption("");
+  b.Panneau->SetBounds(350, 20, 220, 80);
+  const char* const noms[4] = {"A5", "A4", "A3", "Personnalisé"};
+  const Integer gauches[4] = {0, 0, 0, 40}, hauts[4] = {0, 20, 40, 0}, largeurs[4] = {30, 30, 30, 100};
+  for (Integer i = 0; i < 4; ++i) {
+    auto* r = new TQSSkinRadioButton(this);
+    r->SetParent(b.Panneau);
+    r->SetCaption(noms[i]);
+    r->SetBounds(gauches[i], hauts[i], largeurs[i], 17);
+    r->GroupeIndex = 10 + cible;
+    r->OnClick = [this, cible, i](TObject*) { ChoisirFormatRendu(cible, i); };
+    b.Formats[i] = r;
+  }
+  for (Integer i = 0; i < 2; ++i) {
+    auto* e = new TLabel(this);
+    e->SetParent(b.Panneau);
+    e->SetCaption(i == 0 ? "L :" : "H :");
+    e->SetBounds(55, 22 + 20 * i, 18, 15);
+    b.Etiquettes[1 + i] = e;
+    auto* ed = new TQSbsSkinEdit(this);
+    ed->SetParent(b.Panneau);
+    ed->SetBounds(75, 20 + 20 * i, 50, 17);
+    ed->OnExit = [this, cible, i, ed](TObject*) { SaisirTailleRendu(cible, i == 0, ed->Text()); };
+    (i == 0 ? b.Largeur : b.Hauteur) = ed;
+    auto* u = new TQSbsSkinComboBox(this);
+    u->SetParent(b.Panneau);
+    u->SetBounds(130, 20 + 20 * i, 45, 17);
+    u->OnChange = [this, cible, u](TObject*) { ChoisirUniteRendu(cible, u->ItemIndex()); };
+    (i == 0 ? b.UniteL : b.UniteH) = u;
+  }
+  return b;
+}
+
+void TQSSkinImprimante::SetParent(TWinControl* parent) {
+  TCustomPanel::SetParent(parent);
+  if (!parent || Onglets->Parent()) return;
+  for (TQSbsSkinComboBox* u : {blocEmail_.UniteL, blocEmail_.UniteH, blocPDF_.UniteL, blocPDF_.UniteH})
+    if (u->Items()->Count() == 0) {
+      u->Items()->Add("mm");
+      u->Items()->Add("px");
+    }
+  Onglets->SetParent(client_);
+  Onglets->SetAlign(alClient);
+  for (Integer i = 0; i < 5; ++i) {
+    Pages[i]->SetPageControl(Onglets);
+    panneauxPages_[i]->SetParent(Pages[i]);
+    panneauxPages_[i]->SetAlign(alClient);
+  }
+  Pages[1]->SetTabVisible(contenuAffichage_);
+  Pages[2]->SetTabVisible(optionsAffichage_);
+  Pages[3]->SetTabVisible(options2Affichage_);
+  Pages[4]->SetTabVisible(choix_.Cible == 2);
+  Onglets->SetActivePage(Pages[0]);
+  AfficherCible();
+}
+
+void TQSSkinImprimante::Loaded() {
+  TCustomPanel::Loaded();
+  RemplirPolices();
+  RemplirTailles();
+  RemplirCopies();
+  pret_ = true;
+  if (Etat) {
+    Traduire();
+    LireParametresImprimante(false);
+    MettreAJourZone();
+  }
+}
+
+// --- the lists of the combos -----------------------------------------------
+
+void TQSSkinImprimante::RemplirPolices() {
+  CbPolices->Items()->Clear();
+  for (const char* p : kPolices) CbPolices->Items()->Add(p);
+  const Integer i = CbPolices->IndexTexte("Arial");
+  CbPolices->SetItemIndex(i >= 0 ? i : 0);
+}
+
+void TQSSkinImprimante::RemplirTailles() {
+  CbTailles->Items()->Clear();
+  for (Integer t = tailleMin_; t <= tailleMax_; ++t) CbTailles->Items()->Add(std::to_string(t));
+  if (tailleMax_ < tailleMin_)
+    CbTailles->SetItemIndex(-1);
+  else if (8 >= tailleMin_ && 8 <= tailleMax_)
+    CbTailles->SetItemIndex(8 - tailleMin_);
+  else
+    CbTailles->SetItemIndex(0);
+}
+
+void TQSSkinImprimante::RemplirCopies() {
+  CbCopies->Items()->Clear();
+  for (Integer i = 1; i <= 50; ++i) CbCopies->Items()->Add(std::to_string(i));
+  CbCopies->SetItemIndex(0);
+}
+
+void TQSSkinImprimante::SetTailleFontMin(Integer v) {
+  if (v < 1 || v > 39) return;
+  tailleMin_ = std::min(v, tailleMax_);
+  if (pret_) RemplirTailles();
+}
+
+void TQSSkinImprimante::SetTailleFontMax(Integer v) {
+  if (v < 1 || v > 39) return;
+  tailleMax_ = std::max(v, tailleMin_);
+  if (pret_) RemplirTailles();
+}
+
+void TQSSkinImprimante::ChoisirPolice(const std::string& nom) {
+  options_.Police.Nom = nom;
+  if (Etat) Etat->FontName = nom;
+}
+
+void TQSSkinImprimante::ChoisirTaillePolice(Integer indice) {
+  if (indice < 0) return;
+  options_.Police.TailleSouhaitee = indice + tailleMin_;
+  if (Etat) Etat->FontSize = indice + tailleMin_;
+}
+
+// --- translation and layout ------------------------------------------------
+
+void TQSSkinImprimante::Traduire() {
+  if (TraduireCle("VclQrImprimanteConfiguration").empty()) return;
+  const auto t = [](const char* cle) { return TraduireCle(cle); };
+  groupeRessources_->SetCaption(" " + t("VclQrImprimanteRessourceAImprimer") + " ");
+  RbSelection->SetCaption(t("VclQrImprimanteSelection"));
+  RbExtraction->SetCaption(t("VclQrImprimanteExtraction"));
+  RbTout->SetCaption(t("VclQrImprimanteTout"));
+  bandeSortie_->SetCaption("  " + t("VclQrImprimanteTypeDeSortie") + " :");
+  RbImprimante->SetCaption(t("VclQrImprimanteSortieImprimante"));
+  RbEmail->SetCaption(t("VclQrImprimanteSortieEmail"));
+  RbPDF->SetCaption(t("VclQrImprimanteSortiePdf"));
+  if (!Printer()->HasPrinter()) LblNomImprimante->SetCaption(t("VclQrImprimanteAucune"));
+  LblFormat->Font()->SetStyle(TFontStyles{fsBold});
+  blocEmail_.Etiquettes[0]->SetCaption(t("VclQrImprimanteFormat") + " :");
+  blocPDF_.Etiquettes[0]->SetCaption(t("VclQrImprimanteFormat") + " :");
+  ChkNoirEtBlanc->SetCaption(t("VclQrImprimanteImpressionNoirEtBlanc"));
+  BtnConfiguration->SetHint(t("VclQrImprimanteConfiguration"));
+  ChkVersionImprimable->SetCaption(t("VclQrImprimanteVersionImprimable"));
+  ChkApercuEmail->SetCaption(t("VclQrImprimanteApercuEmail"));
+  ChkAjuster->SetCaption(t("VclQrImprimanteAjusterDansEditeur"));
+  rbMhtml_->SetCaption(t("VclQrImprimanteMHtml"));
+  rbPdfDoc_->SetCaption(t("VclQrImprimantePdf"));
+  const char* const formats[4] = {"VclQrImprimanteA5", "VclQrImprimanteA4", "VclQrImprimanteA3",
+                                  "VclQrImprimantePersonnalise"};
+  for (TBlocFormat* b : {&blocEmail_, &blocPDF_}) {
+    for (Integer i = 0; i < 4; ++i) b->Formats[i]->SetCaption(t(formats[i]));
+    b->Etiquettes[1]->SetCaption(t("VclQrImprimanteL"));
+    b->Etiquettes[2]->SetCaption(t("VclQrImprimanteH"));
+  }
+  ChkUnDocumentParRessource->SetCaption(t("VclQrImprimanteUnDocumentParRessource"));
+  ChkOuvertureDossier->SetCaption(t("VclQrImprimanteOuvertureDossier"));
+  const char* const onglets[5] = {"VclQrImprimanteMiseenpage", "VclQrImprimanteContenu", "VclQrImprimanteOptions",
+                                  "VclQrImprimanteAutresOptions", "VclQrImprimanteParametreEmail"};
+  for (Integer i = 0; i < 5; ++i) Pages[i]->SetCaption(t(onglets[i]));
+  groupePolice_->SetCaption(" " + t("VclQrImprimantePolice") + " ");
+  groupeOrientation_->SetCaption(" " + t("VclQrImprimanteOrientation") + " ");
+  groupeMarges_->SetCaption(" " + t("VclQrImprimanteMargescm") + " ");
+  groupeEntete_->SetCaption(" " + t("VclQrImprimanteTitreDePageEtPiedDePage") + " ");
+  groupeColonnes_->SetCaption(" " + t("VclQrImprimanteGroupBoxContenu") + " ");
+  rbPortrait_->SetCaption(t("VclQrImprimantePortrait"));
+  rbPaysage_->SetCaption(t("VclQrImprimantePaysage"));
+  const char* const marges[4] = {"VclQrImprimanteGauche", "VclQrImprimanteHaut", "VclQrImprimanteDroite",
+                                 "VclQrImprimanteBas"};
+  for (Integer i = 0; i < 4; ++i) lblMarges_[i]->SetCaption(t(marges[i]));
+  chkDate_->SetCaption(t("VclQrImprimanteDateEtHeure"));
+  chkNumPage_->SetCaption(t("VclQrImprimanteNumeroPage"));
+  chkEtablissement_->SetCaption(t("VclQrImprimanteNomEtablissement"));
+  BtnApercu->SetCaption(t("VclQrImprimanteApercu"));
+  BtnFermer->SetCaption(t("VclQrImprimanteFermer"));
+  BtnImprimer->SetCaption(t(choix_.Cible == 2   ? "VclQrImprimanteMailer"
+                            : choix_.Cible == 3 ? "VclQrImprimanteGenererUnPdf"
+                                                : "VclQrImprimanteImprimer"));
+  panneauxPages_[2]->SetCaption("");
+  panneauxPages_[3]->SetCaption("");
+}
+
+void TQSSkinImprimante::Disposer() {
+  BtnConfiguration->SetLeft(panneauImprimante_->Width() - BtnConfiguration->Width() - 5);
+  LblNomImprimante->SetWidth(
+      std::max(0, panneauImprimante_->Width() - LblNomImprimante->Left() - BtnConfiguration->Width() - 10));
+  RbExtraction->SetLeft((groupeRessources_->Width() - RbExtraction->Width() - 100) / 2);
+  RbTout->SetLeft(groupeRessources_->Width() - RbTout->Width() - 100);
+  BtnImprimer->SetLeft(barreBoutons_->Width() - BtnImprimer->Width());
+  BtnApercu->SetLeft(BtnImprimer->Left() - BtnApercu->Width() - 2);
+  if (modeRapport_ == 1)
+    BtnFermer->SetLeft(BtnImprimer->Left());
+  else
+    BtnFermer->SetLeft((BtnApercu->Visible() ? BtnApercu->Left() : BtnImprimer->Left()) - BtnFermer->Width() - 2);
+}
+
+void TQSSkinImprimante::PlacerCibles() {
+  const TPositionsCibles p = PositionsCibles(sortieImprimante_, sortieEmail_, sortiePDF_);
+  RbImprimante->SetLeft(p.Imprimante);
+  RbImprimante->SetVisible(sortieImprimante_);
+  RbEmail->SetLeft(p.Email);
+  RbEmail->SetVisible(sortieEmail_);
+  RbPDF->SetLeft(p.PDF);
+  RbPDF->SetVisible(sortiePDF_);
+}
+
+void TQSSkinImprimante::SetAffichageSortieImprimante(bool v) {
+  sortieImprimante_ = v;
+  PlacerCibles();
+}
+void TQSSkinImprimante::SetAffichageSortieEmail(bool v) {
+  sortieEmail_ = v;
+  PlacerCibles();
+}
+void TQSSkinImprimante::SetAffichageSortiePDF(bool v) {
+  sortiePDF_ = v;
+  PlacerCibles();
+}
+
+void TQSSkinImprimante::SetAffichagePDFUnDocumentParRessource(bool v) {
+  pdfParRessource_ = v;
+  ChkUnDocumentParRessource->SetVisible(v);
+  ChkOuvertureDossier->SetTop(ChkUnDocumentParRessource->Top() + (v ? 20 : 0));
+  if (!v) {
+    options_.CiblePDF.UnDocumentParRessource = false;
+    ChkUnDocumentParRessource->SetCheckedSansNotification(false);
+  }
+}
+
+// --- switches that show parts ----------------------------------------------
+
+void TQSSkinImprimante::SetMiseEnPageAffichage(bool v) {
+  groupeOrientation_->Parent()->SetVisible(v);
+  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || v || groupeMarges_->Visible() ? 65 : 0);
+}
+void TQSSkinImprimante::SetMargesAffichage(bool v) {
+  groupeMarges_->SetVisible(v);
+  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || groupeOrientation_->Parent()->Visible() || v ? 65 : 0);
+}
+void TQSSkinImprimante::SetPoliceAffichage(bool v) {
+  groupePolice_->SetVisible(v);
+  rangeeMiseEnPage_->SetHeight(v || groupeOrientation_->Parent()->Visible() || groupeMarges_->Visible() ? 65 : 0);
+}
+void TQSSkinImprimante::SetRessourcesAffichage(bool v) {
+  ressourcesAffichage_ = v;
+  groupeRessources_->SetHeight(v ? 40 : 0);
+}
+void TQSSkinImprimante::SetB_DetailRessources(bool v) {
+  detailRessources_ = v;
+  LblDetail->SetVisible(v);
+  if (auto* t = dynamic_cast<TLabel*>(FindComponent("LblDetailTitre"))) t->SetVisible(v);
+  groupeRessources_->SetHeight(!ressourcesAffichage_ ? 0 : v ? 60 : 40);
+}
+void TQSSkinImprimante::SetContenu_Affichage(bool v) {
+  contenuAffichage_ = v;
+  groupeColonnes_->SetVisible(v);
+  Pages[1]->SetTabVisible(v);
+}
+void TQSSkinImprimante::SetOptions_Affichage(bool v) {
+  optionsAffichage_ = v;
+  Pages[2]->SetTabVisible(v);
+}
+void TQSSkinImprimante::SetOptions2_Affichage(bool v) {
+  options2Affichage_ = v;
+  Pages[3]->SetTabVisible(v);
+}
+
+// --- texts and switches that go into the options and the report ------------
+
+void TQSSkinImprimante::SetA_TitrePage(const std::string& t) {
+  options_.TexteEntete = t;
+  edEntete_->SetText(t);
+  if (Etat) Etat->TitrePage = t;
+}
+void TQSSkinImprimante::SetA_TitrePrecisPage(const std::string& t) {
+  titrePrecis_ = t;
+  if (Etat) Etat->TitrePrecisPage = t;
+}
+void TQSSkinImprimante::SetA_PiedPage(const std::string& t) {
+  options_.TextePied = t;
+  edPied_->SetText(t);
+  if (Etat) Etat->TextePied = t;
+}
+void TQSSkinImprimante::SetA_NomEtablissement(const std::string& t) {
+  nomEtablissement_ = t;
+  if (Etat) Etat->NomEtablissement = t;
+}
+void TQSSkinImprimante::SetImprimerNoirEtBlanc(bool v) {
+  options_.CibleImprimante.NoirEtBlanc = v;
+  ChkNoirEtBlanc->SetCheckedSansNotification(v);
+  if (Etat) Etat->Couleur = !v;
+}
+void TQSSkinImprimante::SetEnteteAffichage(bool v) {
+  options_.AvecEntete = v;
+  chkEntete_->SetCheckedSansNotification(v);
+  edEntete_->SetEnabled(v);
+  if (Etat) Etat->ImprimeEnteteDePage = v;
+}
+void TQSSkinImprimante::SetPiedAffichage(bool v) {
+  options_.AvecPied = v;
+  chkPied_->SetCheckedSansNotification(v);
+  edPied_->SetEnabled(v);
+  if (Etat) Etat->ImprimePiedDePage = v;
+}
+void TQSSkinImprimante::SetDateAffichage(bool v) {
+  options_.ImprimerDate = v;
+  chkDate_->SetCheckedSansNotification(v);
+  if (Etat) Etat->ImprimeDate = v;
+}
+void TQSSkinImprimante::SetEtablissementAffichage(bool v) {
+  options_.ImprimerEtablissement = v;
+  chkEtablissement_->SetCheckedSansNotification(v);
+  if (Etat) Etat->ImprimeEtablissement = v;
+}
+void TQSSkinImprimante::SetNumeroPageAffichage(bool v) {
+  options_.ImprimerNumPage = v;
+  chkNumPage_->SetCheckedSansNotification(v);
+  if (Etat) Etat->ImprimeNumeroPage = v;
+}
+
+void TQSSkinImprimante::SetSelectionPortrait(bool v) {
+  options_.Orientation = v ? 0 : 1;
+  (v ? rbPortrait_ : rbPaysage_)->SetCheckedSansNotification(true);
+  (v ? rbPaysage_ : rbPortrait_)->SetCheckedSansNotification(false);
+  AppliquerOrientationRapport();
+}
+
+void TQSSkinImprimante::AppliquerOrientationRapport() {
+  if (!Etat) return;
+  Etat->Page.Orientation = options_.Orientation;
+  MettreAJourZone();
+}
+
+void TQSSkinImprimante::MettreAJourZone() {
+  if (!Etat || !ListeParametrable) return;
+  ListeParametrable->DefinirZoneImprimee(
+      ArrondiEntierPair(Etat->Page.Width() - Etat->Page.LeftMargin - Etat->Page.RightMargin));
+}
+
+// --- resource choices ------------------------------------------------------
+
+void TQSSkinImprimante::SetRessourceSelection(bool v) {
+  choix_.Selection = v;
+  RbSelection->SetCheckedSansNotification(v);
+}
+void TQSSkinImprimante::SetRessourceExtraction(bool v) {
+  choix_.Extraction = v;
+  RbExtraction->SetCheckedSansNotification(v);
+}
+void TQSSkinImprimante::SetRessourceTout(bool v) {
+  choix_.Tout = v;
+  RbTout->SetCheckedSansNotification(v);
+}
+
+void TQSSkinImprimante::MettreAJourDetail() {
+  LblDetail->SetCaption(RbSelection->Checked()    ? detailSelection_
+                        : RbExtraction->Checked() ? detailExtraction_
+                                                  : detailTout_);
+}
+
+void TQSSkinImprimante::CliquerRessource(Integer choix) {
+  choix_.Selection = RbSelection->Checked();
+  choix_.Extraction = RbExtraction->Checked();
+  choix_.Tout = RbTout->Checked();
+  MettreAJourDetail();
+  const TNotifyEvent& e = choix == 1 ? OnChkSelectionClick : choix == 2 ? OnChkExtractionClick : OnChkToutClick;
+  if (e) e(this);
+}
+
+void TQSSkinImprimante::DefinirNombreSelection(Cardinal n, bool afficher) {
+  nombreSelection_ = n;
+  RbSelection->SetEnabled(n != 0);
+  if (n == 0 && RbSelection->Checked()) {
+    if (RbExtraction->Enabled() && RbExtraction->Visible())
+      RbExtraction->SetChecked(true);
+    else
+      RbTout->SetChecked(true);
+  }
+  if (afficher) {
+    RbSelection->SetCaption(RbSelection->Caption() + " (" + std::to_string(n) + ")");
+    MettreAJourDetail();
+  }
+  Disposer();
+}
+
+void TQSSkinImprimante::DefinirNombreExtraction(Cardinal n, bool afficher) {
+  nombreExtraction_ = n;
+  RbExtraction->SetEnabled(n != 0);
+  if (n == 0 && RbExtraction->Checked()) {
+    if (RbTout->Enabled() && RbTout->Visible())
+      RbTout->SetChecked(true);
+    else
+      RbSelection->SetChecked(true);
+  }
+  if (!RbSelection->Checked() && !RbExtraction->Checked() && !RbTout->Checked()) RbSelection->SetChecked(true);
+  if (afficher) {
+    RbExtraction->SetCaption(RbExtraction->Caption() + " (" + std::to_string(n) + ")");
+    MettreAJourDetail();
+  }
+  Disposer();
+}
+
+void TQSSkinImprimante::DefinirNombreTout(Cardinal n, bool afficher) {
+  nombreTout_ = n;
+  RbTout->SetEnabled(n != 0);
+  if (n == 0) RbTout->SetChecked(true);
+  if (afficher) {
+    RbTout->SetCaption(RbTout->Caption() + " (" + std::to_string(n) + ")");
+    MettreAJourDetail();
+  }
+  Disposer();
+}
+
+// --- targets ---------------------------------------------------------------
+
+void TQSSkinImprimante::DefinirCible(Integer cible) {
+  if (cible < 1 || cible > 3) cible = 1;
+  choix_.Cible = cible;
+  if (Etat) Etat->ModeSortie = cible;
+  RbImprimante->SetCheckedSansNotification(cible == 1);
+  RbEmail->SetCheckedSansNotification(cible == 2);
+  RbPDF->SetCheckedSansNotification(cible == 3);
+  AfficherCible();
+}
+
+void TQSSkinImprimante::AfficherCible() {
+  const Integer cible = choix_.Cible;
+  panneauImprimante_->SetVisible(cible == 1);
+  panneauEmail_->SetVisible(cible == 2);
+  panneauPDF_->SetVisible(cible == 3);
+  const char* cle = cible == 2 ? "VclQrImprimanteMailer" : cible == 3 ? "VclQrImprimanteGenererUnPdf"
+                                                                       : "VclQrImprimanteImprimer";
+  const std::string texte = TraduireCle(cle);
+  BtnImprimer->SetCaption(!texte.empty() ? texte : cible == 2 ? "Envoyer" : cible == 3 ? "Générer" : "Imprimer");
+  BtnApercu->SetVisible(cible != 3);
+  Pages[4]->SetTabVisible(cible == 2);
+  Disposer();
+  switch (cible) {
+    case 1:
+      ChkNoirEtBlanc->SetCheckedSansNotification(options_.CibleImprimante.NoirEtBlanc);
+      margesMinimales_ = &options_.CibleImprimante.MargesMinimales;
+      groupeOrientation_->SetEnabled(true);
+      break;
+    case 2: {
+      const TOptionsCibleEmail& e = options_.CibleEmail;
+      ChkVersionImprimable->SetCheckedSansNotification(e.DocumentImprimable);
+      rbMhtml_->SetEnabled(e.DocumentImprimable);
+      rbPdfDoc_->SetEnabled(e.DocumentImprimable);
+      rbMhtml_->SetCheckedSansNotification(e.TypeDocument == DocumentMhtml);
+      rbPdfDoc_->SetCheckedSansNotification(e.TypeDocument != DocumentMhtml);
+      ChkApercuEmail->SetCheckedSansNotification(e.ApercuDansEditeur);
+      ChkAjuster->SetEnabled(e.ApercuDansEditeur);
+      ChkAjuster->SetCheckedSansNotification(e.AjusterDansEditeur);
+      AfficherBlocFormat(2);
+      margesMinimales_ = &options_.CibleEmail.MargesMinimales;
+      groupeOrientation_->SetEnabled(e.Rendu.Format != RenduPersonnalise);
+      break;
+    }
+    case 3: {
+      const TOptionsCiblePDF& p = options_.CiblePDF;
+      ChkUnDocumentParRessource->SetCheckedSansNotification(p.UnDocumentParRessource);
+      ChkOuvertureDossier->SetCheckedSansNotification(p.OuvertureDossier);
+      if (Etat) Etat->OuvrirDossierApresPDF = p.OuvertureDossier;
+      AfficherBlocFormat(3);
+      margesMinimales_ = &options_.CiblePDF.MargesMinimales;
+      groupeOrientation_->SetEnabled(p.Rendu.Format != RenduPersonnalise);
+      break;
+    }
+  }
+  AppliquerFormatCible(cible);
+}
+
+TRenduImage& TQSSkinImprimante::Rendu(Integer cible) {
+  return cible == 2 ? options_.CibleEmail.Rendu : options_.CiblePDF.Rendu;
+}
+
+void TQSSkinImprimante::AfficherBlocFormat(Integer cible) {
+  TBlocFormat& b = cible == 2 ? blocEmail_ : blocPDF_;
+  const TRenduImage& r = Rendu(cible);
+  for (Integer i = 0; i < 4; ++i) b.Formats[i]->SetCheckedSansNotification(r.Format == i);
+  const bool perso = r.Format == RenduPersonnalise;
+  for (TControl* c : std::initializer_list<TControl*>{b.Etiquettes[1], b.Etiquettes[2], b.Largeur, b.Hauteur,
+                                                      b.UniteL, b.UniteH})
+    c->SetEnabled(perso);
+  b.UniteL->SetItemIndex(r.Unite);
+  b.UniteH->SetItemIndex(r.Unite);
+  const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
+  if (r.Unite == UniteRenduPx) {
+    b.Largeur->SetText(std::to_string(r.Largeur));
+    b.Hauteur->SetText(std::to_string(r.Hauteur));
+  } else {
+    b.Largeur->SetText(std::to_string(ArrondiEntierPair(c.PixelsVersMmX(r.Largeur))));
+    b.Hauteur->SetText(std::to_string(ArrondiEntierPair(c.PixelsVersMmY(r.Hauteur))));
+  }
+}
+
+void TQSSkinImprimante::ChoisirFormatRendu(Integer cible, Integer format) {
+  Rendu(cible).Format = format;
+  DefinirCible(cible);
+}
+
+void TQSSkinImprimante::ChoisirUniteRendu(Integer cible, Integer unite) {
+  if (unite < 0) return;
+  Rendu(cible).Unite = unite;
+  AfficherBlocFormat(cible);
+}
+
+void TQSSkinImprimante::SaisirTailleRendu(Integer cible, bool largeur, const std::string& texte) {
+  TBlocFormat& b = cible == 2 ? blocEmail_ : blocPDF_;
+  TRenduImage& r = Rendu(cible);
+  Integer saisie = 0;
+  if (!LireEntier(texte, saisie)) return;
+  Integer pixels = 0;
+  const Integer montre = BornerTailleRendu(saisie, r.Unite == UniteRenduMm, largeur, pixels);
+  (largeur ? b.Largeur : b.Hauteur)->SetText(std::to_string(montre));
+  (largeur ? r.Largeur : r.Hauteur) = pixels;
+  if (cible == 2) {
+    AppliquerFormatCible(2);
+    return;
+  }
+  if (Etat) {
+    const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
+    const Extended l = ArrondiEntierPair(c.PixelsVersMmX(r.Largeur)), h = ArrondiEntierPair(c.PixelsVersMmY(r.Hauteur));
+    Etat->Page.SetCustom(l, h);
+    SetSelectionPortrait(l < h);
+    if (PortraitOnClickButton && l < h) Garde([this] { PortraitOnClickButton(this); });
+    if (PaysageOnClickButton && l >= h) Garde([this] { PaysageOnClickButton(this); });
+    AppliquerFormatCible(3);
+  }
+  MettreAJourZone();
+}
+
+void TQSSkinImprimante::AppliquerFormatCible(Integer cible) {
+  switch (cible) {
+    case 1:
+      LireParametresImprimante(false);
+      break;
+    case 2: {
+      const TRenduImage& r = options_.CibleEmail.Rendu;
+      const TConvertisseurUnitesImp c = ConvertisseurUnitesImp();
+      SetSelectionPortrait(ArrondiEntierPair(c.PixelsVersMmX(r.Largeur)) < ArrondiEntierPair(c.PixelsVersMmY(r.Hauteur)));
+      LireParametresImprimante(false);
+      if (Etat) Etat->RenduImage.Copier(r);
+      break;
+    }
+    case 3:
+      if (Etat) {
+        const TRenduImage& r = options_.CiblePDF.Rendu;
+        switch (r.Format) {
+          case RenduA5: Etat->Page.SetPaperSize(QRPaperA5); break;
+          case RenduA4: Etat->Page.SetPaperSize(QRPaperA4); break;
+          case RenduA3: Etat->Page.SetPaperSize(QRPaperA3); break;
+          default: {
+            Integer l = 0, h = 0;
+            r.DimensionsPersonnaliseesDixiemesMm(l, h);
+            const Extended lm = ArrondiEntierPair(l / 10.0), hm = ArrondiEntierPair(h / 10.0);
+            Etat->Page.SetCustom(lm, hm);
+            SetSelectionPortrait(lm < hm);
+            break;
+          }
+        }
+        MettreAJourZone();
+      }
+      break;
+  }
+  ActualiserMarges();
+}
+
+// --- printer ---------------------------------------------------------------
+
+void TQSSkinImprimante::LireParametresImprimante(bool copiesEtOrientation) {
+  if (!Etat) return;
+  TPrinter* p = Printer();
+  Etat->PrinterSettings.Duplex = false;  // the layer's printer keeps no duplex setting
+  if (copiesEtOrientation) {
+    options_.CibleImprimante.Copies = p->Copies();
+    Etat->PrinterSettings.Copies = p->Copies();
+    CbCopies->SetItemIndex(std::clamp<Integer>(p->Copies() - 1, 0, 49));
+  }
+  const Word code = Word(p->PaperSize());
+  LblFormat->SetCaption(NomFormatPapier(code));
+  if (choix_.Cible == 1) Etat->Page.SetPaperSize(FormatDepuisCodePapier(code));
+  Etat->PrinterSettings.PaperSize = Etat->Page.PaperSize();
+  // Paper sources are not known on this system: the automatic bin.
+  Etat->PrinterSettings.OutputBin = BacDepuisSource(7);
+  if (copiesEtOrientation) {
+    const Integer o = p->Orientation() == poLandscape ? 1 : 0;
+    Etat->Page.Orientation = o;
+    Etat->PrinterSettings.Orientation = o;
+    SetSelectionPortrait(o == 0);
+  }
+  options_.CibleImprimante.LireMargesImprimante();
+  if (p->HasPrinter() && p->Resolution() > 0) {
+    const TPoint d = p->PhysicalOffset();
+    const Extended x = d.X * 2.54 / p->Resolution(), y = d.Y * 2.54 / p->Resolution();
+    TMarges& m = options_.CibleImprimante.MargesMinimales;
+    m.SetGauche(x);
+    m.SetDroite(x);
+    m.SetHaut(y);
+    m.SetBas(y);
+  }
+  if (choix_.Cible == 1) margesMinimales_ = &options_.CibleImprimante.MargesMinimales;
+  LblNomImprimante->SetCaption(p->HasPrinter() ? p->PrinterName() : "Aucune");
+  ActualiserMarges();
+}
+
+void TQSSkinImprimante::ConfigurerImprimante() {
+  if (pret_ && Etat) {
+    Etat->EnConfiguration = true;
+    TPrinterSetupDialog d;
+    d.Execute();
+    Etat->EnConfiguration = false;
+  }
+  LblNomImprimante->SetCaption(Printer()->HasPrinter() ? Printer()->PrinterName() : "Aucune");
+  LireParametresImprimante(true);
+  if (ConfigurationOnClickButton) {
+    const bool avant = pret_;
+    pret_ = false;
+    ConfigurationOnClickButton(BtnConfiguration);
+    pret_ = avant;
+  }
+}
+
+// --- margins ---------------------------------------------------------------
+
+Extended TQSSkinImprimante::Limiter(Integer indice, Extended x) {
+  const Extended largeur = Etat ? Etat->Page.Width() : 210, longueur = Etat ? Etat->Page.Length() : 297;
+  const Integer opposee = (indice + 2) % 4;
+  const Extended minimum = margesMinimales_ ? margesMinimales_->Marge(indice) : 0;
+  const Extended m = LimiterMarge(x, options_.Marges.Marge(opposee), minimum, largeur, longueur);
+  options_.Marges.DefinirMarge(indice, m);
+  return m;
+}
+
+Extended TQSSkinImprimante::LimiterMargeGauche(Extended x) { return Limiter(0, x); }
+Extended TQSSkinImprimante::LimiterMargeHaut(Extended x) { return Limiter(1, x); }
+Extended TQSSkinImprimante::LimiterMargeDroite(Extended x) { return Limiter(2, x); }
+Extended TQSSkinImprimante::LimiterMargeBas(Extended x) { return Limiter(3, x); }
+
+void TQSSkinImprimante::ActualiserMarges() {
+  for (Integer i : {1, 3, 0, 2}) EdMarges[i]->SetText(Format2(Limiter(i, options_.Marges.Marge(i))));
+}
+
+void TQSSkinImprimante::SaisirMarge(Integer indice, const std::string& texte) {
+  if (indice < 0 || indice > 3) return;
+  Extended v = 0;
+  if (!LireReel(texte, v)) return;  // not a number: nothing changes, no event
+  EdMarges[indice]->SetText(Format2(Limiter(indice, v)));
+  if (Etat) {
+    const Extended mm = options_.Marges.Marge(indice) * 10;
+    switch (indice) {
+      case 0: Etat->Page.LeftMargin = mm; break;
+      case 1: Etat->Page.TopMargin = mm; break;
+      case 2: Etat->Page.RightMargin = mm; break;
+      case 3: Etat->Page.BottomMargin = mm; break;
+    }
+    if (indice == 0 || indice == 2) MettreAJourZone();
+  }
+  const TNotifyEvent& e = indice == 0   ? MargeGaucheOnExit
+                          : indice == 1 ? MargeHautOnExit
+                          : indice == 2 ? MargeDroiteOnExit
+                                        : MargeBasOnExit;
+  if (e) e(EdMarges[indice]);
+}
+
+// --- e-mail choices --------------------------------------------------------
+
+void TQSSkinImprimante::CliquerVersionImprimable(bool coche) {
+  options_.CibleEmail.DocumentImprimable = coche;
+  ChkVersionImprimable->SetCheckedSansNotification(coche);
+  rbMhtml_->SetEnabled(coche);
+  rbPdfDoc_->SetEnabled(coche);
+  if (!coche && !options_.CibleEmail.ApercuDansEditeur) CliquerApercuEmail(true);
+}
+
+void TQSSkinImprimante::CliquerApercuEmail(bool coche) {
+  options_.CibleEmail.ApercuDansEditeur = coche;
+  ChkApercuEmail->SetCheckedSansNotification(coche);
+  ChkAjuster->SetEnabled(coche);
+  if (!coche && !options_.CibleEmail.DocumentImprimable) CliquerVersionImprimable(true);
+}
+
+// --- buttons ---------------------------------------------------------------
+
+void TQSSkinImprimante::Garde(const std::function<void()>& travail) {
+  if (!pret_) return;
+  pret_ = false;
+  try {
+    travail();
+  } catch (...) {
+    pret_ = true;
+    throw;
+  }
+  pret_ = true;
+}
+
+void TQSSkinImprimante::Cliquer(Integer bouton) {
+  if (!pret_) return;
+  TQSbsSkinButton* source = bouton == 1 ? BtnApercu : bouton == 2 ? BtnImprimer : BtnFermer;
+  if (bouton == 3) {
+    pret_ = false;  // the panel does nothing any more
+    if (OnClickButton) OnClickButton(source, 3);
+    return;
+  }
+  Garde([this, bouton, source] {
+    if (Etat) {
+      Etat->TitreRapport.clear();
+      Etat->DefinirTitreDocument(options_.TexteEntete);
+      Etat->DemanderNomPDF = true;
+      Etat->DefinirComplementNomPDF("");
+    }
+    if (OnClickButton) OnClickButton(source, Cardinal(bouton));
+  });
+}
+
+// --- screens' operations ---------------------------------------------------
+
+void TQSSkinImprimante::DefinirGestionnaireColonnes(IGestionnaireColonnes* g) {
+  gestionnaire_ = g;
+  if (ListeParametrable) ListeParametrable->DefinirGestionnaireColonnes(g);
+}
+
+void TQSSkinImprimante::DefinirModeRapport(Byte mode) {
+  modeRapport_ = mode;
+  if (Etat) Etat->ModeRapport = mode;
+  const bool visible = mode != 1;
+  groupeSortie_->SetVisible(visible);
+  espace_->SetVisible(visible);
+  groupeRessources_->SetVisible(visible);
+  BtnApercu->SetVisible(visible && choix_.Cible != 3);
+  BtnImprimer->SetVisible(visible);
+  Disposer();
+}
+
+void TQSSkinImprimante::AutoriserTout(bool v) { RbTout->SetEnabled(v); }
+
+void TQSSkinImprimante::AutoriserMarges(bool v) {
+  groupeMarges_->SetEnabled(v);
+  for (Integer i = 0; i < 4; ++i) {
+    lblMarges_[i]->SetEnabled(v);
+    EdMarges[i]->SetEnabled(v);
+  }
+}
+
+void TQSSkinImprimante::AfficherEntetePied(bool v) { groupeEntete_->SetVisible(v); }
+void TQSSkinImprimante::AutoriserEntete(bool v) { chkEntete_->SetEnabled(v); }
+void TQSSkinImprimante::CocherEntete(bool v) { chkEntete_->SetChecked(v); }
+
+void TQSSkinImprimante::AjouterControleOptions(TControl* c, TAlign a) {
+  c->SetParent(panneauxPages_[2]);
+  c->SetAlign(a);
+}
+void TQSSkinImprimante::AjouterControleEmail(TControl* c, TAlign a) {
+  c->SetParent(panneauxPages_[4]);
+  c->SetAlign(a);
+}
+void TQSSkinImprimante::AjouterControleMiseEnPage(TControl* c, TAlign a) {
+  c->SetParent(panneauxPages_[0]);
+  c->SetAlign(a);
+}
+
+// --- stored options --------------------------------------------------------
+
+void TQSSkinImprimante::LireProprietes(TProprietes* arbre, bool relancer) {
+  chargementEnCours_ = true;
+  struct TFin {
+    bool& drapeau;
+    ~TFin() { drapeau = false; }
+  } fin{chargementEnCours_};
+  if (!arbre) {
+    if (OnInitialiserLesParametres) OnInitialiserLesParametres(this);
+  } else {
+    try {
+      LireOptionsImprimante(*arbre, choix_, options_);
+    } catch (const EExceptionProprieteInexistante&) {
+      if (OnInitialiserLesParametres) OnInitialiserLesParametres(this);
+      if (relancer) throw;
+    }
+  }
+  AppliquerOptions();
+}
+
+void TQSSkinImprimante::EcrireProprietes(TProprietes* arbre) {
+  if (chargementEnCours_ || !arbre) return;
+  EcrireOptionsImprimante(*arbre, choix_, options_);
+}
+
+void TQSSkinImprimante::AppliquerOptions() {
+  const TChoixImprimante choix = choix_;
+  RbSelection->SetCheckedSansNotification(choix.Selection);
+  RbExtraction->SetCheckedSansNotification(choix.Extraction);
+  RbTout->SetCheckedSansNotification(choix.Tout);
+  if (choix.Selection) CliquerRessource(1);
+  if (choix.Extraction) CliquerRessource(2);
+  if (choix.Tout) CliquerRessource(3);
+  DefinirCible(choix.Cible);
+  const Integer police = CbPolices->IndexTexte(options_.Police.Nom);
+  CbPolices->SetItemIndex(police >= 0 ? police : 0);
+  ChoisirPolice(CbPolices->GetText());
+  const Integer taille = std::max<Integer>(0, options_.Police.TailleSouhaitee - tailleMin_);
+  CbTailles->SetItemIndex(taille);
+  ChoisirTaillePolice(taille);
+  SetSelectionPortrait(options_.Orientation == 0);
+  for (Integer i = 0; i < 4; ++i) EdMarges[i]->SetText(Format2(options_.Marges.Marge(i)));
+  if (Etat) {
+    Etat->Page.TopMargin = options_.Marges.Haut() * 10;
+    Etat->Page.LeftMargin = options_.Marges.Gauche() * 10;
+    Etat->Page.BottomMargin = options_.Marges.Bas() * 10;
+    Etat->Page.RightMargin = options_.Marges.Droite() * 10;
+  }
+  SetEnteteAffichage(options_.AvecEntete);
+  SetA_TitrePage(options_.TexteEntete);
+  SetPiedAffichage(options_.AvecPied);
+  SetA_PiedPage(options_.TextePied);
+  SetDateAffichage(options_.ImprimerDate);
+  SetNumeroPageAffichage(options_.ImprimerNumPage);
+  SetEtablissementAffichage(options_.ImprimerEtablissement);
+}

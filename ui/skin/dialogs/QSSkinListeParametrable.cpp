@@ -1,0 +1,237 @@
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "print/options/UnitesImpression.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSSkinPanel.h"
+
+Integer NombreColonnesImprimeesZone(const std::vector<Integer>& largeurs, Integer zonePixels) {
+  Integer total = 0, n = 0;
+  for (Integer l : largeurs) {
+    if (total >= zonePixels) break;
+    ++n;
+    total += l + 1;
+  }
+  return n;
+}
+
+Extended LargeurColonneImprimeeZone(const std::vector<Integer>& largeurs, Integer zonePixels, Extended zoneMm,
+                                    Integer position) {
+  const Integer n = NombreColonnesImprimeesZone(largeurs, zonePixels);
+  if (position < 1 || position > n) return 0;
+  const Extended facteur = zonePixels > 0 ? zoneMm * 10 / zonePixels : 1;
+  const Integer l = largeurs[position - 1] + 1;
+  if (position < n) return l * facteur;
+  Integer avant = 0;
+  for (Integer i = 0; i < position - 1; ++i) avant += largeurs[i] + 1;
+  return (avant + l > zonePixels ? zonePixels - avant : l) * facteur;
+}
+
+Extended PixelsVersMmZone(Integer pixels, Integer zonePixels, Extended zoneMm) {
+  return zonePixels > 0 ? pixels * zoneMm / zonePixels : 0;
+}
+
+Integer MmVersPixelsZone(Extended mm, Integer zonePixels, Extended zoneMm) {
+  return zoneMm > 0 ? ArrondiEntierPair(mm * zonePixels / zoneMm) : 0;
+}
+
+Integer LargeurApresChangementZone(Integer largeur, Integer zonePixels, Extended z0, Extended z1) {
+  if (zonePixels <= 0) return largeur;
+  return MmVersPixelsZone(z0 * (largeur + 1) / zonePixels, zonePixels, z1) - 1;
+}
+
+TSaisieLargeur LireSaisieLargeur(const std::string& texte, Integer& mm) {
+  if (texte == "0") return TSaisieLargeur::ColonneNulle;
+  std::string t;
+  for (char c : texte)
+    if (c != ' ') t += c;
+  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return TSaisieLargeur::ColonneEntiere;
+  mm = std::stoi(t);
+  return TSaisieLargeur::Acceptee;
+}
+
+TQSSkinListeParametrable::TQSSkinListeParametrable(TComponent* owner)
+    : TCustomPanel(owner),
+      skin_(std::make_unique<TQSCustomSkinnable>(this, [this](TQSbsSkinData* d) { AppliquerSkin(d); })) {
+  SetBevelOuter(bvNone);
+  SetCaption("");
+  groupe_ = new TQSSkinGroupBox(this);
+  groupe_->SetParent(this);
+  groupe_->SetAlign(alClient);
+  groupe_->SetCaption(" Organisation des colonnes ");
+  groupe_->Font()->SetName("Arial");
+  groupe_->Font()->SetSize(8);
+  groupe_->SetBorderWidth(7);
+  const auto panneau = [this](TWinControl* parent, TAlign a, Integer h) {
+    auto* p = new TPanel(this);
+    p->SetParent(parent);
+    p->SetAlign(a);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption("");
+    p->SetParentColor(true);
+    if (h) p->SetHeight(h);
+    return p;
+  };
+  haut_ = panneau(groupe_, alTop, 19);
+  barre_ = new TQSSkinPanel(this);
+  barre_->SetParent(haut_);
+  barre_->SetBounds(0, 0, 100, 16);
+  barre_->Font()->SetStyle(TFontStyles{fsBold});
+  barre_->Font()->SetSize(10);
+  barre_->SetCaption(TexteBarre());
+  etiquette_ = new TLabel(this);
+  etiquette_->SetParent(haut_);
+  etiquette_->SetCaption("");
+  bas_ = panneau(groupe_, alBottom, 32);
+  infoHaut_ = panneau(bas_, alTop, 16);
+  infoHaut_->SetAlignment(taLeftJustify);
+  infoHaut_->SetCaption("- Modifiez l ordre des colonnes en les déplaçant à la souris.");
+  infoBas_ = panneau(bas_, alClient, 0);
+  infoBas_->SetAlignment(taLeftJustify);
+  infoBas_->SetCaption("- Modifiez la largeur des colonnes à la souris ou en saisissant une nouvelle valeur en mm.");
+  panneauListe_ = panneau(groupe_, alClient, 0);
+  panneauListe_->OnResize = [this](TObject*) { Disposer(); };
+  liste_ = new TQSSkinListe(this);
+  liste_->SetParent(panneauListe_);
+  liste_->SetAlign(alClient);
+  liste_->SetScrollBars(ssHorizontal);
+  liste_->OnColumnMoved = [this](TObject*, Integer de, Integer vers) {
+    Signaler();
+    if (SurColonneDeplacee)
+      SurColonneDeplacee(this, de, vers);
+    else if (gestionnaire_)
+      gestionnaire_->ColonneDeplacee();
+  };
+  liste_->SurTrierColonnes = [this](TObject*, TypeTrisChanges t) {
+    if (SurTrierColonnes)
+      SurTrierColonnes(this, t);
+    else if (gestionnaire_)
+      gestionnaire_->TrisChanges(t);
+  };
+  separateur_ = panneau(panneauListe_, alNone, 0);
+  separateur_->SetWidth(2);
+  separateur_->SetParentColor(false);
+  separateur_->SetColor(JeuCouleurs(JeuCouleursSouris).Couleurs[5]);
+}
+
+TQSSkinListeParametrable::~TQSSkinListeParametrable() = default;
+
+bool TQSSkinListeParametrable::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TCustomPanel::GetInterface(iid, obj);
+}
+
+void TQSSkinListeParametrable::AppliquerSkin(TQSbsSkinData* donnees) {
+  if (!donnees) return;
+  const auto& c = donnees->SkinJeuxCouleurs().Couleurs;
+  Font()->SetColor(c[5]);
+  SetColor(c[0]);
+  barre_->Font()->SetColor(c[5]);
+  separateur_->SetColor(c[6]);
+}
+
+std::string TQSSkinListeParametrable::TexteBarre() const {
+  return prefixe_ + " " + std::to_string(ArrondiEntierPair(zoneMm_)) + " " + unite_;
+}
+
+void TQSSkinListeParametrable::Loaded() {
+  TCustomPanel::Loaded();
+  groupe_->SetCaption(" " + TraduireCle("QSSkinListeParametrableTitre") + " ");
+  prefixe_ = TraduireCle("VclQrListeParametrableZoneImprimee");
+  unite_ = TraduireCle("VclQrListeParametrableMM");
+  barre_->SetCaption(TexteBarre());
+  infoHaut_->SetCaption("- " + TraduireCle("VclQrListeParametrableInfoHaut"));
+  infoBas_->SetCaption("- " + TraduireCle("VclQrListeParametrableInfoBas"));
+  if (SurDefinirColonne) SurDefinirColonne(this);
+}
+
+void TQSSkinListeParametrable::Disposer() {
+  largeurDisponible_ = groupe_->ClientWidth() - 2 * marge_;
+  const Integer largeurBarre = std::max<Integer>(0, Integer(largeurDisponible_ * rapport_));
+  barre_->SetWidth(largeurBarre);
+  zonePixels_ = largeurBarre - 1;
+  etiquette_->SetBounds(barre_->Left() + largeurBarre, 0, std::max(0, largeurDisponible_ - largeurBarre), 16);
+  separateur_->SetBounds(barre_->Left() + largeurBarre, 0, 2, std::max(0, liste_->Height() - 3));
+  separateur_->BringToFront();
+}
+
+void TQSSkinListeParametrable::SetRapportPositionHorsZone(Extended v) {
+  if (!(v > 0 && v <= 1)) return;
+  rapport_ = v;
+  Disposer();
+  Signaler();
+}
+
+void TQSSkinListeParametrable::Signaler() {
+  if (ActualiserPointeurInfosColonne)
+    ActualiserPointeurInfosColonne(this);
+  else if (gestionnaire_)
+    gestionnaire_->MemoriserColonnes();
+}
+
+std::vector<Integer> TQSSkinListeParametrable::LargeursAffichees() const {
+  std::vector<Integer> l;
+  const TColonnesListe& c = liste_->Liste()->Colonnes();
+  for (Integer p = 1; p <= c.NombreAffichees(); ++p)
+    if (const TypeColonne* col = c.Colonne(c.NumeroAffichee(p))) l.push_back(col->Largeur);
+  return l;
+}
+
+Integer TQSSkinListeParametrable::NombreColonnesImprimees() const {
+  return NombreColonnesImprimeesZone(LargeursAffichees(), zonePixels_);
+}
+
+std::string TQSSkinListeParametrable::NomColonneImprimee(Integer position) const {
+  const TColonnesListe& c = liste_->Liste()->Colonnes();
+  return position >= 1 ? c.NomColonne(c.NumeroAffichee(position)) : std::string();
+}
+
+Extended TQSSkinListeParametrable::LargeurColonneImprimee(Integer position) const {
+  return LargeurColonneImprimeeZone(LargeursAffichees(), zonePixels_, zoneMm_, position);
+}
+
+bool TQSSkinListeParametrable::ColonneImprimee(const std::string& nom) const {
+  const TColonnesListe& c = liste_->Liste()->Colonnes();
+  const Integer numero = c.NumeroColonne(NomColonneCoupe(nom));
+  if (numero < 0) return false;
+  const Integer p = c.PositionAffichage(numero);
+  return p > 0 && p <= NombreColonnesImprimees();
+}
+
+void TQSSkinListeParametrable::DefinirZoneImprimee(Extended mm) {
+  const Extended ancien = zoneMm_;
+  zoneMm_ = mm;
+  barre_->SetCaption(TexteBarre());
+  if (mm == ancien || ancien <= 0) return;
+  liste_->SetVisible(false);
+  TColonnesListe& c = liste_->Liste()->Colonnes();
+  for (Integer n = 1; n <= c.Nombre(); ++n)
+    if (TypeColonne* col = c.Colonne(n))
+      col->Largeur = std::max(0, LargeurApresChangementZone(col->Largeur, zonePixels_, ancien, mm));
+  liste_->SetVisible(true);
+  liste_->Invalidate();
+  Signaler();
+}
+
+bool TQSSkinListeParametrable::AppliquerSaisieLargeur(Integer numero, const std::string& texte) {
+  Integer mm = 0;
+  switch (LireSaisieLargeur(texte, mm)) {
+    case TSaisieLargeur::ColonneNulle:
+      AfficherMessage(true, TraduireCle("VclQrListeParametrableColonneNulle"), "", GMS_Information, BMS_Ok);
+      return false;
+    case TSaisieLargeur::ColonneEntiere:
+      AfficherMessage(true, TraduireCle("VclQrListeParametrableColonneEntiere"), "", GMS_Information, BMS_Ok);
+      return false;
+    case TSaisieLargeur::Acceptee:
+      break;
+  }
+  TypeColonne* col = liste_->Liste()->Colonnes().Colonne(numero);
+  if (!col) return false;
+  col->Largeur = std::max(0, MmVersPixelsZone(mm, zonePixels_, zoneMm_) - 1);
+  liste_->Invalidate();
+  Signaler();
+  return true;
+}
