@@ -22,6 +22,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "database/Verification.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
@@ -38,6 +39,7 @@ TEtatRun& Etat() {
 
 using suptests::Arreter;
 using suptests::Etat;
+using suptests::Numeros;
 
 namespace {
 
@@ -77,20 +79,6 @@ TEnsembleAnomalies LireEnsemble(const Byte (&octets)[5]) {
   for (Integer k = 0; k < NombreCodesAnomalies; ++k)
     if ((octets[k >> 3] >> (k & 7)) & 1) e.set(std::size_t(k));
   return e;
-}
-
-// The record numbers of a table in the order of an index (its records may
-// then change or go while they are treated).
-std::vector<Cardinal> Numeros(TUniteTableBase& unite, Integer index) {
-  std::vector<Cardinal> numeros;
-  if (!unite.Existe()) return numeros;
-  unite.PourChaque(
-      [&] {
-        numeros.push_back(unite.Courant());
-        return false;
-      },
-      index);
-  return numeros;
 }
 
 // --- steps -------------------------------------------------------------------------------
@@ -280,6 +268,28 @@ void VerifierToutesSuperpositions() {
   }
 }
 
+// The record store's own verification, run once with every check and its
+// corrections; the service is given back its settings however it ends.
+void VerifierMagasin() {
+  const Byte origine = TSingletonVerifiables::Origine();
+  const Boolean actif = TSingletonVerifiables::GetActif();
+  const TypeOptionsVerification options = TSingletonVerifiables::Options(origine);
+  struct TRetablir {
+    Byte origine;
+    Boolean actif;
+    TypeOptionsVerification options;
+    ~TRetablir() {
+      TSingletonVerifiables::DefinirOptions(origine, options);
+      TSingletonVerifiables::SetActif(actif);
+    }
+  } retablir{origine, actif, options};
+  TSingletonVerifiables::SetActif(true);
+  TSingletonVerifiables::DefinirOptions(origine,
+                                        TypeOptionsVerification{OV_AvecCorrection, OV_ArretSurErreur, OV_AvecTrace});
+  // Its findings go to whoever follows the service's results, as at idle time.
+  (void)TSingletonVerifiables::Service()->Executer();
+}
+
 void ExecuterVerifications() {
   ViderAnomaliesCours();                                         // 1
   suptests::VerifierFamilles();                                  // 2
@@ -354,6 +364,18 @@ TEnsembleAnomalies AnomaliesRessource(Cardinal ressource) {
 
 TEnsembleAnomalies AnomaliesCours(Cardinal cours) { return LireEnsemble(CopieCours(cours).Anomalies); }
 
+std::vector<Cardinal> suptests::Numeros(TUniteTableBase& unite, Integer index) {
+  std::vector<Cardinal> numeros;
+  if (!unite.Existe()) return numeros;
+  unite.PourChaque(
+      [&] {
+        numeros.push_back(unite.Courant());
+        return false;
+      },
+      index);
+  return numeros;
+}
+
 // --- the base ----------------------------------------------------------------------------
 
 bool ReparationAutorisee() { return ConnecteEstAdministrateurNet(); }
@@ -366,6 +388,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   etat.Cours = etat.Ressources = etat.Autres = 0;
   etat.AnomaliesRessources.clear();
   TEmpilementTraitement traitement(CM_VERIFIER_BASE);
+  VerifierMagasin();
   TypeTableIndices selection{};
   if (mode == ModeReparation) ServicesVerification.LireSelectionCours(selection);
   etat.EnCours = true;

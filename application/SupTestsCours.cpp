@@ -28,12 +28,12 @@
 
 using suptests::Arreter;
 using suptests::Etat;
+using suptests::Reparer;
 
 namespace {
 
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
 
-bool Reparer() { return Etat().Reparation; }
 Cardinal Nombre(const TypeDomaineHebdomadaire& d) { return Cardinal(TMethodesDomaine::NombreSemaines(d)); }
 
 // The correcting setter of a field of the current course; answers the

@@ -23,22 +23,10 @@
 
 using suptests::Arreter;
 using suptests::Etat;
+using suptests::Numeros;
+using suptests::Reparer;
 
 namespace {
-
-bool Reparer() { return Etat().Reparation; }
-
-std::vector<Cardinal> Numeros(TUniteTableBase& unite, Integer index) {
-  std::vector<Cardinal> numeros;
-  if (!unite.Existe()) return numeros;
-  unite.PourChaque(
-      [&] {
-        numeros.push_back(unite.Courant());
-        return false;
-      },
-      index);
-  return numeros;
-}
 
 Byte GenreRessource(Cardinal ressource) {
   TFicheRessource r{};

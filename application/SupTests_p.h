@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "application/SupTests.h"
 #include "data/courses/SupCours.h"
@@ -29,6 +30,11 @@ class TMarquageSuspendu {
   TMarquageSuspendu(const TMarquageSuspendu&) = delete;
   TMarquageSuspendu& operator=(const TMarquageSuspendu&) = delete;
 };
+
+// The record numbers of a table in the order of an index (its records may
+// then change or go while they are treated).
+std::vector<Cardinal> Numeros(TUniteTableBase& unite, Integer index);
+inline bool Reparer() { return Etat().Reparation; }
 
 // The checks of SupTestsRessources.cpp: families and their relations (no
 // anomaly, every mode), the resources, the links between parts.

@@ -15,6 +15,7 @@
 #include "data/courses/SupProtectionCours.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "database/RecordStore.h"
+#include "database/Verification.h"
 
 namespace {
 
@@ -253,6 +254,25 @@ TEST_F(VerificationBase, UneBaseEndommageeEstRepareeEtSonRapportEcritDansLeJourn
   const std::string commande = "iconv -f WINDOWS-1252 -t UTF-8 '" + dir.File("Lycee.LOG") + "' | cmp - '" +
                                dir.File("attendu.txt") + "' > /dev/null 2>&1";
   EXPECT_EQ(std::system(commande.c_str()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The record store's verification runs within the base's, and is given
+// back its own settings afterwards.
+TEST_F(VerificationBase, LaVerificationDuMagasinRetrouveSesReglages) {
+  const Byte origine = TSingletonVerifiables::Origine();
+  const bool actif = TSingletonVerifiables::GetActif();
+  const TypeOptionsVerification options = TSingletonVerifiables::Options(origine);
+  TSingletonVerifiables::SetActif(false);
+  TSingletonVerifiables::DefinirOptions(origine, TypeOptionsVerification{OV_AvecMessage});
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_FALSE(TSingletonVerifiables::GetActif());
+  EXPECT_TRUE(TSingletonVerifiables::Options(origine) == TypeOptionsVerification{OV_AvecMessage});
+  TSingletonVerifiables::DefinirOptions(origine, options);
+  TSingletonVerifiables::SetActif(actif);
 }
 
 }  // namespace
