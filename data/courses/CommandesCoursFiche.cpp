@@ -10,6 +10,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -104,16 +105,6 @@ namespace {
 std::vector<Cardinal> SelectionGardee;
 }
 
-void RafraichirCoursApresChangementPeriode() {
-  if (!TableCours()) return;
-  // Parents and single courses first: a child may follow its parent.
-  for (bool fils : {false, true})
-    PourChaqueCours([fils] {
-      if ((TableCours()->Genre == GC_Fils) == fils) AffecterCoursDansPeriode(EvaluerCoursDansPeriodeUtilisateur());
-      return false;
-    });
-}
-
 bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
   TParametresUtilisateur* p = ParametresUtilisateur();
   if (!p) return false;
@@ -123,7 +114,7 @@ bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
   p->ModifierDomaineTravail(semaines);
   {
     TAttenteTableau attente(Cardinal(TableCours() ? XiNombreFiches(TableCours()) : 0));
-    RafraichirCoursApresChangementPeriode();
+    RafraichirApresChangementPeriode();
   }
   if (!semaines.EstVide() && !SelectionGardee.empty()) {
     TypeTableIndices liste{};

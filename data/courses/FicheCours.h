@@ -220,8 +220,6 @@ struct TValeursCreationCours {
 };
 TValeursCreationCours& ValeursCreationCours();
 void InitialiserValeursCreationCours();
-// Recomputes the in-period flag of every course (parents before children).
-void RafraichirCoursApresChangementPeriode();
 // The user's working weeks become W; the flags follow. Emptying them keeps
 // the course selection, which comes back, limited to the courses in the
 // period, when they are filled again.

@@ -10,6 +10,7 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
 #include "data/courses/SupEdite.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
@@ -65,20 +66,7 @@ std::vector<Cardinal> Membres(Cardinal groupe) {
 }
 
 // The card's courses, parents replaced by their children.
-std::vector<Cardinal> CoursSansPeres(const DonneesFicheCours& k) {
-  std::vector<Cardinal> liste;
-  TGardeCours garde;
-  for (Cardinal c : k.Cours) {
-    if (!LireCours(c)) continue;
-    if (C()->Genre == GC_Pere) {
-      for (Cardinal f : CoursFils()) liste.push_back(f);
-    } else {
-      liste.push_back(c);
-    }
-  }
-  std::sort(liste.begin(), liste.end());
-  return liste;
-}
+std::vector<Cardinal> CoursSansPeres(const DonneesFicheCours& k) { return CoursPeresRemplacesParFils(k.Cours, false); }
 
 }  // namespace
 

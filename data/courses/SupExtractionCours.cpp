@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupFractionnementCours.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -114,6 +117,28 @@ bool ProprietesAdmises(const TCriteresExtractionCours& k) {
   return mode == 0 ? k.VariableSimple : mode == 1 ? k.VariableMobile : k.VariableCumulable;
 }
 
+// The course's site over W (the whole year when W is empty): its own, else
+// its rooms' sites, which may put two sites in one week.
+bool SitesAdmis(const TCriteresExtractionCours& k) {
+  const TypeDomaineHebdomadaire w = k.Semaines.EstVide() ? TypeDomaineHebdomadaire::Intervalle(1, 52) : k.Semaines;
+  Cardinal site = C()->Site;
+  std::vector<Cardinal> sites;
+  bool disjoints = true;
+  if (TSites* s = SitesInstance()) {
+    TypeTableIndices liste;
+    TableIndInitialiser(liste);
+    disjoints = s->SitesDesSallesDuCours(site, &liste, w);
+    sites.assign(liste.Elements, liste.Elements + liste.NombreElements);
+    TableIndLiberer(liste);
+  }
+  if (!disjoints && k.SitesIncoherents) return true;
+  if (site != 0) return k.Sites.count(site) != 0;
+  if (sites.empty()) return k.Sites.count(0) != 0;
+  for (Cardinal x : sites)
+    if (x != 0 && k.Sites.count(x)) return true;
+  return false;
+}
+
 bool DansPlages(const TCriteresExtractionCours& k) {
   const TypeCours& c = *C();
   if (c.Duree == 0) return k.EntierementDansPlage;
@@ -143,7 +168,7 @@ bool CriteresDuCours(const TCriteresExtractionCours& k) {
   if (k.MinimumProfesseurs > 0 && LiensDeGenre(GenreProfesseur, k.Semaines) < k.MinimumProfesseurs) return false;
   if (k.MinimumClasses > 0 && LiensDeGenre(GenreClasse, k.Semaines) < k.MinimumClasses) return false;
   if (!k.Places.empty() && (!EtatPlace(c.Etat) || !DansPlages(k))) return false;
-  if (!k.Sites.empty() && !k.SitesIncoherents && !k.Sites.count(c.Site)) return false;
+  if ((!k.Sites.empty() || k.SitesIncoherents) && !SitesAdmis(k)) return false;
   if (k.Ressources.empty()) return true;
   for (const TRessourceCritere& r : k.Ressources) {
     const bool satisfaite = EntreeSatisfaite(r, k);
@@ -156,6 +181,23 @@ bool CriteresDuCours(const TCriteresExtractionCours& k) {
 void Informer(const std::string& texte) { AfficherMessage(0, texte, "", MB_OK); }
 
 }  // namespace
+
+void CriteresDepuisFiche(DonneesFicheCours& fiche, TCriteresExtractionCours& k) {
+  k.Matieres.clear();
+  k.Ressources.clear();
+  TGardeRessourceCours garde;
+  ParcourirRessourcesFicheCours(fiche, [&k](EntreeFicheCours& e) {
+    if (e.Ressource == 0) return false;
+    if (e.Rubrique == RF_Matiere) {
+      k.Matieres.insert(e.Ressource);
+      return false;
+    }
+    const Byte genre = GenreDeRubriqueFicheCours(e.Rubrique);
+    const bool sansNom = LireRessourceCours(e.Ressource) && EstRessourceSansNom();
+    k.Ressources.push_back({genre, sansNom ? 0 : e.Ressource});
+    return false;
+  });
+}
 
 void ChangerExtractionFamilleCours(bool valeur, bool forcer) {
   if (!C() || CoursCourant() == 0) return;
@@ -280,10 +322,12 @@ bool NommerFamilleExtraction(Integer n) {
 }
 
 void ExtraireCoursSansRessource() {
+  RestaurerExtractionParquee();
   ExtraireSelon([] { return C()->Genre != GC_Pere && NombreRessourcesHorsGroupesCoursCourant() == 0; });
 }
 
 void ExtraireSeancesSansRessource() {
+  RestaurerExtractionParquee();
   std::vector<Cardinal> trouves;
   {
     TGardeCours garde;
@@ -294,11 +338,13 @@ void ExtraireSeancesSansRessource() {
 }
 
 void ExtraireCoursComplexes() {
+  RestaurerExtractionParquee();
   const TypeDomaineHebdomadaire travail = SemainesDeTravail();
   ExtraireSelon([&] { return CoursAvecGenreEnDouble(travail); });
 }
 
 void ExtraireCoursAvecProblemeCapacite() {
+  RestaurerExtractionParquee();
   const TypeDomaineHebdomadaire travail = SemainesDeTravail();
   ExtraireSelon([&] {
     if (C()->Genre == GC_Pere) return false;
@@ -311,11 +357,12 @@ void ExtraireCoursAvecProblemeCapacite() {
 void RecalculerCoursDansPeriode() {
   if (!C()) return;
   TGardeCours garde;
-  PourChaqueCours([] {
-    C()->DansPeriode = CoursDansPeriodeUtilisateur() ? 1 : 0;
-    XiModifier(C());
-    return false;
-  });
+  // Parents and single courses first: a child may follow its parent.
+  for (bool fils : {false, true})
+    PourChaqueCours([fils] {
+      if ((C()->Genre == GC_Fils) == fils) AffecterCoursDansPeriode(EvaluerCoursDansPeriodeUtilisateur());
+      return false;
+    });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // extractions (family bits 1 to 4 of the courses) and by special searches.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "containers/TableIndices.h"
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
+
+struct DonneesFicheCours;
 
 // How a command changes the extraction.
 enum TModeExtraction : Byte {
@@ -54,6 +58,12 @@ struct TCriteresExtractionCours {
   bool SitesIncoherents = false;
 };
 
+// The criteria card of the extraction dialog: its subject entries become
+// the subjects asked for, its resource entries the resources (an entry of
+// a resource without a name asks for the courses lacking one of its kind).
+// The card's empty heading entries ask for nothing.
+void CriteresDepuisFiche(DonneesFicheCours& fiche, TCriteresExtractionCours& criteres);
+
 // Sets the extraction flag of the current course's family (nothing when
 // the flag already has the value, unless forced); written without signal.
 void ChangerExtractionFamilleCours(bool valeur, bool forcer);
@@ -79,7 +89,9 @@ void ExtraireCoursSansRessource();
 void ExtraireSeancesSansRessource();
 void ExtraireCoursComplexes();
 void ExtraireCoursAvecProblemeCapacite();
-// Every course's in-period flag computed again and written.
+// Every course's in-period flag computed again and written when it
+// changed, parents and single courses before children (which may follow
+// their parent).
 void RecalculerCoursDansPeriode();
 
 // Whether a command over the courses is to be refused because no course it
@@ -92,6 +104,92 @@ bool OperationInterditeCoursProteges(bool extraits, bool inaccessibles);
 bool OperationInterditeCoursProtegesFiche(Integer proteges, Integer nombreCours);
 // The courses of the subjects listed: replace, add or remove.
 void ExtraireCoursDesMatieres(const std::vector<Cardinal>& matieres, TModeExtraction mode);
+
+// --- commands of the extraction menu -----------------------------------------------------
+
+// What the commands ask of the screens, besides the selection and the
+// lists the card commands reach (ServicesFicheCommandes). Defaults: no grid
+// shown, a question answered no, nothing done.
+struct TServicesExtractionCours {
+  // A yes/no question; the answer.
+  THook<bool(const std::string& texte)> Question;
+  // A progress window over a number of steps: shown (maximum), advanced,
+  // hidden. The application's pending messages are let through at each step.
+  THook<void(Integer maximum)> MontrerProgression;
+  THook<void()> AvancerProgression;
+  THook<void()> CacherProgression;
+  // The course card window hidden before a walk, shown after a command.
+  THook<void()> CacherFicheCours;
+  THook<void()> MontrerFicheCours;
+  // The views of the courses walked brought up to date.
+  THook<void(const std::vector<Cardinal>& cours)> ActualiserVuesCours;
+  // Whether the weekly planning or the zoomable grid display is shown (the
+  // card then keeps its courses after a period change); the lists and the
+  // presence display brought up to date after it.
+  THook<bool()> PlanningOuGrilleAffiche;
+  THook<void()> RafraichirApresPeriode;
+};
+extern TServicesExtractionCours ServicesExtractionCours;
+
+// The courses, each parent replaced by its children, sorted, each once;
+// with `dansPeriode`, only those in the user's period (flag recomputed).
+std::vector<Cardinal> CoursPeresRemplacesParFils(const std::vector<Cardinal>& cours, bool dansPeriode);
+
+// What TraiterCours walks: the course selection, the courses shown, or
+// every course.
+enum TCoursATraiter : Byte { CT_Tous = 0, CT_Selection = 1, CT_Extraits = 2 };
+// Options of TraiterCours.
+struct TOptionsTraiterCours {
+  TCoursATraiter Cours = CT_Selection;
+  bool SelectionnerTraites = false;  // the courses treated become the selection
+  bool Progression = false;          // a progress window
+  bool CompterVues = false;          // the selection's views told the counts
+  bool RafraichirVues = false;       // the views of the courses walked
+  bool RefuserProteges = false;      // refused when no course may be changed
+  bool AvecRessourcesInaccessibles = false;  // with the above: a resource the user may not change counts
+};
+// Runs the routine on each course concerned (parents replaced by their
+// children in the selection and the shown courses, those out of the user's
+// period left out; every course in record order otherwise); the routine
+// answers whether it treated the current course. Then `apres`, when given.
+// The selection is put back (or the courses treated selected) and the
+// course card's weeks and values computed again. Answers the courses
+// treated, sorted; nothing when the command was refused.
+std::vector<Cardinal> TraiterCours(const std::function<bool()>& routine, const TOptionsTraiterCours& options,
+                                   const std::function<void()>& apres = nullptr);
+
+// The menu commands on a course display: 0 every course extracted, 1 the
+// selection (parents by their children) made the extraction, 2 the
+// selection taken out (with its report), 3 the selection added.
+void ExtraireCoursAffichageCours(Integer tag);
+// The courses linked to the resources (a class with its parts unless
+// `sansParties`): replace, add or remove.
+void ExtraireCoursDesRessources(const std::vector<Cardinal>& ressources, TModeExtraction mode, bool sansParties);
+// The courses of the selected teaching services: after the user's yes,
+// exactly these courses extracted (a child through its parent); or these
+// courses taken out. Whether it was done.
+bool ExtraireCoursDesServices(const std::vector<Cardinal>& cours);
+bool EnleverCoursDesServices(const std::vector<Cardinal>& cours);
+// Placed courses, not parents, with a session on a public holiday within
+// the user's working weeks become the extraction.
+void ExtraireCoursSurFeries();
+// Whether the current course has a session on a public holiday in the weeks.
+bool CoursSurJourFerie(const TypeDomaineHebdomadaire& semaines);
+
+// The parked extraction: the best-place display keeps the extraction in
+// family bit 6 of each course while it shows its own; the special searches
+// and the extraction from resources put it back first.
+void ParquerExtraction();
+void RestaurerExtractionParquee();
+bool ExtractionParquee();
+
+// The resources (those that exist) made present in the card's courses
+// over every week: links created where missing and the resource free.
+void RendrePresentesRessourcesFicheCours(const std::vector<Cardinal>& ressources, DonneesFicheCours& fiche);
+// After the user's working weeks changed: every course's in-period flag,
+// the course card without the courses out of the period (unless a grid
+// shows them), the selection kept, the views. Nothing without courses.
+void RafraichirApresChangementPeriode();
 
 // Fills the extraction and in-period members of the course services.
 void InstallerExtractionCours();
