@@ -129,13 +129,19 @@ bool MatiereSatisfaitCriteres(const TCriteresMatieres& k) {
   if (!TableMatieres() || MatiereCourante() == 0) return false;
   if (EstMatiereSansNom()) return true;
   const Cardinal matiere = MatiereCourante();
-  if (k.Famille != 0) {
+  if (k.RangFamille > 0) {
+    Cardinal famille = 0;
+    if (Familles()) {
+      TGardePosition gardeFamille(UniteFamilles);
+      if (AllerFamilleDeRang(k.RangFamille, k.GenreFamille) && Familles()->Genre == k.GenreFamille)
+        famille = XiNumeroCourant(Familles());
+    }
     bool trouvee = false, admise = false;
-    if (RelationsFamille()) {
+    if (RelationsFamille() && famille != 0) {
       TGardePosition garde(UniteRelationsFamille);
       UniteRelationsFamille.PourChaque([&] {
         const TFicheRelationFamille& r = *RelationsFamille();
-        if (r.Element != matiere || r.Famille != k.Famille) return false;
+        if (r.Element != matiere || r.Famille != famille) return false;
         trouvee = true;
         admise = k.Valeurs.count(r.SousFamille) != 0;
         return true;

@@ -9,19 +9,38 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
+struct DonneesFicheCours;
+
 // What the extraction asks of the resource displays. Defaults: the
-// carried-resources option clear for every kind, no rooms display.
+// carried-resources option clear for every kind (its change not kept), no
+// rooms display, nothing done.
 struct TServicesExtractionRessources {
-  // Whether the display of a kind shows the resources its resources carry.
+  // Whether the display of a kind shows the resources its resources carry;
+  // the option changed.
   THook<bool(Byte genre)> OptionRessourcesRattachees;
+  THook<void(Byte genre, bool valeur)> DefinirOptionRessourcesRattachees;
   // Whether the current display is the rooms display.
   THook<bool()> AffichageSalles;
+  // The current resource list's selection rebuilt from the flags.
+  THook<void()> ActualiserListeExtraction;
+  // The current display refreshed (its selection given back first).
+  THook<void()> RafraichirAffichage;
+  // The students: every extraction cleared; one student (the current one of
+  // the students table) extracted.
+  THook<void()> ViderExtractionEleves;
+  THook<void()> ExtraireEleveCourant;
+  // The kept selections of the subject list and of the resource lists emptied.
+  THook<void()> ViderSelectionsGardees;
+  // The entry of a module (0) or curriculum (1) in the lists' companion
+  // table, found by record number and old flag, given the new flag.
+  THook<void(Byte liste, Cardinal numero, Byte ancien, Byte nouveau)> RepeterExtractionListe;
 };
 extern TServicesExtractionRessources ServicesExtractionRessources;
 
@@ -40,12 +59,14 @@ void AffecterExtractionMatiere(bool valeur);
 // ones taken out.
 void ExtraireMatieres(Integer tag, const TypeTableIndices& selection);
 
-// The subject criteria: a family (its record number, 0: none) and the
-// values (sub-families) chosen in it, whether subjects without a value in
-// that family are admitted, the colours chosen, the limit to the subjects
-// extracted and the mode (0 replace, 1 add, 2 remove).
+// The subject criteria: a family (its rank among the families of the
+// current tab's kind, 0: none) and the values (sub-families) chosen in it,
+// whether subjects without a value in that family are admitted, the
+// colours chosen, the limit to the subjects extracted and the mode (0
+// replace, 1 add, 2 remove).
 struct TCriteresMatieres {
-  Cardinal Famille = 0;
+  Integer RangFamille = 0;
+  Byte GenreFamille = 0;
   std::set<Cardinal> Valeurs;
   bool SansValeur = false;
   std::set<Integer> Couleurs;
@@ -54,6 +75,36 @@ struct TCriteresMatieres {
 };
 bool MatiereSatisfaitCriteres(const TCriteresMatieres& criteres);
 void ExtraireMatieresSelonCriteres(const TCriteresMatieres& criteres);
+
+// --- commands of the resource, subject, module and curriculum lists ----------------------
+
+// The menu commands of a resource display showing resources of a kind
+// (0 teachers, 1 groups, 2 classes with their parts, 5 rooms), whose
+// selected rows are the relation records listed: 0 every line extracted,
+// 1 the selection extracted, 2 the selection taken out, 4 the resources
+// with a placed course in the working weeks extracted. The selection is
+// given back and the display refreshed.
+void ExtraireRessourcesAffichage(Integer tag, Byte genre, const std::vector<Cardinal>& relations);
+// The resources of the kind become extracted exactly when listed.
+void ExtraireRessourcesListe(Byte genre, const std::vector<Cardinal>& ressources);
+// The classes or groups list: the carried-resources option of the kind set
+// again from the lines' flags; the relations selected (their records) that
+// stay extracted are answered, to be selected again.
+std::vector<Cardinal> ExtraireRessourcesSelectionnees(Byte genre, const std::vector<Cardinal>& relations);
+// The teachers whose T1 hours exceed the weekly maximum (or, per cycle,
+// the cycle maximum) in some week become the extracted teachers.
+void ExtraireEnseignantsDepassementT1(bool parCycle);
+// The resources linked to the card's courses over the working weeks (and
+// the students of their classes and parts) become the extraction, and the
+// subjects of those courses.
+void ExtraireRessourcesDesCoursDeLaFiche(DonneesFicheCours& fiche);
+// The resources of these courses (a part by its class, a room with its
+// carrier) become the extracted lines.
+void ExtraireRessourcesDesServices(const std::vector<Cardinal>& cours);
+// The menu commands of the module and curriculum lists: 0 every record
+// extracted, 1 the selection exactly, 2 the selection taken out.
+void ExtraireModules(Integer tag, const std::vector<Cardinal>& selection);
+void ExtraireCursus(Integer tag, const std::vector<Cardinal>& selection);
 
 // Which place sets of the extraction grid hold a place of the week:
 // without `combine`, whether the first does (1) or not (0); with it, 0

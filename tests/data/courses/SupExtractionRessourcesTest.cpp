@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupControleCFA.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 
 namespace {
@@ -145,6 +153,171 @@ TEST_F(ExtractionRessources, LesPlagesChoisies) {
       {{3}, {3}, true, 2},        {{200}, {}, true, 0},
   };
   for (const Cas& k : cas) EXPECT_EQ(PlacesChoisiesExtraction(k.occupees, k.libres, 100, k.combine), k.attendu);
+}
+
+// The subject criteria name their family by its rank among the families of
+// the tab's kind, not by its record number.
+TEST_F(ExtractionRessources, LaFamilleDesCriteresParSonRang) {
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Zoologie"));
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Arts"));
+  const Cardinal arts = UniteFamilles.Courant();
+  const Integer rang = RangFamille();
+  ASSERT_NE(Cardinal(rang), arts);
+  ASSERT_TRUE(CreerSousFamille("Plastiques", arts));
+  const Cardinal plastiques = UniteSousFamilles.Courant();
+  ASSERT_TRUE(CreerSousFamille("Vivants", arts));
+  ASSERT_TRUE(CreerRelationFamille(plastiques, 4));
+  ASSERT_TRUE(CreerRelationFamille(UniteSousFamilles.Courant(), 5));
+  TCriteresMatieres k;
+  k.RangFamille = rang;
+  k.GenreFamille = GF_Matiere;
+  k.Valeurs = {plastiques};
+  ExtraireMatieresSelonCriteres(k);
+  EXPECT_TRUE(Extraite(4));
+  EXPECT_FALSE(Extraite(5));
+  EXPECT_FALSE(Extraite(6));
+  k.SansValeur = true;  // also the subjects without a value in the family
+  ExtraireMatieresSelonCriteres(k);
+  EXPECT_TRUE(Extraite(4));
+  EXPECT_FALSE(Extraite(5));
+  EXPECT_TRUE(Extraite(6));
+}
+
+// The module and curriculum lists: every record, the selection exactly
+// (nothing selected: none left), the selection taken out; each change
+// repeated for the lists' table.
+TEST_F(ExtractionRessources, LesListesDeModulesEtDeCursus) {
+  ASSERT_TRUE(CreerModule("M1"));
+  const Cardinal m1 = UniteModules.Courant();
+  ASSERT_TRUE(CreerModule("M2"));
+  const Cardinal m2 = UniteModules.Courant();
+  ASSERT_TRUE(CreerCursus("C1", ""));
+  const Cardinal c1 = UniteCursus.Courant();
+  std::vector<std::vector<Cardinal>> repetitions;
+  ServicesExtractionRessources.RepeterExtractionListe = [&](Byte liste, Cardinal n, Byte ancien, Byte nouveau) {
+    repetitions.push_back({liste, n, ancien, nouveau});
+  };
+  auto liste = [](TUniteTable<TFicheCursus>& unite, Cardinal n) {
+    TFicheCursus f{};
+    EXPECT_TRUE(XiCopierFiche(unite.Fiche(), n, &f));
+    return f.Liste != 0;
+  };
+  ExtraireModules(0, {});
+  EXPECT_TRUE(repetitions.empty());  // created extracted: nothing changes
+  ExtraireModules(1, {m2});
+  EXPECT_FALSE(liste(UniteModules, m1));
+  EXPECT_TRUE(liste(UniteModules, m2));
+  EXPECT_EQ(repetitions, (std::vector<std::vector<Cardinal>>{{0, m1, 1, 0}}));
+  ExtraireModules(1, {});
+  EXPECT_FALSE(liste(UniteModules, m2));
+  ExtraireModules(0, {});
+  ExtraireModules(2, {m1});
+  EXPECT_FALSE(liste(UniteModules, m1));
+  EXPECT_TRUE(liste(UniteModules, m2));
+  ExtraireCursus(2, {c1});
+  EXPECT_FALSE(liste(UniteCursus, c1));
+  EXPECT_EQ(repetitions.back(), (std::vector<Cardinal>{1, c1, 1, 0}));
+}
+
+// The resource display's commands, the listed resources, the resources of
+// the card's courses and of teaching services, the teachers over T1.
+class CommandesRessources : public ExtractionRessources {
+ protected:
+  void SetUp() override {
+    ExtractionRessources::SetUp();
+    p1 = Ressource(GenreProfesseur, "P1");
+    p2 = Ressource(GenreProfesseur, "P2");
+    for (Cardinal p : {p1, p2}) ASSERT_TRUE(CreerRelation(p, p));
+    r1 = Relation(p1);
+    r2 = Relation(p2);
+  }
+  static Cardinal Relation(Cardinal r) {
+    Cardinal n = 0;
+    UniteRelationsRessources.PourChaque([&] {
+      if (RelationsRessources()->Ressource1 != r || RelationsRessources()->Ressource2 != r) return false;
+      n = UniteRelationsRessources.Courant();
+      return true;
+    });
+    return n;
+  }
+  std::vector<bool> Flags() const { return {Flag(p1, p1), Flag(p2, p2)}; }
+  Cardinal p1 = 0, p2 = 0, r1 = 0, r2 = 0;
+};
+
+TEST_F(CommandesRessources, LesCommandesDUnAffichageDeRessources) {
+  Integer rafraichi = 0;
+  ServicesExtractionRessources.RafraichirAffichage = [&] { ++rafraichi; };
+  ExtraireRessourcesAffichage(0, GenreProfesseur, {});
+  EXPECT_EQ(Flags(), (std::vector<bool>{true, true}));
+  ExtraireRessourcesAffichage(2, GenreProfesseur, {r1});
+  EXPECT_EQ(Flags(), (std::vector<bool>{false, true}));
+  ExtraireRessourcesAffichage(1, GenreProfesseur, {r1});
+  EXPECT_EQ(Flags(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(rafraichi, 3);
+  ExtraireRessourcesListe(GenreProfesseur, {p2});
+  EXPECT_EQ(Flags(), (std::vector<bool>{false, true}));
+  // The resources present: a placed course in the working weeks.
+  const Cardinal c = Cours(Semaines(1, 4));
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 3;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterRessourceAuCours(c, p1, Semaines(1, 4)));
+  ExtraireRessourcesAffichage(4, GenreProfesseur, {});
+  EXPECT_EQ(Flags(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(CommandesRessources, LesRessourcesDesCoursDeLaFicheEtDesServices) {
+  EXPECT_TRUE(CreerCours(3, 2, 0, false, Semaines(1, 4), Semaines(1, 4)));
+  const Cardinal a = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(a, p1, Semaines(1, 4)));
+  const Cardinal b = Cours(Semaines(1, 4));
+  ASSERT_TRUE(AjouterRessourceAuCours(b, p2, Semaines(1, 4)));
+  auto fiche = AllouerDonneesFicheCours();
+  InitialiserFicheCours(Semaines(1, 52), *fiche);
+  ChargerCoursDansFiche(a, true, false, {}, *fiche);
+  Integer videes = 0;
+  ServicesExtractionRessources.ViderSelectionsGardees = [&] { ++videes; };
+  ExtraireRessourcesAffichage(0, GenreProfesseur, {});
+  ExtraireRessourcesDesCoursDeLaFiche(*fiche);
+  EXPECT_EQ(Flags(), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(Extraite(3));
+  EXPECT_FALSE(Extraite(4));
+  ExtraireRessourcesDesServices({b});
+  EXPECT_EQ(Flags(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(videes, 2);
+}
+
+// Without the apprentice-centre features no week is over T1: the teachers
+// lose their flag.
+TEST_F(CommandesRessources, LesEnseignantsSansDepassementDeT1PerdentLeFlag) {
+  InitialiserCompteursCFA();
+  ExtraireRessourcesAffichage(0, GenreProfesseur, {});
+  Integer actualisee = 0;
+  ServicesExtractionRessources.ActualiserListeExtraction = [&] { ++actualisee; };
+  ExtraireEnseignantsDepassementT1(false);
+  EXPECT_EQ(Flags(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(actualisee, 1);
+  LibererCompteursCFA();
+}
+
+// The groups list: the carried-resources option follows the lines' flags.
+TEST_F(CommandesRessources, LOptionDesRessourcesPorteesSuitLesLignes) {
+  const Cardinal groupe = Ressource(GenreGroupe, "G");
+  const Cardinal classe = Ressource(GenreClasse, "C");
+  for (auto [a, b] : {std::pair{groupe, groupe}, {classe, classe}, {groupe, classe}}) ASSERT_TRUE(CreerRelation(a, b));
+  bool option = false;
+  ServicesExtractionRessources.OptionRessourcesRattachees = [&](Byte) { return option; };
+  ServicesExtractionRessources.DefinirOptionRessourcesRattachees = [&](Byte, bool v) { option = v; };
+  const Cardinal propre = Relation(groupe);
+  AllerA(groupe, groupe);
+  RelationsRessources()->Extraction = 1;
+  XiModifier(RelationsRessources());
+  AllerA(groupe, classe);
+  RelationsRessources()->Extraction = 1;
+  XiModifier(RelationsRessources());
+  EXPECT_EQ(ExtraireRessourcesSelectionnees(GenreGroupe, {propre}), std::vector<Cardinal>{propre});
+  EXPECT_TRUE(option);
+  EXPECT_TRUE(ExtraireRessourcesSelectionnees(GenreProfesseur, {propre}).empty());  // not a classes or groups list
 }
 
 }  // namespace
