@@ -594,6 +594,16 @@ void InstallerCalcul() {
     if (deuxiemes) refusees = refusees + diagnostics->DeuxiemesSemainesDePlace(Integer(place), 0);
     return refusees;
   };
+  ServicesDomaine.SemainesDiagnostiqueesRessource = [](Cardinal place, Cardinal ressource, Cardinal lien,
+                                                      const TypeDomaineHebdomadaire& semaines,
+                                                      TypeDomaineHebdomadaire& troisiemes,
+                                                      TypeDomaineHebdomadaire& premieres) {
+    troisiemes = premieres = TypeDomaineHebdomadaire();
+    TDiagnostics* diagnostics = DiagnostiquerPlace(place, semaines);
+    if (!diagnostics) return;
+    troisiemes = diagnostics->TroisiemesSemainesDeRessource(Integer(place), ressource, lien, 0);
+    premieres = diagnostics->PremieresSemainesDeRessource(Integer(place), ressource, lien, 0);
+  };
   // The period dialog also shows the weeks the place asks of other courses.
   ServicesDomaine.PremieresSemainesPlace = [](Cardinal place, const TypeDomaineHebdomadaire& semaines) {
     TDiagnostics* diagnostics = DiagnostiquerPlace(place, semaines);

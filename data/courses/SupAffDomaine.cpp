@@ -320,13 +320,40 @@ bool ModifierPresenceDepuisFicheCours(const TEditeurSemaines& e, const EntreeFic
   }
   const TypeDomaineHebdomadaire une = entree.Semaines;                       // in some courses
   const TypeDomaineHebdomadaire toutes = entree.Semaines - entree.SemainesPartielles;  // in all
-  if (e.Domaine.EstVide()) {
-    ServicesAffDomaine.Information(TraduireCle("SupAffDomaineUnCoursPoseProbleme"));
-    return false;
+  TypeDomaineHebdomadaire domaine = e.Domaine;
+  if (domaine.EstVide()) {
+    // The resource would leave every week: the period dialog settles it for
+    // one course.
+    if (fiche.Cours.size() != 1) {
+      ServicesAffDomaine.Information(TraduireCle("SupAffDomaineUnCoursPoseProbleme"));
+      return false;
+    }
+    TGardeCours garde;
+    TGardeRessourceCours gardeRessource;
+    if (!LireCours(fiche.Cours.front())) return false;
+    const TypeCours c = *C();
+    TSaisiePeriode saisie;
+    saisie.Mode = 4;
+    saisie.Semaines = entree.Semaines;
+    if (EtatPlace(c.Etat) && c.Place < PlaceIndefinie() && ParametresBase()) {
+      const TypeDomaineHebdomadaire libres = Toutes() - Verrouillees();
+      saisie.Feriees = DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), libres, PremiereDateBase());
+      ServicesDomaine.SemainesDiagnostiqueesRessource(c.Place, entree.Ressource, entree.Lien, libres, saisie.Refusees,
+                                                      saisie.Premieres);
+      saisie.AvecDiagnostic =
+          !saisie.Feriees.EstVide() || !saisie.Refusees.EstVide() || !saisie.Premieres.EstVide();
+    }
+    if (LireRessourceCours(entree.Ressource)) {
+      const TypeDomaineHebdomadaire modifiables =
+          ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : Toutes();
+      saisie.RessourceRetirable = RessourceRetirableDuCours(modifiables);
+    }
+    if (!ServicesAffDomaine.SaisirPeriode(saisie)) return false;
+    domaine = saisie.Semaines;
   }
   TypeDemandePresenceRessource z;
-  z.SemainesPresence = ((e.Relief * (e.Domaine - e.Particulieres)) - (une - toutes)) - Verrouillees();
-  z.SemainesAbsence = ((e.Relief - e.Domaine) * une) - Verrouillees();
+  z.SemainesPresence = ((e.Relief * (domaine - e.Particulieres)) - (une - toutes)) - Verrouillees();
+  z.SemainesAbsence = ((e.Relief - domaine) * une) - Verrouillees();
   if (z.SemainesPresence.EstVide() && z.SemainesAbsence.EstVide()) return false;
   z.AccepterPartiellement = true;
   TGardeRessourceCours garde;

@@ -31,6 +31,9 @@ struct TSaisiePeriode {
   TypeDomaineHebdomadaire Refusees;
   TypeDomaineHebdomadaire Premieres;
   bool AvecDiagnostic = false;
+  // Mode 4: whether the resource may leave the course over the weeks
+  // treatments may change.
+  bool RessourceRetirable = false;
   Integer NombreSeances = 0;
   bool RendreCumulable = false;
   bool Supprimer = false;

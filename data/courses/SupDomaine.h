@@ -78,6 +78,11 @@ struct TServicesDomaine {
   // The same valuation's first diagnosed weeks of the place (the weeks the
   // place asks something of another course). Default: none.
   THook<TypeDomaineHebdomadaire(Cardinal place, const TypeDomaineHebdomadaire& semaines)> PremieresSemainesPlace;
+  // The same valuation's third and first weeks of the place for one of the
+  // course's resources through its link (0: the current link). Default: none.
+  THook<void(Cardinal place, Cardinal ressource, Cardinal lien, const TypeDomaineHebdomadaire& semaines,
+             TypeDomaineHebdomadaire& troisiemes, TypeDomaineHebdomadaire& premieres)>
+      SemainesDiagnostiqueesRessource;
   // Puts the current course back at the place in the state over the weeks
   // (the course commands' placing) and answers the course a split left
   // with the sessions not placed (0 when the course was not split).

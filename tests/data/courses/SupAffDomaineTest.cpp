@@ -328,8 +328,30 @@ TEST_F(AffDomaine, LaPresenceDUneRessourceDepuisLaFiche) {
   EXPECT_TRUE(ModifierPresenceDepuisFicheCours(editeur, *e, *fiche));
   EXPECT_EQ(questions_, std::vector<std::string>{T("SupConstConfirmez-vous_cette_modification_?6")});
   EXPECT_TRUE(RessourceLieeAuCours(prof, c, Semaines(8, 8), false));
-  // Every week taken away: refused here.
+  // Every week taken away, one course: the period dialog (resource mode)
+  // decides; cancelled, nothing changes.
+  ReconstruireFicheCours(*fiche);
+  e = ChercherEntreeFicheCours(prof, RF_Professeurs, *fiche);
+  ASSERT_NE(e, nullptr);
   editeur.Domaine = {};
+  TSaisiePeriode vue;
+  bool valider = false;
+  hooks_.Replace(ServicesAffDomaine.SaisirPeriode, [&](TSaisiePeriode& s) {
+    vue = s;
+    s.Semaines = Semaines(1, 3);
+    return valider;
+  });
+  EXPECT_FALSE(ModifierPresenceDepuisFicheCours(editeur, *e, *fiche));
+  EXPECT_EQ(vue.Mode, 4);
+  EXPECT_EQ(vue.Semaines, e->Semaines);
+  EXPECT_FALSE(vue.RessourceRetirable);  // the course's only resource
+  EXPECT_TRUE(RessourceLieeAuCours(prof, c, Semaines(1, 5), false));
+  valider = true;
+  EXPECT_TRUE(ModifierPresenceDepuisFicheCours(editeur, *e, *fiche));
+  EXPECT_TRUE(RessourceLieeAuCours(prof, c, Semaines(1, 3), false));
+  EXPECT_FALSE(RessourceLieeAuCours(prof, c, Semaines(4, 4), false));
+  // With two courses: refused with the message.
+  ChargerCoursDansFiche(Cours(Semaines(1, 10)), true, false, {}, *fiche);
   EXPECT_FALSE(ModifierPresenceDepuisFicheCours(editeur, *e, *fiche));
   EXPECT_EQ(informations_.back(), T("SupAffDomaineUnCoursPoseProbleme"));
 }
