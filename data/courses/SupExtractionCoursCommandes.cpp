@@ -58,7 +58,7 @@ void ViderExtraction() {
 // current one is not extracted.
 void CoursCourantExtrait() {
   if (!C() || (CoursCourant() != 0 && C()->Extrait)) return;
-  PourChaqueCours([] { return true; }, 3);
+  UniteCours.ParcourirDepuis(IndexCours::Liste, nullptr, nullptr, [] { return true; });
 }
 
 // A walk under a kept selection: the selection read first and given back.

@@ -228,9 +228,11 @@ TEST_F(CommandesExtraction, LeMenuDesAffichagesDeCours) {
   ExtraireCoursAffichageCours(3);  // added
   EXPECT_EQ(Extraits(tous), (std::vector<Cardinal>{f.Pere, f.Fils1, f.Fils2, a}));
   selection_ = {f.Fils1};
+  ASSERT_TRUE(LireCours(f.Fils1));
   ExtraireCoursAffichageCours(2);  // a single child takes its family out
   EXPECT_EQ(Extraits(tous), std::vector<Cardinal>{a});
   EXPECT_TRUE(selection_.empty());
+  EXPECT_EQ(CoursCourant(), a);  // the first shown course made current
   selection_ = {b};
   ExtraireCoursAffichageCours(0);
   EXPECT_EQ(Extraits(tous), tous);
