@@ -210,10 +210,16 @@ TEST_F(AffDomaine, LaModificationDepuisLEditeurDemandeLAccord) {
   EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 6));
 }
 
+// Installed for the course services as the base opening installs it: the
+// current course is judged with its family; a record being read on its own
+// values, whatever course the buffer holds (a child's parent is out of
+// reach then: it keeps its own value).
 TEST_F(AffDomaine, LeDrapeauDansLaPeriode) {
+  InstallerExtractionCours();
   ParametresUtilisateur()->ModifierDomaineTravail(Semaines(10, 20));
   const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(10, 12));
   const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 5));
+  EXPECT_EQ(Fiche(fils).DansPeriode, 0);  // created: its own weeks
   ASSERT_TRUE(CreerRelationParenteCours(pere, fils));
   LireCours(pere);
   AffecterCoursDansPeriode(std::nullopt);
@@ -221,50 +227,28 @@ TEST_F(AffDomaine, LeDrapeauDansLaPeriode) {
   // A child follows its parent even when its own weeks miss the period.
   LireCours(fils);
   EXPECT_TRUE(EvaluerCoursDansPeriodeUtilisateur());
+  EXPECT_TRUE(CoursDansPeriodeUtilisateur());
+  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(Fiche(fils)));  // no family while read
   hooks_.Replace(ServicesAffDomaine.FilsPlacesHorsFiltre, [] { return false; });
   EXPECT_FALSE(EvaluerCoursDansPeriodeUtilisateur());
   // A placed course: its weeks; an unplaced one: its potential weeks.
   const Cardinal place = Place(Semaines(1, 5), 3);
   LireCours(place);
   EXPECT_FALSE(EvaluerCoursDansPeriodeUtilisateur());
+  TypeCours lu = Fiche(place);
+  LireCours(pere);
+  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(lu));  // the buffer holds a course in the period
+  lu.Semaines = Semaines(12, 14);
+  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(lu));
+  lu.SemainesPotentielles = {};
+  lu.Semaines = Semaines(1, 2);
+  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(lu));  // no potential weeks
   const Cardinal libre = Cours(Semaines(15, 16));
   LireCours(libre);
   EXPECT_TRUE(EvaluerCoursDansPeriodeUtilisateur());
   EXPECT_TRUE(SemainesModifiables(Semaines(15, 16)));
   EXPECT_FALSE(SemainesModifiables(Semaines(1, 5)));
   EXPECT_EQ(NumeroterEditeursSemaines(false), (std::vector<Integer>{0, 1, -1, 2, 3}));
-}
-
-// Installed for the course services: the current course is judged with its
-// family; a record being read on its own values, whatever course the
-// buffer holds, and a child whose parent is out of reach keeps its own.
-TEST_F(AffDomaine, LeDrapeauDansLaPeriodeDesCoursLus) {
-  InstallerExtractionCours();
-  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(10, 20));
-  const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(10, 12));
-  const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 5));
-  ASSERT_TRUE(CreerRelationParenteCours(pere, fils));
-  LireCours(pere);
-  AffecterCoursDansPeriode(std::nullopt);
-  LireCours(fils);
-  EXPECT_TRUE(CoursDansPeriodeUtilisateur());  // follows its parent
-  const TypeCours lu = Fiche(fils);
-  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(lu));  // no family while read
-  // The buffer holds a course in the period: a placed record read out of
-  // it is judged on its own weeks.
-  const Cardinal place = Place(Semaines(1, 5), 3);
-  TypeCours horsPeriode = Fiche(place);
-  LireCours(pere);
-  EXPECT_TRUE(CoursDansPeriodeUtilisateur());
-  EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(horsPeriode));
-  horsPeriode.Semaines = Semaines(12, 14);
-  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(horsPeriode));
-  horsPeriode.SemainesPotentielles = {};
-  horsPeriode.Semaines = Semaines(1, 2);
-  EXPECT_TRUE(CoursLuDansPeriodeUtilisateur(horsPeriode));  // no potential weeks
-  // A course created takes the installed value.
-  const Cardinal nouveau = Cours(Semaines(1, 3));
-  EXPECT_EQ(Fiche(nouveau).DansPeriode, 0);
 }
 
 // A course that poses a problem: alone, the period dialog decides; with
