@@ -232,13 +232,8 @@ class CommandesRessources : public ExtractionRessources {
     r2 = Relation(p2);
   }
   static Cardinal Relation(Cardinal r) {
-    Cardinal n = 0;
-    UniteRelationsRessources.PourChaque([&] {
-      if (RelationsRessources()->Ressource1 != r || RelationsRessources()->Ressource2 != r) return false;
-      n = UniteRelationsRessources.Courant();
-      return true;
-    });
-    return n;
+    AllerA(r, r);
+    return UniteRelationsRessources.Courant();
   }
   std::vector<bool> Flags() const { return {Flag(p1, p1), Flag(p2, p2)}; }
   Cardinal p1 = 0, p2 = 0, r1 = 0, r2 = 0;
