@@ -19,8 +19,20 @@ Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources(
 
 bool Option(Byte genre) { return ServicesExtractionRessources.OptionRessourcesRattachees(genre); }
 
-// Makes current the relation in which r1 carries r2.
-bool AllerRelation(Cardinal r1, Cardinal r2) {
+void EcrireFlag(bool valeur) {
+  R()->Extraction = valeur ? 1 : 0;
+  XiModifier(R());
+}
+
+// The own relation of a resource gets the flag (left alone when missing).
+void FlagRelationPropre(Cardinal ressource, bool valeur) {
+  TGardePosition garde(UniteRelationsRessources);
+  if (AllerRelationRessources(ressource, ressource)) EcrireFlag(valeur);
+}
+
+}  // namespace
+
+bool AllerRelationRessources(Cardinal r1, Cardinal r2) {
   if (!R() || !ExisteRelation(r1, r2)) return false;
   Cardinal trouvee = 0;
   UniteRelationsRessources.PourChaque([&] {
@@ -30,19 +42,6 @@ bool AllerRelation(Cardinal r1, Cardinal r2) {
   });
   return trouvee != 0 && XiLire(R(), trouvee);
 }
-
-void EcrireFlag(bool valeur) {
-  R()->Extraction = valeur ? 1 : 0;
-  XiModifier(R());
-}
-
-// The own relation of a resource gets the flag (left alone when missing).
-void FlagRelationPropre(Cardinal ressource, bool valeur) {
-  TGardePosition garde(UniteRelationsRessources);
-  if (AllerRelation(ressource, ressource)) EcrireFlag(valeur);
-}
-
-}  // namespace
 
 void AffecterExtractionRelation(bool valeur) {
   if (!R() || UniteRelationsRessources.Courant() == 0) return;
@@ -67,7 +66,7 @@ void AffecterExtractionRelationMere(bool valeur) {
   const Cardinal f = R()->Ressource1;
   const Byte k = R()->Genre1;
   TGardePosition garde(UniteRelationsRessources);
-  if (!AllerRelation(f, f)) return;
+  if (!AllerRelationRessources(f, f)) return;
   if (bool(R()->Extraction) == valeur) return;
   AffecterExtractionRelation(valeur);
   if (!Option(k)) return;
@@ -87,7 +86,7 @@ void ChangerExtractionRessource(bool valeur) {
   if (valeur && Ressources()->Genre != GenreSalle) AllerRessourceDeRattachement();
   const Cardinal x = RessourceCourante();
   const Byte genre = Ressources()->Genre;
-  if (AllerRelation(x, x)) EcrireFlag(valeur);
+  if (AllerRelationRessources(x, x)) EcrireFlag(valeur);
   if (!ServicesExtractionRessources.AffichageSalles() && (Option(genre) || !valeur)) {
     std::vector<Cardinal> portees;
     PourChaqueRessourceFille(false, [&] {
@@ -95,7 +94,7 @@ void ChangerExtractionRessource(bool valeur) {
       return false;
     });
     for (Cardinal p : portees)
-      if (AllerRelation(x, p)) AffecterExtractionRelation(valeur);
+      if (AllerRelationRessources(x, p)) AffecterExtractionRelation(valeur);
   }
   SignalerModificationDonnees();
 }

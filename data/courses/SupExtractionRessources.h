@@ -44,6 +44,9 @@ struct TServicesExtractionRessources {
 };
 extern TServicesExtractionRessources ServicesExtractionRessources;
 
+// Makes current the relation in which r1 carries r2 (its own relation when
+// r1 is r2); false when there is none.
+bool AllerRelationRessources(Cardinal r1, Cardinal r2);
 // The flag of the current relation of the resource table.
 void AffecterExtractionRelation(bool valeur);
 // The flag of the own relation of the current relation's first resource

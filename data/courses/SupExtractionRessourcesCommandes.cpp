@@ -138,7 +138,7 @@ void ExtraireRessourcesAffichage(Integer tag, Byte genre, const std::vector<Card
         });
         for (Cardinal m : meres) {
           TGardePosition g(UniteRelationsRessources);
-          if (ExisteRelationPropre(m)) AffecterExtractionRelationMere(valeur);
+          if (AllerRelationRessources(m, m)) AffecterExtractionRelationMere(valeur);
         }
       } else if (genre1 != GenreSalle) {
         AffecterExtractionRelationMere(valeur);

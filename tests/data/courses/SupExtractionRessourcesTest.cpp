@@ -282,6 +282,19 @@ TEST_F(CommandesRessources, LesRessourcesDesCoursDeLaFicheEtDesServices) {
   EXPECT_EQ(videes, 2);
 }
 
+// "Remove the selection" on a class shown under its group clears the
+// group's extraction.
+TEST_F(CommandesRessources, EnleverUneRessourcePorteeEnleveSonPorteur) {
+  const Cardinal groupe = Ressource(GenreGroupe, "G");
+  const Cardinal classe = Ressource(GenreClasse, "C");
+  for (auto [a, b] : {std::pair{groupe, groupe}, {classe, classe}, {groupe, classe}}) ASSERT_TRUE(CreerRelation(a, b));
+  ExtraireRessourcesAffichage(0, GenreGroupe, {});
+  ASSERT_TRUE(Flag(groupe, groupe));
+  AllerA(groupe, classe);
+  ExtraireRessourcesAffichage(2, GenreGroupe, {UniteRelationsRessources.Courant()});
+  EXPECT_FALSE(Flag(groupe, groupe));
+}
+
 // Without the apprentice-centre features no week is over T1: the teachers
 // lose their flag.
 TEST_F(CommandesRessources, LesEnseignantsSansDepassementDeT1PerdentLeFlag) {
