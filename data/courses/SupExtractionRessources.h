@@ -19,13 +19,11 @@
 struct DonneesFicheCours;
 
 // What the extraction asks of the resource displays. Defaults: the
-// carried-resources option clear for every kind (its change not kept), no
-// rooms display, nothing done.
+// carried-resources option clear for every kind, no rooms display, nothing
+// done.
 struct TServicesExtractionRessources {
-  // Whether the display of a kind shows the resources its resources carry;
-  // the option changed.
+  // Whether the display of a kind shows the resources its resources carry.
   THook<bool(Byte genre)> OptionRessourcesRattachees;
-  THook<void(Byte genre, bool valeur)> DefinirOptionRessourcesRattachees;
   // Whether the current display is the rooms display.
   THook<bool()> AffichageSalles;
   // The current resource list's selection rebuilt from the flags.
@@ -90,9 +88,10 @@ void ExtraireMatieresSelonCriteres(const TCriteresMatieres& criteres);
 void ExtraireRessourcesAffichage(Integer tag, Byte genre, const std::vector<Cardinal>& relations);
 // The resources of the kind become extracted exactly when listed.
 void ExtraireRessourcesListe(Byte genre, const std::vector<Cardinal>& ressources);
-// The classes or groups list: the carried-resources option of the kind set
-// again from the lines' flags; the relations selected (their records) that
-// stay extracted are answered, to be selected again.
+// The classes or groups list: the lines its resources carry take the
+// carried-resources option of the kind (never set under a resource whose
+// own line is out); the relations selected (their records) that are
+// extracted are answered, to be selected again.
 std::vector<Cardinal> ExtraireRessourcesSelectionnees(Byte genre, const std::vector<Cardinal>& relations);
 // The teachers whose T1 hours exceed the weekly maximum (or, per cycle,
 // the cycle maximum) in some week become the extracted teachers.

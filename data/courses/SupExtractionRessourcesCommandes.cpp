@@ -192,18 +192,19 @@ std::vector<Cardinal> ExtraireRessourcesSelectionnees(Byte genre, const std::vec
         },
         IndexRelationsRessources::Ressource1Ressource2);
   }
+  // The lines a resource carries take the option, never set while the
+  // resource's own line (and those of its kind) is out.
+  const bool option = Option(genre);
   bool g = true;
   PourChaqueRelation(toutes, [&] {
     if (R()->Genre2 == genre) {
       g = R()->Extraction != 0;
       return;
     }
-    const bool valeur = R()->Extraction != 0;
-    if (valeur && !g) return;
-    if (Option(genre) != valeur) {
-      ServicesExtractionRessources.DefinirOptionRessourcesRattachees(genre, valeur);
-      SignalerModificationDonnees();
-    }
+    if ((option && !g) || bool(R()->Extraction) == option) return;
+    R()->Extraction = option ? 1 : 0;
+    XiModifier(R());
+    SignalerModificationDonnees();
   });
   ServicesExtractionRessources.ActualiserListeExtraction();
   PourChaqueRelation(relations, [&gardees] {

@@ -308,23 +308,30 @@ TEST_F(CommandesRessources, LesEnseignantsSansDepassementDeT1PerdentLeFlag) {
   LibererCompteursCFA();
 }
 
-// The groups list: the carried-resources option follows the lines' flags.
-TEST_F(CommandesRessources, LOptionDesRessourcesPorteesSuitLesLignes) {
-  const Cardinal groupe = Ressource(GenreGroupe, "G");
+// The groups list: the lines a group carries take the carried-resources
+// option, never set under a group whose own line is out.
+TEST_F(CommandesRessources, LesLignesPorteesSuiventLOption) {
+  const Cardinal g1 = Ressource(GenreGroupe, "G1"), g2 = Ressource(GenreGroupe, "G2");
   const Cardinal classe = Ressource(GenreClasse, "C");
-  for (auto [a, b] : {std::pair{groupe, groupe}, {classe, classe}, {groupe, classe}}) ASSERT_TRUE(CreerRelation(a, b));
-  bool option = false;
+  for (auto [a, b] : {std::pair{g1, g1}, {g2, g2}, {classe, classe}, {g1, classe}, {g2, classe}})
+    ASSERT_TRUE(CreerRelation(a, b));
+  bool option = true;
   ServicesExtractionRessources.OptionRessourcesRattachees = [&](Byte) { return option; };
-  ServicesExtractionRessources.DefinirOptionRessourcesRattachees = [&](Byte, bool v) { option = v; };
-  const Cardinal propre = Relation(groupe);
-  AllerA(groupe, groupe);
-  RelationsRessources()->Extraction = 1;
-  XiModifier(RelationsRessources());
-  AllerA(groupe, classe);
-  RelationsRessources()->Extraction = 1;
-  XiModifier(RelationsRessources());
-  EXPECT_EQ(ExtraireRessourcesSelectionnees(GenreGroupe, {propre}), std::vector<Cardinal>{propre});
-  EXPECT_TRUE(option);
+  const Cardinal propre = Relation(g1);
+  AffecterExtractionRelation(true);
+  const Cardinal horsExtraction = Relation(g2);
+  AffecterExtractionRelation(false);
+  for (Cardinal g : {g1, g2}) {
+    AllerA(g, classe);
+    AffecterExtractionRelation(false);
+  }
+  EXPECT_EQ(ExtraireRessourcesSelectionnees(GenreGroupe, {propre, horsExtraction}), std::vector<Cardinal>{propre});
+  EXPECT_TRUE(Flag(g1, classe));
+  EXPECT_FALSE(Flag(g2, classe));  // its group is out
+  option = false;
+  ExtraireRessourcesSelectionnees(GenreGroupe, {});
+  EXPECT_FALSE(Flag(g1, classe));
+  EXPECT_TRUE(Flag(g1, g1));
   EXPECT_TRUE(ExtraireRessourcesSelectionnees(GenreProfesseur, {propre}).empty());  // not a classes or groups list
 }
 
