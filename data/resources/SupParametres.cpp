@@ -114,7 +114,7 @@ void TParametresBase::InitialiserParametresServeur(const std::string& nomFichier
   ArchivageServeur = {};
   ArchivageServeur.Repertoire = repertoire(TraduireCle("EcrArchivageEtSauvegardeRepArchive"));
   TDateTime archive = std::floor(now) + ArchivageServeur.Heure;
-  if (archive < now) archive += 1;
+  if (archive <= now) archive += 1;  // 08:00 exactly is already past
   ArchivageServeur.ProchainArchivage = archive;
 }
 
