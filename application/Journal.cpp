@@ -19,7 +19,9 @@ std::string AvecBarreFinale(const std::string& dossier) {
 
 std::string RacineNomBase() {
   const std::string nom = ExtractFileName(NomBaseOuverte());
-  return nom.substr(0, nom.find('.'));
+  // A name without "." has no stem (the journal folder is then "Journal_").
+  const std::size_t point = nom.find('.');
+  return point == std::string::npos ? std::string() : nom.substr(0, point);
 }
 
 std::string RepertoireJournal() { return ExtractFilePath(NomBaseOuverte()) + "Journal_" + RacineNomBase(); }

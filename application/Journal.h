@@ -12,7 +12,8 @@
 // The folder with one final separator (added when missing).
 std::string AvecBarreFinale(const std::string& dossier);
 // The open base's file name without folder, cut before its first "."
-// ("Lycee.2008.SMP" gives "Lycee"; "" when no base is open).
+// ("Lycee.2008.SMP" gives "Lycee"; "" for a name without "." and when no
+// base is open).
 std::string RacineNomBase();
 // The open base's folder (with its separator) + "Journal_" + RacineNomBase.
 std::string RepertoireJournal();
