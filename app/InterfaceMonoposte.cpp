@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
 
 #include "application/ApplicationZV.h"
 #include "application/Fichier.h"
+#include "application/NomFichierComplet.h"
+#include "application/SauvegardeAutomatique.h"
 #include "application/SupFichiers.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
@@ -274,6 +277,34 @@ void DialogueConnexion(const std::string& titre) {
   }
 }
 
+namespace {
+
+// The automatic backup's timer (made stopped; it runs out once per arming).
+std::unique_ptr<TTimer> timerSauvegarde;
+
+void InstallerMinuterieSauvegarde() {
+  timerSauvegarde = std::make_unique<TTimer>();
+  timerSauvegarde->SetEnabled(false);
+  timerSauvegarde->SetOnTimer([](TObject*) { SauvegardeAutomatiqueEchue(); });
+  MinuterieSauvegarde.Desactiver = [] { timerSauvegarde->SetEnabled(false); };
+  MinuterieSauvegarde.Armer = [](Int64 delaiMs) {
+    timerSauvegarde->SetInterval(Cardinal(std::clamp<Int64>(delaiMs, 1, 0xFFFFFFFFLL)));
+    timerSauvegarde->SetEnabled(true);
+  };
+  InstallerSauvegardeAutomatique();
+  InstallerExportAutomatique();
+}
+
+void DesinstallerMinuterieSauvegarde() {
+  DesinstallerExportAutomatique();
+  DesinstallerSauvegardeAutomatique();
+  MinuterieSauvegarde.Desactiver = nullptr;
+  MinuterieSauvegarde.Armer = nullptr;
+  timerSauvegarde.reset();
+}
+
+}  // namespace
+
 void InstallerInterfaceMonoposte(int* argc, char** argv) {
   // The display (argc must live as long as the program: main's own).
   if (!QCoreApplication::instance()) new QApplication(*argc, argv);
@@ -303,11 +334,13 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
   i.PlacerFenetrePrincipale = PlacerEcran;
   i.DemarrageTermine = FinDemarrage;
   ServicesFichiersBase.ActualiserMenus = ActualiserEcranPrincipal;
+  InstallerMinuterieSauvegarde();
   if (!Env("QUILLON_CONNEXION_SCRIPTEE").empty() || !Env("QUILLON_CAPTURES").empty()) InstallerMessagesScriptes();
 }
 
 void DesinstallerInterfaceMonoposte() {
   InterfaceApplication = {};
   ServicesFichiersBase.ActualiserMenus = nullptr;
+  DesinstallerMinuterieSauvegarde();
   LibererLooks();
 }
