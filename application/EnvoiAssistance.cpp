@@ -38,6 +38,7 @@ namespace {
 constexpr const char* CRLF = "\r\n";
 constexpr Integer PageAnsi = 1252;
 constexpr Integer PageUsAscii = 20127;
+constexpr Integer GenreInformation = 3;
 
 std::string NomBaseOuverte() {
   TNetBase* base = BaseOuverte();
@@ -291,7 +292,7 @@ bool EnvoyerCourrierAssistance(const TCourrierAssistanceZV& courrier) {
   bool envoye = false;
   std::string compteRendu;
   Patienter(TraduireCle("SupEnvoiBaseAssistanceEnvoiEnCours"), [&] { envoye = EnvoyerCourrierHook(mime, compteRendu); });
-  AfficherMessage(envoye ? GenreQuestion + 1 : GenreErreur, compteRendu, mime.Sujet, MB_OK);
+  AfficherMessage(envoye ? GenreInformation : GenreErreur, compteRendu, mime.Sujet, MB_OK);
   return envoye;
 }
 

@@ -7,6 +7,7 @@
 #include "application/SupFichiers.h"
 #include "application/SupFichiers_p.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
@@ -102,6 +103,42 @@ void SauvegardeAutomatiqueEchue() {
   SauvegarderBase();
   p->ModifierDateProchaineSauvegarde(MinuterieSauvegarde.Maintenant() + IntervalleSauvegarde(p->FrequenceSauvegarde()));
   ArmerSauvegarde();
+}
+
+THook<std::string(const std::string& titre, const std::string& bouton, const std::string& dossier)>
+    ChoisirDossierSauvegardeHook;
+
+void ChangerSauvegardeActive(bool active) {
+  if (ParametresBase()->ModifierSauvegardeActive(active)) SignalerModificationDonnees();
+  ArmerSauvegarde();
+}
+
+void ChangerFrequenceSauvegarde(Integer code) {
+  TParametresBase* p = ParametresBase();
+  if (p->ModifierFrequenceSauvegarde(code)) SignalerModificationDonnees();
+  const TDateTime maintenant = MinuterieSauvegarde.Maintenant();
+  if (IntervalleSauvegarde(code) < p->DateProchaineSauvegarde() - maintenant)
+    p->ModifierDateProchaineSauvegarde(maintenant + IntervalleSauvegarde(code));
+  ArmerSauvegarde();
+}
+
+bool ChoisirDossierSauvegarde() {
+  TNetBase* base = BaseOuverte();
+  const std::string nom = base ? base->NomFichier() : std::string();
+  // The folder of the setting (empty: the base's own folder).
+  std::string depart = Trim(ParametresBase()->RepertoireSauvegarde());
+  if (depart.empty()) depart = ExtractFilePath(nom);
+  depart = ExcludeTrailingPathDelimiter(depart);
+  if (!DirectoryExists(depart) && !ForceDirectories(depart)) {
+    depart = ExtractFilePath(nom) + TraduireCle("EcrArchivageEtSauvegardeRepSauvegarde") +
+             ChangeFileExt(ExtractFileName(nom), "");
+    ForceDirectories(depart);
+  }
+  const std::string choix = Trim(ChoisirDossierSauvegardeHook(
+      TraduireCle("SupArchivageEtSauvegardeTitreSelectionRepertoireSauv"), TraduireCle("SupConstValider"), depart));
+  if (choix.empty()) return false;
+  if (ParametresBase()->ModifierRepertoireSauvegarde(choix)) SignalerModificationDonnees();
+  return true;
 }
 
 void InstallerSauvegardeAutomatique() { ServicesApresLecture.ArmerSauvegardeAutomatique = ArmerSauvegarde; }

@@ -70,3 +70,20 @@ void SauvegardeAutomatiqueEchue();
 // (ServicesApresLecture); the uninstall empties them again.
 void InstallerSauvegardeAutomatique();
 void DesinstallerSauvegardeAutomatique();
+
+// --- what the settings screen does (the screen itself is the interface's) ---
+
+// The folder dialog (title, button text, start folder): the folder chosen,
+// "" when cancelled. Default: cancelled.
+extern THook<std::string(const std::string& titre, const std::string& bouton, const std::string& dossier)>
+    ChoisirDossierSauvegardeHook;
+// Stores the switch, marks the session modified and re-arms.
+void ChangerSauvegardeActive(bool active);
+// Stores the frequency code; when its interval is shorter than the time
+// left until the next backup, the next backup comes to now + the interval;
+// re-arms.
+void ChangerFrequenceSauvegarde(Integer code);
+// The folder dialog, opened in the backup folder, or, when that cannot be
+// made, in "<base folder><backups folder text><stem>" (made first); the
+// folder chosen is stored trimmed. True when one was chosen.
+bool ChoisirDossierSauvegarde();

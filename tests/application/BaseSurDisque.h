@@ -29,9 +29,23 @@
 
 namespace testsupport {
 
+// Writes every file of the base made in memory, then frees its tables and
+// the library's bases as a program that ends would; the supervisor's code
+// stays connected for the next reading.
+inline void EcrireEtFermerBase(TNetBase* base) {
+  CodeUtilisateurConnecte.clear();
+  ASSERT_EQ(Garder(base->Ecrire()), nullptr);
+  LibererToutesLesTables();
+  LibererNetBases();
+  InitialiserParametresEtablissement();
+  CodeUtilisateurConnecte = "SPR";
+}
+
 class BaseSurDisque : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Opening a base makes its folder the current one: given back at the end.
+    dossierCourant = std::filesystem::current_path();
     InscrireFormatterBase();
     InstallerOuvertureBase();
     hooks.Keep(NetNombreTentatives);
@@ -59,6 +73,7 @@ class BaseSurDisque : public ::testing::Test {
     ConnexionEnCours = false;
     CodeUtilisateurConnecte.clear();
     InitialiserParametresEtablissement();
+    std::filesystem::current_path(dossierCourant);
   }
 
   // a/Lycee.SMP with its tables and three resources, written, then closed.
@@ -71,12 +86,7 @@ class BaseSurDisque : public ::testing::Test {
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     for (const char* nom : {"Durand", "Martin"}) ASSERT_TRUE(CreerRessource(GenreProfesseur, "", nom, 0, false, 0, ""));
     ASSERT_TRUE(CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""));
-    CodeUtilisateurConnecte.clear();
-    ASSERT_EQ(Garder(base->Ecrire()), nullptr);
-    LibererToutesLesTables();
-    LibererNetBases();
-    InitialiserParametresEtablissement();
-    CodeUtilisateurConnecte = "SPR";
+    EcrireEtFermerBase(base);
   }
   // The base on the disk, opened.
   void OuvrirBase() {
@@ -98,6 +108,7 @@ class BaseSurDisque : public ::testing::Test {
   }
 
   TempDir dir;
+  std::filesystem::path dossierCourant;
   std::filesystem::path a;
   std::vector<std::string> messages;
   Integer reponse = ID_Non;

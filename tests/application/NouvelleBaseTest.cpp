@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "application/BaseSurDisque.h"
 #include "application/ApresLecture.h"
 #include "application/Fichier.h"
 #include "application/NouvelleBase.h"
@@ -108,12 +109,7 @@ class NouvelleBaseTest : public ::testing::Test {
       TableCours()->Place = Cardinal(2 * i);
       ASSERT_TRUE(ModifierCoursCourant());
     }
-    CodeUtilisateurConnecte.clear();
-    ASSERT_EQ(Garder(base->Ecrire()), nullptr);
-    LibererToutesLesTables();
-    LibererNetBases();
-    InitialiserParametresEtablissement();
-    CodeUtilisateurConnecte = "SPR";
+    testsupport::EcrireEtFermerBase(base);
   }
   TNetBase* Base() { return NetBaseNumero(0); }
   Integer NombreCours() { return Integer(XiNombreFiches(TableCours())); }

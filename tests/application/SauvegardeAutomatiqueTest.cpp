@@ -9,6 +9,7 @@
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
+#include "support/HookGuard.h"
 
 namespace fs = std::filesystem;
 
@@ -158,6 +159,37 @@ TEST_F(SauvegardeAutomatique, UneSauvegardeEchoueeLaisseLaBaseIntacte) {
   EXPECT_TRUE(EnregistrerBase());
   EXPECT_TRUE(fs::exists(a / "Lycee_ancien.SMP"));
   EXPECT_EQ(Noms(c), avant);
+}
+
+// The settings screen: switching off stops the timer; a shorter frequency
+// brings the next backup nearer, a longer one leaves it; the folder dialog
+// starts in a folder that exists (the default one, made, when the setting
+// cannot be), and the chosen folder is stored trimmed.
+TEST_F(SauvegardeAutomatique, ReglagesDeLEcran) {
+  OuvrirBase();
+  Regler(true, 2, Maintenant + 4 * UneHeure, c.string());
+  ChangerFrequenceSauvegarde(0);
+  EXPECT_NEAR(ParametresBase()->DateProchaineSauvegarde(), Maintenant + UneHeure, 1e-9);
+  EXPECT_EQ(delai, 3600000);
+  ChangerFrequenceSauvegarde(5);
+  EXPECT_NEAR(ParametresBase()->DateProchaineSauvegarde(), Maintenant + UneHeure, 1e-9);
+  EXPECT_EQ(ParametresBase()->FrequenceSauvegarde(), 5);
+  ChangerSauvegardeActive(false);
+  EXPECT_FALSE(delai.has_value());
+  EXPECT_FALSE(Sauvegardee());
+
+  testsupport::WriteFileBytes(dir.File("fichier"), {0});
+  ParametresBase()->ModifierRepertoireSauvegarde(dir.File("fichier") + "/sauv");
+  std::string depart;
+  testsupport::HookGuard dialogue(ChoisirDossierSauvegardeHook,
+                                  [&](const std::string&, const std::string&, const std::string& dossier) {
+                                    depart = dossier;
+                                    return "  " + c.string() + " ";
+                                  });
+  ASSERT_TRUE(ChoisirDossierSauvegarde());
+  EXPECT_EQ(depart, (a / "EcrArchivageEtSauvegardeRepSauvegardeLycee").string());
+  EXPECT_TRUE(fs::is_directory(depart));
+  EXPECT_EQ(ParametresBase()->RepertoireSauvegarde(), c.string());
 }
 
 }  // namespace

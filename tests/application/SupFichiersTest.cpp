@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
 #include "application/OuvertureBase.h"
 #include "application/SupFichiers.h"
@@ -136,12 +137,7 @@ class SupFichiers : public ::testing::Test {
     Ressource(GenreClasse, "6A");
     Ressource(GenreSalle, "Amphi");
     AjouterCours(4, prof);
-    CodeUtilisateurConnecte.clear();
-    ASSERT_EQ(Garder(base->Ecrire()), nullptr);
-    LibererToutesLesTables();
-    LibererNetBases();
-    InitialiserParametresEtablissement();
-    CodeUtilisateurConnecte = "SPR";
+    testsupport::EcrireEtFermerBase(base);
   }
   // The base on the disk, opened, saved and closed; the file-size limit
   // that leaves room for the previous copy of every file, not for grown
