@@ -79,38 +79,8 @@ int DansUnEnfant(const std::function<int()>& travail) {
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : 100 + WTERMSIG(statut);
 }
 
-class SupFichiers : public ::testing::Test {
+class SupFichiers : public testsupport::BaseSurDisque {
  protected:
-  void SetUp() override {
-    InscrireFormatterBase();
-    InstallerOuvertureBase();
-    NetNombreTentatives = 1;
-    NetPauseTentativeMs = 0;
-    LectureInterrompue = false;
-    NouveauxParametresBase(45000);
-    InitialiserParametresEtablissement();
-    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string& titre, Integer) {
-      messages.push_back(titre.empty() ? texte : titre + " : " + texte);
-      return reponse;
-    };
-    a = fs::path(dir.File("a"));
-    fs::create_directories(a);
-  }
-  void TearDown() override {
-    FermerBase(false);
-    LibererToutesLesTables();
-    LibererNetBases();
-    ReinitialiserFichiersBase();
-    DesinstallerOuvertureBase();
-    FabriqueNetBaseHook = nullptr;
-    AfficherMessageHook = nullptr;
-    LectureInterrompue = false;
-    ConnexionEnCours = false;
-    CodeUtilisateurConnecte.clear();
-    InitialiserParametresEtablissement();
-  }
-
   Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
     EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
     return XiNumeroCourant(Ressources());
@@ -162,12 +132,6 @@ class SupFichiers : public ::testing::Test {
     }
     return 0;
   }
-  TNetBase* Base() { return NetBaseNumero(0); }
-
-  testsupport::TempDir dir;
-  fs::path a;
-  std::vector<std::string> messages;
-  Integer reponse = ID_Non;
   Cardinal prof = 0;
 };
 
