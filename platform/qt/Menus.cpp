@@ -253,15 +253,31 @@ bool TMenu::IsShortCut(TShortCut sc) {
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
 
+namespace {
+// Pop-up menus being shown (nested menus count once each).
+int popupsShown = 0;
+struct PopupShown {
+  PopupShown() { ++popupsShown; }
+  ~PopupShown() { --popupsShown; }
+  PopupShown(const PopupShown&) = delete;
+  PopupShown& operator=(const PopupShown&) = delete;
+};
+}  // namespace
+
+bool PopupMenuShown() { return popupsShown > 0 || QtMenuWindowShown(); }
+
 void TPopupMenu::Popup(Integer x, Integer y) {
   TComponentRef self = Ref();
   if (OnPopup) OnPopup(this);
   if (!self) return;
   TMenuItem* chosen = nullptr;
-  if (PopupMenuChoiceHook)
-    chosen = PopupMenuChoiceHook(this, {x, y});
-  else
-    chosen = QtExecPopupMenu(this, {x, y});
+  {
+    const PopupShown shown;
+    if (PopupMenuChoiceHook)
+      chosen = PopupMenuChoiceHook(this, {x, y});
+    else
+      chosen = QtExecPopupMenu(this, {x, y});
+  }
   if (!self) return;
   if (OnClose) OnClose(this);
   // The chosen item's click comes after the menu closed, as the original's

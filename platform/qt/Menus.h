@@ -102,6 +102,11 @@ class TMenu : public TComponent {
   TMenuItem* Items() const { return items_.get(); }
   TCustomImageList* Images = nullptr;
   bool OwnerDraw = false;
+  // The menu's windows (a pop-up menu, a bar's drop-downs and their
+  // sub-menus): borderless, and their outline for their size (empty: the
+  // window's own), for menus that draw a flat, rounded window.
+  bool Frameless = false;
+  std::function<TRegionData(Integer width, Integer height)> WindowShape;
   // Runs the item with this shortcut (enabled and visible); true when one did.
   bool IsShortCut(TShortCut sc);
 
@@ -123,10 +128,6 @@ class TPopupMenu : public TMenu {
   TPopupAlignment Alignment = paLeft;
   TNotifyEvent OnPopup;
   TNotifyEvent OnClose;
-  // The menu's window: borderless, and its outline for its size (empty: the
-  // window's own), for menus that draw a flat, rounded window.
-  bool Frameless = false;
-  std::function<TRegionData(Integer width, Integer height)> WindowShape;
 };
 
 // The menu bar of the forms whose Menu it is. Drop-down menus are built
@@ -140,6 +141,14 @@ class TMainMenu : public TMenu {
   void Changed();
   // Bar items that are visible.
   Integer VisibleBarItems() const;
+  // The backgrounds of the bar and of the drop-downs (clNone: the style's).
+  TColor BarBrush = clNone;
+  TColor DropDownBrush = clNone;
+  // Called before the bar is built and before each drop-down shows: a menu
+  // sets its windows' look here (brushes, Frameless, WindowShape). The
+  // bar's items are owner-drawn like the drop-downs' when the menu's
+  // OwnerDraw is set or the item has a draw event.
+  virtual void UpdateLook() {}
 };
 
 // Hook for tests and for the program's own menu windows: when set, Popup
@@ -148,6 +157,9 @@ extern THook<TMenuItem*(TPopupMenu* menu, TPoint screenPos)> PopupMenuChoiceHook
 // Closes the pop-up menus the program shows (the innermost first): their
 // Popup then returns with no choice. Nothing when none is shown.
 void CloseActivePopupMenus();
+// Whether a menu window is shown now: a pop-up menu (also while the choice
+// hook answers for it) or a menu bar's drop-down.
+bool PopupMenuShown();
 
 // Helpers of the original to build menus in code.
 TMenuItem* NewItem(const std::string& caption, TShortCut sc, bool checked, bool enabled, TNotifyEvent onClick,

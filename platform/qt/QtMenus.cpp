@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidgetAction>
 #include <map>
 #include <memory>
@@ -31,24 +33,82 @@ QIcon IconOf(TMenuItem* item, TCustomImageList* images) {
   return {};
 }
 
+// The item's size as the program measures it (the default measure first).
+QSize MeasureItem(TMenuItem* item) {
+  TCanvas canvas;
+  canvas.Font()->Assign(*Screen->MenuFont());
+  Integer w = 0, h = 0;
+  item->DefaultMeasure(&canvas, w, h);
+  if (item->OnMeasureItem) {
+    try {
+      item->OnMeasureItem(item, &canvas, w, h);
+    } catch (const std::exception& e) {
+      Application->HandleException(item, e);
+    }
+  }
+  return QSize(std::max(1, w), std::max(1, h));
+}
+
+// Paints the item by the program's drawing into a picture of the size given.
+QImage DrawItem(TMenuItem* item, QSize size, bool selected) {
+  QImage img(size, QImage::Format_RGB32);
+  Set96Dpi(img);
+  TCanvas canvas;
+  canvas.Impl()->Attach(&img);
+  canvas.Font()->Assign(*Screen->MenuFont());
+  TOwnerDrawState st;
+  if (selected && !item->IsLine()) st.Include(odSelected);
+  if (!item->Enabled) {
+    st.Include(odDisabled);
+    st.Include(odGrayed);
+  }
+  if (item->Checked) st.Include(odChecked);
+  if (item->Default) st.Include(odDefault);
+  TRect r{0, 0, size.width(), size.height()};
+  try {
+    if (item->OnAdvancedDrawItem)
+      item->OnAdvancedDrawItem(item, &canvas, r, st);
+    else if (item->OnDrawItem)
+      item->OnDrawItem(item, &canvas, r, st.Contains(odSelected));
+    else
+      item->DefaultDraw(&canvas, r, st);
+  } catch (const std::exception& e) {
+    Application->HandleException(item, e);
+  }
+  canvas.Impl()->Attach(nullptr);
+  return img;
+}
+
+// A menu window's look: borderless, its background, and its outline once
+// its size is known (just before it shows).
+void SetMenuBrush(QMenu* m, TColor brush) {
+  if (brush != clNone) {
+    QPalette pal = m->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      pal.setColor(role, ToQColor(brush));
+    m->setPalette(pal);
+  }
+}
+
+void SetMenuLook(QMenu* m, TMenu* owner, TColor brush) {
+  if (owner->Frameless) m->setWindowFlags(m->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+  SetMenuBrush(m, brush);
+}
+
+void ShapeMenu(QMenu* m, TMenu* owner) {
+  if (!owner->WindowShape) return;
+  QSize size = m->sizeHint();
+  TRegionData shape = owner->WindowShape(size.width(), size.height());
+  if (!shape.IsEmpty()) m->setMask(ToQRegion(shape));
+}
+
 // An owner-drawn item: measured and painted by the program on our canvas.
 class QtOwnerDrawnItem : public QWidget {
  public:
   QtOwnerDrawnItem(TMenuItem* item, QWidgetAction* action, QMenu* menu)
       : item_(item), itemRef_(item->Ref()), action_(action), menu_(menu) {
     setMouseTracking(true);
-    TCanvas canvas;
-    canvas.Font()->Assign(*Screen->MenuFont());
-    Integer w = 0, h = 0;
-    item->DefaultMeasure(&canvas, w, h);
-    if (item->OnMeasureItem) {
-      try {
-        item->OnMeasureItem(item, &canvas, w, h);
-      } catch (const std::exception& e) {
-        Application->HandleException(item, e);
-      }
-    }
-    size_ = QSize(std::max(1, w), std::max(1, h));
+    size_ = MeasureItem(item);
     setFixedSize(size_);
     QObject::connect(menu, &QMenu::hovered, this, [this] { update(); });
   }
@@ -57,32 +117,7 @@ class QtOwnerDrawnItem : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!itemRef_) return;
-    QImage img(size(), QImage::Format_RGB32);
-    Set96Dpi(img);
-    TCanvas canvas;
-    canvas.Impl()->Attach(&img);
-    canvas.Font()->Assign(*Screen->MenuFont());
-    TOwnerDrawState st;
-    if (menu_->activeAction() == action_ && !item_->IsLine()) st.Include(odSelected);
-    if (!item_->Enabled) {
-      st.Include(odDisabled);
-      st.Include(odGrayed);
-    }
-    if (item_->Checked) st.Include(odChecked);
-    if (item_->Default) st.Include(odDefault);
-    TRect r{0, 0, width(), height()};
-    try {
-      if (item_->OnAdvancedDrawItem)
-        item_->OnAdvancedDrawItem(item_, &canvas, r, st);
-      else if (item_->OnDrawItem)
-        item_->OnDrawItem(item_, &canvas, r, st.Contains(odSelected));
-      else
-        item_->DefaultDraw(&canvas, r, st);
-    } catch (const std::exception& e) {
-      Application->HandleException(item_, e);
-    }
-    canvas.Impl()->Attach(nullptr);
-    QPainter(this).drawImage(0, 0, img);
+    QPainter(this).drawImage(0, 0, DrawItem(item_, size(), menu_->activeAction() == action_));
   }
   void enterEvent(QEnterEvent*) override {
     if (!item_->IsLine()) menu_->setActiveAction(action_);
@@ -107,6 +142,7 @@ struct BuildContext {
   QMenu* Root;
   TMenuItem* Chosen = nullptr;  // an owner-drawn item the user chose
   std::map<QAction*, TMenuItem*> Map;
+  TColor Brush = clNone;  // the windows' background
 };
 
 void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
@@ -138,6 +174,8 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
     if (item->Count() > 0) {
       QMenu* sub = menu->addMenu(IconOf(item, images), text);
       sub->setEnabled(item->Enabled);
+      SetMenuLook(sub, owner, ctx.Brush);
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, owner] { ShapeMenu(sub, owner); });
       Build(sub, item, ctx);
       continue;
     }
@@ -167,12 +205,8 @@ TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   QPoint at(pos.X, pos.Y);
   if (menu->Alignment == paRight) at.rx() -= qm.sizeHint().width();
   if (menu->Alignment == paCenter) at.rx() -= qm.sizeHint().width() / 2;
-  if (menu->Frameless) qm.setWindowFlags(qm.windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-  if (menu->WindowShape) {
-    QSize size = qm.sizeHint();
-    TRegionData shape = menu->WindowShape(size.width(), size.height());
-    if (!shape.IsEmpty()) qm.setMask(ToQRegion(shape));
-  }
+  SetMenuLook(&qm, menu, clNone);
+  ShapeMenu(&qm, menu);
   TComponentRef guard = menu->Ref();
   QAction* chosen = qm.exec(at);
   if (!guard) return nullptr;
@@ -180,6 +214,11 @@ TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   auto it = chosen ? ctx.Map.find(chosen) : ctx.Map.end();
   if (it == ctx.Map.end() || it->second->IsLine()) return nullptr;
   return it->second;
+}
+
+bool QtMenuWindowShown() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
 }
 
 void CloseActivePopupMenus() {
@@ -215,7 +254,7 @@ std::map<QMenu*, std::shared_ptr<BuildContext>>& DropDownContexts() {
 // Fills a drop-down from the item's sub-items, as they are now.
 void FillDropDown(QMenu* menu, TMenuItem* top, TMainMenu* owner) {
   menu->clear();
-  auto ctx = std::make_shared<BuildContext>(BuildContext{owner, owner->Images, menu, nullptr, {}});
+  auto ctx = std::make_shared<BuildContext>(BuildContext{owner, owner->Images, menu, nullptr, {}, owner->DropDownBrush});
   Build(menu, top, *ctx);
   for (auto& [action, item] : ctx->Map) {
     if (item->Count() > 0 || item->IsOwnerDrawn(owner)) continue;
@@ -227,24 +266,94 @@ void FillDropDown(QMenu* menu, TMenuItem* top, TMainMenu* owner) {
 
 }  // namespace
 
-QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent) {
+namespace {
+
+// The bar: items the program draws are measured by it (through the style's
+// item size) and painted over the style's drawing.
+class QtMenuBar : public QMenuBar {
+ public:
+  explicit QtMenuBar(QWidget* parent);
+  std::map<QAction*, TMenuItem*> Drawn;  // the owner-drawn items
+  std::map<QString, QSize> Sizes;        // their sizes, by the action's text
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QMenuBar::paintEvent(e);
+    if (Drawn.empty()) return;
+    QPainter p(this);
+    for (auto& [action, item] : Drawn) {
+      QRect r = actionGeometry(action);
+      if (r.isEmpty()) continue;
+      p.drawImage(r.topLeft(), DrawItem(item, r.size(), activeAction() == action));
+    }
+  }
+};
+
+// Owner-drawn items take the bar's whole height (no margins), and never
+// more: an item taller than the bar would count as hidden behind the bar's
+// extension button.
+class QtMenuBarStyle : public QProxyStyle {
+ public:
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    if (type == CT_MenuBarItem)
+      if (auto* bar = dynamic_cast<const QtMenuBar*>(widget))
+        if (auto* o = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+          auto it = bar->Sizes.find(o->text);
+          if (it != bar->Sizes.end()) return QSize(it->second.width(), std::min(it->second.height(), std::max(bar->height(), 1)));
+        }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+  }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_MenuBarVMargin || metric == PM_MenuBarPanelWidth)
+      if (auto* bar = dynamic_cast<const QtMenuBar*>(widget); bar && !bar->Drawn.empty()) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QtMenuBar::QtMenuBar(QWidget* parent) : QMenuBar(parent) {
+  auto* style = new QtMenuBarStyle;
+  style->setParent(this);
+  setStyle(style);
+}
+
+}  // namespace
+
+QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
   if (!menu || menu->VisibleBarItems() == 0) {
-    delete bar;
+    delete oldBar;
     return nullptr;
   }
+  menu->UpdateLook();
+  auto* bar = dynamic_cast<QtMenuBar*>(oldBar);
   if (!bar) {
-    bar = new QMenuBar(parent);
+    delete oldBar;
+    bar = new QtMenuBar(parent);
     bar->setNativeMenuBar(false);
   }
   bar->clear();
+  bar->Drawn.clear();
+  bar->Sizes.clear();
+  {
+    QPalette pal = parent ? parent->palette() : bar->palette();
+    if (menu->BarBrush != clNone)
+      for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) pal.setColor(role, ToQColor(menu->BarBrush));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(menu->BarBrush != clNone);
+  }
   TComponentRef guard = menu->Ref();
   TMenuItem* root = menu->Items();
   for (Integer i = 0; i < root->Count(); ++i) {
     TMenuItem* top = root->Items(i);
     if (!top->Visible) continue;
     TComponentRef topRef = top->Ref();
+    const bool drawn = top->IsOwnerDrawn(menu);
     if (top->Count() == 0) {
       QAction* a = bar->addAction(AnsiToQ(top->Caption));
+      if (drawn) {
+        bar->Drawn[a] = top;
+        bar->Sizes[a->text()] = MeasureItem(top);
+      }
       a->setEnabled(top->Enabled);
       QObject::connect(a, &QAction::triggered, bar, [top, topRef] {
         if (topRef) ClickLater(top);
@@ -253,6 +362,11 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent) {
     }
     QMenu* drop = bar->addMenu(AnsiToQ(top->Caption));
     drop->setEnabled(top->Enabled);
+    if (drawn) {
+      bar->Drawn[drop->menuAction()] = top;
+      bar->Sizes[drop->menuAction()->text()] = MeasureItem(top);
+    }
+    SetMenuLook(drop, menu, menu->DropDownBrush);
     QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
     // Owner-drawn items close the menu themselves and name the chosen one.
     QObject::connect(drop, &QMenu::aboutToHide, drop, [drop] {
@@ -270,7 +384,11 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent) {
       } catch (const std::exception& e) {
         Application->HandleException(top, e);
       }
-      if (topRef && guard) FillDropDown(drop, top, menu);
+      if (!topRef || !guard) return;
+      menu->UpdateLook();
+      SetMenuBrush(drop, menu->DropDownBrush);
+      FillDropDown(drop, top, menu);
+      ShapeMenu(drop, menu);
     });
   }
   bar->show();

@@ -144,3 +144,5 @@ class TMainMenu;
 // Makes, fills again or (for a menu without visible items) deletes a form's
 // menu bar; answers the bar, or nullptr.
 QMenuBar* QtUpdateMenuBar(QMenuBar* bar, TMainMenu* menu, QWidget* parent);
+// Whether a Qt menu window (a pop-up or a drop-down) is open.
+bool QtMenuWindowShown();

@@ -46,7 +46,7 @@ void TUTabTimer::Tic() {
   }
   if (onglet->Enfonce || onglet->Destroying()) return;
   const TPoint p = PositionPointeurOnglets();
-  if (MenuVisible) {
+  if (PopupMenuShown()) {
     // The menu stays while the pointer is on the tab or the zone under it;
     // elsewhere (and off the menu, which then has the pointer itself) it closes.
     if (onglet->ContientPoint(p, false) || onglet->DansZoneMenu(p)) return;
@@ -205,7 +205,7 @@ void TGraphicTab::CMMouseEnter(TMessage& m) {
 
 void TGraphicTab::CMMouseLeave(TMessage& m) {
   TGraphicControl::CMMouseLeave(m);
-  if (!minuterie || minuterie->MenuVisible) return;
+  if (!minuterie || PopupMenuShown()) return;
   Sortir();
 }
 
@@ -294,17 +294,13 @@ void TGraphicTab::AfficherMenu(TPoint point, bool& traite) {
   traite = true;
   TQSPopupMenu* menu = CreerMenu();
   TComponentRef garde = menu->Ref();
-  TUTabTimer* t = MinuterieOnglets();
-  t->MenuVisible = true;
   try {
     const TPoint p = PositionMenu();
     menu->Popup(p.X, p.Y);
   } catch (...) {
-    t->MenuVisible = false;
     if (garde) menu->Free();
     throw;
   }
-  t->MenuVisible = false;
   // Freed once the messages queued now are handled (never from its own close).
   if (garde)
     Application->QueueCall(

@@ -92,8 +92,8 @@ class TUTabTimer : public TTimer {
   explicit TUTabTimer(TComponent* owner = nullptr);
   TGraphicTab* Onglet = nullptr;
   TSurvolOnglet Survol;
-  // Whether one of the tabs' menus is on screen.
-  bool MenuVisible = false;
+  // Each tick: while a menu is on screen (any menu window, PopupMenuShown)
+  // it stays only with the pointer on the tab or its menu zone.
   void Tic();
 };
 TUTabTimer* MinuterieOnglets();

@@ -148,3 +148,13 @@ void TQSMainMenu::BoucleMenu(bool entree) {
     SystemParametersInfo(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(1), 0);
   }
 }
+
+void TQSMainMenu::UpdateLook() {
+  BarBrush = Color;
+  DropDownBrush = Degrade ? EndGradientColor : Color;
+  Frameless = FlatMenu;
+  if (FlatMenu && RayonCourbure > 0)
+    WindowShape = [this](Integer w, Integer h) { return RegionFenetre(w, h); };
+  else
+    WindowShape = nullptr;
+}

@@ -65,6 +65,11 @@ class TQSMainMenu : public TMainMenu {
   // larger each way, its top left corner square.
   TRegionData RegionFenetre(Integer largeur, Integer hauteur) const;
   void BoucleMenu(bool entree);
+  // The windows' look, read by the bar before it is built and before each
+  // drop-down shows: the bar's background is Color, the drop-downs' is
+  // EndGradientColor with Degrade (else Color); with FlatMenu the
+  // drop-downs are borderless with the rounded outline.
+  void UpdateLook() override;
 
  private:
   std::unique_ptr<TBitmap> coche_;

@@ -7,6 +7,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
 
 namespace {
 
@@ -66,5 +67,69 @@ TEST(FormMenu, BarItemsAndDropDownsClickTheirItems) {
   drop->actions()[0]->trigger();
   Application->ProcessMessages();
   EXPECT_EQ(log, (std::vector<std::string>{"Aide", "Fichier", "Ouvrir"}));
+  f->Free();
+}
+
+namespace {
+
+// A menu that sets its windows' look each time the bar is built or a drop-down opens.
+class LookMenu : public TMainMenu {
+ public:
+  using TMainMenu::TMainMenu;
+  int Looks = 0;
+  void UpdateLook() override {
+    ++Looks;
+    BarBrush = clYellow;
+    DropDownBrush = clAqua;
+    Frameless = true;
+    WindowShape = [](Integer w, Integer h) { return TRegionData::FromRect({0, 0, w - 4, h - 4}); };
+  }
+};
+
+TColor PixelOf(const QImage& img, QPoint p) {
+  const QRgb c = img.pixel(p);
+  return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+}  // namespace
+
+TEST(FormMenu, OwnerDrawnBarItemsAreMeasuredAndPaintedByTheProgram) {
+  TForm* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 300, 200);
+  auto* menu = new LookMenu(f);
+  menu->OwnerDraw = true;
+  TMenuItem* file = NewItem("&Fichier", 0, false, true, nullptr);
+  file->OnMeasureItem = [](TObject*, TCanvas*, Integer& w, Integer& h) {
+    w = 70;
+    h = 18;
+  };
+  file->OnAdvancedDrawItem = [](TObject*, TCanvas* c, TRect r, TOwnerDrawState st) {
+    c->Brush()->SetColor(st.Contains(odSelected) ? clRed : clLime);
+    c->FillRect(r);
+  };
+  file->Add(NewItem("&Ouvrir", 0, false, true, nullptr));
+  menu->Items()->Add(file);
+  f->SetMenu(menu);
+  f->Show();
+  QMenuBar* bar = BarOf(f);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GE(menu->Looks, 1);
+  QAction* a = bar->actions()[0];
+  const QRect g = bar->actionGeometry(a);
+  EXPECT_EQ(g.width(), 70);
+  const QImage img = bar->grab().toImage();
+  EXPECT_EQ(PixelOf(img, g.center()), clLime);
+  // The bar's own background beyond its items.
+  EXPECT_EQ(PixelOf(img, QPoint(bar->width() - 3, bar->height() / 2)), clYellow);
+  // The drop-down: borderless, in its brush, with the outline for its size.
+  QMenu* drop = a->menu();
+  ASSERT_NE(drop, nullptr);
+  const int before = menu->Looks;
+  emit drop->aboutToShow();
+  EXPECT_EQ(menu->Looks, before + 1);
+  EXPECT_TRUE(drop->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(drop->palette().color(QPalette::Window), QColor(Qt::cyan));
+  const QSize size = drop->sizeHint();
+  EXPECT_EQ(drop->mask().boundingRect(), QRect(0, 0, size.width() - 4, size.height() - 4));
   f->Free();
 }

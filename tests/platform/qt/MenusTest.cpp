@@ -125,3 +125,29 @@ TEST(Menus, OwnerDrawnItemsAreMeasuredPaintedAndChosen) {
   EXPECT_EQ(seen, clLime);
   EXPECT_EQ(clicked, 1);
 }
+
+TEST(Menus, AMenuCountsAsShownWhileItIsOpen) {
+  TPopupMenu m;
+  m.Items()->Add(NewItem("Copier", scNone, false, true, nullptr));
+  EXPECT_FALSE(PopupMenuShown());
+  // Shown as a Qt menu.
+  bool during = false;
+  QTimer::singleShot(0, [&] {
+    during = PopupMenuShown();
+    if (QWidget* w = QApplication::activePopupWidget()) w->close();
+  });
+  m.Popup(10, 10);
+  EXPECT_TRUE(during);
+  EXPECT_FALSE(PopupMenuShown());
+  // Answered by the choice hook: shown while the hook runs.
+  during = false;
+  {
+    testsupport::HookGuard guard(PopupMenuChoiceHook, [&](TPopupMenu*, TPoint) -> TMenuItem* {
+      during = PopupMenuShown();
+      return nullptr;
+    });
+    m.Popup(10, 10);
+  }
+  EXPECT_TRUE(during);
+  EXPECT_FALSE(PopupMenuShown());
+}

@@ -263,3 +263,27 @@ TEST_F(Onglets, WorkGroupDisplayButtonsSlideInByTenMilliseconds) {
   EXPECT_TRUE(pauses.empty());
   PauseBoutonsAffichage = [](Integer ms) { Sleep(Cardinal(ms)); };
 }
+
+TEST_F(Onglets, WhileAMenuIsShownTheTabStaysHot) {
+  TObjetFactice* a = tree.Ajouter("a", "Cours");
+  a->enfants_ = std::make_unique<TCollectionFactice>();
+  a->enfants_->Ajouter("x", "Liste", a);
+  auto* s = Bande();
+  s->AffecterCollection(&tree);
+  TGraphicTab* onglet = s->TrouverOnglet(a);
+  bool survoleDansLeMenu = false;
+  // The menu is on screen while the hook answers for it: the pointer leaving
+  // the tab then closes menus instead of leaving the tab.
+  PopupMenuChoiceHook = [&](TPopupMenu*, TPoint) -> TMenuItem* {
+    pointeur = {-100, -100};
+    Tic();
+    onglet->Perform(CM_MOUSELEAVE);
+    survoleDansLeMenu = onglet->Survole;
+    return nullptr;
+  };
+  Survoler(onglet);
+  for (int i = 0; i < 16; ++i) Tic();
+  EXPECT_TRUE(survoleDansLeMenu);
+  // Once it closed, the tab is left.
+  EXPECT_FALSE(onglet->Survole);
+}
