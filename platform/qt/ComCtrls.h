@@ -66,10 +66,88 @@ class TTabSheet : public TWinControl {
 };
 
 enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
 using TTabChangingEvent = std::function<void(TObject* sender, bool& allowChange)>;
 
-class TPageControl : public TCustomControl {
-  Q_CLASS(TPageControl, TCustomControl)
+// What tab and page controls share: a row of tabs on one side of the
+// control (TabPosition) and the display area they leave, framed. Tabs on
+// the left or right stand on end: TabHeight is then their width, and their
+// caption's width their height. A click on a tab asks OnChanging, selects
+// it, then OnChange.
+class TCustomTabControl : public TCustomControl {
+  Q_CLASS(TCustomTabControl, TCustomControl)
+ public:
+  explicit TCustomTabControl(TComponent* owner = nullptr);
+  TTabPosition TabPosition() const { return tabPosition_; }
+  void SetTabPosition(TTabPosition p);
+  Integer TabHeight() const;
+  void SetTabHeight(Integer h);
+  Integer TabWidth = 0;  // 0: as wide as the caption
+  TTabStyle Style = tsTabs;
+  bool HotTrack = false;
+  TCustomImageList* Images = nullptr;
+  // The tabs, counted from 0 (a page control's visible pages).
+  virtual Integer TabCount() const { return 0; }
+  virtual std::string TabCaption(Integer tabIndex) const { return {}; }
+  virtual Integer TabImageIndex(Integer tabIndex) const { return -1; }
+  virtual bool TabEnabled(Integer tabIndex) const { return true; }
+  // The selected tab, -1 when none.
+  virtual Integer CurrentTab() const { return -1; }
+  // Rectangle of tab i, in client coordinates (empty beyond the tabs).
+  TRect TabRect(Integer tabIndex) const;
+  // The tab under a client point, -1 when none (a click selects it).
+  virtual Integer IndexOfTabAt(Integer x, Integer y) const;
+  // The client area less the band of the tabs.
+  TRect DisplayRect() const;
+  void AdjustClientRect(TRect& r) override;
+
+  TNotifyEvent OnChange;
+  TTabChangingEvent OnChanging;
+
+ protected:
+  // A change asked by the user: OnChanging may refuse it.
+  virtual bool CanChange();
+  virtual void Change();
+  // Selects the tab the user chose (nothing here).
+  virtual void SelectTab(Integer tabIndex) {}
+  // The tab's length along the band (its width for top and bottom tabs).
+  Integer TabLength(Integer tabIndex) const;
+  void Paint() override;
+  void MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) override;
+
+ private:
+  Integer tabHeight_ = 0;
+  TTabPosition tabPosition_ = tpTop;
+};
+
+// Tabs without pages: a list of captions and the selected one; the
+// controls placed on it show whatever tab is selected.
+class TTabControl : public TCustomTabControl {
+  Q_CLASS(TTabControl, TCustomTabControl)
+ public:
+  explicit TTabControl(TComponent* owner = nullptr);
+  const std::vector<std::string>& Tabs() const { return tabs_; }
+  // The selection stays on its index when it still exists, else none.
+  void SetTabs(const std::vector<std::string>& tabs);
+  void AddTab(const std::string& caption);
+  Integer TabIndex() const { return tabIndex_; }
+  // No OnChanging / OnChange (those answer the user's clicks); out of range: none.
+  virtual void SetTabIndex(Integer i);
+  Integer TabCount() const override { return Integer(tabs_.size()); }
+  std::string TabCaption(Integer tabIndex) const override;
+  Integer TabImageIndex(Integer tabIndex) const override { return tabIndex; }
+  Integer CurrentTab() const override { return tabIndex_; }
+
+ protected:
+  void SelectTab(Integer tabIndex) override { SetTabIndex(tabIndex); }
+
+ private:
+  std::vector<std::string> tabs_;
+  Integer tabIndex_ = -1;
+};
+
+class TPageControl : public TCustomTabControl {
+  Q_CLASS(TPageControl, TCustomTabControl)
  public:
   explicit TPageControl(TComponent* owner = nullptr);
   ~TPageControl() override;
@@ -83,28 +161,16 @@ class TPageControl : public TCustomControl {
   // The next or previous visible page, wrapping.
   TTabSheet* FindNextPage(TTabSheet* current, bool forward, bool checkTabVisible) const;
   void SelectNextPage(bool forward);
-  Integer TabHeight() const;
-  void SetTabHeight(Integer h);
-  Integer TabWidth = 0;  // 0: as wide as the caption
-  TTabStyle Style = tsTabs;
-  bool HotTrack = false;
-  TCustomImageList* Images = nullptr;
-  // Rectangle of visible tab i, in client coordinates.
-  TRect TabRect(Integer tabIndex) const;
-  Integer IndexOfTabAt(Integer x, Integer y) const;
   // The page under tab index i (visible tabs only).
   TTabSheet* PageOfTab(Integer tabIndex) const;
-  void AdjustClientRect(TRect& r) override;
-
-  TNotifyEvent OnChange;
-  TTabChangingEvent OnChanging;
+  Integer TabCount() const override;
+  std::string TabCaption(Integer tabIndex) const override;
+  Integer TabImageIndex(Integer tabIndex) const override;
+  bool TabEnabled(Integer tabIndex) const override;
+  Integer CurrentTab() const override { return active_ ? active_->TabIndex() : -1; }
 
  protected:
-  // A change asked by the user: OnChanging may refuse it.
-  virtual bool CanChange();
-  virtual void Change();
-  void Paint() override;
-  void MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) override;
+  void SelectTab(Integer tabIndex) override { SetActivePage(PageOfTab(tabIndex)); }
   void Dispatch(TMessage& m) override;
 
  private:
@@ -114,7 +180,6 @@ class TPageControl : public TCustomControl {
   void ShowPages();
   std::vector<TTabSheet*> pages_;
   TTabSheet* active_ = nullptr;
-  Integer tabHeight_ = 0;
 };
 
 // --- status bars ------------------------------------------------------------------------

@@ -58,15 +58,211 @@ void TTabSheet::SetTabVisible(bool v) {
   }
 }
 
-// --- TPageControl ---------------------------------------------------------------------------------
+// --- TCustomTabControl ------------------------------------------------------------------------------
 
-TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner) {
+TCustomTabControl::TCustomTabControl(TComponent* owner) : TCustomControl(owner) {
   controlStyle_ = {csAcceptsControls, csCaptureMouse, csClickEvents, csDoubleClicks, csOpaque};
   width_ = 289;
   height_ = 193;
   SetTabStop(true);
   SetColor(clBtnFace);
 }
+
+void TCustomTabControl::SetTabPosition(TTabPosition p) {
+  if (p == tabPosition_) return;
+  tabPosition_ = p;
+  Realign();
+  Invalidate();
+}
+
+Integer TCustomTabControl::TabHeight() const {
+  if (tabHeight_ > 0) return tabHeight_;
+  TCanvas c;
+  c.Font()->Assign(font_);
+  return c.TextHeight("W") + 6;
+}
+
+void TCustomTabControl::SetTabHeight(Integer h) {
+  tabHeight_ = h;
+  Realign();
+  Invalidate();
+}
+
+Integer TCustomTabControl::TabLength(Integer tabIndex) const {
+  if (TabWidth > 0) return TabWidth;
+  TCanvas c;
+  c.Font()->Assign(font_);
+  Integer w = c.TextWidth(StripPrefix(TabCaption(tabIndex))) + 12;
+  if (Images && TabImageIndex(tabIndex) >= 0) w += Images->Width() + 3;
+  return w;
+}
+
+TRect TCustomTabControl::TabRect(Integer tabIndex) const {
+  if (tabIndex < 0 || tabIndex >= TabCount()) return {};
+  Integer at = 2;
+  for (Integer i = 0; i < tabIndex; ++i) at += TabLength(i);
+  const Integer len = TabLength(tabIndex), h = TabHeight();
+  switch (tabPosition_) {
+    case tpBottom: return {at, height_ - 2 - h, at + len, height_ - 2};
+    case tpLeft: return {2, at, 2 + h, at + len};
+    case tpRight: return {width_ - 2 - h, at, width_ - 2, at + len};
+    default: return {at, 2, at + len, 2 + h};
+  }
+}
+
+Integer TCustomTabControl::IndexOfTabAt(Integer x, Integer y) const {
+  for (Integer i = 0; i < TabCount(); ++i)
+    if (PtInRect(TabRect(i), {x, y})) return i;
+  return -1;
+}
+
+TRect TCustomTabControl::DisplayRect() const {
+  const Integer band = TabHeight() + 2;
+  switch (tabPosition_) {
+    case tpBottom: return {0, 0, width_, height_ - band};
+    case tpLeft: return {band, 0, width_, height_};
+    case tpRight: return {0, 0, width_ - band, height_};
+    default: return {0, band, width_, height_};
+  }
+}
+
+void TCustomTabControl::AdjustClientRect(TRect& r) {
+  TCustomControl::AdjustClientRect(r);
+  // The display area, inside its frame: 4 pixels in, 2 on the tabs' side.
+  const Integer band = TabHeight() + 2;
+  InflateRect(r, -4, -4);
+  switch (tabPosition_) {
+    case tpBottom: r.Bottom -= band - 2; break;
+    case tpLeft: r.Left += band - 2; break;
+    case tpRight: r.Right -= band - 2; break;
+    default: r.Top += band - 2; break;
+  }
+}
+
+bool TCustomTabControl::CanChange() {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  return allow;
+}
+
+void TCustomTabControl::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomTabControl::MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) {
+  TComponentRef self = Ref();
+  if (b == mbLeft) {
+    const Integer i = IndexOfTabAt(x, y);
+    if (i >= 0 && i != CurrentTab() && CanChange()) {
+      if (!self) return;
+      SelectTab(i);
+      Change();
+      if (!self) return;
+    }
+  }
+  TCustomControl::MouseDown(b, s, x, y);
+}
+
+void TCustomTabControl::Paint() {
+  TCanvas* c = &canvas_;
+  c->Font()->Assign(font_);
+  // The display frame, raised.
+  TRect frame = DisplayRect();
+  Frame3D(c, frame, clBtnHighlight, cl3DDkShadow, 1);
+  Frame3D(c, frame, cl3DLight, clBtnShadow, 1);
+  const bool across = tabPosition_ == tpTop || tabPosition_ == tpBottom;
+  const Integer current = CurrentTab();
+  for (Integer i = 0; i < TabCount(); ++i) {
+    TRect r = TabRect(i);
+    if (i == current) {
+      // The selected tab stands out and joins the display area.
+      switch (tabPosition_) {
+        case tpBottom: InflateRect(r, 2, 0); r.Top -= 1; r.Bottom += 2; break;
+        case tpLeft: InflateRect(r, 0, 2); r.Left -= 2; r.Right += 1; break;
+        case tpRight: InflateRect(r, 0, 2); r.Left -= 1; r.Right += 2; break;
+        default: InflateRect(r, 2, 0); r.Top -= 2; r.Bottom += 1; break;
+      }
+    }
+    c->Brush()->SetColor(color_);
+    c->FillRect(r);
+    if (tabPosition_ == tpTop) {
+      c->Pen()->SetColor(clBtnHighlight);
+      c->MoveTo(r.Left, r.Bottom - 1);
+      c->LineTo(r.Left, r.Top + 2);
+      c->LineTo(r.Left + 2, r.Top);
+      c->LineTo(r.Right - 2, r.Top);
+      c->Pen()->SetColor(cl3DDkShadow);
+      c->MoveTo(r.Right - 2, r.Top + 1);
+      c->LineTo(r.Right - 1, r.Top + 2);
+      c->LineTo(r.Right - 1, r.Bottom);
+      c->Pen()->SetColor(clBtnShadow);
+      c->MoveTo(r.Right - 2, r.Top + 2);
+      c->LineTo(r.Right - 2, r.Bottom);
+    } else {
+      TRect edge = r;
+      Frame3D(c, edge, clBtnHighlight, cl3DDkShadow, 1);
+    }
+    TRect text = r;
+    const Integer image = TabImageIndex(i);
+    if (across && Images && image >= 0 && image < Images->Count()) {
+      Images->Draw(c, text.Left + 4, text.Top + (text.Height() - Images->Height()) / 2, image, TabEnabled(i));
+      text.Left += Images->Width() + 3;
+    }
+    c->Brush()->SetStyle(bsClear);
+    c->Font()->SetColor(TabEnabled(i) ? font_.Color() : clGrayText);
+    if (across) {
+      c->DrawText(TabCaption(i), text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    } else {
+      // Captions on end, read upwards on the left and downwards on the right.
+      const std::string caption = StripPrefix(TabCaption(i));
+      const Integer tw = c->TextWidth(caption), th = c->TextHeight(caption);
+      c->Font()->SetOrientation(tabPosition_ == tpLeft ? 900 : 2700);
+      if (tabPosition_ == tpLeft)
+        c->TextOut(text.Left + (text.Width() - th) / 2, text.Bottom - (text.Height() - tw) / 2, caption);
+      else
+        c->TextOut(text.Right - (text.Width() - th) / 2, text.Top + (text.Height() - tw) / 2, caption);
+      c->Font()->SetOrientation(0);
+    }
+    c->Brush()->SetStyle(bsSolid);
+    c->Font()->SetColor(font_.Color());
+  }
+  if (Focused() && current >= 0) {
+    TRect r = TabRect(current);
+    InflateRect(r, -3, -3);
+    c->DrawFocusRect(r);
+  }
+}
+
+// --- TTabControl ---------------------------------------------------------------------------------
+
+TTabControl::TTabControl(TComponent* owner) : TCustomTabControl(owner) {}
+
+void TTabControl::SetTabs(const std::vector<std::string>& tabs) {
+  tabs_ = tabs;
+  if (tabIndex_ >= Integer(tabs_.size())) tabIndex_ = -1;
+  if (tabIndex_ < 0 && !tabs_.empty()) tabIndex_ = 0;
+  Realign();
+  Invalidate();
+}
+
+void TTabControl::AddTab(const std::string& caption) {
+  tabs_.push_back(caption);
+  if (tabIndex_ < 0) tabIndex_ = 0;
+  Invalidate();
+}
+
+void TTabControl::SetTabIndex(Integer i) {
+  tabIndex_ = i >= 0 && i < Integer(tabs_.size()) ? i : -1;
+  Invalidate();
+}
+
+std::string TTabControl::TabCaption(Integer tabIndex) const {
+  return tabIndex >= 0 && tabIndex < Integer(tabs_.size()) ? tabs_[std::size_t(tabIndex)] : std::string();
+}
+
+// --- TPageControl ---------------------------------------------------------------------------------
+
+TPageControl::TPageControl(TComponent* owner) : TCustomTabControl(owner) {}
 
 TPageControl::~TPageControl() {
   for (TTabSheet* s : pages_) s->pageControl_ = nullptr;
@@ -133,79 +329,32 @@ void TPageControl::SelectNextPage(bool forward) {
   }
 }
 
-Integer TPageControl::TabHeight() const {
-  if (tabHeight_ > 0) return tabHeight_;
-  TCanvas c;
-  c.Font()->Assign(font_);
-  return c.TextHeight("W") + 6;
-}
-
-void TPageControl::SetTabHeight(Integer h) {
-  tabHeight_ = h;
-  Realign();
-  Invalidate();
-}
-
-TRect TPageControl::TabRect(Integer tabIndex) const {
-  TCanvas c;
-  c.Font()->Assign(font_);
-  Integer x = 2, h = TabHeight(), n = 0;
-  for (TTabSheet* s : pages_) {
-    if (!s->tabVisible_) continue;
-    Integer w = TabWidth > 0 ? TabWidth : c.TextWidth(StripPrefix(s->Caption())) + 12;
-    if (Images && s->ImageIndex >= 0) w += Images->Width() + 3;
-    if (n == tabIndex) return {x, 2, x + w, 2 + h};
-    x += w;
-    ++n;
-  }
-  return {};
-}
-
-Integer TPageControl::IndexOfTabAt(Integer x, Integer y) const {
+Integer TPageControl::TabCount() const {
   Integer n = 0;
   for (TTabSheet* s : pages_)
     if (s->tabVisible_) ++n;
-  for (Integer i = 0; i < n; ++i)
-    if (PtInRect(TabRect(i), {x, y})) return i;
-  return -1;
+  return n;
+}
+
+std::string TPageControl::TabCaption(Integer tabIndex) const {
+  TTabSheet* s = PageOfTab(tabIndex);
+  return s ? s->Caption() : std::string();
+}
+
+Integer TPageControl::TabImageIndex(Integer tabIndex) const {
+  TTabSheet* s = PageOfTab(tabIndex);
+  return s ? s->ImageIndex : -1;
+}
+
+bool TPageControl::TabEnabled(Integer tabIndex) const {
+  TTabSheet* s = PageOfTab(tabIndex);
+  return s && s->Enabled();
 }
 
 TTabSheet* TPageControl::PageOfTab(Integer tabIndex) const {
   for (TTabSheet* s : pages_)
     if (s->TabIndex() == tabIndex && tabIndex >= 0) return s;
   return nullptr;
-}
-
-void TPageControl::AdjustClientRect(TRect& r) {
-  TCustomControl::AdjustClientRect(r);
-  // The page area: below the tabs, inside the page frame.
-  r.Top += TabHeight() + 4;
-  InflateRect(r, -4, 0);
-  r.Bottom -= 4;
-}
-
-bool TPageControl::CanChange() {
-  bool allow = true;
-  if (OnChanging) OnChanging(this, allow);
-  return allow;
-}
-
-void TPageControl::Change() {
-  if (OnChange) OnChange(this);
-}
-
-void TPageControl::MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) {
-  TComponentRef self = Ref();
-  if (b == mbLeft) {
-    TTabSheet* page = PageOfTab(IndexOfTabAt(x, y));
-    if (page && page != active_ && CanChange()) {
-      if (!self) return;
-      SetActivePage(page);
-      Change();
-      if (!self) return;
-    }
-  }
-  TCustomControl::MouseDown(b, s, x, y);
 }
 
 void TPageControl::Dispatch(TMessage& m) {
@@ -226,60 +375,4 @@ void TPageControl::Dispatch(TMessage& m) {
     return;
   }
   TCustomControl::Dispatch(m);
-}
-
-void TPageControl::Paint() {
-  TCanvas* c = &canvas_;
-  c->Font()->Assign(font_);
-  TRect area{0, TabHeight() + 2, width_, height_};
-  // The page frame, raised.
-  TRect frame = area;
-  Frame3D(c, frame, clBtnHighlight, cl3DDkShadow, 1);
-  Frame3D(c, frame, cl3DLight, clBtnShadow, 1);
-  Integer n = 0;
-  TRect activeRect;
-  for (TTabSheet* s : pages_) {
-    if (!s->tabVisible_) continue;
-    TRect r = TabRect(n++);
-    bool active = s == active_;
-    if (active) {
-      // The selected tab stands out and joins its page.
-      InflateRect(r, 2, 0);
-      r.Top -= 2;
-      r.Bottom += 1;
-      activeRect = r;
-    }
-    c->Brush()->SetColor(color_);
-    c->FillRect(r);
-    c->Pen()->SetColor(clBtnHighlight);
-    c->MoveTo(r.Left, r.Bottom - 1);
-    c->LineTo(r.Left, r.Top + 2);
-    c->LineTo(r.Left + 2, r.Top);
-    c->LineTo(r.Right - 2, r.Top);
-    c->Pen()->SetColor(cl3DDkShadow);
-    c->MoveTo(r.Right - 2, r.Top + 1);
-    c->LineTo(r.Right - 1, r.Top + 2);
-    c->LineTo(r.Right - 1, r.Bottom);
-    c->Pen()->SetColor(clBtnShadow);
-    c->MoveTo(r.Right - 2, r.Top + 2);
-    c->LineTo(r.Right - 2, r.Bottom);
-    TRect text = r;
-    if (Images && s->ImageIndex >= 0) {
-      Images->Draw(c, text.Left + 4, text.Top + (text.Height() - Images->Height()) / 2, s->ImageIndex, s->Enabled());
-      text.Left += Images->Width() + 3;
-    }
-    c->Brush()->SetStyle(bsClear);
-    c->Font()->SetColor(s->Enabled() ? font_.Color() : clGrayText);
-    c->DrawText(s->Caption(), text, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    c->Font()->SetColor(font_.Color());
-  }
-  if (!IsRectEmpty(activeRect)) {
-    c->Brush()->SetColor(color_);
-    c->FillRect({activeRect.Left + 1, area.Top, activeRect.Right - 2, area.Top + 2});
-  }
-  if (Focused() && active_) {
-    TRect r = TabRect(active_->TabIndex());
-    InflateRect(r, -3, -3);
-    c->DrawFocusRect(r);
-  }
 }

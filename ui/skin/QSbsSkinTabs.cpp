@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ImgList.h"
+#include "platform/qt/Skin.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/OngletsGeometrie.h"
 #include "ui/skin/SkinData.h"
@@ -15,8 +18,7 @@ constexpr Integer LargeurFleches = 2 * LargeurFleche + 2;
 // One arrow of the tabs: a small framed button with a triangle.
 class TFlecheOnglets : public TGraphicControl {
  public:
-  TFlecheOnglets(TComponent* owner, Integer sens, TQSbsSkinPageControl* p)
-      : TGraphicControl(owner), sens_(sens), page_(p) {}
+  TFlecheOnglets(TComponent* owner, Integer sens, TOngletsSkin* p) : TGraphicControl(owner), sens_(sens), page_(p) {}
 
  protected:
   void Paint() override {
@@ -34,8 +36,40 @@ class TFlecheOnglets : public TGraphicControl {
 
  private:
   Integer sens_;
-  TQSbsSkinPageControl* page_;
+  TOngletsSkin* page_;
 };
+
+// The picture of a tab on end: turned a quarter counter-clockwise (tabs on
+// the left, read upwards) or clockwise (on the right).
+std::unique_ptr<TBitmap> Tourner(TBitmap* source, bool versLaGauche) {
+  const Integer w = source->Width(), h = source->Height();
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(h, w);
+  source->SetPixelFormat(pf24bit);
+  for (Integer y = 0; y < h; ++y) {
+    const Byte* ligne = static_cast<const Byte*>(source->ScanLine(y));
+    for (Integer x = 0; x < w; ++x) {
+      const Integer nx = versLaGauche ? y : h - 1 - y;
+      const Integer ny = versLaGauche ? w - 1 - x : x;
+      Byte* cible = static_cast<Byte*>(b->ScanLine(ny)) + 3 * nx;
+      for (Integer k = 0; k < 3; ++k) cible[k] = ligne[3 * x + k];
+    }
+  }
+  return b;
+}
+
+bool SurChant(TTabPosition p) { return p == tpLeft || p == tpRight; }
+
+// The element's colours when the skin holds none.
+const TbsDataSkinControl& ElementParDefaut() {
+  static TbsDataSkinControl* e = [] {
+    auto* d = new TbsDataSkinControl;
+    d->SelectedFontColor = d->FocusedFontColor = clWhite;
+    return d;
+  }();
+  return *e;
+}
 }  // namespace
 
 Integer OngletsMasques(const std::vector<Integer>& largeurs, Integer disponible, Integer largeurFleches) {
@@ -57,11 +91,12 @@ Integer LargeurBordureFeuille(Integer demandee, Integer largeurBordure, Integer 
   return std::max(demandee, minimum);
 }
 
-// --- the page control ---------------------------------------------------------------------------
+// --- what both controls share -------------------------------------------------------------------
 
-TQSbsSkinPageControl::TQSbsSkinPageControl(TComponent* owner) : TPageControl(owner) {
-  skin_ = std::make_unique<TQSCustomSkinnable>(this, [this](TQSbsSkinData* d) { InitialiserSkin(d); });
-  arrondi_ = std::make_unique<TQSCustomArrondi>(this);
+TOngletsSkin::TOngletsSkin(TCustomTabControl* controle, std::function<void(TQSbsSkinData*)> surSkin)
+    : controle_(controle) {
+  skin_ = std::make_unique<TQSCustomSkinnable>(controle, std::move(surSkin));
+  arrondi_ = std::make_unique<TQSCustomArrondi>(controle);
   arrondi_->SetRayonCourbure(QSRayonCourbure);
   arrondi_->SetCoinsArrondis({akBasGauche, akHautDroit, akBasDroit});
   arrondi_->SetParentRayonCourbure(false);
@@ -69,59 +104,94 @@ TQSbsSkinPageControl::TQSbsSkinPageControl(TComponent* owner) : TPageControl(own
   arrondi_->SetBordure(true);
   arrondi_->SetLargeurBordure(2);
   arrondi_->SetARecalculer(true);
-  HotTrack = true;
+  controle->HotTrack = true;
+  DefaultFont.Assign(*controle->Font());
 }
 
-TQSbsSkinPageControl::~TQSbsSkinPageControl() {
+TOngletsSkin::~TOngletsSkin() {
   skin_.reset();
   arrondi_.reset();
 }
 
-bool TQSbsSkinPageControl::GetInterface(const TGUID& iid, void** obj) {
-  return InterfaceEntry<ISkinnable>(this, iid, obj) || TPageControl::GetInterface(iid, obj);
+TbsDataSkinControl* TOngletsSkin::Element() const {
+  TQSbsSkinData* d = skin_ ? skin_->GetQSSkinData() : nullptr;
+  if (!d) return nullptr;
+  const Integer i = d->GetIndex(NomElement);
+  return i >= 0 ? d->Elements(i) : nullptr;
 }
 
-void TQSbsSkinPageControl::InitialiserSkin(TQSbsSkinData* donnees) {
+void TOngletsSkin::InitialiserCouleurs(TQSbsSkinData* donnees, bool avecInactives) {
   if (!donnees) return;
   const TJeuxCouleurs& jeu = donnees->SkinJeuxCouleurs();
   CouleurFond = jeu.Couleurs[0];
   CouleurSelection = jeu.Couleurs[5];
   CouleurOnglet = jeu.Couleurs[3];
+  if (avecInactives) {
+    CouleurInactiveSelection = jeu.Couleurs[3];
+    CouleurInactive = jeu.Couleurs[5];
+  }
   if (fleches_) fleches_->SetColor(CouleurFond);
   arrondi_->CouleurBordure()->SetCouleur(true, jeu.Couleurs[5]);
   arrondi_->CouleurBordure()->SetCouleur(false, jeu.Couleurs[5]);
-  Invalidate();
+  RelireSkin();
+  controle_->Invalidate();
 }
 
-Integer TQSbsSkinPageControl::NombreOnglets() const {
-  Integer n = 0;
-  for (Integer i = 0; i < PageCount(); ++i)
-    if (Pages(i)->TabVisible()) ++n;
-  return n;
+void TOngletsSkin::RelireSkin() {
+  TbsDataSkinControl* e = Element();
+  TFont* police = controle_->Font();
+  Integer hauteur = HauteurOnglets;
+  if (!e || !UseSkinFont) police->Assign(DefaultFont);
+  if (e) {
+    if (UseSkinFont) {
+      police->SetName(e->FontName);
+      police->SetHeight(e->FontHeight - 2);
+      police->SetStyle(e->FontStyle);
+      hauteur = 6 - e->FontHeight;
+    }
+    police->SetColor(e->FontColor);
+    if (hauteur <= 0) hauteur = e->TabPictureHeight;
+  }
+  controle_->SetTabHeight(hauteur);
+  SupprimerFleches();
+  VerifierDefilement();
 }
 
-TRect TQSbsSkinPageControl::RectangleOnglet(Integer i) const {
-  TRect r = TabRect(i);
-  const Integer decalage = premier_ > 0 ? TabRect(premier_).Left - 2 : 0;
-  r.Left -= decalage;
-  r.Right -= decalage;
+TRect TOngletsSkin::RectangleOnglet(Integer i) const {
+  TRect r = controle_->TabRect(i);
+  if (premier_ <= 0) return r;
+  const TRect p = controle_->TabRect(premier_);
+  if (SurChant(controle_->TabPosition())) {
+    const Integer d = p.Top - 2;
+    r.Top -= d;
+    r.Bottom -= d;
+  } else {
+    const Integer d = p.Left - 2;
+    r.Left -= d;
+    r.Right -= d;
+  }
   return r;
 }
 
-void TQSbsSkinPageControl::SetPremierOngletVisible(Integer i) {
-  premier_ = std::clamp<Integer>(i, 0, std::max(NombreOnglets() - 1, 0));
-  Invalidate();
+Integer TOngletsSkin::OngletEn(Integer x, Integer y) const {
+  for (Integer i = premier_; i < NombreOnglets(); ++i)
+    if (PtInRect(RectangleOnglet(i), {x, y})) return i;
+  return -1;
 }
 
-void TQSbsSkinPageControl::Resize() {
-  TPageControl::Resize();
+void TOngletsSkin::SetPremierOngletVisible(Integer i) {
+  premier_ = std::clamp<Integer>(i, 0, std::max(NombreOnglets() - 1, 0));
+  controle_->Invalidate();
+}
+
+void TOngletsSkin::Retaille() {
   arrondi_->SetARecalculer(true);
   VerifierDefilement();
 }
 
-void TQSbsSkinPageControl::CreerFleches() {
-  fleches_ = new TPanel(this);
-  fleches_->SetParent(this);
+void TOngletsSkin::CreerFleches() {
+  fleches_ = new TPanel(controle_);
+  fleches_->SetParent(controle_);
   fleches_->SetBevelOuter(bvNone);
   fleches_->SetBevelInner(bvNone);
   fleches_->SetCaption("");
@@ -129,132 +199,246 @@ void TQSbsSkinPageControl::CreerFleches() {
   for (Integer sens : {-1, 1}) {
     auto* b = new TFlecheOnglets(fleches_, sens, this);
     b->SetParent(fleches_);
-    b->SetBounds(sens < 0 ? 1 : 1 + LargeurFleche, 0, LargeurFleche, TabHeight());
+    b->SetBounds(sens < 0 ? 1 : 1 + LargeurFleche, 0, LargeurFleche, controle_->TabHeight());
     b->OnClick = [this, sens](TObject*) { SetPremierOngletVisible(premier_ + sens); };
   }
 }
 
-void TQSbsSkinPageControl::SupprimerFleches() {
+void TOngletsSkin::SupprimerFleches() {
   if (fleches_) fleches_->Free();
   fleches_ = nullptr;
 }
 
-void TQSbsSkinPageControl::VerifierDefilement() {
+void TOngletsSkin::VerifierDefilement() {
   if (verification_) return;
   verification_ = true;
-  std::vector<Integer> largeurs;
-  for (Integer i = 0; i < NombreOnglets(); ++i) largeurs.push_back(TabRect(i).Width());
-  const Integer masques = OngletsMasques(largeurs, Width(), LargeurFleches);
+  const bool surChant = SurChant(controle_->TabPosition());
+  std::vector<Integer> longueurs;
+  for (Integer i = 0; i < NombreOnglets(); ++i) {
+    const TRect r = controle_->TabRect(i);
+    longueurs.push_back(surChant ? r.Height() : r.Width());
+  }
+  const Integer masques =
+      OngletsMasques(longueurs, surChant ? controle_->Height() : controle_->Width(), LargeurFleches);
   if (masques == 0) {
     SupprimerFleches();
     premier_ = 0;
   } else {
     if (!fleches_) CreerFleches();
     premier_ = std::min(premier_, masques);
-    fleches_->SetBounds(Width() - LargeurFleches, 2, LargeurFleches, TabHeight());
+    // At the right edge: at the top for tabs at the top, else at the bottom.
+    const Integer h = controle_->TabHeight();
+    const Integer y = controle_->TabPosition() == tpTop ? 2 : controle_->Height() - 2 - h;
+    fleches_->SetBounds(controle_->Width() - LargeurFleches, y, LargeurFleches, h);
   }
   verification_ = false;
 }
 
-void TQSbsSkinPageControl::MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) {
-  TComponentRef self = Ref();
-  if (b == mbLeft) {
-    for (Integer i = premier_; i < NombreOnglets(); ++i) {
-      if (!PtInRect(RectangleOnglet(i), {x, y})) continue;
-      TTabSheet* page = PageOfTab(i);
-      if (page && page != ActivePage() && CanChange()) {
-        if (!self) return;
-        SetActivePage(page);
-        Change();
-        if (!self) return;
-      }
-      break;
-    }
-  }
-  TCustomControl::MouseDown(b, s, x, y);
-}
-
-void TQSbsSkinPageControl::MouseMove(TShiftState s, Integer x, Integer y) {
-  Integer survole = -1;
-  for (Integer i = premier_; i < NombreOnglets(); ++i)
-    if (PtInRect(RectangleOnglet(i), {x, y})) survole = i;
+void TOngletsSkin::Survoler(Integer x, Integer y) {
+  const Integer survole = OngletEn(x, y);
   if (survole != OngletSurvole) {
     OngletSurvole = survole;
-    Invalidate();
-  }
-  TPageControl::MouseMove(s, x, y);
-}
-
-void TQSbsSkinPageControl::CMMouseLeave(TMessage& m) {
-  TPageControl::CMMouseLeave(m);
-  if (OngletSurvole != -1) {
-    OngletSurvole = -1;
-    Invalidate();
+    controle_->Invalidate();
   }
 }
 
-void TQSbsSkinPageControl::DessinerOnglet(TCanvas* c, Integer i, bool survole, bool selectionne) {
+void TOngletsSkin::QuitterSurvol() {
+  if (OngletSurvole == -1) return;
+  OngletSurvole = -1;
+  controle_->Invalidate();
+}
+
+void TOngletsSkin::DessinerOnglet(TCanvas* c, Integer i, bool survole, bool selectionne) {
+  if (i < 0 || i >= NombreOnglets()) return;
   const TRect r = RectangleOnglet(i);
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  const TTabPosition position = controle_->TabPosition();
+  const bool surChant = SurChant(position);
+  // The tab is drawn lying down, then turned for tabs on end.
+  const Integer w = surChant ? r.Height() : r.Width();
+  const Integer h = surChant ? r.Width() : r.Height();
   const bool skin = skin_->GetQSSkinData() != nullptr;
+  const bool focus = controle_->Focused();
+  TBitmap image;
+  image.SetPixelFormat(pf24bit);
+  image.SetSize(w, h);
+  TCanvas* ic = image.Canvas();
+  ic->Brush()->SetColor(skin ? CouleurFond : clBtnFace);
+  ic->FillRect({0, 0, w, h});
   TColor fond;
   if (selectionne)
-    fond = skin ? CouleurSelection : TColor(0xB59385);
+    fond = skin ? CouleurSelection : focus ? TColor(0xB59385) : TColor(0xD2BDB6);
   else if (survole)
     fond = skin ? CouleurOnglet : TColor(0xD2BDB6);
   else
     fond = skin ? CouleurOnglet : clBtnFace;
-  c->Brush()->SetColor(fond);
-  for (Integer y = 0; y < r.Height(); ++y) {
+  ic->Brush()->SetColor(fond);
+  for (Integer y = 0; y < h; ++y) {
     Integer x0 = -1;
-    for (Integer x = 0; x <= r.Width(); ++x) {
-      const bool dedans = x < r.Width() && PointDansOngletCoin(x, y, r.Width(), r.Height(), QSRayonCourbure);
+    for (Integer x = 0; x <= w; ++x) {
+      const bool dedans = x < w && PointDansOngletCoin(x, y, w, h, QSRayonCourbure);
       if (dedans && x0 < 0) x0 = x;
       if (!dedans && x0 >= 0) {
-        c->FillRect({r.Left + x0, r.Top + y, r.Left + x, r.Top + y + 1});
+        ic->FillRect({x0, y, x, y + 1});
         x0 = -1;
       }
     }
   }
-  c->Font()->Assign(*Font());
-  const TTabSheet* page = PageOfTab(i);
-  const bool actif = Enabled() && page && page->Enabled();
-  c->Font()->SetStyle(selectionne || (survole && actif) ? TFontStyles{fsBold} : TFontStyles{});
-  c->Font()->SetColor(!actif ? (selectionne ? CouleurOnglet : CouleurSelection) : selectionne ? clWhite : clBlack);
-  c->Brush()->SetStyle(bsClear);
-  TRect t = r;
-  c->DrawText(page ? page->Caption() : std::string(), t, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-  c->Brush()->SetStyle(bsSolid);
+  if (selectionne && focus) ic->DrawFocusRect({2, 2, w - QSRayonCourbure, h - 2});
+  // The caption: the element's font, "Arial" without element, the control's without the skin font.
+  TbsDataSkinControl* e = Element();
+  const TbsDataSkinControl& el = e ? *e : ElementParDefaut();
+  ic->Font()->Assign(*controle_->Font());
+  if (UseSkinFont) {
+    ic->Font()->SetName(e ? e->FontName : "Arial");
+    ic->Font()->SetHeight(e ? e->FontHeight : -12);
+    ic->Font()->SetStyle(e ? e->FontStyle : TFontStyles{});
+  }
+  const bool actif = controle_->Enabled() && FeuilleActive(i);
+  TFontStyles gras = ic->Font()->Style();
+  gras.Include(fsBold);
+  if (!actif) {
+    ic->Font()->SetColor(selectionne ? CouleurInactiveSelection : CouleurInactive);
+    ic->Font()->SetStyle({});
+  } else if (selectionne) {
+    ic->Font()->SetColor(focus ? el.FocusedFontColor : el.SelectedFontColor);
+    ic->Font()->SetStyle(gras);
+  } else if (survole) {
+    ic->Font()->SetColor(el.ActiveFontColor);
+    ic->Font()->SetStyle(gras);
+  } else {
+    ic->Font()->SetColor(el.FontColor);
+  }
+  ic->Brush()->SetStyle(bsClear);
+  TRect t{0, 0, w - QSRayonCourbure / 2, h};
+  TCustomImageList* images = controle_->Images;
+  const Integer indexImage = ImageOnglet(i);
+  if (images && indexImage >= 0 && indexImage < images->Count()) {
+    // The picture, then the caption beside it.
+    const std::string texte = StripPrefix(controle_->TabCaption(i));
+    const Integer largeur = images->Width() + 3 + ic->TextWidth(texte);
+    const Integer x = std::max<Integer>(2, (t.Width() - largeur) / 2);
+    images->Draw(ic, x, (h - images->Height()) / 2, indexImage, actif);
+    t.Left = x + images->Width() + 3;
+    ic->DrawText(controle_->TabCaption(i), t, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+  } else {
+    ic->DrawText(controle_->TabCaption(i), t, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  }
+  ic->Brush()->SetStyle(bsSolid);
+  if (surChant) {
+    std::unique_ptr<TBitmap> tournee = Tourner(&image, position == tpLeft);
+    c->Draw(r.Left, r.Top, tournee.get());
+  } else {
+    c->Draw(r.Left, r.Top, &image);
+  }
 }
 
-void TQSbsSkinPageControl::Paint() {
-  if (!QSMode) {
-    TPageControl::Paint();
-    return;
-  }
-  if (Width() <= 0 || Height() <= 0) return;
-  TCanvas* c = Canvas();
+void TOngletsSkin::Peindre(TCanvas* c) {
+  const Integer largeur = controle_->Width(), hauteur = controle_->Height();
+  if (largeur <= 0 || hauteur <= 0) return;
   const bool skin = skin_->GetQSSkinData() != nullptr;
   c->Brush()->SetColor(skin ? CouleurFond : clBtnFace);
-  c->FillRect(ClientRect());
-  // The page area, framed by the rounded border.
-  TRect zone = ClientRect();
-  zone.Top += TabHeight() + 2;
+  c->FillRect({0, 0, largeur, hauteur});
+  // The display area, framed by the rounded border.
+  const TRect zone = controle_->DisplayRect();
   c->Pen()->SetColor(skin ? CouleurSelection : clGray);
   c->Pen()->SetWidth(2);
   c->Brush()->SetStyle(bsClear);
   c->RoundRect(zone.Left + 1, zone.Top + 1, zone.Right - 1, zone.Bottom - 1, 2 * QSRayonCourbure, 2 * QSRayonCourbure);
   c->Brush()->SetStyle(bsSolid);
   c->Pen()->SetWidth(1);
-  const Integer courant = ActivePage() ? ActivePage()->TabIndex() : -1;
-  const Integer limite = fleches_ ? Width() - LargeurFleches : Width();
+  const Integer courant = controle_->CurrentTab();
+  const bool surChant = SurChant(controle_->TabPosition());
+  const Integer limite = fleches_ ? (surChant ? hauteur : largeur - LargeurFleches) : (surChant ? hauteur : largeur);
   for (Integer i = premier_; i < NombreOnglets(); ++i) {
     if (i == courant) continue;
-    if (RectangleOnglet(i).Left >= limite) break;
+    const TRect r = RectangleOnglet(i);
+    if ((surChant ? r.Top : r.Left) >= limite) break;
     DessinerOnglet(c, i, i == OngletSurvole, false);
   }
   // The current tab last, over its neighbours.
   if (courant >= premier_) DessinerOnglet(c, courant, false, true);
+}
+
+// --- the page control ---------------------------------------------------------------------------
+
+TQSbsSkinPageControl::TQSbsSkinPageControl(TComponent* owner)
+    : TPageControl(owner), TOngletsSkin(this, [this](TQSbsSkinData* d) { InitialiserSkin(d); }) {}
+
+TQSbsSkinPageControl::~TQSbsSkinPageControl() = default;
+
+bool TQSbsSkinPageControl::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TPageControl::GetInterface(iid, obj);
+}
+
+void TQSbsSkinPageControl::InitialiserSkin(TQSbsSkinData* donnees) { InitialiserCouleurs(donnees, true); }
+
+bool TQSbsSkinPageControl::FeuilleActive(Integer i) const {
+  const TTabSheet* page = PageOfTab(i);
+  return page && page->Enabled();
+}
+
+void TQSbsSkinPageControl::Paint() {
+  if (QSMode)
+    Peindre(Canvas());
+  else
+    TPageControl::Paint();
+}
+
+void TQSbsSkinPageControl::Resize() {
+  TPageControl::Resize();
+  Retaille();
+}
+
+void TQSbsSkinPageControl::MouseMove(TShiftState s, Integer x, Integer y) {
+  Survoler(x, y);
+  TPageControl::MouseMove(s, x, y);
+}
+
+void TQSbsSkinPageControl::CMMouseLeave(TMessage& m) {
+  TPageControl::CMMouseLeave(m);
+  QuitterSurvol();
+}
+
+// --- the tab control ----------------------------------------------------------------------------
+
+TQSbsSkinTabControl::TQSbsSkinTabControl(TComponent* owner)
+    : TTabControl(owner), TOngletsSkin(this, [this](TQSbsSkinData* d) { InitialiserSkin(d); }) {}
+
+TQSbsSkinTabControl::~TQSbsSkinTabControl() = default;
+
+bool TQSbsSkinTabControl::GetInterface(const TGUID& iid, void** obj) {
+  return InterfaceEntry<ISkinnable>(this, iid, obj) || TTabControl::GetInterface(iid, obj);
+}
+
+void TQSbsSkinTabControl::InitialiserSkin(TQSbsSkinData* donnees) { InitialiserCouleurs(donnees, false); }
+
+void TQSbsSkinTabControl::SetTabIndex(Integer i) {
+  TTabControl::SetTabIndex(i);
+  OngletSurvole = -1;
+  Invalidate();
+}
+
+void TQSbsSkinTabControl::Paint() {
+  if (QSMode)
+    Peindre(Canvas());
+  else
+    TTabControl::Paint();
+}
+
+void TQSbsSkinTabControl::Resize() {
+  TTabControl::Resize();
+  Retaille();
+}
+
+void TQSbsSkinTabControl::MouseMove(TShiftState s, Integer x, Integer y) {
+  Survoler(x, y);
+  TTabControl::MouseMove(s, x, y);
+}
+
+void TQSbsSkinTabControl::CMMouseLeave(TMessage& m) {
+  TTabControl::CMMouseLeave(m);
+  QuitterSurvol();
 }
 
 // --- the sheet ----------------------------------------------------------------------------------
@@ -263,6 +447,32 @@ TQSbsSkinTabSheet::TQSbsSkinTabSheet(TComponent* owner) : TTabSheet(owner) {
   SetAlign(alClient);
   SetParentColor(true);
   SetBorderWidth(5);
+}
+
+void TQSbsSkinTabSheet::WMEraseBkgnd(TMessage& m) {
+  TTabSheet::WMEraseBkgnd(m);
+  if (!m.WParam) return;
+  TCanvas* c = reinterpret_cast<TCanvas*>(m.WParam);
+  auto* p = dynamic_cast<TQSbsSkinPageControl*>(PageControl());
+  TQSbsSkinData* d = p ? p->GetQSSkinData() : nullptr;
+  TbsDataSkinControl* e = p ? p->Element() : nullptr;
+  if (d && e && e->ClientPictureIndex >= 0 && e->ClientPictureIndex < d->PictureCount()) {
+    TBitmap* tuile = d->Pictures(e->ClientPictureIndex);
+    if (tuile && tuile->Width() > 0 && tuile->Height() > 0) {
+      for (Integer y = 0; y < Height(); y += tuile->Height())
+        for (Integer x = 0; x < Width(); x += tuile->Width()) c->Draw(x, y, tuile);
+      return;
+    }
+  }
+  c->Brush()->SetColor(d && p ? p->CouleurFond : clBtnFace);
+  TRect r = ClientRect();
+  InflateRect(r, -3, -3);
+  c->FillRect(r);
+}
+
+void TQSbsSkinTabSheet::CMEnabledChanged(TMessage& m) {
+  TTabSheet::CMEnabledChanged(m);
+  if (Parent()) Parent()->Invalidate();
 }
 
 void TQSbsSkinTabSheet::SetBorderWidth(Integer v) {

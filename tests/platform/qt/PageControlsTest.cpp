@@ -2,6 +2,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 
@@ -73,5 +74,64 @@ TEST(PageControls, ClickingATabAsksOnChanging) {
   TBitmap shot;
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(shot));
   qttest::DumpPng(shot, "pagecontrol");
+  f->Free();
+}
+
+TEST(PageControls, TabsOnEachSideLeaveTheRestToTheDisplayArea) {
+  TForm* f = NewForm<TForm>();
+  auto* tc = new TTabControl(f);
+  tc->SetParent(f);
+  tc->SetBounds(0, 0, 300, 200);
+  tc->SetTabHeight(20);
+  tc->TabWidth = 60;
+  tc->SetTabs({"Lundi", "Mardi"});
+  auto* inside = new TPanel(f);
+  inside->SetParent(tc);
+  inside->SetAlign(alClient);
+  struct Case {
+    TTabPosition position;
+    TRect tab1, display, inner;
+  };
+  // Tab 1 follows tab 0 (60 long from 2); the band is 22 deep.
+  const Case cases[] = {
+      {tpTop, {62, 2, 122, 22}, {0, 22, 300, 200}, {4, 24, 296, 196}},
+      {tpBottom, {62, 178, 122, 198}, {0, 0, 300, 178}, {4, 4, 296, 176}},
+      {tpLeft, {2, 62, 22, 122}, {22, 0, 300, 200}, {24, 4, 296, 196}},
+      {tpRight, {278, 62, 298, 122}, {0, 0, 278, 200}, {4, 4, 276, 196}},
+  };
+  for (const Case& c : cases) {
+    tc->SetTabPosition(c.position);
+    EXPECT_EQ(tc->TabRect(1), c.tab1) << c.position;
+    EXPECT_EQ(tc->DisplayRect(), c.display) << c.position;
+    EXPECT_EQ(inside->BoundsRect(), c.inner) << c.position;
+    EXPECT_EQ(tc->IndexOfTabAt(c.tab1.Left + 3, c.tab1.Top + 3), 1) << c.position;
+  }
+  EXPECT_EQ(tc->TabRect(2), TRect{});
+  f->Free();
+}
+
+TEST(PageControls, TabControlSelectsTheClickedTabUnlessRefused) {
+  TForm* f = NewForm<TForm>();
+  auto* tc = new TTabControl(f);
+  tc->SetParent(f);
+  tc->SetBounds(0, 0, 300, 200);
+  tc->SetTabs({"Un", "Deux", "Trois"});
+  EXPECT_EQ(tc->TabIndex(), 0);
+  bool allow = false;
+  int changes = 0;
+  tc->OnChanging = [&](TObject*, bool& a) { a = allow; };
+  tc->OnChange = [&](TObject*) { ++changes; };
+  const TRect r = tc->TabRect(2);
+  tc->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 2, r.Top + 2));
+  EXPECT_EQ(tc->TabIndex(), 0);
+  allow = true;
+  tc->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 2, r.Top + 2));
+  EXPECT_EQ(tc->TabIndex(), 2);
+  EXPECT_EQ(changes, 1);
+  // Fewer tabs: the selection beyond them goes.
+  tc->SetTabs({"Un"});
+  EXPECT_EQ(tc->TabIndex(), 0);
+  tc->SetTabIndex(5);
+  EXPECT_EQ(tc->TabIndex(), -1);
   f->Free();
 }

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "framework/JeuxCouleurs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Skin.h"
+#include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/SkinData.h"
 
 TEST(QSMainMenu, BarAndDropDownItemsAreMeasuredApart) {
   auto* f = NewForm<TForm>();
@@ -118,5 +126,100 @@ TEST(QSbsSkinTabs, FoldedPageControlUnfoldsOnAPageChange) {
   p->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 3, r.Top + 3));
   p->Perform(WM_LBUTTONUP, 0, MakeLParam(r.Left + 3, r.Top + 3));
   EXPECT_TRUE(p->Deploye());
+  f->Free();
+}
+
+namespace {
+
+TQSbsSkinTabControl* Onglets(TForm* f, std::vector<std::string> tabs, Integer largeur) {
+  auto* t = new TQSbsSkinTabControl(f);
+  t->SetParent(f);
+  t->SetBounds(0, 0, largeur, 150);
+  t->SetTabs(tabs);
+  return t;
+}
+
+}  // namespace
+
+TEST(QSbsSkinTabs, TabControlReadsItsSkinElement) {
+  auto* f = NewForm<TForm>();
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+  auto* e = new TbsDataSkinControl("tab");
+  e->FontName = "Verdana";
+  e->FontHeight = -11;
+  e->FontColor = clNavy;
+  e->TabPictureHeight = 24;
+  donnees.AddElement(e);
+  TQSbsSkinTabControl* t = Onglets(f, {"Un", "Deux"}, 300);
+  const Integer parDefaut = t->TabHeight();
+  t->SetQSSkinData(&donnees);
+  // With the element's font: its name, its height - 2, tabs 6 - its height high.
+  EXPECT_EQ(t->Element(), e);
+  EXPECT_EQ(t->Font()->Name(), "Verdana");
+  EXPECT_EQ(t->Font()->Height(), -13);
+  EXPECT_EQ(t->Font()->Color(), clNavy);
+  EXPECT_EQ(t->TabHeight(), 17);
+  EXPECT_EQ(t->CouleurSelection, JeuCouleurs(JeuCouleursOlive).Couleurs[5]);
+  // Without it, the height asked for, else the element's tab picture.
+  t->UseSkinFont = false;
+  t->RelireSkin();
+  EXPECT_EQ(t->TabHeight(), 24);
+  t->HauteurOnglets = 30;
+  t->RelireSkin();
+  EXPECT_EQ(t->TabHeight(), 30);
+  // No element of that name: the default look.
+  t->NomElement = "autre";
+  t->HauteurOnglets = 0;
+  t->RelireSkin();
+  EXPECT_EQ(t->Element(), nullptr);
+  EXPECT_EQ(t->TabHeight(), parDefaut);
+  f->Free();
+}
+
+TEST(QSbsSkinTabs, TabControlClicksAndHoverFollowTheScrolledTabs) {
+  auto* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 600, 300);
+  TQSbsSkinTabControl* t = Onglets(f, {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi"}, 140);
+  t->VerifierDefilement();
+  ASSERT_NE(t->PanneauFleches(), nullptr);
+  t->SetPremierOngletVisible(2);
+  const TRect r = t->RectangleOnglet(2);
+  EXPECT_EQ(r.Left, 2);
+  EXPECT_EQ(t->IndexOfTabAt(r.Left + 3, r.Top + 3), 2);
+  t->Perform(WM_MOUSEMOVE, 0, MakeLParam(r.Left + 3, r.Top + 3));
+  EXPECT_EQ(t->OngletSurvole, 2);
+  t->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(r.Left + 3, r.Top + 3));
+  EXPECT_EQ(t->TabIndex(), 2);
+  t->SetTabIndex(0);
+  EXPECT_EQ(t->OngletSurvole, -1);
+  f->Free();
+}
+
+TEST(QSbsSkinTabs, TabsOnEndAreTurnedWithTheirRoundedCorner) {
+  auto* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 300, 200);
+  TQSbsSkinTabControl* t = Onglets(f, {"Un", "Deux"}, 300);
+  t->SetTabIndex(1);
+  struct Case {
+    TTabPosition position;
+    bool coinEnHaut;  // the cut corner: at the top (left tabs) or the bottom (right tabs)
+  };
+  for (const Case c : {Case{tpLeft, true}, Case{tpRight, false}}) {
+    t->SetTabPosition(c.position);
+    f->Show();
+    auto b = qttest::WhiteBitmap(t->Width(), t->Height());
+    ASSERT_TRUE(t->WSHandle()->PaintTo(*b));
+    // Without skin data the selected tab is filled 0xB59385 (0xD2BDB6 when
+    // the control has no focus) on the clBtnFace background.
+    const TColor plein = t->Focused() ? TColor(0xB59385) : TColor(0xD2BDB6);
+    const TRect r = t->RectangleOnglet(1);
+    const Integer xCoin = c.position == tpLeft ? r.Left : r.Right - 1;
+    const Integer yCoin = c.coinEnHaut ? r.Top : r.Bottom - 1;
+    const Integer yPlein = c.coinEnHaut ? r.Bottom - 2 : r.Top + 1;
+    EXPECT_EQ(b->Canvas()->Pixel(xCoin, yCoin), ColorToRGB(clBtnFace)) << c.position;
+    EXPECT_EQ(b->Canvas()->Pixel(xCoin, yPlein), plein) << c.position;
+  }
   f->Free();
 }

@@ -100,29 +100,19 @@ void PageFenetrePrincipale() {
   f->SetBounds(0, 0, 720, 470);
   f->SetColor(s.Couleurs[0]);
 
-  // The menu bar, its items drawn by the main menu.
+  // The form's menu bar, its items drawn by the main menu.
   auto* menu = new TQSMainMenu(f);
   menu->Color = s.Couleurs[5];
   menu->SelectedColor = s.Couleurs[3];
   menu->SelectedBorderColor = s.Couleurs[6];
-  for (const char* c : {"Fichier", "Édition", "Emploi du temps", "Ressources", "Imprimer", "Aide"})
-    menu->Items()->Add(NewItem(c, scNone, false, true, nullptr));
-  auto* barre = new TImage(f);
-  barre->SetParent(f);
-  barre->SetBounds(0, 0, 720, 22);
-  TBitmap image;
-  image.SetSize(720, 22);
-  image.Canvas()->Brush()->SetColor(menu->Color);
-  image.Canvas()->FillRect({0, 0, 720, 22});
-  Integer x = 4;
-  for (Integer i = 0; i < menu->Items()->Count(); ++i) {
-    TMenuItem* item = menu->Items()->Items(i);
-    Integer h = 0, w = 0;
-    menu->MesurerItem(item, image.Canvas(), h, w);
-    menu->DessinerItem(item, image.Canvas(), i == 2, {x, 1, x + w + 16, 21});
-    x += w + 16;
+  for (const char* c : {"Fichier", "Édition", "Emploi du temps", "Ressources", "Imprimer", "Aide"}) {
+    TMenuItem* item = NewItem(c, scNone, false, true, nullptr);
+    item->Add(NewItem("Ouvrir", scNone, false, true, nullptr));
+    menu->Items()->Add(item);
   }
-  barre->Picture()->SetGraphic(&image);
+  menu->LierItems();
+  f->SetMenu(menu);
+  f->SetClientHeight(470);
 
   // The work group's tabs with their displays.
   TCollectionExemple onglets(jeu);
@@ -142,7 +132,7 @@ void PageFenetrePrincipale() {
   PauseBoutonsAffichage = [](Integer) {};
   auto* groupe = new TQSControleOngletsEtAffichages(f);
   groupe->SetParent(f);
-  groupe->SetBounds(0, 24, 720, groupe->Height());
+  groupe->SetBounds(0, 2, 720, groupe->Height());
   groupe->AffecterOnglets(&onglets);
 
   // A tab strip over another collection.
@@ -153,7 +143,7 @@ void PageFenetrePrincipale() {
   bande->SetParent(f);
   bande->SetColor(s.Couleurs[0]);
   bande->CouleurNonSelectionne = s.Couleurs[2];
-  bande->SetBounds(0, 24 + groupe->Height() + 2, 720, bande->Height());
+  bande->SetBounds(0, 2 + groupe->Height() + 2, 720, bande->Height());
   bande->AffecterCollection(&categories);
 
   // The list: both strips, the sort panel with two cursors, counters, three levels.
@@ -207,7 +197,7 @@ void PagePages() {
   donnees->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
   TForm* f = NewForm<TForm>();
   f->SetBorderStyle(bsNone);
-  f->SetBounds(0, 0, 520, 220);
+  f->SetBounds(0, 0, 910, 220);
   f->SetColor(JeuCouleurs(JeuCouleursOlive).Couleurs[0]);
   auto* p = new TQSbsSkinPageControl(f);
   p->SetParent(f);
@@ -230,6 +220,21 @@ void PagePages() {
   }
   q->SetQSSkinData(donnees.get());
   q->SetActivePageIndex(0);
+  // Tab controls with their tabs on the left and at the bottom.
+  auto* gauche = new TQSbsSkinTabControl(f);
+  gauche->SetParent(f);
+  gauche->SetBounds(520, 8, 170, 200);
+  gauche->SetTabPosition(tpLeft);
+  gauche->SetTabs({"Lundi", "Mardi", "Mercredi"});
+  gauche->SetQSSkinData(donnees.get());
+  gauche->SetTabIndex(1);
+  auto* bas = new TQSbsSkinTabControl(f);
+  bas->SetParent(f);
+  bas->SetBounds(700, 8, 200, 200);
+  bas->SetTabPosition(tpBottom);
+  bas->SetTabs({"Matin", "Après-midi"});
+  bas->SetQSSkinData(donnees.get());
+  bas->SetTabIndex(0);
   f->Show();
   SaveGalleryForm(f, "skin_pages_fleches");
   f->Free();
