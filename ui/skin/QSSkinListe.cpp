@@ -7,6 +7,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/Fantome.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/CouleursListe.h"
@@ -1209,6 +1210,8 @@ void TQSSkinListe::AppliquerSkin(TQSbsSkinData* donnees) {
 
 void TQSSkinListe::WMEraseBkgnd(TMessage& m) {
   if (skin_ && !skin_->GetQSSkinData()) skin_->ChercherSkinDataParent();
+  // A ghost over the list is painted through: the list paints directly then.
+  if (liste_) liste_->DoubleBuffered = DoubleBufferListe && !Fantome();
   TQSPanelArrondi::WMEraseBkgnd(m);
 }
 

@@ -428,6 +428,8 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
       SurAccederHint;
   std::function<bool(TObject* sender, Cardinal ligne, const std::string& nomColonne)> SurAutoriserHint;
   bool HintForce = false;
+  // The inner list paints double-buffered while this holds and no drag ghost is up.
+  bool DoubleBufferListe = true;
   Cardinal DerniereColonneHint = 0;
   Integer DerniereLigneHint = 0;
   // The hint logic for a mouse move over the inner list (client point).

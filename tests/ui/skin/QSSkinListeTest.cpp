@@ -8,6 +8,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/Fantome.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -476,4 +477,18 @@ TEST_F(QSSkinListeTest, ContextMenuBuilderIsMadeOnceOverTheListsMenu) {
   EXPECT_EQ(m, l->MenuContextuel());
   EXPECT_EQ(m->Menu(), l->MenuPopup());
   EXPECT_EQ(l->PopupMenu(), l->MenuPopup());
+}
+
+TEST_F(QSSkinListeTest, TheInnerListPaintsDirectlyWhileAGhostIsUp) {
+  TCanvas c;
+  struct Case {
+    bool avecTampon, fantome, attendu;
+  };
+  for (const Case cas : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    l->DoubleBufferListe = cas.avecTampon;
+    if (cas.fantome) CreerFantomeTexte(20, 0, *l->Font(), false);
+    l->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&c));
+    EXPECT_EQ(l->Liste()->DoubleBuffered, cas.attendu) << cas.avecTampon << cas.fantome;
+    DetruireFantome();
+  }
 }
