@@ -28,7 +28,13 @@ for b in $BUILDS; do
   ccache_report "$dir"
   start=$SECONDS
   (
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+    # The runtime's tracking of dynamic TLS guesses a block's bounds from
+    # its address and, for some heap layouts, reads garbage: the leak check
+    # at exit then dies ("Tracer caught signal 11") after a passing test
+    # (seen with the print plugin's libraries). Without it, dynamic TLS is
+    # not scanned; a block referenced only from there would be reported,
+    # never hidden.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
   )
