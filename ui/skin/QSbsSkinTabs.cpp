@@ -333,6 +333,10 @@ void TOngletsSkin::DessinerOnglet(TCanvas* c, Integer i, bool survole, bool sele
   }
 }
 
+void TOngletsSkin::ChercherSkin() {
+  if (skin_ && !skin_->GetQSSkinData()) skin_->ChercherSkinDataParent();
+}
+
 void TOngletsSkin::Peindre(TCanvas* c) {
   const Integer largeur = controle_->Width(), hauteur = controle_->Height();
   if (largeur <= 0 || hauteur <= 0) return;
@@ -400,6 +404,11 @@ void TQSbsSkinPageControl::CMMouseLeave(TMessage& m) {
   QuitterSurvol();
 }
 
+void TQSbsSkinPageControl::WMEraseBkgnd(TMessage& m) {
+  ChercherSkin();
+  TPageControl::WMEraseBkgnd(m);
+}
+
 // --- the tab control ----------------------------------------------------------------------------
 
 TQSbsSkinTabControl::TQSbsSkinTabControl(TComponent* owner)
@@ -439,6 +448,11 @@ void TQSbsSkinTabControl::MouseMove(TShiftState s, Integer x, Integer y) {
 void TQSbsSkinTabControl::CMMouseLeave(TMessage& m) {
   TTabControl::CMMouseLeave(m);
   QuitterSurvol();
+}
+
+void TQSbsSkinTabControl::WMEraseBkgnd(TMessage& m) {
+  ChercherSkin();
+  TTabControl::WMEraseBkgnd(m);
 }
 
 // --- the sheet ----------------------------------------------------------------------------------

@@ -84,6 +84,8 @@ class TOngletsSkin {
   // The scheme's colours (colours 0, 3 and 5).
   void InitialiserCouleurs(TQSbsSkinData* donnees, bool avecInactives);
   void Peindre(TCanvas* c);
+  // Before an erase: the parent's skin data when the control has none.
+  void ChercherSkin();
   // One tab, drawn as the page control (sheets may be disabled) or the tab control does.
   void DessinerOnglet(TCanvas* c, Integer i, bool survole, bool selectionne);
   void Survoler(Integer x, Integer y);
@@ -121,6 +123,7 @@ class TQSbsSkinPageControl : public TPageControl, public ISkinnable, public TOng
   void Resize() override;
   void MouseMove(TShiftState s, Integer x, Integer y) override;
   void CMMouseLeave(TMessage& m) override;
+  void WMEraseBkgnd(TMessage& m) override;
   bool FeuilleActive(Integer i) const override;
 };
 
@@ -143,6 +146,7 @@ class TQSbsSkinTabControl : public TTabControl, public ISkinnable, public TOngle
   void Resize() override;
   void MouseMove(TShiftState s, Integer x, Integer y) override;
   void CMMouseLeave(TMessage& m) override;
+  void WMEraseBkgnd(TMessage& m) override;
 };
 
 class TQSbsSkinTabSheet : public TTabSheet {

@@ -223,3 +223,23 @@ TEST(QSbsSkinTabs, TabsOnEndAreTurnedWithTheirRoundedCorner) {
   }
   f->Free();
 }
+
+TEST(QSbsSkinTabs, ATabControlTakesItsParentsSkinDataOnItsFirstErase) {
+  auto* f = NewForm<TForm>();
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  auto* p = new TQSbsSkinPageControl(f);
+  p->SetParent(f);
+  p->SetBounds(0, 0, 400, 300);
+  auto* feuille = new TQSbsSkinTabSheet(p);
+  feuille->SetPageControl(p);
+  p->SetQSSkinData(&donnees);
+  auto* t = new TQSbsSkinTabControl(f);
+  t->SetParent(feuille);
+  EXPECT_EQ(t->GetQSSkinData(), nullptr);
+  TCanvas c;
+  t->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&c));
+  EXPECT_EQ(t->GetQSSkinData(), &donnees);
+  EXPECT_EQ(t->CouleurOnglet, JeuCouleurs(JeuCouleursAzur).Couleurs[3]);
+  f->Free();
+}
