@@ -17,7 +17,7 @@ D7 Semaines(std::initializer_list<Integer> l) {
   return d;
 }
 
-struct Panneau : ::testing::Test {
+struct ObjetDomaine : ::testing::Test {
   TForm fiche;
   TQSSkinObjetDomaine* p = nullptr;
   void SetUp() override {
@@ -31,7 +31,7 @@ struct Panneau : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Panneau, RowsStackWithRowOneAtTheBottom) {
+TEST_F(ObjetDomaine, RowsStackWithRowOneAtTheBottom) {
   ASSERT_EQ(p->NombreDomaines(), 3);
   EXPECT_GT(p->Domaine(1)->Top(), p->Domaine(2)->Top());
   EXPECT_GT(p->Domaine(2)->Top(), p->Domaine(3)->Top());
@@ -43,7 +43,7 @@ TEST_F(Panneau, RowsStackWithRowOneAtTheBottom) {
   EXPECT_EQ(p->Domaine(2), ligne2);  // unchanged
 }
 
-TEST_F(Panneau, ButtonTextNamesTheReadyMadeSets) {
+TEST_F(ObjetDomaine, ButtonTextNamesTheReadyMadeSets) {
   p->SetOptionDomaine(OdEdition);
   struct Cas {
     D7 domaine;
@@ -61,7 +61,7 @@ TEST_F(Panneau, ButtonTextNamesTheReadyMadeSets) {
   EXPECT_EQ(p->TexteBoutonDomaine(p->Domaine(2)), "Trimestre 1");
 }
 
-TEST_F(Panneau, MenuEntriesApplyToTheEditedRow) {
+TEST_F(ObjetDomaine, MenuEntriesApplyToTheEditedRow) {
   p->SetOptionDomaine(OdEdition);
   auto* l = p->Domaine(1);
   l->SetDomaine(D7::Intervalle(1, 20));
@@ -83,7 +83,7 @@ TEST_F(Panneau, MenuEntriesApplyToTheEditedRow) {
   EXPECT_EQ(l->Domaine(), Semaines({10, 12, 14, 16, 18, 20}));
 }
 
-TEST_F(Panneau, AdjustingCopiesRowTwoIntoRowOne) {
+TEST_F(ObjetDomaine, AdjustingCopiesRowTwoIntoRowOne) {
   p->SetNombreDomaines(2);
   p->SetAvecCopie(true);
   p->SetOptionDomaine(OdEdition);
@@ -96,7 +96,7 @@ TEST_F(Panneau, AdjustingCopiesRowTwoIntoRowOne) {
   EXPECT_EQ(p->Domaine(1)->Domaine(), D7::Intervalle(5, 9));
 }
 
-TEST_F(Panneau, EditModeHoldsTheOtherWindowsUntilValidated) {
+TEST_F(ObjetDomaine, EditModeHoldsTheOtherWindowsUntilValidated) {
   TForm autre;
   autre.SetBounds(300, 300, 100, 100);
   autre.Show();
@@ -134,7 +134,7 @@ TEST_F(Panneau, EditModeHoldsTheOtherWindowsUntilValidated) {
   EXPECT_TRUE(autre.Enabled());
 }
 
-TEST_F(Panneau, EditModeGivesTheWindowsBackWhenThePanelGoes) {
+TEST_F(ObjetDomaine, EditModeGivesTheWindowsBackWhenThePanelGoes) {
   TForm autre;
   autre.SetBounds(300, 300, 100, 100);
   autre.Show();
@@ -163,7 +163,7 @@ TEST_F(Panneau, EditModeGivesTheWindowsBackWhenThePanelGoes) {
   EXPECT_TRUE(autre.Enabled());
 }
 
-TEST_F(Panneau, CalendarsAndCurrentRow) {
+TEST_F(ObjetDomaine, CalendarsAndCurrentRow) {
   Integer change = -2;
   p->SurChangeCalendrier = [&](TObject*, Integer i) { change = i; };
   p->SetNombreCalendriers(3);
