@@ -223,6 +223,19 @@ void TQSSkinTransfert::SetPanelUpDownVisible(bool v) {
   MettreAJour();
 }
 
+namespace {
+
+void Legender(TQSbsSkinButton* b, const std::string& s) {
+  if (b->GetText() != s) b->SetCaption(s);
+}
+
+}  // namespace
+
+void TQSSkinTransfert::SetBtnAjouterCaption(const std::string& s) { Legender(boutonAjouter_, s); }
+void TQSSkinTransfert::SetBtnEnleverCaption(const std::string& s) { Legender(boutonEnlever_, s); }
+void TQSSkinTransfert::SetBtnTousCaption(const std::string& s) { Legender(boutonTous_, s); }
+void TQSSkinTransfert::SetBtnAucunCaption(const std::string& s) { Legender(boutonAucun_, s); }
+
 void TQSSkinTransfert::SetBtnEnleverAutorise(bool v) {
   ensembles_.BtnEnleverAutorise = v;
   MettreAJour();

@@ -53,6 +53,12 @@ class TQSSkinTransfert : public TQSCustomSkinPanel {
   void SetBtnEnleverAutorise(bool v);
   Integer FenetreOrigineWidth() const { return fenetreOrigineWidth_; }
   void SetFenetreOrigineWidth(Integer w);
+  // The buttons' captions (">>", "<<" and the translations of "VCLSelecT"
+  // and "VCLSelec<" at first).
+  void SetBtnAjouterCaption(const std::string& s);
+  void SetBtnEnleverCaption(const std::string& s);
+  void SetBtnTousCaption(const std::string& s);
+  void SetBtnAucunCaption(const std::string& s);
   bool AvecRetaillage = true;
   bool ValiderPassageSurDblClick = true;
 
