@@ -8,14 +8,9 @@
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/SemainesEssai.h"
 
 namespace {
-
-D7 Semaines(std::initializer_list<Integer> l) {
-  D7 d;
-  for (Integer s : l) d.Inclure(s);
-  return d;
-}
 
 struct ObjetDomaine : ::testing::Test {
   TForm fiche;

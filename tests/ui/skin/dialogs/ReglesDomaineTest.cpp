@@ -5,16 +5,11 @@
 #include "framework/Calendrier.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
+#include "ui/skin/dialogs/SemainesEssai.h"
 
 using namespace ReglesDomaine;
 
 namespace {
-
-D7 Semaines(std::initializer_list<Integer> l) {
-  D7 d;
-  for (Integer s : l) d.Inclure(s);
-  return d;
-}
 
 struct Touches {
   bool shift = false, ctrl = false;

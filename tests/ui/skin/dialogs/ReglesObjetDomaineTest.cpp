@@ -5,18 +5,9 @@
 #include "support/HookGuard.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
+#include "ui/skin/dialogs/SemainesEssai.h"
 
 using namespace ReglesObjetDomaine;
-
-namespace {
-
-D7 Semaines(std::initializer_list<Integer> l) {
-  D7 d;
-  for (Integer s : l) d.Inclure(s);
-  return d;
-}
-
-}  // namespace
 
 TEST(ReglesObjetDomaine, ButtonTextNamesTheSetsTheRowEquals) {
   TEnsemblesPrets prets;
