@@ -119,6 +119,22 @@ void TQSMultiListes::WMEraseBkgnd(TMessage& m) {
   TPanel::WMEraseBkgnd(m);
 }
 
+TListOptions TQSMultiListes::Options() const {
+  return listes_.empty() ? TListOptions() : listes_.front()->Liste()->Options();
+}
+
+void TQSMultiListes::SetOptions(TListOptions o) {
+  for (auto* l : listes_) l->Liste()->SetOptions(o);
+}
+
+TOWKOptions TQSMultiListes::OWKOptions() const {
+  return listes_.empty() ? TOWKOptions() : listes_.front()->Liste()->OWKOptions();
+}
+
+void TQSMultiListes::SetOWKOptions(TOWKOptions o) {
+  for (auto* l : listes_) l->Liste()->SetOWKOptions(o);
+}
+
 void TQSMultiListes::SetPourFicheT(bool v) {
   pourFicheT_ = v;
   if (skin_ && skin_->GetQSSkinData()) AppliquerSkin(skin_->GetQSSkinData());

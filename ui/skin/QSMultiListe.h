@@ -69,6 +69,11 @@ class TQSMultiListes : public TPanel, public ISkinnable {
   void SetDefaultColWidth(Integer w);
   Integer DefaultRowHeight() const { return defaultRowHeight_; }
   void SetDefaultRowHeight(Integer h);
+  // Read from list 1 (empty without a list), written to every list.
+  TListOptions Options() const;
+  void SetOptions(TListOptions o);
+  TOWKOptions OWKOptions() const;
+  void SetOWKOptions(TOWKOptions o);
   bool PourFicheT() const { return pourFicheT_; }
   void SetPourFicheT(bool v);
 

@@ -8,6 +8,7 @@
 
 #include "framework/Calendrier.h"
 #include "framework/JeuxCouleurs.h"
+#include "framework/Traceur.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
@@ -175,6 +176,11 @@ void TQSSkinCustomDomaine::AppliquerSkin(TQSbsSkinData* donnees) {
   const TJeuxCouleurs& jeu = donnees->SkinJeuxCouleurs();
   CouleurFondMois = jeu.Couleurs[2];
   couleurNonSelection_ = CouleurTexteSurFond(Color()) == clWhite ? jeu.Couleurs[3] : jeu.Couleurs[2];
+  if (!imageBouton_)
+    if (TBitmap* image = donnees->Image("BtnPeriodeSkine")) {
+      boutonImage_->AffecterImage(image);
+      imageBouton_ = true;
+    }
   Invalidate();
 }
 
@@ -689,6 +695,10 @@ void TQSSkinCustomDomaine::PeindreNomPeriode(TObject* panneau) {
 }
 
 void TQSSkinCustomDomaine::PeriodesMouseDown(TMouseButton button, TShiftState shift, Integer x, Integer) {
+  TraceEntree("TQSSkinCustomDomaine.PeriodesMouseDown");
+  struct TSortie {
+    ~TSortie() { TraceSortie("TQSSkinCustomDomaine.PeriodesMouseDown"); }
+  } sortie;
   if (periodeDeplacee_ == -1 || mode_ != mePeriode) return;
   periodeDeplacee_ = 0;
   if (button != mbLeft || shift.Contains(ssRight) || shift.Contains(ssDouble)) return;
@@ -711,6 +721,10 @@ void TQSSkinCustomDomaine::PeriodesMouseMove(TShiftState, Integer x, Integer) {
 }
 
 void TQSSkinCustomDomaine::PeriodesMouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+  TraceEntree("TQSSkinCustomDomaine.PeriodesMouseUp");
+  struct TSortie {
+    ~TSortie() { TraceSortie("TQSSkinCustomDomaine.PeriodesMouseUp"); }
+  } sortie;
   if (periodeDeplacee_ == -1) return;
   if (periodeDeplacee_ < 2) {
     bandePeriodes_->SetMouseCapture(false);
@@ -756,6 +770,10 @@ void TQSSkinCustomDomaine::PeriodesMouseUp(TMouseButton button, TShiftState shif
 }
 
 void TQSSkinCustomDomaine::PeriodesDblClick(Integer x) {
+  TraceEntree("TQSSkinCustomDomaine.PeriodesDblClick");
+  struct TSortie {
+    ~TSortie() { TraceSortie("TQSSkinCustomDomaine.PeriodesDblClick"); }
+  } sortie;
   rangee_->CacherFantome();
   if (mode_ != mePeriode) return;
   Integer d = PeriodeSousPosition(x);

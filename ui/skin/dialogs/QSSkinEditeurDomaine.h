@@ -373,4 +373,5 @@ class TQSSkinCustomDomaine : public TPanel, public ISkinnable {
   TDateTime premierJour_ = 0, dernierJour_ = 0;
   TFont fontLibelle_, fontValeur_, fontInfosMois_, fontInfosPeriodes_;
   bool enDisposition_ = false;
+  bool imageBouton_ = false;
 };

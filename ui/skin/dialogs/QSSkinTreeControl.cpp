@@ -115,6 +115,20 @@ void TQSSkinTreeControlFixe::Paint() {
     if (y >= Height()) break;
     Integer x = XImage(n);
     DessinerEtat(c, n, x, y + (HauteurLigne - kTailleEtat) / 2);
+    if (indent > 0 && n->FRepliable && !n->Tries.empty()) {
+      // The expand button: a 9-pixel box with a minus, or a plus when collapsed.
+      Integer bx = x - indent + (indent - 9) / 2, by = y + (HauteurLigne - 9) / 2;
+      c->Pen()->SetColor(TColor(0x808080));
+      c->Brush()->SetColor(clWhite);
+      c->Rectangle(TRect(bx, by, bx + 9, by + 9));
+      c->Pen()->SetColor(clBlack);
+      c->MoveTo(bx + 2, by + 4);
+      c->LineTo(bx + 7, by + 4);
+      if (!n->Deploye) {
+        c->MoveTo(bx + 4, by + 2);
+        c->LineTo(bx + 4, by + 7);
+      }
+    }
     c->Font()->SetName(n->FNomPolice);
     c->Font()->SetSize(8);
     TFontStyles styles;
@@ -150,6 +164,15 @@ void TQSSkinTreeControlFixe::Paint() {
 void TQSSkinTreeControlFixe::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   TQSSkinDataNoeud* n = NoeudEnPosition(x, y);
   glisse_ = nullptr;
+  // The expand button, in the indentation, of a node that may collapse.
+  if (n && panneau_->AvecChoixReduction() && n->FRepliable && !n->Tries.empty() &&
+      ZoneSousPointeur(1, XImage(n), x) == TZoneNoeud::Indentation && x >= XImage(n) - Indentation()) {
+    n->Deploye = !n->Deploye;
+    SetPremiereLigne(premiere_);
+    Invalidate();
+    panneau_->MettreAJourBarres();
+    return;
+  }
   if (n && ZoneSousPointeur(1, XImage(n), x) == TZoneNoeud::Texte) glisse_ = n;
   if (selection_ != glisse_) SetSelection(nullptr);
   yAppui_ = y;

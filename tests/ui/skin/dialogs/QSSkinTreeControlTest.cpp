@@ -93,3 +93,21 @@ TEST_F(Arbre, ScrollBarOnlyWhenRowsOverflow) {
   auto b = qttest::WhiteBitmap(a->Width(), a->Height());
   EXPECT_TRUE(a->WSHandle()->PaintTo(*b));
 }
+
+TEST(ArbreRepliable, TheExpandButtonCollapsesABranch) {
+  TForm fiche;
+  auto* a = new TQSSkinTreeControl(&fiche);
+  a->SetParent(&fiche);
+  a->SetBounds(0, 0, 200, 200);
+  a->SetAvecChoixReduction(true);
+  auto* p = a->AjouterNoeud(nullptr, kGenreCaseLibre, true, 0, nullptr, 1, "Parent", true);
+  a->AjouterNoeud(p, kGenreCaseLibre, true, 0, nullptr, 2, "Enfant", true);
+  ASSERT_EQ(a->Modele().LignesVisibles().size(), 2u);
+  EXPECT_EQ(a->Arbre()->XImage(p), 16);
+  a->Arbre()->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(5, 5));
+  a->Arbre()->Perform(WM_LBUTTONUP, 0, MakeLParam(5, 5));
+  EXPECT_EQ(a->Modele().LignesVisibles().size(), 1u);
+  EXPECT_TRUE(a->NoeudCoche(1));  // the click in the indentation does not toggle
+  a->ToutDeployer();
+  EXPECT_EQ(a->Modele().LignesVisibles().size(), 2u);
+}
