@@ -77,6 +77,34 @@ TQSSkinTransfert::TQSSkinTransfert(TComponent* owner) : TQSCustomSkinPanel(owner
     if (ValiderPassageSurDblClick) EnleverSelection();
     else SelectionDestination();
   };
+  auto relayer = [this](TQSSkinListe* l, TRequeteEvent TQSSkinTransfert::*avancer,
+                        TRequeteEvent TQSSkinTransfert::*premier, TNotifyEvent TQSSkinTransfert::*sauver,
+                        TNotifyEvent TQSSkinTransfert::*restaurer, TNotifyEvent TQSSkinTransfert::*suppression,
+                        TChaineEvent TQSSkinTransfert::*fantome) {
+    l->SurAvancer = [this, avancer](TObject*, TListCoord c) { return (this->*avancer) ? (this->*avancer)(this, c) : false; };
+    l->SurAccederAuPremier = [this, premier](TObject*, TListCoord c) {
+      return (this->*premier) ? (this->*premier)(this, c) : false;
+    };
+    l->SurSauverPointeurs = [this, sauver](TObject*) {
+      if (this->*sauver) (this->*sauver)(this);
+    };
+    l->SurRestaurerPointeurs = [this, restaurer](TObject*) {
+      if (this->*restaurer) (this->*restaurer)(this);
+    };
+    l->SurSuppression = [this, suppression](TObject*) {
+      if (this->*suppression) (this->*suppression)(this);
+    };
+    l->SurAccederInfoFantome = [this, fantome](TObject*, Integer c, Integer r) {
+      return (this->*fantome) ? (this->*fantome)(this, c, r) : std::string();
+    };
+  };
+  relayer(listeOrigine_, &TQSSkinTransfert::SurAvancerOrigine, &TQSSkinTransfert::SurAccederAuPremierOrigine,
+          &TQSSkinTransfert::SurSauverOrigine, &TQSSkinTransfert::SurRestaurerOrigine,
+          &TQSSkinTransfert::SurSuppressionOrigine, &TQSSkinTransfert::SurAccederInfoFantomeOrigine);
+  relayer(listeDestination_, &TQSSkinTransfert::SurAvancerDestination,
+          &TQSSkinTransfert::SurAccederAuPremierDestination, &TQSSkinTransfert::SurSauverDestination,
+          &TQSSkinTransfert::SurRestaurerDestination, &TQSSkinTransfert::SurSuppressionDestination,
+          &TQSSkinTransfert::SurAccederInfoFantomeDestination);
   ensembles_.RequetePassage = [this](Cardinal e) { return !SurRequetePassage || SurRequetePassage(this, e); };
   ensembles_.RequeteTransfert = [this](Integer d, Integer a) {
     return !SurRequeteTransfert || SurRequeteTransfert(this, d, a);

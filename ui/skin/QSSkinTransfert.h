@@ -76,6 +76,14 @@ class TQSSkinTransfert : public TQSCustomSkinPanel {
   TTriEvent OnClicUp, OnClicDown;
   TNotifyEvent OnListeChange, SurSelectionOrigine, SurSelectionDestination;
   TRequeteAutoriser SurAutoriserBoutonHaut, SurAutoriserBoutonBas;
+  // Passed on from the lists (the panel is the sender); the requests answer
+  // false when unassigned.
+  TRequeteEvent SurAvancerOrigine, SurAccederAuPremierOrigine, SurAvancerDestination, SurAccederAuPremierDestination;
+  TNotifyEvent SurSauverOrigine, SurRestaurerOrigine, SurSauverDestination, SurRestaurerDestination,
+      SurSuppressionOrigine, SurSuppressionDestination;
+  TChaineEvent SurAccederInfoFantomeOrigine, SurAccederInfoFantomeDestination;
+  TFont* FontOrigine() { return listeOrigine_->Liste()->Font(); }
+  TFont* FontDestination() { return listeDestination_->Liste()->Font(); }
 
   void Disposer();
 

@@ -105,3 +105,17 @@ TEST_F(Transfert, AllOnAnEmptyOriginDoesNothing) {
   EXPECT_EQ(changements, 0);
   EXPECT_FALSE(t->BoutonTous()->Enabled());
 }
+
+TEST_F(Transfert, ListEventsArePassedOnWithThePanelAsSender) {
+  TListCoord c{0, 1};
+  EXPECT_FALSE(t->ListeOrigine()->SurAvancer(t->ListeOrigine(), c));
+  TObject* emetteur = nullptr;
+  t->SurAvancerOrigine = [&](TObject* s, TListCoord) {
+    emetteur = s;
+    return true;
+  };
+  EXPECT_TRUE(t->ListeOrigine()->SurAvancer(t->ListeOrigine(), c));
+  EXPECT_EQ(emetteur, t);
+  t->SurAccederInfoFantomeDestination = [](TObject*, Integer, Integer r) { return "ligne " + std::to_string(r); };
+  EXPECT_EQ(t->ListeDestination()->SurAccederInfoFantome(t->ListeDestination(), 0, 2), "ligne 2");
+}
