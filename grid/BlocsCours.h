@@ -19,6 +19,7 @@
 
 #include "grid/BlocBoutons.h"
 #include "grid/Blocs.h"
+#include "grid/DonneesGrilleZoom.h"
 #include "platform/Hook.h"
 
 class TGrilleZoom;
@@ -26,8 +27,8 @@ class TBlocCours;
 
 // What the course blocks ask of the program. Defaults in the comments.
 struct TServicesBlocsCours {
-  // The courses of the open course card. Default: none.
-  THook<std::vector<Cardinal>()> CoursDeLaFiche;
+  // The courses of the open course card. Default: the program's card's.
+  THook<std::vector<Cardinal>()> CoursDeLaFiche{[] { return CoursFicheCourante(); }};
   // Shows the course card next to a screen rectangle. Default: nothing.
   THook<void(const TRect& ecran)> AfficherFicheCours;
   // The main window's week bar is rebuilt at its next refresh. Default: nothing.

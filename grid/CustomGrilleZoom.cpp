@@ -9,7 +9,7 @@ Integer CalculerPlaceMidi() {
   const Integer places = PlacesParJourGrille();
   for (Integer i = 0; i < places; ++i) {
     const std::string t = LibelleHoraire(0, i).Texte;
-    if (t.size() >= 2 && t[0] == '1' && t[1] == '2') return i;
+    if (t.starts_with("12")) return i;
   }
   return places / 2;
 }
@@ -37,12 +37,18 @@ void Tracer(TCanvas* canvas, const std::vector<TTrait>& traits) {
 
 }  // namespace
 
+void TCustomGrilleZoom::AvantPeinture() {
+  TQSCustomGrille::AvantPeinture();
+  placesParJour_ = PlacesParJourGrille();
+  debut_ = ParametresMarquesGrille.DebutDemiPension();
+  fin_ = ParametresMarquesGrille.FinDemiPension();
+  midi_ = ParametresMarquesGrille.PlaceMidi();
+}
+
 void TCustomGrilleZoom::DessinerDemiPension(TCanvas* canvas, Integer place, const TRect& rectangle) {
-  Tracer(canvas, TraitsDemiPension(place, rectangle, Orientation(), Cell3D(), PlacesParJourGrille(),
-                                   ParametresMarquesGrille.DebutDemiPension(),
-                                   ParametresMarquesGrille.FinDemiPension()));
+  Tracer(canvas, TraitsDemiPension(place, rectangle, Orientation(), Cell3D(), placesParJour_, debut_, fin_));
 }
 
 void TCustomGrilleZoom::DessinerMidi(TCanvas* canvas, Integer place, const TRect& rectangle) {
-  Tracer(canvas, TraitsMidi(place, rectangle, Orientation(), PlacesParJourGrille(), ParametresMarquesGrille.PlaceMidi()));
+  Tracer(canvas, TraitsMidi(place, rectangle, Orientation(), placesParJour_, midi_));
 }

@@ -32,7 +32,13 @@ class TCustomGrilleZoom : public TQSCustomGrille {
   // The kind of timetable grid, set by the grid's owner (2: the weekly planning grid).
   Byte GenreGrille = 0;
 
-  // The marks of the cell showing week place `place`, drawn on `canvas`.
+  // The marks of the cell showing week place `place`, drawn on `canvas`,
+  // with the places read at the start of the paint.
   void DessinerDemiPension(TCanvas* canvas, Integer place, const TRect& rectangle);
   void DessinerMidi(TCanvas* canvas, Integer place, const TRect& rectangle);
+  // Reads the day's places, the lunch window and noon once per paint.
+  void AvantPeinture() override;
+
+ private:
+  Integer placesParJour_ = 0, debut_ = 0, fin_ = 0, midi_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
@@ -238,6 +239,17 @@ Cardinal CoursPereDe(Cardinal cours) {
   TGardeCours garde;
   if (!TableCours() || !LireCours(cours) || TableCours()->Genre != GC_Fils) return 0;
   return CoursPere();
+}
+
+bool CoursConcerneRessource(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
+  TGardePosition garde(UniteRessources);
+  if (!Ressources() || ressource == 0 || !XiLire(Ressources(), ressource)) return false;
+  return RessourceLieeAuCoursDansSemaines(cours, semaines);
+}
+
+std::vector<Cardinal> CoursFicheCourante() {
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  return fiche ? fiche->Cours : std::vector<Cardinal>{};
 }
 
 bool DomaineTraitementVide() { return ParametresTraitement()->Domaine().EstVide(); }

@@ -69,6 +69,10 @@ Byte GenreRessourceNumero(Cardinal ressource);
 // A parent's children; a child's parent (0 for other courses).
 std::vector<Cardinal> CoursFilsDe(Cardinal cours);
 Cardinal CoursPereDe(Cardinal cours);
+// Whether the course concerns the resource (linked to it) over some of the weeks.
+bool CoursConcerneRessource(Cardinal cours, Cardinal ressource, const TypeDomaineHebdomadaire& semaines);
+// The courses of the program's course card (none without a card).
+std::vector<Cardinal> CoursFicheCourante();
 // The treatment's own weeks are empty.
 bool DomaineTraitementVide();
 TypeDomaineHebdomadaire DomaineTravailUtilisateur();
@@ -106,3 +110,8 @@ bool CoursSeChevauchent();
 // The largest number of links between the current resource and one of its
 // courses in one week (0 when none).
 Integer NombreMaxRelationsParSemaine();
+
+// The last press was on a block of a grid (grid/Blocs.h's flag).
+bool SelectionDepuisGrilleZoom();
+// The zoomed frame's grids hide their best-place and move blocks.
+void CacherBlocsTemporairesCadreZoom();

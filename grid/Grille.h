@@ -228,6 +228,9 @@ class TGrilleControle : public TCustomGrille {
   void ClicGrille(TObject* sender) override;
   // Paints the cell window on its canvas.
   void PeindreCellules(TCanvas* canvas, const TRect& client);
+  // Called once at the start of each paint, before OnPrePaint: a descendant
+  // reads there what every cell's drawing needs. Nothing here.
+  virtual void AvantPeinture() {}
   // Lays out the two title strips again (after a scroll).
   void DisposerBandes();
   // A count changed: laid out again, at cell (0, 0) and with its scroll box

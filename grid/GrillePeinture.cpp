@@ -17,6 +17,7 @@ void TGrilleControle::DessinerCellule(TObject* sender, Integer col, Integer row,
 }
 
 void TGrilleControle::PeindreCellules(TCanvas* canvas, const TRect& client) {
+  AvantPeinture();
   if (OnPrePaint) OnPrePaint(this);
   const Integer largeur = client.Width(), hauteur = client.Height();
   auto cellules = [&] {

@@ -3,6 +3,7 @@
 #include "grid/GrilleZoom.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/courses/ServicesCours.h"
 #include "framework/Traduction.h"
@@ -26,6 +27,13 @@ std::vector<TGrilleZoom*>& Registre() {
 }
 
 }  // namespace
+
+TGraphic* ImageGrille(const std::string& nom) {
+  static auto* images = new std::map<std::string, std::unique_ptr<TGraphic>>;  // kept for the run
+  std::unique_ptr<TGraphic>& image = (*images)[nom];
+  if (!image) image.reset(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  return image.get();
+}
 
 // --- resource days ------------------------------------------------------------------------------
 
@@ -141,10 +149,9 @@ void TJourneeRessourceZoom::PlacerBlocs() {
 
 // --- the grid -----------------------------------------------------------------------------------
 
-TGrilleZoom::TGrilleZoom(TComponent* owner, TWinControl* parent) : TCustomGrilleZoom(owner) {
-  verrouRouge_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "VerrouRougePetit"));
-  verrouVert_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "VerrouVertPetit"));
-  pointRouge_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointRougeEnRelief"));
+TGrilleZoom::TGrilleZoom(TComponent* owner, TWinControl* parent)
+    : TCustomGrilleZoom(owner), verrouRouge_(ImageGrille("VerrouRougePetit")),
+      verrouVert_(ImageGrille("VerrouVertPetit")), pointRouge_(ImageGrille("PointRougeEnRelief")) {
   if (parent) SetParent(parent);
   SetBounds(0, 0, 200, 200);
   SetMargeDroite(10);
@@ -300,6 +307,17 @@ void TGrilleZoom::InvaliderBlocs() {
   for (auto& j : journees_)
     for (Integer b = 1; b <= j->NombreBlocs(); ++b)
       if (TBlocShape* f = j->Bloc(b)->FormeCourante()) f->Invalidate();
+}
+
+void TGrilleZoom::InvaliderJourneesDuCours(Cardinal cours) {
+  const TCoursBloc c = LireCoursBloc(cours);
+  if (!c.Existe) return;
+  for (auto& j : journees_) {
+    const TypeDomaineHebdomadaire communes = j->Semaines * c.Semaines;
+    if (communes.EstVide() || !CoursConcerneRessource(cours, j->Ressource, communes)) continue;
+    InvaliderZone(Orientation() == 2 ? TRect{j->Indice, 0, j->Indice, RowCount() - 1}
+                                     : TRect{0, j->Indice, ColCount() - 1, j->Indice});
+  }
 }
 
 void TGrilleZoom::MarquerCours(const std::vector<Cardinal>& cours) {
@@ -541,3 +559,10 @@ void RafraichirGrilles() {
 }
 
 void InstallerGrillesZoom() { ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes; }
+
+bool SelectionDepuisGrilleZoom() { return SelectionDepuisGrille; }
+
+void CacherBlocsTemporairesCadreZoom() {
+  for (TGrilleZoom* g : GrillesOuvertes())
+    if (g->Cadre() == TCadreGrille::Zoom) g->CacherBlocsTemporaires();
+}

@@ -99,9 +99,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // its related resources).
   bool CoursPropresParties = true, CoursPropresClasses = true, CoursPropresGroupes = true;
   TPopupMenu* MenuBlocs = nullptr;
-  TGraphic* ImageVerrouRouge() const { return verrouRouge_.get(); }
-  TGraphic* ImageVerrouVert() const { return verrouVert_.get(); }
-  TGraphic* ImagePointRouge() const { return pointRouge_.get(); }
+  // The lock marks and the protection point, loaded once for every grid.
+  TGraphic* ImageVerrouRouge() const { return verrouRouge_; }
+  TGraphic* ImageVerrouVert() const { return verrouVert_; }
+  TGraphic* ImagePointRouge() const { return pointRouge_; }
 
   // --- its place in the frames (the registry of open grids) ---
   TCadreGrille Cadre() const { return cadre_; }
@@ -142,6 +143,8 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void ReconstruireBlocs();
   void AfficherBlocsCours(Cardinal cours, bool visible);
   void InvaliderBlocs();
+  // Repaints the cells of every resource day the course concerns over its weeks.
+  void InvaliderJourneesDuCours(Cardinal cours);
   // The blocks holding a course of the set (or a child of one) mark their
   // selected courses again.
   void MarquerCours(const std::vector<Cardinal>& cours);
@@ -176,7 +179,7 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void CompterAxe(Integer nombre);
   void AppliquerVisibilite();
   std::vector<std::unique_ptr<TJourneeRessourceZoom>> journees_;
-  std::unique_ptr<TGraphic> verrouRouge_, verrouVert_, pointRouge_;
+  TGraphic *verrouRouge_, *verrouVert_, *pointRouge_;
   Byte modeJournees_ = 0;
   TCadreGrille cadre_ = TCadreGrille::Aucun;
   Integer rang_ = 0;
@@ -186,6 +189,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
 // hour titles for the weeks; nothing while the base has no hour labels.
 void InitialiserGrilleHoraire(TGrilleZoom* grille, const TypeDomaineHebdomadaire& semaines, Integer lignes,
                               Integer colonnes);
+
+// A picture of the grids by name, loaded on first use and kept for the
+// program's run (never freed by a grid).
+TGraphic* ImageGrille(const std::string& nom);
 
 // Whether the zoomed-grid frame and the planning frame exist (they set these).
 extern bool CadreZoomOuvert;
