@@ -16,7 +16,8 @@ Integer CalculerPlaceMidi() {
 
 TParametresMarquesGrille ParametresMarquesGrille;
 
-TCustomGrilleZoom::TCustomGrilleZoom(TComponent* owner) : TQSCustomGrille(owner) {}
+TCustomGrilleZoom::TCustomGrilleZoom(TComponent* owner)
+    : TQSCustomGrille(owner), positionSurvolee_(NouvellePositionGrille(), LibererPositionGrille) {}
 
 namespace {
 

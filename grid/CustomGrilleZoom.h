@@ -6,6 +6,8 @@
 // set them. Qt-free.
 #pragma once
 
+#include <memory>
+
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/QSGrille.h"
 #include "platform/Hook.h"
@@ -31,6 +33,8 @@ class TCustomGrilleZoom : public TQSCustomGrille {
 
   // The kind of timetable grid, set by the grid's owner (2: the weekly planning grid).
   Byte GenreGrille = 0;
+  // The place or heading for which a hint was last decided.
+  TPositionGrille* PositionSurvolee() const { return positionSurvolee_.get(); }
 
   // The marks of the cell showing week place `place`, drawn on `canvas`,
   // with the places read at the start of the paint.
@@ -41,4 +45,5 @@ class TCustomGrilleZoom : public TQSCustomGrille {
 
  private:
   Integer placesParJour_ = 0, debut_ = 0, fin_ = 0, midi_ = 0;
+  std::unique_ptr<TPositionGrille, void (*)(TPositionGrille*)> positionSurvolee_;
 };

@@ -26,6 +26,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "display/LibellesHeures.h"
+#include "display/LibellesSemaines.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "framework/Traduction.h"
@@ -218,9 +220,8 @@ Integer NumeroOrdreSeanceAffiche(Cardinal cours, const TypeDomaineHebdomadaire& 
 }
 
 std::string NomMatiereParDefaut(Cardinal matiere) {
-  TGardeMatiere garde;
-  if (!TableMatieres() || !XiLire(TableMatieres(), matiere)) return {};
-  return LibelleMatiereCourante();
+  if (!TableMatieres()) return {};
+  return NomMatiere(matiere);
 }
 
 Byte GenreRessourceNumero(Cardinal ressource) {
@@ -278,14 +279,11 @@ Integer FinDemiPensionBase() { return BlocPreferencesBase.DemiPension.DernierePl
 bool SaisieLibellesHorairesPermise() { return ModeTravail != ModeConsultation && ConnecteEstAdministrateurNet(); }
 
 bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte) {
-  auto& l = fin ? BlocPreferencesBase.LibellesFin : BlocPreferencesBase.LibellesDebut;
-  if (place < 0 || place >= Integer(l.size())) return false;
-  const std::string coupe = texte.substr(0, 6);
-  if (l[std::size_t(place)].Texte == coupe) return false;
-  l[std::size_t(place)].Texte = coupe;
-  SignalerModificationDonnees();
-  return true;
+  return ModifierLibelleHeure(fin, place, texte);
 }
+
+TPositionGrille* NouvellePositionGrille() { return new TPositionGrille; }
+void LibererPositionGrille(TPositionGrille* position) { delete position; }
 
 bool CoursSeChevauchent() {
   if (!Ressources() || UniteRessources.Courant() == 0) return false;

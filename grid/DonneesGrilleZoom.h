@@ -60,7 +60,7 @@ bool CoursModifiableParUtilisateur(Cardinal cours);
 // does not show them.
 Integer NumeroOrdreSeanceAffiche(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 // The subject's name as the user names subjects, on the blocks. Default:
-// NomMatiereParDefaut, the subject's name.
+// NomMatiereParDefaut (NomMatiere, display/LibellesSemaines.h).
 extern THook<std::string(Cardinal matiere)> NomMatiereBlocHook;
 std::string NomMatiereParDefaut(Cardinal matiere);
 
@@ -94,9 +94,16 @@ Integer FinDemiPensionBase();
 // administrator of the base (ConnecteEstAdministrateurNet), outside
 // consultation mode.
 bool SaisieLibellesHorairesPermise();
-// Stores a label (line 0 start, 1 end) of a place of the day and signals the
-// change; false when the place has no label or the text is the same.
+// Stores a label (line 0 start, 1 end) of a place of the day as a recorded
+// change of the base's parameters (ModifierLibelleHeure,
+// display/LibellesHeures.h); false when the text is the same.
 bool EcrireLibelleHoraire(Byte fin, Integer place, const std::string& texte);
+
+// A grid place as the mouse last met it (display/LibellesHeures.h), made and
+// freed here for the grids' widget units.
+class TPositionGrille;
+TPositionGrille* NouvellePositionGrille();
+void LibererPositionGrille(TPositionGrille* position);
 
 // Fills the course data's hook ActualiserCoursSurGrilles with the timetable
 // grids' walker (start-up; grid/GrilleZoom.cpp).
