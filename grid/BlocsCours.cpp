@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -293,7 +294,7 @@ void TBlocShapeCours::SelectionnerDepuisBloc(Cardinal cours, TShiftState shift) 
 void TBlocShapeCours::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
   TBlocShape::MouseDown(button, shift, x, y);
   if (button == mbRight || !shift.Contains(ssLeft)) return;
-  ServicesBlocsCours.ReconstruireBarreSemaines();
+  BarreSemainesAReconstruire = true;
   TBlocCours* bloc = BlocCours();
   if (!bloc) return;
   if (bloc->NombreCours() > 1 && boutons_.DansBande({x, y})) {
@@ -301,7 +302,7 @@ void TBlocShapeCours::MouseDown(TMouseButton button, TShiftState shift, Integer 
     const TBlocBoutons::TClic clic = boutons_.Cliquer({x, y});
     if (clic.Cours >= 1 && clic.Cours <= bloc->NombreCours()) {
       SelectionnerDepuisBloc(bloc->Cours(clic.Cours), shift);
-      ServicesBlocsCours.AfficherFicheCours(RectangleEcran());
+      ServicesHotesAffichage.AfficherFicheCoursPres(RectangleEcran());
     } else if (clic.Defilement)
       Invalidate();
     return;
@@ -322,7 +323,10 @@ void TBlocShapeCours::MouseDown(TMouseButton button, TShiftState shift, Integer 
   if (homogene && PtInRect(zoneTexte_, {x, y})) {
     const Integer i = boutons_.Affiches.EstVide() ? 1 : boutons_.Affiches[1];
     if (i >= 1 && i <= bloc->NombreCours()) SelectionnerDepuisBloc(bloc->Cours(i), shift);
-    ServicesBlocsCours.AfficherFicheCours(RectangleEcran());
+    ServicesHotesAffichage.AfficherFicheCoursPres(RectangleEcran());
+    if (shift.Contains(ssCtrl) && ServicesHotesAffichage.EtatCtrlSelection() &&
+        ServicesHotesAffichage.ListeRessourcesFicheCours() != 0)
+      ServicesHotesAffichage.EffacerEtatCtrlSelection();
   }
 }
 

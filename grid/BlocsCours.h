@@ -8,7 +8,8 @@
 // pictures, the occurrence number, the selection frames) and, for several
 // courses, the strip of numbered buttons that picks which are drawn.
 //
-// What the blocks ask of the program (the course card, the week bar) goes
+// What the blocks ask of the screens (the course card shown, the week bar)
+// goes through display/HotesAffichage.h, which courses the card holds
 // through ServicesBlocsCours; what they read of the data, through
 // grid/DonneesGrilleZoom.h.
 #pragma once
@@ -29,10 +30,6 @@ class TBlocCours;
 struct TServicesBlocsCours {
   // The courses of the open course card. Default: the program's card's.
   THook<std::vector<Cardinal>()> CoursDeLaFiche{[] { return CoursFicheCourante(); }};
-  // Shows the course card next to a screen rectangle. Default: nothing.
-  THook<void(const TRect& ecran)> AfficherFicheCours;
-  // The main window's week bar is rebuilt at its next refresh. Default: nothing.
-  THook<void()> ReconstruireBarreSemaines;
 };
 extern TServicesBlocsCours ServicesBlocsCours;
 

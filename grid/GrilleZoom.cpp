@@ -258,6 +258,16 @@ void TGrilleZoom::SetSemaines(const TypeDomaineHebdomadaire& semaines) {
   for (auto& j : journees_) j->SetSemaines(semaines);
 }
 
+bool TGrilleZoom::LibelleHoraireDeTitre(Integer indice, TInfosLibelleHoraire& infos) const {
+  if (indice < 0 || indice >= Integer(TitresHoraires.size())) return false;
+  const TTitreHoraire& t = TitresHoraires[std::size_t(indice)];
+  if (!t.AvecLibelle) return false;
+  infos.Indice = indice;
+  infos.FinDePlace = t.FinDePlace;
+  infos.PlaceDuJour = t.PlaceDuJour;
+  return true;
+}
+
 TInfosCellule TGrilleZoom::InfosCellule(Integer col, Integer row) const {
   TInfosCellule infos;
   const Integer jour = Orientation() == 2 ? col : row, autre = Orientation() == 2 ? row : col;
@@ -495,8 +505,8 @@ void InitialiserGrilleHoraire(TGrilleZoom* grille, const TypeDomaineHebdomadaire
     colonnesTitres.Add(t);
   grille->SetTitreColonnes(colonnesTitres);
   TStringList lignesTitres;
-  for (const TTitreHoraire& t : TitresLignesHoraires(lignes, LibelleHoraire))
-    lignesTitres.Add(t.Texte);
+  grille->TitresHoraires = TitresLignesHoraires(lignes, LibelleHoraire);
+  for (const TTitreHoraire& t : grille->TitresHoraires) lignesTitres.Add(t.Texte);
   grille->SetTitreLignes(lignesTitres);
   grille->SetTitreLignesTransparent(true);
   grille->SetTitreColonnesTransparent(false);

@@ -25,6 +25,7 @@
 #include "grid/BlocsCours.h"
 #include "grid/CustomGrilleZoom.h"
 #include "grid/GeometrieZoom.h"
+#include "grid/SaisieLibelleHoraire.h"
 
 class TGrilleZoom;
 class TPopupMenu;
@@ -130,6 +131,11 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void SetGenreRessource(Byte genre);
   void SetRessource(Cardinal ressource);
   void SetSemaines(const TypeDomaineHebdomadaire& semaines);
+
+  // The hour label a row title shows (set with the titles by
+  // InitialiserGrilleHoraire); false for a title without one.
+  bool LibelleHoraireDeTitre(Integer indice, TInfosLibelleHoraire& infos) const;
+  std::vector<geometrie_zoom::TTitreHoraire> TitresHoraires;
 
   TInfosCellule InfosCellule(Integer col, Integer row) const;
   bool PlaceDeCellule(Integer col, Integer row, Integer& place) const;

@@ -155,6 +155,14 @@ TEST_F(GrilleZoomTest, TitlesOfDaysAndHours) {
   EXPECT_EQ(lignes.Strings(0), "08h00");
   EXPECT_EQ(lignes.Strings(1), "");
   EXPECT_EQ(lignes.Strings(20), "18h00");  // the end label of the last place
+  TInfosLibelleHoraire infos;
+  ASSERT_TRUE(grille->LibelleHoraireDeTitre(20, infos));
+  EXPECT_EQ(infos.FinDePlace, 1);
+  EXPECT_EQ(infos.PlaceDuJour, 19);
+  ASSERT_TRUE(grille->LibelleHoraireDeTitre(2, infos));
+  EXPECT_EQ(infos.FinDePlace, 0);
+  EXPECT_EQ(infos.PlaceDuJour, 2);
+  EXPECT_FALSE(grille->LibelleHoraireDeTitre(1, infos));  // 08h30 is not shown
 }
 
 TEST_F(GrilleZoomTest, HolidayMarkOnlyOnADayOffInEveryWeekShown) {
