@@ -329,3 +329,12 @@ Integer NombreMaxRelationsParSemaine() {
     for (Integer n : compte) maximum = std::max(maximum, n);
   return maximum;
 }
+
+void RestreindreDomaineTraitementAuCours(Cardinal ressource) {
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!fiche || fiche->Cours.size() != 1 || ressource == 0) return;
+  const TypeDomaineHebdomadaire modifiables = ParametresTraitement()->DomaineModifiable(true);
+  TypeDomaineHebdomadaire semaines;
+  SemainesRelationRessource(ressource, fiche->Cours.front(), false, semaines, true, true);
+  ParametresTraitement()->ModifierDomaine(semaines * modifiables);
+}

@@ -122,3 +122,8 @@ Integer NombreMaxRelationsParSemaine();
 bool SelectionDepuisGrilleZoom();
 // The zoomed frame's grids hide their best-place and move blocks.
 void CacherBlocsTemporairesCadreZoom();
+
+// On the weekly planning grid, with one course on the course card: the
+// treatment's own weeks become the weeks in which that course concerns the
+// resource, within the modifiable weeks.
+void RestreindreDomaineTraitementAuCours(Cardinal ressource);

@@ -475,7 +475,9 @@ void TGrilleZoom::AppliquerVisibilite() {
 
 void TGrilleZoom::DeplacerHautGauche(TCoordonneeGrille ancien) {
   TCustomGrilleZoom::DeplacerHautGauche(ancien);
+  if (!MasquerHorsVue) return;
   AppliquerVisibilite();
+  if (GenreGrille == 2) RestreindreDomaineTraitementAuCours(Ressource());
 }
 
 void TGrilleZoom::Resize() {

@@ -276,3 +276,22 @@ TEST_F(GrilleZoomTest, SelectionInTheStrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GrilleZoomTest, DaysOutOfViewHideTheirBlocks) {
+  grille->MasquerHorsVue = true;
+  grille->SetVisibleCol(2);
+  grille->Disposer();
+  grille->AllerACellule(2, 0);
+  ASSERT_EQ(grille->TopLeft().X, 2);
+  EXPECT_FALSE(grille->Journee(0)->Visible());
+  EXPECT_TRUE(grille->Journee(2)->Visible());
+  EXPECT_TRUE(grille->Journee(3)->Visible());
+  EXPECT_FALSE(grille->Journee(4)->Visible());
+  TBlocCours* mardi = BlocDe(1, base.Verrouille);
+  ASSERT_NE(mardi, nullptr);
+  EXPECT_FALSE(mardi->FormeVisible());
+}
+
+}  // namespace
