@@ -65,6 +65,7 @@ void TQSMrFicheEditeur::SetCaption(const std::string& texte) {
 
 void TQSMrFicheEditeur::SurAffichage() {
   DonnerFocusParDefaut();
+  if (TQSSkinCadreEditeur* c = CadreEditeur()) c->FrameResize();
   if (PanelClient()) PanelClient()->Invalidate();
 }
 

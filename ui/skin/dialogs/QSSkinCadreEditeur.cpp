@@ -52,6 +52,7 @@ TQSSkinCadreEditeur::TQSSkinCadreEditeur(TComponent* owner) : TQSFrame(owner) {}
 
 bool TQSSkinCadreEditeur::Construire() {
   SetBounds(0, 0, 422, 288);
+  SetAutoScroll(false);  // no frame scroll bars: the frame's own skinned ones serve
   SetTabStop(true);
   FScrollBarVert = new TQSbsSkinScrollBar(this);
   FScrollBarVert->SetKind(sbVertical);
@@ -175,7 +176,10 @@ void TQSSkinCadreEditeur::Afficher() {
   if (!Editeur) return;
   // The runs' attributes live in the native editor (made once the frame
   // is on a form; SetParent shows the text again then).
-  if (GetParentForm(Editeur)) Editeur->HandleNeeded();
+  if (GetParentForm(Editeur)) {
+    Editeur->HandleNeeded();
+    Editeur->SetScrollBars(ssNone);  // the frame's own bars stand for the editor's
+  }
   Editeur->SetText(document_.TexteBrut());
   Integer pos = 0;
   for (size_t p = 0; p < document_.Paragraphes.size(); ++p) {

@@ -15,27 +15,25 @@ constexpr TColor kCouleurCoursTemoin[4] = {clRed, clBlue, clGreen, clRed};
 bool PlacerPagePrevi(Integer largeurControle, Integer hauteurControle, Integer largeurPage, Integer hauteurPage,
                      TFormat format, TPlacementPagePrevi& placement) {
   if (largeurPage == 0 || hauteurPage == 0) return false;
+  // The first side fills its room less 6 pixels; when the other side then
+  // does not fit, the other side is fitted instead.
+  const auto ajuster = [](Integer place1, Integer page1, Integer place2, Integer page2, Integer& cote1,
+                          Integer& cote2, double& echelle) {
+    cote1 = place1 - 6;
+    echelle = double(cote1) / page1;
+    cote2 = ArrondiEntierPair(page2 * echelle);
+    if (place2 < cote2 + 6) {
+      cote2 = place2 - 6;
+      echelle = double(cote2) / page2;
+      cote1 = ArrondiEntierPair(page1 * echelle);
+    }
+  };
   Integer largeur = 0, hauteur = 0;
   double echelle = 0;
-  if (format == Portrait) {
-    hauteur = hauteurControle - 6;
-    echelle = double(hauteur) / hauteurPage;
-    largeur = ArrondiEntierPair(largeurPage * echelle);
-    if (largeurControle < largeur + 6) {
-      largeur = largeurControle - 6;
-      echelle = double(largeur) / largeurPage;
-      hauteur = ArrondiEntierPair(hauteurPage * echelle);
-    }
-  } else {
-    largeur = largeurControle - 6;
-    echelle = double(largeur) / largeurPage;
-    hauteur = ArrondiEntierPair(hauteurPage * echelle);
-    if (hauteurControle < hauteur + 6) {
-      hauteur = hauteurControle - 6;
-      echelle = double(hauteur) / hauteurPage;
-      largeur = ArrondiEntierPair(largeurPage * echelle);
-    }
-  }
+  if (format == Portrait)
+    ajuster(hauteurControle, hauteurPage, largeurControle, largeurPage, hauteur, largeur, echelle);
+  else
+    ajuster(largeurControle, largeurPage, hauteurControle, hauteurPage, largeur, hauteur, echelle);
   const Integer gauche = (largeurControle - largeur) / 2, haut = (hauteurControle - hauteur) / 2;
   placement.Page = TRect(gauche, haut, gauche + largeur, haut + hauteur);
   placement.Echelle = echelle;

@@ -50,6 +50,17 @@ bool LireEntier(const std::string& texte, Integer& v) {
 
 }  // namespace
 
+TEtatImprimante EtatImprimanteCourante() {
+  TEtatImprimante e;
+  TPrinter* p = Printer();
+  if (!p->HasPrinter()) return e;
+  e.Nom = p->PrinterName();
+  e.ResolutionX = e.ResolutionY = p->Resolution();
+  e.DecalageX = p->PhysicalOffset().X;
+  e.DecalageY = p->PhysicalOffset().Y;
+  return e;
+}
+
 TPositionsCibles PositionsCibles(bool imprimante, bool email, bool pdf) {
   TPositionsCibles p;
   if (imprimante) p.Imprimante = 90;
@@ -943,15 +954,6 @@ void TQSSkinImprimante::LireParametresImprimante(bool copiesEtOrientation) {
     SetSelectionPortrait(o == 0);
   }
   options_.CibleImprimante.LireMargesImprimante();
-  if (p->HasPrinter() && p->Resolution() > 0) {
-    const TPoint d = p->PhysicalOffset();
-    const Extended x = d.X * 2.54 / p->Resolution(), y = d.Y * 2.54 / p->Resolution();
-    TMarges& m = options_.CibleImprimante.MargesMinimales;
-    m.SetGauche(x);
-    m.SetDroite(x);
-    m.SetHaut(y);
-    m.SetBas(y);
-  }
   if (choix_.Cible == 1) margesMinimales_ = &options_.CibleImprimante.MargesMinimales;
   LblNomImprimante->SetCaption(p->HasPrinter() ? p->PrinterName() : "Aucune");
   ActualiserMarges();

@@ -31,6 +31,11 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 
+// The current printer as the print options see it (name, resolution,
+// physical offsets), from the layer's printer; what the application puts in
+// EtatImprimanteHook at start-up.
+TEtatImprimante EtatImprimanteCourante();
+
 // X of the target radio buttons on the title band (-500: not offered).
 struct TPositionsCibles {
   Integer Imprimante = -500, Email = -500, PDF = -500;

@@ -83,6 +83,7 @@ TQSSkinListeParametrable::TQSSkinListeParametrable(TComponent* owner)
   barre_->Font()->SetStyle(TFontStyles{fsBold});
   barre_->Font()->SetSize(10);
   barre_->SetCaption(TexteBarre());
+  barre_->OnPaint = [this](TObject*) { PeindreBarre(); };
   etiquette_ = new TLabel(this);
   etiquette_->SetParent(haut_);
   etiquette_->SetCaption("");
@@ -126,7 +127,8 @@ bool TQSSkinListeParametrable::GetInterface(const TGUID& iid, void** obj) {
 
 void TQSSkinListeParametrable::AppliquerSkin(TQSbsSkinData* donnees) {
   if (!donnees) return;
-  const auto& c = donnees->SkinJeuxCouleurs().Couleurs;
+  jeu_ = donnees->SkinJeuxCouleurs();
+  const auto& c = jeu_.Couleurs;
   Font()->SetColor(c[5]);
   SetColor(c[0]);
   barre_->Font()->SetColor(c[5]);
@@ -139,12 +141,22 @@ std::string TQSSkinListeParametrable::TexteBarre() const {
 
 void TQSSkinListeParametrable::Loaded() {
   TCustomPanel::Loaded();
-  groupe_->SetCaption(" " + TraduireCle("QSSkinListeParametrableTitre") + " ");
-  prefixe_ = TraduireCle("VclQrListeParametrableZoneImprimee");
-  unite_ = TraduireCle("VclQrListeParametrableMM");
+  // A key without a text keeps the French caption set at construction.
+  const auto traduire = [](const char* cle, std::string& texte) {
+    const std::string t = TraduireCle(cle);
+    if (!t.empty()) texte = t;
+  };
+  std::string titre = "Organisation des colonnes", haut = "Modifiez l ordre des colonnes en les déplaçant à la souris.",
+              bas = "Modifiez la largeur des colonnes à la souris ou en saisissant une nouvelle valeur en mm.";
+  traduire("QSSkinListeParametrableTitre", titre);
+  traduire("VclQrListeParametrableZoneImprimee", prefixe_);
+  traduire("VclQrListeParametrableMM", unite_);
+  traduire("VclQrListeParametrableInfoHaut", haut);
+  traduire("VclQrListeParametrableInfoBas", bas);
+  groupe_->SetCaption(" " + titre + " ");
   barre_->SetCaption(TexteBarre());
-  infoHaut_->SetCaption("- " + TraduireCle("VclQrListeParametrableInfoHaut"));
-  infoBas_->SetCaption("- " + TraduireCle("VclQrListeParametrableInfoBas"));
+  infoHaut_->SetCaption("- " + haut);
+  infoBas_->SetCaption("- " + bas);
   if (SurDefinirColonne) SurDefinirColonne(this);
 }
 
@@ -234,4 +246,83 @@ bool TQSSkinListeParametrable::AppliquerSaisieLargeur(Integer numero, const std:
   liste_->Invalidate();
   Signaler();
   return true;
+}
+
+void TQSSkinListeParametrable::PeindreBarre() {
+  TCanvas* c = barre_->Canvas();
+  c->Pen()->SetColor(jeu_.Couleurs[5]);
+  c->Pen()->SetWidth(3);
+  c->Font()->Assign(*barre_->Font());
+  const Integer w = barre_->Width();
+  const Integer a = std::max<Integer>(0, (w - c->TextWidth("XXX Zone imprimée : 999 mm XXX")) / 2);
+  c->MoveTo(4, 7);
+  c->LineTo(a + 4, 7);
+  c->MoveTo(4, 7);
+  c->LineTo(9, 12);
+  c->MoveTo(4, 7);
+  c->LineTo(9, 2);
+  c->MoveTo(w - 4, 7);
+  c->LineTo(w - 4 - a, 7);
+  c->MoveTo(w - 4, 7);
+  c->LineTo(w - 9, 12);
+  c->MoveTo(w - 4, 7);
+  c->LineTo(w - 9, 2);
+  c->Pen()->SetWidth(1);
+}
+
+void TQSSkinListeParametrable::DessinerCelluleLargeur(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState,
+                                                      TRect& r) {
+  TCanvas* c = liste->Canvas();
+  const Integer sep = separateur_->Left();
+  c->Brush()->SetStyle(bsSolid);
+  if (r.Left >= sep) {
+    c->Brush()->SetColor(jeu_.Couleurs[1]);
+    c->FillRect(r);
+  } else if (r.Right <= sep) {
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(r);
+  } else {
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(TRect(r.Left, r.Top, sep, r.Bottom));
+    c->Brush()->SetColor(jeu_.Couleurs[1]);
+    c->FillRect(TRect(sep, r.Top, r.Right, r.Bottom));
+  }
+  const Integer largeur = r.Width();
+  std::string texte = std::to_string(ArrondiEntierPair(PixelsVersMmZone(largeur + 1, zonePixels_, zoneMm_)));
+  c->Font()->SetColor(clBlack);
+  c->Font()->SetStyle(TFontStyles{});
+  if (c->TextWidth(texte) + c->TextWidth("  " + unite_) < largeur + 1) texte += " " + unite_;
+  c->Brush()->SetStyle(bsClear);
+  c->TextRect(TRect(r.Left + 2, r.Top, r.Right - 2, r.Bottom), r.Left + 2, r.Top + 2, texte);
+  // The part beyond the zone, hatched.
+  const Integer fin = etiquette_->Left() + etiquette_->Width();
+  if (fin > sep) {
+    const TColor avant = c->Pen()->Color();
+    c->Pen()->SetColor(clBlack);
+    c->Pen()->SetWidth(1);
+    const TRect zone(sep, 0, fin, r.Bottom);
+    const Integer sauve = c->SaveDC();
+    c->IntersectClipRect(zone);
+    for (Integer x = zone.Left - zone.Height(); x < zone.Right; x += 6) {
+      c->MoveTo(x, zone.Bottom);
+      c->LineTo(x + zone.Height(), zone.Top);
+    }
+    c->RestoreDC(sauve);
+    c->Pen()->SetColor(avant);
+  }
+}
+
+void TQSSkinListeParametrable::EditerCelluleLargeur(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                                    TypeToucheDeValidation& touche) {
+  const TColonnesListe& colonnes = liste_->Liste()->Colonnes();
+  const Integer numero = colonnes.NumeroAffichee(col + 1);
+  const TypeColonne* colonne = colonnes.Colonne(numero);
+  if (!colonne) return;
+  const std::string montre =
+      std::to_string(ArrondiEntierPair(PixelsVersMmZone(colonne->Largeur + 1, zonePixels_, zoneMm_)));
+  std::string texte = montre;
+  const bool valide =
+      EditerCelluleListe(liste, edtText, col, row, 9, true, true, ValiderSurTabulationOuRetour, touche, texte);
+  // Abandoned: the width is set again from the millimetres shown.
+  continuer = AppliquerSaisieLargeur(numero, valide ? texte : montre) || !valide;
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/qt/ExtCtrls.h"
+#include "framework/JeuxCouleurs.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/TrisListe.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -79,6 +81,12 @@ class TQSSkinListeParametrable : public TCustomPanel, public ISkinnable {
   void DefinirZoneImprimee(Extended mm);
   Extended ZoneImprimeeMm() const { return zoneMm_; }
   Integer ZonePixels() const { return zonePixels_; }
+  // The width row's drawing and editing, which the column manager installs
+  // on the columns it adds: the width in mm on white inside the zone and on
+  // colour 1 beyond it, the part beyond hatched; a typed width in mm.
+  void DessinerCelluleLargeur(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& r);
+  void EditerCelluleLargeur(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                            TypeToucheDeValidation& touche);
   // Applies a width typed for the column of that number (the width row's
   // entry): refused with a message, or set and reported.
   bool AppliquerSaisieLargeur(Integer numero, const std::string& texte);
@@ -102,6 +110,7 @@ class TQSSkinListeParametrable : public TCustomPanel, public ISkinnable {
   void Signaler();
   void AppliquerSkin(TQSbsSkinData* donnees);
   std::string TexteBarre() const;
+  void PeindreBarre();
 
   std::unique_ptr<TQSCustomSkinnable> skin_;
   IGestionnaireColonnes* gestionnaire_ = nullptr;
@@ -120,5 +129,6 @@ class TQSSkinListeParametrable : public TCustomPanel, public ISkinnable {
   Integer largeurDisponible_ = 0;
   Integer marge_ = 5;
   Extended rapport_ = 0.8;
+  TJeuxCouleurs jeu_ = JeuCouleurs(JeuCouleursSouris);
   std::string prefixe_ = "Zone imprimée :", unite_ = "mm";
 };
