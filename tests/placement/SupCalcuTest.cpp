@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupRelationParenteCours.h"
 #include "placement/FixturePlacement.h"
 
 namespace {
@@ -157,6 +159,34 @@ TEST_F(Calcul, APartialPlacementGoesThroughTheSplit) {
   EXPECT_EQ(resultat.CoursReste, 77u);
   EXPECT_EQ(Fiche(c).Etat, EC_Place);
   EXPECT_EQ(Fiche(c).Semaines, Semaines(1, 4));
+}
+
+// A week change that adds weeks at a place of their own, through the real
+// split: the course goes back over its old weeks, and the course the split
+// left with the new weeks is placed at the place asked.
+TEST_F(Calcul, AWeekChangeAtAnotherPlaceGoesOnWithTheSplitOffCourse) {
+  hooks_.Keep(ServicesFamillesCours);
+  InstallerFusionEtFractionnement();
+  const Cardinal c = CoursDe({prof}, 2, 4, EC_Place, Semaines(1, 5));
+  ASSERT_TRUE(LireCours(c));
+  TypeDemandeModificationSemaines r;
+  r.SemainesAAjouter = Semaines(6, 8);
+  r.PlaceNouvellesSeances = 30;
+  ASSERT_TRUE(ModifierSemainesCoursCourant(r));
+  ASSERT_EQ(Fiche(c).Genre, GC_Pere);
+  ASSERT_TRUE(LireCours(c));
+  std::vector<std::pair<Cardinal, TypeDomaineHebdomadaire>> fils;
+  for (Cardinal f : CoursFils()) {
+    const TypeCours x = Fiche(f);
+    EXPECT_EQ(x.Etat, EC_Place) << f;
+    fils.push_back({x.Place, x.Semaines});
+  }
+  std::sort(fils.begin(), fils.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  ASSERT_EQ(fils.size(), 2u);
+  EXPECT_EQ(fils[0].first, 4u);
+  EXPECT_EQ(fils[0].second, Semaines(1, 5));
+  EXPECT_EQ(fils[1].first, 30u);
+  EXPECT_EQ(fils[1].second, Semaines(6, 8));
 }
 
 // Courses in the way: a forced placement in manual mode takes out a placed
