@@ -34,6 +34,9 @@
 #ifdef QUILLON_GRILLES
 #include "grid/DonneesGrilleZoom.h"
 #endif
+#ifdef QUILLON_LISTES
+#include "display/lists/SupColon.h"
+#endif
 
 namespace {
 
@@ -100,6 +103,10 @@ int main(int argc, char** argv) {
   // The open timetable grids follow every course placed or taken off.
   InstallerGrillesZoom();
 #endif
+#ifdef QUILLON_LISTES
+  // The lists' column catalogue (empty until the user's settings build it).
+  InstallerCatalogueColonnes();
+#endif
 #else
   // Without an interface there is nothing to log in with.
   TInstanceApplicationQuillon::ClasseApplication = nullptr;
@@ -107,6 +114,9 @@ int main(int argc, char** argv) {
   ObjetApplication()->Executer();
 #ifdef QUILLON_DIALOGUES_SKINES
   FinaliserDialoguesSkines();
+#endif
+#ifdef QUILLON_LISTES
+  DesinstallerCatalogueColonnes();
 #endif
 #ifdef QUILLON_INTERFACE
   DesinstallerInterfaceMonoposte();
