@@ -508,6 +508,12 @@ void LireSuite(TLecteur& l, TContenu& c, const TVersionLue& v) {
     c.FrequenceSauvegarde = l.Entier("sauvegarde automatique");
     c.ProchaineSauvegarde = l.Double("sauvegarde automatique");
     c.LienSelonAutresClasses = l.Booleen("lien selon les autres classes");
+  } else {
+    // Older blocks have no automatic backup: it starts on, every hour, in
+    // the base's own folder (an empty folder), the first one an hour on.
+    c.SauvegardeActive = true;
+    c.FrequenceSauvegarde = 0;
+    c.ProchaineSauvegarde = Now() + 1.0 / 24;
   }
   if (v.Depuis(5, 0, 4)) {
     BlocExportAutoVelbrik& x = c.ExportAuto;

@@ -329,6 +329,13 @@ TEST_F(SupParametresPreferencesTest, Version315) {
   EXPECT_EQ(ParametresEtablissement.JoursConservationJournal, 5);
   EXPECT_TRUE(ParametresBase()->ExportAuto().ConserverRegroupements);
   EXPECT_FALSE(ParametresBase()->CFA());
+  // No automatic backup before 4.0.99: its defaults (every hour, in the
+  // base's folder, an hour from now).
+  EXPECT_TRUE(ParametresBase()->SauvegardeActive());
+  EXPECT_EQ(ParametresBase()->FrequenceSauvegarde(), 0);
+  EXPECT_EQ(ParametresBase()->RepertoireSauvegarde(), "");
+  EXPECT_GT(ParametresBase()->DateProchaineSauvegarde(), Now());
+  EXPECT_LE(ParametresBase()->DateProchaineSauvegarde(), Now() + 1.0 / 24);
 
   // The T1 maxima belong to old bases only: a current block clears them.
   TMemoryStream flux;
