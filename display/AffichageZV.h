@@ -35,8 +35,10 @@ class IAffichageFiche {
   virtual void LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) = 0;
   // Places the frame in the rectangle.
   virtual void Positionner(const TypeTailleAffichage& taille, TZoneAffichage& zone, TRect& rectangle) = 0;
-  // Once after creation, before the first refresh.
-  virtual void Initialiser() = 0;
+  // Once after creation, before the first refresh (the design's
+  // Initialiser: renamed, since the frames' own Initialiser ends their
+  // construction).
+  virtual void InitialiserFiche() = 0;
   // Before the frame is freed: ends pending work, undoes what Initialiser changed.
   virtual void Terminer() = 0;
   // Refreshes the content (mode 0 or 1).

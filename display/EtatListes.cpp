@@ -1,6 +1,7 @@
 #include "display/EtatListes.h"
 
 #include "display/HotesAffichage.h"
+#include "display/SaisiesListes.h"
 #include "platform/qt/WinTypes.h"
 
 namespace {
@@ -27,8 +28,6 @@ bool ConserverSelectionListe = false;
 Byte GenreListeCourante = 0;
 std::array<bool, NombreOptionsComposition> OptionsComposition = OptionsInitiales();
 std::array<Cardinal, NombreGenresOnglet> FamilleAfficheeParGenre = FamillesInitiales();
-TFicheRessource RessourceEnSaisie{};
-TFicheEleve EleveEnSaisie{};
 
 void TAffichageListeParDefaut::Positionner(const TypeTailleAffichage&, TRect& rectangle) { rectangle.Right = 0; }
 

@@ -2,8 +2,10 @@
 // list frames and the grids share: per list type, the list frame shown (or
 // the default list) and its selections; the list type and resource kind of
 // the list shown now; which resource lists also show the components of
-// their elements; the family each tab kind shows; the records under entry
-// in the lists. One module, so that every layer reads the same state;
+// their elements; the family each tab kind shows (the records under entry
+// in the lists are in display/SaisiesListes.h, apart, since their types
+// come with the data layer's headers, which interface units that include the
+// widget layer cannot include). One module, so that every layer reads the same state;
 // ReinitialiserEtatListes puts it back as at start-up (tests, base loads).
 //
 //   InfosListes[TypeListeCourante].Liste->Actualiser(false);
@@ -13,8 +15,6 @@
 #include <array>
 
 #include "containers/TableIndices.h"
-#include "data/resources/SupEleve.h"
-#include "data/resources/SupRessource.h"
 #include "platform/Types.h"
 #include "ui/skin/ArbreAffichage.h"
 
@@ -81,11 +81,6 @@ void BasculerAffichageComposition();
 constexpr Integer NombreGenresOnglet = 7;
 extern std::array<Cardinal, NombreGenresOnglet> FamilleAfficheeParGenre;
 void InitialiserFamillesAffichees();
-
-// The resource record of the row being entered (a copy), and the student
-// under entry in the students lists.
-extern TFicheRessource RessourceEnSaisie;
-extern TFicheEleve EleveEnSaisie;
 
 // Resource kind of a list type: 4 (classes) gives 2, 6 (groups) 1, 7
 // (rooms) 5, any other 0 (teachers).

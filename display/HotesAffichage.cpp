@@ -1,6 +1,7 @@
 #include "display/HotesAffichage.h"
 
 #include "display/ObjetAffichage.h"
+#include "netlib/Droits.h"
 
 TServicesHotesAffichage ServicesHotesAffichage;
 bool BarreSemainesAReconstruire = false;
@@ -8,6 +9,8 @@ bool BarreSemainesAReconstruire = false;
 namespace {
 TGroupeDeTravail* groupePrincipal = nullptr;
 }
+
+bool EnConsultation() { return ModeTravail == 2; }
 
 bool DemanderConfirmation(const std::string& texte) {
   bool coche = false;

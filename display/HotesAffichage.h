@@ -14,7 +14,6 @@
 #include <string>
 
 #include "containers/TableIndices.h"
-#include "framework/JeuxCouleurs.h"
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -59,11 +58,13 @@ struct TServicesHotesAffichage {
   THook<void()> DetacherEditeursPresence;
   // Extracts again the resources selected in the current list. Default: nothing.
   THook<void()> ExtraireRessourcesSelectionnees;
-  // The user's colour scheme of the skin data n (its third colour paints the
-  // dragged splitter); false when there is none. Default: none.
-  THook<bool(Integer n, TJeuxCouleurs& jeu)> JeuCouleursSkin;
 };
 extern TServicesHotesAffichage ServicesHotesAffichage;
+
+// The session works in consultation mode (working mode 2): nothing may be
+// entered or changed. Here so that interface units need not include the
+// client/server library's headers beside the widget layer's.
+bool EnConsultation();
 
 // Shortcut for the confirmation box without a check box.
 bool DemanderConfirmation(const std::string& texte);

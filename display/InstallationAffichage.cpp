@@ -2,9 +2,11 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
+#include "display/Composition.h"
 #include "display/EtatListes.h"
 #include "display/LibellesHeures.h"
 #include "ui/skin/ArbreAffichage.h"
+#include "ui/skin/EcrTaill.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ void InstallerAffichage() {
   SelectionListeHook = LireSelectionDuType;
   ServicesAffichage.LibelleDebutPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesDebut, place); };
   ServicesAffichage.LibelleFinPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesFin, place); };
+  ReorganiserAffichageHook = ReorganiserAffichageCourant;
 }
 
 void DesinstallerAffichage() {
@@ -40,4 +43,5 @@ void DesinstallerAffichage() {
   SelectionListeHook = nullptr;
   ServicesAffichage.LibelleDebutPlace = nullptr;
   ServicesAffichage.LibelleFinPlace = nullptr;
+  ReorganiserAffichageHook = nullptr;
 }

@@ -1,0 +1,24 @@
+#include "display/DispositionAffichage.h"
+
+#include <algorithm>
+
+TZoneAffichage ZoneDisponible(Integer largeur, Integer hauteur) { return {largeur - 10, hauteur - 10}; }
+
+Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau) {
+  return std::min(std::max(largeur, LargeurListeMinimale), largeurPanneau - LargeurListeMinimale);
+}
+
+TRect RectangleListe(Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe, Integer largeurBornee) {
+  const Integer droite =
+      !largeurFicheFixe && largeurBornee != 0 ? largeurBornee : largeurPanneau - zone.Largeur - 14;
+  return {5, 5, droite, zone.Hauteur + 5};
+}
+
+TRect RectangleSeparateur(Integer droiteListe, const TZoneAffichage& zone) {
+  return {5 + droiteListe, 5, 5 + droiteListe + LargeurSeparateur, 5 + zone.Hauteur};
+}
+
+TRect RectangleFiche(Integer droiteListe, Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe) {
+  const Integer gauche = droiteListe + 9;
+  return {gauche, 5, largeurFicheFixe ? gauche + zone.Largeur : largeurPanneau - 5, zone.Hauteur + 5};
+}

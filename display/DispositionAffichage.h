@@ -1,0 +1,28 @@
+// The arithmetic of the display composition's layout: a list frame on the
+// left from x = 5, a 4-pixel splitter 5 pixels to its right, the detail
+// frame 4 pixels further, all 5 pixels inside the panel. Pure.
+//
+//   TRect liste = RectangleListe(1000, {600, 690}, false, 0);  // right edge 386
+//   RectangleSeparateur(liste.Right, 690);                      // 391 .. 395
+#pragma once
+
+#include "display/AffichageZV.h"
+#include "platform/qt/WinTypes.h"
+
+// The narrowest list the splitter leaves, and the least room it leaves right.
+constexpr Integer LargeurListeMinimale = 20;
+constexpr Integer LargeurSeparateur = 4;
+
+// The area both frames share in a panel of that size (5 pixels each side).
+TZoneAffichage ZoneDisponible(Integer largeur, Integer hauteur);
+// A kept list width put within 20 .. W - 20 (first raised, then lowered).
+Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau);
+// The list's rectangle: from (5, 5) to the kept width (`largeurBornee`, 0
+// for none) unless the detail frame's width is fixed, else to what the
+// detail frame leaves (W - its width - 14); down to the area's height + 5.
+TRect RectangleListe(Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe, Integer largeurBornee);
+// The splitter right of a list whose right edge is `droiteListe`.
+TRect RectangleSeparateur(Integer droiteListe, const TZoneAffichage& zone);
+// The detail frame right of the splitter: to the panel's right less 5, or
+// exactly its width when fixed.
+TRect RectangleFiche(Integer droiteListe, Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe);

@@ -1,0 +1,4 @@
+#include "display/SaisiesListes.h"
+
+TFicheRessource RessourceEnSaisie{};
+TFicheEleve EleveEnSaisie{};
