@@ -4,6 +4,7 @@
 #include "database/Proprietes.h"
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
+#include "display/InstallationAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
@@ -256,6 +257,8 @@ void RafraichirAffichageCourant(bool liste, bool conserver, bool argumentListe, 
   }
   if (TCompositionAffichage* c = CompositionPrincipale()) c->ActualiserFiche(modeFiche);
 }
+
+void InstallerReorganisationAffichage() { ReorganiserAffichageHook = ReorganiserAffichageCourant; }
 
 void ReorganiserAffichageCourant() {
   InterrompreSaisieEnPlace(false);

@@ -2,11 +2,9 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
-#include "display/Composition.h"
 #include "display/EtatListes.h"
 #include "display/LibellesHeures.h"
 #include "ui/skin/ArbreAffichage.h"
-#include "ui/skin/EcrTaill.h"
 
 namespace {
 
@@ -32,7 +30,6 @@ void InstallerAffichage() {
   SelectionListeHook = LireSelectionDuType;
   ServicesAffichage.LibelleDebutPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesDebut, place); };
   ServicesAffichage.LibelleFinPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesFin, place); };
-  ReorganiserAffichageHook = ReorganiserAffichageCourant;
 }
 
 void DesinstallerAffichage() {
@@ -43,5 +40,8 @@ void DesinstallerAffichage() {
   SelectionListeHook = nullptr;
   ServicesAffichage.LibelleDebutPlace = nullptr;
   ServicesAffichage.LibelleFinPlace = nullptr;
-  ReorganiserAffichageHook = nullptr;
 }
+
+// InstallerReorganisationAffichage is with the composition (Composition.cpp),
+// so that the program's start-up, which calls InstallerAffichage, links
+// nothing of the size steps.

@@ -5,4 +5,10 @@
 #pragma once
 
 void InstallerAffichage();
+// The size steps' re-layout (ui/skin's ReorganiserAffichage) goes to the
+// main composition: called by the main window, apart, because the program's
+// stand-in main window defines an EcranPrincipal() of its own that clashes
+// at link time with that of ui/skin/EcrTaill.h, which this hook pulls in.
+void InstallerReorganisationAffichage();
+// Empties what InstallerAffichage filled.
 void DesinstallerAffichage();
