@@ -51,6 +51,23 @@ Integer TQSSkinTreeControlFixe::XImage(const TQSSkinDataNoeud* n) const {
   return n->Profondeur() * indent + (indent ? 0 : (n->Profondeur() - 1) * 16);
 }
 
+void TQSSkinTreeControlFixe::SetDecalage(Integer v) {
+  v = std::max(v, Integer(0));
+  if (v == decalage_) return;
+  decalage_ = v;
+  Invalidate();
+}
+
+Integer TQSSkinTreeControlFixe::LargeurContenu() {
+  TCanvas* c = Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(8);
+  Integer largeur = 0;
+  for (const TQSSkinDataNoeud* n : panneau_->Modele().LignesVisibles())
+    largeur = std::max(largeur, XImage(n) + kTailleEtat + 4 + c->TextWidth(n->Texte) + 4);
+  return largeur;
+}
+
 TQSSkinDataNoeud* TQSSkinTreeControlFixe::NoeudEnPosition(Integer, Integer y) const {
   auto lignes = panneau_->Modele().LignesVisibles();
   Integer i = premiere_ + (y >= 0 ? y / HauteurLigne : -1);
@@ -113,7 +130,7 @@ void TQSSkinTreeControlFixe::Paint() {
     const TQSSkinDataNoeud* n = lignes[std::size_t(i)];
     Integer y = (i - premiere_) * HauteurLigne;
     if (y >= Height()) break;
-    Integer x = XImage(n);
+    Integer x = XImage(n) - decalage_;
     DessinerEtat(c, n, x, y + (HauteurLigne - kTailleEtat) / 2);
     if (indent > 0 && n->FRepliable && !n->Tries.empty()) {
       // The expand button: a 9-pixel box with a minus, or a plus when collapsed.
@@ -161,7 +178,8 @@ void TQSSkinTreeControlFixe::Paint() {
   }
 }
 
-void TQSSkinTreeControlFixe::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+void TQSSkinTreeControlFixe::MouseDown(TMouseButton button, TShiftState shift, Integer xClient, Integer y) {
+  const Integer x = xClient + decalage_;  // in the rows' coordinates
   TQSSkinDataNoeud* n = NoeudEnPosition(x, y);
   glisse_ = nullptr;
   // The expand button, in the indentation, of a node that may collapse.
@@ -177,7 +195,7 @@ void TQSSkinTreeControlFixe::MouseDown(TMouseButton button, TShiftState shift, I
   if (selection_ != glisse_) SetSelection(nullptr);
   yAppui_ = y;
   glissement_ = false;
-  TCustomControl::MouseDown(button, shift, x, y);
+  TCustomControl::MouseDown(button, shift, xClient, y);
   if (CanFocus()) SetFocus();
   panneau_->MettreAJourBoutons();
 }
@@ -199,7 +217,8 @@ void TQSSkinTreeControlFixe::MouseMove(TShiftState shift, Integer x, Integer y) 
   Invalidate();
 }
 
-void TQSSkinTreeControlFixe::MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) {
+void TQSSkinTreeControlFixe::MouseUp(TMouseButton button, TShiftState shift, Integer xClient, Integer y) {
+  const Integer x = xClient + decalage_;
   if (glissement_) {
     glissement_ = false;
     if (glisse_ && cible_ && panneau_->Modele().Deposer(glisse_, cible_, avant_)) {
@@ -222,8 +241,8 @@ void TQSSkinTreeControlFixe::MouseUp(TMouseButton button, TShiftState shift, Int
   // click on the state picture that did not press a text.
   if (!panneau_->AvecGlisserDeplacer() || (zone == TZoneNoeud::Image && !glisse_)) panneau_->Basculer(n);
   glisse_ = nullptr;
-  TCustomControl::MouseUp(button, shift, x, y);
-  if (panneau_->OnMouseUpArbre) panneau_->OnMouseUpArbre(panneau_, button, shift, x, y);
+  TCustomControl::MouseUp(button, shift, xClient, y);
+  if (panneau_->OnMouseUpArbre) panneau_->OnMouseUpArbre(panneau_, button, shift, xClient, y);
   panneau_->MettreAJourBoutons();
   panneau_->MettreAJourBarres();
 }
@@ -263,6 +282,12 @@ TQSSkinTreeControl::TQSSkinTreeControl(TComponent* owner) : TQSCustomPanelArrond
   vScroll_->SetVisible(false);
   vScroll_->SetTabStop(false);
   vScroll_->OnChange = [this](TObject*) { arbre_->SetPremiereLigne(vScroll_->Position()); };
+  hScroll_ = new TQSbsSkinScrollBar(this);
+  hScroll_->SetParent(this);
+  hScroll_->SetKind(sbHorizontal);
+  hScroll_->SetVisible(false);
+  hScroll_->SetTabStop(false);
+  hScroll_->OnChange = [this](TObject*) { arbre_->SetDecalage(hScroll_->Position()); };
   panneauBlanc_ = new TPanel(this);
   panneauBlanc_->SetParent(this);
   panneauBlanc_->SetName("PanelTreeControl");
@@ -403,6 +428,11 @@ void TQSSkinTreeControl::SetAvecGlisserDeplacer(bool v) {
   MettreAJourBoutons();
 }
 
+void TQSSkinTreeControl::SetAvecScrollBarHorizontal(bool v) {
+  avecHorizontale_ = v;
+  MettreAJourBarres();
+}
+
 void TQSSkinTreeControl::MettreAJourBoutons() {
   TQSSkinDataNoeud* n = arbre_->Selection();
   bool possible = n && avecGlisserDeplacer_ && n->Position() >= 0;
@@ -429,7 +459,17 @@ void TQSSkinTreeControl::MettreAJourBarres() {
     vScroll_->SetParams(std::min(arbre_->PremiereLigne(), maximum), 0, maximum);
     vScroll_->SetPageSize(std::min(visibles, maximum));
   }
-  if (avant != vScroll_->Visible()) Disposer();
+  bool avantH = hScroll_->Visible();
+  Integer contenu = arbre_->LargeurContenu();
+  hScroll_->SetVisible(avecHorizontale_ && arbre_->Visible() && arbre_->Width() < contenu);
+  if (hScroll_->Visible()) {
+    hScroll_->SetPageSize(0);
+    hScroll_->SetParams(std::min(arbre_->Decalage(), contenu), 0, contenu);
+    hScroll_->SetPageSize(std::min(arbre_->Width(), contenu));
+  } else {
+    arbre_->SetDecalage(0);
+  }
+  if (avant != vScroll_->Visible() || avantH != hScroll_->Visible()) Disposer();
   miseAJourBarres_ = false;
 }
 
@@ -443,9 +483,13 @@ void TQSSkinTreeControl::Disposer() {
   if (!arbre_) return;
   const Integer W = Width(), H = Height();
   const Integer lv = vScroll_->Visible() ? vScroll_->Width() - 1 : 0;
+  const Integer hh = hScroll_->Visible() ? hScroll_->Height() - 1 : 0;
   boutonHaut_->SetVisible(avecGlisserDeplacer_);
   boutonBas_->SetVisible(avecGlisserDeplacer_);
-  panneauBlanc_->SetBounds(1, 1, W - 2 - lv, H - 2);
+  panneauBlanc_->SetBounds(1, 1, W - 2 - lv, H - 2 - hh);
+  if (hScroll_->Visible())
+    hScroll_->SetBounds(0, panneauBlanc_->Top() + panneauBlanc_->Height(), panneauBlanc_->Width() + 2,
+                        hScroll_->Height());
   arbre_->SetBounds(EcartGauche, EcartHaut, panneauBlanc_->Width() - EcartGauche, panneauBlanc_->Height() - EcartHaut);
   Integer colonne = panneauBlanc_->Left() + panneauBlanc_->Width();
   Integer largeurColonne = W - colonne;
@@ -463,10 +507,9 @@ void TQSSkinTreeControl::Disposer() {
 
 void TQSSkinTreeControl::Paint() {
   TCoinsArrondis coins;
-  if (vScroll_->Visible()) {
-    coins.Include(akBasDroit);
-    if (!avecGlisserDeplacer_) coins.Include(akHautDroit);
-  }
+  if (hScroll_->Visible()) coins.Include(akBasGauche);
+  if (vScroll_->Visible() || hScroll_->Visible()) coins.Include(akBasDroit);
+  if (vScroll_->Visible() && !avecGlisserDeplacer_) coins.Include(akHautDroit);
   arrondi_->SetCoinsArrondis(coins);
   TQSCustomPanelArrondi::Paint();
 }

@@ -48,6 +48,10 @@ class TQSSkinTreeControlFixe : public TCustomControl {
   TQSSkinDataNoeud* Cible() const { return cible_; }
   bool CibleAvant() const { return avant_; }
   TColor CouleurTraitInsertion = clHighlight;
+  // Horizontal scrolling: the offset of the rows and the width they need.
+  Integer Decalage() const { return decalage_; }
+  void SetDecalage(Integer v);
+  Integer LargeurContenu();
 
  protected:
   void Paint() override;
@@ -67,6 +71,7 @@ class TQSSkinTreeControlFixe : public TCustomControl {
   bool glissement_ = false;
   Integer premiere_ = 0;
   Integer yAppui_ = 0;
+  Integer decalage_ = 0;
 };
 
 class TQSSkinTreeControl : public TQSCustomPanelArrondi, public ISkinnable {
@@ -103,6 +108,9 @@ class TQSSkinTreeControl : public TQSCustomPanelArrondi, public ISkinnable {
   TQSFlatBoutonImage* BoutonHaut() const { return boutonHaut_; }
   TQSFlatBoutonImage* BoutonBas() const { return boutonBas_; }
   TQSbsSkinScrollBar* BarreVerticale() const { return vScroll_; }
+  TQSbsSkinScrollBar* BarreHorizontale() const { return hScroll_; }
+  bool AvecScrollBarHorizontal() const { return avecHorizontale_; }
+  void SetAvecScrollBarHorizontal(bool v);
 
   Integer Indent() const { return indent_; }
   void SetIndent(Integer v);
@@ -133,6 +141,8 @@ class TQSSkinTreeControl : public TQSCustomPanelArrondi, public ISkinnable {
   TPanel* panneauBlanc_ = nullptr;
   TQSSkinTreeControlFixe* arbre_ = nullptr;
   TQSbsSkinScrollBar* vScroll_ = nullptr;
+  TQSbsSkinScrollBar* hScroll_ = nullptr;
+  bool avecHorizontale_ = false;
   TQSFlatBoutonImage *boutonHaut_ = nullptr, *boutonBas_ = nullptr;
   std::unique_ptr<TBitmap> flecheHaut_, flecheBas_;
   Integer indent_ = 16;

@@ -111,3 +111,20 @@ TEST(ArbreRepliable, TheExpandButtonCollapsesABranch) {
   a->ToutDeployer();
   EXPECT_EQ(a->Modele().LignesVisibles().size(), 2u);
 }
+
+TEST(ArbreLarge, HorizontalBarWhenATextIsWiderThanTheTree) {
+  TForm fiche;
+  auto* a = new TQSSkinTreeControl(&fiche);
+  a->SetParent(&fiche);
+  a->SetBounds(0, 0, 120, 100);
+  a->AjouterNoeud(nullptr, kGenreCaseLibre, true, 0, nullptr, 1, "Un texte bien plus large que l'arbre", true);
+  EXPECT_FALSE(a->BarreHorizontale()->Visible());  // not wanted
+  a->SetAvecScrollBarHorizontal(true);
+  ASSERT_TRUE(a->BarreHorizontale()->Visible());
+  EXPECT_EQ(a->BarreHorizontale()->Top(), a->Arbre()->Parent()->Top() + a->Arbre()->Parent()->Height());
+  a->BarreHorizontale()->SetPosition(30);
+  EXPECT_EQ(a->Arbre()->Decalage(), 30);
+  a->SetBounds(0, 0, 400, 100);
+  EXPECT_FALSE(a->BarreHorizontale()->Visible());
+  EXPECT_EQ(a->Arbre()->Decalage(), 0);
+}
