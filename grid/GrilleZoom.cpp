@@ -566,6 +566,12 @@ void ReconstruireBlocsGrilles() {
     if (g->Cadre() != TCadreGrille::PlanningHebdomadaire) g->ReconstruireBlocs();
 }
 
+void ActualiserGrillesRecherche() {
+  for (TGrilleZoom* g : Registre())
+    if (g->Cadre() == TCadreGrille::Recherche)
+      InitialiserGrilleHoraire(g, DomaineTravailUtilisateur(), PlacesParJourGrille(), NombreJoursGrille());
+}
+
 void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesOuvertes()) g->Rafraichir();
 }

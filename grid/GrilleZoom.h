@@ -71,8 +71,10 @@ class TJourneeRessourceZoom : public TOWKJourneeRessource {
   bool visible_ = true;
 };
 
-// The frames that hold grids, in the order the walkers visit them.
-enum class TCadreGrille : Byte { Aucun, Zoom, Planning, PlanningHebdomadaire };
+// The frames that hold grids, in the order the walkers visit them; the
+// search windows' grids (course extraction, free rooms) are never walked,
+// only initialised again by ActualiserGrillesRecherche.
+enum class TCadreGrille : Byte { Aucun, Zoom, Planning, PlanningHebdomadaire, Recherche };
 
 // The cell of a grid: its resource day, place of the week and resource.
 struct TInfosCellule {
@@ -220,4 +222,6 @@ void EffacerMarquesGrilles();
 void MarquerCoursSurGrilles(const std::vector<Cardinal>& cours);
 void ReconstruireBlocsGrilles();
 void RafraichirGrilles();
+// The search windows' grids laid out again for the user's working weeks.
+void ActualiserGrillesRecherche();
 // InstallerGrillesZoom (start-up) is declared in grid/DonneesGrilleZoom.h.

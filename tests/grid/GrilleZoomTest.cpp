@@ -188,6 +188,14 @@ TEST_F(GrilleZoomTest, RegistryWalksTheOpenGrids) {
   grille->SetPlaceDansCadre(TCadreGrille::Zoom, 5);  // beyond the zoom choice: not walked
   EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{autre}));
   autre->Free();
+  // A search window's grid is never walked, but laid out again on request.
+  auto* recherche = new TGrilleZoom(fiche, fiche);
+  recherche->SetPlaceDansCadre(TCadreGrille::Recherche, 1);
+  recherche->SetColCount(2);
+  EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{}));
+  ActualiserGrillesRecherche();
+  EXPECT_EQ(recherche->ColCount(), 5);
+  recherche->Free();
   grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
   EXPECT_EQ(GrillesOuvertes(), (std::vector<TGrilleZoom*>{grille}));
   // A course removed from its resource days and added back.
