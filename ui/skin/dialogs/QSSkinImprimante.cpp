@@ -1171,3 +1171,41 @@ void TQSSkinImprimante::AppliquerOptions() {
   SetNumeroPageAffichage(options_.ImprimerNumPage);
   SetEtablissementAffichage(options_.ImprimerEtablissement);
 }
+
+// --- the column chooser's relay ----------------------------------------------
+
+void TQSSkinImprimante::RelayerListeChange(TObject* selection) {
+  if (OnOWKSelectionListeChange)
+    OnOWKSelectionListeChange(this, selection);
+  else if (gestionnaire_)
+    gestionnaire_->ListeChangee();
+}
+
+bool TQSSkinImprimante::RelayerRequetePassage(TObject* selection, Cardinal element) {
+  if (OnOWKSelectionSurRequetePassage) return OnOWKSelectionSurRequetePassage(this, selection, element);
+  return gestionnaire_ ? gestionnaire_->AutoriserPassage(element) : true;
+}
+
+bool TQSSkinImprimante::RelayerAutoriserBoutonBas(TObject* selection) {
+  if (OnOWKSelectionSurAutoriserBoutonBas) return OnOWKSelectionSurAutoriserBoutonBas(this, selection);
+  return gestionnaire_ ? gestionnaire_->AutoriserDescendre() : true;
+}
+
+bool TQSSkinImprimante::RelayerAutoriserBoutonHaut(TObject* selection) {
+  if (OnOWKSelectionSurAutoriserBoutonHaut) return OnOWKSelectionSurAutoriserBoutonHaut(this, selection);
+  return gestionnaire_ ? gestionnaire_->AutoriserMonter() : true;
+}
+
+void TQSSkinImprimante::RelayerClickBoutonBas(TObject* selection, Cardinal inf, Cardinal sup) {
+  if (OnOWKSelectionClickBoutonBas)
+    OnOWKSelectionClickBoutonBas(this, selection, inf, sup);
+  else if (gestionnaire_)
+    gestionnaire_->DescendreColonnes(inf, sup);
+}
+
+void TQSSkinImprimante::RelayerClickBoutonHaut(TObject* selection, Cardinal inf, Cardinal sup) {
+  if (OnOWKSelectionClickBoutonHaut)
+    OnOWKSelectionClickBoutonHaut(this, selection, inf, sup);
+  else if (gestionnaire_)
+    gestionnaire_->MonterColonnes(inf, sup);
+}

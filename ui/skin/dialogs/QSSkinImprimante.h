@@ -114,6 +114,21 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   TNotifyEvent MargeHautOnExit, MargeDroiteOnExit, MargeBasOnExit, MargeGaucheOnExit;
   TNotifyEvent OnChkSelectionClick, OnChkExtractionClick, OnChkToutClick;
   TNotifyEvent ConfigurationOnClickButton;
+  // The column chooser's events, relayed with the chooser (`selection`):
+  // to these when the screen set them, else to the column manager; without
+  // either a request answers true and a notice does nothing.
+  std::function<void(TObject* sender, TObject* selection)> OnOWKSelectionListeChange;
+  std::function<bool(TObject* sender, TObject* selection, Cardinal element)> OnOWKSelectionSurRequetePassage;
+  std::function<bool(TObject* sender, TObject* selection)> OnOWKSelectionSurAutoriserBoutonBas,
+      OnOWKSelectionSurAutoriserBoutonHaut;
+  std::function<void(TObject* sender, TObject* selection, Cardinal inf, Cardinal sup)> OnOWKSelectionClickBoutonBas,
+      OnOWKSelectionClickBoutonHaut;
+  void RelayerListeChange(TObject* selection);
+  bool RelayerRequetePassage(TObject* selection, Cardinal element);
+  bool RelayerAutoriserBoutonBas(TObject* selection);
+  bool RelayerAutoriserBoutonHaut(TObject* selection);
+  void RelayerClickBoutonBas(TObject* selection, Cardinal inf, Cardinal sup);
+  void RelayerClickBoutonHaut(TObject* selection, Cardinal inf, Cardinal sup);
 
   // --- operations of the screens ---
   // Restores the options (nullptr: the screen sets its defaults). A

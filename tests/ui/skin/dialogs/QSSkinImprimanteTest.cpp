@@ -217,3 +217,44 @@ TEST_F(Panneau, OneTargetButtonChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Gestionnaire : IGestionnaireColonnes {
+  std::vector<std::string> appels;
+  void MemoriserColonnes() override { appels.push_back("Memoriser"); }
+  void ColonneDeplacee() override { appels.push_back("Deplacee"); }
+  void TrisChanges(TypeTrisChanges) override { appels.push_back("Tris"); }
+  void DescendreColonnes(Cardinal i, Cardinal s) override {
+    appels.push_back("Descendre " + std::to_string(i) + " " + std::to_string(s));
+  }
+  void MonterColonnes(Cardinal, Cardinal) override { appels.push_back("Monter"); }
+  bool AutoriserDescendre() override { return false; }
+  bool AutoriserMonter() override { return false; }
+  void ListeChangee() override { appels.push_back("Liste"); }
+  bool AutoriserPassage(Cardinal e) override { return e != 4; }
+};
+
+TEST_F(Panneau, ColumnChooserRelay) {
+  // Without a manager or a handler: requests answer true.
+  EXPECT_TRUE(p->RelayerAutoriserBoutonBas(nullptr));
+  EXPECT_TRUE(p->RelayerRequetePassage(nullptr, 4));
+  p->RelayerListeChange(nullptr);
+  Gestionnaire g;
+  p->DefinirGestionnaireColonnes(&g);
+  EXPECT_FALSE(p->RelayerAutoriserBoutonBas(nullptr));
+  EXPECT_FALSE(p->RelayerAutoriserBoutonHaut(nullptr));
+  EXPECT_FALSE(p->RelayerRequetePassage(nullptr, 4));
+  EXPECT_TRUE(p->RelayerRequetePassage(nullptr, 5));
+  p->RelayerListeChange(nullptr);
+  p->RelayerClickBoutonBas(nullptr, 2, 3);
+  EXPECT_EQ(g.appels, (std::vector<std::string>{"Liste", "Descendre 2 3"}));
+  // The screen's own handler wins over the manager.
+  int listes = 0;
+  p->OnOWKSelectionListeChange = [&](TObject*, TObject*) { ++listes; };
+  p->RelayerListeChange(nullptr);
+  EXPECT_EQ(listes, 1);
+  EXPECT_EQ(g.appels.size(), 2u);
+}
+
+}  // namespace
