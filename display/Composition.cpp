@@ -65,6 +65,7 @@ void TCompositionAffichage::Afficher(TObjetAffichage* affichage, TWinControl* pa
   occupee_ = true;
   try {
     panneau_ = NouveauPanneau(parent);
+    refPanneau_ = TComponentRef(panneau_);
     panneau_->Hide();
     separateur_ = NouveauPanneau(panneau_);
     separateur_->SetCursor(crHSplit);
@@ -129,6 +130,7 @@ void TCompositionAffichage::Composer(TObjetAffichage* affichage) {
 }
 
 void TCompositionAffichage::Reorganiser() {
+  if (!refPanneau_) return;
   IAffichageFiche* fiche = InterfaceFiche();
   if (!fiche || !panneau_) return;
   TWinControl* parent = panneau_->Parent();
@@ -151,6 +153,12 @@ void TCompositionAffichage::Reorganiser() {
 }
 
 void TCompositionAffichage::Vider() {
+  if (panneau_ && !refPanneau_) {
+    // Freed with its parent, frames and splitter included: nothing to end
+    // or free, only references to forget.
+    ficheListe_ = ficheDetail_ = nullptr;
+    separateur_ = panneau_ = nullptr;
+  }
   if (IAffichageFiche* fiche = InterfaceFiche()) fiche->Terminer();
   for (TypeInfosListe& infos : InfosListes) infos.Liste = ListeParDefaut();
   Liberer(ficheListe_);

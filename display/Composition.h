@@ -90,6 +90,9 @@ class TCompositionAffichage : public TObject {
   TWinControl* ficheDetail_ = nullptr;
   TPanel* panneau_ = nullptr;
   TPanel* separateur_ = nullptr;
+  // Tells whether the panel still lives: the main window may free its
+  // display panel, and with it the composition's panel and frames, first.
+  TComponentRef refPanneau_;
 };
 
 // The main work group of the graphic client ("PRINCIPAL"), owner of the

@@ -205,6 +205,18 @@ TEST_F(Composition, EmptyingEndsTheDetailAndPutsTheDefaultListsBack) {
   EXPECT_EQ(TypeListeCourante, 0);
 }
 
+TEST_F(Composition, EmptyingAfterTheDisplayPanelWasFreedOnlyForgetsTheFrames) {
+  composition()->Afficher(affichage, panneau);
+  panneau->Free();  // the frames go with it
+  panneau = nullptr;
+  journal.clear();
+  composition()->Reorganiser();
+  composition()->Vider();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(detail(), nullptr);
+  EXPECT_EQ(InfosListes[TypeListeProfesseurs].Liste, ListeParDefaut());
+}
+
 TEST_F(Composition, AnExceptionWhileShowingIsReportedWithItsCaption) {
   TCadreFicheEssai::echec = true;
   composition()->Afficher(affichage, panneau);

@@ -1,0 +1,115 @@
+#include "display/ConfirmationsSuppression.h"
+
+#include "data/courses/SupMatiere.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupFamilles.h"
+#include "display/CommandesMatieres.h"
+#include "display/Composition.h"
+#include "display/EtatListes.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "ui/controls/VclDialogue.h"
+
+bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre) {
+  const Cardinal n = selection.NombreElements;
+  if (n == 0) return false;
+  TypeTableIndices supprimables{};
+  for (Cardinal i = 0; i < n; ++i)
+    if (!membre.Utilise(selection.Elements[i])) TableIndInsererTrie(selection.Elements[i], supprimables);
+  const Cardinal d = supprimables.NombreElements;
+  // The set is freed however the question ends.
+  struct TLiberer {
+    TypeTableIndices& t;
+    ~TLiberer() { TableIndLiberer(t); }
+  } liberer{supprimables};
+
+  if (d == 0) {
+    std::string texte = membre.Impossible ? membre.Impossible(selection) : std::string();
+    if (texte.empty())
+      texte = TraduireCle("SupConstSuppression_impossible_:4") + " \r\n" +
+              TraduireCle(n == 1 ? membre.UtiliseUn : membre.UtilisesTous);
+    AfficherMessage(true, texte, "", GMS_Information, BMS_Ok);
+    return false;
+  }
+  std::string texte;
+  if (d == n) {
+    texte = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
+            TraduireCle(d == 1 ? membre.SelectionUn : membre.SelectionPlusieurs);
+    if (membre.Complement) {
+      const std::string complement = membre.Complement(supprimables);
+      if (!complement.empty()) texte += "\r\n" + complement;
+    }
+  } else {
+    const Cardinal u = n - d;
+    texte = u == 1 ? TraduireCle(membre.UnSur) : IntToStr(Integer(u)) + " " + TraduireCle(membre.PlusieursSur);
+    texte += " " + IntToStr(Integer(n)) + " " + TraduireCle(u == 1 ? membre.MotUtiliseUn : membre.MotUtilisesPlusieurs);
+    texte += "\r\n" + TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
+  }
+  if (AfficherMessage(true, texte, "", GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Oui) return false;
+  membre.Supprimer(supprimables);
+  return true;
+}
+
+bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection) {
+  TMembreSuppression m;
+  m.Utilise = CalendrierNumeroUtilise;
+  m.Supprimer = [](const TypeTableIndices& s) { SupprimerCalendriers(s); };
+  m.SelectionUn = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDuCalSelectionne");
+  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDesCalSelectionnes");
+  m.UnSur = Q_CLE_TRADUCTION("SupAffCalendrierUnCalendrierSur");
+  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffCalendrierCalendriersSur");
+  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffCalendrierILEstUtilise");
+  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffCalendrierILsSontUtilises");
+  m.MotUtiliseUn = Q_CLE_TRADUCTION("SupConstEst_utilisé_!4");
+  m.MotUtilisesPlusieurs = Q_CLE_TRADUCTION("SupConstSont_utilisés_!4");
+  return ConfirmerSuppressionSelection(selection, m);
+}
+
+bool ConfirmerSuppressionMatieres(const TypeTableIndices& selection) {
+  TMembreSuppression m;
+  m.Utilise = MatiereUtilisee;
+  m.Supprimer = [](const TypeTableIndices& s) {
+    TypeTableIndices restantes{};
+    TableIndCopier(s, restantes);
+    SupprimerMatieres(restantes);
+    TableIndLiberer(restantes);
+  };
+  m.SelectionUn = Q_CLE_TRADUCTION("SupAffMatiereLaMatiereSelectionnee");
+  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffMatiereLesMatieresSelectionnees");
+  m.UnSur = Q_CLE_TRADUCTION("SupAffMatiereUneMatiereSur");
+  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffMatiereMatieresSur");
+  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffMatiereSuppressionImpossibleMatiereUtilisee");
+  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffMatiereSuppressionImpossibleLesMatieresUtilisees");
+  m.Complement = [](const TypeTableIndices& s) -> std::string {
+    const Integer avecApports = NombreMatieresAvecApports(s);
+    if (avecApports == 0) return {};
+    return TraduireCle(Cardinal(avecApports) >= s.NombreElements ? "EcrAffMatiereConfirmationTousModuleCursus"
+                                                                 : "EcrAffMatiereConfirmationModuleCursus");
+  };
+  m.Impossible = [](const TypeTableIndices& s) -> std::string {
+    if (s.NombreElements == 1 && s.Elements[0] == NumeroMatiereSansNom())
+      return TraduireCle("SupAffMatiereSuppressionImpossibleMatiereDefaut");
+    return {};
+  };
+  return ConfirmerSuppressionSelection(selection, m);
+}
+
+bool ConfirmerSuppressionSousFamilles(const TypeTableIndices& selection) {
+  TMembreSuppression m;
+  m.Utilise = EstSousFamilleUtiliseeNumero;
+  m.Supprimer = [](const TypeTableIndices& s) {
+    for (Cardinal i = 0; i < s.NombreElements; ++i) SupprimerSousFamilleNumero(s.Elements[i]);
+  };
+  m.SelectionUn = Q_CLE_TRADUCTION("SupAffSousFamilleRubriqueSelectionnee");
+  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffSousFamilleRubriquesSelectionnees");
+  m.UnSur = Q_CLE_TRADUCTION("SupAffSousFamilleUneRubriqueSur");
+  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffSousFamilleRubriquesSur");
+  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffSousFamilleRubriqueUtilisee");
+  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffSousFamilleRubriquesUtilisees");
+  return ConfirmerSuppressionSelection(selection, m);
+}
+
+void SupprimerMatieresSelectionnees() {
+  if (ConfirmerSuppressionMatieres(InfosListes[TypeListeMatieres].SelectionAffichee))
+    RafraichirAffichageCourant(true, false, true, 0);
+}
