@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "application/SupFichiers.h"
 #include "application/VerificationDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupProtectionCours.h"
@@ -273,6 +276,55 @@ TEST_F(VerificationBase, LaVerificationDuMagasinRetrouveSesReglages) {
   EXPECT_TRUE(TSingletonVerifiables::Options(origine) == TypeOptionsVerification{OV_AvecMessage});
   TSingletonVerifiables::DefinirOptions(origine, options);
   TSingletonVerifiables::SetActif(actif);
+}
+
+}  // namespace
+
+namespace {
+
+// A base of a version before 6.0.7 is verified and repaired as it opens,
+// for a user who administers it: the report goes to its debug log and the
+// user is told that the base was repaired. Anyone else opens it as it is.
+TEST_F(VerificationBase, UneAncienneBaseEstRepareeALOuverture) {
+  CoursEnDefaut();
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  // The control file says 6.0.6 (its layout is that of 6.0.7).
+  std::vector<Byte> smp = testsupport::ReadFileBytes(dir.File("Lycee.SMP"));
+  ASSERT_GT(smp.size(), 6u);
+  ASSERT_EQ(smp[4], 7);
+  smp[4] = 6;
+  testsupport::WriteFileBytes(dir.File("Lycee.SMP"), smp);
+  const std::vector<Byte> copie = smp;
+  std::vector<std::string> messages;
+  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_Non;
+  };
+  // Opening a base makes its folder the current one.
+  struct TDossierCourant {
+    std::filesystem::path avant = std::filesystem::current_path();
+    ~TDossierCourant() { std::filesystem::current_path(avant); }
+  } dossierCourant;
+  for (const bool administrateur : {false, true}) {
+    SCOPED_TRACE(administrateur);
+    ConnecteEstAdministrateurHook = [administrateur] { return administrateur; };
+    testsupport::WriteFileBytes(dir.File("Lycee.SMP"), copie);
+    messages.clear();
+    FermerBase(false);
+    ASSERT_TRUE(LireLaBase(dir.File("Lycee.SMP")));
+    EXPECT_EQ(std::filesystem::exists(dir.File("Lycee.LOG")), administrateur);
+    EXPECT_EQ(Fiche(long_).Duree == 99u, !administrateur);
+    EXPECT_EQ(BaseAReparer, administrateur);
+    const bool prevenu = std::any_of(messages.begin(), messages.end(), [](const std::string& m) {
+      return m.find("SupFichiReparationBaseNecessaire") != std::string::npos;
+    });
+    EXPECT_EQ(prevenu, administrateur);
+  }
+  const std::vector<Byte> octets = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
+  const std::string journal(octets.begin(), octets.end());
+  EXPECT_NE(journal.find("(v. 2008 - 0.6.2)"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("\tDureeInvalide"), std::string::npos) << journal;
+  FermerBase(false);
 }
 
 }  // namespace
