@@ -294,3 +294,46 @@ TEST_F(VerificationCours, DeuxCoursPlacesAuMemeEndroit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A family of unplaced children with mobile sessions whose counts run past
+// 999: the family keeps 999 sessions in all, the child left with none is
+// deleted (the merging that follows may then make the family one course).
+TEST_F(VerificationCours, LesSeancesDUneFamilleMobileRestentDansLeTotal) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  const Cardinal pere = Cours(Semaines(1, 20));
+  Abimer(pere, [](TypeCours& f) {
+    f.Genre = GC_Pere;
+    f.SeancesMobiles = 1;
+  });
+  std::vector<Cardinal> fils;
+  for (Cardinal seances : {900u, 900u, 50u}) {
+    const Cardinal f = Cours(Semaines(1, 20));
+    Abimer(f, [seances](TypeCours& k) {
+      k.Genre = GC_Fils;
+      k.SeancesMobiles = 1;
+      k.Semaines = TypeDomaineHebdomadaire{};
+      k.NombreSeances = seances;
+      k.ModePlace = MP_VariableCumulable;
+    });
+    ASSERT_TRUE(CreerRelationParenteCours(pere, f));
+    ASSERT_TRUE(AjouterRessourceAuCours(f, prof, Semaines(1, 20)));
+    fils.push_back(f);
+  }
+  Verifier(pere, false);
+  for (Cardinal f : fils) ASSERT_TRUE(ExisteCours(f)) << "a check deletes nothing";
+  EXPECT_TRUE(Verifier(pere, true).test(AN_NombreSeancesInvalide));
+  EXPECT_EQ(Fiche(pere).NombreSeances, 999u);
+  EXPECT_FALSE(ExisteCours(fils[2]));
+  Cardinal somme = 0;
+  for (Cardinal f : fils)
+    if (ExisteCours(f)) somme += Fiche(f).NombreSeances;
+  if (Fiche(pere).Genre == GC_Pere) {
+    EXPECT_EQ(somme, 999u);
+  } else {
+    EXPECT_EQ(somme, 0u) << "the family is now one course";
+  }
+}
+
+}  // namespace
