@@ -300,10 +300,15 @@ TEST_F(VerificationBase, UneAncienneBaseEstRepareeALOuverture) {
     messages.push_back(texte);
     return ID_Non;
   };
-  // Opening a base makes its folder the current one.
+  // Opening a base makes its folder the current one; the one before is
+  // given back (when it still exists: an earlier test may have left a
+  // folder since removed).
   struct TDossierCourant {
-    std::filesystem::path avant = std::filesystem::current_path();
-    ~TDossierCourant() { std::filesystem::current_path(avant); }
+    std::error_code erreur;
+    std::filesystem::path avant = std::filesystem::current_path(erreur);
+    ~TDossierCourant() {
+      if (!avant.empty()) std::filesystem::current_path(avant, erreur);
+    }
   } dossierCourant;
   for (const bool administrateur : {false, true}) {
     SCOPED_TRACE(administrateur);
