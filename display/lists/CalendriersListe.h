@@ -1,0 +1,53 @@
+// What the calendar page of the settings shows and does, apart from its
+// widgets: the names and period dates of the list's cells, the period
+// buttons (one week out of N, every week, none) and the duplication of a
+// calendar under a free name. Qt-free.
+//
+//   AppliquerBoutonCalendrier(33, semaines);   // period 2: one week out of 3
+//   DupliquerCalendrier(numero);               // "Copie de Alternance", then " (2)" ...
+#pragma once
+
+#include <string>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// The most names a duplication tries before giving up.
+constexpr Integer TentativesCopieCalendrierMax = 1000;
+
+// The current calendar's name, or the text of the default calendar when
+// its name is empty.
+std::string NomAfficheCalendrierCourant();
+
+// The first and last dates of a week set shown `jours` days a week from
+// the base's first date `premiereDate`: the first week's first day and
+// the last week's last day shown. False and zeros for an empty set.
+bool DatesPeriode(const TypeDomaineHebdomadaire& semaines, TDateTime premiereDate, Integer jours, TDateTime& debut,
+                  TDateTime& fin);
+// The same for period 0 to 4 of the current calendar, over the base's first
+// date and the user's days shown, as short dates; both empty for an empty
+// period.
+void DatesPeriodeCalendrier(Integer periode, std::string& debut, std::string& fin);
+// A period's label: its name, else the default text and its number (1 to 5).
+std::string LibellePeriodeCalendrierCourant(Integer periode);
+
+// The period (0 to 4) that a period button acts on, -1 for another tag:
+// tags 2-4, 22-24, 32-34, 42-44 and 52-54 keep one week out of their last
+// digit, 60-69 set (even) or empty (odd) a period.
+Integer PeriodeDuBoutonCalendrier(Integer tag);
+// The button's change to the week set; false for a tag of no button.
+bool AppliquerBoutonCalendrier(Integer tag, TypeDomaineHebdomadaire& semaines);
+// The same on the current calendar, written; false when refused.
+bool BoutonCalendrierCourant(Integer tag);
+
+// The name of the copy of a calendar at attempt n (1 first): the text of
+// "SupConstCopieDe", a blank and the name, " (n)" from attempt 2, within 30
+// characters (the suffix then replaces the name's last characters).
+std::string NomCopieCalendrier(const std::string& nom, Integer tentative);
+// Creates a copy of calendar n (its periods and their names) under the
+// first free copy name and answers its record number, left current. Names
+// are tried only while they are taken, at most TentativesCopieCalendrierMax
+// times; in consultation mode, for a missing calendar or a creation refused
+// for another reason the attempt stops with a message. 0 when no copy was
+// made (the former current record is read back).
+Cardinal DupliquerCalendrier(Cardinal calendrier);

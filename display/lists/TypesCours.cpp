@@ -1,0 +1,98 @@
+#include "display/lists/TypesCours.h"
+
+#include <iterator>
+
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Colors.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace {
+
+// A built-in type's stored name and the key of its shown name.
+struct TypeIntegre {
+  const char* nom;
+  const char* cle;
+};
+// In the order NomTypeStocke tries them ("Aucun" apart: never mapped back).
+constexpr TypeIntegre TypesIntegres[] = {
+    {"Cours", "SupAffTypologieCoursParDefaut"},
+    {"TD", "SupTypologieCoursTD"},
+    {"TP", "SupTypologieCoursTP"},
+    {"Option", "SupTypologieCoursOption"},
+};
+constexpr const char* NomAucun = "Aucun";
+
+bool TypeCourantExiste() { return TableTypologies() && UniteTypologies.Courant() != 0; }
+
+}  // namespace
+
+std::string NomTypeCourant(bool aucunVide) {
+  if (!TypeCourantExiste()) return "";
+  const std::string nom = LibelleTypologieCourante();
+  // Stored names compare exactly: a user type called "td" is not "TD".
+  for (const TypeIntegre& t : TypesIntegres)
+    if (nom == t.nom) return TraduireCle(t.cle);
+  if (nom == NomAucun) return aucunVide ? std::string() : TraduireCle("SupConstAucun1");
+  return nom;
+}
+
+std::string NomType(Cardinal type, bool aucunVide) {
+  return UniteTypologies.SurNumero<std::string>(type, std::string(), [aucunVide] { return NomTypeCourant(aucunVide); });
+}
+
+std::string NomTypeStocke(const std::string& texte) {
+  const std::string minuscules = AnsiLowerCase(texte);
+  std::string resultat = texte;
+  for (const TypeIntegre& t : TypesIntegres)
+    if (minuscules == AnsiLowerCase(TraduireCle(t.cle))) resultat = t.nom;
+  return resultat;
+}
+
+std::string TexteStructureTypeCourant() {
+  if (!TypeCourantExiste()) return "";
+  switch (TableTypologies()->Categorie) {
+    case 1: return TraduireCle("SupConstClasse");
+    case 2: return TraduireCle("SupConstParties");
+    case 3: return TraduireCle("SupConstOption1");
+    default: return "";
+  }
+}
+
+std::string TexteDureeTypeCourant() {
+  // The type's duration is in places; the hour texts take half-places.
+  return TypeCourantExiste() ? TexteHeure(TableTypologies()->Duree * 2) : std::string();
+}
+
+TColor CouleurTypeCourant() { return TypeCourantExiste() ? TableTypologies()->Couleur : clBtnFace; }
+
+TColor CouleurType(Cardinal type) {
+  return UniteTypologies.SurNumero<TColor>(type, clBtnFace, [] { return TableTypologies()->Couleur; });
+}
+
+bool AppliquerStructureTypes(Byte categorie, const std::vector<Cardinal>& types) {
+  Integer changes = 0;
+  Integer refuses = 0;
+  UniteTypologies.SansBouger<bool>(false, [&] {
+    for (Cardinal type : types) {
+      if (!LireTypologie(type)) continue;
+      if (ChangementCategorieTypologieRefuse(categorie)) {
+        ++refuses;
+      } else if (ModifierCategorieTypologie(categorie)) {
+        ++changes;
+      }
+    }
+    return true;
+  });
+  const std::string texte = TraduireCle("SupAffTypologieCoursTypeUtiliseDansModulesEtCursus");
+  if (changes == 0) {
+    AfficherMessage(true, texte, TraduireCle("SupAffTypologieCoursModificationImpossible"), GMS_Information, BMS_Ok);
+    return false;
+  }
+  // Each stored change was signalled by the typology table.
+  if (refuses > 0)
+    AfficherMessage(true, texte, TraduireCle("SupAffTypologieCoursModificationPartielle"), GMS_Information, BMS_Ok);
+  return true;
+}
