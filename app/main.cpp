@@ -35,6 +35,7 @@
 #include "grid/DonneesGrilleZoom.h"
 #endif
 #ifdef QUILLON_LISTES
+#include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
 #endif
 
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
   InstallerCatalogueColonnes();
+  // The rooms' refusals and memberships follow the room groups' rules.
+  InstallerGroupesDeSalles();
 #endif
 #else
   // Without an interface there is nothing to log in with.

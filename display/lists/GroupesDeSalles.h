@@ -1,0 +1,68 @@
+// Room groups: a room whose number of rooms is above 1 stands for several
+// interchangeable member rooms (ordinary rooms tied to it in the resource
+// relations). The operations behind the room lists: changing a room's number
+// of rooms with its refusal messages, the entered headcount of a resource,
+// tying rooms to a group and untying them, and the counts the refusals and
+// the course card use. Logic only: no widget; messages go through the data
+// layer's message hook.
+#pragma once
+
+#include "containers/TableIndices.h"
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// --- number of rooms (current resource: a room) ---------------------------------------------
+
+// True when the current room may take `nombre` rooms (check codes 0 to 4);
+// otherwise shows why (codes 5, 7 to 10; nothing for 6) and answers false.
+bool VerifierNombreSalles(Integer nombre);
+// Checks, then changes the number of rooms of the room `salle`; false when
+// refused or when the room does not exist.
+bool ModifierNombreSallesRessource(Cardinal salle, Integer nombre);
+// The entered headcount of the resource `ressource` (the resources table's
+// position kept); false when it does not exist or the change is refused.
+bool ModifierEffectifSaisiRessource(Cardinal ressource, Integer effectif);
+
+// --- membership of rooms --------------------------------------------------------------------
+
+// Sorts the list of room record numbers and ties each room to `groupe`
+// (0: to no group); false when the list is empty.
+bool ModifierGroupeDeSallesSelection(TypeTableIndices& salles, Cardinal groupe);
+// Each room of the sorted list (emptied on return) leaves its group and
+// joins `groupe` when given. A given group that is not a room with more than
+// one room, or a user without the room right, changes nothing. A progress
+// window is shown for more than one room.
+void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe);
+// The current room joins `groupe` (0: leaves its group), taking the group's
+// site; false when the current resource is not a room or the group is not a
+// room group (data unchanged).
+bool AffecterGroupeDeSallesASalle(Cardinal groupe);
+// Every member room leaves the current room group; false when the current
+// resource is not a room group.
+bool DissocierSallesDuGroupe();
+
+// --- counts ---------------------------------------------------------------------------------
+
+// The smallest number of rooms the current room group may keep: the largest
+// of its member rooms, of the links one course holds with the group or its
+// members, and of its highest occupation at one place over the year.
+Cardinal NombreMinimalSallesGroupe();
+// The links of the current course with the group or one of its members,
+// whatever their weeks.
+Cardinal NombreSallesDuGroupeDuCours(Cardinal groupe);
+// Per week 1 to 52 (`compteurs[s - 1]`), the current course's room links
+// with the group or its members that hold the week, counting only weeks of
+// `semaines`; answers the largest in `maximum`.
+void NombreSallesDuGroupeParSemaine(Cardinal groupe, const TypeDomaineHebdomadaire& semaines, Cardinal& maximum,
+                                    Cardinal compteurs[52]);
+// The largest number, over the weeks of `semaines`, of the links of the
+// current course with the current resource.
+Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines);
+// The highest occupation count of the current resource at one place over
+// the weeks.
+Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines);
+
+// Points the data layer's room hooks (the smallest number of rooms of a
+// group, tying the current room to a group) at these operations. The
+// program's start-up calls it.
+void InstallerGroupesDeSalles();
