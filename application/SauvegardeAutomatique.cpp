@@ -9,6 +9,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
+#include "framework/MessagesSkin.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
@@ -65,10 +66,12 @@ bool SauvegarderBase() {
   if (Trim(dossier).empty()) dossier = ExtractFilePath(nom);
   dossier = ExcludeTrailingPathDelimiter(dossier);
   if (!DirectoryExists(dossier) && !ForceDirectories(dossier)) {
-    AfficherMessage(GenreErreur,
-                    TraduireCle("SupArchivageEtSauvegardeRepertoireDeSauvegarde") + " " + dossier + " " +
-                        TraduireCle("SupArchivageEtSauvegardeNAPuEtreCree"),
-                    "", MB_OK);
+    // A timer's backup may run with nobody at the screen: the message
+    // closes itself after five seconds.
+    constexpr Integer BoutonOk = 0x08;
+    AfficherMessageAvecDelaiSkin(TraduireCle("SupArchivageEtSauvegardeRepertoireDeSauvegarde") + " " + dossier + " " +
+                                     TraduireCle("SupArchivageEtSauvegardeNAPuEtreCree"),
+                                 "", 5000, 0, BoutonOk);
     return false;
   }
   // The copy writes every course again: not a change of theirs to stamp.

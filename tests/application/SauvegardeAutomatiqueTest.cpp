@@ -9,6 +9,7 @@
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
+#include "framework/MessagesSkin.h"
 #include "support/HookGuard.h"
 
 namespace fs = std::filesystem;
@@ -137,9 +138,18 @@ TEST_F(SauvegardeAutomatique, DossierImpossibleACreer) {
   OuvrirBase();
   testsupport::WriteFileBytes(dir.File("fichier"), {0});
   Regler(true, 0, Maintenant - UneHeure, dir.File("fichier") + "/sauv");
+  std::vector<TMessageSkin> montres;
+  testsupport::HookGuard montrer(MontrerMessageSkinHook, [&](const TMessageSkin& m) {
+    montres.push_back(m);
+    return QSBOK;
+  });
   ArmerSauvegarde();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("SupArchivageEtSauvegardeNAPuEtreCree"), std::string::npos) << messages[0];
+  ASSERT_EQ(montres.size(), 1u);
+  EXPECT_NE(montres[0].Texte.find("SupArchivageEtSauvegardeNAPuEtreCree"), std::string::npos) << montres[0].Texte;
+  EXPECT_TRUE(montres[0].AvecDelai);
+  EXPECT_EQ(montres[0].Delai, 5000);
+  EXPECT_EQ(montres[0].Genre, 0);
+  EXPECT_TRUE(montres[0].Titre.empty());
   EXPECT_EQ(delai, 3600000);
   EXPECT_TRUE(BaseIntacte());
 }

@@ -1,10 +1,13 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 
 #include "platform/qt/WidgetSet.h"
+#include "print/options/OptionsRapport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSCadreTraductionEditeur.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSMessagesNCheckBox.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
 
 namespace {
 
@@ -108,6 +111,10 @@ void InstallerDialoguesSkines() {
     AfficherMessageAvecDelaiSkin(texte, titre, delai, Byte(genre), Integer(boutons), reserve, immediat);
   };
   InstallerPatienceSkinee();
+  // Help texts in the rich-text help window; the print options read the
+  // current printer's state.
+  AfficherAideHook = AfficherAideTexte;
+  EtatImprimanteHook = EtatImprimanteCourante;
 }
 
 void FinaliserDialoguesSkines() { FinaliserPatienceSkinee(); }
