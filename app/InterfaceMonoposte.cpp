@@ -226,7 +226,7 @@ void TEcranPrincipalMonoposte::ActualiserRouvrir() {
   }
 }
 
-TCustomForm* EcranPrincipal() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
+TCustomForm* FenetreMonoposte() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
 
 void ActualiserEcranPrincipal() {
   if (!refEcranPrincipal) return;

@@ -27,7 +27,7 @@ void DesinstallerInterfaceMonoposte();
 
 // The main window while it exists; its "Fichier" menu holds the reopen
 // menu (the remembered bases, then the count dialog) and "Quitter".
-TCustomForm* EcranPrincipal();
+TCustomForm* FenetreMonoposte();
 // The main window's texts: the open base (or none) and the connected user.
 void ActualiserEcranPrincipal();
 

@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
   InstallerAffichage();
+  // A change of the window's size lays the display out again.
+  InstallerReorganisationAffichage();
 #endif
 #ifdef QUILLON_DIALOGUES_SKINES
   // Messages and waits in the skinned dialogs, once the display is open.

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "data/courses/ServicesCours.h"
+#include "display/Composition.h"
+#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "platform/Classes.h"
@@ -564,6 +566,8 @@ void MarquerCoursSurGrilles(const std::vector<Cardinal>& cours) {
 void ReconstruireBlocsGrilles() {
   for (TGrilleZoom* g : GrillesOuvertes())
     if (g->Cadre() != TCadreGrille::PlanningHebdomadaire) g->ReconstruireBlocs();
+  // The unavailabilities display draws its own grid from the same data.
+  if (CleAffichageCourant() == "GRILLEINDISPO") RafraichirAffichageCourant(false, false, false, 1);
 }
 
 void ActualiserGrillesRecherche() {

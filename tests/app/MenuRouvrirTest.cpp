@@ -33,7 +33,7 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   InterfaceApplication.PrefixeMessages("ZENDROVALIQUE");
   EXPECT_EQ(TitreMessages, "ZENDROVALIQUE");
   InterfaceApplication.CreerFiches();
-  TCustomForm* f = EcranPrincipal();
+  TCustomForm* f = FenetreMonoposte();
   ASSERT_NE(f, nullptr);
   TMenuItem* fichier = f->Menu()->Items()->Items(0);
   TMenuItem* rouvrir = fichier->Items(0);
@@ -48,7 +48,7 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   EXPECT_EQ(LireBaseMemorisee(1), a);
   EXPECT_EQ(LireBaseMemorisee(2), " ");
   InterfaceApplication.LibererFiches();
-  EXPECT_EQ(EcranPrincipal(), nullptr);
+  EXPECT_EQ(FenetreMonoposte(), nullptr);
   DesinstallerInterfaceMonoposte();
   LibererRegistre();
   setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
