@@ -257,6 +257,18 @@ TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
   EXPECT_EQ(VersionDernierBlocLu().Build, 3);
 }
 
+// Below 3.1.0 the teachers' and rooms' numbers are shifted before a 0
+// takes its default: 2 and 0 stored read as 3 and 1.
+TEST_F(ReglagesUtilisateurTest, Version3020CriteresDeuxEtZeroLusTroisEtUn) {
+  std::vector<Byte> octets = FixtureBytes(__FILE__, "reglages_3020.bin");
+  ASSERT_GE(octets.size(), std::size_t(TailleEnteteReglages));
+  PutLE32(octets.data() + 4 * (49 + 2), 2);  // teachers
+  PutLE32(octets.data() + 4 * (49 + 4), 0);  // rooms
+  ASSERT_TRUE(Lire(octets));
+  EXPECT_EQ(ReglagesConserves.CriteresTri[2], 3);
+  EXPECT_EQ(ReglagesConserves.CriteresTri[4], 1);
+}
+
 TEST_F(ReglagesUtilisateurTest, Version3020RangsCriteresEtColonnes) {
   BlocPreferencesBase.ValeurAffichageAncienne = 1;
   ASSERT_TRUE(Lire(FixtureBytes(__FILE__, "reglages_3020.bin")));
