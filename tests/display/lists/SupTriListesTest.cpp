@@ -30,8 +30,8 @@ TEST(SupTriListes, CompositeKeysAreClampedIntoTheSigned32BitRange) {
       {3, 10, 4, false, 3},
       {100000, 50000, 7, true, Max},       // 5e9 + 7 wraps in 32 bits
       {-100000, 50000, 7, true, Min},
-      {42949, 100000, 0, true, Max},       // just past 2^32
-      {21474, 100000, 83647, true, Max},   // exactly 2^31 - 1 + 0: 2147400000 + 83647
+      {42949, 100000, 0, true, Max},       // a negative key in 32 bits
+      {21474, 100000, 83647, true, Max},   // exactly 2^31 - 1
       {21474, 100000, 83646, true, 2147483646},
       {Int64(1) << 40, 1, 0, false, Max},  // an uncomposed value too
   };
@@ -115,11 +115,9 @@ TEST(SupTriListes, PartsComeRightUnderTheirClassTdByPartitionThenOptions) {
 }
 
 TEST(SupTriListes, RoomsOfAGroupComeRightAfterTheirGroupWhateverTheirOwnValue) {
-  const Integer n = 10;
   // Sorted on capacity (S); the group "Labos" holds two small rooms.
   const Integer labos = CleSalle(60, 4), labo1 = CleSalle(12, 5), labo2 = CleSalle(10, 6);
   const Integer salle101 = CleSalle(30, 1), salle102 = CleSalle(80, 2), gymnase = CleSalleVide(3);
-  (void)n;
   std::vector<Ligne> lignes = {
       {"Labo 1", ClesLigneSalle(labo1, true, labos)}, {"101", ClesLigneSalle(salle101, false, 0)},
       {"Labos", ClesLigneSalle(labos, false, 0)},     {"Labo 2", ClesLigneSalle(labo2, true, labos)},
