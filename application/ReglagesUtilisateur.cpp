@@ -448,6 +448,9 @@ void ParametresUtilisateurParDefaut() {
   RetenirVersion(TypeVersionBase{"", 0, 0, 0, 0});
 }
 
+void EcrireOctetReglages(TStream& flux, Byte valeur) { EcrireOctet(flux, valeur); }
+bool LireOctetReglages(TStream& flux, Byte& valeur) { return LireOctet(flux, valeur); }
+
 TypeVersionBase VersionDernierBlocLu() { return DernierLu; }
 
 void InstallerReglagesUtilisateur() {

@@ -125,6 +125,13 @@ bool LireBlocParametresUtilisateur(TStream& flux);
 // New settings objects with their defaults and every table's shown flags.
 void ParametresUtilisateurParDefaut();
 
+// One sized block of one byte, for the embedded blocks made of them: the
+// reader takes the first byte of a longer block and skips the rest, and
+// answers false when the block is empty, ends the stream early or claims
+// more than the bytes left (the stream then goes to its end).
+void EcrireOctetReglages(TStream& flux, Byte valeur);
+bool LireOctetReglages(TStream& flux, Byte& valeur);
+
 // The version of the last file read (0.0.0 for the defaults).
 TypeVersionBase VersionDernierBlocLu();
 

@@ -5,7 +5,6 @@
 
 #include "application/ReglagesUtilisateur.h"
 #include "netlib/NetHooks.h"
-#include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 
 std::array<TypeTriListe, NombreListesTri> TrisListes;
@@ -40,35 +39,6 @@ std::string TexteDate(Integer date) {
   char texte[16];
   std::snprintf(texte, sizeof texte, "%08d", int(date));
   return texte;
-}
-
-// One sized block of one byte: false when the stream ends first or the
-// stored length is beyond the bytes left (the stream then goes to its end,
-// nothing after it can be trusted).
-bool LireOctetDimensionne(TStream& flux, Byte& valeur) {
-  Byte tete[4];
-  if (flux.Read(tete, 4) != 4) {
-    flux.Seek(0, TSeekOrigin::soEnd);
-    return false;
-  }
-  const Int64 longueur = GetLE32(tete);
-  if (longueur > flux.Remaining()) {
-    flux.Seek(0, TSeekOrigin::soEnd);
-    return false;
-  }
-  if (longueur < 1) return false;
-  Byte b = 0;
-  if (flux.Read(&b, 1) != 1) return false;
-  flux.Seek(longueur - 1, TSeekOrigin::soCurrent);
-  valeur = b;
-  return true;
-}
-
-void EcrireOctetDimensionne(TStream& flux, Byte valeur) {
-  Byte bloc[5];
-  PutLE32(bloc, 1);
-  bloc[4] = valeur;
-  flux.WriteBuffer(bloc, 5);
 }
 
 // The nine print criteria in their stored order.
@@ -184,14 +154,14 @@ std::string TexteTriEtudiant(Byte critere, const TypeTextesEtudiant& e) {
 // --- per-user settings -------------------------------------------------------------------
 
 void EcrireReglagesTri(TStream& flux) {
-  for (Byte* critere : CriteresImpression()) EcrireOctetDimensionne(flux, *critere);
+  for (Byte* critere : CriteresImpression()) EcrireOctetReglages(flux, *critere);
 }
 
 bool LireReglagesTri(TStream& flux, const TypeVersionBase& version) {
   const Integer depuis[3] = {3, 1, 99};
   if (VersionInferieure(version, depuis, 3)) return false;
   for (Byte* critere : CriteresImpression())
-    if (!LireOctetDimensionne(flux, *critere)) return false;
+    if (!LireOctetReglages(flux, *critere)) return false;
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 class TStream;
@@ -114,6 +115,30 @@ TypeClesTri ClesLigneClasse(const TypeLigneClasse& ligne);
 
 // A room, or a room in a room group: the group first, its rooms after it.
 TypeClesTri ClesLigneSalle(Integer valeurSalle, bool dansGroupe, Integer valeurGroupe);
+
+// --- walks over the resource lists' lines ------------------------------------------------
+
+// What the walks read from units that compute it (civilities, statuses,
+// apprentice-centre counters, occupation, families, owners, visibility,
+// sites, long labels).
+struct TServicesTriListes {
+  // The value of criterion `critere` for a resource of kind `genre`: true
+  // with `valeur` set (it comes in as the resource's name position).
+  // Default: false, and the name position applies.
+  THook<bool(Byte genre, Byte critere, Cardinal ressource, Integer& valeur)> ValeurTri;
+};
+extern TServicesTriListes ServicesTriListes;
+
+// Writes the keys of every line of the list with `critere`, with the
+// resources' and relations' current records kept, then selects the list's
+// selection again. Groups: a criterion outside their table leaves the keys.
+void CalculerClesProfesseurs(Byte critere);
+void CalculerClesGroupes(Byte critere);
+void CalculerClesSalles(Byte critere);
+// ChoisirCritere, then the keys.
+void TrierListeProfesseurs(Byte choix);
+void TrierListeGroupes(Byte choix);
+void TrierListeSalles(Byte choix);
 
 // --- students -----------------------------------------------------------------------------
 

@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -267,6 +273,113 @@ TEST_F(ReglagesTri, DamagedAppendixIsBoundedByTheBytesLeft) {
   EXPECT_FALSE(BlocsReglagesUtilisateur.TriListes.Lire(court, Version(6, 0, 7)));
   BlocsReglagesUtilisateur.TriListes.Defauts();
   EXPECT_EQ(TrisListes[std::size_t(TypeListeTri::Matieres)].Impression, 3);
+}
+
+// A small base in memory: resources and their relation lines.
+class TriBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesAppartenances);
+    hooks_.Keep(ServicesTriListes);
+    ReferencesRessource = {};
+    ServicesRelations = {};
+    CompteurIdentifiantsRessources = 0;
+    CreerTableRessources();
+    CreerTableRelationsRessources();
+    InitialiserTrisListes();
+  }
+  void TearDown() override {
+    LibererTableRelationsRessources();
+    LibererTableRessources();
+    InitialiserTrisListes();
+  }
+  Cardinal Creer(TGenreRessource genre, const std::string& nom, const std::string& code, Integer effectif = 0) {
+    InitialiserRessource(genre, effectif);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    EcrireChaineCourte(Ressources()->Code, 16, code);
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    const Cardinal numero = XiNumeroCourant(Ressources());
+    EXPECT_TRUE(CreerRelation(numero, numero)) << nom;
+    return numero;
+  }
+  // The listed lines of a kind in the lists' order: the name of each
+  // line's resource 2.
+  static std::vector<std::string> Liste(Byte genre) {
+    std::vector<std::string> noms;
+    TFicheRelationRessource cle{};
+    cle.Listee = 1;
+    cle.Genre1 = genre;
+    cle.CleA = cle.CleB = cle.CleC = CleTriDebut - 1;
+    TypeParcoursXi parcours;
+    XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::ListeeCles, &cle);
+    TFicheRelationRessource ligne{};
+    while (XiParcoursSuivant(parcours, &ligne) && ligne.Listee == 1 && ligne.Genre1 == genre)
+      noms.push_back(LireChaineCourte(ligne.Nom2, 30));
+    return noms;
+  }
+  testsupport::HookGuard hooks_;
+};
+
+TEST_F(TriBase, TeachersWithoutCodeFollowTheOthersInNameOrder) {
+  Creer(GenreProfesseur, "Arnaud", "ZZ");
+  Creer(GenreProfesseur, "Blanc", "");
+  Creer(GenreProfesseur, "Colin", "AB");
+  Creer(GenreProfesseur, "Durand", "");
+  const Cardinal courante = XiNumeroCourant(Ressources());
+  FixerCritereEcran(TypeListeTri::Professeurs, 2);
+  TrierListeProfesseurs(0);
+  EXPECT_EQ(TrisListes[std::size_t(TypeListeTri::Professeurs)].Courant, 2);
+  EXPECT_EQ(Liste(GenreProfesseur), (std::vector<std::string>{"Colin", "Arnaud", "Blanc", "Durand"}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), courante);  // kept
+  TrierListeProfesseurs(2);  // the current criterion again: same order
+  EXPECT_EQ(Liste(GenreProfesseur), (std::vector<std::string>{"Colin", "Arnaud", "Blanc", "Durand"}));
+  FixerCritereEcran(TypeListeTri::Professeurs, 3);
+  TrierListeProfesseurs(0);
+  EXPECT_EQ(Liste(GenreProfesseur), (std::vector<std::string>{"Arnaud", "Blanc", "Colin", "Durand"}));
+}
+
+TEST_F(TriBase, RoomsOfAGroupFollowTheirGroupWhateverTheCriterion) {
+  const Cardinal labos = Creer(GenreSalle, "Labos", "LAB");
+  const Cardinal labo1 = Creer(GenreSalle, "Labo 1", "L1");
+  Creer(GenreSalle, "Amphi", "");
+  const Cardinal labo2 = Creer(GenreSalle, "Labo 2", "AA");
+  Creer(GenreSalle, "Salle 101", "S101");
+  ASSERT_TRUE(CreerRelation(labos, labo1));
+  ASSERT_TRUE(CreerRelation(labos, labo2));
+  FixerCritereEcran(TypeListeTri::Salles, 1);  // code
+  TrierListeSalles(0);
+  EXPECT_EQ(Liste(GenreSalle),
+            (std::vector<std::string>{"Labos", "Labo 2", "Labo 1", "Salle 101", "Amphi"}));
+  FixerCritereEcran(TypeListeTri::Salles, 2);  // name
+  TrierListeSalles(0);
+  EXPECT_EQ(Liste(GenreSalle),
+            (std::vector<std::string>{"Amphi", "Labos", "Labo 1", "Labo 2", "Salle 101"}));
+}
+
+TEST_F(TriBase, GroupsOnAnUnknownCriterionKeepTheirKeys) {
+  Creer(GenreGroupe, "Chorale", "", 12);
+  Creer(GenreGroupe, "Atelier", "", 30);
+  FixerCritereEcran(TypeListeTri::Groupes, 4);  // entered headcount
+  TrierListeGroupes(0);
+  EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Chorale", "Atelier"}));
+  FixerCritereEcran(TypeListeTri::Groupes, 40);
+  TrierListeGroupes(0);
+  EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Chorale", "Atelier"}));
+  // A criterion computed elsewhere goes through the service.
+  ServicesTriListes.ValeurTri = [](Byte, Byte critere, Cardinal, Integer& valeur) {
+    if (critere != 7) return false;
+    valeur = -valeur;  // the name position, reversed
+    return true;
+  };
+  FixerCritereEcran(TypeListeTri::Groupes, 7);
+  TrierListeGroupes(0);
+  EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Chorale", "Atelier"}));
+  FixerCritereEcran(TypeListeTri::Groupes, 2);
+  TrierListeGroupes(0);
+  EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Atelier", "Chorale"}));
 }
 
 }  // namespace

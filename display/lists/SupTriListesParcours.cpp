@@ -1,0 +1,183 @@
+// The walks that write the resource lists' keys into their relation lines.
+#include <optional>
+#include <vector>
+
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/EtatListes.h"
+#include "display/lists/SupTriListes.h"
+
+TServicesTriListes ServicesTriListes;
+
+namespace {
+
+using F = TFicheRelationRessource;
+using I = IndexRessources;
+
+// What a row's values are read from: the resource current in the
+// resources table.
+struct TContexte {
+  Integer nombre = 0;  // records of the resources table
+  Integer rangNom = 0;
+};
+
+Integer Position(Cardinal numero, Integer index) {
+  return Integer(XiPositionDeFiche(Ressources(), numero, index));
+}
+
+bool Vide(const Byte* champ, Integer maximum) { return LireChaineCourte(champ, maximum).empty(); }
+
+// The value of a criterion the walk does not compute itself, else the name
+// position.
+Integer ValeurDeService(Byte genre, Byte critere, Cardinal ressource, Integer rangNom) {
+  Integer valeur = rangNom;
+  if (ServicesTriListes.ValeurTri(genre, critere, ressource, valeur)) return valeur;
+  return rangNom;
+}
+
+Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
+  const TFicheRessource& r = *Ressources();
+  switch (critere) {
+    case 2: return CleVideEnFin(Position(numero, I::GenrePartitionCode), Vide(r.Code, 16), c.nombre);
+    case 3: return c.rangNom;
+    case 4: return Position(numero, I::GenrePrenom);
+    case 5: return Position(numero, I::GenreEMail);
+    case 6: case 54: return 0;
+    case 7: return r.NombreMois;
+    case 8: return r.QuotaMensuel;
+    case 9: return r.ModeHeuresSup & 0x7F;
+    case 15: return r.MaxT1Semaine;
+    case 16: return r.MaxT1Cycle;
+    case 45: return r.MaxJour;
+    case 46: return r.MaxSemaine;
+    case 55: return CleVideEnFin(c.rangNom, !Vide(r.MotDePasse, 30), c.nombre);
+    case 64:
+      return Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
+    default: return ValeurDeService(GenreProfesseur, critere, numero, c.rangNom);
+  }
+}
+
+// Answers false for a criterion outside the table: the key is left.
+bool ValeurGroupe(Byte critere, Cardinal numero, const TContexte& c, Integer& valeur) {
+  const TFicheRessource& r = *Ressources();
+  switch (critere) {
+    case 1:
+      valeur = Vide(r.Code, 16) ? CleTriFin : Position(numero, I::GenrePartitionCode);
+      return true;
+    case 2: valeur = c.rangNom; return true;
+    case 3: valeur = r.Occupation; return true;
+    case 4: valeur = r.EffectifSaisi != 0 ? r.EffectifSaisi : CleTriFin; return true;
+    case 5: valeur = r.EffectifCalcule != 0 ? r.EffectifCalcule : CleTriFin; return true;
+    case 6: case 7: valeur = ValeurDeService(GenreGroupe, critere, numero, c.rangNom); return true;
+    case 8:
+      valeur = Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
+      return true;
+    default: return false;
+  }
+}
+
+Integer ValeurSalle(Byte critere, Cardinal numero, const TContexte& c) {
+  const TFicheRessource& r = *Ressources();
+  switch (critere) {
+    case 1: return Vide(r.Code, 16) ? CleSalleVide(c.rangNom) : CleSalle(Position(numero, I::GenrePartitionCode), c.rangNom);
+    case 2: return c.rangNom;
+    case 6: return r.EffectifSaisi != 0 ? CleSalle(r.EffectifSaisi, c.rangNom) : CleSalleVide(c.rangNom);
+    case 7: return r.SlotA != 0 ? CleSalle(r.SlotA, c.rangNom) : CleSalleVide(c.rangNom);
+    case 11: return CleSalle(r.Publiee != 0 ? 0 : 1, c.rangNom);
+    case 12:
+      return Vide(r.IdentifiantExterne, 80)
+                 ? BornerCleTri(Int64(c.rangNom) + 0x3FFFFFFF)
+                 : BornerCleTri(Int64(c.rangNom) + Position(numero, I::IdentifiantExterne));
+    case 3: case 4: case 5: case 8: case 9: case 10:
+      return ValeurDeService(GenreSalle, critere, numero, c.rangNom);
+    default: return CleTriDebut;
+  }
+}
+
+// The relation lines of a list kind (Genre1), in index 1 order.
+std::vector<Cardinal> LignesDuGenre(Byte genre) {
+  std::vector<Cardinal> lignes;
+  F cle{};
+  cle.Genre1 = genre;
+  TypeParcoursXi parcours;
+  XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::Ressource1Ressource2, &cle);
+  F ligne{};
+  while (XiParcoursSuivant(parcours, &ligne) && ligne.Genre1 == genre) lignes.push_back(parcours.Numero);
+  return lignes;
+}
+
+// The resource goes current; the context of its row.
+TContexte AllerA(Cardinal ressource, Integer nombre) {
+  XiLire(Ressources(), ressource);
+  return {nombre, Position(ressource, I::GenrePartitionNom)};
+}
+
+// The relation's keys in the order its indexes read them (CleC first).
+void EcrireCles(const TypeClesTri& cles) {
+  F* t = RelationsRessources();
+  t->CleC = cles.Cle1;
+  t->CleB = cles.Cle2;
+  t->CleA = cles.Cle3;
+  XiModifier(t);
+}
+
+// Walks the lines of a list kind, each current, with the resources table's
+// and the relations table's current records kept.
+template <class Routine>
+void ParcourirLignes(Byte genre, Routine routine) {
+  if (!RelationsRessources() || !Ressources()) return;
+  TGardePosition relations(UniteRelationsRessources);
+  TGardePosition ressources(UniteRessources);
+  const Integer nombre = Integer(XiNombreFiches(Ressources()));
+  for (Cardinal ligne : LignesDuGenre(genre)) {
+    if (!XiLire(RelationsRessources(), ligne)) continue;
+    const F relation = *RelationsRessources();
+    if (const auto cles = routine(relation, nombre)) {
+      XiLire(RelationsRessources(), ligne);
+      EcrireCles(*cles);
+    }
+  }
+}
+
+void AppliquerSelection(Byte typeListe) {
+  TypeInfosListe& infos = InfosListes[typeListe];
+  if (infos.Liste) infos.Liste->AppliquerSelection(infos.Selection);
+}
+
+}  // namespace
+
+void CalculerClesProfesseurs(Byte critere) {
+  ParcourirLignes(GenreProfesseur, [critere](const F& ligne, Integer nombre) -> std::optional<TypeClesTri> {
+    if (ligne.Genre2 != GenreProfesseur) return std::nullopt;
+    const TContexte c = AllerA(ligne.Ressource2, nombre);
+    return ClesLigneProfesseur(ValeurProfesseur(critere, ligne.Ressource2, c), c.rangNom);
+  });
+  AppliquerSelection(TypeListeProfesseurs);
+}
+
+void CalculerClesGroupes(Byte critere) {
+  ParcourirLignes(GenreGroupe, [critere](const F& ligne, Integer nombre) -> std::optional<TypeClesTri> {
+    const TContexte c = AllerA(ligne.Ressource1, nombre);
+    Integer valeur = 0;
+    if (!ValeurGroupe(critere, ligne.Ressource1, c, valeur)) return std::nullopt;
+    return ClesLigneGroupe(valeur, c.rangNom);
+  });
+  AppliquerSelection(TypeListeGroupes);
+}
+
+void CalculerClesSalles(Byte critere) {
+  ParcourirLignes(GenreSalle, [critere](const F& ligne, Integer nombre) -> std::optional<TypeClesTri> {
+    const Cardinal salle = ligne.Ressource2;
+    const Cardinal groupe = GroupeDeSalle(salle);
+    const Integer valeurSalle = ValeurSalle(critere, salle, AllerA(salle, nombre));
+    if (groupe == 0) return ClesLigneSalle(valeurSalle, false, 0);
+    return ClesLigneSalle(valeurSalle, true, ValeurSalle(critere, groupe, AllerA(groupe, nombre)));
+  });
+  AppliquerSelection(TypeListeSalles);
+}
+
+void TrierListeProfesseurs(Byte choix) { CalculerClesProfesseurs(ChoisirCritere(TypeListeTri::Professeurs, choix)); }
+void TrierListeGroupes(Byte choix) { CalculerClesGroupes(ChoisirCritere(TypeListeTri::Groupes, choix)); }
+void TrierListeSalles(Byte choix) { CalculerClesSalles(ChoisirCritere(TypeListeTri::Salles, choix)); }
