@@ -7,6 +7,7 @@
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
@@ -59,6 +60,32 @@ std::string LibellePeriodeCalendrierCourant(Integer periode) {
   if (!CalendrierCourantExiste() || periode < 0 || periode >= NombrePeriodesCalendrier_) return "";
   const std::string nom = LireChaineCourte(Calendriers()->Periodes[periode].Nom, 12);
   return nom.empty() ? TraduireCle("SupConstPériode2") + " " + std::to_string(periode + 1) : nom;
+}
+
+bool NomCalendrierModifiable(Cardinal calendrier) {
+  const bool parDefaut = calendrier != 0 && calendrier == CalendrierParDefaut();
+  if (parDefaut) Informer("EcrCalenCalendrierNonModifiable");
+  return !parDefaut;
+}
+
+Cardinal ValiderNomCalendrier(Cardinal calendrier, const std::string& saisie) {
+  if (!Calendriers() || EnConsultation() || !NomCalendrierModifiable(calendrier)) return 0;
+  const std::string nom = TrimRight(saisie).substr(0, 30);
+  const auto refus = [calendrier](const char* cle) {
+    // The stored name goes back into the buffer the entry showed.
+    XiLire(Calendriers(), calendrier);
+    Informer(cle);
+    return Cardinal(0);
+  };
+  const Cardinal porteur =
+      UniteCalendriers.SansBouger<Cardinal>(0, [&nom] { return AllerCalendrierParNom(nom) ? UniteCalendriers.Courant() : 0; });
+  if (porteur != 0 && porteur != calendrier) {
+    MessageBeep(0);  // MB_OK
+    return refus("SupConstCe_nom_est_déjà_dans_la_liste.10");
+  }
+  if (calendrier == 0) return CreerCalendrier(nom, 0) ? UniteCalendriers.Courant() : refus("EcrCalenModificationImpossible");
+  if (!XiLire(Calendriers(), calendrier)) return refus("EcrCalenModificationImpossible");
+  return ModifierLibelleCalendrier(nom) ? calendrier : refus("EcrCalenModificationImpossible");
 }
 
 Integer PeriodeDuBoutonCalendrier(Integer tag) {

@@ -31,6 +31,16 @@ void DatesPeriodeCalendrier(Integer periode, std::string& debut, std::string& fi
 // A period's label: its name, else the default text and its number (1 to 5).
 std::string LibellePeriodeCalendrierCourant(Integer periode);
 
+// The default calendar cannot be given a name: false with a message.
+bool NomCalendrierModifiable(Cardinal calendrier);
+// The name entry of the list: on the add line (0) a calendar with the
+// default periods, elsewhere calendar n renamed; the text is trimmed on the
+// right. Answers the calendar's record number, left current, or 0 when
+// refused: the default calendar, consultation mode, a name another
+// calendar has (case ignored, with a beep and a message; the stored name
+// is read back) or a refused write (its own message).
+Cardinal ValiderNomCalendrier(Cardinal calendrier, const std::string& saisie);
+
 // The period (0 to 4) that a period button acts on, -1 for another tag:
 // tags 2-4, 22-24, 32-34, 42-44 and 52-54 keep one week out of their last
 // digit, 60-69 set (even) or empty (odd) a period.

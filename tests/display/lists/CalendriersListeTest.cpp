@@ -142,4 +142,30 @@ TEST_F(CalendriersListe, DuplicationWithoutTheRightEndsWithItsMessage) {
   EXPECT_EQ(NombreCalendriers(), avant);
 }
 
+TEST_F(CalendriersListe, NameEntryCreatesRenamesAndRefusesTakenNames) {
+  const Cardinal parDefaut = CalendrierParDefaut();
+  EXPECT_EQ(ValiderNomCalendrier(parDefaut, "Annuel"), 0u);
+  ASSERT_EQ(hotes_.messages.size(), 1u);
+  EXPECT_EQ(hotes_.messages[0].texte, "<EcrCalenCalendrierNonModifiable>");
+
+  const Cardinal alternance = ValiderNomCalendrier(0, "Alternance  ");
+  ASSERT_NE(alternance, 0u);
+  EXPECT_EQ(LireChaineCourte(Calendriers()->Nom, 30), "Alternance");
+  EXPECT_EQ(Calendriers()->Periodes[2].Semaines, TypeDomaineHebdomadaire::Intervalle(14, 26));
+  const Cardinal stages = ValiderNomCalendrier(0, "Stages");
+  ASSERT_NE(stages, 0u);
+  // Another calendar's name, in another case: refused, the name put back.
+  EXPECT_EQ(ValiderNomCalendrier(stages, "ALTERNANCE"), 0u);
+  ASSERT_EQ(hotes_.messages.size(), 2u);
+  EXPECT_EQ(hotes_.messages[1].texte, "<SupConstCe_nom_est_déjà_dans_la_liste.10>");
+  EXPECT_EQ(UniteCalendriers.Courant(), stages);
+  EXPECT_EQ(LireChaineCourte(Calendriers()->Nom, 30), "Stages");
+  // Its own name in another case is a change of case.
+  EXPECT_EQ(ValiderNomCalendrier(alternance, "ALTERNANCE"), alternance);
+  EXPECT_EQ(LireChaineCourte(Calendriers()->Nom, 30), "ALTERNANCE");
+  EXPECT_EQ(ValiderNomCalendrier(0, "Stages"), 0u);
+  EXPECT_EQ(hotes_.messages.size(), 3u);
+  EXPECT_EQ(NombreCalendriers(), 3);
+}
+
 }  // namespace
