@@ -72,6 +72,25 @@ TColor CouleurType(Cardinal type) {
   return UniteTypologies.SurNumero<TColor>(type, clBtnFace, [] { return TableTypologies()->Couleur; });
 }
 
+Cardinal ValiderNomType(Cardinal type, const std::string& saisie) {
+  if (!TableTypologies()) return 0;
+  if (type != 0) {
+    if (!LireTypologie(type)) return 0;
+    if (EstTypologiePredefinie()) {
+      AfficherMessage(true, TraduireCle("EcrEtatModifImpossibleDefaut"), "", GMS_Information, BMS_Ok);
+      return 0;
+    }
+  }
+  const std::string nom = Trim(saisie).substr(0, 13);
+  if (nom.empty()) return 0;
+  const bool fait = type == 0 ? CreerTypologie(nom, CategorieTypologieAucun()) : ModifierNomTypologie(nom);
+  if (!fait) {
+    AfficherMessage(true, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", GMS_Information, BMS_Ok);
+    return 0;
+  }
+  return UniteTypologies.Courant();
+}
+
 bool AppliquerStructureTypes(Byte categorie, const std::vector<Cardinal>& types) {
   Integer changes = 0;
   Integer refuses = 0;

@@ -31,6 +31,14 @@ std::string TexteDureeTypeCourant();
 TColor CouleurTypeCourant();
 TColor CouleurType(Cardinal type);
 
+// The name entry of the types list: on the add line (0) a new type with
+// the default type's category and duration, elsewhere type n renamed. The
+// text is trimmed and cut to 13 characters; an empty text changes nothing.
+// Refused with a message: a built-in type's name, a name another type has
+// (case ignored). Answers the type's record number, 0 when nothing was
+// made or changed.
+Cardinal ValiderNomType(Cardinal type, const std::string& saisie);
+
 // Structure `categorie` (0 none, 1 class, 2 parts, 3 option) for each type
 // of the set: a type used by subject contributions of modules or curricula
 // cannot lose its structure (refused). No change: a message says the types

@@ -107,4 +107,27 @@ TEST_F(TypesCours, StructureOfASetOfTypes) {
   EXPECT_EQ(CategorieTypologie(atelier), 2);
 }
 
+TEST_F(TypesCours, NameEntry) {
+  testsupport::HotesAffichageFactices hotes;
+  // A built-in type keeps its name.
+  EXPECT_EQ(ValiderNomType(Type("TD"), "Dirigés"), 0u);
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "<EcrEtatModifImpossibleDefaut>");
+  EXPECT_NE(Type("TD"), 0u);
+  // The add line: trimmed, the default type's category.
+  const Cardinal atelier = ValiderNomType(0, "  Atelier ");
+  ASSERT_NE(atelier, 0u);
+  EXPECT_EQ(LibelleTypologieCourante(), "Atelier");
+  EXPECT_EQ(TableTypologies()->Categorie, CategorieTypologieAucun());
+  EXPECT_EQ(ValiderNomType(0, "   "), 0u);
+  EXPECT_EQ(hotes.messages.size(), 1u);  // an empty text says nothing
+  // Another type's name in another case is refused.
+  EXPECT_EQ(ValiderNomType(atelier, "tp"), 0u);
+  ASSERT_EQ(hotes.messages.size(), 2u);
+  EXPECT_EQ(hotes.messages[1].texte, "<SupConstCe_nom_est_déjà_dans_la_liste.10>");
+  EXPECT_EQ(NomType(atelier, false), "Atelier");
+  EXPECT_EQ(ValiderNomType(atelier, "Stage"), atelier);
+  EXPECT_EQ(NomType(atelier, false), "Stage");
+}
+
 }  // namespace
