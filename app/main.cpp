@@ -37,6 +37,7 @@
 #ifdef QUILLON_LISTES
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupTriListes.h"
 #endif
 
 namespace {
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
   InstallerCatalogueColonnes();
   // The rooms' refusals and memberships follow the room groups' rules.
   InstallerGroupesDeSalles();
+  // The lists' print sort criteria in the user's settings.
+  InstallerReglagesTri();
 #endif
 #else
   // Without an interface there is nothing to log in with.
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
 #endif
 #ifdef QUILLON_LISTES
   DesinstallerCatalogueColonnes();
+  DesinstallerReglagesTri();
 #endif
 #ifdef QUILLON_INTERFACE
   DesinstallerInterfaceMonoposte();

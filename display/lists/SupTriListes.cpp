@@ -7,10 +7,6 @@
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
 
-std::array<TypeTriListe, NombreListesTri> TrisListes;
-TypeTriEtudiants TriEtudiants;
-std::array<Byte, 2> TriCoursImpression{6, 13};
-
 namespace {
 
 // Rank of each list's screen criterion among the settings' criteria.
@@ -22,6 +18,12 @@ constexpr std::size_t RangEtudiants1 = 10, RangEtudiants2 = 11;
 constexpr std::array<Byte, NombreListesTri> CritereDeDepart = {3, 2, 2, 2, 3};
 
 constexpr std::size_t Rang(TypeListeTri liste) { return std::size_t(liste); }
+
+constexpr std::array<TypeTriListe, NombreListesTri> TrisDeDepart() {
+  std::array<TypeTriListe, NombreListesTri> tris{};
+  for (std::size_t i = 0; i < tris.size(); ++i) tris[i] = {CritereDeDepart[i], CritereDeDepart[i]};
+  return tris;
+}
 
 constexpr std::size_t LongueurTexteTri = 40;
 const char* const TexteTriVide = "zzzz";
@@ -52,6 +54,10 @@ std::array<Byte*, 9> CriteresImpression() {
 }
 
 }  // namespace
+
+std::array<TypeTriListe, NombreListesTri> TrisListes = TrisDeDepart();
+TypeTriEtudiants TriEtudiants;
+std::array<Byte, 2> TriCoursImpression{6, 13};
 
 Integer BornerCleTri(Int64 valeur) {
   return Integer(std::clamp<Int64>(valeur, Int64(CleTriDebut), Int64(CleTriFin)));
@@ -100,7 +106,7 @@ bool ChoisirCriteresEtudiants(Byte aFaire, Byte critere1, Byte critere2) {
 }
 
 void InitialiserTrisListes() {
-  for (std::size_t i = 0; i < TrisListes.size(); ++i) TrisListes[i] = {CritereDeDepart[i], CritereDeDepart[i]};
+  TrisListes = TrisDeDepart();
   TriEtudiants = {};
   TriCoursImpression = {6, 13};
 }

@@ -195,6 +195,13 @@ class ReglagesTri : public ::testing::Test {
   TReglagesConserves conserves_;
 };
 
+TEST(SupTriListes, ListsStartOnTheirNameOrLabel) {
+  // Before any call: the program's start values.
+  EXPECT_EQ(TrisListes[std::size_t(TypeListeTri::Professeurs)].Courant, 3);
+  EXPECT_EQ(TrisListes[std::size_t(TypeListeTri::Salles)].Impression, 2);
+  EXPECT_EQ(TrisListes[std::size_t(TypeListeTri::Matieres)].Courant, 3);
+}
+
 TEST_F(ReglagesTri, ScreenCriteriaAreTheSettingsWordsAndPrintOnesTheirOwn) {
   EXPECT_EQ(ChoisirCritere(TypeListeTri::Professeurs, 2), 3);  // start value kept
   ReglagesConserves.CriteresTri[2] = 0x102;  // the low byte counts
