@@ -4,6 +4,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
+#include "display/ConfirmationsSuppression.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -86,6 +87,19 @@ Cardinal ValiderNomCalendrier(Cardinal calendrier, const std::string& saisie) {
   if (calendrier == 0) return CreerCalendrier(nom, 0) ? UniteCalendriers.Courant() : refus("EcrCalenModificationImpossible");
   if (!XiLire(Calendriers(), calendrier)) return refus("EcrCalenModificationImpossible");
   return ModifierLibelleCalendrier(nom) ? calendrier : refus("EcrCalenModificationImpossible");
+}
+
+bool SupprimerCalendrierListe(Cardinal calendrier) {
+  if (!Calendriers() || calendrier == 0) return false;
+  if (calendrier == CalendrierParDefaut()) {
+    Informer("EcrCalenSuppressionImpossibleDefaut");
+    return false;
+  }
+  TypeTableIndices selection{};
+  TableIndInsererTrie(calendrier, selection);
+  const bool supprime = ConfirmerSuppressionCalendriers(selection);
+  TableIndLiberer(selection);
+  return supprime;
 }
 
 Integer PeriodeDuBoutonCalendrier(Integer tag) {

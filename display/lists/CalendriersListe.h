@@ -41,6 +41,11 @@ bool NomCalendrierModifiable(Cardinal calendrier);
 // is read back) or a refused write (its own message).
 Cardinal ValiderNomCalendrier(Cardinal calendrier, const std::string& saisie);
 
+// The deletion of a calendar from the list: the default calendar is kept
+// (with a message), a calendar used by a class or part too; otherwise the
+// user confirms. Answers whether it was deleted.
+bool SupprimerCalendrierListe(Cardinal calendrier);
+
 // The period (0 to 4) that a period button acts on, -1 for another tag:
 // tags 2-4, 22-24, 32-34, 42-44 and 52-54 keep one week out of their last
 // digit, 60-69 set (even) or empty (odd) a period.

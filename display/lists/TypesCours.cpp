@@ -4,6 +4,7 @@
 
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/SupSite.h"
+#include "display/ConfirmationsSuppression.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Colors.h"
@@ -89,6 +90,40 @@ Cardinal ValiderNomType(Cardinal type, const std::string& saisie) {
     return 0;
   }
   return UniteTypologies.Courant();
+}
+
+bool ConfirmerSuppressionTypes(const TypeTableIndices& selection) {
+  const Cardinal n = selection.NombreElements;
+  if (n == 0) return false;
+  Cardinal integres = 0;
+  Cardinal supprimables = 0;
+  for (Cardinal i = 0; i < n; ++i) {
+    Integer raison = 0;
+    if (!TypologieNonSupprimableNumero(selection.Elements[i], raison))
+      ++supprimables;
+    else if (raison == 1)
+      ++integres;
+  }
+  if (supprimables == 0) {
+    const char* cle = integres > 0 ? "SupAffTypologieCoursSuppressionImpossibleDefaut"
+                      : n == 1     ? "SupAffTypologieCoursTypoUtilisee"
+                                   : "SupAffTypologieCoursTyposUtilisees";
+    AfficherMessage(true, TraduireCle(cle), TraduireCle("SupEditeSuppressionImpossible"), GMS_Information, BMS_Ok);
+    return false;
+  }
+  TMembreSuppression m;
+  m.Utilise = [](Cardinal type) {
+    Integer raison = 0;
+    return TypologieNonSupprimableNumero(type, raison);
+  };
+  m.Supprimer = [](const TypeTableIndices& s) { SupprimerTypologies(s); };
+  m.SelectionUn = Q_CLE_TRADUCTION("SupAffTypologieCoursSelectionnee");
+  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffTypologieCoursSelectionnees");
+  m.UnSur = Q_CLE_TRADUCTION("SupAffTypologieCoursUnTypoSur");
+  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffTypologieCoursTyposSur");
+  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffTypologieCoursTypoUtilisee");
+  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffTypologieCoursTyposUtilisees");
+  return ConfirmerSuppressionSelection(selection, m);
 }
 
 bool AppliquerStructureTypes(Byte categorie, const std::vector<Cardinal>& types) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/TableIndices.h"
 #include "platform/Types.h"
 
 // The current type's shown name: a user type's stored name; for a built-in
@@ -38,6 +39,13 @@ TColor CouleurType(Cardinal type);
 // (case ignored). Answers the type's record number, 0 when nothing was
 // made or changed.
 Cardinal ValiderNomType(Cardinal type, const std::string& saisie);
+
+// The deletion of the selected types, confirmed by the user: built-in
+// types and types in use (by a course or a subject contribution) are kept.
+// When none may go, an information: the built-in types' text when one of
+// them was selected, else the in-use one. Answers whether types were
+// deleted (their courses get the type "Cours" first).
+bool ConfirmerSuppressionTypes(const TypeTableIndices& selection);
 
 // Structure `categorie` (0 none, 1 class, 2 parts, 3 option) for each type
 // of the set: a type used by subject contributions of modules or curricula

@@ -168,4 +168,18 @@ TEST_F(CalendriersListe, NameEntryCreatesRenamesAndRefusesTakenNames) {
   EXPECT_EQ(NombreCalendriers(), 3);
 }
 
+TEST_F(CalendriersListe, TheDefaultCalendarIsNeverDeleted) {
+  const Integer avant = NombreCalendriers();
+  EXPECT_FALSE(SupprimerCalendrierListe(CalendrierParDefaut()));
+  ASSERT_EQ(hotes_.messages.size(), 1u);
+  EXPECT_EQ(hotes_.messages[0].texte, "<EcrCalenSuppressionImpossibleDefaut>");
+  EXPECT_EQ(NombreCalendriers(), avant);
+  ASSERT_TRUE(CreerCalendrier("Alternance", 0));
+  EXPECT_TRUE(SupprimerCalendrierListe(UniteCalendriers.Courant()));
+  ASSERT_EQ(hotes_.messages.size(), 2u);
+  EXPECT_EQ(hotes_.messages[1].genre, GMS_Confirmation);
+  EXPECT_EQ(NombreCalendriers(), avant);
+  EXPECT_EQ(Calendrier("Alternance"), 0u);
+}
+
 }  // namespace

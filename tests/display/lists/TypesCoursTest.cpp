@@ -130,4 +130,41 @@ TEST_F(TypesCours, NameEntry) {
   EXPECT_EQ(NomType(atelier, false), "Stage");
 }
 
+TEST_F(TypesCours, DeletionKeepsBuiltInAndUsedTypes) {
+  testsupport::HotesAffichageFactices hotes;
+  TypeTableIndices selection{};
+  TableIndInsererTrie(Type("TD"), selection);
+  TableIndInsererTrie(Type("Cours"), selection);
+  EXPECT_FALSE(ConfirmerSuppressionTypes(selection));
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "<SupAffTypologieCoursSuppressionImpossibleDefaut>");
+  EXPECT_EQ(hotes.messages[0].titre, "<SupEditeSuppressionImpossible>");
+  EXPECT_EQ(XiNombreFiches(TableTypologies()), 5u);
+
+  ASSERT_TRUE(CreerTypologie("Atelier", 1));
+  const Cardinal atelier = UniteTypologies.Courant();
+  const Cardinal cours = Cours(Semaines(1, 4));
+  TableCours()->Typologie = atelier;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TableIndVider(selection);
+  TableIndInsererTrie(atelier, selection);
+  EXPECT_FALSE(ConfirmerSuppressionTypes(selection));
+  ASSERT_EQ(hotes.messages.size(), 2u);
+  EXPECT_EQ(hotes.messages[1].texte, "<SupAffTypologieCoursTypoUtilisee>");
+
+  // A free type among a built-in one: asked, then deleted alone.
+  ASSERT_TRUE(CreerTypologie("Stage", 1));
+  const Cardinal stage = UniteTypologies.Courant();
+  TableIndVider(selection);
+  TableIndInsererTrie(stage, selection);
+  TableIndInsererTrie(Type("TP"), selection);
+  EXPECT_TRUE(ConfirmerSuppressionTypes(selection));
+  EXPECT_EQ(hotes.messages.size(), 3u);
+  EXPECT_EQ(hotes.messages[2].genre, GMS_Confirmation);
+  EXPECT_FALSE(ExisteTypologie(stage));
+  EXPECT_TRUE(ExisteTypologie(Type("TP")));
+  EXPECT_EQ(Fiche(cours).Typologie, atelier);
+  TableIndLiberer(selection);
+}
+
 }  // namespace
