@@ -7,6 +7,8 @@
 // layer's message hook.
 #pragma once
 
+#include <vector>
+
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
@@ -61,6 +63,29 @@ Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines
 // The highest occupation count of the current resource at one place over
 // the weeks.
 Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines);
+
+// --- courses and the distribution ------------------------------------------------------------
+
+// The passes of a distribution stop after this many (courses that keep
+// taking a room from each other would otherwise never end).
+constexpr Integer PassesMaxRepartition = 20;
+
+// One more use of the group by the current course for the weeks: the
+// course's links with the group take the weeks in turn, the weeks a link
+// already held going on to the next; what is left gets a new link. False
+// without a current course or weeks, or when the new link is refused.
+bool AjouterGroupeDeSallesACours(Cardinal groupe, TypeDomaineHebdomadaire semaines);
+// Replaces the room group, week by week within `semaines`, by member rooms
+// in the placed visible extracted courses: each candidate room (the list
+// ends at its first 0 entry, 100 at most) is scored per week (1000 when the
+// course has the room the week before or after, 400 per edge of the course
+// against the day's edge or a taken place, 1 per free place); a room taken
+// from another course gives that course the group back, and the passes
+// start again while one took a room and changed something, `passesMax` at
+// most. Weeks no room is free for stay on the group. Answers the passes run
+// (0: `groupe` is not a room group).
+Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& candidates,
+                              const TypeDomaineHebdomadaire& semaines, Integer passesMax = PassesMaxRepartition);
 
 // Points the data layer's room hooks (the smallest number of rooms of a
 // group, tying the current room to a group) at these operations. The

@@ -1,0 +1,280 @@
+// Room groups: a course's further use of a group, and the distribution of a
+// group's placed courses over its member rooms, week by week, with a score
+// per candidate room (see ChoisirSalle).
+#include <algorithm>
+#include <vector>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CodesCommandes.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PileTraitements.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/lists/GroupesDeSalles.h"
+
+namespace {
+
+using Semaines = TypeDomaineHebdomadaire;
+
+Semaines Semaine(Integer s) { return Semaines::Intervalle(s, s); }
+
+// The links of the course with the resource, in record-number order.
+std::vector<Cardinal> LiensAvec(Cardinal cours, Cardinal ressource) {
+  TypeTableIndices liste{};
+  ListerRelationsRessourceCours(ressource, cours, liste);
+  std::vector<Cardinal> liens(liste.Elements, liste.Elements + liste.NombreElements);
+  TableIndLiberer(liste);
+  return liens;
+}
+
+TypeRelationCours CopieLien(Cardinal lien) {
+  TypeRelationCours l{};
+  XiCopierFiche(TableRelationsCours(), lien, &l);
+  return l;
+}
+
+// The link's weeks become `semaines` (deleted when none is left).
+void DonnerSemaines(Cardinal lien, const Semaines& semaines) {
+  EmpilerRelationCours();
+  if (LireRelationCours(lien)) {
+    if (semaines.EstVide())
+      SupprimerRelationCoursCourante();
+    else
+      ModifierSemainesRelationCours(semaines);
+  }
+  DepilerRelationCours();
+}
+
+// The course gets the room for the weeks: added to its first link with
+// the room, or a new link.
+void DonnerSalle(Cardinal cours, Cardinal salle, const Semaines& semaines) {
+  const std::vector<Cardinal> liens = LiensAvec(cours, salle);
+  if (liens.empty())
+    AjouterRessourceAuCours(cours, salle, semaines);
+  else
+    DonnerSemaines(liens.front(), CopieLien(liens.front()).Semaines + semaines);
+}
+
+// The occupation of rooms by placed courses, week by week: the course at
+// each place (0: free), built from the course links when first asked.
+class TOccupationSalles {
+ public:
+  explicit TOccupationSalles(Cardinal places) : places_(places) {}
+  Cardinal Occupant(Cardinal salle, Integer semaine, Cardinal place) {
+    if (place >= places_) return 0;
+    const std::vector<Cardinal>& g = Grille(salle, semaine);
+    return g[place];
+  }
+  void Oublier() { grilles_.clear(); }
+
+ private:
+  struct TGrille {
+    Cardinal Salle;
+    Integer Semaine;
+    std::vector<Cardinal> Cellules;
+  };
+  const std::vector<Cardinal>& Grille(Cardinal salle, Integer semaine) {
+    for (const TGrille& g : grilles_)
+      if (g.Salle == salle && g.Semaine == semaine) return g.Cellules;
+    TGrille g{salle, semaine, std::vector<Cardinal>(places_, 0)};
+    ParcourirCoursLiesARessource(
+        salle,
+        [&] {
+          const TypeRelationCours* l = TableRelationsCours();
+          const TypeCours* c = TableCours();
+          if (!l->Semaines.Contient(semaine) || !c->Semaines.Contient(semaine) || c->Place >= places_) return false;
+          for (Cardinal p = c->Place; p < std::min<Cardinal>(c->Place + c->Duree, places_); ++p)
+            g.Cellules[p] = CoursCourant();
+          return false;
+        },
+        Semaine(semaine), false, false, true);
+    grilles_.push_back(std::move(g));
+    return grilles_.back().Cellules;
+  }
+  Cardinal places_;
+  std::vector<TGrille> grilles_;
+};
+
+struct TRepartition {
+  Cardinal Groupe = 0;
+  std::vector<Cardinal> Candidates;
+  Semaines Modifiables;
+  Cardinal Places = 0;
+  Integer PlacesParJour = 1;
+  bool SansConflit = true;
+  bool Repasser = false;
+  bool Modifie = false;
+  TOccupationSalles* Occupation = nullptr;
+};
+
+// The weeks of the course's links with the room, within the course's weeks.
+Semaines SemainesAvecSalle(Cardinal cours, Cardinal salle, const Semaines& semainesCours) {
+  Semaines k;
+  for (Cardinal lien : LiensAvec(cours, salle)) k += CopieLien(lien).Semaines;
+  return k * semainesCours;
+}
+
+// The best candidate room of the current course at places [p, e) for the
+// weeks T: T loses the weeks given (answered in `donnees`); 0 when none.
+Cardinal ChoisirSalle(TRepartition& r, Cardinal moi, const TypeCours& cours, Semaines& t, Semaines& donnees) {
+  const Cardinal p = cours.Place, e = cours.Place + cours.Duree;
+  const Cardinal largeur = Cardinal(std::max<Integer>(r.PlacesParJour, 1));
+  r.SansConflit = true;
+  Semaines meilleures;
+  Integer meilleurScore = 0;
+  Cardinal meilleure = 0;
+  for (Cardinal salle : r.Candidates) {
+    const Semaines k = SemainesAvecSalle(moi, salle, cours.Semaines);
+    Semaines couvertes;
+    Integer score = 0;
+    for (Integer w = 1; w <= 52; ++w) {
+      if (!t.Contient(w)) continue;
+      const auto occupee = [&](Cardinal place) { return r.Occupation->Occupant(salle, w, place) != 0; };
+      Integer v = ((w > 1 && k.Contient(w - 1)) || (w < 52 && k.Contient(w + 1))) ? 1000 : 0;
+      if (p % largeur == 0 || (p > 0 && occupee(p - 1))) v += 400;
+      Cardinal q = p;
+      while (q < e && !occupee(q)) {
+        v += 1;
+        ++q;
+      }
+      const bool atteinte = q == e;
+      if (atteinte && (e % largeur == 0 || occupee(e))) v += 400;
+      const bool libre = q > p;
+      if (!atteinte) r.SansConflit = false;
+      if (!libre) break;  // later weeks of this room are not looked at
+      couvertes += Semaine(w);
+      score += v;
+      if (!(couvertes - meilleures).EstVide() || (!(couvertes == meilleures) && meilleurScore < score)) {
+        meilleures = couvertes;
+        meilleurScore = score;
+        meilleure = salle;
+      }
+    }
+  }
+  donnees = meilleures;
+  t -= meilleures;
+  return meilleure;
+}
+
+// The course x gives up the room on the weeks D; it gets the group back for
+// them and will be looked at again.
+void RetirerSalleDuCours(TRepartition& r, Cardinal x, Cardinal salle, const Semaines& u) {
+  const TypeCours cx = CopieCours(x);
+  for (Cardinal lien : LiensAvec(x, salle)) {
+    const TypeRelationCours l = CopieLien(lien);
+    const Semaines d = u * l.Semaines * cx.Semaines;
+    if (d.EstVide()) continue;
+    DonnerSemaines(lien, l.Semaines - d);
+    EmpilerCoursCourant();
+    if (LireCours(x)) {
+      AjouterGroupeDeSallesACours(r.Groupe, d);
+      TableCours()->Extrait = 1;
+      ModifierCoursCourant();
+    }
+    DepilerCoursCourant();
+    r.Repasser = true;
+    r.Modifie = true;
+  }
+}
+
+// The chosen room is freed of the courses occupying it at the course's
+// places on the weeks U.
+void LibererSalle(TRepartition& r, Cardinal moi, const TypeCours& cours, Cardinal salle, const Semaines& u) {
+  for (Integer w = 1; w <= 52; ++w) {
+    if (!u.Contient(w)) continue;
+    for (Cardinal place = cours.Place; place < cours.Place + cours.Duree; ++place) {
+      const Cardinal x = r.Occupation->Occupant(salle, w, place);
+      if (x == 0 || x == moi) continue;
+      RetirerSalleDuCours(r, x, salle, Semaine(w));
+      r.Occupation->Oublier();
+    }
+  }
+  LireCours(moi);
+}
+
+void RepartirCours(TRepartition& r) {
+  const TypeCours cours = *TableCours();
+  const Cardinal moi = CoursCourant();
+  if (cours.Place >= r.Places) return;  // not placed
+  for (Cardinal lien : LiensAvec(moi, r.Groupe)) {
+    const TypeRelationCours l = CopieLien(lien);
+    Semaines t = r.Modifiables * l.Semaines * cours.Semaines;
+    Semaines donneesAuLien;
+    while (!t.EstVide()) {
+      Semaines u;
+      const Cardinal salle = ChoisirSalle(r, moi, cours, t, u);
+      if (salle == 0 || u.EstVide()) break;  // no room free: the weeks stay on the group
+      if (!r.SansConflit) LibererSalle(r, moi, cours, salle, u);
+      DonnerSalle(moi, salle, u);
+      r.Occupation->Oublier();
+      donneesAuLien += u;
+      r.Modifie = true;
+    }
+    if (!donneesAuLien.EstVide()) DonnerSemaines(lien, CopieLien(lien).Semaines - donneesAuLien);
+    LireCours(moi);
+  }
+}
+
+}  // namespace
+
+bool AjouterGroupeDeSallesACours(Cardinal groupe, TypeDomaineHebdomadaire semaines) {
+  const Cardinal cours = CoursCourant();
+  if (cours == 0 || semaines.EstVide()) return false;
+  TEmpilementTraitement traitement(CM_AJOUTER_GROUPE_DE_SALLES_A_COURS);
+  for (Cardinal lien : LiensAvec(cours, groupe)) {
+    if (semaines.EstVide()) break;
+    const Semaines anciennes = CopieLien(lien).Semaines;
+    DonnerSemaines(lien, anciennes + semaines);
+    semaines = semaines * anciennes;  // those weeks need one more room
+  }
+  const bool fait = semaines.EstVide() || AjouterRessourceAuCours(cours, groupe, semaines);
+  LireCours(cours);
+  return fait;
+}
+
+Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& candidates,
+                              const TypeDomaineHebdomadaire& semaines, Integer passesMax) {
+  TFicheRessource g{};
+  if (!Ressources() || !TableCours() || !TableRelationsCours() || !XiCopierFiche(Ressources(), groupe, &g) ||
+      g.Genre != GenreSalle || g.SlotA <= 1)
+    return 0;
+  TEmpilementTraitement traitement(CM_GENERER_SALLES_DU_GROUPE_DE_SALLES);
+  TRepartition r;
+  r.Groupe = groupe;
+  // The candidates up to the first 0 entry, at most 100.
+  for (Cardinal s : candidates) {
+    if (s == 0 || r.Candidates.size() >= 100) break;
+    r.Candidates.push_back(s);
+  }
+  r.Modifiables = semaines;
+  r.Places = PlaceIndefinie();
+  r.PlacesParJour = PlacesParJour();
+  TOccupationSalles occupation(r.Places);
+  r.Occupation = &occupation;
+  EmpilerCoursCourant();
+  Integer passes = 0;
+  do {
+    r.Repasser = false;
+    r.Modifie = false;
+    // The visible extracted courses in place order.
+    std::vector<Cardinal> cours;
+    PourChaqueCours(
+        [&] {
+          if (TableCours()->Visible && TableCours()->Extrait) cours.push_back(CoursCourant());
+          return false;
+        },
+        IndexCours::Place);
+    for (Cardinal c : cours)
+      if (LireCours(c)) RepartirCours(r);
+    occupation.Oublier();
+    ++passes;
+    // A pass that changed nothing would only repeat itself; the cap ends
+    // courses that keep taking a room from each other.
+  } while (r.Repasser && r.Modifie && passes < passesMax);
+  DepilerCoursCourant();
+  XiLire(Ressources(), groupe);
+  SignalerModificationDonnees();
+  return passes;
+}

@@ -1,0 +1,98 @@
+// The distribution of a room group's courses over its rooms: the room a
+// course had the week before wins, weeks stay on the group when no room is
+// free, a room taken from a course gives it the group back for another pass,
+// and the passes are bounded. Also a course's further use of a group.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "display/lists/GroupesDeSalles.h"
+
+namespace {
+
+class RepartitionSallesGroupe : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    groupe = Ressource(GenreSalle, "Labos", 2);
+    r1 = Ressource(GenreSalle, "L1");
+    r2 = Ressource(GenreSalle, "L2");
+    ASSERT_TRUE(CreerRelation(groupe, r1));
+    ASSERT_TRUE(CreerRelation(groupe, r2));
+  }
+  // A course placed at `place` for `duree` places over the weeks.
+  Cardinal Place(const TypeDomaineHebdomadaire& semaines, Cardinal place, Cardinal duree = 2) {
+    const Cardinal c = Cours(semaines, duree);
+    TableCours()->Place = place;
+    EXPECT_TRUE(ModifierCoursCourant());
+    return c;
+  }
+  // The weeks of each link of the course with the resource.
+  static std::vector<TypeDomaineHebdomadaire> Liens(Cardinal cours, Cardinal ressource) {
+    std::vector<TypeDomaineHebdomadaire> semaines;
+    ParcourirRelationsRessourceCours(ressource, cours, [&] {
+      semaines.push_back(TableRelationsCours()->Semaines);
+      return false;
+    });
+    return semaines;
+  }
+  static const TypeDomaineHebdomadaire& Annee() {
+    static const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    return annee;
+  }
+  Cardinal groupe = 0, r1 = 0, r2 = 0;
+};
+
+TEST_F(RepartitionSallesGroupe, LaSalleDeLaSemainePrecedenteEstReprise) {
+  const Cardinal a = Place(Semaines(1, 3), 0);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, r2, Semaines(1, 1)));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(2, 3)));
+  EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10), 1);
+  EXPECT_TRUE(Liens(a, groupe).empty());
+  EXPECT_TRUE(Liens(a, r1).empty());
+  EXPECT_EQ(Liens(a, r2), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 3)});
+}
+
+TEST_F(RepartitionSallesGroupe, SansSalleLibreLesSemainesRestentAuGroupe) {
+  const Cardinal x = Place(Semaines(1, 2), 0);
+  const Cardinal y = Place(Semaines(1, 2), 0);
+  ASSERT_TRUE(AjouterRessourceAuCours(x, r1, Semaines(1, 2)));
+  ASSERT_TRUE(AjouterRessourceAuCours(y, r2, Semaines(1, 2)));
+  const Cardinal b = Place(Semaines(1, 2), 0);
+  ASSERT_TRUE(AjouterRessourceAuCours(b, groupe, Semaines(1, 2)));
+  EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10), 1);
+  EXPECT_EQ(Liens(b, groupe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+  EXPECT_EQ(Liens(x, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+  EXPECT_EQ(Liens(y, r2), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+}
+
+TEST_F(RepartitionSallesGroupe, UneSallePriseRendLeGroupeEtLesPassesSontBornees) {
+  // x holds the only candidate room from place 1; a, from place 0, takes it.
+  const Cardinal x = Place(Semaines(1, 1), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(x, r1, Semaines(1, 1)));
+  const Cardinal a = Place(Semaines(1, 1), 0);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 1)));
+  // One pass at most: x is left on the group although a pass was asked again.
+  EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, 0}, Annee(), 1), 1);
+  EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+  EXPECT_TRUE(Liens(x, r1).empty());
+  EXPECT_EQ(Liens(x, groupe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+  // Without the cap the second pass finds no room for x and changes
+  // nothing: the distribution stops there.
+  EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, 0}, Annee(), 50), 1);
+  EXPECT_EQ(Liens(x, groupe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+}
+
+TEST_F(RepartitionSallesGroupe, GroupeAjouteDeuxFoisAuCours) {
+  const Cardinal c = Place(Semaines(1, 10), 0);
+  ASSERT_TRUE(AjouterGroupeDeSallesACours(groupe, Semaines(1, 4)));
+  ASSERT_TRUE(AjouterGroupeDeSallesACours(groupe, Semaines(1, 4)));
+  EXPECT_EQ(Liens(c, groupe), (std::vector<TypeDomaineHebdomadaire>{Semaines(1, 4), Semaines(1, 4)}));
+  EXPECT_EQ(NombreSallesDuGroupeDuCours(groupe), 2u);
+  // A candidate list that is not a room group, or no group: nothing done.
+  EXPECT_EQ(GenererSallesDuGroupe(r1, {r1, 0}, Annee(), 10), 0);
+}
+
+}  // namespace
