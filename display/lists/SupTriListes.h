@@ -120,7 +120,9 @@ TypeClesTri ClesLigneSalle(Integer valeurSalle, bool dansGroupe, Integer valeurG
 
 // What the walks read from units that compute it (civilities, statuses,
 // apprentice-centre counters, occupation, families, owners, visibility,
-// sites, long labels).
+// sites, long labels). A subject is asked with the kind GenreMatiereTri
+// and its record number.
+constexpr Byte GenreMatiereTri = 100;
 struct TServicesTriListes {
   // The value of criterion `critere` for a resource of kind `genre`: true
   // with `valeur` set (it comes in as the resource's name position).
@@ -135,10 +137,14 @@ extern TServicesTriListes ServicesTriListes;
 void CalculerClesProfesseurs(Byte critere);
 void CalculerClesGroupes(Byte critere);
 void CalculerClesSalles(Byte critere);
+// Subjects: every subject's key, in label order; a subject without code
+// nor label first; a criterion outside the table leaves the keys.
+void CalculerClesMatieres(Byte critere);
 // ChoisirCritere, then the keys.
 void TrierListeProfesseurs(Byte choix);
 void TrierListeGroupes(Byte choix);
 void TrierListeSalles(Byte choix);
+void TrierListeMatieres(Byte choix);
 
 // --- students -----------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/courses/SupMatiere.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
@@ -141,6 +142,38 @@ void ParcourirLignes(Byte genre, Routine routine) {
   }
 }
 
+// A subject's key (the subject current); false for a criterion outside the
+// table: the key is left.
+bool ValeurMatiere(Byte critere, Cardinal numero, Integer& valeur) {
+  const TFicheMatiere& m = *TableMatieres();
+  auto position = [numero](Integer index) { return Integer(XiPositionDeFiche(TableMatieres(), numero, index)); };
+  if (Vide(m.Code, 16) && Vide(m.Nom, 30)) {
+    valeur = CleTriDebut;
+    return true;
+  }
+  switch (critere) {
+    case 1: valeur = Integer(m.Couleur); return true;
+    case 2: valeur = Vide(m.Code, 16) ? CleTriFin : position(IndexMatieres::CodeNom); return true;
+    case 3: valeur = position(IndexMatieres::NomCode); return true;
+    case 5: valeur = m.NonImprimable != 0 ? 0 : 1; return true;
+    case 6: valeur = m.Coefficient; return true;
+    case 7: valeur = m.MaxHeuresJour; return true;
+    case 8: valeur = m.MaxHeuresSemaine; return true;
+    case 9: valeur = Vide(m.NomComplet, 65) ? CleTriFin : position(IndexMatieres::NomComplet); return true;
+    case 10: valeur = position(IndexMatieres::Proprietaire); return true;
+    case 12: valeur = -Integer(m.Publiable); return true;
+    case 13:
+      valeur = Vide(m.IdentifiantTexte, 80) ? CleTriFin : position(IndexMatieres::IdentifiantTexte);
+      return true;
+    case 4: case 11: {
+      valeur = position(IndexMatieres::NomCode);
+      ServicesTriListes.ValeurTri(GenreMatiereTri, critere, numero, valeur);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 void AppliquerSelection(Byte typeListe) {
   TypeInfosListe& infos = InfosListes[typeListe];
   if (infos.Liste) infos.Liste->AppliquerSelection(infos.Selection);
@@ -181,3 +214,26 @@ void CalculerClesSalles(Byte critere) {
 void TrierListeProfesseurs(Byte choix) { CalculerClesProfesseurs(ChoisirCritere(TypeListeTri::Professeurs, choix)); }
 void TrierListeGroupes(Byte choix) { CalculerClesGroupes(ChoisirCritere(TypeListeTri::Groupes, choix)); }
 void TrierListeSalles(Byte choix) { CalculerClesSalles(ChoisirCritere(TypeListeTri::Salles, choix)); }
+
+void CalculerClesMatieres(Byte critere) {
+  if (!TableMatieres()) return;
+  TGardePosition garde(UniteMatieres);
+  std::vector<Cardinal> matieres;
+  TypeParcoursXi parcours;
+  const TFicheMatiere cle{};
+  XiDebutParcours(parcours, TableMatieres(), IndexMatieres::NomCode, &cle);
+  TFicheMatiere fiche{};
+  while (XiParcoursSuivant(parcours, &fiche)) matieres.push_back(parcours.Numero);
+  for (Cardinal numero : matieres) {
+    if (!XiLire(TableMatieres(), numero)) continue;
+    Integer valeur = 0;
+    if (!ValeurMatiere(critere, numero, valeur)) continue;
+    XiLire(TableMatieres(), numero);
+    TableMatieres()->ValeurTransitoire = valeur;
+    XiModifier(TableMatieres());
+  }
+  garde.Restaurer();
+  AppliquerSelection(TypeListeMatieres);
+}
+
+void TrierListeMatieres(Byte choix) { CalculerClesMatieres(ChoisirCritere(TypeListeTri::Matieres, choix)); }

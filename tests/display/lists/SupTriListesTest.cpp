@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/courses/SupMatiere.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -387,6 +388,26 @@ TEST_F(TriBase, GroupsOnAnUnknownCriterionKeepTheirKeys) {
   FixerCritereEcran(TypeListeTri::Groupes, 2);
   TrierListeGroupes(0);
   EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Atelier", "Chorale"}));
+}
+
+TEST_F(TriBase, SubjectsWithoutCodeComeLast) {
+  CreerTableMatieres();
+  ASSERT_TRUE(CreerMatiere("MA", "Maths", true));
+  ASSERT_TRUE(CreerMatiere("", "Anglais", true));
+  ASSERT_TRUE(CreerMatiere("FR", "Français", true));
+  auto ordre = [] {
+    std::vector<std::string> noms;
+    TFicheMatiere cle{};
+    TypeParcoursXi parcours;
+    XiDebutParcours(parcours, TableMatieres(), IndexMatieres::Transitoire, &cle);
+    TFicheMatiere fiche{};
+    while (XiParcoursSuivant(parcours, &fiche)) noms.push_back(LireChaineCourte(fiche.Nom, 30));
+    return noms;
+  };
+  FixerCritereEcran(TypeListeTri::Matieres, 2);
+  TrierListeMatieres(0);
+  EXPECT_EQ(ordre(), (std::vector<std::string>{"Français", "Maths", "Anglais"}));
+  LibererTableMatieres();
 }
 
 }  // namespace
