@@ -11,6 +11,7 @@
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
+#include "display/lists/ColonnesReglages.h"
 #include "display/lists/TablesColonnes.h"
 #include "framework/Traceur.h"
 #include "framework/Traduction.h"
@@ -419,11 +420,13 @@ void InstallerCatalogueColonnes() {
   TracerModule("Initialisation du module SupColon.");
   if (!TableColonnes) CreerTableColonnes();
   CatalogueColonnes = &CatalogueTable;
+  InstallerColonnesReglages();
 }
 
 void DesinstallerCatalogueColonnes() {
   TracerModule("Finalisation du module SupColon.");
   if (CatalogueColonnes == &CatalogueTable) CatalogueColonnes = nullptr;
+  DesinstallerColonnesReglages();
   LibererTableColonnes();
   PileColonnes.clear();
 }

@@ -149,6 +149,7 @@ struct TServicesColonnes {
 };
 extern TServicesColonnes ServicesColonnes;
 
-// Makes the catalogue the one the skinned lists read (CatalogueColonnes).
+// Makes the catalogue the one the skinned lists read (CatalogueColonnes),
+// kept in the per-user settings (ColonnesReglages.h).
 void InstallerCatalogueColonnes();
 void DesinstallerCatalogueColonnes();
