@@ -22,9 +22,8 @@ constexpr Integer LongueurTitreLong = 21;
 constexpr Integer LongueurTitreCourtAncien = 5;  // records of 92 bytes
 
 bool Avant(const TypeVersionBase& v, Integer majeur, Integer mineur, Integer release) {
-  if (v.Majeur != majeur) return v.Majeur < majeur;
-  if (v.Mineur != mineur) return v.Mineur < mineur;
-  return v.Release < release;
+  const Integer numeros[] = {majeur, mineur, release};
+  return VersionInferieure(v, numeros, 3);
 }
 
 // A stored text (length byte, then at most `stocke` characters) into a
