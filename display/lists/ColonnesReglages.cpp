@@ -239,7 +239,13 @@ bool ChargerColonnes(TStream& flux, Cardinal nombre, const TypeVersionBase& vers
     if (flux.Read(tete, 8) != 8) return false;
     nombre = GetLE32(tete);
     stockee = GetLE32(tete + 4);
-    if (stockee != 92 && stockee != 96 && stockee != 108) return false;
+    if (stockee != 92 && stockee != 96 && stockee != 108) {
+      // Settings written while the block was still an empty placeholder
+      // hold only a length of 0 here: take those 4 bytes alone, so that
+      // the blocks after it are read at their place.
+      if (nombre == 0) flux.Seek(-4, TSeekOrigin::soCurrent);
+      return false;
+    }
   }
   const Cardinal taille = stockee == 92 ? 92 : Avant(version, 4, 0, 99) ? 96 : 108;
   const Int64 apresEntete = flux.GetPosition();

@@ -339,6 +339,14 @@ TEST_F(Disposition, ADamagedBlockIsRefusedAndTheDefaultsApply) {
     const TypeColonneListe apres = Colonne(4, "ColProfPrenom");
     EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
   }
+  // Settings written while the block was an empty placeholder (a length of
+  // 0): refused, and only those 4 bytes are taken.
+  {
+    TMemoryStream ancien;
+    ancien.Bytes() = {0, 0, 0, 0, 0x78, 0x56, 0x34, 0x12};
+    EXPECT_FALSE(ChargerColonnes(ancien, 0, Actuelle));
+    EXPECT_EQ(ancien.GetPosition(), 4);
+  }
   // Through the settings entry.
   InstallerColonnesReglages();
   Modifier(4, "ColProfPrenom", [](TypeColonneListe& c) { c.Position = 60; });
