@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CreationEssai.h"
+#include "QtTestSupport.h"
 #include "grid/Blocs.h"
 #include "grid/CadreLibelles.h"
 #include "grid/gallery/GrilleExemple.h"
@@ -291,26 +292,9 @@ TEST(GrilleExemple, MatchesItsReference) {
   ASSERT_TRUE(HandleFromWnd(exemple->Fiche->Handle())->PaintTo(image));
   image.Flush();
   const std::string dossier = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/'));
-  if (const char* sortie = std::getenv("QUILLON_DUMP_PNG")) {
-    TPngImage png;
-    png.Assign(&image);
-    png.SaveToFile(std::string(sortie) + "/grille_defilee.png");
-  }
-  TPngImage reference;
-  reference.LoadFromFile(dossier + "/data/grille_defilee.png");
-  TBitmap attendu;
-  attendu.Assign(&reference);
-  ASSERT_EQ(attendu.Width(), image.Width());
-  ASSERT_EQ(attendu.Height(), image.Height());
-  Integer differents = 0;
-  for (Integer y = 0; y < image.Height(); ++y)
-    for (Integer x = 0; x < image.Width(); ++x) {
-      const TColor a = ColorToRGB(attendu.Canvas()->Pixel(x, y)), b = ColorToRGB(image.Canvas()->Pixel(x, y));
-      Integer ecart = 0;
-      for (Integer decalage : {0, 8, 16})
-        ecart = std::max(ecart, std::abs(Integer((a >> decalage) & 0xFF) - Integer((b >> decalage) & 0xFF)));
-      if (ecart > 48) ++differents;
-    }
+  qttest::DumpPng(image, "grille_defilee");
+  const int differents = qttest::DifferingPixels(image, dossier + "/data/grille_defilee.png");
+  ASSERT_GE(differents, 0) << "not the reference's size";
   EXPECT_LE(differents, image.Width() * image.Height() / 50) << "pixels that differ: " << differents;
 }
 

@@ -36,21 +36,8 @@ void SauverEtVerifier(TBitmap& image, const std::string& nom) {
 
 // At most 2 % of the pixels differ from the reference by more than 48 in a channel.
 void ComparerALaReference(TBitmap& image, const std::string& nom) {
-  TPngImage reference;
-  reference.LoadFromFile(Dossier() + "/data/" + nom + ".png");
-  TBitmap attendu;
-  attendu.Assign(&reference);
-  ASSERT_EQ(attendu.Width(), image.Width());
-  ASSERT_EQ(attendu.Height(), image.Height());
-  Integer differents = 0;
-  for (Integer y = 0; y < image.Height(); ++y)
-    for (Integer x = 0; x < image.Width(); ++x) {
-      const TColor a = ColorToRGB(attendu.Canvas()->Pixel(x, y)), b = ColorToRGB(image.Canvas()->Pixel(x, y));
-      Integer ecart = 0;
-      for (Integer decalage : {0, 8, 16})
-        ecart = std::max(ecart, std::abs(Integer((a >> decalage) & 0xFF) - Integer((b >> decalage) & 0xFF)));
-      if (ecart > 48) ++differents;
-    }
+  const int differents = qttest::DifferingPixels(image, Dossier() + "/data/" + nom + ".png");
+  ASSERT_GE(differents, 0) << nom << ": not the reference's size";
   EXPECT_LE(differents, image.Width() * image.Height() / 50) << nom << ": pixels that differ: " << differents;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/qt/Bitmaps.h"
+#include "platform/qt/Colors.h"
 
 namespace qttest {
 
@@ -28,6 +29,24 @@ inline int Count(TBitmap& b, const std::function<bool(Integer x, Integer y, TCol
 
 inline int CountColor(TBitmap& b, TColor c) {
   return Count(b, [c](Integer, Integer, TColor p) { return p == c; });
+}
+
+// Compares a drawing with a reference PNG checked by eye once: the pixels
+// whose colour differs by more than `tolerance` on a channel (fonts render a
+// little differently from one machine to another), or -1 when the sizes
+// differ.
+inline int DifferingPixels(TBitmap& image, const std::string& referencePng, Integer tolerance = 48) {
+  TPngImage reference;
+  reference.LoadFromFile(referencePng);
+  TBitmap expected;
+  expected.Assign(&reference);
+  if (expected.Width() != image.Width() || expected.Height() != image.Height()) return -1;
+  return Count(image, [&](Integer x, Integer y, TColor c) {
+    const TColor a = ColorToRGB(expected.Canvas()->Pixel(x, y)), b = ColorToRGB(c);
+    for (Integer shift : {0, 8, 16})
+      if (std::abs(Integer((a >> shift) & 0xFF) - Integer((b >> shift) & 0xFF)) > tolerance) return true;
+    return false;
+  });
 }
 
 inline void DumpPng(TGraphic& g, const std::string& name) {

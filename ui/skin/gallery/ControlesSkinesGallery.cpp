@@ -19,19 +19,12 @@
 #include "ui/skin/dialogs/QSBoiteDeDialogue.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "ui/skin/gallery/FicheConnexion.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 
-const struct {
-  Integer jeu;
-  const char* suffixe;
-} kJeux[] = {{JeuCouleursSouris, "souris"}, {JeuCouleursAzur, "azur"}};
-
-std::unique_ptr<TQSbsSkinData> Donnees(Integer jeu) {
-  auto d = std::make_unique<TQSbsSkinData>();
-  d->SetSkinJeuxCouleurs(JeuCouleurs(jeu));
-  return d;
-}
+using galerie::Donnees;
+using galerie::kJeux;
 
 // A frame with a caption and an entry, as the screens' parameter frames.
 class TCadreExemple : public TQSSkinFrame {

@@ -15,23 +15,12 @@
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 
-std::unique_ptr<TQSbsSkinData> Donnees() {
-  auto d = std::make_unique<TQSbsSkinData>();
-  d->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursSouris));
-  return d;
-}
-
-TQSSkinFormArrondie* Fiche(TQSbsSkinData* donnees, const std::string& titre, Integer l, Integer h) {
-  auto* f = TQSSkinFormArrondie::CreateSansRessource(nullptr, nullptr, donnees, titre);
-  f->SetPosition(poDesigned);
-  f->SetBounds(20, 20, f->Width(), f->Height());
-  f->SetClientWidth(l);
-  f->SetClientHeight(h);
-  return f;
-}
+using galerie::Donnees;
+using galerie::Fiche;
 
 const TDateTime kRentree = EncodeDate(2026, 8, 31);
 

@@ -14,28 +14,13 @@
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 
-const struct {
-  Integer jeu;
-  const char* suffixe;
-} kJeux[] = {{JeuCouleursSouris, "souris"}, {JeuCouleursAzur, "azur"}};
-
-std::unique_ptr<TQSbsSkinData> Donnees(Integer jeu) {
-  auto d = std::make_unique<TQSbsSkinData>();
-  d->SetSkinJeuxCouleurs(JeuCouleurs(jeu));
-  return d;
-}
-
-TQSSkinFormArrondie* Fiche(TQSbsSkinData* donnees, const std::string& titre, Integer l, Integer h) {
-  auto* f = TQSSkinFormArrondie::CreateSansRessource(nullptr, nullptr, donnees, titre);
-  f->SetPosition(poDesigned);
-  f->SetBounds(20, 20, f->Width(), f->Height());
-  f->SetClientWidth(l);
-  f->SetClientHeight(h);
-  return f;
-}
+using galerie::Donnees;
+using galerie::Fiche;
+using galerie::kJeux;
 
 void PagePrevi() {
   for (const auto& j : kJeux) {

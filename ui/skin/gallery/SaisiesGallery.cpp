@@ -11,14 +11,11 @@
 #include "ui/skin/SaisiesZV.h"
 #include "ui/skin/SaisirMemo.h"
 #include "ui/skin/SaisirTexteSkin.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 
-std::unique_ptr<TQSbsSkinData> Donnees() {
-  auto d = std::make_unique<TQSbsSkinData>();
-  d->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursSouris));
-  return d;
-}
+using galerie::Donnees;
 
 void PageTexte() {
   auto donnees = Donnees();

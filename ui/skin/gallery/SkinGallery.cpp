@@ -13,19 +13,12 @@
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/SkinForm.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 
-const struct {
-  Integer jeu;
-  const char* suffixe;
-} kJeux[] = {{JeuCouleursSouris, "souris"}, {JeuCouleursAzur, "azur"}};
-
-std::unique_ptr<TQSbsSkinData> Donnees(Integer jeu) {
-  auto d = std::make_unique<TQSbsSkinData>();
-  d->SetSkinJeuxCouleurs(JeuCouleurs(jeu));
-  return d;
-}
+using galerie::Donnees;
+using galerie::kJeux;
 
 // An 18 x 18 picture for the band: a disc on fuchsia.
 std::unique_ptr<TPicture> Pastille(TColor couleur) {
