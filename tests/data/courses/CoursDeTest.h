@@ -11,6 +11,7 @@
 #include "data/courses/InstallationCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupFractionnementCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
@@ -61,6 +62,25 @@ class BaseDeCours : public ::testing::Test {
     LibererToutesLesTables();
     ReinitialiserTablesOuverture();
     for (Integer& n : NumerosTables) n = 0;
+  }
+
+  // A course's state and place written straight into its record.
+  static void FixerEtat(Cardinal cours, Byte etat, Cardinal place = 0) {
+    ASSERT_TRUE(LireCours(cours));
+    TableCours()->Etat = etat;
+    TableCours()->Place = EtatPlace(etat) ? place : PlaceIndefinie();
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  // A simple course of 10 sessions over weeks 1-10, split for weeks 1-4:
+  // the parent, the remainder (weeks 5-10) and the placed part (1-4).
+  struct TFamille {
+    Cardinal Pere, Reste, Place;
+  };
+  TFamille Famille() {
+    const Cardinal c = Cours(Semaines(1, 10));
+    TResultatFractionnement r;
+    EXPECT_TRUE(FractionnerCours(Semaines(1, 4), 4, Semaines(1, 52), r));
+    return {c, r.CoursReste, r.CoursPlace};
   }
 
   // A resource added directly (no cascade of a real creation).

@@ -48,22 +48,6 @@ class Extraction : public BaseDeCours {
       return reponse_;
     };
   }
-  // A family: a parent of weeks 1-10 with children over 5-10 and 1-4.
-  struct TFamille {
-    Cardinal Pere, Reste, Place;
-  };
-  TFamille Famille() {
-    const Cardinal c = Cours(Semaines(1, 10));
-    TResultatFractionnement r;
-    EXPECT_TRUE(FractionnerCours(Semaines(1, 4), 4, Semaines(1, 52), r));
-    return {c, r.CoursReste, r.CoursPlace};
-  }
-  static void Etat(Cardinal cours, Byte etat, Cardinal place = 0) {
-    ASSERT_TRUE(LireCours(cours));
-    TableCours()->Etat = etat;
-    TableCours()->Place = EtatPlace(etat) ? place : PlaceIndefinie();
-    ASSERT_TRUE(ModifierCoursCourant());
-  }
   static bool Extrait(Cardinal cours) { return Fiche(cours).Extrait != 0; }
   static void Extraire(Cardinal cours, bool valeur) {
     ASSERT_TRUE(LireCours(cours));
@@ -93,11 +77,11 @@ TEST_F(Extraction, LaMatriceDesCriteres) {
   const Cardinal prof = Ressource(GenreProfesseur, "P1");
   const Cardinal simple = Cours(Semaines(1, 4));
   const Cardinal verrouille = Cours(Semaines(1, 4), 3);
-  Etat(verrouille, EC_VerrouilleSouple, 10);
+  FixerEtat(verrouille, EC_VerrouilleSouple, 10);
   const Cardinal avecProf = Cours(Semaines(1, 4));
   ASSERT_TRUE(AjouterRessourceAuCours(avecProf, prof, Semaines(1, 2)));
   const Cardinal courte = Cours(Semaines(1, 4));
-  Etat(courte, EC_Place, 5);
+  FixerEtat(courte, EC_Place, 5);
   TableCours()->Duree = 0;
   ASSERT_TRUE(ModifierCoursCourant());
 
@@ -155,12 +139,12 @@ TEST_F(Extraction, LaMatriceDesCriteres) {
 
 TEST_F(Extraction, UnPereSuitSesFils) {
   const TFamille f = Famille();
-  Etat(f.Place, EC_Place, 4);
+  FixerEtat(f.Place, EC_Place, 4);
   TCriteresExtractionCours places;
   places.Etats = EnsembleEtats({EC_Place});
   ASSERT_TRUE(LireCours(f.Pere));
   EXPECT_TRUE(CoursSatisfaitCriteresExtraction(places));
-  Etat(f.Place, EC_NonPlace);
+  FixerEtat(f.Place, EC_NonPlace);
   ASSERT_TRUE(LireCours(f.Pere));
   TableCours()->Etat = EC_Place;  // the parent's own values are not looked at
   ASSERT_TRUE(ModifierCoursCourant());

@@ -31,23 +31,6 @@ class Fractionnement : public BaseDeCours {
     BaseDeCours::TearDown();
   }
   static Cardinal Nb(const TypeDomaineHebdomadaire& d) { return Cardinal(TMethodesDomaine::NombreSemaines(d)); }
-  // A simple course of 10 sessions over weeks 1-10, split for weeks 1-4:
-  // the parent, the remainder (weeks 5-10) and the placed part (1-4).
-  struct TFamille {
-    Cardinal Pere, Reste, Place;
-  };
-  TFamille Famille() {
-    const Cardinal c = Cours(Semaines(1, 10));
-    TResultatFractionnement r;
-    EXPECT_TRUE(FractionnerCours(Semaines(1, 4), 4, Semaines(1, 52), r));
-    return {c, r.CoursReste, r.CoursPlace};
-  }
-  static void Changer(Cardinal cours, Byte etat, Cardinal place = 0) {
-    ASSERT_TRUE(LireCours(cours));
-    TableCours()->Etat = etat;
-    TableCours()->Place = EtatPlace(etat) ? place : PlaceIndefinie();
-    ASSERT_TRUE(ModifierCoursCourant());
-  }
 };
 
 TEST_F(Fractionnement, UnCoursSimpleDevientPereDeDeuxFils) {
@@ -151,8 +134,8 @@ TEST_F(Fractionnement, UnPereCumulableAuxFilsPlacesChevauchantsNeQuittePasLeMode
     TableCours()->SeancesMobiles = 1;
     ASSERT_TRUE(ModifierCoursCourant());
   }
-  Changer(f.Reste, EC_Place, 3);
-  Changer(f.Place, EC_Place, 5);
+  FixerEtat(f.Reste, EC_Place, 3);
+  FixerEtat(f.Place, EC_Place, 5);
   ASSERT_TRUE(LireCours(f.Place));
   TableCours()->Semaines = Semaines(4, 6);
   ASSERT_TRUE(ModifierCoursCourant());
@@ -224,8 +207,8 @@ TEST_F(Fractionnement, LaFusionDeDeuxFils) {
   for (const CasFusion& k : cas) {
     SCOPED_TRACE(k.nom);
     const TFamille f = Famille();
-    Changer(f.Reste, k.etatReste, k.placeReste);
-    Changer(f.Place, k.etatPlace, k.placePlace);
+    FixerEtat(f.Reste, k.etatReste, k.placeReste);
+    FixerEtat(f.Place, k.etatPlace, k.placePlace);
     if (k.semainesCommunes) {
       ASSERT_TRUE(LireCours(f.Place));
       TableCours()->Semaines = Semaines(4, 6);
@@ -271,7 +254,7 @@ TEST_F(Fractionnement, LesDifferencesDeFamilleSansLesPlacements) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
     const TFamille f = Famille();
-    Changer(f.Reste, EC_Place, 7);
+    FixerEtat(f.Reste, EC_Place, 7);
     ASSERT_TRUE(LireCours(f.Place));
     TableCours()->Duree = k.duree;
     TableCours()->Protege = k.protege;
