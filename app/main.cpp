@@ -38,6 +38,7 @@
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListes.h"
+#include "display/lists/TriCours.h"
 #endif
 
 namespace {
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   InstallerGroupesDeSalles();
   // The lists' print sort criteria in the user's settings.
   InstallerReglagesTri();
+  // A course family that changes is put back in the course list's order.
+  InstallerTriCours();
 #endif
 #else
   // Without an interface there is nothing to log in with.
