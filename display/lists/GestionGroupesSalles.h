@@ -1,0 +1,74 @@
+// The data of the room group management screen: one management run on one
+// room group (the current resource when it starts): how many rooms it
+// needs, which rooms could join it (covering its needs totally or
+// partially), moving rooms in and out, saving the new membership, and the
+// extraction that shows the courses using the group while the screen is
+// open (put back as it was when it closes). Logic only, no widget.
+//
+//   InitialiserGestionGroupe();           // the group is the current resource
+//   MarquerCoursDuGroupe();
+//   ListerSallesCandidates(false, totales, partielles);
+//   ...                                   // the screen moves rooms
+//   EnregistrerSallesGroupe();
+//   TerminerGestionGroupe();              // extraction flags restored
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/resources/SupDisponibilites.h"
+#include "platform/Types.h"
+
+// The capacity of the group's room slots.
+constexpr Integer CapaciteSallesGroupe = 100;
+
+// State of the run (valid between InitialiserGestionGroupe and
+// TerminerGestionGroupe).
+// Per week and place: the number of the group's rooms in use and the
+// availability flags; filled further by the screen.
+extern std::unique_ptr<TDisponibilite> OccupationGroupe;
+// Per week and place: the rooms still needed; week grid 0 holds a count to
+// subtract from every week.
+extern std::unique_ptr<TDisponibilite> BesoinsGroupe;
+// The group's room slots, position p (from 1) at index p - 1, 0 for an
+// empty slot: first the empty slots of rooms still needed, then the tied
+// rooms, then the rooms added during the run.
+extern std::vector<Cardinal> SallesGroupe;
+// Rooms taken out of the group during the run (sorted).
+extern std::vector<Cardinal> SallesRetirees;
+extern Cardinal GroupeCourant;
+extern Integer NombreSallesGroupe;   // the group's number of rooms
+extern Integer NombreSallesLiees;    // rooms tied at the start
+extern Integer NombreSallesAjoutees; // rooms added during the run
+extern Integer NombreSallesManquantes;
+extern Integer OccupationMax;            // highest count in use over the year
+extern Integer OccupationMaxModifiable;  // the same over the modifiable weeks
+extern bool RestaurationPendante;        // the courses' extraction is to be put back
+extern bool AucunCoursDuGroupe;          // no course uses the group in the modifiable weeks
+
+// Starts a run on the current resource (a room group); its position is kept.
+void InitialiserGestionGroupe();
+// The rooms tied to the group, stored from slot 1.
+void CompterSallesGroupe();
+// The rooms needed beyond the tied ones, the empty slots put in front.
+void CalculerBesoinsGroupe();
+// Takes the placed courses of the removed rooms off the cells of `objet`.
+void SoustraireCoursSalles(TDisponibilite& objet);
+// The current resource as a candidate room: 0 not possible, 1 covers the
+// group's needs totally, 2 partially.
+Integer EvaluerSalle(Integer effectifRequis, Cardinal siteGroupe);
+// The candidate rooms (positions in the resources' index 1), listed rooms
+// only (and extracted ones only when asked); the table positions are kept.
+void ListerSallesCandidates(bool seulementExtraites, std::vector<Cardinal>& totales, std::vector<Cardinal>& partielles);
+// Unties the removed rooms, ties the group's rooms, and leaves the tied
+// rooms extracted.
+void EnregistrerSallesGroupe();
+// Saves every course's extraction flag and extracts exactly the courses
+// using the group in the modifiable weeks.
+void MarquerCoursDuGroupe();
+// Puts back the extraction flags saved by MarquerCoursDuGroupe (also called
+// before the course extractions extract).
+void RestaurerExtractionCours();
+// Ends the run: frees its state, restores the extraction, makes the group
+// current again.
+void TerminerGestionGroupe();
