@@ -19,6 +19,7 @@
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
+#include "display/lists/PeriodeCours.h"
 #include "display/lists/Services_p.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -107,44 +108,10 @@ bool RubriqueFacultative() {
   return ServicesSansRubrique() || !SousFamilles() || NombreTotalSousFamillesDeGenre(GenreFamilleServices()) == 0;
 }
 
-// The week of a date from the base's first date (days truncated).
-Integer SemaineDe(TDateTime date) {
-  const Integer jours = Integer(date - PremiereDateBase());
-  return jours / 7 + 1;
-}
-
-// Day of the week of a date, 1 Monday to 7 Sunday.
-Integer JourSemaine(Integer date) { return ((date % 7) + 7 + 5) % 7 + 1; }
-
-Semaines SemainesEntre(Integer a, Integer b) {
-  a = std::max(a, 1);
-  b = std::min(b, 52);
-  return a <= b ? Semaines::Intervalle(a, b) : Semaines{};
-}
-
-// The weeks of the current list's period in which the course counts. An
-// unset period (both dates 0) is the whole year.
-Semaines SemainesPeriodeCours(const TypeCours& c) {
+// The weeks of the current list's period in which the course counts.
+Semaines SemainesPeriodeServices(const TypeCours& c) {
   const TPeriodeTravail& periode = Preferences().PeriodesTravail[ListeServices & 3];
-  if (periode.Debut == 0 && periode.Fin == 0) return c.Semaines * Annee();
-  if (c.Place >= PlaceIndefinie()) return SemainesEntre(SemaineDe(periode.Debut), SemaineDe(periode.Fin)) * c.Semaines;
-  const Integer jourCours = ParametresBase()->JourDePlace(Integer(c.Place));
-  Integer e = Integer(periode.Debut);
-  if (JourSemaine(e) == 7) ++e;
-  if (jourCours < JourSemaine(e))
-    e += 8 - JourSemaine(e);  // the next Monday
-  else
-    e -= JourSemaine(e) - 1;  // the Monday of its week
-  Integer t = Integer(periode.Fin);
-  if (t >= e) {
-    if (jourCours <= JourSemaine(t)) {
-      t += 7 - JourSemaine(t);  // the next Sunday
-    } else {
-      while (t > e && JourSemaine(t) != 7) --t;  // back to the previous Sunday, not below e
-    }
-  }
-  if (e >= t) return {};
-  return SemainesEntre(SemaineDe(e), SemaineDe(t)) * c.Semaines;
+  return SemainesPeriodeCours(c, periode.Debut, periode.Fin);
 }
 
 // Weeks of a resource's links with the course.
@@ -334,7 +301,7 @@ void AjouterLignesCours(TCalcul& calcul, Cardinal cours) {
   if (!XiCopierFiche(TableCours(), cours, &c) || c.Genre == GC_Pere) return;
   TGardePosition garde(UniteCours);
   if (!LireCours(cours)) return;
-  const Semaines p = SemainesPeriodeCours(c) * DomaineTravail();
+  const Semaines p = SemainesPeriodeServices(c) * DomaineTravail();
   Semaines reste = p;
   const bool professeurs = GenreEntiteServices() == GenreProfesseur;
   if (professeurs && !DroitConsulterCours()) {
