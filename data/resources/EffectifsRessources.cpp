@@ -203,6 +203,12 @@ void DomaineDePresence(TDomaineDePresence& domaine) {
   }
 }
 
+void AjouterDomaineDePresenceRessource(Cardinal ressource, TDomaineDePresence& domaine) {
+  const Integer parJour = NombrePlacesParJour();
+  if (parJour <= 0 || !ServicesEffectifs.ParcourirCoursDeRessource) return;
+  AjouterPresence(ressource, ServicesEffectifs.SemainesTravail(), parJour, domaine);
+}
+
 Integer NombreJoursDePresence() {
   TDomaineDePresence d;
   DomaineDePresence(d);

@@ -82,6 +82,9 @@ struct TDomaineDePresence {
   TypeDomaineHebdomadaire Jours[7];
 };
 void DomaineDePresence(TDomaineDePresence& domaine);
+// Adds the days of the placed courses of one resource (its own courses
+// only) in the user's working weeks.
+void AjouterDomaineDePresenceRessource(Cardinal ressource, TDomaineDePresence& domaine);
 Integer NombreJoursDePresence();
 std::string TexteNombreJoursDePresence();
 
