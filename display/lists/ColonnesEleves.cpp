@@ -20,7 +20,7 @@ THook<void()> BipSaisieEleve{[] { MessageBeep(0); }};
 namespace {
 
 constexpr Integer GenreErreur = 0;
-const char* const CleDejaDansListe = "SupAffEleveDejaDansListe";
+const char* const CleDejaDansListe = Q_CLE_TRADUCTION("SupAffEleveDejaDansListe");
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 

@@ -37,16 +37,19 @@ std::string TitreListeEleves() {
     if (ressource != 0 && Ressources()) {
       TGardePosition garde(UniteRessources);
       if (XiLire(Ressources(), ressource))
-        return TraduireCle(classes ? "EcrListeEleveConstElevesDeLaClasse" : "EcrListeEleveConstElevesDuGroupe") + " " +
-               NomRessourceCourante();
+        return TraduireCle(classes ? Q_CLE_TRADUCTION("EcrListeEleveConstElevesDeLaClasse")
+                                   : Q_CLE_TRADUCTION("EcrListeEleveConstElevesDuGroupe")) +
+               " " + NomRessourceCourante();
     }
     return TraduireCle("EcrListeEleveConstEleves");
   }
   switch (entree) {
     case FiltreAvecRessource:
-      return TraduireCle(classes ? "EcrListeEleveToutesLesClasses" : "EcrListeEleveTousLesGroupes");
+      return TraduireCle(classes ? Q_CLE_TRADUCTION("EcrListeEleveToutesLesClasses")
+                                 : Q_CLE_TRADUCTION("EcrListeEleveTousLesGroupes"));
     case FiltreSansRessource:
-      return TraduireCle(classes ? "EcrListeEleveElevesSansClasse" : "EcrListeEleveElevesSansGroupe");
+      return TraduireCle(classes ? Q_CLE_TRADUCTION("EcrListeEleveElevesSansClasse")
+                                 : Q_CLE_TRADUCTION("EcrListeEleveElevesSansGroupe"));
     default: return TraduireCle("EcrListeEleveConstEleves");
   }
 }

@@ -37,7 +37,7 @@ constexpr Byte TypeListeEleves = TypeListeEtudiants;
 // Message kinds of AfficherMessage.
 constexpr Integer GenreErreur = 0;
 constexpr Integer GenreQuestion = 1;
-const char* const CleTraitementEnCours = "SupConstTraitement_en_cours_...7";
+const char* const CleTraitementEnCours = Q_CLE_TRADUCTION("SupConstTraitement_en_cours_...7");
 
 char Majuscule(char c) { return AnsiUpperCase(std::string(1, c))[0]; }
 char Minuscule(char c) { return AnsiLowerCase(std::string(1, c))[0]; }
@@ -556,7 +556,8 @@ void ActualiserEleveEnSaisie(bool rafraichir) {
 
 std::string QuestionSuppressionEleves(Cardinal nombre) {
   return TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-         TraduireCle(nombre == 1 ? "SupAffEleveLEleveSelectionne" : "SupAffEleveLesElevesSelectionnes");
+         TraduireCle(nombre == 1 ? Q_CLE_TRADUCTION("SupAffEleveLEleveSelectionne")
+                                 : Q_CLE_TRADUCTION("SupAffEleveLesElevesSelectionnes"));
 }
 
 bool SupprimerEleves(const TypeTableIndices& eleves) {
