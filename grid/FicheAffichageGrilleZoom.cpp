@@ -1,0 +1,480 @@
+#include "grid/FicheAffichageGrilleZoom.h"
+
+#include <algorithm>
+
+#include "display/Composition.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
+#include "framework/Traduction.h"
+#include "grid/DonneesGrilleLabel.h"
+#include "grid/DonneesGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/MenuContextuel.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+THook<Integer()> LargeurMoniteurHook{[] { return Screen->Width(); }};
+TServicesCadreZoom ServicesCadreZoom;
+Byte DernierTypeListeCadreZoom = TypeListeProfesseurs;
+
+namespace {
+
+TFicheAffichageGrilleZoom* CadreCourant = nullptr;
+
+// Kind and resource of each panel, kept from one frame to the next.
+struct TRessourcePanneau {
+  Byte Genre = 0;
+  Cardinal Ressource = 0;
+};
+std::array<TRessourcePanneau, 4> RessourcesPanneaux{};
+
+constexpr Integer HauteurBouton = 25;
+constexpr Byte GenreEleve = 6;
+
+// The grids' font size per width class of the main window: 8 for each.
+Integer TaillePoliceGrille(Integer) { return 8; }
+
+}  // namespace
+
+// --- rules --------------------------------------------------------------------------------------
+
+Integer HauteurMinLigneZoom(Integer zoom, Integer classeHauteur, Integer placesParHeure, Integer actuelle) {
+  static constexpr Integer hauteurs[3][4] = {{38, 19, 10, 7}, {29, 14, 7, 4}, {20, 10, 5, 3}};
+  Integer colonne = -1;
+  switch (placesParHeure) {
+    case 1: colonne = 0; break;
+    case 2: colonne = 1; break;
+    case 4: colonne = 2; break;
+    case 6: colonne = 3; break;
+    default: return actuelle;
+  }
+  const Integer ligne = zoom <= 1 ? 0 : classeHauteur > 3 ? 1 : 2;
+  return hauteurs[ligne][colonne];
+}
+
+std::string RefusChoixZoom(Integer largeurMoniteur, Integer choix) {
+  if (largeurMoniteur == 640) {
+    if (choix == 1) return Q_CLE_TRADUCTION("EcrAffGrilleZoomAffichageAccessibleEn800600");
+    if (choix >= 2) return Q_CLE_TRADUCTION("EcrAffGrilleZoomAffichageAccessibleEn1024768");
+  } else if (largeurMoniteur == 800 && choix >= 2) {
+    return Q_CLE_TRADUCTION("EcrAffGrilleZoomAffichageAccessibleEn1024768");
+  }
+  return {};
+}
+
+Integer LargeurListeGrilleZoom(Integer classeLargeur) {
+  static constexpr Integer largeurs[7] = {400, 540, 700, 850, 950, 1050, 1300};
+  return largeurs[std::clamp(classeLargeur, 1, 7) - 1];
+}
+
+TFicheAffichageGrilleZoom* FicheAffichageGrilleZoom() { return CadreCourant; }
+
+// --- the frame ----------------------------------------------------------------------------------
+
+TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(TComponent* owner) : TQSSkinFrame(owner) {
+  OnCreate = [this] { FormCreate(); };
+  OnDestroy = [this] { FormDestroy(); };
+}
+
+TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
+  if (CadreCourant == this) CadreCourant = nullptr;
+}
+
+bool TFicheAffichageGrilleZoom::Construire() {
+  SetBounds(0, 0, 640, 480);
+  PanelGrilleZoom = new TPanel(this);
+  PanelGrilleZoom->SetParent(this);
+  PanelGrilleZoom->SetBounds(0, 0, 640, 480);
+  PanelGrilleZoom->SetBevelOuter(bvNone);
+  PanelGrilleZoom->SetBevelInner(bvNone);
+  PanelGrilleZoom->SetParentColor(true);
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(PanelGrilleZoom);
+  LabelMessageAucuneSelection->SetCaption("Aucune Selection");
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  BtnCoursNonPlaces = new TQSbsSkinButton(this);
+  BtnCoursNonPlaces->SetParent(PanelGrilleZoom);
+  BtnCoursNonPlaces->SetCaption("Cours non placés");
+  BtnCoursNonPlaces->SetBounds(0, 0, 130, HauteurBouton);
+  BtnCoursNonPlaces->OnClick = [this](TObject* s) { BtnCoursNonPlacesClick(s); };
+  ChoixZoom = new TQSbsSkinComboBox(this);
+  ChoixZoom->SetParent(PanelGrilleZoom);
+  ChoixZoom->SetBounds(0, 0, 110, HauteurBouton);
+  ChoixZoom->OnChange = [this](TObject* s) { ChoixZoomChange(s); };
+  PopupMenuPourBlocs = new TQSPopupMenu(this);
+  return true;
+}
+
+void TFicheAffichageGrilleZoom::FormCreate() {
+  CadreCourant = this;
+  BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
+  const char* cle = nullptr;
+  switch (TypeListeCourante) {
+    case TypeListeProfesseurs: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionProf"); break;
+    case TypeListeClasses: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionClasse"); break;
+    case TypeListeEtudiants: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionEleve"); break;
+    case TypeListeGroupes: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionGroupe"); break;
+    case TypeListeSalles: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionSalle"); break;
+    case TypeListeCours: cle = Q_CLE_TRADUCTION("EcrAffGrilleZoomAucuneSelectionCours"); break;
+    default: break;
+  }
+  if (cle) LabelMessageAucuneSelection->SetCaption(TraduireCle(cle));
+  ChoixZoom->Items()->Clear();
+  ChoixZoom->Items()->Add(TraduireCle("EcrAffGrilleZoom1OWK"));
+  for (Integer n = 2; n <= 4; ++n) ChoixZoom->Items()->Add(IntToStr(n) + " " + TraduireCle("EcrAffGrilleZoomOWK"));
+  ChoixZoom->SetItemIndex(std::clamp<Integer>(ZoomCadreGrilles, 0, 3));
+  grilleCourante_ = 1;
+  if (TypeListeCourante == TypeListeEtudiants) BtnCoursNonPlaces->SetVisible(false);
+  CadreZoomOuvert = true;
+  menuContextuel_ = new TMenuContextuel(PopupMenuPourBlocs);
+}
+
+void TFicheAffichageGrilleZoom::FormDestroy() {
+  delete menuContextuel_;
+  menuContextuel_ = nullptr;
+  ServicesCadreZoom.RechargerSelectionFicheCours();
+  for (std::size_t i = 0; i < grilles_.size(); ++i) {
+    TGrilleZoomAvecLabel* p = grilles_[i];
+    if (!p) continue;
+    RessourcesPanneaux[i] = {p->GenreRessource(), p->Ressource()};
+    grilles_[i] = nullptr;
+    p->Free();
+  }
+  ServicesCadreZoom.MasquerFicheCours();
+  CadreZoomOuvert = false;
+  if (CadreCourant == this) CadreCourant = nullptr;
+}
+
+TGrilleZoom* TFicheAffichageGrilleZoom::Grille(Integer i) const {
+  TGrilleZoomAvecLabel* p = Grilles(i);
+  return p ? p->Grille() : nullptr;
+}
+
+// --- IAffichageFiche ----------------------------------------------------------------------------
+
+void TFicheAffichageGrilleZoom::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffichageGrilleZoom::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  PanelGrilleZoom->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  PanelGrilleZoomPreResize(PanelGrilleZoom);
+}
+
+void TFicheAffichageGrilleZoom::PreparerGrille(Integer i) {
+  auto* p = new TGrilleZoomAvecLabel(this, PanelGrilleZoom);
+  grilles_[std::size_t(i - 1)] = p;
+  p->SetSurConfiguration([this](TObject* s) { AfficherConfigOnClick(s); });
+  TGrilleZoom* g = p->Grille();
+  g->SetPlaceDansCadre(TCadreGrille::Zoom, i);
+  g->Font()->SetName("Arial");
+  g->Font()->SetSize(9);
+  g->SetEpaisseurTitreColonnes(26);
+  g->SetEpaisseurTitreLignes(45);
+  g->SetMargeDroite(2);
+  g->SetMargeBasse(8);
+  p->Tag = i;
+  p->SetCouleurInactif(clBtnShadow);
+  p->SetCouleurActif(clWhite);
+  p->OnClick = [this](TObject* s) { SelectionnerGrilleCourante(s); };
+  p->SetVisible(false);
+  p->SurLibelle = [this](TObject* s, Integer a, std::string& texte, Integer b) { GZSurAccederLabelCaption(s, a, texte, b); };
+  g->GenreGrille = 0;
+  g->FeriesEnPlanning = false;
+  if (SaisieLibellesHorairesPermise())
+    g->SurTitreLigneDblClickOnLibelle = [this](TObject* s, const TRect& r, TInfosLibelle* infos, bool& invalider) {
+      SaisirLibelleHoraire(s, r, infos, invalider);
+    };
+  g->MenuBlocs = PopupMenuPourBlocs;
+}
+
+void TFicheAffichageGrilleZoom::InitialiserFiche() {
+  for (Integer i = 1; i <= 4; ++i) PreparerGrille(i);
+  for (Integer i = 1; i <= 4; ++i) {
+    const TRessourcePanneau& r = RessourcesPanneaux[std::size_t(i - 1)];
+    Grilles(i)->SetGenre(r.Genre);
+    Grilles(i)->AfficherRessource(r.Ressource);
+  }
+  if (TypeListeCourante != TypeListeCours && TypeListeCourante < NombreTypesListe) {
+    TypeInfosListe& info = InfosListes[TypeListeCourante];
+    if (info.ElementCourant != 0 && !RessourceGrilleExiste(TypeListeCourante == TypeListeEtudiants ? GenreEleve : 0,
+                                                           info.ElementCourant))
+      info.ElementCourant = 0;
+  }
+}
+
+void TFicheAffichageGrilleZoom::AfficherDansPanneau(Integer i, Byte genre, Cardinal ressource) {
+  TGrilleZoomAvecLabel* p = Grilles(i);
+  if (!p) return;
+  p->SetGenre(genre);
+  p->AfficherRessource(ressource);
+}
+
+void TFicheAffichageGrilleZoom::Actualiser(Byte mode) {
+  if (CadreCourant != this || !Grilles(1)) return;
+  ServicesCadreZoom.RechargerSelectionFicheCours();
+  Grille(1)->CacherBlocsTemporaires();
+  const Byte type = TypeListeCourante;
+  if (type >= TypeListeProfesseurs && type <= TypeListeSalles) {
+    const bool vueEleve = type == TypeListeEtudiants;
+    const Cardinal element = InfosListes[type].ElementCourant;
+    std::vector<Cardinal> ressources;
+    if (element != 0) ressources.push_back(element);
+    if (!vueEleve)
+      for (Integer i = 2; i <= 4; ++i)
+        if (Grilles(i)->Ressource() != 0) ressources.push_back(Grilles(i)->Ressource());
+    ServicesCadreZoom.ChargerCoursRessources(ressources, vueEleve);
+    if (vueEleve) {
+      AfficherDansPanneau(1, GenreEleve, element);
+    } else {
+      const Byte genre = GenreRessourceNumero(element);
+      AfficherDansPanneau(1, genre == 0xFF ? GenreDuTypeListe(type) : genre, element);
+    }
+    DernierTypeListeCadreZoom = type;
+  } else if (type == TypeListeCours) {
+    TGrilleZoom* g = Grille(1);
+    ServicesCadreZoom.OptionsAffichageFicheCours(g->CoursPropresParties, g->CoursPropresClasses, g->CoursPropresGroupes);
+    const Cardinal element = DernierTypeListeCadreZoom < NombreTypesListe ? InfosListes[DernierTypeListeCadreZoom].ElementCourant : 0;
+    Byte genre = 0;
+    Cardinal ressource = 0;
+    if (element != 0 && RessourceGrilleExiste(DernierTypeListeCadreZoom == TypeListeEtudiants ? GenreEleve : 0, element)) {
+      ressource = element;
+      genre = DernierTypeListeCadreZoom == TypeListeEtudiants ? GenreEleve : GenreRessourceNumero(element);
+    } else if (!ServicesCadreZoom.RessourceDeFicheCours(genre, ressource)) {
+      genre = 1;
+      ressource = 0;
+    }
+    AfficherDansPanneau(1, genre, ressource);
+    if (ressource != 0 && genre != GenreEleve) DernierTypeListeCadreZoom = TypeListeDuGenre(genre);
+  }
+  if (type == TypeListeEtudiants || (GenreListeCourante < NombreOptionsComposition && OptionsComposition[GenreListeCourante]))
+    ServicesCadreZoom.RafraichirSelectionEleves();
+  const bool avecRessource = Grilles(1)->Ressource() != 0;
+  Grilles(1)->SetVisible(avecRessource);
+  LabelMessageAucuneSelection->SetVisible(!avecRessource);
+  const TypeDomaineHebdomadaire semaines = DomaineTravailUtilisateur();
+  for (Integer i = 1; i <= 4; ++i) {
+    TGrilleZoomAvecLabel* p = Grilles(i);
+    if (p->Ressource() != 0 && p->SurLibelle) {
+      std::string texte;
+      p->SurLibelle(p, 0, texte, 0);
+      p->Bandeau()->SetText(texte);
+    }
+    TGrilleZoom* g = p->Grille();
+    if (mode != 0 || !(g->Semaines() == semaines)) {
+      InitialiserGrilleHoraire(g, semaines, PlacesParJourGrille(), NombreJoursGrille());
+      g->SetSemaines(semaines);
+    }
+  }
+  ChoixZoom->SetItemIndex(std::clamp<Integer>(ZoomCadreGrilles, 0, 3));
+  ServicesCadreZoom.AfficherFicheCours();
+  ActualiserBoutonCoursNonPlaces();
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+void TFicheAffichageGrilleZoom::DefinirHauteursLignes() {
+  TGrilleZoom* g1 = Grille(1);
+  const Integer h = HauteurMinLigneZoom(ZoomCadreGrilles, PasEcran[1], PlacesParHeureGrille(), g1->MinRowHeight());
+  for (Integer i = 1; i <= 4; ++i) Grille(i)->SetMinRowHeight(h);
+}
+
+void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
+  if (!Grilles(1)) return;
+  const Integer w = PanelGrilleZoom->ClientWidth(), h = PanelGrilleZoom->ClientHeight();
+  const Integer b = BtnCoursNonPlaces->Height();
+  const Integer zoom = std::clamp<Integer>(ZoomCadreGrilles, 0, 3);
+  BtnCoursNonPlaces->SetTop(h - b - 1);
+  ChoixZoom->SetTop(h - b - 1);
+  ChoixZoom->SetLeft(w - 10 - ChoixZoom->Width());
+  BtnCoursNonPlaces->SetLeft(ChoixZoom->Left() - 10 - BtnCoursNonPlaces->Width());
+  const Integer largeur = zoom == 0 ? w - 3 : w / 2 - 3;
+  LabelMessageAucuneSelection->SetBounds(4, zoom == 3 ? (h - 32) / 4 : (h - 32) / 2, zoom == 0 ? w - 8 : w / 2 - 3, 32);
+  Integer hauteur = h - b - 5;
+  if (zoom == 3) hauteur /= 2;
+  TGrilleZoomAvecLabel* p1 = Grilles(1);
+  p1->SetBounds(0, 0, largeur, hauteur);
+  Grille(1)->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
+  const TypeDomaineHebdomadaire semaines = DomaineTravailUtilisateur();
+  auto preparer = [&](Integer i, Integer gauche, Integer haut, Integer hauteurPanneau) {
+    TGrilleZoomAvecLabel* p = Grilles(i);
+    p->SetBounds(gauche, haut, p1->Width(), hauteurPanneau);
+    p->SetVisible(true);
+    TGrilleZoom* g = p->Grille();
+    g->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
+    InitialiserGrilleHoraire(g, semaines, PlacesParJourGrille(), NombreJoursGrille());
+    g->SetSemaines(semaines);
+    if (p->Ressource() == 0) p->EffacerRessource();
+    p->SetActif(false);
+  };
+  for (Integer i = zoom + 2; i <= 4; ++i) {
+    Grilles(i)->SetVisible(false);
+    Grilles(i)->SetActif(false);
+  }
+  switch (zoom) {
+    case 0:
+      p1->SetActif(true);
+      grilleCourante_ = 1;
+      break;
+    case 1:
+      preparer(2, p1->Width() + 2, 0, p1->Height());
+      break;
+    case 2:
+      preparer(2, p1->Width() + 2, 0, p1->Height() / 2);
+      preparer(3, p1->Width() + 2, p1->Height() / 2 + 2, p1->Height() / 2);
+      break;
+    default:
+      preparer(2, p1->Width() + 2, 0, p1->Height());
+      preparer(3, 0, p1->Height() + 2, p1->Height());
+      preparer(4, p1->Width() + 2, p1->Height() + 2, p1->Height());
+      break;
+  }
+  DefinirHauteursLignes();
+  if (zoom > 0) {
+    p1->SetActif(true);
+    grilleCourante_ = 1;
+  }
+  for (Integer i = 1; i <= zoom + 1; ++i) {
+    Grille(i)->ReconstruireBlocs();
+    Grille(i)->AmenerBlocsTemporairesAuPremierPlan();
+  }
+}
+
+void TFicheAffichageGrilleZoom::GZSurAccederLabelCaption(TObject* sender, Integer, std::string& texte, Integer) {
+  auto* p = dynamic_cast<TGrilleZoomAvecLabel*>(sender);
+  if (!p) return;
+  texte = TrimLeft(NomRessourceGrille(p->GenreRessource(), p->Ressource())) + " - " +
+          TraduireCle("EcrAffGrilleZoomEmploiDuTempsDe");
+}
+
+void TFicheAffichageGrilleZoom::SelectionnerGrilleCourante(TObject* sender) {
+  auto* p = dynamic_cast<TGrilleZoomAvecLabel*>(sender);
+  if (!p) return;
+  const Integer k = Integer(p->Tag);
+  if (k == grilleCourante_) {
+    for (Integer i = 1; i <= 4; ++i) {
+      if (i == k) continue;
+      Grille(i)->InvaliderBlocs();
+      Grille(i)->CacherBlocsTemporaires();
+    }
+    return;
+  }
+  if (grilleCourante_ >= 1 && grilleCourante_ <= 4) {
+    Grilles(grilleCourante_)->SetActif(false);
+    Grille(grilleCourante_)->InvaliderBlocs();
+    Grille(grilleCourante_)->CacherBlocsTemporaires();
+  }
+  grilleCourante_ = k;
+  p->SetActif(true);
+  for (Integer i = 1; i <= 4; ++i)
+    if (i != k) Grille(i)->ReconstruireBlocs();
+}
+
+void TFicheAffichageGrilleZoom::ChoixZoomChange(TObject*) {
+  for (Integer i = 1; i <= std::clamp<Integer>(ZoomCadreGrilles, 0, 3) + 1; ++i)
+    if (Grille(i)) Grille(i)->CacherBlocsTemporaires();
+  ServicesCadreZoom.RemplirListesFenetreCours();
+  const Integer choix = ChoixZoom->ItemIndex();
+  const std::string refus = RefusChoixZoom(LargeurMoniteurHook(), choix);
+  if (!refus.empty()) {
+    AfficherMessage(true, TraduireCle(refus), "", GMS_Information, BMS_Ok);
+    ChoixZoom->SetItemIndex(ZoomCadreGrilles);
+    return;
+  }
+  if (choix < 0 || choix > 3) return;
+  ZoomCadreGrilles = choix;
+  ActualiserBoutonCoursNonPlaces();
+  PanelGrilleZoomPreResize(PanelGrilleZoom);
+  ReorganiserAffichage();
+}
+
+void TFicheAffichageGrilleZoom::BtnCoursNonPlacesClick(TObject*) {
+  if (Grilles(1)) ServicesCadreZoom.ListeCoursNonPlaces(Grilles(1)->Ressource());
+}
+
+void TFicheAffichageGrilleZoom::AfficherConfigOnClick(TObject*) {
+  if (ServicesCadreZoom.ConfigurationPlanning(0, 1) != 2) SignalerModificationGrille();
+  for (Integer i = 1; i <= 4; ++i)
+    if (Grille(i)) Grille(i)->InvaliderBlocs();
+  if (CleAffichageCourant() == "COURS") ServicesCadreZoom.ReafficherAffichageCourant();
+}
+
+void TFicheAffichageGrilleZoom::ActualiserBoutonCoursNonPlaces() {
+  if (!Grilles(1)) return;
+  const Cardinal ressource = Grilles(1)->Ressource();
+  BtnCoursNonPlaces->SetVisible(TypeListeCourante != TypeListeEtudiants && ZoomCadreGrilles == 0 && ressource != 0);
+  BtnCoursNonPlaces->SetEnabled(RessourceGrilleExiste(Grilles(1)->GenreRessource(), ressource) &&
+                                RessourceAvecCoursNonPlaces(ressource));
+}
+
+void TFicheAffichageGrilleZoom::SaisirLibelleHoraire(TObject* sender, const TRect& rectangle, TInfosLibelle* infos,
+                                                     bool& invalider) {
+  auto* g = dynamic_cast<TGrilleZoom*>(sender);
+  if (!g || !infos) return;
+  TInfosLibelleHoraire libelle;
+  if (!g->LibelleHoraireDeTitre(infos->Indice, libelle)) return;
+  bool accepte = false;
+  TSaisieDirecteLibelleHoraireSurGrille::Saisir(g, rectangle, libelle, accepte);
+  if (!accepte) return;
+  const std::string texte = LibelleHoraire(libelle.FinDePlace, libelle.PlaceDuJour).Texte;
+  for (Integer i = 1; i <= 4; ++i) {
+    TGrilleZoom* autre = Grille(i);
+    if (!autre) continue;
+    TStringList& titres = autre->CadreLignes()->Titres();
+    if (libelle.Indice < titres.Count()) titres.Put(libelle.Indice, texte);
+    if (libelle.Indice < Integer(autre->TitresHoraires.size())) autre->TitresHoraires[std::size_t(libelle.Indice)].Texte = texte;
+    autre->RafraichirTitres();
+  }
+  invalider = true;
+}
+
+bool TFicheAffichageGrilleZoom::GrilleSousPointeur(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran) {
+  Integer trouve = 0;
+  for (Integer i = 1; i <= 4 && !trouve; ++i) {
+    TGrilleZoomAvecLabel* p = Grilles(i);
+    if (!p || !p->Visible()) continue;
+    const TPoint local = p->ScreenToClient(ecran);
+    if (local.X >= 0 && local.Y >= 0 && local.X < p->Width() && local.Y < p->Height()) trouve = i;
+  }
+  if (!trouve) return false;
+  SelectionnerGrilleCourante(Grilles(trouve));
+  if (!verifierSeulement)
+    AfficherRessourceDeFiche(liste);
+  else if (avertir)
+    AfficherMessage(true, TraduireCle("EcrAffGrilleZoomVisualisationImpossibleExplication"),
+                    TraduireCle("EcrAffGrilleZoomVisualisationImpossibleTitre"), GMS_Information, BMS_Ok);
+  return true;
+}
+
+void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {
+  Byte genre = 0;
+  Cardinal ressource = 0;
+  if (!ServicesCadreZoom.RessourceDeListeFenetreCours(liste, genre, ressource) || ressource == 0) return;
+  const bool visible = ServicesCadreZoom.MasquerFenetreCours();
+  if (ServicesCadreZoom.RessourceVisible(ressource) && grilleCourante_ >= 1 && grilleCourante_ <= 4)
+    AfficherDansPanneau(grilleCourante_, genre, ressource);
+  if (visible) ServicesCadreZoom.MontrerFenetreCours();
+}
+
+void TFicheAffichageGrilleZoom::AppliquerCoursPropres(bool parties, bool classes, bool groupes) {
+  for (Integer i = 1; i <= 4; ++i) {
+    TGrilleZoom* g = Grille(i);
+    if (!g) continue;
+    g->CoursPropresParties = parties;
+    g->CoursPropresClasses = classes;
+    g->CoursPropresGroupes = groupes;
+  }
+}
+
+void OublierRessourcesCadreZoom() { RessourcesPanneaux = {}; }

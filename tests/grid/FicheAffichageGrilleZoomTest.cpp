@@ -1,0 +1,392 @@
+#include "grid/FicheAffichageGrilleZoom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BaseGrilleEssai.h"
+#include "QtTestSupport.h"
+#include "display/EtatListes.h"
+#include "framework/Traduction.h"
+#include "grid/CadreLibelles.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/LignesAffichage.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "platform/qt/WinApi.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+namespace {
+
+using grilleessai::TBaseGrille;
+
+TEST(FicheAffichageGrilleZoomRegles, MinimumRowHeights) {
+  struct Cas {
+    Integer zoom, classe, placesParHeure, attendu;
+  };
+  const Cas cas[] = {
+      {0, 1, 1, 38}, {0, 7, 2, 19}, {1, 3, 4, 10}, {1, 5, 6, 7},   // one or two grids: any height class
+      {2, 4, 1, 29}, {3, 7, 2, 14}, {2, 5, 4, 7},  {3, 4, 6, 4},   // three or four grids, a tall window
+      {2, 3, 1, 20}, {3, 1, 2, 10}, {2, 2, 4, 5},  {3, 3, 6, 3},   // a short window
+      {0, 4, 3, 17}, {3, 2, 5, 17},                                // other places per hour: unchanged
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(HauteurMinLigneZoom(c.zoom, c.classe, c.placesParHeure, 17), c.attendu)
+        << c.zoom << " " << c.classe << " " << c.placesParHeure;
+}
+
+TEST(FicheAffichageGrilleZoomRegles, ZoomChoicesAMonitorRefuses) {
+  const std::string en800 = "EcrAffGrilleZoomAffichageAccessibleEn800600";
+  const std::string en1024 = "EcrAffGrilleZoomAffichageAccessibleEn1024768";
+  struct Cas {
+    Integer largeur;
+    std::string refus[4];
+  };
+  const Cas cas[] = {{640, {"", en800, en1024, en1024}},
+                     {800, {"", "", en1024, en1024}},
+                     {1024, {"", "", "", ""}},
+                     {1920, {"", "", "", ""}}};
+  for (const Cas& c : cas)
+    for (Integer choix = 0; choix < 4; ++choix)
+      EXPECT_EQ(RefusChoixZoom(c.largeur, choix), c.refus[choix]) << c.largeur << " " << choix;
+  EXPECT_EQ(LargeurListeGrilleZoom(1), 400);
+  EXPECT_EQ(LargeurListeGrilleZoom(4), 850);
+  EXPECT_EQ(LargeurListeGrilleZoom(7), 1300);
+}
+
+// The zoomed frame on a 1000 x 700 form, the teachers' list current with the
+// test base's teacher; messages and keys recorded.
+class FicheAffichageGrilleZoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesCadreZoom);
+    hooks_.Keep(LargeurMoniteurHook);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(CrochetAfficherMessage);
+    hooks_.Keep(SaisieHeureEnPlaceHook);
+    TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
+      static const std::map<std::string, std::string> textes = {
+          {"SupGrilleFerie", "Férié"}, {"SupConstLun.4", "lun."}, {"SupConstMar.4", "mar."},
+          {"SupConstMer.4", "mer."},   {"SupConstJeu.4", "jeu."}, {"SupConstVen.4", "ven."},
+          {"EcrAffGrilleZoomEmploiDuTempsDe", "emploi du temps"}};
+      const auto it = textes.find(cle);
+      return it == textes.end() ? cle : it->second;
+    };
+    CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage genre,
+                                    TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+      messages.push_back(texte);
+      genres.push_back(genre);
+      return RM_Ok;
+    };
+    LargeurMoniteurHook = [this] { return largeurMoniteur; };
+    const std::string dossier = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    zoom_ = ZoomCadreGrilles;
+    ZoomCadreGrilles = 0;
+    grilleessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    grilleessai::AdministrateurEssai(true);
+    LignesAffichageParDefaut();
+    OublierRessourcesCadreZoom();
+    ReinitialiserEtatListes();
+    TypeListeCourante = TypeListeProfesseurs;
+    InfosListes[TypeListeProfesseurs].ElementCourant = base.Professeur;
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    ReinitialiserEtatListes();
+    OublierRessourcesCadreZoom();
+    LibererTableLignesAffichage();
+    grilleessai::FermerBase();
+    ZoomCadreGrilles = zoom_;
+    unsetenv("QUILLON_SHARE_DIR");
+  }
+  // Made as the composition makes it, then placed on the whole form.
+  void Ouvrir() {
+    fiche = NewForm<TForm>();
+    fiche->SetClientWidth(1000);
+    fiche->SetClientHeight(700);
+    cadre = static_cast<TFicheAffichageGrilleZoom*>(
+        TQSCustomFrame::CreerDeClasse(TFicheAffichageGrilleZoom::StaticClass(), fiche));
+    cadre->SetParent(fiche);
+    cadre->InitialiserFiche();
+    cadre->Actualiser(1);
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r{0, 0, 1000, 700};
+    cadre->Positionner(taille, zone, r);
+    fiche->Show();
+  }
+  void ChoisirZoom(Integer choix) {
+    cadre->ChoixZoom->SetItemIndex(choix);
+    cadre->ChoixZoomChange(cadre->ChoixZoom);
+  }
+  Integer PanneauxVisibles() {
+    Integer n = 0;
+    for (Integer i = 1; i <= 4; ++i) n += cadre->Grilles(i)->Visible();
+    return n;
+  }
+  void Rendre(TBitmap& image) {
+    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+    image.Flush();
+  }
+
+  testsupport::HookGuard hooks_;
+  TBaseGrille base;
+  TForm* fiche = nullptr;
+  TFicheAffichageGrilleZoom* cadre = nullptr;
+  Integer largeurMoniteur = 1280;
+  std::vector<std::string> messages;
+  std::vector<TypeGenreMessage> genres;
+  Integer zoom_ = 3;
+};
+
+TEST_F(FicheAffichageGrilleZoomTest, ShowsTheCurrentTeacherInTheFirstPanel) {
+  Ouvrir();
+  ASSERT_EQ(FicheAffichageGrilleZoom(), cadre);
+  EXPECT_TRUE(CadreZoomOuvert);
+  TGrilleZoomAvecLabel* p1 = cadre->Grilles(1);
+  EXPECT_EQ(p1->Ressource(), base.Professeur);
+  EXPECT_EQ(p1->GenreRessource(), 0);
+  EXPECT_TRUE(p1->Visible());
+  EXPECT_FALSE(cadre->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(p1->Bandeau()->GetText(), "Martin - emploi du temps");
+  EXPECT_EQ(cadre->GrilleCourante(), 1);
+  EXPECT_TRUE(p1->Actif());
+  EXPECT_EQ(p1->CouleurBandeau(), clWhite);
+  EXPECT_TRUE(p1->Bandeau()->BoutonConfiguration());
+  EXPECT_EQ(PanneauxVisibles(), 1);
+  EXPECT_EQ(cadre->ChoixZoom->Items()->Count(), 4);
+  EXPECT_EQ(cadre->ChoixZoom->Items()->Strings(2), "3 EcrAffGrilleZoomOWK");
+  // One grid and a teacher: the unplaced-courses button shows.
+  EXPECT_TRUE(cadre->BtnCoursNonPlaces->Visible());
+  // The grids of the shown panels are open grids.
+  EXPECT_EQ(GrillesOuvertes().size(), 1u);
+  EXPECT_EQ(GrillesOuvertes()[0], cadre->Grille(1));
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, NoSelectionShowsTheLabelAndTheResourcesSurviveTheFrame) {
+  InfosListes[TypeListeProfesseurs].ElementCourant = 0;
+  Ouvrir();
+  EXPECT_FALSE(cadre->Grilles(1)->Visible());
+  EXPECT_TRUE(cadre->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(cadre->LabelMessageAucuneSelection->Caption(), "EcrAffGrilleZoomAucuneSelectionProf");
+  EXPECT_EQ(cadre->Grilles(1)->Bandeau()->GetText(), " ???");
+  // A room shown in panel 2 comes back in the next frame.
+  cadre->Grilles(2)->SetGenre(5);
+  cadre->Grilles(2)->AfficherRessource(base.Salle);
+  fiche->Free();
+  fiche = nullptr;
+  EXPECT_EQ(FicheAffichageGrilleZoom(), nullptr);
+  EXPECT_FALSE(CadreZoomOuvert);
+  Ouvrir();
+  EXPECT_EQ(cadre->Grilles(2)->Ressource(), base.Salle);
+  EXPECT_EQ(cadre->Grilles(2)->GenreRessource(), 5);
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, ScreenWidthRefusesZoomChoices) {
+  Ouvrir();
+  largeurMoniteur = 640;
+  ChoisirZoom(1);
+  ChoisirZoom(3);
+  largeurMoniteur = 800;
+  ChoisirZoom(1);  // accepted
+  ChoisirZoom(2);
+  EXPECT_EQ(messages, (std::vector<std::string>{"EcrAffGrilleZoomAffichageAccessibleEn800600",
+                                                "EcrAffGrilleZoomAffichageAccessibleEn1024768",
+                                                "EcrAffGrilleZoomAffichageAccessibleEn1024768"}));
+  EXPECT_EQ(genres, (std::vector<TypeGenreMessage>{GMS_Information, GMS_Information, GMS_Information}));
+  // The refused choice puts the combo box back on the current zoom.
+  EXPECT_EQ(ZoomCadreGrilles, 1);
+  EXPECT_EQ(cadre->ChoixZoom->ItemIndex(), 1);
+  EXPECT_EQ(PanneauxVisibles(), 2);
+  // A 1024-pixel monitor accepts all four.
+  messages.clear();
+  largeurMoniteur = 1024;
+  for (Integer choix : {3, 2, 0, 1}) {
+    ChoisirZoom(choix);
+    EXPECT_EQ(ZoomCadreGrilles, choix);
+    EXPECT_EQ(PanneauxVisibles(), choix + 1);
+  }
+  EXPECT_TRUE(messages.empty());
+  // With two grids or more the unplaced-courses button hides.
+  EXPECT_FALSE(cadre->BtnCoursNonPlaces->Visible());
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, EditingAnHourLabelChangesTheRowTitleOfTheFourGrids) {
+  Ouvrir();
+  ChoisirZoom(3);
+  SaisieHeureEnPlaceHook = [](TWinControl*, const TRect&, std::string& texte) {
+    texte = "09h15";
+    return true;
+  };
+  TGrilleZoom* g3 = cadre->Grille(3);
+  ASSERT_TRUE(g3->SurTitreLigneDblClickOnLibelle);
+  TInfosLibelle infos;
+  infos.Indice = 2;  // row 2: the start of place 2, 09h00
+  ASSERT_EQ(g3->CadreLignes()->Titres().Strings(2), "09h00");
+  bool invalider = false;
+  g3->SurTitreLigneDblClickOnLibelle(g3, {0, 10, 40, 22}, &infos, invalider);
+  EXPECT_TRUE(invalider);
+  for (Integer i = 1; i <= 4; ++i) {
+    EXPECT_EQ(cadre->Grille(i)->CadreLignes()->Titres().Strings(2), "09h15") << i;
+    EXPECT_EQ(cadre->Grille(i)->TitresHoraires[2].Texte, "09h15") << i;
+  }
+  EXPECT_EQ(LibelleHoraire(0, 2).Texte, "09h15");
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, OnlyAnAdministratorOutsideConsultationGetsTheLabelEntry) {
+  grilleessai::AdministrateurEssai(false);
+  Ouvrir();
+  for (Integer i = 1; i <= 4; ++i) EXPECT_FALSE(cadre->Grille(i)->SurTitreLigneDblClickOnLibelle) << i;
+  fiche->Free();
+  fiche = nullptr;
+  grilleessai::AdministrateurEssai(true);
+  grilleessai::ModeConsultationEssai(true);
+  Ouvrir();
+  EXPECT_FALSE(cadre->Grille(1)->SurTitreLigneDblClickOnLibelle);
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, SelectingAnotherPanelMakesItTheActiveOne) {
+  Ouvrir();
+  ChoisirZoom(1);
+  TGrilleZoomAvecLabel *p1 = cadre->Grilles(1), *p2 = cadre->Grilles(2);
+  cadre->SelectionnerGrilleCourante(p2);
+  EXPECT_EQ(cadre->GrilleCourante(), 2);
+  EXPECT_TRUE(p2->Actif());
+  EXPECT_FALSE(p1->Actif());
+  EXPECT_EQ(p2->CouleurBandeau(), clWhite);
+  EXPECT_EQ(p1->CouleurBandeau(), clBtnShadow);
+  EXPECT_TRUE(p2->Bandeau()->BoutonConfiguration());
+  EXPECT_FALSE(p1->Bandeau()->BoutonConfiguration());
+  EXPECT_EQ(p2->Bandeau()->BoutonConfigurationControle()->Hint(), "SupGrilleZoomParametresEmploisDuTemps");
+  // The configuration button opens the dialog; a cancel changes nothing.
+  Integer ouvertures = 0;
+  ServicesCadreZoom.ConfigurationPlanning = [&](Integer a, Integer b) {
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    ++ouvertures;
+    return 2;
+  };
+  p2->Bandeau()->OnConfigurationClick(p2);
+  EXPECT_EQ(ouvertures, 1);
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, ThePanelsOwnCoursesToggle) {
+  Ouvrir();
+  TGrilleZoomAvecLabel* p = cadre->Grilles(2);
+  // Resource 0: " ???" and no toggle; a teacher has none either.
+  p->AfficherRessource(0);
+  EXPECT_EQ(p->Bandeau()->GetText(), " ???");
+  EXPECT_FALSE(p->Bandeau()->BasculeCours());
+  p->SetGenre(0);
+  p->AfficherRessource(base.Professeur);
+  EXPECT_FALSE(p->Bandeau()->BasculeCours());
+  // A named class shows it with its flag; the click flips the flag on the
+  // four grids and in the preferences.
+  p->SetGenre(2);
+  p->AfficherRessource(base.Classe1);
+  ASSERT_TRUE(p->Bandeau()->BasculeCours());
+  const bool avant = p->Grille()->CoursPropresClasses;
+  EXPECT_EQ(p->Bandeau()->AfficherCoursSelection(), avant);
+  p->BasculerCoursPropres();
+  for (Integer i = 1; i <= 4; ++i) EXPECT_EQ(cadre->Grille(i)->CoursPropresClasses, !avant) << i;
+  EXPECT_EQ(LireCoursPropresUtilisateur().Classes, !avant);
+  EXPECT_EQ(p->Bandeau()->AfficherCoursSelection(), !avant);
+  p->BasculerCoursPropres();
+  EXPECT_EQ(LireCoursPropresUtilisateur().Classes, avant);
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, TheHolidayHintIsDecidedOncePerPlace) {
+  Ouvrir();
+  TGrilleZoomAvecLabel* p = cadre->Grilles(1);
+  TGrilleZoom* g = p->Grille();
+  g->SetSemaines(base.Semaines);  // weeks 2 and 3: Wednesday a holiday in both
+  ASSERT_EQ(g->Orientation(), 2);
+  p->IndicationCellule(g, {}, 0, 0, {2, 4});
+  EXPECT_EQ(p->Hint(), "Férié");
+  EXPECT_EQ(p->NombreTestsFeries(), 1);
+  p->IndicationCellule(g, {}, 3, 3, {2, 4});  // the same cell: not asked again
+  EXPECT_EQ(p->NombreTestsFeries(), 1);
+  p->IndicationCellule(g, {}, 0, 0, {2, 5});  // the next cell
+  EXPECT_EQ(p->NombreTestsFeries(), 2);
+  p->OublierPositionSurvolee(g);  // left and back
+  p->IndicationCellule(g, {}, 0, 0, {2, 5});
+  EXPECT_EQ(p->NombreTestsFeries(), 3);
+  // Thursday is a holiday in week 2 only: no hint.
+  p->IndicationCellule(g, {}, 0, 0, {3, 5});
+  EXPECT_EQ(p->Hint(), "");
+  // A column title of Wednesday.
+  p->IndicationEntete(g, {}, 0, 0, 2);
+  EXPECT_EQ(p->Hint(), "Férié");
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, ScreenshotsOfTheFourZoomChoices) {
+  Ouvrir();
+  cadre->Grilles(2)->SetGenre(2);
+  cadre->Grilles(2)->AfficherRessource(base.Classe1);
+  cadre->Grilles(3)->SetGenre(5);
+  cadre->Grilles(3)->AfficherRessource(base.Salle);
+  for (Integer choix = 0; choix < 4; ++choix) {
+    ChoisirZoom(choix);
+    EXPECT_EQ(PanneauxVisibles(), choix + 1);
+    const TRect r1 = cadre->Grilles(1)->BoundsRect();
+    EXPECT_EQ(r1.Left, 0);
+    EXPECT_EQ(r1.Width(), choix == 0 ? 997 : 497) << choix;
+    if (choix >= 1) {
+      EXPECT_EQ(cadre->Grilles(2)->Left(), r1.Width() + 2);
+    }
+    if (choix == 2) {
+      EXPECT_EQ(cadre->Grilles(3)->Top(), r1.Height() / 2 + 2);
+    }
+    if (choix == 3) {
+      EXPECT_EQ(cadre->Grilles(3)->Top(), r1.Height() + 2);
+      EXPECT_EQ(cadre->Grilles(4)->BoundsRect(), (TRect{499, r1.Height() + 2, 996, 2 * r1.Height() + 2}));
+    }
+    TBitmap image;
+    Rendre(image);
+    ASSERT_GE(image.Width(), 1000);
+    // Something was drawn: the active band is white, the others grey.
+    EXPECT_GT(qttest::Count(image, [](Integer, Integer, TColor c) { return c == clWhite; }), 100) << choix;
+    const std::string nom = "cadre_zoom_" + std::to_string(choix);
+    TPngImage png;
+    png.Assign(&image);
+    qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    png.SaveToFile(fichier);
+    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
+#endif
+  }
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, TheUnplacedCoursesButtonNeverShowsOnTheStudentsList) {
+  TypeListeCourante = TypeListeEtudiants;
+  Ouvrir();
+  EXPECT_FALSE(cadre->BtnCoursNonPlaces->Visible());
+  EXPECT_EQ(cadre->LabelMessageAucuneSelection->Caption(), "EcrAffGrilleZoomAucuneSelectionEleve");
+}
+
+TEST(GrilleBlendControl, ALightGreyVeilThatLetsTheMouseThrough) {
+  TForm* f = NewForm<TForm>();
+  auto* panneau = new TPanel(f);
+  panneau->SetParent(f);
+  auto* voile = new TGrilleBlendControl(panneau);
+  EXPECT_EQ(voile->Parent(), panneau);
+  EXPECT_EQ(voile->Couleur(), RGB(181, 181, 181));
+  EXPECT_EQ(voile->Opacite(), 141);
+  EXPECT_FALSE(voile->Visible());
+  EXPECT_EQ(voile->Perform(CM_HITTEST, 0, 0), HTNOWHERE);
+  f->Free();
+}
+
+}  // namespace
