@@ -176,6 +176,7 @@ void TFicheAffichageGrilleZoom::PreparerGrille(Integer i) {
   auto* p = new TGrilleZoomAvecLabel(this, PanelGrilleZoom);
   grilles_[std::size_t(i - 1)] = p;
   p->SetSurConfiguration([this](TObject* s) { AfficherConfigOnClick(s); });
+  p->SurChangementRessource = [this](TObject*) { ActualiserBoutonCoursNonPlaces(); };
   TGrilleZoom* g = p->Grille();
   g->SetPlaceDansCadre(TCadreGrille::Zoom, i);
   g->Font()->SetName("Arial");

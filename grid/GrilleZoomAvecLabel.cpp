@@ -129,6 +129,7 @@ void TGrilleZoomAvecLabel::AfficherRessource(Cardinal n) {
   }
   MettreAJourBascule();
   ApresAffichage();
+  if (SurChangementRessource) SurChangementRessource(this);
 }
 
 void TGrilleZoomAvecLabel::MettreAJourBascule() {

@@ -58,6 +58,8 @@ class TGrilleZoomAvecLabel : public TOWKCustomPanel {
   TGrilleZoom* Grille() const { return grille_; }
 
   TSurLibelleEvent SurLibelle;
+  // After each AfficherRessource (the frame refreshes its unplaced-courses button).
+  TNotifyEvent SurChangementRessource;
   TSurDessinerEnteteEvent SurDessinerEntete;
 
   // The holiday hints (the grid's mouse moves over cells and column titles,

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "BaseGrilleEssai.h"
 #include "QtTestSupport.h"
+#include "RenduEssai.h"
 #include "display/EtatListes.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
@@ -74,12 +73,7 @@ class FicheAffichageGrilleZoomTest : public ::testing::Test {
     hooks_.Keep(CrochetAfficherMessage);
     hooks_.Keep(SaisieHeureEnPlaceHook);
     TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
-      static const std::map<std::string, std::string> textes = {
-          {"SupGrilleFerie", "Férié"}, {"SupConstLun.4", "lun."}, {"SupConstMar.4", "mar."},
-          {"SupConstMer.4", "mer."},   {"SupConstJeu.4", "jeu."}, {"SupConstVen.4", "ven."},
-          {"EcrAffGrilleZoomEmploiDuTempsDe", "emploi du temps"}};
-      const auto it = textes.find(cle);
-      return it == textes.end() ? cle : it->second;
+      return cle == "EcrAffGrilleZoomEmploiDuTempsDe" ? "emploi du temps" : grilleessai::TexteCleGrille(cle);
     };
     CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage genre,
                                     TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
@@ -135,10 +129,7 @@ class FicheAffichageGrilleZoomTest : public ::testing::Test {
     for (Integer i = 1; i <= 4; ++i) n += cadre->Grilles(i)->Visible();
     return n;
   }
-  void Rendre(TBitmap& image) {
-    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
-    image.Flush();
-  }
+  void Rendre(TBitmap& image) { grilleessai::RendreFenetre(fiche, image); }
 
   testsupport::HookGuard hooks_;
   TBaseGrille base;
@@ -357,15 +348,7 @@ TEST_F(FicheAffichageGrilleZoomTest, ScreenshotsOfTheFourZoomChoices) {
     ASSERT_GE(image.Width(), 1000);
     // Something was drawn: the active band is white, the others grey.
     EXPECT_GT(qttest::Count(image, [](Integer, Integer, TColor c) { return c == clWhite; }), 100) << choix;
-    const std::string nom = "cadre_zoom_" + std::to_string(choix);
-    TPngImage png;
-    png.Assign(&image);
-    qttest::DumpPng(image, nom);
-#ifdef QUILLON_PNGCHECK
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
-    png.SaveToFile(fichier);
-    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
-#endif
+    grilleessai::SauverEtVerifierPng(image, "cadre_zoom_" + std::to_string(choix));
   }
 }
 

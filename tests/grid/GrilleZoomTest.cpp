@@ -8,6 +8,7 @@
 
 #include "BaseGrilleEssai.h"
 #include "QtTestSupport.h"
+#include "RenduEssai.h"
 #include "grid/CadreLibelles.h"
 #include "framework/Traduction.h"
 #include "grid/LignesAffichage.h"
@@ -21,18 +22,7 @@ using grilleessai::TBaseGrille;
 
 std::string Dossier() { return std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')); }
 
-// The picture saved where QUILLON_DUMP_PNG asks, and checked by pngcheck
-// (when installed) once written to a temporary file.
-void SauverEtVerifier(TBitmap& image, const std::string& nom) {
-  TPngImage png;
-  png.Assign(&image);
-  if (const char* sortie = std::getenv("QUILLON_DUMP_PNG")) png.SaveToFile(std::string(sortie) + "/" + nom + ".png");
-#ifdef QUILLON_PNGCHECK
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
-  png.SaveToFile(fichier);
-  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
-#endif
-}
+void SauverEtVerifier(TBitmap& image, const std::string& nom) { grilleessai::SauverEtVerifierPng(image, nom); }
 
 // At most 2 % of the pixels differ from the reference by more than 48 in a channel.
 void ComparerALaReference(TBitmap& image, const std::string& nom) {
@@ -48,14 +38,7 @@ class GrilleZoomTest : public ::testing::Test {
     hooks_.Keep(ServicesBlocsCours);
     hooks_.Keep(ParametresMarquesGrille);
     hooks_.Keep(TexteDeCleHook);
-    // The day names and the holiday text; other keys read as themselves.
-    TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
-      static const std::map<std::string, std::string> textes = {
-          {"SupGrilleFerie", "Férié"}, {"SupConstLun.4", "lun."}, {"SupConstMar.4", "mar."},
-          {"SupConstMer.4", "mer."},   {"SupConstJeu.4", "jeu."}, {"SupConstVen.4", "ven."}};
-      const auto it = textes.find(cle);
-      return it == textes.end() ? cle : it->second;
-    };
+    TexteDeCleHook = [](const std::string& cle, Integer) { return grilleessai::TexteCleGrille(cle); };
     const std::string dossier = QUILLON_DOSSIER_IMAGES;
     setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
     grilleessai::OuvrirBase(base);
@@ -86,10 +69,7 @@ class GrilleZoomTest : public ::testing::Test {
       if (j->Bloc(b)->PositionCours(cours) > 0) return j->Bloc(b);
     return nullptr;
   }
-  void Rendre(TBitmap& image) {
-    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
-    image.Flush();
-  }
+  void Rendre(TBitmap& image) { grilleessai::RendreFenetre(fiche, image); }
 
   testsupport::HookGuard hooks_;
   TBaseGrille base;
