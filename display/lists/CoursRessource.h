@@ -1,0 +1,113 @@
+// The courses of the resources selected in a list, one line per course
+// occurrence over the user's period, with subtotal lines per group of
+// occurrences, per subject, per type (or sub-family) and per attached
+// resource: hours, weighted hours, expected hours (a teacher's yearly
+// quota) and the gap between them. The frame and the prints own the table
+// of lines; this unit builds it and gives the texts of its columns. Logic
+// only, no widget.
+//
+//   TTableCoursDeRessource lignes;
+//   ConstruireCoursDeRessources(lignes, 3, {professeur}, 1, 4, 0, semaines, debut, fin);
+//   for (Cardinal n : lignes.OrdreAffichage()) { ... lignes.Ligne(n).Heures ... }
+//
+// Levels: 4 a course occurrence, 3 a group of occurrences (same relation,
+// type, subject and grouping key), 2 a subject within its type, 1 a type
+// (or sub-family), 0 the attached resource's total. Durations in seconds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// The key fields of a line. Positions: relations in index 4 (names) of the
+// resource relations, the type in index 1 of the types (or the sub-family
+// in index 1 of the sub-families), the subject in the subjects' index 1
+// (index 2 when subjects are named by code).
+struct TLigneCoursDeRessource {
+  Byte Affichee = 0;      // shown at the chosen detail level
+  Cardinal Groupement = 0; // levels 3 and 4: the grouping key
+  Cardinal Niveau = 0;
+  Cardinal Cours = 0;     // level 4: the course's record number
+  Cardinal Relation = 0;  // the line's resource relation
+  Cardinal Rattachement = 0;  // the resource the line is attached to
+  Cardinal Type = 0;
+  Cardinal Matiere = 0;
+  Integer Prevues = 0;    // expected hours
+  Integer Ecart = 0;      // hours less expected hours, 0 when nothing is expected
+  Integer Heures = 0;
+  Integer HeuresPonderees = 0;
+  Integer Reportees = 0;  // hours carried up from the level below
+  Integer PondereesReportees = 0;
+  TDateTime Date = 0;
+  Cardinal Place = 0;
+  Byte GenreCours = 0;
+  Byte HorsDecompte = 0;  // the line's resource is out of count
+  Byte PrevuesSeules = 0; // made only of expected hours
+};
+
+// What a line lists beside its key fields: the relations of the selected
+// resources sharing the line, and the course's two detail sets (groups,
+// classes and parts; rooms) as positions in the resources' index 1.
+struct TListesLigneCoursDeRessource {
+  std::vector<Cardinal> Relations;
+  std::vector<Cardinal> Details1;
+  std::vector<Cardinal> Details2;
+};
+
+// The table of lines of one build: each line's key fields and, under the
+// same record number, its lists; freed together.
+class TTableCoursDeRessource {
+ public:
+  Cardinal Ajouter(const TLigneCoursDeRessource& ligne, TListesLigneCoursDeRessource listes);
+  TLigneCoursDeRessource& Ligne(Cardinal numero) { return lignes_[numero - 1]; }
+  const TLigneCoursDeRessource& Ligne(Cardinal numero) const { return lignes_[numero - 1]; }
+  TListesLigneCoursDeRessource& Listes(Cardinal numero) { return listes_[numero - 1]; }
+  const TListesLigneCoursDeRessource& Listes(Cardinal numero) const { return listes_[numero - 1]; }
+  Cardinal Nombre() const { return Cardinal(lignes_.size()); }
+  // The lines in display order: shown first, then by attachment, relation,
+  // type, subject, grouping key, date, place, course and level.
+  std::vector<Cardinal> OrdreAffichage() const;
+  // The first line whose given fields match (0: none).
+  Cardinal Chercher(const TLigneCoursDeRessource& cle, bool avecRelation, bool avecType, bool avecMatiere,
+                    bool avecGroupement, bool avecDate) const;
+  void Vider();
+
+ private:
+  std::vector<TLigneCoursDeRessource> lignes_;
+  std::vector<TListesLigneCoursDeRessource> listes_;
+};
+
+// The period of the build: for the teachers, classes, students and groups
+// lists (types 3 to 6) with weeks, the dates given, moved to the first day
+// of the set's first week and the last day shown of its last week when
+// they lie in other weeks; otherwise both 0 (the whole year).
+struct TPeriodeCoursDeRessource {
+  TDateTime Debut = 0;
+  TDateTime Fin = 0;
+};
+TPeriodeCoursDeRessource FixerPeriodeCoursDeRessource(Byte typeListe, const TypeDomaineHebdomadaire& semaines,
+                                                      TDateTime debut, TDateTime fin);
+
+// Builds the lines for the selected resources (record numbers) of a list
+// (TypeListe: 3 teachers, 4 classes, 6 groups, 7 rooms): display mode 1
+// cumulated with subtotals, 0 chronological with resource totals only;
+// detail level 0 to 4; family mode 1 sub-families of subjects, 0 types.
+// The resource, relation and course tables' positions are kept.
+void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, const std::vector<Cardinal>& selection,
+                                 Byte modeAffichage, Integer niveau, Byte modeFamille,
+                                 const TypeDomaineHebdomadaire& semaines, TDateTime debut, TDateTime fin);
+
+// A teacher's yearly quota in seconds (the current resource).
+Integer QuotaRessourceCourante();
+
+// Column texts of a line (durations as hours and minutes).
+std::string TexteHeuresCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TexteGainPonderationCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TexteHeuresPondereesCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TextePrevuesCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TexteEcartCoursDeRessource(const TLigneCoursDeRessource& ligne);
+// Level 4: the names of the line's relations joined by ", "; other levels
+// the name of the line's resource.
+std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero);

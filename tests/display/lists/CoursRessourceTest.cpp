@@ -1,0 +1,133 @@
+// The courses of a resource: one line per occurrence and the subtotals of
+// levels 3 to 0, shown by the detail level; a teacher's level 0 line with
+// his quota; the period moved to the weeks of the set.
+#include "display/lists/CoursRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+
+namespace {
+
+class CoursRessource : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    ParametresUtilisateur()->ModifierCompterJoursFeries(false);
+    ParametresUtilisateur()->ModifierCompterCoursNonPlaces(true);
+    ParametresUtilisateur()->ModifierCompterCoursExtraitsSeulement(false);
+    prof = Ressource(GenreProfesseur, "Martin");
+    ASSERT_TRUE(XiLire(Ressources(), prof));
+    Ressources()->SlotC = 1000;  // 10 hours
+    ASSERT_TRUE(UniteRessources.Modifier());
+    classe = Ressource(GenreClasse, "C1");
+    for (Cardinal r : {prof, classe}) ASSERT_TRUE(CreerRelation(r, r));
+    ASSERT_EQ(NombrePlacesParHeure(), 2);
+    // One hour on Mondays in weeks 1 to 3.
+    cours = Cours(Semaines(1, 3), 2);
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = 0;
+    ASSERT_TRUE(ModifierCoursCourant());
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, Semaines(1, 3)));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, Semaines(1, 3)));
+  }
+  // Per level: the number of lines, how many are shown, and their hours.
+  struct TNiveau {
+    Integer Lignes = 0, Montrees = 0;
+    Integer Heures = 0;
+  };
+  static std::map<Cardinal, TNiveau> ParNiveau(const TTableCoursDeRessource& t) {
+    std::map<Cardinal, TNiveau> r;
+    for (Cardinal n = 1; n <= t.Nombre(); ++n) {
+      const TLigneCoursDeRessource& l = t.Ligne(n);
+      TNiveau& v = r[l.Niveau];
+      ++v.Lignes;
+      v.Montrees += l.Affichee;
+      v.Heures += l.Heures;
+    }
+    return r;
+  }
+  Cardinal prof = 0, classe = 0, cours = 0;
+};
+
+TEST_F(CoursRessource, NiveauxZeroAQuatre) {
+  for (Integer niveau = 0; niveau <= 4; ++niveau) {
+    TTableCoursDeRessource t;
+    ConstruireCoursDeRessources(t, 3, {prof}, 1, niveau, 0, Semaines(1, 52), 0, 0);
+    std::map<Cardinal, TNiveau> v = ParNiveau(t);
+    EXPECT_EQ(v[4].Lignes, 3) << niveau;  // one line per week
+    EXPECT_EQ(v[4].Heures, 3 * 3600) << niveau;
+    for (Cardinal n = 0; n <= 3; ++n) {
+      EXPECT_EQ(v[n].Lignes, 1) << niveau << " " << n;
+      EXPECT_EQ(v[n].Heures, 3 * 3600) << niveau << " " << n;
+    }
+    // Level 0 always shown; level n when the detail level reaches it.
+    for (Integer n = 0; n <= 4; ++n)
+      EXPECT_EQ(v[Cardinal(n)].Montrees, n == 0 || n <= niveau ? v[Cardinal(n)].Lignes : 0) << niveau << " " << n;
+  }
+}
+
+TEST_F(CoursRessource, LigneDuProfesseurAvecSonQuota) {
+  TTableCoursDeRessource t;
+  ConstruireCoursDeRessources(t, 3, {prof}, 1, 4, 0, Semaines(1, 52), 0, 0);
+  Cardinal total = 0;
+  for (Cardinal n = 1; n <= t.Nombre(); ++n)
+    if (t.Ligne(n).Niveau == 0) total = n;
+  ASSERT_NE(total, 0u);
+  EXPECT_EQ(t.Ligne(total).Prevues, 36000);
+  EXPECT_EQ(t.Ligne(total).Ecart, 3 * 3600 - 36000);
+  EXPECT_EQ(TextePrevuesCoursDeRessource(t.Ligne(total)), "10h00");
+  EXPECT_EQ(TexteEcartCoursDeRessource(t.Ligne(total)), "-7h00");
+  EXPECT_EQ(TexteHeuresCoursDeRessource(t.Ligne(total)), "3h00");
+  EXPECT_EQ(TexteGainPonderationCoursDeRessource(t.Ligne(total)), "");
+  EXPECT_EQ(TexteRessourcesCoursDeRessource(t, total), "Martin");
+  // The first line in display order is shown; level 4 lines list the teacher.
+  const std::vector<Cardinal> ordre = t.OrdreAffichage();
+  ASSERT_EQ(ordre.size(), t.Nombre());
+  for (Cardinal n : ordre) {
+    if (t.Ligne(n).Niveau == 4) {
+      EXPECT_EQ(TexteRessourcesCoursDeRessource(t, n), "Martin");
+    }
+  }
+
+  // Chronological: the occurrences and the resource's total only.
+  ConstruireCoursDeRessources(t, 3, {prof}, 0, 4, 0, Semaines(1, 52), 0, 0);
+  std::map<Cardinal, TNiveau> v = ParNiveau(t);
+  EXPECT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].Heures, 3 * 3600);
+
+  // A teacher with a quota and no course, the expected hours shown.
+  const Cardinal autre = Ressource(GenreProfesseur, "Bernard");
+  ASSERT_TRUE(CreerRelation(autre, autre));
+  ASSERT_TRUE(XiLire(Ressources(), autre));
+  Ressources()->SlotC = 60000;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  ConstruireCoursDeRessources(t, 3, {autre}, 1, 4, 0, Semaines(1, 52), 0, 0);
+  ASSERT_EQ(t.Nombre(), 1u);
+  EXPECT_EQ(t.Ligne(1).Niveau, 0u);
+  EXPECT_EQ(t.Ligne(1).Ecart, -600 * 3600);
+}
+
+TEST_F(CoursRessource, SemainesDuFiltreEtPeriode) {
+  TTableCoursDeRessource t;
+  ConstruireCoursDeRessources(t, 3, {prof}, 1, 4, 0, Semaines(2, 2), 0, 0);
+  EXPECT_EQ(ParNiveau(t)[4].Lignes, 1);
+  // The period's dates are moved to the weeks of the set.
+  const TPeriodeCoursDeRessource p = FixerPeriodeCoursDeRessource(3, Semaines(2, 3), 0, 0);
+  EXPECT_EQ(p.Debut, PremiereDateBase() + 7);
+  EXPECT_EQ(p.Fin, PremiereDateBase() + 14 + ParametresUtilisateur()->Valeurs().NombreJoursAffiches - 1);
+  EXPECT_EQ(FixerPeriodeCoursDeRessource(8, Semaines(2, 3), 5, 6).Debut, 0);
+  // A period over weeks 2 and 3 only.
+  ConstruireCoursDeRessources(t, 3, {prof}, 1, 4, 0, Semaines(2, 3), 0, 0);
+  EXPECT_EQ(ParNiveau(t)[4].Lignes, 2);
+}
+
+}  // namespace
