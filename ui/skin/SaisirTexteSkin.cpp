@@ -41,7 +41,8 @@ void TFicheTexteSkin::DoShow() {
   if (EditTexte->CanFocus()) EditTexte->SetFocus();
 }
 
-bool SaisirTexteSkin(const std::string& titre, Integer longueurMax, const std::string& libelle, std::string& texte) {
+bool SaisirTexteSkin(const std::string& titre, Integer longueurMax, const std::string& libelle, std::string& texte,
+                     bool masque) {
   TFicheTexteSkin* brut = nullptr;
   CreerFicheSkinee(brut, 1);
   // Freed on every way out, an exception while it shows included.
@@ -49,6 +50,7 @@ bool SaisirTexteSkin(const std::string& titre, Integer longueurMax, const std::s
   fiche->SetCaption(titre);
   fiche->LabelAffecter->SetCaption(libelle);
   fiche->EditTexte->SetMaxLength(longueurMax);
+  if (masque) fiche->EditTexte->SetPasswordChar('*');
   fiche->EditTexte->SetText(texte);
   // The edit follows its label; the buttons keep to the right edge.
   const TLabel* l = fiche->LabelAffecter;

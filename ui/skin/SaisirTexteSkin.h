@@ -26,5 +26,7 @@ class TFicheTexteSkin : public TQSSkinFormArrondie {
 
 // Asks for a one-line text of at most `longueurMax` characters (0: no
 // limit) under `libelle`; true when validated, `texte` then holding the
-// entry. The form is freed whatever happens.
-bool SaisirTexteSkin(const std::string& titre, Integer longueurMax, const std::string& libelle, std::string& texte);
+// entry. The form is freed whatever happens. With `masque` the typed
+// characters show as "*" (passwords).
+bool SaisirTexteSkin(const std::string& titre, Integer longueurMax, const std::string& libelle, std::string& texte,
+                     bool masque = false);

@@ -1,0 +1,524 @@
+#include "display/lists/ColonnesRessourcesDessin.h"
+
+#include <map>
+#include <memory>
+
+#include "display/EtatListes.h"
+#include "display/Composition.h"
+#include "display/HotesAffichage.h"
+#include "display/lists/EditionListes.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Colors.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/SaisieDuree.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/SaisirTexteSkin.h"
+
+TServicesEditionListes ServicesEditionListes;
+
+namespace {
+
+using T = TypeCelluleRessource;
+
+// The data row of a grid row (from 1).
+Integer Rang(TOWKCustomList* liste, Integer row) { return row - liste->FixedRows() + 1; }
+
+TCanvas* Canevas(TOWKCustomList* liste) { return liste->Canvas(); }
+
+Cardinal Format(TAlignementCellule a) {
+  switch (a) {
+    case TAlignementCellule::Centre: return DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    case TAlignementCellule::Droite: return DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+    case TAlignementCellule::Gauche: break;
+  }
+  return DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+}
+
+// Font and brush put back as they were once the cell is drawn.
+struct TGardeCanevas {
+  TCanvas* c;
+  TFontStyles style;
+  TColor couleurFonte, brosse, plume;
+  Integer taille;
+  explicit TGardeCanevas(TCanvas* canevas)
+      : c(canevas), style(canevas->Font()->Style()), couleurFonte(canevas->Font()->Color()),
+        brosse(canevas->Brush()->Color()), plume(canevas->Pen()->Color()), taille(canevas->Font()->Size()) {}
+  ~TGardeCanevas() {
+    c->Font()->SetStyle(style);
+    c->Font()->SetColor(couleurFonte);
+    c->Font()->SetSize(taille);
+    c->Brush()->SetColor(brosse);
+    c->Pen()->SetColor(plume);
+  }
+};
+
+}  // namespace
+
+TGraphic* ImageColonne(const std::string& nom) {
+  static std::map<std::string, std::unique_ptr<TGraphic>> images;
+  std::unique_ptr<TGraphic>& image = images[nom];
+  if (!image) image.reset(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  return image.get();
+}
+
+void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleRessource& cellule) {
+  TCanvas* canevas = Canevas(liste);
+  TGardeCanevas garde(canevas);
+  if (cellule.Colorer) canevas->Brush()->SetColor(CouleurLignesListe(liste));
+  if (cellule.Fond) canevas->Brush()->SetColor(clWhite);
+  if (!cellule.Image.empty()) {
+    canevas->FillRect(rect);
+    DessinerImageCentree(ImageColonne(cellule.Image), canevas, rect);
+    return;
+  }
+  TFontStyles style = canevas->Font()->Style();
+  if (cellule.Gras) style.Include(fsBold);
+  if (cellule.Italique) style.Include(fsItalic);
+  canevas->Font()->SetStyle(style);
+  if (cellule.Rouge) canevas->Font()->SetColor(clRed);
+  if (cellule.Nouveau) {
+    canevas->Font()->SetSize(8);
+    canevas->Font()->SetColor(clNavy);
+  }
+  if (cellule.Pave || cellule.Decalage > 0) {
+    canevas->FillRect(rect);
+    TRect texte = rect;
+    texte.Left += cellule.Decalage;
+    if (cellule.Pave) {
+      canevas->Brush()->SetColor(TColor(cellule.CouleurPave));
+      canevas->Pen()->SetColor(TColor(cellule.CouleurPave));
+      const Integer x = texte.Left - 10, y = rect.Top + 5;
+      canevas->Rectangle(x, y, x + 5, y + 7);
+      canevas->Brush()->SetColor(garde.brosse);
+    }
+    EcrireTexteCellule(canevas, texte, cellule.Marge, Format(cellule.Alignement), cellule.Texte, 2);
+    return;
+  }
+  DessinerTexteCellule(canevas, rect, cellule.Marge, Format(cellule.Alignement), cellule.Texte, 2);
+}
+
+TDessinColonne DessinCelluleRessource(TypeCelluleRessource type) {
+  if (type == T::NomCreation || type == T::Nouveau)
+    return [type](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      const bool creation = liste->ModeInteraction == ModeListeCreation;
+      PeindreCelluleRessource(liste, rect, CelluleRessource(type, Rang(liste, row), creation));
+    };
+  return [type](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    PeindreCelluleRessource(liste, rect, CelluleRessource(type, Rang(liste, row)));
+  };
+}
+
+// --- titles ---------------------------------------------------------------------------------
+
+void DessinerTitreVisible(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  if (row != 0) return;
+  Canevas(liste)->FillRect(rect);
+  DessinerImageCentree(ImageColonne("Oeil"), Canevas(liste), rect);
+}
+
+void DessinerTitreProprietaire(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+  Byte numero = 4;
+  std::string cle = "ColProfProprietaire";
+  if (TypeListeCourante == TypeListeClasses) {
+    numero = 8;
+    cle = "ColClasseProprietaire";
+  } else if (TypeListeCourante == TypeListeGroupes) {
+    numero = 6;
+    cle = "ColGroupeProprietaire";
+  }
+  TCanvas* canevas = Canevas(liste);
+  TGardeCanevas garde(canevas);
+  TFontStyles style = canevas->Font()->Style();
+  style.Include(fsBold);
+  canevas->Font()->SetStyle(style);
+  std::string titre;
+  TitreColonne(canevas, rect, numero, cle, titre);
+  DessinerTexteCellule(canevas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 2);
+}
+
+// --- access cell ----------------------------------------------------------------------------
+
+void DessinerCelluleAcces(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+  TCanvas* canevas = Canevas(liste);
+  TGardeCanevas garde(canevas);
+  const TQSSkinListe* skin = ListeSkinnee(liste);
+  const bool recherche = skin && skin->Name() == "RechercheListeSalles";
+  if (recherche) {
+    canevas->Font()->SetColor(clBlack);
+    if (!EnConsultation()) canevas->Brush()->SetColor(CouleurLignesListe(liste));
+  }
+  canevas->FillRect(rect);
+  Integer decalage = 0;
+  if (RessourceCouranteProtegee()) {
+    TGraphic* point = ImageColonne(RessourceCouranteInaccessible() ? "PointRougeEnRelief" : "PointVertEnRelief");
+    canevas->Draw(rect.Left, rect.Top, point);
+    decalage = point->Width() + (recherche ? 0 : 3);
+  }
+  canevas->Font()->SetSize(8);
+  TRect texte = rect;
+  texte.Left += decalage;
+  EcrireTexteCellule(canevas, texte, recherche ? 0 : 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                     InitialesProprietaireCourant(), 2);
+}
+
+// --- pick-list rows ---------------------------------------------------------------------------
+
+namespace {
+
+void LignePick(TOWKCustomList* liste, Integer row, TRect& rect, Integer marge, Cardinal format,
+               std::string (*texte)(Integer)) {
+  DessinerTexteCellule(Canevas(liste), rect, marge, format | DT_VCENTER | DT_SINGLELINE,
+                       texte(row - liste->FixedRows()), 2);
+}
+
+}  // namespace
+
+void DessinerLigneCivilite(TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  LignePick(l, row, rect, 8, DT_LEFT, TexteLigneCivilite);
+}
+void DessinerLigneHeuresJour(TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  LignePick(l, row, rect, 0, DT_CENTER, TexteLigneHeuresJour);
+}
+void DessinerLigneHeuresSemaine(TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  LignePick(l, row, rect, 0, DT_CENTER, TexteLigneHeuresSemaine);
+}
+void DessinerLigneCursus(TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  LignePick(l, row, rect, 8, DT_LEFT, TexteLigneCursus);
+}
+void DessinerLigneCalendrier(TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  LignePick(l, row, rect, 7, DT_LEFT, TexteLigneCalendrier);
+}
+
+// --- rows -----------------------------------------------------------------------------------
+
+void BrancherLignesRessources(TQSSkinListe* liste) {
+  TOWKStringList* interne = liste->Liste();
+  liste->SurAccederAuPremier = [interne](TObject*, TListCoord c) {
+    AccederLigneRessource(Rang(interne, c.Y));
+    return false;
+  };
+  liste->SurAvancer = [](TObject*, TListCoord) {
+    AvancerLigneRessource();
+    return false;
+  };
+  liste->SurParseur = [interne](TObject*, const std::string& texte) {
+    return ChercherLigneRessource(texte) + interne->FixedRows() - 1;
+  };
+  liste->SurAccederInfoFantome = [](TObject*, Integer, Integer) { return TexteFantomeListeRessource(); };
+}
+
+void ActualiserNombreLignesListeCourante() {
+  OublierCompteursCFALignes();
+  IAffichageListe* affichage = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
+  TQSSkinListe* liste = affichage ? affichage->Liste() : nullptr;
+  if (!liste || TypeListeCourante == TypeListeEtudiants) return;
+  liste->ActualiserNombreLignes(NombreLignesListeRessources(), 2, 0);
+}
+
+// --- editing --------------------------------------------------------------------------------
+
+namespace {
+
+bool EnModification(TOWKCustomList* l) { return l->ModeInteraction == ModeListeModification; }
+bool EnCreation(TOWKCustomList* l) { return l->ModeInteraction == ModeListeCreation; }
+bool DerniereLigne(TOWKCustomList* l, Integer row) { return row >= l->RowCount() - 1; }
+
+// Whether the entry goes on to the next cell after it ended.
+bool Continuer(bool tousLesCas = true) {
+  if (DrapeauxSaisie & DS_Annule) return false;
+  return !(tousLesCas && (DrapeauxSaisie & DS_Sortie));
+}
+
+void RetrierSiFin(TOWKCustomList* l, Integer row, bool continuer) {
+  if (!continuer || DerniereLigne(l, row)) RetrierListeOngletCourant();
+}
+
+}  // namespace
+
+void EditerCelluleCode(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (EnCreation(l)) return;
+  if (EnModification(l) && (LigneComposanteRefusee() || SalleProtegeeRefusee(true))) {
+    continuer = false;
+    return;
+  }
+  std::string texte = CodeEnSaisie();
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 16, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) {
+    const TIssueSaisie issue = ValiderCodeSaisi(texte);
+    if (issue == TIssueSaisie::Modifiee) {
+      RafraichirAffichageCourant(true, true, true, 0);
+    } else if (issue == TIssueSaisie::RefusSignale || issue == TIssueSaisie::Refusee) {
+      MessageBeep(MB_OK);
+      if (issue == TIssueSaisie::RefusSignale) continuer = false;
+      l->RedessinerCellule(col, row);
+    }
+  }
+  if (!EnCreation(l)) RetrierSiFin(l, row, continuer);
+}
+
+void EditerCelluleNom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  const bool creation = EnCreation(l);
+  if (EnModification(l) &&
+      (LigneComposanteRefusee() || SalleProtegeeRefusee(true) || DroitsPartiesEtClassesRefuses())) {
+    continuer = false;
+    return;
+  }
+  std::string texte = creation ? "" : NomEnSaisie();
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) {
+    const TIssueSaisie issue = ValiderNomSaisi(texte, creation);
+    if (issue == TIssueSaisie::Modifiee && !creation) {
+      RafraichirAffichageCourant(true, true, true, 0);
+    } else if (issue == TIssueSaisie::RefusSignale || issue == TIssueSaisie::Refusee) {
+      MessageBeep(MB_OK);
+      if (issue == TIssueSaisie::RefusSignale) continuer = false;
+      l->RedessinerCellule(col, row);
+    }
+  }
+  if (!creation) RetrierSiFin(l, row, continuer);
+}
+
+void EditerCelluleNbMois(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche) {
+  if (EnCreation(l)) return;
+  std::string texte = NombreMoisCourant();
+  const bool valide =
+      EditerCelluleListe(l, edtInteger, col, row, 2, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) ValiderNombreMoisSaisi(texte);
+  if (!continuer || DerniereLigne(l, row)) RetrierListe(TypeListeProfesseurs);
+}
+
+void EditerCelluleEffectif(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                           TypeToucheDeValidation& touche) {
+  continuer = true;
+  if (LigneComposanteRefusee() || DroitsPartiesEtClassesRefuses()) {
+    continuer = false;
+    return;
+  }
+  if (EnCreation(l)) return;
+  if (SalleProtegeeRefusee(true)) {
+    continuer = false;
+    return;
+  }
+  std::string texte = std::to_string(EffectifDepartSaisie());
+  const bool valide =
+      EditerCelluleListe(l, edtInteger, col, row, 5, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) ValiderEffectifSaisi(texte);
+  if (!continuer || DerniereLigne(l, row)) {
+    RetrierSiTrieSur(TypeListeClasses, 6);
+    RetrierSiTrieSur(TypeListeSalles, 6);
+  }
+}
+
+void EditerCelluleLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                              TypeToucheDeValidation& touche) {
+  if (EnCreation(l)) return;
+  if (DroitsPartiesEtClassesRefuses()) {
+    continuer = false;
+    return;
+  }
+  std::string texte = LibelleLongCourant();
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 73, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) ValiderLibelleLongSaisi(texte);
+  if (!continuer || DerniereLigne(l, row)) RetrierSiTrieSur(TypeListeClasses, 16);
+}
+
+namespace {
+
+// A toggle: the entry stops at once; nothing on the creation line.
+void Bascule(TOWKCustomList* l, bool& continuer, TIssueSaisie (*basculer)(), Byte typeListe, Byte critere) {
+  continuer = false;
+  if (EnCreation(l)) return;
+  if (basculer() == TIssueSaisie::Modifiee) RetrierSiTrieSur(typeListe, critere);
+}
+
+}  // namespace
+
+void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  continuer = false;
+  if (EnCreation(l)) return;
+  BasculerVisibiliteCourante();
+  static const std::map<Byte, Byte> criteres = {
+      {TypeListeProfesseurs, 62}, {TypeListeClasses, 19}, {TypeListeGroupes, 7}, {TypeListeSalles, 10}};
+  const auto c = criteres.find(TypeListeCourante);
+  if (c != criteres.end()) RetrierSiTrieSur(c->first, c->second);
+}
+
+void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  continuer = false;
+  if (EnCreation(l)) return;
+  BasculerPublicationCourante();
+  RafraichirAffichageCourant(true, true, true, 0);
+  static const std::map<Byte, Byte> criteres = {
+      {TypeListeMatieres, 12}, {TypeListeProfesseurs, 63}, {TypeListeClasses, 20}, {TypeListeSalles, 11}};
+  const auto c = criteres.find(TypeListeCourante);
+  if (c != criteres.end()) RetrierSiTrieSur(c->first, c->second);
+}
+
+void EditerCelluleModeCalcul(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  continuer = false;
+  if (EnCreation(l)) return;
+  BasculerModeCalculCourant();
+  RetrierListeOngletCourant();
+}
+
+void EditerCelluleLiensEleve(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  Bascule(l, continuer, BasculerLiensEleveCourant, TypeListeClasses, 18);
+}
+
+namespace {
+
+void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, bool parJour) {
+  if (EnCreation(l)) return;
+  if (!EnCreation(l) && SalleProtegeeRefusee(true)) {
+    continuer = false;
+    return;
+  }
+  Integer ligne = 0;
+  const bool valide = ServicesEditionListes.ChoisirLigne(
+      TraduireCle(parJour ? "SupConstMhj3" : "SupConstMhh3"), 140,
+      parJour ? TDessinColonne(DessinerLigneHeuresJour) : TDessinColonne(DessinerLigneHeuresSemaine),
+      parJour ? NombreLignesHeuresJour() : NombreLignesHeuresSemaine(), ligne);
+  if (!valide) {
+    continuer = false;
+  } else if (ligne > 0) {
+    parJour ? ValiderMaxHeuresJour(ligne) : ValiderMaxHeuresSemaine(ligne);
+  }
+  if (!continuer || DerniereLigne(l, row)) {
+    RetrierSiTrieSur(TypeListeProfesseurs, parJour ? 45 : 46);
+    RetrierSiTrieSur(TypeListeClasses, parJour ? 8 : 9);
+  }
+}
+
+}  // namespace
+
+void EditerCelluleMHJ(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  MaxHeures(l, row, continuer, true);
+}
+void EditerCelluleMHH(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  MaxHeures(l, row, continuer, false);
+}
+
+TEditionColonne EditionQuotite(TQuotiteCFA quotite) {
+  return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    if (EnCreation(l)) return;
+    Integer minutes = MinutesQuotiteEnSaisie(quotite);
+    const bool valide =
+        SaisieDureeEnPlace(l, l->RectangleCellule(col, row), true, false, 0, 0, 2147483647, minutes);
+    continuer = Continuer(quotite != TQuotiteCFA::Mensuelle);
+    if (valide) ValiderQuotiteSaisie(quotite, minutes);
+    if (!continuer || DerniereLigne(l, row)) RetrierListe(TypeListeProfesseurs);
+  };
+}
+
+// --- column keys ----------------------------------------------------------------------------
+
+TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
+  struct TEntree {
+    const char* cles[4];
+    T type;
+    TEditionColonne edition;
+  };
+  static const TEntree entrees[] = {
+      {{"ColProfCode", "ColClasseCode", "ColGroupeCode", "ColSalleCode"}, T::Code, EditerCelluleCode},
+      {{"ColSalleNom"}, T::NomSalle, EditerCelluleNom},
+      {{"ColProfIdentifiant", "ColClasseIdentifiant", "ColGroupeIdentifiant", "ColSalleIdentifiant"},
+       T::Identifiant,
+       nullptr},
+      {{"ColProfFamille", "ColClasseFamille", "ColSalleFamille"}, T::Famille, nullptr},
+      {{"ColProfMHJ", "ColClasseMHJ"}, T::MHJ, EditerCelluleMHJ},
+      {{"ColProfMHH", "ColClasseMHH"}, T::MHH, EditerCelluleMHH},
+      {{"ColProfOccAnnuel", "ColClasseOccAnnuel", "ColSalleOcc"}, T::OccAnnuel, nullptr},
+      {{"ColProfOccPeriode", "ColClasseOccPeriode"}, T::OccPeriode, nullptr},
+      {{"ColProfProprietaire", "ColClasseProprietaire", "ColGroupeProprietaire"}, T::Proprietaire, nullptr},
+      {{"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"}, T::Visible,
+       EditerCelluleVisible},
+      {{"ColProfPubliable", "ColClassePubliable", "ColSallePubliable"}, T::Publiable, EditerCellulePubliable},
+      {{"ColProfMatiere"}, T::Matieres, nullptr},
+      {{"ColProfT1Periode"}, T::T1Periode, nullptr},
+      {{"ColProfT2ThPeriode"}, T::T2ThPeriode, nullptr},
+      {{"ColProfT2ThRealisePeriode"}, T::T2ThRealisePeriode, nullptr},
+      {{"ColProfT3RealisePeriode"}, T::T3RealisePeriode, nullptr},
+      {{"ColProfNbMois"}, T::NbMois, EditerCelluleNbMois},
+      {{"ColProfQuotiteMensuelle"}, T::QuotiteMensuelle, EditionQuotite(TQuotiteCFA::Mensuelle)},
+      {{"ColProfModeCalcul"}, T::ModeCalcul, EditerCelluleModeCalcul},
+      {{"ColProfT1"}, T::T1, EditionQuotite(TQuotiteCFA::T1)},
+      {{"ColProfT2Th"}, T::T2Th, nullptr},
+      {{"ColProfT3"}, T::T3, EditionQuotite(TQuotiteCFA::T3)},
+      {{"ColProfCoefficient"}, T::Coefficient, nullptr},
+      {{"ColProfT1MaxHebdo"}, T::T1MaxHebdo, EditionQuotite(TQuotiteCFA::T1MaxHebdo)},
+      {{"ColProfT1MaxCycle"}, T::T1MaxCycle, EditionQuotite(TQuotiteCFA::T1MaxCycle)},
+      {{"ColProfT1Annuel"}, T::T1Annuel, nullptr},
+      {{"ColProfT2ThAnnuel"}, T::T2ThAnnuel, nullptr},
+      {{"ColProfT3AnnuelPourHS"}, T::T3AnnuelPourHS, nullptr},
+      {{"ColProfA1"}, T::A1, nullptr},
+      {{"ColProfT1Disponible"}, T::T1Disponible, nullptr},
+      {{"ColProfT3Disponible"}, T::T3Disponible, nullptr},
+      {{"ColProfHSS"}, T::HSS, nullptr},
+      {{"ColProfHSA"}, T::HSA, nullptr},
+      {{"ColProfA2"}, T::A2, nullptr},
+      {{"ColProfHC"}, T::HC, nullptr},
+      {{"ColClasseCursus"}, T::Cursus, nullptr},
+      {{"ColClasseEffSaisi", "ColClasseEffectif"}, T::EffectifSaisi, EditerCelluleEffectif},
+      {{"ColClasseEffCalcule"}, T::EffectifCalcule, nullptr},
+      {{"ColClasseCalendrier"}, T::Calendrier, nullptr},
+      {{"ColGroupeEffSaisi"}, T::EffectifSaisiGroupe, EditerCelluleEffectif},
+      {{"ColGroupeEffCalcule"}, T::EffectifGroupe, nullptr},
+      {{"ColProfMotDePasse"}, T::MotDePasse, nullptr},
+  };
+  TRoutinesColonne r;
+  for (const TEntree& e : entrees)
+    for (const char* c : e.cles)
+      if (c && cle == c) {
+        r.Donnee = DessinCelluleRessource(e.type);
+        r.Edition = e.edition;
+      }
+  if (cle == "ColProfNom" || cle == "ColGroupeNom" || cle == "ColClasseNom" || cle == "ColSalleNom") {
+    r.Edition = EditerCelluleNom;
+    r.Creation = DessinCelluleRessource(T::NomCreation);
+  }
+  if (cle == "ColProfProprietaire" || cle == "ColClasseProprietaire" || cle == "ColGroupeProprietaire")
+    r.Entete = DessinerTitreProprietaire;
+  if (cle == "ColProfVisible" || cle == "ColClasseVisible" || cle == "ColGroupeVisible" || cle == "ColSalleVisible")
+    r.Entete = DessinerTitreVisible;
+  if (cle == "ColClasseLibelleLong") r.Edition = EditerCelluleLibelleLong;
+  if (cle == "ColClasseLiensEleve") r.Edition = EditerCelluleLiensEleve;
+  if (cle == "ColSalleEff") r.Edition = EditerCelluleEffectif;
+  if (cle == "ColSalleAcces") r.Donnee = DessinerCelluleAcces;
+  return r;
+}
+
+// --- menu commands ----------------------------------------------------------------------------
+
+void AffecterMotDePasseSelection() {
+  std::string motDePasse;
+  if (!SaisirTexteSkin(TraduireCle("SupConstAffecter"), 30, TraduireCle("SupAffCoursMotDePasse"), motDePasse, true))
+    return;
+  if (ModifierMotDePasseSelection(motDePasse)) ActualiserNombreLignesListeCourante();
+  motDePasse.assign(motDePasse.size(), '\0');
+}
+
+void AffecterNbSallesSelectionMenu() {
+  Integer valeur = NombreSallesPremiereSelection();
+  if (ServicesEditionListes.SaisirNombre(valeur)) AffecterNbSallesSelection(valeur);
+}
+
+void AffecterEffectifSelectionMenu() {
+  Integer valeur = EffectifPremiereSelection();
+  if (ServicesEditionListes.SaisirNombre(valeur)) AffecterEffectifSelection(valeur);
+}

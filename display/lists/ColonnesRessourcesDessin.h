@@ -1,0 +1,111 @@
+// The routines the resource list frames give their columns (teachers,
+// apprentice-centre teachers, classes, groups, rooms): the drawing of a
+// data cell, of the creation line and of a title, and the editing of a cell
+// in place; the row events that walk the list's resources; the pick-list
+// row drawers; and the menu commands that ask for a value for the selected
+// rows. What a cell shows and what an entered value does are in
+// display/lists/ColonnesRessources.h and display/lists/EditionListes.h
+// (no widgets there). Pictures are loaded once by name and kept.
+//
+//   TRoutinesColonne r = RoutinesColonneRessource("ColProfCode");
+//   liste->AjouterColonne("ColProfCode", 60, r.Entete, r.Creation, r.Donnee, r.Edition);
+//   BrancherLignesRessources(liste);
+#pragma once
+
+#include <string>
+
+#include "display/lists/ColonnesRessources.h"
+#include "display/lists/EditionListes.h"
+#include "platform/Hook.h"
+#include "ui/controls/ColonnesListe.h"
+
+class TGraphic;
+class TQSSkinListe;
+
+// --- rows ---------------------------------------------------------------------------------
+
+// The list walks GenreListeCourante's rows while it paints, finds a row by
+// typed text and shows the ghost text of the current list's selection.
+void BrancherLignesRessources(TQSSkinListe* liste);
+// The current list's row count again (and the apprentice-centre counters
+// recomputed for the rows painted next).
+void ActualiserNombreLignesListeCourante();
+
+// --- drawing ------------------------------------------------------------------------------
+
+// The drawing routine of a column kind.
+TDessinColonne DessinCelluleRessource(TypeCelluleRessource type);
+// Paints a cell description in a rectangle of a list.
+void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleRessource& cellule);
+// The access cell of the rooms (protection point and owner initials).
+void DessinerCelluleAcces(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerTitreVisible(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerTitreProprietaire(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat,
+                               TRect& rect);
+// Pick-list rows.
+void DessinerLigneCivilite(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerLigneHeuresJour(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerLigneHeuresSemaine(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat,
+                                TRect& rect);
+void DessinerLigneCursus(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerLigneCalendrier(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+
+// A picture by name, loaded on first use and kept for the run (not owned).
+TGraphic* ImageColonne(const std::string& nom);
+
+// --- editing ------------------------------------------------------------------------------
+
+void EditerCelluleCode(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                       TypeToucheDeValidation& touche);
+void EditerCelluleNom(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                      TypeToucheDeValidation& touche);
+void EditerCelluleNbMois(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche);
+void EditerCelluleEffectif(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                           TypeToucheDeValidation& touche);
+void EditerCelluleLibelleLong(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                              TypeToucheDeValidation& touche);
+void EditerCelluleVisible(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                          TypeToucheDeValidation& touche);
+void EditerCellulePubliable(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                            TypeToucheDeValidation& touche);
+void EditerCelluleModeCalcul(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                             TypeToucheDeValidation& touche);
+void EditerCelluleLiensEleve(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                             TypeToucheDeValidation& touche);
+void EditerCelluleMHJ(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                      TypeToucheDeValidation& touche);
+void EditerCelluleMHH(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                      TypeToucheDeValidation& touche);
+// The apprentice-centre quotas, entered as durations.
+TEditionColonne EditionQuotite(TQuotiteCFA quotite);
+
+// The routines of a column key of the resource lists (empty ones where the
+// list draws or edits the column itself).
+struct TRoutinesColonne {
+  TDessinColonne Entete, Creation, Donnee;
+  TEditionColonne Edition;
+};
+TRoutinesColonne RoutinesColonneRessource(const std::string& cle);
+
+// --- what the editing asks of the dialogs -------------------------------------------------
+
+struct TServicesEditionListes {
+  // The shared selection dialog with one column drawn by `dessin` over
+  // `lignes` rows: true when validated, `ligne` then the row chosen (from
+  // 1). Default: not validated.
+  THook<bool(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
+             Integer& ligne)>
+      ChoisirLigne;
+  // A number asked for the selected rows, starting from `valeur`. Default:
+  // not validated.
+  THook<bool(Integer& valeur)> SaisirNombre;
+};
+extern TServicesEditionListes ServicesEditionListes;
+
+// --- menu commands on the selected rows ---------------------------------------------------
+
+// The password of the selected teachers, typed in a masked field.
+void AffecterMotDePasseSelection();
+void AffecterNbSallesSelectionMenu();
+void AffecterEffectifSelectionMenu();

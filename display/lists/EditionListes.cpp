@@ -1,0 +1,478 @@
+#include "display/lists/EditionListes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupLibelles.h"
+#include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/SupVisibilite.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
+#include "display/SaisiesListes.h"
+#include "display/lists/GroupesDeSalles.h"
+#include "display/lists/SupTriListes.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/Collation.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/ArbreAffichage.h"
+
+TServicesMatieresEnseignants ServicesMatieresEnseignants;
+
+namespace {
+
+TFicheRessource* R() { return Ressources(); }
+bool ResourceCourante() { return R() && UniteRessources.Courant() != 0; }
+
+void Alerter(const std::string& texte) { AfficherMessage(true, texte, "", GMS_Alerte, BMS_Ok); }
+void Informer(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok); }
+
+// After a change: the session is modified and the list shown again with its selection.
+void SignalerEtRafraichir() {
+  SignalerModificationDonnees();
+  RafraichirAffichageCourant(true, true, true, 0);
+}
+
+std::string SansEspaces(const std::string& texte) {
+  std::string r;
+  for (char c : texte)
+    if (c != ' ') r += c;
+  return r;
+}
+
+// A whole number, else false.
+bool Nombre(const std::string& texte, Integer& valeur) {
+  const std::string t = SansEspaces(texte);
+  if (t.empty() || t.size() > 9) return false;
+  char* fin = nullptr;
+  const long v = std::strtol(t.c_str(), &fin, 10);
+  if (!fin || *fin != '\0') return false;
+  valeur = Integer(v);
+  return true;
+}
+
+TIssueSaisie Issue(bool reussi) {
+  if (!reussi) return TIssueSaisie::Inchangee;
+  SignalerModificationDonnees();
+  return TIssueSaisie::Modifiee;
+}
+
+// The refusal of an operation that may already have said why.
+TIssueSaisie Refus(const std::string& cle) {
+  if (RefusModificationRessourceSignale) {
+    RefusModificationRessourceSignale = false;
+    return TIssueSaisie::RefusSignale;
+  }
+  Alerter(TraduireCle(cle));
+  return TIssueSaisie::Refusee;
+}
+
+// The current record read again (a refused write leaves the new values in the buffer).
+void RelireRessource() {
+  if (ResourceCourante()) XiLire(R(), UniteRessources.Courant());
+}
+
+// Another resource of the same kind (and partition) holds the code: a code
+// names one row of its list. Empty codes may repeat.
+bool CodePrisParAutre(const std::string& code) {
+  if (code.empty() || !ResourceCourante()) return false;
+  const Cardinal moi = UniteRessources.Courant();
+  const Byte genre = R()->Genre;
+  const Integer partition = R()->Partition;
+  TGardePosition garde(UniteRessources);
+  bool pris = false;
+  UniteRessources.ParcourirDepuis(
+      IndexRessources::GenrePartitionCode,
+      [&] {
+        R()->Genre = genre;
+        R()->Partition = partition;
+        EcrireChaineCourte(R()->Code, 16, code);
+      },
+      [&] {
+        return R()->Genre == genre && R()->Partition == partition &&
+               CollateStringCI(CodeRessourceCourante(), code) == 0;
+      },
+      [&] {
+        pris = pris || UniteRessources.Courant() != moi;
+        return pris;
+      });
+  return pris;
+}
+
+}  // namespace
+
+// --- the lists' checks -------------------------------------------------------------------
+
+bool SalleProtegeeRefusee(bool message) {
+  if (!ResourceCourante() || !RessourceInaccessible()) return false;
+  if (message)
+    Alerter(TraduireCle("SupConstLaccès_à_la_salle6") + " " + NomRessourceCourante() + " " +
+            TraduireCle("SupConstEst_protégé._seul_lutilisateur7") + " " + LireChaineCourte(R()->Proprietaire, 3) +
+            " " + TraduireCle("SupConstPeut_léditer_!4"));
+  return true;
+}
+
+bool DroitsPartiesEtClassesRefuses() {
+  if (!ResourceCourante()) return false;
+  const Byte genre = R()->Genre;
+  if (genre == GenrePartieTD || genre == GenrePartieOption) return !DroitModifierTD();
+  if (genre == GenreClasse) return !DroitModifierDiplome();
+  return false;
+}
+
+bool LigneComposanteRefusee() {
+  if (TypeListeCourante != TypeListeGroupes || !RelationsRessources() || UniteRelationsRessources.Courant() == 0)
+    return false;
+  return RelationsRessources()->Genre1 != RelationsRessources()->Genre2;
+}
+
+// --- cell values -------------------------------------------------------------------------
+
+TIssueSaisie ValiderCodeSaisi(const std::string& texte) {
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  const std::string code = TrimRight(texte.substr(0, 16));
+  EcrireChaineCourte(RessourceEnSaisie.Code, 16, code);
+  if (!CodePrisParAutre(code) && ModifierCodeRessource(code)) return Issue(true);
+  const TIssueSaisie refus = Refus("EcrRessoCodeDejaDansListe");
+  RelireRessource();
+  EcrireChaineCourte(RessourceEnSaisie.Code, 16, CodeRessourceCourante());
+  return refus;
+}
+
+TIssueSaisie ValiderNomSaisi(const std::string& texte, bool creation) {
+  const std::string nom = Trim(texte.substr(0, 30));
+  if (nom.empty()) {
+    MessageBeep(0);
+    return TIssueSaisie::Inchangee;
+  }
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, nom);
+  if (creation) return TIssueSaisie::Modifiee;
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  if (ModifierNomRessource(nom)) return Issue(true);
+  const TIssueSaisie refus = Refus("SupConstCe_nom_est_déjà_dans_la_liste.10");
+  RelireRessource();
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, NomRessourceCourante());
+  return refus;
+}
+
+TIssueSaisie ValiderNombreMoisSaisi(const std::string& texte) {
+  Integer mois = 0;
+  if (!ResourceCourante() || !Nombre(texte, mois)) return TIssueSaisie::Inchangee;
+  if (mois < 1 || mois > 12) {
+    Alerter(TraduireCle("EcrRessoNBMoisDeTravail"));
+    return TIssueSaisie::Inchangee;
+  }
+  return Issue(ModifierNombreMois(mois));
+}
+
+Integer EffectifEnSaisie() { return RessourceEnSaisie.EffectifSaisi; }
+
+std::string CodeEnSaisie() { return LireChaineCourte(RessourceEnSaisie.Code, 16); }
+std::string NomEnSaisie() { return LireChaineCourte(RessourceEnSaisie.Nom, 30); }
+std::string NombreMoisCourant() { return ResourceCourante() ? std::to_string(R()->NombreMois) : ""; }
+
+Integer EffectifDepartSaisie() {
+  if (ResourceCourante() && (R()->Genre == GenrePartieTD || R()->Genre == GenrePartieOption) &&
+      (CleOngletCourant() == "CLASSES" || CleOngletCourant() == "GROUPES") && CleAffichageCourant() == "COMPOSANTE")
+    return R()->EffectifSaisi;
+  return RessourceEnSaisie.EffectifSaisi;
+}
+
+std::string LibelleLongCourant() {
+  if (!ResourceCourante() || !UniteLibellesClasse.Existe()) return "";
+  std::string libelle;
+  return LibelleClasseDe(UniteRessources.Courant(), libelle) ? libelle : "";
+}
+
+TIssueSaisie ValiderEffectifSaisi(const std::string& texte) {
+  Integer effectif = 0;
+  if (!ResourceCourante() || !Nombre(texte, effectif)) return TIssueSaisie::Inchangee;
+  if (!ModifierEffectifSaisiRessource(UniteRessources.Courant(), effectif)) return TIssueSaisie::Inchangee;
+  RessourceEnSaisie.EffectifSaisi = effectif;
+  SignalerEtRafraichir();
+  return TIssueSaisie::Modifiee;
+}
+
+TIssueSaisie ValiderLibelleLongSaisi(const std::string& texte) {
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  if (!AffecterLibelleClasse(UniteRessources.Courant(), TrimRight(texte.substr(0, 73))))
+    return TIssueSaisie::Inchangee;
+  SignalerEtRafraichir();
+  return TIssueSaisie::Modifiee;
+}
+
+namespace {
+
+Integer QuotiteEnSaisie(TQuotiteCFA quotite) {
+  switch (quotite) {
+    case TQuotiteCFA::Mensuelle: return RessourceEnSaisie.QuotaMensuel;
+    case TQuotiteCFA::T1: return RessourceEnSaisie.QuotaT1;
+    case TQuotiteCFA::T1MaxHebdo: return RessourceEnSaisie.MaxT1Semaine;
+    case TQuotiteCFA::T1MaxCycle: return RessourceEnSaisie.MaxT1Cycle;
+    case TQuotiteCFA::T3: return RessourceEnSaisie.QuotaT3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Integer MinutesQuotiteEnSaisie(TQuotiteCFA quotite) { return TCustomTime::CentiemesEnMinutes(QuotiteEnSaisie(quotite)); }
+
+TIssueSaisie ValiderQuotiteSaisie(TQuotiteCFA quotite, Integer minutes) {
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  const Integer centiemes = TCustomTime::MinutesEnCentiemes(minutes);
+  bool reussi = false;
+  switch (quotite) {
+    case TQuotiteCFA::Mensuelle: return Issue(ModifierQuotiteMensuelle(centiemes));
+    case TQuotiteCFA::T1: reussi = ModifierQuotiteT1(centiemes); break;
+    case TQuotiteCFA::T1MaxHebdo: reussi = ModifierQuotiteT1MaxHebdo(centiemes); break;
+    case TQuotiteCFA::T1MaxCycle: reussi = ModifierQuotiteT1MaxCycle(centiemes); break;
+    case TQuotiteCFA::T3: reussi = ModifierQuotiteT3(centiemes); break;
+  }
+  // These four signal every validated entry.
+  SignalerModificationDonnees();
+  return reussi ? TIssueSaisie::Modifiee : TIssueSaisie::Inchangee;
+}
+
+TIssueSaisie ValiderMaxHeuresJour(Integer r) {
+  if (!ResourceCourante() || r < 1 || !ModifierMaxHeuresJour(r - 1)) return TIssueSaisie::Inchangee;
+  SignalerEtRafraichir();
+  return TIssueSaisie::Modifiee;
+}
+
+TIssueSaisie ValiderMaxHeuresSemaine(Integer r) {
+  if (!ResourceCourante() || r < 1 || !ModifierMaxHeuresHebdo((r - 1) * NombrePlacesParHeure()))
+    return TIssueSaisie::Inchangee;
+  SignalerEtRafraichir();
+  return TIssueSaisie::Modifiee;
+}
+
+TIssueSaisie BasculerVisibiliteCourante() {
+  if (!ResourceCourante() || !AllerVisibiliteRessourceCourante()) return TIssueSaisie::Inchangee;
+  return ModifierVisibiliteRessource(Byte(VisibiliteRessourceCourante() ^ 1)) ? TIssueSaisie::Modifiee
+                                                                              : TIssueSaisie::Inchangee;
+}
+
+TIssueSaisie BasculerPublicationCourante() {
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  return ModifierPublicationRessource(R()->Publiee ? 0 : 1) ? TIssueSaisie::Modifiee : TIssueSaisie::Inchangee;
+}
+
+TIssueSaisie BasculerModeCalculCourant() {
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  return Issue(ModifierModeCalculHS(R()->ModeHeuresSup == 0 ? 1 : 0));
+}
+
+TIssueSaisie BasculerLiensEleveCourant() {
+  if (!ResourceCourante() || R()->Genre != GenreClasse) return TIssueSaisie::Inchangee;
+  if (!ModifierLiensSelonEleves(R()->SlotC ? 0 : 1)) return TIssueSaisie::Inchangee;
+  RafraichirAffichageCourant(true, true, true, 0);
+  SignalerModificationDonnees();
+  return TIssueSaisie::Modifiee;
+}
+
+// --- re-sorting --------------------------------------------------------------------------
+
+namespace {
+
+bool TypeTri(Byte typeListe, TypeListeTri& tri) {
+  switch (typeListe) {
+    case TypeListeProfesseurs: tri = TypeListeTri::Professeurs; return true;
+    case TypeListeClasses: tri = TypeListeTri::Classes; return true;
+    case TypeListeGroupes: tri = TypeListeTri::Groupes; return true;
+    case TypeListeSalles: tri = TypeListeTri::Salles; return true;
+    default: return false;
+  }
+}
+
+void Trier(Byte typeListe) {
+  switch (typeListe) {
+    case TypeListeProfesseurs: TrierListeProfesseurs(0); break;
+    case TypeListeGroupes: TrierListeGroupes(0); break;
+    case TypeListeSalles: TrierListeSalles(0); break;
+    case TypeListeClasses:
+      if (TrierListeClassesHook) TrierListeClassesHook(0, 0, false);
+      break;
+    default: break;
+  }
+}
+
+Byte CritereListe(Byte typeListe) {
+  if (typeListe == TypeListeClasses) return Byte(CriteresTriClasses[0] & 0x7F);
+  TypeListeTri tri{};
+  return TypeTri(typeListe, tri) ? CritereEcran(tri) : 0;
+}
+
+}  // namespace
+
+void RetrierListeOngletCourant() {
+  const std::string onglet = CleOngletCourant();
+  if (onglet == "PROFESSEURS") Trier(TypeListeProfesseurs);
+  else if (onglet == "CLASSES") Trier(TypeListeClasses);
+  else if (onglet == "SALLES") Trier(TypeListeSalles);
+  else if (onglet == "GROUPES") Trier(TypeListeGroupes);
+}
+
+void RetrierListe(Byte typeListe) { Trier(typeListe); }
+
+void RetrierSiTrieSur(Byte typeListe, Byte critere) {
+  if (CritereListe(typeListe) == critere) Trier(typeListe);
+}
+
+// --- the selected resources --------------------------------------------------------------
+
+void RessourcesSelectionnees(TypeTableIndices& ressources) {
+  TableIndVider(ressources);
+  AjouterRessourcesRattachees(InfosListes[TypeListeCourante % NombreTypesListe].SelectionAffichee, ressources);
+}
+
+namespace {
+
+std::vector<Cardinal> EnVecteur(const TypeTableIndices& t) {
+  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
+}
+
+TypeTableIndices EnTable(const std::vector<Cardinal>& v) {
+  TypeTableIndices t{};
+  for (Cardinal c : v) TableIndInsererTrie(c, t);
+  return t;
+}
+
+Integer ChampPremiereSelection(Integer TFicheRessource::*champ) {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  const std::vector<Cardinal> v = EnVecteur(s);
+  TableIndLiberer(s);
+  TFicheRessource f{};
+  return !v.empty() && R() && XiCopierFiche(R(), v.front(), &f) ? f.*champ : 0;
+}
+
+}  // namespace
+
+Integer EffectifPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::EffectifSaisi); }
+Integer NombreSallesPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::SlotA); }
+
+bool ModifierMotDePasseSelection(const std::string& motDePasse) {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  if (s.NombreElements == 0) return false;
+  const bool reussi = ModifierMotDePasseTableau(s, motDePasse.substr(0, 30));
+  TableIndLiberer(s);
+  if (!reussi) return false;
+  SignalerModificationDonnees();
+  RetrierSiTrieSur(TypeListeProfesseurs, 55);
+  return true;
+}
+
+void AffecterNbSallesSelection(Integer nombre) {
+  if (nombre <= 0) {
+    Informer("EcrRessoValeurSaisieSupZero");
+    return;
+  }
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  const std::vector<Cardinal> selection = EnVecteur(s);
+  TableIndLiberer(s);
+  std::vector<Cardinal> aModifier;
+  Integer laissees = 0;
+  for (Cardinal salle : selection) {
+    TFicheRessource f{};
+    if (!R() || !XiCopierFiche(R(), salle, &f) || f.Genre != GenreSalle) continue;
+    if (!RessourceInaccessibleNumero(salle) && VerifierNombreSalles(salle, nombre) < 5)
+      aModifier.push_back(salle);
+    else
+      ++laissees;
+  }
+  if (!aModifier.empty()) {
+    TypeTableIndices t = EnTable(aModifier);
+    ModifierNombreSallesTableau(t, nombre);
+    TableIndLiberer(t);
+    SignalerModificationDonnees();
+    RetrierSiTrieSur(TypeListeSalles, 7);
+  }
+  RafraichirAffichageCourant(true, true, true, 0);
+  if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
+}
+
+void AffecterEffectifSelection(Integer effectif) {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  std::vector<Cardinal> selection = EnVecteur(s);
+  TableIndLiberer(s);
+  if (TypeListeCourante == TypeListeGroupes)
+    std::erase_if(selection, [](Cardinal r) {
+      TFicheRessource f{};
+      return !R() || !XiCopierFiche(R(), r, &f) || f.Genre != GenreGroupe;
+    });
+  if (selection.empty()) return;
+  std::vector<Cardinal> aModifier;
+  Integer laissees = 0;
+  for (Cardinal r : selection) {
+    if (RessourceInaccessibleNumero(r))
+      ++laissees;
+    else
+      aModifier.push_back(r);
+  }
+  if (!aModifier.empty()) {
+    ModifierEffectifTableau(aModifier, effectif);
+    SignalerModificationDonnees();
+    RetrierSiTrieSur(TypeListeSalles, 6);
+    RetrierSiTrieSur(TypeListeClasses, 5);
+    RetrierSiTrieSur(TypeListeGroupes, 4);
+  }
+  RafraichirAffichageCourant(true, true, true, 0);
+  if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
+}
+
+// --- subjects of teachers ----------------------------------------------------------------
+
+std::vector<TLigneMatiereEnseignants> RemplirMatieresEnseignants(const std::vector<Cardinal>& enseignants,
+                                                                 bool extraitesSeules) {
+  std::vector<TLigneMatiereEnseignants> lignes;
+  if (enseignants.empty()) return lignes;
+  const std::vector<Cardinal> matieres = ServicesMatieresEnseignants.Matieres();
+  for (Cardinal matiere : matieres) {
+    TLigneMatiereEnseignants l;
+    l.Matiere = matiere;
+    l.Texte = ServicesMatieresEnseignants.Texte(matiere);
+    const std::size_t q = std::size_t(std::count_if(enseignants.begin(), enseignants.end(), [matiere](Cardinal e) {
+      return ServicesMatieresEnseignants.RessourceAMatiere(e, matiere);
+    }));
+    l.Coche = q == enseignants.size();
+    l.Partiel = q != 0 && q != enseignants.size();
+    l.Montre = !extraitesSeules || ServicesMatieresEnseignants.Extraite(matiere);
+    lignes.push_back(std::move(l));
+  }
+  return lignes;
+}
+
+void BasculerLigneMatiereEnseignant(TLigneMatiereEnseignants& ligne) {
+  if (ligne.Matiere == 0) return;
+  ligne.Coche = !ligne.Coche && !ligne.Partiel;
+  ligne.Partiel = false;
+  ligne.Change = true;
+}
+
+void ValiderMatieresEnseignants(const std::vector<TLigneMatiereEnseignants>& lignes,
+                                const std::vector<Cardinal>& enseignants) {
+  std::vector<Cardinal> retirees;
+  for (const TLigneMatiereEnseignants& l : lignes) {
+    if (!l.Change || l.Matiere == 0) continue;
+    if (l.Coche)
+      ServicesMatieresEnseignants.AjouterMatiere(enseignants, l.Matiere);
+    else if (!l.Partiel)
+      retirees.push_back(l.Matiere);
+  }
+  if (!retirees.empty() && !enseignants.empty()) ServicesMatieresEnseignants.SupprimerMatieres(enseignants, retirees);
+}

@@ -1,0 +1,195 @@
+// The resource lists' rows, type-ahead, cells and cell values, over a small
+// base of teachers and rooms.
+#include "display/lists/ColonnesRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BaseListesEssai.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichageFactices.h"
+#include "display/SaisiesListes.h"
+#include "display/lists/EditionListes.h"
+
+namespace {
+
+using listesessai::CodeDe;
+using listesessai::EntrerRessource;
+using listesessai::NomDe;
+using listesessai::NombreMoisDe;
+
+class ColonnesRessources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    listesessai::OuvrirBase(base);
+    TypeListeCourante = TypeListeProfesseurs;
+    GenreListeCourante = GenreProfesseur;
+  }
+  void TearDown() override { listesessai::FermerBase(); }
+  // The names of the rows, walked as the list paints them.
+  static std::vector<std::string> Lignes() {
+    std::vector<std::string> noms;
+    for (bool encore = AccederLigneRessource(1); encore; encore = AvancerLigneRessource())
+      noms.push_back(NomRessourceCourante());
+    return noms;
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> t;
+    for (const auto& m : hotes.messages) t.push_back(m.texte);
+    return t;
+  }
+
+  testsupport::HotesAffichageFactices hotes;
+  listesessai::TBaseListes base;
+};
+
+TEST_F(ColonnesRessources, TheRowsAreTheListedAndExtractedRelationsOfTheKind) {
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Arnaud", "Blanc", "Colin", "Durand"}));
+  EXPECT_EQ(NombreLignesListeRessources(), 4);
+  ASSERT_TRUE(AccederLigneRessource(3));
+  EXPECT_EQ(NomRessourceCourante(), "Colin");
+  EXPECT_EQ(RangLigneRelationCourante(), 3);
+  EXPECT_FALSE(AccederLigneRessource(5));
+  GenreListeCourante = GenreSalle;
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Labo", "Salle 1", "Salle 2"}));
+}
+
+TEST_F(ColonnesRessources, TypeAheadFindsTheFirstRowAtOrAfterTheTypedName) {
+  struct Cas {
+    const char* tape;
+    Integer ligne;
+  };
+  const Cas cas[] = {
+      {"", 1},        {"a", 1},     {"ARNAUD", 1}, {"b", 2},  {"Be", 2},  // Bertin is no row: Blanc
+      {"bl", 2},      {"c", 3},     {"Colin", 3},  {"Co", 3}, {"d", 4},
+      {"durand", 4},  {"e", 4},     {"zzz", 4},  // beyond the last resource: the number of rows
+  };
+  const Cardinal avantRessource = UniteRessources.Courant();
+  const Cardinal avantRelation = UniteRelationsRessources.Courant();
+  for (const Cas& c : cas) EXPECT_EQ(ChercherLigneRessource(c.tape), c.ligne) << '"' << c.tape << '"';
+  EXPECT_EQ(UniteRessources.Courant(), avantRessource);
+  EXPECT_EQ(UniteRelationsRessources.Courant(), avantRelation);
+}
+
+TEST_F(ColonnesRessources, TheGhostNamesTheFirstSelectedRow) {
+  EXPECT_EQ(TexteFantomeListeRessource(), "");
+  TableIndInsererTrie(listesessai::LigneDe(base.Colin), InfosListes[TypeListeProfesseurs].Selection);
+  EXPECT_EQ(TexteFantomeListeRessource(), "Colin");
+}
+
+TEST_F(ColonnesRessources, EvenRowsAreColouredButInConsultationMode) {
+  ASSERT_TRUE(AccederLigneRessource(2));
+  EXPECT_TRUE(CelluleRessource(TypeCelluleRessource::OccAnnuel, 2).Colorer);
+  EXPECT_FALSE(CelluleRessource(TypeCelluleRessource::OccAnnuel, 3).Colorer);
+  listesessai::ModeConsultationEssai(true);
+  EXPECT_FALSE(CelluleRessource(TypeCelluleRessource::OccAnnuel, 2).Colorer);
+  // The computed headcounts keep their colouring.
+  EXPECT_TRUE(CelluleRessource(TypeCelluleRessource::EffectifCalcule, 2).Colorer);
+  EXPECT_TRUE(CelluleRessource(TypeCelluleRessource::EffectifGroupe, 2).Colorer);
+}
+
+TEST_F(ColonnesRessources, CellsOfATeacher) {
+  ASSERT_TRUE(AccederLigneRessource(1));
+  const TCelluleRessource code = CelluleRessource(TypeCelluleRessource::Code, 1);
+  EXPECT_EQ(code.Texte, "ARN");
+  EXPECT_EQ(code.Marge, 2);
+  EXPECT_EQ(code.Alignement, TAlignementCellule::Gauche);
+  EXPECT_FALSE(code.Gras);
+  const TCelluleRessource visible = CelluleRessource(TypeCelluleRessource::Visible, 1);
+  EXPECT_EQ(visible.Image, "OeilBarre");  // no visibility record: hidden
+  EXPECT_EQ(CelluleRessource(TypeCelluleRessource::Publiable, 1).Image, "Publiable");  // published at creation
+  EXPECT_EQ(BasculerPublicationCourante(), TIssueSaisie::Modifiee);
+  EXPECT_EQ(CelluleRessource(TypeCelluleRessource::Publiable, 1).Image, "");
+  const TCelluleRessource nouveau = CelluleRessource(TypeCelluleRessource::NomCreation, 0);
+  EXPECT_EQ(nouveau.Texte, "SupConstNouveau1");
+  EXPECT_TRUE(nouveau.Nouveau);
+  TypeListeCourante = TypeListeSalles;
+  EXPECT_EQ(CelluleRessource(TypeCelluleRessource::Nouveau, 0).Texte, "SupConstNouvelle1");
+}
+
+// The password column shows one mask whatever the password, and nothing
+// without one; the password is set for the selection through the masked
+// entry and never comes back as a text of the list.
+TEST_F(ColonnesRessources, APasswordIsShownOnlyAsAMask) {
+  ASSERT_TRUE(AccederLigneRessource(1));
+  EXPECT_EQ(CelluleRessource(TypeCelluleRessource::MotDePasse, 1).Texte, "");
+  TableIndInsererTrie(listesessai::LigneDe(base.Arnaud), InfosListes[TypeListeProfesseurs].SelectionAffichee);
+  TableIndInsererTrie(listesessai::LigneDe(base.Colin), InfosListes[TypeListeProfesseurs].SelectionAffichee);
+  EXPECT_TRUE(ModifierMotDePasseSelection("s3cret"));
+  EXPECT_EQ(listesessai::MotDePasseDe(base.Arnaud), "s3cret");
+  EXPECT_EQ(listesessai::MotDePasseDe(base.Colin), "s3cret");
+  EXPECT_EQ(listesessai::MotDePasseDe(base.Blanc), "");
+  ASSERT_TRUE(AccederLigneRessource(1));
+  const std::string court = CelluleRessource(TypeCelluleRessource::MotDePasse, 1).Texte;
+  EXPECT_EQ(court, "********");
+  TableIndVider(InfosListes[TypeListeProfesseurs].SelectionAffichee);
+  TableIndInsererTrie(listesessai::LigneDe(base.Arnaud), InfosListes[TypeListeProfesseurs].SelectionAffichee);
+  EXPECT_TRUE(ModifierMotDePasseSelection("a much longer password than that"));
+  EXPECT_EQ(listesessai::MotDePasseDe(base.Arnaud).size(), 30u);  // cut to the field
+  ASSERT_TRUE(AccederLigneRessource(1));
+  EXPECT_EQ(CelluleRessource(TypeCelluleRessource::MotDePasse, 1).Texte, court);
+  EXPECT_TRUE(hotes.messages.empty());
+}
+
+TEST_F(ColonnesRessources, ADuplicateCodeIsRefusedAndTheOldCodeComesBack) {
+  EntrerRessource(base.Blanc);
+  EXPECT_EQ(ValiderCodeSaisi("arn  "), TIssueSaisie::Refusee);  // Arnaud's, whatever the case
+  EXPECT_EQ(Messages(), std::vector<std::string>{"EcrRessoCodeDejaDansListe"});
+  EXPECT_EQ(CodeDe(base.Blanc), "BLA");
+  EXPECT_EQ(CodeEnSaisie(), "BLA");
+  EXPECT_EQ(ValiderCodeSaisi("BL2   "), TIssueSaisie::Modifiee);  // right-trimmed
+  EXPECT_EQ(CodeDe(base.Blanc), "BL2");
+  // An empty code may repeat (Durand has none).
+  EXPECT_EQ(ValiderCodeSaisi(""), TIssueSaisie::Modifiee);
+  EXPECT_EQ(CodeDe(base.Blanc), "");
+}
+
+TEST_F(ColonnesRessources, ANameOfSpacesKeepsTheOldName) {
+  EntrerRessource(base.Colin);
+  EXPECT_EQ(ValiderNomSaisi("    ", false), TIssueSaisie::Inchangee);
+  EXPECT_EQ(NomDe(base.Colin), "Colin");
+  EXPECT_TRUE(hotes.messages.empty());
+  EXPECT_EQ(ValiderNomSaisi("  Collin ", false), TIssueSaisie::Modifiee);  // trimmed
+  EXPECT_EQ(NomDe(base.Colin), "Collin");
+  EXPECT_EQ(NomEnSaisie(), "Collin");
+  // A name already in the list (with the same code: none) is refused, the
+  // old one back.
+  EXPECT_EQ(ValiderCodeSaisi(""), TIssueSaisie::Modifiee);
+  EXPECT_EQ(ValiderNomSaisi("Durand", false), TIssueSaisie::Refusee);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"});
+  EXPECT_EQ(NomDe(base.Colin), "Collin");
+  EXPECT_EQ(NomEnSaisie(), "Collin");
+}
+
+TEST_F(ColonnesRessources, WorkingMonthsOutsideOneToTwelveAreRefused) {
+  struct Cas {
+    const char* tape;
+    Integer mois;
+    bool alerte;
+  };
+  const Integer avant = NombreMoisDe(base.Arnaud);
+  const Cas cas[] = {{"13", avant, true}, {"0", avant, true}, {"-1", avant, true},
+                     {"x", avant, false}, {"12", 12, false},  {" 1 1", 11, false}};
+  EntrerRessource(base.Arnaud);
+  for (const Cas& c : cas) {
+    hotes.messages.clear();
+    ValiderNombreMoisSaisi(c.tape);
+    EXPECT_EQ(NombreMoisDe(base.Arnaud), c.mois) << c.tape;
+    EXPECT_EQ(Messages(), c.alerte ? std::vector<std::string>{"EcrRessoNBMoisDeTravail"} : std::vector<std::string>{})
+        << c.tape;
+  }
+}
+
+TEST_F(ColonnesRessources, PickListRows) {
+  EXPECT_EQ(TexteLigneCivilite(0), "SupConstAucune1");
+  EXPECT_EQ(TexteLigneCursus(0), "SupConstAucun1");
+  EXPECT_EQ(TexteLigneCalendrier(0), "SupConstDéfaut2");
+  EXPECT_EQ(CursusDeLigne(0), 0u);
+}
+
+}  // namespace
