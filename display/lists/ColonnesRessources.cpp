@@ -78,6 +78,22 @@ bool AvancerLigneRessource() {
   return LireRessourceDeLaLigne();
 }
 
+bool EntrerLigneRessource(Integer rang) {
+  if (!AccederLigneRessource(rang)) return false;
+  RessourceEnSaisie = *Ressources();
+  return true;
+}
+
+void SauverPositionsLignes() {
+  UniteRessources.SauverPointeur();
+  UniteRelationsRessources.SauverPointeur();
+}
+
+void RestaurerPositionsLignes() {
+  UniteRelationsRessources.RestaurerPointeur();
+  UniteRessources.RestaurerPointeur();
+}
+
 Integer RangLigneRelationCourante() {
   if (!RR() || UniteRelationsRessources.Courant() == 0) return 0;
   const F ligne = *RR();
@@ -248,6 +264,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
   const bool groupes = TypeListeCourante == TypeListeGroupes;
   switch (type) {
     case T::Code: return CelluleCode(ligne);
+    case T::Nom: return Texte(NomRessourceCourante(), 3, A::Gauche);
     case T::NomSalle: return CelluleNomSalle();
     case T::Identifiant: {
       TCelluleRessource c = Texte(LireChaineCourte(Ressources()->IdentifiantExterne, 80), 3, A::Gauche);

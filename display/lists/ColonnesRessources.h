@@ -43,13 +43,22 @@ std::string TexteFantomeListeRessource();
 // counted on the classes and groups lists).
 Integer NombreLignesListeRessources();
 
+// The row entered: AccederLigneRessource, then RessourceEnSaisie becomes a
+// copy of the row's resource record.
+bool EntrerLigneRessource(Integer rang);
+// The positions of the resources and relations, kept while the list paints
+// (the walk moves them) and put back after it.
+void SauverPositionsLignes();
+void RestaurerPositionsLignes();
+
 // The apprentice-centre counters are computed again for the next rows read.
 void OublierCompteursCFALignes();
 
 // --- cells --------------------------------------------------------------------------------
 
+// Nom is the plain name (margin 3, left) of the lists that draw no more.
 enum class TypeCelluleRessource : Byte {
-  Code, NomSalle, Identifiant, Famille, MHJ, MHH, OccAnnuel, OccPeriode, Proprietaire, Calendrier, Cursus,
+  Code, Nom, NomSalle, Identifiant, Famille, MHJ, MHH, OccAnnuel, OccPeriode, Proprietaire, Calendrier, Cursus,
   Matieres, Visible, Publiable, EffectifSaisi, EffectifSaisiGroupe, EffectifCalcule, EffectifGroupe, NbMois,
   QuotiteMensuelle, ModeCalcul, T1, T2Th, T3, Coefficient, T1MaxHebdo, T1MaxCycle, T1Annuel, T2ThAnnuel,
   T3AnnuelPourHS, A1, T1Disponible, T3Disponible, HSS, HSA, A2, HC, T1Periode, T2ThPeriode, T2ThRealisePeriode,

@@ -212,6 +212,13 @@ void BrancherLignesRessources(TQSSkinListe* liste) {
     return ChercherLigneRessource(texte) + interne->FixedRows() - 1;
   };
   liste->SurAccederInfoFantome = [](TObject*, Integer, Integer) { return TexteFantomeListeRessource(); };
+  liste->SurSauverPointeurs = [](TObject*) { SauverPositionsLignes(); };
+  liste->SurRestaurerPointeurs = [](TObject*) { RestaurerPositionsLignes(); };
+  // The row entered is copied for its entries; nothing is entered in
+  // consultation mode.
+  liste->SurRequeteModification = [interne](TObject*, TListCoord c) {
+    return !EnConsultation() && EntrerLigneRessource(Rang(interne, c.Y));
+  };
 }
 
 void ActualiserNombreLignesListeCourante() {
@@ -227,6 +234,14 @@ void ActualiserNombreLignesListeCourante() {
 namespace {
 
 bool EnModification(TOWKCustomList* l) { return l->ModeInteraction == ModeListeModification; }
+
+// The row's resource is current and copied for the entry: the editing loop
+// may have moved to another row since the list asked, and painting moves
+// the current records.
+void EntrerLigne(TOWKCustomList* l) {
+  const TListCoord c = l->CelluleEnEdition();
+  if (EnModification(l) && c.Y >= l->FixedRows()) EntrerLigneRessource(Rang(l, c.Y));
+}
 bool EnCreation(TOWKCustomList* l) { return l->ModeInteraction == ModeListeCreation; }
 bool DerniereLigne(TOWKCustomList* l, Integer row) { return row >= l->RowCount() - 1; }
 
@@ -243,6 +258,7 @@ void RetrierSiFin(TOWKCustomList* l, Integer row, bool continuer) {
 }  // namespace
 
 void EditerCelluleCode(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  EntrerLigne(l);
   if (EnCreation(l)) return;
   if (EnModification(l) && (LigneComposanteRefusee() || SalleProtegeeRefusee(true))) {
     continuer = false;
@@ -266,6 +282,7 @@ void EditerCelluleCode(TOWKCustomList* l, Integer col, Integer row, bool& contin
 }
 
 void EditerCelluleNom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  EntrerLigne(l);
   const bool creation = EnCreation(l);
   if (EnModification(l) &&
       (LigneComposanteRefusee() || SalleProtegeeRefusee(true) || DroitsPartiesEtClassesRefuses())) {
@@ -291,6 +308,7 @@ void EditerCelluleNom(TOWKCustomList* l, Integer col, Integer row, bool& continu
 
 void EditerCelluleNbMois(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
                          TypeToucheDeValidation& touche) {
+  EntrerLigne(l);
   if (EnCreation(l)) return;
   std::string texte = NombreMoisCourant();
   const bool valide =
@@ -302,6 +320,7 @@ void EditerCelluleNbMois(TOWKCustomList* l, Integer col, Integer row, bool& cont
 
 void EditerCelluleEffectif(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
                            TypeToucheDeValidation& touche) {
+  EntrerLigne(l);
   continuer = true;
   if (LigneComposanteRefusee() || DroitsPartiesEtClassesRefuses()) {
     continuer = false;
@@ -325,6 +344,7 @@ void EditerCelluleEffectif(TOWKCustomList* l, Integer col, Integer row, bool& co
 
 void EditerCelluleLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
                               TypeToucheDeValidation& touche) {
+  EntrerLigne(l);
   if (EnCreation(l)) return;
   if (DroitsPartiesEtClassesRefuses()) {
     continuer = false;
@@ -350,6 +370,7 @@ void Bascule(TOWKCustomList* l, bool& continuer, TIssueSaisie (*basculer)(), Byt
 }  // namespace
 
 void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   continuer = false;
   if (EnCreation(l)) return;
   BasculerVisibiliteCourante();
@@ -360,6 +381,7 @@ void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, 
 }
 
 void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   continuer = false;
   if (EnCreation(l)) return;
   BasculerPublicationCourante();
@@ -371,6 +393,7 @@ void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer
 }
 
 void EditerCelluleModeCalcul(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   continuer = false;
   if (EnCreation(l)) return;
   BasculerModeCalculCourant();
@@ -378,12 +401,14 @@ void EditerCelluleModeCalcul(TOWKCustomList* l, Integer, Integer, bool& continue
 }
 
 void EditerCelluleLiensEleve(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   Bascule(l, continuer, BasculerLiensEleveCourant, TypeListeClasses, 18);
 }
 
 namespace {
 
 void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, bool parJour) {
+  EntrerLigne(l);
   if (EnCreation(l)) return;
   if (!EnCreation(l) && SalleProtegeeRefusee(true)) {
     continuer = false;
@@ -408,14 +433,17 @@ void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, bool parJour) {
 }  // namespace
 
 void EditerCelluleMHJ(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   MaxHeures(l, row, continuer, true);
 }
 void EditerCelluleMHH(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
   MaxHeures(l, row, continuer, false);
 }
 
 TEditionColonne EditionQuotite(TQuotiteCFA quotite) {
   return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    EntrerLigne(l);
     if (EnCreation(l)) return;
     Integer minutes = MinutesQuotiteEnSaisie(quotite);
     const bool valide =
@@ -491,6 +519,8 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
   if (cle == "ColProfNom" || cle == "ColGroupeNom" || cle == "ColClasseNom" || cle == "ColSalleNom") {
     r.Edition = EditerCelluleNom;
     r.Creation = DessinCelluleRessource(T::NomCreation);
+    // The plain name, unless the list draws its own (the rooms' has its group).
+    if (cle != "ColSalleNom") r.Donnee = DessinCelluleRessource(T::Nom);
   }
   if (cle == "ColProfProprietaire" || cle == "ColClasseProprietaire" || cle == "ColGroupeProprietaire")
     r.Entete = DessinerTitreProprietaire;

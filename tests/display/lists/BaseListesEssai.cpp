@@ -118,6 +118,13 @@ Cardinal LigneDe(Cardinal r) {
   return XiStatut > 0 && RelationsRessources()->Ressource2 == r ? UniteRelationsRessources.Courant() : 0;
 }
 
+void DonnerMotDePasse(Cardinal r, const std::string& motDePasse) {
+  TGardePosition garde(UniteRessources);
+  ASSERT_TRUE(XiLire(Ressources(), r));
+  EcrireChaineCourte(Ressources()->MotDePasse, 30, motDePasse);
+  ASSERT_TRUE(XiModifier(Ressources()));
+}
+
 void ModeConsultationEssai(bool consultation) { ModeTravail = consultation ? ModeConsultation : ModeModification; }
 
 }  // namespace listesessai

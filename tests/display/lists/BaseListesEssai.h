@@ -32,5 +32,7 @@ Integer NombreSallesDe(Cardinal ressource);
 // The relation that is the resource's own row.
 Cardinal LigneDe(Cardinal ressource);
 void ModeConsultationEssai(bool consultation);
+// Writes the password into the teacher's record.
+void DonnerMotDePasse(Cardinal ressource, const std::string& motDePasse);
 
 }  // namespace listesessai
