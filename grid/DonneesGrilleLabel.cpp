@@ -7,7 +7,9 @@
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/LibellesHeures.h"
 #include "platform/SysUtils.h"
@@ -106,3 +108,7 @@ void OublierPosition(TPositionGrille* position) {
 }
 
 void SignalerModificationGrille() { SignalerModificationDonnees(); }
+
+bool RessourceGrilleAffichee(Cardinal ressource) { return EstRessourceAffichee(ressource); }
+
+Cardinal GroupeDeSalleGrille(Cardinal salle) { return GroupeDeSalle(salle); }

@@ -44,3 +44,8 @@ void OublierPosition(TPositionGrille* position);
 
 // The session marked modified (SignalerModificationDonnees).
 void SignalerModificationGrille();
+
+// Whether the user sees the resource (EstRessourceAffichee).
+bool RessourceGrilleAffichee(Cardinal ressource);
+// The room group holding the room, 0 when none.
+Cardinal GroupeDeSalleGrille(Cardinal salle);

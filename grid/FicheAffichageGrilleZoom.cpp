@@ -4,6 +4,7 @@
 
 #include "display/Composition.h"
 #include "display/EtatListes.h"
+#include "containers/TableIndices.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/DonneesGrilleLabel.h"
@@ -39,6 +40,7 @@ std::array<TRessourcePanneau, 4> RessourcesPanneaux{};
 
 constexpr Integer HauteurBouton = 25;
 constexpr Byte GenreEleve = 6;
+constexpr Byte GenreSalle = 5;
 
 // The grids' font size per width class of the main window: 8 for each.
 Integer TaillePoliceGrille(Integer) { return 8; }
@@ -461,11 +463,57 @@ bool TFicheAffichageGrilleZoom::GrilleSousPointeur(bool verifierSeulement, bool 
 void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {
   Byte genre = 0;
   Cardinal ressource = 0;
+  if (grilleCourante_ < 1 || grilleCourante_ > 4) return;
   if (!ServicesCadreZoom.RessourceDeListeFenetreCours(liste, genre, ressource) || ressource == 0) return;
-  const bool visible = ServicesCadreZoom.MasquerFenetreCours();
-  if (ServicesCadreZoom.RessourceVisible(ressource) && grilleCourante_ >= 1 && grilleCourante_ <= 4)
-    AfficherDansPanneau(grilleCourante_, genre, ressource);
-  if (visible) ServicesCadreZoom.MontrerFenetreCours();
+  const bool fenetreVisible = ServicesCadreZoom.MasquerFenetreCours();
+  if (RessourceGrilleAffichee(ressource)) {
+    TGrilleZoomAvecLabel* p = Grilles(grilleCourante_);
+    // A room dropped again on the grid that shows it: its room group.
+    if (genre == GenreSalle && p->Ressource() == ressource) {
+      if (const Cardinal groupe = GroupeDeSalleGrille(ressource)) {
+        ressource = groupe;
+        genre = GenreRessourceNumero(groupe);
+      }
+    }
+    const bool listeRessources = TypeListeCourante >= TypeListeProfesseurs && TypeListeCourante <= TypeListeSalles;
+    if (grilleCourante_ == 1) SelectionnerRessourceDansListe(ressource);
+    if (grilleCourante_ != 1 || !listeRessources) AfficherDansPanneau(grilleCourante_, genre, ressource);
+  }
+  if (fenetreVisible) ServicesCadreZoom.MontrerFenetreCours();
+}
+
+std::string OngletDuGenreRessource(Byte genre) {
+  switch (genre) {
+    case 0: return "PROFESSEURS";
+    case 1: return "GROUPES";
+    case 2:
+    case 3:
+    case 4: return "CLASSES";
+    case 5: return "SALLES";
+    default: return {};
+  }
+}
+
+void TFicheAffichageGrilleZoom::SelectionnerRessourceDansListe(Cardinal ressource) {
+  const Byte type = DernierTypeListeCadreZoom < NombreTypesListe ? DernierTypeListeCadreZoom : TypeListeProfesseurs;
+  TypeInfosListe& info = InfosListes[type];
+  ServicesHotesAffichage.ExtraireRessourcesSelectionnees();
+  info.ElementCourant = ressource;
+  TableIndVider(info.SelectionAffichee);
+  TableIndAjouter(ressource, info.SelectionAffichee);
+  if (info.Liste) info.Liste->AppliquerSelection(info.SelectionAffichee);
+  ServicesHotesAffichage.ExtraireRessourcesSelectionnees();
+  const bool listeRessources = TypeListeCourante >= TypeListeProfesseurs && TypeListeCourante <= TypeListeSalles;
+  const std::string onglet = OngletDuGenreRessource(GenreRessourceNumero(ressource));
+  if (listeRessources && onglet != OngletDuGenreRessource(GenreDuTypeListe(type))) {
+    if (!onglet.empty()) {
+      InfosListes[TypeListeDuGenre(GenreRessourceNumero(ressource))].ElementCourant = ressource;
+      ServicesHotesAffichage.ActiverAffichage(onglet, "GRILLEOWK", true, true);
+    }
+    return;
+  }
+  if (listeRessources) RafraichirAffichageCourant(true, true, false, 0);
+  ReorganiserAffichage();
 }
 
 void TFicheAffichageGrilleZoom::AppliquerCoursPropres(bool parties, bool classes, bool groupes) {

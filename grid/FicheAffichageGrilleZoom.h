@@ -75,8 +75,6 @@ struct TServicesCadreZoom {
   // The course-card entry at a row of a list of the course window: its kind
   // and resource; false for no entry or the first list.
   THook<bool(TObject* liste, Byte& genre, Cardinal& ressource)> RessourceDeListeFenetreCours;
-  // Whether the user may see the resource. Default: yes.
-  THook<bool(Cardinal ressource)> RessourceVisible{[](Cardinal) { return true; }};
   // The course window is hidden (answers whether it was visible) and shown again.
   THook<bool()> MasquerFenetreCours;
   THook<void()> MontrerFenetreCours;
@@ -130,6 +128,10 @@ class TFicheAffichageGrilleZoom : public TQSSkinFrame, public IAffichageFiche {
   bool GrilleSousPointeur(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran);
   // Shows in the selected panel the course-card resource of the dragged row.
   void AfficherRessourceDeFiche(TObject* liste);
+  // The resource selected in the main window's list of the last resource
+  // kind shown; on a resource list, the "GRILLEOWK" display of the
+  // resource's tab activated when the tab differs, else the list refreshed.
+  void SelectionnerRessourceDansListe(Cardinal ressource);
   // The three own-courses flags of the four grids.
   void AppliquerCoursPropres(bool parties, bool classes, bool groupes);
 
@@ -148,6 +150,9 @@ class TFicheAffichageGrilleZoom : public TQSSkinFrame, public IAffichageFiche {
 
 // The zoomed-grid frame that exists now (nullptr when none).
 TFicheAffichageGrilleZoom* FicheAffichageGrilleZoom();
+// The tab of a resource kind: "PROFESSEURS", "GROUPES", "CLASSES" (classes
+// and parts), "SALLES"; "" for the others.
+std::string OngletDuGenreRessource(Byte genre);
 // The list type whose resource kind the frame showed last (the courses
 // list shows that list's current element).
 extern Byte DernierTypeListeCadreZoom;

@@ -65,7 +65,10 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(TComponent* owner, TWinControl* paren
   grille_ = new TGrilleZoom(this, panneauInterieur_);
   grille_->SetBevelOuter(bvNone);
   grille_->SetBevelInner(bvNone);
-  grille_->OnClick = [](TObject*) {};
+  // A click on the grid selects the panel in its frame.
+  grille_->OnClick = [this](TObject*) {
+    if (OnClick) OnClick(this);
+  };
   grille_->SetShowHint(true);
   grille_->SurGrilleMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y, TCoordonneeGrille c) {
     IndicationCellule(s, sh, x, y, c);

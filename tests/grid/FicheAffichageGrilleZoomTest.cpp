@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
 #include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -350,6 +351,47 @@ TEST_F(FicheAffichageGrilleZoomTest, ScreenshotsOfTheFourZoomChoices) {
     EXPECT_GT(qttest::Count(image, [](Integer, Integer, TColor c) { return c == clWhite; }), 100) << choix;
     grilleessai::SauverEtVerifierPng(image, "cadre_zoom_" + std::to_string(choix));
   }
+}
+
+TEST_F(FicheAffichageGrilleZoomTest, AResourceDraggedFromTheCourseWindowGoesToThePanelUnderThePointer) {
+  hooks_.Keep(ServicesHotesAffichage);
+  std::vector<std::string> activations;
+  ServicesHotesAffichage.ActiverAffichage = [&](const std::string& onglet, const std::string& affichage, bool, bool) {
+    activations.push_back(onglet + "/" + affichage);
+  };
+  Byte genre = 5;
+  Cardinal ressource = base.Salle;
+  ServicesCadreZoom.RessourceDeListeFenetreCours = [&](TObject*, Byte& g, Cardinal& r) {
+    g = genre;
+    r = ressource;
+    return true;
+  };
+  Ouvrir();
+  ChoisirZoom(1);
+  TGrilleZoomAvecLabel* p2 = cadre->Grilles(2);
+  const TPoint dansP2 = p2->ClientToScreen({50, 60});
+  // Outside every shown panel: nothing.
+  EXPECT_FALSE(cadre->GrilleSousPointeur(false, false, nullptr, cadre->Grilles(1)->ClientToScreen({-5, -5})));
+  // Checking only, with the warning: the panel is selected and the message shown.
+  EXPECT_TRUE(cadre->GrilleSousPointeur(true, true, nullptr, dansP2));
+  EXPECT_EQ(cadre->GrilleCourante(), 2);
+  EXPECT_EQ(messages, (std::vector<std::string>{"EcrAffGrilleZoomVisualisationImpossibleExplication"}));
+  EXPECT_EQ(p2->Ressource(), 0u);
+  // Dropped: panel 2 shows the room.
+  EXPECT_TRUE(cadre->GrilleSousPointeur(false, false, nullptr, dansP2));
+  EXPECT_EQ(p2->Ressource(), base.Salle);
+  EXPECT_EQ(p2->GenreRessource(), 5);
+  EXPECT_TRUE(activations.empty());
+  // A class dropped on panel 1 from the teachers' list: selected in the
+  // classes list and the classes tab's timetable activated.
+  genre = 2;
+  ressource = base.Classe1;
+  EXPECT_TRUE(cadre->GrilleSousPointeur(false, false, nullptr, cadre->Grilles(1)->ClientToScreen({50, 60})));
+  EXPECT_EQ(cadre->GrilleCourante(), 1);
+  EXPECT_EQ(activations, (std::vector<std::string>{"CLASSES/GRILLEOWK"}));
+  EXPECT_EQ(InfosListes[TypeListeClasses].ElementCourant, base.Classe1);
+  EXPECT_EQ(OngletDuGenreRessource(3), "CLASSES");
+  EXPECT_EQ(OngletDuGenreRessource(6), "");
 }
 
 TEST_F(FicheAffichageGrilleZoomTest, TheUnplacedCoursesButtonNeverShowsOnTheStudentsList) {
