@@ -9,6 +9,7 @@
 #include "data/courses/SupPreci.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupApports.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
@@ -65,14 +66,28 @@ Cardinal PositionMatiere(Cardinal matiere) {
                            Preferences().AfficherCodeMatiere ? IndexMatieres::CodeNom : IndexMatieres::NomCode);
 }
 
+Cardinal MatiereDePosition(Cardinal position) {
+  if (!TableMatieres() || position == 0) return 0;
+  return XiFicheALaPosition(TableMatieres(), position,
+                            Preferences().AfficherCodeMatiere ? IndexMatieres::CodeNom : IndexMatieres::NomCode);
+}
+
+Cardinal TypologieDePosition(Cardinal position) {
+  return TableTypologies() && position != 0 ? XiFicheALaPosition(TableTypologies(), position, IndexTypologies::Nom) : 0;
+}
+
+Cardinal PositionTypologie(Cardinal typologie) {
+  return TableTypologies() && typologie != 0 ? XiPositionDeFiche(TableTypologies(), typologie, IndexTypologies::Nom)
+                                             : 0;
+}
+
 Cardinal PositionType(const TConstruction& b, const TypeCours& c) {
   if (b.ModeFamille == 1) {
     if (b.FamilleMatieres == 0 || !SousFamilles()) return 0;
     const Cardinal sf = SousFamilleDElement(b.FamilleMatieres, c.Matiere);
     return sf == 0 ? 0 : XiPositionDeFiche(SousFamilles(), sf, IndexSousFamilles::FamilleNom);
   }
-  if (!TableTypologies() || c.Typologie == 0) return 0;
-  return XiPositionDeFiche(TableTypologies(), c.Typologie, IndexTypologies::Nom);
+  return PositionTypologie(c.Typologie);
 }
 
 // The lines of one course for one resource (the course current).
@@ -297,6 +312,18 @@ TPeriodeCoursDeRessource FixerPeriodeCoursDeRessource(Byte typeListe, const Type
 
 Integer QuotaRessourceCourante() { return Ressources() ? Ressources()->SlotC * 36 : 0; }
 
+Integer ApportMatiereRessource(Cardinal ressource, Cardinal matiere, Cardinal typologie) {
+  const Byte genre = ressource ? GenreDeRessource(ressource) : Byte(0xFF);
+  if ((genre != GenreClasse && !EstPartie(genre)) || !ApportsMatiere()) return 0;
+  Integer heures = 0;
+  PourChaqueApportMatiereDeRessourceEtMatiere(ressource, matiere, [&] {
+    if (ApportsMatiere()->Typologie != typologie) return false;
+    heures = ApportsMatiere()->Valeur * 36;
+    return true;
+  });
+  return heures;
+}
+
 void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, const std::vector<Cardinal>& selection,
                                  Byte modeAffichage, Integer niveau, Byte modeFamille,
                                  const TypeDomaineHebdomadaire& semaines, TDateTime debut, TDateTime fin) {
@@ -340,17 +367,67 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
       if (std::find(niveaux3.begin(), niveaux3.end(), n3) == niveaux3.end()) niveaux3.push_back(n3);
       Ajouter(table.Ligne(n3), l);
     }
+    const bool apports = typeListe == 4 && modeFamille == 0;
     std::vector<Cardinal> niveaux2;
     for (Cardinal n3 : niveaux3) {
       const TLigneCoursDeRessource l = table.Ligne(n3);
       const Cardinal n2 = Total(b, l, 2, true, true, true, false, niveau > 1 ? 1 : 0);
-      if (std::find(niveaux2.begin(), niveaux2.end(), n2) == niveaux2.end()) niveaux2.push_back(n2);
+      if (std::find(niveaux2.begin(), niveaux2.end(), n2) == niveaux2.end()) {
+        niveaux2.push_back(n2);
+        if (apports)
+          table.Ligne(n2).Prevues = ApportMatiereRessource(RessourceDePosition(l.Relation), MatiereDePosition(l.Matiere),
+                                                           TypologieDePosition(l.Type));
+      }
       Ajouter(table.Ligne(n2), l);
+    }
+    // The curriculum's contributions without courses, when shown.
+    if (apports && (Preferences().ColonnesCoursDeRessource & 8) != 0) {
+      for (Cardinal r : selection) {
+        std::vector<Cardinal> ressources{r};
+        if (!OptionsComposition[GenreClasse] && GenreDeRessource(r) == GenreClasse) {
+          TypeTableIndices parties{};
+          ReferencesRessource.RessourcesPortees(r, parties);
+          ressources.insert(ressources.end(), parties.Elements, parties.Elements + parties.NombreElements);
+          TableIndLiberer(parties);
+        }
+        for (Cardinal ressource : ressources) {
+          TLigneCoursDeRessource cle;
+          cle.Relation = PositionRelationRessource(ressource);
+          cle.Rattachement = cle.Relation;
+          if (EstPartie(GenreDeRessource(ressource))) {
+            TFicheRessource f{};
+            XiCopierFiche(Ressources(), ressource, &f);
+            cle.HorsDecompte = f.HorsEnseignement ? 1 : 0;
+            if (!OptionsComposition[GenreClasse]) cle.Rattachement = PositionRelationRessource(ClasseDeRessource(ressource));
+          }
+          std::vector<TFicheApportMatiere> liste;
+          PourChaqueApportMatiereDeRessource(ressource, [&] {
+            liste.push_back(*ApportsMatiere());
+            return false;
+          });
+          for (const TFicheApportMatiere& a : liste) {
+            cle.Matiere = PositionMatiere(a.Matiere);
+            cle.Type = PositionTypologie(a.Typologie);
+            cle.Niveau = 2;
+            if (table.Chercher(cle, true, true, true, true, false) != 0) continue;
+            const Cardinal n2 = Total(b, cle, 2, true, true, true, false, niveau > 1 ? 1 : 0);
+            table.Ligne(n2).Prevues = a.Valeur * 36;
+            table.Ligne(n2).PrevuesSeules = 1;
+            niveaux2.push_back(n2);
+          }
+        }
+      }
     }
     for (Cardinal n2 : niveaux2) {
       const TLigneCoursDeRessource l = table.Ligne(n2);
-      Ajouter(table.Ligne(Total(b, l, 1, true, true, false, false, niveau > 0 ? 1 : 0)), l);
-      Ajouter(table.Ligne(LigneRessource(b, l)), l);
+      TLigneCoursDeRessource& n1 = table.Ligne(Total(b, l, 1, true, true, false, false, niveau > 0 ? 1 : 0));
+      Ajouter(n1, l);
+      TLigneCoursDeRessource& n0 = table.Ligne(LigneRessource(b, l));
+      Ajouter(n0, l);
+      if (apports) {
+        n1.Prevues += l.Prevues;
+        n0.Prevues += l.Prevues;
+      }
     }
   } else {
     for (Cardinal n : details) {

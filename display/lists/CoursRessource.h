@@ -101,6 +101,10 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
 
 // A teacher's yearly quota in seconds (the current resource).
 Integer QuotaRessourceCourante();
+// The expected hours (seconds) of a subject and type for a class or part:
+// the hours of the matching subject contribution of its curriculum; 0 when
+// none or for any other resource.
+Integer ApportMatiereRessource(Cardinal ressource, Cardinal matiere, Cardinal typologie);
 
 // Column texts of a line (durations as hours and minutes).
 std::string TexteHeuresCoursDeRessource(const TLigneCoursDeRessource& ligne);

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 
@@ -128,6 +133,44 @@ TEST_F(CoursRessource, SemainesDuFiltreEtPeriode) {
   // A period over weeks 2 and 3 only.
   ConstruireCoursDeRessources(t, 3, {prof}, 1, 4, 0, Semaines(2, 3), 0, 0);
   EXPECT_EQ(ParNiveau(t)[4].Lignes, 2);
+}
+
+// A class following a curriculum: its subject lines expect the
+// contribution's hours, and a contribution without courses gives a line of
+// expected hours only.
+TEST_F(CoursRessource, HeuresPrevuesDesClasses) {
+  ASSERT_TRUE(CreerCursus("Bac", ""));
+  const Cardinal bac = XiNumeroCourant(Cursus());
+  ASSERT_TRUE(XiLire(Ressources(), classe));
+  Ressources()->SlotB = Integer(bac);
+  ASSERT_TRUE(UniteRessources.Modifier());
+  // The built-in type of course structure.
+  Cardinal type = 0;
+  UniteTypologies.PourChaque([&] {
+    if (TableTypologies()->Categorie == StructureCours) type = XiNumeroCourant(TableTypologies());
+    return type != 0;
+  });
+  ASSERT_NE(type, 0u);
+  ASSERT_TRUE(LireCours(cours));
+  TableCours()->Typologie = type;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterApportPourMatiereEtElement(500, 1, bac, type, GenreApportCursus));  // 5 hours
+  ASSERT_TRUE(AjouterApportPourMatiereEtElement(200, 2, bac, type, GenreApportCursus));  // 2 hours, no course
+  EXPECT_EQ(StructureDeTypologie(type), StructureCours);
+  EXPECT_EQ(ApportMatiereRessource(classe, 1, type), 18000);
+  EXPECT_EQ(ApportMatiereRessource(prof, 1, type), 0);
+  TTableCoursDeRessource t;
+  ConstruireCoursDeRessources(t, 4, {classe}, 1, 4, 0, Semaines(1, 52), 0, 0);
+  std::vector<std::tuple<Integer, Integer, Byte>> niveau2;
+  Integer prevuesRessource = -1;
+  for (Cardinal n = 1; n <= t.Nombre(); ++n) {
+    const TLigneCoursDeRessource& l = t.Ligne(n);
+    if (l.Niveau == 2) niveau2.emplace_back(l.Prevues, l.Ecart, l.PrevuesSeules);
+    if (l.Niveau == 0) prevuesRessource = l.Prevues;
+  }
+  std::sort(niveau2.begin(), niveau2.end());
+  EXPECT_EQ(niveau2, (std::vector<std::tuple<Integer, Integer, Byte>>{{7200, -7200, 1}, {18000, 10800 - 18000, 0}}));
+  EXPECT_EQ(prevuesRessource, 18000 + 7200);
 }
 
 }  // namespace
