@@ -24,6 +24,8 @@
 #include "display/EtatListes.h"
 #include "display/lists/PeriodeCours.h"
 #include "display/lists/Services_p.h"
+#include "display/lists/TypesCours.h"
+#include "display/LibellesSemaines.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 
@@ -486,21 +488,86 @@ std::string TexteEcartCoursDeRessource(const TLigneCoursDeRessource& l) {
   return Duree(l.Ecart);
 }
 
-std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero) {
+namespace {
+
+std::string NomRessource(Cardinal r, bool classe) {
+  TFicheRessource f{};
+  if (r == 0 || !XiCopierFiche(Ressources(), r, &f)) return {};
+  if (f.Genre == GenreProfesseur) return NomCompletProfesseurNumero(r, false, true);
+  if (EstPartie(f.Genre)) return NomAvecParenteNumero(r, false, true, classe);
+  return LireChaineCourte(f.Nom, 30);
+}
+
+// The line's resource has subject contributions or follows a curriculum.
+bool AvecCursus(const TLigneCoursDeRessource& l) {
+  const Cardinal r = RessourceDePosition(l.Rattachement);
+  TFicheRessource f{};
+  if (r == 0 || !XiCopierFiche(Ressources(), r, &f)) return false;
+  if (f.Genre != GenreClasse && !EstPartie(f.Genre)) return false;
+  if (f.SlotB != 0) return true;
+  return ApportsMatiere() && PourChaqueApportMatiereDeRessource(r, [] { return true; });
+}
+
+}  // namespace
+
+std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero, Byte typeListe) {
   const TLigneCoursDeRessource& l = table.Ligne(numero);
-  auto nom = [](Cardinal position) -> std::string {
-    const Cardinal r = RessourceDePosition(position);
-    TFicheRessource f{};
-    if (r == 0 || !XiCopierFiche(Ressources(), r, &f)) return {};
-    if (f.Genre == GenreProfesseur) return NomCompletProfesseurNumero(r, false, true);
-    if (EstPartie(f.Genre)) return NomAvecParenteNumero(r, false, true, true);
-    return LireChaineCourte(f.Nom, 30);
-  };
-  if (l.Niveau != 4) return nom(l.Niveau == 0 ? l.Rattachement : l.Relation);
+  if (l.Niveau != 4) {
+    std::string texte = NomRessource(RessourceDePosition(l.Niveau == 0 ? l.Rattachement : l.Relation), true);
+    if (l.Niveau == 0 && typeListe == 4 && !OptionsComposition[GenreClasse])
+      texte += " " + TraduireCle(Q_CLE_TRADUCTION("SupAffCoursDeRessourceEtSesParties"));
+    return texte;
+  }
   std::string texte;
   for (Cardinal p : table.Listes(numero).Relations) {
     if (!texte.empty()) texte += ", ";
-    texte += nom(p);
+    texte += NomRessource(RessourceDePosition(p), true);
   }
   return texte;
+}
+
+std::string TexteTypeCoursDeRessource(const TLigneCoursDeRessource& l, Byte modeFamille, TColor* couleur) {
+  if (modeFamille == 1) {
+    if (l.Type != 0 && SousFamilles()) {
+      const Cardinal sf = XiFicheALaPosition(SousFamilles(), l.Type, IndexSousFamilles::FamilleNom);
+      TFicheSousFamille f{};
+      if (sf != 0 && XiCopierFiche(SousFamilles(), sf, &f)) return LireChaineCourte(f.Nom, LongueurNomFamille);
+    }
+    return l.Niveau == 0 ? std::string() : TraduireCle(Q_CLE_TRADUCTION("SupConstAucune1"));
+  }
+  const Cardinal type = TypologieDePosition(l.Type);
+  if (couleur) *couleur = CouleurType(type);
+  const std::string nom = type ? NomType(type, true) : std::string();
+  return nom.empty() ? TraduireCle(Q_CLE_TRADUCTION("SupConstAucun1")) : nom;
+}
+
+std::string TexteMatiereCoursDeRessource(const TLigneCoursDeRessource& l) {
+  const Cardinal m = MatiereDePosition(l.Matiere);
+  return m ? NomMatiere(m) : std::string();
+}
+
+std::string TexteDetailsCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero, Integer ensemble) {
+  const TListesLigneCoursDeRessource& listes = table.Listes(numero);
+  std::string texte;
+  for (Cardinal position : ensemble == 2 ? listes.Details2 : listes.Details1) {
+    if (!texte.empty()) texte += ", ";
+    texte += NomRessource(XiFicheALaPosition(Ressources(), position, IndexRessources::GenrePartitionNom), true);
+  }
+  return texte;
+}
+
+std::string TextePrevuesLongCoursDeRessource(const TLigneCoursDeRessource& l) {
+  if (l.HorsDecompte && l.Niveau != 4) return TraduireCle(Q_CLE_TRADUCTION("EcrAffCoursDeRessourceHorsDecompte"));
+  return l.Prevues == 0 ? std::string() : Duree(l.Prevues);
+}
+
+std::string TexteEcartLongCoursDeRessource(const TLigneCoursDeRessource& l, Byte typeListe) {
+  if (l.HorsDecompte && l.Niveau != 4) return TraduireCle(Q_CLE_TRADUCTION("EcrAffCoursDeRessourceHorsDecompte"));
+  if (typeListe == 4 && l.Niveau == 0 && (l.Prevues <= 0 || l.Ecart != 0 || l.PrevuesSeules)) {
+    const Cardinal r = RessourceDePosition(l.Rattachement);
+    TFicheRessource f{};
+    const bool cursus = r != 0 && XiCopierFiche(Ressources(), r, &f) && f.SlotB != 0;
+    return cursus ? TraduireCle(Q_CLE_TRADUCTION("SupAffCoursDeRessourceAnomalieCursus")) : std::string();
+  }
+  return AvecCursus(l) ? Duree(l.Ecart) : std::string();
 }

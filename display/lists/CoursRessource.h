@@ -113,5 +113,15 @@ std::string TexteHeuresPondereesCoursDeRessource(const TLigneCoursDeRessource& l
 std::string TextePrevuesCoursDeRessource(const TLigneCoursDeRessource& ligne);
 std::string TexteEcartCoursDeRessource(const TLigneCoursDeRessource& ligne);
 // Level 4: the names of the line's relations joined by ", "; other levels
-// the name of the line's resource.
-std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero);
+// the name of the line's resource (a class's total in the classes list,
+// its parts not shown apart, says that its parts are in).
+std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero,
+                                            Byte typeListe = 3);
+// The type (or, in family mode, the sub-family) of a line, with the type's
+// colour; the subject; the names of a detail set (1 or 2).
+std::string TexteTypeCoursDeRessource(const TLigneCoursDeRessource& ligne, Byte modeFamille, TColor* couleur);
+std::string TexteMatiereCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TexteDetailsCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero, Integer ensemble);
+// The long forms of the expected hours and gap columns.
+std::string TextePrevuesLongCoursDeRessource(const TLigneCoursDeRessource& ligne);
+std::string TexteEcartLongCoursDeRessource(const TLigneCoursDeRessource& ligne, Byte typeListe);

@@ -17,6 +17,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupSite.h"
+#include "display/LibellesSemaines.h"
 #include "framework/Traduction.h"
 
 namespace {
@@ -171,6 +172,23 @@ TEST_F(CoursRessource, HeuresPrevuesDesClasses) {
   std::sort(niveau2.begin(), niveau2.end());
   EXPECT_EQ(niveau2, (std::vector<std::tuple<Integer, Integer, Byte>>{{7200, -7200, 1}, {18000, 10800 - 18000, 0}}));
   EXPECT_EQ(prevuesRessource, 18000 + 7200);
+  // The texts of a subject line and of the class's total.
+  for (Cardinal n = 1; n <= t.Nombre(); ++n) {
+    const TLigneCoursDeRessource& l = t.Ligne(n);
+    if (l.Niveau == 2 && l.PrevuesSeules == 0) {
+      EXPECT_EQ(TexteMatiereCoursDeRessource(l), NomMatiere(1));
+      EXPECT_EQ(TextePrevuesLongCoursDeRessource(l), "5h00");
+      EXPECT_EQ(TexteEcartLongCoursDeRessource(l, 4), "-2h00");
+      EXPECT_FALSE(TexteTypeCoursDeRessource(l, 0, nullptr).empty());
+    }
+    if (l.Niveau == 0) {
+      EXPECT_EQ(TexteRessourcesCoursDeRessource(t, n, 4), "C1 SupAffCoursDeRessourceEtSesParties");
+      EXPECT_EQ(TexteEcartLongCoursDeRessource(l, 4), "SupAffCoursDeRessourceAnomalieCursus");
+    }
+    if (l.Niveau == 4) {
+      EXPECT_EQ(TexteDetailsCoursDeRessource(t, n, 1), "");  // the class's own timetable
+    }
+  }
 }
 
 }  // namespace
