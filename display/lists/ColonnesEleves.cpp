@@ -285,3 +285,35 @@ bool ModificationColonneEleveAutorisee(Byte colonne) {
 }
 
 bool CreationEleveAutorisee() { return !Consultation() && DroitCreerEleve(); }
+
+// --- for the list frame ---------------------------------------------------------------------
+
+std::string TexteInitialSaisieEleve(Byte colonne, Cardinal eleve) {
+  switch (colonne) {
+    case ColEleveNom: return eleve ? LireChaineCourte(EleveEnSaisie.Nom, 25) : std::string();
+    case ColElevePrenom: return eleve ? LireChaineCourte(EleveEnSaisie.Prenom, 25) : std::string();
+    case ColEleveNaissance:
+      return FormatDateTime("dd/mm/yyyy", EleveEnSaisie.DateNaissance > 0 ? EleveEnSaisie.DateNaissance : DateDuJour());
+    case ColEleveEmail: return EmailEleve(eleve);
+    case ColEleveNoNation: {
+      TFicheEleve f{};
+      XiCopierFiche(Eleves(), eleve, &f);
+      return LireChaineCourte(f.NumeroNational, 16);
+    }
+    default: return {};
+  }
+}
+
+TResultatSaisie SaisirDateEleveTexte(Cardinal eleve, const std::string& texte) {
+  const std::string date = Trim(texte);
+  if (date.empty()) return SaisirDateEleve(eleve, 0, DateDuJour());
+  double valeur = 0;
+  try {
+    valeur = double(StrToDate(date));
+  } catch (const std::exception&) {
+    return Refuser(date + " " + TraduireCle("SupAffEleveNEstPasDateValide"));
+  }
+  return SaisirDateEleve(eleve, valeur, DateDuJour());
+}
+
+double DateDuJour() { return double(Integer(Date())); }

@@ -104,6 +104,17 @@ TResultatSaisie BasculerPubliableEleve(Cardinal eleve);
 bool ModificationColonneEleveAutorisee(Byte colonne);
 bool CreationEleveAutorisee();
 
+// --- for the list frame ---------------------------------------------------------------------
+
+// The text an entry starts with: the surname or first name under entry on
+// a row (empty on the creation line), the date under entry or today, the
+// student's e-mail address or national number.
+std::string TexteInitialSaisieEleve(Byte colonne, Cardinal eleve);
+// SaisirDateEleve with the date typed as dd/mm/yyyy (empty: none); a text
+// that is no date is refused with its own text in the error.
+TResultatSaisie SaisirDateEleveTexte(Cardinal eleve, const std::string& texte);
+double DateDuJour();
+
 // Every list line, subject, student and course takes its shown flag from
 // the visibilities again (ColonnesElevesVisibilite.cpp).
 void RecalculerVisibilitesAffichees();

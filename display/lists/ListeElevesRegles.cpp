@@ -6,6 +6,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesEleves.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 
 std::vector<std::string> EntreesFiltreEleves(Byte genre) {
@@ -100,4 +101,10 @@ Integer DecalageLigneApresSaisie(Byte colonne, Cardinal position) {
       return auBout;
     default: return auBout;
   }
+}
+
+void MemoriserLargeurColonneEleve(const std::string& cle, Byte indice, Integer largeur) {
+  if (!TableColonnes || indice >= 7 || !TrouverColonne(12, cle)) return;
+  TableColonnes->Largeurs[indice] = largeur;
+  XiModifier(TableColonnes);
 }

@@ -30,3 +30,7 @@ Byte CritereColonneEleves(Byte colonne, bool presence);
 // and owner columns; for the surname, first name, birth date and class
 // columns the next row lacking that value; past the last row otherwise.
 Integer DecalageLigneApresSaisie(Byte colonne, Cardinal position);
+
+// A column's width kept in the catalogue for a width class (a column the
+// catalogue lacks is left).
+void MemoriserLargeurColonneEleve(const std::string& cle, Byte indice, Integer largeur);

@@ -6,6 +6,7 @@
 
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -521,6 +522,11 @@ void SelectionnerTousLesEleves() {
   std::vector<Cardinal> lignes(TableLignesEleves->Nombre());
   for (Cardinal i = 0; i < lignes.size(); ++i) lignes[i] = i + 1;
   ServicesListeEleves.SelectionnerLignes(lignes);
+  // The refresh selects the list's kept selection again: it is now every row.
+  TypeInfosListe& infos = InfosListes[TypeListeEleves];
+  LireSelectionEleves(infos.Selection);
+  TableIndLiberer(infos.SelectionAffichee);
+  TableIndCopier(infos.Selection, infos.SelectionAffichee);
   InfosListes[TypeListeCourante].Liste->Actualiser(true);
 }
 
@@ -648,6 +654,75 @@ void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continu
     RafraichirAffichageCourant(true, true, false, 1);
   }
   TableIndLiberer(coches);
+}
+
+// --- for the list frame -------------------------------------------------------------------
+
+bool BaseElevesOuverte() { return Eleves() != nullptr; }
+
+bool AllerALigneEleve(Cardinal position) {
+  if (!TableLignesEleves || !Eleves()) return false;
+  const Cardinal eleve = TableLignesEleves->EleveALaPosition(position);
+  return eleve != 0 && XiLire(Eleves(), eleve);
+}
+
+Cardinal EleveCourantListe() { return EleveCourant(); }
+
+void EmpilerPositionEleve() {
+  if (Eleves()) XiEmpilerPosition(Eleves());
+}
+
+void DepilerPositionEleve() {
+  if (Eleves()) XiDepilerPosition(Eleves());
+}
+
+bool SuppressionElevesAutorisee() { return ModeTravail != ModeConsultation && DroitSupprimerEleve(); }
+
+std::string NomPremierEleveSelectionne() {
+  if (!Eleves()) return {};
+  TypeTableIndices selection{};
+  LireSelectionEleves(selection);
+  std::string nom;
+  if (selection.NombreElements != 0) {
+    TGardePosition garde(UniteEleves);
+    if (XiLire(Eleves(), selection.Elements[0])) nom = NomCompletEleve();
+  }
+  TableIndLiberer(selection);
+  return nom;
+}
+
+Cardinal LigneEleveParNom(const std::string& texte) {
+  if (!Eleves() || !TableLignesEleves) return 0;
+  TGardePosition garde(UniteEleves);
+  ChercherEleveParNom(texte);
+  return TableLignesEleves->PositionDeEleve(EleveCourant());
+}
+
+std::string TexteSurvolEleve(Byte colonne) {
+  if (EleveCourant() == 0) return {};
+  switch (colonne) {
+    case 1: return NomEleve();
+    case 2: return PrenomEleve();
+    case 3: return TexteDateEleve();
+    case 5: return TexteRessourcesEleve();
+    case 6: return TexteTDEleve();
+    case 7: return TexteOptionsEleve();
+    case 9: return NumeroNationalEleve();
+    case 10: return NomSousFamilleElement(Integer(FamilleAfficheeParGenre[3]), 3);
+    case 11: return TexteGroupesEleve();
+    case 12: return ProprietaireEleve();
+    case 13: return TexteNombreJoursPresenceEleve();
+    case 17: return TexteEmailEleve();
+    case 18: return IdentifiantEleve();
+    default: return {};
+  }
+}
+
+void ModifierPartiesEleve(Cardinal eleve) {
+  TypeTableIndices un{};
+  TableIndInsererTrie(eleve, un);
+  ModifierPartiesEleves(un);
+  TableIndLiberer(un);
 }
 
 void ReinitialiserListeEleves() {

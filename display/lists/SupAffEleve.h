@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
-#include "data/resources/EffectifsRessources.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -210,6 +209,28 @@ struct TServicesListeEleves {
   THook<void(const std::vector<Cardinal>& lignes)> SelectionnerLignes;
 };
 extern TServicesListeEleves ServicesListeEleves;
+
+// --- for the list frame, whose unit cannot include the data layer ----------------------------
+
+// The students table exists (a base is open).
+bool BaseElevesOuverte();
+// Makes the student of a display position (from 1) current; false when none.
+bool AllerALigneEleve(Cardinal position);
+Cardinal EleveCourantListe();
+// The students table's position pushed and popped around a walk of the list.
+void EmpilerPositionEleve();
+void DepilerPositionEleve();
+// Outside consultation, with the right to delete students.
+bool SuppressionElevesAutorisee();
+// The display name of the first selected student (position kept).
+std::string NomPremierEleveSelectionne();
+// The display position of the student the type-ahead finds, 0 when none
+// (position kept).
+Cardinal LigneEleveParNom(const std::string& texte);
+// The text a cell's hint shows for the current student (column number).
+std::string TexteSurvolEleve(Byte colonne);
+// The parts dialog for one student.
+void ModifierPartiesEleve(Cardinal eleve);
 
 // Everything back as at start-up (tests, base loads): no rows, no offered
 // resources, the parameters' start values.

@@ -1,0 +1,81 @@
+// The list frame of the students tab (list type 5): the extracted students
+// in a skinned list with two sort keys, the two-level filter above it
+// (classes or groups, then one entry), the creation line, the in-place
+// entries of the student columns and, on the "PRESENCE" display, a reduced
+// set of columns with each student's weeks of presence. The composition
+// makes it from its class and talks to it through IAffichageListe.
+//
+// The rules it applies are Qt-free (SupAffEleve.h, ColonnesEleves.h,
+// ListeElevesRegles.h, DomainesPresence.h); this unit lays out the
+// controls, paints the cells and runs the entries.
+#pragma once
+
+#include <string>
+
+#include "ui/skin/ArbreAffichage.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+
+class TGraphic;
+class TOWKCustomList;
+class TQSbsSkinComboBox;
+class TQSSkinPanelTitre;
+
+class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
+  Q_CLASS(TFicheListeEtudiants, TQSSkinFrame)
+ public:
+  explicit TFicheListeEtudiants(TComponent* owner = nullptr);
+  ~TFicheListeEtudiants() override;
+
+  // The frame's own set-up (its layout), beside the list's Initialiser(bool).
+  using TQSSkinFrame::Initialiser;
+
+  // --- IAffichageListe ---
+  TQSSkinListe* Liste() const override { return ListeEleves; }
+  void Initialiser(bool valeur) override;
+  void AppliquerColonnes(bool sansCatalogue) override;
+  Byte TypeListe() const override;
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  void LireSelection(TypeTableIndices& selection) override;
+  void AppliquerSelection(const TypeTableIndices& selection) override;
+  void Actualiser(bool valeur) override;
+  TObject* Fiche() override { return this; }
+  void MenuContextuel() override {}
+
+  // The frame's controls.
+  TQSSkinPanelTitre* PanelTitreEleves = nullptr;
+  TQSbsSkinComboBox* ComboBoxGenreRessource = nullptr;
+  TQSbsSkinComboBox* ComboBoxRessources = nullptr;
+  TQSSkinListe* ListeEleves = nullptr;
+  // The current display was "PRESENCE" when the frame was made.
+  bool PresenceMode = false;
+
+  // The handlers of the combo boxes.
+  void ComboBoxGenreRessourceChange();
+  void ComboBoxRessourcesChange();
+  // The rows of the list, its column layout and its title.
+  void DefinirColonnes();
+  void ReconstruireListe(bool rafraichir);
+  void ActualiserTitre();
+  // The column key of a grid column ("" when none).
+  std::string CleColonne(Integer col) const;
+  // The display position (from 1) of a grid row.
+  Cardinal PositionDeLigne(Integer row) const;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void RemplirFiltreRessources(bool garder);
+  void AppliquerFiltre();
+  void RestaurerFiltre();
+  void AppliquerColonnesEleves(bool sansCatalogue);
+  void Trier(Byte aFaire);
+  void InstallerEvenements();
+  void DessinerTitre(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerDonnee(TOWKCustomList* liste, Integer col, Integer row, bool selectionnee, TRect& rect);
+  void DessinerCreation(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
+  void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
+
+  Byte indiceLargeur_ = 0;
+};

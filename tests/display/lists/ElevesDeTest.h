@@ -1,0 +1,22 @@
+// A base of students for the tests of the students list frame, built with
+// the data layer's headers in a unit of its own (the frame's tests include
+// the widget layer's).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace elevesdetest {
+
+// Connects the supervisor and makes the students, resources and membership
+// tables with `nombre` students named Nom100, Nom101..., the first
+// `extraits` of them extracted. Answers their record numbers.
+std::vector<Cardinal> CreerBase(int nombre, int extraits);
+void LibererBase();
+// The surname of a student.
+std::string Nom(Cardinal eleve);
+Cardinal NombreEleves();
+
+}  // namespace elevesdetest

@@ -1,0 +1,88 @@
+// The students list frame offscreen: its rows follow the extraction and the
+// sort, the select-all command selects the rows shown, and the filter's
+// combo boxes extract again.
+#include "display/lists/ListeEleves.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ElevesDeTest.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichageFactices.h"
+#include "display/lists/SupAffEleve.h"
+#include "display/lists/SupTriListes.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+
+namespace {
+
+class ListeElevesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    filtreAvant = FiltreEleves();
+    gardes_.Keep(TriEtudiants);
+    eleves = elevesdetest::CreerBase(40, 25);
+    ASSERT_EQ(eleves.size(), 40u);
+    ReinitialiserListeEleves();
+    FixerFiltreEleves(FiltreAucun);
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 900, 700);
+    cadre = TQSCustomFrame::Creer<TFicheListeEtudiants>(fiche);
+    cadre->SetParent(fiche);
+    InfosListes[TypeListeEtudiants].Liste = cadre;
+    cadre->Initialiser(false);
+    TRect zone{0, 0, 800, 600};
+    cadre->Positionner(TypeTailleAffichage{}, zone);
+    fiche->Show();
+  }
+  void TearDown() override {
+    InfosListes[TypeListeEtudiants].Liste = ListeParDefaut();
+    fiche->Free();
+    ReinitialiserListeEleves();
+    elevesdetest::LibererBase();
+    FixerFiltreEleves(filtreAvant);
+  }
+
+  testsupport::HotesAffichageFactices hotes;
+  testsupport::HookGuard gardes_;
+  std::vector<Cardinal> eleves;
+  Integer filtreAvant = FiltreAucun;
+  TForm* fiche = nullptr;
+  TFicheListeEtudiants* cadre = nullptr;
+};
+
+TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
+  cadre->Actualiser(true);
+  EXPECT_EQ(TypeListeCourante, TypeListeEtudiants);
+  ASSERT_TRUE(TableLignesEleves);
+  EXPECT_EQ(TableLignesEleves->Nombre(), 25u);
+  EXPECT_EQ(cadre->ListeEleves->RowCount(), 25 + cadre->ListeEleves->FixedRows());
+  EXPECT_EQ(elevesdetest::Nom(TableLignesEleves->EleveALaPosition(1)), "Nom100");
+  EXPECT_EQ(elevesdetest::Nom(TableLignesEleves->EleveALaPosition(25)), "Nom124");
+  EXPECT_GE(cadre->ListeEleves->NumeroColonne("ColEleveNom"), 1);
+  EXPECT_LT(cadre->ListeEleves->NumeroColonne("ColElevePresents"), 1);  // not on the students list
+}
+
+TEST_F(ListeElevesTest, ToutSelectionnerChoisitLesVingtCinqLignes) {
+  cadre->Actualiser(true);
+  SelectionnerTousLesEleves();
+  EXPECT_EQ(cadre->ListeEleves->NombreLignesSelectionnees(), 25);
+  TypeTableIndices selection{};
+  cadre->LireSelection(selection);
+  EXPECT_EQ(selection.NombreElements, 25u);
+  TableIndLiberer(selection);
+}
+
+TEST_F(ListeElevesTest, LeFiltreTousLesElevesLesExtraitTous) {
+  cadre->ComboBoxGenreRessource->SetItemIndex(0);
+  cadre->ComboBoxGenreRessourceChange();  // entry 0: every student
+  EXPECT_EQ(FiltreEleves(), FiltreTous);
+  EXPECT_EQ(TableLignesEleves->Nombre(), 40u);
+  EXPECT_TRUE(cadre->ComboBoxRessources->Enabled());
+}
+
+}  // namespace
