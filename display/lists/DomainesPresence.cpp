@@ -3,6 +3,7 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -12,7 +13,12 @@
 
 TDomainesDePresence* DomainesPresenceCourants = nullptr;
 bool ReconstructionPresence = false;
-TServicesEditeursPresence ServicesEditeursPresence;
+TServicesEditeursPresence ServicesEditeursPresence = [] {
+  TServicesEditeursPresence s;
+  s.PremierJour = [] { return ParametresBase() ? ParametresBase()->PremiereDate() : TDateTime(0); };
+  s.CouleurSelection = [] { return TColor(0x800000); };
+  return s;
+}();
 
 void TDomainesDePresence::Ajouter(Byte genre, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
   semaines_[{genre, ressource}] += semaines;

@@ -81,12 +81,16 @@ struct TServicesEditeursPresence {
   // Editor n laid over its parent (a list control) and shown.
   THook<void(Integer n, void* parent, const TPlacementEditeurPresence& placement, const TInfoSemaineEditeur& info)>
       Placer;
-  // The base's first date and the skin's selection colour.
+  // The base's first date (default: the base parameters') and the skin's
+  // selection colour (default: navy).
   THook<TDateTime()> PremierJour;
   THook<TColor()> CouleurSelection;
 };
 extern TServicesEditeursPresence ServicesEditeursPresence;
 
+// Fills ServicesEditeursPresence with 61 skinned week editors, made without
+// owner and freed by DetruireEditeursPresence (DomainesPresenceEditeurs.cpp).
+void InstallerEditeursPresence();
 void CreerEditeursPresence();
 void DetruireEditeursPresence();
 void DetacherEditeursPresence();

@@ -409,7 +409,7 @@ void TFicheListeEtudiants::DessinerTitre(TOWKCustomList* liste, Integer col, Int
   }
   TRect r = rect;
   if (PresenceMode && cle == "ColElevePresents" && row == 1) {
-    PlacerEnTetePresence(rect, ListeEleves);
+    PlacerEnTetePresence(rect, liste);
     return;
   }
   if (PresenceMode && cle != "ColElevePresents" && row != 0) return;
@@ -426,7 +426,7 @@ void TFicheListeEtudiants::DessinerDonnee(TOWKCustomList* liste, Integer col, In
   const std::string cle = CleColonne(col);
   const Byte colonne = NumeroColonneEtudiant(cle);
   if (colonne == ColElevePresents) {
-    PlacerEditeurPresenceEleve(rect, row - liste->FixedRows() + 1, EleveCourantListe(), ListeEleves,
+    PlacerEditeurPresenceEleve(rect, row - liste->FixedRows() + 1, EleveCourantListe(), liste,
                                [](Integer semaine) { return LibelleSemaine(semaine); });
     return;
   }

@@ -10,8 +10,10 @@
 #include "ElevesDeTest.h"
 #include "display/EtatListes.h"
 #include "display/HotesAffichageFactices.h"
+#include "display/lists/DomainesPresence.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupTriListes.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/skin/EcrTaill.h"
@@ -83,6 +85,35 @@ TEST_F(ListeElevesTest, LeFiltreTousLesElevesLesExtraitTous) {
   EXPECT_EQ(FiltreEleves(), FiltreTous);
   EXPECT_EQ(TableLignesEleves->Nombre(), 40u);
   EXPECT_TRUE(cadre->ComboBoxRessources->Enabled());
+}
+
+// The skinned week editors over the rows: 60 at most, moved and taken off
+// their parent before the rows are painted again.
+TEST(EditeursPresenceTest, SoixanteLignesAuPlusRecoiventUnEditeur) {
+  testsupport::HookGuard gardes;
+  gardes.Keep(ServicesEditeursPresence);
+  InstallerEditeursPresence();
+  ServicesEditeursPresence.PremierJour = [] { return TDateTime(45166); };
+  TDomainesDePresence domaines;
+  DomainesPresenceCourants = &domaines;
+  TForm* fiche = NewForm<TForm>();
+  auto* panneau = new TPanel(fiche);
+  panneau->SetParent(fiche);
+  panneau->SetBounds(0, 0, 500, 1300);
+  CreerEditeursPresence();
+  for (Integer n = 1; n <= 62; ++n)
+    EXPECT_EQ(PlacerEditeurPresenceRessource(TRect{0, 19 * n, 475, 19 * n + 19}, n, panneau), n <= 60) << n;
+  EXPECT_EQ(panneau->ControlCount(), 60);
+  // Scrolled: the same editors move.
+  for (Integer n = 1; n <= 60; ++n) PlacerEditeurPresenceRessource(TRect{0, 19 * (n - 1), 475, 19 * n}, n, panneau);
+  EXPECT_EQ(panneau->ControlCount(), 60);
+  EXPECT_TRUE(PlacerEnTetePresence(TRect{0, 0, 475, 19}, panneau));
+  EXPECT_EQ(panneau->ControlCount(), 61);
+  DetacherEditeursPresence();
+  EXPECT_EQ(panneau->ControlCount(), 0);
+  DetruireEditeursPresence();
+  DomainesPresenceCourants = nullptr;
+  fiche->Free();
 }
 
 }  // namespace
