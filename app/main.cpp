@@ -35,6 +35,7 @@
 #include "grid/DonneesGrilleZoom.h"
 #endif
 #ifdef QUILLON_LISTES
+#include "display/lists/DomainesPresence.h"
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListes.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
   InstallerReglagesTri();
   // A course family that changes is put back in the course list's order.
   InstallerTriCours();
+  // The presence column's week editors are skinned ones.
+  InstallerEditeursPresence();
 #endif
 #else
   // Without an interface there is nothing to log in with.

@@ -158,7 +158,7 @@ void TFicheListeEtudiants::InstallerEvenements() {
   ListeEleves->SurSelection = [](TObject*) { ActualiserEleveEnSaisie(true); };
   ListeEleves->SurSuppression = [](TObject*) {
     if (!SuppressionElevesAutorisee()) return;
-    if (SupprimerElevesSelectionnes()) InfosListes[TypeListeEtudiants].Liste->Actualiser(true);
+    SupprimerElevesSelectionnes();
   };
   ListeEleves->SurAccederInfoFantome = [](TObject*, Integer, Integer) { return NomPremierEleveSelectionne(); };
   ListeEleves->SurParseur = [this](TObject*, const std::string& texte) {

@@ -577,10 +577,18 @@ bool SupprimerEleves(const TypeTableIndices& eleves) {
 }
 
 bool SupprimerElevesSelectionnes() {
-  const bool supprimes = SupprimerEleves(InfosListes[TypeListeEleves].SelectionAffichee);
+  TypeInfosListe& infos = InfosListes[TypeListeEleves];
+  // The students the user sees selected are the ones asked about and
+  // deleted: the kept selection may date from an earlier refresh.
+  if (TableLignesEleves) {
+    LireSelectionEleves(infos.Selection);
+    TableIndLiberer(infos.SelectionAffichee);
+    TableIndCopier(infos.Selection, infos.SelectionAffichee);
+  }
+  const bool supprimes = SupprimerEleves(infos.SelectionAffichee);
   if (supprimes) {
     SignalerModificationDonnees();
-    InfosListes[TypeListeEleves].Liste->Actualiser(true);
+    infos.Liste->Actualiser(true);
   }
   return supprimes;
 }

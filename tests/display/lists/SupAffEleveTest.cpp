@@ -264,6 +264,22 @@ TEST_F(SupAffEleveTest, QuestionDeSuppressionSelonLeNombre) {
   TableIndLiberer(deux);
 }
 
+// The deletion takes the rows selected now, not a selection kept from an
+// earlier refresh.
+TEST_F(SupAffEleveTest, SupprimerLaSelectionPrendLesLignesChoisies) {
+  ConstruireLignesEleves(true);
+  TriEtudiants.AFaire = TriEtudiantsTexte1;
+  TrierListeEtudiants(1, 2);
+  TableIndInsererTrie(eleves[7], InfosListes[TypeListeEtudiants].SelectionAffichee);
+  lignesChoisies = {1};
+  EXPECT_TRUE(SupprimerElevesSelectionnes());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], QuestionSuppressionEleves(1));
+  EXPECT_FALSE(ExisteEleve(eleves[0]));
+  EXPECT_TRUE(ExisteEleve(eleves[7]));
+  EXPECT_EQ(XiNombreFiches(Eleves()), 39u);
+}
+
 TEST_F(SupAffEleveTest, AllerAEleveSelectionneSansSelection) {
   EXPECT_FALSE(AllerAEleveSelectionne(1));
 }
