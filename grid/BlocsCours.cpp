@@ -6,6 +6,8 @@
 
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "placement/SupRemplacementRessource.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/LignesAffichage.h"
@@ -118,7 +120,10 @@ void TBlocShapeCours::DessinerCours(TCanvas* canvas, Cardinal cours, TRect r, By
   const TColor couleurBrosse = brosse->Color(), couleurPlume = plume->Color(), couleurPolice = police->Color();
 
   // The highlight and the margins.
-  const bool surligne = CoursRetenuHook(cours, semainesJournee);
+  bool surligne = CoursRetenuHook(cours, semainesJournee);
+  // While a resource replacement is under way, only its course on its row.
+  if (TBlocDeplacement* d = zoom ? zoom->BlocDeplacement() : nullptr; d && d->RemplacementEnCours())
+    surligne = d->Remplacement()->Cours() == cours && journee && journee->Ressource == d->Remplacement()->Cible();
   const TMargesCours marges = MargesCours(Marge(), surligne);
   const Integer m = marges.Marge;
   // The course's rectangle within the block, and the height left for lines.
@@ -288,7 +293,19 @@ bool TBlocShapeCours::CoursSousPoint(Integer x, Integer y, Cardinal& cours) cons
 
 void TBlocShapeCours::SelectionnerDepuisBloc(Cardinal cours, TShiftState shift) {
   TBlocCours* bloc = BlocCours();
-  if (TGrilleZoom* g = bloc ? bloc->GrilleZoom() : nullptr) g->SelectionnerCoursDesBlocs(cours, shift);
+  TGrilleZoom* g = bloc ? bloc->GrilleZoom() : nullptr;
+  if (!g) return;
+  g->SelectionnerCoursDesBlocs(cours, shift);
+  g->SelectionnerBloc(bloc, cours, true, shift);
+  // The move block, when shown, follows the day clicked.
+  TBlocDeplacement* deplacement = g->BlocDeplacement();
+  if (shift.Contains(ssAlt) || shift.Contains(ssCtrl) || bloc->NombreCours() < 1 || !deplacement ||
+      !deplacement->FormeVisible())
+    return;
+  TOWKJourneeRessource* journee = bloc->JourneeCourante();
+  deplacement->SelectionnerJournee(journee);
+  if (journee) PreparerRemplacementRessource(g, journee->Ressource, cours);
+  g->PropagerBlocDeplacement();
 }
 
 void TBlocShapeCours::MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) {

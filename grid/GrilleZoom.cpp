@@ -9,6 +9,8 @@
 #include "display/Composition.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "platform/Classes.h"
 #include "platform/qt/WinApi.h"
@@ -18,6 +20,7 @@ using namespace geometrie_zoom;
 
 bool CadreZoomOuvert = false;
 bool CadrePlanningOuvert = false;
+bool CadrePlanningHebdomadaireOuvert = false;
 Integer ZoomCadreGrilles = 3;
 
 namespace {
@@ -176,12 +179,20 @@ TGrilleZoom::TGrilleZoom(TComponent* owner, TWinControl* parent)
     else
       DessinerFeries(FenetreCellules()->Canvas());
   };
+  blocMeilleurePlace_ = std::make_unique<TBlocMeilleurePlace>(this, nullptr);
+  blocDeplacement_ = std::make_unique<TBlocDeplacement>(this, nullptr);
+  SurEscape = [this](TObject*, TEscapeOption) { TraiterEchappement(); };
+  SurGrilleMouseDown = [this](TObject*, TMouseButton, TShiftState shift, Integer, Integer, TCoordonneeGrille cellule) {
+    GrilleMouseDown(cellule, shift);
+  };
   Registre().push_back(this);
 }
 
 TGrilleZoom::~TGrilleZoom() {
   auto& r = Registre();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  blocDeplacement_.reset();
+  blocMeilleurePlace_.reset();
   journees_.clear();
 }
 

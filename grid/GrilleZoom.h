@@ -28,6 +28,8 @@
 #include "grid/SaisieLibelleHoraire.h"
 
 class TGrilleZoom;
+class TBlocDeplacement;
+class TBlocMeilleurePlace;
 class TPopupMenu;
 class TGraphic;
 
@@ -162,10 +164,47 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // with Ctrl) in that block's strip.
   void SelectionnerCoursDesBlocs(Cardinal cours, TShiftState shift);
   bool CoursSurGrille(Cardinal cours) const;
-  // Hides the best-place and move blocks (none on this grid yet).
-  virtual void CacherBlocsTemporaires() {}
+  // Hides the best-place and move blocks and takes them off their days.
+  virtual void CacherBlocsTemporaires();
   // Brings the best-place and move blocks above the course blocks.
-  virtual void AmenerBlocsTemporairesAuPremierPlan() {}
+  virtual void AmenerBlocsTemporairesAuPremierPlan();
+
+  // --- placing and moving courses (grid/PlacementGrille.cpp) ---
+  TBlocDeplacement* BlocDeplacement() const { return blocDeplacement_.get(); }
+  TBlocMeilleurePlace* BlocMeilleurePlace() const { return blocMeilleurePlace_.get(); }
+  // A course selected on the grid (a block of it, or none): the course
+  // card, the lists' selection, and for the only selected course clicked
+  // again its best place and the move block.
+  void SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuisClic, TShiftState shift);
+  // Whether a Ctrl-click may add or take off the course (weekly planning).
+  bool AccepterCours(Cardinal cours, TShiftState shift) const;
+  bool AccepterBloc(TBlocShape* forme, Integer x, Integer y, TShiftState shift) const;
+  // The Escape key or a click elsewhere: the selection and the temporary blocks go.
+  void TraiterEchappement();
+  // A press on an empty cell.
+  void GrilleMouseDown(TCoordonneeGrille cellule, TShiftState shift);
+  // The move block dropped at a place: checks, confirmation, placement;
+  // whether the course was placed.
+  bool DeposerCours(Cardinal place);
+  // Action 0 creation and placement, 1 placement of an unplaced course, 2
+  // move of a placed course; the weeks come back as those the placement changes.
+  bool ConfirmerPlacement(Cardinal place, Byte action, bool& force, TypeDomaineHebdomadaire& semaines);
+  // Carries out a confirmed placement; whether the data layer placed it.
+  bool EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadaire& semaines, bool force);
+  bool PoserCours(Cardinal place, Cardinal duree, const TypeDomaineHebdomadaire& semaines, bool force);
+  // The move block's duration given to the course (the start moved when
+  // `debutDeplace`).
+  void ChangerDureeCours(bool debutDeplace);
+  // The resource day of the course's best-place and move blocks (nullptr: none).
+  TJourneeRessourceZoom* JourneeDuCours(Cardinal cours) const;
+  // The resource days a move of the course (to the place, when given)
+  // concerns; none unless the move block is enabled.
+  std::vector<TJourneeRessourceZoom*> JourneesDuDeplacement(Cardinal cours, Cardinal place, bool avecPlace) const;
+  // Scrolls so that the cells under the shape are visible.
+  void RendreVisible(TBlocShape* forme);
+  // The zoomed frame's other grids copy this grid's move (best-place) block.
+  void PropagerBlocDeplacement();
+  void PropagerBlocMeilleurePlace();
 
   // --- drawing ---
   // The cell's background and its lunch and noon marks.
@@ -189,6 +228,8 @@ class TGrilleZoom : public TCustomGrilleZoom {
   std::vector<std::unique_ptr<TJourneeRessourceZoom>> journees_;
   TGraphic *verrouRouge_, *verrouVert_, *pointRouge_;
   Byte modeJournees_ = 0;
+  std::unique_ptr<TBlocDeplacement> blocDeplacement_;
+  std::unique_ptr<TBlocMeilleurePlace> blocMeilleurePlace_;
   TCadreGrille cadre_ = TCadreGrille::Aucun;
   Integer rang_ = 0;
 };
@@ -205,6 +246,7 @@ TGraphic* ImageGrille(const std::string& nom);
 // Whether the zoomed-grid frame and the planning frame exist (they set these).
 extern bool CadreZoomOuvert;
 extern bool CadrePlanningOuvert;
+extern bool CadrePlanningHebdomadaireOuvert;
 
 // --- walkers over every open grid, in the frames' order ---
 // The zoomed frame shows grids 1 to zoom + 1 (the frame sets its zoom
@@ -225,3 +267,17 @@ void RafraichirGrilles();
 // The search windows' grids laid out again for the user's working weeks.
 void ActualiserGrillesRecherche();
 // InstallerGrillesZoom (start-up) is declared in grid/DonneesGrilleZoom.h.
+
+// --- placing with the mouse (grid/PlacementGrille.cpp) ---
+// Whether the grid's move block may move its course: not when the course
+// stands at its best place, placed; not while the block carries a
+// resource replacement.
+bool CoursDeplacable(TGrilleZoom* grille);
+// On the planning grid, outside consultation, for a teacher with the right
+// to modify courses or a room: the move block prepared to replace the
+// resource of the course.
+void PreparerRemplacementRessource(TGrilleZoom* grille, Cardinal ressource, Cardinal cours);
+// The main window's place-and-arrange command.
+void PlacerEtAmenager();
+// The period selector follows the course card.
+void SelectionnerCalendrierFicheCours();

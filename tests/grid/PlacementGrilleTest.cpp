@@ -1,0 +1,394 @@
+// Placing and moving a course with the mouse on a teacher's week of the
+// test base, with the placement engine: selection, best place and move
+// block, drag, double click and confirmation, Escape, the refusals, the
+// trial of a resize, the best-place frame.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BaseGrilleEssai.h"
+#include "PlacementEssai.h"
+#include "QtTestSupport.h"
+#include "display/HotesAffichage.h"
+#include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
+#include "grid/DonneesDeplacement.h"
+#include "grid/GrilleZoom.h"
+#include "grid/LignesAffichage.h"
+#include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace {
+
+using grilleessai::TBaseGrille;
+using placementessai::PlaceCours;
+
+QWidget* WidgetDe(TControl* c) {
+  auto* h = dynamic_cast<QtHandleBase*>(c->WSHandle());
+  return h ? h->Widget() : nullptr;
+}
+
+struct TMessageVu {
+  std::string Texte, Titre;
+  TypeGenreMessage Genre;
+};
+
+// A teacher's week of five days on a zoomed-frame grid, its move and
+// best-place blocks enabled, with one more course: Thursday 13h00 for an
+// hour (places 70 and 71), weeks 2 and 3.
+class PlacementGrilleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesBlocsCours);
+    hooks_.Keep(ServicesDeplacement);
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(TexteDeCleHook);
+    hooks_.Keep(CrochetAfficherMessage);
+    // Every key reads as itself.
+    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
+    CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string& titre, TypeGenreMessage genre,
+                                    TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+      messages.push_back({texte, titre, genre});
+      return Integer(RM_Ok);
+    };
+    ServicesHotesAffichage.DemanderConfirmation = [this](const std::string& texte, const std::string& caseACocher,
+                                                         bool& coche) {
+      confirmations.push_back(texte);
+      cases.push_back(caseACocher);
+      coche = false;
+      return reponse;
+    };
+    const std::string dossier = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    moteur = std::make_unique<placementessai::TMoteurEssai>();
+    grilleessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    moteur->Ouvrir(100);
+    cours = grilleessai::AjouterCoursEssai(base.Professeur, 70, 2, base.Semaines);
+    LignesAffichageParDefaut();
+    CadreZoomOuvert = true;
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 700, 520);
+    grille = new TGrilleZoom(fiche, fiche);
+    grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
+    grille->SetBounds(0, 0, 40 + 5 * 120 + 14, 30 + 20 * 22 + 14);
+    grille->BlocDeplacement()->Autorise = true;
+    grille->BlocMeilleurePlace()->Autorise = true;
+    grille->BlocMeilleurePlace()->PourcentageLargeur = 80;
+    InitialiserGrilleHoraire(grille, base.Semaines, 20, 5);
+    grille->SetSemaines(base.Semaines);
+    grille->SetGenreRessource(0);
+    grille->SetRessource(base.Professeur);
+    fiche->Show();
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    CadreZoomOuvert = false;
+    EtatDeplacement = {};
+    LibererTableLignesAffichage();
+    if (moteur) moteur->Fermer();
+    grilleessai::FermerBase();
+    moteur.reset();
+    unsetenv("QUILLON_SHARE_DIR");
+  }
+  TBlocCours* BlocDe(Cardinal c) {
+    for (Integer d = 0; d < grille->NombreJournees(); ++d) {
+      TJourneeRessourceZoom* j = grille->Journee(d);
+      for (Integer b = 1; b <= j->NombreBlocs(); ++b)
+        if (j->Bloc(b)->PositionCours(c) > 0) return j->Bloc(b);
+    }
+    return nullptr;
+  }
+  // A click in the middle of the course's block.
+  void Cliquer(Cardinal c) {
+    TBlocCours* bloc = BlocDe(c);
+    ASSERT_NE(bloc, nullptr);
+    TBlocShape* forme = bloc->FormeCourante();
+    ASSERT_NE(WidgetDe(forme), nullptr);
+    QTest::mouseClick(WidgetDe(forme), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(forme->Width() / 2, forme->Height() / 2));
+  }
+  // The course selected, then clicked again: valued, its best place and move block shown.
+  void SelectionnerDeuxFois(Cardinal c) {
+    Cliquer(c);
+    Cliquer(c);
+  }
+  TBlocShapeDeplacement* FormeDeplacement() { return grille->BlocDeplacement()->FormeDeplacement(); }
+  // The point of a grid cell (cell-window pixels) in a control's coordinates.
+  static QPoint PointDe(TControl* c, const TRect& cellule) {
+    return QPoint(cellule.Left + cellule.Width() / 2 - c->Left(), cellule.Top + cellule.Height() / 2 - c->Top());
+  }
+
+  testsupport::HookGuard hooks_;
+  std::unique_ptr<placementessai::TMoteurEssai> moteur;
+  TBaseGrille base;
+  Cardinal cours = 0;
+  TForm* fiche = nullptr;
+  TGrilleZoom* grille = nullptr;
+  std::vector<TMessageVu> messages;
+  std::vector<std::string> confirmations, cases;
+  bool reponse = true;
+};
+
+TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears) {
+  // A first click selects the course.
+  Cliquer(cours);
+  EXPECT_EQ(CoursDeFiche(), std::vector<Cardinal>{cours});
+  EXPECT_FALSE(grille->BlocDeplacement()->FormeVisible());
+  // A second click values it and shows its best place and the move block.
+  Cliquer(cours);
+  ASSERT_TRUE(grille->BlocDeplacement()->FormeVisible());
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  ASSERT_NE(forme, nullptr);
+  EXPECT_EQ(grille->BlocDeplacement()->Place(), 70u);
+  EXPECT_EQ(grille->BlocDeplacement()->Origine, 70u);
+  EXPECT_EQ(grille->BlocDeplacement()->JourneeCourante(), grille->Journee(3));
+  const Cardinal meilleure = placementessai::MeilleurePlaceCours(cours);
+  ASSERT_LT(meilleure, 100u);
+  EXPECT_EQ(grille->BlocMeilleurePlace()->Place(), meilleure);
+  EXPECT_EQ(grille->BlocMeilleurePlace()->FormeVisible(), meilleure != 70u);
+
+  // Dragged to Monday 15h00 (place 14).
+  QWidget* w = WidgetDe(forme);
+  ASSERT_NE(w, nullptr);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  EXPECT_TRUE(bloc->EnCours);
+  ASSERT_NE(forme->CadreGlissement(), nullptr);
+  EXPECT_TRUE(forme->CadreGlissement()->Visible());
+  EXPECT_TRUE(forme->CadreGlissement()->MouseThrough());
+  const Integer decalage = bloc->Decalage;
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  EXPECT_EQ(bloc->Cible, 14u);
+  EXPECT_EQ(forme->Cellule.X, 0);
+  EXPECT_EQ(forme->Cellule.Y, 14);
+  EXPECT_EQ(forme->CadreGlissement()->BoundsRect().Top, grille->RectangleCellule({0, 14}).Top + 1);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  EXPECT_FALSE(bloc->EnCours);
+  EXPECT_EQ(bloc->Place(), 14u);
+  EXPECT_EQ(forme->CadreGlissement(), nullptr);
+  // A move alone places nothing.
+  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+
+  // A double click places it there once confirmed: the whole course moves.
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0], " SupGrillConfirmer SupGrillCeDeplacement ?");
+  EXPECT_EQ(cases[0], "");
+  EXPECT_TRUE(messages.empty());
+  const placementessai::TPlaceCours p = PlaceCours(cours);
+  EXPECT_EQ(p.Place, 14u);
+  EXPECT_EQ(p.Etat, 2);
+  EXPECT_EQ(p.Semaines, base.Semaines);
+  EXPECT_TRUE(placementessai::SessionModifiee());
+  EXPECT_EQ(CoursDeFiche(), std::vector<Cardinal>{cours});
+
+  // Escape ends it all.
+  SelectionnerDeuxFois(cours);
+  ASSERT_TRUE(grille->BlocDeplacement()->FormeVisible());
+  grille->Echapper(es_Clavier);
+  EXPECT_FALSE(grille->BlocDeplacement()->FormeVisible());
+  EXPECT_FALSE(grille->BlocMeilleurePlace()->FormeVisible());
+  EXPECT_TRUE(CoursDeFiche().empty());
+}
+
+TEST_F(PlacementGrilleTest, ADeclinedConfirmationChangesNothing) {
+  SelectionnerDeuxFois(cours);
+  reponse = false;
+  placementessai::OublierModification();
+  EXPECT_FALSE(grille->DeposerCours(14));
+  EXPECT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_FALSE(placementessai::SessionModifiee());
+}
+
+TEST_F(PlacementGrilleTest, ADropPastTheEndOfTheWeekIsIgnored) {
+  SelectionnerDeuxFois(cours);
+  EXPECT_FALSE(grille->DeposerCours(99));
+  EXPECT_TRUE(confirmations.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PlacementGrilleTest, EachRefusalShowsItsMessageAndChangesNothing) {
+  SelectionnerDeuxFois(cours);
+  const placementessai::TImageCours avant = placementessai::ImageTableCours();
+  auto refuser = [&](const char* quoi) {
+    messages.clear();
+    placementessai::OublierModification();
+    EXPECT_FALSE(grille->DeposerCours(14)) << quoi;
+    EXPECT_TRUE(confirmations.empty()) << quoi;
+    EXPECT_EQ(PlaceCours(cours).Place, 70u) << quoi;
+    EXPECT_FALSE(placementessai::SessionModifiee()) << quoi;
+    EXPECT_TRUE(placementessai::ImageTableCours() == avant) << quoi;
+    return messages.size() == 1 ? messages[0] : TMessageVu{"", "", TypeGenreMessage(255)};
+  };
+  {
+    placementessai::TSansDroits sansDroits;
+    const TMessageVu m = refuser("no right");
+    EXPECT_EQ(m.Texte, "SupRessourceSuppressionImpossibleDroitUtilisateur");
+    EXPECT_EQ(m.Titre, "SupConstPlacementImpossible");
+    EXPECT_EQ(m.Genre, GMS_Information);
+  }
+  {
+    grilleessai::ModeConsultationEssai(true);
+    const TMessageVu m = refuser("consultation");
+    EXPECT_EQ(m.Texte, "SupRessourceSuppressionImpossibleDroitUtilisateur");
+    grilleessai::ModeConsultationEssai(false);
+  }
+  // The placement test's answers: each code its message and kind.
+  struct Cas {
+    Integer code;
+    std::string texte, titre;
+    TypeGenreMessage genre;
+  };
+  const Cas cas[] = {
+      {1, "SupGrillPresenceCoursVerrOuProtege", "", GMS_Information},
+      {2, "SupGrillPasAssezSallesLibresPourGroupe\r\nSupGrillACettePlaceHorairePourPlacerCours",
+       "SupConstPlacementImpossible", GMS_Information},
+      {3, "SupGrillPeriodeCoursNonCompriseDansFiltreTravail", "SupConstPlacementImpossible", GMS_Alerte},
+      {4, "SupGrillPeriodeCoursVerrouilleNonModifiable", "", GMS_Alerte},
+  };
+  for (const Cas& c : cas) {
+    ServicesDeplacement.TesterPlacement = [&c](Cardinal, Cardinal, Cardinal, const TypeDomaineHebdomadaire&,
+                                               const TypeDomaineHebdomadaire&, bool) {
+      TResultatTestPlacement r;
+      r.Code = c.code;
+      return r;
+    };
+    const TMessageVu m = refuser(c.texte.c_str());
+    EXPECT_EQ(m.Texte, c.texte);
+    EXPECT_EQ(m.Titre, c.titre);
+    EXPECT_EQ(m.Genre, c.genre);
+  }
+}
+
+TEST_F(PlacementGrilleTest, AProtectedCourseMayNotMove) {
+  placementessai::ProtegerCoursEssai(cours);
+  SelectionnerDeuxFois(cours);
+  EXPECT_FALSE(grille->DeposerCours(14));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Texte, "SupGrillAccesProtegeAuCoursInterditChangerDePlace");
+  EXPECT_EQ(messages[0].Titre, "SupConstPlacementImpossible");
+  EXPECT_EQ(messages[0].Genre, GMS_Information);
+  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+}
+
+TEST_F(PlacementGrilleTest, MovingOnFewerWeeksWarnsOfTheSplitAndNamesTheWeeks) {
+  SelectionnerDeuxFois(cours);
+  // The placement would change week 2 only.
+  ServicesDeplacement.TesterPlacement = [](Cardinal, Cardinal, Cardinal, const TypeDomaineHebdomadaire&,
+                                           const TypeDomaineHebdomadaire&, bool) {
+    TResultatTestPlacement r;
+    r.Semaines = TypeDomaineHebdomadaire::Intervalle(2, 2);
+    return r;
+  };
+  reponse = false;
+  EXPECT_FALSE(grille->DeposerCours(14));
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0],
+            " SupGrillAttention SupGrillDeplacement SupGrillProvoquerFractionnement\r\n\r\n SupGrillConfirmer "
+            "SupGrillCeDeplacement SupGrillSurLes 1 SupConstSemaines SupGrillSurPossible ?");
+  EXPECT_EQ(cases[0], "SupGrillReinitialiserCoursDeplaces");
+  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+}
+
+TEST_F(PlacementGrilleTest, ALockedCourseIsConfirmedWithTheLockedWarningFirst) {
+  placementessai::ModifierPlaceCours(cours, 70, 1);
+  SelectionnerDeuxFois(cours);
+  reponse = false;
+  grille->DeposerCours(14);
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0].rfind("SupConstAttention,_ce_cours_est_verrouillé_!9\r\n", 0), 0u) << confirmations[0];
+}
+
+TEST_F(PlacementGrilleTest, APlacementTheDataRefusesReportsNoSuccess) {
+  SelectionnerDeuxFois(cours);
+  const placementessai::TImageCours avant = placementessai::ImageTableCours();
+  placementessai::OublierModification();
+  {
+    placementessai::TSansDroits sansDroits;
+    EXPECT_FALSE(grille->EffectuerPlacement(14, base.Semaines, false));
+  }
+  grilleessai::ModeConsultationEssai(true);
+  EXPECT_FALSE(grille->EffectuerPlacement(14, base.Semaines, true));
+  grilleessai::ModeConsultationEssai(false);
+  EXPECT_FALSE(placementessai::SessionModifiee());
+  EXPECT_TRUE(placementessai::ImageTableCours() == avant);
+  EXPECT_EQ(CoursDeFiche(), std::vector<Cardinal>{cours});
+}
+
+TEST_F(PlacementGrilleTest, ATrialResizeLeavesTheCourseTableAsItWas) {
+  SelectionnerDeuxFois(cours);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  ASSERT_TRUE(bloc->FormeVisible());
+  const placementessai::TImageCours avant = placementessai::ImageTableCours();
+  bloc->Redimensionnement = 1;
+  bloc->Cible = 69;
+  bloc->DureeCible = 3;
+  Integer evaluations = 0;
+  hooks_.Replace(ServicesDeplacement.EvaluerPlaces, [&](Cardinal c, const TypeDomaineHebdomadaire& semaines) {
+    ++evaluations;
+    // The course is valued at the trial place and duration.
+    EXPECT_EQ(PlaceCours(c).Place, 69u);
+    EvaluerPlacesParDefaut(c, semaines);
+  });
+  bloc->ActualiserDeplacement();
+  EXPECT_EQ(evaluations, 1);
+  EXPECT_TRUE(placementessai::ImageTableCours() == avant);
+  // A valuation that throws leaves it as it was too.
+  ServicesDeplacement.EvaluerPlaces = [](Cardinal, const TypeDomaineHebdomadaire&) {
+    throw std::runtime_error("valuation failed");
+  };
+  EXPECT_THROW(bloc->ActualiserDeplacement(), std::runtime_error);
+  EXPECT_TRUE(placementessai::ImageTableCours() == avant);
+  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  bloc->Redimensionnement = 0;
+}
+
+TEST_F(PlacementGrilleTest, ACourseWithoutBestPlaceShowsNoFrame) {
+  Cliquer(cours);
+  placementessai::ModifierMeilleurePlace(cours, 100);
+  EXPECT_FALSE(grille->BlocMeilleurePlace()->AfficherMeilleurePlace(cours));
+  EXPECT_FALSE(grille->BlocMeilleurePlace()->FormeVisible());
+}
+
+// The open frame drawn in a 100 x 40 rectangle (margin 2): yellow for a
+// mark of 0, aqua for another; at 80 % nothing within a tenth of each side.
+TEST(BlocMeilleurePlace, TheFrameIsYellowOrAquaAndInsetAt80Percent) {
+  for (Byte aspect : {Byte(0), Byte(1)}) {
+    for (Integer pourcentage : {100, 80}) {
+      TBlocMeilleurePlace bloc(nullptr, nullptr);
+      bloc.SetAspect(aspect);
+      bloc.PourcentageLargeur = pourcentage;
+      auto* forme = dynamic_cast<TBlocShapeMeilleurePlace*>(bloc.FormeCourante());
+      ASSERT_NE(forme, nullptr);
+      auto image = qttest::WhiteBitmap(100, 40);
+      forme->DessinerSur(image->Canvas(), TRect{0, 0, 100, 40});
+      const TColor couleur = aspect ? clAqua : clYellow;
+      const TColor autre = aspect ? clYellow : clAqua;
+      EXPECT_GT(qttest::CountColor(*image, couleur), 20) << int(aspect) << " " << pourcentage;
+      EXPECT_EQ(qttest::CountColor(*image, autre), 0);
+      // Inside the margins (3 pixels) the frame is 94 wide; at 80 % a tenth (9) less on each side.
+      const Integer bord = pourcentage == 100 ? 3 : 3 + 9;
+      const int dehors = qttest::Count(*image, [&](Integer x, Integer, TColor c) {
+        return (x < bord - 2 || x > 99 - bord + 2) && (c == couleur || c == clBlue);
+      });
+      EXPECT_EQ(dehors, 0) << int(aspect) << " " << pourcentage;
+      const int pres = qttest::Count(*image, [&](Integer x, Integer, TColor c) {
+        return x >= bord - 1 && x <= bord + 1 && c == couleur;
+      });
+      EXPECT_GT(pres, 0) << "the left line stands at the inset";
+    }
+  }
+}
+
+}  // namespace
