@@ -108,8 +108,11 @@ class PlacementGrilleTest : public ::testing::Test {
     }
     return nullptr;
   }
+  // Paints the form (a block takes its text zone from its last paint).
+  void Peindre() { WidgetDe(fiche)->grab(); }
   // A click in the middle of the course's block.
   void Cliquer(Cardinal c) {
+    Peindre();
     TBlocCours* bloc = BlocDe(c);
     ASSERT_NE(bloc, nullptr);
     TBlocShape* forme = bloc->FormeCourante();
