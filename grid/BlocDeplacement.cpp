@@ -220,8 +220,14 @@ void TBlocShapeDeplacement::MouseDown(TMouseButton button, TShiftState shift, In
       // The frame drawn for the press goes: a double click places or replaces.
       if (!ADessiner) Basculer();
       if (TRemplacementRessource* r = bloc->Remplacement()) {
-        const Integer resultat = r->Valider();
-        if (resultat != 1 && bloc->Remplacement()) {
+        const Integer drapeaux = ServicesDeplacement.VerifierRemplacement(r->Cours(), r->Remplacee(), r->Cible(), bloc->Place());
+        if (drapeaux != 0) {
+          std::string texte;
+          if (drapeaux & 1) texte = TraduireCle("SupBlocShapeDeplacementRemplacementRessourceImpossible") + "\r\n";
+          if (drapeaux & 2) texte += TraduireCle("SupBlocShapeDeplacementRessourceDejaPresente");
+          AfficherMessage(true, texte, TraduireCle("SupBlocShapeDeplacementRemplacementRessource"), GMS_Information,
+                          BMS_Ok);
+        } else if (r->Valider() != 2 && bloc->Remplacement()) {
           g->InvaliderJourneesDuCours(r->Cours());
           ServicesHotesAffichage.OuvrirFicheCours(r->Cours(), 1);
         }

@@ -152,6 +152,11 @@ struct TServicesDeplacement {
   // place of a grid (Alt-clicks). Filled by the rating of places. Default: nothing.
   THook<void(Cardinal cours)> RechercherPermutations;
   THook<void(void* grille, Integer colonne, Integer ligne)> RechercherCoursPourPlace;
+  // The course card's check of a resource replacement at a place: bit 1
+  // when the target is blocked there, bit 2 when it already takes part in
+  // the course, each only when no week of the replacement is left.
+  // Default: 0 (nothing against it; the replacement's own check decides).
+  THook<Integer(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place)> VerifierRemplacement;
   // The main window's period selector follows the card. Default: nothing.
   THook<void()> SelectionnerCalendrierFicheCours;
   // The current list refreshed (kept or not), the planning frame's

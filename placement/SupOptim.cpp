@@ -20,6 +20,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 
@@ -474,6 +475,8 @@ bool ResoudreEchecCourant(Integer passesMaximum) {
 
 bool PlacerEtAmenager(Cardinal place) {
   if (!C() || CoursCourant() == 0) return false;
+  // It moves this course and others: the right to change courses, outside consultation.
+  if (ModeTravail == ModeConsultation || !DroitModifierCours()) return false;
   reglages = ReglagesUtilisateurPlacement();
   EtatResolution.ModeRecherche = 3;
   EtatCalcul.Arret = false;

@@ -48,6 +48,8 @@ bool ResoudreEchecs(Cardinal cours, Integer passesMaximum);
 // The automatic placement's call for the current course.
 bool ResoudreEchecCourant(Integer passesMaximum);
 // The grid's search for the current course at a place, up to 10 levels.
+// Refused (false, nothing changed) in consultation mode and without the
+// right to modify courses.
 bool PlacerEtAmenager(Cardinal place);
 // Whether the current course may be displaced for `cours` during a search.
 bool CoursDeplacableResolution(Cardinal cours);

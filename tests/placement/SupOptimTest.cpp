@@ -5,6 +5,7 @@
 #include "data/courses/SupDisponibiliteCours.h"
 #include "placement/FixturePlacement.h"
 #include "placement/SupDiscipline.h"
+#include "netlib/Droits.h"
 
 namespace {
 
@@ -79,6 +80,15 @@ TEST_F(Resolution, PlaceAndArrangeWhereTheCourseCannotStandChangesNothing) {
   ASSERT_TRUE(LireCours(c));
   EXPECT_TRUE(PlacerEtAmenager(62));
   EXPECT_EQ(Fiche(c).Place, 62u);
+}
+
+TEST_F(Resolution, PlaceAndArrangeNeedsTheRightToChangeCourses) {
+  const Cardinal c = CoursDe({prof}, 2, 30);
+  ModeTravail = ModeConsultation;
+  ASSERT_TRUE(LireCours(c));
+  EXPECT_FALSE(PlacerEtAmenager(62));
+  ModeTravail = ModeModification;
+  EXPECT_EQ(Fiche(c).Place, 30u);
 }
 
 // A fixed course needs one start place free in all its weeks: free in each
