@@ -419,11 +419,7 @@ void TBlocShapeDeplacement::MouseUp(TMouseButton button, TShiftState shift, Inte
 // --- the block ----------------------------------------------------------------------------------
 
 TBlocDeplacement::TBlocDeplacement(TGrilleControle* grille, TOWKJourneeRessource* journee) : TBloc(grille) {
-  TWinControl* fenetre = grille ? grille->FenetreCellules() : nullptr;
-  auto* forme = new TBlocShapeDeplacement(fenetre, this);
-  if (fenetre) forme->SetParent(fenetre);
-  if (grille) forme->OnClick = [grille](TObject* sender) { grille->ClicGrille(sender); };
-  AjouterPaire(forme, journee);
+  AjouterFormeBloc<TBlocShapeDeplacement>(this, journee);
 }
 
 TBlocDeplacement::~TBlocDeplacement() = default;
@@ -449,13 +445,7 @@ void TBlocDeplacement::CreerFormes() {
   const std::vector<TJourneeRessourceZoom*> journees = g->JourneesDuDeplacement(Cours(1), 0, false);
   if (journees.empty()) return;
   LibererFormes();
-  TWinControl* fenetre = g->FenetreCellules();
-  for (TJourneeRessourceZoom* j : journees) {
-    auto* forme = new TBlocShapeDeplacement(fenetre, this);
-    if (fenetre) forme->SetParent(fenetre);
-    forme->OnClick = [g](TObject* sender) { g->ClicGrille(sender); };
-    AjouterPaire(forme, j);
-  }
+  for (TJourneeRessourceZoom* j : journees) AjouterFormeBloc<TBlocShapeDeplacement>(this, j);
   Actualiser();
 }
 
@@ -465,14 +455,8 @@ void TBlocDeplacement::CreerAutresFormes() {
   const std::vector<TJourneeRessourceZoom*> journees = g->JourneesDuDeplacement(Cours(1), 0, false);
   if (journees.empty()) return;
   GarderFormeCourante();
-  TWinControl* fenetre = g->FenetreCellules();
-  for (TJourneeRessourceZoom* j : journees) {
-    if (j == JourneeCourante()) continue;
-    auto* forme = new TBlocShapeDeplacement(fenetre, this);
-    if (fenetre) forme->SetParent(fenetre);
-    forme->OnClick = [g](TObject* sender) { g->ClicGrille(sender); };
-    AjouterPaire(forme, j);
-  }
+  for (TJourneeRessourceZoom* j : journees)
+    if (j != JourneeCourante()) AjouterFormeBloc<TBlocShapeDeplacement>(this, j);
   PlacerFormes();
 }
 

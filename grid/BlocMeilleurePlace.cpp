@@ -53,11 +53,7 @@ void TBlocShapeMeilleurePlace::DessinerSur(TCanvas* canvas, const TRect& rectang
 // --- the block ----------------------------------------------------------------------------------
 
 TBlocMeilleurePlace::TBlocMeilleurePlace(TGrilleControle* grille, TOWKJourneeRessource* journee) : TBloc(grille) {
-  TWinControl* fenetre = grille ? grille->FenetreCellules() : nullptr;
-  auto* forme = new TBlocShapeMeilleurePlace(fenetre, this);
-  if (fenetre) forme->SetParent(fenetre);
-  if (grille) forme->OnClick = [grille](TObject* sender) { grille->ClicGrille(sender); };
-  AjouterPaire(forme, journee);
+  AjouterFormeBloc<TBlocShapeMeilleurePlace>(this, journee);
 }
 
 TGrilleZoom* TBlocMeilleurePlace::GrilleZoom() const { return dynamic_cast<TGrilleZoom*>(Grille()); }
@@ -74,13 +70,7 @@ void TBlocMeilleurePlace::CreerFormes() {
   const std::vector<TJourneeRessourceZoom*> journees = g->JourneesDuDeplacement(Cours(1), c.MeilleurePlace, true);
   if (journees.empty()) return;
   LibererFormes();
-  TWinControl* fenetre = g->FenetreCellules();
-  for (TJourneeRessourceZoom* j : journees) {
-    auto* forme = new TBlocShapeMeilleurePlace(fenetre, this);
-    if (fenetre) forme->SetParent(fenetre);
-    forme->OnClick = [g](TObject* sender) { g->ClicGrille(sender); };
-    AjouterPaire(forme, j);
-  }
+  for (TJourneeRessourceZoom* j : journees) AjouterFormeBloc<TBlocShapeMeilleurePlace>(this, j);
   PlacerFormes();
 }
 

@@ -71,6 +71,12 @@ struct TPaireBlocShapeOWKJourneeRessource {
   TOWKJourneeRessource* Journee = nullptr;
 };
 
+class TBloc;
+// Makes a shape of the block on the grid's cell window, its click the
+// grid's, and pairs it with the day.
+template <class TForme>
+TForme* AjouterFormeBloc(TBloc* bloc, TOWKJourneeRessource* journee);
+
 class TBloc : public TObject {
   Q_CLASS(TBloc, TObject)
  public:
@@ -133,3 +139,14 @@ class TBloc : public TObject {
   Integer indiceCourant_ = 0;
   TypeTableIndices cours_;
 };
+
+template <class TForme>
+TForme* AjouterFormeBloc(TBloc* bloc, TOWKJourneeRessource* journee) {
+  TGrilleControle* g = bloc->Grille();
+  TWinControl* fenetre = g ? g->FenetreCellules() : nullptr;
+  auto* forme = new TForme(fenetre, bloc);
+  if (fenetre) forme->SetParent(fenetre);
+  if (g) forme->OnClick = [g](TObject* sender) { g->ClicGrille(sender); };
+  bloc->AjouterPaire(forme, journee);
+  return forme;
+}

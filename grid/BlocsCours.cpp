@@ -350,11 +350,7 @@ void TBlocShapeCours::MouseDown(TMouseButton button, TShiftState shift, Integer 
 // --- the course block ---------------------------------------------------------------------------
 
 TBlocCours::TBlocCours(TGrilleControle* grille, TOWKJourneeRessource* journee) : TBloc(grille) {
-  TWinControl* fenetre = grille ? grille->FenetreCellules() : nullptr;
-  auto* forme = new TBlocShapeCours(fenetre, this);
-  if (fenetre) forme->SetParent(fenetre);
-  if (grille) forme->OnClick = [grille](TObject* sender) { grille->ClicGrille(sender); };
-  AjouterPaire(forme, journee);
+  AjouterFormeBloc<TBlocShapeCours>(this, journee);
 }
 
 TBlocShapeCours* TBlocCours::FormeCours() const { return dynamic_cast<TBlocShapeCours*>(FormeCourante()); }
