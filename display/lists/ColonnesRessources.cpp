@@ -354,6 +354,7 @@ Cardinal ALaPosition(void* table, Integer position) {
 }  // namespace
 
 Integer NombreCivilites() { return UniteCivilites.Existe() ? Integer(XiNombreFiches(UniteCivilites.Handle())) : 0; }
+Integer NombreLignesCalendriers() { return NombreCalendriers(); }
 Integer NombreCursus() { return UniteCursus.Existe() ? Integer(XiNombreFiches(UniteCursus.Handle())) : 0; }
 
 Cardinal CiviliteDeLigne(Integer r) { return r < 1 ? 0 : ALaPosition(UniteCivilites.Handle(), r + 1); }

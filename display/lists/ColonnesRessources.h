@@ -107,7 +107,8 @@ std::string TexteLigneCalendrier(Integer r);
 Cardinal CiviliteDeLigne(Integer r);
 Cardinal CursusDeLigne(Integer r);
 Cardinal CalendrierDeLigne(Integer r);
-Integer NombreCivilites();  // the calendars: NombreCalendriers (data layer)
+Integer NombreCivilites();
+Integer NombreLignesCalendriers();  // every calendar
 Integer NombreCursus();
 // The rows of the maxima pick lists: every number of places of a day, of
 // hours of a week, from 0.

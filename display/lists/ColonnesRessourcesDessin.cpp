@@ -1,5 +1,6 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -441,6 +442,61 @@ void EditerCelluleMHH(TOWKCustomList* l, Integer, Integer row, bool& continuer, 
   MaxHeures(l, row, continuer, false);
 }
 
+namespace {
+
+// The pick list of the selection dialog; 0 when not validated.
+Integer Choisir(const char* titre, Integer largeur, TDessinColonne dessin, Integer lignes) {
+  Integer ligne = 0;
+  return ServicesEditionListes.ChoisirLigne(TraduireCle(titre), largeur, dessin, lignes, ligne) ? std::max(ligne, 0)
+                                                                                                 : -1;
+}
+
+}  // namespace
+
+void EditerCelluleCursus(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
+  if (EnCreation(l)) return;
+  const Integer ligne = Choisir("SupConstCursus1", 210, DessinerLigneCursus, NombreCursus() + 1);
+  if (ligne < 0)
+    continuer = false;
+  else
+    ValiderCursusChoisi(ligne);
+  if (DerniereLigne(l, row) || !continuer) RetrierListe(TypeListeClasses);
+}
+
+void EditerCelluleCalendrier(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
+  if (EnCreation(l)) return;
+  const Integer ligne = Choisir("SupConstCalendriers1", 140, DessinerLigneCalendrier, NombreLignesCalendriers());
+  if (ligne < 0)
+    continuer = false;
+  else
+    ValiderCalendrierChoisi(ligne);
+  if (!continuer || DerniereLigne(l, row)) RetrierSiTrieSur(TypeListeClasses, 12);
+}
+
+void AffecterCiviliteSelectionMenu() {
+  const Integer ligne = Choisir("SupConstCivilités2", 140, DessinerLigneCivilite, NombreCivilites());
+  if (ligne > 0) AffecterCiviliteSelection(ligne);
+}
+
+void AffecterMaxHeuresSelectionMenu(bool parJour) {
+  const Integer ligne =
+      parJour ? Choisir("SupConstMhj3", 140, DessinerLigneHeuresJour, NombreLignesHeuresJour())
+              : Choisir("SupConstMhh3", 140, DessinerLigneHeuresSemaine, NombreLignesHeuresSemaine());
+  if (ligne >= 0) AffecterMaxHeuresSelection(parJour, ligne);
+}
+
+void AffecterCursusSelectionMenu() {
+  const Integer ligne = Choisir("SupConstCursus1", 210, DessinerLigneCursus, NombreCursus() + 1);
+  if (ligne >= 0) AffecterCursusSelection(ligne);
+}
+
+void AffecterCalendrierSelectionMenu() {
+  const Integer ligne = Choisir("SupConstCalendriers1", 140, DessinerLigneCalendrier, NombreLignesCalendriers());
+  if (ligne >= 0) AffecterCalendrierSelection(ligne);
+}
+
 TEditionColonne EditionQuotite(TQuotiteCFA quotite) {
   return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
     EntrerLigne(l);
@@ -501,10 +557,10 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
       {{"ColProfHSA"}, T::HSA, nullptr},
       {{"ColProfA2"}, T::A2, nullptr},
       {{"ColProfHC"}, T::HC, nullptr},
-      {{"ColClasseCursus"}, T::Cursus, nullptr},
+      {{"ColClasseCursus"}, T::Cursus, EditerCelluleCursus},
       {{"ColClasseEffSaisi", "ColClasseEffectif"}, T::EffectifSaisi, EditerCelluleEffectif},
       {{"ColClasseEffCalcule"}, T::EffectifCalcule, nullptr},
-      {{"ColClasseCalendrier"}, T::Calendrier, nullptr},
+      {{"ColClasseCalendrier"}, T::Calendrier, EditerCelluleCalendrier},
       {{"ColGroupeEffSaisi"}, T::EffectifSaisiGroupe, EditerCelluleEffectif},
       {{"ColGroupeEffCalcule"}, T::EffectifGroupe, nullptr},
       {{"ColProfMotDePasse"}, T::MotDePasse, nullptr},

@@ -77,6 +77,11 @@ void EditerCelluleMHJ(TOWKCustomList* liste, Integer col, Integer row, bool& con
                       TypeToucheDeValidation& touche);
 void EditerCelluleMHH(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                       TypeToucheDeValidation& touche);
+// The curriculum and the calendar of a class, chosen in a pick list.
+void EditerCelluleCursus(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche);
+void EditerCelluleCalendrier(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                             TypeToucheDeValidation& touche);
 // The apprentice-centre quotas, entered as durations.
 TEditionColonne EditionQuotite(TQuotiteCFA quotite);
 
@@ -109,3 +114,9 @@ extern TServicesEditionListes ServicesEditionListes;
 void AffecterMotDePasseSelection();
 void AffecterNbSallesSelectionMenu();
 void AffecterEffectifSelectionMenu();
+// The pick lists of the selection: civility, maximum hours a day or a week,
+// curriculum, calendar.
+void AffecterCiviliteSelectionMenu();
+void AffecterMaxHeuresSelectionMenu(bool parJour);
+void AffecterCursusSelectionMenu();
+void AffecterCalendrierSelectionMenu();

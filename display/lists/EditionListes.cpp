@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <set>
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupLibelles.h"
+#include "data/resources/SupQuotites.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -17,6 +23,7 @@
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "display/SaisiesListes.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupTriListes.h"
 #include "framework/Temps.h"
@@ -29,6 +36,7 @@
 #include "ui/skin/ArbreAffichage.h"
 
 TServicesMatieresEnseignants ServicesMatieresEnseignants;
+TServicesEditionListesDonnees ServicesEditionListesDonnees;
 
 namespace {
 
@@ -433,6 +441,142 @@ void AffecterEffectifSelection(Integer effectif) {
   }
   RafraichirAffichageCourant(true, true, true, 0);
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
+}
+
+namespace {
+
+// The rights message when the current resource is a part or class the user
+// may not change.
+void InformerDroitsPartiesEtClasses() {
+  if (DroitsPartiesEtClassesRefuses())
+    AfficherMessage(true, TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                    TraduireCle("SupRessourceModificationImpossible"), GMS_Information, BMS_Ok);
+}
+
+// Runs an operation over the selected resources, then signals and refreshes.
+void SurSelection(const std::function<bool(TypeTableIndices&)>& operation) {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  if (s.NombreElements == 0) {
+    TableIndLiberer(s);
+    return;
+  }
+  const bool fait = operation(s);
+  TableIndLiberer(s);
+  if (!fait) return;
+  SignalerModificationDonnees();
+}
+
+}  // namespace
+
+void AffecterCiviliteSelection(Integer ligne) {
+  if (ligne < 1) return;
+  const Cardinal civilite = CiviliteDeLigne(ligne - 1);
+  SurSelection([civilite](TypeTableIndices& s) { return ModifierCiviliteTableau(s, civilite); });
+  RetrierSiTrieSur(TypeListeProfesseurs, 1);
+  RafraichirAffichageCourant(true, true, true, 0);
+}
+
+void AffecterMaxHeuresSelection(bool parJour, Integer ligne) {
+  InformerDroitsPartiesEtClasses();
+  if (ligne < 1) return;
+  SurSelection([parJour, ligne](TypeTableIndices& s) {
+    return parJour ? ModifierMaxHeuresJourTableau(s, ligne - 1)
+                   : ModifierMaxHeuresHebdoTableau(s, (ligne - 1) * NombrePlacesParHeure());
+  });
+  if (CleOngletCourant() == "PROFESSEURS") RetrierSiTrieSur(TypeListeProfesseurs, parJour ? 45 : 46);
+  if (CleOngletCourant() == "CLASSES") RetrierSiTrieSur(TypeListeClasses, parJour ? 8 : 9);
+  RafraichirAffichageCourant(true, true, true, 0);
+}
+
+void AffecterCursusSelection(Integer ligne) {
+  InformerDroitsPartiesEtClasses();
+  if (ligne < 1) return;
+  const Cardinal cursus = ligne == 1 ? 0 : CursusDeLigne(ligne - 1);
+  SurSelection([cursus](TypeTableIndices& s) { return ModifierCursusTableau(s, cursus); });
+  RafraichirAffichageCourant(true, true, true, 0);
+}
+
+void AffecterCalendrierSelection(Integer ligne) {
+  InformerDroitsPartiesEtClasses();
+  const Cardinal calendrier = CalendrierDeLigne(ligne - 1);
+  if (ligne < 1 || calendrier == 0) return;
+  SurSelection([calendrier](TypeTableIndices& s) { return ModifierCalendrierTableau(s, calendrier); });
+  InfosListes[TypeListeCourante % NombreTypesListe].Liste->Actualiser(true);
+}
+
+void PrendreEnCompteElevesSelection(Byte valeur) {
+  SurSelection([valeur](TypeTableIndices& s) { return ModifierLiensSelonElevesTableau(s, valeur); });
+  InfosListes[TypeListeCourante % NombreTypesListe].Liste->Actualiser(true);
+}
+
+void ActualiserApresPublication() {
+  RafraichirAffichageCourant(true, true, true, 0);
+  switch (TypeListeCourante) {
+    case TypeListeMatieres:
+      if (CritereEcran(TypeListeTri::Matieres) == 12) TrierListeMatieres(0);
+      break;
+    case TypeListeProfesseurs: RetrierSiTrieSur(TypeListeProfesseurs, 63); break;
+    case TypeListeClasses: RetrierSiTrieSur(TypeListeClasses, 20); break;
+    case TypeListeSalles: RetrierSiTrieSur(TypeListeSalles, 11); break;
+    case TypeListeEtudiants: {
+      const std::array<Byte, 2> criteres = CriteresEcranEtudiants();
+      if (criteres[0] == 16 || criteres[1] == 16) ServicesEditionListesDonnees.TrierEtudiants();
+      break;
+    }
+    default: break;
+  }
+}
+
+TIssueSaisie ValiderCursusChoisi(Integer ligne) {
+  if (!ResourceCourante() || ligne < 1) return TIssueSaisie::Inchangee;
+  if (!ModifierCursusRessource(ligne == 1 ? 0 : CursusDeLigne(ligne - 1))) return TIssueSaisie::Inchangee;
+  SignalerEtRafraichir();
+  return TIssueSaisie::Modifiee;
+}
+
+TIssueSaisie ValiderCalendrierChoisi(Integer ligne) {
+  const Cardinal calendrier = CalendrierDeLigne(ligne - 1);
+  if (!ResourceCourante() || ligne < 1 || calendrier == 0) return TIssueSaisie::Inchangee;
+  if (!ModifierCalendrierRessource(calendrier)) return TIssueSaisie::Inchangee;
+  SignalerEtRafraichir();
+  ServicesEditionListesDonnees.SelectionnerCalendrierFicheCours();
+  return TIssueSaisie::Modifiee;
+}
+
+// --- texts --------------------------------------------------------------------------------
+
+std::string TexteTitreFamille() {
+  const Integer rang = Integer(FamilleAfficheeParGenre[1]);
+  if (UniteFamilles.Existe() && NombreFamillesDeGenre(1) > 0) {
+    TGardePosition garde(UniteFamilles);
+    if (AllerFamilleDeRang(rang, 1)) return NomFamille();
+  }
+  return TraduireCle("SupConstFamille1");
+}
+
+std::string TexteHeuresRessource(bool nombre, bool second, const std::string& separateur) {
+  const Int64 secondes = Int64(ServicesColonnesRessources.MinutesPeriode()) * 60;
+  if (nombre) return TCustomTime::SecondesEnTexte(2, ",", "00", "", second ? "#0" : "0", secondes);
+  if (second) return TCustomTime::DureeEnTexte("", false, true, "", false, secondes);
+  return TCustomTime::SecondesEnTexte(1, separateur.empty() ? TCustomTime::SeparateurHeures : separateur, "", "00",
+                                      "", secondes);
+}
+
+std::string TexteQuotiteRessourceSemaines(const TypeDomaineHebdomadaire& semaines) {
+  Int64 somme = 0;
+  if (ResourceCourante() && UniteQuotites.Existe()) {
+    const Cardinal professeur = UniteRessources.Courant();
+    TGardePosition garde(UniteQuotites);
+    if (UniteQuotites.Chercher(IndexQuotites::Professeur, [professeur] { Quotites()->Professeur = professeur; }))
+      for (Integer w = 1; w <= NombreSemainesQuotite; ++w)
+        if (semaines.Contient(w)) somme += Quotites()->Valeurs[w - 1];
+  }
+  return TCustomTime::CentiemesEnTexte(Integer(std::clamp<Int64>(somme, -2147483647, 2147483647)), true, true);
+}
+
+void ViderCiviliteCourante() {
+  if (UniteCivilites.Existe()) std::memset(static_cast<void*>(UniteCivilites.Fiche()), 0, sizeof(TFicheCivilite));
 }
 
 // --- subjects of teachers ----------------------------------------------------------------

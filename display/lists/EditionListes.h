@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -113,6 +114,49 @@ void AffecterEffectifSelection(Integer effectif);
 // The first selected resource's entered headcount and number of rooms (0 when none).
 Integer EffectifPremiereSelection();
 Integer NombreSallesPremiereSelection();
+
+// The values chosen in the pick lists for the selected rows (rows from 1 of
+// the lists of ColonnesRessources.h): a civility (teachers), a maximum of
+// hours (row r: r - 1 places a day, r - 1 hours a week), a curriculum (row
+// 1: none), a calendar; the links that follow the students (classes). The
+// resources the user may not change are left by the operations; a part or
+// class current without the right is reported first.
+void AffecterCiviliteSelection(Integer ligne);
+void AffecterMaxHeuresSelection(bool parJour, Integer ligne);
+void AffecterCursusSelection(Integer ligne);
+void AffecterCalendrierSelection(Integer ligne);
+void PrendreEnCompteElevesSelection(Byte valeur);
+// After the publication of the selection changed: refresh, and the list
+// sorted again when it is sorted on its publishable column.
+void ActualiserApresPublication();
+// The curriculum and calendar cells of a class: the row chosen.
+TIssueSaisie ValiderCursusChoisi(Integer ligne);
+TIssueSaisie ValiderCalendrierChoisi(Integer ligne);
+
+// What these ask of the screens above. Defaults: nothing.
+struct TServicesEditionListesDonnees {
+  // The students list sorted again on its screen criteria.
+  THook<void()> TrierEtudiants;
+  // The main window's calendar selector follows the course card's calendar
+  // when the card holds one course.
+  THook<void()> SelectionnerCalendrierFicheCours;
+};
+extern TServicesEditionListesDonnees ServicesEditionListesDonnees;
+
+// --- texts --------------------------------------------------------------------------------
+
+// The title of the teachers' family column: the name of the family shown
+// for teachers when the base has families for them, else "SupConstFamille1".
+std::string TexteTitreFamille();
+// The current resource's occupation over the period (minutes): as a number,
+// hours and hundredths after ","; otherwise with `second` the duration with
+// blanks between thousands of hours, else hours, the separator and minutes.
+std::string TexteHeuresRessource(bool nombre, bool second, const std::string& separateur);
+// The sum over the weeks of the current teacher's weekly service quota, in
+// hours and hundredths.
+std::string TexteQuotiteRessourceSemaines(const TypeDomaineHebdomadaire& semaines);
+// Every byte of the current civility record set to zero.
+void ViderCiviliteCourante();
 
 // --- subjects of teachers ----------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/SaisiesListes.h"
 #include "display/lists/EditionListes.h"
+#include "data/resources/SupSite.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -190,6 +194,113 @@ TEST_F(ColonnesRessources, PickListRows) {
   EXPECT_EQ(TexteLigneCursus(0), "SupConstAucun1");
   EXPECT_EQ(TexteLigneCalendrier(0), "SupConstDéfaut2");
   EXPECT_EQ(CursusDeLigne(0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class CommandesSelection : public ColonnesRessources {
+ protected:
+  void Selectionner(std::initializer_list<Cardinal> ressources) {
+    TypeTableIndices& s = InfosListes[TypeListeCourante].SelectionAffichee;
+    TableIndVider(s);
+    for (Cardinal r : ressources) TableIndInsererTrie(listesessai::LigneDe(r), s);
+  }
+  static TFicheRessource Fiche(Cardinal r) {
+    TFicheRessource f{};
+    EXPECT_TRUE(XiCopierFiche(Ressources(), r, &f));
+    return f;
+  }
+};
+
+TEST_F(CommandesSelection, MaximaForTheSelectedTeachersFromThePickListRow) {
+  Selectionner({base.Arnaud, base.Colin});
+  AffecterMaxHeuresSelection(true, 5);  // row 5: 4 places a day
+  EXPECT_EQ(Fiche(base.Arnaud).MaxJour, 4);
+  EXPECT_EQ(Fiche(base.Colin).MaxJour, 4);
+  EXPECT_EQ(Fiche(base.Blanc).MaxJour, Fiche(base.Durand).MaxJour);
+  AffecterMaxHeuresSelection(false, 3);  // 2 hours a week
+  EXPECT_EQ(Fiche(base.Arnaud).MaxSemaine, 2 * NombrePlacesParHeure());
+  AffecterMaxHeuresSelection(true, 0);  // no row chosen: nothing
+  EXPECT_EQ(Fiche(base.Arnaud).MaxJour, 4);
+}
+
+TEST_F(CommandesSelection, ANumberOfRoomsAboveZeroForTheSelectedRooms) {
+  TypeListeCourante = TypeListeSalles;
+  GenreListeCourante = GenreSalle;
+  Selectionner({base.Salle1, base.Salle2});
+  AffecterNbSallesSelection(0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"EcrRessoValeurSaisieSupZero"});
+  EXPECT_EQ(listesessai::NombreSallesDe(base.Salle1), 1);
+  hotes.messages.clear();
+  AffecterNbSallesSelection(3);
+  EXPECT_EQ(listesessai::NombreSallesDe(base.Salle1), 3);
+  EXPECT_EQ(listesessai::NombreSallesDe(base.Salle2), 3);
+  EXPECT_TRUE(hotes.messages.empty());
+  EXPECT_EQ(NombreSallesPremiereSelection(), 3);
+}
+
+TEST_F(CommandesSelection, AHeadcountForTheSelection) {
+  TypeListeCourante = TypeListeSalles;
+  GenreListeCourante = GenreSalle;
+  Selectionner({base.Salle2});
+  AffecterEffectifSelection(24);
+  EXPECT_EQ(Fiche(base.Salle2).EffectifSaisi, 24);
+  EXPECT_EQ(EffectifPremiereSelection(), 24);
+}
+
+TEST_F(CommandesSelection, TextsOfTheTeachersColumns) {
+  EXPECT_EQ(TexteTitreFamille(), "SupConstFamille1");  // no family for teachers
+  testsupport::HookGuard gardes;
+  gardes.Keep(ServicesColonnesRessources);
+  ServicesColonnesRessources.MinutesPeriode = [] { return 1234 * 60 + 5; };
+  EXPECT_EQ(TexteHeuresRessource(true, false, ""), "1234,08");
+  EXPECT_EQ(TexteHeuresRessource(false, true, ""), "1 234h05");
+  EXPECT_EQ(TexteHeuresRessource(false, false, ":"), "1234:05");
+}
+
+// The subjects of two teachers: a subject both have is ticked, one only one
+// has is grey; a grey row untouched changes nothing, clicked once it is
+// cleared (the subject leaves both), twice it is ticked (both get it).
+TEST_F(CommandesSelection, SubjectsOfSeveralTeachers) {
+  testsupport::HookGuard gardes;
+  gardes.Keep(ServicesMatieresEnseignants);
+  const std::vector<Cardinal> profs = {base.Arnaud, base.Blanc};
+  std::vector<std::pair<Cardinal, Cardinal>> liens = {{base.Arnaud, 10}, {base.Blanc, 10}, {base.Arnaud, 11},
+                                                       {base.Arnaud, 12}};
+  std::vector<std::string> journal;
+  ServicesMatieresEnseignants.Matieres = [] { return std::vector<Cardinal>{10, 11, 12, 13}; };
+  ServicesMatieresEnseignants.Texte = [](Cardinal m) { return "M" + std::to_string(m); };
+  ServicesMatieresEnseignants.Extraite = [](Cardinal m) { return m != 13; };
+  ServicesMatieresEnseignants.RessourceAMatiere = [&](Cardinal r, Cardinal m) {
+    return std::find(liens.begin(), liens.end(), std::pair{r, m}) != liens.end();
+  };
+  ServicesMatieresEnseignants.AjouterMatiere = [&](const std::vector<Cardinal>& r, Cardinal m) {
+    journal.push_back("+" + std::to_string(m) + " x" + std::to_string(r.size()));
+  };
+  ServicesMatieresEnseignants.SupprimerMatieres = [&](const std::vector<Cardinal>& r, const std::vector<Cardinal>& m) {
+    for (Cardinal x : m) journal.push_back("-" + std::to_string(x) + " x" + std::to_string(r.size()));
+  };
+  std::vector<TLigneMatiereEnseignants> lignes = RemplirMatieresEnseignants(profs, true);
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_TRUE(lignes[0].Coche);
+  EXPECT_FALSE(lignes[0].Partiel);
+  EXPECT_TRUE(lignes[1].Partiel);
+  EXPECT_FALSE(lignes[1].Coche);
+  EXPECT_FALSE(lignes[3].Coche || lignes[3].Partiel);
+  EXPECT_FALSE(lignes[3].Montre);  // not extracted
+  EXPECT_EQ(lignes[1].Texte, "M11");
+  ValiderMatieresEnseignants(lignes, profs);
+  EXPECT_TRUE(journal.empty());  // nothing touched
+  BasculerLigneMatiereEnseignant(lignes[1]);  // grey: cleared
+  EXPECT_FALSE(lignes[1].Coche || lignes[1].Partiel);
+  BasculerLigneMatiereEnseignant(lignes[2]);  // grey, twice: ticked
+  BasculerLigneMatiereEnseignant(lignes[2]);
+  EXPECT_TRUE(lignes[2].Coche);
+  ValiderMatieresEnseignants(lignes, profs);
+  EXPECT_EQ(journal, (std::vector<std::string>{"+12 x2", "-11 x2"}));
+  EXPECT_TRUE(RemplirMatieresEnseignants({}, false).empty());
 }
 
 }  // namespace
