@@ -453,6 +453,13 @@ Integer Choisir(const char* titre, Integer largeur, TDessinColonne dessin, Integ
 
 }  // namespace
 
+void EditerCelluleMatieres(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
+  continuer = false;
+  if (EnCreation(l)) return;
+  EditerMatieresLigneCourante();
+}
+
 void EditerCelluleCursus(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
   EntrerLigne(l);
   if (EnCreation(l)) return;
@@ -533,7 +540,7 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
       {{"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"}, T::Visible,
        EditerCelluleVisible},
       {{"ColProfPubliable", "ColClassePubliable", "ColSallePubliable"}, T::Publiable, EditerCellulePubliable},
-      {{"ColProfMatiere"}, T::Matieres, nullptr},
+      {{"ColProfMatiere"}, T::Matieres, EditerCelluleMatieres},
       {{"ColProfT1Periode"}, T::T1Periode, nullptr},
       {{"ColProfT2ThPeriode"}, T::T2ThPeriode, nullptr},
       {{"ColProfT2ThRealisePeriode"}, T::T2ThRealisePeriode, nullptr},

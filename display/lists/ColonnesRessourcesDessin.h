@@ -77,6 +77,9 @@ void EditerCelluleMHJ(TOWKCustomList* liste, Integer col, Integer row, bool& con
                       TypeToucheDeValidation& touche);
 void EditerCelluleMHH(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                       TypeToucheDeValidation& touche);
+// The subjects of the row's teacher, in the subjects-of-teachers dialog.
+void EditerCelluleMatieres(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                           TypeToucheDeValidation& touche);
 // The curriculum and the calendar of a class, chosen in a pick list.
 void EditerCelluleCursus(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                          TypeToucheDeValidation& touche);

@@ -8,13 +8,17 @@
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupLibelles.h"
 #include "data/resources/SupQuotites.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
@@ -619,4 +623,97 @@ void ValiderMatieresEnseignants(const std::vector<TLigneMatiereEnseignants>& lig
       retirees.push_back(l.Matiere);
   }
   if (!retirees.empty() && !enseignants.empty()) ServicesMatieresEnseignants.SupprimerMatieres(enseignants, retirees);
+}
+
+std::vector<Cardinal> MatieresOffertes() {
+  std::vector<Cardinal> matieres;
+  if (!UniteMatieres.Existe()) return matieres;
+  const bool filtrer = ParametresUtilisateur() && ParametresUtilisateur()->FiltrageVisibilite();
+  TGardePosition garde(UniteMatieres);
+  bool premiere = true;
+  UniteMatieres.PourChaque(
+      [&] {
+        if (!premiere && (!filtrer || VisibiliteMatiereCoursCourant() != 0))
+          matieres.push_back(UniteMatieres.Courant());
+        premiere = false;
+        return false;
+      },
+      IndexMatieres::NomCode);
+  return matieres;
+}
+
+std::string TexteMatiereOfferte(Cardinal matiere) {
+  return UniteMatieres.SurNumero(matiere, std::string(), [] {
+    return LireChaineCourte(TableMatieres()->Nom, 30) + " " + LireChaineCourte(TableMatieres()->Code, 16);
+  });
+}
+
+bool MatiereExtraite(Cardinal matiere) {
+  return UniteMatieres.SurNumero(matiere, false,
+                                 [] { return TableMatieres()->Listee == 1 && TableMatieres()->Extraite == 1; });
+}
+
+bool ProfesseurAMatiere(Cardinal ressource, Cardinal matiere) {
+  return UniteRelationsRessourceMatiere.Existe() && ExisteRelationProfesseurMatiere(matiere, ressource);
+}
+
+void AjouterMatiereProfesseurs(const std::vector<Cardinal>& ressources, Cardinal matiere) {
+  TypeTableIndices t = EnTable(ressources);
+  ModifierRessourcesMatiere(t, matiere);
+  TableIndLiberer(t);
+}
+
+void SupprimerMatieresProfesseurs(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres) {
+  if (EnConsultation() || !UniteRelationsRessourceMatiere.Existe()) return;
+  TypeTableIndices t = EnTable(matieres);
+  for (Cardinal r : ressources) SupprimerRelationsTableauMatieres(t, r);
+  TableIndLiberer(t);
+}
+
+bool ModifierMatieresEnseignants(const std::vector<Cardinal>& relations, bool extraitesSeules) {
+  if (relations.empty() || !RelationsRessources()) return false;
+  std::vector<Cardinal> enseignants;
+  for (Cardinal relation : relations) {
+    TFicheRelationRessource f{};
+    if (XiCopierFiche(RelationsRessources(), relation, &f)) enseignants.push_back(f.Ressource2);
+  }
+  std::vector<TLigneMatiereEnseignants> lignes = RemplirMatieresEnseignants(enseignants, extraitesSeules);
+  if (lignes.empty()) {
+    Informer("EcrSelecPasElementCorrespondantSelection");
+    return false;
+  }
+  if (!ServicesMatieresEnseignants.Dialogue(lignes)) return false;
+  ValiderMatieresEnseignants(lignes, enseignants);
+  SignalerModificationDonnees();
+  return true;
+}
+
+void EditerMatieresLigneCourante() {
+  if (!ResourceCourante() || !RelationsRessources()) return;
+  const Byte genre = R()->Genre;
+  const Cardinal ressource = UniteRessources.Courant();
+  Cardinal relation = 0;
+  {
+    TGardePosition garde(UniteRelationsRessources);
+    if (UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
+          RelationsRessources()->Genre1 = genre;
+          RelationsRessources()->Ressource1 = ressource;
+          RelationsRessources()->Genre2 = genre;
+          RelationsRessources()->Ressource2 = ressource;
+        }))
+      relation = UniteRelationsRessources.Courant();
+  }
+  if (relation != 0) ModifierMatieresEnseignants({relation}, false);
+  InfosListes[TypeListeCourante % NombreTypesListe].Liste->Actualiser(false);
+  RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void ModifierMatieresSelection() {
+  const TypeTableIndices& s = InfosListes[TypeListeProfesseurs].Selection;
+  ModifierMatieresEnseignants(EnVecteur(s), false);
+  IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
+  if (liste != ListeParDefaut()) {
+    liste->Actualiser(false);
+    RafraichirAffichageCourant(false, false, false, 1);
+  }
 }

@@ -170,19 +170,30 @@ struct TLigneMatiereEnseignants {
   bool Montre = true;
   std::string Texte;
 };
-// What the dialog's rows need of the subjects' units. Defaults: no subject.
+// What the dialog's rows need of the subjects' units; the defaults read
+// and change the subjects and resource-subject tables.
+std::vector<Cardinal> MatieresOffertes();
+std::string TexteMatiereOfferte(Cardinal matiere);
+bool MatiereExtraite(Cardinal matiere);
+bool ProfesseurAMatiere(Cardinal ressource, Cardinal matiere);
+void AjouterMatiereProfesseurs(const std::vector<Cardinal>& ressources, Cardinal matiere);
+void SupprimerMatieresProfesseurs(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres);
 struct TServicesMatieresEnseignants {
-  // Every subject offered (all but the first of the subjects' label order,
-  // the invisible ones left out when the user hides them), in that order.
-  THook<std::vector<Cardinal>()> Matieres;
-  // Label and code text of a subject; whether its two extraction bytes are set.
-  THook<std::string(Cardinal matiere)> Texte;
-  THook<bool(Cardinal matiere)> Extraite;
-  // Whether the resource teaches the subject.
-  THook<bool(Cardinal ressource, Cardinal matiere)> RessourceAMatiere;
+  // Every subject offered (all but the first of the subjects' name order,
+  // the invisible ones left out when the user filters them), in that order.
+  THook<std::vector<Cardinal>()> Matieres{MatieresOffertes};
+  // Name and code text of a subject; whether its two extraction bytes are set.
+  THook<std::string(Cardinal matiere)> Texte{TexteMatiereOfferte};
+  THook<bool(Cardinal matiere)> Extraite{MatiereExtraite};
+  // Whether the teacher teaches the subject.
+  THook<bool(Cardinal ressource, Cardinal matiere)> RessourceAMatiere{ProfesseurAMatiere};
   // The teachers get the subject, lose the subjects.
-  THook<void(const std::vector<Cardinal>& ressources, Cardinal matiere)> AjouterMatiere;
-  THook<void(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres)> SupprimerMatieres;
+  THook<void(const std::vector<Cardinal>& ressources, Cardinal matiere)> AjouterMatiere{AjouterMatiereProfesseurs};
+  THook<void(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres)> SupprimerMatieres{
+      SupprimerMatieresProfesseurs};
+  // The subjects-of-teachers dialog over the rows: true when validated
+  // (the rows then hold the user's changes). Default: not validated.
+  THook<bool(std::vector<TLigneMatiereEnseignants>& lignes)> Dialogue;
 };
 extern TServicesMatieresEnseignants ServicesMatieresEnseignants;
 
@@ -198,3 +209,11 @@ void BasculerLigneMatiereEnseignant(TLigneMatiereEnseignants& ligne);
 // changes nothing.
 void ValiderMatieresEnseignants(const std::vector<TLigneMatiereEnseignants>& lignes,
                                 const std::vector<Cardinal>& enseignants);
+// The dialog for a set of teachers' relation records: false for an empty
+// set, without a subject to offer ("EcrSelecPasElementCorrespondantSelection"
+// shown) or when not validated.
+bool ModifierMatieresEnseignants(const std::vector<Cardinal>& relations, bool extraitesSeules);
+// The subjects of the current row's teacher, then the list rebuilt.
+void EditerMatieresLigneCourante();
+// The subjects of the teachers selected in the teachers list.
+void ModifierMatieresSelection();
