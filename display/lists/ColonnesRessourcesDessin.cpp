@@ -17,6 +17,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/SaisieDuree.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
@@ -504,6 +505,52 @@ void AffecterCalendrierSelectionMenu() {
   if (ligne >= 0) AffecterCalendrierSelection(ligne);
 }
 
+void EditerCelluleFamille(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
+  if (EnCreation(l)) return;
+  if (SalleProtegeeRefusee(true)) {
+    continuer = false;
+    return;
+  }
+  continuer = false;
+  ServicesEditionListes.ChoisirFamilleCellule(l, col, row, continuer);
+  RetrierSiFin(l, row, continuer);
+}
+
+void EditerCelluleProprietaire(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  EntrerLigne(l);
+  continuer = false;
+  if (EnCreation(l) || EnConsultation()) return;
+  continuer = ServicesEditionListes.ChoisirProprietaire(l);
+  if (continuer && !DerniereLigne(l, row)) return;
+  RetrierSiTrieSur(TypeListeProfesseurs, 60);
+  RetrierSiTrieSur(TypeListeClasses, 17);
+  RetrierSiTrieSur(TypeListeGroupes, 6);
+}
+
+TEditionColonne DetailCours(const std::string& valeur) {
+  return [valeur](TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+    EntrerLigne(l);
+    continuer = false;
+    if (EnCreation(l)) return;
+    DetailCoursRubrique(valeur);
+  };
+}
+
+void AffecterSiteSelectionMenu() {
+  Integer site = 0;
+  if (ServicesEditionListes.ChoisirSite(site)) AffecterSiteSelection(site);
+}
+
+void AffecterFamilleSelectionMenu() {
+  const Integer hors = NombreSelectionneesInaccessibles();
+  if (hors == 0)
+    ServicesEditionListes.ChoisirFamilleSelection();
+  else
+    AfficherMessage(true, TraduireCle(hors == 1 ? "EcrRessoUneFamilleNonModifiable" : "EcrRessoDesFamillesNonModifiables"),
+                    "", GMS_Information, BMS_Ok);
+}
+
 TEditionColonne EditionQuotite(TQuotiteCFA quotite) {
   return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
     EntrerLigne(l);
@@ -531,20 +578,21 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
       {{"ColProfIdentifiant", "ColClasseIdentifiant", "ColGroupeIdentifiant", "ColSalleIdentifiant"},
        T::Identifiant,
        nullptr},
-      {{"ColProfFamille", "ColClasseFamille", "ColSalleFamille"}, T::Famille, nullptr},
+      {{"ColProfFamille", "ColClasseFamille", "ColSalleFamille"}, T::Famille, EditerCelluleFamille},
       {{"ColProfMHJ", "ColClasseMHJ"}, T::MHJ, EditerCelluleMHJ},
       {{"ColProfMHH", "ColClasseMHH"}, T::MHH, EditerCelluleMHH},
       {{"ColProfOccAnnuel", "ColClasseOccAnnuel", "ColSalleOcc"}, T::OccAnnuel, nullptr},
       {{"ColProfOccPeriode", "ColClasseOccPeriode"}, T::OccPeriode, nullptr},
-      {{"ColProfProprietaire", "ColClasseProprietaire", "ColGroupeProprietaire"}, T::Proprietaire, nullptr},
+      {{"ColProfProprietaire", "ColClasseProprietaire", "ColGroupeProprietaire"}, T::Proprietaire,
+       EditerCelluleProprietaire},
       {{"ColProfVisible", "ColClasseVisible", "ColGroupeVisible", "ColSalleVisible"}, T::Visible,
        EditerCelluleVisible},
       {{"ColProfPubliable", "ColClassePubliable", "ColSallePubliable"}, T::Publiable, EditerCellulePubliable},
       {{"ColProfMatiere"}, T::Matieres, EditerCelluleMatieres},
-      {{"ColProfT1Periode"}, T::T1Periode, nullptr},
+      {{"ColProfT1Periode"}, T::T1Periode, DetailCours("T1")},
       {{"ColProfT2ThPeriode"}, T::T2ThPeriode, nullptr},
-      {{"ColProfT2ThRealisePeriode"}, T::T2ThRealisePeriode, nullptr},
-      {{"ColProfT3RealisePeriode"}, T::T3RealisePeriode, nullptr},
+      {{"ColProfT2ThRealisePeriode"}, T::T2ThRealisePeriode, DetailCours("T2")},
+      {{"ColProfT3RealisePeriode"}, T::T3RealisePeriode, DetailCours("T3")},
       {{"ColProfNbMois"}, T::NbMois, EditerCelluleNbMois},
       {{"ColProfQuotiteMensuelle"}, T::QuotiteMensuelle, EditionQuotite(TQuotiteCFA::Mensuelle)},
       {{"ColProfModeCalcul"}, T::ModeCalcul, EditerCelluleModeCalcul},
@@ -554,15 +602,15 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
       {{"ColProfCoefficient"}, T::Coefficient, nullptr},
       {{"ColProfT1MaxHebdo"}, T::T1MaxHebdo, EditionQuotite(TQuotiteCFA::T1MaxHebdo)},
       {{"ColProfT1MaxCycle"}, T::T1MaxCycle, EditionQuotite(TQuotiteCFA::T1MaxCycle)},
-      {{"ColProfT1Annuel"}, T::T1Annuel, nullptr},
+      {{"ColProfT1Annuel"}, T::T1Annuel, DetailCours("T1")},
       {{"ColProfT2ThAnnuel"}, T::T2ThAnnuel, nullptr},
       {{"ColProfT3AnnuelPourHS"}, T::T3AnnuelPourHS, nullptr},
-      {{"ColProfA1"}, T::A1, nullptr},
+      {{"ColProfA1"}, T::A1, DetailCours("A1")},
       {{"ColProfT1Disponible"}, T::T1Disponible, nullptr},
       {{"ColProfT3Disponible"}, T::T3Disponible, nullptr},
       {{"ColProfHSS"}, T::HSS, nullptr},
       {{"ColProfHSA"}, T::HSA, nullptr},
-      {{"ColProfA2"}, T::A2, nullptr},
+      {{"ColProfA2"}, T::A2, DetailCours("A2")},
       {{"ColProfHC"}, T::HC, nullptr},
       {{"ColClasseCursus"}, T::Cursus, EditerCelluleCursus},
       {{"ColClasseEffSaisi", "ColClasseEffectif"}, T::EffectifSaisi, EditerCelluleEffectif},

@@ -85,6 +85,14 @@ void EditerCelluleCursus(TOWKCustomList* liste, Integer col, Integer row, bool& 
                          TypeToucheDeValidation& touche);
 void EditerCelluleCalendrier(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                              TypeToucheDeValidation& touche);
+// The family and owner cells, through their dialogs.
+void EditerCelluleFamille(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                          TypeToucheDeValidation& touche);
+void EditerCelluleProprietaire(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                               TypeToucheDeValidation& touche);
+// A click on a column of an apprentice-centre family value ("T1" ... "A2"):
+// the course details of that value.
+TEditionColonne DetailCours(const std::string& valeur);
 // The apprentice-centre quotas, entered as durations.
 TEditionColonne EditionQuotite(TQuotiteCFA quotite);
 
@@ -108,6 +116,15 @@ struct TServicesEditionListes {
   // A number asked for the selected rows, starting from `valeur`. Default:
   // not validated.
   THook<bool(Integer& valeur)> SaisirNombre;
+  // The family choice of a cell (it sets `continuer`). Default: nothing chosen.
+  THook<void(TOWKCustomList* liste, Integer col, Integer row, bool& continuer)> ChoisirFamilleCellule;
+  // The owner dialog placed right of the list: whether the entry goes on.
+  // Default: false.
+  THook<bool(TOWKCustomList* liste)> ChoisirProprietaire;
+  // The site pick list: true when validated, `site` then the site record (0 none).
+  THook<bool(Integer& site)> ChoisirSite;
+  // The family choice for the selected resources.
+  THook<void()> ChoisirFamilleSelection;
 };
 extern TServicesEditionListes ServicesEditionListes;
 
@@ -123,3 +140,7 @@ void AffecterCiviliteSelectionMenu();
 void AffecterMaxHeuresSelectionMenu(bool parJour);
 void AffecterCursusSelectionMenu();
 void AffecterCalendrierSelectionMenu();
+void AffecterSiteSelectionMenu();
+// The family of the selected resources, unless some are out of reach
+// ("EcrRessoUneFamilleNonModifiable", "EcrRessoDesFamillesNonModifiables").
+void AffecterFamilleSelectionMenu();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "data/resources/EcransHooks.h"
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -372,6 +373,14 @@ Integer ChampPremiereSelection(Integer TFicheRessource::*champ) {
 
 }  // namespace
 
+Integer NombreSelectionneesInaccessibles() {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  const Integer n = NombreRessourcesInaccessibles(s);
+  TableIndLiberer(s);
+  return n;
+}
+
 Integer EffectifPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::EffectifSaisi); }
 Integer NombreSallesPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::SlotA); }
 
@@ -546,6 +555,57 @@ TIssueSaisie ValiderCalendrierChoisi(Integer ligne) {
   SignalerEtRafraichir();
   ServicesEditionListesDonnees.SelectionnerCalendrierFicheCours();
   return TIssueSaisie::Modifiee;
+}
+
+void AffecterSiteSelection(Integer site) {
+  if (TypeListeCourante != TypeListeSalles) return;
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  const std::vector<Cardinal> selection = EnVecteur(s);
+  TableIndLiberer(s);
+  std::vector<Cardinal> aModifier;
+  Integer laissees = 0;
+  for (Cardinal salle : selection) {
+    TFicheRessource f{};
+    if (!R() || !XiCopierFiche(R(), salle, &f) || f.Genre != GenreSalle) continue;
+    if (f.SlotA <= 1 && GroupeDeSalle(salle) != 0) continue;  // follows its group
+    if (RessourceInaccessibleNumero(salle))
+      ++laissees;
+    else
+      aModifier.push_back(salle);
+  }
+  if (!aModifier.empty()) {
+    TypeTableIndices t = EnTable(aModifier);
+    ModifierSiteSallesTableau(t, site);
+    TableIndLiberer(t);
+    SignalerModificationDonnees();
+    RetrierSiTrieSur(TypeListeSalles, 3);
+    RafraichirAffichageCourant(true, true, true, 0);
+  }
+  if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
+}
+
+void DetailCoursRubrique(const std::string& valeur) {
+  if (!UniteFamilles.Existe()) return;
+  {
+    TGardePosition garde(UniteFamilles);
+    TGardePosition gardeValeurs(UniteSousFamilles);
+    if (!AllerFamille(NomFamilleCFA, 0) || !AllerSousFamille(valeur, UniteFamilles.Courant())) return;
+  }
+  TypeDomaineHebdomadaire semaines;
+  const TypeDomaineHebdomadaire travail = ServicesEffectifs.SemainesTravail();
+  if (const Integer ligne = ServicesEditionListesDonnees.LigneSuiviCFA(); ligne > 0) {
+    const Integer semaine = ServicesEditionListesDonnees.SuiviParSemainesTravaillees()
+                                ? TMethodesDomaine::NiemeSemaine(travail, ligne)
+                                : ligne;
+    semaines = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
+  } else if (CleAffichageCourant() == "CFARECAPANNUEL") {
+    semaines = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
+  } else {
+    semaines = travail;
+  }
+  const Cardinal element = InfosListes[TypeListeDuGenre(GenreListeCourante)].ElementCourant;
+  if (element != 0) ServicesEditionListesDonnees.AfficherDetailCoursRubrique(valeur, semaines, element);
 }
 
 // --- texts --------------------------------------------------------------------------------

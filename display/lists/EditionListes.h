@@ -111,6 +111,8 @@ void AffecterNbSallesSelection(Integer nombre);
 // The entered headcount of the selected resources (the groups list keeps
 // its groups only); rooms out of reach are left and reported.
 void AffecterEffectifSelection(Integer effectif);
+// How many of the selected resources the user may not reach.
+Integer NombreSelectionneesInaccessibles();
 // The first selected resource's entered headcount and number of rooms (0 when none).
 Integer EffectifPremiereSelection();
 Integer NombreSallesPremiereSelection();
@@ -133,6 +135,17 @@ void ActualiserApresPublication();
 TIssueSaisie ValiderCursusChoisi(Integer ligne);
 TIssueSaisie ValiderCalendrierChoisi(Integer ligne);
 
+// A site for the selected rooms of the rooms list (`site` a site record,
+// 0 none): the single rooms of a room group keep their group's; rooms out
+// of reach are left and reported with "EcrRessoSalleNonModifiable".
+void AffecterSiteSelection(Integer site);
+// The course details of an apprentice-centre family value ("T1", "T2",
+// "T3", "A1", "A2") for the current element of the current kind's list:
+// over the week of the weekly follow-up's first selected row when that
+// frame exists, else the user's working weeks (every week on the
+// "CFARECAPANNUEL" display). Nothing without the family "CFA" and the value.
+void DetailCoursRubrique(const std::string& valeur);
+
 // What these ask of the screens above. Defaults: nothing.
 struct TServicesEditionListesDonnees {
   // The students list sorted again on its screen criteria.
@@ -140,6 +153,14 @@ struct TServicesEditionListesDonnees {
   // The main window's calendar selector follows the course card's calendar
   // when the card holds one course.
   THook<void()> SelectionnerCalendrierFicheCours;
+  // The weekly apprentice-centre follow-up: the row number of its first
+  // selected row (0 when the frame does not exist or has none), and whether
+  // its rows are the ranks of the working weeks (else week numbers).
+  THook<Integer()> LigneSuiviCFA;
+  THook<bool()> SuiviParSemainesTravaillees;
+  // The course-details dialog of a family value for the weeks and element.
+  THook<void(const std::string& valeur, const TypeDomaineHebdomadaire& semaines, Cardinal element)>
+      AfficherDetailCoursRubrique;
 };
 extern TServicesEditionListesDonnees ServicesEditionListesDonnees;
 
