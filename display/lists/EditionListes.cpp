@@ -396,32 +396,57 @@ bool ModifierMotDePasseSelection(const std::string& motDePasse) {
   return true;
 }
 
+namespace {
+
+// What becomes of a selected room.
+enum class TSortSalle { Ignoree, Modifiee, Laissee };
+
+// The selected rooms that `sort` keeps for the change; answers how many it
+// leaves (reported by the caller).
+Integer SallesSelectionnees(std::vector<Cardinal>& aModifier,
+                            const std::function<TSortSalle(const TFicheRessource&, Cardinal)>& sort) {
+  TypeTableIndices s{};
+  RessourcesSelectionnees(s);
+  const std::vector<Cardinal> selection = EnVecteur(s);
+  TableIndLiberer(s);
+  Integer laissees = 0;
+  for (Cardinal salle : selection) {
+    TFicheRessource f{};
+    if (!R() || !XiCopierFiche(R(), salle, &f) || f.Genre != GenreSalle) continue;
+    switch (sort(f, salle)) {
+      case TSortSalle::Modifiee: aModifier.push_back(salle); break;
+      case TSortSalle::Laissee: ++laissees; break;
+      case TSortSalle::Ignoree: break;
+    }
+  }
+  return laissees;
+}
+
+// The rooms changed by `operation` (signal and re-sort on `critere` when any).
+bool ModifierSalles(const std::vector<Cardinal>& salles, Byte critere,
+                    const std::function<void(TypeTableIndices&)>& operation) {
+  if (salles.empty()) return false;
+  TypeTableIndices t = EnTable(salles);
+  operation(t);
+  TableIndLiberer(t);
+  SignalerModificationDonnees();
+  RetrierSiTrieSur(TypeListeSalles, critere);
+  return true;
+}
+
+}  // namespace
+
 void AffecterNbSallesSelection(Integer nombre) {
   if (nombre <= 0) {
     Informer("EcrRessoValeurSaisieSupZero");
     return;
   }
-  TypeTableIndices s{};
-  RessourcesSelectionnees(s);
-  const std::vector<Cardinal> selection = EnVecteur(s);
-  TableIndLiberer(s);
   std::vector<Cardinal> aModifier;
-  Integer laissees = 0;
-  for (Cardinal salle : selection) {
-    TFicheRessource f{};
-    if (!R() || !XiCopierFiche(R(), salle, &f) || f.Genre != GenreSalle) continue;
-    if (!RessourceInaccessibleNumero(salle) && VerifierNombreSalles(salle, nombre) < 5)
-      aModifier.push_back(salle);
-    else
-      ++laissees;
-  }
-  if (!aModifier.empty()) {
-    TypeTableIndices t = EnTable(aModifier);
-    ModifierNombreSallesTableau(t, nombre);
-    TableIndLiberer(t);
-    SignalerModificationDonnees();
-    RetrierSiTrieSur(TypeListeSalles, 7);
-  }
+  const Integer laissees = SallesSelectionnees(aModifier, [nombre](const TFicheRessource&, Cardinal salle) {
+    return !RessourceInaccessibleNumero(salle) && VerifierNombreSalles(salle, nombre) < 5 ? TSortSalle::Modifiee
+                                                                                         : TSortSalle::Laissee;
+  });
+  ModifierSalles(aModifier, 7, [nombre](TypeTableIndices& t) { ModifierNombreSallesTableau(t, nombre); });
   RafraichirAffichageCourant(true, true, true, 0);
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
 }
@@ -559,29 +584,13 @@ TIssueSaisie ValiderCalendrierChoisi(Integer ligne) {
 
 void AffecterSiteSelection(Integer site) {
   if (TypeListeCourante != TypeListeSalles) return;
-  TypeTableIndices s{};
-  RessourcesSelectionnees(s);
-  const std::vector<Cardinal> selection = EnVecteur(s);
-  TableIndLiberer(s);
   std::vector<Cardinal> aModifier;
-  Integer laissees = 0;
-  for (Cardinal salle : selection) {
-    TFicheRessource f{};
-    if (!R() || !XiCopierFiche(R(), salle, &f) || f.Genre != GenreSalle) continue;
-    if (f.SlotA <= 1 && GroupeDeSalle(salle) != 0) continue;  // follows its group
-    if (RessourceInaccessibleNumero(salle))
-      ++laissees;
-    else
-      aModifier.push_back(salle);
-  }
-  if (!aModifier.empty()) {
-    TypeTableIndices t = EnTable(aModifier);
-    ModifierSiteSallesTableau(t, site);
-    TableIndLiberer(t);
-    SignalerModificationDonnees();
-    RetrierSiTrieSur(TypeListeSalles, 3);
+  const Integer laissees = SallesSelectionnees(aModifier, [](const TFicheRessource& f, Cardinal salle) {
+    if (f.SlotA <= 1 && GroupeDeSalle(salle) != 0) return TSortSalle::Ignoree;  // follows its group
+    return RessourceInaccessibleNumero(salle) ? TSortSalle::Laissee : TSortSalle::Modifiee;
+  });
+  if (ModifierSalles(aModifier, 3, [site](TypeTableIndices& t) { ModifierSiteSallesTableau(t, site); }))
     RafraichirAffichageCourant(true, true, true, 0);
-  }
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
 }
 
