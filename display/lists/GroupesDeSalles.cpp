@@ -233,6 +233,34 @@ Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines) {
   return occupation > 0 ? Cardinal(occupation) : 0;
 }
 
+Cardinal OccupationMaxHorsPlaces(const TypeDomaineHebdomadaire& semaines, const std::vector<bool>& exclues) {
+  const Cardinal ressource = RessourceCourante();
+  if (ressource == 0 || !TableCours() || !TableRelationsCours()) return 0;
+  const Cardinal places = PlaceIndefinie();
+  std::vector<std::vector<Cardinal>> compte(53);
+  ParcourirCoursLiesARessource(
+      ressource,
+      [&] {
+        const TypeCours& c = *TableCours();
+        if (c.Genre == GC_Pere || c.Place >= places) return false;
+        const TypeDomaineHebdomadaire s = TableRelationsCours()->Semaines * c.Semaines * semaines;
+        for (Integer w = 1; w <= 52; ++w) {
+          if (!s.Contient(w)) continue;
+          std::vector<Cardinal>& g = compte[std::size_t(w)];
+          if (g.empty()) g.assign(places, 0);
+          for (Cardinal p = c.Place; p < c.Place + c.Duree && p < places; ++p)
+            if (p >= exclues.size() || !exclues[p]) ++g[p];
+        }
+        return false;
+      },
+      semaines, false, false, true);
+  XiLire(Ressources(), ressource);
+  Cardinal maximum = 0;
+  for (const std::vector<Cardinal>& g : compte)
+    for (Cardinal v : g) maximum = std::max(maximum, v);
+  return maximum;
+}
+
 Cardinal NombreMinimalSallesGroupe() {
   const Cardinal groupe = RessourceCourante();
   if (groupe == 0) return 0;

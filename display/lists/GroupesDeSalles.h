@@ -63,6 +63,10 @@ Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines
 // The highest occupation count of the current resource at one place over
 // the weeks.
 Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines);
+// The highest number of simultaneous uses of the current resource (its
+// links with courses that have a place) at one place over the weeks, leaving out the
+// places of `exclues` (place p at index p).
+Cardinal OccupationMaxHorsPlaces(const TypeDomaineHebdomadaire& semaines, const std::vector<bool>& exclues);
 
 // --- courses and the distribution ------------------------------------------------------------
 
@@ -79,7 +83,9 @@ bool AjouterGroupeDeSallesACours(Cardinal groupe, TypeDomaineHebdomadaire semain
 // in the placed visible extracted courses: each candidate room (the list
 // ends at its first 0 entry, 100 at most) is scored per week (1000 when the
 // course has the room the week before or after, 400 per edge of the course
-// against the day's edge or a taken place, 1 per free place); a room taken
+// against the day's edge or a taken place, 1 per free place or -10 where the
+// room is unavailable, 200 per resource (100 per teacher) it shares with
+// the course before it on the day in that room); a room taken
 // from another course gives that course the group back, and the passes
 // start again while one took a room and changed something, `passesMax` at
 // most. Weeks no room is free for stay on the group. Answers the passes run

@@ -9,6 +9,7 @@
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -64,8 +65,12 @@ class TOccupationSalles {
   explicit TOccupationSalles(Cardinal places) : places_(places) {}
   Cardinal Occupant(Cardinal salle, Integer semaine, Cardinal place) {
     if (place >= places_) return 0;
-    const std::vector<Cardinal>& g = Grille(salle, semaine);
-    return g[place];
+    return Grille(salle, semaine).Cellules[place];
+  }
+  // The room is unavailable at the place that week (its unavailability records).
+  bool Indisponible(Cardinal salle, Integer semaine, Cardinal place) {
+    if (place >= places_) return false;
+    return Grille(salle, semaine).Indisponibles[place];
   }
   void Oublier() { grilles_.clear(); }
 
@@ -74,11 +79,22 @@ class TOccupationSalles {
     Cardinal Salle;
     Integer Semaine;
     std::vector<Cardinal> Cellules;
+    std::vector<bool> Indisponibles;
   };
-  const std::vector<Cardinal>& Grille(Cardinal salle, Integer semaine) {
+  const TGrille& Grille(Cardinal salle, Integer semaine) {
     for (const TGrille& g : grilles_)
-      if (g.Salle == salle && g.Semaine == semaine) return g.Cellules;
-    TGrille g{salle, semaine, std::vector<Cardinal>(places_, 0)};
+      if (g.Salle == salle && g.Semaine == semaine) return g;
+    TGrille g{salle, semaine, std::vector<Cardinal>(places_, 0), std::vector<bool>(places_, false)};
+    if (Indisponibilites()) {
+      TGardePosition garde(UniteRessources);
+      if (XiLire(Ressources(), salle)) {
+        for (const TRectangleIndisponibilite& i : IndisponibilitesRessourceCourante()) {
+          if (i.Type != 1 || !i.Semaines.Contient(semaine)) continue;
+          for (Integer p = std::max(i.PremierePlace, 0); p <= i.DernierePlace && Cardinal(p) < places_; ++p)
+            g.Indisponibles[std::size_t(p)] = true;
+        }
+      }
+    }
     ParcourirCoursLiesARessource(
         salle,
         [&] {
@@ -91,7 +107,7 @@ class TOccupationSalles {
         },
         Semaine(semaine), false, false, true);
     grilles_.push_back(std::move(g));
-    return grilles_.back().Cellules;
+    return grilles_.back();
   }
   Cardinal places_;
   std::vector<TGrille> grilles_;
@@ -116,6 +132,36 @@ Semaines SemainesAvecSalle(Cardinal cours, Cardinal salle, const Semaines& semai
   return k * semainesCours;
 }
 
+// The course just before place p on the same day in the room that week:
+// each of its resources (not rooms nor groups) that the course shares that
+// week adds 200, 100 for a teacher.
+Integer BonusVoisin(TRepartition& r, Cardinal moi, Cardinal salle, Integer w, Cardinal p, Cardinal largeur) {
+  Cardinal voisin = 0;
+  for (Cardinal q = p; q > p - p % largeur && voisin == 0;) {
+    --q;
+    const Cardinal x = r.Occupation->Occupant(salle, w, q);
+    if (x != 0 && x != moi) voisin = x;
+  }
+  if (voisin == 0) return 0;
+  std::vector<std::pair<Cardinal, Byte>> siennes, miennes;
+  const auto lister = [&](Cardinal cours, std::vector<std::pair<Cardinal, Byte>>& liste) {
+    ParcourirRelationsDeCours(cours, [&] {
+      const TypeRelationCours& l = *TableRelationsCours();
+      if (l.Genre != GenreSalle && l.Genre != GenreGroupe && l.Semaines.Contient(w))
+        liste.emplace_back(l.Ressource, l.Genre);
+      return false;
+    });
+  };
+  lister(voisin, siennes);
+  lister(moi, miennes);
+  Integer bonus = 0;
+  for (const auto& [ressource, genre] : siennes) {
+    const bool partagee = std::any_of(miennes.begin(), miennes.end(), [&](const auto& m) { return m.first == ressource; });
+    if (partagee) bonus += genre == GenreProfesseur ? 100 : 200;
+  }
+  return bonus;
+}
+
 // The best candidate room of the current course at places [p, e) for the
 // weeks T: T loses the weeks given (answered in `donnees`); 0 when none.
 Cardinal ChoisirSalle(TRepartition& r, Cardinal moi, const TypeCours& cours, Semaines& t, Semaines& donnees) {
@@ -136,11 +182,12 @@ Cardinal ChoisirSalle(TRepartition& r, Cardinal moi, const TypeCours& cours, Sem
       if (p % largeur == 0 || (p > 0 && occupee(p - 1))) v += 400;
       Cardinal q = p;
       while (q < e && !occupee(q)) {
-        v += 1;
+        v += r.Occupation->Indisponible(salle, w, q) ? -10 : 1;
         ++q;
       }
       const bool atteinte = q == e;
       if (atteinte && (e % largeur == 0 || occupee(e))) v += 400;
+      v += BonusVoisin(r, moi, salle, w, p, largeur);
       const bool libre = q > p;
       if (!atteinte) r.SansConflit = false;
       if (!libre) break;  // later weeks of this room are not looked at

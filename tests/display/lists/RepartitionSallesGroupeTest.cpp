@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "display/lists/GroupesDeSalles.h"
 
@@ -93,6 +94,61 @@ TEST_F(RepartitionSallesGroupe, GroupeAjouteDeuxFoisAuCours) {
   EXPECT_EQ(NombreSallesDuGroupeDuCours(groupe), 2u);
   // A candidate list that is not a room group, or no group: nothing done.
   EXPECT_EQ(GenererSallesDuGroupe(r1, {r1, 0}, Annee(), 10), 0);
+}
+
+// A free place where the room is unavailable costs 10 instead of adding 1.
+// The first room covers both weeks but scores below the second, which is
+// taken from week 2: the second wins week 1, the first keeps week 2.
+TEST_F(RepartitionSallesGroupe, UnePlaceIndisponibleCouteDix) {
+  const Cardinal o = Place(Semaines(2, 2), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(o, r2, Semaines(2, 2)));
+  const Cardinal a = Place(Semaines(1, 2), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 2)));
+  ASSERT_TRUE(AjouterIndisponibilite(r1, 1, 1, 2, Semaines(1, 2)));
+  GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10);
+  EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(2, 2)});
+  EXPECT_EQ(Liens(a, r2), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+}
+
+TEST_F(RepartitionSallesGroupe, SansIndisponibiliteLaPremiereSalleCouvreTout) {
+  const Cardinal o = Place(Semaines(2, 2), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(o, r2, Semaines(2, 2)));
+  const Cardinal a = Place(Semaines(1, 2), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 2)));
+  GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10);
+  EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+  EXPECT_TRUE(Liens(a, r2).empty());
+}
+
+// The course before it on the day in the second room shares its teacher
+// (100): that room wins week 1 over the first, which covers both weeks.
+TEST_F(RepartitionSallesGroupe, LeCoursPrecedentPartageUneRessource) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Martin");
+  const Cardinal x = Place(Semaines(1, 1), 0, 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(x, r2, Semaines(1, 1)));
+  ASSERT_TRUE(AjouterRessourceAuCours(x, prof, Semaines(1, 1)));
+  const Cardinal o = Place(Semaines(2, 2), 2);
+  ASSERT_TRUE(AjouterRessourceAuCours(o, r2, Semaines(2, 2)));
+  const Cardinal a = Place(Semaines(1, 2), 2);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, prof, Semaines(1, 2)));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 2)));
+  GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10);
+  EXPECT_EQ(Liens(a, r2), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+  EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(2, 2)});
+}
+
+TEST_F(RepartitionSallesGroupe, OccupationHorsPlaces) {
+  for (Cardinal place : {0u, 0u, 4u}) {
+    const Cardinal c = Place(Semaines(1, 1), place);
+    ASSERT_TRUE(AjouterRessourceAuCours(c, groupe, Semaines(1, 1)));
+  }
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  std::vector<bool> exclues(PlaceIndefinie(), false);
+  EXPECT_EQ(OccupationMaxHorsPlaces(Annee(), exclues), 2u);
+  exclues[0] = exclues[1] = true;
+  EXPECT_EQ(OccupationMaxHorsPlaces(Annee(), exclues), 1u);
+  EXPECT_EQ(OccupationMaxHorsPlaces(Semaines(2, 52), {}), 0u);
+  EXPECT_EQ(XiNumeroCourant(Ressources()), groupe);
 }
 
 }  // namespace
