@@ -35,6 +35,7 @@
 #include "grid/DonneesGrilleZoom.h"
 #endif
 #ifdef QUILLON_LISTES
+#include "display/lists/ActionsListes.h"
 #include "display/lists/DomainesPresence.h"
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
@@ -120,6 +121,9 @@ int main(int argc, char** argv) {
   InstallerTriCours();
   // The presence column's week editors are skinned ones.
   InstallerEditeursPresence();
+  // The resource lists' delete command: a drop on a grid panel, else the
+  // deletion with its report and question.
+  InstallerActionsListes();
 #endif
 #else
   // Without an interface there is nothing to log in with.
