@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "application/ReglagesUtilisateur.h"
+#include "display/EtatListes.h"
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
 
@@ -182,6 +183,14 @@ void InstallerReglagesTri() {
   bloc.Ecrire = EcrireReglagesTri;
   bloc.Lire = LireReglagesTri;
   bloc.Defauts = ReglagesTriParDefaut;
+  TrierListeClassesHook = [](Integer critere, Integer, bool rafraichir) {
+    TrierListeClasses(Byte(critere));
+    IAffichageListe* liste = InfosListes[TypeListeClasses].Liste;
+    if (rafraichir && TypeListeCourante == TypeListeClasses && liste) liste->Actualiser(true);
+  };
 }
 
-void DesinstallerReglagesTri() { BlocsReglagesUtilisateur.TriListes = {}; }
+void DesinstallerReglagesTri() {
+  BlocsReglagesUtilisateur.TriListes = {};
+  TrierListeClassesHook = nullptr;
+}

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -137,6 +138,10 @@ extern TServicesTriListes ServicesTriListes;
 void CalculerClesProfesseurs(Byte critere);
 void CalculerClesGroupes(Byte critere);
 void CalculerClesSalles(Byte critere);
+// Classes: each class's line keyed by the class's value (composed with its
+// name position), then its TD parts by partition and its option parts, each
+// part by its own value.
+void CalculerClesClasses(Byte critere);
 // Subjects: every subject's key, in label order; a subject without code
 // nor label first; a criterion outside the table leaves the keys.
 void CalculerClesMatieres(Byte critere);
@@ -145,6 +150,29 @@ void TrierListeProfesseurs(Byte choix);
 void TrierListeGroupes(Byte choix);
 void TrierListeSalles(Byte choix);
 void TrierListeMatieres(Byte choix);
+void TrierListeClasses(Byte choix);
+
+// The family key of an element (a resource, or a subject for tab kind 0)
+// in the family its tab kind shows (FamilleAfficheeParGenre): the rank of
+// its sub-family times the number of elements plus its name position;
+// elements without a value after every element with one (as in one more
+// sub-family, all at its end). The families' tables keep their current
+// records.
+Integer RangFamilleElement(Cardinal element, Byte genreOnglet);
+// The long labels of the classes' or the rooms' label table, sorted once
+// in string-sort order for a walk.
+struct TFicheLibelle;
+class TRangsLibellesLongs {
+ public:
+  explicit TRangsLibellesLongs(bool salles);
+  // The rank (1-based) of the resource's label; the number of labels + 1
+  // when it has none or an empty one.
+  Integer Rang(Cardinal ressource) const;
+
+ private:
+  TFicheLibelle* table_ = nullptr;
+  std::vector<std::string> libelles_;
+};
 
 // --- students -----------------------------------------------------------------------------
 
@@ -173,6 +201,7 @@ void EcrireReglagesTri(TStream& flux);
 bool LireReglagesTri(TStream& flux, const TypeVersionBase& version);
 // The print criteria's start values.
 void ReglagesTriParDefaut();
-// Fills the settings' entry of the sort state; Desinstaller empties it.
+// Fills the settings' entry of the sort state and the classes sort the
+// skinned lists ask for (TrierListeClassesHook); Desinstaller empties them.
 void InstallerReglagesTri();
 void DesinstallerReglagesTri();

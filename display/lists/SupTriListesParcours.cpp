@@ -22,6 +22,7 @@ using I = IndexRessources;
 struct TContexte {
   Integer nombre = 0;  // records of the resources table
   Integer rangNom = 0;
+  const TRangsLibellesLongs* libelles = nullptr;  // rooms sorted on their long label
 };
 
 Integer Position(Cardinal numero, Integer index) {
@@ -56,6 +57,7 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
     case 55: return CleVideEnFin(c.rangNom, !Vide(r.MotDePasse, 30), c.nombre);
     case 64:
       return Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
+    case 44: return RangFamilleElement(numero, 1);
     default: return ValeurDeService(GenreProfesseur, critere, numero, c.rangNom);
   }
 }
@@ -91,7 +93,9 @@ Integer ValeurSalle(Byte critere, Cardinal numero, const TContexte& c) {
       return Vide(r.IdentifiantExterne, 80)
                  ? BornerCleTri(Int64(c.rangNom) + 0x3FFFFFFF)
                  : BornerCleTri(Int64(c.rangNom) + Position(numero, I::IdentifiantExterne));
-    case 3: case 4: case 5: case 8: case 9: case 10:
+    case 4: return BornerCleTri(Int64(c.libelles ? c.libelles->Rang(numero) : 1) * c.nombre + c.rangNom);
+    case 5: return BornerCleTri(Int64(RangFamilleElement(numero, 4)) + c.rangNom);
+    case 3: case 8: case 9: case 10:
       return ValeurDeService(GenreSalle, critere, numero, c.rangNom);
     default: return CleTriDebut;
   }
@@ -165,7 +169,8 @@ bool ValeurMatiere(Byte critere, Cardinal numero, Integer& valeur) {
     case 13:
       valeur = Vide(m.IdentifiantTexte, 80) ? CleTriFin : position(IndexMatieres::IdentifiantTexte);
       return true;
-    case 4: case 11: {
+    case 4: valeur = RangFamilleElement(numero, 0); return true;
+    case 11: {
       valeur = position(IndexMatieres::NomCode);
       ServicesTriListes.ValeurTri(GenreMatiereTri, critere, numero, valeur);
       return true;
@@ -201,12 +206,20 @@ void CalculerClesGroupes(Byte critere) {
 }
 
 void CalculerClesSalles(Byte critere) {
-  ParcourirLignes(GenreSalle, [critere](const F& ligne, Integer nombre) -> std::optional<TypeClesTri> {
+  std::optional<TRangsLibellesLongs> libelles;
+  if (critere == 4) libelles.emplace(true);
+  const TRangsLibellesLongs* rangs = libelles ? &*libelles : nullptr;
+  auto contexte = [rangs](Cardinal salle, Integer nombre) {
+    TContexte c = AllerA(salle, nombre);
+    c.libelles = rangs;
+    return c;
+  };
+  ParcourirLignes(GenreSalle, [critere, &contexte](const F& ligne, Integer nombre) -> std::optional<TypeClesTri> {
     const Cardinal salle = ligne.Ressource2;
     const Cardinal groupe = GroupeDeSalle(salle);
-    const Integer valeurSalle = ValeurSalle(critere, salle, AllerA(salle, nombre));
+    const Integer valeurSalle = ValeurSalle(critere, salle, contexte(salle, nombre));
     if (groupe == 0) return ClesLigneSalle(valeurSalle, false, 0);
-    return ClesLigneSalle(valeurSalle, true, ValeurSalle(critere, groupe, AllerA(groupe, nombre)));
+    return ClesLigneSalle(valeurSalle, true, ValeurSalle(critere, groupe, contexte(groupe, nombre)));
   });
   AppliquerSelection(TypeListeSalles);
 }
