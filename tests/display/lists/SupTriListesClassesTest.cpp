@@ -19,6 +19,7 @@
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
 #include "display/lists/SupTriListes.h"
+#include "display/lists/LignesListees.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -66,19 +67,7 @@ class TriClasses : public ::testing::Test {
   }
   // The classes list's lines in the list's order: the name of each line's
   // resource 2.
-  static std::vector<std::string> Liste(Byte genre) {
-    std::vector<std::string> noms;
-    TFicheRelationRessource cle{};
-    cle.Listee = 1;
-    cle.Genre1 = genre;
-    cle.CleA = cle.CleB = cle.CleC = CleTriDebut - 1;
-    TypeParcoursXi parcours;
-    XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::ListeeCles, &cle);
-    TFicheRelationRessource ligne{};
-    while (XiParcoursSuivant(parcours, &ligne) && ligne.Listee == 1 && ligne.Genre1 == genre)
-      noms.push_back(LireChaineCourte(ligne.Nom2, 30));
-    return noms;
-  }
+  static std::vector<std::string> Liste(Byte genre) { return testsupport::LignesListees(genre); }
   testsupport::HookGuard hooks_;
 };
 

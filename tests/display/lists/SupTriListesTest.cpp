@@ -16,6 +16,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "display/lists/LignesListees.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -315,19 +316,7 @@ class TriBase : public ::testing::Test {
   }
   // The listed lines of a kind in the lists' order: the name of each
   // line's resource 2.
-  static std::vector<std::string> Liste(Byte genre) {
-    std::vector<std::string> noms;
-    TFicheRelationRessource cle{};
-    cle.Listee = 1;
-    cle.Genre1 = genre;
-    cle.CleA = cle.CleB = cle.CleC = CleTriDebut - 1;
-    TypeParcoursXi parcours;
-    XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::ListeeCles, &cle);
-    TFicheRelationRessource ligne{};
-    while (XiParcoursSuivant(parcours, &ligne) && ligne.Listee == 1 && ligne.Genre1 == genre)
-      noms.push_back(LireChaineCourte(ligne.Nom2, 30));
-    return noms;
-  }
+  static std::vector<std::string> Liste(Byte genre) { return testsupport::LignesListees(genre); }
   testsupport::HookGuard hooks_;
 };
 
