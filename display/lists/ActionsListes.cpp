@@ -261,7 +261,7 @@ bool DeposerSurPanneauGrille() {
   const TypeTableIndices& selection = InfosListes[typeListe].Selection;
   if (selection.NombreElements == 0) return false;
   const Cardinal premier = selection.Elements[0];
-  Byte genreAffichage = 6;
+  Byte genre = GenreEleve;
   Cardinal numero = premier;
   if (typeListe != TypeListeEtudiants) {
     if (!RelationsRessources() || !Ressources()) return false;
@@ -269,9 +269,9 @@ bool DeposerSurPanneauGrille() {
     TGardePosition ressources(UniteRessources);
     if (!AllerRessourceDeRelation(premier)) return false;
     numero = XiNumeroCourant(Ressources());
-    genreAffichage = OrdreGenreAffichage(Ressources()->Genre);
+    genre = Ressources()->Genre;
   }
-  for (Integer p : panneaux) PanneauxGrilleZoom.Afficher(p, genreAffichage, numero);
+  for (Integer p : panneaux) PanneauxGrilleZoom.Afficher(p, genre, numero);
   return true;
 }
 
@@ -496,4 +496,5 @@ void InstallerActionsListes() {
   ServicesListesGrille.SupprimerRessources = [] {
     if (!DeposerSurPanneauGrille()) SupprimerRessourcesListeCourante();
   };
+  InstallerPanneauxGrilleZoom();
 }

@@ -56,8 +56,9 @@ struct TPanneauxGrilleZoom {
   THook<Integer()> Nombre;
   // The screen rectangle of panel `panneau` (1-based).
   THook<TRect(Integer panneau)> RectangleEcran;
-  // Panel `panneau` shows the element: a display kind and a record number.
-  THook<void(Integer panneau, Byte genreAffichage, Cardinal numero)> Afficher;
+  // Panel `panneau` shows the element: a resource kind (6 a student) and a
+  // record number.
+  THook<void(Integer panneau, Byte genre, Cardinal numero)> Afficher;
 };
 extern TPanneauxGrilleZoom PanneauxGrilleZoom;
 // The mouse cursor in screen coordinates. Default: the widget layer's.
@@ -66,9 +67,9 @@ extern THook<TPoint()> PositionCurseurEcranHook;
 // Whether the cursor lies over one of the extra panels (2 and up).
 bool CurseurSurPanneauGrille();
 // The first selected element of the current list shown in every extra
-// panel under the cursor: a student (display kind 6) for the students list,
-// else the resource of the first selected line. True when a panel took it.
-// The tables' current records are kept.
+// panel under the cursor: a student (kind 6) for the students list, else
+// the resource of the first selected line with its kind. True when a panel
+// took it. The tables' current records are kept.
 bool DeposerSurPanneauGrille();
 
 // --- drag phantom and add line -----------------------------------------------------------
@@ -144,5 +145,9 @@ std::string NomFamilleCourante();
 // when there is none; the families table's position is kept.
 std::string NomFamilleDeRang(Integer rang, Byte genreOnglet);
 
-// Makes the grid's delete command of the resource lists this deletion.
+// The zoomed grid frame (grid/FicheAffichageGrilleZoom.h), while it
+// exists, offers its shown panels.
+void InstallerPanneauxGrilleZoom();
+// Makes the grid's delete command of the resource lists this deletion, and
+// installs the panels above.
 void InstallerActionsListes();

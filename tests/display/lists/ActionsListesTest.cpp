@@ -24,6 +24,7 @@
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
 #include "framework/Traduction.h"
+#include "grid/ListesRelations.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/WinTypes.h"
 #include "support/HookGuard.h"
@@ -346,7 +347,7 @@ TEST_F(ActionsBase, ADraggedLineIsShownInTheExtraPanelsUnderTheCursor) {
   EXPECT_TRUE(DeposerSurPanneauGrille());
   ASSERT_EQ(affiches.size(), 1u);
   EXPECT_EQ(affiches[0].panneau, 3);
-  EXPECT_EQ(affiches[0].genre, 5);  // rooms' display kind
+  EXPECT_EQ(affiches[0].genre, GenreSalle);
   EXPECT_EQ(affiches[0].numero, salle);
   EXPECT_EQ(XiNumeroCourant(Ressources()), courante);
 
@@ -359,7 +360,7 @@ TEST_F(ActionsBase, ADraggedLineIsShownInTheExtraPanelsUnderTheCursor) {
   ASSERT_EQ(affiches.size(), 2u);
   EXPECT_EQ(affiches[0].panneau, 2);
   EXPECT_EQ(affiches[1].panneau, 3);
-  EXPECT_EQ(affiches[1].genre, 1);
+  EXPECT_EQ(affiches[1].genre, GenreProfesseur);
   EXPECT_EQ(affiches[1].numero, dupont);
 
   // The students list hands the student's own number.
@@ -368,11 +369,18 @@ TEST_F(ActionsBase, ADraggedLineIsShownInTheExtraPanelsUnderTheCursor) {
   TableIndAjouter(77, InfosListes[TypeListeEtudiants].Selection);
   EXPECT_TRUE(DeposerSurPanneauGrille());
   ASSERT_EQ(affiches.size(), 2u);
-  EXPECT_EQ(affiches[0].genre, 6);
+  EXPECT_EQ(affiches[0].genre, GenreEleve);
   EXPECT_EQ(affiches[0].numero, 77u);
 
   curseur = {950, 10};  // between the panels
   EXPECT_FALSE(CurseurSurPanneauGrille());
+  EXPECT_FALSE(DeposerSurPanneauGrille());
+
+  // Installed, the panels are those of the zoomed grid frame: none while it
+  // does not exist.
+  hooks_.Keep(ServicesListesGrille);
+  InstallerActionsListes();
+  EXPECT_EQ(PanneauxGrilleZoom.Nombre(), 0);
   EXPECT_FALSE(DeposerSurPanneauGrille());
 }
 
