@@ -21,6 +21,8 @@
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
+class TGrilleZoom;
+
 // A course as the move and best-place blocks read it.
 struct TCoursDeplacement {
   bool Existe = false;
@@ -151,7 +153,9 @@ struct TServicesDeplacement {
   // The exchange search for the course, and the search of courses for a
   // place of a grid (Alt-clicks). Filled by the rating of places. Default: nothing.
   THook<void(Cardinal cours)> RechercherPermutations;
-  THook<void(void* grille, Integer colonne, Integer ligne)> RechercherCoursPourPlace;
+  THook<void(TGrilleZoom* grille, Integer colonne, Integer ligne)> RechercherCoursPourPlace;
+  // The two sets of the last search emptied. Default: nothing.
+  THook<void()> ViderResultatsRecherche;
   // The course card's check of a resource replacement at a place: bit 1
   // when the target is blocked there, bit 2 when it already takes part in
   // the course, each only when no week of the replacement is left.

@@ -241,7 +241,10 @@ void TGrilleZoom::NombreLignesModifie() {
 
 void TGrilleZoom::SetGenreJournee(Integer i, Byte genre) { Journee(i)->SetGenre(genre); }
 
-void TGrilleZoom::SetRessourceJournee(Integer i, Cardinal ressource) { Journee(i)->SetRessource(ressource); }
+void TGrilleZoom::SetRessourceJournee(Integer i, Cardinal ressource) {
+  Journee(i)->SetRessource(ressource);
+  ReselectionnerCoursFiche(i, ressource);
+}
 
 void TGrilleZoom::SetPremierJourJournee(Integer i, Integer jour) { Journee(i)->SetPremierJour(jour); }
 

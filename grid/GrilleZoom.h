@@ -200,6 +200,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The resource days a move of the course (to the place, when given)
   // concerns; none unless the move block is enabled.
   std::vector<TJourneeRessourceZoom*> JourneesDuDeplacement(Cardinal cours, Cardinal place, bool avecPlace) const;
+  // After the last day of a zoomed grid took a resource: the card's one
+  // course, unplaced or a parent, selected again when it concerns that
+  // resource over every week.
+  void ReselectionnerCoursFiche(Integer journee, Cardinal ressource);
   // Scrolls so that the cells under the shape are visible.
   void RendreVisible(TBlocShape* forme);
   // The zoomed frame's other grids copy this grid's move (best-place) block.

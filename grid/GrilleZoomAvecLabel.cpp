@@ -2,6 +2,7 @@
 
 #include "display/Composition.h"
 #include "framework/Traduction.h"
+#include "grid/BlocMeilleurePlace.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "platform/qt/Forms.h"
 #include "ui/controls/GraphPan.h"
@@ -70,6 +71,7 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(TComponent* owner, TWinControl* paren
     if (OnClick) OnClick(this);
   };
   grille_->SetShowHint(true);
+  grille_->BlocMeilleurePlace()->PourcentageLargeur = 80;
   grille_->SurGrilleMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y, TCoordonneeGrille c) {
     IndicationCellule(s, sh, x, y, c);
   };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "display/Composition.h"
+#include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -137,6 +138,19 @@ std::vector<TJourneeRessourceZoom*> TGrilleZoom::JourneesDuDeplacement(Cardinal 
   return journees;
 }
 
+void TGrilleZoom::ReselectionnerCoursFiche(Integer journee, Cardinal ressource) {
+  if (Cadre() != TCadreGrille::Zoom || journee != NombreJoursGrille() - 1 || journee >= NombreJournees()) return;
+  const std::vector<Cardinal> fiche = CoursDeFiche();
+  if (Journee(journee)->Genre == 0 || fiche.size() != 1 || ressource == 0 || TypeListeCourante == TypeListeMatieres)
+    return;
+  const Cardinal cours = fiche.front();
+  const TCoursDeplacement c = LireCoursDeplacement(cours);
+  if (!(c.Genre == 0 || c.Etat == 0 || c.Etat == 3)) return;
+  if (!CoursConcerneJournee(cours, Journee(journee)->Genre, ressource, TypeDomaineHebdomadaire::Intervalle(1, 52)))
+    return;
+  SelectionnerBloc(nullptr, cours, false, TShiftState{});
+}
+
 void TGrilleZoom::RendreVisible(TBlocShape* forme) {
   if (!forme || ColWidth() == 0 || RowHeight() == 0) return;
   TBloc* bloc = forme->Bloc();
@@ -167,6 +181,7 @@ bool TGrilleZoom::AccepterBloc(TBlocShape* forme, Integer x, Integer y, TShiftSt
 
 void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuisClic, TShiftState shift) {
   const bool ctrl = shift.Contains(ssCtrl), alt = shift.Contains(ssAlt), maj = shift.Contains(ssShift);
+  ServicesDeplacement.ViderResultatsRecherche();
   if ((ctrl && alt) || (alt && maj)) return;
   const Cardinal coursRemplacement =
       blocDeplacement_ && blocDeplacement_->RemplacementEnCours() ? CoursDuDeplacement(this) : 0;
@@ -280,6 +295,7 @@ void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuis
 
 void TGrilleZoom::TraiterEchappement() {
   if (!EchapIgnore) {
+    ServicesDeplacement.ViderResultatsRecherche();
     EffacerBlocsTemporairesGrilles();
     EffacerMarquesGrilles();
     ReinitialiserFiche(DomaineTravailUtilisateur());

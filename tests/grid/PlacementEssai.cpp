@@ -90,7 +90,7 @@ TImageCours ImageTableCours() {
 
 TPlaceCours PlaceCours(Cardinal cours) {
   const TypeCours c = CopieCours(cours);
-  return {c.Place, c.Etat, c.Semaines};
+  return {c.Place, c.Duree, c.Etat, c.Semaines};
 }
 
 Cardinal MeilleurePlaceCours(Cardinal cours) { return CopieCours(cours).MeilleurePlace; }

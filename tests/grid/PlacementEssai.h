@@ -34,9 +34,9 @@ class TMoteurEssai {
 using TImageCours = std::vector<std::pair<Cardinal, std::array<Byte, 128>>>;
 TImageCours ImageTableCours();
 
-// A course's place, state and placed weeks.
+// A course's place, duration, state and placed weeks.
 struct TPlaceCours {
-  Cardinal Place = 0;
+  Cardinal Place = 0, Duree = 0;
   Byte Etat = 0;
   TypeDomaineHebdomadaire Semaines;
 };

@@ -32,6 +32,9 @@ namespace {
 using grilleessai::TBaseGrille;
 using placementessai::PlaceCours;
 
+// The test course's place: Friday 11h00.
+constexpr Cardinal kPlace = 86;
+
 QWidget* WidgetDe(TControl* c) {
   auto* h = dynamic_cast<QtHandleBase*>(c->WSHandle());
   return h ? h->Widget() : nullptr;
@@ -43,8 +46,8 @@ struct TMessageVu {
 };
 
 // A teacher's week of five days on a zoomed-frame grid, its move and
-// best-place blocks enabled, with one more course: Thursday 13h00 for an
-// hour (places 70 and 71), weeks 2 and 3.
+// best-place blocks enabled, with one more course: Friday 11h00 for an
+// hour (places 86 and 87), weeks 2 and 3.
 class PlacementGrilleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,7 +76,7 @@ class PlacementGrilleTest : public ::testing::Test {
     grilleessai::OuvrirBase(base);
     if (HasFatalFailure()) return;
     moteur->Ouvrir(100);
-    cours = grilleessai::AjouterCoursEssai(base.Professeur, 70, 2, base.Semaines);
+    cours = grilleessai::AjouterCoursEssai(base.Professeur, kPlace, 2, base.Semaines);
     LignesAffichageParDefaut();
     CadreZoomOuvert = true;
     fiche = NewForm<TForm>();
@@ -152,13 +155,13 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   ASSERT_TRUE(grille->BlocDeplacement()->FormeVisible());
   TBlocShapeDeplacement* forme = FormeDeplacement();
   ASSERT_NE(forme, nullptr);
-  EXPECT_EQ(grille->BlocDeplacement()->Place(), 70u);
-  EXPECT_EQ(grille->BlocDeplacement()->Origine, 70u);
-  EXPECT_EQ(grille->BlocDeplacement()->JourneeCourante(), grille->Journee(3));
+  EXPECT_EQ(grille->BlocDeplacement()->Place(), kPlace);
+  EXPECT_EQ(grille->BlocDeplacement()->Origine, kPlace);
+  EXPECT_EQ(grille->BlocDeplacement()->JourneeCourante(), grille->Journee(4));
   const Cardinal meilleure = placementessai::MeilleurePlaceCours(cours);
   ASSERT_LT(meilleure, 100u);
   EXPECT_EQ(grille->BlocMeilleurePlace()->Place(), meilleure);
-  EXPECT_EQ(grille->BlocMeilleurePlace()->FormeVisible(), meilleure != 70u);
+  EXPECT_EQ(grille->BlocMeilleurePlace()->FormeVisible(), meilleure != kPlace);
 
   // Dragged to Monday 15h00 (place 14).
   QWidget* w = WidgetDe(forme);
@@ -180,7 +183,7 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   EXPECT_EQ(bloc->Place(), 14u);
   EXPECT_EQ(forme->CadreGlissement(), nullptr);
   // A move alone places nothing.
-  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
 
   // A double click places it there once confirmed: the whole course moves.
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
@@ -210,7 +213,7 @@ TEST_F(PlacementGrilleTest, ADeclinedConfirmationChangesNothing) {
   placementessai::OublierModification();
   EXPECT_FALSE(grille->DeposerCours(14));
   EXPECT_EQ(confirmations.size(), 1u);
-  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
   EXPECT_FALSE(placementessai::SessionModifiee());
 }
 
@@ -229,7 +232,7 @@ TEST_F(PlacementGrilleTest, EachRefusalShowsItsMessageAndChangesNothing) {
     placementessai::OublierModification();
     EXPECT_FALSE(grille->DeposerCours(14)) << quoi;
     EXPECT_TRUE(confirmations.empty()) << quoi;
-    EXPECT_EQ(PlaceCours(cours).Place, 70u) << quoi;
+    EXPECT_EQ(PlaceCours(cours).Place, kPlace) << quoi;
     EXPECT_FALSE(placementessai::SessionModifiee()) << quoi;
     EXPECT_TRUE(placementessai::ImageTableCours() == avant) << quoi;
     return messages.size() == 1 ? messages[0] : TMessageVu{"", "", TypeGenreMessage(255)};
@@ -282,7 +285,7 @@ TEST_F(PlacementGrilleTest, AProtectedCourseMayNotMove) {
   EXPECT_EQ(messages[0].Texte, "SupGrillAccesProtegeAuCoursInterditChangerDePlace");
   EXPECT_EQ(messages[0].Titre, "SupConstPlacementImpossible");
   EXPECT_EQ(messages[0].Genre, GMS_Information);
-  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
 }
 
 TEST_F(PlacementGrilleTest, MovingOnFewerWeeksWarnsOfTheSplitAndNamesTheWeeks) {
@@ -301,11 +304,11 @@ TEST_F(PlacementGrilleTest, MovingOnFewerWeeksWarnsOfTheSplitAndNamesTheWeeks) {
             " SupGrillAttention SupGrillDeplacement SupGrillProvoquerFractionnement\r\n\r\n SupGrillConfirmer "
             "SupGrillCeDeplacement SupGrillSurLes 1 SupConstSemaines SupGrillSurPossible ?");
   EXPECT_EQ(cases[0], "SupGrillReinitialiserCoursDeplaces");
-  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
 }
 
 TEST_F(PlacementGrilleTest, ALockedCourseIsConfirmedWithTheLockedWarningFirst) {
-  placementessai::ModifierPlaceCours(cours, 70, 1);
+  placementessai::ModifierPlaceCours(cours, kPlace, 1);
   SelectionnerDeuxFois(cours);
   reponse = false;
   grille->DeposerCours(14);
@@ -335,13 +338,13 @@ TEST_F(PlacementGrilleTest, ATrialResizeLeavesTheCourseTableAsItWas) {
   ASSERT_TRUE(bloc->FormeVisible());
   const placementessai::TImageCours avant = placementessai::ImageTableCours();
   bloc->Redimensionnement = 1;
-  bloc->Cible = 69;
+  bloc->Cible = kPlace - 1;
   bloc->DureeCible = 3;
   Integer evaluations = 0;
   hooks_.Replace(ServicesDeplacement.EvaluerPlaces, [&](Cardinal c, const TypeDomaineHebdomadaire& semaines) {
     ++evaluations;
     // The course is valued at the trial place and duration.
-    EXPECT_EQ(PlaceCours(c).Place, 69u);
+    EXPECT_EQ(PlaceCours(c).Place, kPlace - 1);
     EvaluerPlacesParDefaut(c, semaines);
   });
   bloc->ActualiserDeplacement();
@@ -353,8 +356,89 @@ TEST_F(PlacementGrilleTest, ATrialResizeLeavesTheCourseTableAsItWas) {
   };
   EXPECT_THROW(bloc->ActualiserDeplacement(), std::runtime_error);
   EXPECT_TRUE(placementessai::ImageTableCours() == avant);
-  EXPECT_EQ(PlaceCours(cours).Place, 70u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
   bloc->Redimensionnement = 0;
+}
+
+TEST_F(PlacementGrilleTest, StretchingTheMoveBlockChangesTheDurationOnceConfirmed) {
+  SelectionnerDeuxFois(cours);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  ASSERT_TRUE(bloc->FormeVisible());
+  // Friday is free from 09h00 to 13h00 around the course: every edge may move.
+  EXPECT_EQ(bloc->FlagsRedimensionnement(), (geometrie_deplacement::TPeutRedimensionner{true, true, true, true}));
+  Peindre();
+  QWidget* w = WidgetDe(forme);
+  const QPoint bas(forme->Width() / 2, forme->Height() - 2);
+  QTest::mouseMove(w, bas);
+  EXPECT_EQ(forme->Curseur(), geometrie_deplacement::CurseurDoubleVertical);
+  const TRect avant = forme->BoundsRect();
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, bas);
+  EXPECT_EQ(bloc->Redimensionnement, 1);
+  EXPECT_EQ(bloc->Bord, 3);
+  EXPECT_EQ(bloc->LimiteMin, grille->RowHeight() + avant.Top);
+  // Two rows lower: four places from 11h00, valued on trial, the table as it was.
+  const placementessai::TImageCours image = placementessai::ImageTableCours();
+  const QPoint plusBas(bas.x(), bas.y() + 2 * grille->RowHeight());
+  QTest::mouseMove(w, plusBas);
+  EXPECT_EQ(bloc->Cible, kPlace);
+  EXPECT_EQ(bloc->DureeCible, 4u);
+  EXPECT_TRUE(placementessai::ImageTableCours() == image);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, plusBas);
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0], "SupGrillNouvelleDureeCours");
+  EXPECT_EQ(PlaceCours(cours).Duree, 4u);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
+  EXPECT_EQ(bloc->Redimensionnement, 0);
+}
+
+TEST_F(PlacementGrilleTest, InConsultationTheEdgesOfferNoResize) {
+  SelectionnerDeuxFois(cours);
+  Peindre();
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  grilleessai::ModeConsultationEssai(true);
+  QTest::mouseMove(WidgetDe(forme), QPoint(forme->Width() / 2, forme->Height() - 2));
+  EXPECT_EQ(forme->Curseur(), geometrie_deplacement::CurseurDefaut);
+  // A double click only refreshes.
+  QTest::mouseDClick(WidgetDe(forme), Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
+  EXPECT_TRUE(confirmations.empty());
+  grilleessai::ModeConsultationEssai(false);
+}
+
+TEST_F(PlacementGrilleTest, TheOtherZoomedGridsFollowTheMoveBlock) {
+  auto* seconde = new TGrilleZoom(fiche, fiche);
+  seconde->SetPlaceDansCadre(TCadreGrille::Zoom, 2);
+  seconde->SetBounds(0, 0, 40 + 5 * 60 + 14, 30 + 20 * 11 + 14);
+  InitialiserGrilleHoraire(seconde, base.Semaines, 20, 5);
+  seconde->SetSemaines(base.Semaines);
+  seconde->SetGenreRessource(0);
+  seconde->SetRessource(base.Professeur);
+  SelectionnerDeuxFois(cours);
+  TBlocDeplacement* copie = seconde->BlocDeplacement();
+  ASSERT_TRUE(copie->FormeVisible());
+  EXPECT_EQ(copie->JourneeCourante(), seconde->Journee(4));
+  EXPECT_EQ(copie->Place(), kPlace);
+  // While the first grid's frame is dragged, the second draws its own at the same cell.
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  QWidget* w = WidgetDe(forme);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  EXPECT_EQ(GrilleActiveCadreZoom, 1);
+  EXPECT_TRUE(copie->EnCours);
+  const Integer decalage = grille->BlocDeplacement()->Decalage;
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({1, 6 + decalage})));
+  TBlocShapeDeplacement* autre = copie->FormeDeplacement();
+  ASSERT_NE(autre->CadreGlissement(), nullptr);
+  EXPECT_TRUE(autre->CadreGlissement()->Visible());
+  EXPECT_EQ(autre->Cellule.X, 1);
+  EXPECT_EQ(autre->Cellule.Y, 6);
+  EXPECT_EQ(copie->Cible, 26u);
+  EXPECT_EQ(autre->CadreGlissement()->BoundsRect().Left, seconde->RectangleCellule({1, 6}).Left + 1 * 60 / 120);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({1, 6 + decalage})));
+  EXPECT_EQ(GrilleActiveCadreZoom, 0);
+  EXPECT_FALSE(copie->EnCours);
+  EXPECT_EQ(autre->CadreGlissement(), nullptr);
+  EXPECT_EQ(copie->Place(), 26u);
+  seconde->Free();
 }
 
 TEST_F(PlacementGrilleTest, ACourseWithoutBestPlaceShowsNoFrame) {
