@@ -81,17 +81,23 @@ class PlacementGrilleTest : public ::testing::Test {
     CadreZoomOuvert = true;
     fiche = NewForm<TForm>();
     fiche->SetBounds(0, 0, 700, 520);
-    grille = new TGrilleZoom(fiche, fiche);
-    grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
-    grille->SetBounds(0, 0, 40 + 5 * 120 + 14, 30 + 20 * 22 + 14);
-    grille->BlocDeplacement()->Autorise = true;
-    grille->BlocMeilleurePlace()->Autorise = true;
-    grille->BlocMeilleurePlace()->PourcentageLargeur = 80;
-    InitialiserGrilleHoraire(grille, base.Semaines, 20, 5);
-    grille->SetSemaines(base.Semaines);
-    grille->SetGenreRessource(0);
-    grille->SetRessource(base.Professeur);
+    grille = NouvelleGrille(1, 120, 22);
     fiche->Show();
+  }
+  // A grid of the zoomed frame at the rank showing the teacher's week,
+  // cells of the size given, its temporary blocks enabled.
+  TGrilleZoom* NouvelleGrille(Integer rang, Integer largeur, Integer hauteur) {
+    auto* g = new TGrilleZoom(fiche, fiche);
+    g->SetPlaceDansCadre(TCadreGrille::Zoom, rang);
+    g->SetBounds(0, 0, 40 + 5 * largeur + 14, 30 + 20 * hauteur + 14);
+    g->BlocDeplacement()->Autorise = true;
+    g->BlocMeilleurePlace()->Autorise = true;
+    g->BlocMeilleurePlace()->PourcentageLargeur = 80;
+    InitialiserGrilleHoraire(g, base.Semaines, 20, 5);
+    g->SetSemaines(base.Semaines);
+    g->SetGenreRessource(0);
+    g->SetRessource(base.Professeur);
+    return g;
   }
   void TearDown() override {
     if (fiche) fiche->Free();
@@ -406,13 +412,7 @@ TEST_F(PlacementGrilleTest, InConsultationTheEdgesOfferNoResize) {
 }
 
 TEST_F(PlacementGrilleTest, TheOtherZoomedGridsFollowTheMoveBlock) {
-  auto* seconde = new TGrilleZoom(fiche, fiche);
-  seconde->SetPlaceDansCadre(TCadreGrille::Zoom, 2);
-  seconde->SetBounds(0, 0, 40 + 5 * 60 + 14, 30 + 20 * 11 + 14);
-  InitialiserGrilleHoraire(seconde, base.Semaines, 20, 5);
-  seconde->SetSemaines(base.Semaines);
-  seconde->SetGenreRessource(0);
-  seconde->SetRessource(base.Professeur);
+  TGrilleZoom* seconde = NouvelleGrille(2, 60, 11);
   SelectionnerDeuxFois(cours);
   TBlocDeplacement* copie = seconde->BlocDeplacement();
   ASSERT_TRUE(copie->FormeVisible());
