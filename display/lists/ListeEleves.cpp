@@ -198,6 +198,13 @@ void TFicheListeEtudiants::InstallerEvenements() {
     if (tris.Contains(2)) aFaire |= TriEtudiantsTexte2;
     Trier(aFaire);
   };
+  ListeEleves->OnColumnMoved = [this](TObject*, Integer, Integer) {
+    for (Integer n = 1; n <= ListeEleves->NombreColonnes(); ++n) {
+      const std::string cle = ListeEleves->NomColonne(n);
+      const Integer position = ListeEleves->PositionAffichageColonne(n);
+      if (position > 0) MemoriserPositionColonneEleve(cle, Cardinal(position));
+    }
+  };
   ListeEleves->SurTailleColonneChangee = [this](TObject*, Integer numero) {
     DetacherEditeursPresence();
     MemoriserLargeurColonneEleve(ListeEleves->NomColonne(numero), indiceLargeur_, ListeEleves->LargeurColonne(numero));
@@ -279,6 +286,8 @@ void TFicheListeEtudiants::RestaurerFiltre() {
 void TFicheListeEtudiants::ActualiserTitre() {
   ListeEleves->LibelleExtraction()->SetCaption(TexteExtractionEleves());
   PanelTitreEleves->SetText(PresenceMode ? TraduireCle("SupConstSemaines_de_présence4") : TitreListeEleves());
+  if (!ReductionListesDemandee()) RetirerBoutonReductionListe(ListeEleves, boutonReduction_);
+  else if (!boutonReduction_) boutonReduction_ = AjouterBoutonReductionListe(ListeEleves);
 }
 
 // --- rows -------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 class TGraphic;
 class TOWKCustomList;
 class TQSbsSkinComboBox;
+class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
 
 class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
@@ -78,4 +79,6 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
 
   Byte indiceLargeur_ = 0;
+  // The list's reduction eye button, while shown.
+  TQSFlatBoutonImage* boutonReduction_ = nullptr;
 };

@@ -108,3 +108,9 @@ void MemoriserLargeurColonneEleve(const std::string& cle, Byte indice, Integer l
   TableColonnes->Largeurs[indice] = largeur;
   XiModifier(TableColonnes);
 }
+
+void MemoriserPositionColonneEleve(const std::string& cle, Cardinal position) {
+  if (!TableColonnes || !TrouverColonne(12, cle)) return;
+  TableColonnes->Position = position;
+  XiModifier(TableColonnes);
+}

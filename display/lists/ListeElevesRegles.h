@@ -34,3 +34,6 @@ Integer DecalageLigneApresSaisie(Byte colonne, Cardinal position);
 // A column's width kept in the catalogue for a width class (a column the
 // catalogue lacks is left).
 void MemoriserLargeurColonneEleve(const std::string& cle, Byte indice, Integer largeur);
+// A column's display position kept in the catalogue (a column the
+// catalogue lacks is left).
+void MemoriserPositionColonneEleve(const std::string& cle, Cardinal position);

@@ -733,6 +733,8 @@ void ModifierPartiesEleve(Cardinal eleve) {
   TableIndLiberer(un);
 }
 
+bool ReductionListesDemandee() { return FiltrageVisibiliteActif(); }
+
 void ReinitialiserListeEleves() {
   TableLignesEleves.reset();
   RessourcesFiltreEleves.clear();

@@ -231,6 +231,8 @@ Cardinal LigneEleveParNom(const std::string& texte);
 std::string TexteSurvolEleve(Byte colonne);
 // The parts dialog for one student.
 void ModifierPartiesEleve(Cardinal eleve);
+// The user asks for the lists' reduction (its eye button is shown).
+bool ReductionListesDemandee();
 
 // Everything back as at start-up (tests, base loads): no rows, no offered
 // resources, the parameters' start values.

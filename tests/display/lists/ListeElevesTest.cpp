@@ -12,6 +12,7 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/lists/DomainesPresence.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/lists/SupColon.h"
 #include "display/lists/SupTriListes.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -85,6 +86,25 @@ TEST_F(ListeElevesTest, LeFiltreTousLesElevesLesExtraitTous) {
   EXPECT_EQ(FiltreEleves(), FiltreTous);
   EXPECT_EQ(TableLignesEleves->Nombre(), 40u);
   EXPECT_TRUE(cadre->ComboBoxRessources->Enabled());
+}
+
+// The layout the user makes is kept in the column catalogue: a column
+// moved keeps its place, a column resized its width for the width class.
+TEST_F(ListeElevesTest, LaDispositionDesColonnesVaAuCatalogue) {
+  CreerTableColonnes();
+  InitialiserCatalogueColonnes(false);
+  cadre->AppliquerColonnes(false);
+  TQSSkinListe* l = cadre->ListeEleves;
+  l->DeplacerColonne("ColEleveSexe", 1);
+  l->OnColumnMoved(l, 4, 1);
+  ASSERT_TRUE(TrouverColonne(12, "ColEleveSexe"));
+  EXPECT_EQ(TableColonnes->Position, 1u);
+  const Integer n = l->NumeroColonne("ColEleveEmail");
+  l->SetLargeurColonne(n, 222);
+  l->SurTailleColonneChangee(l, n);
+  ASSERT_TRUE(TrouverColonne(12, "ColEleveEmail"));
+  EXPECT_EQ(TableColonnes->Largeurs[0], 222);
+  LibererTableColonnes();
 }
 
 // The skinned week editors over the rows: 60 at most, moved and taken off
