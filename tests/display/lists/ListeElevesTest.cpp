@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "ElevesDeTest.h"
+#include "display/AffichageZV.h"
+#include "display/Composition.h"
 #include "display/EtatListes.h"
+#include "display/ObjetAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/lists/DomainesPresence.h"
 #include "display/lists/SupAffEleve.h"
@@ -105,6 +108,31 @@ TEST_F(ListeElevesTest, LaDispositionDesColonnesVaAuCatalogue) {
   ASSERT_TRUE(TrouverColonne(12, "ColEleveEmail"));
   EXPECT_EQ(TableColonnes->Largeurs[0], 222);
   LibererTableColonnes();
+}
+
+// On the "PRESENCE" display the list shows a reduced set of columns, the
+// presence column among them, and no creation line.
+TEST_F(ListeElevesTest, LAffichagePresenceReduitLesColonnes) {
+  auto groupe = std::make_unique<TGroupeDeTravailClientGraphiqueZV>("PRINCIPAL");
+  auto* onglet = new TOnglet(groupe->Onglets(), "ETUDIANTS");
+  auto* presence = new TListeEtAffichageZV(onglet->Affichages(), "PRESENCE");
+  ASSERT_TRUE(presence->Activer(true, 0));
+  SetGroupeDeTravailPrincipal(groupe.get());
+  auto* autre = TQSCustomFrame::Creer<TFicheListeEtudiants>(fiche);
+  autre->SetParent(fiche);
+  autre->Initialiser(false);
+  EXPECT_TRUE(autre->PresenceMode);
+  TQSSkinListe* l = autre->ListeEleves;
+  for (const char* cle : {"ColEleveNom", "ColElevePrenom", "ColEleveNaissance", "ColEleveSexe", "ColEleveIdentifiant",
+                          "ColEleveNbJoursPresent", "ColElevePresents"})
+    EXPECT_GE(l->NumeroColonne(cle), 1) << cle;
+  for (const char* cle : {"ColEleveClasse", "ColEleveEmail", "ColEleveVisible"})
+    EXPECT_LT(l->NumeroColonne(cle), 1) << cle;
+  EXPECT_EQ(l->NombreColonnes(), 7);
+  EXPECT_FALSE(l->OWKOptions().Contains(AvecCreation));
+  autre->Free();
+  TypeListeCourante = TypeListeEtudiants;  // the first frame is still there
+  SetGroupeDeTravailPrincipal(nullptr);
 }
 
 // The skinned week editors over the rows: 60 at most, moved and taken off
