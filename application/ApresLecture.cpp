@@ -4,6 +4,7 @@
 
 #include "application/SupFichiers.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupCoursTemporaires.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/courses/TypeCours.h"
@@ -123,6 +124,7 @@ void TraitementsApresLecture(bool conversion) {
   TServicesApresLecture& s = ServicesApresLecture;
   // 1
   s.ReinitialiserGrilleCours();
+  PurgerCoursTemporaires();
   CreerStructuresParDefaut();
   SupprimerRelationsFamilleSansElement();
   // 2 to 4

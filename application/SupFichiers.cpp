@@ -16,6 +16,7 @@
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
 #include "containers/ArrayOfString.h"
+#include "data/courses/SupCoursTemporaires.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Fichier.h"
@@ -275,6 +276,8 @@ Int64 EspaceLibreDisque(const std::string& nom) {
 
 TErreur* EcrireBaseComplete(TNetBase* base) {
   if (!base) return new TErreur("Aucune base ouverte");
+  // Working copies of courses left by a search never reach the files.
+  PurgerCoursTemporaires();
   const std::string nom = base->NomFichier();
   TErreur* erreur;
   {

@@ -12,6 +12,7 @@
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/DonneesGrilleZoom.h"
+#include "grid/NotationGrille.h"
 #include "platform/Classes.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
@@ -390,12 +391,18 @@ bool TGrilleZoom::CoursSurGrille(Cardinal cours) const {
 
 // --- drawing ------------------------------------------------------------------------------------
 
+void TGrilleZoom::AvantPeinture() {
+  TCustomGrilleZoom::AvantPeinture();
+  PreparerNotationGrille(this);
+}
+
 void TGrilleZoom::DessinerCellule(TObject* sender, Integer col, Integer row, const TRect& rect) {
   TCustomGrilleZoom::DessinerCellule(sender, col, row, rect);
   auto* fenetre = dynamic_cast<TGrille*>(sender);
   if (!fenetre) return;
   Integer place = 0;
   if (!PlaceDeCellule(col, row, place)) return;
+  DessinerNotationCellule(this, fenetre->Canvas(), col, row, rect);
   DessinerDemiPension(fenetre->Canvas(), place, rect);
   DessinerMidi(fenetre->Canvas(), place, rect);
 }

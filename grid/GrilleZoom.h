@@ -211,8 +211,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   void PropagerBlocMeilleurePlace();
 
   // --- drawing ---
-  // The cell's background and its lunch and noon marks.
+  // The cell's background, the selected course's rating and the lunch and noon marks.
   void DessinerCellule(TObject* sender, Integer col, Integer row, const TRect& rect) override;
+  // Reads the selected course for the rating once per paint.
+  void AvantPeinture() override;
   // Public holidays over the cells, after they are painted.
   void DessinerFeries(TCanvas* canvas);
   void DessinerFeriesPlanning(TCanvas* canvas);

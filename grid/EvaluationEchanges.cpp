@@ -1,0 +1,255 @@
+#include "grid/EvaluationEchanges.h"
+
+#include <vector>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupCoursTemporaires.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
+
+using Dom = TypeDomaineHebdomadaire;
+
+TServicesEvaluationEchanges ServicesEvaluationEchanges = [] {
+  TServicesEvaluationEchanges s;
+  s.EvaluerCoursCourant = [](const Dom& semaines) {
+    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+    EvaluerPlacesCours(true, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                       r.Poids, semaines);
+    EtatCalcul.DernierCoursEvalue = 0;
+  };
+  return s;
+}();
+
+namespace {
+
+Dom ModifiablesPropres() { return ParametresTraitement()->DomaineModifiable(true); }
+
+// The records the search changed, written back and the temporary copy
+// deleted when the search ends, however it ends.
+class TGardeEchanges {
+ public:
+  TGardeEchanges() = default;
+  TGardeEchanges(const TGardeEchanges&) = delete;
+  TGardeEchanges& operator=(const TGardeEchanges&) = delete;
+  ~TGardeEchanges() {
+    try {
+      for (auto it = sauves_.rbegin(); it != sauves_.rend(); ++it) RestaurerCours(it->first, it->second);
+      SupprimerCoursTemporaire(copie_);
+    } catch (...) {
+      // A destructor must not throw; what could be put back was.
+    }
+  }
+  // Keeps the course's record as it is now (once per course).
+  void Garder(Cardinal cours) {
+    for (const auto& s : sauves_)
+      if (s.first == cours) return;
+    sauves_.emplace_back(cours, SauverCours(cours));
+  }
+  // Writes the record back now (it stays kept for the end).
+  void Rendre(Cardinal cours) {
+    for (const auto& s : sauves_)
+      if (s.first == cours) RestaurerCours(cours, s.second);
+  }
+  void SetCopie(Cardinal copie) { copie_ = copie; }
+
+ private:
+  std::vector<std::pair<Cardinal, TypeCours>> sauves_;
+  Cardinal copie_ = 0;
+};
+
+// The course current, off the grid (written unsignalled).
+void HorsGrille(Cardinal cours) {
+  if (LireCours(cours)) DeplacerCoursHorsGrille();
+}
+
+Cardinal Causes(TDiagnostics* d, Integer place, const Dom& semaines, bool ressources) {
+  if (!d || place < 0 || place >= d->Places()) return 0;
+  Cardinal c = d->CausesCoursDePlace(place, semaines);
+  if (ressources) c |= d->CausesRessourcesDePlace(place, semaines);
+  return c & ~MasqueCausesIgnorees;
+}
+
+}  // namespace
+
+void CoursPlacesDeRessource(std::set<Cardinal>& cours, Cardinal exclu) {
+  if (!Ressources() || !TableRelationsCours() || !TableCours()) return;
+  const Cardinal ressource = XiNumeroCourant(Ressources());
+  if (ressource == 0) return;
+  const Dom propres = ModifiablesPropres();
+  std::vector<Cardinal> lies;
+  {
+    TGardeRelationCours garde;
+    UniteRelationsCours.PourChaqueDepuis(
+        IndexRelationsCours::RessourceCours,
+        [&] {
+          TableRelationsCours()->Ressource = ressource;
+          TableRelationsCours()->Cours = 0;
+        },
+        [&] { return TableRelationsCours()->Ressource == ressource; },
+        [&] {
+          lies.push_back(TableRelationsCours()->Cours);
+          return false;
+        });
+  }
+  for (Cardinal c : lies) {
+    if (c == exclu || cours.count(c)) continue;
+    const TypeCours k = CopieCours(c);
+    if (k.Genre == GC_Pere || k.Transitoire || !EtatPlace(k.Etat)) continue;
+    if ((k.Semaines * propres).EstVide()) continue;
+    cours.insert(c);
+  }
+}
+
+void EvaluerEchanges(Cardinal cours, Integer place, std::set<Cardinal>& candidats, std::set<Cardinal>& toleres,
+                     bool ressourcesLiees) {
+  toleres.clear();
+  if (!TableCours() || !Ressources()) return;
+  TGardeCours gardeCours;
+  TGardePosition gardeRessource(UniteRessources);
+  CoursPlacesDeRessource(candidats, cours);
+  if (ressourcesLiees) {
+    std::vector<Cardinal> liees;
+    PourChaqueRessourceFille(true, [&] {
+      liees.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+    for (Cardinal r : liees)
+      if (XiLire(Ressources(), r)) CoursPlacesDeRessource(candidats, cours);
+  }
+  const Dom propres = ModifiablesPropres();
+  TGardeEchanges garde;
+  Dom w;
+  Integer lieu = place;
+  Cardinal copie = 0;
+  if (cours != 0) {
+    const TypeCours c = CopieCours(cours);
+    garde.Garder(cours);
+    w = c.Semaines * propres;
+    lieu = Integer(c.Place);
+    if (!LireCours(cours)) return;
+    ServicesEvaluationEchanges.EvaluerCoursCourant(w);
+    TDiagnostics* d = DiagnosticsPrincipaux();
+    for (auto it = candidats.begin(); it != candidats.end();) {
+      const TypeCours k = CopieCours(*it);
+      if ((k.Semaines * w).EstVide()) {
+        ++it;
+        continue;
+      }
+      const Cardinal causes = Causes(d, Integer(k.Place), w, false);
+      if ((causes & ~MasqueCausesTolerees) != 0) {
+        it = candidats.erase(it);
+        continue;
+      }
+      if (causes != 0) toleres.insert(*it);
+      ++it;
+    }
+    copie = DupliquerCoursTemporaire(cours, propres);
+    garde.SetCopie(copie);
+    HorsGrille(cours);
+  }
+  for (auto it = candidats.begin(); it != candidats.end();) {
+    const Cardinal k = *it;
+    const TypeCours fiche = CopieCours(k);
+    const Dom enJeu = fiche.Semaines * propres;
+    Cardinal causes = 0;
+    bool evalue = true;
+    if (cours != 0) {
+      garde.Garder(k);
+      HorsGrille(k);
+      if (copie != 0 && LireCours(copie)) {
+        ServicesEvaluationEchanges.EvaluerCoursCourant(w);
+        TValPlaces* table = ValPlacesPrincipale();
+        const Dom refusees = table && Integer(fiche.Place) < table->Places()
+                                 ? table->SemainesRefuseesDePlace(Integer(fiche.Place))
+                                 : Dom::Intervalle(1, 52);
+        if ((refusees * enJeu).EstVide()) {
+          // The copy stands at the candidate's place while the candidate is valued.
+          garde.Garder(copie);
+          TypeCours* t = TableCours();
+          t->Place = fiche.Place;
+          t->Etat = EC_Place;
+          XiModifier(t);
+        } else {
+          causes = CausesPlaceRefusee;
+          evalue = false;
+        }
+      }
+    }
+    if (evalue && LireCours(k)) {
+      ServicesEvaluationEchanges.EvaluerCoursCourant(enJeu);
+      causes = Causes(DiagnosticsPrincipaux(), lieu, enJeu, true);
+    }
+    if (cours != 0) {
+      if (copie != 0) garde.Rendre(copie);
+      garde.Rendre(k);
+    }
+    if ((causes & ~MasqueCausesTolerees) != 0) {
+      toleres.erase(k);
+      it = candidats.erase(it);
+      continue;
+    }
+    if (causes != 0) toleres.insert(k);
+    ++it;
+  }
+  if (cours != 0) {
+    garde.Rendre(cours);
+    if (LireCours(cours)) ServicesEvaluationEchanges.EvaluerCoursCourant(w);
+  }
+}
+
+void SemainesJourFerie(Integer jour, const Dom& semaines, Dom& feriees, std::array<Byte, 52>* jours) {
+  feriees = {};
+  if (jours) jours->fill(0);
+  if (semaines.EstVide()) return;
+  const Integer nombre = NombreJoursOuvresGlobal;
+  PourChaqueJourFerieDeLaGrille(semaines, nombre, [&](Integer semaine, Integer rang) {
+    if (semaine < 1 || semaine > 52) return;
+    if (jour != nombre && jour != rang) return;
+    feriees.Inclure(semaine);
+    if (jours && rang < 8) (*jours)[std::size_t(semaine - 1)] |= Byte(1u << rang);
+  });
+}
+
+bool CoursPlaceSurJourFerie(const std::function<bool(Integer)>& routine, Integer valeur, const Dom& semaines,
+                            bool etatsComplets) {
+  if (!TableCours() || !TableRelationsCours()) return false;
+  Dom feriees;
+  std::array<Byte, 52> jours{};
+  SemainesJourFerie(NombreJoursOuvresGlobal, semaines, feriees, &jours);
+  if (feriees.EstVide()) return false;
+  const Integer placesParJour = PlacesParJour();
+  if (placesParJour <= 0) return false;
+  bool trouve = false, reponse = false;
+  PourChaqueCours([&] {
+    const TypeCours& c = *TableCours();
+    if (c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
+    if (etatsComplets && !(c.Extrait && c.Visible)) return false;
+    const Dom communes = c.Semaines * feriees;
+    if (communes.EstVide()) return false;
+    const Integer jour = Integer(c.Place) / placesParJour;
+    if (jour >= 8) return false;
+    const Cardinal cours = CoursCourant();
+    for (Integer s = 1; s <= 52 && !trouve; ++s) {
+      if (!communes.Contient(s) || !((jours[std::size_t(s - 1)] >> jour) & 1)) continue;
+      TGardeRelationCours garde;
+      for (Cardinal l : LiensDeCours(cours)) {
+        const TypeRelationCours lien = CopieLienCours(l);
+        if (lien.Genre != GenreSalle && lien.Semaines.Contient(s)) {
+          trouve = true;
+          break;
+        }
+      }
+    }
+    if (trouve) reponse = routine(valeur);
+    return trouve;
+  });
+  return reponse;
+}

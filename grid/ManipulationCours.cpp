@@ -1,0 +1,95 @@
+#include "grid/ManipulationCours.h"
+
+#include <algorithm>
+
+#include "data/courses/SupCours.h"
+#include "data/resources/SupParametres.h"
+#include "grid/EvaluationEchanges.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
+
+using Dom = TypeDomaineHebdomadaire;
+
+namespace {
+
+Integer Compte(const Dom& d) { return TMethodesDomaine::NombreSemaines(d); }
+
+}  // namespace
+
+Dom TManipulationCours::DomainePlacement(const Dom& demandees, const Dom& modifiables) {
+  const TypeCours* c = TableCours();
+  if (!c || CoursCourant() == 0 || !EtatPlace(c->Etat)) return modifiables;
+  return modifiables - (c->Semaines - demandees);
+}
+
+Byte TManipulationCours::TesterPlacement(const Dom& demandees, const Dom& modifiables, bool evaluer,
+                                         bool& autresDeplaces, TPlacementCours& placement) {
+  autresDeplaces = false;
+  if (!TableCours() || CoursCourant() == 0) return CP_HorsSemainesDemandees;
+  const Dom w = DomainePlacement(demandees, modifiables);
+  if (evaluer) {
+    TGardeCours garde;
+    ServicesEvaluationEchanges.EvaluerCoursCourant(w);
+  }
+  const TypeCours c = *TableCours();
+  const bool place = EtatPlace(c.Etat);
+  const bool mobile = c.SeancesMobiles != 0;
+  const Dom semaines = mobile ? c.SemainesPotentielles : c.Semaines;
+  TValPlaces* table = ValPlacesPrincipale();
+  const bool dansTable = table && placement.Place >= 0 && placement.Place < table->Places();
+  Dom p;
+  if (mobile) {
+    if (dansTable) p = table->SemainesRetenuesDePlace(placement.Place);
+    if (p.EstVide()) p = w * semaines;
+  } else {
+    p = c.Semaines * demandees;
+  }
+  // 3, 4: nothing of the course in the weeks asked, or all of it locked.
+  if (place ? (c.Semaines * demandees).EstVide() : (semaines * demandees).EstVide()) return CP_HorsSemainesDemandees;
+  const Dom verrouillees = ParametresBase() ? ParametresBase()->DomaineVerrouillage() : Dom{};
+  if ((place ? c.Semaines : semaines).InclusDans(verrouillees)) return CP_SemainesVerrouillees;
+  // 4: the place's diagnostics.
+  TDiagnostics* d = DiagnosticsPrincipaux();
+  bool entier = false;
+  if (d && placement.Place >= 0 && placement.Place < d->Places()) {
+    const Dom toleres = d->PremieresSemainesDePlace(placement.Place, 3);
+    const Dom feries = d->DeuxiemesSemainesDePlace(placement.Place, 3);
+    const Dom bloquantes = d->TroisiemesSemainesDePlace(placement.Place, 3);
+    if (!p.EstVide() && p.InclusDans(bloquantes)) {
+      const Cardinal causes = d->CausesRessourcesDePlace(placement.Place, p);
+      if (causes & (1u << 1)) autresDeplaces = true;
+      if (causes & ((1u << 2) | (1u << 3) | (1u << 4))) return CP_CoursVerrouilleOuProtege;
+      if (causes & (1u << 5)) return CP_SallesInsuffisantes;
+      entier = true;
+    } else {
+      p -= bloquantes;
+      if (!ReglagesUtilisateurPlacement().JoursFeriesAutorises && !p.EstVide() && p.InclusDans(feries))
+        entier = true;
+      else
+        p -= feries;
+      if (!entier) {
+        if (!p.EstVide() && p.InclusDans(toleres))
+          entier = true;
+        else
+          p -= toleres;
+      }
+    }
+  }
+  // 5: a course with mobile sessions keeps only the sessions it has left.
+  if (entier && mobile) {
+    const Integer k = std::min<Integer>(Integer(c.NombreSeances) - Compte(c.Semaines - demandees), Compte(p));
+    p = TMethodesDomaine::PremieresSemaines(p, Cardinal(std::max(k, 0)));
+  }
+  placement.Semaines = p;
+  return CP_Possible;
+}
+
+const char* CleRefusPlacement(Byte code) {
+  switch (code) {
+    case CP_CoursVerrouilleOuProtege: return "SupGrillPresenceCoursVerrOuProtege";
+    case CP_SallesInsuffisantes: return "SupGrillPasAssezSallesLibresPourGroupe";
+    case CP_HorsSemainesDemandees: return "SupGrillPeriodeCoursNonCompriseDansFiltreTravail";
+    case CP_SemainesVerrouillees: return "SupGrillPeriodeCoursVerrouilleNonModifiable";
+    default: return "";
+  }
+}

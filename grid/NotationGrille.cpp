@@ -1,0 +1,130 @@
+#include "grid/NotationGrille.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "data/resources/SupDisponibilites.h"
+#include "grid/GrilleZoom.h"
+#include "grid/NotationPlaces.h"
+#include "grid/NotationPlacesDonnees.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/WinApi.h"
+
+using namespace notation;
+
+THook<Integer(TCanvas*, const TRect&, const std::string&)> HauteurPoliceAjustee{
+    [](TCanvas* canvas, const TRect& r, const std::string& texte) {
+      TFont* police = canvas->Font();
+      const Integer courante = std::abs(police->Height());
+      const Integer signe = police->Height() < 0 ? -1 : 1;
+      auto largeur = [&](Integer h) {
+        police->SetHeight(signe * h);
+        return canvas->TextWidth(texte);
+      };
+      const Integer h = HauteurPoliceAjusteeCalcul(courante, r.Width(), r.Height(), largeur);
+      police->SetHeight(signe * courante);
+      return h;
+    }};
+
+Integer TaillePoliceCompteur(TCanvas* canvas, const TRect& rectangle) {
+  TFont* police = canvas->Font();
+  const Integer ancienne = police->Height();
+  police->SetHeight(-30);
+  const Integer h = HauteurPoliceAjustee(canvas, rectangle, "99");
+  police->SetHeight(ancienne);
+  return notation::TaillePoliceCompteur(h);
+}
+
+namespace {
+
+// What one paint of a grid reads once.
+struct TPeintureNotation {
+  const TGrilleZoom* Grille = nullptr;
+  bool Active = false;
+  bool Hebdomadaire = false;
+  TContexteNotation Contexte;
+  std::vector<char> Journees;  // per resource day: the rating shows there
+};
+TPeintureNotation Peinture;
+
+void Remplir(TCanvas* canvas, const TRect& r, TColor couleur) {
+  TBrush* brosse = canvas->Brush();
+  const TColor ancienne = brosse->Color();
+  brosse->SetColor(couleur);
+  canvas->FillRect(r);
+  brosse->SetColor(ancienne);
+}
+
+void Ecrire(TCanvas* canvas, const TRect& marge, Integer nombre, TColor couleur, Integer taille, Cardinal aligne) {
+  if (nombre == 0 || marge.Width() <= 0) return;
+  TFont* police = canvas->Font();
+  TFont ancienne;
+  ancienne.Assign(*police);
+  police->SetName("Arial");
+  police->SetSize(taille);
+  police->SetColor(couleur);
+  const Integer etat = canvas->SaveDC();
+  canvas->SetBkOpaque(false);
+  TRect r = marge;
+  canvas->DrawText(std::to_string(nombre), r, aligne | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  canvas->RestoreDC(etat);
+  police->Assign(ancienne);
+}
+
+}  // namespace
+
+void PreparerNotationGrille(const TGrilleZoom* grille) {
+  Peinture = {};
+  Peinture.Grille = grille;
+  if (!grille || !ServicesNotation.BlocDeplacementVisible(grille)) return;
+  Peinture.Contexte = PreparerNotation(ServicesNotation.ModeRemplacement(grille));
+  if (!Peinture.Contexte.Actif) return;
+  Peinture.Active = true;
+  Peinture.Hebdomadaire = !(CadreZoomOuvert || CadrePlanningOuvert);
+  Peinture.Journees.assign(std::size_t(grille->NombreJournees()), 0);
+  for (Integer i = 0; i < grille->NombreJournees(); ++i) {
+    const Cardinal r = grille->RessourceJournee(i);
+    if (grille->GenreJournee(i) == GenreRessourceEleve) continue;
+    Peinture.Journees[std::size_t(i)] =
+        NotationSurRessource(Peinture.Contexte, r, grille->AvecCoursDescendants(r)) ? 1 : 0;
+  }
+}
+
+void DessinerNotationCellule(const TGrilleZoom* grille, TCanvas* canvas, Integer col, Integer row, const TRect& rect) {
+  const TInfosCellule infos = grille->InfosCellule(col, row);
+  if (!infos.Journee) return;
+  const Integer placesParJour = infos.Journee->PlacesParJour();
+  if (placesParJour <= 0) return;
+  const Integer relative = infos.Place - infos.Journee->PremierePlace;
+  const Integer ligne = relative / placesParJour, placeDuJour = relative % placesParJour;
+  Cardinal valeur = 0;
+  bool indispo = false, indispoToutes = false, souhait = false, souhaitToutes = false;
+  DecoderCelluleDisponibilite(infos.Journee->Donnees().VoeuxIndispo().Cellule(ligne, placeDuJour), valeur, indispo,
+                              indispoToutes, souhait, souhaitToutes);
+  const TColor grilleCouleur = grille->GrilleColor();
+  const TColor cellule = CouleurFondCellule(grilleCouleur, indispo, indispoToutes, souhait, souhaitToutes);
+  if (cellule != grilleCouleur) Remplir(canvas, rect, cellule);
+
+  if (!Peinture.Active || Peinture.Grille != grille) return;
+  const Integer j = infos.Journee->Indice;
+  if (j < 0 || std::size_t(j) >= Peinture.Journees.size() || !Peinture.Journees[std::size_t(j)]) return;
+  TSemainesNotation s;
+  TCouleursNotation couleurs;
+  if (Peinture.Hebdomadaire) {
+    couleurs = NotationHebdomadaireDePlace(Peinture.Contexte, infos.Place, infos.Journee->Semaines, cellule, indispo,
+                                           indispoToutes);
+  } else {
+    s = SemainesNotationDePlace(Peinture.Contexte, infos.Place);
+    couleurs = CouleursNotation(s, PlaceMarquee(infos.Place), cellule, grilleCouleur, indispo, indispoToutes);
+  }
+  const TRectanglesNotation r = RectanglesNotation(rect);
+  Remplir(canvas, r.Gauche, couleurs.Gauche);
+  Remplir(canvas, r.Droite, couleurs.Droite);
+  if (Peinture.Hebdomadaire) return;
+  const TComptesNotation k = ComptesNotation(s, couleurs, placeDuJour, Peinture.Contexte.Duree, placesParJour);
+  if (!k.Affiches) return;
+  const Integer taille = TaillePoliceCompteur(canvas, r.MargeDroite);
+  Ecrire(canvas, r.MargeDroite, k.Libres, CouleurCreme, taille, DT_LEFT);
+  Ecrire(canvas, r.MargeGauche, k.Toleres, CouleurBleuClair, taille, DT_RIGHT);
+}
