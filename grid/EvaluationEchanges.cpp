@@ -85,20 +85,7 @@ void CoursPlacesDeRessource(std::set<Cardinal>& cours, Cardinal exclu) {
   if (ressource == 0) return;
   const Dom propres = ModifiablesPropres();
   std::vector<Cardinal> lies;
-  {
-    TGardeRelationCours garde;
-    UniteRelationsCours.PourChaqueDepuis(
-        IndexRelationsCours::RessourceCours,
-        [&] {
-          TableRelationsCours()->Ressource = ressource;
-          TableRelationsCours()->Cours = 0;
-        },
-        [&] { return TableRelationsCours()->Ressource == ressource; },
-        [&] {
-          lies.push_back(TableRelationsCours()->Cours);
-          return false;
-        });
-  }
+  for (Cardinal l : LiensDeRessource(ressource)) lies.push_back(CopieLienCours(l).Cours);
   for (Cardinal c : lies) {
     if (c == exclu || cours.count(c)) continue;
     const TypeCours k = CopieCours(c);

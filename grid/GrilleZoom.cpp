@@ -11,6 +11,7 @@
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
+#include "grid/CreationCoursManuelle.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/NotationGrille.h"
 #include "platform/Classes.h"
@@ -173,6 +174,7 @@ TGrilleZoom::TGrilleZoom(TComponent* owner, TWinControl* parent)
   CreerJournees(6);
   InitialiserGrilleHoraire(this, DomaineTravailUtilisateur(), PlacesParJourGrille(), NombreJoursGrille());
   EscapeOptions = TEscapeOptions{es_Clavier, es_ClickAilleurs};
+  SetCreationBlocManuelle(std::make_unique<TCreationBlocManuelleCours>(*this));
   OnPostPaint = [this](TObject*) {
     if (!FenetreCellules()) return;
     if (FeriesEnPlanning)

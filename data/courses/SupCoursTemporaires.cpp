@@ -27,19 +27,6 @@ bool AjouterLienTemporaire(Cardinal cours, Cardinal ressource, Byte genre, const
 
 }  // namespace
 
-std::vector<Cardinal> LiensDeCours(Cardinal cours) {
-  std::vector<Cardinal> liens;
-  if (!TableRelationsCours()) return liens;
-  UniteRelationsCours.PourChaqueDepuis(
-      IndexRelationsCours::CoursGenre, [&] { TableRelationsCours()->Cours = cours; },
-      [&] { return TableRelationsCours()->Cours == cours; },
-      [&] {
-        liens.push_back(UniteRelationsCours.Courant());
-        return false;
-      });
-  return liens;
-}
-
 Cardinal CreerCoursTemporaire(Cardinal matiere, Cardinal duree, const Dom& semaines, Cardinal ressource) {
   if (!TableCours() || !TableRelationsCours() || !Ressources()) return 0;
   TGardeCours gardeCours;

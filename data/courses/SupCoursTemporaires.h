@@ -18,8 +18,10 @@
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 
-// The links of a course (record numbers, in the order of its links).
+// The links of a course (index 2 order) and of a resource (index 1 order),
+// as the course walks list them (RelationsCoursParcours.cpp).
 std::vector<Cardinal> LiensDeCours(Cardinal cours);
+std::vector<Cardinal> LiensDeRessource(Cardinal ressource);
 
 // A new simple temporary course of the subject, duration and weeks (both
 // its weeks and its placed weeks; as many sessions as weeks), not placed,
