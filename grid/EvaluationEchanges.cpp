@@ -148,8 +148,10 @@ void EvaluerEchanges(Cardinal cours, Integer place, std::set<Cardinal>& candidat
     const Dom enJeu = fiche.Semaines * propres;
     Cardinal causes = 0;
     bool evalue = true;
+    // The evaluation writes the candidate's working values: its record is
+    // written back whatever happens.
+    garde.Garder(k);
     if (cours != 0) {
-      garde.Garder(k);
       HorsGrille(k);
       if (copie != 0 && LireCours(copie)) {
         ServicesEvaluationEchanges.EvaluerCoursCourant(w);
@@ -174,10 +176,8 @@ void EvaluerEchanges(Cardinal cours, Integer place, std::set<Cardinal>& candidat
       ServicesEvaluationEchanges.EvaluerCoursCourant(enJeu);
       causes = Causes(DiagnosticsPrincipaux(), lieu, enJeu, true);
     }
-    if (cours != 0) {
-      if (copie != 0) garde.Rendre(copie);
-      garde.Rendre(k);
-    }
+    if (copie != 0) garde.Rendre(copie);
+    garde.Rendre(k);
     if ((causes & ~MasqueCausesTolerees) != 0) {
       toleres.erase(k);
       it = candidats.erase(it);
