@@ -51,8 +51,8 @@ TContexteNotation PreparerNotation(bool modeRemplacement) {
   x.Cours = cours;
   x.Genre = c.Genre;
   x.Duree = Integer(c.Duree);
-  x.SemainesFiche = fiche->SemainesFiche;
-  x.EnJeu = fiche->SemainesFiche * propres;
+  x.SemainesFiche = fiche->SemainesCours;
+  x.EnJeu = fiche->SemainesCours * propres;
   x.Modifiables = ParametresTraitement()->DomaineModifiable(false);
   x.n = NombreSemainesAPlacer(cours, propres);
   x.PlacesParJour = PlacesParJour();
@@ -62,7 +62,7 @@ TContexteNotation PreparerNotation(bool modeRemplacement) {
   } else {
     x.Demandees = propres;
   }
-  x.Demandees = x.Demandees * fiche->SemainesFiche;
+  x.Demandees = x.Demandees * fiche->SemainesCours;
   if (c.Genre == GC_Fils)
     for (Cardinal f : CoursFilsDe(CoursPereDe(cours)))
       if (f != cours) {

@@ -37,7 +37,7 @@ struct TContexteNotation {
   Integer n = 0;                             // weeks to place
   TypeDomaineHebdomadaire EnJeu;             // S: the card's weeks met with the modifiable weeks (own)
   TypeDomaineHebdomadaire Modifiables;       // the modifiable weeks
-  TypeDomaineHebdomadaire SemainesFiche;     // the card's weeks
+  TypeDomaineHebdomadaire SemainesFiche;     // the weeks of the card's course
   TypeDomaineHebdomadaire Demandees;         // the weekly grid's weeks asked (before the resource day's)
   TypeDomaineHebdomadaire AutresFils;        // X: the weeks other children of its parent take
   Integer PlacesParJour = 0;
