@@ -33,7 +33,7 @@ const char* const FinLigne = "\r\n";
 std::string Texte(const char* premiere, const char* seconde, bool ligne = true) {
   return TraduireCle(premiere) + (ligne ? FinLigne : "") + TraduireCle(seconde);
 }
-std::string TexteImpossible(const char* cle) { return Texte("SupCreationBlocManuelleCreationImpossiblePE", cle); }
+std::string TexteImpossible(const char* cle) { return Texte(Q_CLE_TRADUCTION("SupCreationBlocManuelleCreationImpossiblePE"), cle); }
 
 // The subjects linked to the teacher, the first in the subjects' first index.
 Cardinal PremiereMatiereDuProfesseur(Cardinal professeur) {
@@ -158,13 +158,13 @@ bool VerifierCreation(Byte genreJournee, Cardinal ressource, const TMatiereCreat
 std::string TexteRefusCreation(const TVerificationCreation& causes, Byte genre, Cardinal ressource) {
   switch (causes.Generales) {
     case 0: break;
-    case CC_PeriodeCloturee: return TexteImpossible("SupCreationBlocManuellePeriodeCloturee");
-    case CC_PeriodeVide: return TexteImpossible("SupCreationBlocManuellePeriodeVide");
+    case CC_PeriodeCloturee: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePeriodeCloturee"));
+    case CC_PeriodeVide: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePeriodeVide"));
     case CC_Eleve:
-      return Texte("SupCreationBlocManuelleCreationImpossible", "SupCreationBlocManuelleAPartirEleve", false);
+      return Texte(Q_CLE_TRADUCTION("SupCreationBlocManuelleCreationImpossible"), Q_CLE_TRADUCTION("SupCreationBlocManuelleAPartirEleve"), false);
     case CC_RegroupementVide:
-      return Texte("SupCreationBlocManuelleCreationImpossible", "SupCreationBlocManuelleRegroupementVide");
-    case CC_RessourceProtegee: return TexteImpossible("SupCreationBlocManuelleRessourceProtegee");
+      return Texte(Q_CLE_TRADUCTION("SupCreationBlocManuelleCreationImpossible"), Q_CLE_TRADUCTION("SupCreationBlocManuelleRegroupementVide"));
+    case CC_RessourceProtegee: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuelleRessourceProtegee"));
     default: return "";
   }
   const Cardinal c = causes.Place;
@@ -172,29 +172,29 @@ std::string TexteRefusCreation(const TVerificationCreation& causes, Byte genre, 
     if (!((c >> bit) & 1)) continue;
     if (bit >= 1 && bit <= 4) {
       switch (genre) {
-        case GenreGroupe: return TexteImpossible("SupCreationBlocManuellePresenceCoursDeComposante");
-        case GenreClasse: return TexteImpossible("SupCreationBlocManuellePresenceCoursDePartie");
+        case GenreGroupe: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCoursDeComposante"));
+        case GenreClasse: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCoursDePartie"));
         case GenrePartieTD:
-        case GenrePartieOption: return TexteImpossible("SupCreationBlocManuellePresenceCoursClasseEtPartie");
+        case GenrePartieOption: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCoursClasseEtPartie"));
         case GenreSalle:
           if ((c >> 5) & 1) continue;
-          return TexteImpossible("SupCreationBlocManuellePresenceCours");
-        default: return TexteImpossible("SupCreationBlocManuellePresenceCours");
+          return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCours"));
+        default: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCours"));
       }
     }
     switch (bit) {
       case 5:
         return TexteImpossible(genre == GenreSalle && EstSalleMultipleNumero(ressource)
-                                   ? "SupCreationBlocManuellePicOccupation"
-                                   : "SupCreationBlocManuellePresenceCoursPicOccupation");
-      case 6: return TexteImpossible("SupCreationBlocManuelleRespectIntercours");
-      case 8: return TexteImpossible("SupCreationBlocManuelleIndisponibilite");
-      case 14: return TexteImpossible("SupCreationBlocManuelleCreationRespectPauseDejeuner");
-      case 15: return TexteImpossible("SupCreationBlocManuelleJourFerie");
+                                   ? Q_CLE_TRADUCTION("SupCreationBlocManuellePicOccupation")
+                                   : Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCoursPicOccupation"));
+      case 6: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuelleRespectIntercours"));
+      case 8: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuelleIndisponibilite"));
+      case 14: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuelleCreationRespectPauseDejeuner"));
+      case 15: return TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuelleJourFerie"));
       default: break;
     }
   }
-  return c != 0 ? TexteImpossible("SupCreationBlocManuellePresenceCours") : "";
+  return c != 0 ? TexteImpossible(Q_CLE_TRADUCTION("SupCreationBlocManuellePresenceCours")) : "";
 }
 
 Cardinal CreerCoursTemporaireCreation(const TMatiereCreation& matiere, Integer duree, const Dom& semaines,

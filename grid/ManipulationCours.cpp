@@ -4,6 +4,7 @@
 
 #include "data/courses/SupCours.h"
 #include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
 #include "grid/EvaluationEchanges.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
@@ -86,10 +87,10 @@ Byte TManipulationCours::TesterPlacement(const Dom& demandees, const Dom& modifi
 
 const char* CleRefusPlacement(Byte code) {
   switch (code) {
-    case CP_CoursVerrouilleOuProtege: return "SupGrillPresenceCoursVerrOuProtege";
-    case CP_SallesInsuffisantes: return "SupGrillPasAssezSallesLibresPourGroupe";
-    case CP_HorsSemainesDemandees: return "SupGrillPeriodeCoursNonCompriseDansFiltreTravail";
-    case CP_SemainesVerrouillees: return "SupGrillPeriodeCoursVerrouilleNonModifiable";
+    case CP_CoursVerrouilleOuProtege: return Q_CLE_TRADUCTION("SupGrillPresenceCoursVerrOuProtege");
+    case CP_SallesInsuffisantes: return Q_CLE_TRADUCTION("SupGrillPasAssezSallesLibresPourGroupe");
+    case CP_HorsSemainesDemandees: return Q_CLE_TRADUCTION("SupGrillPeriodeCoursNonCompriseDansFiltreTravail");
+    case CP_SemainesVerrouillees: return Q_CLE_TRADUCTION("SupGrillPeriodeCoursVerrouilleNonModifiable");
     default: return "";
   }
 }
