@@ -138,9 +138,9 @@ bool VerifierCreation(Byte genreJournee, Cardinal ressource, const TMatiereCreat
     causes.Generales = CC_Eleve;
   else if (genre == GenreGroupe && NombreMembresDuGroupe(ressource) == 0)
     causes.Generales = CC_RegroupementVide;
-  else if (ParametresUtilisateur()->Valeurs().DomaineTravail.EstVide())
+  else if (!ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().DomaineTravail.EstVide())
     causes.Generales = CC_PeriodeVide;
-  else if (semaines.EstVide() || ParametresTraitement()->DomaineModifiable(true).EstVide())
+  else if (semaines.EstVide() || !ParametresTraitement() || ParametresTraitement()->DomaineModifiable(true).EstVide())
     causes.Generales = CC_PeriodeCloturee;
   if (causes.Generales != 0) return false;
 
@@ -251,7 +251,9 @@ void ChargerCoursCreeDansFiche(Cardinal cours, const Dom& semaines) {
 void RetirerCoursCreeDeFiche(Cardinal cours) {
   DonneesFicheCours* fiche = FicheCoursCourante();
   if (!fiche || !fiche->Contient(cours)) return;
-  InitialiserFicheCours(ParametresUtilisateur()->Valeurs().DomaineTravail, *fiche);
+  InitialiserFicheCours(ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
+                                                : Dom::Intervalle(1, 52),
+                        *fiche);
 }
 
 void EvaluerCoursCree(Cardinal cours, const Dom& semaines) {
@@ -270,6 +272,7 @@ bool ConfirmerPlacementCreation(Cardinal cours, Integer place, Integer duree, bo
   if (!TableCours() || !LireCours(cours)) return false;
   bool autres = false;
   TPlacementCours p{place, duree, {}};
+  if (!ParametresTraitement()) return false;
   const Byte code = TManipulationCours::TesterPlacement(
       semaines, ParametresTraitement()->DomaineModifiable(false), true, autres, p);
   if (code != CP_Possible) {
@@ -288,7 +291,7 @@ bool PlacerCoursCree(Integer place, const Dom& semaines, bool force) {
   TOptionsPose options;
   options.Force = force;
   options.Reglages = ReglagesUtilisateurPlacement();
-  options.SemainesEvaluation = ParametresTraitement()->DomaineModifiable(true);
+  if (ParametresTraitement()) options.SemainesEvaluation = ParametresTraitement()->DomaineModifiable(true);
   EtatCalcul.DernierCoursEvalue = 0;
   return PoserCoursCourant(EC_Place, semaines, Cardinal(place), options);
 }

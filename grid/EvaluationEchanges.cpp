@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCoursTemporaires.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -30,7 +32,9 @@ TServicesEvaluationEchanges ServicesEvaluationEchanges = [] {
 
 namespace {
 
-Dom ModifiablesPropres() { return ParametresTraitement()->DomaineModifiable(true); }
+Dom ModifiablesPropres() {
+  return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : Dom::Intervalle(1, 52);
+}
 
 // The records the search changed, written back and the temporary copy
 // deleted when the search ends, however it ends.
@@ -190,6 +194,62 @@ void EvaluerEchanges(Cardinal cours, Integer place, std::set<Cardinal>& candidat
     garde.Rendre(cours);
     if (LireCours(cours)) ServicesEvaluationEchanges.EvaluerCoursCourant(w);
   }
+}
+
+std::set<Cardinal> CoursEchangesToleres, CoursEchangesSansContrainte;
+
+void ViderEchangesTrouves() {
+  CoursEchangesToleres.clear();
+  CoursEchangesSansContrainte.clear();
+}
+
+namespace {
+
+// The sets of the search, and the candidates on the course card.
+void RetenirCandidats(const std::set<Cardinal>& candidats, const std::set<Cardinal>& toleres) {
+  CoursEchangesToleres = toleres;
+  CoursEchangesSansContrainte.clear();
+  for (Cardinal c : candidats)
+    if (!toleres.count(c)) CoursEchangesSansContrainte.insert(c);
+  DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!fiche) return;
+  TGardeCours garde;
+  InitialiserFicheCours(
+      ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail : Dom::Intervalle(1, 52), *fiche);
+  for (Cardinal c : candidats) ChargerCoursDansFiche(c, false, false, Dom{}, *fiche);
+  CalculerSemainesFicheCours(*fiche);
+}
+
+}  // namespace
+
+std::set<Cardinal> RechercherPermutationsCours(Cardinal cours, Cardinal ressource, bool ressourcesLiees) {
+  std::set<Cardinal> candidats, toleres;
+  if (!Ressources() || !TableCours()) return candidats;
+  {
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), ressource)) return candidats;
+    EvaluerEchanges(cours, 0, candidats, toleres, ressourcesLiees);
+  }
+  RetenirCandidats(candidats, toleres);
+  return candidats;
+}
+
+std::set<Cardinal> RechercherCoursPourPlaceRessources(Integer place, const std::vector<Cardinal>& ressources,
+                                                      bool ressourcesLiees) {
+  std::set<Cardinal> tous, tousToleres;
+  if (!Ressources() || !TableCours()) return tous;
+  {
+    TGardePosition garde(UniteRessources);
+    for (Cardinal r : ressources) {
+      if (!XiLire(Ressources(), r)) continue;
+      std::set<Cardinal> candidats, toleres;
+      EvaluerEchanges(0, place, candidats, toleres, ressourcesLiees);
+      tous.insert(candidats.begin(), candidats.end());
+      tousToleres.insert(toleres.begin(), toleres.end());
+    }
+  }
+  RetenirCandidats(tous, tousToleres);
+  return tous;
 }
 
 void SemainesJourFerie(Integer jour, const Dom& semaines, Dom& feriees, std::array<Byte, 52>* jours) {

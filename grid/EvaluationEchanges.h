@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
@@ -50,6 +51,20 @@ void CoursPlacesDeRessource(std::set<Cardinal>& cours, Cardinal exclu);
 // The current course and resource are kept.
 void EvaluerEchanges(Cardinal cours, Integer place, std::set<Cardinal>& candidats, std::set<Cardinal>& toleres,
                      bool ressourcesLiees);
+
+// The result of the last search (a course shape frames its block in light
+// blue for the first set, in white for the second); emptied by Escape.
+extern std::set<Cardinal> CoursEchangesToleres, CoursEchangesSansContrainte;
+void ViderEchangesTrouves();
+
+// The Alt-click searches on the data: the courses that could be exchanged
+// with the course on the resource, or that could take the place on one of
+// the resources. The sets above are filled, the candidates loaded into the
+// course card (its weeks computed again); the current course and resource
+// are kept. Answer the candidates.
+std::set<Cardinal> RechercherPermutationsCours(Cardinal cours, Cardinal ressource, bool ressourcesLiees);
+std::set<Cardinal> RechercherCoursPourPlaceRessources(Integer place, const std::vector<Cardinal>& ressources,
+                                                      bool ressourcesLiees);
 
 // The weeks of the set in which the grid day (a rank among the working
 // days; NombreJoursGrille for any day) is a public holiday, and per week

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "data/courses/CoursDispositions.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCoursTemporaires.h"
 #include "data/resources/SupJoursFeries.h"
 #include "placement/FixturePlacement.h"
@@ -107,6 +109,30 @@ TEST_F(Echanges, TheSearchLeavesTheCourseTableAsItWasWhenAnEvaluationThrows) {
     EXPECT_EQ(Instantane(), avant) << "failing at evaluation " << echec;
     EXPECT_EQ(NombreTemporaires(), 0) << echec;
   }
+}
+
+// The search's two sets, and its courses on the course card.
+TEST_F(Echanges, TheSearchFillsItsSetsAndTheCard) {
+  std::unique_ptr<DonneesFicheCours> fiche = AllouerDonneesFicheCours();
+  DonneesFicheCours*& courante = FicheCoursCourante();
+  DonneesFicheCours* avant = courante;
+  courante = fiche.get();
+  ASSERT_TRUE(XiLire(Ressources(), classe));
+  const auto tables = Instantane();
+  const std::set<Cardinal> trouves = RechercherPermutationsCours(c0, prof, false);
+  EXPECT_EQ(trouves, (std::set<Cardinal>{k1, k2}));
+  EXPECT_EQ(CoursEchangesSansContrainte, trouves);
+  EXPECT_TRUE(CoursEchangesToleres.empty());
+  EXPECT_EQ(fiche->Cours, (std::vector<Cardinal>{k1, k2}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), classe);
+  EXPECT_EQ(Instantane(), tables);
+  ViderEchangesTrouves();
+  EXPECT_TRUE(CoursEchangesSansContrainte.empty());
+  const std::set<Cardinal> pourPlace = RechercherCoursPourPlaceRessources(44, {prof, classe}, false);
+  EXPECT_FALSE(pourPlace.empty());
+  EXPECT_EQ(Instantane(), tables);
+  courante = avant;
+  ViderEchangesTrouves();
 }
 
 TEST_F(Echanges, TemporaryCoursesAndTheirPurge) {
