@@ -5,6 +5,7 @@
 
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupCoursTemporaires.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/ParametresTraitement.h"
@@ -45,31 +46,14 @@ TServicesRemplacementRessource ServicesRemplacementRessource = [] {
   return s;
 }();
 
-namespace {
-
 using Dom = TypeDomaineHebdomadaire;
-
-// The links of a course (record numbers, index 2 order).
-std::vector<Cardinal> LiensDuCours(Cardinal cours) {
-  std::vector<Cardinal> liens;
-  UniteRelationsCours.PourChaqueDepuis(
-      IndexRelationsCours::CoursGenre, [&] { TableRelationsCours()->Cours = cours; },
-      [&] { return TableRelationsCours()->Cours == cours; },
-      [&] {
-        liens.push_back(UniteRelationsCours.Courant());
-        return false;
-      });
-  return liens;
-}
-
-}  // namespace
 
 Cardinal CreerCopieTransitoireCours(Cardinal cours) {
   if (!TableCours() || !TableRelationsCours()) return 0;
   TGardeCours gardeCours;
   TGardeRelationCours gardeLien;
   if (!XiLire(TableCours(), cours)) return 0;
-  const std::vector<Cardinal> liens = LiensDuCours(cours);
+  const std::vector<Cardinal> liens = LiensDeCours(cours);
   TypeCours copie = *TableCours();
   copie.Adresse = 0;
   copie.Semaines = copie.Semaines * Dom::Intervalle(1, 52);
@@ -94,15 +78,7 @@ Cardinal CreerCopieTransitoireCours(Cardinal cours) {
   return numero;
 }
 
-void SupprimerCopieTransitoireCours(Cardinal copie) {
-  if (!TableCours() || copie == 0) return;
-  TGardeCours gardeCours;
-  TGardeRelationCours gardeLien;
-  if (!XiLire(TableCours(), copie) || TableCours()->Transitoire != 1) return;
-  for (Cardinal l : LiensDuCours(copie))
-    if (XiLire(TableRelationsCours(), l)) XiSupprimer(TableRelationsCours());
-  if (XiLire(TableCours(), copie)) XiSupprimer(TableCours());
-}
+void SupprimerCopieTransitoireCours(Cardinal copie) { SupprimerCoursTemporaire(copie); }
 
 TRemplacementRessource::TRemplacementRessource(Cardinal cours, const TypeTableIndices& ressources, Cardinal ligne)
     : cours_(cours) {
