@@ -1,0 +1,19 @@
+// A small base for the teaching-team frame's tests, reached without the
+// data headers (which the widget headers of the frame cannot sit beside).
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+namespace equipeessai {
+
+// The resources and relations tables, empty; freed (with the users' tables).
+void PreparerBase();
+void LibererBase();
+// A resource of that kind with its own listed line; answers the line.
+Cardinal CreerRessource(Byte genre, const std::string& nom);
+// The built-in supervisor connected (every right).
+bool ConnecterSuperviseur();
+
+}  // namespace equipeessai
