@@ -499,10 +499,10 @@ bool CoursDeplacable(TGrilleZoom* grille) {
 
 void PreparerRemplacementRessource(TGrilleZoom* grille, Cardinal ressource, Cardinal cours) {
   if (!grille || grille->Cadre() != TCadreGrille::Planning || EnConsultation()) return;
-  // Replacing a resource changes the course: the right to modify courses in every case.
+  if (TypeListeCourante != TypeListeProfesseurs && TypeListeCourante != TypeListeSalles) return;
+  // Replacing a resource changes the course: the right to modify courses
+  // for a room too, as the course data's resource editing asks.
   if (!DroitModificationCours()) return;
-  const Byte genre = GenreRessourceNumero(ressource);
-  if (genre != 0 && genre != 5) return;
   grille->BlocDeplacement()->PreparerRemplacement(ressource, cours);
 }
 

@@ -15,6 +15,7 @@
 #include "BaseGrilleEssai.h"
 #include "PlacementEssai.h"
 #include "QtTestSupport.h"
+#include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -439,6 +440,28 @@ TEST_F(PlacementGrilleTest, TheOtherZoomedGridsFollowTheMoveBlock) {
   EXPECT_EQ(autre->CadreGlissement(), nullptr);
   EXPECT_EQ(copie->Place(), 26u);
   seconde->Free();
+}
+
+TEST_F(PlacementGrilleTest, AReplacementIsPreparedOnlyWithTheRightToChangeCourses) {
+  hooks_.Keep(TypeListeCourante);
+  grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
+  TypeListeCourante = TypeListeSalles;
+  {
+    placementessai::TSansDroits sansDroits;
+    PreparerRemplacementRessource(grille, base.Professeur, cours);
+    EXPECT_EQ(grille->BlocDeplacement()->Remplacement(), nullptr);
+  }
+  grilleessai::ModeConsultationEssai(true);
+  PreparerRemplacementRessource(grille, base.Professeur, cours);
+  EXPECT_EQ(grille->BlocDeplacement()->Remplacement(), nullptr);
+  grilleessai::ModeConsultationEssai(false);
+  TypeListeCourante = TypeListeMatieres;
+  PreparerRemplacementRessource(grille, base.Professeur, cours);
+  EXPECT_EQ(grille->BlocDeplacement()->Remplacement(), nullptr);
+  TypeListeCourante = TypeListeProfesseurs;
+  PreparerRemplacementRessource(grille, base.Professeur, cours);
+  EXPECT_NE(grille->BlocDeplacement()->Remplacement(), nullptr);
+  grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
 }
 
 TEST_F(PlacementGrilleTest, ACourseWithoutBestPlaceShowsNoFrame) {
