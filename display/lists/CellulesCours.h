@@ -88,6 +88,70 @@ void TrierCoursSupprimables(const TypeTableIndices& selection, TypeTableIndices&
 // the deletion of the course screens. Answers how many were handed on.
 Integer SupprimerCoursListe(const TypeTableIndices& selection);
 
+// --- rows and cells -----------------------------------------------------------------------
+
+// Row n (from 1) is the course at position n of the course index 3: it
+// becomes current (false past the end); the next row is the next position.
+bool AccederLigneCours(Integer ligne);
+bool LigneCoursSuivante();
+// The course of a row, 0 past the end; the row of a course, 0 when it is
+// not shown (the current course kept).
+Cardinal CoursDeLigne(Integer ligne);
+Integer LigneDeCours(Cardinal cours);
+Integer NombreLignesListeCours();
+// The list saves and restores the course table's position around painting.
+void SauverPointeursListeCours();
+void RestaurerPointeursListeCours();
+Cardinal CoursCourantListe();
+bool CoursCourantEstPere();
+bool CoursCourantEstFils();
+
+// How a data cell of the current course is drawn: the list's painter
+// reads this and paints it (selected rows keep the list's colours).
+enum class AlignementCellule : Byte { Gauche, Centre, Droite };
+struct TypeCelluleCours {
+  std::string Texte;
+  AlignementCellule Alignement = AlignementCellule::Gauche;
+  Integer CouleurTexte = 0;   // by placement state
+  bool Italique = false, Gras = false, Souligne = false;
+  bool FondLigne = false;     // the list's line colour behind (unless selected)
+  bool Gris = false;          // a child outside the working weeks
+  Integer Retrait = 0;        // pixels before the text (a child's indent)
+  Integer MargeH = 3, MargeV = 2;
+  Integer Fond = -1;          // a fill of its own (-1: none)
+  Integer FondRaccourci = 0;  // pixels the fill stops above the bottom
+  Integer Bande = -1;         // the grouping band's colour (-1: none)
+  Integer Carre = -1;         // the colour of the square before the text (-1: none)
+  std::string Image;          // a named picture, centred (or at the left with Texte)
+  std::string ImageDessus;    // drawn over Image
+  bool MarqueCapacite = false;     // a red "<" at the left: headcount above the rooms
+  bool SalleInaccessible = false;  // a red point at the right edge
+};
+// `triRegroupement`: the list is sorted on its grouping column first.
+TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement);
+// The hint of a cell: the memo, the failure reason, the dates.
+std::string BulleCelluleCours(Byte colonne);
+// The pointer over a place cell is the hand when the course is placed and
+// not a parent.
+bool MainSurCellulePlace();
+
+// What the frame reads of the rights, the base and the user: deletion is
+// offered outside consultation to a user who may delete or change courses
+// (the check of each course comes when the deletion runs); the teachers
+// column needs the right to consult courses.
+bool SuppressionOfferteListeCours();
+bool ModificationOfferteListeCours();
+bool ProfesseursVisiblesListeCours();
+bool SitesUtilisesListeCours();
+bool GestionCFAListeCours();
+bool ElevesGeresListeCours();
+Byte ModeCouleurListeCours();
+// The set becomes the course selection (the working weeks).
+void SelectionnerCoursListe(const TypeTableIndices& cours);
+// The first course of the set becomes current, or its parent when it is a
+// child whose parent is in the set.
+void RendreCourantPremierCours(const TypeTableIndices& cours);
+
 // The editing checks of the cells, in the order the routines use them;
 // each tells its refusal only with `signaler`. True: the edit may go on.
 bool VerifierCoursFils(bool signaler);

@@ -1,0 +1,75 @@
+// The course list frame: one row per course shown (the courses with their
+// display, period and extraction flags, in the order of the course index 3
+// that the course sort keeps), one column per course property, a title
+// band above. It is the list frame of list type 8 for the display
+// composition: it builds its columns from the column catalogue, follows
+// the user's sizing and moving of columns back into it, sorts on the sort
+// cursors, keeps the list's selection, the course selection and the
+// course card in step (under the wait window when more than 50 rows
+// change), gives the hints of the state, dates and memo columns, and
+// deletes the selected courses the user may delete. The list paints from
+// the course table through the row access: no copy of the rows is kept.
+// Qt-free header.
+//
+//   auto* cadre = TQSCustomFrame::Creer<TFicheListeCours2>(panneau);
+//   cadre->Initialiser(false);
+#pragma once
+
+#include <string>
+
+#include "ui/skin/ArbreAffichage.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+
+class TGraphic;
+class TOWKCustomList;
+class TQSFlatBoutonImage;
+class TQSSkinPanelTitre;
+struct TRect;
+
+class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
+  Q_CLASS(TFicheListeCours2, TQSSkinFrame)
+ public:
+  explicit TFicheListeCours2(TComponent* owner = nullptr);
+  ~TFicheListeCours2() override;
+  using TQSSkinFrame::Initialiser;
+
+  // --- IAffichageListe ---
+  TQSSkinListe* Liste() const override { return listeCours_; }
+  void Initialiser(bool valeur) override;
+  void AppliquerColonnes(bool sansCatalogue) override;
+  Byte TypeListe() const override;
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  void LireSelection(TypeTableIndices& selection) override;
+  void AppliquerSelection(const TypeTableIndices& selection) override;
+  void Actualiser(bool suivreSelection) override;
+  TObject* Fiche() override { return this; }
+  void MenuContextuel() override;
+
+  TQSSkinPanelTitre* PanelTitreCours() const { return panelTitre_; }
+  // The columns: every routine but the place column's is left out in
+  // consultation; deletion offered by the working mode and the rights.
+  void InitialiserListeCours();
+  // The title and counters (on the courses tab only), and their update.
+  void AfficherInfos();
+  void MettreAJourInfos();
+  // The list's selection made the course selection (under the wait window
+  // when the two differ by more than 50 courses).
+  void SynchroniserSelection();
+  // The deletion of the list: the selected courses the user may delete.
+  void SupprimerSelection();
+  // The sort cursors moved: criteria 1 and/or 2 from the cursors' columns.
+  void TrierSurColonnes(bool premier, bool second);
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void DessinerCellule(TOWKCustomList* liste, Byte colonne, bool selectionnee, TRect& rectangle);
+  void DessinerTitre(TOWKCustomList* liste, const std::string& cle, TRect& rectangle);
+  void AppliquerSelectionCoursListe();
+  TGraphic* Image(const std::string& nom);
+
+  TQSSkinListe* listeCours_ = nullptr;
+  TQSSkinPanelTitre* panelTitre_ = nullptr;
+  TQSFlatBoutonImage* boutonReduction_ = nullptr;
+};

@@ -1,0 +1,166 @@
+// The course list frame over a small base: its rows are the courses shown
+// in the sort's order, it paints offscreen (a PNG that pngcheck accepts,
+// with the grouping bands when sorted on the grouping column), its title
+// tells the counts, a selection follow-up of more than 50 rows runs under
+// the wait window, and the deletion hands on only the courses the user may
+// delete.
+#include "display/lists/FicheListeCours.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BaseListeCoursEssai.h"
+#include "QtTestSupport.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
+#include "display/lists/CellulesCours.h"
+#include "display/lists/SupColon.h"
+#include "display/lists/TriCours.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "platform/qt/WinApi.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/Patience.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+
+namespace {
+
+using listecoursessai::TBaseListeCours;
+
+class FicheListeCoursTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(CrochetFairePatienter);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    criteres_ = {CritereEcranCours(0), CritereEcranCours(1)};
+    listecoursessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    CreerTableColonnes();
+    InitialiserCatalogueColonnes(false);
+    InstallerCatalogueColonnes();
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 1000, 420);
+    cadre = TQSCustomFrame::Creer<TFicheListeCours2>(fiche);
+    cadre->SetParent(fiche);
+    cadre->SetBounds(0, 0, 1000, 420);
+    InfosListes[TypeListeCours].Liste = cadre;
+    cadre->Initialiser(false);
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    InfosListes[TypeListeCours].Liste = ListeParDefaut();
+    DesinstallerCatalogueColonnes();
+    LibererTableColonnes();
+    listecoursessai::FermerBase();
+    FixerCritereEcranCours(0, criteres_[0]);
+    FixerCritereEcranCours(1, criteres_[1]);
+    TriCours = {};
+  }
+  void Trier(Byte premier, Byte second) {
+    FixerCritereEcranCours(0, premier);
+    FixerCritereEcranCours(1, second);
+    TriCours.AFaire = TriCoursCle1 | TriCoursCle2;
+    TrierListeCours(TriCours.AFaire, 0, false, true, false);
+  }
+  std::vector<Cardinal> Lignes() const {
+    std::vector<Cardinal> lignes;
+    const Integer n = cadre->Liste()->RowCount() - cadre->Liste()->FixedRows();
+    for (Integer l = 1; l <= n; ++l) lignes.push_back(CoursDeLigne(l));
+    return lignes;
+  }
+  void Rendre(TBitmap& image) {
+    fiche->Show();
+    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+    image.Flush();
+  }
+
+  testsupport::HookGuard hooks_;
+  std::array<Byte, 2> criteres_{};
+  TBaseListeCours base;
+  TForm* fiche = nullptr;
+  TFicheListeCours2* cadre = nullptr;
+};
+
+TEST_F(FicheListeCoursTest, LesLignesSuiventLeTriEtLaListeSePeintEnPng) {
+  EXPECT_EQ(TypeListeCourante, TypeListeCours);
+  ModifierOptionColonne(14, "ColCoursRegroupement", true, OptionColonneAffichee);
+  cadre->AppliquerColonnes(false);
+  Trier(colonne_cours::Regroupement, colonne_cours::JourHeure);
+  const std::vector<Cardinal> lignes = Lignes();
+  ASSERT_EQ(lignes.size(), 15u);
+  // The two grouped courses first, then the others; each child under its parent.
+  EXPECT_EQ(lignes[0], base.Simples[6]);
+  EXPECT_EQ(lignes[1], base.Simples[7]);
+  for (const auto& [pere, fils] :
+       {std::pair{base.PereMemeDuree, base.FilsMemeDuree}, std::pair{base.PereDurees, base.FilsDurees}}) {
+    const std::size_t p = std::size_t(std::find(lignes.begin(), lignes.end(), pere) - lignes.begin());
+    ASSERT_LT(p + fils.size(), lignes.size());
+    std::vector<Cardinal> suivants(lignes.begin() + std::ptrdiff_t(p) + 1,
+                                   lignes.begin() + std::ptrdiff_t(p + 1 + fils.size()));
+    std::sort(suivants.begin(), suivants.end());
+    EXPECT_EQ(suivants, fils);
+  }
+  auto image = qttest::WhiteBitmap(1000, 420);
+  Rendre(*image);
+  qttest::DumpPng(*image, "liste_cours");
+  // The two band colours down the grouping column.
+  EXPECT_GT(qttest::CountColor(*image, TColor(CouleurBandeA)), 50);
+  EXPECT_GT(qttest::CountColor(*image, TColor(CouleurBandeB)), 50);
+  // Written as a PNG that pngcheck accepts.
+  testsupport::TempDir dossier;
+  const std::string fichier = dossier.File("liste_cours.png");
+  TPngImage png;
+  png.Assign(image.get());
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system(("pngcheck -q " + fichier + " > /dev/null").c_str()), 0);
+}
+
+TEST_F(FicheListeCoursTest, LeTitreDitLesComptes) {
+  cadre->MettreAJourInfos();
+  EXPECT_EQ(cadre->PanelTitreCours()->Caption(), "SupConstCours1");
+  EXPECT_EQ(cadre->Liste()->LibelleExtraction()->Caption(), "15 / 15   (15)");
+}
+
+TEST_F(FicheListeCoursTest, UnSuiviDePlusDeCinquanteLignesPasseParLaFenetreDAttente) {
+  listecoursessai::AjouterCours(60);
+  cadre->Actualiser(false);
+  Integer attentes = 0;
+  CrochetFairePatienter = [&](const std::string& texte, const TRoutinePatience& routine) {
+    EXPECT_EQ(texte, "EcrCoursSelectionEnCours");
+    ++attentes;
+    routine();
+  };
+  std::vector<Cardinal> selection;
+  ServicesHotesAffichage.SelectionnerCours = [&](const TypeTableIndices& s, bool, const TypeDomaineHebdomadaire&) {
+    selection.assign(s.Elements, s.Elements + s.NombreElements);
+  };
+  TQSSkinListe* l = cadre->Liste();
+  for (Integer ligne = 1; ligne <= 50; ++ligne) l->SelectionnerLigne(ligne);
+  cadre->SynchroniserSelection();  // 50 rows against an empty card
+  EXPECT_EQ(attentes, 0);
+  EXPECT_EQ(selection.size(), 50u);
+  for (Integer ligne = 1; ligne <= 75; ++ligne) l->SelectionnerLigne(ligne);
+  cadre->SynchroniserSelection();  // 75 rows
+  EXPECT_EQ(attentes, 1);
+  EXPECT_EQ(selection.size(), 75u);
+}
+
+TEST_F(FicheListeCoursTest, UnCritereSurUneColonneCacheeRetombeSurLaMatiere) {
+  FixerCritereEcranCours(0, colonne_cours::Memo);
+  FixerCritereEcranCours(1, colonne_cours::Matiere);
+  cadre->Liste()->SetColonneAffichee("ColCoursMemo", false);
+  ModifierOptionColonne(14, "ColCoursMemo", false, OptionColonneAffichee);
+  cadre->AppliquerColonnes(false);
+  EXPECT_EQ(CritereEcranCours(0), colonne_cours::Prof);
+  EXPECT_EQ(CritereEcranCours(1), colonne_cours::Matiere);
+}
+
+}  // namespace
