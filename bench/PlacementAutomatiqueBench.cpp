@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "bench/DemarrageBench.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupExtractionCours.h"
@@ -30,13 +31,7 @@ namespace {
 void Demarrer() {
   static bool demarre = false;
   if (demarre) return;
-  NomFichierUtilisateurs.clear();
-  InitialiserBaseUtilisateurs("");
-  InstallerModeTravail();
-  ChargerBaseUtilisateurs(nullptr, nullptr);
-  (void)ConnexionUtilisateur("SPR", "");
-  TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
-  InstallerDonneesCours();
+  bench::ConnecterSuperviseur();
   InstallerFusionEtFractionnement();
   InstallerExtractionCours();
   InstallerPlacement();

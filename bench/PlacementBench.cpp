@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/DemarrageBench.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
@@ -47,13 +48,7 @@ TBaseDeMesure& Base(Integer nombreCours) {
   if (b.cours == nombreCours) return b;
   static bool demarre = false;
   if (!demarre) {
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    (void)ConnexionUtilisateur("SPR", "");
-    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
-    InstallerDonneesCours();
+    bench::ConnecterSuperviseur();
     demarre = true;
   } else {
     LibererToutesLesTables();

@@ -6,6 +6,7 @@
 // answers at once.
 #include <benchmark/benchmark.h>
 
+#include "bench/DemarrageBench.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCours.h"
@@ -25,13 +26,7 @@ void Demarrer(Integer nombreCours) {
   static Integer taille = 0;
   if (taille == nombreCours) return;
   if (taille == 0) {
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    (void)ConnexionUtilisateur("SPR", "");
-    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
-    InstallerDonneesCours();
+    bench::ConnecterSuperviseur();
   }
   LibererToutesLesTables();
   NouveauxParametresBase(45000);

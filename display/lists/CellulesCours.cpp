@@ -606,3 +606,14 @@ void RendreCourantPremierCours(const TypeTableIndices& cours) {
   const Cardinal pere = CoursPere();
   if (pere != 0 && TableIndContient(cours, pere)) LireCours(pere);
 }
+
+TypeFamilleCours FamilleDeCours(Cardinal cours) {
+  TypeFamilleCours famille;
+  if (!C() || !ExisteCours(cours)) return famille;
+  TGardeCours garde;
+  LireCours(cours);
+  famille.Genre = C()->Genre;
+  if (famille.Genre == GC_Fils) famille.Pere = CoursPere();
+  if (famille.Genre == GC_Pere) famille.Fils = CoursFils();
+  return famille;
+}

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
@@ -148,6 +149,14 @@ bool ElevesGeresListeCours();
 Byte ModeCouleurListeCours();
 // The set becomes the course selection (the working weeks).
 void SelectionnerCoursListe(const TypeTableIndices& cours);
+// A course's kind (0 parent, 1 child, 2 simple), its parent (a child's)
+// and its children (a parent's), the current course kept.
+struct TypeFamilleCours {
+  Byte Genre = 2;
+  Cardinal Pere = 0;
+  std::vector<Cardinal> Fils;
+};
+TypeFamilleCours FamilleDeCours(Cardinal cours);
 // The first course of the set becomes current, or its parent when it is a
 // child whose parent is in the set.
 void RendreCourantPremierCours(const TypeTableIndices& cours);

@@ -184,6 +184,10 @@ bool TFicheListeCours2::Construire() {
   l->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
   l->SurSelection = [this](TObject*) { SynchroniserSelection(); };
   l->SurSuppression = [this](TObject*) { SupprimerSelection(); };
+  l->OnMouseMove = [this](TObject*, TShiftState etat, Integer x, Integer y) {
+    ControleEnfonce = etat.Contains(ssCtrl);
+    SourisDeplacee(x, y);
+  };
   // No handler releases the pointer on a mouse release: nothing here ever
   // confines it to the list.
   return true;
@@ -350,9 +354,51 @@ void TFicheListeCours2::MenuContextuel() {}
 
 // --- selection ---------------------------------------------------------------------------------
 
+void TFicheListeCours2::SourisDeplacee(Integer x, Integer y) {
+  const TListCoord cellule = listeCours_->CelluleEnPosition(x, y, listeCours_->CalculerDimensions());
+  if (cellule.Y < listeCours_->FixedRows() || cellule.X < 0) {
+    listeCours_->SetCursor(crDefault);
+    return;
+  }
+  const std::string cle = listeCours_->NomColonneAffichee(cellule.X + 1);
+  TPointeursSauves pointeurs;
+  const bool main = cle == "ColCoursJourHeure" && AccederLigneCours(listeCours_->Liste()->LigneDonnee(cellule.Y)) &&
+                    MainSurCellulePlace();
+  listeCours_->SetCursor(main ? TCursor(1) : crDefault);
+}
+
 void TFicheListeCours2::SynchroniserSelection() {
   TSelectionCoursLocale fiche;
   ServicesHotesAffichage.LireSelectionCours(fiche);
+  if (ControleEnfonce) {
+    // With Control the rows of a family follow one another: a parent keeps
+    // its row only with all its shown children, a parent left out takes its
+    // children's rows with it, a child left out its parent's row.
+    auto selectionnee = [this](Cardinal cours) {
+      const Integer ligne = LigneDeCours(cours);
+      return ligne > 0 && listeCours_->Liste()->LigneEstSelectionnee(ligne);
+    };
+    auto deselectionner = [this](Cardinal cours) {
+      if (const Integer ligne = LigneDeCours(cours); ligne > 0) listeCours_->DeselectionnerLigne(ligne);
+    };
+    for (Cardinal i = 0; i < fiche.NombreElements; ++i) {
+      const Cardinal cours = fiche.Elements[i];
+      const TypeFamilleCours famille = FamilleDeCours(cours);
+      if (famille.Genre == 0) {
+        if (selectionnee(cours)) {
+          for (Cardinal f : famille.Fils)
+            if (LigneDeCours(f) > 0 && !selectionnee(f)) {
+              deselectionner(cours);
+              break;
+            }
+        } else if (listeCours_->NombreLignesSelectionnees() > 1 && famille.Fils.size() > 1) {
+          for (Cardinal f : famille.Fils) deselectionner(f);
+        }
+      } else if (famille.Genre == 1 && !selectionnee(cours) && famille.Pere != 0) {
+        deselectionner(famille.Pere);
+      }
+    }
+  }
   const Integer s = Integer(fiche.NombreElements);
   const Integer r = listeCours_->NombreLignesSelectionnees();
   if (std::abs(r - s) <= SeuilPatienceSelection)

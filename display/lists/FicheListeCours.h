@@ -55,6 +55,11 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   // The list's selection made the course selection (under the wait window
   // when the two differ by more than 50 courses).
   void SynchroniserSelection();
+  // Control held at the last mouse move over the list: the follow-up then
+  // keeps families whole (a parent's row goes with all its shown children).
+  bool ControleEnfonce = false;
+  // The pointer over a cell (client point of the inner list).
+  void SourisDeplacee(Integer x, Integer y);
   // The deletion of the list: the selected courses the user may delete.
   void SupprimerSelection();
   // The sort cursors moved: criteria 1 and/or 2 from the cursors' columns.

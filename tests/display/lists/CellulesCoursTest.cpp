@@ -110,6 +110,36 @@ TEST_F(CellulesCoursTest, DureesSurLaPeriodeEtSurLAnnee) {
   EXPECT_EQ(DureePlaceeSurPeriodeCours(), 0);
 }
 
+TEST_F(CellulesCoursTest, LaMainSurLaPlaceDUnCoursPlaceQuiNEstPasUnPere) {
+  const Cardinal place = Cours(Semaines(1, 10));
+  Ecrire(place, [](TypeCours& f) {
+    f.Etat = EC_Place;
+    f.Place = 3;
+  });
+  const Cardinal nonPlace = Cours(Semaines(1, 10));
+  const std::vector<Cardinal> famille = Famille({2});
+  Ecrire(famille[0], [](TypeCours& f) { f.Place = 3; });
+  Ecrire(famille[1], [](TypeCours& f) {
+    f.Etat = EC_Place;
+    f.Place = 5;
+  });
+  for (const auto& [cours, main] : {std::pair{place, true}, std::pair{nonPlace, false},
+                                    std::pair{famille[0], false}, std::pair{famille[1], true}}) {
+    ASSERT_TRUE(LireCours(cours));
+    EXPECT_EQ(MainSurCellulePlace(), main) << cours;
+  }
+}
+
+TEST_F(CellulesCoursTest, LaBulleDeLEtatEstVideSansRaisonDEchec) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  Ecrire(c, [](TypeCours& f) { f.Etat = EC_Place; });
+  EXPECT_EQ(BulleCelluleCours(k::Etat), "");
+  Ecrire(c, [](TypeCours& f) { f.Etat = EC_EnEchec; });
+  EXPECT_EQ(BulleCelluleCours(k::Etat), "");
+  Ecrire(c, [](TypeCours& f) { f.OctetSolveur = 2; });
+  EXPECT_EQ(BulleCelluleCours(k::Etat), "EcrCoursAucunePlageLibrePeutContenirCours");
+}
+
 TEST_F(CellulesCoursTest, ComptesDuTitre) {
   TypeComptesListeCours n = CompterListeCours();
   EXPECT_EQ(LibelleExtractionListeCours(n), "0/0");
