@@ -39,6 +39,7 @@
 #include "display/lists/DomainesPresence.h"
 #include "display/lists/GroupesDeSalles.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/LignesAffichageReglages.h"
 #include "display/lists/SupTriListes.h"
 #include "display/lists/TriCours.h"
 #endif
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
   // The resource lists' delete command: a drop on a grid panel, else the
   // deletion with its report and question.
   InstallerActionsListes();
+  // The display lines of the course blocks in the user's settings.
+  InstallerLignesAffichageReglages();
 #endif
 #else
   // Without an interface there is nothing to log in with.
