@@ -4,7 +4,9 @@
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SitesUtilises.h"
@@ -616,4 +618,82 @@ TypeFamilleCours FamilleDeCours(Cardinal cours) {
   if (famille.Genre == GC_Fils) famille.Pere = CoursPere();
   if (famille.Genre == GC_Pere) famille.Fils = CoursFils();
   return famille;
+}
+
+// --- editing -----------------------------------------------------------------------------------
+
+bool VerifierEditionCours(Byte colonne) {
+  if (SansCours() || EnConsultation()) return false;
+  namespace k = colonne_cours;
+  const Byte genre = C()->Genre;
+  switch (colonne) {
+    case k::Regroupement: return genre != GC_Fils && VerifierCoursProtege(true);
+    case k::Duree: return VerifierCoursVerrouille(true);
+    case k::Mobile:
+    case k::Fractionnement:
+      return VerifierCoursFils(false) && C()->Etat != EC_NonPlacable && VerifierCoursProtege(true);
+    case k::Etat: return genre != GC_Pere && VerifierCoursProtege(true);
+    case k::Matiere: return genre == GC_Pere;
+    case k::Typologie:
+    case k::Site:
+    case k::Pond:
+    case k::PondT2:
+    case k::Eff:
+    case k::Memo: return VerifierCoursProtege(true);
+    case k::Proprietaire: return VerifierCoursFils(false);
+    default: return false;
+  }
+}
+
+Integer EffectifCoursListe() { return SansCours() ? 0 : C()->Effectif; }
+
+bool ModifierEffectifListeCours(Integer effectif) { return !SansCours() && ModifierEffectifCours(effectif); }
+
+namespace {
+
+// The selection with each parent replaced by its children.
+void FilsAuLieuDesPeres(const TypeTableIndices& selection, TypeTableIndices& cours) {
+  for (Cardinal i = 0; i < selection.NombreElements; ++i) {
+    const TypeFamilleCours famille = FamilleDeCours(selection.Elements[i]);
+    if (famille.Genre == GC_Pere)
+      for (Cardinal f : famille.Fils) TableIndInsererTrie(f, cours);
+    else
+      TableIndInsererTrie(selection.Elements[i], cours);
+  }
+}
+
+}  // namespace
+
+void PreparerMemoListeCours(const TypeTableIndices& selection, std::string& texte, std::string& libelle) {
+  libelle = TraduireCle("EcrCoursModificationMemoLabel");
+  texte = LibelleMemoCours(0);
+  if (SansCours()) return;
+  const Cardinal numero = C()->Genre == GC_Fils ? CoursPere() : CoursCourant();
+  const TypeCours pere = CopieCours(numero);
+  if (!(pere.DifferencesFamille & DF_Descriptions)) return;
+  const TypeFamilleCours famille = FamilleDeCours(numero);
+  for (Cardinal f : famille.Fils)
+    if (!TableIndContient(selection, f)) return;
+  texte.clear();
+  TGardeCours garde;
+  LireCours(numero);
+  if (!MemeMemoDansFamille())
+    libelle += " " + TraduireCle("SupAffCoursModificationMemoLabelAffichageImpossible");
+}
+
+bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::string& texte) {
+  if (!C()) return false;
+  TSelectionCoursLocale cours;
+  FilsAuLieuDesPeres(selection, cours);
+  TParametresTraitement* traitement = ParametresTraitement();
+  const TypeDomaineHebdomadaire semaines = traitement ? traitement->DomaineModifiable(false) : SemainesTravail();
+  TGardeCours garde;
+  return ModifierMemoListeCours(cours, Trim(texte), semaines);
+}
+
+void ApresEditionListeCours(Byte colonne) {
+  SignalerModificationDonnees();
+  if (colonne == CritereEcranCours(0)) TriCours.AFaire |= TriCoursCle1;
+  if (colonne == CritereEcranCours(1)) TriCours.AFaire |= TriCoursCle2;
+  if (TriCours.AFaire != 0) TrierListeCours(TriCours.AFaire, 0, false, false, true);
 }

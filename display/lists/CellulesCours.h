@@ -166,3 +166,22 @@ void RendreCourantPremierCours(const TypeTableIndices& cours);
 bool VerifierCoursFils(bool signaler);
 bool VerifierCoursVerrouille(bool signaler);
 bool VerifierCoursProtege(bool signaler);
+
+// The checks an in-place edit of a column runs on the current course, in
+// the column's order (the refusal told); true: the edit may go on. A
+// column without editing answers false.
+bool VerifierEditionCours(Byte colonne);
+// The current course's entered headcount, and a new one entered in its
+// cell (the course's and its children's).
+Integer EffectifCoursListe();
+bool ModifierEffectifListeCours(Integer effectif);
+// The memo entry's start text and caption: empty when the family's
+// children may differ in memo and all of them are selected, the caption
+// telling when their memos differ.
+void PreparerMemoListeCours(const TypeTableIndices& selection, std::string& texte, std::string& libelle);
+// A memo given to the selection (parents stand for their children) over
+// the weeks that may be modified; whether something changed.
+bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::string& texte);
+// After an edit: the session marked modified, and the list sorted again
+// when the column changed is one of its two screen criteria.
+void ApresEditionListeCours(Byte colonne);

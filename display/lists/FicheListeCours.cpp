@@ -15,6 +15,8 @@
 #include "platform/qt/Canvas.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/SaisirMemo.h"
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
@@ -230,7 +232,11 @@ void TFicheListeCours2::InitialiserListeCours() {
     auto titre = [this, cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
       DessinerTitre(liste, cle, r);
     };
-    l->AjouterColonne(cle, c.Largeur, titre, nullptr, dessin, nullptr, bulle);
+    TEditionColonne edition;
+    if (!consultation)
+      edition = [this, numero](TOWKCustomList*, Integer col, Integer row, bool& continuer,
+                               TypeToucheDeValidation& touche) { EditerCellule(numero, col, row, continuer, touche); };
+    l->AjouterColonne(cle, c.Largeur, titre, nullptr, dessin, edition, bulle);
   }
   l->SetNombreTris(2);
   l->SetLibelleTri(1, TraduireCle("EcrCoursTri1"));
@@ -427,6 +433,36 @@ void TFicheListeCours2::SupprimerSelection() {
   TSelectionCoursLocale selection;
   LireSelection(selection);
   SupprimerCoursListe(selection);
+}
+
+// --- editing -------------------------------------------------------------------------------------
+
+void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer,
+                                      TypeToucheDeValidation& touche) {
+  continuer = false;
+  if (!AccederLigneCours(listeCours_->Liste()->LigneDonnee(row)) || !VerifierEditionCours(colonne)) return;
+  namespace k = colonne_cours;
+  if (colonne == k::Eff) {
+    std::string texte = IntToStr(EffectifCoursListe());
+    if (!EditerCelluleListe(listeCours_->Liste(), edtInteger, col, row, 6, true, false, ValiderSurRetour, touche,
+                            texte))
+      return;
+    if (ModifierEffectifListeCours(std::max<Integer>(0, StrToIntDef(texte, 0)))) {
+      ApresEditionListeCours(colonne);
+      Actualiser(true);
+    }
+  } else if (colonne == k::Memo) {
+    TSelectionCoursLocale selection;
+    ServicesHotesAffichage.LireSelectionCours(selection);
+    if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
+    std::string texte, libelle;
+    PreparerMemoListeCours(selection, texte, libelle);
+    if (!SaisirTexteMemo(TraduireCle("SupConstAffecter"), libelle, 0, 0, 255, texte, true)) return;
+    if (ModifierMemoSelectionCours(selection, texte)) {
+      ApresEditionListeCours(colonne);
+      Actualiser(true);
+    }
+  }
 }
 
 // --- title and counters --------------------------------------------------------------------------

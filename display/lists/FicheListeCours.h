@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "ui/controls/ModeleListe.h"
 #include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
@@ -62,6 +63,10 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   void SourisDeplacee(Integer x, Integer y);
   // The deletion of the list: the selected courses the user may delete.
   void SupprimerSelection();
+  // The in-place edit of a cell (its column in the course key table): the
+  // checks of the column, then the headcount's entry in the cell or the
+  // memo's entry; the other columns' dialogs are not built.
+  void EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   // The sort cursors moved: criteria 1 and/or 2 from the cursors' columns.
   void TrierSurColonnes(bool premier, bool second);
 

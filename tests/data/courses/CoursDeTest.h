@@ -44,25 +44,32 @@ inline void CreerMatieres() {
   XiLire(TableMatieres(), 0);
 }
 
+// A new base: the supervisor connected, every table created through the
+// opening order, the default records and subjects 1 to 9; and its end.
+inline void OuvrirBaseDeCours() {
+  ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+  NouveauxParametresBase(45000);
+  InitialiserParametresEtablissement();
+  InstallerDonneesCours();
+  CreerToutesLesTables();
+  CreerStructuresParDefaut();
+  CreerMatieres();
+}
+inline void FermerBaseDeCours() {
+  LibererToutesLesTables();
+  ReinitialiserTablesOuverture();
+  for (Integer& n : NumerosTables) n = 0;
+}
+
 class BaseDeCours : public ::testing::Test {
  protected:
   void SetUp() override {
     hooks_.Keep(ServicesMatieres);
     hooks_.Keep(ServicesCours);
     hooks_.Keep(ServicesApports);
-    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
-    NouveauxParametresBase(45000);
-    InitialiserParametresEtablissement();
-    InstallerDonneesCours();
-    CreerToutesLesTables();
-    CreerStructuresParDefaut();
-    CreerMatieres();
+    OuvrirBaseDeCours();
   }
-  void TearDown() override {
-    LibererToutesLesTables();
-    ReinitialiserTablesOuverture();
-    for (Integer& n : NumerosTables) n = 0;
-  }
+  void TearDown() override { FermerBaseDeCours(); }
 
   // A course's state and place written straight into its record.
   static void FixerEtat(Cardinal cours, Byte etat, Cardinal place = 0) {

@@ -6,6 +6,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupRegroupementCours.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "placement/BaseGeneree.h"
 #include "platform/SysUtils.h"
 
 namespace listecoursessai {
@@ -13,15 +14,6 @@ namespace listecoursessai {
 namespace {
 
 const TypeDomaineHebdomadaire kSemaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
-
-Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
-  InitialiserRessource(genre, 0);
-  EcrireChaineCourte(Ressources()->Nom, 30, nom);
-  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-  if (genre == GenreSalle) Ressources()->SlotA = 1;
-  EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
-  return XiNumeroCourant(Ressources());
-}
 
 // A course of a subject, kind and duration, then its record's fields set
 // without a change signal.
@@ -39,18 +31,13 @@ Cardinal Cours(Cardinal matiere, TypeGenreCours genre, Cardinal duree, Changer c
 }  // namespace
 
 void OuvrirBase(TBaseListeCours& b) {
-  ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
-  NouveauxParametresBase(45000);
-  InitialiserParametresEtablissement();
-  InstallerDonneesCours();
-  CreerToutesLesTables();
-  CreerStructuresParDefaut();
-  coursdetest::CreerMatieres();
+  coursdetest::OuvrirBaseDeCours();
+  if (::testing::Test::HasFatalFailure()) return;
   const TColor couleurs[] = {0x80C0FF, 0xFFC080, 0x80FF80, 0xC0C0FF, 0x40A0A0, 0xF0F0F0, 0x804000, 0xE0B0FF};
   for (Cardinal m = 2; m <= 9; ++m) EXPECT_TRUE(ModifierCouleurMatiere(m, couleurs[m - 2]));
-  const Cardinal prof = Ressource(GenreProfesseur, "Martin");
-  const Cardinal classe = Ressource(GenreClasse, "6A");
-  const Cardinal salle = Ressource(GenreSalle, "S101");
+  const Cardinal prof = basegeneree::Ressource(GenreProfesseur, "Martin");
+  const Cardinal classe = basegeneree::Ressource(GenreClasse, "6A");
+  const Cardinal salle = basegeneree::Ressource(GenreSalle, "S101");
   ASSERT_TRUE(CreerRegroupement("A"));
   const Cardinal a = XiNumeroCourant(TableRegroupements());
   ASSERT_TRUE(CreerRegroupement("B"));
@@ -85,11 +72,7 @@ void OuvrirBase(TBaseListeCours& b) {
   b.ModifieAujourdhui = Cours(5, GC_Simple, 2, [](TypeCours& c) { c.DateMarque = Date() + EncodeTime(10, 15, 0, 0); });
 }
 
-void FermerBase() {
-  LibererToutesLesTables();
-  ReinitialiserTablesOuverture();
-  for (Integer& n : NumerosTables) n = 0;
-}
+void FermerBase() { coursdetest::FermerBaseDeCours(); }
 
 std::vector<Cardinal> AjouterCours(Integer nombre) {
   std::vector<Cardinal> cours;
