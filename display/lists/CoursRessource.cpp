@@ -9,7 +9,9 @@
 #include "data/courses/SupPreci.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
@@ -92,8 +94,14 @@ Cardinal PositionType(const TConstruction& b, const TypeCours& c) {
   return PositionTypologie(c.Typologie);
 }
 
-// The lines of one course for one resource (the course current).
-void LignesDuCours(TConstruction& b, Cardinal ressource, Cardinal cours) {
+// A student's position in the students' index 2 (name, first name, date).
+Cardinal PositionEleve(Cardinal eleve) {
+  return Eleves() ? XiPositionDeFiche(Eleves(), eleve, IndexEleves::NomPrenomDate) : 0;
+}
+
+// The lines of one course for one resource (the course current); for a
+// student's line the student stands for the relation and the attachment.
+void LignesDuCours(TConstruction& b, Cardinal ressource, Cardinal cours, Cardinal eleve = 0) {
   const TypeCours c = *TableCours();
   if (c.Genre == GC_Pere) return;
   const bool place = EtatPlace(c.Etat) && c.Place < PlaceIndefinie();
@@ -120,6 +128,10 @@ void LignesDuCours(TConstruction& b, Cardinal ressource, Cardinal cours) {
       const Cardinal classe = ClasseDeRessource(ressource);
       if (classe != 0) l.Rattachement = PositionRelationRessource(classe);
     }
+  }
+  if (eleve != 0) {
+    l.Relation = l.Rattachement = PositionEleve(eleve);
+    l.HorsDecompte = 0;
   }
   l.Matiere = PositionMatiere(c.Matiere);
   l.Type = PositionType(b, c);
@@ -231,7 +243,7 @@ Integer Quota(Cardinal ressource) {
 Cardinal LigneRessource(TConstruction& b, const TLigneCoursDeRessource& source) {
   const Cardinal n = Total(b, source, 0, false, false, false, false, 1);
   TLigneCoursDeRessource& l = b.Table->Ligne(n);
-  if (EstProfesseur(l.Rattachement)) l.Prevues = Quota(RessourceDePosition(l.Rattachement));
+  if (b.TypeListe != 5 && EstProfesseur(l.Rattachement)) l.Prevues = Quota(RessourceDePosition(l.Rattachement));
   return n;
 }
 
@@ -345,7 +357,41 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
     TGardePosition gardeF(UniteFamilles);
     if (AllerFamilleDeRang(Integer(FamilleAfficheeParGenre[0]), GF_Matiere)) b.FamilleMatieres = XiNumeroCourant(Familles());
   }
-  for (Cardinal r : selection) {
+  if (typeListe == 5) {
+    // A student's classes, options and TD parts, in the resources' order,
+    // each with its courses; a course met again just after is skipped.
+    TGardePosition gardeE(UniteEleves);
+    for (Cardinal eleve : selection) {
+      std::vector<std::pair<Cardinal, Cardinal>> ressources;  // position, record number
+      const auto noter = [&] {
+        const Cardinal r = XiNumeroCourant(Ressources());
+        ressources.emplace_back(XiPositionDeFiche(Ressources(), r, IndexRessources::GenrePartitionNom), r);
+        return false;
+      };
+      PourChaqueClasseDeEleve(eleve, noter);
+      PourChaqueOptionDeEleve(eleve, noter);
+      PourChaqueTDDeEleve(eleve, noter);
+      std::sort(ressources.begin(), ressources.end());
+      ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+      Cardinal precedent = 0;
+      for (const auto& [position, ressource] : ressources) {
+        std::vector<Cardinal> cours;
+        ParcourirCoursLiesARessource(
+            ressource,
+            [&] {
+              cours.push_back(CoursCourant());
+              return false;
+            },
+            b.Ensemble, false, false, false);
+        for (Cardinal n : cours) {
+          if (n == precedent) continue;
+          precedent = n;
+          if (LireCours(n)) LignesDuCours(b, ressource, n, eleve);
+        }
+      }
+    }
+  }
+  for (Cardinal r : typeListe == 5 ? std::vector<Cardinal>{} : selection) {
     TFicheRessource f{};
     if (!XiCopierFiche(Ressources(), r, &f)) continue;
     LignesDeRessource(b, r);
@@ -450,7 +496,7 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
     TLigneCoursDeRessource& l = table.Ligne(n);
     if (l.Prevues == 0)
       l.Ecart = 0;
-    else if (l.Niveau == 0 && EstProfesseur(l.Rattachement))
+    else if (l.Niveau == 0 && typeListe != 5 && EstProfesseur(l.Rattachement))
       l.Ecart = l.HeuresPonderees - l.Prevues;
     else
       l.Ecart = l.Heures - l.Prevues;
@@ -512,6 +558,20 @@ bool AvecCursus(const TLigneCoursDeRessource& l) {
 
 std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero, Byte typeListe) {
   const TLigneCoursDeRessource& l = table.Ligne(numero);
+  if (typeListe == 5) {
+    // The students' names.
+    const auto nom = [](Cardinal position) {
+      const Cardinal e = Eleves() ? XiFicheALaPosition(Eleves(), position, IndexEleves::NomPrenomDate) : 0;
+      return e ? NomPrenomEleve(e) : std::string();
+    };
+    if (l.Niveau != 4) return nom(l.Relation);
+    std::string texte;
+    for (Cardinal p : table.Listes(numero).Relations) {
+      if (!texte.empty()) texte += ", ";
+      texte += nom(p);
+    }
+    return texte;
+  }
   if (l.Niveau != 4) {
     std::string texte = NomRessource(RessourceDePosition(l.Niveau == 0 ? l.Rattachement : l.Relation), true);
     if (l.Niveau == 0 && typeListe == 4 && !OptionsComposition[GenreClasse])

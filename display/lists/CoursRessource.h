@@ -24,7 +24,9 @@
 // The key fields of a line. Positions: relations in index 4 (names) of the
 // resource relations, the type in index 1 of the types (or the sub-family
 // in index 1 of the sub-families), the subject in the subjects' index 1
-// (index 2 when subjects are named by code).
+// (index 2 when subjects are named by code); in the students list the
+// relation and attachment are the student's position in the students'
+// index 2.
 struct TLigneCoursDeRessource {
   Byte Affichee = 0;      // shown at the chosen detail level
   Cardinal Groupement = 0; // levels 3 and 4: the grouping key
@@ -91,7 +93,10 @@ TPeriodeCoursDeRessource FixerPeriodeCoursDeRessource(Byte typeListe, const Type
                                                       TDateTime debut, TDateTime fin);
 
 // Builds the lines for the selected resources (record numbers) of a list
-// (TypeListe: 3 teachers, 4 classes, 6 groups, 7 rooms): display mode 1
+// (TypeListe: 3 teachers, 4 classes, 6 groups, 7 rooms; 5 students, the
+// selection then holding students, each line standing for a student and
+// giving the courses of the student's classes, options and TD parts):
+// display mode 1
 // cumulated with subtotals, 0 chronological with resource totals only;
 // detail level 0 to 4; family mode 1 sub-families of subjects, 0 types.
 // The resource, relation and course tables' positions are kept.
@@ -112,8 +117,8 @@ std::string TexteGainPonderationCoursDeRessource(const TLigneCoursDeRessource& l
 std::string TexteHeuresPondereesCoursDeRessource(const TLigneCoursDeRessource& ligne);
 std::string TextePrevuesCoursDeRessource(const TLigneCoursDeRessource& ligne);
 std::string TexteEcartCoursDeRessource(const TLigneCoursDeRessource& ligne);
-// Level 4: the names of the line's relations joined by ", "; other levels
-// the name of the line's resource (a class's total in the classes list,
+// Level 4: the names of the line's relations (students in the students
+// list) joined by ", "; other levels the name of the line's resource (a class's total in the classes list,
 // its parts not shown apart, says that its parts are in).
 std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero,
                                             Byte typeListe = 3);

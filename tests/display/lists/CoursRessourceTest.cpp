@@ -14,7 +14,9 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupSite.h"
 #include "display/LibellesSemaines.h"
@@ -187,6 +189,26 @@ TEST_F(CoursRessource, HeuresPrevuesDesClasses) {
     }
     if (l.Niveau == 4) {
       EXPECT_EQ(TexteDetailsCoursDeRessource(t, n, 1), "");  // the class's own timetable
+    }
+  }
+}
+
+// The students list: a student's line gives the courses of his class.
+TEST_F(CoursRessource, EleveEtCoursDeSaClasse) {
+  ASSERT_TRUE(CreerEleve("Durand", "Paul", 0));
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(classe, eleve));
+  TTableCoursDeRessource t;
+  ConstruireCoursDeRessources(t, 5, {eleve}, 1, 4, 0, Semaines(1, 52), 0, 0);
+  std::map<Cardinal, TNiveau> v = ParNiveau(t);
+  EXPECT_EQ(v[4].Lignes, 3);
+  EXPECT_EQ(v[0].Lignes, 1);
+  EXPECT_EQ(v[0].Heures, 3 * 3600);
+  for (Cardinal n = 1; n <= t.Nombre(); ++n) {
+    const TLigneCoursDeRessource& l = t.Ligne(n);
+    EXPECT_EQ(l.Prevues, 0);  // no quota for a student
+    if (l.Niveau == 4 || l.Niveau == 0) {
+      EXPECT_EQ(TexteRessourcesCoursDeRessource(t, n, 5), NomPrenomEleve(eleve));
     }
   }
 }
