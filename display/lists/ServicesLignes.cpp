@@ -252,7 +252,7 @@ Cardinal NombreLignesServices() {
   Cardinal n = 0;
   const TTableServices& t = Table();
   for (Cardinal numero : t.OrdreAffichage()) {
-    if (const_cast<TTableServices&>(t).Ligne(numero).Affichee == 0) break;
+    if (t.Ligne(numero).Affichee == 0) break;
     ++n;
   }
   return n;

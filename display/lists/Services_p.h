@@ -23,6 +23,7 @@ class TTableServices {
   void Supprimer(Cardinal numero);
   bool Existe(Cardinal numero) const;
   TypeLigneService& Ligne(Cardinal numero) { return lignes_[numero - 1]; }
+  const TypeLigneService& Ligne(Cardinal numero) const { return lignes_[numero - 1]; }
   TListesLigneService& Listes(Cardinal numero) { return listes_[numero - 1]; }
   // The first row with that key, 0 when none.
   Cardinal Chercher(const TCleLigne& cle) const;

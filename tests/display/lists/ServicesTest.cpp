@@ -11,6 +11,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
@@ -288,6 +289,60 @@ TEST_F(ServicesTest, TextesSansEntiteEtRubrique) {
   ListeServices = 3;
   TexteSansEntiteService(4, t);
   EXPECT_EQ(t, "SupServiSansDiplome");
+}
+
+// The teachers list by subject family: a column per sub-family, the row's
+// hours under its subject's; the totals add them up. The diplomas list
+// names the teacher among the partners.
+TEST_F(ServicesTest, ColonnesDeRubriquesEtListeDesDiplomes) {
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Sciences"));
+  const Cardinal sciences = XiNumeroCourant(Familles());
+  ASSERT_TRUE(CreerSousFamille("Info", sciences));
+  ASSERT_TRUE(CreerSousFamille("Maths", sciences));
+  const Cardinal maths = XiNumeroCourant(SousFamilles());
+  ASSERT_TRUE(CreerRelationFamille(maths, 1));  // subject 1
+  const Cardinal c = Place(Semaines(1, 2));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 2)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, c1, Semaines(1, 2)));
+  RubriquesServicesEnseignants = 1;
+  ASSERT_TRUE(CalculerServices());
+  RubriquesServicesEnseignants = 0;
+  std::vector<std::string> info, math;
+  ParcourirLignesServices(
+      [&](void*) {
+        std::string t;
+        TexteDureeParIndexService("Sciences/Info", {}, t);
+        info.push_back(t);
+        TexteDureeParIndexService("Sciences/Maths", {}, t);
+        math.push_back(t);
+        return false;
+      },
+      nullptr);
+  EXPECT_EQ(info, std::vector<std::string>(info.size(), ""));
+  EXPECT_EQ(math, std::vector<std::string>(math.size(), "2h00"));
+  ASSERT_EQ(TotauxServices().Colonnes.size(), 2u);
+  std::string total;
+  TexteTotalRubriqueService("Sciences/Maths", {}, total);
+  EXPECT_EQ(total, "2h00");
+
+  // By diploma: the class is the entity, the teacher its partner; no
+  // weighting supplement.
+  ListeServices = 2;
+  ASSERT_TRUE(CalculerServices());
+  std::vector<std::string> entites, partenaires;
+  ParcourirLignesServices(
+      [&](void*) {
+        std::string t;
+        TexteEntiteService(1, t);
+        entites.push_back(t);
+        TexteEntiteService(3, t);
+        partenaires.push_back(t);
+        return false;
+      },
+      nullptr);
+  ASSERT_EQ(entites.size(), 4u);
+  EXPECT_EQ(entites[1], "C1");
+  EXPECT_EQ(partenaires.back(), "Martin");
 }
 
 }  // namespace
