@@ -184,8 +184,8 @@ void LignesDuCours(TConstruction& b, Cardinal ressource, Cardinal cours, Cardina
   }
 }
 
-// The courses of a resource within the weeks, each with its lines.
-void LignesDeRessource(TConstruction& b, Cardinal ressource) {
+// The courses linked to a resource within the weeks.
+std::vector<Cardinal> CoursDeRessource(Cardinal ressource, const Semaines& semaines) {
   std::vector<Cardinal> cours;
   ParcourirCoursLiesARessource(
       ressource,
@@ -193,8 +193,13 @@ void LignesDeRessource(TConstruction& b, Cardinal ressource) {
         cours.push_back(CoursCourant());
         return false;
       },
-      b.Ensemble, false, false, false);
-  for (Cardinal n : cours)
+      semaines, false, false, false);
+  return cours;
+}
+
+// The courses of a resource within the weeks, each with its lines.
+void LignesDeRessource(TConstruction& b, Cardinal ressource) {
+  for (Cardinal n : CoursDeRessource(ressource, b.Ensemble))
     if (LireCours(n)) LignesDuCours(b, ressource, n);
 }
 
@@ -375,15 +380,7 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
       ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
       Cardinal precedent = 0;
       for (const auto& [position, ressource] : ressources) {
-        std::vector<Cardinal> cours;
-        ParcourirCoursLiesARessource(
-            ressource,
-            [&] {
-              cours.push_back(CoursCourant());
-              return false;
-            },
-            b.Ensemble, false, false, false);
-        for (Cardinal n : cours) {
+        for (Cardinal n : CoursDeRessource(ressource, b.Ensemble)) {
           if (n == precedent) continue;
           precedent = n;
           if (LireCours(n)) LignesDuCours(b, ressource, n, eleve);
