@@ -50,6 +50,8 @@ class ServicesTest : public coursdetest::BaseDeCours {
   void TearDown() override {
     LibererServices();
     TableDemandesServices.clear();
+    ListeServices = 0;
+    RubriquesServicesEnseignants = 0;
     BaseDeCours::TearDown();
   }
   static void Quota(Cardinal r, Integer centiemes) {
@@ -306,7 +308,6 @@ TEST_F(ServicesTest, ColonnesDeRubriquesEtListeDesDiplomes) {
   ASSERT_TRUE(AjouterRessourceAuCours(c, c1, Semaines(1, 2)));
   RubriquesServicesEnseignants = 1;
   ASSERT_TRUE(CalculerServices());
-  RubriquesServicesEnseignants = 0;
   std::vector<std::string> info, math;
   ParcourirLignesServices(
       [&](void*) {
