@@ -304,3 +304,33 @@ TEST_F(CommandesSelection, SubjectsOfSeveralTeachers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room counting two rooms is bold; a single room of a room group is in
+// italics, 10 pixels further right.
+TEST_F(ColonnesRessources, RoomsOfARoomGroup) {
+  TypeListeCourante = TypeListeSalles;
+  GenreListeCourante = GenreSalle;
+  ASSERT_TRUE(XiLire(Ressources(), base.Salle1));
+  Ressources()->SlotA = 2;
+  ASSERT_TRUE(XiModifier(Ressources()));
+  ASSERT_TRUE(CreerRelation(base.Salle1, base.Salle2));
+  ASSERT_TRUE(XiLire(Ressources(), base.Salle1));
+  const TCelluleRessource groupe = CelluleRessource(TypeCelluleRessource::NomSalle, 1);
+  EXPECT_TRUE(groupe.Gras);
+  EXPECT_FALSE(groupe.Italique);
+  ASSERT_TRUE(XiLire(Ressources(), base.Salle2));
+  const TCelluleRessource membre = CelluleRessource(TypeCelluleRessource::NomSalle, 1);
+  EXPECT_FALSE(membre.Gras);
+  EXPECT_TRUE(membre.Italique);
+  EXPECT_EQ(membre.Decalage, 10);
+  ASSERT_TRUE(XiLire(Ressources(), base.Protegee));
+  const TCelluleRessource seule = CelluleRessource(TypeCelluleRessource::NomSalle, 1);
+  EXPECT_FALSE(seule.Gras || seule.Italique);
+  EXPECT_EQ(seule.Texte, "Labo");
+  EXPECT_TRUE(RessourceCouranteProtegee());
+  EXPECT_EQ(InitialesProprietaireCourant(), "XYZ");
+}
+
+}  // namespace
