@@ -247,6 +247,10 @@ void EntrerLigne(TOWKCustomList* l) {
 bool EnCreation(TOWKCustomList* l) { return l->ModeInteraction == ModeListeCreation; }
 bool DerniereLigne(TOWKCustomList* l, Integer row) { return row >= l->RowCount() - 1; }
 
+// A column the creation line does not enter: its editing goes on to the
+// next column (as Enter would).
+void Suivante(TypeToucheDeValidation& touche) { touche = tvRetour; }
+
 // Whether the entry goes on to the next cell after it ended.
 bool Continuer(bool tousLesCas = true) {
   if (DrapeauxSaisie & DS_Annule) return false;
@@ -261,7 +265,7 @@ void RetrierSiFin(TOWKCustomList* l, Integer row, bool continuer) {
 
 void EditerCelluleCode(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (EnModification(l) && (LigneComposanteRefusee() || SalleProtegeeRefusee(true))) {
     continuer = false;
     return;
@@ -311,7 +315,7 @@ void EditerCelluleNom(TOWKCustomList* l, Integer col, Integer row, bool& continu
 void EditerCelluleNbMois(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
                          TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   std::string texte = NombreMoisCourant();
   const bool valide =
       EditerCelluleListe(l, edtInteger, col, row, 2, true, false, ValiderSurTabulationOuRetour, touche, texte);
@@ -328,7 +332,7 @@ void EditerCelluleEffectif(TOWKCustomList* l, Integer col, Integer row, bool& co
     continuer = false;
     return;
   }
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (SalleProtegeeRefusee(true)) {
     continuer = false;
     return;
@@ -347,7 +351,7 @@ void EditerCelluleEffectif(TOWKCustomList* l, Integer col, Integer row, bool& co
 void EditerCelluleLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
                               TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (DroitsPartiesEtClassesRefuses()) {
     continuer = false;
     return;
@@ -363,18 +367,19 @@ void EditerCelluleLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool&
 namespace {
 
 // A toggle: the entry stops at once; nothing on the creation line.
-void Bascule(TOWKCustomList* l, bool& continuer, TIssueSaisie (*basculer)(), Byte typeListe, Byte critere) {
+void Bascule(TOWKCustomList* l, bool& continuer, TypeToucheDeValidation& touche, TIssueSaisie (*basculer)(),
+             Byte typeListe, Byte critere) {
   continuer = false;
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (basculer() == TIssueSaisie::Modifiee) RetrierSiTrieSur(typeListe, critere);
 }
 
 }  // namespace
 
-void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
   continuer = false;
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   BasculerVisibiliteCourante();
   static const std::map<Byte, Byte> criteres = {
       {TypeListeProfesseurs, 62}, {TypeListeClasses, 19}, {TypeListeGroupes, 7}, {TypeListeSalles, 10}};
@@ -382,10 +387,10 @@ void EditerCelluleVisible(TOWKCustomList* l, Integer, Integer, bool& continuer, 
   if (c != criteres.end()) RetrierSiTrieSur(c->first, c->second);
 }
 
-void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
   continuer = false;
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   BasculerPublicationCourante();
   RafraichirAffichageCourant(true, true, true, 0);
   static const std::map<Byte, Byte> criteres = {
@@ -394,24 +399,24 @@ void EditerCellulePubliable(TOWKCustomList* l, Integer, Integer, bool& continuer
   if (c != criteres.end()) RetrierSiTrieSur(c->first, c->second);
 }
 
-void EditerCelluleModeCalcul(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleModeCalcul(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
   continuer = false;
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   BasculerModeCalculCourant();
   RetrierListeOngletCourant();
 }
 
-void EditerCelluleLiensEleve(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleLiensEleve(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  Bascule(l, continuer, BasculerLiensEleveCourant, TypeListeClasses, 18);
+  Bascule(l, continuer, touche, BasculerLiensEleveCourant, TypeListeClasses, 18);
 }
 
 namespace {
 
-void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, bool parJour) {
+void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, TypeToucheDeValidation& touche, bool parJour) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (!EnCreation(l) && SalleProtegeeRefusee(true)) {
     continuer = false;
     return;
@@ -434,13 +439,13 @@ void MaxHeures(TOWKCustomList* l, Integer row, bool& continuer, bool parJour) {
 
 }  // namespace
 
-void EditerCelluleMHJ(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleMHJ(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  MaxHeures(l, row, continuer, true);
+  MaxHeures(l, row, continuer, touche, true);
 }
-void EditerCelluleMHH(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleMHH(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  MaxHeures(l, row, continuer, false);
+  MaxHeures(l, row, continuer, touche, false);
 }
 
 namespace {
@@ -454,16 +459,16 @@ Integer Choisir(const char* titre, Integer largeur, TDessinColonne dessin, Integ
 
 }  // namespace
 
-void EditerCelluleMatieres(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleMatieres(TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
   continuer = false;
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   EditerMatieresLigneCourante();
 }
 
-void EditerCelluleCursus(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleCursus(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   const Integer ligne = Choisir("SupConstCursus1", 210, DessinerLigneCursus, NombreCursus() + 1);
   if (ligne < 0)
     continuer = false;
@@ -472,9 +477,9 @@ void EditerCelluleCursus(TOWKCustomList* l, Integer, Integer row, bool& continue
   if (DerniereLigne(l, row) || !continuer) RetrierListe(TypeListeClasses);
 }
 
-void EditerCelluleCalendrier(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleCalendrier(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   const Integer ligne = Choisir("SupConstCalendriers1", 140, DessinerLigneCalendrier, NombreLignesCalendriers());
   if (ligne < 0)
     continuer = false;
@@ -505,9 +510,9 @@ void AffecterCalendrierSelectionMenu() {
   if (ligne >= 0) AffecterCalendrierSelection(ligne);
 }
 
-void EditerCelluleFamille(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleFamille(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
-  if (EnCreation(l)) return;
+  if (EnCreation(l)) return Suivante(touche);
   if (SalleProtegeeRefusee(true)) {
     continuer = false;
     return;
@@ -517,10 +522,11 @@ void EditerCelluleFamille(TOWKCustomList* l, Integer col, Integer row, bool& con
   RetrierSiFin(l, row, continuer);
 }
 
-void EditerCelluleProprietaire(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+void EditerCelluleProprietaire(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
   EntrerLigne(l);
   continuer = false;
-  if (EnCreation(l) || EnConsultation()) return;
+  if (EnCreation(l)) return Suivante(touche);
+  if (EnConsultation()) return;
   continuer = ServicesEditionListes.ChoisirProprietaire(l);
   if (continuer && !DerniereLigne(l, row)) return;
   RetrierSiTrieSur(TypeListeProfesseurs, 60);
@@ -529,10 +535,10 @@ void EditerCelluleProprietaire(TOWKCustomList* l, Integer, Integer row, bool& co
 }
 
 TEditionColonne DetailCours(const std::string& valeur) {
-  return [valeur](TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+  return [valeur](TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
     EntrerLigne(l);
     continuer = false;
-    if (EnCreation(l)) return;
+    if (EnCreation(l)) return Suivante(touche);
     DetailCoursRubrique(valeur);
   };
 }
@@ -552,9 +558,9 @@ void AffecterFamilleSelectionMenu() {
 }
 
 TEditionColonne EditionQuotite(TQuotiteCFA quotite) {
-  return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  return [quotite](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
     EntrerLigne(l);
-    if (EnCreation(l)) return;
+    if (EnCreation(l)) return Suivante(touche);
     Integer minutes = MinutesQuotiteEnSaisie(quotite);
     const bool valide =
         SaisieDureeEnPlace(l, l->RectangleCellule(col, row), true, false, 0, 0, 2147483647, minutes);

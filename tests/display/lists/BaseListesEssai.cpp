@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
@@ -66,6 +67,8 @@ void OuvrirBase(TBaseListes& b) {
   CreerCalendriersParDefaut();
   CreerTableCivilites();
   CreerRessourcesParDefaut();
+  CreerTableTypologie();
+  CreerTypologiesCoursParDefaut();
   SignalerModificationHook = [] {};
   b.Arnaud = Ressource(GenreProfesseur, "ARN", "Arnaud", true);
   b.Blanc = Ressource(GenreProfesseur, "BLA", "Blanc", true);
@@ -82,6 +85,7 @@ void OuvrirBase(TBaseListes& b) {
 }
 
 void FermerBase() {
+  LibererTableTypologie();
   LibererTableCivilites();
   LibererTableCalendriers();
   LibererTableStatuts();
@@ -126,5 +130,21 @@ void DonnerMotDePasse(Cardinal r, const std::string& motDePasse) {
 }
 
 void ModeConsultationEssai(bool consultation) { ModeTravail = consultation ? ModeConsultation : ModeModification; }
+
+}  // namespace listesessai
+
+namespace listesessai {
+
+Integer NombreTypesEssai() { return Integer(XiNombreFiches(TableTypologies())); }
+
+bool TypeExiste(const std::string& nom) {
+  TGardePosition garde(UniteTypologies);
+  bool trouve = false;
+  UniteTypologies.PourChaque([&] {
+    trouve = trouve || LibelleTypologieCourante() == nom;
+    return trouve;
+  });
+  return trouve;
+}
 
 }  // namespace listesessai

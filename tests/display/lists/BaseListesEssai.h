@@ -35,4 +35,9 @@ void ModeConsultationEssai(bool consultation);
 // Writes the password into the teacher's record.
 void DonnerMotDePasse(Cardinal ressource, const std::string& motDePasse);
 
+// The course types: the built-in ones ("Aucun", "Cours", "TD", "TP",
+// "Option") are made with the base. Their count; whether a stored name is held.
+Integer NombreTypesEssai();
+bool TypeExiste(const std::string& nom);
+
 }  // namespace listesessai

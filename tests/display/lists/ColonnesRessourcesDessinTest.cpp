@@ -186,6 +186,18 @@ TEST_F(ListeProfesseurs, ThirteenWorkingMonthsTypedInTheCellAreRefused) {
   EXPECT_EQ(listesessai::NombreMoisDe(base.Arnaud), 12);
 }
 
+// On the creation line the code and the months are passed over; the name
+// typed goes to the record under entry, and the visibility ends the line.
+TEST_F(ListeProfesseurs, TheCreationLineTakesTheName) {
+  liste->SetOWKOptions({AvecModification, AvecCreation});
+  Taper("Nouveau", VK_RETURN);
+  Application->QueueCall([this] { Geste(); });
+  liste->Liste()->EditionCreation({liste->PositionColonne("ColProfNom") - 1, 0});
+  Application->ProcessMessages();
+  EXPECT_EQ(NomEnSaisie(), "Nouveau");
+  EXPECT_EQ(liste->Liste()->ModeInteraction, ModeListeNormal);
+}
+
 TEST_F(ListeProfesseurs, NothingIsEnteredInConsultationMode) {
   listesessai::ModeConsultationEssai(true);
   Entrer("ColProfCode", 2);
