@@ -4,41 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QtTest/QTest>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "BaseListesEssai.h"
-#include "QtTestSupport.h"
+#include "ListeEssai.h"
 #include "display/EtatListes.h"
 #include "display/HotesAffichageFactices.h"
-#include "platform/qt/Forms.h"
-#include "platform/qt/WinApi.h"
-#include "platform/qt/QtWidgets_p.h"
-#include "ui/controls/Saisies.h"
-#include "ui/skin/QSSkinListe.h"
 
 namespace {
-
-QWidget* WidgetDe(TControl* c) {
-  auto* h = dynamic_cast<QtHandleBase*>(c->WSHandle());
-  return h ? h->Widget() : nullptr;
-}
-
-// The picture saved where QUILLON_DUMP_PNG asks, and checked by pngcheck
-// (when installed) once written to a temporary file.
-void SauverEtVerifier(TBitmap& image, const std::string& nom) {
-  qttest::DumpPng(image, nom);
-  TPngImage png;
-  png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
-  png.SaveToFile(fichier);
-#ifdef QUILLON_PNGCHECK
-  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
-#endif
-}
 
 constexpr const char* Colonnes[] = {"ColProfCode", "ColProfNom", "ColProfNbMois", "ColProfVisible",
                                     "ColProfMotDePasse"};
@@ -48,21 +23,12 @@ constexpr const char* Titres[] = {"Code", "Nom", "Mois", "", "Mot de passe"};
 class ListeProfesseurs : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The shipped pictures (eyes of the visibility column).
-    const std::string dossier = QUILLON_DOSSIER_IMAGES;
-    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    listesessai::ImagesLivrees();  // the eyes of the visibility column
     listesessai::OuvrirBase(base);
     if (HasFatalFailure()) return;
     TypeListeCourante = TypeListeProfesseurs;
     GenreListeCourante = 0;
-    fiche = NewForm<TForm>();
-    fiche->SetBorderStyle(bsNone);
-    fiche->SetBounds(0, 0, 420, 150);
-    liste = new TQSSkinListe(fiche);
-    liste->SetParent(fiche);
-    liste->SetBounds(0, 0, 420, 150);
-    liste->SetFixedRows(1);
-    liste->SetFixedCols(0);
+    liste = listesessai::NouvelleListe(fiche, 420, 150, 1);
     for (const char* cle : Colonnes) {
       const TRoutinesColonne r = RoutinesColonneRessource(cle);
       liste->AjouterColonne(cle, std::string(cle) == "ColProfNom" ? 130 : 70, r.Entete, r.Creation, r.Donnee,
@@ -79,33 +45,10 @@ class ListeProfesseurs : public ::testing::Test {
     if (fiche) fiche->Free();
     listesessai::FermerBase();
   }
-  // Queues what the user does in the in-place entries, one after the other:
-  // types the text over the selected one and presses the key. Each gesture
-  // queues the next one once it is done, so that it reaches the next entry.
-  void Taper(const std::string& texte, Word touche) { gestes.push_back({texte, touche}); }
-  // Waits for the entry that ends to go (`fini`), then for the next one to
-  // come, and plays the next gesture in it; gives up after a while when no
-  // entry comes.
-  void Geste(bool fini = true, Integer essais = 0) {
-    if (gestes.empty() || essais > 500) return;
-    TChampsSaisieSimple* champ = ChampsSaisieSimple();
-    // The flags of an entry are 0 while it runs.
-    const bool enCours = champ && DrapeauxSaisie == 0;
-    if (!fini || !enCours) {
-      Application->QueueCall([this, fini, enCours, essais] { Geste(fini || !enCours, essais + 1); });
-      return;
-    }
-    const auto [texte, touche] = gestes.front();
-    gestes.erase(gestes.begin());
-    QWidget* w = WidgetDe(champ);
-    ASSERT_NE(w, nullptr);
-    if (!texte.empty()) QTest::keyClicks(w, QString::fromLatin1(texte.c_str()));
-    Application->QueueCall([this] { Geste(false); });
-    champ->Perform(WM_KEYDOWN, KeyWParam(touche, {}));
-  }
+  void Taper(const std::string& texte, Word touche) { gestes.Taper(texte, touche); }
   // Enters the cell of the column on the data row (from 1).
   void Entrer(const char* cle, Integer ligne) {
-    Application->QueueCall([this] { Geste(); });
+    gestes.Jouer();
     liste->Liste()->EditionModification({liste->PositionColonne(cle) - 1, ligne});
     Application->ProcessMessages();
   }
@@ -119,16 +62,14 @@ class ListeProfesseurs : public ::testing::Test {
   listesessai::TBaseListes base;
   TForm* fiche = nullptr;
   TQSSkinListe* liste = nullptr;
-  std::vector<std::pair<std::string, Word>> gestes;
+  listesessai::TGestes gestes;
 };
 
 TEST_F(ListeProfesseurs, RendersItsRowsOffscreen) {
   // Arnaud has a password: the last column shows its mask only.
   listesessai::DonnerMotDePasse(base.Arnaud, "secret");
   liste->Invalidate();
-  auto image = qttest::WhiteBitmap(420, 150);
-  ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(*image));
-  SauverEtVerifier(*image, "liste_professeurs");
+  const auto image = listesessai::RenduVerifie(fiche, "liste_professeurs");
   EXPECT_EQ(liste->RowCount(), 5);
   // Text was drawn in the code and name cells of the rows.
   const TRect code = liste->RectangleCellule(0, 1);
@@ -191,7 +132,7 @@ TEST_F(ListeProfesseurs, ThirteenWorkingMonthsTypedInTheCellAreRefused) {
 TEST_F(ListeProfesseurs, TheCreationLineTakesTheName) {
   liste->SetOWKOptions({AvecModification, AvecCreation});
   Taper("Nouveau", VK_RETURN);
-  Application->QueueCall([this] { Geste(); });
+  gestes.Jouer();
   liste->Liste()->EditionCreation({liste->PositionColonne("ColProfNom") - 1, 0});
   Application->ProcessMessages();
   EXPECT_EQ(NomEnSaisie(), "Nouveau");
