@@ -11,7 +11,6 @@
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
 #include "display/EtatListes.h"
-#include "display/HotesAffichageFactices.h"
 
 namespace {
 
@@ -20,11 +19,10 @@ constexpr const char* Colonnes[] = {"ColProfCode", "ColProfNom", "ColProfNbMois"
 
 constexpr const char* Titres[] = {"Code", "Nom", "Mois", "", "Mot de passe"};
 
-class ListeProfesseurs : public ::testing::Test {
+class ListeProfesseurs : public listesessai::TListeEssai {
  protected:
   void SetUp() override {
-    listesessai::ImagesLivrees();  // the eyes of the visibility column
-    listesessai::OuvrirBase(base);
+    TListeEssai::SetUp();
     if (HasFatalFailure()) return;
     TypeListeCourante = TypeListeProfesseurs;
     GenreListeCourante = 0;
@@ -38,14 +36,8 @@ class ListeProfesseurs : public ::testing::Test {
     liste->SetOWKOptions({AvecModification});
     BrancherLignesRessources(liste);
     liste->SetRowCount(1 + NombreLignesListeRessources());
-    fiche->Show();
-    Application->ProcessMessages();
+    Montrer();
   }
-  void TearDown() override {
-    if (fiche) fiche->Free();
-    listesessai::FermerBase();
-  }
-  void Taper(const std::string& texte, Word touche) { gestes.Taper(texte, touche); }
   // Enters the cell of the column on the data row (from 1).
   void Entrer(const char* cle, Integer ligne) {
     gestes.Jouer();
@@ -58,11 +50,6 @@ class ListeProfesseurs : public ::testing::Test {
     return t;
   }
 
-  testsupport::HotesAffichageFactices hotes;
-  listesessai::TBaseListes base;
-  TForm* fiche = nullptr;
-  TQSSkinListe* liste = nullptr;
-  listesessai::TGestes gestes;
 };
 
 TEST_F(ListeProfesseurs, RendersItsRowsOffscreen) {

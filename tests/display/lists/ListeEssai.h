@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "BaseListesEssai.h"
 #include "QtTestSupport.h"
+#include "display/HotesAffichageFactices.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
@@ -86,6 +88,31 @@ class TGestes {
     champ->Perform(WM_KEYDOWN, KeyWParam(touche, {}));
   }
   std::vector<std::pair<std::string, Word>> gestes_;
+};
+
+// A list test over the small base: the base opened, the screens faked; the
+// test makes its list (NouvelleListe) and shows it (Montrer).
+class TListeEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImagesLivrees();
+    OuvrirBase(base);
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    FermerBase();
+  }
+  void Montrer() {
+    fiche->Show();
+    Application->ProcessMessages();
+  }
+  void Taper(const std::string& texte, Word touche) { gestes.Taper(texte, touche); }
+
+  testsupport::HotesAffichageFactices hotes;
+  TBaseListes base;
+  TForm* fiche = nullptr;
+  TQSSkinListe* liste = nullptr;
+  TGestes gestes;
 };
 
 }  // namespace listesessai

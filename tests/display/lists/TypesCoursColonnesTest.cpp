@@ -9,16 +9,14 @@
 
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
-#include "display/HotesAffichageFactices.h"
 #include "display/lists/TypesCoursLignes.h"
 
 namespace {
 
-class ListeTypes : public ::testing::Test {
+class ListeTypes : public listesessai::TListeEssai {
  protected:
   void SetUp() override {
-    listesessai::ImagesLivrees();  // the palette of the colour title
-    listesessai::OuvrirBase(base);
+    TListeEssai::SetUp();
     if (HasFatalFailure()) return;
     liste = listesessai::NouvelleListe(fiche, 360, 190, 2);  // the title, then the add line
     for (const char* colonne : {"Couleur", "Nom", "Duree", "Structure"}) {
@@ -29,25 +27,14 @@ class ListeTypes : public ::testing::Test {
     liste->SetOWKOptions({AvecModification, AvecCreation});
     BrancherLignesTypes(liste);
     liste->SetRowCount(2 + NombreLignesTypes());
-    fiche->Show();
-    Application->ProcessMessages();
+    Montrer();
   }
-  void TearDown() override {
-    if (fiche) fiche->Free();
-    listesessai::FermerBase();
-  }
-  void Taper(const std::string& texte, Word touche) { gestes.Taper(texte, touche); }
   void Creer() {
     gestes.Jouer();
     liste->Liste()->EditionCreation({liste->PositionColonne("Nom") - 1, 1});
     Application->ProcessMessages();
   }
 
-  testsupport::HotesAffichageFactices hotes;
-  listesessai::TBaseListes base;
-  TForm* fiche = nullptr;
-  TQSSkinListe* liste = nullptr;
-  listesessai::TGestes gestes;
 };
 
 TEST_F(ListeTypes, PaintsItsTypesInNameOrder) {
