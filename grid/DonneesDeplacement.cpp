@@ -152,7 +152,7 @@ TDureesPossibles DureesPossiblesCours(Cardinal cours, const TypeDomaineHebdomada
 }
 
 bool PlacerCoursManuellement(Cardinal cours, Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines,
-                             bool force) {
+                             bool force, Cardinal* placeCours) {
   if (!TableCours() || !ModificationCoursPermise()) return false;
   TEmpilementTraitement traitement(CodePlacementManuel);
   if (!LireCours(cours)) return false;
@@ -167,7 +167,10 @@ bool PlacerCoursManuellement(Cardinal cours, Cardinal place, Byte etat, const Ty
   options.Reglages = ReglagesUtilisateurPlacement();
   options.SemainesEvaluation = SemainesModifiablesPropres();
   options.Force = force;
+  TResultPoserCoursCourant resultat;
+  options.Resultat = &resultat;
   if (!PoserCoursCourant(etat, semaines, place, options)) return false;
+  if (placeCours) *placeCours = resultat.CoursPlace != 0 ? resultat.CoursPlace : cours;
   SignalerModificationDonnees();
   return true;
 }

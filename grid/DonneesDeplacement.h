@@ -81,9 +81,11 @@ TDureesPossibles DureesPossiblesCours(Cardinal cours, const TypeDomaineHebdomada
 // The manual placement: the course at the place in `etat` over the weeks.
 // Refused (false, nothing changed) in consultation mode, without the right
 // to modify courses, and unless forced when no week of the action is left
-// at the place; marks the session modified when done.
+// at the place; marks the session modified when done. `placeCours`
+// receives the course that now carries the placed weeks (another record
+// when the course was split).
 bool PlacerCoursManuellement(Cardinal cours, Cardinal place, Byte etat, const TypeDomaineHebdomadaire& semaines,
-                             bool force);
+                             bool force, Cardinal* placeCours = nullptr);
 // The duration of the course over the weeks (with `garderFin` the course
 // keeps its end); the course commands' own checks apply.
 bool ModifierDureeCoursGrille(Cardinal cours, Cardinal duree, bool garderFin, const TypeDomaineHebdomadaire& semaines);

@@ -191,7 +191,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   bool ConfirmerPlacement(Cardinal place, Byte action, bool& force, TypeDomaineHebdomadaire& semaines);
   // Carries out a confirmed placement; whether the data layer placed it.
   bool EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadaire& semaines, bool force);
-  bool PoserCours(Cardinal place, Cardinal duree, const TypeDomaineHebdomadaire& semaines, bool force);
+  // The data's manual placement, then the course valued again; `coursPlace`
+  // receives the course that carries the placed weeks.
+  bool PoserCours(Cardinal place, Cardinal duree, const TypeDomaineHebdomadaire& semaines, bool force,
+                  Cardinal* coursPlace = nullptr);
   // The move block's duration given to the course (the start moved when
   // `debutDeplace`).
   void ChangerDureeCours(bool debutDeplace);

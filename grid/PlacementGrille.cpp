@@ -405,8 +405,12 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   const TCoursDeplacement c = LireCoursDeplacement(cours);
   if (!c.Existe) return false;
   // A refused placement leaves the session, the card and the lists as they were.
-  if (!PoserCours(place, c.Duree, semaines, force)) return false;
-  const std::vector<Cardinal> fiche = CoursDeFiche();
+  Cardinal place_ = cours;
+  if (!PoserCours(place, c.Duree, semaines, force, &place_)) return false;
+  // A split leaves the placed weeks to another record: the card follows it.
+  std::vector<Cardinal> fiche = CoursDeFiche();
+  std::replace(fiche.begin(), fiche.end(), cours, place_);
+  if (fiche.empty()) fiche.push_back(place_);
   ReinitialiserFiche(DomaineTravailUtilisateur());
   for (Cardinal f : fiche) ChargerCoursFiche(f, TypeDomaineHebdomadaire{});
   TypeTableIndices selection;
@@ -420,10 +424,13 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   return true;
 }
 
-bool TGrilleZoom::PoserCours(Cardinal place, Cardinal, const TypeDomaineHebdomadaire& semaines, bool force) {
+bool TGrilleZoom::PoserCours(Cardinal place, Cardinal, const TypeDomaineHebdomadaire& semaines, bool force,
+                             Cardinal* coursPlace) {
   const Cardinal cours = CoursDuDeplacement(this);
-  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force)) return false;
-  EvaluerPlacesCoursGrille(cours, SemainesModifiablesPropres());
+  Cardinal place_ = cours;
+  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force, &place_)) return false;
+  if (coursPlace) *coursPlace = place_;
+  EvaluerPlacesCoursGrille(place_, SemainesModifiablesPropres());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/resources/EcransHooks.h"
@@ -112,6 +113,8 @@ void ModifierMeilleurePlace(Cardinal cours, Cardinal place) {
 
 TSansDroits::TSansDroits() : code_(CodeUtilisateurConnecte) { CodeUtilisateurConnecte = "ZZQ"; }
 TSansDroits::~TSansDroits() { CodeUtilisateurConnecte = code_; }
+
+void InstallerFractionnementEssai() { InstallerFusionEtFractionnement(); }
 
 void ProtegerCoursEssai(Cardinal protege) {
   ServicesCours.AccesAuCoursProtege = [protege] { return CoursCourant() == protege; };

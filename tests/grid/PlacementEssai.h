@@ -56,6 +56,8 @@ class TSansDroits {
  private:
   std::string code_;
 };
+// Courses split over some of their weeks and merged as the base's opening installs it.
+void InstallerFractionnementEssai();
 // The course is protected against the connected user (until the engine goes).
 void ProtegerCoursEssai(Cardinal cours);
 // Whether the session was marked modified since the last call (then cleared).

@@ -314,6 +314,30 @@ TEST_F(PlacementGrilleTest, MovingOnFewerWeeksWarnsOfTheSplitAndNamesTheWeeks) {
   EXPECT_EQ(PlaceCours(cours).Place, kPlace);
 }
 
+TEST_F(PlacementGrilleTest, MovingOnFewerWeeksSplitsTheCourseAndTheCardFollowsThePlacedPart) {
+  placementessai::InstallerFractionnementEssai();
+  SelectionnerDeuxFois(cours);
+  const TypeDomaineHebdomadaire semaine2 = TypeDomaineHebdomadaire::Intervalle(2, 2);
+  ServicesDeplacement.TesterPlacement = [&](Cardinal, Cardinal, Cardinal, const TypeDomaineHebdomadaire&,
+                                            const TypeDomaineHebdomadaire&, bool) {
+    TResultatTestPlacement r;
+    r.Semaines = semaine2;
+    return r;
+  };
+  EXPECT_TRUE(grille->DeposerCours(14));
+  ASSERT_EQ(CoursDeFiche().size(), 1u);
+  const Cardinal place = CoursDeFiche().front();
+  EXPECT_EQ(PlaceCours(place).Place, 14u);
+  EXPECT_EQ(PlaceCours(place).Semaines, semaine2);
+  // The course became a family: the other week stays where it was, on the other child.
+  EXPECT_NE(place, cours);
+  const std::vector<Cardinal> fils = CoursFilsDe(cours);
+  ASSERT_EQ(fils.size(), 2u);
+  const Cardinal reste = fils[0] == place ? fils[1] : fils[0];
+  EXPECT_EQ(PlaceCours(reste).Place, kPlace);
+  EXPECT_EQ(PlaceCours(reste).Semaines, TypeDomaineHebdomadaire::Intervalle(3, 3));
+}
+
 TEST_F(PlacementGrilleTest, ALockedCourseIsConfirmedWithTheLockedWarningFirst) {
   placementessai::ModifierPlaceCours(cours, kPlace, 1);
   SelectionnerDeuxFois(cours);
