@@ -203,6 +203,9 @@ void LignesDeRessource(TConstruction& b, Cardinal ressource) {
     if (LireCours(n)) LignesDuCours(b, ressource, n);
 }
 
+// The expected-only flag of a subtotal that nothing was merged into yet.
+constexpr Byte NouveauTotal = 2;
+
 // The subtotal line with the key of `source` at `niveau`, created when
 // absent.
 Cardinal Total(TConstruction& b, TLigneCoursDeRessource cle, Cardinal niveau, bool avecRelation, bool avecType,
@@ -220,13 +223,17 @@ Cardinal Total(TConstruction& b, TLigneCoursDeRessource cle, Cardinal niveau, bo
   cle.GenreCours = 0;
   cle.Heures = cle.HeuresPonderees = cle.Reportees = cle.PondereesReportees = 0;
   cle.Prevues = cle.Ecart = 0;
-  cle.PrevuesSeules = 0;
+  cle.PrevuesSeules = NouveauTotal;
   TListesLigneCoursDeRessource listes;
   listes.Relations = {cle.Relation};
   return b.Table->Ajouter(cle, listes);
 }
 
+// Merges a line into a subtotal; the subtotal stays expected-only while
+// every line merged into it is.
 void Ajouter(TLigneCoursDeRessource& cible, const TLigneCoursDeRessource& source) {
+  cible.PrevuesSeules =
+      cible.PrevuesSeules == NouveauTotal ? source.PrevuesSeules : Byte(cible.PrevuesSeules & source.PrevuesSeules);
   if (source.HorsDecompte && source.Niveau == 4) return;
   cible.Heures += source.Heures;
   cible.HeuresPonderees += source.HeuresPonderees;
@@ -465,13 +472,14 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
     }
     for (Cardinal n2 : niveaux2) {
       const TLigneCoursDeRessource l = table.Ligne(n2);
-      TLigneCoursDeRessource& n1 = table.Ligne(Total(b, l, 1, true, true, false, false, niveau > 0 ? 1 : 0));
-      Ajouter(n1, l);
-      TLigneCoursDeRessource& n0 = table.Ligne(LigneRessource(b, l));
-      Ajouter(n0, l);
+      // Numbers, not references: adding a line may move the others.
+      const Cardinal n1 = Total(b, l, 1, true, true, false, false, niveau > 0 ? 1 : 0);
+      Ajouter(table.Ligne(n1), l);
+      const Cardinal n0 = LigneRessource(b, l);
+      Ajouter(table.Ligne(n0), l);
       if (apports) {
-        n1.Prevues += l.Prevues;
-        n0.Prevues += l.Prevues;
+        table.Ligne(n1).Prevues += l.Prevues;
+        table.Ligne(n0).Prevues += l.Prevues;
       }
     }
   } else {
@@ -491,6 +499,7 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
   }
   for (Cardinal n = 1; n <= table.Nombre(); ++n) {
     TLigneCoursDeRessource& l = table.Ligne(n);
+    if (l.PrevuesSeules == NouveauTotal) l.PrevuesSeules = 0;
     if (l.Prevues == 0)
       l.Ecart = 0;
     else if (l.Niveau == 0 && typeListe != 5 && EstProfesseur(l.Rattachement))

@@ -169,7 +169,10 @@ TEST_F(CoursRessource, HeuresPrevuesDesClasses) {
   for (Cardinal n = 1; n <= t.Nombre(); ++n) {
     const TLigneCoursDeRessource& l = t.Ligne(n);
     if (l.Niveau == 2) niveau2.emplace_back(l.Prevues, l.Ecart, l.PrevuesSeules);
-    if (l.Niveau == 0) prevuesRessource = l.Prevues;
+    if (l.Niveau == 0) {
+      prevuesRessource = l.Prevues;
+      EXPECT_EQ(l.PrevuesSeules, 0);  // one of its subjects has hours
+    }
   }
   std::sort(niveau2.begin(), niveau2.end());
   EXPECT_EQ(niveau2, (std::vector<std::tuple<Integer, Integer, Byte>>{{7200, -7200, 1}, {18000, 10800 - 18000, 0}}));

@@ -161,4 +161,16 @@ TEST_F(GestionGroupesSalles, ExtractionDesCoursRestauree) {
   EXPECT_EQ(XiNumeroCourant(Ressources()), groupe);
 }
 
+TEST_F(GestionGroupesSalles, LesCoursDesSallesRetireesSontSoustraits) {
+  Place(r1, 0);
+  Demarrer();
+  Compte(*OccupationGroupe, 1, 0, 2 | BitIndisponible);
+  Compte(*OccupationGroupe, 1, 1, 1);
+  SallesRetirees = {r1};
+  SoustraireCoursSalles(*OccupationGroupe);
+  EXPECT_EQ(OccupationGroupe->Grilles[1][0], 1 | BitIndisponible);  // the flags stay
+  EXPECT_EQ(OccupationGroupe->Grilles[1][1], 0u);
+  EXPECT_EQ(OccupationGroupe->Grilles[1][2], 0u);
+}
+
 }  // namespace
