@@ -4,6 +4,7 @@
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
@@ -696,4 +697,92 @@ void ApresEditionListeCours(Byte colonne) {
   if (colonne == CritereEcranCours(0)) TriCours.AFaire |= TriCoursCle1;
   if (colonne == CritereEcranCours(1)) TriCours.AFaire |= TriCoursCle2;
   if (TriCours.AFaire != 0) TrierListeCours(TriCours.AFaire, 0, false, false, true);
+}
+
+// --- pick lists and selection commands ---------------------------------------------------
+
+namespace {
+
+struct TListeChoix {
+  void* Table = nullptr;
+  Integer Index = 1;
+};
+
+TListeChoix ListeChoix(Byte colonne) {
+  namespace k = colonne_cours;
+  switch (colonne) {
+    case k::Typologie: return {TableTypologies(), IndexTypologies::Nom};
+    case k::Pond:
+    case k::PondT2: return {Ponderations(), IndexPonderations::Valeur};
+    default: return {};
+  }
+}
+
+TypeDomaineHebdomadaire SemainesModifiables() {
+  TParametresTraitement* traitement = ParametresTraitement();
+  return traitement ? traitement->DomaineModifiable(false) : SemainesTravail();
+}
+
+}  // namespace
+
+Integer NombreChoixColonneCours(Byte colonne) { return Integer(XiNombreFiches(ListeChoix(colonne).Table)); }
+
+Cardinal ValeurChoixColonneCours(Byte colonne, Integer ligne) {
+  const TListeChoix l = ListeChoix(colonne);
+  return l.Table && ligne > 0 ? XiFicheALaPosition(l.Table, Cardinal(ligne), l.Index) : 0;
+}
+
+std::string TexteChoixColonneCours(Byte colonne, Integer ligne, Integer* couleur) {
+  if (couleur) *couleur = -1;
+  const Cardinal valeur = ValeurChoixColonneCours(colonne, ligne);
+  if (valeur == 0) return "";
+  if (colonne == colonne_cours::Typologie) {
+    TFicheTypologie t{};
+    if (!XiCopierFiche(TableTypologies(), valeur, &t)) return "";
+    if (couleur) *couleur = Integer(t.Couleur);
+    return LireChaineCourte(t.Nom, 13);
+  }
+  return TexteCoefficient(valeur);
+}
+
+bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur) {
+  if (!C()) return false;
+  TSelectionCoursLocale cours;
+  FilsAuLieuDesPeres(selection, cours);
+  const TypeDomaineHebdomadaire semaines = SemainesModifiables();
+  TGardeCours garde;
+  namespace k = colonne_cours;
+  switch (colonne) {
+    case k::Typologie: return ModifierTypologieListeCours(cours, valeur, semaines);
+    case k::Pond: return ModifierPonderationListeCours(cours, valeur, semaines);
+    case k::PondT2: return ModifierSecondePonderationListeCours(cours, valeur, semaines);
+    case k::Site: return ModifierSiteListeCours(cours, valeur, semaines);
+    default: return false;
+  }
+}
+
+bool AppliquerEffectifSelectionCours(const TypeTableIndices& selection, Integer effectif) {
+  if (!C()) return false;
+  TGardeCours garde;
+  bool change = false;
+  for (Cardinal i = 0; i < selection.NombreElements; ++i)
+    if (LireCours(selection.Elements[i]) && C()->Effectif != effectif) change |= ModifierEffectifCours(effectif);
+  return change;
+}
+
+bool ConfirmerCommandeSelectionCours(const std::string& cle, bool semaines) {
+  std::string texte = TraduireCle(cle);
+  if (semaines) {
+    const Integer actives = TMethodesDomaine::NombreSemaines(SemainesModifiables());
+    std::string remarque = " ?";
+    if (actives > 0) {
+      // A translated text that does not take the number gives the question alone.
+      try {
+        remarque = " " + TraduireCleFormat("SupAffCoursSurLesSemainesActives", {actives});
+      } catch (const std::exception&) {
+      }
+    }
+    texte += remarque;
+  }
+  return AfficherMessageHook(1, texte, "", MB_Oui | MB_Non) == ID_Oui;
 }

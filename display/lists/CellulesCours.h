@@ -185,3 +185,20 @@ bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::st
 // After an edit: the session marked modified, and the list sorted again
 // when the column changed is one of its two screen criteria.
 void ApresEditionListeCours(Byte colonne);
+
+// --- pick lists and selection commands ---------------------------------------------------
+
+// The rows of the typology and weighting pick lists: the records in their
+// index 1 order (row from 1), their count and each row's text and colour.
+Integer NombreChoixColonneCours(Byte colonne);
+std::string TexteChoixColonneCours(Byte colonne, Integer ligne, Integer* couleur = nullptr);
+Cardinal ValeurChoixColonneCours(Byte colonne, Integer ligne);
+// The value given to the courses of the selection (a parent stands for its
+// children) over the weeks that may be modified: a typology, a weighting,
+// a T2 weighting or a site (0: none); whether a course changed.
+bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur);
+// The headcount given to each course of the selection.
+bool AppliquerEffectifSelectionCours(const TypeTableIndices& selection, Integer effectif);
+// The yes/no question of a selection command: the key's text followed,
+// with `semaines`, by the number of active weeks (or " ?"); true on yes.
+bool ConfirmerCommandeSelectionCours(const std::string& cle, bool semaines);

@@ -7,6 +7,7 @@
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "display/lists/CellulesCours.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListes.h"
 #include "display/lists/TablesColonnes.h"
@@ -437,6 +438,81 @@ void TFicheListeCours2::SupprimerSelection() {
 
 // --- editing -------------------------------------------------------------------------------------
 
+namespace {
+
+// A pick list of the typologies or weightings (the shared selection
+// dialog, one column of their texts), or the sites' pick list: true with
+// the value chosen.
+bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
+  namespace k = colonne_cours;
+  if (colonne == k::Site) {
+    Integer site = 0;
+    if (!ServicesEditionListes.ChoisirSite(site)) return false;
+    valeur = Cardinal(std::max<Integer>(site, 0));
+    return true;
+  }
+  const char* titre = colonne == k::Typologie ? Q_CLE_TRADUCTION("EcrEditionTypes")
+                      : colonne == k::Pond    ? Q_CLE_TRADUCTION("SupConstPondérations2")
+                                              : Q_CLE_TRADUCTION("SupConstPondérationT2");
+  auto dessin = [colonne](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    Integer couleur = -1;
+    const std::string texte = TexteChoixColonneCours(colonne, liste->LigneDonnee(row), &couleur);
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    TRect zone = r;
+    if (couleur >= 0) {
+      const TColor brosse = c->Brush()->Color();
+      c->Brush()->SetColor(TColor(couleur));
+      c->FillRect(TRect{r.Left + 3, r.Top + 3, r.Left + 10, r.Bottom - 3});
+      c->Brush()->SetColor(brosse);
+      zone.Left += 12;
+    }
+    EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_SINGLELINE, texte, 2);
+  };
+  Integer ligne = 0;
+  if (!ServicesEditionListes.ChoisirLigne(TraduireCle(titre), 150, dessin, NombreChoixColonneCours(colonne), ligne))
+    return false;
+  valeur = ValeurChoixColonneCours(colonne, ligne);
+  return valeur != 0;
+}
+
+// A selection command: the value, the question, the value applied.
+void ChangerSelection(Byte colonne, const char* question) {
+  Cardinal valeur = 0;
+  if (!ChoisirValeurCours(colonne, valeur)) return;
+  if (!ConfirmerCommandeSelectionCours(question, true)) return;
+  TSelectionCoursLocale selection;
+  ServicesHotesAffichage.LireSelectionCours(selection);
+  if (!AppliquerValeurSelectionCours(colonne, selection, valeur)) return;
+  ApresEditionListeCours(colonne);
+  if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
+  if (colonne == colonne_cours::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
+}
+
+}  // namespace
+
+void ChangerTypologieSelection() {
+  ChangerSelection(colonne_cours::Typologie, Q_CLE_TRADUCTION("EcrCoursConfirmerChangerTypologie"));
+}
+void ChangerPonderationSelection() {
+  ChangerSelection(colonne_cours::Pond, Q_CLE_TRADUCTION("EcrCoursVVChangerPonderationSelection"));
+}
+void ChangerPonderationT2Selection() {
+  ChangerSelection(colonne_cours::PondT2, Q_CLE_TRADUCTION("EcrCoursVVChangerPonderationSelection"));
+}
+void ChangerSiteSelection() { ChangerSelection(colonne_cours::Site, Q_CLE_TRADUCTION("EcrCoursConfirmerChangerSite")); }
+
+void ChangerEffectifSelection() {
+  Integer effectif = 0;
+  if (!ServicesEditionListes.SaisirNombre(effectif)) return;
+  if (!ConfirmerCommandeSelectionCours(Q_CLE_TRADUCTION("EcrCoursVVChangerEffectifSelection"), false)) return;
+  TSelectionCoursLocale selection;
+  ServicesHotesAffichage.LireSelectionCours(selection);
+  if (!AppliquerEffectifSelectionCours(selection, std::max<Integer>(0, effectif))) return;
+  ApresEditionListeCours(colonne_cours::Eff);
+  if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
+}
+
 void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer,
                                       TypeToucheDeValidation& touche) {
   continuer = false;
@@ -450,6 +526,17 @@ void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bo
     if (ModifierEffectifListeCours(std::max<Integer>(0, StrToIntDef(texte, 0)))) {
       ApresEditionListeCours(colonne);
       Actualiser(true);
+    }
+  } else if (colonne == k::Typologie || colonne == k::Pond || colonne == k::PondT2 || colonne == k::Site) {
+    Cardinal valeur = 0;
+    if (!ChoisirValeurCours(colonne, valeur)) return;
+    TSelectionCoursLocale selection;
+    ServicesHotesAffichage.LireSelectionCours(selection);
+    if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
+    if (AppliquerValeurSelectionCours(colonne, selection, valeur)) {
+      ApresEditionListeCours(colonne);
+      Actualiser(true);
+      if (colonne == k::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
     }
   } else if (colonne == k::Memo) {
     TSelectionCoursLocale selection;

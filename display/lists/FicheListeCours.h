@@ -27,6 +27,16 @@ class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
 struct TRect;
 
+// The selection commands of the menus on the course list's selection: a
+// value asked (a pick list or a number), a yes/no question (the weeks that
+// may be modified told), then the value applied; nothing when the pick list
+// is closed without a row or the question answered no.
+void ChangerTypologieSelection();
+void ChangerPonderationSelection();
+void ChangerPonderationT2Selection();
+void ChangerEffectifSelection();
+void ChangerSiteSelection();
+
 class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   Q_CLASS(TFicheListeCours2, TQSSkinFrame)
  public:

@@ -81,5 +81,7 @@ std::vector<Cardinal> AjouterCours(Integer nombre) {
 }
 
 Cardinal DureeCours(Cardinal cours) { return CopieCours(cours).Duree; }
+Cardinal TypologieCours(Cardinal cours) { return CopieCours(cours).Typologie; }
+Integer EffectifCours(Cardinal cours) { return CopieCours(cours).Effectif; }
 
 }  // namespace listecoursessai

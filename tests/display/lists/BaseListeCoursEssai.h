@@ -26,7 +26,9 @@ void OuvrirBase(TBaseListeCours& base);
 void FermerBase();
 // `nombre` more simple courses over weeks 1 to 10.
 std::vector<Cardinal> AjouterCours(Integer nombre);
-// The duration of a course.
+// Fields of a course record.
 Cardinal DureeCours(Cardinal cours);
+Cardinal TypologieCours(Cardinal cours);
+Integer EffectifCours(Cardinal cours);
 
 }  // namespace listecoursessai

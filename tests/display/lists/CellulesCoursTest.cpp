@@ -174,6 +174,27 @@ TEST_F(CellulesCoursTest, LesVerificationsDesEditions) {
   EXPECT_FALSE(VerifierEditionCours(k::Eff));
 }
 
+// A parent of the selection stands for its children; the question tells
+// the weeks that may be modified.
+TEST_F(CellulesCoursTest, UneValeurDonneeALaSelection) {
+  const std::vector<Cardinal> f = Famille({2, 2});
+  ASSERT_GE(NombreChoixColonneCours(k::Typologie), 2);
+  const Cardinal type = ValeurChoixColonneCours(k::Typologie, 2);
+  TSelectionCoursLocale selection;
+  TableIndInsererTrie(f[0], selection);
+  EXPECT_TRUE(AppliquerValeurSelectionCours(k::Typologie, selection, type));
+  EXPECT_EQ(Fiche(f[1]).Typologie, type);
+  EXPECT_EQ(Fiche(f[2]).Typologie, type);
+  std::string question;
+  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
+    question = texte;
+    EXPECT_EQ(boutons, MB_Oui | MB_Non);
+    return ID_Non;
+  };
+  EXPECT_FALSE(ConfirmerCommandeSelectionCours("EcrCoursConfirmerChangerSite", true));
+  EXPECT_EQ(question, "EcrCoursConfirmerChangerSite SupAffCoursSurLesSemainesActives");
+}
+
 TEST_F(CellulesCoursTest, ComptesDuTitre) {
   TypeComptesListeCours n = CompterListeCours();
   EXPECT_EQ(LibelleExtractionListeCours(n), "0/0");

@@ -18,6 +18,7 @@
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "display/lists/CellulesCours.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/TriCours.h"
 #include "framework/Traduction.h"
@@ -39,6 +40,7 @@ class FicheListeCoursTest : public ::testing::Test {
   void SetUp() override {
     hooks_.Keep(ServicesHotesAffichage);
     hooks_.Keep(CrochetFairePatienter);
+    hooks_.Keep(ServicesEditionListes);
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     criteres_ = {CritereEcranCours(0), CritereEcranCours(1)};
     listecoursessai::OuvrirBase(base);
@@ -151,6 +153,45 @@ TEST_F(FicheListeCoursTest, UnSuiviDePlusDeCinquanteLignesPasseParLaFenetreDAtte
   cadre->SynchroniserSelection();  // 75 rows
   EXPECT_EQ(attentes, 1);
   EXPECT_EQ(selection.size(), 75u);
+}
+
+// The typology cell's pick list gives the course the row chosen; the menu
+// command gives it to the selection, and a pick list closed gives nothing.
+TEST_F(FicheListeCoursTest, LeTypeChoisiVaAuCoursEtALaSelection) {
+  const Cardinal cours = base.Simples[3];
+  const Integer ligne = LigneDeCours(cours);
+  ASSERT_GT(ligne, 0);
+  const Cardinal choisi = ValeurChoixColonneCours(colonne_cours::Typologie, 2);
+  ASSERT_NE(choisi, 0u);
+  ASSERT_NE(listecoursessai::TypologieCours(cours), choisi);
+  Integer lignes = 0;
+  ServicesEditionListes.ChoisirLigne = [&](const std::string& titre, Integer, const TDessinColonne&, Integer n,
+                                           Integer& l) {
+    EXPECT_EQ(titre, "EcrEditionTypes");
+    lignes = n;
+    l = 2;
+    return true;
+  };
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvAucune;
+  cadre->EditerCellule(colonne_cours::Typologie, 0, ligne + cadre->Liste()->FixedRows() - 1, continuer, touche);
+  EXPECT_EQ(lignes, NombreChoixColonneCours(colonne_cours::Typologie));
+  EXPECT_EQ(listecoursessai::TypologieCours(cours), choisi);
+
+  const Cardinal autre = base.Simples[4];
+  const Cardinal troisieme = ValeurChoixColonneCours(colonne_cours::Typologie, 3);
+  ServicesHotesAffichage.LireSelectionCours = [&](TypeTableIndices& s) { TableIndInsererTrie(autre, s); };
+  ServicesEditionListes.ChoisirLigne = [](const std::string&, Integer, const TDessinColonne&, Integer, Integer&) {
+    return false;
+  };
+  ChangerTypologieSelection();
+  EXPECT_NE(listecoursessai::TypologieCours(autre), troisieme);
+  ServicesEditionListes.ChoisirLigne = [](const std::string&, Integer, const TDessinColonne&, Integer, Integer& l) {
+    l = 3;
+    return true;
+  };
+  ChangerTypologieSelection();  // the question answered yes
+  EXPECT_EQ(listecoursessai::TypologieCours(autre), troisieme);
 }
 
 TEST_F(FicheListeCoursTest, UnCritereSurUneColonneCacheeRetombeSurLaMatiere) {
