@@ -603,7 +603,10 @@ void RafraichirGrilles() {
   for (TGrilleZoom* g : GrillesOuvertes()) g->Rafraichir();
 }
 
-void InstallerGrillesZoom() { ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes; }
+void InstallerGrillesZoom() {
+  ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes;
+  InstallerNotationEtCreation();
+}
 
 bool SelectionDepuisGrilleZoom() { return SelectionDepuisGrille; }
 

@@ -5,6 +5,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
+#include "grid/DonneesDeplacement.h"
 #include "grid/EvaluationEchanges.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
@@ -93,4 +94,38 @@ const char* CleRefusPlacement(Byte code) {
     case CP_SemainesVerrouillees: return Q_CLE_TRADUCTION("SupGrillPeriodeCoursVerrouilleNonModifiable");
     default: return "";
   }
+}
+
+TResultatTestPlacement TesterPlacementCours(Cardinal cours, Cardinal place, Cardinal duree, const Dom& demandees,
+                                            const Dom& modifiables, bool evaluer) {
+  TResultatTestPlacement r;
+  if (PlaceBloqueeParFicheCours(place, Integer(duree))) {
+    r.Code = CP_CoursVerrouilleOuProtege;
+    return r;
+  }
+  if (!TableCours()) {
+    r.Code = CP_HorsSemainesDemandees;
+    return r;
+  }
+  TGardeCours garde;
+  if (!LireCours(cours)) {
+    r.Code = CP_HorsSemainesDemandees;
+    return r;
+  }
+  TPlacementCours p{Integer(place), Integer(duree), {}};
+  bool autres = false;
+  r.Code = TManipulationCours::TesterPlacement(demandees, modifiables, evaluer, autres, p);
+  r.Semaines = p.Semaines;
+  r.Deposition = autres;
+  return r;
+}
+
+TSemainesDePlace SemainesDePlaceDiagnostics(Cardinal place, const Dom& semaines) {
+  TSemainesDePlace r;
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!d || Integer(place) >= d->Places() || semaines.EstVide()) return r;
+  r.Tolerees = semaines.InclusDans(d->PremieresSemainesDePlace(Integer(place), 3));
+  r.Feriees = semaines.InclusDans(d->DeuxiemesSemainesDePlace(Integer(place), 3));
+  r.Bloquantes = semaines.InclusDans(d->TroisiemesSemainesDePlace(Integer(place), 3));
+  return r;
 }

@@ -43,3 +43,16 @@ class TManipulationCours {
 
 // The translation key of the refusal of a code (empty for 0).
 const char* CleRefusPlacement(Byte code);
+
+// The placement test and the weeks of a place as the move block asks them
+// (ServicesDeplacement, grid/DonneesDeplacement.h): the course made current
+// for the test and put back; a place blocked by the course card's locked or
+// protected courses answers code 1 first.
+struct TResultatTestPlacement;
+struct TSemainesDePlace;
+TResultatTestPlacement TesterPlacementCours(Cardinal cours, Cardinal place, Cardinal duree,
+                                            const TypeDomaineHebdomadaire& demandees,
+                                            const TypeDomaineHebdomadaire& modifiables, bool evaluer);
+// Whether the weeks lie wholly in the place's tolerated, holiday or blocking
+// weeks (the last evaluation's diagnostics).
+TSemainesDePlace SemainesDePlaceDiagnostics(Cardinal place, const TypeDomaineHebdomadaire& semaines);

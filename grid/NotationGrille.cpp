@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "data/resources/SupDisponibilites.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
+#include "grid/CreationCoursManuelle.h"
+#include "grid/DonneesDeplacement.h"
+#include "grid/EvaluationEchanges.h"
 #include "grid/GrilleZoom.h"
+#include "grid/ManipulationCours.h"
 #include "grid/NotationPlaces.h"
 #include "grid/NotationPlacesDonnees.h"
+#include "grid/RechercheEchanges.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
@@ -127,4 +134,66 @@ void DessinerNotationCellule(const TGrilleZoom* grille, TCanvas* canvas, Integer
   const Integer taille = TaillePoliceCompteur(canvas, r.MargeDroite);
   Ecrire(canvas, r.MargeDroite, k.Libres, CouleurCreme, taille, DT_LEFT);
   Ecrire(canvas, r.MargeGauche, k.Toleres, CouleurBleuClair, taille, DT_RIGHT);
+}
+
+void InstallerNotationEtCreation() {
+  ServicesNotation.BlocDeplacementVisible = [](const TGrilleZoom* grille) {
+    const TBlocDeplacement* bloc = grille ? grille->BlocDeplacement() : nullptr;
+    return bloc && bloc->FormeVisible() && !bloc->RemplacementEnCours();
+  };
+  ServicesNotation.ModeRemplacement = [](const TGrilleZoom* grille) {
+    const TBlocDeplacement* bloc = grille ? grille->BlocDeplacement() : nullptr;
+    return bloc && bloc->Remplacement() != nullptr;
+  };
+  ServicesDeplacement.TesterPlacement = TesterPlacementCours;
+  ServicesDeplacement.SemainesDePlace = SemainesDePlaceDiagnostics;
+  ServicesDeplacement.RechercherPermutations = [](Cardinal cours) {
+    // The grid pressed is the zoomed frame's first one showing the course.
+    for (TGrilleZoom* g : GrillesOuvertes())
+      if (g->Cadre() == TCadreGrille::Zoom && g->CoursSurGrille(cours)) {
+        RechercherPermutations(g, cours);
+        return;
+      }
+  };
+  ServicesDeplacement.ViderResultatsRecherche = [] { ViderEchangesTrouves(); };
+  ServicesDeplacement.RechercherCoursPourPlace = [](void* grille, Integer colonne, Integer ligne) {
+    RechercherCoursPourPlace(static_cast<TGrilleZoom*>(grille), colonne, ligne);
+  };
+  // The temporary course of a creation becomes the grid's selection, its
+  // move block on the day and at the place pressed.
+  ServicesCreationCours.MontrerCoursCree = [](TGrilleZoom* grille, Cardinal cours, Integer journee, Integer place,
+                                              const TypeDomaineHebdomadaire&) {
+    grille->SelectionnerBloc(nullptr, cours, false, TShiftState{});
+    TBlocDeplacement* bloc = grille->BlocDeplacement();
+    if (!bloc || journee < 0 || journee >= grille->NombreJournees()) return;
+    bloc->SetJourneeCourante(grille->Journee(journee));
+    bloc->SetPlace(Cardinal(place));
+    bloc->Cible = Cardinal(place);
+    bloc->PlacerFormes();
+    bloc->SetFormesVisibles(true);
+    grille->PropagerBlocDeplacement();
+  };
+  ServicesCreationCours.DureeCoursCreeModifiee = [](TGrilleZoom* grille, Cardinal cours, Integer duree) {
+    TBlocDeplacement* bloc = grille->BlocDeplacement();
+    if (bloc) {
+      bloc->SetDuree(Cardinal(duree));
+      bloc->DureeCible = Cardinal(duree);
+      bloc->SetAspect(MarquePlace(bloc->Place()));
+      bloc->PlacerFormes();
+      bloc->AmenerAuPremierPlan();
+      grille->PropagerBlocDeplacement();
+    }
+    if (grille->BlocMeilleurePlace()) grille->BlocMeilleurePlace()->AfficherMeilleurePlace(cours);
+    grille->InvaliderJourneesDuCours(cours);
+    if (grille->FenetreCellules()) grille->FenetreCellules()->Invalidate();
+  };
+  ServicesCreationCours.ConfirmerPlacement = [](TGrilleZoom* grille, Cardinal, Integer place, Integer,
+                                                bool& force, TypeDomaineHebdomadaire& semaines) {
+    return grille->ConfirmerPlacement(Cardinal(place), 0, force, semaines);
+  };
+  ServicesCreationCours.EffectuerPlacement = [](TGrilleZoom* grille, Integer place,
+                                                const TypeDomaineHebdomadaire& semaines, bool force) {
+    return grille->EffectuerPlacement(Cardinal(place), semaines, force);
+  };
+  ServicesCreationCours.Echapper = [](TGrilleZoom* grille) { grille->TraiterEchappement(); };
 }

@@ -28,3 +28,8 @@ Integer TaillePoliceCompteur(TCanvas* canvas, const TRect& rectangle);
 void PreparerNotationGrille(const TGrilleZoom* grille);
 // The cell's availability colour, then the rating when the grid shows one.
 void DessinerNotationCellule(const TGrilleZoom* grille, TCanvas* canvas, Integer col, Integer row, const TRect& rect);
+
+// Fills the hooks through which the move block, the manual creation and the
+// rating reach one another (ServicesDeplacement, ServicesCreationCours,
+// ServicesNotation); start-up (InstallerGrillesZoom).
+void InstallerNotationEtCreation();

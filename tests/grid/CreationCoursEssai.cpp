@@ -2,17 +2,16 @@
 
 #include <memory>
 
+#include "PlacementEssai.h"
+
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCoursTemporaires.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/ParametresTraitement.h"
-#include "data/resources/PlacementHooks.h"
 #include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
-#include "placement/DonneesPlacement.h"
-#include "placement/SupCalcu.h"
 #include "support/HookGuard.h"
 
 namespace creationessai {
@@ -21,8 +20,7 @@ namespace {
 
 struct TEtat {
   testsupport::HookGuard hooks;
-  std::unique_ptr<DonneesFicheCours> fiche;
-  DonneesFicheCours* ancienne = nullptr;
+  std::unique_ptr<placementessai::TMoteurEssai> moteur;
   std::vector<std::string> messages;
   bool oui = true;
 };
@@ -30,8 +28,13 @@ std::unique_ptr<TEtat> Etat;
 
 }  // namespace
 
-void Preparer(bool oui) {
+void Installer() {
   Etat = std::make_unique<TEtat>();
+  Etat->moteur = std::make_unique<placementessai::TMoteurEssai>();
+}
+
+void Preparer(bool oui) {
+  if (!Etat) Installer();
   Etat->oui = oui;
   Etat->hooks.Keep(AfficherMessageHook);
   AfficherMessageHook = [](Integer, const std::string& texte, const std::string&, Integer boutons) {
@@ -39,20 +42,12 @@ void Preparer(bool oui) {
     if (boutons & MB_Oui) return Etat->oui ? ID_Oui : ID_Non;
     return ID_OK;
   };
-  InstallerPlacement();
-  CreerDonneesPlacement(Integer(PlaceIndefinie()));
-  EtatCalcul = {};
-  Etat->fiche = AllouerDonneesFicheCours();
-  Etat->ancienne = FicheCoursCourante();
-  FicheCoursCourante() = Etat->fiche.get();
-  InitialiserFicheCours(TypeDomaineHebdomadaire::Intervalle(1, 52), *Etat->fiche);
+  Etat->moteur->Ouvrir(Integer(PlaceIndefinie()));
 }
 
 void Terminer() {
   if (!Etat) return;
-  FicheCoursCourante() = Etat->ancienne;
-  LibererDonneesPlacement();
-  EtatCalcul = {};
+  Etat->moteur->Fermer();
   Etat.reset();
 }
 

@@ -12,8 +12,10 @@
 
 namespace creationessai {
 
-// Made after grilleessai::OuvrirBase, undone before FermerBase: the engine's
-// data, a course card, messages answered with `oui` and recorded.
+// The placement engine installed before grilleessai::OuvrirBase; after it,
+// the engine's data, a course card, messages answered with `oui` and
+// recorded; all undone before FermerBase.
+void Installer();
 void Preparer(bool oui);
 void Terminer();
 void RepondreOui(bool oui);

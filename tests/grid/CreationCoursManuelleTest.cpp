@@ -7,7 +7,12 @@
 #include "BaseGrilleEssai.h"
 #include "CreationCoursEssai.h"
 #include "framework/Traduction.h"
+#include "display/HotesAffichage.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
+#include "grid/DonneesDeplacement.h"
 #include "grid/GrilleZoom.h"
+#include "grid/NotationGrille.h"
 #include "QtTestSupport.h"
 #include "grid/LignesAffichage.h"
 #include "grid/NotationPlaces.h"
@@ -15,6 +20,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
 
 namespace {
 
@@ -33,6 +39,7 @@ class CreationCours : public ::testing::Test {
     };
     const std::string dossier = QUILLON_DOSSIER_IMAGES;
     setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    creationessai::Installer();
     grilleessai::OuvrirBase(base);
     if (HasFatalFailure()) return;
     creationessai::Preparer(true);
@@ -176,6 +183,44 @@ TEST_F(CreationCours, DuringTheDragTheCellsShowTheRating) {
   EXPECT_GT(avec.first, 1000);
   EXPECT_GT(avec.second, 1000);
   Souris(WM_LBUTTONUP, 0, 0, 15, grille->RowHeight() - 3);
+}
+
+// With the hooks of start-up: the temporary course is the grid's selection,
+// its move block on the day and place pressed following the drag with the
+// rating shown; the release confirms and places through the grid.
+TEST_F(CreationCours, TheMoveBlockFollowsTheDragAndTheGridPlacesTheCourse) {
+  hooks_.Keep(ServicesNotation);
+  hooks_.Keep(ServicesDeplacement);
+  hooks_.Keep(ServicesHotesAffichage);
+  hooks_.Keep(CrochetAfficherMessage);
+  InstallerNotationEtCreation();
+  std::vector<std::string> confirmations;
+  ServicesHotesAffichage.DemanderConfirmation = [&](const std::string& texte, const std::string&, bool& coche) {
+    confirmations.push_back(texte);
+    coche = false;
+    return true;
+  };
+  CrochetAfficherMessage = [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
+                              TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Ok); };
+  grille->BlocDeplacement()->Autorise = true;
+  grille->BlocMeilleurePlace()->Autorise = true;
+  fiche->Show();
+  const std::size_t avant = creationessai::CoursDeRessource(base.Professeur).size();
+  Glisser(0, 14, 2, 0, false);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  ASSERT_NE(Creation()->CoursTemporaire, 0u);
+  EXPECT_TRUE(bloc->FormeVisible());
+  EXPECT_EQ(bloc->Place(), 14u);
+  EXPECT_EQ(bloc->Duree(), 2u);
+  EXPECT_TRUE(ServicesNotation.BlocDeplacementVisible(grille));
+  Souris(WM_LBUTTONUP, 0, 0, 15, grille->RowHeight() - 3);
+  EXPECT_TRUE(Creation()->Reussie());
+  EXPECT_EQ(confirmations.size(), 1u);
+  const auto nouveaux = Nouveaux(base.Professeur, avant);
+  ASSERT_EQ(nouveaux.size(), 1u);
+  EXPECT_EQ(nouveaux[0].Place, 14u);
+  EXPECT_EQ(nouveaux[0].Duree, 2u);
+  EXPECT_EQ(creationessai::NombreCoursTemporaires(), 1);
 }
 
 // A press on the teacher's own course at Monday 09h30 is refused with the
