@@ -12,21 +12,17 @@
 #include <random>
 #include <vector>
 
+#include "bench/DemarrageBench.h"
 #include "data/courses/FicheCours.h"
-#include "data/courses/InstallationCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PlacementHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
-#include "framework/Traduction.h"
 #include "grid/EvaluationEchanges.h"
 #include "grid/NotationPlaces.h"
 #include "grid/NotationPlacesDonnees.h"
-#include "netlib/BaseUtilisateurs.h"
-#include "netlib/Droits.h"
-#include "netlib/FichierUtilisateurs.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "tests/placement/BaseGeneree.h"
@@ -46,13 +42,7 @@ TBaseDeMesure& Base(Integer nombreCours) {
   if (b.cours == nombreCours) return b;
   static bool demarre = false;
   if (!demarre) {
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    InstallerModeTravail();
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    (void)ConnexionUtilisateur("SPR", "");
-    TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
-    InstallerDonneesCours();
+    bench::ConnecterSuperviseur();
     InstallerPlacement();
     demarre = true;
   } else {
