@@ -7,6 +7,8 @@
 #include "containers/TableIndices.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
 #include "grid/DonneesGrilleLabel.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -41,6 +43,61 @@ std::array<TRessourcePanneau, 4> RessourcesPanneaux{};
 constexpr Integer HauteurBouton = 25;
 constexpr Byte GenreEleve = 6;
 constexpr Byte GenreSalle = 5;
+
+// Where a temporary block of a grid stood (best place first, then the move block).
+struct TBlocNote {
+  Integer Journee = -1;  // index of its resource day, -1 when on none
+  Cardinal Place = 0, Duree = 0, Cible = 0, DureeCible = 0;
+  Byte Aspect = 0;
+  bool Visible = false;
+};
+
+std::vector<TBloc*> BlocsTemporaires(TGrilleZoom* g) {
+  return {g->BlocMeilleurePlace(), g->BlocDeplacement()};
+}
+
+std::vector<TBlocNote> NoterBlocsTemporaires(TGrilleZoom* g) {
+  std::vector<TBlocNote> notes;
+  if (!g) return notes;
+  for (TBloc* b : BlocsTemporaires(g)) {
+    TBlocNote n;
+    if (TOWKJourneeRessource* j = b->JourneeCourante()) n.Journee = j->Indice;
+    n.Place = b->Place();
+    n.Duree = b->Duree();
+    n.Aspect = b->Aspect();
+    n.Visible = b->FormeVisible();
+    if (auto* d = dynamic_cast<TBlocDeplacement*>(b)) {
+      n.Cible = d->Cible;
+      n.DureeCible = d->DureeCible;
+    }
+    notes.push_back(n);
+  }
+  return notes;
+}
+
+// The blocks put back at the noted places on the resource days of the same index.
+void RemettreBlocsTemporaires(TGrilleZoom* g, const std::vector<TBlocNote>& notes, Cardinal cours) {
+  if (!g || notes.size() != 2) return;
+  const std::vector<TBloc*> blocs = BlocsTemporaires(g);
+  for (std::size_t k = 0; k < blocs.size(); ++k) {
+    TBloc* b = blocs[k];
+    const TBlocNote& n = notes[k];
+    if (n.Journee < 0 || n.Journee >= g->NombreJournees()) continue;
+    b->ViderCours();
+    b->SetJourneeCourante(g->Journee(n.Journee));
+    b->AjouterCours(cours);
+    b->SetPlace(n.Place);
+    b->SetDuree(n.Duree);
+    b->SetAspect(n.Aspect);
+    if (auto* d = dynamic_cast<TBlocDeplacement*>(b)) {
+      d->Cible = n.Cible;
+      d->DureeCible = n.DureeCible;
+    }
+    b->SetFormesVisibles(n.Visible);
+    if (n.Visible) b->PlacerFormes();
+  }
+  g->AmenerBlocsTemporairesAuPremierPlan();
+}
 
 // The grids' font size per width class of the main window: 8 for each.
 Integer TaillePoliceGrille(Integer) { return 8; }
@@ -200,6 +257,9 @@ void TFicheAffichageGrilleZoom::PreparerGrille(Integer i) {
       SaisirLibelleHoraire(s, r, infos, invalider);
     };
   g->MenuBlocs = PopupMenuPourBlocs;
+  // The frame's grids move courses and show their best place.
+  g->BlocDeplacement()->Autorise = true;
+  g->BlocMeilleurePlace()->Autorise = true;
 }
 
 void TFicheAffichageGrilleZoom::InitialiserFiche() {
@@ -349,8 +409,11 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
     grilleCourante_ = 1;
   }
   for (Integer i = 1; i <= zoom + 1; ++i) {
-    Grille(i)->ReconstruireBlocs();
-    Grille(i)->AmenerBlocsTemporairesAuPremierPlan();
+    TGrilleZoom* g = Grille(i);
+    g->ReconstruireBlocs();
+    for (TBloc* b : {static_cast<TBloc*>(g->BlocMeilleurePlace()), static_cast<TBloc*>(g->BlocDeplacement())})
+      if (b->FormeVisible()) b->PlacerFormes();
+    g->AmenerBlocsTemporairesAuPremierPlan();
   }
 }
 
@@ -465,6 +528,7 @@ void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {
   Cardinal ressource = 0;
   if (grilleCourante_ < 1 || grilleCourante_ > 4) return;
   if (!ServicesCadreZoom.RessourceDeListeFenetreCours(liste, genre, ressource) || ressource == 0) return;
+  const std::vector<TBlocNote> notes = NoterBlocsTemporaires(Grille(grilleCourante_));
   const bool fenetreVisible = ServicesCadreZoom.MasquerFenetreCours();
   if (RessourceGrilleAffichee(ressource)) {
     TGrilleZoomAvecLabel* p = Grilles(grilleCourante_);
@@ -479,6 +543,9 @@ void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {
     if (grilleCourante_ == 1) SelectionnerRessourceDansListe(ressource);
     if (grilleCourante_ != 1 || !listeRessources) AfficherDansPanneau(grilleCourante_, genre, ressource);
   }
+  const std::vector<Cardinal> fiche = CoursFicheCourante();
+  if (fiche.size() == 1)
+    for (Integer i = 1; i <= std::clamp<Integer>(ZoomCadreGrilles, 0, 3) + 1; ++i) RemettreBlocsTemporaires(Grille(i), notes, fiche.front());
   if (fenetreVisible) ServicesCadreZoom.MontrerFenetreCours();
 }
 

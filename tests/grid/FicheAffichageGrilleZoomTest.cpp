@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BaseGrilleEssai.h"
+#include "CadreZoomEssai.h"
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
 #include "display/EtatListes.h"
@@ -106,21 +107,7 @@ class FicheAffichageGrilleZoomTest : public ::testing::Test {
     unsetenv("QUILLON_SHARE_DIR");
   }
   // Made as the composition makes it, then placed on the whole form.
-  void Ouvrir() {
-    fiche = NewForm<TForm>();
-    fiche->SetClientWidth(1000);
-    fiche->SetClientHeight(700);
-    cadre = static_cast<TFicheAffichageGrilleZoom*>(
-        TQSCustomFrame::CreerDeClasse(TFicheAffichageGrilleZoom::StaticClass(), fiche));
-    cadre->SetParent(fiche);
-    cadre->InitialiserFiche();
-    cadre->Actualiser(1);
-    TypeTailleAffichage taille;
-    TZoneAffichage zone;
-    TRect r{0, 0, 1000, 700};
-    cadre->Positionner(taille, zone, r);
-    fiche->Show();
-  }
+  void Ouvrir() { cadre = grilleessai::OuvrirCadreZoom(fiche, 1000, 700); }
   void ChoisirZoom(Integer choix) {
     cadre->ChoixZoom->SetItemIndex(choix);
     cadre->ChoixZoomChange(cadre->ChoixZoom);

@@ -14,6 +14,7 @@
 
 #include "BaseGrilleEssai.h"
 #include "PlacementEssai.h"
+#include "SourisEssai.h"
 #include "QtTestSupport.h"
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
@@ -110,26 +111,11 @@ class PlacementGrilleTest : public ::testing::Test {
     moteur.reset();
     unsetenv("QUILLON_SHARE_DIR");
   }
-  TBlocCours* BlocDe(Cardinal c) {
-    for (Integer d = 0; d < grille->NombreJournees(); ++d) {
-      TJourneeRessourceZoom* j = grille->Journee(d);
-      for (Integer b = 1; b <= j->NombreBlocs(); ++b)
-        if (j->Bloc(b)->PositionCours(c) > 0) return j->Bloc(b);
-    }
-    return nullptr;
-  }
+  TBlocCours* BlocDe(Cardinal c) { return grilleessai::BlocDuCours(grille, c); }
   // Paints the form (a block takes its text zone from its last paint).
   void Peindre() { WidgetDe(fiche)->grab(); }
   // A click in the middle of the course's block.
-  void Cliquer(Cardinal c) {
-    Peindre();
-    TBlocCours* bloc = BlocDe(c);
-    ASSERT_NE(bloc, nullptr);
-    TBlocShape* forme = bloc->FormeCourante();
-    ASSERT_NE(WidgetDe(forme), nullptr);
-    QTest::mouseClick(WidgetDe(forme), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(forme->Width() / 2, forme->Height() / 2));
-  }
+  void Cliquer(Cardinal c) { grilleessai::CliquerCours(fiche, grille, c); }
   // The course selected, then clicked again: valued, its best place and move block shown.
   void SelectionnerDeuxFois(Cardinal c) {
     Cliquer(c);
@@ -137,9 +123,7 @@ class PlacementGrilleTest : public ::testing::Test {
   }
   TBlocShapeDeplacement* FormeDeplacement() { return grille->BlocDeplacement()->FormeDeplacement(); }
   // The point of a grid cell (cell-window pixels) in a control's coordinates.
-  static QPoint PointDe(TControl* c, const TRect& cellule) {
-    return QPoint(cellule.Left + cellule.Width() / 2 - c->Left(), cellule.Top + cellule.Height() / 2 - c->Top());
-  }
+  static QPoint PointDe(TControl* c, const TRect& cellule) { return grilleessai::PointDeCellule(c, cellule); }
 
   testsupport::HookGuard hooks_;
   std::unique_ptr<placementessai::TMoteurEssai> moteur;
