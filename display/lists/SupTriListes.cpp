@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "application/ReglagesUtilisateur.h"
-#include "display/EtatListes.h"
+#include "ui/skin/ArbreAffichage.h"
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
 
@@ -183,10 +183,8 @@ void InstallerReglagesTri() {
   bloc.Ecrire = EcrireReglagesTri;
   bloc.Lire = LireReglagesTri;
   bloc.Defauts = ReglagesTriParDefaut;
-  TrierListeClassesHook = [](Integer critere, Integer, bool rafraichir) {
-    TrierListeClasses(Byte(critere));
-    IAffichageListe* liste = InfosListes[TypeListeClasses].Liste;
-    if (rafraichir && TypeListeCourante == TypeListeClasses && liste) liste->Actualiser(true);
+  TrierListeClassesHook = [](Integer critere, Integer patience, bool rafraichir) {
+    TrierListeClasses(Byte(critere), patience != 0, rafraichir);
   };
 }
 

@@ -152,6 +152,20 @@ void TrierListeSalles(Byte choix);
 void TrierListeMatieres(Byte choix);
 void TrierListeClasses(Byte choix);
 
+// The sorts as the list commands and the print screens ask for them
+// (display/lists/SupTriListesAttente.cpp): the criterion chosen as above,
+// the walk inside the wait window "SupTriTriEnCours" with `avecPatience`,
+// then, with `actualiser`, the row count of the list shown reset when it
+// is this list (GenreListeCourante; the subjects list when it has a list
+// control). A list not shown keeps the shown list's row count.
+void TrierListeProfesseurs(Byte choix, bool avecPatience, bool actualiser);
+void TrierListeClasses(Byte choix, bool avecPatience, bool actualiser);
+void TrierListeSalles(Byte choix, bool avecPatience, bool actualiser);
+void TrierListeGroupes(Byte choix, bool avecPatience, bool actualiser);
+void TrierListeMatieres(Byte choix, bool avecPatience, bool actualiser);
+// The rows of the subjects list (its subjects in list mode).
+Integer NombreLignesListeMatieres();
+
 // The family key of an element (a resource, or a subject for tab kind 0)
 // in the family its tab kind shows (FamilleAfficheeParGenre): the rank of
 // its sub-family times the number of elements plus its name position;

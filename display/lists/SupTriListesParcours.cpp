@@ -250,3 +250,5 @@ void CalculerClesMatieres(Byte critere) {
 }
 
 void TrierListeMatieres(Byte choix) { CalculerClesMatieres(ChoisirCritere(TypeListeTri::Matieres, choix)); }
+
+Integer NombreLignesListeMatieres() { return TableMatieres() ? CompterMatieres(2) : 0; }

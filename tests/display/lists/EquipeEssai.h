@@ -1,5 +1,7 @@
-// A small base for the teaching-team frame's tests, reached without the
-// data headers (which the widget headers of the frame cannot sit beside).
+// A small base for the lists' widget-side tests (the teaching-team frame,
+// the sorts with their wait window), reached without the data headers,
+// which the widget headers cannot sit beside. Implemented in
+// EquipePedagogiqueTest.cpp.
 #pragma once
 
 #include <string>
