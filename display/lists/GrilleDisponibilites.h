@@ -98,12 +98,17 @@ std::vector<TAppelJour> DecouperTraitPlanning(Integer haut, Integer bas, Integer
 struct TComptesDisponibilites {
   Integer Ecrites = 0, RefuseesGroupe = 0, Protegees = 0;
 };
+// The data layer's range operations over one day (DonneesGrilleDisponibilites.cpp).
+TComptesDisponibilites MarquerJourDisponibilites(const std::vector<Cardinal>& ressources,
+                                                 const TypeDomaineHebdomadaire& semaines, Integer jour,
+                                                 Integer premiere, Integer derniere, Byte pinceau, bool peindre);
 struct TServicesGrilleDisponibilites {
   // Marks (peindre) or clears the brush over a day's places and the weeks
-  // for every resource. Default: nothing written.
+  // for every resource. Default: the resources' unavailability records
+  // changed (MarquerJourDisponibilites).
   THook<TComptesDisponibilites(const std::vector<Cardinal>& ressources, const TypeDomaineHebdomadaire& semaines,
                                Integer jour, Integer premiere, Integer derniere, Byte pinceau, bool peindre)>
-      MarquerJour;
+      MarquerJour{&MarquerJourDisponibilites};
 };
 extern TServicesGrilleDisponibilites ServicesGrilleDisponibilites;
 

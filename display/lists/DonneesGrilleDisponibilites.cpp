@@ -1,0 +1,163 @@
+#include "display/lists/DonneesGrilleDisponibilites.h"
+
+#include "containers/TableIndices.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
+#include "display/lists/ActionsListes.h"
+#include "framework/Traduction.h"
+#include "grid/DonneesGrilleZoom.h"
+#include "netlib/Droits.h"
+
+TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
+Byte PinceauIndisponibilite = PinceauIndispo;
+bool ModePeindre = true;
+
+Integer PlacesParJourDisponibilites() { return PlacesParJourGrille(); }
+Integer PlacesParHeureDisponibilites() { return PlacesParHeureGrille(); }
+Integer NombreJoursDisponibilites() { return NombreJoursGrille(); }
+TypeDomaineHebdomadaire SemainesTravailDisponibilites() { return DomaineTravailUtilisateur(); }
+TypeDomaineHebdomadaire SemainesModifiablesDisponibilites() {
+  TParametresTraitement* p = ParametresTraitement();
+  return p ? p->DomaineModifiable(true) : TypeDomaineHebdomadaire{};
+}
+void SignalerModificationDisponibilites() { SignalerModificationDonnees(); }
+
+std::vector<Cardinal> RessourcesSelectionneesListe() {
+  std::vector<Cardinal> ressources;
+  if (TypeListeCourante >= NombreTypesListe || !Ressources() || !RelationsRessources()) return ressources;
+  TypeInfosListe& info = InfosListes[TypeListeCourante];
+  if (info.Liste) info.Liste->LireSelection(info.Selection);
+  TGardePosition relations(UniteRelationsRessources);
+  TGardePosition garde(UniteRessources);
+  for (Cardinal i = 0; i < info.Selection.NombreElements; ++i)
+    if (AllerRessourceDeRelation(info.Selection.Elements[i])) ressources.push_back(XiNumeroCourant(Ressources()));
+  return ressources;
+}
+
+namespace {
+
+// The cells of the current resource over the week set, from its records:
+// unavailable where a record of type 1 meets the weeks (in all of them when
+// they cover the set), a wish where one of type 0 meets the weeks left
+// available (in all of them when it covers those).
+void CellulesRessourceCourante(const std::vector<TRectangleIndisponibilite>& fiches,
+                               const TypeDomaineHebdomadaire& semaines, TGrilleDisponibilite& grille) {
+  const Integer places = Integer(grille.size());
+  std::vector<TypeDomaineHebdomadaire> indispo(static_cast<std::size_t>(places)), voeux(static_cast<std::size_t>(places));
+  for (const TRectangleIndisponibilite& f : fiches) {
+    const TypeDomaineHebdomadaire communes = semaines * f.Semaines;
+    if (communes.EstVide()) continue;
+    for (Integer p = std::max<Integer>(f.PremierePlace, 0); p <= std::min(f.DernierePlace, places - 1); ++p)
+      (f.Type == 1 ? indispo : voeux)[std::size_t(p)] += communes;
+  }
+  for (Integer p = 0; p < places; ++p) {
+    const TypeDomaineHebdomadaire& u = indispo[std::size_t(p)];
+    const TypeDomaineHebdomadaire reste = semaines - u;
+    const TypeDomaineHebdomadaire v = voeux[std::size_t(p)] * reste;
+    Cardinal& c = grille[std::size_t(p)];
+    c &= MasqueValeurCellule;
+    if (!u.EstVide()) c |= BitIndisponible | (semaines.InclusDans(u) ? BitIndispoToutesSemaines : 0);
+    if (!v.EstVide()) c |= BitSouhait | (reste.InclusDans(v) ? BitSouhaitToutesSemaines : 0);
+  }
+}
+
+void ChargerRessourceCourante(Byte genre, const TypeDomaineHebdomadaire& semaines, TDisponibilite& d) {
+  const std::vector<TRectangleIndisponibilite> fiches = IndisponibilitesRessourceCourante();
+  auto charger = [&](std::size_t w, const TypeDomaineHebdomadaire& sur) {
+    // The counts of the courses, then the flags of the records.
+    CalculerDisponibiliteRessourceCourante(false, sur, nullptr);
+    TDisponibilite* calculee = DisponibiliteCalculee();
+    TGrilleDisponibilite& g = d.Grilles[w];
+    if (g.size() != std::size_t(PlacesSemaineGrilles)) g = AllouerGrilleDisponibilite();
+    if (calculee) CopierGrilleDisponibilite(calculee->Grilles[w == 1 && genre == GrilleSemaine ? 0 : w], g);
+    else ViderGrilleDisponibilite(g);
+    CellulesRessourceCourante(fiches, sur, g);
+  };
+  if (genre == GrilleSemaine) {
+    charger(1, semaines);
+  } else {
+    for (Integer w = 1; w <= 52; ++w)
+      if (semaines.Contient(w)) charger(std::size_t(w), TypeDomaineHebdomadaire::Intervalle(w, w));
+  }
+}
+
+}  // namespace
+
+void ChargerDisponibilitesRessources(const std::vector<Cardinal>& ressources, Byte genre,
+                                     const TypeDomaineHebdomadaire& semaines, TDisponibilite& disponibilite) {
+  ViderDisponibilite(disponibilite);
+  if (!Ressources()) return;
+  TGardePosition garde(UniteRessources);
+  if (ressources.size() == 1) {
+    if (XiLire(Ressources(), ressources[0])) ChargerRessourceCourante(genre, semaines, disponibilite);
+    return;
+  }
+  bool premier = true;
+  for (Cardinal n : ressources) {
+    if (!XiLire(Ressources(), n)) continue;
+    auto une = CreerDisponibilite(semaines);
+    ChargerRessourceCourante(genre, semaines, *une);
+    for (std::size_t w = 1; w <= 52; ++w) {
+      if (une->Grilles[w].empty()) continue;
+      TGrilleDisponibilite& cible = disponibilite.Grilles[w];
+      if (premier || cible.size() != une->Grilles[w].size()) CopierGrilleDisponibilite(une->Grilles[w], cible);
+      else FusionnerGrillesDisponibilite(une->Grilles[w], cible, false);
+    }
+    premier = false;
+  }
+}
+
+std::string TitreDisponibilitesRessources(const std::vector<Cardinal>& ressources) {
+  const std::string contraintes = TraduireCle("EcrAffDonneeGrilleOWKContraintesDe");
+  if (ressources.empty()) return {};
+  if (ressources.size() > 1)
+    return TexteNombreRessources(TypeListeCourante, Integer(ressources.size())) + " - " + contraintes;
+  if (!Ressources()) return {};
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), ressources[0])) return {};
+  const std::string nom = Ressources()->Genre == GenreProfesseur ? NomCompletProfesseur(false, true)
+                                                                 : NomRessourceCourante();
+  return nom + " - " + contraintes;
+}
+
+bool DisponibilitesModifiables(const std::vector<Cardinal>& ressources) {
+  if (ressources.empty() || TypeListeCourante == TypeListeGroupes || EnConsultation()) return false;
+  if (ServicesFicheGrilleDisponibilites.SemainesModifiables().EstVide()) return false;
+  switch (GenreDeRessource(ressources.back())) {
+    case GenreProfesseur: return DroitModifierProf();
+    case GenreClasse: return DroitModifierDiplome();
+    case GenreSalle: return DroitModifierSalle();
+    default: return false;
+  }
+}
+
+TComptesDisponibilites MarquerRectangleDisponibilites(const std::vector<Cardinal>& ressources,
+                                                      const TypeDomaineHebdomadaire& semaines, Integer d1, Integer f,
+                                                      Integer d2, Integer l, Byte pinceau, bool peindre) {
+  TComptesDisponibilites c;
+  if (ressources.empty() || semaines.EstVide()) return c;
+  TypeTableIndices liste;
+  TableIndInitialiser(liste);
+  for (Cardinal n : ressources) TableIndInsererTrie(n, liste);
+  Integer compteurs[3] = {0, 0, 0};
+  if (peindre) ModifierIndisponibilitesRessources(liste, pinceau, semaines, d1, f, d2, l, compteurs);
+  else SupprimerIndisponibilitesRessources(liste, pinceau, semaines, d1, f, d2, l, compteurs);
+  TableIndLiberer(liste);
+  c.Ecrites = compteurs[0];
+  c.RefuseesGroupe = compteurs[1];
+  c.Protegees = compteurs[2];
+  return c;
+}
+
+TComptesDisponibilites MarquerJourDisponibilites(const std::vector<Cardinal>& ressources,
+                                                 const TypeDomaineHebdomadaire& semaines, Integer jour,
+                                                 Integer premiere, Integer derniere, Byte pinceau, bool peindre) {
+  return MarquerRectangleDisponibilites(ressources, semaines, jour, premiere, jour, derniere, pinceau, peindre);
+}

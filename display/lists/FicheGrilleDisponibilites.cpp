@@ -1,0 +1,476 @@
+#include "display/lists/FicheGrilleDisponibilites.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "display/Composition.h"
+#include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
+#include "display/LibellesSemaines.h"
+#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "framework/Traduction.h"
+#include "grid/CustomGrilleZoom.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+
+namespace {
+
+constexpr Integer HauteurBarre = 28;
+// The user's display choice: 0 the weekly grid, 1 the planning; kept while the program runs.
+Integer ChoixAffichageDisponibilites = 0;
+
+const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer.4", "SupConstJeu.4",
+                                  "SupConstVen.4", "SupConstSam.4", "SupConstDim.4"};
+
+}  // namespace
+
+TFicheAffichageDonneeGrilleOWK::TFicheAffichageDonneeGrilleOWK(TComponent* owner) : TQSSkinFrame(owner) {
+  OnCreate = [this] { FormCreate(); };
+  OnDestroy = [this] { FormDestroy(); };
+}
+
+TFicheAffichageDonneeGrilleOWK::~TFicheAffichageDonneeGrilleOWK() = default;
+
+bool TFicheAffichageDonneeGrilleOWK::Construire() {
+  SetBounds(0, 0, 640, 480);
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetCaption("Aucune Selection");
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  LabelMessageAucuneSelection->SetBounds(0, 40, 640, 20);
+  TitreGrilleOWK = new TQSSkinPanelTitre(this);
+  TitreGrilleOWK->SetParent(this);
+  TitreGrilleOWK->SetBounds(0, 0, 640, 24);
+  TitreGrilleOWK->OnConfigurationClick = [this](TObject* s) { TitreGrilleOWKConfigurationClick(s); };
+  PanelAffichageDonneeGrilleOWK = new TPanel(this);
+  PanelAffichageDonneeGrilleOWK->SetParent(this);
+  PanelAffichageDonneeGrilleOWK->SetBounds(0, 24, 640, 456);
+  PanelAffichageDonneeGrilleOWK->SetBevelOuter(bvNone);
+  PanelAffichageDonneeGrilleOWK->SetBevelInner(bvNone);
+  PanelDisponibilites = new TPanel(this);
+  PanelDisponibilites->SetParent(PanelAffichageDonneeGrilleOWK);
+  PanelDisponibilites->SetBevelOuter(bvNone);
+  PanelDisponibilites->SetBounds(0, 0, 640, HauteurBarre);
+  PanelChoixAffichage = new TPanel(this);
+  PanelChoixAffichage->SetParent(PanelDisponibilites);
+  PanelChoixAffichage->SetBevelOuter(bvNone);
+  QSbsSkinComboBoxChoixAffichage = new TQSbsSkinComboBox(this);
+  QSbsSkinComboBoxChoixAffichage->SetParent(PanelChoixAffichage);
+  QSbsSkinComboBoxChoixAffichage->SetBounds(0, 2, 150, 22);
+  QSbsSkinComboBoxChoixAffichage->OnChange = [this](TObject* s) { QSbsSkinComboBoxChoixAffichageChange(s); };
+  auto bouton = [this](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const char* texte, Integer tag) {
+    panneau = new TPanel(this);
+    panneau->SetParent(PanelDisponibilites);
+    panneau->SetBevelOuter(bvNone);
+    btn = new TQSFlatBoutonImage(this);
+    btn->SetParent(panneau);
+    btn->SetBounds(0, 2, 24, 24);
+    btn->SetGroupIndex(1);
+    btn->Tag = tag;
+    btn->OnClick = [this](TObject* s) { BtnIndispClick(s); };
+    label = new TLabel(this);
+    label->SetParent(panneau);
+    label->SetCaption(texte);
+    label->Tag = tag;
+    label->OnClick = [this](TObject* s) { BtnIndispClick(s); };
+  };
+  bouton(PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites, "Indisponibilités", PinceauIndispo);
+  bouton(PanelBtnVoeux, BtnVoeux, LabelVoeux, "Voeux", PinceauVoeu);
+  PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject* s) { PanelAffichageDonneeGrilleOWKPreResize(s); };
+  return true;
+}
+
+void TFicheAffichageDonneeGrilleOWK::FormCreate() {
+  GrilleOWKRessource = new TCustomGrilleZoom(this);
+  GrilleOWKRessource->SetParent(PanelAffichageDonneeGrilleOWK);
+  GrilleOWKRessource->SetBounds(0, HauteurBarre, 640, 428);
+  GrilleOWKRessource->SurGrilleLeave = [this](TObject* s) { FaireSurGrilleMouseLeave(s); };
+  GrilleOWKRessource->SurGrilleMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y,
+                                                  TCoordonneeGrille c) {
+    GrilleOWKRessourceSurGrilleMouseMove(s, sh, x, y, c);
+  };
+  GrilleOWKRessource->OnDrawCell = [this](TObject* s, Integer c, Integer r, const TRect& rect) {
+    GrilleOWKRessourceDrawCell(s, c, r, rect);
+  };
+  GrilleOWKRessource->SetShowHint(true);
+  enSaisie_ = false;
+  BtnIndisponibilites->SetEnfonce(PinceauIndisponibilite == PinceauIndispo);
+  BtnVoeux->SetEnfonce(PinceauIndisponibilite == PinceauVoeu);
+  LabelDisponibilites->SetCaption(TraduireCle("SupConstIndisponibilités2"));
+  LabelVoeux->SetCaption(TraduireCle("SupConstVoeux1"));
+  const char* cle = nullptr;
+  switch (TypeListeCourante) {
+    case TypeListeProfesseurs: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionProf"); break;
+    case TypeListeClasses: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionClasse"); break;
+    case TypeListeGroupes: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionGroupe"); break;
+    case TypeListeSalles: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionSalle"); break;
+    default: break;
+  }
+  if (cle) LabelMessageAucuneSelection->SetCaption(TraduireCle(cle));
+  TitreGrilleOWK->SetHintConfiguration(TraduireCle("EcrAffDonneeGrilleOWKParametresEmploisDuTemps"));
+  QSbsSkinComboBoxChoixAffichage->Items()->Clear();
+  QSbsSkinComboBoxChoixAffichage->Items()->Add(TraduireCle("EcrAffDonneeGrilleOWKSurLaGrille"));
+  QSbsSkinComboBoxChoixAffichage->Items()->Add(TraduireCle("EcrAffDonneeGrilleOWKSurLePlanning"));
+  QSbsSkinComboBoxChoixAffichage->SetItemIndex(ChoixAffichageDisponibilites);
+  AppliquerChoix(ChoixAffichageDisponibilites);
+  semainesAffichees_ = ServicesFicheGrilleDisponibilites.SemainesTravail();
+  disponibilites_ = CreerDisponibilite(semainesAffichees_);
+  PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
+}
+
+void TFicheAffichageDonneeGrilleOWK::FormDestroy() {
+  disponibilites_.reset();
+  disponibilitesAvant_.reset();
+  BarreSemainesAReconstruire = true;
+}
+
+void TFicheAffichageDonneeGrilleOWK::AppliquerChoix(Integer choix) {
+  ChoixAffichageDisponibilites = choix;
+  geometrie_.Genre = choix == 1 ? GrillePlanning : GrilleSemaine;
+  GrilleOWKRessource->GenreGrille = geometrie_.Genre;
+  if (choix == 1) {
+    GrilleOWKRessource->SurRequeteSeparateurGrille = [this](TObject*, TDirectionStyle direction,
+                                                            TCoordonneeGrille c) {
+      const Integer ppj = geometrie_.PlacesParJour;
+      if (ppj <= 0) return ssDefaut;
+      if (direction == dsVertical && geometrie_.Orientation == SemainesEnLignes && c.X > 0 && c.X % ppj == 0)
+        return ssSeparateur;
+      if (direction == dsHorizontal && geometrie_.Orientation == SemainesEnColonnes && c.Y > 0 && c.Y % ppj == 0)
+        return ssSeparateur;
+      return ssDefaut;
+    };
+  } else {
+    GrilleOWKRessource->SurRequeteSeparateurGrille = nullptr;
+  }
+  TitreGrilleOWK->SetBoutonConfiguration(choix == 1);
+}
+
+// --- IAffichageFiche ---------------------------------------------------------------------------
+
+void TFicheAffichageDonneeGrilleOWK::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone,
+                                                  bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffichageDonneeGrilleOWK::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  TitreGrilleOWK->SetBounds(0, 0, ClientWidth(), 24);
+  LabelMessageAucuneSelection->SetBounds(0, 40, ClientWidth(), 20);
+  PanelAffichageDonneeGrilleOWK->SetBounds(0, 24, ClientWidth(), std::max(0, ClientHeight() - 24));
+  PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
+  Disposer();
+}
+
+// --- handlers ---------------------------------------------------------------------------------
+
+void TFicheAffichageDonneeGrilleOWK::QSbsSkinComboBoxChoixAffichageChange(TObject*) {
+  AppliquerChoix(QSbsSkinComboBoxChoixAffichage->ItemIndex() == 1 ? 1 : 0);
+  Disposer();
+  ActualiserDonnees();
+}
+
+void TFicheAffichageDonneeGrilleOWK::TitreGrilleOWKConfigurationClick(TObject*) {
+  if (ServicesCadreZoom.ConfigurationPlanning(1, 0) != 2) Disposer();
+}
+
+void TFicheAffichageDonneeGrilleOWK::BtnIndispClick(TObject* sender) {
+  const auto* c = static_cast<TComponent*>(sender);
+  PinceauIndisponibilite = c && c->Tag == PinceauVoeu ? PinceauVoeu : PinceauIndispo;
+  BtnIndisponibilites->SetEnfonce(PinceauIndisponibilite == PinceauIndispo);
+  BtnVoeux->SetEnfonce(PinceauIndisponibilite == PinceauVoeu);
+  MettreAJourCurseur();
+}
+
+void TFicheAffichageDonneeGrilleOWK::SetModifiable(bool v) {
+  if (v) {
+    GrilleOWKRessource->SurGrilleMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y,
+                                                    TCoordonneeGrille c) {
+      GrilleOWKRessourceSurGrilleMouseDown(s, b, sh, x, y, c);
+    };
+    GrilleOWKRessource->SurGrilleMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y,
+                                                  TCoordonneeGrille c) {
+      GrilleOWKRessourceSurGrilleMouseUp(s, b, sh, x, y, c);
+    };
+  } else {
+    GrilleOWKRessource->SurGrilleMouseDown = nullptr;
+    GrilleOWKRessource->SurGrilleMouseUp = nullptr;
+  }
+  modifiable_ = v;
+  MettreAJourCurseur();
+}
+
+void TFicheAffichageDonneeGrilleOWK::MettreAJourCurseur() {
+  if (!GrilleOWKRessource) return;
+  if (!modifiable_) GrilleOWKRessource->SetGrilleCursor(crNoDrop);
+  else if (BtnIndisponibilites->EstEnfonce()) GrilleOWKRessource->SetGrilleCursor(CurseurPinceauRouge);
+  else GrilleOWKRessource->SetGrilleCursor(CurseurPinceauVert);
+}
+
+void TFicheAffichageDonneeGrilleOWK::FaireSurGrilleMouseLeave(TObject*) { BarreSemainesAReconstruire = true; }
+
+// --- layout ------------------------------------------------------------------------------------
+
+void TFicheAffichageDonneeGrilleOWK::InitialiserGrille() {
+  TCustomGrilleZoom* g = GrilleOWKRessource;
+  g->SetCadrePrioritaire(2);
+  g->SetGrilleColor(clGray);
+  g->SetCell3D(false);
+  g->SetLinesColor(clBlack);
+  g->SetLinesColorCadre(clBlack);
+  g->SetForceLinesColor(true);
+}
+
+void TFicheAffichageDonneeGrilleOWK::DisposerGrilleSemaine() {
+  TCustomGrilleZoom* g = GrilleOWKRessource;
+  InitialiserGrille();
+  const Integer ppj = geometrie_.PlacesParJour, jours = ServicesFicheGrilleDisponibilites.NombreJours();
+  const Integer pph = std::max<Integer>(1, ServicesFicheGrilleDisponibilites.PlacesParHeure());
+  g->SetMinRowHeight(pph == 2 ? 15 : pph == 4 ? 8 : pph == 6 ? 7 : g->MinRowHeight());
+  g->SetEpaisseurTitreColonnes(26);
+  g->SetEpaisseurTitreLignes(46);
+  g->SetHorzCadreAdjust(caCenter);
+  g->SetCellulesParLigne(1);
+  g->SetCellulesParColonne(1);
+  g->SetOrientation(2);
+  g->SetRowCount(ppj);
+  g->SetColCount(jours);
+  g->SetVisibleRow(ppj);
+  g->SetVisibleCol(jours);
+  TStringList colonnes, lignes;
+  for (Integer j = 0; j < jours; ++j) colonnes.Add(TraduireCle(JoursCles[j % 7]));
+  for (Integer p = 0; p < ppj; ++p) lignes.Add(p % pph == 0 ? IntToStr(p / pph) : "");
+  g->SetTitreColonnes(colonnes);
+  g->SetTitreLignes(lignes);
+}
+
+void TFicheAffichageDonneeGrilleOWK::DisposerGrillePlanning() {
+  TCustomGrilleZoom* g = GrilleOWKRessource;
+  InitialiserGrille();
+  const Integer ppj = geometrie_.PlacesParJour;
+  const Integer n = std::max<Integer>(1, TMethodesDomaine::NombreSemaines(geometrie_.SemainesTravail));
+  const Integer k = std::max<Integer>(1, ServicesFicheGrilleDisponibilites.NombreJours() - geometrie_.RangPremierJour);
+  const Integer pph = std::max<Integer>(1, ServicesFicheGrilleDisponibilites.PlacesParHeure());
+  geometrie_.Orientation = SemainesEnColonnes;
+  g->SetCellulesParColonne(1);
+  g->SetCellulesParLigne(pph);
+  g->SetOrientation(2);
+  g->SetSeparateurTitreColonne(sp_Aucun);
+  g->SetSeparateurTitreLigne(sp_Aplat);
+  g->SetRowCount(ppj * k);
+  g->SetColCount(n);
+  g->SetVisibleRow(ppj * k);
+  g->SetVisibleCol(n > 5 ? std::clamp<Integer>(g->Width() / 50, 1, n) : 6);
+  g->SetMinColWidth(5);
+  g->SetEpaisseurTitreColonnes(26);
+  g->SetEpaisseurTitreLignes(26);
+  g->SetHorzCadreAdjust(caCenter);
+  g->SetVertCadreAdjust(caCenter);
+  g->SetTitreLignesTransparent(true);
+  g->SetTitreColonnesTransparent(false);
+  TStringList colonnes, lignes;
+  for (Integer i = 1; i <= n; ++i)
+    colonnes.Add(LibelleSemaine(TMethodesDomaine::NiemeSemaine(geometrie_.SemainesTravail, i)));
+  for (Integer i = 0; i < ppj * k; ++i)
+    lignes.Add(i % ppj == ppj / 2 ? TraduireCle(JoursCles[(geometrie_.RangPremierJour + i / ppj) % 7]) : "");
+  g->SetTitreColonnes(colonnes);
+  g->SetTitreLignes(lignes);
+}
+
+void TFicheAffichageDonneeGrilleOWK::Disposer() {
+  if (!GrilleOWKRessource) return;
+  geometrie_.PlacesParJour = ServicesFicheGrilleDisponibilites.PlacesParJour();
+  geometrie_.RangPremierJour = geometrie_.Genre == GrillePlanning ? ServicesFicheGrilleDisponibilites.RangPremierJour() : 0;
+  geometrie_.SemainesTravail = ServicesFicheGrilleDisponibilites.SemainesTravail();
+  if (geometrie_.PlacesParJour <= 0) return;
+  if (geometrie_.Genre == GrillePlanning) DisposerGrillePlanning();
+  else DisposerGrilleSemaine();
+  GrilleOWKRessource->Disposer();
+  PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
+}
+
+void TFicheAffichageDonneeGrilleOWK::PanelAffichageDonneeGrilleOWKPreResize(TObject*) {
+  const Integer largeur = PanelAffichageDonneeGrilleOWK->Width();
+  PanelDisponibilites->SetBounds(0, 0, largeur, HauteurBarre);
+  if (GrilleOWKRessource)
+    GrilleOWKRessource->SetBounds(0, HauteurBarre, largeur,
+                                  std::max(0, PanelAffichageDonneeGrilleOWK->Height() - HauteurBarre));
+  const Integer choix = QSbsSkinComboBoxChoixAffichage->Width() + 60;
+  PanelChoixAffichage->SetBounds(0, 0, choix, HauteurBarre);
+  Integer x = choix;
+  for (auto [panneau, btn, label] : {std::tuple{PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites},
+                                     std::tuple{PanelBtnVoeux, BtnVoeux, LabelVoeux}}) {
+    label->SetBounds(btn->Width() + 3, 6, std::max<Integer>(label->Width(), 90), 16);
+    const Integer l = btn->Width() + label->Width() + 40;
+    panneau->SetBounds(x, 0, l, HauteurBarre);
+    x += l;
+  }
+  if (GrilleOWKRessource) {
+    decalageHachureX_ = DecalageHachure(GrilleOWKRessource->ColWidth());
+    decalageHachureY_ = DecalageHachure(GrilleOWKRessource->RowHeight());
+  }
+}
+
+TPoint TFicheAffichageDonneeGrilleOWK::CelluleDePlace(Integer place, Integer semaine) const {
+  for (Integer c = 0; c < GrilleOWKRessource->ColCount(); ++c)
+    for (Integer r = 0; r < GrilleOWKRessource->RowCount(); ++r)
+      if (PlaceDeLaCellule(geometrie_, c, r) == place && SemaineDeLaCellule(geometrie_, c, r) == semaine)
+        return {c, r};
+  return {-1, -1};
+}
+
+// --- refresh and drawing ------------------------------------------------------------------------
+
+void TFicheAffichageDonneeGrilleOWK::ActualiserDonnees() {
+  if (enSaisie_) return;
+  ressources_ = ServicesFicheGrilleDisponibilites.RessourcesSelectionnees();
+  const TypeDomaineHebdomadaire travail = ServicesFicheGrilleDisponibilites.SemainesTravail();
+  ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre, travail, *disponibilites_);
+  TitreGrilleOWK->SetCaption(ServicesFicheGrilleDisponibilites.Titre(ressources_));
+  SetModifiable(ServicesFicheGrilleDisponibilites.Modifiable(ressources_));
+  const bool avecSelection = !ressources_.empty();
+  PanelAffichageDonneeGrilleOWK->SetVisible(avecSelection);
+  TitreGrilleOWK->SetVisible(avecSelection);
+  LabelMessageAucuneSelection->SetVisible(!avecSelection);
+  BarreSemainesAReconstruire = true;
+  if (!(travail == semainesAffichees_) || GrilleOWKRessource->RowCount() <= 1) {
+    semainesAffichees_ = travail;
+    Disposer();
+  }
+  GrilleOWKRessource->Invalidate();
+}
+
+void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceDrawCell(TObject*, Integer col, Integer row,
+                                                               const TRect& rect) {
+  TCanvas* canvas = GrilleOWKRessource->FenetreCellules()->Canvas();
+  const Integer p = PlaceDeLaCellule(geometrie_, col, row);
+  const Integer w = SemaineDeLaCellule(geometrie_, col, row);
+  Cardinal cellule = 0;
+  if (disponibilites_ && w >= 1 && w <= 52) {
+    const TGrilleDisponibilite& g = disponibilites_->Grilles[std::size_t(w)];
+    if (p >= 0 && std::size_t(p) < g.size()) cellule = g[std::size_t(p)];
+  }
+  const TCouleursCellule c = CouleursCelluleDisponibilite(cellule);
+  canvas->Brush()->SetStyle(bsSolid);
+  canvas->Brush()->SetColor(c.Fond);
+  canvas->FillRect(rect);
+  if (c.Hachure1 != clGray)
+    HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure1),
+                      c.Hachure1);
+  if (c.Hachure2 != clGray)
+    HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure2),
+                      c.Hachure2);
+  if (p > 0) GrilleOWKRessource->DessinerMidi(canvas, p, rect);
+  if ((cellule & MasqueValeurCellule) != 0) {
+    if (TGraphic* image = ImageGrille("FicheCours"))
+      canvas->Draw(rect.Left + (rect.Right - rect.Left - image->Width()) / 2,
+                   rect.Top + (rect.Bottom - rect.Top - image->Height()) / 2, image);
+  }
+}
+
+// --- the stroke ---------------------------------------------------------------------------------
+
+TRect TFicheAffichageDonneeGrilleOWK::RectanglePeint() const {
+  return {std::min(zoneDepart_.Left, zoneCourante_.Left), std::min(zoneDepart_.Top, zoneCourante_.Top),
+          std::max(zoneDepart_.Right, zoneCourante_.Right), std::max(zoneDepart_.Bottom, zoneCourante_.Bottom)};
+}
+
+void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseDown(TObject*, TMouseButton, TShiftState,
+                                                                         Integer x, Integer y,
+                                                                         TCoordonneeGrille cellule) {
+  if (enSaisie_ || !modifiable_ || ressources_.empty()) return;
+  if (cellule.X < 0 || cellule.Y < 0 || cellule.X >= GrilleOWKRessource->ColCount() ||
+      cellule.Y >= GrilleOWKRessource->RowCount())
+    return;
+  placeDepart_ = placeSurvolee_ = PlaceDeLaCellule(geometrie_, cellule.X, cellule.Y);
+  zoneDepart_ = zoneCourante_ = {cellule.X, cellule.Y, cellule.X, cellule.Y};
+  // The shown availability over the modifiable weeks.
+  const TypeDomaineHebdomadaire modifiables = ServicesFicheGrilleDisponibilites.SemainesModifiables();
+  ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre,
+                                            geometrie_.Genre == GrilleSemaine ? modifiables : geometrie_.SemainesTravail,
+                                            *disponibilites_);
+  disponibilitesAvant_ = CreerDisponibilite(disponibilites_->Semaines);
+  CopierDisponibilites(*disponibilites_, *disponibilitesAvant_);
+  const Integer w = SemaineDeLaCellule(geometrie_, cellule.X, cellule.Y);
+  Cardinal depart = 0;
+  if (w >= 1 && w <= 52 && std::size_t(placeDepart_) < disponibilites_->Grilles[std::size_t(w)].size())
+    depart = disponibilites_->Grilles[std::size_t(w)][std::size_t(placeDepart_)];
+  ModePeindre = !CelluleAvecPinceau(depart, PinceauIndisponibilite);
+  GrilleOWKRessource->Invalidate();
+  enSaisie_ = true;
+  premierMouvement_ = true;
+  GrilleOWKRessourceSurGrilleMouseMove(GrilleOWKRessource, {}, x, y, cellule);
+}
+
+void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseMove(TObject*, TShiftState, Integer, Integer,
+                                                                         TCoordonneeGrille cellule) {
+  if (!enSaisie_ || !modifiable_) return;
+  const Integer c = std::clamp<Integer>(cellule.X, 0, GrilleOWKRessource->ColCount() - 1);
+  const Integer r = std::clamp<Integer>(cellule.Y, 0, GrilleOWKRessource->RowCount() - 1);
+  if (!premierMouvement_ && c == zoneCourante_.Left && r == zoneCourante_.Top) return;
+  premierMouvement_ = false;
+  const TRect avant = RectanglePeint();
+  zoneCourante_ = {c, r, c, r};
+  const TRect R = RectanglePeint();
+  CopierDisponibilites(*disponibilitesAvant_, *disponibilites_);
+  for (Integer col = R.Left; col <= R.Right; ++col)
+    for (Integer row = R.Top; row <= R.Bottom; ++row) {
+      const Integer w = SemaineDeLaCellule(geometrie_, col, row), p = PlaceDeLaCellule(geometrie_, col, row);
+      if (w < 1 || w > 52) continue;
+      TGrilleDisponibilite& g = disponibilites_->Grilles[std::size_t(w)];
+      if (p < 0 || std::size_t(p) >= g.size()) continue;
+      g[std::size_t(p)] = AppliquerPinceau(g[std::size_t(p)], PinceauIndisponibilite, ModePeindre);
+    }
+  placeSurvolee_ = PlaceDeLaCellule(geometrie_, c, r);
+  GrilleOWKRessource->InvaliderZone({std::min(avant.Left, R.Left), std::min(avant.Top, R.Top),
+                                     std::max(avant.Right, R.Right), std::max(avant.Bottom, R.Bottom)});
+}
+
+void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseUp(TObject*, TMouseButton, TShiftState, Integer,
+                                                                       Integer, TCoordonneeGrille) {
+  if (!enSaisie_) return;
+  enSaisie_ = false;
+  EnregistrerDisponibilites();
+  ServicesFicheGrilleDisponibilites.SignalerModification();
+}
+
+void TFicheAffichageDonneeGrilleOWK::EnregistrerDisponibilites() {
+  const TRect R = RectanglePeint();
+  const bool peindre = ModePeindre;
+  TComptesDisponibilites comptes;
+  if (geometrie_.Genre == GrilleSemaine) {
+    const Integer ppj = geometrie_.PlacesParJour;
+    comptes = ServicesFicheGrilleDisponibilites.MarquerRectangle(
+        ressources_, ServicesFicheGrilleDisponibilites.SemainesModifiables(), R.Left, R.Top % ppj, R.Right,
+        R.Bottom % ppj, PinceauIndisponibilite, peindre);
+  } else {
+    // Weeks along one axis, places along the other.
+    const bool colonnes = geometrie_.Orientation == SemainesEnColonnes;
+    const Integer s1 = colonnes ? R.Left : R.Top, s2 = colonnes ? R.Right : R.Bottom;
+    const Integer haut = colonnes ? R.Top : R.Left, bas = colonnes ? R.Bottom : R.Right;
+    TypeDomaineHebdomadaire semaines;
+    for (Integer i = s1; i <= s2; ++i) {
+      const Integer w = TMethodesDomaine::NiemeSemaine(geometrie_.SemainesTravail, i + 1);
+      if (w >= 1 && w <= 52) semaines += TypeDomaineHebdomadaire::Intervalle(w, w);
+    }
+    comptes = EnregistrerTraitPlanning(ressources_, semaines, haut, bas, geometrie_.PlacesParJour,
+                                       geometrie_.RangPremierJour, PinceauIndisponibilite, peindre);
+  }
+  if (TypeListeCourante < NombreTypesListe && InfosListes[TypeListeCourante].Liste)
+    InfosListes[TypeListeCourante].Liste->Actualiser(true);
+  disponibilitesAvant_.reset();
+  const std::string texte = MessageEnregistrementDisponibilites(comptes, Integer(ressources_.size()), peindre);
+  // The cells as written.
+  ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre, ServicesFicheGrilleDisponibilites.SemainesTravail(),
+                                            *disponibilites_);
+  GrilleOWKRessource->Invalidate();
+  if (!texte.empty()) AfficherMessage(true, texte, "", GMS_Information, BMS_Ok);
+}
