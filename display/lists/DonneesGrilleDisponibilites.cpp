@@ -18,6 +18,7 @@
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 Byte PinceauIndisponibilite = PinceauIndispo;
 bool ModePeindre = true;
+Integer ChoixAffichageDisponibilites = 0;
 
 Integer PlacesParJourDisponibilites() { return PlacesParJourGrille(); }
 Integer PlacesParHeureDisponibilites() { return PlacesParHeureGrille(); }

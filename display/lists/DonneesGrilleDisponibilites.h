@@ -73,3 +73,5 @@ extern TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 // sets (true) or clears it.
 extern Byte PinceauIndisponibilite;
 extern bool ModePeindre;
+// The user's display choice: 0 the weekly grid, 1 the planning; kept while the program runs.
+extern Integer ChoixAffichageDisponibilites;

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr Integer HauteurBarre = 28;
-// The user's display choice: 0 the weekly grid, 1 the planning; kept while the program runs.
-Integer ChoixAffichageDisponibilites = 0;
 
 const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer.4", "SupConstJeu.4",
                                   "SupConstVen.4", "SupConstSam.4", "SupConstDim.4"};
