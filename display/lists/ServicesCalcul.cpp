@@ -17,6 +17,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
 #include "display/lists/PeriodeCours.h"
@@ -418,11 +419,8 @@ void CollecterServices(TCalcul& calcul, std::vector<Cardinal>& entites) {
   calcul.Colonnes = NombreColonnes(calcul.GenreColonnes);
   const Byte genreFamille = GenreFamilleServices();
   calcul.FamilleListe = FamilleDeRang(FamilleAfficheeParGenre[genreFamille], genreFamille);
-  if (TableDemandesServices.empty()) {
-    CalculerTousLesCours(calcul);
-    return;
-  }
-  if (TableDemandesServices.front().Operation != 0) CalculerTousLesCours(calcul);
+  if (TableDemandesServices.empty()) CalculerTousLesCours(calcul);
+  else if (TableDemandesServices.front().Operation != 0) CalculerTousLesCours(calcul);
   for (const TypeDemandeService& d : TableDemandesServices) {
     if (calcul.Stop()) return;
     const std::set<Cardinal> cours = CoursDeDemande(d);
@@ -467,6 +465,18 @@ void CollecterServices(TCalcul& calcul, std::vector<Cardinal>& entites) {
         break;
       default:
         break;
+    }
+  }
+  if (calcul.Interrompu) return;
+  // The list-content reduction: only the courses of the resources the user sees.
+  if (FiltrageVisibiliteActif()) {
+    for (Cardinal n : Table().LignesDeDetail()) {
+      bool vue = false;
+      ParcourirRelationsDeCours(Table().Ligne(n).Cours, [&] {
+        vue = EstRessourceAffichee(TableRelationsCours()->Ressource);
+        return vue;
+      });
+      if (!vue) Table().Supprimer(n);
     }
   }
 }

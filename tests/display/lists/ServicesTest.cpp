@@ -15,6 +15,7 @@
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/SupVisibilite.h"
 #include "framework/Traduction.h"
 
 namespace {
@@ -344,6 +345,29 @@ TEST_F(ServicesTest, ColonnesDeRubriquesEtListeDesDiplomes) {
   ASSERT_EQ(entites.size(), 4u);
   EXPECT_EQ(entites[1], "C1");
   EXPECT_EQ(partenaires.back(), "Martin");
+}
+
+// With the list-content reduction, only the courses of a resource the user
+// sees keep their rows.
+TEST_F(ServicesTest, ReductionAuxRessourcesVues) {
+  const Cardinal c = Place(Semaines(1, 1));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 1)));
+  hooks_.Replace(FiltrageVisibiliteHook, [] { return true; });
+  for (Cardinal r : {prof, sansCours, c1, c2}) {
+    if (XiLire(Ressources(), r) && AllerVisibiliteRessourceCourante()) {
+      ASSERT_TRUE(ModifierVisibiliteRessource(0));
+    } else {
+      ASSERT_TRUE(CreerVisibiliteRessource(r, 0));
+    }
+  }
+  ASSERT_FALSE(EstRessourceAffichee(prof));
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(NombreTotalLignesServices(), 0u);
+  ASSERT_TRUE(XiLire(Ressources(), prof));
+  ASSERT_TRUE(AllerVisibiliteRessourceCourante());
+  ASSERT_TRUE(ModifierVisibiliteRessource(1));
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(NombreTotalLignesServices(), 4u);
 }
 
 }  // namespace
