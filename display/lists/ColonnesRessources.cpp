@@ -1,5 +1,6 @@
 #include "display/lists/ColonnesRessources.h"
 
+#include <array>
 #include <set>
 
 #include "data/courses/SupControleCFA.h"
@@ -12,6 +13,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupProtections.h"
@@ -24,9 +26,23 @@
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "display/SaisiesListes.h"
+#include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
 
 TServicesColonnesRessources ServicesColonnesRessources;
+
+std::string TexteFamilleAffichee() {
+  if (!Ressources() || UniteRessources.Courant() == 0) return "";
+  // Family kinds 1 (teachers), 2 (classes and the other kinds) and 4 (rooms)
+  // are the tab kinds that show them.
+  std::array<Cardinal, 7> familles{};
+  if (UniteFamilles.Existe()) {
+    TGardePosition garde(UniteFamilles);
+    for (Byte genre : {Byte(1), Byte(2), Byte(4)})
+      if (AllerFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre)) familles[genre] = UniteFamilles.Courant();
+  }
+  return NomFamilleRessource(familles);
+}
 
 Integer OccupationRessourceCourante() { return Ressources() && UniteRessources.Courant() ? Ressources()->Occupation : 0; }
 
@@ -284,7 +300,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
     case T::Proprietaire: return Texte(LireChaineCourte(Ressources()->Proprietaire, 3), 2, A::Gauche);
     case T::Calendrier: return Texte(NomCalendrierRessource(), 2, A::Gauche);
     case T::Cursus: return Texte(LibelleCursus(Cardinal(Ressources()->SlotB)), 3, A::Gauche);
-    case T::Matieres: return Texte(ServicesColonnesRessources.TexteMatieres(), 3, A::Gauche);
+    case T::Matieres: return Texte(TexteMatieresRessource(), 3, A::Gauche);
     case T::Visible: {
       TCelluleRessource c;
       c.Image = VisibiliteRessourceCourante() != 0 ? "Oeil" : "OeilBarre";

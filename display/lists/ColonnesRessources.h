@@ -123,16 +123,17 @@ std::string InitialesProprietaireCourant();
 
 // --- what the cells read from the units that compute it -----------------------------------
 
+// The value of the current resource in the family its tab shows ("" when none).
+std::string TexteFamilleAffichee();
 // The occupation of the current resource (its computed field; 0 without one).
 Integer OccupationRessourceCourante();
 
 struct TServicesColonnesRessources {
   // The rooms' occupation-rate display is shown. Default: false.
   THook<bool()> AffichageTauxOccupationActif;
-  // The subjects of the current teacher as the lists show them. Default: "".
-  THook<std::string()> TexteMatieres;
-  // The family shown for the current resource. Default: "".
-  THook<std::string()> TexteFamille;
+  // The family shown for the current resource. Default: the value, in the
+  // family each tab shows (teachers, classes, rooms), the resource belongs to.
+  THook<std::string()> TexteFamille{TexteFamilleAffichee};
   // The occupation of the current resource over the period (minutes), for
   // the period columns. Default: its occupation.
   THook<Integer()> MinutesPeriode{[] { return OccupationRessourceCourante(); }};

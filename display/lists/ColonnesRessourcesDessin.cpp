@@ -8,6 +8,7 @@
 #include "display/Composition.h"
 #include "display/HotesAffichage.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
@@ -227,8 +228,11 @@ void ActualiserNombreLignesListeCourante() {
   OublierCompteursCFALignes();
   IAffichageListe* affichage = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
   TQSSkinListe* liste = affichage ? affichage->Liste() : nullptr;
-  if (!liste || TypeListeCourante == TypeListeEtudiants) return;
-  liste->ActualiserNombreLignes(NombreLignesListeRessources(), 2, 0);
+  if (!liste) return;
+  if (TypeListeCourante == TypeListeEtudiants)
+    liste->ActualiserNombreLignes(TableLignesEleves ? Integer(TableLignesEleves->Nombre()) : 0, 2, 0);
+  else
+    liste->ActualiserNombreLignes(NombreLignesListeRessources(), 2, 0);
 }
 
 // --- editing --------------------------------------------------------------------------------
