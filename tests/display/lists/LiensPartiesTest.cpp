@@ -18,6 +18,7 @@
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
 #include "framework/Traduction.h"
+#include "display/lists/RessourcesEssai.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -63,19 +64,9 @@ class LiensParties : public ::testing::Test {
     LibererTablesUtilisateurs();
   }
   Cardinal Creer(TGenreRessource genre, const std::string& nom, Integer partition = 0, Cardinal classe = 0) {
-    InitialiserRessource(genre, 0);
-    EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-    Ressources()->Partition = partition;
-    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
-    const Cardinal numero = XiNumeroCourant(Ressources());
-    EXPECT_TRUE(CreerRelation(classe != 0 ? classe : numero, numero)) << nom;
-    return numero;
+    return testsupport::CreerRessourceEssai(genre, nom, 0, partition, classe);
   }
-  static Integer Partition(const std::string& nom, Cardinal classe) {
-    EXPECT_TRUE(CreerPartition(nom, classe)) << nom;
-    return TablePartitions()->Numero;
-  }
+  static Integer Partition(const std::string& nom, Cardinal classe) { return testsupport::PartitionEssai(nom, classe); }
   static TypeTableIndices Ensemble(std::initializer_list<Cardinal> ressources) {
     TypeTableIndices t{};
     for (Cardinal r : ressources) TableIndAjouter(r, t);

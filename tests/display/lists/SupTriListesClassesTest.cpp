@@ -20,6 +20,7 @@
 #include "display/EtatListes.h"
 #include "display/lists/SupTriListes.h"
 #include "display/lists/LignesListees.h"
+#include "display/lists/RessourcesEssai.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -52,19 +53,9 @@ class TriClasses : public ::testing::Test {
   }
   Cardinal Creer(TGenreRessource genre, const std::string& nom, Integer effectif = 0, Integer partition = 0,
                  Cardinal classe = 0) {
-    InitialiserRessource(genre, effectif);
-    EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-    Ressources()->Partition = partition;
-    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
-    const Cardinal numero = XiNumeroCourant(Ressources());
-    EXPECT_TRUE(CreerRelation(classe != 0 ? classe : numero, numero)) << nom;
-    return numero;
+    return testsupport::CreerRessourceEssai(genre, nom, effectif, partition, classe);
   }
-  static Integer Partition(const std::string& nom, Cardinal classe) {
-    EXPECT_TRUE(CreerPartition(nom, classe)) << nom;
-    return TablePartitions()->Numero;
-  }
+  static Integer Partition(const std::string& nom, Cardinal classe) { return testsupport::PartitionEssai(nom, classe); }
   // The classes list's lines in the list's order: the name of each line's
   // resource 2.
   static std::vector<std::string> Liste(Byte genre) { return testsupport::LignesListees(genre); }
