@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/courses/SupMatiere.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/CreationRessources.h"
@@ -17,12 +18,14 @@
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
+#include "display/LibellesSemaines.h"
 #include "framework/Traduction.h"
 #include "grid/ListesRelations.h"
 #include "netlib/NetHooks.h"
@@ -459,6 +462,28 @@ TEST_F(ActionsBase, FamilyNamesByRank) {
   EXPECT_EQ(XiNumeroCourant(Familles()), courante);
   EXPECT_EQ(NomFamilleCourante(), "Bâtiment");
   LibererTableFamilles();
+}
+
+TEST_F(ActionsBase, TheSubjectsOfAResourceInLabelOrder) {
+  hooks_.Keep(ServicesMatieres);
+  CreerTableMatieres();
+  CreerTableRelationsRessourceMatiere();
+  auto matiere = [](const char* code, const char* nom) {
+    EXPECT_TRUE(CreerMatiere(code, nom, true)) << nom;
+    return XiNumeroCourant(TableMatieres());
+  };
+  const Cardinal maths = matiere("MA", "Maths"), anglais = matiere("AN", "Anglais");
+  matiere("FR", "Français");
+  const Cardinal dupont = Creer(GenreProfesseur, "Dupont"), martin = Creer(GenreProfesseur, "Martin");
+  ASSERT_TRUE(CreerRelationRessourceMatiere(dupont, maths, GenreProfesseur));
+  ASSERT_TRUE(CreerRelationRessourceMatiere(dupont, anglais, GenreProfesseur));
+  ASSERT_TRUE(XiLire(Ressources(), dupont));
+  EXPECT_EQ(TexteMatieresRessource(), NomMatiere(anglais) + ", " + NomMatiere(maths));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), dupont);
+  ASSERT_TRUE(XiLire(Ressources(), martin));
+  EXPECT_EQ(TexteMatieresRessource(), "");
+  LibererTableRelationsRessourceMatiere();
+  LibererTableMatieres();
 }
 
 }  // namespace
