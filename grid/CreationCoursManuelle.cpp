@@ -1,6 +1,8 @@
 #include "grid/CreationCoursManuelle.h"
 
+#include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
+#include "ui/controls/Patience.h"
 
 using namespace geometrie_grille;
 
@@ -101,14 +103,16 @@ void TCreationBlocManuelleCours::Valider() {
     Abandonner();
     return;
   }
-  SupprimerCoursCree(CoursTemporaire);
-  CoursTemporaire = 0;
-  coursCree_ = EnregistrerCreation(MatiereCreation, RessourceCreation, DureeCreation, SemainesCreation);
+  FairePatienter(TraduireCle("SupConstTraitement_en_cours_...7"), [&] {
+    SupprimerCoursCree(CoursTemporaire);
+    CoursTemporaire = 0;
+    coursCree_ = EnregistrerCreation(MatiereCreation, RessourceCreation, DureeCreation, SemainesCreation);
+    if (coursCree_ != 0) reussie_ = ServicesCreationCours.EffectuerPlacement(&grille_, PlaceCreation, semaines, force);
+  });
   if (coursCree_ == 0) {
     ServicesCreationCours.Echapper(&grille_);
     return;
   }
-  reussie_ = ServicesCreationCours.EffectuerPlacement(&grille_, PlaceCreation, semaines, force);
   ChargerCoursCreeDansFiche(coursCree_, SemainesCreation);
 }
 

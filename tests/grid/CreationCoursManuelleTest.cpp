@@ -6,17 +6,20 @@
 
 #include "BaseGrilleEssai.h"
 #include "CreationCoursEssai.h"
+#include "PlacementEssai.h"
 #include "framework/Traduction.h"
 #include "display/HotesAffichage.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/DonneesDeplacement.h"
+#include "grid/EvaluationEchanges.h"
 #include "grid/GrilleZoom.h"
 #include "grid/NotationGrille.h"
 #include "QtTestSupport.h"
 #include "grid/LignesAffichage.h"
 #include "grid/NotationPlaces.h"
 #include "grid/NotationPlacesDonnees.h"
+#include "grid/RechercheEchanges.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
@@ -221,6 +224,21 @@ TEST_F(CreationCours, TheMoveBlockFollowsTheDragAndTheGridPlacesTheCourse) {
   EXPECT_EQ(nouveaux[0].Place, 14u);
   EXPECT_EQ(nouveaux[0].Duree, 2u);
   EXPECT_EQ(creationessai::NombreCoursTemporaires(), 1);
+}
+
+// The Alt-click searches on the teacher's grid: the courses that could take
+// an empty cell's place, then those that could swap with course A; the
+// course table comes out as it went in.
+TEST_F(CreationCours, AltClickSearchesLeaveTheCoursesAsTheyWere) {
+  const auto image = placementessai::ImageTableCours();
+  RechercherCoursPourPlace(grille, 0, 14);
+  EXPECT_FALSE(RechercheEchangesEnCours());
+  EXPECT_FALSE(CoursEchangesSansContrainte.empty() && CoursEchangesToleres.empty());
+  EXPECT_EQ(placementessai::ImageTableCours(), image);
+  RechercherPermutations(grille, base.CoursA);
+  EXPECT_EQ(placementessai::ImageTableCours(), image);
+  EXPECT_EQ(CoursEchangesSansContrainte.count(base.CoursA), 0u);
+  ViderEchangesTrouves();
 }
 
 // A press on the teacher's own course at Monday 09h30 is refused with the
