@@ -27,6 +27,7 @@
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/LignesAffichage.h"
 #include "support/HookGuard.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
@@ -150,6 +151,37 @@ TEST_F(FichePlacementTest, ClickClickDragAndConfirmMovesTheCourseToAnotherDay) {
   // The double click's last release went to a shape the placement took
   // away: a plain click leaves no button down for the next test.
   QTest::mouseClick(WidgetDeControle(fiche), Qt::LeftButton, Qt::NoModifier, QPoint(fiche->ClientWidth() - 2, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FichePlacementTest, AResourceDraggedInLeavesTheMoveBlockWhereItStood) {
+  ServicesCadreZoom.RessourceDeListeFenetreCours = [this](TObject*, Byte& genre, Cardinal& ressource) {
+    genre = 5;
+    ressource = base.Salle;
+    return true;
+  };
+  hooks_.Keep(LargeurMoniteurHook);
+  LargeurMoniteurHook = [] { return 1280; };
+  cadre->ChoixZoom->SetItemIndex(1);
+  cadre->ChoixZoomChange(cadre->ChoixZoom);
+  ASSERT_TRUE(cadre->Grilles(2)->Visible());
+  Cliquer(cours);
+  Cliquer(cours);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  ASSERT_TRUE(bloc->FormeVisible());
+  // The room dropped on panel 1 (the selected one) on the teachers' list.
+  ASSERT_TRUE(cadre->GrilleSousPointeur(false, false, nullptr, cadre->Grilles(1)->ClientToScreen({60, 80})));
+  EXPECT_EQ(cadre->GrilleCourante(), 1);
+  EXPECT_EQ(InfosListes[TypeListeSalles].ElementCourant, base.Salle);
+  // The teacher's grid keeps its move block on Friday at the course's place.
+  EXPECT_EQ(grille->Ressource(), base.Professeur);
+  EXPECT_TRUE(bloc->FormeVisible());
+  EXPECT_EQ(bloc->Place(), 86u);
+  EXPECT_EQ(bloc->JourneeCourante(), grille->Journee(4));
+  EXPECT_EQ(bloc->PositionCours(cours), 1);
 }
 
 }  // namespace
