@@ -1,0 +1,22 @@
+// A base of courses opened for the calendar page's tests, in a unit of its
+// own (the data headers and the widget layer's clash): its first date
+// Monday 2 September 2024, five days shown a week.
+#pragma once
+
+#include <string>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+namespace calendriersessai {
+
+void OuvrirBase();
+void FermerBase();
+// A calendar with the default periods; the record number, 0 when refused.
+Cardinal CreerCalendrierEssai(const std::string& nom);
+// The calendar of that name, 0 when none.
+Cardinal CalendrierNomme(const std::string& nom);
+TypeDomaineHebdomadaire PeriodeDe(Cardinal calendrier, Integer periode);
+std::string NomPeriodeDe(Cardinal calendrier, Integer periode);
+
+}  // namespace calendriersessai
