@@ -9,6 +9,7 @@
 #include "grid/CoursDesBlocs.h"
 #include "grid/DonneesDeplacement.h"
 #include "grid/GrilleZoom.h"
+#include "grid/NotationGrille.h"
 #include "placement/SupRemplacementRessource.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/WinApi.h"
@@ -20,22 +21,6 @@ using namespace geometrie_deplacement;
 Integer GrilleActiveCadreZoom = 0;
 
 namespace {
-
-// The largest font height, not above the current one nor the rectangle's
-// height, at which the text fits the rectangle's width.
-Integer HauteurPoliceAjustee(TCanvas* canvas, const TRect& r, const std::string& texte) {
-  TFont* police = canvas->Font();
-  Integer h = std::min<Integer>(std::abs(police->Height()), r.Height());
-  if (h < 1) return 1;
-  police->SetHeight(-h);
-  const Integer largeur = canvas->TextWidth(texte);
-  if (largeur > r.Width() && largeur > 0) {
-    h = std::max<Integer>(1, h * r.Width() / largeur);
-    police->SetHeight(-h);
-    while (h > 1 && canvas->TextWidth(texte) > r.Width()) police->SetHeight(-(--h));
-  }
-  return h;
-}
 
 bool TempsVertical(const TGrilleControle* g) { return !g || g->Orientation() == 2; }
 
@@ -80,7 +65,7 @@ void TBlocShapeDeplacement::DessinerSur(TCanvas* canvas, const TRect& rectangle)
   const Integer hauteur = police->Height();
   const TColor couleur = police->Color(), fond = brosse->Color();
   police->SetHeight(-20);
-  HauteurPoliceAjustee(canvas, r, "88");
+  police->SetHeight(-HauteurPoliceAjustee(canvas, r, "88"));
   const Integer w = canvas->TextWidth("88"), h = canvas->TextHeight("88");
   const TRect boite{r.Left + (r.Width() - w) / 2, r.Top + (r.Height() - h) / 2, r.Left + (r.Width() + w) / 2,
                     r.Top + (r.Height() + h) / 2};
