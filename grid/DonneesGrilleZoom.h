@@ -108,6 +108,10 @@ void LibererPositionGrille(TPositionGrille* position);
 // Fills the course data's hook ActualiserCoursSurGrilles with the timetable
 // grids' walker (start-up; grid/GrilleZoom.cpp).
 void InstallerGrillesZoom();
+// Part of it: the zoomed frame's panels keep their resources between frames
+// as record numbers of the base they came from, so reading a base forgets
+// them (grid/FicheAffichageGrilleZoom.cpp).
+void InstallerCadreZoom();
 
 // --- checks on the courses of the current resource (the resource lists'
 // pictures of a relation) ---

@@ -4,6 +4,7 @@
 
 #include "display/Composition.h"
 #include "display/EtatListes.h"
+#include "application/ApresLecture.h"
 #include "containers/TableIndices.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
@@ -594,3 +595,5 @@ void TFicheAffichageGrilleZoom::AppliquerCoursPropres(bool parties, bool classes
 }
 
 void OublierRessourcesCadreZoom() { RessourcesPanneaux = {}; }
+
+void InstallerCadreZoom() { ServicesApresLecture.ReinitialiserGrilleCours = OublierRessourcesCadreZoom; }

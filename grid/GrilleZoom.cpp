@@ -605,6 +605,7 @@ void RafraichirGrilles() {
 
 void InstallerGrillesZoom() {
   ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes;
+  InstallerCadreZoom();
   InstallerNotationEtCreation();
 }
 

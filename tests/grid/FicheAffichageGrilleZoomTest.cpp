@@ -9,10 +9,12 @@
 #include "CadreZoomEssai.h"
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
+#include "application/ApresLecture.h"
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
+#include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "grid/LignesAffichage.h"
 #include "platform/qt/ExtCtrls.h"
@@ -170,6 +172,14 @@ TEST_F(FicheAffichageGrilleZoomTest, NoSelectionShowsTheLabelAndTheResourcesSurv
   Ouvrir();
   EXPECT_EQ(cadre->Grilles(2)->Ressource(), base.Salle);
   EXPECT_EQ(cadre->Grilles(2)->GenreRessource(), 5);
+  // Not after a base is read: its record numbers belong to the old base.
+  hooks_.Keep(ServicesApresLecture);
+  InstallerCadreZoom();
+  fiche->Free();
+  fiche = nullptr;
+  ServicesApresLecture.ReinitialiserGrilleCours();
+  Ouvrir();
+  EXPECT_EQ(cadre->Grilles(2)->Ressource(), 0u);
 }
 
 TEST_F(FicheAffichageGrilleZoomTest, ScreenWidthRefusesZoomChoices) {
