@@ -58,7 +58,7 @@ TEST(PlanningCalculsGrille, VisibleRowsAndColumns) {
     Integer nombre, taille, lignes, colonnes;
   };
   for (const Cas& c : {Cas{0, 600, 12, 6}, Cas{4, 600, 12, 6}, Cas{5, 600, 12, 6}, Cas{11, 700, 12, 11},
-                       Cas{20, 600, 17, 12}, Cas{20, 2000, 20, 20}, Cas{6, 100, 2, 2}}) {
+                       Cas{20, 600, 17, 12}, Cas{20, 2000, 20, 20}, Cas{6, 100, 12, 2}, Cas{30, 350, 10, 7}}) {
     EXPECT_EQ(LignesVisiblesGenerales(c.nombre, c.taille), c.lignes) << c.nombre << " " << c.taille;
     EXPECT_EQ(ColonnesVisiblesListe(c.nombre, c.taille), c.colonnes) << c.nombre << " " << c.taille;
   }
