@@ -5,6 +5,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -248,5 +249,31 @@ bool JoursVerticaux() { return ParametresUtilisateur()->Proprietes().LireBooleen
 bool ModifierJoursVerticaux(bool valeur) { return ModifierPropriete(CleProprieteJoursVerticaux, valeur); }
 bool DateDansHint() { return ParametresUtilisateur()->Proprietes().LireBooleen(CleProprieteDateDansHint, false); }
 bool ModifierDateDansHint(bool valeur) { return ModifierPropriete(CleProprieteDateDansHint, valeur); }
+
+Integer PlacesParJourBase() { return PlacesParJour(); }
+Integer PlacesParHeureBase() { return NombrePlacesParHeure(); }
+
+std::vector<std::string> OngletsJoursCourants() {
+  return OngletsJours(ParametresBase()->JoursOuvres().Jours(), SemainesUtilisateur(), PremiereDateBase());
+}
+
+TypeDomaineHebdomadaire SemainesUtilisateur() { return ParametresUtilisateur()->Valeurs().DomaineTravail; }
+
+Integer RangPremierJourUtilisateur() {
+  return std::max<Integer>(0, RangJourOuvre(ParametresBase()->JoursOuvres().Jours(),
+                                            ParametresUtilisateur()->Valeurs().PremierJourAffiche));
+}
+
+TColonnesGenerales ColonnesGeneralesCourantes() {
+  const TValeursParametresUtilisateur& v = ParametresUtilisateur()->Valeurs();
+  const Byte jours = ParametresBase()->JoursOuvres().Jours();
+  return ColonnesGenerales(RangJourOuvre(jours, v.PremierJourAffiche), RangJourOuvre(jours, v.DernierJourAffiche),
+                           v.NombreJoursAffiches, PlacesParJour());
+}
+
+std::vector<std::string> TitresJoursCourants(Integer colonnes) {
+  return TitresJoursPlanning(colonnes, PlacesParJour(), RangPremierJourUtilisateur(),
+                             ParametresBase()->JoursOuvres().Jours(), SemainesUtilisateur(), PremiereDateBase());
+}
 
 }  // namespace calculs_planning

@@ -160,4 +160,18 @@ bool ModifierJoursVerticaux(bool valeur);
 bool DateDansHint();
 bool ModifierDateDansHint(bool valeur);
 
+// --- what the frame reads of the base and the user ---
+
+// The base's places per day and per hour.
+Integer PlacesParJourBase();
+Integer PlacesParHeureBase();
+// The day tabs of the base's working days over the user's weeks.
+std::vector<std::string> OngletsJoursCourants();
+// The general mode's columns over the user's planning days, and their titles.
+TColonnesGenerales ColonnesGeneralesCourantes();
+std::vector<std::string> TitresJoursCourants(Integer colonnes);
+// The user's weeks and the rank of the user's first planning day.
+TypeDomaineHebdomadaire SemainesUtilisateur();
+Integer RangPremierJourUtilisateur();
+
 }  // namespace calculs_planning

@@ -1,0 +1,348 @@
+#include "display/lists/FicheAffichagePlanning.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "display/EtatListes.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
+#include "platform/Classes.h"
+#include "platform/qt/ExtCtrls.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+
+TServicesPlanning ServicesPlanning;
+
+namespace {
+
+TFicheAffichagePlanning* PlanningCourant = nullptr;
+bool FichePlanningPrete = false;
+bool ConstructionOngletsJours = false;
+calculs_planning::TParentesPlanning ParentesOuverture;
+
+constexpr Integer HauteurBouton = 22;
+constexpr Integer HauteurTitre = 24;
+
+std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
+  auto l = std::make_unique<TStringList>();
+  for (const std::string& t : textes) l->Add(t);
+  return l;
+}
+
+TQSbsSkinButton* Bouton(TComponent* owner, TWinControl* parent, Integer largeur, Integer tag) {
+  auto* b = new TQSbsSkinButton(owner);
+  b->SetParent(parent);
+  b->SetBounds(0, 0, largeur, HauteurBouton);
+  b->Tag = tag;
+  return b;
+}
+
+}  // namespace
+
+TFicheAffichagePlanning* FichePlanning() { return PlanningCourant; }
+
+TFicheAffichagePlanning::TFicheAffichagePlanning(TComponent* owner) : TQSSkinFrame(owner) {
+  OnCreate = [this] { FormCreate(); };
+  OnDestroy = [this] { FormDestroy(); };
+}
+
+TFicheAffichagePlanning::~TFicheAffichagePlanning() {
+  if (PlanningCourant == this) PlanningCourant = nullptr;
+}
+
+bool TFicheAffichagePlanning::Construire() {
+  SetBounds(0, 0, 640, 480);
+  PanelPlanning = new TPanel(this);
+  PanelPlanning->SetParent(this);
+  PanelPlanning->SetBounds(0, 0, 640, 480);
+  PanelPlanning->SetBevelOuter(bvNone);
+  PanelPlanning->SetBevelInner(bvNone);
+  PanelPlanning->SetParentColor(true);
+  TitrePlanning = new TQSSkinPanelTitre(this);
+  TitrePlanning->SetParent(PanelPlanning);
+  TitrePlanning->SetBoutonConfiguration(true);
+  BtnCoursNonPlaces = Bouton(this, PanelPlanning, 130, 0);
+  PanelBoutons = new TPanel(this);
+  PanelBoutons->SetParent(PanelPlanning);
+  PanelBoutons->SetBevelOuter(bvNone);
+  PanelBoutons->SetBevelInner(bvNone);
+  PanelBoutons->SetParentColor(true);
+  BtnEnleverSelection = Bouton(this, PanelBoutons, 90, 0);
+  BtnEnleverSelection->OnClick = [this](TObject*) { BtnEnleverSelectionClick(); };
+  BtnVider = Bouton(this, PanelBoutons, 90, 0);
+  BtnVider->OnClick = [this](TObject*) { BtnViderClick(); };
+  BtnClasses = Bouton(this, PanelBoutons, 90, 2);
+  BtnSalles = Bouton(this, PanelBoutons, 90, 5);
+  BtnProfs = Bouton(this, PanelBoutons, 90, 0);
+  BtnCours = Bouton(this, PanelBoutons, 90, 0);
+  ListeJoursPlanning = new TQSbsSkinTabControl(this);
+  ListeJoursPlanning->SetParent(PanelPlanning);
+  ListeJoursPlanning->OnChange = [this](TObject*) { ListeJoursPlanningChange(); };
+  PanelGrille = new TPanel(this);
+  PanelGrille->SetParent(ListeJoursPlanning);
+  PanelGrille->SetBevelOuter(bvNone);
+  PanelGrille->SetBevelInner(bvNone);
+  PopupMenuPourBlocs = new TQSPopupMenu(this);
+  return true;
+}
+
+void TFicheAffichagePlanning::FormCreate() {
+  using namespace calculs_planning;
+  PlanningCourant = this;
+  Grille = new TGrilleZoom(this, PanelGrille);
+  Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
+  Grille->SetVisibleCol(12);
+  Grille->SetCellulesParLigne(PlacesParHeureBase());
+  Grille->SetOrientation(2);
+  Grille->Font()->SetName("Arial");
+  Grille->Font()->SetSize(9);
+  Grille->SetEpaisseurTitreColonnes(26);
+  Grille->SetEpaisseurTitreLignes(45);
+  const TTaillesMinimales t = TaillesMinimalesCreation(ServicesPlanning.LargeurFenetrePrincipale());
+  Grille->SetMinColWidth(t.Largeur);
+  Grille->SetMinRowHeight(t.Hauteur);
+  Grille->MenuBlocs = PopupMenuPourBlocs;
+  ParentesOuverture = TParentesPlanning::Prendre();
+  OngletsJoursPlanning();
+  TitrePlanning->SetText(" " + TraduireCle("SupConstPlanning1"));
+  TitrePlanning->SetHintConfiguration(TraduireCle("EcrAffPlanningConfigurer"));
+  RestaurerRessourcesAffichees();
+  BtnVider->SetHint(TraduireCle("EcrAffPlanningViderPlannG"));
+  BtnVider->SetCaption(TraduireCle("EcrAffPlanningCaptionVider"));
+  BtnEnleverSelection->SetHint(TraduireCle("EcrAffPlanningEnleverRessourceSelectionnees"));
+  BtnEnleverSelection->SetCaption(TraduireCle("SupConstEnlever1"));
+  BtnProfs->SetHint(TraduireCle("EcrAffPlanningAjouterProfs"));
+  BtnProfs->SetCaption(TraduireCle("SupConstEnseignants1"));
+  BtnClasses->SetHint(TraduireCle("EcrAffPlanningAjouterClasses"));
+  BtnClasses->SetCaption(TraduireCle("SupConstDiplomes2"));
+  BtnSalles->SetHint(TraduireCle("EcrAffPlanningAjouterSalles"));
+  BtnSalles->SetCaption(TraduireCle("SupConstSalles1"));
+  BtnCours->SetHint(TraduireCle("EcrAffPlanningFiche"));
+  BtnCours->SetCaption(TraduireCle("EcrAffPlanningCaptionCours"));
+  BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
+  FichePlanningPrete = true;
+}
+
+void TFicheAffichagePlanning::FormDestroy() {
+  // Kept as the screen always did: the options taken at opening go back,
+  // undoing a change made elsewhere while the planning was shown.
+  ParentesOuverture.Rendre();
+  SauverRessourcesAffichees();
+  RessourcesAffichees.clear();
+  if (Grille) {
+    Grille->Free();
+    Grille = nullptr;
+  }
+  FichePlanningPrete = false;
+  PlanningCourant = nullptr;
+}
+
+void TFicheAffichagePlanning::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  static constexpr Integer largeurs[8] = {400, 540, 700, 850, 950, 1050, 1300, 0};
+  if (PlanningGeneral)
+    zone.Largeur = std::max<Integer>(0, zone.Largeur - 10);
+  else if (TypeListeCourante != 0)
+    zone.Largeur = largeurs[std::clamp<Integer>(taille.PasLargeur, 1, 8) - 1];
+  fixe = PlanningGeneral;
+}
+
+void TFicheAffichagePlanning::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  PanelPlanning->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  PanelPlanningPreResize();
+}
+
+void TFicheAffichagePlanning::InitialiserFiche() {
+  calculs_planning::EntrerPlanning(TypeListeCourante);
+  if (TypeListeCourante == 0) PlanningGeneral = true;
+}
+
+void TFicheAffichagePlanning::Terminer() { calculs_planning::QuitterPlanning(TypeListeCourante); }
+
+void TFicheAffichagePlanning::Actualiser(Byte) {
+  if (!FichePlanningPrete || PlanningCourant != this) return;
+  ConstruirePlanningGeneral(TypeListeCourante == 0);
+  ConstruirePlanningListe(GenreListeCourante);
+  ListeJoursPlanning->SetVisible(!PlanningGeneral);
+  PanelBoutons->SetVisible(PlanningGeneral);
+  if (!PlanningGeneral && (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 7))
+    OngletsJoursPlanning();
+  PanelPlanningPreResize();
+}
+
+void TFicheAffichagePlanning::OngletsJoursPlanning() {
+  ConstructionOngletsJours = true;
+  ListeJoursPlanning->SetTabs(calculs_planning::OngletsJoursCourants());
+  ListeJoursPlanning->SetTabIndex(calculs_planning::EtatPlanning().JourPlanning);
+  ConstructionOngletsJours = false;
+}
+
+void TFicheAffichagePlanning::ConstruirePlanningGeneral(bool general) {
+  using namespace calculs_planning;
+  PlanningGeneral = general;
+  if (!general) return;
+  Grille->SetVisible(false);
+  Grille->CacherBlocsTemporaires();
+  Grille->SetCellulesParLigne(1);
+  Grille->SetCellulesParColonne(PlacesParHeureBase());
+  Grille->SetOrientation(1);
+  if (const auto t = TaillesMinimalesGenerales(ServicesPlanning.PasEcran(), PlacesParHeureBase())) {
+    Grille->SetMinColWidth(t->Largeur);
+    Grille->SetMinRowHeight(t->Hauteur);
+  }
+  const TColonnesGenerales c = ColonnesGeneralesCourantes();
+  const Integer lignes = Integer(RessourcesAffichees.size());
+  Grille->SetColCount(c.Colonnes);
+  Grille->SetVisibleCol(c.ColonnesVisibles);
+  Grille->SetRowCount(lignes);
+  Grille->SetVisibleRow(LignesVisiblesGenerales(lignes, Grille->Height()));
+  Grille->PrioriteAffichage = paLignes;
+  Grille->SetHorzCadreAdjust(caBarre);
+  Grille->SetVertCadreAdjust(caCenter);
+  Grille->SetGrilleOption(go_RowSelection);
+  Grille->SetEpaisseurTitreColonnes(26);
+  Grille->SetEpaisseurTitreLignes(100);
+  Grille->SetTitreLignesTransparent(false);
+  Grille->SetTitreColonnesTransparent(true);
+  Grille->SetTitreColonnes(*Liste(TitresJoursCourants(c.Colonnes)));
+  Grille->CreerJournees(lignes);
+  std::vector<std::string> titres;
+  for (Integer i = 0; i < lignes; ++i) {
+    TRessourcePlanning r;
+    ServicesPlanning.RessourceDeRelation(RessourcesAffichees[std::size_t(i)], r);
+    titres.push_back(r.Nom);
+    Grille->SetSemainesJournee(i, SemainesUtilisateur());
+    Grille->SetGenreJournee(i, r.Genre);
+    Grille->SetRessourceJournee(i, r.Ressource);
+    Grille->SetPremierJourJournee(i, RangPremierJourUtilisateur());
+  }
+  Grille->SetTitreLignes(*Liste(titres));
+  Grille->SetVisible(lignes > 0);
+  ActualiserTitre();
+}
+
+void TFicheAffichagePlanning::ConstruirePlanningListe(Byte genre) {
+  using namespace calculs_planning;
+  GenrePlanning = genre;
+  TitrePlanning->SetBoutonAide(!PlanningGeneral && (genre == 0 || genre == 5));
+  if (PlanningGeneral) return;
+  Grille->SetVisible(false);
+  Grille->CacherBlocsTemporaires();
+  const std::vector<TRessourcePlanning> ressources = ServicesPlanning.RessourcesListe(genre);
+  const Integer n = Integer(ressources.size());
+  Grille->SetRowCount(PlacesParJourBase());
+  Grille->SetVisibleRow(PlacesParJourBase());
+  Grille->SetCellulesParColonne(1);
+  Grille->SetCellulesParLigne(PlacesParHeureBase());
+  Grille->SetOrientation(2);
+  if (const auto t = TaillesMinimalesListe(ServicesPlanning.PasEcran(), PlacesParHeureBase())) {
+    Grille->SetMinColWidth(t->Largeur);
+    Grille->SetMinRowHeight(t->Hauteur);
+  }
+  Grille->PrioriteAffichage = paColonnes;
+  Grille->SetHorzCadreAdjust(caCenter);
+  Grille->SetVertCadreAdjust(caBarre);
+  Grille->SetGrilleOption(go_ColSelection);
+  Grille->SetEpaisseurTitreColonnes(26);
+  Grille->SetEpaisseurTitreLignes(45);
+  Grille->SetTitreLignesTransparent(true);
+  Grille->SetTitreColonnesTransparent(false);
+  Grille->SetColCount(n);
+  Grille->SetVisibleCol(ColonnesVisiblesListe(n, Grille->Width()));
+  Grille->CreerJournees(n);
+  std::vector<std::string> titres;
+  for (Integer i = 0; i < n; ++i) {
+    const TRessourcePlanning& r = ressources[std::size_t(i)];
+    titres.push_back(r.Nom);
+    Grille->SetSemainesJournee(i, SemainesUtilisateur());
+    Grille->SetGenreJournee(i, r.Genre);
+    Grille->SetRessourceJournee(i, r.Ressource);
+    Grille->SetPremierJourJournee(i, EtatPlanning().JourPlanning);
+  }
+  Grille->SetTitreColonnes(*Liste(titres));
+  Grille->SetVisible(n > 0);
+  ActualiserTitre();
+}
+
+void TFicheAffichagePlanning::ActualiserTitre() {
+  TitrePlanning->SetText(calculs_planning::TitrePlanning(PlanningGeneral, GenrePlanning));
+}
+
+void TFicheAffichagePlanning::ListeJoursPlanningChange() {
+  const Integer jour = ListeJoursPlanning->TabIndex();
+  for (Integer i = 0; i < Grille->NombreJournees(); ++i) Grille->SetPremierJourJournee(i, jour);
+  ActualiserTitre();
+  if (!ConstructionOngletsJours) calculs_planning::EtatPlanning().JourPlanning = jour;
+}
+
+void TFicheAffichagePlanning::BtnViderClick() {
+  if (RessourcesAffichees.empty()) return;
+  RessourcesAffichees.clear();
+  Actualiser(1);
+}
+
+void TFicheAffichagePlanning::BtnEnleverSelectionClick() {
+  const Integer ligne = Grille->LigneSelectionnee();
+  if (ligne >= 1 && ligne <= Integer(RessourcesAffichees.size()))
+    RessourcesAffichees.erase(RessourcesAffichees.begin() + (ligne - 1));
+  Actualiser(1);
+}
+
+bool TFicheAffichagePlanning::AjouterRessourcePlanning(Cardinal relation) {
+  return calculs_planning::AjouterRessourcePlanning(RessourcesAffichees, relation);
+}
+
+void TFicheAffichagePlanning::RestaurerRessourcesAffichees() {
+  RessourcesAffichees = calculs_planning::RestaurerRessources(
+      calculs_planning::EtatPlanning().RessourcesMemorisees, [](Cardinal relation) {
+        TRessourcePlanning r;
+        return ServicesPlanning.RessourceDeRelation(relation, r);
+      });
+}
+
+void TFicheAffichagePlanning::SauverRessourcesAffichees() {
+  calculs_planning::EtatPlanning().RessourcesMemorisees = RessourcesAffichees;
+}
+
+void TFicheAffichagePlanning::PanelPlanningPreResize() {
+  const Integer l = PanelPlanning->Width(), h = PanelPlanning->Height();
+  TitrePlanning->SetBounds(0, 0, l, HauteurTitre);
+  Integer bas = h - 6 - HauteurBouton;
+  if (PlanningGeneral) {
+    PanelBoutons->SetBounds(0, bas, l, HauteurBouton + 4);
+    PanelBoutonsPreResize();
+    bas -= HauteurBouton + 6;
+  }
+  BtnCoursNonPlaces->SetBounds(l - BtnCoursNonPlaces->Width() - 6, bas, BtnCoursNonPlaces->Width(), HauteurBouton);
+  const Integer haut = HauteurTitre + 6;
+  const Integer hauteur = std::max<Integer>(0, bas - 6 - haut);
+  Grille->Font()->SetSize(calculs_planning::TaillePoliceGrille(ServicesPlanning.PasEcran()));
+  if (PlanningGeneral) {
+    Grille->SetParent(PanelPlanning);
+    Grille->SetBounds(1, haut, std::max<Integer>(0, l - 3), hauteur);
+    Grille->SetVisibleRow(calculs_planning::LignesVisiblesGenerales(Integer(RessourcesAffichees.size()), hauteur));
+  } else {
+    ListeJoursPlanning->SetBounds(1, haut, std::max<Integer>(0, l - 3), hauteur);
+    PanelGrille->SetBounds(3, 26, std::max<Integer>(0, l - 9), std::max<Integer>(0, hauteur - 29));
+    Grille->SetParent(PanelGrille);
+    Grille->SetBounds(0, 0, PanelGrille->Width(), PanelGrille->Height());
+    Grille->SetVisibleCol(calculs_planning::ColonnesVisiblesListe(Grille->ColCount(), std::max<Integer>(0, l - 6)));
+  }
+}
+
+void TFicheAffichagePlanning::PanelBoutonsPreResize() {
+  Integer x = PanelBoutons->Width();
+  const auto placer = [&x](TQSbsSkinButton* b, Integer ecart) {
+    x -= ecart + b->Width();
+    b->SetBounds(x, 2, b->Width(), HauteurBouton);
+  };
+  placer(BtnCours, 0);
+  placer(BtnSalles, 15);
+  placer(BtnClasses, 0);
+  placer(BtnProfs, 0);
+  placer(BtnEnleverSelection, 15);
+  placer(BtnVider, 0);
+}

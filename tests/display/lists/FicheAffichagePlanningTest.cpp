@@ -1,0 +1,142 @@
+// The planning frame offscreen over the small list base: on the courses
+// list it shows the general planning of the rows added, three days of
+// columns from Tuesday to Thursday, and gives the courses list back when it
+// ends; on the teachers list, one column per teacher of the list and the
+// day tabs; the rows added are kept for the next planning.
+#include "display/lists/FicheAffichagePlanning.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BaseListesEssai.h"
+#include "display/EtatListes.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinTabs.h"
+
+namespace {
+
+class FicheAffichagePlanningTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesPlanning);
+    hooks_.Keep(TexteDeCleHook);
+    const std::string dossier = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+    listesessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    ReinitialiserEtatListes();
+    calculs_planning::EtatPlanning() = {};
+    ServicesPlanning.RessourcesListe = [this](Byte genre) {
+      std::vector<TRessourcePlanning> r;
+      if (genre == 0)
+        for (Cardinal p : {base.Arnaud, base.Blanc, base.Colin, base.Durand})
+          r.push_back({listesessai::LigneDe(p), 0, p, listesessai::NomDe(p)});
+      return r;
+    };
+    ServicesPlanning.RessourceDeRelation = [this](Cardinal relation, TRessourcePlanning& r) {
+      for (Cardinal p : {base.Arnaud, base.Blanc, base.Colin, base.Durand})
+        if (listesessai::LigneDe(p) == relation) {
+          r = {relation, 0, p, listesessai::NomDe(p)};
+          return true;
+        }
+      return false;
+    };
+    // Tuesday to Thursday, at most two days at once.
+    calculs_planning::TChoixJoursPlanning choix;
+    choix.ChoisirPremierJour(1);
+    choix.ChoisirDernierJour(3);
+    choix.ChoisirNombreJours(2);
+    choix.Valider();
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    ReinitialiserEtatListes();
+    listesessai::FermerBase();
+    unsetenv("QUILLON_SHARE_DIR");
+  }
+  void Ouvrir(Integer largeur, Integer hauteur) {
+    fiche = NewForm<TForm>();
+    fiche->SetClientWidth(largeur);
+    fiche->SetClientHeight(hauteur);
+    cadre = static_cast<TFicheAffichagePlanning*>(
+        TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanning::StaticClass(), fiche));
+    cadre->SetParent(fiche);
+    cadre->InitialiserFiche();
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r{0, 0, largeur, hauteur};
+    cadre->Positionner(taille, zone, r);
+    fiche->Show();
+  }
+  void Fermer() {
+    cadre->Terminer();
+    fiche->Free();
+    fiche = nullptr;
+    cadre = nullptr;
+  }
+
+  testsupport::HookGuard hooks_;
+  listesessai::TBaseListes base;
+  TForm* fiche = nullptr;
+  TFicheAffichagePlanning* cadre = nullptr;
+};
+
+TEST_F(FicheAffichagePlanningTest, CoursesListShowsTheGeneralPlanningFromTuesdayToThursday) {
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  ASSERT_EQ(FichePlanning(), cadre);
+  EXPECT_EQ(TypeListeCourante, 0);
+  EXPECT_TRUE(cadre->AjouterRessourcePlanning(listesessai::LigneDe(base.Blanc)));
+  EXPECT_TRUE(cadre->AjouterRessourcePlanning(listesessai::LigneDe(base.Arnaud)));
+  EXPECT_FALSE(cadre->AjouterRessourcePlanning(listesessai::LigneDe(base.Arnaud)));
+  cadre->Actualiser(1);
+  EXPECT_TRUE(cadre->PlanningGeneral);
+  const Integer places = calculs_planning::PlacesParJourBase();
+  EXPECT_EQ(cadre->Grille->ColCount(), 3 * places);
+  EXPECT_EQ(cadre->Grille->RowCount(), 2);
+  EXPECT_EQ(cadre->Grille->NombreJournees(), 2);
+  EXPECT_TRUE(cadre->Grille->Visible());
+  EXPECT_TRUE(cadre->PanelBoutons->Visible());
+  EXPECT_FALSE(cadre->ListeJoursPlanning->Visible());
+  EXPECT_EQ(cadre->TitrePlanning->GetText(), "EcrAffPlanningTitrePlanningGeneral");
+  Fermer();
+  EXPECT_EQ(TypeListeCourante, TypeListeCours);
+  EXPECT_EQ(FichePlanning(), nullptr);
+
+  // The rows come back with the next planning; emptied, none.
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  EXPECT_EQ(cadre->RessourcesAffichees.size(), 2u);
+  cadre->BtnVider->Cliquer();
+  EXPECT_TRUE(cadre->RessourcesAffichees.empty());
+  EXPECT_FALSE(cadre->Grille->Visible());
+}
+
+TEST_F(FicheAffichagePlanningTest, TeachersListShowsOneColumnPerTeacherAndTheDayTabs) {
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(0);
+  EXPECT_FALSE(cadre->PlanningGeneral);
+  EXPECT_EQ(cadre->Grille->ColCount(), 4);
+  EXPECT_EQ(cadre->Grille->RowCount(), calculs_planning::PlacesParJourBase());
+  EXPECT_TRUE(cadre->ListeJoursPlanning->Visible());
+  EXPECT_FALSE(cadre->PanelBoutons->Visible());
+  EXPECT_EQ(cadre->ListeJoursPlanning->Tabs(), calculs_planning::OngletsJoursCourants());
+  EXPECT_EQ(cadre->TitrePlanning->GetText(), " EcrAffPlanningPlanningsDes SupConstEnseignants");
+  cadre->ListeJoursPlanning->SetTabIndex(2);
+  cadre->ListeJoursPlanningChange();
+  EXPECT_EQ(calculs_planning::EtatPlanning().JourPlanning, 2);
+  Fermer();
+  EXPECT_EQ(TypeListeCourante, TypeListeProfesseurs);
+}
+
+}  // namespace
