@@ -6,15 +6,17 @@
 #include "display/EtatListes.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
+#include "grid/CadreLibelles.h"
+#include "grid/DonneesGrilleZoom.h"
+#include "grid/GeometrieZoom.h"
 #include "grid/GrilleZoom.h"
+#include "grid/SaisieLibelleHoraire.h"
 #include "platform/Classes.h"
 #include "platform/qt/ExtCtrls.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
-
-TServicesPlanning ServicesPlanning;
 
 namespace {
 
@@ -158,6 +160,31 @@ void TFicheAffichagePlanning::Positionner(const TypeTailleAffichage&, TZoneAffic
 void TFicheAffichagePlanning::InitialiserFiche() {
   calculs_planning::EntrerPlanning(TypeListeCourante);
   if (TypeListeCourante == 0) PlanningGeneral = true;
+  // The row titles' hour labels are edited in place; the entry itself
+  // admits administrators only.
+  if (calculs_planning::EditionTitresHeuresOfferte(calculs_planning::ModeConsultationCourant(), TypeListeCourante))
+    Grille->SurTitreLigneDblClickOnLibelle = [this](TObject*, const TRect& r, TInfosLibelle* infos, bool& invalider) {
+      ModifierTitreHeure(r, infos, invalider);
+    };
+}
+
+void TFicheAffichagePlanning::ModifierTitreHeure(const TRect& rectangle, TInfosLibelle* infos, bool& invalider) {
+  if (!infos) return;
+  TInfosLibelleHoraire libelle;
+  if (!Grille->LibelleHoraireDeTitre(infos->Indice, libelle)) return;
+  bool accepte = false;
+  TSaisieDirecteLibelleHoraireSurGrille::Saisir(Grille, rectangle, libelle, accepte);
+  if (!accepte) return;
+  TitresHeuresPlanning();
+  invalider = true;
+}
+
+void TFicheAffichagePlanning::TitresHeuresPlanning() {
+  if (Grille->Orientation() != 2) return;
+  Grille->TitresHoraires = geometrie_zoom::TitresLignesHoraires(Grille->RowCount(), LibelleHoraire);
+  TStringList titres;
+  for (const geometrie_zoom::TTitreHoraire& t : Grille->TitresHoraires) titres.Add(t.Texte);
+  Grille->SetTitreLignes(titres);
 }
 
 void TFicheAffichagePlanning::Terminer() { calculs_planning::QuitterPlanning(TypeListeCourante); }
@@ -263,6 +290,7 @@ void TFicheAffichagePlanning::ConstruirePlanningListe(Byte genre) {
     Grille->SetPremierJourJournee(i, EtatPlanning().JourPlanning);
   }
   Grille->SetTitreColonnes(*Liste(titres));
+  TitresHeuresPlanning();
   Grille->SetVisible(n > 0);
   ActualiserTitre();
 }

@@ -10,13 +10,14 @@
 //   affichage->ClasseFiche = TFicheAffichagePlanning::StaticClass();   // made by the composition
 //
 // What it asks of the data (the resources a list shows, a relation's
-// resource and name) goes through ServicesPlanning, with empty defaults.
+// resource and name) goes through ServicesPlanning (PlanningCalculs.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "display/AffichageZV.h"
+#include "display/lists/PlanningCalculs.h"
 #include "platform/Hook.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
@@ -26,31 +27,8 @@ class TQSbsSkinTabControl;
 class TQSSkinPanelTitre;
 class TQSPopupMenu;
 class TGrilleZoom;
+class TInfosLibelle;
 
-// One resource of the planning: its relation record, kind, record and shown name.
-struct TRessourcePlanning {
-  Cardinal Relation = 0;
-  Byte Genre = 0;
-  Cardinal Ressource = 0;
-  std::string Nom;
-};
-
-struct TServicesPlanning {
-  // The resources of a kind the current list shows, in its order (classes with their parts).
-  THook<std::vector<TRessourcePlanning>(Byte genre)> RessourcesListe;
-  // The resource of a relation record; false when the record is gone.
-  // Default: kept, unnamed.
-  THook<bool(Cardinal relation, TRessourcePlanning& ressource)> RessourceDeRelation{
-      [](Cardinal relation, TRessourcePlanning& r) {
-        r.Relation = relation;
-        return true;
-      }};
-  // The main window's width step (1 to 8). Default: 4.
-  THook<Integer()> PasEcran{[] { return 4; }};
-  // The main window's width. Default: 1024.
-  THook<Integer()> LargeurFenetrePrincipale{[] { return 1024; }};
-};
-extern TServicesPlanning ServicesPlanning;
 
 class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   Q_CLASS(TFicheAffichagePlanning, TQSSkinFrame)
@@ -98,6 +76,10 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void ConstruirePlanningGeneral(bool general);
   void ConstruirePlanningListe(Byte genre);
   void ActualiserTitre();
+  // The row titles of the list mode: the hour labels shown.
+  void TitresHeuresPlanning();
+  // The double click on an hour label: edited in place, then the titles again.
+  void ModifierTitreHeure(const TRect& rectangle, TInfosLibelle* infos, bool& invalider);
   // Adds a relation record to the general mode's rows; false when it was there.
   bool AjouterRessourcePlanning(Cardinal relation);
   void RestaurerRessourcesAffichees();

@@ -2,13 +2,51 @@
 
 #include <algorithm>
 
+#include "data/courses/SupParco.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+
+TServicesPlanning ServicesPlanning;
+
+namespace {
+
+// The relation current as a planning resource; a teacher shows its name and first name.
+TRessourcePlanning RessourceDeRelationCourante() {
+  const TFicheRelationRessource* r = RelationsRessources();
+  TRessourcePlanning p{UniteRelationsRessources.Courant(), r->Genre2, r->Ressource2, {}};
+  p.Nom = p.Genre == 0 ? NomCompletProfesseurNumero(p.Ressource, false, true) : NomRessourceNumero(p.Ressource);
+  return p;
+}
+
+}  // namespace
+
+bool RessourceDeRelationPlanning(Cardinal relation, TRessourcePlanning& ressource) {
+  if (!UniteRelationsRessources.Existe() || relation == 0) return false;
+  UniteRelationsRessources.SauverPointeur();
+  const bool lue = XiLire(UniteRelationsRessources.Handle(), relation) && XiStatut > 0;
+  if (lue) ressource = RessourceDeRelationCourante();
+  UniteRelationsRessources.RestaurerPointeur();
+  return lue;
+}
+
+std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre) {
+  std::vector<TRessourcePlanning> ressources;
+  if (!UniteRelationsRessources.Existe()) return ressources;
+  UniteRelationsRessources.SauverPointeur();
+  const Integer n = NombreRessourcesDeGenre(genre, 2, genre == 2);
+  for (Integer rang = 1; rang <= n; ++rang)
+    if (AllerRelationDeRang(genre, 2, rang)) ressources.push_back(RessourceDeRelationCourante());
+  UniteRelationsRessources.RestaurerPointeur();
+  return ressources;
+}
 
 namespace calculs_planning {
 
@@ -256,6 +294,8 @@ Integer PlacesParHeureBase() { return NombrePlacesParHeure(); }
 std::vector<std::string> OngletsJoursCourants() {
   return OngletsJours(ParametresBase()->JoursOuvres().Jours(), SemainesUtilisateur(), PremiereDateBase());
 }
+
+bool ModeConsultationCourant() { return ModeTravail == ModeConsultation; }
 
 TypeDomaineHebdomadaire SemainesUtilisateur() { return ParametresUtilisateur()->Valeurs().DomaineTravail; }
 

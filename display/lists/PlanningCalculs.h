@@ -18,7 +18,38 @@
 #include <vector>
 
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
+
+// --- the resources of the planning ---
+
+// One resource of the planning: its relation record, kind, record and shown name.
+struct TRessourcePlanning {
+  Cardinal Relation = 0;
+  Byte Genre = 0;
+  Cardinal Ressource = 0;
+  std::string Nom;
+};
+
+// The relations' own readings, the services' defaults: the resource of a
+// relation record (false when the record is gone), the resources of a kind
+// that the lists show in their order. The relations' position is kept.
+bool RessourceDeRelationPlanning(Cardinal relation, TRessourcePlanning& ressource);
+std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre);
+
+struct TServicesPlanning {
+  // The resources of a kind the lists show, in the lists' order (classes
+  // with their parts). Default: read from the relations.
+  THook<std::vector<TRessourcePlanning>(Byte genre)> RessourcesListe{RessourcesListePlanning};
+  // The resource of a relation record; false when the record is gone.
+  // Default: read from the relations.
+  THook<bool(Cardinal relation, TRessourcePlanning& ressource)> RessourceDeRelation{RessourceDeRelationPlanning};
+  // The main window's width step (1 to 8). Default: 4.
+  THook<Integer()> PasEcran{[] { return 4; }};
+  // The main window's width. Default: 1024.
+  THook<Integer()> LargeurFenetrePrincipale{[] { return 1024; }};
+};
+extern TServicesPlanning ServicesPlanning;
 
 namespace calculs_planning {
 
@@ -170,6 +201,8 @@ std::vector<std::string> OngletsJoursCourants();
 // The general mode's columns over the user's planning days, and their titles.
 TColonnesGenerales ColonnesGeneralesCourantes();
 std::vector<std::string> TitresJoursCourants(Integer colonnes);
+// Whether the program works in consultation mode.
+bool ModeConsultationCourant();
 // The user's weeks and the rank of the user's first planning day.
 TypeDomaineHebdomadaire SemainesUtilisateur();
 Integer RangPremierJourUtilisateur();

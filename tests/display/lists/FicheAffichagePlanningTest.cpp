@@ -2,7 +2,8 @@
 // list it shows the general planning of the rows added, three days of
 // columns from Tuesday to Thursday, and gives the courses list back when it
 // ends; on the teachers list, one column per teacher of the list and the
-// day tabs; the rows added are kept for the next planning.
+// day tabs; the rows added are kept for the next planning. The resources
+// are read from the base's relations.
 #include "display/lists/FicheAffichagePlanning.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,6 @@ class FicheAffichagePlanningTest : public ::testing::Test {
     if (HasFatalFailure()) return;
     ReinitialiserEtatListes();
     calculs_planning::EtatPlanning() = {};
-    ServicesPlanning.RessourcesListe = [this](Byte genre) {
-      std::vector<TRessourcePlanning> r;
-      if (genre == 0)
-        for (Cardinal p : {base.Arnaud, base.Blanc, base.Colin, base.Durand})
-          r.push_back({listesessai::LigneDe(p), 0, p, listesessai::NomDe(p)});
-      return r;
-    };
-    ServicesPlanning.RessourceDeRelation = [this](Cardinal relation, TRessourcePlanning& r) {
-      for (Cardinal p : {base.Arnaud, base.Blanc, base.Colin, base.Durand})
-        if (listesessai::LigneDe(p) == relation) {
-          r = {relation, 0, p, listesessai::NomDe(p)};
-          return true;
-        }
-      return false;
-    };
     // Tuesday to Thursday, at most two days at once.
     calculs_planning::TChoixJoursPlanning choix;
     choix.ChoisirPremierJour(1);
@@ -132,11 +118,27 @@ TEST_F(FicheAffichagePlanningTest, TeachersListShowsOneColumnPerTeacherAndTheDay
   EXPECT_FALSE(cadre->PanelBoutons->Visible());
   EXPECT_EQ(cadre->ListeJoursPlanning->Tabs(), calculs_planning::OngletsJoursCourants());
   EXPECT_EQ(cadre->TitrePlanning->GetText(), " EcrAffPlanningPlanningsDes SupConstEnseignants");
+  // Hour labels are offered for editing outside consultation.
+  EXPECT_TRUE(bool(cadre->Grille->SurTitreLigneDblClickOnLibelle));
+  EXPECT_EQ(Integer(cadre->Grille->TitresHoraires.size()), calculs_planning::PlacesParJourBase() + 1);
   cadre->ListeJoursPlanning->SetTabIndex(2);
   cadre->ListeJoursPlanningChange();
   EXPECT_EQ(calculs_planning::EtatPlanning().JourPlanning, 2);
   Fermer();
   EXPECT_EQ(TypeListeCourante, TypeListeProfesseurs);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FicheAffichagePlanningTest, NoHourLabelEditingInConsultation) {
+  listesessai::ModeConsultationEssai(true);
+  TypeListeCourante = TypeListeProfesseurs;
+  Ouvrir(800, 600);
+  EXPECT_FALSE(bool(cadre->Grille->SurTitreLigneDblClickOnLibelle));
+  Fermer();
+  listesessai::ModeConsultationEssai(false);
 }
 
 }  // namespace

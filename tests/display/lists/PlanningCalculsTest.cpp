@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "BaseListesEssai.h"
+
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -229,6 +233,37 @@ TEST_F(PlanningCalculs, DaysVerticalAndDateInHintsAreUserProperties) {
   EXPECT_TRUE(JoursVerticaux());
   EXPECT_TRUE(DateDansHint());
   EXPECT_FALSE(ModifierDateDansHint(true));
+}
+
+}  // namespace
+
+namespace {
+
+// The relations' readings over the small list base: the teachers the lists
+// show, in their order, and a relation's resource; a missing one refused.
+TEST(PlanningCalculsDonnees, TeachersOfTheListsAndARelationsResource) {
+  listesessai::TBaseListes base;
+  listesessai::OuvrirBase(base);
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  const std::vector<TRessourcePlanning> profs = RessourcesListePlanning(0);
+  std::vector<Cardinal> numeros;
+  for (const TRessourcePlanning& r : profs) {
+    EXPECT_EQ(r.Genre, 0);
+    EXPECT_EQ(r.Relation, listesessai::LigneDe(r.Ressource));
+    numeros.push_back(r.Ressource);
+  }
+  std::sort(numeros.begin(), numeros.end());
+  std::vector<Cardinal> attendus{base.Arnaud, base.Blanc, base.Colin, base.Durand};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(numeros, attendus);
+  TRessourcePlanning r;
+  ASSERT_TRUE(RessourceDeRelationPlanning(listesessai::LigneDe(base.Salle2), r));
+  EXPECT_EQ(r.Ressource, base.Salle2);
+  EXPECT_EQ(r.Genre, 5);
+  EXPECT_EQ(r.Nom, listesessai::NomDe(base.Salle2));
+  EXPECT_FALSE(RessourceDeRelationPlanning(0, r));
+  EXPECT_FALSE(RessourceDeRelationPlanning(999999, r));
+  listesessai::FermerBase();
 }
 
 }  // namespace
