@@ -34,21 +34,6 @@ bool EstGroupeDeSalles(Cardinal numero) {
          f.SlotA > 1;
 }
 
-// The member rooms of the group (its own relation left out); the resources
-// table's position is kept.
-std::vector<Cardinal> MembresDuGroupe(Cardinal groupe) {
-  std::vector<Cardinal> membres;
-  if (!RelationsRessources() || !Ressources()) return membres;
-  const Cardinal courante = RessourceCourante();
-  if (XiLire(Ressources(), groupe)) {
-    PourChaqueRessourceFille(false, [&] {
-      if (XiNumeroCourant(Ressources()) != groupe) membres.push_back(XiNumeroCourant(Ressources()));
-      return false;
-    });
-  }
-  if (courante != 0) XiLire(Ressources(), courante);
-  return membres;
-}
 
 // The room leaves its current group and joins `groupe` (0: none).
 void RattacherSalle(Cardinal salle, Cardinal groupe) {
@@ -67,6 +52,20 @@ bool LienAvecGroupe(Cardinal groupe) {
 }
 
 }  // namespace
+
+std::vector<Cardinal> MembresDuGroupe(Cardinal groupe) {
+  std::vector<Cardinal> membres;
+  if (!RelationsRessources() || !Ressources()) return membres;
+  const Cardinal courante = RessourceCourante();
+  if (XiLire(Ressources(), groupe)) {
+    PourChaqueRessourceFille(false, [&] {
+      if (XiNumeroCourant(Ressources()) != groupe) membres.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+  }
+  if (courante != 0) XiLire(Ressources(), courante);
+  return membres;
+}
 
 // --- number of rooms ---------------------------------------------------------------------------
 

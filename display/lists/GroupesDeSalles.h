@@ -11,6 +11,7 @@
 
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // --- number of rooms (current resource: a room) ---------------------------------------------
@@ -42,6 +43,10 @@ bool AffecterGroupeDeSallesASalle(Cardinal groupe);
 // Every member room leaves the current room group; false when the current
 // resource is not a room group.
 bool DissocierSallesDuGroupe();
+
+// The member rooms of the group (its own relation left out); the resources
+// table's position is kept.
+std::vector<Cardinal> MembresDuGroupe(Cardinal groupe);
 
 // --- counts ---------------------------------------------------------------------------------
 
@@ -92,6 +97,19 @@ bool AjouterGroupeDeSallesACours(Cardinal groupe, TypeDomaineHebdomadaire semain
 // (0: `groupe` is not a room group).
 Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& candidates,
                               const TypeDomaineHebdomadaire& semaines, Integer passesMax = PassesMaxRepartition);
+
+// What the distribution asks of the course families and of the cousin
+// courses. Defaults: count mode 0 for every course, the family differences
+// recorded again, no cousin courses to update.
+struct TServicesRepartitionSalles {
+  // The count mode of the course (2: counted by its occurrence count).
+  THook<Byte(Cardinal cours)> ModeDeCompteCours;
+  // The children of the current course's family compared and brought in line.
+  THook<void()> HarmoniserCoursFils;
+  // Runs the pending updates of cousin courses.
+  THook<void()> MettreAJourCoursCousins;
+};
+extern TServicesRepartitionSalles ServicesRepartitionSalles;
 
 // Points the data layer's room hooks (the smallest number of rooms of a
 // group, tying the current room to a group) at these operations. The

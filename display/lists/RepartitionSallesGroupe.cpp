@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupDomaine.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
@@ -14,6 +17,12 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/GroupesDeSalles.h"
+
+TServicesRepartitionSalles ServicesRepartitionSalles{
+    {},
+    THook<void()>{[] { RecalculerDifferencesFamilleCours(); }},
+    {},
+};
 
 namespace {
 
@@ -123,7 +132,54 @@ struct TRepartition {
   bool Repasser = false;
   bool Modifie = false;
   TOccupationSalles* Occupation = nullptr;
+  std::vector<Cardinal> Membres;  // the group's member rooms
+  std::vector<Cardinal> Peres;  // sorted: the parents to consolidate at the end
+  void NoterPere(Cardinal pere) {
+    const auto i = std::lower_bound(Peres.begin(), Peres.end(), pere);
+    if (pere != 0 && (i == Peres.end() || *i != pere)) Peres.insert(i, pere);
+  }
 };
+
+bool EstFils(Cardinal cours) {
+  TypeCours c{};
+  return XiCopierFiche(TableCours(), cours, &c) && c.Genre == GC_Fils;
+}
+
+// The parent of the course (0 when it is not a child or its link is gone).
+Cardinal PereDuCours(Cardinal cours) {
+  EmpilerCoursCourant();
+  const Cardinal pere = LireCours(cours) && TableCours()->Genre == GC_Fils ? CoursPere() : 0;
+  DepilerCoursCourant();
+  return pere == cours ? 0 : pere;
+}
+
+// The link loses the weeks. Left without weeks it is deleted, except for a
+// child course: its link stays, empty, and its parent is noted for the
+// consolidation at the end. True when a child's link was emptied.
+bool RetirerSemainesDuLien(TRepartition& r, Cardinal lien, const Semaines& semaines) {
+  const TypeRelationCours l = CopieLien(lien);
+  const Semaines reste = l.Semaines - semaines;
+  if (reste == l.Semaines) return false;
+  if (!reste.EstVide() || !EstFils(l.Cours)) {
+    DonnerSemaines(lien, reste);
+    return false;
+  }
+  EmpilerRelationCours();
+  if (LireRelationCours(lien)) {
+    TableRelationsCours()->Semaines = Semaines();
+    UniteRelationsCours.Modifier();
+  }
+  DepilerRelationCours();
+  r.NoterPere(PereDuCours(l.Cours));
+  return true;
+}
+
+// The parent's shared data taken again from its children.
+void RecalculerPere(Cardinal cours) {
+  EmpilerCoursCourant();
+  if (LireCours(cours)) RecalculerCoursPereDepuisFils();
+  DepilerCoursCourant();
+}
 
 // The weeks of the course's links with the room, within the course's weeks.
 Semaines SemainesAvecSalle(Cardinal cours, Cardinal salle, const Semaines& semainesCours) {
@@ -205,18 +261,48 @@ Cardinal ChoisirSalle(TRepartition& r, Cardinal moi, const TypeCours& cours, Sem
   return meilleure;
 }
 
-// The course x gives up the room on the weeks D; it gets the group back for
-// them and will be looked at again.
+// The course x gives up the room on the weeks D. Its links with other rooms
+// of the group that the distribution gave on the rest of its weeks are given
+// up too where they lie wholly there, so that the course gets the group back
+// for all of them together and its next pass finds one room for the whole.
 void RetirerSalleDuCours(TRepartition& r, Cardinal x, Cardinal salle, const Semaines& u) {
   const TypeCours cx = CopieCours(x);
   for (Cardinal lien : LiensAvec(x, salle)) {
     const TypeRelationCours l = CopieLien(lien);
     const Semaines d = u * l.Semaines * cx.Semaines;
     if (d.EstVide()) continue;
-    DonnerSemaines(lien, l.Semaines - d);
+    if (RetirerSemainesDuLien(r, lien, d)) RecalculerPere(x);
+    // The other member-room links of x whose weeks meet the rest R.
+    Semaines reste = (r.Modifiables * cx.Semaines) - d;
+    Semaines rendues;
+    if (!reste.EstVide()) {
+      std::vector<Cardinal> autres;
+      for (Cardinal m : r.Membres) {
+        if (m == salle) continue;
+        for (Cardinal a : LiensAvec(x, m))
+          if (!(CopieLien(a).Semaines * reste).EstVide()) autres.push_back(a);
+      }
+      while (!reste.EstVide()) {
+        Integer f = 1;
+        while (f <= 52 && !reste.Contient(f)) ++f;
+        if (f > 52) break;
+        bool pris = false;
+        for (Cardinal a : autres) {
+          const Semaines sa = CopieLien(a).Semaines;
+          if (!sa.Contient(f) || !((sa * r.Modifiables) - reste).EstVide()) continue;
+          const Semaines donnees = sa * reste;
+          reste -= sa;
+          rendues += donnees;
+          RetirerSemainesDuLien(r, a, donnees);
+          pris = true;
+          break;
+        }
+        if (!pris) reste -= Semaine(f);
+      }
+    }
     EmpilerCoursCourant();
     if (LireCours(x)) {
-      AjouterGroupeDeSallesACours(r.Groupe, d);
+      AjouterGroupeDeSallesACours(r.Groupe, d + rendues);
       TableCours()->Extrait = 1;
       ModifierCoursCourant();
     }
@@ -259,9 +345,69 @@ void RepartirCours(TRepartition& r) {
       donneesAuLien += u;
       r.Modifie = true;
     }
-    if (!donneesAuLien.EstVide()) DonnerSemaines(lien, CopieLien(lien).Semaines - donneesAuLien);
+    if (!donneesAuLien.EstVide()) RetirerSemainesDuLien(r, lien, donneesAuLien);
     LireCours(moi);
   }
+  // A family member: the parent's shared data again, and its children
+  // merged where they became alike.
+  if (LireCours(moi) && TableCours()->Genre != GC_Simple) {
+    RecalculerCoursPereDepuisFils();
+    FusionnerCoursFils();
+  }
+}
+
+// The noted parents after the passes: their emptied links with the group
+// go, with their children's; with count mode 2 a parent takes a member room
+// on the weeks every child of it holds that room; then the family's
+// children are brought in line.
+void ConsoliderPeres(TRepartition& r) {
+  for (Cardinal pere : r.Peres) {
+    if (!LireCours(pere) || TableCours()->Genre != GC_Pere) continue;
+    const bool mode2 = ServicesRepartitionSalles.ModeDeCompteCours(pere) == 2;
+    const std::vector<Cardinal> fils = CoursFils();
+    // Rank by rank, a child's link with the group left without weeks.
+    std::vector<std::vector<Cardinal>> liensFils;
+    for (Cardinal f : fils) liensFils.push_back(LiensAvec(f, r.Groupe));
+    const std::vector<Cardinal> liensPere = LiensAvec(pere, r.Groupe);
+    std::vector<Cardinal> aSupprimer;
+    for (std::size_t n = 0; n < liensPere.size(); ++n) {
+      Semaines u;
+      bool horsPeriode = false;
+      for (const auto& lf : liensFils) {
+        if (n >= lf.size()) continue;
+        const Semaines sf = CopieLien(lf[n]).Semaines;
+        u += sf;
+        if (!(sf - r.Modifiables).EstVide()) horsPeriode = true;
+      }
+      if (!u.EstVide() || (mode2 && horsPeriode)) continue;
+      aSupprimer.push_back(liensPere[n]);
+      for (const auto& lf : liensFils)
+        if (n < lf.size()) aSupprimer.push_back(lf[n]);
+    }
+    // Children's links emptied beyond the parent's ranks go too.
+    for (const auto& lf : liensFils)
+      for (std::size_t n = liensPere.size(); n < lf.size(); ++n)
+        if (CopieLien(lf[n]).Semaines.EstVide()) aSupprimer.push_back(lf[n]);
+    for (Cardinal lien : aSupprimer) DonnerSemaines(lien, Semaines());
+    if (mode2) {
+      for (Cardinal m : r.Membres) {
+        const std::vector<Cardinal> liens = LiensAvec(pere, m);
+        if (liens.empty()) continue;
+        Semaines commun = r.Modifiables;
+        bool unFils = false;
+        for (Cardinal f : fils) {
+          const Byte etat = CopieCours(f).Etat;
+          if (etat == 0 || etat == 3 || etat == 4) continue;
+          commun = commun * SemainesAvecSalle(f, m, Semaines::Intervalle(1, 52));
+          unFils = true;
+        }
+        const Semaines actuelles = CopieLien(liens.front()).Semaines;
+        if (unFils && !(commun - actuelles).EstVide()) DonnerSemaines(liens.front(), actuelles + commun);
+      }
+    }
+    if (LireCours(pere)) ServicesRepartitionSalles.HarmoniserCoursFils();
+  }
+  r.Peres.clear();
 }
 
 }  // namespace
@@ -296,6 +442,7 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
     r.Candidates.push_back(s);
   }
   r.Modifiables = semaines;
+  r.Membres = MembresDuGroupe(groupe);
   r.Places = PlaceIndefinie();
   r.PlacesParJour = PlacesParJour();
   TOccupationSalles occupation(r.Places);
@@ -320,8 +467,10 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
     // A pass that changed nothing would only repeat itself; the cap ends
     // courses that keep taking a room from each other.
   } while (r.Repasser && r.Modifie && passes < passesMax);
+  ConsoliderPeres(r);
   DepilerCoursCourant();
   XiLire(Ressources(), groupe);
+  ServicesRepartitionSalles.MettreAJourCoursCousins();
   SignalerModificationDonnees();
   return passes;
 }

@@ -137,6 +137,51 @@ TEST_F(RepartitionSallesGroupe, LeCoursPrecedentPartageUneRessource) {
   EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(2, 2)});
 }
 
+// The two children of a family each get a room; the parent's shared data
+// are taken again from them, and the cousin courses are brought up to date
+// once at the end.
+TEST_F(RepartitionSallesGroupe, UnPereEtSesDeuxFilsRepartis) {
+  const TFamille f = Famille();  // the parent, its rest (weeks 5-10), its placed part (1-4)
+  ASSERT_EQ(Fiche(f.Place).Genre, GC_Fils);
+  ASSERT_EQ(Fiche(f.Reste).Genre, GC_Fils);
+  FixerEtat(f.Place, EC_Place, 0);
+  FixerEtat(f.Reste, EC_Place, 4);
+  ASSERT_TRUE(AjouterRessourceAuCours(f.Place, groupe, Semaines(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(f.Reste, groupe, Semaines(5, 10)));
+  FixerEtat(f.Pere, EC_NonPlace);
+  hooks_.Keep(ServicesRepartitionSalles);
+  Integer cousins = 0;
+  ServicesRepartitionSalles.MettreAJourCoursCousins = [&] { ++cousins; };
+  GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10);
+  EXPECT_EQ(cousins, 1);
+  for (Cardinal fils : {f.Place, f.Reste}) {
+    EXPECT_TRUE(Liens(fils, groupe).empty()) << fils;
+    EXPECT_TRUE(Liens(fils, r2).empty()) << fils;
+  }
+  EXPECT_EQ(Liens(f.Place, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 4)});
+  EXPECT_EQ(Liens(f.Reste, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(5, 10)});
+  const TypeCours pere = Fiche(f.Pere);
+  EXPECT_EQ(pere.Genre, GC_Pere);
+  EXPECT_EQ(pere.Etat, EC_Place);
+  EXPECT_EQ(pere.Semaines, Semaines(1, 10));
+  EXPECT_TRUE(Liens(f.Pere, groupe).empty());
+}
+
+// A course that loses its room in week 1 gives up its other room of the
+// group, held only in week 2, too: it gets the group back for both weeks.
+TEST_F(RepartitionSallesGroupe, LeCoursLibereRendSesAutresSallesDuGroupe) {
+  const Cardinal x = Place(Semaines(1, 2), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(x, r1, Semaines(1, 1)));
+  ASSERT_TRUE(AjouterRessourceAuCours(x, r2, Semaines(2, 2)));
+  const Cardinal a = Place(Semaines(1, 1), 0);
+  ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 1)));
+  EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, 0}, Annee(), 1), 1);
+  EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+  EXPECT_TRUE(Liens(x, r1).empty());
+  EXPECT_TRUE(Liens(x, r2).empty());
+  EXPECT_EQ(Liens(x, groupe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+}
+
 TEST_F(RepartitionSallesGroupe, OccupationHorsPlaces) {
   for (Cardinal place : {0u, 0u, 4u}) {
     const Cardinal c = Place(Semaines(1, 1), place);
