@@ -23,7 +23,7 @@
 namespace {
 
 TFicheEcranCalendriers* PageOuverte = nullptr;
-constexpr Integer LargeurNom = 117, LargeurPeriode = 150;
+constexpr Integer LargeurNom = 117, LargeurPeriode = 140;
 
 }  // namespace
 
@@ -46,6 +46,7 @@ bool TFicheEcranCalendriers::Construire() {
   ListeCalendrier = new TQSSkinListe(this);
   ListeCalendrier->SetParent(this);
   ListeCalendrier->SetBounds(0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220);
+  SetWidth(ListeCalendrier->Width() + 20 + 220 + 8);
   ListeCalendrier->SurSelection = [this](TObject* s) { ListeCalendrierSurSelection(s); };
   auto bouton = [this](TQSbsSkinButton*& b, Integer y) {
     b = new TQSbsSkinButton(this);
@@ -90,6 +91,8 @@ void TFicheEcranCalendriers::FormCreate() {
   l->ViderSelection();
   GroupNomCalendrier->SetCaption("");
   const bool modification = !EnConsultation();
+  if (modification) ListeCalendrier->SurSuppression = [this](TObject* s) { ListeCalendrierSurSuppression(s); };
+  else ListeCalendrier->SurSuppression = nullptr;
   for (Integer i = 1; i <= 5; ++i) {
     TQSSkinCustomDomaine* d = DomainesCalendrier->Domaine(i);
     if (!d) continue;
@@ -144,6 +147,13 @@ void TFicheEcranCalendriers::ListeCalendrierSurSelection(TObject*) {
   const bool modification = !EnConsultation();
   PanelCalendrier->SetEnabled(modification);
   BtnDupliquer->SetEnabled(modification);
+}
+
+void TFicheEcranCalendriers::ListeCalendrierSurSuppression(TObject*) {
+  const Cardinal calendrier = CalendrierSelectionne();
+  if (calendrier != 0 && SupprimerCalendrierListe(calendrier)) SignalerModificationCalendriers();
+  ListeCalendrier->ViderSelection();
+  ActualiserListeCalendriers(2);
 }
 
 void TFicheEcranCalendriers::DomainesCalendrierSurPostModification(TObject*, Integer editeur) {

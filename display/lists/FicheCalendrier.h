@@ -39,6 +39,9 @@ class TFicheEcranCalendriers : public TQSSkinFrame {
 
   void FormCreate();
   void ListeCalendrierSurSelection(TObject* sender);
+  // The calendar of the first selected line deleted (the default one and a
+  // used one kept), once confirmed.
+  void ListeCalendrierSurSuppression(TObject* sender);
   void DomainesCalendrierSurPostModification(TObject* sender, Integer editeur);
   void DomainesCalendrierSurModificationLibelle(TObject* sender);
   // Tags 2-4, 22-24 ... 52-54 (one week out of N), 60-69 (every week, none).

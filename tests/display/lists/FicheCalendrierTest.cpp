@@ -17,6 +17,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -42,6 +43,13 @@ class FicheCalendrierTest : public ::testing::Test {
   void SetUp() override {
     gardes_.Keep(TexteDeCleHook);
     gardes_.Keep(ServicesHotesAffichage);
+    gardes_.Keep(CrochetAfficherMessage);
+    // Questions answered yes.
+    CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage genre,
+                                    TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+      messages.push_back(texte);
+      return genre == GMS_Confirmation ? RM_Oui : RM_Ok;
+    };
     TexteDeCleHook = [](const std::string& cle, Integer) -> std::string {
       if (cle == "SupConstCopieDe") return "Copie de";
       if (cle == "SupConstDéfaut2") return "Défaut";
@@ -67,6 +75,7 @@ class FicheCalendrierTest : public ::testing::Test {
 
   testsupport::HookGuard gardes_;
   RegistreFactice registre;
+  std::vector<std::string> messages;
   Cardinal trimestres = 0;
   TForm* fiche = nullptr;
   TFicheEcranCalendriers* page = nullptr;
@@ -119,6 +128,18 @@ TEST_F(FicheCalendrierTest, DuplicationSelectsTheCopyAndPrintsGoToTheRegistry) {
   page->BtnDupliquerClick(nullptr);
   EXPECT_NE(CalendrierNomme("Copie de Trimestres (2)"), 0u);
   EXPECT_EQ(page->ListeCalendrier->Liste()->RowCount() - page->ListeCalendrier->Liste()->FixedRows(), 4);
+
+  // The copy deleted; the default calendar kept with its message.
+  page->SelectionnerCalendrier(copie);
+  page->ListeCalendrierSurSuppression(nullptr);
+  EXPECT_EQ(CalendrierNomme("Copie de Trimestres"), 0u);
+  EXPECT_EQ(page->CalendrierSelectionne(), 0u);
+  EXPECT_EQ(page->ListeCalendrier->Liste()->RowCount() - page->ListeCalendrier->Liste()->FixedRows(), 3);
+  page->SelectionnerCalendrier(CalendrierNomme(""));
+  page->ListeCalendrierSurSuppression(nullptr);
+  ASSERT_EQ(messages.size(), 2u);  // the question, then the refusal
+  EXPECT_EQ(messages[1], "EcrCalenSuppressionImpossibleDefaut");
+  EXPECT_NE(CalendrierNomme(""), 0u);
 
   page->ButtonImprimerGeneralClick(nullptr);
   page->ButtonImprimerDetailleClick(nullptr);
