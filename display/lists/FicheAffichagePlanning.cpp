@@ -79,7 +79,10 @@ bool TFicheAffichagePlanning::Construire() {
   BtnClasses = Bouton(this, PanelBoutons, 90, 2);
   BtnSalles = Bouton(this, PanelBoutons, 90, 5);
   BtnProfs = Bouton(this, PanelBoutons, 90, 0);
+  for (TQSbsSkinButton* b : {BtnClasses, BtnSalles, BtnProfs})
+    b->OnClick = [this](TObject* s) { BtnAjouterRessourceClick(s); };
   BtnCours = Bouton(this, PanelBoutons, 90, 0);
+  BtnCours->OnClick = [this](TObject*) { BtnAjouterRessourceDeCoursClick(); };
   ListeJoursPlanning = new TQSbsSkinTabControl(this);
   ListeJoursPlanning->SetParent(PanelPlanning);
   ListeJoursPlanning->OnChange = [this](TObject*) { ListeJoursPlanningChange(); };
@@ -317,6 +320,20 @@ void TFicheAffichagePlanning::BtnEnleverSelectionClick() {
   if (ligne >= 1 && ligne <= Integer(RessourcesAffichees.size()))
     RessourcesAffichees.erase(RessourcesAffichees.begin() + (ligne - 1));
   Actualiser(1);
+}
+
+void TFicheAffichagePlanning::BtnAjouterRessourceClick(TObject* sender) {
+  auto* b = dynamic_cast<TControl*>(sender);
+  if (!b) return;
+  bool ajoutee = false;
+  for (Cardinal relation : ServicesPlanning.ChoisirRessources(Byte(b->Tag))) ajoutee |= AjouterRessourcePlanning(relation);
+  if (ajoutee) Actualiser(1);
+}
+
+void TFicheAffichagePlanning::BtnAjouterRessourceDeCoursClick() {
+  bool ajoutee = false;
+  for (Cardinal relation : ServicesPlanning.RessourcesFicheCours()) ajoutee |= AjouterRessourcePlanning(relation);
+  if (ajoutee) Actualiser(1);
 }
 
 bool TFicheAffichagePlanning::AjouterRessourcePlanning(Cardinal relation) {

@@ -72,6 +72,9 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void ListeJoursPlanningChange();
   void BtnViderClick();
   void BtnEnleverSelectionClick();
+  // The three resource buttons (tag: the kind) and the course card's button.
+  void BtnAjouterRessourceClick(TObject* sender);
+  void BtnAjouterRessourceDeCoursClick();
 
   void ConstruirePlanningGeneral(bool general);
   void ConstruirePlanningListe(Byte genre);

@@ -44,6 +44,11 @@ struct TServicesPlanning {
   // The resource of a relation record; false when the record is gone.
   // Default: read from the relations.
   THook<bool(Cardinal relation, TRessourcePlanning& ressource)> RessourceDeRelation{RessourceDeRelationPlanning};
+  // The resource selection dialog for a kind: the relation records of the
+  // resources checked, none when it is cancelled. Default: none.
+  THook<std::vector<Cardinal>(Byte genre)> ChoisirRessources;
+  // The relation records of the course card's resources. Default: none.
+  THook<std::vector<Cardinal>()> RessourcesFicheCours;
   // The main window's width step (1 to 8). Default: 4.
   THook<Integer()> PasEcran{[] { return 4; }};
   // The main window's width. Default: 1024.

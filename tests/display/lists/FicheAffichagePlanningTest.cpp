@@ -142,3 +142,28 @@ TEST_F(FicheAffichagePlanningTest, NoHourLabelEditingInConsultation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FicheAffichagePlanningTest, ResourceButtonsAddWhatTheDialogChecks) {
+  std::vector<Byte> genres;
+  ServicesPlanning.ChoisirRessources = [&](Byte genre) {
+    genres.push_back(genre);
+    return genre == 5 ? std::vector<Cardinal>{listesessai::LigneDe(base.Salle1), listesessai::LigneDe(base.Salle2)}
+                      : std::vector<Cardinal>{};
+  };
+  ServicesPlanning.RessourcesFicheCours = [&] { return std::vector<Cardinal>{listesessai::LigneDe(base.Salle1)}; };
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  cadre->BtnProfs->Cliquer();
+  cadre->BtnClasses->Cliquer();
+  cadre->BtnSalles->Cliquer();
+  EXPECT_EQ(genres, (std::vector<Byte>{0, 2, 5}));
+  EXPECT_EQ(cadre->RessourcesAffichees.size(), 2u);
+  EXPECT_EQ(cadre->Grille->RowCount(), 2);
+  cadre->BtnCours->Cliquer();
+  EXPECT_EQ(cadre->RessourcesAffichees.size(), 2u);
+  Fermer();
+}
+
+}  // namespace
