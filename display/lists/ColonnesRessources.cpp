@@ -191,11 +191,6 @@ bool Pair(Integer ligne) { return ligne % 2 == 0; }
 // Even rows take the line colour, but in consultation mode.
 bool PairHorsConsultation(Integer ligne) { return Pair(ligne) && !EnConsultation(); }
 
-bool RecapCFA() {
-  const bool affichage = ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().AffichageCFA;
-  return affichage && (!GestionCFABase() || CleAffichageCourant() == "CFARECAPANNUEL");
-}
-
 Byte GenreCourant() { return Ressources() ? Ressources()->Genre : 0; }
 
 TCelluleRessource CelluleCode(Integer ligne) {
@@ -258,6 +253,11 @@ TCelluleRessource Droite(std::string texte, bool colorer) {
 TypeDomaineHebdomadaire AnneeEntiere() { return TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine); }
 
 }  // namespace
+
+bool RecapCFA() {
+  const bool affichage = ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().AffichageCFA;
+  return affichage && (!GestionCFABase() || CleAffichageCourant() == "CFARECAPANNUEL");
+}
 
 std::string MasqueMotDePasse() { return TexteMotDePasse(false).empty() ? "" : "********"; }
 

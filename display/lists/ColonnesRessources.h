@@ -91,6 +91,11 @@ struct TCelluleRessource {
 // NomCreation) the name under entry is shown.
 TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, bool creation = false);
 
+// The teachers' quota cells and sorts show the prorated recap values: the
+// user shows the apprentice-centre columns and either the base does not
+// manage them or the current display is the annual recap.
+bool RecapCFA();
+
 // The mask shown for a teacher's password: the same whatever its length,
 // empty when there is none. The password itself is never shown.
 std::string MasqueMotDePasse();

@@ -119,10 +119,13 @@ TypeClesTri ClesLigneSalle(Integer valeurSalle, bool dansGroupe, Integer valeurG
 
 // --- walks over the resource lists' lines ------------------------------------------------
 
-// What the walks read from units that compute it (civilities, statuses,
-// apprentice-centre counters, occupation, families, owners, visibility,
-// sites, long labels). A subject is asked with the kind GenreMatiereTri
-// and its record number.
+// What the walks read from units not built here: the values the
+// occupation-rate display computes (teachers 52, classes 11, rooms 8 while
+// it is shown) and the teachers' status, ratio, contribution and subjects
+// (11, 12, 47, 61). Owners, visibility, sites, occupation and the
+// apprentice-centre counters are computed by the walks
+// (SupTriListesValeurs.cpp). A subject is asked with the kind
+// GenreMatiereTri and its record number.
 constexpr Byte GenreMatiereTri = 100;
 struct TServicesTriListes {
   // The value of criterion `critere` for a resource of kind `genre`: true

@@ -18,6 +18,7 @@
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
 #include "display/lists/SupTriListes.h"
+#include "display/lists/SupTriListes_p.h"
 #include "platform/Collation.h"
 
 namespace {
@@ -70,11 +71,19 @@ Integer ValeurClasse(Byte critere, Cardinal numero, const TClasseContexte& c) {
     case 18: return K(r.SlotC & 0xFF, c);
     case 20: return K(r.Publiee, c);
     case 21: return Position(Ressources(), numero, I::IdentifiantExterne);
-    case 11: case 17: case 19: {
-      // Computed by other units (occupation, owner, visibility).
-      Integer valeur = c.rangNom;
+    case 11: {
+      Integer valeur = 0;
+      if (tri_listes::OccupationPeriode(valeur)) return K(valeur, c);
+      // The occupation-rate display computes it.
+      valeur = c.rangNom;
       if (ServicesTriListes.ValeurTri(GenreClasse, critere, numero, valeur)) return K(valeur, c);
       return c.rangNom;
+    }
+    case 17: return K(tri_listes::CleProprietaire(), c);
+    case 19: {
+      bool existe = false;
+      const Byte visibilite = tri_listes::VisibiliteCourante(existe);
+      return existe ? K(visibilite, c) : 0;
     }
     default: return c.rangNom;
   }

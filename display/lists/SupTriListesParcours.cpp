@@ -1,14 +1,25 @@
 // The walks that write the resource lists' keys into their relation lines.
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "data/courses/SupControleCFA.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/EtatListes.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/SupTriListes.h"
+#include "display/lists/SupTriListes_p.h"
 
 TServicesTriListes ServicesTriListes;
 
@@ -39,9 +50,37 @@ Integer ValeurDeService(Byte genre, Byte critere, Cardinal ressource, Integer ra
   return rangNom;
 }
 
+// The criteria read from the apprentice-centre counters of the teacher.
+bool CritereCompteur(Byte critere) {
+  return critere == 10 || critere == 13 || critere == 14 || (critere >= 17 && critere <= 43) ||
+         (critere >= 56 && critere <= 59);
+}
+
+Integer VisibiliteTri() {
+  bool existe = false;
+  return tri_listes::VisibiliteCourante(existe);
+}
+
 Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
   const TFicheRessource& r = *Ressources();
+  if (CritereCompteur(critere)) {
+    // The counters are those of this teacher; their computation may move
+    // the resources table. Without the apprentice-centre management there
+    // are none: every teacher alike, in name order.
+    if (!ParametresBase() || !ParametresBase()->CFA()) return 0;
+    CalculerCompteursCFA(true);
+    XiLire(Ressources(), numero);
+    Integer valeur = 0;
+    tri_listes::ValeurCompteurProfesseur(critere, valeur);
+    return valeur;
+  }
   switch (critere) {
+    case 1: {
+      const Integer p = UniteCivilites.Existe() && r.SlotA != 0
+                            ? Integer(XiPositionDeFiche(UniteCivilites.Handle(), Cardinal(r.SlotA), 1))
+                            : 0;
+      return p != 0 ? p : CleTriFin;
+    }
     case 2: return CleVideEnFin(Position(numero, I::GenrePartitionCode), Vide(r.Code, 16), c.nombre);
     case 3: return c.rangNom;
     case 4: return Position(numero, I::GenrePrenom);
@@ -58,6 +97,19 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
     case 64:
       return Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
     case 44: return RangFamilleElement(numero, 1);
+    case 48: return r.Occupation;
+    case 49: return BornerCleTri(Int64(r.MinutesPonderees) - r.Occupation);
+    case 50: return r.MinutesPonderees;
+    case 51: return BornerCleTri(std::llround(EcartHoraireProfesseur()));
+    case 52: {
+      Integer valeur = 0;
+      if (tri_listes::OccupationPeriode(valeur)) return valeur;
+      return ValeurDeService(GenreProfesseur, critere, numero, c.rangNom);
+    }
+    case 53: return NombreJoursDePresence();
+    case 60: return tri_listes::CleProprietaire();
+    case 62: return -VisibiliteTri();
+    case 63: return -Integer(r.Publiee);
     default: return ValeurDeService(GenreProfesseur, critere, numero, c.rangNom);
   }
 }
@@ -73,7 +125,8 @@ bool ValeurGroupe(Byte critere, Cardinal numero, const TContexte& c, Integer& va
     case 3: valeur = r.Occupation; return true;
     case 4: valeur = r.EffectifSaisi != 0 ? r.EffectifSaisi : CleTriFin; return true;
     case 5: valeur = r.EffectifCalcule != 0 ? r.EffectifCalcule : CleTriFin; return true;
-    case 6: case 7: valeur = ValeurDeService(GenreGroupe, critere, numero, c.rangNom); return true;
+    case 6: valeur = tri_listes::CleProprietaire(); return true;
+    case 7: valeur = -VisibiliteTri(); return true;
     case 8:
       valeur = Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
       return true;
@@ -95,8 +148,16 @@ Integer ValeurSalle(Byte critere, Cardinal numero, const TContexte& c) {
                  : BornerCleTri(Int64(c.rangNom) + Position(numero, I::IdentifiantExterne));
     case 4: return BornerCleTri(Int64(c.libelles ? c.libelles->Rang(numero) : 1) * c.nombre + c.rangNom);
     case 5: return BornerCleTri(Int64(RangFamilleElement(numero, 4)) + c.rangNom);
-    case 3: case 8: case 9: case 10:
-      return ValeurDeService(GenreSalle, critere, numero, c.rangNom);
+    case 3: {
+      const Cardinal site = Cardinal(r.SlotC);
+      return site != 0 && TableSites() ? CleSalle(SitesInstance()->RangDuSite(site), c.rangNom) : CleSalleVide(c.rangNom);
+    }
+    case 8:
+      if (ServicesColonnesRessources.AffichageTauxOccupationActif())
+        return ValeurDeService(GenreSalle, critere, numero, c.rangNom);
+      return CleSalle(Int64(r.Occupation) + (r.SlotA > 1 ? 200 : 0), c.rangNom);
+    case 9: return BornerCleTri(Int64(tri_listes::CleProprietaire()) + c.rangNom);
+    case 10: return CleSalle(VisibiliteTri() == 1 ? 0 : 1, c.rangNom);
     default: return CleTriDebut;
   }
 }
@@ -170,11 +231,7 @@ bool ValeurMatiere(Byte critere, Cardinal numero, Integer& valeur) {
       valeur = Vide(m.IdentifiantTexte, 80) ? CleTriFin : position(IndexMatieres::IdentifiantTexte);
       return true;
     case 4: valeur = RangFamilleElement(numero, 0); return true;
-    case 11: {
-      valeur = position(IndexMatieres::NomCode);
-      ServicesTriListes.ValeurTri(GenreMatiereTri, critere, numero, valeur);
-      return true;
-    }
+    case 11: valeur = -Integer(VisibiliteMatiere(numero)); return true;
     default: return false;
   }
 }

@@ -365,15 +365,6 @@ TEST_F(TriBase, GroupsOnAnUnknownCriterionKeepTheirKeys) {
   FixerCritereEcran(TypeListeTri::Groupes, 40);
   TrierListeGroupes(0);
   EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Chorale", "Atelier"}));
-  // A criterion computed elsewhere goes through the service.
-  ServicesTriListes.ValeurTri = [](Byte, Byte critere, Cardinal, Integer& valeur) {
-    if (critere != 7) return false;
-    valeur = -valeur;  // the name position, reversed
-    return true;
-  };
-  FixerCritereEcran(TypeListeTri::Groupes, 7);
-  TrierListeGroupes(0);
-  EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Chorale", "Atelier"}));
   FixerCritereEcran(TypeListeTri::Groupes, 2);
   TrierListeGroupes(0);
   EXPECT_EQ(Liste(GenreGroupe), (std::vector<std::string>{"Atelier", "Chorale"}));
