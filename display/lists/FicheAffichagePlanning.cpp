@@ -66,6 +66,7 @@ bool TFicheAffichagePlanning::Construire() {
   TitrePlanning = new TQSSkinPanelTitre(this);
   TitrePlanning->SetParent(PanelPlanning);
   TitrePlanning->SetBoutonConfiguration(true);
+  TitrePlanning->OnBasculeCoursClick = [this](TObject*) { BasculerParenteClasses(); };
   BtnCoursNonPlaces = Bouton(this, PanelPlanning, 130, 0);
   PanelBoutons = new TPanel(this);
   PanelBoutons->SetParent(PanelPlanning);
@@ -200,6 +201,8 @@ void TFicheAffichagePlanning::Actualiser(Byte) {
   PanelBoutons->SetVisible(PlanningGeneral);
   if (!PlanningGeneral && (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 7))
     OngletsJoursPlanning();
+  Grille->CoursPropresClasses = !ParenteMontree();
+  ActualiserBasculeCours();
   PanelPlanningPreResize();
 }
 
@@ -296,6 +299,26 @@ void TFicheAffichagePlanning::ConstruirePlanningListe(Byte genre) {
   TitresHeuresPlanning();
   Grille->SetVisible(n > 0);
   ActualiserTitre();
+}
+
+bool TFicheAffichagePlanning::ParenteMontree() const {
+  const bool forcee = GenreListeCourante < NombreOptionsComposition && OptionsComposition[GenreListeCourante];
+  return forcee || ParentesOuverture.Classes;
+}
+
+void TFicheAffichagePlanning::ActualiserBasculeCours() {
+  const bool forcee = GenrePlanning < NombreOptionsComposition && OptionsComposition[GenrePlanning];
+  const bool visible = !PlanningGeneral && calculs_planning::BasculeCoursVisible(GenrePlanning, forcee);
+  TitrePlanning->SetBasculeCours(visible);
+  if (visible)
+    TitrePlanning->SetHintBasculeCours(TraduireCle(ParenteMontree() ? "EcrAffGrilleZoomAfficherParties"
+                                                                     : "EcrAffGrilleZoomMasquerParties"));
+}
+
+void TFicheAffichagePlanning::BasculerParenteClasses() {
+  ParentesOuverture.BasculerParenteClasses();
+  ActualiserBasculeCours();
+  Actualiser(1);
 }
 
 void TFicheAffichagePlanning::ActualiserTitre() {

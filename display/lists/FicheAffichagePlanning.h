@@ -79,6 +79,13 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void ConstruirePlanningGeneral(bool general);
   void ConstruirePlanningListe(Byte genre);
   void ActualiserTitre();
+  // The classes' parts switch of the title band: shown on a classes planning
+  // whose parentage is not forced by the list; a click inverts the classes
+  // option, stores it and refreshes.
+  void ActualiserBasculeCours();
+  void BasculerParenteClasses();
+  // The grid shows the parts' courses with their class's.
+  bool ParenteMontree() const;
   // The row titles of the list mode: the hour labels shown.
   void TitresHeuresPlanning();
   // The double click on an hour label: edited in place, then the titles again.

@@ -167,3 +167,30 @@ TEST_F(FicheAffichagePlanningTest, ResourceButtonsAddWhatTheDialogChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switch of the classes' parts: only on a classes planning; a click
+// inverts the option kept by the planning, which closing writes back.
+TEST_F(FicheAffichagePlanningTest, ClassesSwitchInvertsTheOptionTheClosingWritesBack) {
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(0);
+  EXPECT_FALSE(cadre->TitrePlanning->BasculeCours());
+  GenreListeCourante = 2;
+  OptionsComposition[2] = false;
+  cadre->Actualiser(0);
+  ASSERT_TRUE(cadre->TitrePlanning->BasculeCours());
+  const bool avant = cadre->ParenteMontree();
+  cadre->BasculerParenteClasses();
+  EXPECT_NE(cadre->ParenteMontree(), avant);
+  EXPECT_EQ(cadre->Grille->CoursPropresClasses, avant);
+  OptionsComposition[2] = true;
+  cadre->Actualiser(0);
+  EXPECT_FALSE(cadre->TitrePlanning->BasculeCours());
+  Fermer();
+  EXPECT_EQ(calculs_planning::TParentesPlanning::Prendre().Classes, !avant);
+}
+
+}  // namespace
