@@ -121,9 +121,8 @@ TypeClesTri ClesLigneSalle(Integer valeurSalle, bool dansGroupe, Integer valeurG
 
 // What the walks read from units not built here: the values the
 // occupation-rate display computes (teachers 52, classes 11, rooms 8 while
-// it is shown) and the teachers' status, ratio, contribution and subjects
-// (11, 12, 47, 61). Owners, visibility, sites, occupation and the
-// apprentice-centre counters are computed by the walks
+// it is shown). Owners, visibility, sites, occupation, statuses, subjects
+// and the apprentice-centre counters are computed by the walks
 // (SupTriListesValeurs.cpp). A subject is asked with the kind
 // GenreMatiereTri and its record number.
 constexpr Byte GenreMatiereTri = 100;

@@ -8,6 +8,7 @@
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupStatuts.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibilite.h"
@@ -51,9 +52,9 @@ Integer ValeurDeService(Byte genre, Byte critere, Cardinal ressource, Integer ra
 }
 
 // The criteria read from the apprentice-centre counters of the teacher.
+bool CritereQuota(Byte critere) { return critere == 10 || critere == 13 || critere == 14 || critere == 47; }
 bool CritereCompteur(Byte critere) {
-  return critere == 10 || critere == 13 || critere == 14 || (critere >= 17 && critere <= 43) ||
-         (critere >= 56 && critere <= 59);
+  return CritereQuota(critere) || (critere >= 17 && critere <= 43) || (critere >= 56 && critere <= 59);
 }
 
 Integer VisibiliteTri() {
@@ -66,12 +67,14 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
   if (CritereCompteur(critere)) {
     // The counters are those of this teacher; their computation may move
     // the resources table. Without the apprentice-centre management there
-    // are none: every teacher alike, in name order.
-    if (!ParametresBase() || !ParametresBase()->CFA()) return 0;
-    CalculerCompteursCFA(true);
-    XiLire(Ressources(), numero);
+    // are no counters (every teacher alike, in name order), only quotas.
+    const bool cfa = ParametresBase() && ParametresBase()->CFA();
+    if (cfa) {
+      CalculerCompteursCFA(true);
+      XiLire(Ressources(), numero);
+    }
     Integer valeur = 0;
-    tri_listes::ValeurCompteurProfesseur(critere, valeur);
+    if (cfa || CritereQuota(critere)) tri_listes::ValeurCompteurProfesseur(critere, valeur);
     return valeur;
   }
   switch (critere) {
@@ -96,6 +99,12 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
     case 55: return CleVideEnFin(c.rangNom, !Vide(r.MotDePasse, 30), c.nombre);
     case 64:
       return Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
+    case 11:
+      return UniteStatuts.Existe() && r.SlotB != 0
+                 ? Integer(XiPositionDeFiche(UniteStatuts.Handle(), Cardinal(r.SlotB), IndexStatuts::Nom))
+                 : 0;
+    case 12: return BornerCleTri(std::llround(RapportT2T1StatutNumero(Cardinal(r.SlotB)) * 100.0));
+    case 61: return tri_listes::PremiereMatiere();
     case 44: return RangFamilleElement(numero, 1);
     case 48: return r.Occupation;
     case 49: return BornerCleTri(Int64(r.MinutesPonderees) - r.Occupation);

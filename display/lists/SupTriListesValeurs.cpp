@@ -5,9 +5,12 @@
 #include "data/courses/SupControleCFA.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/courses/SupMatiere.h"
 #include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibilite.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/SupTriListes_p.h"
@@ -55,6 +58,7 @@ bool ValeurCompteurProfesseur(Byte critere, Integer& valeur) {
     case 10: valeur = QuotaT1CFA(RecapCFA()); return true;
     case 13: valeur = QuotaT2CFA(RecapCFA()); return true;
     case 14: valeur = QuotaT3CFA(RecapCFA()); return true;
+    case 47: valeur = HeuresAnnuellesCFA(RecapCFA()); return true;
     case 17: valeur = LireTotalT1(); return true;
     case 18: valeur = LireTotalT2Realise(); return true;
     case 19: valeur = LireT3Minimum(); return true;
@@ -88,6 +92,18 @@ bool ValeurCompteurProfesseur(Byte critere, Integer& valeur) {
     case 59: valeur = SommeT3Semaines(ServicesEffectifs.SemainesTravail()); return true;
     default: return false;
   }
+}
+
+Integer PremiereMatiere() {
+  if (!TableMatieres()) return 0x7FFFFFFF;
+  TGardePosition ressources(UniteRessources);
+  Cardinal premiere = 0;
+  PourChaqueMatiereDeRessourceCourante([&premiere](Cardinal matiere) {
+    const Cardinal position = XiPositionDeFiche(TableMatieres(), matiere, IndexMatieres::NomCode);
+    if (position != 0 && (premiere == 0 || position < premiere)) premiere = position;
+    return false;
+  });
+  return premiere != 0 ? Integer(premiere) : 0x7FFFFFFF;
 }
 
 bool OccupationPeriode(Integer& valeur) {

@@ -17,11 +17,14 @@ Integer CleProprietaire();
 // current record.
 Byte VisibiliteCourante(bool& existe);
 // The value of a teacher criterion read from the apprentice-centre counters
-// of the current teacher (computed before the call): the quotas (10, 13,
-// 14, prorated with the recap flag), the counters shown by the columns 17
+// of the current teacher (computed before the call): the quotas and the
+// annual hours (10, 13, 14, 47; prorated with the recap flag), the counters shown by the columns 17
 // to 43 and the sums over the working weeks (56 to 59), in minutes or
 // hundredths as the counters keep them. False for another criterion.
 bool ValeurCompteurProfesseur(Byte critere, Integer& valeur);
+// The smallest position (subjects in label order) of the current
+// resource's subjects; 0x7FFFFFFF without any.
+Integer PremiereMatiere();
 // The occupation of the current resource over the period, as its column
 // shows it, when the occupation-rate display is not shown; false while it
 // is (that value is computed by the display itself).

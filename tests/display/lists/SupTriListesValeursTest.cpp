@@ -28,6 +28,7 @@ struct Donnees {
   Byte publiee = 0;
   Integer visibilite = -1;  // -1: no visibility record
   Integer salles = 1;       // rooms: the number of rooms it stands for
+  Integer quotaT1 = 0, annuel = 0;  // teachers, in hundredths of an hour
 };
 
 class TriValeurs : public ::testing::Test {
@@ -67,6 +68,10 @@ class TriValeurs : public ::testing::Test {
     Ressources()->Occupation = d.occupation;
     Ressources()->Publiee = d.publiee;
     if (genre == GenreSalle) Ressources()->SlotA = d.salles;
+    if (genre == GenreProfesseur) {
+      Ressources()->QuotaT1 = d.quotaT1;
+      Ressources()->SlotC = d.annuel;
+    }
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
     const Cardinal numero = XiNumeroCourant(Ressources());
@@ -85,19 +90,22 @@ struct Cas {
 };
 
 TEST_F(TriValeurs, TeachersByOwnerVisibilityPublicationOccupationAndCounters) {
-  Creer(GenreProfesseur, "Arnaud", {"MME", 120, 0, 1});
-  Creer(GenreProfesseur, "Blanc", {"", 300, 1, -1});
-  Creer(GenreProfesseur, "Colin", {"ABC", 60, 0, 1});
-  Creer(GenreProfesseur, "Durand", {"ABC", 60, 1, 0});
+  Creer(GenreProfesseur, "Arnaud", {"MME", 120, 0, 1, 1, 1800, 64800});
+  Creer(GenreProfesseur, "Blanc", {"", 300, 1, -1, 1, 900, 72000});
+  Creer(GenreProfesseur, "Colin", {"ABC", 60, 0, 1, 1, 1800, 0});
+  Creer(GenreProfesseur, "Durand", {"ABC", 60, 1, 0, 1, 0, 60000});
   const Cas cas[] = {
       {60, {"Blanc", "Colin", "Durand", "Arnaud"}},  // owners "", ABC, ABC, MME
       {62, {"Arnaud", "Colin", "Blanc", "Durand"}},  // visible first; no record as not visible
       {63, {"Blanc", "Durand", "Arnaud", "Colin"}},  // publishable first
       {48, {"Colin", "Durand", "Arnaud", "Blanc"}},  // annual occupation
       {52, {"Colin", "Durand", "Arnaud", "Blanc"}},  // occupation over the period
+      {10, {"Durand", "Blanc", "Arnaud", "Colin"}},  // T1 quota, the teacher's own without the recap
+      {47, {"Colin", "Durand", "Arnaud", "Blanc"}},  // annual hours
       {17, {"Arnaud", "Blanc", "Colin", "Durand"}},  // no counters outside an apprentice centre: names
       {41, {"Arnaud", "Blanc", "Colin", "Durand"}},
       {57, {"Arnaud", "Blanc", "Colin", "Durand"}},
+      {61, {"Arnaud", "Blanc", "Colin", "Durand"}},  // no subjects: all alike
   };
   for (const Cas& c : cas) {
     FixerCritereEcran(TypeListeTri::Professeurs, c.critere);
