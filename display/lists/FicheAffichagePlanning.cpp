@@ -46,6 +46,7 @@ TQSbsSkinButton* Bouton(TComponent* owner, TWinControl* parent, Integer largeur,
 
 TFicheAffichagePlanning* FichePlanning() { return PlanningCourant; }
 
+
 TFicheAffichagePlanning::TFicheAffichagePlanning(TComponent* owner) : TQSSkinFrame(owner) {
   OnCreate = [this] { FormCreate(); };
   OnDestroy = [this] { FormDestroy(); };
@@ -111,6 +112,7 @@ void TFicheAffichagePlanning::FormCreate() {
   Grille->SetMinColWidth(t.Largeur);
   Grille->SetMinRowHeight(t.Hauteur);
   Grille->MenuBlocs = PopupMenuPourBlocs;
+  Grille->SurColSelectionChange = [this](TObject*, TCoordonneeGrille cellule) { SelectionColonneChange(cellule.X + 1); };
   ParentesOuverture = TParentesPlanning::Prendre();
   OngletsJoursPlanning();
   TitrePlanning->SetText(" " + TraduireCle("SupConstPlanning1"));
@@ -193,17 +195,49 @@ void TFicheAffichagePlanning::TitresHeuresPlanning() {
 
 void TFicheAffichagePlanning::Terminer() { calculs_planning::QuitterPlanning(TypeListeCourante); }
 
-void TFicheAffichagePlanning::Actualiser(Byte) {
+void TFicheAffichagePlanning::Actualiser(Byte mode) {
   if (!FichePlanningPrete || PlanningCourant != this) return;
   ConstruirePlanningGeneral(TypeListeCourante == 0);
   ConstruirePlanningListe(GenreListeCourante);
+  ChargerFicheCours();
   ListeJoursPlanning->SetVisible(!PlanningGeneral);
   PanelBoutons->SetVisible(PlanningGeneral);
   if (!PlanningGeneral && (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 7))
     OngletsJoursPlanning();
   Grille->CoursPropresClasses = !ParenteMontree();
+  SelectionnerColonneDeListe(mode);
   ActualiserBasculeCours();
   PanelPlanningPreResize();
+}
+
+void TFicheAffichagePlanning::ChargerFicheCours() {
+  const TypeTableIndices& cours = InfosListes[TypeListeCours].SelectionAffichee;
+  ServicesPlanning.ChargerCoursFiche(std::vector<Cardinal>(cours.Elements, cours.Elements + cours.NombreElements));
+  const Byte t = TypeListeCourante;
+  if (!PlanningGeneral && (t == TypeListeProfesseurs || t == TypeListeClasses || t == TypeListeGroupes ||
+                           t == TypeListeSalles))
+    ServicesPlanning.RestreindreFiche(InfosListes[t].ElementCourant, calculs_planning::EtatPlanning().JourPlanning);
+}
+
+void TFicheAffichagePlanning::SelectionnerColonneDeListe(Byte mode) {
+  const std::optional<std::vector<Integer>> lignes = ServicesPlanning.LignesSelectionneesListe();
+  if (!lignes || (mode != 0 && lignes->size() != 1)) return;
+  selectionDepuisListe_ = true;
+  Grille->SelectionnerColonne(lignes->empty() ? 0 : lignes->front());
+  selectionDepuisListe_ = false;
+}
+
+void TFicheAffichagePlanning::SelectionColonneChange(Integer colonne) {
+  if (selectionDepuisListe_ || Grille->Orientation() != 2 || TypeListeCourante == 0) return;
+  if (colonne < 1 || colonne > Integer(RelationsColonnes.size())) return;
+  const Cardinal relation = RelationsColonnes[std::size_t(colonne - 1)];
+  TypeInfosListe& infos = InfosListes[TypeListeCourante % NombreTypesListe];
+  if (TableIndContient(infos.Selection, relation)) return;
+  TableIndVider(infos.SelectionAffichee);
+  TRessourcePlanning r;
+  if (ServicesPlanning.RessourceDeRelation(relation, r)) TableIndAjouterTrie(infos.Selection, relation);
+  TableIndAjouterTrie(infos.SelectionAffichee, relation);
+  ServicesPlanning.RafraichirListe();
 }
 
 void TFicheAffichagePlanning::OngletsJoursPlanning() {
@@ -286,9 +320,11 @@ void TFicheAffichagePlanning::ConstruirePlanningListe(Byte genre) {
   Grille->SetColCount(n);
   Grille->SetVisibleCol(ColonnesVisiblesListe(n, Grille->Width()));
   Grille->CreerJournees(n);
+  RelationsColonnes.clear();
   std::vector<std::string> titres;
   for (Integer i = 0; i < n; ++i) {
     const TRessourcePlanning& r = ressources[std::size_t(i)];
+    RelationsColonnes.push_back(r.Relation);
     titres.push_back(r.Nom);
     Grille->SetSemainesJournee(i, SemainesUtilisateur());
     Grille->SetGenreJournee(i, r.Genre);

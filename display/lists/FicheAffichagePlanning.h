@@ -63,6 +63,8 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   Byte GenrePlanning = 0;
   // The general mode's rows: relation record numbers, in order.
   std::vector<Cardinal> RessourcesAffichees;
+  // The list mode's columns: the relation record of each, in order.
+  std::vector<Cardinal> RelationsColonnes;
 
   // --- handlers ---
   void FormCreate();
@@ -75,7 +77,16 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   // The three resource buttons (tag: the kind) and the course card's button.
   void BtnAjouterRessourceClick(TObject* sender);
   void BtnAjouterRessourceDeCoursClick();
+  // A column clicked in the list mode: its resource becomes the list's
+  // selection unless it is selected already.
+  void SelectionColonneChange(Integer colonne);
 
+  // The course card takes the courses list's shown selection; in the list
+  // mode of a resource list, only those of the list's current resource on
+  // the day shown.
+  void ChargerFicheCours();
+  // The column of the list's first selected row (none without selection).
+  void SelectionnerColonneDeListe(Byte mode);
   void ConstruirePlanningGeneral(bool general);
   void ConstruirePlanningListe(Byte genre);
   void ActualiserTitre();
@@ -100,6 +111,7 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
 
  private:
   void OngletsJoursPlanning();
+  bool selectionDepuisListe_ = false;
 };
 
 // The planning frame that exists now (nullptr when none).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -10,9 +11,12 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "database/Proprietes.h"
+#include "display/Composition.h"
+#include "display/EtatListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "ui/skin/QSSkinListe.h"
 
 TServicesPlanning ServicesPlanning;
 
@@ -36,6 +40,28 @@ bool RessourceDeRelationPlanning(Cardinal relation, TRessourcePlanning& ressourc
   UniteRelationsRessources.RestaurerPointeur();
   return lue;
 }
+
+void ChargerCoursFichePlanning(const std::vector<Cardinal>& cours) {
+  DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!fiche) return;
+  for (Cardinal c : cours) ChargerCoursDansFiche(c, true, true, TypeDomaineHebdomadaire(), *fiche);
+}
+
+void RestreindreFichePlanning(Cardinal ressource, Integer jour) {
+  if (DonneesFicheCours* fiche = FicheCoursCourante(); fiche && !fiche->Cours.empty())
+    RestreindreFicheARessource(*fiche, jour, ressource);
+}
+
+std::optional<std::vector<Integer>> LignesSelectionneesListePlanning() {
+  IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
+  TQSSkinListe* controle = liste ? liste->Liste() : nullptr;
+  if (!controle) return std::nullopt;
+  std::vector<Integer> lignes;
+  for (Integer i = 1; i <= controle->NombreLignesSelectionnees(); ++i) lignes.push_back(controle->LigneSelectionnee(i));
+  return lignes;
+}
+
+void RafraichirListePlanning() { RafraichirAffichageCourant(true, false, true, 0); }
 
 std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre) {
   std::vector<TRessourcePlanning> ressources;

@@ -36,6 +36,15 @@ struct TRessourcePlanning {
 // that the lists show in their order. The relations' position is kept.
 bool RessourceDeRelationPlanning(Cardinal relation, TRessourcePlanning& ressource);
 std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre);
+// The course card's own operations, the services' defaults: the courses
+// loaded into the card with no week (nothing without a card); the card
+// keeps only the courses of a resource lying on a day.
+void ChargerCoursFichePlanning(const std::vector<Cardinal>& cours);
+void RestreindreFichePlanning(Cardinal ressource, Integer jour);
+// The current list's selected data rows (nothing without a list control)
+// and its refresh, the services' defaults (with the frame).
+std::optional<std::vector<Integer>> LignesSelectionneesListePlanning();
+void RafraichirListePlanning();
 
 struct TServicesPlanning {
   // The resources of a kind the lists show, in the lists' order (classes
@@ -49,6 +58,17 @@ struct TServicesPlanning {
   THook<std::vector<Cardinal>(Byte genre)> ChoisirRessources;
   // The relation records of the course card's resources. Default: none.
   THook<std::vector<Cardinal>()> RessourcesFicheCours;
+  // The courses loaded into the course card. Default: the course card's own.
+  THook<void(const std::vector<Cardinal>& cours)> ChargerCoursFiche{ChargerCoursFichePlanning};
+  // The course card keeps the courses of the resource on the day (rank
+  // among the working days). Default: the course card's own.
+  THook<void(Cardinal ressource, Integer jour)> RestreindreFiche{RestreindreFichePlanning};
+  // The data rows selected in the current list (from 1, ascending); nothing
+  // when the list has no list control. Default: read from the list control.
+  THook<std::optional<std::vector<Integer>>()> LignesSelectionneesListe{LignesSelectionneesListePlanning};
+  // The current list rebuilt after its selection changed. Default: the
+  // display's refresh of its list.
+  THook<void()> RafraichirListe{RafraichirListePlanning};
   // The main window's width step (1 to 8). Default: 4.
   THook<Integer()> PasEcran{[] { return 4; }};
   // The main window's width. Default: 1024.

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,78 @@ TEST_F(FicheAffichagePlanningTest, ClassesSwitchInvertsTheOptionTheClosingWrites
   EXPECT_FALSE(cadre->TitrePlanning->BasculeCours());
   Fermer();
   EXPECT_EQ(calculs_planning::TParentesPlanning::Prendre().Classes, !avant);
+}
+
+}  // namespace
+
+namespace {
+
+// The course card takes the courses list's shown selection; on a resource
+// list it keeps only the courses of the list's resource on the day shown.
+TEST_F(FicheAffichagePlanningTest, CourseCardTakesTheCoursesSelectionFilteredByTheListResourceAndDay) {
+  std::vector<Cardinal> charges;
+  std::vector<std::pair<Cardinal, Integer>> filtres;
+  ServicesPlanning.ChargerCoursFiche = [&](const std::vector<Cardinal>& cours) { charges = cours; };
+  ServicesPlanning.RestreindreFiche = [&](Cardinal r, Integer jour) { filtres.emplace_back(r, jour); };
+  TableIndAjouterTrie(InfosListes[TypeListeCours].SelectionAffichee, 12);
+  TableIndAjouterTrie(InfosListes[TypeListeCours].SelectionAffichee, 7);
+  InfosListes[TypeListeProfesseurs].ElementCourant = base.Colin;
+  calculs_planning::EtatPlanning().JourPlanning = 2;
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(0);
+  EXPECT_EQ(charges, (std::vector<Cardinal>{7, 12}));
+  EXPECT_EQ(filtres, (std::vector<std::pair<Cardinal, Integer>>{{base.Colin, 2}}));
+  Fermer();
+
+  // The general planning keeps the whole selection.
+  charges.clear();
+  filtres.clear();
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(0);
+  EXPECT_EQ(charges, (std::vector<Cardinal>{7, 12}));
+  EXPECT_TRUE(filtres.empty());
+  Fermer();
+}
+
+// The grid's column follows the list's first selected row; a column clicked
+// makes its resource the list's selection.
+TEST_F(FicheAffichagePlanningTest, ColumnFollowsTheListAndTheListFollowsAColumnClick) {
+  std::optional<std::vector<Integer>> lignes = std::vector<Integer>{3};
+  Integer rafraichissements = 0;
+  ServicesPlanning.LignesSelectionneesListe = [&] { return lignes; };
+  ServicesPlanning.RafraichirListe = [&] { ++rafraichissements; };
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(0);
+  EXPECT_EQ(cadre->Grille->ColonneSelectionnee(), 3);
+  EXPECT_EQ(rafraichissements, 0);
+  // Several rows: only a full refresh follows them.
+  lignes = std::vector<Integer>{1, 2};
+  cadre->Actualiser(1);
+  EXPECT_EQ(cadre->Grille->ColonneSelectionnee(), 3);
+  cadre->Actualiser(0);
+  EXPECT_EQ(cadre->Grille->ColonneSelectionnee(), 1);
+  lignes = std::vector<Integer>{};
+  cadre->Actualiser(0);
+  EXPECT_EQ(cadre->Grille->ColonneSelectionnee(), 0);
+
+  ASSERT_EQ(cadre->RelationsColonnes.size(), 4u);
+  const Cardinal relation = cadre->RelationsColonnes[1];
+  cadre->Grille->SelectionnerColonne(2);
+  TypeInfosListe& infos = InfosListes[TypeListeProfesseurs];
+  EXPECT_TRUE(TableIndContient(infos.Selection, relation));
+  ASSERT_EQ(infos.SelectionAffichee.NombreElements, 1u);
+  EXPECT_EQ(infos.SelectionAffichee.Elements[0], relation);
+  EXPECT_EQ(rafraichissements, 1);
+  // Already selected: the list stays as it is.
+  cadre->Grille->SelectionnerColonne(0);
+  cadre->Grille->SelectionnerColonne(2);
+  EXPECT_EQ(rafraichissements, 1);
+  Fermer();
 }
 
 }  // namespace
