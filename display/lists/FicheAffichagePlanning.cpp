@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
 #include "grid/CadreLibelles.h"
 #include "grid/DonneesGrilleZoom.h"
 #include "grid/GeometrieZoom.h"
@@ -206,8 +209,42 @@ void TFicheAffichagePlanning::Actualiser(Byte mode) {
     OngletsJoursPlanning();
   Grille->CoursPropresClasses = !ParenteMontree();
   SelectionnerColonneDeListe(mode);
+  MontrerCoursSeul();
+  ServicesHotesAffichage.OuvrirFicheCours(ServicesPlanning.CoursSeulFiche(), 0);
   ActualiserBasculeCours();
   PanelPlanningPreResize();
+}
+
+void TFicheAffichagePlanning::MontrerCoursSeul() {
+  const Cardinal cours = ServicesPlanning.CoursSeulFiche();
+  if (cours == 0) return;
+  if (TypeListeCourante != 0) SelectionnerColonneDeListe(0);
+  Byte etat = 0;
+  Cardinal place = 0;
+  if (!ServicesPlanning.EtatCours(cours, etat, place)) return;
+  const Integer placesParJour = std::max<Integer>(1, calculs_planning::PlacesParJourBase());
+  if ((etat != 0 && etat != 3 && etat != 4) || place >= Cardinal(7 * placesParJour)) return;
+  const Integer jour = Integer(place) / placesParJour;
+  if (!PlanningGeneral && jour < Integer(ListeJoursPlanning->Tabs().size())) {
+    ListeJoursPlanning->SetTabIndex(jour);
+    ListeJoursPlanningChange();
+  }
+  if (Grille->JourneeDuCours(cours)) Grille->SelectionnerBloc(nullptr, cours, false, TShiftState());
+}
+
+void TFicheAffichagePlanning::ReporterBlocsTemporaires() {
+  TBlocDeplacement* deplacement = Grille->BlocDeplacement();
+  const bool deplacementVisible = deplacement && deplacement->FormeVisible();
+  Cardinal cours = deplacementVisible && deplacement->NombreCours() > 0 ? deplacement->ListeCours().Elements[0] : 0;
+  if (!deplacementVisible) {
+    const Cardinal seul = ServicesPlanning.CoursSeulFiche();
+    Byte etat = 1;
+    Cardinal place = 0;
+    if (seul != 0 && ServicesPlanning.EtatCours(seul, etat, place) && etat == 0) cours = seul;
+  }
+  if (cours == 0) return;
+  if (TBlocMeilleurePlace* meilleure = Grille->BlocMeilleurePlace()) meilleure->AfficherMeilleurePlace(cours);
+  if (deplacementVisible) deplacement->AfficherPourCours(nullptr, cours);
 }
 
 void TFicheAffichagePlanning::ChargerFicheCours() {
@@ -365,6 +402,7 @@ void TFicheAffichagePlanning::ListeJoursPlanningChange() {
   const Integer jour = ListeJoursPlanning->TabIndex();
   for (Integer i = 0; i < Grille->NombreJournees(); ++i) Grille->SetPremierJourJournee(i, jour);
   ActualiserTitre();
+  ReporterBlocsTemporaires();
   if (!ConstructionOngletsJours) calculs_planning::EtatPlanning().JourPlanning = jour;
 }
 

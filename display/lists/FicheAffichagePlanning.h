@@ -87,6 +87,12 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void ChargerFicheCours();
   // The column of the list's first selected row (none without selection).
   void SelectionnerColonneDeListe(Byte mode);
+  // The card's only course, when failed, unplaced or not placeable: the day
+  // tab of its place and its block selected.
+  void MontrerCoursSeul();
+  // A failed course of the card or the move block shown: the best-place
+  // and move blocks carried to the day shown.
+  void ReporterBlocsTemporaires();
   void ConstruirePlanningGeneral(bool general);
   void ConstruirePlanningListe(Byte genre);
   void ActualiserTitre();

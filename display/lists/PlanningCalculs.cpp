@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -62,6 +63,19 @@ std::optional<std::vector<Integer>> LignesSelectionneesListePlanning() {
 }
 
 void RafraichirListePlanning() { RafraichirAffichageCourant(true, false, true, 0); }
+
+Cardinal CoursSeulFichePlanning() {
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  return fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
+}
+
+bool EtatCoursPlanning(Cardinal cours, Byte& etat, Cardinal& place) {
+  if (!UniteCours.Existe() || !ExisteCours(cours)) return false;
+  const TypeCours c = CopieCours(cours);
+  etat = c.Etat;
+  place = c.Place;
+  return true;
+}
 
 std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre) {
   std::vector<TRessourcePlanning> ressources;

@@ -44,6 +44,10 @@ void RestreindreFichePlanning(Cardinal ressource, Integer jour);
 // The current list's selected data rows (nothing without a list control)
 // and its refresh, the services' defaults (with the frame).
 std::optional<std::vector<Integer>> LignesSelectionneesListePlanning();
+// The course card's course when it holds exactly one, else 0; a course's
+// state and place (false when the record is gone).
+Cardinal CoursSeulFichePlanning();
+bool EtatCoursPlanning(Cardinal cours, Byte& etat, Cardinal& place);
 void RafraichirListePlanning();
 
 struct TServicesPlanning {
@@ -69,6 +73,10 @@ struct TServicesPlanning {
   // The current list rebuilt after its selection changed. Default: the
   // display's refresh of its list.
   THook<void()> RafraichirListe{RafraichirListePlanning};
+  // The course card's only course (0 unless it holds exactly one), and a
+  // course's state and place. Defaults: the course card and the courses.
+  THook<Cardinal()> CoursSeulFiche{CoursSeulFichePlanning};
+  THook<bool(Cardinal cours, Byte& etat, Cardinal& place)> EtatCours{EtatCoursPlanning};
   // The main window's width step (1 to 8). Default: 4.
   THook<Integer()> PasEcran{[] { return 4; }};
   // The main window's width. Default: 1024.

@@ -16,8 +16,11 @@
 
 #include "BaseListesEssai.h"
 #include "display/EtatListes.h"
+#include "display/HotesAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
@@ -264,6 +267,77 @@ TEST_F(FicheAffichagePlanningTest, ColumnFollowsTheListAndTheListFollowsAColumnC
   cadre->Grille->SelectionnerColonne(0);
   cadre->Grille->SelectionnerColonne(2);
   EXPECT_EQ(rafraichissements, 1);
+  Fermer();
+}
+
+}  // namespace
+
+namespace {
+
+// The card's only course, failed, unplaced or not placeable, brings the day
+// tab of its place; a placed one leaves the tab; the card is shown for it.
+TEST_F(FicheAffichagePlanningTest, OnlyCourseNotPlacedSwitchesTheDayTabToItsDay) {
+  hooks_.Keep(ServicesHotesAffichage);
+  std::vector<Cardinal> ouvertes;
+  ServicesHotesAffichage.OuvrirFicheCours = [&](Cardinal cours, Integer) { ouvertes.push_back(cours); };
+  const Integer parJour = calculs_planning::PlacesParJourBase();
+  Byte etat = 0;
+  ServicesPlanning.CoursSeulFiche = [] { return Cardinal(9); };
+  ServicesPlanning.EtatCours = [&](Cardinal cours, Byte& e, Cardinal& place) {
+    e = etat;
+    place = Cardinal(2 * parJour + 3);
+    return cours == 9;
+  };
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  struct Cas {
+    Byte etat;
+    Integer jour;
+  };
+  for (const Cas& c : {Cas{1, 0}, Cas{2, 0}, Cas{5, 0}, Cas{0, 2}, Cas{3, 2}, Cas{4, 2}}) {
+    SCOPED_TRACE(int(c.etat));
+    calculs_planning::EtatPlanning().JourPlanning = 0;
+    ouvertes.clear();
+    etat = c.etat;
+    cadre->Actualiser(1);
+    EXPECT_EQ(cadre->ListeJoursPlanning->TabIndex(), c.jour);
+    EXPECT_EQ(calculs_planning::EtatPlanning().JourPlanning, c.jour);
+    EXPECT_EQ(ouvertes, std::vector<Cardinal>{9});
+  }
+  // Without a single course nothing moves and no course is shown.
+  ServicesPlanning.CoursSeulFiche = [] { return Cardinal(0); };
+  calculs_planning::EtatPlanning().JourPlanning = 1;
+  ouvertes.clear();
+  cadre->Actualiser(1);
+  EXPECT_EQ(cadre->ListeJoursPlanning->TabIndex(), 1);
+  EXPECT_EQ(ouvertes, std::vector<Cardinal>{0});
+  Fermer();
+}
+
+// A day tab change reads the card's course for the temporary blocks (carried
+// when it is failed); the blocks stay hidden for a course the grid lacks.
+TEST_F(FicheAffichagePlanningTest, DayTabChangeReadsTheCardCourseForTheTemporaryBlocks) {
+  std::vector<Cardinal> lus;
+  ServicesPlanning.CoursSeulFiche = [] { return Cardinal(9); };
+  ServicesPlanning.EtatCours = [&](Cardinal cours, Byte& e, Cardinal& place) {
+    lus.push_back(cours);
+    e = 0;
+    place = 0;
+    return true;
+  };
+  TypeListeCourante = TypeListeProfesseurs;
+  GenreListeCourante = 0;
+  Ouvrir(1000, 700);
+  cadre->Actualiser(1);
+  lus.clear();
+  cadre->ListeJoursPlanning->SetTabIndex(3);
+  cadre->ListeJoursPlanningChange();
+  EXPECT_EQ(lus, std::vector<Cardinal>{9});
+  ASSERT_NE(cadre->Grille->BlocMeilleurePlace(), nullptr);
+  EXPECT_FALSE(cadre->Grille->BlocMeilleurePlace()->FormeVisible());
+  EXPECT_FALSE(cadre->Grille->BlocDeplacement()->FormeVisible());
+  EXPECT_EQ(calculs_planning::EtatPlanning().JourPlanning, 3);
   Fermer();
 }
 
