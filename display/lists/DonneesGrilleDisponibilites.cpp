@@ -1,6 +1,9 @@
 #include "display/lists/DonneesGrilleDisponibilites.h"
 
 #include "containers/TableIndices.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupDisponibiliteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
@@ -161,4 +164,95 @@ TComptesDisponibilites MarquerJourDisponibilites(const std::vector<Cardinal>& re
                                                  const TypeDomaineHebdomadaire& semaines, Integer jour,
                                                  Integer premiere, Integer derniere, Byte pinceau, bool peindre) {
   return MarquerRectangleDisponibilites(ressources, semaines, jour, premiere, jour, derniere, pinceau, peindre);
+}
+
+// --- the courses tab ----------------------------------------------------------------------------
+
+DonneesFicheCours* FicheCoursDisponibilites() { return FicheCoursCourante(); }
+
+bool ContraintesCoursModifiables() { return !EnConsultation() && DroitModifierCours(); }
+
+TComptesDisponibilites EcrireContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, bool peindre, Integer d1,
+                                              Integer f, Integer d2, Integer l) {
+  TComptesDisponibilites c;
+  if (fiche.Cours.empty()) return c;
+  TypeTableIndices liste;
+  TableIndInitialiser(liste);
+  for (Cardinal n : fiche.Cours) TableIndInsererTrie(n, liste);
+  Integer compteurs[3] = {0, 0, 0};
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (peindre) AjouterIndisponibiliteCoursListe(liste, pinceau, semaines, d1, d2, f, l, compteurs);
+  else RetirerIndisponibiliteCoursListe(liste, pinceau, semaines, d1, d2, f, l, compteurs);
+  TableIndLiberer(liste);
+  c.Ecrites = compteurs[0];
+  c.RefuseesGroupe = compteurs[1];
+  c.Protegees = compteurs[2];
+  return c;
+}
+
+TComptesDisponibilites MarquerContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, Integer d1, Integer f,
+                                               Integer d2, Integer l) {
+  return EcrireContraintesCours(fiche, pinceau, true, d1, f, d2, l);
+}
+
+TComptesDisponibilites EffacerContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, Integer d1, Integer f,
+                                               Integer d2, Integer l) {
+  return EcrireContraintesCours(fiche, pinceau, false, d1, f, d2, l);
+}
+
+void RechargerContraintesCours(DonneesFicheCours& fiche) {
+  if (fiche.Cours.size() != 1 || !LireCours(fiche.Cours.front())) return;
+  EnsemblePlaces indispos, souhaits;
+  PlacesIndisponiblesCoursCourant(1, indispos);
+  PlacesIndisponiblesCoursCourant(0, souhaits);
+  fiche.IndisposUnion = fiche.IndisposIntersection = indispos;
+  fiche.SouhaitsUnion = fiche.SouhaitsIntersection = souhaits;
+}
+
+std::pair<Integer, Integer> PlagePlacesCoursFiche(const DonneesFicheCours& fiche) {
+  if (fiche.Cours.size() != 1 || !LireCours(fiche.Cours.front())) return {-1, -1};
+  const TypeCours c = CopieCours(fiche.Cours.front());
+  if (c.Place == PlaceIndefinie() || c.Duree == 0) return {-1, -1};
+  return {Integer(c.Place), Integer(c.Place + c.Duree) - 1};
+}
+
+TCouleursCellule CouleursCelluleCours(const DonneesFicheCours& fiche, Integer place) {
+  TCouleursCellule c{clGray, clGray, clGray};
+  if (place < 0 || std::size_t(place) >= fiche.IndisposUnion.size()) return c;
+  const auto p = std::size_t(place);
+  if (fiche.Cours.size() <= 1) {
+    if (fiche.IndisposUnion.test(p)) c.Fond = clRed;
+    else if (fiche.SouhaitsUnion.test(p)) c.Fond = clGreen;
+    if (fiche.IndisposRessources.test(p)) c.Hachure1 = clWhite;
+    return c;
+  }
+  if (fiche.IndisposUnion.test(p)) {
+    if (fiche.IndisposIntersection.test(p) && !fiche.SouhaitsUnion.test(p)) c.Fond = clRed;
+    else c.Hachure1 = clRed;
+  }
+  if (fiche.SouhaitsUnion.test(p)) {
+    if (fiche.SouhaitsIntersection.test(p) && !fiche.IndisposUnion.test(p)) c.Fond = clGreen;
+    else c.Hachure2 = clGreen;
+  }
+  return c;
+}
+
+std::string TitreContraintesCours(const DonneesFicheCours* fiche) {
+  if (!fiche || fiche->Cours.empty()) return TraduireCle("SupConstContraintes");
+  if (fiche->Cours.size() > 1)
+    return TraduireCle("EcrAffDonneeGrilleOWKContraintesCoursSelectionnes") + std::to_string(fiche->Cours.size()) +
+           " )";
+  return TraduireCle("EcrAffDonneesGrilleOWKDisponibilitesDuCours");
+}
+
+bool FicheCoursAvecCoursAccessible(const DonneesFicheCours& fiche) {
+  return !fiche.Cours.empty() && fiche.CoursProteges < Integer(fiche.Cours.size());
+}
+
+std::string MessageEnregistrementContraintesCours(Integer protegees) {
+  if (protegees == 1) return TraduireCle("EcrAffDonneeGrilleOWKAlerteCoursProtege");
+  if (protegees >= 2)
+    return TraduireCle("SupConstVous_navez_pas_de_droit_daccés_sur8") + " " + std::to_string(protegees) + " " +
+           TraduireCle("EcrAffDonneeGrilleOWKAlerteDesCoursProteges");
+  return {};
 }

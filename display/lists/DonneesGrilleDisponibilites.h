@@ -11,11 +11,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/resources/SupDisponibilites.h"
 #include "display/lists/GrilleDisponibilites.h"
 #include "platform/Hook.h"
+
+struct DonneesFicheCours;
 
 // --- the defaults, over the opened base ------------------------------------------------------
 
@@ -47,6 +50,41 @@ TypeDomaineHebdomadaire SemainesTravailDisponibilites();
 TypeDomaineHebdomadaire SemainesModifiablesDisponibilites();
 void SignalerModificationDisponibilites();
 
+// --- the courses tab: the constraints of the course card --------------------------------------
+
+// The card the courses tab paints on (the module's card; none: nothing selected).
+DonneesFicheCours* FicheCoursDisponibilites();
+// Strokes are accepted on courses outside consultation with the right to change courses.
+bool ContraintesCoursModifiables();
+// Adds (MarquerContraintesCours) or removes (EffacerContraintesCours) the
+// brush's constraint (1 unavailability, 0 wish) over days d1..d2, places
+// f..l of each day, weeks 1 to 52, on every course of the card. Counts:
+// courses written, courses where an interval failed, protected courses.
+TComptesDisponibilites MarquerContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, Integer d1, Integer f,
+                                               Integer d2, Integer l);
+TComptesDisponibilites EffacerContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, Integer d1, Integer f,
+                                               Integer d2, Integer l);
+TComptesDisponibilites EcrireContraintesCours(const DonneesFicheCours& fiche, Byte pinceau, bool peindre, Integer d1,
+                                              Integer f, Integer d2, Integer l);
+// With one course on the card, its unavailability and wish sets read back
+// from its constraint records (its family's).
+void RechargerContraintesCours(DonneesFicheCours& fiche);
+// The places the single course of the card occupies (first, last; -1 when
+// not placed or several courses).
+std::pair<Integer, Integer> PlagePlacesCoursFiche(const DonneesFicheCours& fiche);
+
+// A cell of the courses tab. One course: red where unavailable, else green
+// where wished; white hatching on its third set (the unavailabilities of
+// its resources). Several: solid red (green) where every course is
+// unavailable (wished) and none wished (unavailable), else hatched.
+TCouleursCellule CouleursCelluleCours(const DonneesFicheCours& fiche, Integer place);
+// The title of the courses tab: none selected, several, one.
+std::string TitreContraintesCours(const DonneesFicheCours* fiche);
+// Whether a stroke can start: some course of the card is not protected.
+bool FicheCoursAvecCoursAccessible(const DonneesFicheCours& fiche);
+// The information shown after writing: one protected course, N, or none ("").
+std::string MessageEnregistrementContraintesCours(Integer protegees);
+
 struct TServicesFicheGrilleDisponibilites {
   THook<Integer()> PlacesParJour{&PlacesParJourDisponibilites};
   THook<Integer()> PlacesParHeure{&PlacesParHeureDisponibilites};
@@ -65,6 +103,13 @@ struct TServicesFicheGrilleDisponibilites {
                                Integer, Integer, Byte, bool)>
       MarquerRectangle{&MarquerRectangleDisponibilites};
   THook<void()> SignalerModification{&SignalerModificationDisponibilites};
+  // The courses tab.
+  THook<DonneesFicheCours*()> FicheCours{&FicheCoursDisponibilites};
+  THook<bool()> CoursModifiables{&ContraintesCoursModifiables};
+  THook<TComptesDisponibilites(const DonneesFicheCours&, Byte, bool, Integer, Integer, Integer, Integer)>
+      ContraintesCours{&EcrireContraintesCours};
+  THook<void(DonneesFicheCours&)> RechargerContraintes{&RechargerContraintesCours};
+  THook<std::pair<Integer, Integer>(const DonneesFicheCours&)> PlageCours{&PlagePlacesCoursFiche};
 };
 extern TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 

@@ -7,6 +7,7 @@
 #include "display/EtatListes.h"
 #include "display/HotesAffichage.h"
 #include "display/LibellesSemaines.h"
+#include "data/courses/FicheCours.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
@@ -110,6 +111,7 @@ void TFicheAffichageDonneeGrilleOWK::FormCreate() {
     case TypeListeClasses: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionClasse"); break;
     case TypeListeGroupes: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionGroupe"); break;
     case TypeListeSalles: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionSalle"); break;
+    case TypeListeCours: cle = Q_CLE_TRADUCTION("EcrAffDonneeGrilleOWKAucuneSelectionCours"); break;
     default: break;
   }
   if (cle) LabelMessageAucuneSelection->SetCaption(TraduireCle(cle));
@@ -117,8 +119,18 @@ void TFicheAffichageDonneeGrilleOWK::FormCreate() {
   QSbsSkinComboBoxChoixAffichage->Items()->Clear();
   QSbsSkinComboBoxChoixAffichage->Items()->Add(TraduireCle("EcrAffDonneeGrilleOWKSurLaGrille"));
   QSbsSkinComboBoxChoixAffichage->Items()->Add(TraduireCle("EcrAffDonneeGrilleOWKSurLePlanning"));
-  QSbsSkinComboBoxChoixAffichage->SetItemIndex(ChoixAffichageDisponibilites);
-  AppliquerChoix(ChoixAffichageDisponibilites);
+  cours_ = TypeListeCourante == TypeListeCours;
+  if (cours_) {
+    // The constraints of courses are over the week: the weekly grid only.
+    geometrie_.Genre = GrilleSemaine;
+    GrilleOWKRessource->GenreGrille = GrilleSemaine;
+    GrilleOWKRessource->SurRequeteSeparateurGrille = nullptr;
+    TitreGrilleOWK->SetBoutonConfiguration(false);
+    PanelChoixAffichage->SetVisible(false);
+  } else {
+    QSbsSkinComboBoxChoixAffichage->SetItemIndex(ChoixAffichageDisponibilites);
+    AppliquerChoix(ChoixAffichageDisponibilites);
+  }
   semainesAffichees_ = ServicesFicheGrilleDisponibilites.SemainesTravail();
   disponibilites_ = CreerDisponibilite(semainesAffichees_);
   PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
@@ -329,6 +341,10 @@ TPoint TFicheAffichageDonneeGrilleOWK::CelluleDePlace(Integer place, Integer sem
 
 void TFicheAffichageDonneeGrilleOWK::ActualiserDonnees() {
   if (enSaisie_) return;
+  if (cours_) {
+    ActualiserCours();
+    return;
+  }
   ressources_ = ServicesFicheGrilleDisponibilites.RessourcesSelectionnees();
   const TypeDomaineHebdomadaire travail = ServicesFicheGrilleDisponibilites.SemainesTravail();
   ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre, travail, *disponibilites_);
@@ -352,6 +368,27 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceDrawCell(TObject*, Intege
   const Integer p = PlaceDeLaCellule(geometrie_, col, row);
   const Integer w = SemaineDeLaCellule(geometrie_, col, row);
   Cardinal cellule = 0;
+  if (cours_) {
+    const TCouleursCellule c = fiche_ ? CouleursCelluleCours(*fiche_, p) : TCouleursCellule{clGray, clGray, clGray};
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(c.Fond);
+    canvas->FillRect(rect);
+    if (c.Hachure1 != clGray)
+      HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure1),
+                        c.Hachure1);
+    if (c.Hachure2 != clGray)
+      HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure2),
+                        c.Hachure2);
+    if (p > 0) GrilleOWKRessource->DessinerMidi(canvas, p, rect);
+    if (fiche_ && fiche_->Cours.size() == 1) {
+      const auto [debut, fin] = ServicesFicheGrilleDisponibilites.PlageCours(*fiche_);
+      if (debut >= 0 && p >= debut && p <= fin)
+        if (TGraphic* image = ImageGrille("FicheCours"))
+          canvas->Draw(rect.Left + (rect.Right - rect.Left - image->Width()) / 2,
+                       rect.Top + (rect.Bottom - rect.Top - image->Height()) / 2, image);
+    }
+    return;
+  }
   if (disponibilites_ && w >= 1 && w <= 52) {
     const TGrilleDisponibilite& g = disponibilites_->Grilles[std::size_t(w)];
     if (p >= 0 && std::size_t(p) < g.size()) cellule = g[std::size_t(p)];
@@ -384,12 +421,21 @@ TRect TFicheAffichageDonneeGrilleOWK::RectanglePeint() const {
 void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseDown(TObject*, TMouseButton, TShiftState,
                                                                          Integer x, Integer y,
                                                                          TCoordonneeGrille cellule) {
-  if (enSaisie_ || !modifiable_ || ressources_.empty()) return;
+  if (enSaisie_ || !modifiable_ || (cours_ ? fiche_ == nullptr : ressources_.empty())) return;
   if (cellule.X < 0 || cellule.Y < 0 || cellule.X >= GrilleOWKRessource->ColCount() ||
       cellule.Y >= GrilleOWKRessource->RowCount())
     return;
+  if (cours_ && !FicheCoursAvecCoursAccessible(*fiche_)) return;
   placeDepart_ = placeSurvolee_ = PlaceDeLaCellule(geometrie_, cellule.X, cellule.Y);
   zoneDepart_ = zoneCourante_ = {cellule.X, cellule.Y, cellule.X, cellule.Y};
+  if (cours_) {
+    CommencerTraitCours();
+    GrilleOWKRessource->Invalidate();
+    enSaisie_ = true;
+    premierMouvement_ = true;
+    GrilleOWKRessourceSurGrilleMouseMove(GrilleOWKRessource, {}, x, y, cellule);
+    return;
+  }
   // The shown availability over the modifiable weeks.
   const TypeDomaineHebdomadaire modifiables = ServicesFicheGrilleDisponibilites.SemainesModifiables();
   ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre,
@@ -418,8 +464,9 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseMove(TObjec
   const TRect avant = RectanglePeint();
   zoneCourante_ = {c, r, c, r};
   const TRect R = RectanglePeint();
-  CopierDisponibilites(*disponibilitesAvant_, *disponibilites_);
-  for (Integer col = R.Left; col <= R.Right; ++col)
+  if (cours_) AppliquerTraitCours(R);
+  else CopierDisponibilites(*disponibilitesAvant_, *disponibilites_);
+  for (Integer col = R.Left; col <= R.Right && !cours_; ++col)
     for (Integer row = R.Top; row <= R.Bottom; ++row) {
       const Integer w = SemaineDeLaCellule(geometrie_, col, row), p = PlaceDeLaCellule(geometrie_, col, row);
       if (w < 1 || w > 52) continue;
@@ -436,7 +483,8 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseUp(TObject*
                                                                        Integer, TCoordonneeGrille) {
   if (!enSaisie_) return;
   enSaisie_ = false;
-  EnregistrerDisponibilites();
+  if (cours_) EnregistrerContraintesCours();
+  else EnregistrerDisponibilites();
   ServicesFicheGrilleDisponibilites.SignalerModification();
 }
 
@@ -469,6 +517,61 @@ void TFicheAffichageDonneeGrilleOWK::EnregistrerDisponibilites() {
   // The cells as written.
   ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre, ServicesFicheGrilleDisponibilites.SemainesTravail(),
                                             *disponibilites_);
+  GrilleOWKRessource->Invalidate();
+  if (!texte.empty()) AfficherMessage(true, texte, "", GMS_Information, BMS_Ok);
+}
+
+// --- the courses tab ------------------------------------------------------------------------------
+
+void TFicheAffichageDonneeGrilleOWK::ActualiserCours() {
+  fiche_ = ServicesFicheGrilleDisponibilites.FicheCours();
+  if (fiche_ && fiche_->Cours.empty()) fiche_ = nullptr;
+  TitreGrilleOWK->SetCaption(TitreContraintesCours(fiche_));
+  SetModifiable(fiche_ != nullptr && ServicesFicheGrilleDisponibilites.CoursModifiables());
+  const bool avecSelection = fiche_ != nullptr;
+  PanelAffichageDonneeGrilleOWK->SetVisible(avecSelection);
+  TitreGrilleOWK->SetVisible(avecSelection);
+  LabelMessageAucuneSelection->SetVisible(!avecSelection);
+  BarreSemainesAReconstruire = true;
+  if (GrilleOWKRessource->RowCount() <= 1) Disposer();
+  GrilleOWKRessource->Invalidate();
+}
+
+bool TFicheAffichageDonneeGrilleOWK::CommencerTraitCours() {
+  const bool indispo = PinceauIndisponibilite == PinceauIndispo;
+  const EnsemblePlaces& peint = indispo ? fiche_->IndisposUnion : fiche_->SouhaitsUnion;
+  ModePeindre = placeDepart_ < 0 || std::size_t(placeDepart_) >= peint.size() || !peint.test(std::size_t(placeDepart_));
+  placesAvant_ = peint;
+  intersectionAvant_ = indispo ? fiche_->IndisposIntersection : fiche_->SouhaitsIntersection;
+  return true;
+}
+
+void TFicheAffichageDonneeGrilleOWK::AppliquerTraitCours(const TRect& R) {
+  const bool indispo = PinceauIndisponibilite == PinceauIndispo;
+  EnsemblePlaces& peint = indispo ? fiche_->IndisposUnion : fiche_->SouhaitsUnion;
+  EnsemblePlaces& tous = indispo ? fiche_->IndisposIntersection : fiche_->SouhaitsIntersection;
+  // Both sets start again from the start of the stroke, so that a
+  // rectangle that shrinks gives back what it covered.
+  peint = placesAvant_;
+  tous = intersectionAvant_;
+  for (Integer col = R.Left; col <= R.Right; ++col)
+    for (Integer row = R.Top; row <= R.Bottom; ++row) {
+      const Integer p = PlaceDeLaCellule(geometrie_, col, row);
+      if (p < 0 || std::size_t(p) >= peint.size()) continue;
+      peint.set(std::size_t(p), ModePeindre);
+      tous.set(std::size_t(p), ModePeindre);
+    }
+}
+
+void TFicheAffichageDonneeGrilleOWK::EnregistrerContraintesCours() {
+  const TRect R = RectanglePeint();
+  const Integer ppj = geometrie_.PlacesParJour;
+  TComptesDisponibilites comptes;
+  if (ppj > 0)
+    comptes = ServicesFicheGrilleDisponibilites.ContraintesCours(*fiche_, PinceauIndisponibilite, ModePeindre, R.Left,
+                                                                 R.Top % ppj, R.Right, R.Bottom % ppj);
+  const std::string texte = MessageEnregistrementContraintesCours(comptes.Protegees);
+  ServicesFicheGrilleDisponibilites.RechargerContraintes(*fiche_);
   GrilleOWKRessource->Invalidate();
   if (!texte.empty()) AfficherMessage(true, texte, "", GMS_Information, BMS_Ok);
 }

@@ -11,6 +11,7 @@
 //   affichage->ClasseFiche = TFicheAffichageDonneeGrilleOWK::StaticClass();   // made by the composition
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@ class TQSSkinPanelTitre;
 class TQSbsSkinComboBox;
 class TCustomGrilleZoom;
 struct TDisponibilite;
+struct DonneesFicheCours;
 
 // The cursors of the grid: strokes refused, the red and the green brush.
 constexpr Integer CurseurPinceauRouge = 22;
@@ -62,6 +64,8 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   // --- state the tests read ---
   bool Modifiable() const { return modifiable_; }
   bool EnSaisie() const { return enSaisie_; }
+  // The courses tab: the grid paints the constraints of the course card.
+  bool SurCours() const { return cours_; }
   const TDisponibilite* Disponibilites() const { return disponibilites_.get(); }
   const TGeometrieGrilleDisponibilites& Geometrie() const { return geometrie_; }
   // The cell of the grid at a place and week (-1, -1 when not shown).
@@ -98,6 +102,10 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   // The rectangle of cells from the start of the stroke to the current cell.
   TRect RectanglePeint() const;
   void EnregistrerDisponibilites();
+  void ActualiserCours();
+  bool CommencerTraitCours();
+  void AppliquerTraitCours(const TRect& R);
+  void EnregistrerContraintesCours();
 
   std::vector<Cardinal> ressources_;
   TGeometrieGrilleDisponibilites geometrie_;
@@ -107,4 +115,9 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   bool enSaisie_ = false, premierMouvement_ = false, modifiable_ = false;
   Integer decalageHachureX_ = 0, decalageHachureY_ = 0;
   TypeDomaineHebdomadaire semainesAffichees_;
+  bool cours_ = false;
+  DonneesFicheCours* fiche_ = nullptr;
+  // The painted set (some course unavailable, or wished) and its
+  // every-course counterpart as they were when the stroke started.
+  std::bitset<1008> placesAvant_, intersectionAvant_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "data/courses/FicheCours.h"
 #include "display/EtatListes.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
@@ -21,6 +22,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 
 namespace {
@@ -292,3 +294,108 @@ TEST_F(FicheGrilleDisponibilitesTest, WithoutSelectionTheLabelShowsAndStrokesAre
 }
 
 }  // namespace
+
+// The courses tab: a card of courses whose constraint sets the stroke
+// paints, written for every course of the card on release.
+class FicheGrilleContraintesCoursTest : public FicheGrilleDisponibilitesTest {
+ protected:
+  void SetUp() override {
+    FicheGrilleDisponibilitesTest::SetUp();
+    TypeListeCourante = TypeListeCours;
+    auto& s = ServicesFicheGrilleDisponibilites;
+    s.FicheCours = [this] { return &carte; };
+    s.CoursModifiables = [] { return true; };
+    s.PlageCours = [](const DonneesFicheCours&) { return std::pair<Integer, Integer>{-1, -1}; };
+    s.RechargerContraintes = [this](DonneesFicheCours&) { ++rechargements; };
+    s.ContraintesCours = [this](const DonneesFicheCours& k, Byte pinceau, bool peindre, Integer d1, Integer f,
+                                Integer d2, Integer l) {
+      ecritures.push_back({d1, f, d2, l, {}, pinceau, peindre});
+      nombreCoursEcrits = Integer(k.Cours.size());
+      return TComptesDisponibilites{Integer(k.Cours.size()) - protegees, 0, protegees};
+    };
+  }
+  DonneesFicheCours carte;
+  std::vector<TAppel> ecritures;
+  Integer nombreCoursEcrits = 0, protegees = 0, rechargements = 0;
+};
+
+TEST_F(FicheGrilleContraintesCoursTest, OneCourseStrokePaintsItsUnavailabilitiesAndWritesThem) {
+  carte.Cours = {12};
+  Ouvrir();
+  EXPECT_TRUE(cadre->SurCours());
+  EXPECT_EQ(cadre->TitreGrilleOWK->Caption(), "EcrAffDonneesGrilleOWKDisponibilitesDuCours");
+  EXPECT_FALSE(cadre->PanelChoixAffichage->Visible());
+  ASSERT_TRUE(cadre->Modifiable());
+
+  // Monday 10h00 to Tuesday 11h00.
+  Tracer({0, 4}, {1, 6});
+  for (Integer p : {4, 5, 6, kPlacesParJour + 4, kPlacesParJour + 6})
+    EXPECT_TRUE(carte.IndisposUnion.test(std::size_t(p))) << p;
+  EXPECT_FALSE(carte.IndisposUnion.test(3));
+  EXPECT_FALSE(carte.IndisposUnion.test(7));
+  EXPECT_TRUE(carte.SouhaitsUnion.none());
+  EXPECT_EQ(CouleursCelluleCours(carte, 5).Fond, clRed);
+  ASSERT_EQ(ecritures.size(), 1u);
+  EXPECT_EQ(ecritures[0].D1, 0);
+  EXPECT_EQ(ecritures[0].F, 4);
+  EXPECT_EQ(ecritures[0].D2, 1);
+  EXPECT_EQ(ecritures[0].L, 6);
+  EXPECT_EQ(ecritures[0].Pinceau, PinceauIndispo);
+  EXPECT_TRUE(ecritures[0].Peindre);
+  EXPECT_EQ(nombreCoursEcrits, 1);
+  EXPECT_EQ(rechargements, 1);
+  EXPECT_TRUE(messages.empty());
+
+  // A press on a painted place clears.
+  Tracer({0, 5}, {0, 5});
+  ASSERT_EQ(ecritures.size(), 2u);
+  EXPECT_FALSE(ecritures[1].Peindre);
+  EXPECT_FALSE(carte.IndisposUnion.test(5));
+  EXPECT_TRUE(carte.IndisposUnion.test(4));
+}
+
+TEST_F(FicheGrilleContraintesCoursTest, SeveralCoursesAreWrittenTogetherAndTheProtectedOnesReported) {
+  carte.Cours = {12, 15, 20};
+  carte.CoursProteges = 2;
+  // Monday 08h00: one course unavailable (hatched); 08h30: all of them (solid).
+  carte.IndisposUnion.set(0);
+  carte.IndisposUnion.set(1);
+  carte.IndisposIntersection.set(1);
+  EXPECT_EQ(CouleursCelluleCours(carte, 0).Hachure1, clRed);
+  EXPECT_EQ(CouleursCelluleCours(carte, 0).Fond, clGray);
+  EXPECT_EQ(CouleursCelluleCours(carte, 1).Fond, clRed);
+  protegees = 2;
+  PinceauIndisponibilite = PinceauVoeu;
+  Ouvrir();
+  EXPECT_EQ(cadre->TitreGrilleOWK->Caption(), "EcrAffDonneeGrilleOWKContraintesCoursSelectionnes3 )");
+
+  // Wednesday 09h00 to 10h00, then back up: the shrunk rectangle gives back its places.
+  QWidget* w = Cellules();
+  ASSERT_NE(w, nullptr);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, Centre({2, 2}));
+  QTest::mouseMove(w, Centre({2, 4}));
+  QTest::mouseMove(w, Centre({2, 3}));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, Centre({2, 3}));
+  for (Integer p : {2, 3}) {
+    EXPECT_TRUE(carte.SouhaitsUnion.test(std::size_t(2 * kPlacesParJour + p)));
+    EXPECT_TRUE(carte.SouhaitsIntersection.test(std::size_t(2 * kPlacesParJour + p)));
+  }
+  EXPECT_FALSE(carte.SouhaitsUnion.test(std::size_t(2 * kPlacesParJour + 4)));
+  EXPECT_FALSE(carte.SouhaitsIntersection.test(std::size_t(2 * kPlacesParJour + 4)));
+  EXPECT_EQ(carte.IndisposUnion.count(), 2u);
+  EXPECT_EQ(CouleursCelluleCours(carte, 2 * kPlacesParJour + 2).Fond, clGreen);
+  ASSERT_EQ(ecritures.size(), 1u);
+  EXPECT_EQ(ecritures[0].Pinceau, PinceauVoeu);
+  EXPECT_EQ(ecritures[0].F, 2);
+  EXPECT_EQ(ecritures[0].L, 3);
+  EXPECT_EQ(nombreCoursEcrits, 3);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "SupConstVous_navez_pas_de_droit_daccés_sur8 2 EcrAffDonneeGrilleOWKAlerteDesCoursProteges");
+
+  // Every course protected: the stroke does not start.
+  carte.CoursProteges = 3;
+  Tracer({3, 2}, {3, 4});
+  EXPECT_EQ(ecritures.size(), 1u);
+  EXPECT_FALSE(carte.SouhaitsUnion.test(std::size_t(3 * kPlacesParJour + 2)));
+}
