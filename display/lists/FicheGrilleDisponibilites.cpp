@@ -368,32 +368,22 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceDrawCell(TObject*, Intege
   const Integer p = PlaceDeLaCellule(geometrie_, col, row);
   const Integer w = SemaineDeLaCellule(geometrie_, col, row);
   Cardinal cellule = 0;
+  bool image = false;
+  TCouleursCellule c{clGray, clGray, clGray};
   if (cours_) {
-    const TCouleursCellule c = fiche_ ? CouleursCelluleCours(*fiche_, p) : TCouleursCellule{clGray, clGray, clGray};
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(c.Fond);
-    canvas->FillRect(rect);
-    if (c.Hachure1 != clGray)
-      HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure1),
-                        c.Hachure1);
-    if (c.Hachure2 != clGray)
-      HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure2),
-                        c.Hachure2);
-    if (p > 0) GrilleOWKRessource->DessinerMidi(canvas, p, rect);
+    if (fiche_) c = CouleursCelluleCours(*fiche_, p);
     if (fiche_ && fiche_->Cours.size() == 1) {
       const auto [debut, fin] = ServicesFicheGrilleDisponibilites.PlageCours(*fiche_);
-      if (debut >= 0 && p >= debut && p <= fin)
-        if (TGraphic* image = ImageGrille("FicheCours"))
-          canvas->Draw(rect.Left + (rect.Right - rect.Left - image->Width()) / 2,
-                       rect.Top + (rect.Bottom - rect.Top - image->Height()) / 2, image);
+      image = debut >= 0 && p >= debut && p <= fin;
     }
-    return;
+  } else {
+    if (disponibilites_ && w >= 1 && w <= 52) {
+      const TGrilleDisponibilite& g = disponibilites_->Grilles[std::size_t(w)];
+      if (p >= 0 && std::size_t(p) < g.size()) cellule = g[std::size_t(p)];
+    }
+    c = CouleursCelluleDisponibilite(cellule);
+    image = (cellule & MasqueValeurCellule) != 0;
   }
-  if (disponibilites_ && w >= 1 && w <= 52) {
-    const TGrilleDisponibilite& g = disponibilites_->Grilles[std::size_t(w)];
-    if (p >= 0 && std::size_t(p) < g.size()) cellule = g[std::size_t(p)];
-  }
-  const TCouleursCellule c = CouleursCelluleDisponibilite(cellule);
   canvas->Brush()->SetStyle(bsSolid);
   canvas->Brush()->SetColor(c.Fond);
   canvas->FillRect(rect);
@@ -404,10 +394,10 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceDrawCell(TObject*, Intege
     HachurerRectangle(canvas, rect, DebutHachure(col, row, decalageHachureX_, decalageHachureY_, PhaseHachure2),
                       c.Hachure2);
   if (p > 0) GrilleOWKRessource->DessinerMidi(canvas, p, rect);
-  if ((cellule & MasqueValeurCellule) != 0) {
-    if (TGraphic* image = ImageGrille("FicheCours"))
-      canvas->Draw(rect.Left + (rect.Right - rect.Left - image->Width()) / 2,
-                   rect.Top + (rect.Bottom - rect.Top - image->Height()) / 2, image);
+  if (image) {
+    if (TGraphic* dessin = ImageGrille("FicheCours"))
+      canvas->Draw(rect.Left + (rect.Right - rect.Left - dessin->Width()) / 2,
+                   rect.Top + (rect.Bottom - rect.Top - dessin->Height()) / 2, dessin);
   }
 }
 
