@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/courses/SupCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
@@ -201,4 +202,13 @@ Integer CreerLiensAvecMessage(Cardinal ressource, const TypeTableIndices& ressou
                     TraduireCle(titre), GMS_Information, BMS_Ok);
   }
   return presents;
+}
+
+bool CoursChevauchants(TPlageCours& plage) {
+  const TypeCours* cours = TableCours();
+  if (!cours || CoursCourant() == 0) return false;
+  const Int64 debut = cours->Place, fin = debut + cours->Duree;
+  if (debut < plage.Fin && plage.Debut < fin && !(cours->Semaines * plage.Semaines).EstVide())
+    plage.Cours.push_back(CoursCourant());
+  return false;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -95,3 +96,17 @@ bool ElevesCommunsPartie(std::size_t ligne);
 // message whose caption tells whether one link was asked, some were made
 // or none. Answers how many of the links asked exist afterwards.
 Integer CreerLiensAvecMessage(Cardinal ressource, const TypeTableIndices& ressources);
+
+// A span of places over weeks, and the courses found to overlap it (the
+// dialog of parts with students in common collects them).
+struct TPlageCours {
+  Integer Debut = 0;  // first place of the span
+  Integer Fin = 0;    // the place after its last
+  TypeDomaineHebdomadaire Semaines;
+  std::vector<Cardinal> Cours;  // record numbers, in the walk's order
+};
+// A routine for course walks (PourChaqueCours), the course current: adds it
+// to the span's courses when it overlaps the span's places (it starts
+// before the span ends and the span starts before it ends) in one of its
+// placed weeks. Answers false: the walk goes on.
+bool CoursChevauchants(TPlageCours& plage);
