@@ -9,6 +9,8 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
@@ -160,6 +162,30 @@ TEST_F(TriValeurs, RoomsByOccupationAccessAndVisibility) {
   // While the occupation-rate display is shown its values are asked for.
   ServicesColonnesRessources.AffichageTauxOccupationActif = [] { return true; };
   EXPECT_EQ(ordre(8), (Noms{"Salle 101", "Gymnase", "Amphi"}));
+}
+
+TEST_F(TriValeurs, RoomsBySiteNameThoseWithoutASiteLast) {
+  CreerTableSites();
+  TSites* sites = SitesInstance();
+  ASSERT_TRUE(sites->CreerSite("Nord", 0x0000FF));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(sites->CreerSite("Est", 0x00FF00));
+  const Cardinal est = XiNumeroCourant(TableSites());
+  auto salle = [this](const std::string& nom, Cardinal site) {
+    const Cardinal numero = Creer(GenreSalle, nom, {});
+    ASSERT_TRUE(XiLire(Ressources(), numero));
+    Ressources()->SlotC = Integer(site);
+    ASSERT_TRUE(XiModifier(Ressources()));
+  };
+  salle("Amphi", nord);
+  salle("Gymnase", est);
+  salle("Salle 101", 0);
+  salle("Atelier", nord);
+  FixerCritereEcran(TypeListeTri::Salles, 3);
+  TrierListeSalles(0);
+  EXPECT_EQ(testsupport::LignesListees(GenreSalle), (Noms{"Gymnase", "Amphi", "Atelier", "Salle 101"}));
+  LibererSitesInstance();
+  LibererTableSites();
 }
 
 TEST_F(TriValeurs, SubjectsVisibleFirstWithoutARecordAsNotVisible) {
