@@ -505,17 +505,7 @@ void TBlocDeplacement::CalculerPlaceAffichage() {
     SetPlace(Cible);
     return;
   }
-  const TCoursDeplacement c = LireCoursDeplacement(cours);
-  TOWKJourneeRessource* j = JourneeCourante();
-  auto* jz = dynamic_cast<TJourneeRessourceZoom*>(j);
-  const Cardinal debut = j ? Cardinal(j->PremierePlace) : 0;
-  Cardinal place = debut;
-  if (c.MeilleurePlace < PlacesSemaineGrille()) {
-    const Cardinal fin = debut + Cardinal(jz ? jz->PlacesParJour() : 0);
-    if (CadrePlanningHebdomadaireOuvert || (c.MeilleurePlace >= debut && c.MeilleurePlace <= fin))
-      place = c.MeilleurePlace;
-  }
-  SetPlace(place);
+  SetPlace(PlaceAffichageSurJournee(*this, LireCoursDeplacement(cours).MeilleurePlace));
 }
 
 void TBlocDeplacement::PreparerRemplacement(Cardinal ressource, Cardinal cours) {

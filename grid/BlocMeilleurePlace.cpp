@@ -96,17 +96,17 @@ void TBlocMeilleurePlace::CalculerPlaceAffichage() {
   if (Place() < PlacesSemaineGrille() || NombreCours() < 1) return;
   const Cardinal cours = Cours(1);
   EvaluerPlacesCoursGrille(cours, SemainesModifiables());
-  const TCoursDeplacement c = LireCoursDeplacement(cours);
-  TOWKJourneeRessource* j = JourneeCourante();
+  SetPlace(PlaceAffichageSurJournee(*this, LireCoursDeplacement(cours).MeilleurePlace));
+}
+
+Cardinal PlaceAffichageSurJournee(const TBloc& bloc, Cardinal meilleurePlace) {
+  TOWKJourneeRessource* j = bloc.JourneeCourante();
   auto* jz = dynamic_cast<TJourneeRessourceZoom*>(j);
   const Cardinal debut = j ? Cardinal(j->PremierePlace) : 0;
-  Cardinal place = debut;
-  if (c.MeilleurePlace < PlacesSemaineGrille()) {
-    const Cardinal fin = debut + Cardinal(jz ? jz->PlacesParJour() : 0);
-    const bool dansJournee = c.MeilleurePlace >= debut && c.MeilleurePlace <= fin;
-    if (CadrePlanningHebdomadaireOuvert || dansJournee) place = c.MeilleurePlace;
-  }
-  SetPlace(place);
+  if (meilleurePlace >= PlacesSemaineGrille()) return debut;
+  const Cardinal fin = debut + Cardinal(jz ? jz->PlacesParJour() : 0);
+  const bool dansJournee = meilleurePlace >= debut && meilleurePlace <= fin;
+  return CadrePlanningHebdomadaireOuvert || dansJournee ? meilleurePlace : debut;
 }
 
 bool EnfantSurMeilleurePlace(Cardinal pere) {

@@ -33,6 +33,11 @@ class TBlocMeilleurePlace : public TBloc {
   void CalculerPlaceAffichage();
 };
 
+// Where a block shows a course on the block's current day: the course's
+// best place when it lies within that day (any best place while the weekly
+// planning frame is open), else the day's first place.
+Cardinal PlaceAffichageSurJournee(const TBloc& bloc, Cardinal meilleurePlace);
+
 // Whether a child of the parent sits, placed, at the parent's best place in
 // some of the best place's weeks.
 bool EnfantSurMeilleurePlace(Cardinal pere);

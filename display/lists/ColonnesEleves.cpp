@@ -46,17 +46,6 @@ void EcrireSaisie(Byte* champ, Integer maximum, const std::string& texte) {
   EcrireChaineCourte(champ, maximum, texte.substr(0, std::size_t(maximum)));
 }
 
-void NouvelEleveEnSaisie() {
-  if (Eleves()) {
-    TGardePosition garde(UniteEleves);
-    InitialiserEleve();
-    EleveEnSaisie = *Eleves();
-  } else {
-    EleveEnSaisie = TFicheEleve{};
-  }
-  EleveEnSaisie.Marque = 1;
-}
-
 TCouleurTexteEleve CouleurSelon(bool selectionnee) {
   return selectionnee ? TCouleurTexteEleve::Blanc : TCouleurTexteEleve::Noir;
 }

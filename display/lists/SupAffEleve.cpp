@@ -545,17 +545,21 @@ void ActualiserEleveEnSaisie(bool rafraichir) {
       if (XiCopierFiche(Eleves(), infos.ElementCourant, &copie)) EleveEnSaisie = copie;
     } else {
       infos.ElementCourant = 0;
-      if (Eleves()) {
-        TGardePosition garde(UniteEleves);
-        InitialiserEleve();
-        EleveEnSaisie = *Eleves();
-      } else {
-        EleveEnSaisie = TFicheEleve{};
-      }
-      EleveEnSaisie.Marque = 1;
+      NouvelEleveEnSaisie();
     }
   }
   if (rafraichir) RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void NouvelEleveEnSaisie() {
+  if (Eleves()) {
+    TGardePosition garde(UniteEleves);
+    InitialiserEleve();
+    EleveEnSaisie = *Eleves();
+  } else {
+    EleveEnSaisie = TFicheEleve{};
+  }
+  EleveEnSaisie.Marque = 1;
 }
 
 // --- deletion, management, parts ---------------------------------------------------------------

@@ -165,6 +165,8 @@ void SelectionnerTousLesEleves();
 // The record under entry: the first selected student, or a new student's
 // defaults (extracted) when none; refreshes the detail frame when asked.
 void ActualiserEleveEnSaisie(bool rafraichir);
+// The record under entry becomes a new student's defaults, marked extracted.
+void NouvelEleveEnSaisie();
 
 // --- deletion, management, parts ---------------------------------------------------------------
 
