@@ -25,6 +25,8 @@ bool TBlocPreferencesBase::AncienFormat() const {
   return Version.Majeur != 0 && VersionInferieure(Version, n, 3);
 }
 
+Integer TBlocPreferencesBase::JoursParSemaine() { return NombreJoursOuvresGlobal; }
+
 // The base parameters' fields, read and written without recording a
 // treatment (the block is the stored form of these values).
 struct AccesBlocPreferences {
@@ -112,7 +114,7 @@ void EcrirePreferencesBase(TStream& flux) {
   mot(2, v.Mineur);
   mot(4, v.Release);
   mot(6, b.PlacesParJour);
-  mot(8, b.JoursParSemaine);
+  mot(8, b.JoursParSemaine());
   mot(10, b.HeuresParJour);
   mot(12, p.JoursOuvres().Jours());
   mot(14, e.PlaceDemiJournee);
@@ -374,17 +376,19 @@ void LireEntete(TLecteur& l, TContenu& c, const Byte* h, const TVersionLue& v) {
   TBlocPreferencesBase& b = c.Bloc;
   TParametresEtablissement& e = c.Etablissement;
   b.PlacesParJour = mot(6);
-  b.JoursParSemaine = mot(8);
+  // The days of the grid are its working days (word 12); word 8 holds their
+  // count, 7 in the blocks of older writers whatever their working days.
+  const Integer jours = mot(8);
   b.HeuresParJour = mot(10);
   // Only a grid the time-grid dialog can make: 1 to 7 days, 2 to 24 hours
   // of 1, 2, 4 or 6 places (so at most 144 places a day, within the label
   // arrays, and 1008 a week); any other is a damaged block.
   const Integer pph = b.PlacesParHeure();
   const bool pasValide = pph != 1 && pph != 2 && pph != 4 && pph != 6;
-  if (b.JoursParSemaine < 1 || b.JoursParSemaine > 7 || b.HeuresParJour < 2 || b.HeuresParJour > 24 || pasValide ||
+  if (jours < 1 || jours > 7 || b.HeuresParJour < 2 || b.HeuresParJour > 24 || pasValide ||
       b.PlacesParJour != b.HeuresParJour * pph)
-    throw EBlocIncomplet{Format("grille horaire de %d jours, %d heures, %d places par jour",
-                                {b.JoursParSemaine, b.HeuresParJour, b.PlacesParJour})};
+    throw EBlocIncomplet{
+        Format("grille horaire de %d jours, %d heures, %d places par jour", {jours, b.HeuresParJour, b.PlacesParJour})};
   e.PlaceDemiJournee = mot(14);
   if (v.Avant(3, 0, 0)) {
     // Working days stay as they are.
@@ -393,6 +397,10 @@ void LireEntete(TLecteur& l, TContenu& c, const Byte* h, const TVersionLue& v) {
   } else {
     c.JoursOuvres = Byte(mot(12));
   }
+  // A week without a working day has no place at all (the working days keep
+  // the bits of Monday to Saturday only, TJoursOuvres::ModifierJoursOuvres).
+  if (NombreJoursDansEnsemble(Byte(c.JoursOuvres & 0x7E)) == 0)
+    throw EBlocIncomplet{"grille horaire sans jour ouvré"};
   if (e.PlaceDemiJournee > b.PlacesParJour) e.PlaceDemiJournee = b.PlacesParJour / 2;
   e.EspacementMinimumClasse = mot(18);
   e.EspacementMinimumProfesseur = v.Depuis(3, 0, 5) ? mot(20) : 0;

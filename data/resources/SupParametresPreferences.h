@@ -74,7 +74,6 @@ struct TDemiPensionBase {
 struct TBlocPreferencesBase {
   TypeVersionBase Version;  // as read; the writer writes VersionPreferencesCourante
   Integer PlacesParJour = 20;
-  Integer JoursParSemaine = 7;
   Integer HeuresParJour = 10;
   TDemiPensionBase DemiPension;
   bool RecalculEffectifs = true;
@@ -91,7 +90,13 @@ struct TBlocPreferencesBase {
   // converted when it is saved).
   bool AncienFormat() const;
   Integer PlacesParHeure() const { return HeuresParJour > 0 ? PlacesParJour / HeuresParJour : 0; }
-  Integer PlacesSemaine() const { return PlacesParJour * JoursParSemaine; }
+  // The grid's days are the base's working days (NombreJoursOuvresGlobal):
+  // a week has PlacesParJour places per working day, and that number of
+  // places is also the no-place value. The block stores the count in its
+  // header; older blocks hold 7 there whatever their working days, which the
+  // reader accepts and leaves aside.
+  static Integer JoursParSemaine();
+  Integer PlacesSemaine() const { return PlacesParJour * JoursParSemaine(); }
   Integer DernierePlaceSemaine() const { return PlacesSemaine() - 1; }
   Integer MotsEnsemblePlaces() const { return PlacesSemaine() / 32 + 1; }
 };

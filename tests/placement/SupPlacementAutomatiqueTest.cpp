@@ -11,9 +11,11 @@
 
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
+#include "application/SupTests.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
@@ -58,6 +60,7 @@ class PlacementAuto : public ::testing::Test {
     LibererToutesLesTables();
     LibererNetBases();
     DesinstallerOuvertureBase();
+    BlocPreferencesBase = {};
     InitialiserParametresEtablissement();
     for (Integer& n : NumerosTables) n = 0;
     EtatCalcul = {};
@@ -159,6 +162,91 @@ TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
   const std::string rapport = Verifier(base, code);
   EXPECT_EQ(code, 0) << rapport;
   EXPECT_NE(rapport.find("placed " + std::to_string(places)), std::string::npos) << rapport;
+}
+
+// The week of the grid is its working days: on a base of six days and on a
+// base of Monday alone, every placed course lies within a worked day of
+// the week, the courses that find no room fail, and the saved base reads
+// back as placed and passes the program's own verification.
+TEST_F(PlacementAuto, TheWeekIsTheWorkingDays) {
+  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  struct Cas {
+    const char* nom;
+    Byte jours;
+    Integer heures, parHeure, generes, placesSeul;
+  };
+  const Cas cas[] = {
+      {"six", 0b1111110, 10, 2, 78, 3},  // Monday to Saturday, 20 places a day
+      {"lundi", 0b0000010, 2, 1, 0, 2},  // Monday alone, 2 places
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(c.jours) || c.jours == JoursOuvresParDefaut);
+    BlocPreferencesBase.HeuresParJour = c.heures;
+    BlocPreferencesBase.PlacesParJour = c.heures * c.parHeure;
+    TNetBase* base = Base(c.nom);
+    const Integer P = PlacesParJour(), N = P * NombreJoursDansEnsemble(c.jours);
+    ASSERT_EQ(ValPlacesPrincipale()->Places(), N);
+    ASSERT_EQ(PlaceIndefinie(), Cardinal(N));
+    if (c.generes > 0) basegeneree::Generer(c.generes, 5, P);
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    // Three one-place courses of one teacher, and a course whose teacher
+    // is unavailable all week.
+    const Cardinal seul = basegeneree::Ressource(GenreProfesseur, "Seul");
+    std::vector<Cardinal> coursSeul;
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
+      coursSeul.push_back(CoursCourant());
+      ASSERT_TRUE(AjouterRessourceAuCours(CoursCourant(), seul, semaines));
+    }
+    const Cardinal absent = basegeneree::Ressource(GenreProfesseur, "Absent");
+    ASSERT_TRUE(AjouterIndisponibilite(absent, 1, 0, N - 1, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
+    const Cardinal impossible = CoursCourant();
+    ASSERT_TRUE(AjouterRessourceAuCours(impossible, absent, semaines));
+    // The generated resources lack their own relation and the classes their
+    // partition: the base is repaired into a sound one first.
+    hooks_.Replace(ConnecteEstAdministrateurHook, [] { return true; });
+    (void)VerifierBase(ModeReparation, false, nullptr);
+    ASSERT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+
+    LancerPlacementAutomatique(1);
+    const auto places = Placements();
+    for (const auto& [cours, etatPlace] : places) {
+      SCOPED_TRACE(cours);
+      const TypeCours f = Fiche(cours);
+      if (!EtatPlace(f.Etat)) {
+        EXPECT_EQ(f.Place, PlaceIndefinie());
+        continue;
+      }
+      ASSERT_LT(Integer(f.Place), N);
+      EXPECT_LE(Integer(f.Place) % P + Integer(f.Duree), P);
+      EXPECT_TRUE(JoursOuvresBase().EstJourOuvre(JoursOuvresBase().JourDePlace(Integer(f.Place))));
+    }
+    EXPECT_EQ(Fiche(impossible).Etat, EC_EnEchec);
+    Integer seulsPlaces = 0;
+    for (Cardinal s : coursSeul) seulsPlaces += EtatPlace(Fiche(s).Etat);
+    EXPECT_EQ(seulsPlaces, c.placesSeul);
+
+    // Saved, checked from outside, read back as it was, and verified.
+    Integer code = 0;
+    const std::string rapport = Verifier(base, code);
+    EXPECT_EQ(code, 0) << rapport;
+    const fs::path nom = fs::path(base->Fichier(0)->NomFichier());
+    LibererToutesLesTables();
+    LibererNetBases();
+    NouveauxParametresBase(1000);
+    BlocPreferencesBase = {};
+    base = NetBaseNumero(0);
+    ASSERT_EQ(base->SetNomFichier(nom.string()), nullptr);
+    ASSERT_TRUE(LireBaseDepuisFichiers(base));
+    EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), c.jours);
+    EXPECT_EQ(PlaceIndefinie(), Cardinal(N));
+    EXPECT_TRUE(Placements() == places);
+    EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+  }
 }
 
 TEST_F(PlacementAuto, TheSameBaseGivesTheSameResult) {

@@ -83,7 +83,6 @@ class SupParametresPreferencesTest : public ::testing::Test {
   void Remplir() {
     TBlocPreferencesBase& b = BlocPreferencesBase;
     b.PlacesParJour = 4;
-    b.JoursParSemaine = 6;
     b.HeuresParJour = 2;
     b.DemiPension = {true, 1, 2, 1, 9};
     b.RecalculEffectifs = false;
@@ -161,6 +160,7 @@ TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {
   EXPECT_EQ(GetLE16(o + 4), 7);
   EXPECT_EQ(GetLE16(o + 22), 2);
   EXPECT_EQ(GetLE16(o + 6), 4);
+  EXPECT_EQ(GetLE16(o + 8), 5);  // the days of the grid: the working days
   EXPECT_EQ(GetLE16(o + 12), 0x3E);
   EXPECT_EQ(GetLE16(o + 28), 0);      // contributions per week
   EXPECT_EQ(GetLE16(o + 42), 1);      // recomputation off, stored inverted
@@ -192,6 +192,7 @@ TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, nom);
   EXPECT_EQ(ParametresBase()->JoursOuvres().Jours(), 0x3E);
   EXPECT_EQ(NombreJoursOuvresGlobal, 5);
+  EXPECT_EQ(BlocPreferencesBase.PlacesSemaine(), 4 * 5);
   EXPECT_EQ(ParametresBase()->RepertoireWeb.FichierRacine, "accueil.htm");
   EXPECT_TRUE(ParametresBase()->CFA());
   EXPECT_FALSE(ParametresBase()->EstModifie());
@@ -253,6 +254,8 @@ TEST_F(SupParametresPreferencesTest, EmptyAndDamagedBlocks) {
       // time-grid dialog can make is read.
       {8, 0, 6},     // no day
       {8, 8, 6},     // eight days
+      {12, 0, 6},    // no working day
+      {12, 0x80, 6}, // Sunday alone, which is never worked
       {10, 1, 6},    // one hour (20 places an hour)
       {10, 25, 6},   // 25 hours
       {6, 30, 6},    // 3 places an hour
@@ -275,6 +278,26 @@ TEST_F(SupParametresPreferencesTest, EmptyAndDamagedBlocks) {
   LectureInterrompue = false;
   EXPECT_FALSE(Lire(octets));
   EXPECT_EQ(RaisonLectureInterrompue, 6);
+}
+
+// Older writers stored 7 days whatever the working days: the grid takes the
+// working days, and the block is written back with their count.
+TEST_F(SupParametresPreferencesTest, TheGridHasTheWorkingDays) {
+  Remplir();
+  TMemoryStream flux;
+  EcrirePreferencesBase(flux);
+  std::vector<Byte> octets = Octets(flux);
+  for (Integer stocke : {7, 1, 5}) {
+    SCOPED_TRACE(stocke);
+    TearDown();
+    SetUp();
+    PutLE16(octets.data() + 8, Word(stocke));
+    ASSERT_TRUE(Lire(octets));
+    EXPECT_EQ(BlocPreferencesBase.PlacesSemaine(), 4 * 5);
+    TMemoryStream relu;
+    EcrirePreferencesBase(relu);
+    EXPECT_EQ(GetLE16(Octets(relu).data() + 8), 5);
+  }
 }
 
 TEST_F(SupParametresPreferencesTest, MissingFilesRefused) {

@@ -3,7 +3,8 @@
 
   smp_6_0_7.bin    current layout: 64-byte header of 16-bit words (version
                    6.0.7 at 0/2/4, build at 22, places per day 6, days per
-                   week 8, hours per day 10, working days 12, midday 14,
+                   week 8 (the count of the working days), hours per day
+                   10, working days 12, midday 14,
                    spacings 18/20, contributions per year 28, teacher
                    default 32, half-board 34-40, recomputation inverted 42,
                    grouping 44, legacy display 46, management by students
@@ -73,7 +74,7 @@ class Bloc:
 
 def courant():
     o = Bloc()
-    o.entete({0: 6, 2: 0, 4: 7, 6: 4, 8: 6, 10: 2, 12: 0x3E, 14: 2, 18: 1, 20: 2, 22: 2, 28: 0, 32: 10,
+    o.entete({0: 6, 2: 0, 4: 7, 6: 4, 8: 5, 10: 2, 12: 0x3E, 14: 2, 18: 1, 20: 2, 22: 2, 28: 0, 32: 10,
               34: 1, 36: 1, 38: 2, 40: 1, 42: 1, 44: 1, 46: 3, 48: 1, 50: 1})
     for v in (1234, 3, 4, 5, 6, 2, 1):
         o.u32(v)
