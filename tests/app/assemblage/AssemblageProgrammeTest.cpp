@@ -1,0 +1,168 @@
+// The program as its start-up and its opening of a base assemble it, with
+// the real installers and no fake: every hook its headers declare
+// (tools/gen_hook_list.py lists them at build time) is either filled or
+// named in CrochetsEnAttente.txt beside this test, with the screen that will
+// fill it. A hook left on its default that the list does not name is a
+// provider forgotten by an installer; a listed hook that is now filled
+// leaves the list.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/assemblage/CrochetsDeclares.h"
+#include "app/InstallationProgramme.h"
+#include "application/ApplicationQuillon.h"
+#include "application/Demarrage.h"
+#include "application/OuvertureBase.h"
+#include "application/SupFichiers.h"
+#include "application/SupNetBase.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "framework/Resultat.h"
+#include "framework/Traduction.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<TCrochetDeclare>& Crochets() {
+  static std::vector<TCrochetDeclare> crochets;
+  return crochets;
+}
+
+std::vector<std::string>& Illisibles() {
+  static std::vector<std::string> illisibles;
+  return illisibles;
+}
+
+}  // namespace
+
+void InscrireCrochets(std::vector<TCrochetDeclare> crochets, std::vector<std::string> illisibles) {
+  for (TCrochetDeclare& c : crochets) Crochets().push_back(std::move(c));
+  for (std::string& i : illisibles) Illisibles().push_back(std::move(i));
+}
+const std::vector<TCrochetDeclare>& CrochetsDeclares() { return Crochets(); }
+const std::vector<std::string>& DeclarationsIllisibles() { return Illisibles(); }
+
+namespace {
+
+// Taken before the start-up moves to the program's folder.
+const std::filesystem::path DossierDuTest = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+
+// The list kept beside the test: "== <screen>" starts the screen's hooks,
+// one a line; '#' starts a comment.
+std::map<std::string, std::string> CrochetsEnAttente() {
+  std::ifstream f(DossierDuTest / "CrochetsEnAttente.txt");
+  EXPECT_TRUE(f) << "CrochetsEnAttente.txt";
+  std::map<std::string, std::string> attente;
+  std::string ligne, ecran;
+  while (std::getline(f, ligne)) {
+    if (const auto diese = ligne.find('#'); diese != std::string::npos) ligne.erase(diese);
+    while (!ligne.empty() && std::isspace(static_cast<unsigned char>(ligne.back()))) ligne.pop_back();
+    if (ligne.empty()) continue;
+    if (ligne.rfind("== ", 0) == 0) {
+      ecran = ligne.substr(3);
+      continue;
+    }
+    EXPECT_FALSE(ecran.empty()) << ligne << ": no screen named before it";
+    EXPECT_TRUE(attente.emplace(ligne, ecran).second) << ligne << " listed twice";
+  }
+  return attente;
+}
+
+// A small base written as the program writes it, in a process of its own so
+// that nothing it installs stays in the one under test.
+void EcrireBase(const std::string& nom) {
+  const pid_t fils = ::fork();
+  ASSERT_GE(fils, 0);
+  if (fils == 0) {
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    TNetBase* base = NetBaseNumero(0);
+    bool ok = base->SetNomFichier(nom) == nullptr;
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    ok = ok && supervisortest::ConnecterSuperviseur() == 0;
+    ok = ok && CreerRessource(GenreProfesseur, "", "Durand", 0, false, 0, "");
+    ok = ok && CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
+    CodeUtilisateurConnecte.clear();
+    ok = ok && Garder(base->Ecrire()) == nullptr;
+    std::fflush(nullptr);
+    ::_exit(ok ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWillFillIt) {
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  EcrireBase(base);
+  ASSERT_TRUE(FileExists(base));
+  // A screen large enough for the program, a scripted login.
+  const std::string ecran = dir.File("ecran.json");
+  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
+  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+
+  // The start-up of app/main.cpp, then the application object's, which
+  // logs in and opens the base of the command line.
+  static int argc = 1;
+  static char nomProgramme[] = "quillon";
+  static char* argv[] = {nomProgramme, nullptr};
+  DemarrerModulesProgramme();
+  ASSERT_TRUE(ModuleDeRessourcesCharge());
+  InstallerProgramme(&argc, argv);
+  ArgumentsLigneCommande = {base};
+  ObjetApplication()->Initialiser();
+  ASSERT_TRUE(TablesOuvertes());
+  EXPECT_EQ(NetBaseNumero(NumeroNetBaseCourante)->NomFichier(), base);
+
+  for (const std::string& endroit : DeclarationsIllisibles())
+    ADD_FAILURE() << "a hook declaration the list could not read: " << endroit;
+  const std::vector<TCrochetDeclare>& crochets = CrochetsDeclares();
+  const std::map<std::string, std::string> attente = CrochetsEnAttente();
+  std::set<std::string> declares;
+  std::ostringstream oublies, remplis;
+  for (const TCrochetDeclare& c : crochets) {
+    declares.insert(c.Nom);
+    const bool enAttente = attente.count(c.Nom) != 0;
+    const bool rempli = c.Rempli();
+    if (!rempli && !enAttente) oublies << "  " << c.Nom << "  (" << c.Entete << ")\n";
+    if (rempli && enAttente) remplis << "  " << c.Nom << "\n";
+  }
+  std::ostringstream inconnus;
+  for (const auto& [nom, ecranQuiRemplit] : attente)
+    if (!declares.count(nom)) inconnus << "  " << nom << "\n";
+  EXPECT_TRUE(oublies.str().empty()) << "left on their defaults, and not listed as waiting for a screen:\n"
+                                     << oublies.str();
+  EXPECT_TRUE(remplis.str().empty()) << "filled now: take them off CrochetsEnAttente.txt:\n" << remplis.str();
+  EXPECT_TRUE(inconnus.str().empty()) << "listed as waiting, but no header declares them:\n" << inconnus.str();
+  EXPECT_GT(crochets.size(), 500u);
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+  FinaliserModulesProgramme();
+}
+
+}  // namespace
