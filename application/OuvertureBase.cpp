@@ -8,6 +8,7 @@
 
 #include "application/ApresLecture.h"
 #include "application/NouvelleBase.h"
+#include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
 #include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
@@ -147,6 +148,8 @@ void InstallerOuvertureBase() {
   InstallerReferencesVisibilite();
   InstallerConversionGrille();
   InstallerVerificationBase();
+  // The connected user's settings, read at login and written with the base.
+  InstallerReglagesUtilisateur();
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
 
   PlacesParJourHook = PlacesParJourBase;
@@ -175,6 +178,7 @@ void InstallerOuvertureBase() {
 }
 
 void DesinstallerOuvertureBase() {
+  DesinstallerReglagesUtilisateur();
   CreerToutesLesTablesHook = nullptr;
   DeclarerToutesLesTablesHook = nullptr;
   ReinitialiserTablesOuverture();

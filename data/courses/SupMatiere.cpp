@@ -13,6 +13,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupVisibiliteMatieres.h"
@@ -73,6 +74,31 @@ void RenseignerServicesMatieres() {
   ServicesNomsRessources.CodeMatiere = [](Cardinal m) {
     return UniteMatieres.SurNumero<std::string>(m, "", CodeMatiereCourante);
   };
+  // The subjects' half of what the subjects' visibility asks (the courses
+  // fill the other half with the course table).
+  TReferencesMatieresCours& v = ReferencesMatieresCours;
+  v.EmpilerMatiereCourante = EmpilerMatiereCourante;
+  v.DepilerMatiereCourante = DepilerMatiereCourante;
+  v.MatiereCourante = MatiereCourante;
+  v.AllerMatiere = LireMatiere;
+  v.AllerMatiereParIdentifiant = TrouverMatiereParIdentifiant;
+  v.IdentifiantMatiereCourante = [] { return M() && MatiereCourante() ? M()->Identifiant : Cardinal(0); };
+  v.ProprietaireMatiereCourante = [] {
+    return M() && MatiereCourante() ? LireChaineCourte(M()->Proprietaire, 3) : std::string();
+  };
+  // The subject's shown flag is its listed flag (not stored): written
+  // without a change signal.
+  v.EcrireVisibleMatiereCourante = [](Byte visible) {
+    if (!M() || MatiereCourante() == 0) return;
+    M()->Listee = visible;
+    XiModifier(M());
+  };
+  v.PourChaqueMatiere = [](TOrdreMatieres ordre, const std::function<bool()>& routine) {
+    if (!M()) return false;
+    const Integer index = ordre == TOrdreMatieres::Liste ? IndexMatieres::ListeeExtraite : IndexMatieres::Identifiant;
+    return UniteMatieres.PourChaque(routine, index);
+  };
+  v.DomaineModifiable = [] { return ParametresTraitement()->DomaineModifiable(true); };
 }
 
 // The layouts' sizes and thresholds, for the library's declaration.
