@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "data/courses/SupMatiere.h"
@@ -40,6 +41,13 @@ std::vector<Cardinal>& Familles_() {
 
 TFicheCumulFamille* C() { return CumulsFamille(); }
 
+// Totals kept within 32 bits however many courses add to them.
+Integer Borner(Int64 v) {
+  constexpr Int64 max = std::numeric_limits<Integer>::max();
+  return Integer(std::clamp<Int64>(v, -max, max));
+}
+void Cumuler(Integer& total, Integer valeur) { total = Borner(Int64(total) + valeur); }
+
 void Copier(std::array<Integer, NS>& cible, const TFixedArrayOfValeurHebdomadaire& source) {
   for (Integer w = 1; w <= NS; ++w) cible[w - 1] = source.Valeur(Byte(w));
 }
@@ -47,10 +55,10 @@ void Copier(std::array<Integer, NM>& cible, const TFixedArrayOfValeurMensuelle& 
   for (Integer m = 1; m <= NM; ++m) cible[m - 1] = source.Valeur(Byte(m));
 }
 void Ajouter(std::array<Integer, NS>& cible, const TFixedArrayOfValeurHebdomadaire& source) {
-  for (Integer w = 1; w <= NS; ++w) cible[w - 1] += source.Valeur(Byte(w));
+  for (Integer w = 1; w <= NS; ++w) Cumuler(cible[w - 1], source.Valeur(Byte(w)));
 }
 void Ajouter(std::array<Integer, NM>& cible, const TFixedArrayOfValeurMensuelle& source) {
-  for (Integer m = 1; m <= NM; ++m) cible[m - 1] += source.Valeur(Byte(m));
+  for (Integer m = 1; m <= NM; ++m) Cumuler(cible[m - 1], source.Valeur(Byte(m)));
 }
 
 // Makes the record (kind, resource, family, sub-family) current; false
@@ -123,7 +131,11 @@ Cardinal RessourceCourante() { return UniteRessources.Courant(); }
 
 // A value multiplied by a factor, rounded to the nearest, halves to even
 // (the default rounding mode of the floating-point unit).
-Integer Multiplier(Integer valeur, double facteur) { return Integer(std::nearbyint(double(valeur) * facteur)); }
+Integer Multiplier(Integer valeur, double facteur) {
+  const double v = std::nearbyint(double(valeur) * facteur);
+  constexpr double max = std::numeric_limits<Integer>::max();
+  return v != v ? 0 : Integer(std::clamp(v, -max, max));  // NaN from a damaged factor counts nothing
+}
 
 }  // namespace
 
@@ -210,10 +222,10 @@ void CumulerCoursFamilles(Byte genre, Cardinal ressource, Cardinal matiere, cons
       Ajouter(t.Hebdo2, valeurs.Hebdo2);
       Ajouter(t.Mens1, valeurs.Mens1);
       Ajouter(t.Mens2, valeurs.Mens2);
-      C()->MinutesPeriode += valeurs.MinutesPeriode;
-      C()->MinutesPeriodePonderees += valeurs.MinutesPeriodePonderees;
-      C()->MinutesAnnee += valeurs.MinutesAnnee;
-      C()->MinutesAnneePonderees += valeurs.MinutesAnneePonderees;
+      Cumuler(C()->MinutesPeriode, valeurs.MinutesPeriode);
+      Cumuler(C()->MinutesPeriodePonderees, valeurs.MinutesPeriodePonderees);
+      Cumuler(C()->MinutesAnnee, valeurs.MinutesAnnee);
+      Cumuler(C()->MinutesAnneePonderees, valeurs.MinutesAnneePonderees);
       XiModifier(C());
     } else if (TTableauxCumul* t = AjouterCumul(genre, ressource, famille, sousFamille)) {
       Copier(t->Hebdo1, valeurs.Hebdo1);
@@ -250,8 +262,8 @@ void AjouterCumulFamille(Byte genre, Cardinal ressource, Cardinal famille, doubl
   TGardePosition garde(UniteCumulsFamille);
   if (AllerCumul(genre, ressource, famille, 0)) {
     TTableauxCumul& t = Tableaux()[UniteCumulsFamille.Courant()];
-    for (Integer i = 0; i < NS; ++i) t.Hebdo1[i] += h[i];
-    for (Integer i = 0; i < NM; ++i) t.Mens1[i] += m[i];
+    for (Integer i = 0; i < NS; ++i) Cumuler(t.Hebdo1[i], h[i]);
+    for (Integer i = 0; i < NM; ++i) Cumuler(t.Mens1[i], m[i]);
     XiModifier(C());
   } else if (TTableauxCumul* t = AjouterCumul(genre, ressource, famille, 0)) {
     t->Hebdo1 = h;

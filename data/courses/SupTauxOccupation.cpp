@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <limits>
 #include <memory>
 
 #include "data/courses/FicheCours.h"
@@ -64,6 +65,20 @@ bool Ferie(Integer jour, Integer semaine) {
 
 bool CoursAvecPlace(const TypeCours& c) { return c.Place < PlaceIndefinie(); }
 
+// Stored counts reach the totals as the course check leaves them: a
+// duration of 0 counts as an hour's places, one longer than a day as the
+// day's places, and a session count at most 999. The totals are worked in
+// 64 bits and kept within 32.
+Integer DureeComptee(const TypeCours& c) {
+  if (c.Duree == 0) return std::max<Integer>(1, PlacesParHeure());
+  return Integer(std::min<Cardinal>(c.Duree, Cardinal(PlacesParJour())));
+}
+constexpr Cardinal MaxSeancesComptees = 999;
+Int64 SeancesComptees(const TypeCours& c) { return Int64(std::min(c.NombreSeances, MaxSeancesComptees)); }
+Integer Borner(Int64 v) {
+  return Integer(std::clamp<Int64>(v, -Int64(std::numeric_limits<Integer>::max()), std::numeric_limits<Integer>::max()));
+}
+
 // The factor of a weighting record; the default weighting's when it cannot
 // be read.
 Integer FacteurPonderation(Cardinal ponderation) {
@@ -113,13 +128,13 @@ Integer MulDivArrondi(Integer a, Integer b, Integer c) {
 
 Integer MinutesSeanceCours() {
   const Integer pph = PlacesParHeure();
-  return pph > 0 ? Integer(TableCours()->Duree) * 60 / pph : 0;
+  return pph > 0 ? DureeComptee(*TableCours()) * 60 / pph : 0;
 }
 
 Integer MinutesCoursDansSemaines(const Semaines& w, bool compterNonPlaces) {
   const TypeCours& c = *TableCours();
   if (EtatNonPlace(c.Etat) && !compterNonPlaces) return 0;
-  Integer par = MinutesSeanceCours();
+  Int64 par = MinutesSeanceCours();
   Integer g = 0, h = 0;
   Semaines comptees = w * c.Semaines;
   if (CoursAvecPlace(c)) {
@@ -131,9 +146,9 @@ Integer MinutesCoursDansSemaines(const Semaines& w, bool compterNonPlaces) {
       // one minute more when the total does not divide.
       const Integer p = NombreSemaines(c.SemainesPotentielles);
       if (p == 0) return 0;
-      const Integer t = par * Integer(c.NombreSeances);
+      const Int64 t = par * SeancesComptees(c);
       par = t / p;
-      const Integer r = t % p;
+      const Int64 r = t % p;
       if (r > 0) {
         h = NombreSemaines(TMD::PremieresSemaines(c.SemainesPotentielles, Cardinal(r)) * w);
         g -= h;
@@ -145,7 +160,7 @@ Integer MinutesCoursDansSemaines(const Semaines& w, bool compterNonPlaces) {
   // only weeks it is counted in can be lost.
   if (EtatPlace(c.Etat) && !CompterJoursFeries() && CoursAvecPlace(c))
     g = std::max<Integer>(0, g - NombreSemaines(SemainesFeriees(JourDePlace(Integer(c.Place)), comptees)));
-  return par * g + (par + 1) * h;
+  return Borner(par * g + (par + 1) * h);
 }
 
 Integer MinutesCoursHorsPlacesFermees(const Semaines& w) {
@@ -158,7 +173,7 @@ Integer MinutesCoursHorsPlacesFermees(const Semaines& w) {
   for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s) {
     if (!comptees.Contient(s)) continue;
     const bool ferie = !CompterJoursFeries() && Ferie(jour, s);
-    for (Cardinal p = c.Place; p < c.Place + c.Duree; ++p)
+    for (Int64 p = c.Place; p < Int64(c.Place) + DureeComptee(c); ++p)
       if (EstPlaceFermee(Integer(p)) && !ferie) m -= parPlace;
   }
   return std::max<Integer>(0, m);
@@ -185,9 +200,9 @@ void RepartirCoursSurSemainesEtMois(const Semaines& w, TValeursCoursFamille& v) 
     s = w * c.SemainesPotentielles;
     const Integer p = NombreSemaines(c.SemainesPotentielles);
     if (p == 0) return;  // no potential week: nothing to spread
-    const Integer t = par * Integer(c.NombreSeances);
-    par = t / p;
-    reste = t % p;
+    const Int64 t = Int64(par) * SeancesComptees(c);
+    par = Borner(t / p);
+    reste = Integer(t % p);
   } else {
     s = w * c.Semaines;
   }
@@ -337,8 +352,8 @@ Integer TauxOccupationSalle(Integer minutesPeriode) {
   const bool feriesComptes = CompterJoursFeries();
   Integer c = NombreSemaines(travail) * PlacesParSemaine();
   if (!feriesComptes) c -= NombreJoursOuvresFeries(travail, PremiereDateBase(), DerniereDateBase()) * PlacesParJour();
-  const Integer o = minutesPeriode * PlacesParHeure() / 60;
-  if (ModeTotal()) return c == 0 ? 100 : o * 100 / c;
+  const Int64 o = Int64(minutesPeriode) * PlacesParHeure() / 60;
+  if (ModeTotal()) return c == 0 ? 100 : Borner(o * 100 / c);
   Integer u = 0;
   PourChaqueDisponibiliteRessource(
       [&] {
@@ -349,7 +364,7 @@ Integer TauxOccupationSalle(Integer minutesPeriode) {
         return false;
       },
       1, travail, false);
-  return u < c ? o * 100 / (c - u) : 0;
+  return u < c ? Borner(o * 100 / (c - u)) : 0;
 }
 
 }  // namespace
@@ -370,7 +385,7 @@ void RecalculerRessourceCourante() {
   }
   const bool professeur = genre == GenreProfesseur;
   const bool compterNonPlaces = Preferences().CompterCoursNonPlaces;
-  Integer periode = 0, annee = 0, periodePonderee = 0, anneePonderee = 0;
+  Int64 periode = 0, annee = 0, periodePonderee = 0, anneePonderee = 0;
   if (professeur) ViderCumulsRessourceCourante();
   auto valeurs = std::make_unique<TValeursCoursFamille>();
   ParcourirCoursDeRessource(
@@ -397,13 +412,13 @@ void RecalculerRessourceCourante() {
       },
       /*parLien*/ true, /*toutes*/ true, /*sansSemaines*/ false, Semaines::Intervalle(1, 52));
   const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
-  Ressources()->Occupation = annuel ? annee : periode;
-  Ressources()->AutreOccupation = annuel ? periode : annee;
+  Ressources()->Occupation = Borner(annuel ? annee : periode);
+  Ressources()->AutreOccupation = Borner(annuel ? periode : annee);
   if (professeur) {
-    Ressources()->MinutesPonderees = annuel ? anneePonderee : periodePonderee;
-    Ressources()->AutresMinutesPonderees = annuel ? periodePonderee : anneePonderee;
+    Ressources()->MinutesPonderees = Borner(annuel ? anneePonderee : periodePonderee);
+    Ressources()->AutresMinutesPonderees = Borner(annuel ? periodePonderee : anneePonderee);
   }
-  if (genre == GenreSalle) Ressources()->Occupation = TauxOccupationSalle(periode);
+  if (genre == GenreSalle) Ressources()->Occupation = TauxOccupationSalle(Borner(periode));
   // Computed fields, not stored: written in place, neither signalled nor
   // marking the base modified.
   XiModifier(Ressources());

@@ -118,6 +118,48 @@ TEST_F(SupTauxOccupation, TotalsOfATeacherFollowTheAnnualContributionSetting) {
   EXPECT_EQ(UniteRessources.Courant(), prof);
 }
 
+// A course record as a damaged base may hold it counts as the course check
+// leaves it: a duration of 0 as an hour, one longer than a day as the day
+// (20 places of 30 minutes), at most 999 sessions; the totals stay in range.
+TEST_F(SupTauxOccupation, ImpossibleStoredCountsAreCountedAsTheCheckLeavesThem) {
+  const Cardinal prof = Ressource(GenreProfesseur, "P");
+  struct Cas {
+    Cardinal Duree, Seances;
+    Integer Minutes;
+  };
+  const Cas cas[] = {
+      {0, 1, 60},
+      {21, 3, 3 * 600},
+      {65535, 65535, 999 * 600},
+      {0xFFFFFFFFu, 0xFFFFFFFFu, 999 * 600},
+  };
+  Preferences().CompterCoursNonPlaces = true;
+  Preferences().DomaineTravail = Dom::Intervalle(1, 52);
+  Int64 total = 0;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Duree);
+    CoursMobile(2, prof, Semaine(5), 1);
+    TableCours()->Duree = k.Duree;
+    TableCours()->NombreSeances = k.Seances;
+    XiModifier(TableCours());
+    EXPECT_EQ(MinutesCoursDansSemaines(Semaine(5), true), k.Minutes);
+    TValeursCoursFamille v;
+    RepartirCoursSurSemainesEtMois(Dom::Intervalle(1, 52), v);
+    EXPECT_EQ(v.Hebdo1.Valeur(5), k.Minutes);
+    total += k.Minutes;
+  }
+  // A placed one, 4 weeks of a whole day.
+  CoursPlace(2, prof, Dom::Intervalle(1, 4));
+  TableCours()->Duree = 65535;
+  XiModifier(TableCours());
+  EXPECT_EQ(MinutesCoursDansSemaines(Dom::Intervalle(1, 52), false), 4 * 600);
+  EXPECT_EQ(MinutesCoursHorsPlacesFermees(Dom::Intervalle(1, 52)), 4 * 600);
+  total += 4 * 600;
+  XiLire(Ressources(), prof);
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, total);
+}
+
 TEST_F(SupTauxOccupation, RoomRatesInTotalAndPartialModes) {
   const Cardinal salle = Ressource(GenreSalle, "S");
   CoursPlace(2, salle, Semaine(1));  // 2 places
