@@ -221,7 +221,9 @@ bool CreerRessource(TGenreRessource genre, const std::string& code, const std::s
   EcrireChaineCourte(f->Code, 16, c);
   EcrireChaineCourte(f->Nom, 30, n);
   EcrireChaineCourte(f->Prenom, 30, p);
-  if (genre >= GenreClasse && genre <= GenrePartieOption) f->SlotA = calendrier;
+  // A group, a class and a part have a calendar; the default one when no
+  // class gives it (a group without one would read back with the default).
+  if (genre >= GenreGroupe && genre <= GenrePartieOption) f->SlotA = calendrier;
   f->Partition = numeroPartition;
   f->Identifiant = CompteurIdentifiantsRessources + 1;
   if (!UniteRessources.Ajouter()) return false;

@@ -24,6 +24,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupStatuts.h"
@@ -175,7 +176,7 @@ Cardinal RessourceDeTest(TGenreRessource genre, const std::string& nom, Integer 
 }
 
 // A base with courses of every kind, links (a multiple room linked twice to
-// one course) and a family: saved, read back and saved again, the same
+// one course), a group and a family: saved, read back and saved again, the same
 // files byte for byte.
 TEST_F(BaseComplete, UneBaseAvecDesCoursSeRelitEtSeReecritALIdentique) {
   const fs::path a = fs::path(dir.File("a")), b = fs::path(dir.File("b"));
@@ -192,6 +193,8 @@ TEST_F(BaseComplete, UneBaseAvecDesCoursSeRelitEtSeReecritALIdentique) {
   const Cardinal prof = RessourceDeTest(GenreProfesseur, "Durand");
   const Cardinal salle = RessourceDeTest(GenreSalle, "Amphi", 2);
   const Cardinal classe = RessourceDeTest(GenreClasse, "6A");
+  // A group of the class, with the calendar it is made with.
+  ASSERT_TRUE(CreerRelation(RessourceDeTest(GenreGroupe, "6A-LV2"), classe));
   for (const char* nom : {"Francais", "Histoire", "Anglais"}) ASSERT_TRUE(CreerMatiere(nom, nom)) << nom;
   ASSERT_TRUE(CreerCours(2, 2, 0, false, semaines(1, 10), semaines(1, 10)));
   const Cardinal simple = CoursCourant();

@@ -313,7 +313,7 @@ TEST_F(CreationRessourcesTest, LesValeursParDefautSelonLeGenre) {
   EXPECT_EQ(f.NombreMois, ParametresEtablissement.NombreMoisProfesseurParDefaut);
 
   ASSERT_TRUE(CreerRessource(GenreGroupe, "", "G", 0, false, 0, ""));
-  EXPECT_EQ(Ressources()->SlotA, 0);
+  EXPECT_EQ(Ressources()->SlotA, 1);  // the default calendar, as a class
   EXPECT_EQ(Ressources()->EffectifSaisi, 0);
 }
 
