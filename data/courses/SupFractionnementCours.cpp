@@ -229,7 +229,11 @@ bool FractionnerCoursCourant(const TypeDomaineHebdomadaire& d, Cardinal k, const
     if (!LireCours(cours)) return false;
     const TypeDomaineHebdomadaire x = C()->SemainesPotentielles - d2;
     resultat.CoursPlace = CreerCoursIssuDuFractionnement(cours, C()->NombreSeances - c, x, e, false);
-    LireCours(cours);
+    // The children carry the place now; a parent has none.
+    if (LireCours(cours) && C()->Place != PlaceIndefinie()) {
+      C()->Place = PlaceIndefinie();
+      ModifierCoursCourant();
+    }
   } else {
     const Cardinal pere = CoursPere();
     if (pere == 0 || pere == cours) return false;

@@ -48,6 +48,22 @@ TEST_F(Fractionnement, UnCoursSimpleDevientPereDeDeuxFils) {
   EXPECT_EQ(NombreCoursFils(), 2);
 }
 
+// A placed course split: its children keep its place and state, and the
+// course, now a parent, has no place.
+TEST_F(Fractionnement, LePereDUnCoursPlaceFractionneNAPasDePlace) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  FixerEtat(c, EC_Place, 23);
+  TResultatFractionnement r;
+  ASSERT_TRUE(FractionnerCours(Semaines(1, 4), 4, Semaines(1, 52), r));
+  EXPECT_EQ(Fiche(c).Genre, GC_Pere);
+  EXPECT_EQ(Fiche(c).Place, PlaceIndefinie());
+  for (Cardinal fils : {r.CoursPlace, r.CoursReste}) {
+    EXPECT_EQ(Fiche(fils).Place, 23u) << fils;
+    EXPECT_EQ(Fiche(fils).Etat, EC_Place) << fils;
+  }
+  EXPECT_EQ(CoursCourant(), c);
+}
+
 TEST_F(Fractionnement, UnFilsGardeLesSemainesDemandeesEtGagneUnFrere) {
   const TFamille f = Famille();
   ASSERT_TRUE(LireCours(f.Reste));
