@@ -1,12 +1,16 @@
 // The automatic placement of a whole generated base (tests/placement/
-// BaseGeneree.h: teachers, rooms, classes, groups of two classes, some
-// teachers unavailable on Wednesday afternoons; 1 to 3 places per course
-// over one of four week patterns), from every course unplaced: the time of
-// one run and the share of courses placed, at 500, 2,000 and 5,000 courses.
+// BaseGeneree.h), from every course unplaced: the time of one run, the
+// time per course and the share of courses placed. Two shapes: flat
+// (teachers, rooms, classes, groups of two classes; 1 to 3 places per
+// course) and partition-heavy (levels in 40 to 200 TD parts, courses
+// linking 30 to 100 of them, half classes, teachers without slack; 1 to 4
+// places), over 5 or 6 days of 20 places, from 1,000 to 8,000 courses.
 // Each iteration builds the base afresh (not timed) and places it; the
 // second benchmark hands each failure to the failure resolution at once.
+// Arguments: shape (0 flat, 1 partitions), courses, days.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "bench/DemarrageBench.h"
@@ -38,30 +42,36 @@ void Demarrer() {
   demarre = true;
 }
 
-// A new base of the size: Monday to Friday, 20 places a day.
-void NouvelleBase(Integer nombreCours) {
+// A new base of the shape and size: Monday to Friday (or Saturday), 20
+// places a day.
+void NouvelleBase(bool partitions, int nombreCours, int jours) {
   LibererToutesLesTables();
   NouveauxParametresBase(45000);
   InitialiserParametresEtablissement();
-  (void)ParametresBase()->ModifierJoursOuvres(0b0111110);
+  (void)ParametresBase()->ModifierJoursOuvres(jours == 6 ? 0b1111110 : 0b0111110);
   NouveauxParametresUtilisateur();
   TValeursParametresUtilisateur v = ParametresUtilisateur()->Valeurs();
   v.PlacementJoursFeries = true;  // the default calendar's holidays
   ParametresUtilisateur()->Charger(v);
   CreerToutesLesTables();
   CreerStructuresParDefaut();
-  CreerDonneesPlacement(100);
-  basegeneree::Generer(int(nombreCours), 25, 20);
+  CreerDonneesPlacement(20 * jours);
+  if (partitions)
+    basegeneree::GenererPartitions(nombreCours, 25, 20, jours);
+  else
+    basegeneree::Generer(nombreCours, 25, 20);
 }
 
 void Placer(benchmark::State& state, Integer passesResolution) {
   Demarrer();
-  double places = 0, total = 0;
+  double places = 0, total = 0, secondes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    NouvelleBase(Integer(state.range(0)));
+    NouvelleBase(state.range(0) == 1, int(state.range(1)), int(state.range(2)));
     state.ResumeTiming();
+    const auto debut = std::chrono::steady_clock::now();
     LancerPlacementAutomatique(passesResolution);
+    secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     state.PauseTiming();
     PourChaqueCours([&] {
       places += EtatPlace(TableCours()->Etat);
@@ -72,11 +82,19 @@ void Placer(benchmark::State& state, Integer passesResolution) {
   }
   state.counters["cours"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
   state.counters["part_placee"] = total > 0 ? places / total : 0;
+  state.counters["ms_par_cours"] = total > 0 ? 1000.0 * secondes / total : 0;
 }
 void BM_PlacementAutomatique(benchmark::State& state) { Placer(state, 0); }
 // Each failure handed at once to the failure resolution (one pass).
 void BM_PlacementAutomatiqueEtResolution(benchmark::State& state) { Placer(state, 1); }
-BENCHMARK(BM_PlacementAutomatique)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_PlacementAutomatiqueEtResolution)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(1)->Unit(benchmark::kSecond);
+// Every shape, size and grid.
+void Formes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"forme", "cours", "jours"});
+  for (int forme : {0, 1})
+    for (int cours : {1000, forme == 0 ? 2000 : 1500, 4000, 8000})
+      for (int jours : {5, 6}) b->Args({forme, cours, jours});
+}
+BENCHMARK(BM_PlacementAutomatique)->Apply(Formes)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlacementAutomatiqueEtResolution)->Apply(Formes)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The automatic placement on generated bases, saved through the program's
-// base files and checked by an independent script; its determinism, its
-// interruption and progress through the hooks, and failed courses.
+// base files and checked by an independent script; its determinism, the
+// placements of two bases fixed by a digest, its interruption and progress
+// through the hooks, and failed courses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +106,25 @@ class PlacementAuto : public ::testing::Test {
       return false;
     });
     return m;
+  }
+  // A digest (64-bit FNV-1a) of the number, state, place, duration and
+  // weeks of every course, in record order.
+  static std::uint64_t Empreinte() {
+    std::uint64_t h = 1469598103934665603ull;
+    auto ajouter = [&h](const void* p, std::size_t n) {
+      for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const Byte*>(p)[i]) * 1099511628211ull;
+    };
+    PourChaqueCours([&] {
+      const TypeCours& c = *TableCours();
+      const Cardinal numero = CoursCourant();
+      ajouter(&numero, sizeof numero);
+      ajouter(&c.Etat, 1);
+      ajouter(&c.Place, sizeof c.Place);
+      ajouter(&c.Duree, sizeof c.Duree);
+      ajouter(c.Semaines.Octets, 7);
+      return false;
+    });
+    return h;
   }
   static TypeCours Fiche(Cardinal cours) {
     TypeCours c{};
@@ -265,6 +286,47 @@ TEST_F(PlacementAuto, TheSameBaseGivesTheSameResult) {
     LibererNetBases();
   }
   EXPECT_FALSE(premiers.empty());
+}
+
+// The placements of a flat base and of a partition-heavy one (TD parts in
+// a partition of 200, courses linking 30 to 100 of them, teachers without
+// slack) on a grid of five days of 20 places, fixed by their digest: the
+// engine's speed work must keep every place. The saved bases pass the
+// independent check.
+TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
+  const bool python = PythonPresent();
+  struct TCas {
+    const char* Nom;
+    bool Partitions;
+    int Cours;
+    unsigned Graine;
+    std::uint64_t Empreinte;
+    Integer Places;
+  };
+  const TCas cas[] = {
+      {"plate", false, 160, 21, 1377928188978194113ull, 160},
+      {"partitions", true, 100, 22, 7695625243091013367ull, 100},
+  };
+  for (const TCas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    (void)ParametresBase()->ModifierJoursOuvres(0b0111110);
+    ASSERT_EQ(ParametresBase()->NombreJoursOuvres(), 5);
+    TNetBase* base = Base(k.Nom);
+    const basegeneree::TBaseGeneree b =
+        k.Partitions ? basegeneree::GenererPartitions(k.Cours, k.Graine, PlacesParJour(), 5)
+                     : basegeneree::Generer(k.Cours, k.Graine, PlacesParJour());
+    ASSERT_EQ(Integer(b.Cours.size()), k.Cours);
+    LancerPlacementAutomatique(0);
+    EXPECT_EQ(Empreinte(), k.Empreinte);
+    EXPECT_EQ(NombreEnEtat(EC_Place), k.Places);
+    if (python) {
+      Integer code = 0;
+      const std::string rapport = Verifier(base, code);
+      EXPECT_EQ(code, 0) << rapport;
+    }
+    LibererToutesLesTables();
+    LibererNetBases();
+  }
 }
 
 TEST_F(PlacementAuto, AnInterruptionStopsTheRun) {
