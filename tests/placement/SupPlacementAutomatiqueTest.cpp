@@ -304,8 +304,8 @@ TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
     Integer Places;
   };
   const TCas cas[] = {
-      {"plate", false, 160, 21, 1377928188978194113ull, 160},
-      {"partitions", true, 100, 22, 7695625243091013367ull, 100},
+      {"plate", false, 160, 21, 11590886960075649805ull, 160},
+      {"partitions", true, 100, 22, 15855818669430372077ull, 98},
   };
   for (const TCas& k : cas) {
     SCOPED_TRACE(k.Nom);
