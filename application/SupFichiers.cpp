@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "application/ApresLecture.h"
 #include "application/Fichier.h"
+#include "application/JournalEnregistrement.h"
 #include "application/SupFichiers_p.h"
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
@@ -144,18 +146,13 @@ int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets
   return code;
 }
 
-void SynchroniserDossier(const std::string& nom) {
-  const std::string dossier = ExtractFilePath(nom);
-  const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
-
-// Every file of `base`: made in memory, written to temporaries, then
-// renamed over the files. The control file, when it is held (the base's
-// lock), is written last by the library, which keeps the lock through its
-// own temporary and rename; until then no file of the base has changed.
+// Every file of `base`, all or nothing (application/JournalEnregistrement.h):
+// made in memory and written beside itself under a temporary name; the
+// control file, when it is held (the base's lock), written by the library
+// into its own temporary, locked as the held file; then the journal of the
+// renames; then the renames, the control file last, which the library makes
+// while keeping the lock. Until the journal is on the disk no file of the
+// base has changed; once it is, an opening completes the set.
 TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   TNetControleBase* controle = base->Controle();
   const bool controleTenu = controle && controle->EstOuverte();
@@ -166,41 +163,67 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     fichiers.push_back({fichier, fichier->NomFichier(), std::vector<Byte>(debut, debut + flux.GetSize()), {}});
   });
   if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
+  // The control file renamed last: an opening finds the set complete or the
+  // control file's lock free to complete it.
+  std::stable_partition(fichiers.begin(), fichiers.end(),
+                        [&](const TFichierAEcrire& f) { return f.Fichier != static_cast<TNetFichier*>(controle); });
 
   auto retirerTemporaires = [&] {
     for (const TFichierAEcrire& f : fichiers)
       if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
+    if (controleTenu) controle->AbandonnerEcriture(true);
   };
+  auto echec = [&](TErreur* erreur) {
+    delete annulations;
+    return erreur;
+  };
+  std::vector<TRenommageEnregistrement> renommages;
   for (TFichierAEcrire& f : fichiers) {
     f.Temporaire = f.Nom + ".~ecr";
-    if (const int code = EcrireEtSynchroniser(f.Temporaire, f.Octets)) {
+    TRenommageEnregistrement entree;
+    int code = EcrireEtSynchroniser(f.Temporaire, f.Octets);
+    if (code == 0 && !DecrireRenommage(f.Temporaire, f.Nom, entree)) code = EIO;
+    if (code != 0) {
       retirerTemporaires();
-      delete annulations;
-      return ErreurSysteme(f.Nom, code);
+      return echec(ErreurSysteme(f.Nom, code));
     }
+    renommages.push_back(entree);
   }
   if (controleTenu) {
-    TErreur* erreur = controle->Ecrire(nullptr);
+    TErreur* erreur = controle->PreparerEcriture();
     if (erreur && !SeulementDesAnnulations(erreur)) {
       retirerTemporaires();
-      delete annulations;
-      return erreur;
+      return echec(erreur);
     }
     delete erreur;
-  }
-  for (TFichierAEcrire& f : fichiers) {
-    if (std::rename(f.Temporaire.c_str(), f.Nom.c_str()) != 0) {
-      const int code = errno;
+    TRenommageEnregistrement entree;
+    if (!DecrireRenommage(controle->NomEcritureEnAttente(), controle->NomFichier(), entree)) {
       retirerTemporaires();
-      delete annulations;
-      return ErreurSysteme(f.Nom, code);
+      return echec(ErreurSysteme(controle->NomFichier(), EIO));
+    }
+    renommages.push_back(entree);
+  }
+  const std::string nomBase = base->NomFichier();
+  if (const int code = EcrireJournalEnregistrement(nomBase, renommages)) {
+    retirerTemporaires();
+    return echec(ErreurSysteme(NomJournalEnregistrement(nomBase), code));
+  }
+  // From here a failure leaves the journal and the temporaries not yet
+  // renamed: the next opening completes the set.
+  for (TFichierAEcrire& f : fichiers) {
+    if (const int code = RenommerFichierHook(f.Temporaire, f.Nom)) {
+      if (controleTenu) controle->AbandonnerEcriture(false);
+      return echec(ErreurSysteme(f.Nom, code));
     }
     f.Temporaire.clear();
   }
-  if (!fichiers.empty()) SynchroniserDossier(fichiers.front().Nom);
+  if (controleTenu) {
+    TErreur* erreur = controle->ValiderEcriture();
+    if (erreur) return echec(erreur);
+  }
+  TerminerJournalEnregistrement(nomBase);
   return annulations;
 }
-
 
 // Options 3 and 4 (conversion) are cleared while a base is written whole,
 // and given back afterwards.
@@ -332,6 +355,21 @@ bool LireLaBase(const std::string& nomDemande) {
                       MB_OK);
       return false;
     }
+  }
+  // A save cut between its renames is completed (or forgotten) first.
+  std::string manquant;
+  switch (ReprendreEnregistrementInterrompu(nom, manquant)) {
+    case TRepriseEnregistrement::Impossible:
+      AfficherMessage(GenreErreur,
+                      TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " +
+                          TraduireCle("SupFichiEnregistrementInterrompuIncomplet") + " " + manquant,
+                      "", MB_OK);
+      return false;
+    case TRepriseEnregistrement::AncienneGardee:
+      AfficherMessage(3, TraduireCle("SupFichiEnregistrementInterrompuAncienneBase"), ExtractFileName(nom), MB_OK);
+      break;
+    default:
+      break;
   }
   if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
     MontrerErreur(erreur.get(), ExtractFileName(nom));

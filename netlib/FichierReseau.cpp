@@ -7,12 +7,17 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "netlib/NetHooks.h"
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+
+TRenommerFichierHook RenommerFichierHook{[](const std::string& source, const std::string& cible) {
+  return std::rename(source.c_str(), cible.c_str()) == 0 ? 0 : errno;
+}};
 
 TCustomFormatter* CreerFormatterBinaire(TStream* flux, bool possedeFlux) {
   return new TBinaryFormatter(flux, possedeFlux);
@@ -80,9 +85,7 @@ void TFichierReseau::Ouvrir(Integer codeMode, TClasseFormatter classe) {
 }
 
 void TFichierReseau::Renommer(const std::string& nom) {
-  std::error_code ec;
-  std::filesystem::rename(nomFichier_, nom, ec);
-  if (ec) throw EWriteError(nom + " : " + ec.message());
+  if (const int code = RenommerFichierHook(nomFichier_, nom)) throw EWriteError(nom + " : " + SysErrorMessage(code));
   nomFichier_ = nom;
 }
 

@@ -11,7 +11,14 @@
 #include <string>
 
 #include "framework/Formatter.h"
+#include "platform/Hook.h"
 #include "platform/ResourceStrings.h"
+
+// Every rename by which a written file replaces another (a file of a base,
+// the journal of a save): rename(2), answering 0 or the errno of the
+// failure. The one place a test stops or fails a save between its renames.
+using TRenommerFichierHook = THook<int(const std::string& source, const std::string& cible)>;
+extern TRenommerFichierHook RenommerFichierHook;
 
 // Makes a formatter of a given class over a stream (owning it or not): the
 // library's "formatter class".

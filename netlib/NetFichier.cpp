@@ -271,43 +271,79 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
     }
     return erreur;
   }
-  // A file held open under another name (the base saved under a new name)
-  // is written to its new name and held open there.
-  bool reouvrir = false;
+  TErreur* erreur = PreparerEcriture();
+  if (erreur && !SeulementDesAnnulations(erreur)) return erreur;
+  TErreur::RattacherA(ValiderEcriture(), erreur, SErreurEcriture);
+  return erreur;
+}
+
+// The new file is written whole, locked as the held one is, and pushed to
+// the disk. A file held open under another name (the base saved under a new
+// name) is closed first and held again under its new name once validated.
+TErreur* TNetFichier::PreparerEcriture() {
+  AbandonnerEcriture(true);
   if (EstOuvert() && fichier_->NomFichier() != nomFichier_) {
     Fermer();
-    reouvrir = true;
+    reouvrir_ = true;
   }
-  // The new file is written whole, locked as the held one is, pushed to the
-  // disk and renamed over the previous file. A file held open (the control
-  // file: the base's lock) is then held through the new file, which took the
-  // lock before it took the name, so the base is never unlocked.
-  const std::string temporaireNom = nomFichier_ + ".~ecr";
+  const std::string temporaireNom = NomEcritureEnAttente();
   TErreur* erreur = nullptr;
   std::unique_ptr<TFichierReseau> temporaire;
   try {
     temporaire.reset(new TFichierReseau(temporaireNom, 1, classe_, true, true, false));
     erreur = EcrireAvec(temporaire.get());
     // Records left out by their writers do not stop the save.
-    if (!erreur || SeulementDesAnnulations(erreur)) {
-      temporaire->Synchroniser();
-      temporaire->Renommer(nomFichier_);
-    }
+    if (!erreur || SeulementDesAnnulations(erreur)) temporaire->Synchroniser();
   } catch (const Exception& ex) {
     TErreur* e = new TErreur(Format(LoadResString(SImpossibleCreerFichier), {nomFichier_}));
     e->AjouterFils(new TErreur(ex.Message));
     TErreur::RattacherA(Sous(e, SErreurEcriture), erreur, SErreurEcriture);
   }
-  std::error_code ec;
   if (erreur && !SeulementDesAnnulations(erreur)) {
     temporaire.reset();
+    std::error_code ec;
     fs::remove(temporaireNom, ec);
-  } else if (EstOuvert()) {
-    delete fichier_;
-    fichier_ = temporaire.release();
+    if (reouvrir_) TErreur::RattacherA(Ouvrir(1, false), erreur, SErreurEcriture);
+    reouvrir_ = false;
+    return erreur;
   }
-  if (reouvrir) TErreur::RattacherA(Ouvrir(1, false), erreur, SErreurEcriture);
+  enAttente_ = std::move(temporaire);
   return erreur;
+}
+
+// The written file renamed over the previous one. A file held open (the
+// control file: the base's lock) is then held through the new file, which
+// took the lock before it took the name, so the base is never unlocked.
+TErreur* TNetFichier::ValiderEcriture() {
+  if (!enAttente_) return nullptr;
+  TErreur* erreur = nullptr;
+  try {
+    enAttente_->Renommer(nomFichier_);
+  } catch (const Exception& ex) {
+    erreur = Sous(new TErreur(ex.Message), SErreurEcriture);
+    AbandonnerEcriture(false);
+    return erreur;
+  }
+  if (EstOuvert()) {
+    delete fichier_;
+    fichier_ = enAttente_.release();
+  }
+  enAttente_.reset();
+  if (reouvrir_ && !EstOuvert()) TErreur::RattacherA(Ouvrir(1, false), erreur, SErreurEcriture);
+  reouvrir_ = false;
+  return erreur;
+}
+
+void TNetFichier::AbandonnerEcriture(bool supprimer) {
+  if (!enAttente_) return;
+  const std::string nom = enAttente_->NomFichier();
+  enAttente_.reset();
+  if (supprimer) {
+    std::error_code ec;
+    fs::remove(nom, ec);
+  }
+  if (reouvrir_) (void)Garder(Ouvrir(1, false));
+  reouvrir_ = false;
 }
 
 TErreur* TNetFichier::EcrireAvec(TFichierReseau* reseau) {

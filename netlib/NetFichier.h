@@ -7,7 +7,9 @@
 // A file is written whole into a temporary file of the same folder, pushed
 // to the disk and renamed over the previous one, so a write that fails part
 // way leaves the previous file as it was. A file held open (the control
-// file, the base's lock) is rewritten in place and cut to its new length.
+// file, the base's lock) is held through the new file once renamed. The two
+// halves can be run apart (PreparerEcriture, ValiderEcriture), so that a
+// caller renames a whole set of files together.
 #pragma once
 
 #include <functional>
@@ -140,6 +142,15 @@ class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel
   // disk.
   TErreur* Ecrire(TStream* destination) override;
   TErreur* Verifier(TStream* source) override;
+  // The disk write in two halves. PreparerEcriture writes the whole file
+  // into NomEcritureEnAttente (locked as the held file is) and pushes it to
+  // the disk; ValiderEcriture renames it over the file (a held file is then
+  // held through it); AbandonnerEcriture lets it go, deleting it or leaving
+  // it on the disk for whoever completes the rename.
+  TErreur* PreparerEcriture();
+  TErreur* ValiderEcriture();
+  void AbandonnerEcriture(bool supprimer);
+  std::string NomEcritureEnAttente() const { return nomFichier_ + ".~ecr"; }
 
   // IEnvoiPartiel: the start and end set every data object's flag; the
   // file's own flag is apart.
@@ -187,6 +198,8 @@ class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel
   TNetFormatter* formatterCourant_ = nullptr;
   TNetBase* base_;
   TFichierReseau* fichier_ = nullptr;
+  std::unique_ptr<TFichierReseau> enAttente_;  // written, not yet renamed
+  bool reouvrir_ = false;                      // held again once renamed
 };
 
 // A file with parameters (the control file derives from it).

@@ -3,7 +3,8 @@
 // byte; a save or a copy that runs out of room (a file-size limit in a
 // child process) says so, changes no file of the base and leaves the open
 // base modified, under its own name and lock; a base changed and killed
-// before its save reopens as it was.
+// before its save reopens as it was; a save killed (or failing) before any
+// one of its renames reopens as the old base or the new one, whole.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,12 +17,14 @@
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
+#include "application/JournalEnregistrement.h"
 #include "application/OuvertureBase.h"
 #include "application/SupFichiers.h"
 #include "application/SupNetBase.h"
 #include "data/courses/CoursDispositions.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupOuverture.h"
@@ -31,8 +34,10 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/FichierReseau.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -132,8 +137,38 @@ class SupFichiers : public testsupport::BaseSurDisque {
     }
     return 0;
   }
+  // In the child: the base opened, changed (a new name, three new courses
+  // with their teacher) and saved, the renames going through `renommer`;
+  // 0, or the step that failed.
+  int OuvrirChangerEtEnregistrer(const std::function<int(const std::string&, const std::string&)>& renommer) {
+    if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
+    ParametresEtablissement.NomEtablissement = "Lycée Changé";
+    AjouterCours(3, prof);
+    Base()->Session()->MarquerModifiee();
+    testsupport::HookGuard seam(RenommerFichierHook, renommer);
+    return EnregistrerBase() ? 0 : 11;
+  }
+  // The folder's files put back as `fichiers` holds them.
+  void Restaurer(const std::map<std::string, TOctets>& fichiers) {
+    for (const auto& e : fs::directory_iterator(a)) fs::remove(e.path());
+    for (const auto& [nom, octets] : fichiers) testsupport::WriteFileBytes((a / nom).string(), octets);
+  }
   Cardinal prof = 0;
 };
+
+// The base's own files: the user's settings are written after the save (a
+// save killed never reaches them), and the courses carry the time of their
+// creation, which differs from one run of the change to the next (their
+// size does not).
+std::map<std::string, TOctets> SansReglages(std::map<std::string, TOctets> fichiers) {
+  fichiers.erase(".SPR");
+  if (fichiers.count(".CRS")) fichiers[".CRS"] = TOctets(fichiers[".CRS"].size());
+  return fichiers;
+}
+
+int Renommer(const std::string& source, const std::string& cible) {
+  return std::rename(source.c_str(), cible.c_str()) == 0 ? 0 : errno;
+}
 
 // Saved, reopened and saved under another name: the same files byte for
 // byte, the previous copies taken by the save, the control file starting
@@ -330,6 +365,115 @@ TEST_F(SupFichiers, UneBaseChangeeEtTueeAvantSonEnregistrementSeRouvreInchangee)
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Condorcet");
   EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
+}
+
+// A save killed before each of its renames in turn (the journal's, then
+// every file's, the control file last): the reopening finds the old base or
+// the new one, byte for byte, every course with its teacher, and nothing
+// left beside it. Killed once the journal is on the disk, the new one.
+TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienOuNouveauEntier) {
+  CreerBaseSurDisque();
+  const auto dossier = Fichiers(a);
+  const auto avant = FichiersDeBase(a, "Lycee");
+  // The renames of the whole save: the journal's, then one per file, then
+  // the user's settings' (counted by the child's exit code).
+  const int compte = DansUnEnfant([&] {
+    int n = 0;
+    const int resultat = OuvrirChangerEtEnregistrer([&](const std::string& source, const std::string& cible) {
+      ++n;
+      return Renommer(source, cible);
+    });
+    return resultat != 0 ? resultat : 20 + n;
+  });
+  const std::size_t renommages = std::size_t(compte - 20);
+  ASSERT_GE(renommages, avant.size());
+  const auto apres = SansReglages(FichiersDeBase(a, "Lycee"));
+  ASSERT_TRUE(apres != SansReglages(avant));
+  ASSERT_FALSE(apres.count(".SMP.~jnl"));
+  for (std::size_t tue = 0; tue < renommages; ++tue) {
+    SCOPED_TRACE("killed before rename " + std::to_string(tue));
+    Restaurer(dossier);
+    const int statut = DansUnEnfant([&] {
+      std::size_t n = 0;
+      return OuvrirChangerEtEnregistrer([&](const std::string& source, const std::string& cible) {
+        if (n++ == tue) raise(SIGKILL);
+        return Renommer(source, cible);
+      });
+    });
+    ASSERT_EQ(statut, 100 + SIGKILL);
+    messages.clear();
+    ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const auto rouverte = FichiersDeBase(a, "Lycee");
+    EXPECT_TRUE(SansReglages(rouverte) == (tue == 0 ? SansReglages(avant) : apres));
+    const bool nouvelle = tue > 0;
+    EXPECT_EQ(ParametresEtablissement.NomEtablissement, nouvelle ? "Lycée Changé" : "Lycée Condorcet");
+    EXPECT_EQ(XiNombreFiches(TableCours()), nouvelle ? 7u : 4u);
+    PourChaqueCours([&] {
+      EXPECT_EQ(NombreLiensDuCours(), 1) << CoursCourant();
+      return false;
+    });
+    FermerBase(false);
+  }
+}
+
+// A rename that fails within the save (the disk refusing it) is reported;
+// the next opening completes the set. New files missing once the journal
+// is written but before any rename: the old base, with a word; some
+// renamed and one lost: the opening refuses, naming the file.
+TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAncienneBase) {
+  CreerBaseSurDisque();
+  const auto dossier = Fichiers(a);
+  const auto avant = FichiersDeBase(a, "Lycee");
+  ASSERT_EQ(DansUnEnfant([&] { return OuvrirChangerEtEnregistrer(Renommer); }), 0);
+  const auto apres = SansReglages(FichiersDeBase(a, "Lycee"));
+
+  Restaurer(dossier);
+  std::size_t n = 0;
+  EXPECT_EQ(OuvrirChangerEtEnregistrer([&](const std::string& source, const std::string& cible) {
+              return n++ == 3 ? EIO : Renommer(source, cible);
+            }),
+            11);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(Base()->Session()->Modifiee());
+  FermerBase(false);
+  ASSERT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_TRUE(SansReglages(FichiersDeBase(a, "Lycee")) == apres);
+  EXPECT_EQ(XiNombreFiches(TableCours()), 7u);
+  FermerBase(false);
+
+  // Killed before the first file's rename, then a temporary lost.
+  for (const bool unRenomme : {false, true}) {
+    SCOPED_TRACE(unRenomme ? "one file renamed" : "none renamed");
+    Restaurer(dossier);
+    const std::size_t tue = unRenomme ? 2 : 1;
+    ASSERT_EQ(DansUnEnfant([&] {
+                std::size_t k = 0;
+                return OuvrirChangerEtEnregistrer([&](const std::string& source, const std::string& cible) {
+                  if (k++ == tue) raise(SIGKILL);
+                  return Renommer(source, cible);
+                });
+              }),
+              100 + SIGKILL);
+    // The courses' new file lost (their content changed).
+    ASSERT_TRUE(fs::remove(a / "Lycee.CRS.~ecr"));
+    messages.clear();
+    if (!unRenomme) {
+      ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("SupFichiEnregistrementInterrompuAncienneBase"), std::string::npos);
+      EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+      EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
+      FermerBase(false);
+    } else {
+      EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("SupFichiEnregistrementInterrompuIncomplet"), std::string::npos);
+      EXPECT_NE(messages[0].find("Lycee.CRS"), std::string::npos) << messages[0];
+      EXPECT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
+    }
+  }
 }
 
 // A missing base and a base another program holds are refused with a

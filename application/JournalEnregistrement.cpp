@@ -1,0 +1,268 @@
+#include "application/JournalEnregistrement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "netlib/FichierReseau.h"
+#include "platform/ByteOrder.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+constexpr char kMagic[4] = {'Q', 'J', 'N', 'L'};
+constexpr Cardinal kVersion = 1;
+
+bool Existe(const std::string& nom) {
+  struct stat s {};
+  return ::lstat(nom.c_str(), &s) == 0;
+}
+
+// The whole file, or false when it cannot be read.
+bool LireTout(const std::string& nom, std::vector<Byte>& octets) {
+  const int fd = ::open(nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  octets.clear();
+  Byte tampon[65536];
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    octets.insert(octets.end(), tampon, tampon + n);
+  }
+  ::close(fd);
+  return ok;
+}
+
+UInt64 Empreinte(const std::vector<Byte>& octets) {
+  UInt64 h = 14695981039346656037ull;
+  for (Byte b : octets) {
+    h ^= b;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// Whether `nom` holds exactly the bytes the entry describes.
+bool Contient(const std::string& nom, const TRenommageEnregistrement& e) {
+  std::vector<Byte> octets;
+  return LireTout(nom, octets) && Int64(octets.size()) == e.Taille && Empreinte(octets) == e.Empreinte;
+}
+
+std::string Dossier(const std::string& nomBase) {
+  const std::string d = ExtractFilePath(nomBase);
+  return d.empty() ? "." : d;
+}
+
+void SynchroniserDossier(const std::string& nomBase) {
+  const int fd = ::open(Dossier(nomBase).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+int EcrireSynchronise(const std::string& nom, const std::vector<Byte>& octets) {
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno;
+  std::size_t fait = 0;
+  int code = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      code = errno;
+      break;
+    }
+    fait += std::size_t(n);
+  }
+  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  if (::close(fd) != 0 && code == 0) code = errno;
+  return code;
+}
+
+void AjouterNom(std::vector<Byte>& out, const std::string& nom) {
+  AppendLE(out, Cardinal(nom.size()));
+  out.insert(out.end(), nom.begin(), nom.end());
+}
+
+class TLecteur {
+ public:
+  explicit TLecteur(const std::vector<Byte>& octets) : o_(octets) {}
+  template <class T>
+  bool Lire(T& valeur) {
+    if (o_.size() - pos_ < sizeof(T)) return false;
+    valeur = GetLE<T>(o_.data() + pos_);
+    pos_ += sizeof(T);
+    return true;
+  }
+  bool LireNom(std::string& nom) {
+    Cardinal n = 0;
+    if (!Lire(n) || o_.size() - pos_ < n || n == 0) return false;
+    nom.assign(reinterpret_cast<const char*>(o_.data() + pos_), n);
+    pos_ += n;
+    // A name of the journal's own folder, nothing else.
+    return nom.find('/') == std::string::npos && nom != "." && nom != "..";
+  }
+  bool Fini() const { return pos_ == o_.size(); }
+
+ private:
+  const std::vector<Byte>& o_;
+  std::size_t pos_ = 4;
+};
+
+bool LireJournal(const std::string& nom, const std::string& dossier, std::vector<TRenommageEnregistrement>& entrees) {
+  std::vector<Byte> octets;
+  if (!LireTout(nom, octets) || octets.size() < 4 || std::memcmp(octets.data(), kMagic, 4) != 0) return false;
+  TLecteur l(octets);
+  Cardinal version = 0, nombre = 0;
+  if (!l.Lire(version) || version != kVersion || !l.Lire(nombre)) return false;
+  for (Cardinal i = 0; i < nombre; ++i) {
+    TRenommageEnregistrement e;
+    if (!l.LireNom(e.Temporaire) || !l.LireNom(e.Fichier) || !l.Lire(e.Taille) || !l.Lire(e.Empreinte)) return false;
+    e.Temporaire = dossier + e.Temporaire;
+    e.Fichier = dossier + e.Fichier;
+    entrees.push_back(std::move(e));
+  }
+  return l.Fini();
+}
+
+// The control file of the base locked for the time of the repair; false
+// when another program holds it (it may be saving this very base).
+class TVerrouControle {
+ public:
+  explicit TVerrouControle(const std::string& nomBase) {
+    fd_ = ::open(nomBase.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+      libre_ = false;
+    }
+  }
+  ~TVerrouControle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Libre() const { return libre_; }
+
+ private:
+  int fd_ = -1;
+  bool libre_ = true;
+};
+
+// The temporaries of the stem ("<stem>.<ext>.~ecr") left by a save that
+// stopped before its journal: never promised, removed.
+void RetirerTemporairesSansJournal(const std::string& nomBase) {
+  const std::string nom = ExtractFileName(nomBase);
+  const std::string radical = nom.substr(0, nom.size() - ExtractFileExt(nom).size()) + ".";
+  const std::string suffixe = ".~ecr";
+  const std::string dossier = IncludeTrailingPathDelimiter(Dossier(nomBase));
+  DIR* d = ::opendir(dossier.c_str());
+  if (!d) return;
+  std::vector<std::string> temporaires;
+  while (const struct dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    if (n.size() <= radical.size() + suffixe.size() || n.compare(0, radical.size(), radical) != 0 ||
+        n.compare(n.size() - suffixe.size(), suffixe.size(), suffixe) != 0)
+      continue;
+    const std::string extension = n.substr(radical.size(), n.size() - radical.size() - suffixe.size());
+    if (extension.find('.') == std::string::npos) temporaires.push_back(dossier + n);
+  }
+  ::closedir(d);
+  for (const std::string& t : temporaires) (void)::unlink(t.c_str());
+}
+
+}  // namespace
+
+std::string NomJournalEnregistrement(const std::string& nomBase) { return nomBase + ".~jnl"; }
+
+bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree) {
+  std::vector<Byte> octets;
+  if (!LireTout(temporaire, octets)) return false;
+  entree = {temporaire, fichier, Int64(octets.size()), Empreinte(octets)};
+  return true;
+}
+
+int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages) {
+  std::vector<Byte> octets(kMagic, kMagic + 4);
+  AppendLE(octets, kVersion);
+  AppendLE(octets, Cardinal(renommages.size()));
+  for (const TRenommageEnregistrement& e : renommages) {
+    AjouterNom(octets, ExtractFileName(e.Temporaire));
+    AjouterNom(octets, ExtractFileName(e.Fichier));
+    AppendLE(octets, e.Taille);
+    AppendLE(octets, e.Empreinte);
+  }
+  const std::string journal = NomJournalEnregistrement(nomBase);
+  const std::string temporaire = journal + ".~ecr";
+  int code = EcrireSynchronise(temporaire, octets);
+  if (code == 0) code = RenommerFichierHook(temporaire, journal);
+  if (code != 0) {
+    (void)::unlink(temporaire.c_str());
+    return code;
+  }
+  SynchroniserDossier(nomBase);
+  return 0;
+}
+
+void TerminerJournalEnregistrement(const std::string& nomBase) {
+  SynchroniserDossier(nomBase);
+  (void)::unlink(NomJournalEnregistrement(nomBase).c_str());
+  SynchroniserDossier(nomBase);
+}
+
+TRepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& nomBase, std::string& fichier) {
+  const std::string journal = NomJournalEnregistrement(nomBase);
+  TVerrouControle verrou(nomBase);
+  if (!verrou.Libre()) return TRepriseEnregistrement::Aucune;
+  // A journal never renamed into place was never a promise.
+  (void)::unlink((journal + ".~ecr").c_str());
+  if (!Existe(journal)) {
+    RetirerTemporairesSansJournal(nomBase);
+    return TRepriseEnregistrement::Aucune;
+  }
+  std::vector<TRenommageEnregistrement> entrees;
+  if (!LireJournal(journal, IncludeTrailingPathDelimiter(Dossier(nomBase)), entrees)) {
+    fichier = journal;
+    return TRepriseEnregistrement::Impossible;
+  }
+  // Each new file is under its temporary name (to rename) or already under
+  // its own (its rename done, or its content unchanged). Renames run in the
+  // journal's order: while the first is not done, none is.
+  std::string perdu;
+  std::vector<bool> aRenommer;
+  bool premierFait = false;
+  for (const TRenommageEnregistrement& e : entrees) {
+    const bool temporaire = Contient(e.Temporaire, e);
+    const bool fait = !temporaire && Contient(e.Fichier, e);
+    if (aRenommer.empty()) premierFait = fait;
+    aRenommer.push_back(temporaire);
+    if (!temporaire && !fait && perdu.empty()) perdu = e.Fichier;
+  }
+  if (!perdu.empty()) {
+    if (premierFait) {
+      fichier = perdu;
+      return TRepriseEnregistrement::Impossible;
+    }
+    for (const TRenommageEnregistrement& e : entrees) (void)::unlink(e.Temporaire.c_str());
+    TerminerJournalEnregistrement(nomBase);
+    return TRepriseEnregistrement::AncienneGardee;
+  }
+  for (std::size_t i = 0; i < entrees.size(); ++i) {
+    if (!aRenommer[i]) continue;
+    if (RenommerFichierHook(entrees[i].Temporaire, entrees[i].Fichier) != 0) {
+      fichier = entrees[i].Fichier;
+      return TRepriseEnregistrement::Impossible;
+    }
+  }
+  TerminerJournalEnregistrement(nomBase);
+  return TRepriseEnregistrement::Terminee;
+}

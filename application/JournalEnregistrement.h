@@ -1,0 +1,65 @@
+// A save is all or nothing across the whole set of files of a base. Every
+// file is first written beside itself under a temporary name and pushed to
+// the disk; then the list of renames is recorded in a small journal beside
+// the control file ("<base>.SMP.~jnl"), pushed to the disk; then the renames
+// run, and the journal goes. An opening that finds a journal finishes the
+// renames before reading, or, when the new set is not whole on the disk,
+// keeps the old set and forgets the new one.
+//
+// States of a base's folder, and what the opening makes of them:
+//   1. no journal                     -> the files as they are (old or new)
+//   2. journal, no rename done        -> renames run: the new set
+//   3. journal, some renames done     -> the rest run: the new set
+//   4. journal, every rename done     -> the journal removed: the new set
+//   5. journal, a new file missing,
+//      no rename done                 -> temporaries removed: the old set
+//   6. journal, a new file missing,
+//      some renames done              -> nothing touched; the opening refused
+// The journal is itself written under a temporary name and renamed, so a
+// journal on the disk is always whole. Each entry carries the new file's
+// size and fingerprint: a rename already done is told from a file lost by
+// its target's content.
+//
+// Journal layout (little-endian, field by field):
+//   "QJNL", Cardinal version (1), Cardinal number of entries, then per entry:
+//   Cardinal length + bytes of the temporary file's name, Cardinal length +
+//   bytes of the file's name (names without folder: the journal's folder),
+//   Int64 size, UInt64 fingerprint (FNV-1a over the bytes).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+struct TRenommageEnregistrement {
+  std::string Temporaire;  // full names, in the base's folder
+  std::string Fichier;
+  Int64 Taille = 0;
+  UInt64 Empreinte = 0;
+};
+
+// The journal of the base whose control file is `nomBase`.
+std::string NomJournalEnregistrement(const std::string& nomBase);
+
+// The entry for a temporary written and pushed to the disk: its size and
+// fingerprint read back from the disk; false when it cannot be read.
+bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree);
+
+// The journal written whole and pushed to the disk; 0 or the errno.
+int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages);
+
+// The journal removed and the folder pushed to the disk (the renames are
+// done).
+void TerminerJournalEnregistrement(const std::string& nomBase);
+
+enum class TRepriseEnregistrement {
+  Aucune,          // no journal, or the base held by another program
+  Terminee,        // the new set completed (states 2 to 4)
+  AncienneGardee,  // the old set kept (state 5)
+  Impossible,      // state 6, or an unreadable journal: nothing touched
+};
+
+// What an opening does first (see the states above). For Impossible,
+// `fichier` names the file that is missing (or the journal itself).
+TRepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& nomBase, std::string& fichier);
