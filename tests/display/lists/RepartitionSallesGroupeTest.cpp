@@ -86,6 +86,46 @@ TEST_F(RepartitionSallesGroupe, UneSallePriseRendLeGroupeEtLesPassesSontBornees)
   EXPECT_EQ(Liens(x, groupe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
 }
 
+// A course takes a room only from courses that start after it on its day,
+// so two courses never take a room from each other in turn; what needs more
+// passes is a chain through courses left out of the extraction, which a
+// pass does not handle until they lose their room. a (week 2 in L1, so L1
+// wins week 1) takes L1 from b; b, handled in the second pass, takes L2
+// from c; c, in the third, finds L1 free. The cap ends the chain early,
+// leaving c on the group.
+TEST_F(RepartitionSallesGroupe, UneChaineDeSallesPrisesSArreteAuPlafond) {
+  struct Cas {
+    Integer plafond, passes;
+    bool cEnL1;
+  };
+  for (const Cas& k : {Cas{2, 2, false}, Cas{10, 3, true}}) {
+    SCOPED_TRACE(k.plafond);
+    TearDown();
+    SetUp();
+    const auto horsExtraction = [](Cardinal c) {
+      ASSERT_TRUE(LireCours(c));
+      TableCours()->Extrait = 0;
+      ASSERT_TRUE(ModifierCoursCourant());
+    };
+    const Cardinal c = Place(Semaines(1, 1), 2);
+    ASSERT_TRUE(AjouterRessourceAuCours(c, r2, Semaines(1, 1)));
+    horsExtraction(c);
+    const Cardinal b = Place(Semaines(1, 1), 1);
+    ASSERT_TRUE(AjouterRessourceAuCours(b, r1, Semaines(1, 1)));
+    horsExtraction(b);
+    const Cardinal a = Place(Semaines(1, 2), 0);
+    ASSERT_TRUE(AjouterRessourceAuCours(a, r1, Semaines(2, 2)));
+    ASSERT_TRUE(AjouterRessourceAuCours(a, groupe, Semaines(1, 1)));
+    EXPECT_EQ(GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), k.plafond), k.passes);
+    EXPECT_EQ(Liens(a, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 2)});
+    EXPECT_EQ(Liens(b, r2), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
+    EXPECT_TRUE(Liens(b, r1).empty());
+    EXPECT_TRUE(Liens(c, r2).empty());
+    EXPECT_EQ(Liens(c, r1).empty(), !k.cEnL1);
+    EXPECT_EQ(Liens(c, groupe).empty(), k.cEnL1);
+  }
+}
+
 TEST_F(RepartitionSallesGroupe, GroupeAjouteDeuxFoisAuCours) {
   const Cardinal c = Place(Semaines(1, 10), 0);
   ASSERT_TRUE(AjouterGroupeDeSallesACours(groupe, Semaines(1, 4)));
