@@ -14,12 +14,14 @@
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupProtectionCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupProtections.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
 #include "netlib/Droits.h"
@@ -150,7 +152,11 @@ void InstallerOuvertureBase() {
   InstallerVerificationBase();
   // The connected user's settings, read at login and written with the base.
   InstallerReglagesUtilisateur();
+  // What the rights' checks of a resource in a course ask of the data.
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
+  RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
+  RessourceExisteHook = EstRessourceExistante;
+  CoursProtegeContreUtilisateurHook = AccesAuCoursProtegeNumero;
 
   PlacesParJourHook = PlacesParJourBase;
   ServicesSites.NombrePlacesParJour = PlacesParJourBase;
@@ -185,6 +191,9 @@ void DesinstallerOuvertureBase() {
   ServicesCours.GrillesConversion = nullptr;
   ServicesApresLecture.RapportReparation = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
+  RessourceEstSalleHook = nullptr;
+  RessourceExisteHook = nullptr;
+  CoursProtegeContreUtilisateurHook = nullptr;
   PlacesParJourHook = nullptr;
   ServicesSites.NombrePlacesParJour = nullptr;
   ServicesSites.NombrePlacesParHeure = nullptr;

@@ -105,6 +105,7 @@ void ApresModificationRecue(TypeGenreModif genre) {
 }
 
 void InstallerServicesCoursPourRessources() {
+  InstallerServicesOccupationCours();
   // The subjects' visibility.
   TReferencesMatieresCours& v = ReferencesMatieresCours;
   v.EmpilerCoursCourant = EmpilerCoursCourant;

@@ -13,6 +13,9 @@ void AvantModificationRecue(TypeGenreModif genre);
 void ApresModificationRecue(TypeGenreModif genre);
 // Fills what the resource data ask of the courses (SupCoursServices.cpp).
 void InstallerServicesCoursPourRessources();
+// Where resources are busy: occupation, counts of the availability grids,
+// simultaneous uses of rooms, protections (SupCoursServicesOccupation.cpp).
+void InstallerServicesOccupationCours();
 // The links of a pair, in record-number order.
 std::vector<Cardinal> LiensDePaire(Cardinal ressource, Cardinal cours);
 // The links of a course (index 2 order) and of a resource (index 1 order).

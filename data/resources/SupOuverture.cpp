@@ -14,6 +14,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupIndisponibilites.h"
@@ -250,6 +251,8 @@ bool TablesOuvertes() { return tablesOuvertes; }
 void OuvrirDonneesPlacement() {
   FermerDonneesPlacement();
   const Integer places = BlocPreferencesBase.PlacesSemaine();
+  // The availability grids hold one cell per place of the week.
+  DimensionnerGrillesDisponibilite(places);
   ServicesOuverture.CreerGrillesPlacement(places);
   CreerDonneesPlacement(places);
   ServicesOuverture.CreerDonneesFicheCours(places);
@@ -262,6 +265,8 @@ void OuvrirDonneesPlacement() {
 void FermerDonneesPlacement() {
   if (!donneesPlacementOuvertes) return;
   ServicesOuverture.LibererGrillesPlacement();
+  LibererDisponibiliteCalculee();
+  DimensionnerGrillesDisponibilite(0);
   LibererDonneesPlacement();
   ServicesOuverture.LibererDonneesFicheCours();
   donneesPlacementOuvertes = false;

@@ -5,14 +5,57 @@
 #include <gtest/gtest.h>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/courses/SupAffDomaine.h"
+#include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CompositionGroupes.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupDisponibilites.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "netlib/Droits.h"
 #include "platform/Streams.h"
 #include "application/BaseSurDisque.h"
 
 namespace {
 
-class ServicesAssembles : public testsupport::BaseSurDisque {};
+TypeDomaineHebdomadaire Semaines(Integer premiere, Integer derniere) {
+  return TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
+}
+
+class ServicesAssembles : public testsupport::BaseSurDisque {
+ protected:
+  // The base on the disk opened, with one subject for the courses.
+  void Ouvrir() {
+    OuvrirBase();
+    ASSERT_TRUE(CreerMatiere("MA", "Maths"));
+    matiere = MatiereCourante();
+  }
+  static Cardinal Ressource(TGenreRessource genre, const std::string& nom, Integer occurrences = 1) {
+    EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
+    if (genre == GenreSalle && occurrences != 1) {
+      Ressources()->SlotA = occurrences;
+      EXPECT_TRUE(UniteRessources.Modifier());
+    }
+    return XiNumeroCourant(Ressources());
+  }
+  // A course of two places at `place` over the weeks (none: not placed),
+  // with its resources over its weeks.
+  Cardinal Cours(Integer place, const TypeDomaineHebdomadaire& semaines, std::initializer_list<Cardinal> ressources) {
+    EXPECT_TRUE(CreerCours(matiere, 2, 0, false, semaines, semaines));
+    const Cardinal cours = CoursCourant();
+    if (place >= 0) {
+      TableCours()->Etat = EC_Place;
+      TableCours()->Place = Cardinal(place);
+      EXPECT_TRUE(ModifierCoursCourant());
+    }
+    for (Cardinal r : ressources) EXPECT_TRUE(AjouterRessourceAuCours(cours, r, semaines));
+    return cours;
+  }
+
+  Cardinal matiere = 0;
+};
 
 // The connected user's settings as the program writes them.
 std::vector<Byte> Reglages() {
@@ -41,6 +84,89 @@ TEST_F(ServicesAssembles, AHiddenSubjectStaysHiddenWhenTheSettingsAreReadAndIsWr
   EXPECT_EQ(VisibiliteMatiere(maths), 0);
   EXPECT_NE(VisibiliteMatiere(francais), 0);
   EXPECT_EQ(Reglages(), ecrits);
+}
+
+TEST_F(ServicesAssembles, AClassWhoseCourseMeetsAGroupsCourseIsRefusedAsItsComponent) {
+  Ouvrir();
+  const Cardinal durand = Ressource(GenreProfesseur, "Leroy"), martin = Ressource(GenreProfesseur, "Petit");
+  const Cardinal a6 = Ressource(GenreClasse, "5A"), b6 = Ressource(GenreClasse, "5B");
+  const Cardinal groupe = Ressource(GenreGroupe, "Latin");
+  Cours(4, Semaines(1, 10), {martin, groupe});
+  Cours(3, Semaines(5, 6), {durand, a6});   // places 3-4 in weeks 5-6: the group's place 4
+  Cours(3, Semaines(11, 12), {durand, b6});  // other weeks
+  Cours(6, Semaines(1, 10), {durand, b6});   // the group's places are free
+  Cours(-1, Semaines(1, 10), {durand, b6});  // without a place: no conflict
+  EXPECT_EQ(VerifierAjoutComposante(a6, groupe), ComposanteConflitHoraire);
+  EXPECT_FALSE(AjouterComposanteAuGroupe(a6, groupe));
+  EXPECT_EQ(VerifierAjoutComposante(b6, groupe), 0);
+  EXPECT_TRUE(AjouterComposanteAuGroupe(b6, groupe));
+}
+
+TEST_F(ServicesAssembles, TheAvailabilityGridCountsTheCoursesOfARoom) {
+  Ouvrir();
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  const Cardinal double_ = Ressource(GenreSalle, "Gymnase", 2);
+  const Cardinal cours = Cours(5, Semaines(1, 10), {salle, double_});
+  Cours(5, Semaines(3, 4), {double_});
+  Cours(-1, Semaines(1, 10), {salle});
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  CalculerDisponibiliteRessourceCourante(false, Semaines(1, 52), nullptr);
+  const TDisponibilite& d = *DisponibiliteCalculee();
+  EXPECT_EQ(d.Grilles[3][5] & MasqueValeurCellule, cours);
+  EXPECT_EQ(d.Grilles[3][6] & MasqueValeurCellule, cours);
+  EXPECT_EQ(d.Grilles[3][7], 0u);
+  EXPECT_EQ(d.Grilles[11][5], 0u);
+  // A room of two: the number of occurrences taken, the most over the
+  // weeks in the summary grid.
+  ASSERT_TRUE(XiLire(Ressources(), double_));
+  CalculerDisponibiliteRessourceCourante(false, Semaines(1, 52), nullptr);
+  const TDisponibilite& m = *DisponibiliteCalculee();
+  EXPECT_EQ(m.Grilles[1][5] & MasqueValeurCellule, 1u);
+  EXPECT_EQ(m.Grilles[3][5] & MasqueValeurCellule, 2u);
+  EXPECT_EQ(m.Grilles[0][6] & MasqueValeurCellule, 2u);
+  EXPECT_EQ(m.Grilles[0][7] & MasqueValeurCellule, 0u);
+}
+
+TEST_F(ServicesAssembles, ARoomUsedByTwoCoursesAtOnceKeepsItsOccurrences) {
+  Ouvrir();
+  const Cardinal salle = Ressource(GenreSalle, "Gymnase", 2);
+  const Cardinal premier = Cours(5, Semaines(1, 10), {salle});
+  EXPECT_EQ(VerifierNombreSalles(salle, 1), 4);  // one course: the room may become single
+  const Cardinal second = Cours(6, Semaines(8, 12), {salle});
+  EXPECT_EQ(VerifierNombreSalles(salle, 1), 8);
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  EXPECT_FALSE(ModifierNombreSalles(1));
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  EXPECT_EQ(Ressources()->SlotA, 2);
+  // One course alone holding both occurrences at once.
+  ASSERT_TRUE(LireCours(second));
+  ASSERT_TRUE(RetirerRessourceDuCours(second, salle));
+  ASSERT_TRUE(AjouterRessourceAuCours(premier, salle, Semaines(1, 10)));
+  EXPECT_EQ(VerifierNombreSalles(salle, 1), 9);
+}
+
+TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
+  Ouvrir();
+  const Cardinal salle = Ressource(GenreSalle, "Labo");
+  const Cardinal libre = Ressource(GenreSalle, "S2");
+  const Cardinal prof = Ressource(GenreProfesseur, "Leroy");
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  Ressources()->SlotB = 1;  // protected: its owner and the administrators only
+  ASSERT_TRUE(UniteRessources.Modifier());
+  const Cardinal protege = Cours(3, Semaines(1, 10), {prof, salle});
+  const Cardinal ouvert = Cours(5, Semaines(1, 10), {prof, libre});
+  // The administrator may use it.
+  EXPECT_TRUE(RessourceUtilisableDansCours(salle, protege));
+  CodeUtilisateurConnecte = "DUP";
+  EXPECT_FALSE(RessourceUtilisableDansCours(salle, protege));
+  EXPECT_TRUE(RessourceUtilisableDansCours(libre, ouvert));
+  TypeDemandeModificationSemaines demande;
+  demande.SemainesAAjouter = Semaines(11, 12);
+  TypeListesModificationSemaines listes;
+  listes.AModifier = {protege, ouvert};
+  ConfirmerModificationSemaines(demande, listes);
+  EXPECT_EQ(listes.Refuses, std::vector<Cardinal>{protege});
+  EXPECT_EQ(listes.AModifier, std::vector<Cardinal>{ouvert});
 }
 
 }  // namespace
