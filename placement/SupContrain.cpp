@@ -1,6 +1,7 @@
 #include "placement/SupContrain.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -162,25 +163,88 @@ void IndisponibilitesDeRessource() {
 }
 
 // Courses of the other parts of a TD part's partition at the same place,
-// of the same duration, draw the course there.
-void PartiesDePartition() {
-  if (E.Genre != GenrePartieTD || !RessourceAPartition(E.Ressource)) return;
-  TGardePartition garde;
-  ParcourirPartiesDePartition([] {
+// of the same duration, draw the course there: 500 for each link of such a
+// course to a part of the partition whose weeks meet the resource's.
+//
+// What the partition's parts hold does not change while a course is being
+// valued, and a course often links many parts of one partition: each
+// partition is walked once per evaluation into its placed links of the
+// course's duration (the course's own left out), gathered by start place
+// and link weeks. The tables are kept from one evaluation to the next.
+struct TLiensPartition {
+  struct TGroupe {
+    Integer Place;
+    TypeDomaineHebdomadaire Semaines;
+    Integer Nombre;
+  };
+  Integer Numero = 0;
+  std::vector<TGroupe> Groupes;  // by place, then weeks
+};
+struct TPartitionsVues {
+  std::vector<TLiensPartition> Tables;
+  std::size_t Nombre = 0;  // tables of the evaluation under way
+  void Vider() { Nombre = 0; }
+};
+TPartitionsVues PartitionsVues;
+
+bool AvantGroupe(const TLiensPartition::TGroupe& a, const TLiensPartition::TGroupe& b) {
+  if (a.Place != b.Place) return a.Place < b.Place;
+  return std::memcmp(a.Semaines.Octets, b.Semaines.Octets, sizeof a.Semaines.Octets) < 0;
+}
+
+// The current partition's placed links, gathered (its walk kept as it was).
+void RassemblerLiensPartition(TLiensPartition& t) {
+  t.Groupes.clear();
+  ParcourirPartiesDePartition([&t] {
     const Cardinal partie = XiNumeroCourant(Ressources());
     TypeRelationCours* l = TableRelationsCours();
     UniteRelationsCours.PourChaqueDepuis(
         IndexRelationsCours::RessourceCours, [&] { l->Ressource = partie; }, [&] { return l->Ressource == partie; },
         [&] {
           TypeCours c;
-          if (l->Cours == E.Cours || (l->Semaines * E.Wr).EstVide() || !XiCopierFiche(TableCours(), l->Cours, &c))
-            return false;
+          if (l->Cours == E.Cours || !XiCopierFiche(TableCours(), l->Cours, &c)) return false;
           if (EtatPlace(c.Etat) && Integer(c.Duree) == E.N && c.Place < Cardinal(E.Places))
-            Peser(Integer(c.Place), E.Wr, 500, CD_Partition, true);
+            t.Groupes.push_back({Integer(c.Place), l->Semaines, 1});
           return false;
         });
     return false;
   });
+  std::sort(t.Groupes.begin(), t.Groupes.end(), AvantGroupe);
+  std::size_t n = 0;
+  for (const TLiensPartition::TGroupe& g : t.Groupes) {
+    if (n > 0 && t.Groupes[n - 1].Place == g.Place && t.Groupes[n - 1].Semaines == g.Semaines)
+      ++t.Groupes[n - 1].Nombre;
+    else
+      t.Groupes[n++] = g;
+  }
+  t.Groupes.resize(n);
+}
+
+const TLiensPartition& LiensPartitionCourante() {
+  const Integer numero = TablePartitions()->Numero;
+  TPartitionsVues& v = PartitionsVues;
+  for (std::size_t i = 0; i < v.Nombre; ++i)
+    if (v.Tables[i].Numero == numero) return v.Tables[i];
+  if (v.Nombre == v.Tables.size()) v.Tables.emplace_back();
+  TLiensPartition& t = v.Tables[v.Nombre++];
+  t.Numero = numero;
+  RassemblerLiensPartition(t);
+  return t;
+}
+
+void PartiesDePartition() {
+  if (E.Genre != GenrePartieTD || !RessourceAPartition(E.Ressource)) return;
+  TGardePartition garde;
+  // Each place's links at once: the same value added as many times.
+  const std::vector<TLiensPartition::TGroupe>& groupes = LiensPartitionCourante().Groupes;
+  for (std::size_t i = 0; i < groupes.size();) {
+    const Integer place = groupes[i].Place;
+    Integer fois = 0;
+    for (; i < groupes.size() && groupes[i].Place == place; ++i)
+      if (!(groupes[i].Semaines * E.Wr).EstVide()) fois += groupes[i].Nombre;
+    if (fois > 0 && !E.Wr.EstVide() && place >= 0 && place < E.Places)
+      E.Table->AjouterValeurSemaines(place, E.Wr, 500, fois, E.Ressource, E.Lien, true, CD_Partition);
+  }
 }
 
 // --- the other courses of the resource -------------------------------------------------------
@@ -546,6 +610,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Places = table.Places();
   E.Jours = E.Places / E.P;
   E.Ressource = E.Lien = 0;
+  PartitionsVues.Vider();
   if (diag) {
     diag->Vider(E.Pere);
     diag->SemainesCours = c->Semaines;

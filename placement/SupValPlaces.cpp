@@ -106,6 +106,45 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
 }
 
+// A finite non-negative value added n times in a row saturates once at plus
+// infinity (from a negative week value the sum only climbs towards it); an
+// infinite week value stays, minus infinity refusing the week at the first
+// call. Other values, and the lowest week value, go one call after the other.
+void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
+                                       Integer fois, Cardinal ressource, Cardinal lien, bool parRessource,
+                                       Byte cause) {
+  if (fois <= 0) return;
+  if (fois == 1 || couches_ == 1 || valeur < 0 || valeur >= PlusInfini16) {
+    for (Integer k = 0; k < fois; ++k) AjouterValeurSemaines(place, semaines, valeur, ressource, lien, parRessource, cause);
+    return;
+  }
+  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  if (r == 0) return;
+  TEntreeValPlace& e = Entree(place);
+  const Int64 ajout = Int64(valeur) * Int64(fois);
+  Masque v = 0;
+  for (; r != 0; r &= r - 1) {
+    const Integer w = PremiereSemaine(r);
+    SmallInt& x = e.Valeurs[w - 1];
+    if (x < MoinsInfini16) {
+      // The never-produced lowest value may land on minus infinity: call by call.
+      for (Integer k = 0; k < fois; ++k)
+        if (TMethodesMathematique::AjouterSature16(x, valeur)) {
+          v |= Masque(1) << w;
+          break;
+        }
+    } else if (x == MoinsInfini16) {
+      v |= Masque(1) << w;
+    } else if (x != PlusInfini16) {
+      x = SmallInt(std::min<Int64>(Int64(x) + ajout, PlusInfini16));
+    }
+  }
+  if (v == 0) return;
+  Unir(refusees, v);
+  if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
+}
+
 TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
                                                       Integer quantite) {
   TypeDomaineHebdomadaire& refusees = REFUSEES(place);

@@ -113,6 +113,9 @@ class TValPlaces {
   // infinity or overflows downwards becomes refused and is recorded.
   void AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
                              Cardinal ressource, Cardinal lien, bool parRessource, Byte cause);
+  // The same as `fois` calls of AjouterValeurSemaines in a row, in one pass.
+  void AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur, Integer fois,
+                             Cardinal ressource, Cardinal lien, bool parRessource, Byte cause);
   // Uses up the amount in every week of the set not refused at the place;
   // answers the weeks exhausted by this call, which become refused (not
   // recorded: the caller does).
