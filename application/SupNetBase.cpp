@@ -65,7 +65,12 @@ namespace {
 class TServicesBlocDeLaBase {
  public:
   explicit TServicesBlocDeLaBase(TNetBase* base) : ancien_(ServicesPreferencesBase) {
-    ServicesPreferencesBase.ChangerVersion = [base](const TypeVersionBase& v) { base->ChangerVersion(v); };
+    // The block holds the version's numbers only: the base is this product's.
+    ServicesPreferencesBase.ChangerVersion = [base](const TypeVersionBase& v) {
+      TypeVersionBase nommee = v;
+      if (nommee.Nom.empty()) nommee.Nom = VersionProduit().Nom;
+      base->ChangerVersion(nommee);
+    };
     ServicesPreferencesBase.FichiersPresents = [base](const TypeVersionBase&) {
       if (base->Option(OB_SansParametres)) return true;
       const Integer absents = base->FichiersAbsents();

@@ -230,10 +230,10 @@ TEST_F(VerificationBase, UneBaseEndommageeEstRepareeEtSonRapportEcritDansLeJourn
   EXPECT_FALSE(VerifierBase(ModeReparation, false, nullptr));
   EcrireRapportReparation();
 
-  // The narrow literals are compiled to Windows-1252. The version read
-  // from the control file carries its numbers, not the product's name.
+  // The narrow literals are compiled to Windows-1252. The base read back
+  // takes its numbers from the control file and carries the product's name.
   const std::string titre =
-      "Réparation de la base \"Lycee\" (v. 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
+      "Réparation de la base \"Lycee\" (v.ZENDROVALIQUE 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
       "2008 - 0.7.2 effectuée le 15/12/2026 à 09:05:30 :";
   const std::string regle(titre.size(), '-');
   const std::string attendu = titre + "\r\n" + regle + "\r\n\tDureeInvalide\tSuperposition\r\n" + titre + "\r\n" +
@@ -247,7 +247,7 @@ TEST_F(VerificationBase, UneBaseEndommageeEstRepareeEtSonRapportEcritDansLeJourn
   // UTF-8 form.
   if (std::system("command -v iconv > /dev/null 2>&1") != 0) GTEST_SKIP() << "iconv is not installed";
   const std::u8string titre8 =
-      u8"Réparation de la base \"Lycee\" (v. 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
+      u8"Réparation de la base \"Lycee\" (v.ZENDROVALIQUE 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
       u8"2008 - 0.7.2 effectuée le 15/12/2026 à 09:05:30 :";
   const std::u8string attendu8 = titre8 + u8"\r\n" + std::u8string(titre.size(), u8'-') +
                                  u8"\r\n\tDureeInvalide\tSuperposition\r\n" + titre8 + u8"\r\n" +
@@ -327,7 +327,7 @@ TEST_F(VerificationBase, UneAncienneBaseEstRepareeALOuverture) {
   }
   const std::vector<Byte> octets = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
   const std::string journal(octets.begin(), octets.end());
-  EXPECT_NE(journal.find("(v. 2008 - 0.6.2)"), std::string::npos) << journal;
+  EXPECT_NE(journal.find("(v.ZENDROVALIQUE 2008 - 0.6.2)"), std::string::npos) << journal;
   EXPECT_NE(journal.find("\tDureeInvalide"), std::string::npos) << journal;
   FermerBase(false);
 }
