@@ -284,34 +284,59 @@ bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
       }
     }
   }
-  // The parts are added to R's record when each is related to every part
-  // added before (parts of one partition run side by side).
+  // The resources tied to R are added to R's record, total by total: taken
+  // by decreasing value of that total (per week for the busy places), each
+  // joins when it is related to every one that joined before for that total
+  // (the parts of one partition run side by side, their loads do not add up).
   TCharge total = principale;
   if (charges.size() > 1) {
     std::vector<const TCharge*> parties;
     for (const TCharge& k : charges)
       if (&k != &principale) parties.push_back(&k);
-    std::stable_sort(parties.begin(), parties.end(),
-                     [](const TCharge* x, const TCharge* y) { return x->HeuresFixes > y->HeuresFixes; });
-    std::vector<Cardinal> ajoutees;
-    for (const TCharge* k : parties) {
-      bool lie = true;
-      for (Cardinal y : ajoutees) lie = lie && SontRessourcesLiees(k->Ressource, y);
-      if (!lie) continue;
-      ajoutees.push_back(k->Ressource);
-      for (Integer s = 1; s <= 52; ++s) {
-        total.Occupees[s] += k->Occupees[s];
-        total.Fixes[s] += k->Fixes[s];
-        total.Mobiles[s] += k->Mobiles[s];
-        total.MatiereFixes[s] += k->MatiereFixes[s];
-        total.MatiereMobiles[s] += k->MatiereMobiles[s];
-        total.JoursMatiereSemaine[s] += k->JoursMatiereSemaine[s];
-        total.JoursMatiereMobilesSemaine[s] += k->JoursMatiereMobilesSemaine[s];
+    const auto combiner = [&](auto valeur, auto ajouter) {
+      std::vector<const TCharge*> ordre = parties;
+      std::stable_sort(ordre.begin(), ordre.end(),
+                       [&](const TCharge* x, const TCharge* y) { return valeur(*x) > valeur(*y); });
+      std::vector<Cardinal> ajoutees;
+      for (const TCharge* k : ordre) {
+        bool lie = true;
+        for (Cardinal y : ajoutees) lie = lie && SontRessourcesLiees(k->Ressource, y);
+        if (!lie) continue;
+        ajoutees.push_back(k->Ressource);
+        ajouter(*k);
       }
-      total.HeuresMobiles += k->HeuresMobiles;
-      total.HeuresMatiereMobiles += k->HeuresMatiereMobiles;
-      total.SeancesMatiereMobiles += k->SeancesMatiereMobiles;
-    }
+    };
+    if (v > 0)
+      combiner([](const TCharge& k) { return k.HeuresFixes; },
+               [&](const TCharge& k) {
+                 for (Integer s = 1; s <= 52; ++s) {
+                   total.Fixes[s] += k.Fixes[s];
+                   total.Mobiles[s] += k.Mobiles[s];
+                 }
+                 total.HeuresMobiles += k.HeuresMobiles;
+               });
+    if (b > 0)
+      combiner([](const TCharge& k) { return k.HeuresMatiereFixes; },
+               [&](const TCharge& k) {
+                 for (Integer s = 1; s <= 52; ++s) {
+                   total.MatiereFixes[s] += k.MatiereFixes[s];
+                   total.MatiereMobiles[s] += k.MatiereMobiles[s];
+                 }
+                 total.HeuresMatiereMobiles += k.HeuresMatiereMobiles;
+               });
+    if (classeOuPartie)
+      combiner([](const TCharge& k) { return k.JoursMatiere; },
+               [&](const TCharge& k) {
+                 for (Integer s = 1; s <= 52; ++s) {
+                   total.JoursMatiereSemaine[s] += k.JoursMatiereSemaine[s];
+                   total.JoursMatiereMobilesSemaine[s] += k.JoursMatiereMobilesSemaine[s];
+                 }
+                 total.SeancesMatiereMobiles += k.SeancesMatiereMobiles;
+               });
+    for (Integer s = 1; s <= 52; ++s)
+      if (zr.Contient(s))
+        combiner([s](const TCharge& k) { return k.Occupees[s]; },
+                 [&total, s](const TCharge& k) { total.Occupees[s] += k.Occupees[s]; });
   }
   // Week by week.
   const Integer u = a.Duree;

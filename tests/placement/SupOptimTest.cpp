@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/courses/SupDisponibiliteCours.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "placement/FixturePlacement.h"
 #include "placement/SupDiscipline.h"
 #include "netlib/Droits.h"
@@ -122,6 +123,28 @@ TEST_F(Resolution, AResourceWithoutRoom) {
   for (Integer jour = 0; jour < 5; ++jour) CoursDe({groupe}, 20, jour * 20);
   const Cardinal e = CoursDe({groupe}, 2, -1, EC_EnEchec);
   EXPECT_EQ(Analyse(e).first, RE_NonExamine);
+}
+
+// The parts of a class are added to the class's load total by total, and
+// the busy places week by week, each time from the heaviest: two parts of
+// one partition (never at once) each fill one week, so the class has no
+// room in either, though the heavier part overall is light in week 2.
+TEST_F(Resolution, ThePartsOfAClassAreCombinedWeekByWeek) {
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal t1 = Ressource(GenrePartieTD, "6A1", 1, 1), t2 = Ressource(GenrePartieTD, "6A2", 1, 1);
+  ASSERT_TRUE(CreerRelation(classe, t1));
+  ASSERT_TRUE(CreerRelation(classe, t2));
+  ASSERT_FALSE(SontRessourcesLiees(t1, t2));
+  for (Integer jour = 0; jour < 5; ++jour) {
+    CoursDe({t1}, 20, jour * 20, EC_Place, Semaines(1, 1));
+    CoursDe({t2}, 20, jour * 20, EC_Place, Semaines(2, 2));
+  }
+  CoursDe({t1}, 4, 0, EC_Place, Semaines(2, 2));  // t1 is the heavier over both weeks
+  const Cardinal c = CoursDe({classe}, 2, -1, EC_EnEchec, Semaines(1, 2));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->ModePlace = MP_Variable;
+  ASSERT_TRUE(ModifierCoursCourant());
+  EXPECT_EQ(Analyse(c), std::make_pair(Byte(RE_PasAssezDePlaces), classe));
 }
 
 TEST_F(Resolution, TheTestOfTheSearch) {
