@@ -22,6 +22,7 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
 #include "netlib/Droits.h"
@@ -159,6 +160,10 @@ void InstallerOuvertureBase() {
   CoursProtegeContreUtilisateurHook = AccesAuCoursProtegeNumero;
 
   PlacesParJourHook = PlacesParJourBase;
+  // The headcount that counts follows the establishment's management by
+  // students and headcount management.
+  ReferencesRessource.GestionParEleves = [] { return ParametresEtablissement.GestionParEleves; };
+  ServicesRelations.GestionEffectif = [] { return ParametresEtablissement.GestionEffectif; };
   ServicesSites.NombrePlacesParJour = PlacesParJourBase;
   ServicesSites.NombrePlacesParHeure = [] { return BlocPreferencesBase.PlacesParHeure(); };
   // A site parameter changed is written into the open base's control file
@@ -195,6 +200,8 @@ void DesinstallerOuvertureBase() {
   RessourceExisteHook = nullptr;
   CoursProtegeContreUtilisateurHook = nullptr;
   PlacesParJourHook = nullptr;
+  ReferencesRessource.GestionParEleves = nullptr;
+  ServicesRelations.GestionEffectif = nullptr;
   ServicesSites.NombrePlacesParJour = nullptr;
   ServicesSites.NombrePlacesParHeure = nullptr;
   ServicesSites.EcrireParametresFichier = nullptr;

@@ -106,7 +106,8 @@ TPositionGrille* NouvellePositionGrille();
 void LibererPositionGrille(TPositionGrille* position);
 
 // Fills the course data's hook ActualiserCoursSurGrilles with the timetable
-// grids' walker (start-up; grid/GrilleZoom.cpp).
+// grids' walker and the blocks' CoursRetenuHook with the course card's
+// answer (start-up; grid/GrilleZoom.cpp).
 void InstallerGrillesZoom();
 // Part of it: the zoomed frame's panels keep their resources between frames
 // as record numbers of the base they came from, so reading a base forgets

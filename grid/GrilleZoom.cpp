@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "display/Composition.h"
 #include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
+#include "grid/Blocs.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CreationCoursManuelle.h"
 #include "grid/DonneesGrilleZoom.h"
@@ -605,6 +607,8 @@ void RafraichirGrilles() {
 
 void InstallerGrillesZoom() {
   ServicesCours.ActualiserCoursSurGrilles = ActualiserCoursSurGrillesOuvertes;
+  // The blocks of the courses on the course card are highlighted and kept.
+  CoursRetenuHook = CoursRetenu;
   InstallerCadreZoom();
   InstallerNotationEtCreation();
 }

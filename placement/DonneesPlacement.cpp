@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "data/resources/PlacementHooks.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "placement/SupContrain.h"
 #include "placement/SupCalcu.h"
 #include "placement/SupDiscipline.h"
 
@@ -13,6 +15,7 @@ TValPlaces* valPlaces = nullptr;
 TDiagnostics* diagnostics = nullptr;
 
 void Liberer() {
+  ParametresPauseDejeuner = {};
   delete valPlaces;
   valPlaces = nullptr;
   delete diagnostics;
@@ -29,6 +32,10 @@ void InstallerPlacement() {
     Liberer();
     valPlaces = new TValPlaces(places, 2);
     diagnostics = new TDiagnostics(places);
+    // The open base's lunch break, as its parameters hold it once read or
+    // made.
+    const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+    ParametresPauseDejeuner = {d.Active, d.PremierePlace, d.DernierePlace, d.DureeService, d.GenresRessources};
   };
   ServicesPlacement.LibererDonneesTravail = Liberer;
 }

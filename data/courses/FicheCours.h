@@ -95,6 +95,10 @@ Byte OrdreGenreAffichage(Byte genre);
 // The module's card (made by the screens) and the duration of the extracted
 // courses loaded in cards.
 DonneesFicheCours*& FicheCoursCourante();
+// Whether the course (a child through its parent) is on the module's card
+// and, when the treatment's own weeks are not empty, the weeks meet them
+// (the grids highlight and keep such courses' blocks).
+bool CoursRetenu(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 Integer DureeCoursExtraitsFiches();
 
 std::unique_ptr<DonneesFicheCours> AllouerDonneesFicheCours();

@@ -4,6 +4,7 @@
 // (availability grids, room groups), the simultaneous uses of a room (its
 // number of occurrences), the resources of a course and its protection
 // (protections, group composition). Filled when the course tables are made.
+// Also whether a course is retained by the course card, for the grids.
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupAppartenances.h"
@@ -166,6 +169,19 @@ bool CoursUniqueValide(Cardinal salle) {
 }
 
 }  // namespace
+
+bool CoursRetenu(Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!fiche) return false;
+  Cardinal famille = cours;
+  if (C()) {
+    TGardeCours garde;
+    if (LireCours(cours) && C()->Genre == GC_Fils && AllerAuCoursPere()) famille = CoursCourant();
+  }
+  if (!fiche->Contient(famille)) return false;
+  const TypeDomaineHebdomadaire& propres = ParametresTraitement()->Domaine();
+  return propres.EstVide() || !(semaines * propres).EstVide();
+}
 
 void InstallerServicesOccupationCours() {
   TServicesAppartenances& a = ServicesAppartenances;

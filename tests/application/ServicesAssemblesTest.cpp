@@ -10,11 +10,16 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CompositionGroupes.h"
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "netlib/Droits.h"
+#include "placement/SupCalcu.h"
 #include "platform/Streams.h"
 #include "application/BaseSurDisque.h"
 
@@ -167,6 +172,64 @@ TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
   ConfirmerModificationSemaines(demande, listes);
   EXPECT_EQ(listes.Refuses, std::vector<Cardinal>{protege});
   EXPECT_EQ(listes.AModifier, std::vector<Cardinal>{ouvert});
+}
+
+// A group's computed headcount is the sum of its members' headcounts as the
+// base counts them: a class managed by students counts its students.
+TEST_F(ServicesAssembles, AGroupCountsItsClassesAsTheBaseManagesThem) {
+  Ouvrir();
+  ParametresEtablissement.GestionParEleves = true;
+  ParametresEtablissement.GestionEffectif = true;
+  const Cardinal classe = Ressource(GenreClasse, "5A");
+  ASSERT_TRUE(ModifierEffectifSaisi(30));
+  const Cardinal groupe = Ressource(GenreGroupe, "Latin");
+  ASSERT_TRUE(AjouterComposanteAuGroupe(classe, groupe));
+  ASSERT_TRUE(XiLire(Ressources(), classe));
+  const Integer effectifClasse = EffectifRessource();
+  EXPECT_EQ(effectifClasse, Ressources()->EffectifCalcule);
+  EXPECT_NE(effectifClasse, 30);
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  EXPECT_EQ(Ressources()->EffectifCalcule, effectifClasse);
+  // Without the management by students the entered headcount counts.
+  ParametresEtablissement.GestionParEleves = false;
+  RecalculerEffectifGroupe(groupe);
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  EXPECT_EQ(Ressources()->EffectifCalcule, 30);
+}
+
+// The teacher may teach at places 10 to 12 of the first day only, and has a
+// fixed course at 8 and 9; the course to place takes two places.
+class PauseDejeunerAssemblee : public ServicesAssembles {
+ protected:
+  // The base's lunch break (window 8 to 11, two places free) in force or
+  // not; answers the course placed automatically.
+  TypeCours Placer(bool pause) {
+    BlocPreferencesBase.DemiPension = {pause, 8, 12, 2, 29};
+    Ouvrir();
+    EXPECT_EQ(BlocPreferencesBase.DemiPension.Active, pause);
+    const Cardinal prof = Ressource(GenreProfesseur, "Leroy");
+    const Integer places = BlocPreferencesBase.PlacesSemaine();
+    EXPECT_TRUE(AjouterIndisponibilite(prof, 1, 0, 7, Semaines(1, 52)));
+    EXPECT_TRUE(AjouterIndisponibilite(prof, 1, 13, places - 1, Semaines(1, 52)));
+    const Cardinal fixe = Cours(8, Semaines(1, 10), {prof});
+    EXPECT_TRUE(LireCours(fixe));
+    TableCours()->Etat = EC_Verrouille;
+    EXPECT_TRUE(ModifierCoursCourant());
+    const Cardinal cours = Cours(-1, Semaines(1, 10), {prof});
+    LancerPlacementAutomatique(1);
+    return CopieCours(cours);
+  }
+};
+
+TEST_F(PauseDejeunerAssemblee, WithoutTheBreakTheCourseGoesNextToTheFixedOne) {
+  const TypeCours c = Placer(false);
+  EXPECT_TRUE(EtatPlace(c.Etat));
+  EXPECT_TRUE(c.Place == 10 || c.Place == 11) << c.Place;
+}
+
+TEST_F(PauseDejeunerAssemblee, TheBaseLunchBreakKeepsTheTeachersCourseOutOfTheWindow) {
+  const TypeCours c = Placer(true);
+  EXPECT_FALSE(EtatPlace(c.Etat)) << c.Place;
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "application/ApresLecture.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/ServicesCours.h"
+#include "data/resources/ParametresTraitement.h"
+#include "grid/DonneesDeplacement.h"
+#include "grid/DonneesGrilleZoom.h"
+#include "grid/NotationPlacesDonnees.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 
@@ -130,6 +137,36 @@ TEST_F(BlocsTest, FilteringAwayTheCurrentDayLeavesNoCurrentPair) {
   EXPECT_EQ(b.Paire(0).Forme->BoundsRect(), avant);  // no current pair: nothing laid out
   b.SelectionnerJournee(jours[0].get());
   EXPECT_EQ(b.IndiceCourant(), 0);
+}
+
+// As the program installs the grids: a block keeps the days whose weeks
+// retain its course on the course card, and only those.
+TEST_F(BlocsTest, TheInstalledGridsKeepTheDaysOfTheCourseCardsCourses) {
+  garde.Keep(ServicesCours);
+  garde.Keep(ServicesApresLecture);
+  garde.Keep(ServicesNotation);
+  garde.Keep(ServicesDeplacement);
+  garde.Keep(FicheCoursCourante());
+  InstallerGrillesZoom();
+  DonneesFicheCours fiche;
+  fiche.Cours = {7};
+  FicheCoursCourante() = &fiche;
+  const auto bloc = [&](Cardinal cours) {
+    auto b = std::make_unique<BlocEssai>(g);
+    b->jours = {jours[0].get(), jours[1].get(), jours[2].get()};
+    b->CreerFormes();
+    b->AjouterCours(cours);
+    b->SelectionnerJournee(jours[1].get());
+    b->FiltrerJournees();
+    return b;
+  };
+  EXPECT_EQ(bloc(7)->NombrePaires(), 3);
+  EXPECT_EQ(bloc(7)->IndiceCourant(), 1);
+  EXPECT_EQ(bloc(8)->NombrePaires(), 0);
+  // The treatment's own weeks: the days of the other weeks go.
+  ParametresTraitement()->ModifierDomaine(TypeDomaineHebdomadaire::Intervalle(2, 2));
+  EXPECT_EQ(bloc(7)->NombrePaires(), 1);
+  ParametresTraitement()->Vider();
 }
 
 TEST_F(BlocsTest, MarginsFollowTheCellSize) {
