@@ -1,7 +1,9 @@
 #include "application/Registre.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "platform/CodePages.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -17,6 +19,21 @@ const char* const CleSession = "Session";
 const char* const NomNombreBases = "NombreBasesMemorisees";
 
 std::string NomSlot(Integer n) { return "Base " + IntToStr(n); }
+
+// A remembered base is stored as text (the settings file holds texts) and
+// used as a file name. Older settings stored the name's own bytes, and so
+// does a name with a character the ANSI code page lacks: a value that is
+// itself UTF-8 beyond ASCII is such a name. " " (an emptied slot) stays.
+std::string NomDeValeur(const std::string& valeur) {
+  const bool octetsDuNom = std::any_of(valeur.begin(), valeur.end(), [](char c) { return Byte(c) >= 0x80; }) &&
+                           IsWellFormedUtf8(valeur);
+  return octetsDuNom ? valeur : AnsiToFileName(valeur);
+}
+
+std::string ValeurDeNom(const std::string& nom) {
+  const std::string texte = FileNameToAnsi(nom);
+  return AnsiToFileName(texte) == nom ? texte : nom;
+}
 
 // A decimal text read where a number is expected: false when it is none.
 bool Nombre(const std::string& texte, Integer& valeur) {
@@ -213,7 +230,7 @@ bool RestaurerPlacementFiche(const std::string& classe, const std::vector<std::s
 
 // --- recent bases ---------------------------------------------------------------------------------------
 
-std::string LireBaseMemorisee(Integer numero) { return LireSession(NomSlot(numero)); }
+std::string LireBaseMemorisee(Integer numero) { return NomDeValeur(LireSession(NomSlot(numero))); }
 
 void MemoriserBase(const std::string& nom) {
   TRegistre* r = Registre();
@@ -226,15 +243,16 @@ void MemoriserBase(const std::string& nom) {
   for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) {
     std::string texte;
     const bool lu = LireMachinePuisUtilisateur(cleProgramme + CleSession, NomSlot(n), texte);
-    if (!lu || texte.empty() || LowerCase(texte) == cle) {
+    if (!lu || texte.empty() || LowerCase(NomDeValeur(texte)) == cle) {
       fin = n;
       break;
     }
     lus.push_back(texte);
   }
+  // The slots moved are rewritten in the current form.
   for (Integer n = fin; n >= 2; --n)
-    if (std::size_t(n - 2) < lus.size()) EcrireSession(NomSlot(n), lus[std::size_t(n - 2)]);
-  EcrireSession(NomSlot(1), nom);
+    if (std::size_t(n - 2) < lus.size()) EcrireSession(NomSlot(n), ValeurDeNom(NomDeValeur(lus[std::size_t(n - 2)])));
+  EcrireSession(NomSlot(1), ValeurDeNom(nom));
 }
 
 std::string NomFichierBaseParDefaut(const std::string& extension, const std::string& sousDossier) {
@@ -244,7 +262,9 @@ std::string NomFichierBaseParDefaut(const std::string& extension, const std::str
     if (c == '\\') c = '/';
   std::string resultat;
   std::string dernier;
-  if (!LireMachinePuisUtilisateur(cleProgramme + CleSession, NomSlot(1), dernier) || Trim(dernier).empty()) {
+  const bool lu = LireMachinePuisUtilisateur(cleProgramme + CleSession, NomSlot(1), dernier);
+  dernier = NomDeValeur(dernier);
+  if (!lu || Trim(dernier).empty()) {
     resultat = ExecutableFolder() + dossier + "*" + ext;
   } else if (LowerCase(ExtractFileExt(dernier)) != LowerCase(ext) && !FileExists(dernier)) {
     resultat = ExtractFilePath(dernier) + "*" + ext;
@@ -306,11 +326,11 @@ void ActualiserMenuRouvrir(std::vector<TEntreeMenuRouvrir>& entrees) {
     const Integer position = Integer(p) + 1;
     const char* format = nombre >= 10 && position < 10 ? " %d:  %s" : "%d:  %s";
     entrees[p].Visible = true;
-    entrees[p].Libelle = Format(format, {position, gardes[p]});
+    entrees[p].Libelle = Format(format, {position, FileNameToAnsi(gardes[p])});
   }
   if (!nettoyer) return;
   // Entries not shown are dropped for good: the list is rewritten from what
   // is shown, the rest blanked.
   for (Integer n = 1; n <= nombre; ++n)
-    EcrireSession(NomSlot(n), std::size_t(n - 1) < gardes.size() ? gardes[std::size_t(n - 1)] : " ");
+    EcrireSession(NomSlot(n), std::size_t(n - 1) < gardes.size() ? ValeurDeNom(gardes[std::size_t(n - 1)]) : " ");
 }

@@ -100,7 +100,10 @@ bool RestaurerPlacementFiche(const std::string& classe, const std::vector<std::s
                              const std::string& suffixe, Integer bureauGauche, Integer bureauHaut,
                              Integer bureauDroite, Integer bureauBas, TPlacementFiche& placement);
 
-// Recent bases: slot n is the value "Base n" of "Session".
+// Recent bases: slot n is the value "Base n" of "Session". Names are file
+// names (the file system's bytes), stored as texts; a value that holds the
+// name's own bytes (older settings, a character the ANSI code page lacks)
+// is read as it stands.
 std::string LireBaseMemorisee(Integer numero);
 // Puts the name at the top, moving the others down; the same name (ASCII
 // letters folded) never stands twice, the twentieth entry falls off.
@@ -120,7 +123,7 @@ void EcrireNombreBasesMemorisees(Integer nombre = -1);
 // of them): what each shows.
 struct TEntreeMenuRouvrir {
   bool Visible = false;
-  std::string Libelle;  // "%d:  %s" (a blank first for 1 to 9 when the count is 10 or more)
+  std::string Libelle;  // "%d:  %s" (a blank first for 1 to 9 when the count is 10 or more), as text
 };
 // Fills the entries from the slots: an entry whose file vanished is not
 // shown and is dropped from the list for good (the others renumbered); one

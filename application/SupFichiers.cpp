@@ -29,6 +29,7 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 TServicesFichiersBase ServicesFichiersBase;
@@ -333,7 +334,7 @@ bool LireLaBase(const std::string& nomDemande) {
   const std::string nom = NomDeBase(nomDemande);
   (void)::chdir(ExtractFilePath(nom).c_str());
   if (!FileExists(nom)) {
-    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + nom + " " + TraduireCle("SupFichiNExistePas"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + FileNameToAnsi(nom) + " " + TraduireCle("SupFichiNExistePas"), "", MB_OK);
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
@@ -343,7 +344,7 @@ bool LireLaBase(const std::string& nomDemande) {
   std::string ancien = nom;
   TFile::NomAncien(ancien);
   if (ControleTenuAilleurs(ancien, base->ClasseFormatter())) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCle("SupFichiFichierAncienUtilise"),
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + FileNameToAnsi(nom) + " ! " + TraduireCle("SupFichiFichierAncienUtilise"),
                     "", MB_OK);
     return false;
   }
@@ -351,7 +352,7 @@ bool LireLaBase(const std::string& nomDemande) {
     const std::string original = nom.substr(0, nom.size() - 11) + ".SMP";
     if (ControleTenuAilleurs(original, base->ClasseFormatter())) {
       AfficherMessage(GenreErreur,
-                      TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " + TraduireCle("SupFichiFichierOriginalUtilise"), "",
+                      TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + FileNameToAnsi(nom) + " ! " + TraduireCle("SupFichiFichierOriginalUtilise"), "",
                       MB_OK);
       return false;
     }
@@ -372,7 +373,7 @@ bool LireLaBase(const std::string& nomDemande) {
       break;
   }
   if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
-    MontrerErreur(erreur.get(), ExtractFileName(nom));
+    MontrerErreur(erreur.get(), FileNameToAnsi(ExtractFileName(nom)));
     return false;
   }
   BaseAReparer = false;
@@ -393,7 +394,7 @@ bool LireLaBase(const std::string& nomDemande) {
     ConnexionEnCours = true;
     CreerTablesDeLaBase(base);
     base->Controle()->SetEcritureDirecte(false);
-    const std::string texte = TraduireCle("netconneLec") + " " + ChangeFileExt(ExtractFileName(nom), "");
+    const std::string texte = TraduireCle("netconneLec") + " " + FileNameToAnsi(ChangeFileExt(ExtractFileName(nom), ""));
     Patienter(texte, [&] { lu = LireBaseDepuisFichiers(base); });
     if (lu) Patienter(TraduireCle("netconneCh"), [&] { LireReglagesUtilisateur(base); });
   }

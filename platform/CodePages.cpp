@@ -396,6 +396,12 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   return out;
 }
 
+std::string FileNameToAnsi(std::string_view fileName) {
+  return IsWellFormedUtf8(fileName) ? Utf8ToAnsi(fileName) : std::string(fileName);
+}
+
+std::string AnsiToFileName(std::string_view ansi) { return AnsiToUtf8(ansi); }
+
 WideString UsAsciiToUtf16(std::string_view text) {
   WideString out(text.size(), u'\0');
   for (std::size_t i = 0; i < text.size(); ++i) {

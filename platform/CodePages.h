@@ -64,6 +64,17 @@ std::string Utf16ToAnsi(std::u16string_view utf16);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// File names are the file system's bytes (UTF-8 on this port) and travel
+// as such from the command line, the file dialogs and folder listings to
+// the system calls; texts are ANSI. A name becomes text once, where it is
+// shown or put among texts (a message, a settings value), and a text
+// becomes a name once, where the user typed it.
+//   FileNameToAnsi("/b/Lyc\xC3\xA9e.SMP") == "/b/Lyc\xE9e.SMP"
+// A name that is not UTF-8 (made on another system) keeps its bytes; a
+// character that 1252 lacks becomes "?".
+std::string FileNameToAnsi(std::string_view fileName);
+std::string AnsiToFileName(std::string_view ansi);
+
 // US-ASCII (20127). To UTF-16: bytes above 127 become "?". From UTF-16: one
 // byte per code unit through the best-fit table (accented letters give their
 // base letter, "é" gives "e"; code units without a best fit give "?").

@@ -81,14 +81,14 @@ bool TOpenDialog::Execute() {
     }
     std::string dir = InitialDir;
     if (dir.empty() && !FileName.empty()) dir = std::filesystem::path(FileName).parent_path().string();
-    if (!dir.empty()) d.setDirectory(AnsiToQ(dir));
-    if (!FileName.empty()) d.selectFile(AnsiToQ(std::filesystem::path(FileName).filename().string()));
+    if (!dir.empty()) d.setDirectory(FileNameToQ(dir));
+    if (!FileName.empty()) d.selectFile(FileNameToQ(std::filesystem::path(FileName).filename().string()));
     if (!DefaultExt.empty()) d.setDefaultSuffix(AnsiToQ(DefaultExt));
     TTaskWindowsDisabled disabled;
     ok = d.exec() == QDialog::Accepted;
     if (ok) {
       QStringList chosen = d.selectedFiles();
-      for (const QString& f : chosen) files_.Add(QToAnsi(f));
+      for (const QString& f : chosen) files_.Add(QToFileName(f));
       FileName = files_.Count() ? files_.Strings(0) : std::string();
       FilterIndex = Integer(filters.indexOf(d.selectedNameFilter())) + 1;
     }
@@ -106,13 +106,13 @@ bool SelectDirectory(const std::string& caption, const std::string& root, std::s
   if (SelectDirectoryHook) return SelectDirectoryHook(caption, directory);
   if (!HaveWidgets()) return false;
   TTaskWindowsDisabled disabled;
-  QFileDialog d(nullptr, AnsiToQ(caption), AnsiToQ(directory.empty() ? root : directory));
+  QFileDialog d(nullptr, AnsiToQ(caption), FileNameToQ(directory.empty() ? root : directory));
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::ShowDirsOnly, true);
   d.setFileMode(QFileDialog::Directory);
   if (!acceptCaption.empty()) d.setLabelText(QFileDialog::Accept, AnsiToQ(acceptCaption));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-  directory = QToAnsi(d.selectedFiles().first());
+  directory = QToFileName(d.selectedFiles().first());
   return true;
 }
 

@@ -27,6 +27,8 @@ class TOpenDialog : public TComponent {
   Q_CLASS(TOpenDialog, TComponent)
  public:
   explicit TOpenDialog(TComponent* owner = nullptr);
+  // FileName, Files and InitialDir are file names (the file system's
+  // bytes); the other strings are texts.
   std::string FileName;
   TStringList* Files() { return &files_; }
   // "Description|*.ext;*.other|..." pairs.

@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "application/ApplicationZV.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
@@ -167,6 +169,51 @@ TEST_F(Reglages, TheReopenMenuDropsVanishedFilesAndNumbersByPosition) {
   // The count dialog's range: at most 20.
   EcrireNombreBasesMemorisees(25);
   EXPECT_EQ(NombreBasesMemorisees(), 20);
+}
+
+// A base's file name is the file system's bytes (UTF-8); the settings file
+// holds texts, so each accented letter is stored encoded once, and the menu
+// shows the name as text. Older settings held the name's bytes as text
+// (encoded twice), and so does a name with a letter the ANSI code page
+// lacks: both read back as the file's name.
+TEST_F(Reglages, AnAccentedBaseNameIsStoredOnceAndShownAsText) {
+  Initialiser();
+  const std::string present = dir.File("Lyc\xC3\xA9" "e \xC3\x89t\xC3\xA9.SMP");  // "Lycée Été.SMP" on disk
+  std::ofstream(present) << "x";
+  MemoriserBase(present);
+  std::ifstream flux(Machine());
+  const std::string contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  EXPECT_NE(contenu.find("Lyc\xC3\xA9" "e \xC3\x89t\xC3\xA9.SMP"), std::string::npos) << contenu;
+  EXPECT_EQ(contenu.find("\xC3\x83"), std::string::npos) << contenu;
+  EXPECT_EQ(LireBaseMemorisee(1), present);
+  std::vector<TEntreeMenuRouvrir> menu;
+  ActualiserMenuRouvrir(menu);
+  EXPECT_EQ(menu[0].Libelle, "1:  " + FileNameToAnsi(present));
+  EXPECT_NE(menu[0].Libelle.find("Lyc\xE9" "e \xC9t\xE9.SMP"), std::string::npos);
+  EXPECT_EQ(NomFichierBaseParDefaut(".SMP", ""), present);
+
+  struct Cas {
+    const char* quoi;
+    std::string valeur;  // the slot's text, as the settings object reads it
+    std::string nom;     // the file name it stands for
+  };
+  const Cas cas[] = {
+      {"written by an older program", "/b/Lyc\xC3\xA9" "e.SMP", "/b/Lyc\xC3\xA9" "e.SMP"},
+      {"plain ASCII", "/b/Lycee.SMP", "/b/Lycee.SMP"},
+      {"a letter 1252 lacks", "/b/\xCE\xB1.SMP", "/b/\xCE\xB1.SMP"},
+  };
+  for (const Cas& c : cas) {
+    EcrireSessionBrute("Base 1", c.valeur);
+    EXPECT_EQ(LireBaseMemorisee(1), c.nom) << c.quoi;
+  }
+  // A name the ANSI code page cannot hold is kept as its own bytes.
+  MemoriserBase("/b/\xCE\xB1.SMP");
+  EXPECT_EQ(LireBaseMemorisee(1), "/b/\xCE\xB1.SMP");
+  // Remembering again rewrites the older slots in the current form.
+  EcrireSessionBrute("Base 1", "/b/Lyc\xC3\xA9" "e.SMP");
+  MemoriserBase("/b/Autre.SMP");
+  EXPECT_EQ(LireBaseMemorisee(2), "/b/Lyc\xC3\xA9" "e.SMP");
+  EXPECT_EQ(LireSession("Base 2"), "/b/Lyc\xE9" "e.SMP");
 }
 
 TEST_F(Reglages, AFormPlacementIsTakenOnlyInsideTheDesktopUnlessMaximised) {

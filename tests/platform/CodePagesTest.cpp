@@ -153,3 +153,23 @@ TEST(CodePages, LoneSurrogatesBecomeQuestionMarks) {
   EXPECT_EQ(Utf16ToUtf8(WideString{u'a', 0xD800, u'b', 0xDC00}), "a?b?");
   EXPECT_EQ(Utf16ToAnsi(WideString{0xD83D, 0xDE00, u'é'}), "?é");
 }
+
+// A file name (the file system's bytes) becomes text once and back: a
+// name made on another system, not UTF-8, keeps its bytes; a letter the
+// ANSI code page lacks becomes "?".
+TEST(CodePages, FileNamesBecomeTextAtTheFileSystemsEdge) {
+  struct Cas {
+    std::string nom, texte;
+  } cas[] = {
+      {"/b/Lyc\xC3\xA9" "e \xC3\x89t\xC3\xA9.SMP", "/b/Lyc\xE9" "e \xC9t\xE9.SMP"},
+      {"/b/Lycee.SMP", "/b/Lycee.SMP"},
+      {"/b/Lyc\xE9" "e.SMP", "/b/Lyc\xE9" "e.SMP"},
+      {"/b/\xCE\xB1.SMP", "/b/?.SMP"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(FileNameToAnsi(c.nom), c.texte) << c.nom;
+    if (c.texte.find('?') == std::string::npos && IsWellFormedUtf8(c.nom)) {
+      EXPECT_EQ(AnsiToFileName(c.texte), c.nom);
+    }
+  }
+}
