@@ -25,10 +25,13 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
+#include "platform/CodePages.h"
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
 
@@ -87,6 +90,20 @@ std::string VerifierFichiersTables(TNetBase* base, std::vector<TFichierIncomplet
   return texte;
 }
 
+// The messages of the cancellations of a result tree, without the titles
+// above them.
+std::vector<std::string> MessagesDesAnnulations(TResultat* resultat) {
+  std::vector<std::string> messages;
+  if (!resultat) return messages;
+  if (resultat->EstAnnulation()) {
+    messages.push_back(resultat->Message());
+    return messages;
+  }
+  for (Integer i = 0; i < resultat->NombreFils(); ++i)
+    for (std::string& m : MessagesDesAnnulations(resultat->FilsNumero(i))) messages.push_back(std::move(m));
+  return messages;
+}
+
 TNetBase* BaseCourante() { return BaseExiste(NumeroNetBaseCourante) ? NetBaseNumero(NumeroNetBaseCourante) : nullptr; }
 
 // The block's grid once a base is read; the units' defaults before.
@@ -124,15 +141,24 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   if (!erreur && LectureInterrompue) return false;
   std::vector<TFichierIncomplet> incomplets;
   if (!erreur) texte = VerifierFichiersTables(base, incomplets);
+  const std::string titre = FileNameToAnsi(ExtractFileName(base->NomFichier()));
+  // The user declined to go on after unreadable records: the routines'
+  // own names that the error tree carries are not for him.
+  if (erreur && SeulementDesAnnulations(erreur.get())) {
+    std::string abandon = TraduireCleFormat("SupFichiLectureAbandonnee", {titre});
+    for (const std::string& t : MessagesDesAnnulations(erreur.get())) abandon += "\r\n" + t;
+    AfficherMessage(3, abandon, titre, MB_OK);
+    return false;
+  }
   if (!texte.empty()) {
-    AfficherMessage(0, texte, ExtractFileName(base->NomFichier()), MB_OK);
+    AfficherMessage(0, texte, titre, MB_OK);
     return false;
   }
   // Nothing is written either way: opening anyway only leaves the partial
   // record out, as the reading did.
   for (const TFichierIncomplet& f : incomplets) {
     const std::string question = Format(LoadResString(SFichierTableDernierIncomplet), {f.Nom, f.Reste, f.Taille});
-    if (AfficherMessage(0, question, ExtractFileName(base->NomFichier()), MB_Oui | MB_Annuler) != ID_Oui)
+    if (AfficherMessage(0, question, titre, MB_Oui | MB_Annuler) != ID_Oui)
       return false;
   }
   return true;

@@ -17,7 +17,7 @@ TQSBDBouton MontrerSansDialogue(const TMessageSkin& m) {
 
 TMessageSkin Preparer(const std::string& texte, const std::string& titre, Byte genre, Integer boutons) {
   TMessageSkin m;
-  m.Dialogue = DialogueDeGenre(genre);
+  m.Dialogue = DialogueDeGenre(genre, boutons);
   m.Genre = genre;
   m.Boutons = BoutonsDeMessage(boutons);
   m.Texte = texte;
@@ -56,10 +56,11 @@ TQSBDBoutons BoutonsDeMessage(Integer boutons) {
   return r;
 }
 
-TDialogueMessageSkin DialogueDeGenre(Byte genre) {
+TDialogueMessageSkin DialogueDeGenre(Byte genre, Integer boutons) {
+  const bool seulementFermer = (boutons & 0xFF & ~0x08) == 0;
   switch (genre) {
     case 0:
-    case 3: return dmsInformation;
+    case 3: return seulementFermer ? dmsInformation : dmsConfirmation;
     case 1: return dmsConfirmation;
     case 4: return dmsMrFiche;
     default: return dmsBoiteDeDialogue;

@@ -46,12 +46,15 @@ TQSBDBoutons BoutonsDeMessage(Integer boutons);
 
 // The dialog family a message kind is shown in.
 enum TDialogueMessageSkin : Byte {
-  dmsInformation,      // kinds 0 and 3
-  dmsConfirmation,     // kind 1, with the buttons
+  dmsInformation,      // kinds 0 and 3 offering no answer but OK or Close
+  dmsConfirmation,     // kind 1, and kinds 0 and 3 offering answers, with the buttons
   dmsMrFiche,          // kind 4 (helper-window message), with the title
   dmsBoiteDeDialogue,  // any other kind, with the title and the buttons
 };
-TDialogueMessageSkin DialogueDeGenre(Byte genre);
+// The information dialog has its one Close button: a message of kind 0 or
+// 3 that asks a question (Yes, No, Cancel...) is shown as a confirmation,
+// so that it always offers its answers.
+TDialogueMessageSkin DialogueDeGenre(Byte genre, Integer boutons = 0x08);
 
 // One dialog to show, as the skinned dialogs need it. Every dialog has the
 // widget application as owner and the application's skin data NumeroSkin.

@@ -11,6 +11,7 @@
 #include "netlib/NetFormatter.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
+#include "platform/CodePages.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
@@ -248,6 +249,10 @@ TErreur* TNetFichier::LireAvec(TFichierReseau* reseau, bool verification) {
         }
       }
     }
+  } catch (const EAbandonLecture& ex) {
+    // In the user's words: the opening shows it as it stands.
+    const std::string texte = TraduireCle("netxiArrete") + " " + FileNameToAnsi(ExtractFileName(nomFichier_));
+    TErreur::RattacherA(new TErreurAnnulation(texte), erreur, titre);
   } catch (const Exception& ex) {
     TErreur::RattacherA(ErreurDeLecture(nomFichier_, ex), erreur, titre);
   }

@@ -21,6 +21,7 @@
 #include "framework/Erreur.h"
 #include "framework/ObjetAbonnant.h"
 #include "netlib/FichierReseau.h"
+#include "platform/Exceptions.h"
 
 class TNetBase;
 class TCustomNetDonnee;
@@ -91,6 +92,10 @@ class INetFichierParametres : public IInterface {
 // left them out, TErreurAnnulation, perhaps under titles): the file was
 // written whole without them, unlike any other failure.
 bool SeulementDesAnnulations(TResultat* resultat);
+// Raised while a table loads when the user declines to go on with the
+// reading; the file's reading answers it as a cancellation
+// (TErreurAnnulation) saying, in the user's words, which file stopped it.
+Q_EXCEPTION(EAbandonLecture, Exception)
 
 class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel {
   Q_CLASS(TNetFichier, TObjetEvent)

@@ -99,7 +99,8 @@ TErreur* TNetXi::LireEntete(IFormatter* f) {
 // 1. In merge mode every record already held loses its slot first.
 // 2.-3. Slot after slot until a short read or an interrupted reading; each
 //    failure is gathered and the reading goes on.
-// 4. After failures the user is asked whether to go on; declining raises.
+// 4. After failures the user is asked whether to go on; declining raises
+//    EAbandonLecture.
 TErreur* TNetXi::LireDonnee(IFormatter* f) {
   if (!Xi()) return new TErreur(Format("LireDonnee %s : Erreur chargement", {Nom()}));
   const bool fusion = Base() && Base()->Option(OB_Fusion);
@@ -129,7 +130,8 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   if (erreur) {
     const std::string question = TraduireCle("netxiP") + " " + Nom() + " " + TraduireCle("netxid") + " \r\n" +
                                  TraduireCle("netxiV");
-    if (AfficherMessage(0, question, "", MB_Oui | MB_Non) != ID_Oui) throw Exception("Abandon lecture");
+    // A question (kind 1): Yes goes on, anything else abandons the reading.
+    if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) throw EAbandonLecture("Abandon lecture");
   }
   return erreur;
 }

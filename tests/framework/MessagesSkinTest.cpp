@@ -70,6 +70,26 @@ TEST_F(MessagesSkinTest, DialogByKindAndTheChosenButton) {
   EXPECT_FALSE(vus_[2].AvecDelai);
 }
 
+// A question of kind 0 or 3 (the reading's "go on?" is one) offers its
+// answers: only a message that offers nothing but OK or Close is shown as
+// information, with its one Close button.
+TEST_F(MessagesSkinTest, AQuestionAlwaysOffersItsAnswers) {
+  struct {
+    Byte genre;
+    Integer bits;
+    TDialogueMessageSkin attendu;
+  } cas[] = {{0, 0x08, dmsInformation},  {3, 0x08, dmsInformation},  {0, 0x00, dmsInformation},
+             {0, 0x03, dmsConfirmation}, {3, 0x03, dmsConfirmation}, {0, 0x05, dmsConfirmation},
+             {0, 0x0C, dmsConfirmation}, {1, 0x08, dmsConfirmation}};
+  for (const auto& c : cas) {
+    vus_.clear();
+    AfficherMessageSkin(true, "Voulez-vous poursuivre ?", "", c.genre, c.bits, nullptr);
+    ASSERT_EQ(vus_.size(), 1u);
+    EXPECT_EQ(vus_[0].Dialogue, c.attendu) << int(c.genre) << " " << c.bits;
+    EXPECT_TRUE(vus_[0].Boutons == BoutonsDeMessage(c.bits));
+  }
+}
+
 TEST_F(MessagesSkinTest, DelayedMessages) {
   AfficherMessageAvecDelaiSkin("Sauvegarde faite", "Base", 3000, 3, 0x08);
   AfficherMessageAvecDelaiSkin("x", "y", 0, 1, 0x03);

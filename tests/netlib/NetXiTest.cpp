@@ -269,8 +269,9 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
     CreerTable();
     base->Xi()->Vider();
     std::string question;
-    AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
+    AfficherMessageHook = [&](Integer genre, const std::string& texte, const std::string&, Integer boutons) {
       question = texte;
+      EXPECT_EQ(genre, 1) << "a question, shown with its answers";
       EXPECT_EQ(boutons, MB_Oui | MB_Non);
       return reponse;
     };
@@ -280,8 +281,10 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
     if (reponse == ID_Oui) {
       EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
     } else {
+      // Declining is the user's cancellation, not a failure of the file.
       ASSERT_EQ(e->NombreFils(), 1);
-      EXPECT_EQ(MessageDe(e->FilsNumero(0)), dir.File("PLAN.RES") + " : Erreur de lecture");
+      EXPECT_EQ(MessageDe(e->FilsNumero(0)), "netxiArrete PLAN.RES");
+      EXPECT_TRUE(SeulementDesAnnulations(e));
     }
   }
 }
