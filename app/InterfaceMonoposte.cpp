@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/ExtCtrls.h"
@@ -196,6 +199,34 @@ void FinDemarrage() {
       ecranPrincipal);
 }
 
+// The socket later starts call this copy on, watched from the message
+// loop. A modal window keeps the hand-over waiting (the socket unwatched for
+// a moment, else it would call again at once): opening a base under a
+// dialog the user is in would pull the data from under it.
+std::unique_ptr<QSocketNotifier> surveillanceAutresCopies;
+
+void SurveillerAutresCopies(int descripteur, const std::function<void()>& lire) {
+  surveillanceAutresCopies.reset();
+  if (descripteur < 0 || !lire) return;
+  surveillanceAutresCopies = std::make_unique<QSocketNotifier>(descripteur, QSocketNotifier::Read);
+  QSocketNotifier* n = surveillanceAutresCopies.get();
+  QObject::connect(n, &QSocketNotifier::activated, n, [n, lire] {
+    if (QApplication::activeModalWidget()) {
+      n->setEnabled(false);
+      QTimer::singleShot(300, n, [n] { n->setEnabled(true); });
+      return;
+    }
+    lire();
+  });
+}
+
+void AmenerAuPremierPlan() {
+  if (!refEcranPrincipal) return;
+  if (ecranPrincipal->WindowState() == wsMinimized) ecranPrincipal->SetWindowState(wsNormal);
+  ecranPrincipal->Show();
+  ecranPrincipal->BringToFront();
+}
+
 }  // namespace
 
 void TEcranPrincipalMonoposte::ConstruireRouvrir() {
@@ -232,7 +263,7 @@ void ActualiserEcranPrincipal() {
   if (!refEcranPrincipal) return;
   const std::string base = FichierOWK().Charge() ? FichierOWK().NomFichier() : std::string();
   ecranPrincipal->Base->SetCaption(base.empty() ? TraduireCle("EcranSupAucuneBase")
-                                                : TraduireCleFormat("EcranSupBaseOuverte", {base}));
+                                                : TraduireCleFormat("EcranSupBaseOuverte", {FileNameToAnsi(base)}));
   ecranPrincipal->Utilisateur->SetCaption(TraduireCleFormat("EcranSupUtilisateurConnecte", {CodeUtilisateurConnecte}));
 }
 
@@ -333,12 +364,15 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
   i.FenetrePrincipaleVisible = [] { return refEcranPrincipal && ecranPrincipal->Visible(); };
   i.PlacerFenetrePrincipale = PlacerEcran;
   i.DemarrageTermine = FinDemarrage;
+  i.SurveillerAutresCopies = SurveillerAutresCopies;
+  i.AmenerAuPremierPlan = AmenerAuPremierPlan;
   ServicesFichiersBase.ActualiserMenus = ActualiserEcranPrincipal;
   InstallerMinuterieSauvegarde();
   if (!Env("QUILLON_CONNEXION_SCRIPTEE").empty() || !Env("QUILLON_CAPTURES").empty()) InstallerMessagesScriptes();
 }
 
 void DesinstallerInterfaceMonoposte() {
+  surveillanceAutresCopies.reset();
   InterfaceApplication = {};
   ServicesFichiersBase.ActualiserMenus = nullptr;
   DesinstallerMinuterieSauvegarde();

@@ -9,6 +9,7 @@
 //                        layers, without opening a window
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/InstallationProgramme.h"
@@ -60,12 +61,22 @@ int main(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) ArgumentsLigneCommande.push_back(argv[i]);
   // A second start for the same user hands its base to the running copy
-  // and stops without a word.
-  if (EstDejaLance("Zendrovalique", "TEcranPrincipalMonoposte", argc > 1 ? argv[1] : "")) return 0;
+  // and stops without a word; the running copy has its own current folder,
+  // so the name goes whole.
+  std::string baseRemise;
+  if (argc > 1 && argv[1][0] != '\0') {
+    std::error_code ec;
+    const std::filesystem::path complet = std::filesystem::absolute(argv[1], ec);
+    baseRemise = ec ? std::string(argv[1]) : complet.string();
+  }
+  if (EstDejaLance("Zendrovalique", "TEcranPrincipalMonoposte", baseRemise)) return 0;
   InstallerProgramme(&argc, argv);
   ObjetApplication()->Executer();
+  // A start-up that failed ends with a failure status; a cancelled login
+  // does not.
+  const int statut = int(ObjetApplication()->CodeSortie());
   DesinstallerProgramme();
   FinaliserModulesProgramme();
   FinaliserClasses();
-  return 0;
+  return statut;
 }

@@ -55,12 +55,17 @@ void TApplicationQuillon::SignalerErreur(const std::string& titre, const std::st
 }
 
 void TApplicationQuillon::Executer() {
+  codeSortie_ = 0;
   try {
     try {
       try {
         Initialiser();
+      } catch (const EAbort&) {
+        // The user chose to stop: the loop runs one pass and ends.
+        if (ApplicationWidgets.Terminer) ApplicationWidgets.Terminer();
       } catch (...) {
         // The step that failed has spoken; the loop runs one pass and ends.
+        codeSortie_ = 1;
         if (ApplicationWidgets.Terminer) ApplicationWidgets.Terminer();
       }
       BouclePrincipale();
@@ -70,7 +75,8 @@ void TApplicationQuillon::Executer() {
     }
     Finaliser();
   } catch (...) {
-    // Nothing escapes: the program then stops normally.
+    // Nothing escapes: the program then stops with a failure status.
+    codeSortie_ = 1;
   }
 }
 

@@ -82,6 +82,11 @@ class TApplicationQuillon : public TObjetAbonne {
   // Initialiser (a failure asks the loop to end), BouclePrincipale,
   // Finaliser always; nothing escapes.
   void Executer();
+  // The program's exit status after Executer: 0, or 1 when the start-up
+  // failed (a step raised) or something escaped the main loop. A step that
+  // stops because the user chose so (a cancelled login) raises EAbort:
+  // that is no failure.
+  Integer CodeSortie() const { return codeSortie_; }
   // The real work runs at nesting level 1 only.
   virtual void Initialiser();
   virtual void Finaliser();
@@ -107,6 +112,7 @@ class TApplicationQuillon : public TObjetAbonne {
 
  private:
   Integer niveau_ = 0;
+  Integer codeSortie_ = 0;
   bool raccorde_ = false;
   std::unique_ptr<TServiceNTQuillon> service_;
   bool inactiviteActive_ = true;

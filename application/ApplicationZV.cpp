@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 
 #include "application/BaseZV.h"
+#include "application/Noyau.h"
 #include "application/SupFichiers.h"
 #include "application/SupNetBase.h"
 #include "database/RecordStore.h"
@@ -14,6 +16,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/Exceptions.h"
+#include "platform/CodePages.h"
 #include "platform/Collation.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
@@ -125,6 +128,28 @@ std::string CheminFichierSkin(const std::string& nomFichier) {
   const std::string utilisateur = UserDataFolder() + nomFichier;
   if (FileExists(utilisateur)) return utilisateur;
   return FindShippedFile(nomFichier);
+}
+
+Integer TraiterAutresCopies() {
+  static std::deque<std::string> enAttente;
+  static bool enCours = false;
+  for (std::string& a : ArgumentsAutresCopies()) enAttente.push_back(std::move(a));
+  // Opening a base shows dialogs, during which the socket may be read
+  // again: the new arrivals wait for the opening under way.
+  if (enCours) return 0;
+  struct TEnCours {
+    TEnCours() { enCours = true; }
+    ~TEnCours() { enCours = false; }
+  } garde;
+  Integer pris = 0;
+  while (!enAttente.empty()) {
+    const std::string base = enAttente.front();
+    enAttente.pop_front();
+    ++pris;
+    InterfaceApplication.AmenerAuPremierPlan();
+    if (!Trim(base).empty()) LireLaBase(base);
+  }
+  return pris;
 }
 
 void SignalerConnexionRefusee(Integer resultat, const std::string& titre) {
@@ -325,7 +350,7 @@ void PreparerBaseUtilisateurs() {
       basesConnues = !nom.empty() && FileExists(nom);
     }
     if (basesConnues &&
-        AfficherMessage(1, TraduireCleFormat("ApplicationUtilisateursAbsents", {NomFichierUtilisateurs}),
+        AfficherMessage(1, TraduireCleFormat("ApplicationUtilisateursAbsents", {FileNameToAnsi(NomFichierUtilisateurs)}),
                         TraduireCle("EcranSupErreur"), MB_Oui + MB_Non) != ID_Oui)
       throw Exception(TraduireCle("ApplicationUtilisateursAbsents"));
   }
@@ -379,7 +404,8 @@ void TApplicationMonoposte::Initialiser() {
   if (!UtilisateurConnecte) {
     AfficherMessage(3, TraduireCle("EcranSupPasConnection"), "", MB_OK);
     InterfaceApplication.MontrerFenetrePrincipale(false);
-    throw Exception(TraduireCle("EcranSupPasConnection"));
+    // Nobody logged in is the user's choice, not a failure of the program.
+    throw EAbort(TraduireCle("EcranSupPasConnection"));
   }
   InterfaceApplication.MontrerFenetrePrincipale(true);
   TPlacementFenetre placement;
@@ -389,12 +415,15 @@ void TApplicationMonoposte::Initialiser() {
   InterfaceApplication.LirePlacementFenetrePrincipale(placementSauve_);
   EvenementInactivite = [this](bool&) { SuivrePlacementFenetrePrincipale(); };
   if (!ArgumentsLigneCommande.empty() && !ArgumentsLigneCommande[0].empty()) LireLaBase(ArgumentsLigneCommande[0]);
+  // From here a later start's base is this copy's to open.
+  InterfaceApplication.SurveillerAutresCopies(DescripteurAutresCopies(), [] { (void)TraiterAutresCopies(); });
   InterfaceApplication.DemarrageTermine();
 }
 
 void TApplicationMonoposte::Finaliser() {
   if (Niveau() == 1) {
     EvenementInactivite = nullptr;
+    InterfaceApplication.SurveillerAutresCopies(-1, nullptr);
     LibererFiches();
   }
   TApplicationClientGraphique::Finaliser();

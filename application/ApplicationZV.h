@@ -107,8 +107,21 @@ struct TInterfaceApplication {
   // After the main window shows the base named on the command line (or
   // none): scripted runs take their pictures here.
   THook<void()> DemarrageTermine;
+  // Watches the socket on which later starts call this copy and runs the
+  // routine from the message loop whenever it can be read, outside any
+  // modal window; -1 (and no routine) stops watching.
+  THook<void(int descripteur, const std::function<void()>& lire)> SurveillerAutresCopies;
+  // The main window comes to the front (restored when minimised).
+  THook<void()> AmenerAuPremierPlan;
 };
 extern TInterfaceApplication InterfaceApplication;
+
+// What later starts handed this copy (application/Noyau.h), taken once its
+// main window shows: each brings the main window to the front, and a base
+// named there is opened as the reopen menu opens one (the open base's save
+// question first; Cancel keeps it). Hand-overs that arrive while one is
+// being opened wait for it. Answers how many were taken.
+Integer TraiterAutresCopies();
 
 // What a refused login says ("EcranSupCodeInconnu" or
 // "EcranSupMauvaisMotDePasse"), under the login dialog's title.

@@ -12,6 +12,7 @@ PACKAGES=(
   python3
   libssl-dev libxml2-utils unzip
   libcurl4-openssl-dev
+  xvfb xauth
 )
 
 missing=()

@@ -187,7 +187,10 @@ Integer TCanvas::DrawText(const std::string& text, TRect& r, Cardinal flags) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a few allocations of its own until the process ends;
-// sanitized test programs that draw text must not report them as leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// System libraries keep a few allocations of their own until the process
+// ends: fontconfig (drawing text), and libdbus, which Qt's platform plugin
+// loads under a real X server (the session bus, the accessibility bridge).
+// Sanitized programs, the test programs and the program itself, must not
+// report them as leaks of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 #endif

@@ -1,10 +1,12 @@
 // The program as a user starts it: a base file on the command line, the
 // login dialog, a scripted login, then the main window showing that base.
-// It runs offscreen on a 1280 x 1024 screen; its pictures of the login
-// dialog and of the main window are kept in the build folder
-// (app/captures/) and checked by pngcheck.
+// It runs offscreen on a 1280 x 1024 screen, and also on a real X server
+// (Xvfb, when installed) where the desktop's own libraries load; its
+// pictures of the login dialog and of the main window are kept in the build
+// folder (app/captures/, app/captures-xvfb/) and checked by pngcheck.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,30 +59,55 @@ std::string Lire(const std::string& nom) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-TEST(DemarrageGraphique, TheLoginDialogThenTheMainWindowWithTheBaseOfTheCommandLine) {
+// The program's run in a folder of its own: its settings, data and runtime
+// folders, a screen of the given size.
+class Lancement {
+ public:
+  Lancement() { ::mkdir(dir.File("run").c_str(), 0700); }
+  // The exit status of the program run with these arguments, offscreen, or
+  // on a fresh Xvfb server; its output is kept in Sortie().
+  int Executer(const std::string& arguments, Integer largeur, Integer hauteur, const std::string& captures = "",
+               bool xvfb = false) {
+    std::string plateforme;
+    if (xvfb) {
+      plateforme = "xcb";
+    } else {
+      const std::string ecran = dir.File("ecran.json");
+      std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": )" << largeur
+                           << R"(, "height": )" << hauteur << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+      plateforme = "offscreen:configfile=" + ecran;
+    }
+    const std::string serveur =
+        xvfb ? "xvfb-run -a -s '-screen 0 " + std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24' " : "";
+    const std::string commande =
+        serveur + "env QT_QPA_PLATFORM='" + plateforme + "' QUILLON_DATA_DIR='" + dir.File("donnees") +
+        "' QUILLON_CONFIG_DIR='" + dir.File("config") + "' QUILLON_SYSTEM_CONFIG_DIR='" + dir.File("systeme") +
+        "' XDG_RUNTIME_DIR='" + dir.File("run") + "' QUILLON_CAPTURES='" + captures +
+        "' QUILLON_CONNEXION_SCRIPTEE=SPR LC_ALL=C timeout 100 '" + ExecutableFolder() + "quillon' " + arguments +
+        " > '" + dir.File("sortie.txt") + "' 2>&1";
+    const int statut = std::system(commande.c_str());
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+  }
+  std::string Sortie() const { return Lire(dir.File("sortie.txt")); }
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
+};
+
+// The base's name has accents: the file system holds it in UTF-8, the
+// settings file stores it encoded once, the main window shows it right
+// (look at fenetre_principale.png).
+void OuvrirUneBaseAuNomAccentue(bool xvfb) {
+  Lancement l;
+  const std::string nomSurDisque = "Lyc\xC3\xA9" "e \xC3\x89t\xC3\xA9.SMP";  // "Lycée Été.SMP"
+  const std::string base = l.dir.File(nomSurDisque);
   CreerBase(base);
   ASSERT_TRUE(FileExists(base));
-  // A screen large enough for the program.
-  const std::string ecran = dir.File("ecran.json");
-  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  const std::string execution = dir.File("run");
-  ASSERT_EQ(::mkdir(execution.c_str(), 0700), 0);
-  const std::string captures = ExecutableFolder() + "captures";
+  const std::string captures = ExecutableFolder() + (xvfb ? "captures-xvfb" : "captures");
   fs::remove_all(captures);
-  const std::string sortie = dir.File("sortie.txt");
-  const std::string commande =
-      "env QT_QPA_PLATFORM='offscreen:configfile=" + ecran + "' QUILLON_DATA_DIR='" + dir.File("donnees") +
-      "' QUILLON_CONFIG_DIR='" + dir.File("config") + "' QUILLON_SYSTEM_CONFIG_DIR='" + dir.File("systeme") +
-      "' XDG_RUNTIME_DIR='" + execution + "' QUILLON_CAPTURES='" + captures +
-      "' QUILLON_CONNEXION_SCRIPTEE=SPR LC_ALL=C timeout 100 '" + ExecutableFolder() + "quillon' '" + base + "' > '" +
-      sortie + "' 2>&1";
-  ASSERT_EQ(std::system(commande.c_str()), 0) << Lire(sortie);
+  // Under the sanitizers, a leak would end the program with a failure.
+  ASSERT_EQ(l.Executer("'" + base + "'", 1280, 1024, captures, xvfb), 0) << l.Sortie();
   for (const char* nom : {"connexion", "fenetre_principale"}) {
     const std::string png = captures + "/" + nom + ".png";
-    ASSERT_TRUE(FileExists(png)) << nom << "\n" << Lire(sortie);
+    ASSERT_TRUE(FileExists(png)) << nom << "\n" << l.Sortie();
     std::printf("%s\n", png.c_str());
 #ifdef QUILLON_PNGCHECK
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + png + "'").c_str()), 0) << png;
@@ -88,9 +115,27 @@ TEST(DemarrageGraphique, TheLoginDialogThenTheMainWindowWithTheBaseOfTheCommandL
   }
   // The users base was made in the user's data folder, and the base opened
   // is now the first of the recent bases.
-  EXPECT_TRUE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
-  EXPECT_NE(Lire(dir.File("config") + "/machine.ini").find("Lycee.SMP"), std::string::npos)
-      << Lire(dir.File("config") + "/machine.ini");
+  EXPECT_TRUE(FileExists(l.dir.File("donnees") + "/Vardelo2008.Profils"));
+  const std::string reglages = Lire(l.dir.File("config") + "/machine.ini");
+  EXPECT_NE(reglages.find(nomSurDisque), std::string::npos) << reglages;
+  EXPECT_EQ(reglages.find("\xC3\x83"), std::string::npos) << "encoded twice: " << reglages;
+}
+
+TEST(DemarrageGraphique, TheLoginDialogThenTheMainWindowWithTheBaseOfTheCommandLine) {
+  OuvrirUneBaseAuNomAccentue(false);
+}
+
+TEST(DemarrageGraphique, OnARealXServer) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run absent";
+  OuvrirUneBaseAuNomAccentue(true);
+}
+
+// A start-up that fails ends with a failure status: here a screen smaller
+// than the program needs.
+TEST(DemarrageGraphique, AScreenTooSmallEndsWithAFailureStatus) {
+  Lancement l;
+  EXPECT_EQ(l.Executer("", 800, 600), 1) << l.Sortie();
+  EXPECT_FALSE(FileExists(l.dir.File("donnees") + "/Vardelo2008.Profils"));
 }
 
 }  // namespace

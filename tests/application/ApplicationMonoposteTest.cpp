@@ -144,6 +144,7 @@ class Monoposte : public ::testing::Test {
     TApplicationMonoposte application;
     application.Executer();
     EXPECT_EQ(application.Niveau(), 0);
+    codeSortie = application.CodeSortie();
   }
   bool Contient(const std::string& t) const { return std::find(trace.begin(), trace.end(), t) != trace.end(); }
 
@@ -154,6 +155,7 @@ class Monoposte : public ::testing::Test {
   Integer largeur = 1024, hauteur = 768;
   std::string code = "SPR";
   Integer reponse = ID_OK;
+  Integer codeSortie = -1;  // the program's exit status after Executer
 };
 
 // A screen of exactly 1024 x 768 is enough; the start-up then makes the
@@ -165,6 +167,7 @@ TEST_F(Monoposte, AScreenOf1024By768StartsAndTheUsersFileIsMade) {
                                              "liberer"}));
   EXPECT_TRUE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
   EXPECT_TRUE(UtilisateurConnecte);
+  EXPECT_EQ(codeSortie, 0);
 }
 
 TEST_F(Monoposte, ASmallerScreenStopsBeforeAnythingIsMade) {
@@ -175,6 +178,7 @@ TEST_F(Monoposte, ASmallerScreenStopsBeforeAnythingIsMade) {
     Executer();
     EXPECT_EQ(trace, (std::vector<std::string>{"message EcranSupMauvaiseRésolution", "liberer"})) << l << "x" << h;
     EXPECT_FALSE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
+    EXPECT_EQ(codeSortie, 1) << "a start-up that failed";
   }
 }
 
@@ -185,6 +189,7 @@ TEST_F(Monoposte, NobodyLoggedInHidesTheMainWindowAndStops) {
   Executer();
   EXPECT_EQ(trace, (std::vector<std::string>{"fiches", "connexion EcrMenusConnexionA", "message EcranSupPasConnection",
                                              "cacher", "liberer"}));
+  EXPECT_EQ(codeSortie, 0) << "the user chose to stop";
 }
 
 // The base named on the command line is opened after the main window has
@@ -213,6 +218,7 @@ TEST_F(Monoposte, AMissingUsersFileIsNotMadeAgainBehindTheUsersBack) {
   EXPECT_FALSE(FileExists(dir.File("donnees") + "/Vardelo2008.Profils"));
   EXPECT_FALSE(Contient("fiches"));
   EXPECT_TRUE(Contient("message ApplicationUtilisateursAbsents"));
+  EXPECT_EQ(codeSortie, 1);
   trace.clear();
   reponse = ID_Oui;
   Executer();
