@@ -11,6 +11,7 @@
 #include "application/SupNetBase.h"
 #include "data/courses/ConversionPlaces.h"
 #include "data/courses/ServicesCours.h"
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -180,6 +181,8 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
         MontrerErreur(erreur.get(), ExtractFileName(cible));
     return false;
   }
+  // The new base's lists show the catalogue's default columns.
+  ServicesAffichage.ReinitialiserColonnes(0);
   ServicesNouvelleBase.InitialiserNouvelleBase();
   if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(cible);
   ActualiserMenus();

@@ -10,17 +10,20 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
-#include "data/resources/ParametresTraitement.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupDisponibilites.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -168,6 +171,30 @@ bool CoursUniqueValide(Cardinal salle) {
   return false;
 }
 
+// Notes weeks as changed on the current course's resources (and on those
+// tied to them by kind), for a placed course or when forced: each link
+// meeting the course's weeks gives its own weeks, or the given weeks within
+// them.
+void NoterSemainesModifiees(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer) {
+  if (!C() || CoursCourant() == 0 || !Ressources() || !TableRelationsCours()) return;
+  const TypeCours c = *C();
+  if (!forcer && !EtatPlace(c.Etat)) return;
+  std::vector<std::pair<Cardinal, TypeDomaineHebdomadaire>> notes;
+  for (Cardinal n : LiensDeCours(CoursCourant())) {
+    TypeRelationCours l{};
+    if (!XiCopierFiche(TableRelationsCours(), n, &l) || (l.Semaines * c.Semaines).EstVide()) continue;
+    const TypeDomaineHebdomadaire changees = liens ? l.Semaines : semaines * l.Semaines;
+    if (changees.EstVide()) continue;
+    ServicesAppartenances.TraiterRessourceSelonGenre(l.Ressource, [&](Cardinal r) {
+      notes.emplace_back(r, changees);
+      return false;
+    });
+  }
+  TGardePosition garde(UniteRessources);
+  for (const auto& [ressource, changees] : notes)
+    if (XiLire(Ressources(), ressource)) ModifierDomaineModifie(changees, true);
+}
+
 }  // namespace
 
 bool CoursRetenu(Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
@@ -216,6 +243,17 @@ void InstallerServicesOccupationCours() {
                                       const std::function<bool(Cardinal)>& routine) {
     return ParcourirRessourcesDuCours([&routine] { return routine(XiNumeroCourant(Ressources())); }, false, semaines,
                                       false);
+  };
+  ServicesCours.NoterSemainesModifieesRessources = NoterSemainesModifiees;
+  // The students' extraction flags, for the extraction by the course card.
+  ServicesExtractionRessources.ViderExtractionEleves = [] {
+    PourChaqueEleve(0, [] {
+      if (Eleves()->Marque) MarquerEleve(false);
+      return false;
+    });
+  };
+  ServicesExtractionRessources.ExtraireEleveCourant = [] {
+    if (Eleves() && XiNumeroCourant(Eleves()) != 0 && !Eleves()->Marque) MarquerEleve(true);
   };
   // A group's component change passes over the courses the user may not
   // change (their resources stay as they are).

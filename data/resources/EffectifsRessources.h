@@ -28,12 +28,15 @@ struct TCoursPresence {
 // What these routines need of units built elsewhere (the user's working
 // weeks, the statuses, the courses); those units fill these, the defaults
 // apply until then.
+double RapportT2T1StatutNumero(Cardinal numero);  // SupStatuts.h
+
 struct TServicesEffectifs {
   // The user's working weeks. Default: weeks 1 to 52.
   THook<TypeDomaineHebdomadaire()> SemainesTravail{
       [] { return TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine); }};
-  // The T2/T1 ratio of a status (ten-thousandths). Default: 0.
-  THook<double(Cardinal statut)> RapportT2T1Statut;
+  // The T2/T1 ratio of a status (record number). Default: the statuses'
+  // RapportT2T1StatutNumero.
+  THook<double(Cardinal statut)> RapportT2T1Statut{RapportT2T1StatutNumero};
   // The courses linked to a resource whose link weeks meet `semaines`,
   // until the routine answers true (answered). Default: none.
   THook<bool(Cardinal ressource, const TypeDomaineHebdomadaire& semaines,

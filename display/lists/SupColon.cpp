@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
@@ -420,12 +421,16 @@ void InstallerCatalogueColonnes() {
   TracerModule("Initialisation du module SupColon.");
   if (!TableColonnes) CreerTableColonnes();
   CatalogueColonnes = &CatalogueTable;
+  // A base opened or made starts from the catalogue's defaults (the user's
+  // settings read afterwards put back his own columns).
+  ServicesAffichage.ReinitialiserColonnes = [](Integer) { InitialiserCatalogueColonnes(false); };
   InstallerColonnesReglages();
 }
 
 void DesinstallerCatalogueColonnes() {
   TracerModule("Finalisation du module SupColon.");
   if (CatalogueColonnes == &CatalogueTable) CatalogueColonnes = nullptr;
+  ServicesAffichage.ReinitialiserColonnes = nullptr;
   DesinstallerColonnesReglages();
   LibererTableColonnes();
   PileColonnes.clear();

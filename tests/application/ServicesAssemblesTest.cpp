@@ -6,12 +6,16 @@
 
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupAffDomaine.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupVisibiliteMatieres.h"
@@ -172,6 +176,42 @@ TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
   ConfirmerModificationSemaines(demande, listes);
   EXPECT_EQ(listes.Refuses, std::vector<Cardinal>{protege});
   EXPECT_EQ(listes.AModifier, std::vector<Cardinal>{ouvert});
+}
+
+// A resource's weeks changed since its pages were published: a link made
+// notes its weeks, when the base highlights its changed pages.
+TEST_F(ServicesAssembles, ALinkToAPlacedCourseNotesTheResourcesChangedWeeks) {
+  Ouvrir();
+  ParametresBase()->ModifierOptionFichierRacineHtml(true);
+  const Cardinal prof = Ressource(GenreProfesseur, "Leroy");
+  ASSERT_TRUE(ModifierDomaineModifie(Semaines(1, 52), false));
+  ASSERT_TRUE(Ressources()->SemainesModifiees.EstVide());
+  Cours(3, Semaines(3, 4), {prof});
+  ASSERT_TRUE(XiLire(Ressources(), prof));
+  EXPECT_EQ(Ressources()->SemainesModifiees, Semaines(3, 4));
+}
+
+// The extraction by the course card's courses takes their classes'
+// students, and only those.
+TEST_F(ServicesAssembles, TheCourseCardsExtractionTakesTheStudentsOfItsClasses) {
+  Ouvrir();
+  const Cardinal classe = Ressource(GenreClasse, "5A");
+  std::vector<Cardinal> eleves;
+  for (const char* nom : {"Aubert", "Bernard", "Colin"}) {
+    ASSERT_TRUE(CreerEleve(nom, "Jean", 0));
+    eleves.push_back(XiNumeroCourant(Eleves()));
+  }
+  ASSERT_TRUE(AjouterEleveARessource(eleves[0], classe));
+  ASSERT_TRUE(AjouterEleveARessource(eleves[1], classe));
+  ASSERT_TRUE(XiLire(Eleves(), eleves[2]));
+  MarquerEleve(true);
+  DonneesFicheCours fiche;
+  fiche.Cours = {Cours(3, Semaines(1, 10), {classe})};
+  ExtraireRessourcesDesCoursDeLaFiche(fiche);
+  for (std::size_t i = 0; i < eleves.size(); ++i) {
+    ASSERT_TRUE(XiLire(Eleves(), eleves[i]));
+    EXPECT_EQ(Eleves()->Marque != 0, i < 2) << i;
+  }
 }
 
 // A group's computed headcount is the sum of its members' headcounts as the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
@@ -245,6 +246,7 @@ TEST_F(Catalogue, TheCallersPlaceIsKeptAcrossAWalk) {
 }
 
 TEST_F(Catalogue, TheSkinnedListsReadItThroughTheirInterface) {
+  hooks_.Keep(ServicesAffichage);
   InitialiserCatalogueColonnes(false);
   InstallerCatalogueColonnes();
   ASSERT_NE(CatalogueColonnes, nullptr);
@@ -259,6 +261,10 @@ TEST_F(Catalogue, TheSkinnedListsReadItThroughTheirInterface) {
   CatalogueColonnes->Modifier(entree);
   EXPECT_EQ(Options(8, "ColClasseCode"), 1);
   EXPECT_EQ(TableColonnes->Largeurs[3], 123);
+  // A base opened or made takes the defaults again.
+  ServicesAffichage.ReinitialiserColonnes(0);
+  EXPECT_NE(Options(8, "ColClasseCode"), 1);
+  EXPECT_NE(TableColonnes->Largeurs[3], 123);
   DesinstallerCatalogueColonnes();
   EXPECT_EQ(CatalogueColonnes, nullptr);
   EXPECT_EQ(TableColonnes, nullptr);
