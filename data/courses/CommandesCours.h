@@ -83,6 +83,9 @@ TypeDomaineHebdomadaire SemainesPotentiellesCours(Cardinal cours);
 Byte EtatCoursPrioritaire(Byte a, Byte b);
 // For a child: its parent gets the combination of its children's states.
 void RecalculerEtatCoursPere();
+// The courses selected in the course list (ServicesFicheCommandes'
+// selection) that are not parent courses.
+Integer NombreCoursSelectionnesNonPeres();
 // Whether the family agrees on a value (true at once when the family
 // differences lack the value's bit, where one applies).
 bool MemeDureeDansFamille();

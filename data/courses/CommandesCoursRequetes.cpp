@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMemoCours.h"
 #include "data/courses/SupRegroupementCours.h"
@@ -66,6 +67,16 @@ TypeDomaineHebdomadaire SemainesPotentiellesCours(Cardinal cours) {
 }
 
 Byte EtatCoursPrioritaire(Byte a, Byte b) { return RangEtat(a) > RangEtat(b) ? a : b; }
+
+Integer NombreCoursSelectionnesNonPeres() {
+  if (!C()) return 0;
+  Integer n = 0;
+  for (Cardinal cours : ServicesFicheCommandes.LireSelectionCours()) {
+    TypeCours c{};
+    if (XiCopierFiche(C(), cours, &c) && c.Genre != GC_Pere) ++n;
+  }
+  return n;
+}
 
 void RecalculerEtatCoursPere() {
   if (!C() || CoursCourant() == 0 || C()->Genre != GC_Fils) return;

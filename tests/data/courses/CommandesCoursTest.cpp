@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/SupMemoCours.h"
 #include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupTypologieCours.h"
@@ -195,6 +197,21 @@ TEST_F(CommandesCours, UnPereSuitSesFils) {
     EXPECT_EQ(Etat(p), c.pere);
   }
   EXPECT_EQ(EtatCoursPrioritaire(EC_Place, EC_EnEchec), EC_EnEchec);
+}
+
+// The selected rows of the course list that hold no parent: a parent, its
+// children and a simple course selected; a course gone since is not counted.
+TEST_F(CommandesCours, LesCoursSelectionnesQuiNeSontPasDesPeres) {
+  EXPECT_EQ(NombreCoursSelectionnesNonPeres(), 0);
+  const Cardinal p = Famille({EC_Place, EC_NonPlace});
+  ASSERT_TRUE(LireCours(p));
+  const std::vector<Cardinal> fils = CoursFils();
+  const Cardinal simple = CoursEnEtat(EC_NonPlace);
+  std::vector<Cardinal> selection{p, fils[0], fils[1], simple, 9999};
+  hooks_.Replace(ServicesFicheCommandes.LireSelectionCours, [&] { return selection; });
+  EXPECT_EQ(NombreCoursSelectionnesNonPeres(), 3);
+  selection = {p};
+  EXPECT_EQ(NombreCoursSelectionnesNonPeres(), 0);
 }
 
 // An attribute over part of a course's weeks splits it first; over all of
