@@ -65,6 +65,15 @@ struct TEvaluation {
   std::unique_ptr<TContraintesSites> Sites;  // for the evaluation under way
   std::unique_ptr<TEvalRess> Evaluateur;     // with per-resource evaluation
   bool EvaluateurDemarre = false;            // started for the current resource
+  // What the current resource tells the evaluator, in order: a course
+  // (place, duration) or an unavailability (first and last places).
+  struct TEnregistrement {
+    bool Cours;
+    Integer A, B;
+    placement::Masque Semaines;
+  };
+  std::vector<TEnregistrement> Enregistrements;
+  std::vector<placement::Masque> Classes;
   Cardinal DernierLienCompte = 0;
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
   bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
@@ -157,7 +166,8 @@ void IndisponibilitesDeRessource() {
         if (w.EstVide()) return false;
         AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
         if (E.EvaluateurDemarre && f->Type == 1)
-          E.Evaluateur->AjouterIndisponibilite(Integer(f->PremierePlace), Integer(f->DernierePlace), w);
+          E.Enregistrements.push_back(
+              {false, Integer(f->PremierePlace), Integer(f->DernierePlace), placement::EnMasque(w)});
         return false;
       });
 }
@@ -279,7 +289,7 @@ void CollecterLiensDe(Cardinal ressource) {
         if (CoursRencontres) CoursRencontres->insert(l->Cours);
         if (E.EvaluateurDemarre && lien != E.DernierLienCompte && l->Cours != E.Parametres.CoursIgnore &&
             !semaines.EstVide())
-          E.Evaluateur->AjouterCours(Integer(c.Place), Integer(c.Duree), semaines);
+          E.Enregistrements.push_back({true, Integer(c.Place), Integer(c.Duree), placement::EnMasque(semaines)});
         E.DernierLienCompte = lien;
         return false;
       });
@@ -562,6 +572,41 @@ void GroupeDeSalles() {
   E.Occurrences = occurrences;
 }
 
+// The resource evaluator over the resource's registrations. Its values in
+// a week depend only on that week's registrations: the weeks of the
+// resource are split into classes that every registration takes whole or
+// not at all, the evaluator is told of each registration in the first week
+// of each class it takes, and a class's first week answers for all its
+// weeks.
+void EvaluerRessourceParClasses() {
+  using placement::Masque;
+  std::vector<Masque>& classes = E.Classes;
+  classes.clear();
+  const Masque tout = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
+  if (tout != 0) classes.push_back(tout);
+  for (const auto& r : E.Enregistrements) {
+    const std::size_t n = classes.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const Masque dedans = classes[k] & r.Semaines, dehors = classes[k] & ~r.Semaines;
+      if (dedans == 0 || dehors == 0) continue;
+      classes[k] = dedans;
+      classes.push_back(dehors);
+    }
+  }
+  E.Evaluateur->Initialiser(E.Genre);
+  for (const auto& r : E.Enregistrements) {
+    Masque premieres = 0;
+    for (Masque c : classes)
+      if (c & r.Semaines) premieres |= c & (~c + 1);
+    if (premieres == 0) continue;  // nothing in the weeks valued
+    if (r.Cours)
+      E.Evaluateur->AjouterCours(r.A, r.B, placement::EnDomaine(premieres));
+    else
+      E.Evaluateur->AjouterIndisponibilite(r.A, r.B, placement::EnDomaine(premieres));
+  }
+  E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+}
+
 bool PasseRessource(Integer& liens) {
   ++liens;
   E.Genre = Ressources()->Genre;
@@ -573,7 +618,7 @@ bool PasseRessource(Integer& liens) {
   E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
                           : E.W * liensSemaines;
   E.EvaluateurDemarre = E.Evaluateur && (E.Genre == GenreProfesseur || E.Genre == GenreClasse || E.Genre == GenrePartieTD);
-  if (E.EvaluateurDemarre) E.Evaluateur->Initialiser(E.Genre);
+  E.Enregistrements.clear();
   E.DernierLienCompte = 0;
   CollecterLiens(E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption);
   IndisponibilitesDeRessource();
@@ -582,7 +627,7 @@ bool PasseRessource(Integer& liens) {
   for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
   if (E.Sites) E.Sites->Appliquer(E.Wr);
   GroupeDeSalles();
-  if (E.EvaluateurDemarre) E.Table->EvaluerRessource(*E.Evaluateur, E.Wr, E.N);
+  if (E.EvaluateurDemarre) EvaluerRessourceParClasses();
   E.EvaluateurDemarre = false;
   return false;
 }

@@ -7,6 +7,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "placement/SupContrain.h"
+#include "placement/Semaines64_p.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void TEvalOldRess::AjouterCours(Integer place, Integer duree, const TypeDomaineH
 // Backward from the interval to its day's start, then over it, then forward
 // to its last day's end: free counters, presence sets and gaps.
 void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadaire& W, bool cours) {
+  using namespace placement;
   F = std::max<Integer>(F, 0);
   L = std::min(L, nombrePlaces_ - 1);
   if (F > L || W.EstVide()) return;
@@ -74,56 +76,59 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
+  // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
+  const Masque w = EnMasque(W);
   {
-    TypeDomaineHebdomadaire A = W, B = W, M = cours ? W : TypeDomaineHebdomadaire{};
-    for (Integer p = F - 1; p >= d0 && !(A.EstVide() && B.EstVide() && M.EstVide()); --p) {
+    Masque A = w, B = w, M = cours ? w : 0;
+    for (Integer p = F - 1; p >= d0 && (A | B | M) != 0; --p) {
       TPlace& t = places_[std::size_t(p)];
       const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
-      for (Integer w = 1; w <= 52; ++w) {
-        if (!A.Contient(w)) continue;
-        if (t.LibresApres[w - 1] != 0) t.LibresApres[w - 1] = ecart;
-        else A.Exclure(w);
+      for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
+        const Integer s = PremiereSemaine(r);
+        if (t.LibresApres[s - 1] != 0) t.LibresApres[s - 1] = ecart;
+        else A &= ~(Masque(1) << s);
       }
-      B -= t.CoursAvant;
-      for (Integer w = 1; w <= 52; ++w) {
-        if (!B.Contient(w)) continue;
-        t.Trou[w - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[w - 1] - l, 0));
+      B &= ~EnMasque(t.CoursAvant);
+      for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
+        const Integer s = PremiereSemaine(r);
+        t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
       }
       if (cours) {
-        M -= t.CoursApres;
-        t.CoursApres += M;
+        M &= ~EnMasque(t.CoursApres);
+        Unir(t.CoursApres, M);
       }
     }
   }
   for (Integer p = F; p <= L; ++p) {
     TPlace& t = places_[std::size_t(p)];
-    for (Integer w = 1; w <= 52; ++w)
-      if (W.Contient(w)) t.LibresAvant[w - 1] = t.LibresApres[w - 1] = 0;
+    for (Masque r = w & MasqueAnnee; r != 0; r &= r - 1) {
+      const Integer s = PremiereSemaine(r);
+      t.LibresAvant[s - 1] = t.LibresApres[s - 1] = 0;
+    }
     if (cours) {
-      t.CoursAvant += W;
-      t.CoursApres += W;
+      Unir(t.CoursAvant, w);
+      Unir(t.CoursApres, w);
     }
   }
   if (!cours && F < debutJourL) l = L - debutJourL + 1;
   {
-    TypeDomaineHebdomadaire A = W, B = W, M = cours ? W : TypeDomaineHebdomadaire{};
-    for (Integer p = L + 1; p <= std::min(d1, nombrePlaces_ - 1) && !(A.EstVide() && B.EstVide() && M.EstVide());
-         ++p) {
+    Masque A = w, B = w, M = cours ? w : 0;
+    for (Integer p = L + 1; p <= std::min(d1, nombrePlaces_ - 1) && (A | B | M) != 0; ++p) {
       TPlace& t = places_[std::size_t(p)];
       const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
-      for (Integer w = 1; w <= 52; ++w) {
-        if (!A.Contient(w)) continue;
-        if (t.LibresAvant[w - 1] != 0) t.LibresAvant[w - 1] = ecart;
-        else A.Exclure(w);
+      for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
+        const Integer s = PremiereSemaine(r);
+        if (t.LibresAvant[s - 1] != 0) t.LibresAvant[s - 1] = ecart;
+        else A &= ~(Masque(1) << s);
       }
-      B -= t.CoursApres;
-      for (Integer w = 1; w <= 52; ++w) {
-        if (!B.Contient(w)) continue;
-        t.Trou[w - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[w - 1] - l, 0));
+      B &= ~EnMasque(t.CoursApres);
+      for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
+        const Integer s = PremiereSemaine(r);
+        t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
       }
       if (cours) {
-        M -= t.CoursAvant;
-        t.CoursAvant += M;
+        M &= ~EnMasque(t.CoursAvant);
+        Unir(t.CoursAvant, M);
       }
     }
   }

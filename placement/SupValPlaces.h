@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -126,6 +127,9 @@ class TValPlaces {
   // Adds the evaluator's value for every start place (0 to places - n) and
   // every week of the set not refused there; refuses the weeks it sinks.
   void EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, Integer duree);
+  // The same over weeks in classes (bit w of a mask is week w) whose weeks
+  // all take the value of the class's first week.
+  void EvaluerRessource(TEvalRess& evaluateur, std::span<const std::uint64_t> classes, Integer duree);
 
   // Picks N weeks among the available ones of an entry (preferred weeks
   // first, then the highest values, ties by filling holes, then extending
