@@ -62,7 +62,7 @@ bool InscrireClasses() {
 #define Q_INSCRIRE_CLASSES_CONCAT(a, b) Q_INSCRIRE_CLASSES_CONCAT2(a, b)
 #define Q_INSCRIRE_CLASSES(...)                                                        \
   namespace {                                                                          \
-  [[maybe_unused]] const bool Q_INSCRIRE_CLASSES_CONCAT(qClassesInscrites_, __LINE__) = \
+  [[maybe_unused]] const bool Q_INSCRIRE_CLASSES_CONCAT(qClassesInscrites_, __COUNTER__) = \
       ::quillon_detail::InscrireClasses<__VA_ARGS__>();                                \
   }
 

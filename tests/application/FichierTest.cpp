@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Journal {
+struct JournalFichier {
   std::vector<std::string> evenements;
   void Ecouter(TFichier& f) {
     f.OnCharge = [this, &f](TObject* s) { evenements.push_back(s == &f ? "charge" : "?"); };
@@ -31,7 +31,7 @@ TEST(Fichier, UnComposantNeufEstVideEtSansEtat) {
 
 TEST(Fichier, ChaqueChangementPrevientUneFoisEtSeulementSIlChange) {
   TFichier f;
-  Journal j;
+  JournalFichier j;
   j.Ecouter(f);
   f.SetCharge(false);  // false to false: nothing, Modifie untouched
   f.SetModifie(true);
@@ -60,7 +60,7 @@ TEST(Fichier, LeDossierPerdSonSeparateurFinalEtPrevientCommeUnNom) {
     EXPECT_EQ(NormaliserRepertoire(c.ecrit), c.lu) << c.ecrit;
   }
   TFichier f;
-  Journal j;
+  JournalFichier j;
   j.Ecouter(f);
   f.SetRepertoire("/bases");
   f.SetRepertoire("/bases/");  // the same folder once normalised

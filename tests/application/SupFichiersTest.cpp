@@ -47,7 +47,7 @@ namespace {
 using TOctets = std::vector<Byte>;
 
 // Every file of a folder whose name starts with `prefixe`, by name.
-std::map<std::string, TOctets> Fichiers(const fs::path& dossier, const std::string& prefixe = "") {
+std::map<std::string, TOctets> FichiersSup(const fs::path& dossier, const std::string& prefixe = "") {
   std::map<std::string, TOctets> fichiers;
   for (const auto& e : fs::directory_iterator(dossier)) {
     const std::string nom = e.path().filename().string();
@@ -57,9 +57,9 @@ std::map<std::string, TOctets> Fichiers(const fs::path& dossier, const std::stri
 }
 
 // The files of base `radical` in a folder, without its previous copy.
-std::map<std::string, TOctets> FichiersDeBase(const fs::path& dossier, const std::string& radical) {
+std::map<std::string, TOctets> FichiersDeBaseSup(const fs::path& dossier, const std::string& radical) {
   std::map<std::string, TOctets> fichiers;
-  for (auto& [nom, octets] : Fichiers(dossier, radical + "."))
+  for (auto& [nom, octets] : FichiersSup(dossier, radical + "."))
     fichiers[nom.substr(radical.size())] = std::move(octets);
   return fichiers;
 }
@@ -123,7 +123,7 @@ class SupFichiers : public testsupport::BaseSurDisque {
     EXPECT_TRUE(EnregistrerBase());
     FermerBase(false);
     Int64 plusGrand = 0;
-    for (const auto& [nom, octets] : Fichiers(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
+    for (const auto& [nom, octets] : FichiersSup(a)) plusGrand = std::max<Int64>(plusGrand, Int64(octets.size()));
     return plusGrand + 512;
   }
   // In the child: the base opened again and its courses grown past the
@@ -175,7 +175,7 @@ int Renommer(const std::string& source, const std::string& cible) {
 // with the version 6.0.7.
 TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSesOctets) {
   CreerBaseSurDisque();
-  const auto ecrits = FichiersDeBase(a, "Lycee");
+  const auto ecrits = FichiersDeBaseSup(a, "Lycee");
   ASSERT_TRUE(LireLaBase((a / "Lycee").string()));  // the extension becomes .SMP
   EXPECT_TRUE(FichierOWK().Charge());
   EXPECT_EQ(FichierOWK().NomFichier(), "Lycee.SMP");
@@ -186,7 +186,7 @@ TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSe
   Base()->Session()->MarquerModifiee();
   ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
   EXPECT_FALSE(Base()->Session()->Modifiee());
-  const auto anciens = FichiersDeBase(a, "Lycee_ancien");
+  const auto anciens = FichiersDeBaseSup(a, "Lycee_ancien");
   for (const auto& [extension, octets] : ecrits) {
     ASSERT_TRUE(anciens.count(extension)) << extension;
     EXPECT_TRUE(anciens.at(extension) == octets) << extension;
@@ -202,7 +202,7 @@ TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSe
   EXPECT_EQ(FichierOWK().NomFichier(), "College.SMP");
   EXPECT_TRUE(Base()->Controle()->EstOuverte());
 
-  const auto premiers = FichiersDeBase(a, "Lycee"), seconds = FichiersDeBase(b, "College");
+  const auto premiers = FichiersDeBaseSup(a, "Lycee"), seconds = FichiersDeBaseSup(b, "College");
   ASSERT_EQ(premiers.size(), seconds.size());
   for (const auto& [extension, octets] : premiers) {
     const std::string commande =
@@ -210,8 +210,8 @@ TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSe
     EXPECT_EQ(std::system(commande.c_str()), 0) << commande;
   }
   // A new target keeps no previous copy; the first one still has its own.
-  EXPECT_TRUE(Fichiers(b, "College_ancien").empty());
-  EXPECT_FALSE(FichiersDeBase(a, "Lycee_ancien").empty());
+  EXPECT_TRUE(FichiersSup(b, "College_ancien").empty());
+  EXPECT_FALSE(FichiersDeBaseSup(a, "Lycee_ancien").empty());
   const TOctets& smp = seconds.at(".SMP");
   ASSERT_GE(smp.size(), 6u);
   EXPECT_EQ(testsupport::Hex(TOctets(smp.begin(), smp.begin() + 6)), "06 00 00 00 07 00");
@@ -248,7 +248,7 @@ TEST_F(SupFichiers, LesParametresChangesEtEnregistresSontRelus) {
 TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
   const Int64 limite = LimiteSansPlace();
   ASSERT_FALSE(HasFailure());
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
 
   const int code = DansUnEnfant([&] {
     if (const int e = OuvrirEtGrossirCours(limite)) return e;
@@ -267,9 +267,9 @@ TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
     return 0;
   });
   EXPECT_EQ(code, 0);
-  const auto apres = FichiersDeBase(a, "Lycee");
+  const auto apres = FichiersDeBaseSup(a, "Lycee");
   EXPECT_GT(apres.at(".CRS").size(), avant.at(".CRS").size());
-  for (const auto& [nom, octets] : Fichiers(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
+  for (const auto& [nom, octets] : FichiersSup(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
 }
 
 // The same save in a child that has no room from the start: not one file
@@ -277,7 +277,7 @@ TEST_F(SupFichiers, UnEnregistrementSansPlaceNeChangeAucunFichier) {
 TEST_F(SupFichiers, UnEnregistrementEchoueLaisseLesFichiersPrecedentsIntacts) {
   const Int64 limite = LimiteSansPlace();
   ASSERT_FALSE(HasFailure());
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   const int code = DansUnEnfant([&] {
     if (const int e = OuvrirEtGrossirCours(limite)) return e;
     ParametresEtablissement.NomEtablissement = "Changé";
@@ -286,8 +286,8 @@ TEST_F(SupFichiers, UnEnregistrementEchoueLaisseLesFichiersPrecedentsIntacts) {
     return EnregistrerBase() ? 1 : 0;
   });
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
-  for (const auto& [nom, octets] : Fichiers(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") == avant);
+  for (const auto& [nom, octets] : FichiersSup(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
 }
 
 // A copy that runs out of room: false, a message, no file at the target,
@@ -297,7 +297,7 @@ TEST_F(SupFichiers, UneCopieSansPlaceRendAlaBaseSonNomEtSonVerrou) {
   CreerBaseSurDisque();
   const fs::path c = fs::path(dir.File("c"));
   fs::create_directories(c);
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   const std::string cible = (c / "Lycee_SAUV.SMP").string();
 
   const int code = DansUnEnfant([&] {
@@ -316,39 +316,39 @@ TEST_F(SupFichiers, UneCopieSansPlaceRendAlaBaseSonNomEtSonVerrou) {
     return 0;
   });
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(FichiersDeBase(a, "Lycee_ancien").empty());
+  EXPECT_FALSE(FichiersDeBaseSup(a, "Lycee_ancien").empty());
 
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
   ASSERT_TRUE(CopierBaseVers(cible, false, "Copie", "Plus de place"));
   EXPECT_EQ(Base()->NomFichier(), (a / "Lycee.SMP").string());
   EXPECT_TRUE(Base()->Controle()->EstOuverte());
-  const auto copie = FichiersDeBase(c, "Lycee_SAUV");
+  const auto copie = FichiersDeBaseSup(c, "Lycee_SAUV");
   for (const auto& [extension, octets] : avant) {
     if (extension == ".SPR") continue;  // the user's settings are not part of a copy
     ASSERT_TRUE(copie.count(extension)) << extension;
     EXPECT_TRUE(copie.at(extension) == octets) << extension;
   }
-  EXPECT_TRUE(Fichiers(c, "Lycee_SAUV_ancien").empty());
+  EXPECT_TRUE(FichiersSup(c, "Lycee_SAUV_ancien").empty());
 }
 
 // The copy never takes the open base's own files, whatever the case.
 TEST_F(SupFichiers, UneCopieVersLaBaseOuverteEstRefusee) {
   CreerBaseSurDisque();
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   for (const char* nom : {"Lycee.SMP", "LYCEE.smp", "Lycee.CRS"}) {
     messages.clear();
     EXPECT_FALSE(CopierBaseVers((a / nom).string(), false, "Copie", "Plus de place")) << nom;
     EXPECT_EQ(messages.size(), 1u) << nom;
   }
-  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") == avant);
   EXPECT_TRUE(Base()->Controle()->EstOuverte());
 }
 
 // Opened, changed, killed before the save: the base reopens as it was.
 TEST_F(SupFichiers, UneBaseChangeeEtTueeAvantSonEnregistrementSeRouvreInchangee) {
   CreerBaseSurDisque();
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   const pid_t pid = fork();
   if (pid == 0) {
     if (!LireLaBase((a / "Lycee.SMP").string())) _exit(1);
@@ -361,7 +361,7 @@ TEST_F(SupFichiers, UneBaseChangeeEtTueeAvantSonEnregistrementSeRouvreInchangee)
   int statut = 0;
   waitpid(pid, &statut, 0);
   ASSERT_TRUE(WIFSIGNALED(statut));
-  EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") == avant);
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
   EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycée Condorcet");
   EXPECT_EQ(XiNombreFiches(TableCours()), 4u);

@@ -35,8 +35,8 @@ using arraytest::Valeurs;
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfArrayOf = std::numeric_limits<double>::infinity();
+const double kNaNArrayOf = std::numeric_limits<double>::quiet_NaN();
 
 // A sorted array without duplicates filled with `valeurs`; answers what Ajouter answered.
 template <class A>
@@ -96,34 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasFlottant{1e6, 1e6 + 5e-7, -1, 0, -1}, CasFlottant{1e6, 1e6 + 2e-6, -1, -1, -1},
         CasFlottant{1.0, 1.0 + 2e-12, 0, -1, -1}, CasFlottant{3e-13, 1e-12, 0, 0, -1},
         // Infinities: equal only to themselves, at the ends; NaN equal to itself, last.
-        CasFlottant{kInf, kInf, 0, 0, 0}, CasFlottant{-kInf, -kInf, 0, 0, 0},
-        CasFlottant{-kInf, kInf, -1, -1, -1}, CasFlottant{1e308, kInf, -1, -1, -1},
-        CasFlottant{-kInf, -1e308, -1, -1, -1}, CasFlottant{kNaN, kNaN, 0, 0, 0},
-        CasFlottant{kInf, kNaN, -1, -1, -1}, CasFlottant{0.0, kNaN, -1, -1, -1},
+        CasFlottant{kInfArrayOf, kInfArrayOf, 0, 0, 0}, CasFlottant{-kInfArrayOf, -kInfArrayOf, 0, 0, 0},
+        CasFlottant{-kInfArrayOf, kInfArrayOf, -1, -1, -1}, CasFlottant{1e308, kInfArrayOf, -1, -1, -1},
+        CasFlottant{-kInfArrayOf, -1e308, -1, -1, -1}, CasFlottant{kNaNArrayOf, kNaNArrayOf, 0, 0, 0},
+        CasFlottant{kInfArrayOf, kNaNArrayOf, -1, -1, -1}, CasFlottant{0.0, kNaNArrayOf, -1, -1, -1},
         // Differences that overflow.
         CasFlottant{-1.7e308, 1.7e308, -1, -1, -1}));
 
 TEST(ArrayOfTest, SortedDoublesKeepBothInfinitiesAndOneNaN) {
   TArrayOfDouble t(32, true, false, false);
-  auto reponses = AjouterTrie(t, {kNaN, kInf, 0.0, -kInf, kInf, kNaN, 1e-10, -3.5});
+  auto reponses = AjouterTrie(t, {kNaNArrayOf, kInfArrayOf, 0.0, -kInfArrayOf, kInfArrayOf, kNaNArrayOf, 1e-10, -3.5});
   EXPECT_EQ(reponses, (std::vector<Integer>{0, 0, 0, 0, -1, -1, -1, 1}));
   std::vector<double> v = Valeurs(t);
   ASSERT_EQ(v.size(), 5u);
-  EXPECT_EQ(v[0], -kInf);
+  EXPECT_EQ(v[0], -kInfArrayOf);
   EXPECT_EQ(v[1], -3.5);
   EXPECT_EQ(v[2], 0.0);
-  EXPECT_EQ(v[3], kInf);
+  EXPECT_EQ(v[3], kInfArrayOf);
   EXPECT_TRUE(std::isnan(v[4]));
   Integer rang;
-  EXPECT_TRUE(t.Chercher(kNaN, rang));
+  EXPECT_TRUE(t.Chercher(kNaNArrayOf, rang));
   EXPECT_EQ(rang, 4);
-  EXPECT_TRUE(t.Chercher(-kInf, rang));
+  EXPECT_TRUE(t.Chercher(-kInfArrayOf, rang));
   EXPECT_EQ(rang, 0);
 }
 
 TEST(ArrayOfTest, SinglesCompareWidenedAndSaveAsDoubles) {
   EXPECT_EQ(TMethodesSingle::Comparer(1.0f, std::nextafter(1.0f, 2.0f), 0, 0), -1);
-  EXPECT_EQ(TMethodesSingle::Comparer(Single(kInf), Single(kInf), 0, 0), 0);
+  EXPECT_EQ(TMethodesSingle::Comparer(Single(kInfArrayOf), Single(kInfArrayOf), 0, 0), 0);
   TArrayOfSingle t(2, false, false, false);
   t.SetElement(0.1f, 0);
   std::string octets;
@@ -135,7 +135,7 @@ TEST(ArrayOfTest, SinglesCompareWidenedAndSaveAsDoubles) {
 
 TEST(ArrayOfTest, SortedDatesWithNaNStayConsistent) {
   TArrayOfTDateTime t(32, true, false, false);
-  AjouterTrie(t, {45000.5, kNaN, 45000.25, 45000.5});
+  AjouterTrie(t, {45000.5, kNaNArrayOf, 45000.25, 45000.5});
   std::vector<double> v = Valeurs(t);
   ASSERT_EQ(v.size(), 3u);
   EXPECT_EQ(v[0], 45000.25);
@@ -308,11 +308,11 @@ TEST(ArrayOfTest, ClassesAreSavedByName) {
 TEST(ArrayOfTest, EachValueTypeComesBack) {
   {
     TFixedArrayOfDouble t(3, false, false);
-    t.SetElement(-kInf, 0);
+    t.SetElement(-kInfArrayOf, 0);
     t.SetElement(2.5, 1);
-    t.SetElement(kNaN, 2);
+    t.SetElement(kNaNArrayOf, 2);
     auto lu = AllerRetour(t);
-    EXPECT_EQ(lu->GetElement(0), -kInf);
+    EXPECT_EQ(lu->GetElement(0), -kInfArrayOf);
     EXPECT_EQ(lu->GetElement(1), 2.5);
     EXPECT_TRUE(std::isnan(lu->GetElement(2)));
   }

@@ -18,7 +18,7 @@ namespace {
 
 using D = TypeDomaineHebdomadaire;
 
-D Semaines(std::initializer_list<Integer> semaines) {
+D SemainesValeur(std::initializer_list<Integer> semaines) {
   D d;
   for (Integer s : semaines) d.Inclure(s);
   return d;
@@ -76,7 +76,7 @@ TEST(ArrayOfTypeValeurTest, AjouterSurDomaineSaturatesAtTheMarkers) {
     TFixedArrayOfTypeValeur t, a;
     t.SetValeur(7, c.courant);
     a.SetValeur(7, c.ajout);
-    t.AjouterSurDomaine(a, Semaines({7}));
+    t.AjouterSurDomaine(a, SemainesValeur({7}));
     EXPECT_EQ(t.Valeur(7), c.attendu) << c.courant << " + " << c.ajout;
   }
   TFixedArrayOfTypeValeur t, a;

@@ -20,7 +20,7 @@ std::vector<Cardinal> Contenu(const TListeCardinal& l) {
   return v;
 }
 
-void ExpectRangeError(const std::function<void()>& f) {
+void ExpectRangeErrorListe(const std::function<void()>& f) {
   try {
     f();
     ADD_FAILURE() << "no range error";
@@ -34,8 +34,8 @@ TEST(TemplateListe, ZeroRecordIsAnEmptyList) {
   EXPECT_EQ(l.Nombre, 0);
   EXPECT_EQ(l.Longueur(), 0);
   EXPECT_FALSE(l.Contient(0));
-  ExpectRangeError([&] { l.Element(0); });
-  ExpectRangeError([&] { l.Element(-1); });
+  ExpectRangeErrorListe([&] { l.Element(0); });
+  ExpectRangeErrorListe([&] { l.Element(-1); });
 }
 
 TEST(TemplateListe, GrowthBy20Then200) {
@@ -56,7 +56,7 @@ TEST(TemplateListe, NegativeIndexesCountFromTheEnd) {
   for (const Cas& c : {Cas{0, 7}, Cas{2, 9}, Cas{-1, 9}, Cas{-3, 7}})
     EXPECT_EQ(l.Element(c.indice), c.valeur) << c.indice;
   for (Integer indice : {3, -4, 100})
-    ExpectRangeError([&] { l.Element(indice); });
+    ExpectRangeErrorListe([&] { l.Element(indice); });
 }
 
 TEST(TemplateListe, IndiceDeAndContient) {
@@ -75,12 +75,12 @@ TEST(TemplateListe, SupprimerAndRetirer) {
   EXPECT_EQ(Contenu(l), (std::vector<Cardinal>{8, 9}));
   EXPECT_EQ(l.Retirer(9), 1);
   EXPECT_EQ(Contenu(l), (std::vector<Cardinal>{8}));
-  ExpectRangeError([&] { l.Retirer(42); });  // absent: the complement of the count normalises to -1
+  ExpectRangeErrorListe([&] { l.Retirer(42); });  // absent: the complement of the count normalises to -1
   EXPECT_EQ(Contenu(l), (std::vector<Cardinal>{8}));
-  ExpectRangeError([&] { l.Supprimer(1); });
+  ExpectRangeErrorListe([&] { l.Supprimer(1); });
   EXPECT_EQ(l.Supprimer(-1), 8u);
   EXPECT_EQ(l.Nombre, 0);
-  ExpectRangeError([&] { l.Retirer(8); });
+  ExpectRangeErrorListe([&] { l.Retirer(8); });
 }
 
 TEST(TemplateListe, HandedOutArrayNeverChangesUnderItsHolder) {

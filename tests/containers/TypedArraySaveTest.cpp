@@ -355,8 +355,8 @@ TEST(TypedArraySaveTest, PagedArrayRefusesMissingOrForeignPages) {
 namespace {
 
 // The lines a memory tracer received, without their "\r\n".
-struct Lignes {
-  explicit Lignes(TCustomTraceur& t) {
+struct LignesTraceur {
+  explicit LignesTraceur(TCustomTraceur& t) {
     t.SurTrace = [this](TCustomTraceur*, const std::string& l) { v.push_back(l.substr(0, l.size() - 2)); };
   }
   std::vector<std::string> v;
@@ -369,7 +369,7 @@ TEST(TypedArrayTraceTest, TracerWritesTheClassPropertiesAndElements) {
   t.SetElement(7, 1);
   t.SetElement(-3, 2);
   TCustomTraceur traceur;
-  Lignes lignes(traceur);
+  LignesTraceur lignes(traceur);
   std::string texte = t.Tracer(true, &traceur);
   EXPECT_EQ(lignes.v, (std::vector<std::string>{
                           "TArrayOfInteger",
@@ -424,7 +424,7 @@ TEST(TypedArrayTraceTest, PagedArraysTraceTheirElementsInRankOrder) {
   t.SetElement(30, 5);
   t.SetElement(10, 0);
   TCustomTraceur traceur;
-  Lignes lignes(traceur);
+  LignesTraceur lignes(traceur);
   t.TracerElements(false, &traceur);
   EXPECT_EQ(lignes.v, (std::vector<std::string>{"INTEGER", "  Valeur = 10", "INTEGER", "  Valeur = 30"}));
 }

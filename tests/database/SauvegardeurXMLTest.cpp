@@ -152,7 +152,7 @@ bool OutilPresent(const char* commande) {
   return std::system((std::string(commande) + " > /dev/null 2>&1").c_str()) == 0;
 }
 
-std::string LireTexte(const std::string& f) {
+std::string LireTexteXML(const std::string& f) {
   std::ifstream in(f, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -198,13 +198,13 @@ TEST(SauvegardeurXMLTest, XmllintAndElementTreeReadTheSameTree) {
   auto lancer = [&](const std::string& cmd, const std::string& sortie) {
     return std::system((cmd + " > '" + dir.File(sortie) + "' 2>&1").c_str());
   };
-  ASSERT_EQ(lancer("xmllint --noout '" + dir.File("p.xml") + "'", "lint.txt"), 0) << LireTexte(dir.File("lint.txt"));
+  ASSERT_EQ(lancer("xmllint --noout '" + dir.File("p.xml") + "'", "lint.txt"), 0) << LireTexteXML(dir.File("lint.txt"));
   ASSERT_EQ(lancer("python3 '" + (outils / "read_xml_props.py").string() + "' '" + dir.File("p.xml") + "'", "xml.txt"), 0)
-      << LireTexte(dir.File("xml.txt"));
+      << LireTexteXML(dir.File("xml.txt"));
   ASSERT_EQ(lancer("python3 '" + (outils / "decode_tlv.py").string() + "' '" + dir.File("p.tlv") + "'", "tlv.txt"), 0)
-      << LireTexte(dir.File("tlv.txt"));
-  const std::string lignes = LireTexte(dir.File("xml.txt"));
-  EXPECT_EQ(lignes, LireTexte(dir.File("tlv.txt")));
+      << LireTexteXML(dir.File("tlv.txt"));
+  const std::string lignes = LireTexteXML(dir.File("xml.txt"));
+  EXPECT_EQ(lignes, LireTexteXML(dir.File("tlv.txt")));
   EXPECT_NE(lignes.find("Grille.Police.Nom\tString\t'Arial \"\\xe9\" & <co>\\r\\n\\tfin'\n"), std::string::npos)
       << lignes;
   EXPECT_NE(lignes.find("Nom avec blancs & <signes>\tInteger\t1\n"), std::string::npos) << lignes;

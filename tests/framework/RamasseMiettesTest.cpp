@@ -18,14 +18,14 @@ std::mutex gVerrou;
 std::vector<std::string> gLiberes;
 std::set<const TObject*> gVivants;
 
-class TTemoin : public TObjetTemporaire {
-  Q_CLASS(TTemoin, TObjetTemporaire)
+class TTemoinRamasse : public TObjetTemporaire {
+  Q_CLASS(TTemoinRamasse, TObjetTemporaire)
  public:
-  explicit TTemoin(std::string nom = "", Boolean confier = false) : TObjetTemporaire(confier), Nom(std::move(nom)) {
+  explicit TTemoinRamasse(std::string nom = "", Boolean confier = false) : TObjetTemporaire(confier), Nom(std::move(nom)) {
     std::lock_guard<std::mutex> g(gVerrou);
     gVivants.insert(this);
   }
-  ~TTemoin() override {
+  ~TTemoinRamasse() override {
     if (AuRevoir) AuRevoir();
     std::lock_guard<std::mutex> g(gVerrou);
     gVivants.erase(this);
@@ -58,11 +58,11 @@ class RamasseMiettes : public ::testing::Test {
 };
 
 TEST_F(RamasseMiettes, ConfidedObjectsAreFreedAtTheNextIdlePassNewestFirst) {
-  auto* a = new TTemoin("A");
+  auto* a = new TTemoinRamasse("A");
   EXPECT_TRUE(a->ConfierAuRamasseMiettes());
-  auto* b = new TTemoin("B", true);  // confided from its creation
+  auto* b = new TTemoinRamasse("B", true);  // confided from its creation
   EXPECT_TRUE(b->EstConfie());
-  auto* c = new TTemoin("C");
+  auto* c = new TTemoinRamasse("C");
   EXPECT_TRUE(c->ConfierAuRamasseMiettes());
   EXPECT_TRUE(Liberes().empty());
   PasseOisive();
@@ -79,7 +79,7 @@ TEST_F(RamasseMiettes, TheCollectorIsTheKindZeroPriorityOneActiveService) {
 }
 
 TEST_F(RamasseMiettes, ConfidingTwiceKeepsOneEntry) {
-  auto* a = new TTemoin("A");
+  auto* a = new TTemoinRamasse("A");
   EXPECT_TRUE(a->ConfierAuRamasseMiettes());
   EXPECT_FALSE(a->ConfierAuRamasseMiettes());
   EXPECT_FALSE(TSingletonRamasseMiettes::Ajouter(a));
@@ -88,8 +88,8 @@ TEST_F(RamasseMiettes, ConfidingTwiceKeepsOneEntry) {
 }
 
 TEST_F(RamasseMiettes, WithdrawnObjectSurvives) {
-  auto* a = new TTemoin("A", true);
-  auto* b = new TTemoin("B", true);
+  auto* a = new TTemoinRamasse("A", true);
+  auto* b = new TTemoinRamasse("B", true);
   EXPECT_TRUE(a->RetirerDuRamasseMiettes());
   EXPECT_FALSE(a->RetirerDuRamasseMiettes());
   EXPECT_FALSE(a->EstConfie());
@@ -100,8 +100,8 @@ TEST_F(RamasseMiettes, WithdrawnObjectSurvives) {
 }
 
 TEST_F(RamasseMiettes, ExplicitlyFreedObjectLeavesTheCollector) {
-  auto* a = new TTemoin("A", true);
-  auto* b = new TTemoin("B", true);
+  auto* a = new TTemoinRamasse("A", true);
+  auto* b = new TTemoinRamasse("B", true);
   delete a;
   EXPECT_EQ(TSingletonRamasseMiettes::IndiceDe(b), 0);
   PasseOisive();  // a second free of A would be caught by the address sanitizer
@@ -109,14 +109,14 @@ TEST_F(RamasseMiettes, ExplicitlyFreedObjectLeavesTheCollector) {
 }
 
 TEST_F(RamasseMiettes, DestructorsThatFreeOrConfideOthersDuringAPass) {
-  auto* a = new TTemoin("A", true);
-  auto* b = new TTemoin("B", true);
-  auto* c = new TTemoin("C", true);
-  TTemoin* tard = nullptr;
+  auto* a = new TTemoinRamasse("A", true);
+  auto* b = new TTemoinRamasse("B", true);
+  auto* c = new TTemoinRamasse("C", true);
+  TTemoinRamasse* tard = nullptr;
   // C, freed first, frees A (still confided) and confides a newcomer.
   c->AuRevoir = [&] {
     delete a;
-    tard = new TTemoin("tard", true);
+    tard = new TTemoinRamasse("tard", true);
   };
   PasseOisive();
   EXPECT_EQ(Liberes(), (std::vector<std::string>{"A", "C", "B"}));
@@ -129,10 +129,10 @@ TEST_F(RamasseMiettes, DestructorsThatFreeOrConfideOthersDuringAPass) {
 
 // Witnesses whose storage is recycled at once, as a plain allocator may do:
 // the next one made takes the address of the last one freed.
-class TTemoinRecycle : public TTemoin {
-  Q_CLASS(TTemoinRecycle, TTemoin)
+class TTemoinRecycle : public TTemoinRamasse {
+  Q_CLASS(TTemoinRecycle, TTemoinRamasse)
  public:
-  using TTemoin::TTemoin;
+  using TTemoinRamasse::TTemoinRamasse;
   static void* operator new(std::size_t taille) {
     if (!libres.empty()) {
       void* p = libres.back();
@@ -154,8 +154,8 @@ class TTemoinRecycle : public TTemoin {
 // pass.
 TEST_F(RamasseMiettes, ANewcomerAtTheAddressOfAnObjectFreedDuringThePassWaits) {
   auto* a = new TTemoinRecycle("A", true);
-  auto* b = new TTemoin("B", true);
-  TTemoin* tard = nullptr;
+  auto* b = new TTemoinRamasse("B", true);
+  TTemoinRamasse* tard = nullptr;
   b->AuRevoir = [&] {
     delete a;
     tard = new TTemoinRecycle("tard", true);
@@ -177,9 +177,9 @@ TEST_F(RamasseMiettes, EachThreadHasItsOwnList) {
   std::mutex m;
   std::condition_variable cv;
   bool confie = false, fin = false;
-  TTemoin* objet = nullptr;
+  TTemoinRamasse* objet = nullptr;
   std::thread t([&] {
-    auto* o = new TTemoin("fil", true);
+    auto* o = new TTemoinRamasse("fil", true);
     std::unique_lock<std::mutex> l(m);
     objet = o;
     confie = true;
@@ -230,15 +230,15 @@ TEST_F(RamasseMiettes, ConfidedCollectableStopsCollecting) {
 }
 
 TEST_F(RamasseMiettes, FinalisationFreesWhatIsConfidedAndTheCollector) {
-  auto* a = new TTemoin("A", true);
-  auto* b = new TTemoin("B", true);
+  auto* a = new TTemoinRamasse("A", true);
+  auto* b = new TTemoinRamasse("B", true);
   TSingletonRamasseMiettes::Finaliser();
   EXPECT_FALSE(Vivant(a));
   EXPECT_FALSE(Vivant(b));
   EXPECT_EQ(TSingletonRamasseMiettes::Collecteur(), nullptr);
   EXPECT_TRUE(TServicesApplication::Services(0, 1).empty());
   // The next use makes a new collector.
-  auto* c = new TTemoin("C", true);
+  auto* c = new TTemoinRamasse("C", true);
   EXPECT_NE(TSingletonRamasseMiettes::Collecteur(), nullptr);
   EXPECT_EQ(TServicesApplication::Services(0, 1).size(), 1u);
   PasseOisive();
@@ -250,7 +250,7 @@ TEST_F(RamasseMiettes, FinalisationWaitsForOtherThreadsLists) {
   std::condition_variable cv;
   bool pret = false, fin = false;
   std::thread t([&] {
-    new TTemoin("fil", true);
+    new TTemoinRamasse("fil", true);
     std::unique_lock<std::mutex> l(m);
     pret = true;
     cv.notify_all();

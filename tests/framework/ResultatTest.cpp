@@ -16,7 +16,7 @@ namespace {
 using essais_sauvegarde::Sauver;
 using essais_sauvegarde::Relire;
 
-void PasseOisive() { TSingletonRamasseMiettes::Executer(); }
+void PasseOisiveResultat() { TSingletonRamasseMiettes::Executer(); }
 
 // An error whose destruction is recorded by message.
 std::multiset<std::string> gLiberees;
@@ -33,10 +33,10 @@ class Resultat : public ::testing::Test {
  protected:
   void SetUp() override {
     InscrireTypesParametres();
-    PasseOisive();
+    PasseOisiveResultat();
     gLiberees.clear();
   }
-  void TearDown() override { PasseOisive(); }
+  void TearDown() override { PasseOisiveResultat(); }
 };
 
 TEST_F(Resultat, PlainResultIsNeitherErrorNorCancellation) {
@@ -61,7 +61,7 @@ TEST_F(Resultat, DroppedResultIsFreedWithItsChildrenAtTheNextIdlePass) {
   auto* parent = new TErreurTemoin("parent");
   parent->AjouterFils(new TErreurTemoin("a"));
   parent->AjouterFils(new TErreurTemoin("b"));
-  PasseOisive();
+  PasseOisiveResultat();
   EXPECT_EQ(gLiberees, (std::multiset<std::string>{"a", "b", "parent"}));
 }
 
@@ -70,8 +70,8 @@ TEST_F(Resultat, KeptResultKeepsItsChildren) {
   parent->AjouterFils(new TErreurTemoin("a"));
   parent->AjouterFils(new TErreurTemoin("b"));
   auto garde = Garder(parent);
-  PasseOisive();
-  PasseOisive();
+  PasseOisiveResultat();
+  PasseOisiveResultat();
   EXPECT_TRUE(gLiberees.empty());
   ASSERT_EQ(garde->NombreFils(), 2);
   EXPECT_EQ(garde->FilsNumero(0)->Message(), "a");
@@ -89,7 +89,7 @@ TEST_F(Resultat, DetachedChildGoesBackToTheCollector) {
   a->Noeud()->SetParent(nullptr);
   EXPECT_EQ(garde->NombreFils(), 0);
   EXPECT_TRUE(a->EstConfie());
-  PasseOisive();
+  PasseOisiveResultat();
   EXPECT_EQ(gLiberees, std::multiset<std::string>{"a"});
 }
 
@@ -98,7 +98,7 @@ TEST_F(Resultat, ChildTakenBackOutlivesItsParent) {
   auto* a = new TErreurTemoin("a");
   parent->AjouterFils(a);
   auto garde = Garder(a);  // from its parent's keeping
-  PasseOisive();
+  PasseOisiveResultat();
   EXPECT_EQ(gLiberees, std::multiset<std::string>{"parent"});
   EXPECT_EQ(garde->Parent(), nullptr);
   EXPECT_FALSE(garde->EstConfie());
@@ -133,7 +133,7 @@ TEST_F(Resultat, ChildrenSavedWhileOwnedComeBackConfidedThenOwned) {
   auto& r = static_cast<TErreurTemoin&>(*relu);
   EXPECT_FALSE(r.EstConfie());  // the kept parent was saved as not confided
   ASSERT_EQ(r.NombreFils(), 1);
-  PasseOisive();
+  PasseOisiveResultat();
   EXPECT_TRUE(gLiberees.empty());
   relu.reset();
   EXPECT_EQ(gLiberees, (std::multiset<std::string>{"a", "parent"}));
@@ -163,7 +163,7 @@ TEST_F(Resultat, ObjectReadAmongTheChildrenThatIsNotAResultIsLeftToTheCollector)
   flux.SetPosition(0);
   std::unique_ptr<TObject> relu(f.LireObjet());
   EXPECT_EQ(static_cast<TResultat&>(*relu).NombreFils(), 0);
-  PasseOisive();  // frees the parameter read (no leak)
+  PasseOisiveResultat();  // frees the parameter read (no leak)
 }
 
 TEST_F(Resultat, DeclencherRaisesTheResultWithItsMessage) {

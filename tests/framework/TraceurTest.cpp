@@ -15,7 +15,7 @@ std::string Contenu(TCustomTraceur& t) {
   return m ? std::string(m->Bytes().begin(), m->Bytes().end()) : std::string();
 }
 
-std::string LireFichier(const std::string& chemin) {
+std::string LireFichierTraceur(const std::string& chemin) {
   const auto octets = testsupport::ReadFileBytes(chemin);
   return std::string(octets.begin(), octets.end());
 }
@@ -123,9 +123,9 @@ TEST(Traceur, NewFileIsCreated) {
     EXPECT_TRUE(t.EcritDansFichier());
     t.TracerLigne("un");
     t.TracerLigne("deux");
-    EXPECT_EQ(LireFichier(f), "un\r\ndeux\r\n");  // written at once
+    EXPECT_EQ(LireFichierTraceur(f), "un\r\ndeux\r\n");  // written at once
   }
-  EXPECT_EQ(LireFichier(f), "un\r\ndeux\r\n");
+  EXPECT_EQ(LireFichierTraceur(f), "un\r\ndeux\r\n");
 }
 
 // An existing trace is written from its start: the new lines replace the
@@ -141,12 +141,12 @@ TEST(Traceur, ExistingFileIsWrittenFromItsStart) {
     TCustomTraceur t(f);
     t.TracerLigne("neuf");
   }
-  EXPECT_EQ(LireFichier(f), "neuf\r\n");
+  EXPECT_EQ(LireFichierTraceur(f), "neuf\r\n");
   {
     TCustomTraceur t(f);
     t.TracerLigne("a");
   }
-  EXPECT_EQ(LireFichier(f), "a\r\n");
+  EXPECT_EQ(LireFichierTraceur(f), "a\r\n");
 }
 
 TEST(Traceur, UnopenableFileFallsBackToMemory) {

@@ -4,6 +4,7 @@
 
 #include "platform/qt/Colors.h"
 
+namespace essais_geometrie_deplacement {
 using namespace geometrie_deplacement;
 
 namespace {
@@ -113,3 +114,5 @@ TEST(GeometrieDeplacement, TheBestPlaceIsAquaOrYellowByItsMark) {
   EXPECT_EQ(CouleurMeilleurePlace(1), clAqua);
   EXPECT_EQ(CouleurMeilleurePlace(7), clAqua);
 }
+
+}  // namespace essais_geometrie_deplacement

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+namespace essais_geometrie_grille {
 using namespace geometrie_grille;
 
 namespace {
@@ -298,3 +299,5 @@ TEST(GeometrieGrille, CreationPointerTests) {
 }
 
 }  // namespace
+
+}  // namespace essais_geometrie_grille

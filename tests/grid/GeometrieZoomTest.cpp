@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
 
+namespace essais_geometrie_zoom {
 using namespace geometrie_zoom;
 
 namespace {
@@ -232,3 +233,5 @@ TEST(GeometrieZoom, OccurrenceNumbers) {
 }
 
 }  // namespace
+
+}  // namespace essais_geometrie_zoom

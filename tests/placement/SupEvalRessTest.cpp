@@ -7,7 +7,7 @@
 namespace {
 
 const Integer Poids[9] = {10, 30, -10, -10, 50, 0, 15, 50, -10};
-TypeDomaineHebdomadaire S(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
+TypeDomaineHebdomadaire SemEval(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
 
 // One day of 20 places cut at the half-day place 10; two days.
 TEvalOldRess Evaluateur() { return TEvalOldRess(40, Poids, 20, {0, 10, 20}); }
@@ -24,7 +24,7 @@ TEST(EvalOldRess, SegmentsGiveTheFreePlacesOnEachSide) {
 TEST(EvalOldRess, ACourseUpdatesTheCountersOfItsDay) {
   TEvalOldRess e = Evaluateur();
   e.Initialiser(GenreProfesseur);
-  e.AjouterCours(4, 2, S(1, 2));  // places 4 and 5
+  e.AjouterCours(4, 2, SemEval(1, 2));  // places 4 and 5
   EXPECT_EQ(e.Place(2).LibresApres[0], 1);  // 3 is free before the course
   EXPECT_EQ(e.Place(2).LibresApres[2], 7);  // week 3 untouched
   EXPECT_EQ(e.Place(7).LibresAvant[1], 1);
@@ -38,16 +38,16 @@ TEST(EvalOldRess, ACourseUpdatesTheCountersOfItsDay) {
 TEST(EvalOldRess, ASlotBetweenTwoCoursesOfATeacherFillsTheGap) {
   TEvalOldRess e = Evaluateur();
   e.Initialiser(GenreProfesseur);
-  e.AjouterCours(2, 2, S(1, 1));
-  e.AjouterCours(6, 2, S(1, 1));
+  e.AjouterCours(2, 2, SemEval(1, 1));
+  e.AjouterCours(6, 2, SemEval(1, 1));
   // Between both courses: -d x weight 2 = +20 (weight 5 is 0).
   EXPECT_EQ(e.Valeur(4, 1, 2), 20);
   // A class weighs its gaps by weight 3.
   Integer poids[9] = {10, 30, -10, -25, 50, 0, 15, 50, -10};
   TEvalOldRess c(40, poids, 20, {0, 10, 20});
   c.Initialiser(GenreClasse);
-  c.AjouterCours(2, 2, S(1, 1));
-  c.AjouterCours(6, 2, S(1, 1));
+  c.AjouterCours(2, 2, SemEval(1, 1));
+  c.AjouterCours(6, 2, SemEval(1, 1));
   EXPECT_EQ(c.Valeur(4, 1, 2), 50);
 }
 
@@ -61,16 +61,16 @@ TEST(EvalOldRess, FreeStretchesAreKeptWhole) {
   EXPECT_EQ(debut, ((64 - 100) - 100) * 30 / 100);
   // The answer kept for an equal key is the same; another week computes.
   EXPECT_EQ(e.Valeur(0, 2, 2), debut);
-  e.AjouterCours(0, 2, S(3, 3));
+  e.AjouterCours(0, 2, SemEval(3, 3));
   EXPECT_NE(e.Valeur(0, 3, 2), debut);
 }
 
 TEST(EvalOldRess, AnUnavailabilityShortensTheGapsBeside) {
   TEvalOldRess e = Evaluateur();
   e.Initialiser(GenreProfesseur);
-  e.AjouterCours(8, 1, S(1, 1));
+  e.AjouterCours(8, 1, SemEval(1, 1));
   EXPECT_EQ(e.Place(2).Trou[0], 5);
-  e.AjouterIndisponibilite(5, 6, S(1, 1));
+  e.AjouterIndisponibilite(5, 6, SemEval(1, 1));
   EXPECT_EQ(e.Place(2).Trou[0], 3);  // 5 - 2
   EXPECT_EQ(e.Place(4).LibresApres[0], 0);
 }

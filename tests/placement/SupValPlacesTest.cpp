@@ -9,8 +9,8 @@
 
 namespace {
 
-TypeDomaineHebdomadaire S(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
-TypeDomaineHebdomadaire S(std::initializer_list<Integer> semaines) {
+TypeDomaineHebdomadaire SemVal(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
+TypeDomaineHebdomadaire SemVal(std::initializer_list<Integer> semaines) {
   TypeDomaineHebdomadaire d;
   for (Integer w : semaines) d.Inclure(w);
   return d;
@@ -19,12 +19,12 @@ std::string T(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::Ensem
 
 TEST(ValPlaces, EmptyOrWhollyRefusedWeeksChangeNothing) {
   TValPlaces t(4, 2), c(4, 1);
-  t.Semaines = c.Semaines = S(1, 52);
+  t.Semaines = c.Semaines = SemVal(1, 52);
   c.Initialiser(3);
-  t.RefuserSemaines(1, S(1, 52), 0, 0, false, CD_Occupation);
-  c.RefuserSemaines(1, S(1, 52), 0, 0, false, CD_Occupation);
+  t.RefuserSemaines(1, SemVal(1, 52), 0, 0, false, CD_Occupation);
+  c.RefuserSemaines(1, SemVal(1, 52), 0, 0, false, CD_Occupation);
   for (Integer place : {0, 1}) {
-    const TypeDomaineHebdomadaire w = place == 0 ? TypeDomaineHebdomadaire() : S(3, 4);
+    const TypeDomaineHebdomadaire w = place == 0 ? TypeDomaineHebdomadaire() : SemVal(3, 4);
     t.AjouterValeurSemaines(place, w, -32767, 0, 0, false, CD_Occupation);
     EXPECT_TRUE(t.ConsommerCapacite(place, w, 5).EstVide());
     EXPECT_TRUE(c.ConsommerCapacite(place, w, 5).EstVide());
@@ -42,11 +42,11 @@ TEST(ValPlaces, CountersAreUsedUpAndExhaustedWeeksRefused) {
   const Cas cas[] = {{3, 1, 2, false}, {3, 3, 0, true}, {3, 5, 0, true}, {200, 100, 100, false}, {0, 0, 0, true}};
   for (const Cas& c : cas) {
     TValPlaces t(1, 1);
-    t.Semaines = S(1, 52);
+    t.Semaines = SemVal(1, 52);
     t.Initialiser(c.compteur);
-    const TypeDomaineHebdomadaire x = t.ConsommerCapacite(0, S(5, 5), c.quantite);
+    const TypeDomaineHebdomadaire x = t.ConsommerCapacite(0, SemVal(5, 5), c.quantite);
     EXPECT_EQ(t.Compteurs(0).Compteurs[4], c.reste) << int(c.compteur) << " - " << c.quantite;
-    EXPECT_EQ(x, c.epuise ? S(5, 5) : TypeDomaineHebdomadaire()) << int(c.compteur) << " - " << c.quantite;
+    EXPECT_EQ(x, c.epuise ? SemVal(5, 5) : TypeDomaineHebdomadaire()) << int(c.compteur) << " - " << c.quantite;
     EXPECT_EQ(t.SemainesRefuseesDePlace(0), x);
   }
 }
@@ -63,9 +63,9 @@ TEST(ValPlaces, WeekValuesSaturateAndVeto) {
   };
   for (const Cas& c : cas) {
     TValPlaces t(1, 2);
-    t.Semaines = S(1, 52);
+    t.Semaines = SemVal(1, 52);
     t.Entree(0).Valeurs[1] = c.depart;
-    t.AjouterValeurSemaines(0, S(2, 2), c.ajout, 0, 0, false, CD_Occupation);
+    t.AjouterValeurSemaines(0, SemVal(2, 2), c.ajout, 0, 0, false, CD_Occupation);
     EXPECT_EQ(t.Entree(0).Valeur(2), c.valeur) << c.depart << " + " << c.ajout;
     EXPECT_EQ(t.SemainesRefuseesDePlace(0).Contient(2), c.refusee) << c.depart << " + " << c.ajout;
   }
@@ -101,17 +101,17 @@ TEST(ValPlaces, AValueAddedNTimesAtOnceIsNCallsInARow) {
 
 TEST(ValPlaces, InitialiserKeepsTheChoiceOfATwoLayerTable) {
   TValPlaces t(3, 2), c(3, 1);
-  t.Semaines = c.Semaines = S(1, 52);
-  t.RefuserSemaines(2, S(1, 3), 0, 0, false, CD_Occupation);
-  t.Entree(2).Retenues = S(9, 9);
+  t.Semaines = c.Semaines = SemVal(1, 52);
+  t.RefuserSemaines(2, SemVal(1, 3), 0, 0, false, CD_Occupation);
+  t.Entree(2).Retenues = SemVal(9, 9);
   t.Entree(2).Somme = 44;
   t.Entree(2).Suffisante = true;
-  c.RefuserSemaines(2, S(1, 3), 0, 0, false, CD_Occupation);
+  c.RefuserSemaines(2, SemVal(1, 3), 0, 0, false, CD_Occupation);
   t.Initialiser(5);
   c.Initialiser(5);
   EXPECT_TRUE(t.SemainesRefuseesDePlace(2).EstVide());
   EXPECT_EQ(t.Entree(2).Valeur(52), 5);
-  EXPECT_EQ(t.Entree(2).Retenues, S(9, 9));
+  EXPECT_EQ(t.Entree(2).Retenues, SemVal(9, 9));
   EXPECT_EQ(t.Entree(2).Somme, 44);
   EXPECT_TRUE(t.Entree(2).Suffisante);
   EXPECT_TRUE(c.SemainesRefuseesDePlace(2).EstVide());
@@ -123,17 +123,17 @@ TEST(ValPlaces, InitialiserKeepsTheChoiceOfATwoLayerTable) {
 
 TEST(ValPlaces, CopyAndReplicateAndCumulate) {
   TValPlaces t(3, 2);
-  t.Semaines = S(1, 10);
-  t.RefuserSemaines(0, S(4, 4), 0, 0, false, CD_Occupation);
+  t.Semaines = SemVal(1, 10);
+  t.RefuserSemaines(0, SemVal(4, 4), 0, 0, false, CD_Occupation);
   t.Entree(0).Valeurs[0] = 17;
   t.RepliquerPremierePlace();
   EXPECT_EQ(t.Entree(2).Valeur(1), 17);
-  EXPECT_EQ(t.SemainesRefuseesDePlace(2), S(4, 4));
+  EXPECT_EQ(t.SemainesRefuseesDePlace(2), SemVal(4, 4));
   auto copie = TValPlaces::CreerCopie(t);
-  EXPECT_EQ(copie->Semaines, S(1, 10));
+  EXPECT_EQ(copie->Semaines, SemVal(1, 10));
   EXPECT_EQ(copie->Entree(1).Valeur(1), 17);
   TValPlaces compteurs(3, 1);
-  compteurs.RefuserSemaines(1, S(7, 8), 0, 0, false, CD_Occupation);
+  compteurs.RefuserSemaines(1, SemVal(7, 8), 0, 0, false, CD_Occupation);
   t.CumulerRefus(compteurs);
   EXPECT_EQ(T(t.SemainesRefuseesDePlace(1)), "[4,7..8]");
   EXPECT_EQ(T(copie->SemainesRefuseesDePlace(1)), "[4]");
@@ -151,11 +151,11 @@ struct Constante : TEvalRess {
 
 TEST(ValPlaces, ResourceEvaluationSkipsWhollyRefusedPlacesAndTheDayEnd) {
   TValPlaces t(5, 2);
-  t.Semaines = S(1, 52);
-  t.RefuserSemaines(1, S(1, 52), 0, 0, false, CD_Occupation);
-  t.RefuserSemaines(2, S(2, 2), 0, 0, false, CD_Occupation);
+  t.Semaines = SemVal(1, 52);
+  t.RefuserSemaines(1, SemVal(1, 52), 0, 0, false, CD_Occupation);
+  t.RefuserSemaines(2, SemVal(2, 2), 0, 0, false, CD_Occupation);
   Constante e(-32767);
-  t.EvaluerRessource(e, S(1, 2), 2);
+  t.EvaluerRessource(e, SemVal(1, 2), 2);
   EXPECT_EQ(e.places, (std::vector<Integer>{0, 0, 2, 3, 3}));  // places 0..3, weeks not refused
   EXPECT_EQ(T(t.SemainesRefuseesDePlace(0)), "[1..2]");
   EXPECT_TRUE(t.SemainesRefuseesDePlace(4).EstVide());
@@ -173,12 +173,12 @@ TEST(ValPlaces, ChoisirSemaines) {
     Integer somme, gardees;
   };
   const Cas cas[] = {
-      {"equal values: the earliest", {}, S(1, 10), {}, 4, "[1..4]", 0, 0},
-      {"highest values first", {{7, 5}, {9, 5}, {2, 1}}, S(1, 10), {}, 3, "[2,7,9]", 11, 0},
-      {"a hole is filled first", {{1, 5}, {3, 5}}, S(1, 10), {}, 3, "[1..3]", 10, 0},
-      {"then a run is extended", {{5, 5}, {6, 5}}, S(1, 10), {}, 3, "[4..6]", 10, 0},
-      {"all preferred kept, then the rest", {{8, 4}}, S(1, 10), S({2, 3}), 3, "[2..3,8]", 4, 2},
-      {"more preferred than needed: among them", {{6, 3}}, S(1, 10), S({2, 4, 6}), 2, "[2,6]", 3, 2},
+      {"equal values: the earliest", {}, SemVal(1, 10), {}, 4, "[1..4]", 0, 0},
+      {"highest values first", {{7, 5}, {9, 5}, {2, 1}}, SemVal(1, 10), {}, 3, "[2,7,9]", 11, 0},
+      {"a hole is filled first", {{1, 5}, {3, 5}}, SemVal(1, 10), {}, 3, "[1..3]", 10, 0},
+      {"then a run is extended", {{5, 5}, {6, 5}}, SemVal(1, 10), {}, 3, "[4..6]", 10, 0},
+      {"all preferred kept, then the rest", {{8, 4}}, SemVal(1, 10), SemVal({2, 3}), 3, "[2..3,8]", 4, 2},
+      {"more preferred than needed: among them", {{6, 3}}, SemVal(1, 10), SemVal({2, 4, 6}), 2, "[2,6]", 3, 2},
   };
   for (const Cas& c : cas) {
     TValPlaces t(1, 2);
@@ -209,10 +209,10 @@ TEST(ValPlaces, ChoisirMeilleurePlaceTieBreaks) {
   };
   for (const Cas& c : cas) {
     TValPlaces t(8, 2);
-    t.Semaines = S(1, 52);
+    t.Semaines = SemVal(1, 52);
     for (Integer p = 0; p < 8; ++p)
-      if (p != 1 && p != 5 && p != 6) t.RefuserSemaines(p, S(1, 52), 0, 0, false, CD_Occupation);
-    const auto x = t.ChoisirMeilleurePlace(S(1, 4), 4, {}, 1, c.courantes, c.geometrie);
+      if (p != 1 && p != 5 && p != 6) t.RefuserSemaines(p, SemVal(1, 52), 0, 0, false, CD_Occupation);
+    const auto x = t.ChoisirMeilleurePlace(SemVal(1, 4), 4, {}, 1, c.courantes, c.geometrie);
     EXPECT_EQ(x.MeilleurePlace, c.meilleure) << c.nom;
     EXPECT_EQ(x.PlacesSuffisantes, 3) << c.nom;
     EXPECT_EQ(x.MeilleureSomme, 0) << c.nom;
@@ -221,12 +221,12 @@ TEST(ValPlaces, ChoisirMeilleurePlaceTieBreaks) {
 
 TEST(ValPlaces, ChoisirMeilleurePlaceByWeeksThenSums) {
   TValPlaces t(4, 2);
-  t.Semaines = S(1, 52);
-  t.RefuserSemaines(0, S(3, 4), 0, 0, false, CD_Occupation);  // 2 weeks of 4
-  t.RefuserSemaines(1, S(4, 4), 0, 0, false, CD_Occupation);  // 3 weeks
+  t.Semaines = SemVal(1, 52);
+  t.RefuserSemaines(0, SemVal(3, 4), 0, 0, false, CD_Occupation);  // 2 weeks of 4
+  t.RefuserSemaines(1, SemVal(4, 4), 0, 0, false, CD_Occupation);  // 3 weeks
   t.Entree(2).Valeurs[0] = -3;                                // 4 weeks, sum -3
   t.Entree(3).Valeurs[1] = -1;                                // 4 weeks, sum -1
-  auto x = t.ChoisirMeilleurePlace(S(1, 4), 4, {}, 1, {}, {4, false, 0});
+  auto x = t.ChoisirMeilleurePlace(SemVal(1, 4), 4, {}, 1, {}, {4, false, 0});
   EXPECT_EQ(x.MeilleurePlace, 3);
   EXPECT_EQ(x.MeilleureSomme, -1);
   EXPECT_EQ(x.SecondeSomme, -3);
@@ -237,9 +237,9 @@ TEST(ValPlaces, ChoisirMeilleurePlaceByWeeksThenSums) {
   EXPECT_EQ(t.SommeDePlace(2), -3);
 
   // Nobody offers 4 weeks: the place offering most, both sums minus infinity.
-  t.RefuserSemaines(2, S(1, 1), 0, 0, false, CD_Occupation);
-  t.RefuserSemaines(3, S(1, 2), 0, 0, false, CD_Occupation);
-  x = t.ChoisirMeilleurePlace(S(1, 4), 4, {}, 1, {}, {4, false, 0});
+  t.RefuserSemaines(2, SemVal(1, 1), 0, 0, false, CD_Occupation);
+  t.RefuserSemaines(3, SemVal(1, 2), 0, 0, false, CD_Occupation);
+  x = t.ChoisirMeilleurePlace(SemVal(1, 4), 4, {}, 1, {}, {4, false, 0});
   EXPECT_EQ(x.MeilleurePlace, 1);
   EXPECT_EQ(x.MeilleureSomme, MoinsInfini);
   EXPECT_EQ(x.SecondeSomme, MoinsInfini);
@@ -247,26 +247,26 @@ TEST(ValPlaces, ChoisirMeilleurePlaceByWeeksThenSums) {
 
   // More weeks than needed: the chosen weeks are the best ones.
   TValPlaces u(1, 2);
-  u.Semaines = S(1, 52);
+  u.Semaines = SemVal(1, 52);
   u.Entree(0).Valeurs[4] = 9;
-  x = u.ChoisirMeilleurePlace(S(1, 6), 2, {}, 1, {}, {4, false, 0});
+  x = u.ChoisirMeilleurePlace(SemVal(1, 6), 2, {}, 1, {}, {4, false, 0});
   EXPECT_EQ(T(x.MeilleuresSemaines), "[4..5]");
   EXPECT_EQ(x.MeilleureSomme, 9);
-  EXPECT_EQ(u.SemainesRetenuesDePlace(0), S(4, 5));
+  EXPECT_EQ(u.SemainesRetenuesDePlace(0), SemVal(4, 5));
 }
 
 TEST(ValPlaces, RefusalsAndSinkingValuesAreRecordedWithDiagnostics) {
   TDiagnostics d(2);
   TValPlaces t(2, 2);
-  t.Semaines = S(1, 52);
-  t.RefuserSemaines(0, S(1, 2), 0, 0, false, CD_IndispoCours);  // diagnostics off
+  t.Semaines = SemVal(1, 52);
+  t.RefuserSemaines(0, SemVal(1, 2), 0, 0, false, CD_IndispoCours);  // diagnostics off
   t.Diagnostics = &d;
-  t.RefuserSemaines(1, S(3, 3), 0, 0, false, CD_JourFerie);
+  t.RefuserSemaines(1, SemVal(3, 3), 0, 0, false, CD_JourFerie);
   t.Entree(1).Valeurs[4] = -32760;
-  t.AjouterValeurSemaines(1, S(4, 5), -10, 0, 0, false, CD_VoeuCours);
+  t.AjouterValeurSemaines(1, SemVal(4, 5), -10, 0, 0, false, CD_VoeuCours);
   EXPECT_TRUE(d.Cours().Entree(0).Causes[CD_IndispoCours].EstVide());
-  EXPECT_EQ(d.Cours().Entree(1).Causes[CD_JourFerie], S(3, 3));
-  EXPECT_EQ(d.Cours().Entree(1).Causes[CD_VoeuCours], S(5, 5));  // only the week that sank
+  EXPECT_EQ(d.Cours().Entree(1).Causes[CD_JourFerie], SemVal(3, 3));
+  EXPECT_EQ(d.Cours().Entree(1).Causes[CD_VoeuCours], SemVal(5, 5));  // only the week that sank
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const TStrings& l) {
   return out;
 }
 
-using V = std::vector<std::string>;
+using VIni = std::vector<std::string>;
 
 TEST(TIniFile, RoundTripOfAnExportFormat) {
   testsupport::TempDir tmp;
@@ -49,16 +49,16 @@ TEST(TIniFile, RoundTripOfAnExportFormat) {
 
   TStringList l;
   ini.ReadSections(l);
-  EXPECT_EQ(Lines(l), (V{"General", "Matières"}));
+  EXPECT_EQ(Lines(l), (VIni{"General", "Matières"}));
   ini.ReadSection("Matières", l);
-  EXPECT_EQ(Lines(l), (V{"Libellé", "Code"}));
+  EXPECT_EQ(Lines(l), (VIni{"Libellé", "Code"}));
   ini.ReadSectionValues("Matières", l);
-  EXPECT_EQ(Lines(l), (V{"Libellé=2", "Code=1"}));
+  EXPECT_EQ(Lines(l), (VIni{"Libellé=2", "Code=1"}));
 
   ini.WriteInteger("Matières", "Code", 5);  // replaced in place
   ini.DeleteKey("Matières", "Libellé");
   ini.ReadSectionValues("Matières", l);
-  EXPECT_EQ(Lines(l), (V{"Code=5"}));
+  EXPECT_EQ(Lines(l), (VIni{"Code=5"}));
   ini.EraseSection("General");
   EXPECT_FALSE(ini.SectionExists("General"));
   ini.UpdateFile();

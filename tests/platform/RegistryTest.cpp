@@ -18,14 +18,14 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
+std::string ReadRegistryText(const std::string& path) {
   std::vector<Byte> b = testsupport::ReadFileBytes(path);
   return std::string(b.begin(), b.end());
 }
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::vector<std::string> Lines(const TStrings& l) {
+std::vector<std::string> RegistryLines(const TStrings& l) {
   std::vector<std::string> out;
   for (Integer i = 0; i < l.Count(); ++i) out.push_back(l[i]);
   return out;
@@ -102,7 +102,7 @@ TEST_F(RegistryTest, ValuesRoundTripThroughTheUserFile) {
   EXPECT_EQ(r.GetDataSize("Absent"), -1);
 
   // The file is UTF-8 text the user can read.
-  std::string text = ReadText(User("registry.ini"));
+  std::string text = ReadRegistryText(User("registry.ini"));
   EXPECT_NE(text.find("[Software\\Quillon Savaret\\QUILLON 1.0\\Session]"), std::string::npos);
   EXPECT_NE(text.find("\"Fichier Import\"=\"C:\\\\donn\xC3\xA9" "es"), std::string::npos);
   EXPECT_NE(text.find("\"Niveau\"=int:-42"), std::string::npos);
@@ -154,11 +154,11 @@ TEST_F(RegistryTest, KeysValuesNamesAndDeletion) {
   ASSERT_TRUE(r.OpenKey("\\Software\\Q\\Prog", false));
   TStringList names;
   r.GetKeyNames(names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Fenetres", "Traces"}));
+  EXPECT_EQ(RegistryLines(names), (std::vector<std::string>{"Fenetres", "Traces"}));
   EXPECT_TRUE(r.HasSubKeys());
   ASSERT_TRUE(r.OpenKey("Traces", false));
   r.GetValueNames(names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Reseau", "Niveau"}));
+  EXPECT_EQ(RegistryLines(names), (std::vector<std::string>{"Reseau", "Niveau"}));
   EXPECT_TRUE(r.ValueExists("RESEAU"));
   EXPECT_TRUE(r.DeleteValue("reseau"));
   EXPECT_FALSE(r.DeleteValue("reseau"));
@@ -196,11 +196,11 @@ TEST_F(RegistryTest, MachineRootReadsTheSystemScopeUnderTheUsersOverlay) {
   // Writing the machine root goes to the user's overlay and wins from then on.
   r.WriteInteger("Port", 5000);
   EXPECT_EQ(r.ReadInteger("Port"), 5000);
-  EXPECT_EQ(ReadText(System("machine.ini")).find("5000"), std::string::npos);
-  EXPECT_NE(ReadText(User("machine.ini")).find("\"Port\"=int:5000"), std::string::npos);
+  EXPECT_EQ(ReadRegistryText(System("machine.ini")).find("5000"), std::string::npos);
+  EXPECT_NE(ReadRegistryText(User("machine.ini")).find("\"Port\"=int:5000"), std::string::npos);
   TStringList names;
   r.GetValueNames(names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Port", "Serveur"}));
+  EXPECT_EQ(RegistryLines(names), (std::vector<std::string>{"Port", "Serveur"}));
 
   // Deleting the user's value shows the system's again.
   EXPECT_TRUE(r.DeleteValue("Port"));
@@ -216,7 +216,7 @@ TEST_F(RegistryTest, ChangesByAnotherProcessAreSeen) {
   ASSERT_TRUE(r.OpenKey("Software\\X", true));
   r.WriteInteger("A", 1);
   // Another process rewrites the file (a new file renamed over the old one).
-  std::string text = ReadText(User("registry.ini"));
+  std::string text = ReadRegistryText(User("registry.ini"));
   WriteText(User("other.tmp"), text + "\"B\"=int:2\n");
   ASSERT_EQ(std::rename(User("other.tmp").c_str(), User("registry.ini").c_str()), 0);
   EXPECT_EQ(r.ReadInteger("B"), 2);
@@ -244,7 +244,7 @@ TEST_F(RegistryTest, DamagedLinesAreReportedAndKept) {
 
   // A write keeps the damaged lines as they were.
   r.WriteInteger("Nouveau", 7);
-  std::string text = ReadText(User("registry.ini"));
+  std::string text = ReadRegistryText(User("registry.ini"));
   EXPECT_NE(text.find("\"Cass\xC3\xA9\"=int:douze\n"), std::string::npos);
   EXPECT_NE(text.find("ceci n'est pas une valeur\n"), std::string::npos);
   EXPECT_NE(text.find("\"Bin\"=\xFF\xFE invalid utf-8\n"), std::string::npos);
@@ -278,7 +278,7 @@ TEST_F(RegistryTest, ARewriteKeepsEveryLineItDidNotChange) {
     ASSERT_TRUE(r.OpenKey("\\Software\\X", true));
     r.WriteString("A", "a");
   }
-  std::vector<std::string> lines = SplitLines(ReadText(User("registry.ini")));
+  std::vector<std::string> lines = SplitLines(ReadRegistryText(User("registry.ini")));
   auto at = [&](const std::string& line) {
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (lines[i] == line) return i;
@@ -303,7 +303,7 @@ TEST_F(RegistryTest, ARewriteKeepsEveryLineItDidNotChange) {
   EXPECT_FALSE(r.ValueExists("Cl\xE9 ?"));  // a name the program cannot represent matches none of its own
   TStringList names;
   r.GetValueNames(names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Dossier", "Largeur", "Archives", "Mis en page"}));
+  EXPECT_EQ(RegistryLines(names), (std::vector<std::string>{"Dossier", "Largeur", "Archives", "Mis en page"}));
   ASSERT_EQ(damage_.size(), 2u);
   EXPECT_NE(damage_[0].find("endommag\xE9 (ligne " + std::to_string(at("\"Abim\xC3\xA9\"=int:douze") + 1) + ")"),
             std::string::npos)
@@ -316,9 +316,9 @@ TEST_F(RegistryTest, ARewriteKeepsEveryLineItDidNotChange) {
   // Writing back the text read, and the same integer, changes nothing.
   r.WriteString("Archives", r.ReadString("Archives"));
   r.WriteInteger("Mis en page", 5);
-  EXPECT_EQ(ReadText(User("registry.ini")), text);
+  EXPECT_EQ(ReadRegistryText(User("registry.ini")), text);
   r.WriteInteger("Largeur", 1024);
-  std::vector<std::string> after = SplitLines(ReadText(User("registry.ini")));
+  std::vector<std::string> after = SplitLines(ReadRegistryText(User("registry.ini")));
   ASSERT_EQ(after.size(), lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(after[i], lines[i] == "\"Largeur\"=int:800" ? "\"Largeur\"=int:1024" : lines[i]) << i;
@@ -329,14 +329,14 @@ TEST_F(RegistryTest, ARewriteKeepsEveryLineItDidNotChange) {
   EXPECT_EQ(r.ReadString("B"), "b");
   ASSERT_TRUE(r.OpenKey("\\Software", false));
   r.GetKeyNames(names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Quillon Savaret", "X", "Y"}));
+  EXPECT_EQ(RegistryLines(names), (std::vector<std::string>{"Quillon Savaret", "X", "Y"}));
 }
 
 TEST_F(RegistryTest, AWriteThatFailsRaisesAndLeavesTheFileAlone) {
   TRegistry r;
   ASSERT_TRUE(r.OpenKey("Software\\X", true));
   r.WriteInteger("A", 1);
-  std::string before = ReadText(User("registry.ini"));
+  std::string before = ReadRegistryText(User("registry.ini"));
   ASSERT_EQ(chmod(tmp_.File("user").c_str(), 0500), 0);
   if (access(User("probe").c_str(), F_OK) != 0 && FileExists(User("registry.ini"))) {
     std::ofstream probe(User("probe"));
@@ -348,7 +348,7 @@ TEST_F(RegistryTest, AWriteThatFailsRaisesAndLeavesTheFileAlone) {
     }
   }
   chmod(tmp_.File("user").c_str(), 0700);
-  EXPECT_EQ(ReadText(User("registry.ini")), before);
+  EXPECT_EQ(ReadRegistryText(User("registry.ini")), before);
 }
 
 }  // namespace

@@ -188,8 +188,6 @@ class TCurseurTri : public TCustomPanel {
 
 }  // namespace QSSkinListe
 
-using QSSkinListe::TInfosLibelle;
-
 class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   Q_CLASS(TQSSkinListe, TQSPanelArrondi)
  public:
@@ -204,8 +202,8 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   TPanel* PanneauTri() const { return panneauTri_; }
   QSSkinListe::TQSAscenseurVListe* AscenseurV() const { return ascenseurV_; }
   QSSkinListe::TQSAscenseurHListe* AscenseurH() const { return ascenseurH_; }
-  TInfosLibelle* LibelleExtraction() const { return libelleExtraction_.get(); }
-  TInfosLibelle* LibelleSelection() const { return libelleSelection_.get(); }
+  QSSkinListe::TInfosLibelle* LibelleExtraction() const { return libelleExtraction_.get(); }
+  QSSkinListe::TInfosLibelle* LibelleSelection() const { return libelleSelection_.get(); }
 
   // --- strips ---
   TScrollStyle ScrollBars() const;
@@ -469,7 +467,7 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   TPanel* panneauTri_ = nullptr;
   QSSkinListe::TQSAscenseurVListe* ascenseurV_ = nullptr;
   QSSkinListe::TQSAscenseurHListe* ascenseurH_ = nullptr;
-  std::unique_ptr<TInfosLibelle> libelleExtraction_, libelleSelection_;
+  std::unique_ptr<QSSkinListe::TInfosLibelle> libelleExtraction_, libelleSelection_;
   std::array<QSSkinListe::TCurseurTri*, 2> curseurs_{};
   TQSPopupMenu* menuTri_ = nullptr;
   TQSPopupMenu* menuPopup_ = nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 using coursdetest::BaseDeCours;
 
-TypeDomaineHebdomadaire S(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
+TypeDomaineHebdomadaire SemRes(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
 
 class Intervalles : public BaseDeCours {
  protected:
@@ -65,7 +65,7 @@ TEST(DecouperIntervalles, OverlapAndRemaindersWithTheirSides) {
 TEST_F(Intervalles, MergesAndCuts) {
   struct Pas { bool ajouter; Integer premiere, derniere; Byte genre; TypeDomaineHebdomadaire semaines; };
   struct Cas { const char* nom; std::vector<Pas> pas; std::vector<std::string> resultat; };
-  const TypeDomaineHebdomadaire a = S(1, 4), b = S(3, 8);
+  const TypeDomaineHebdomadaire a = SemRes(1, 4), b = SemRes(3, 8);
   const Cas cas[] = {
       {"touching, same weeks: merged", {{true, 10, 12, 1, a}, {true, 13, 15, 1, a}}, {"1:10-15[1..4]"}},
       {"touching, other weeks: apart", {{true, 10, 12, 1, a}, {true, 13, 15, 1, b}}, {"1:10-12[1..4]", "1:13-15[3..8]"}},
@@ -75,12 +75,12 @@ TEST_F(Intervalles, MergesAndCuts) {
       {"inside, same weeks: nothing changes", {{true, 10, 20, 1, a}, {true, 12, 14, 1, a}}, {"1:10-20[1..4]"}},
       {"removed over all its weeks", {{true, 10, 20, 1, a}, {false, 12, 14, 1, a}}, {"1:10-11[1..4]", "1:15-20[1..4]"}},
       {"removed over some of its weeks",
-       {{true, 10, 20, 1, a}, {false, 12, 14, 1, S(1, 2)}},
+       {{true, 10, 20, 1, a}, {false, 12, 14, 1, SemRes(1, 2)}},
        {"1:10-11[1..4]", "1:12-14[3..4]", "1:15-20[1..4]"}},
       {"an unavailability removes the wish under it",
        {{true, 10, 20, 0, a}, {true, 12, 14, 1, a}},
        {"0:10-11[1..4]", "0:15-20[1..4]", "1:12-14[1..4]"}},
-      {"no wish where unavailable in all its weeks", {{true, 10, 20, 1, a}, {true, 12, 14, 0, S(2, 3)}}, {"1:10-20[1..4]"}},
+      {"no wish where unavailable in all its weeks", {{true, 10, 20, 1, a}, {true, 12, 14, 0, SemRes(2, 3)}}, {"1:10-20[1..4]"}},
       {"a wish over some unavailable weeks: the others over the whole range",
        {{true, 12, 14, 1, a}, {true, 12, 14, 0, b}},
        {"0:12-14[5..8]", "1:12-14[1..4]"}},
@@ -90,7 +90,7 @@ TEST_F(Intervalles, MergesAndCuts) {
   };
   for (Integer table : {TableIntervallesCours, TableIntervallesRessources}) {
     for (const Cas& c : cas) {
-      const Cardinal o = table == TableIntervallesCours ? Cours(S(1, 52)) : Ressource(GenreProfesseur, c.nom);
+      const Cardinal o = table == TableIntervallesCours ? Cours(SemRes(1, 52)) : Ressource(GenreProfesseur, c.nom);
       for (const Pas& p : c.pas) {
         const bool ok = p.ajouter ? AjouterIntervalle(o, table, p.premiere, p.genre, p.semaines, p.derniere)
                                   : RetirerIntervalle(o, table, p.premiere, p.genre, p.semaines, p.derniere);
@@ -102,19 +102,19 @@ TEST_F(Intervalles, MergesAndCuts) {
 }
 
 TEST_F(Intervalles, MissingOwnersChangeNothing) {
-  const Cardinal c = Cours(S(1, 52));
-  ASSERT_TRUE(AjouterIntervalle(c, TableIntervallesCours, 1, 1, S(1, 2), 3));
-  EXPECT_FALSE(AjouterIntervalle(999, TableIntervallesCours, 1, 1, S(1, 2), 3));
-  EXPECT_FALSE(RetirerIntervalle(999, TableIntervallesCours, 1, 1, S(1, 2), 3));
+  const Cardinal c = Cours(SemRes(1, 52));
+  ASSERT_TRUE(AjouterIntervalle(c, TableIntervallesCours, 1, 1, SemRes(1, 2), 3));
+  EXPECT_FALSE(AjouterIntervalle(999, TableIntervallesCours, 1, 1, SemRes(1, 2), 3));
+  EXPECT_FALSE(RetirerIntervalle(999, TableIntervallesCours, 1, 1, SemRes(1, 2), 3));
   EXPECT_FALSE(SupprimerRelationsDuCours(999, TableIntervallesCours));
   EXPECT_FALSE(SupprimerIntervallesDeGenre(999, TableIntervallesRessources, 1));
   EXPECT_EQ(XiNombreFiches(IndisponibilitesCours()), 1u);
 }
 
 TEST_F(Intervalles, CopyAndDeletion) {
-  const Cardinal c = Cours(S(1, 52)), d = Cours(S(1, 52));
-  AjouterIntervalle(c, TableIntervallesCours, 1, 1, S(1, 2), 3);
-  AjouterIntervalle(c, TableIntervallesCours, 8, 0, S(4, 5), 9);
+  const Cardinal c = Cours(SemRes(1, 52)), d = Cours(SemRes(1, 52));
+  AjouterIntervalle(c, TableIntervallesCours, 1, 1, SemRes(1, 2), 3);
+  AjouterIntervalle(c, TableIntervallesCours, 8, 0, SemRes(4, 5), 9);
   EXPECT_TRUE(CopierIntervalles(TableIntervallesCours, c, d));
   EXPECT_EQ(Liste(TableIntervallesCours, d), Liste(TableIntervallesCours, c));
   EXPECT_EQ(Liste(TableIntervallesCours, d).size(), 2u);
@@ -124,8 +124,8 @@ TEST_F(Intervalles, CopyAndDeletion) {
   EXPECT_TRUE(Liste(TableIntervallesCours, c).empty());
 
   const Cardinal r1 = Ressource(GenreProfesseur, "A"), r2 = Ressource(GenreSalle, "B");
-  AjouterIntervalle(r1, TableIntervallesRessources, 1, 1, S(1, 2), 3);
-  AjouterIntervalle(r2, TableIntervallesRessources, 1, 0, S(1, 2), 3);
+  AjouterIntervalle(r1, TableIntervallesRessources, 1, 1, SemRes(1, 2), 3);
+  AjouterIntervalle(r2, TableIntervallesRessources, 1, 0, SemRes(1, 2), 3);
   TypeTableIndices liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(r2, liste);

@@ -10,12 +10,12 @@
 
 namespace {
 
-const TDateTime Lundi = EncodeDate(2026, 12, 14);  // a Monday
+const TDateTime LundiJours = EncodeDate(2026, 12, 14);  // a Monday
 
 TEST(SupJours, NumerosDeJours) {
-  EXPECT_EQ(JourDeDate(Lundi), 1);
-  EXPECT_EQ(JourDeDate(Lundi + 6), 7);
-  EXPECT_EQ(JourDeDate(Lundi + 7.75), 1);  // the time of day does not count
+  EXPECT_EQ(JourDeDate(LundiJours), 1);
+  EXPECT_EQ(JourDeDate(LundiJours + 6), 7);
+  EXPECT_EQ(JourDeDate(LundiJours + 7.75), 1);  // the time of day does not count
   EXPECT_EQ(JourDeDate(0), 6);              // 30 December 1899, a Saturday
   struct {
     Integer jour, attendu;
@@ -25,10 +25,10 @@ TEST(SupJours, NumerosDeJours) {
 }
 
 TEST(SupJours, DatesDansLaSemaine) {
-  const TDateTime dimanche = Lundi + 6;
-  EXPECT_EQ(DateDuJourDansSemaine(1, dimanche), Lundi);
-  EXPECT_EQ(DateDuJourDansSemaine(7, Lundi), dimanche);
-  EXPECT_EQ(DateDuJourDeSemaineNumero(3, 2, Lundi), Lundi + 9);
+  const TDateTime dimanche = LundiJours + 6;
+  EXPECT_EQ(DateDuJourDansSemaine(1, dimanche), LundiJours);
+  EXPECT_EQ(DateDuJourDansSemaine(7, LundiJours), dimanche);
+  EXPECT_EQ(DateDuJourDeSemaineNumero(3, 2, LundiJours), LundiJours + 9);
 }
 
 TEST(SupJours, NomsDesJours) {
@@ -71,7 +71,7 @@ TEST(TJoursOuvres, LundiAVendredi) {
   }
   EXPECT_FALSE(j.EstJourOuvre(6));
   EXPECT_FALSE(j.EstJourOuvre(8));
-  EXPECT_TRUE(j.EstDateOuvree(Lundi + 4));
+  EXPECT_TRUE(j.EstDateOuvree(LundiJours + 4));
   EXPECT_EQ(j.JoursNonOuvres(), 0x41);  // Saturday (6) and Sunday (0)
 }
 

@@ -29,7 +29,7 @@ using testsupport::FixtureBytes;
 
 namespace {
 
-const TDateTime Lundi = EncodeDate(2026, 9, 7);
+const TDateTime LundiPreferences = EncodeDate(2026, 9, 7);
 
 // Blocks written by tools/generer_preferences_base.py.
 std::vector<Byte> Octets(TMemoryStream& flux) {
@@ -51,7 +51,7 @@ class SupParametresPreferencesTest : public ::testing::Test {
     hooks_.Keep(MontrerMessageSkinHook);
     hooks_.Keep(ServicesPreferencesBase);
     hooks_.Keep(ServicesSites);
-    NouveauxParametresBase(Lundi);
+    NouveauxParametresBase(LundiPreferences);
     InitialiserParametresEtablissement();
     BlocPreferencesBase = {};
     LectureInterrompue = false;
@@ -87,7 +87,7 @@ class SupParametresPreferencesTest : public ::testing::Test {
     b.DemiPension = {true, 1, 2, 1, 9};
     b.RecalculEffectifs = false;
     b.ValeurAffichageAncienne = 3;
-    b.Verification = {Lundi + 1, Lundi + 2, 5, 7};
+    b.Verification = {LundiPreferences + 1, LundiPreferences + 2, 5, 7};
     b.LibellesDebut = {{"08h00", true, false}, {"08h30", false, true}, {"09h00", true, true}, {"09h30", false, false}};
     b.LibellesFin = {{"08h30", true, true}, {"09h00", false, false}, {"09h30", true, false}, {"10h00", true, true}};
     for (Integer i = 0; i < NombreCompteursBase; ++i) b.Compteurs[size_t(i)] = Cardinal(100 + i);
@@ -97,18 +97,18 @@ class SupParametresPreferencesTest : public ::testing::Test {
     CompteurIdentifiantsRessources = 1717;
     TParametresBase& p = *ParametresBase();
     p.ModifierJoursOuvres(0x3E);
-    p.ModifierPremiereDate(Lundi - 7);
+    p.ModifierPremiereDate(LundiPreferences - 7);
     p.ModifierDomaineVerrouillage(TypeDomaineHebdomadaire::Intervalle(1, 3));
     p.ModifierClotureAutomatique(true);
     p.ModifierSauvegardeActive(true);
     p.ModifierRepertoireSauvegarde("/sauve/");
     p.ModifierFrequenceSauvegarde(3);
-    p.ModifierDateProchaineSauvegarde(Lundi + 0.5);
+    p.ModifierDateProchaineSauvegarde(LundiPreferences + 0.5);
     p.ModifierLienSelonAutresClasses(true);
     p.RepertoireWeb = {"/web/", "accueil.htm"};
     p.ModifierOptionFichierRacineHtml(true);
-    p.SauvegardeServeur = {false, 6, "/serveur", Lundi + 1.25};
-    p.ArchivageServeur = {false, 0.25, 9, "/archives", Lundi + 2.25};
+    p.SauvegardeServeur = {false, 6, "/serveur", LundiPreferences + 1.25};
+    p.ArchivageServeur = {false, 0.25, 9, "/archives", LundiPreferences + 2.25};
     p.ModifierParametresExportAutoVelbrik({"/export", true, 2, 0.75, 5, false});
     p.ModifierActivationModulesEtCursus(true);
     p.ModifierActivationCFA(true);
@@ -166,7 +166,7 @@ TEST_F(SupParametresPreferencesTest, CurrentLayoutRoundTripsByteForByte) {
   EXPECT_EQ(GetLE16(o + 42), 1);      // recomputation off, stored inverted
   EXPECT_EQ(GetLE32(o + 64), 1234u);  // default contribution
   EXPECT_EQ(GetLE32(o + 88), 1u);     // T3 minimum
-  EXPECT_EQ(GetLEDouble(o + 92), Lundi - 7);
+  EXPECT_EQ(GetLEDouble(o + 92), LundiPreferences - 7);
   EXPECT_EQ(o[100], 0x0E);            // weeks 1 to 3
   EXPECT_EQ(GetLE16(o + 123), 5);
   EXPECT_EQ(o[127], 5);               // "08h00"
@@ -224,7 +224,7 @@ TEST_F(SupParametresPreferencesTest, TruncatedBlockIsRefusedAndNothingApplied) {
     EXPECT_NE(messages[0].find("incomplet ("), std::string::npos);  // names the missing part
     EXPECT_GT(messages[0].size(), std::string("incomplet ()").size());
     EXPECT_EQ(ParametresEtablissement.NomEtablissement, "AVANT");
-    EXPECT_EQ(ParametresBase()->PremiereDate(), Lundi);
+    EXPECT_EQ(ParametresBase()->PremiereDate(), LundiPreferences);
   }
   TearDown();
   SetUp();
@@ -335,7 +335,7 @@ TEST_F(SupParametresPreferencesTest, Version315) {
   EXPECT_FALSE(BlocPreferencesBase.RecalculEffectifs);
   EXPECT_EQ(e.NomEtablissement, "COLLEGE");
   EXPECT_EQ(ParametresBase()->DomaineVerrouillage(), TypeDomaineHebdomadaire::Intervalle(1, 2));
-  EXPECT_EQ(BlocPreferencesBase.Verification.DerniereVerification, Lundi + 3);
+  EXPECT_EQ(BlocPreferencesBase.Verification.DerniereVerification, LundiPreferences + 3);
   EXPECT_EQ(BlocPreferencesBase.LibellesDebut[1].Texte, "09h00");  // a leading blank becomes "0"
   EXPECT_EQ(BlocPreferencesBase.DemiPension.GenresRessources, 17);
   // Counters: sources 0-3 to 0-3, 5-11 to 8-14, 12-15 to 17-20, 16 to 26, 17 to 25.

@@ -13,7 +13,7 @@
 
 namespace {
 
-const TDateTime Lundi = EncodeDate(2026, 9, 7);
+const TDateTime LundiParametres = EncodeDate(2026, 9, 7);
 
 // Records the outermost treatment code each time the session is marked.
 class SupParametresTest : public ::testing::Test {
@@ -22,7 +22,7 @@ class SupParametresTest : public ::testing::Test {
     hooks_.Keep(SignalerModificationHook);
     hooks_.Keep(ServicesParametres);
     hooks_.Keep(PlacesParJourHook);
-    NouveauxParametresBase(Lundi);
+    NouveauxParametresBase(LundiParametres);
     InitialiserParametresEtablissement();
     SignalerModificationHook = [this] { codes.push_back(CodeTraitementEnCours()); };
   }
@@ -35,43 +35,43 @@ class SupParametresTest : public ::testing::Test {
 };
 
 TEST_F(SupParametresTest, PremiereDateParDefaut) {
-  EXPECT_EQ(PremiereDateParDefaut(Lundi), Lundi);
-  EXPECT_EQ(PremiereDateParDefaut(Lundi + 6), Lundi);  // a Sunday: six days earlier
-  EXPECT_EQ(PremiereDateParDefaut(Lundi + 3.5), Lundi);
-  EXPECT_EQ(ParametresBase()->DerniereDate(), Lundi + 364);
+  EXPECT_EQ(PremiereDateParDefaut(LundiParametres), LundiParametres);
+  EXPECT_EQ(PremiereDateParDefaut(LundiParametres + 6), LundiParametres);  // a Sunday: six days earlier
+  EXPECT_EQ(PremiereDateParDefaut(LundiParametres + 3.5), LundiParametres);
+  EXPECT_EQ(ParametresBase()->DerniereDate(), LundiParametres + 364);
   EXPECT_EQ(JourDeDate(ParametresBase()->DerniereDate()), 1);  // 52 weeks on: a Monday again
   EXPECT_FALSE(ParametresBase()->EstModifie());
 }
 
 TEST_F(SupParametresTest, CloturerLesSemainesEcoulees) {
   TParametresBase& p = *ParametresBase();
-  p.CloturerSemainesEcoulees(Lundi - 1);  // before the first date
+  p.CloturerSemainesEcoulees(LundiParametres - 1);  // before the first date
   EXPECT_TRUE(p.DomaineVerrouillage().EstVide());
   EXPECT_TRUE(codes.empty());
-  p.CloturerSemainesEcoulees(Lundi + 15);  // week 3
+  p.CloturerSemainesEcoulees(LundiParametres + 15);  // week 3
   EXPECT_EQ(p.DomaineVerrouillage(), TypeDomaineHebdomadaire::Intervalle(0, 2));
   EXPECT_EQ(codes, std::vector<Cardinal>{CM_MODIFIER_DOMAINEVERROUILLAGE});
-  p.CloturerSemainesEcoulees(Lundi + 3000);
+  p.CloturerSemainesEcoulees(LundiParametres + 3000);
   EXPECT_EQ(p.DomaineVerrouillage(), TypeDomaineHebdomadaire::Intervalle(0, 52));
 }
 
 TEST_F(SupParametresTest, ChangerLaPremiereDateVideLesSemainesVerrouilleesEtRogneLesJoursFeries) {
   TParametresBase& p = *ParametresBase();
   CreerTableJoursFeries();
-  AjouterJoursFeries(Lundi + 360, Lundi + 370);
-  AjouterUnJourFerie(Lundi + 10);
+  AjouterJoursFeries(LundiParametres + 360, LundiParametres + 370);
+  AjouterUnJourFerie(LundiParametres + 10);
   p.ModifierDomaineVerrouillage(TypeDomaineHebdomadaire::Intervalle(1, 4));
   p.MarquerModifie(false);
   codes.clear();
-  ASSERT_TRUE(p.ModifierPremiereDate(Lundi + 14));
+  ASSERT_TRUE(p.ModifierPremiereDate(LundiParametres + 14));
   EXPECT_TRUE(p.DomaineVerrouillage().EstVide());
   EXPECT_TRUE(p.EstModifie());
-  EXPECT_FALSE(EstJourFerie(Lundi + 10));
-  EXPECT_TRUE(EstJourFerie(Lundi + 370));
-  EXPECT_TRUE(EstJourFerie(Lundi + 360));
+  EXPECT_FALSE(EstJourFerie(LundiParametres + 10));
+  EXPECT_TRUE(EstJourFerie(LundiParametres + 370));
+  EXPECT_TRUE(EstJourFerie(LundiParametres + 360));
   for (Cardinal c : codes) EXPECT_EQ(c, CM_MODIFIER_PREMIEREDATE);  // the outermost code
   codes.clear();
-  EXPECT_FALSE(p.ModifierPremiereDate(Lundi + 14));
+  EXPECT_FALSE(p.ModifierPremiereDate(LundiParametres + 14));
   EXPECT_TRUE(codes.empty());
 }
 
@@ -174,12 +174,12 @@ TEST_F(SupParametresTest, LeCFARefaitLesFamillesQuandUneBaseEstChargee) {
 
 TEST_F(SupParametresTest, ParametresServeurEtDemiJournee) {
   TParametresBase& p = *ParametresBase();
-  const TDateTime maintenant = Lundi + 9.0 / 24;  // 09:00
+  const TDateTime maintenant = LundiParametres + 9.0 / 24;  // 09:00
   p.InitialiserParametresServeur("/bases/LYCEE.SMP", maintenant);
   // The test programs read a key as its own text.
   EXPECT_EQ(p.SauvegardeServeur.Repertoire, "/bases/EcrArchivageEtSauvegardeRepSauvegardeLYCEE");
   EXPECT_DOUBLE_EQ(p.SauvegardeServeur.ProchaineSauvegarde, maintenant + 4.0 / 24);
-  EXPECT_DOUBLE_EQ(p.ArchivageServeur.ProchainArchivage, Lundi + 1 + 8.0 / 24);  // 08:00 is past
+  EXPECT_DOUBLE_EQ(p.ArchivageServeur.ProchainArchivage, LundiParametres + 1 + 8.0 / 24);  // 08:00 is past
   PlacesParJourHook = [] { return 10; };
   EXPECT_EQ(PlaceDemiJourneeParDefaut(), 5);
   ServicesParametres.LibelleHeurePlace = [](Integer place) { return IntToStr(8 + place) + "h00"; };

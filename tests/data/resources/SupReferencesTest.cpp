@@ -24,7 +24,7 @@
 
 namespace {
 
-std::filesystem::path Fixture(const std::string& nom) {
+std::filesystem::path FixtureReferences(const std::string& nom) {
   return std::filesystem::path(__FILE__).parent_path() / "data" / nom;
 }
 
@@ -83,7 +83,7 @@ TEST(SupReferencesBase, LesFichiersSeLisentEtSeReecrivent) {
   const std::pair<Integer, const char*> tables[] = {
       {NT_PAY, "PAY"}, {NT_LIE, "LIE"}, {NT_MAD, "MAD"}, {NT_CIV, "CIV"}, {NT_PON, "PON"}};
   for (const auto& [slot, code] : tables) {
-    std::filesystem::copy_file(Fixture(std::string("REF.") + code), dir.File(std::string("PLAN.") + code));
+    std::filesystem::copy_file(FixtureReferences(std::string("REF.") + code), dir.File(std::string("PLAN.") + code));
     TCustomNetTable* table = base->Table(NumerosTables[slot]);
     ASSERT_NE(table, nullptr) << code;
     ASSERT_EQ(table->Fichier()->Lire(nullptr, true), nullptr) << code;

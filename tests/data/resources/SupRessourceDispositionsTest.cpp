@@ -168,13 +168,13 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeLitSelonSaVersion) {
   }
 }
 
-class TBaseRessources : public TNetBase {
+class TBaseDispositions : public TNetBase {
  public:
-  TBaseRessources()
+  TBaseDispositions()
       : TNetBase(CreerFormatterBinaire, [](TNetBase* b, TClasseFormatter c) -> TNetControleBase* {
           return new nettest::TControleTest(b, c);
         }) {}
-  ~TBaseRessources() override { OublierTables(); }
+  ~TBaseDispositions() override { OublierTables(); }
   void DeclarerTables(const TypeVersionBase&) override {
     if (!Ressources()) CreerTableRessources();
     DeclarerTableRessources();
@@ -192,8 +192,8 @@ TEST_F(SupRessourceDispositionsTest, ChaqueDispositionSeChargeEtSeReecritEnDispo
   // Nobody connected, whatever an earlier test left: reading the table as
   // an administrator would add the nameless model resources.
   CodeUtilisateurConnecte.clear();
-  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
-  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  FabriqueNetBaseHook = [] { return new TBaseDispositions(); };
+  auto* base = static_cast<TBaseDispositions*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   const std::string lecteur = (Ici / "tools" / "lire_ressources.py").string();
   const std::vector<Cas> cas = LireCas();
@@ -305,8 +305,8 @@ TEST_F(SupRessourceDispositionsTest, UnFichierDAncienneDispositionAuRapportEndom
   testsupport::TempDir dir;
   ConnecteEstAdministrateurHook = [] { return false; };
   CodeUtilisateurConnecte.clear();
-  FabriqueNetBaseHook = [] { return new TBaseRessources(); };
-  auto* base = static_cast<TBaseRessources*>(NetBaseNumero(0));
+  FabriqueNetBaseHook = [] { return new TBaseDispositions(); };
+  auto* base = static_cast<TBaseDispositions*>(NetBaseNumero(0));
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   const std::vector<Byte> valide = FixtureBytes(__FILE__, "res_v_2.0.87.bin");
   for (const Integer rapport : {50, 30000000}) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Semaines = TypeDomaineHebdomadaire;
+using SemainesDispo = TypeDomaineHebdomadaire;
 
 // Two teachers in a week of 5 days of 10 places, no base file: A
 // unavailable at places 0 and 1 every week and wishing place 5 in weeks 1
@@ -37,9 +37,9 @@ class DonneesGrilleDisponibilitesTest : public ::testing::Test {
     CreerTableIndisponibilites();
     a = Creer("Arnaud", 1);
     b = Creer("Blanc", 2);
-    AjouterIndisponibilite(a, 1, 0, 1, Semaines::Intervalle(1, 52));
-    AjouterIndisponibilite(a, 0, 5, 5, Semaines::Intervalle(1, 2));
-    AjouterIndisponibilite(b, 1, 0, 0, Semaines::Intervalle(1, 2));
+    AjouterIndisponibilite(a, 1, 0, 1, SemainesDispo::Intervalle(1, 52));
+    AjouterIndisponibilite(a, 0, 5, 5, SemainesDispo::Intervalle(1, 2));
+    AjouterIndisponibilite(b, 1, 0, 0, SemainesDispo::Intervalle(1, 2));
   }
   void TearDown() override {
     LibererDisponibiliteCalculee();
@@ -63,8 +63,8 @@ class DonneesGrilleDisponibilitesTest : public ::testing::Test {
 };
 
 TEST_F(DonneesGrilleDisponibilitesTest, OneResourceOverTheWorkingWeeks) {
-  auto d = CreerDisponibilite(Semaines::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({a}, GrilleSemaine, Semaines::Intervalle(1, 4), *d);
+  auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
+  ChargerDisponibilitesRessources({a}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   const TGrilleDisponibilite& g = d->Grilles[1];
   ASSERT_EQ(g.size(), 50u);
   EXPECT_EQ(Drapeaux(g[0]), BitIndisponible | BitIndispoToutesSemaines);
@@ -74,8 +74,8 @@ TEST_F(DonneesGrilleDisponibilitesTest, OneResourceOverTheWorkingWeeks) {
 }
 
 TEST_F(DonneesGrilleDisponibilitesTest, SeveralResourcesKeepAnAllWeeksFlagOnlyWhereEveryOneHasIt) {
-  auto d = CreerDisponibilite(Semaines::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({a, b}, GrilleSemaine, Semaines::Intervalle(1, 4), *d);
+  auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
+  ChargerDisponibilitesRessources({a, b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   const TGrilleDisponibilite& g = d->Grilles[1];
   EXPECT_EQ(Drapeaux(g[0]), BitIndisponible);
   EXPECT_EQ(Drapeaux(g[1]), BitIndisponible);
@@ -83,8 +83,8 @@ TEST_F(DonneesGrilleDisponibilitesTest, SeveralResourcesKeepAnAllWeeksFlagOnlyWh
 }
 
 TEST_F(DonneesGrilleDisponibilitesTest, ThePlanningLoadsEachWeekAlone) {
-  auto d = CreerDisponibilite(Semaines::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({b}, GrillePlanning, Semaines::Intervalle(1, 4), *d);
+  auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
+  ChargerDisponibilitesRessources({b}, GrillePlanning, SemainesDispo::Intervalle(1, 4), *d);
   EXPECT_EQ(Drapeaux(d->Grilles[1][0]), BitIndisponible | BitIndispoToutesSemaines);  // solid in week 1
   EXPECT_EQ(Drapeaux(d->Grilles[2][0]), BitIndisponible | BitIndispoToutesSemaines);
   EXPECT_EQ(Drapeaux(d->Grilles[3][0]), 0u);
@@ -92,20 +92,20 @@ TEST_F(DonneesGrilleDisponibilitesTest, ThePlanningLoadsEachWeekAlone) {
 
 TEST_F(DonneesGrilleDisponibilitesTest, AStrokeIsWrittenToTheRecords) {
   const TComptesDisponibilites c =
-      MarquerJourDisponibilites({b}, Semaines::Intervalle(1, 4), 1, 2, 4, PinceauIndispo, true);
+      MarquerJourDisponibilites({b}, SemainesDispo::Intervalle(1, 4), 1, 2, 4, PinceauIndispo, true);
   EXPECT_EQ(c.Ecrites, 1);
   EXPECT_EQ(c.Protegees, 0);
-  auto d = CreerDisponibilite(Semaines::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({b}, GrilleSemaine, Semaines::Intervalle(1, 4), *d);
+  auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
+  ChargerDisponibilitesRessources({b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   for (Integer p : {12, 13, 14}) EXPECT_EQ(Drapeaux(d->Grilles[1][std::size_t(p)]), BitIndisponible | BitIndispoToutesSemaines) << p;
   EXPECT_EQ(Drapeaux(d->Grilles[1][15]), 0u);
   // Cleared again; a protected resource is counted and left.
   RessourceInaccessibleHook = [this](Cardinal r) { return r == a; };
-  const TComptesDisponibilites e = MarquerRectangleDisponibilites({a, b}, Semaines::Intervalle(1, 4), 1, 2, 1, 4,
+  const TComptesDisponibilites e = MarquerRectangleDisponibilites({a, b}, SemainesDispo::Intervalle(1, 4), 1, 2, 1, 4,
                                                                   PinceauIndispo, false);
   EXPECT_EQ(e.Ecrites, 1);
   EXPECT_EQ(e.Protegees, 1);
-  ChargerDisponibilitesRessources({b}, GrilleSemaine, Semaines::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   EXPECT_EQ(Drapeaux(d->Grilles[1][13]), 0u);
 }
 

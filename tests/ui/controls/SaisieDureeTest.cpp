@@ -16,11 +16,11 @@
 namespace {
 
 // A shown form; the messages the entries show are kept, not shown.
-struct Banc {
+struct BancDuree {
   TForm* Fiche = NewForm<TForm>();
   std::vector<std::string> Messages;
   testsupport::HookGuard Hooks;
-  Banc() {
+  BancDuree() {
     Fiche->SetBorderStyle(bsNone);
     Fiche->SetBounds(0, 0, 200, 100);
     Fiche->Show();
@@ -32,7 +32,7 @@ struct Banc {
       return Integer(1);
     });
   }
-  ~Banc() { Fiche->Free(); }
+  ~BancDuree() { Fiche->Free(); }
 };
 
 void Taper(TControl* c, const std::string& t) {
@@ -74,7 +74,7 @@ TEST(SaisieDuree, EntriesTable) {
       {"minutes beyond the maximum", false, 0, 600, 0, "12", VK_RETURN, false, 0, true},
   };
   for (const Cas& c : cas) {
-    Banc b;
+    BancDuree b;
     Application->QueueCall([&] {
       TChampsSaisieDuree* f = ChampsSaisieDuree();
       ASSERT_NE(f, nullptr);
@@ -93,7 +93,7 @@ TEST(SaisieDuree, EntriesTable) {
 }
 
 TEST(SaisieDuree, TheRangeMessage) {
-  Banc b;
+  BancDuree b;
   Application->QueueCall([] {
     Taper(ChampsSaisieDuree(), "12");
     ChampsSaisieDuree()->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
@@ -109,7 +109,7 @@ TEST(SaisieDuree, TheRangeMessage) {
 }
 
 TEST(SaisieDuree, LeavingWithoutAKeyCancels) {
-  Banc b;
+  BancDuree b;
   for (Cardinal message : {Cardinal(WM_KILLFOCUS), Cardinal(CM_EXIT)}) {
     Application->QueueCall([message] {
       Taper(ChampsSaisieDuree(), "3");

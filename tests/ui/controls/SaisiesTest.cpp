@@ -15,10 +15,10 @@ namespace {
 // A list on a shown form; the entries run over its cells. What a test
 // does inside an entry is queued before the entry starts: the entry's loop
 // runs it, and nothing ever waits for the user.
-struct Banc {
+struct BancSaisies {
   TForm* Fiche = NewForm<TForm>();
   TOWKDrawList* Liste = new TOWKDrawList(Fiche);
-  Banc() {
+  BancSaisies() {
     Fiche->SetBorderStyle(bsNone);
     Fiche->SetBounds(0, 0, 320, 200);
     Liste->SetParent(Fiche);
@@ -26,20 +26,20 @@ struct Banc {
     Liste->SetRowCount(6);
     Fiche->Show();
   }
-  ~Banc() { Fiche->Free(); }
+  ~BancSaisies() { Fiche->Free(); }
 };
 
 void Pendant(std::function<void()> f) { Application->QueueCall(std::move(f)); }
 
 void Touche(TControl* c, Word vk, TShiftState s = {}) { c->Perform(WM_KEYDOWN, KeyWParam(vk, s)); }
-void Taper(TControl* c, const std::string& t) {
+void TaperSaisie(TControl* c, const std::string& t) {
   for (char ch : t) c->Perform(WM_CHAR, static_cast<unsigned char>(ch));
 }
 
 }  // namespace
 
 TEST(Saisies, ANotEmptyEntryRefusesEnterWhileEmpty) {
-  Banc b;
+  BancSaisies b;
   Byte pendantVide = 0xFF;
   bool enCours = false;
   Pendant([&] {
@@ -67,7 +67,7 @@ TEST(Saisies, ANotEmptyEntryRefusesEnterWhileEmpty) {
 }
 
 TEST(Saisies, LeavingTheField) {
-  Banc b;
+  BancSaisies b;
   struct Cas {
     const char* nom;
     bool nonVide;
@@ -94,7 +94,7 @@ TEST(Saisies, LeavingTheField) {
 }
 
 TEST(Saisies, KeysThatEndAnEntry) {
-  Banc b;
+  BancSaisies b;
   struct Cas {
     const char* nom;
     TRoutineTouche routine;
@@ -130,7 +130,7 @@ TEST(Saisies, KeysThatEndAnEntry) {
 }
 
 TEST(Saisies, InterruptingAnEntry) {
-  Banc b;
+  BancSaisies b;
   EXPECT_FALSE(InterrompreSaisieEnPlace(false));  // nothing runs: nothing to do
   for (bool annuler : {true, false}) {
     bool repondu = false;
@@ -165,7 +165,7 @@ TEST(Saisies, InterruptingAnEntry) {
 }
 
 TEST(Saisies, NumbersComeBackWithTheSettingsSeparator) {
-  Banc b;
+  BancSaisies b;
   const char separateur = FormatSettings.DecimalSeparator;
   struct Cas {
     const char* nom;
@@ -184,7 +184,7 @@ TEST(Saisies, NumbersComeBackWithTheSettingsSeparator) {
       TChampsSaisieNumerique* f = ChampsSaisieNumerique();
       if (*c.masque) {
         f->SetText("");
-        Taper(f, c.tape);
+        TaperSaisie(f, c.tape);
       } else {
         f->SetText(c.tape);
       }
@@ -201,7 +201,7 @@ TEST(Saisies, NumbersComeBackWithTheSettingsSeparator) {
 }
 
 TEST(Saisies, NumericFieldSignAndSpinner) {
-  Banc b;
+  BancSaisies b;
   TRect spin, champ;
   std::string apresMoins, apresBoutons;
   Pendant([&] {
@@ -210,7 +210,7 @@ TEST(Saisies, NumericFieldSignAndSpinner) {
     spin = f->Boutons()->BoundsRect();
     champ = f->BoundsRect();
     f->SetText("");
-    Taper(f, "-");  // refused: no negatives
+    TaperSaisie(f, "-");  // refused: no negatives
     apresMoins = f->Text();
     f->SetText("3,50");
     f->Boutons()->OnUpClick(f->Boutons());
@@ -231,7 +231,7 @@ TEST(Saisies, NumericFieldSignAndSpinner) {
 }
 
 TEST(Saisies, PictureFieldExits) {
-  Banc b;
+  BancSaisies b;
   struct Cas {
     const char* nom;
     Cardinal message;
@@ -244,7 +244,7 @@ TEST(Saisies, PictureFieldExits) {
     bool debut = true, fin = true;
     Pendant([&] {
       TChampsSaisieImage* f = ChampsSaisieImage();
-      Taper(f, "0612");
+      TaperSaisie(f, "0612");
       f->RoutineTouche = [&](Word, TShiftState, bool d, bool e, TypeToucheDeValidation&) {
         debut = d;
         fin = e;
@@ -267,7 +267,7 @@ TEST(Saisies, PictureFieldExits) {
 }
 
 TEST(Saisies, TheExceptionHandlerComesBack) {
-  Banc b;
+  BancSaisies b;
   int original = 0;
   auto ancien = Application->OnException;
   Application->OnException = [&](TObject*, const std::exception&) { ++original; };

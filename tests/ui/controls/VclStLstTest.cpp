@@ -16,7 +16,7 @@ namespace {
 
 // A sortable list of columns A to D (60 pixels each, no fixed column) on a
 // shown form, recording what it tells its owner.
-struct Banc {
+struct BancStLst {
   // The shipped cursor pictures (each test runs in its own process).
   bool Images = [] {
     std::string dossier = QUILLON_DOSSIER_IMAGES;
@@ -27,7 +27,7 @@ struct Banc {
   TOWKSortedStringList* S = new TOWKSortedStringList(Fiche);
   std::vector<std::string> Evenements;
 
-  Banc() {
+  BancStLst() {
     Fiche->SetBorderStyle(bsNone);
     Fiche->SetBounds(0, 0, 400, 200);
     S->SetParent(Fiche);
@@ -47,7 +47,7 @@ struct Banc {
     S->SurInverserTri = [this, texte](TObject*, TypeTrisChanges t) { Evenements.push_back(texte('I', t)); };
     Fiche->Show();
   }
-  ~Banc() { Fiche->Free(); }
+  ~BancStLst() { Fiche->Free(); }
 
   // The middle of a column in header coordinates.
   Integer Milieu(const std::string& nom) const {
@@ -69,7 +69,7 @@ struct Banc {
 }  // namespace
 
 TEST(VclStLst, HeaderAndCursorsFollowTheNumberOfCriteria) {
-  Banc b;
+  BancStLst b;
   EXPECT_EQ(b.S->NombreTris(), 0);
   EXPECT_FALSE(b.S->Entete()->Visible());
   EXPECT_EQ(b.S->Liste()->BoundsRect(), Rect(0, 0, 400, 200));
@@ -88,7 +88,7 @@ TEST(VclStLst, HeaderAndCursorsFollowTheNumberOfCriteria) {
 }
 
 TEST(VclStLst, CursorsStandCentredAboveTheirColumn) {
-  Banc b;
+  BancStLst b;
   b.S->SetNombreTris(2);
   b.S->Curseur(1)->SetColonne(2);
   TCurseurTri* c = b.S->Curseur(1);
@@ -104,7 +104,7 @@ TEST(VclStLst, CursorsStandCentredAboveTheirColumn) {
 }
 
 TEST(VclStLst, DraggingACursorAlongTheHeader) {
-  Banc b;
+  BancStLst b;
   b.S->SetNombreTris(1);
   b.S->Curseur(1)->SetColonne(1);
   b.Evenements.clear();

@@ -211,7 +211,7 @@ TEST_F(QSSkinListeTest, CountersFollowTheListUnlessManual) {
 }
 
 TEST_F(QSSkinListeTest, AutosizedCounterWidth) {
-  TInfosLibelle* c = l->LibelleExtraction();
+  QSSkinListe::TInfosLibelle* c = l->LibelleExtraction();
   const Integer texte = TQSRetaillageObjet::LargeurTexte(*c->Etiquette()->Font(), "12");
   c->SetAutosize(true);
   c->SetCaption("12");

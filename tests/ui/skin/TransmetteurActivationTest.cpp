@@ -9,7 +9,7 @@
 namespace {
 
 template <typename T>
-T* Ajouter(TWinControl* parent) {
+T* AjouterControle(TWinControl* parent) {
   auto* c = new T(parent);
   c->SetParent(parent);
   return c;
@@ -42,9 +42,9 @@ class TBandeauFactice : public TCustomPanel, public IBandeauTitre {
 
 TEST(TransmetteurActivation, DisablingReachesEverythingInside) {
   TForm fiche;
-  auto* panneau = Ajouter<TPanel>(&fiche);
-  auto* plat = Ajouter<TPanel>(panneau);
-  auto* edit = Ajouter<TEdit>(plat);
+  auto* panneau = AjouterControle<TPanel>(&fiche);
+  auto* plat = AjouterControle<TPanel>(panneau);
+  auto* edit = AjouterControle<TEdit>(plat);
   TQSTransmetteurActivation relais(panneau);
   int activations = 0;
   relais.SetSurActivation([&](TObject* s) {
@@ -64,10 +64,10 @@ TEST(TransmetteurActivation, DisablingReachesEverythingInside) {
 
 TEST(TransmetteurActivation, AContainerWithItsOwnRelayRelaysItself) {
   TForm fiche;
-  auto* panneau = Ajouter<TPanel>(&fiche);
-  auto* bandeau = Ajouter<TBandeauFactice>(panneau);
-  auto* bouton = Ajouter<TPanel>(bandeau);
-  auto* exclu = Ajouter<TPanel>(panneau);
+  auto* panneau = AjouterControle<TPanel>(&fiche);
+  auto* bandeau = AjouterControle<TBandeauFactice>(panneau);
+  auto* bouton = AjouterControle<TPanel>(bandeau);
+  auto* exclu = AjouterControle<TPanel>(panneau);
   TQSTransmetteurActivation::PropagerSauf(panneau, false, {exclu});
   EXPECT_FALSE(bandeau->Enabled());
   EXPECT_FALSE(bouton->Enabled());  // through the band's own relay
@@ -82,7 +82,7 @@ TEST(TransmetteurActivation, AContainerWithItsOwnRelayRelaysItself) {
 
 TEST(TransmetteurActivation, AGraphicControlOnlyCallsBack) {
   TForm fiche;
-  auto* label = Ajouter<TLabel>(&fiche);
+  auto* label = AjouterControle<TLabel>(&fiche);
   TQSTransmetteurActivation relais(label);
   int activations = 0;
   relais.SetSurActivation([&](TObject*) { ++activations; });
