@@ -62,6 +62,10 @@ function(quillon_tests label folder)
   # under the sanitizers that data is tens of megabytes of check records, and
   # every test case starts the program once.
   target_link_options(${exe} PRIVATE -no-pie)
+  if(QUILLON_UNITY_TESTS)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLON_UNITY_TESTS})
+    target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
+  endif()
   # The program folders and the environment are set by the tests' own main
   # (tests/support/TestMain.cpp). Tests run from the build root: the compiler
   # cache names sources relative to it, so __FILE__ (which tests use to find
@@ -70,7 +74,18 @@ function(quillon_tests label folder)
     add_test(NAME ${exe} COMMAND ${exe} WORKING_DIRECTORY "${PROJECT_BINARY_DIR}")
     set_tests_properties(${exe} PROPERTIES LABELS ${label} TIMEOUT 1200)
   else()
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY "${PROJECT_BINARY_DIR}"
-                         PROPERTIES LABELS ${label} TIMEOUT 120)
+    # One process per suite (cmake/SuitesGTest.cmake), listed when CTest
+    # runs, so that building never runs a test program.
+    set(inclusion "${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites_inclusion.cmake")
+    file(GENERATE OUTPUT "${inclusion}" CONTENT
+"set(NOM \"${exe}\")
+set(PROGRAMME \"$<TARGET_FILE:${exe}>\")
+set(LISTE \"${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.txt\")
+set(DOSSIER \"${PROJECT_BINARY_DIR}\")
+set(ETIQUETTE \"${label}\")
+set(DELAI 300)
+include(\"${PROJECT_SOURCE_DIR}/cmake/SuitesGTest.cmake\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${inclusion}")
   endif()
 endfunction()
