@@ -373,8 +373,8 @@ TEST_F(SupFichiers, UneBaseChangeeEtTueeAvantSonEnregistrementSeRouvreInchangee)
 // left beside it. Killed once the journal is on the disk, the new one.
 TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienOuNouveauEntier) {
   CreerBaseSurDisque();
-  const auto dossier = Fichiers(a);
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto dossier = FichiersSup(a);
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   // The renames of the whole save: the journal's, then one per file, then
   // the user's settings' (counted by the child's exit code).
   const int compte = DansUnEnfant([&] {
@@ -387,7 +387,7 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
   });
   const std::size_t renommages = std::size_t(compte - 20);
   ASSERT_GE(renommages, avant.size());
-  const auto apres = SansReglages(FichiersDeBase(a, "Lycee"));
+  const auto apres = SansReglages(FichiersDeBaseSup(a, "Lycee"));
   ASSERT_TRUE(apres != SansReglages(avant));
   ASSERT_FALSE(apres.count(".SMP.~jnl"));
   for (std::size_t tue = 0; tue < renommages; ++tue) {
@@ -404,7 +404,7 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
     messages.clear();
     ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
     EXPECT_TRUE(messages.empty()) << messages.front();
-    const auto rouverte = FichiersDeBase(a, "Lycee");
+    const auto rouverte = FichiersDeBaseSup(a, "Lycee");
     EXPECT_TRUE(SansReglages(rouverte) == (tue == 0 ? SansReglages(avant) : apres));
     const bool nouvelle = tue > 0;
     EXPECT_EQ(ParametresEtablissement.NomEtablissement, nouvelle ? "Lycée Changé" : "Lycée Condorcet");
@@ -423,10 +423,10 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
 // renamed and one lost: the opening refuses, naming the file.
 TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAncienneBase) {
   CreerBaseSurDisque();
-  const auto dossier = Fichiers(a);
-  const auto avant = FichiersDeBase(a, "Lycee");
+  const auto dossier = FichiersSup(a);
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
   ASSERT_EQ(DansUnEnfant([&] { return OuvrirChangerEtEnregistrer(Renommer); }), 0);
-  const auto apres = SansReglages(FichiersDeBase(a, "Lycee"));
+  const auto apres = SansReglages(FichiersDeBaseSup(a, "Lycee"));
 
   Restaurer(dossier);
   std::size_t n = 0;
@@ -439,7 +439,7 @@ TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAnc
   FermerBase(false);
   ASSERT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  EXPECT_TRUE(SansReglages(FichiersDeBase(a, "Lycee")) == apres);
+  EXPECT_TRUE(SansReglages(FichiersDeBaseSup(a, "Lycee")) == apres);
   EXPECT_EQ(XiNombreFiches(TableCours()), 7u);
   FermerBase(false);
 
@@ -463,7 +463,7 @@ TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAnc
       ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_NE(messages[0].find("SupFichiEnregistrementInterrompuAncienneBase"), std::string::npos);
-      EXPECT_TRUE(FichiersDeBase(a, "Lycee") == avant);
+      EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") == avant);
       EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
       FermerBase(false);
     } else {

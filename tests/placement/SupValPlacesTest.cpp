@@ -82,20 +82,20 @@ TEST(ValPlaces, AValueAddedNTimesAtOnceIsNCallsInARow) {
       SCOPED_TRACE(testing::Message() << "value " << v << " times " << fois);
       TValPlaces un(1, 2), tous(1, 2);
       TDiagnostics d1(1), d2(1);
-      un.Semaines = tous.Semaines = S(1, 52);
+      un.Semaines = tous.Semaines = SemVal(1, 52);
       un.Diagnostics = &d1;
       tous.Diagnostics = &d2;
       for (std::size_t k = 0; k < std::size(depart); ++k)
         un.Entree(0).Valeurs[k] = tous.Entree(0).Valeurs[k] = depart[k];
-      un.RefuserSemaines(0, S({12}), 0, 0, false, CD_Occupation);
-      tous.RefuserSemaines(0, S({12}), 0, 0, false, CD_Occupation);
-      const TypeDomaineHebdomadaire w = S(1, 12);
+      un.RefuserSemaines(0, SemVal({12}), 0, 0, false, CD_Occupation);
+      tous.RefuserSemaines(0, SemVal({12}), 0, 0, false, CD_Occupation);
+      const TypeDomaineHebdomadaire w = SemVal(1, 12);
       for (Integer k = 0; k < fois; ++k) un.AjouterValeurSemaines(0, w, v, 4, 5, true, CD_Occupation);
       tous.AjouterValeurSemaines(0, w, v, fois, 4, 5, true, CD_Occupation);
       for (Integer s = 1; s <= 52; ++s) EXPECT_EQ(tous.Entree(0).Valeur(s), un.Entree(0).Valeur(s)) << s;
       EXPECT_EQ(T(tous.SemainesRefuseesDePlace(0)), T(un.SemainesRefuseesDePlace(0)));
-      EXPECT_EQ(T(d2.SemainesCausesToutes(0, ~Cardinal(0), S(1, 52))),
-                T(d1.SemainesCausesToutes(0, ~Cardinal(0), S(1, 52))));
+      EXPECT_EQ(T(d2.SemainesCausesToutes(0, ~Cardinal(0), SemVal(1, 52))),
+                T(d1.SemainesCausesToutes(0, ~Cardinal(0), SemVal(1, 52))));
     }
 }
 
