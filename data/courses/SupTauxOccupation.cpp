@@ -75,6 +75,12 @@ Integer DureeComptee(const TypeCours& c) {
 }
 constexpr Cardinal MaxSeancesComptees = 999;
 Int64 SeancesComptees(const TypeCours& c) { return Int64(std::min(c.NombreSeances, MaxSeancesComptees)); }
+// The places of a stored interval that lie in the week (a damaged record may
+// hold any bounds).
+Integer PremierePlaceDansSemaine(const TFicheIndisponibilite& f) { return std::max<Integer>(0, f.PremierePlace); }
+Integer DernierePlaceDansSemaine(const TFicheIndisponibilite& f) {
+  return std::min<Integer>(f.DernierePlace, PlacesParSemaine() - 1);
+}
 Integer Borner(Int64 v) {
   return Integer(std::clamp<Int64>(v, -Int64(std::numeric_limits<Integer>::max()), std::numeric_limits<Integer>::max()));
 }
@@ -303,7 +309,7 @@ Integer PlacesIndisponiblesRessource(const Semaines& semaines) {
       [&] {
         const TFicheIndisponibilite f = *Indisponibilites();
         const Semaines s = semaines * f.Semaines;
-        for (Integer place = f.PremierePlace; place <= f.DernierePlace; ++place) {
+        for (Integer place = PremierePlaceDansSemaine(f), fin = DernierePlaceDansSemaine(f); place <= fin; ++place) {
           if (EstPlaceFermee(place) || p <= 0) continue;
           const Integer jour = JourDePlace(place);
           const Integer rang = place / p, slot = place % p;
@@ -359,7 +365,7 @@ Integer TauxOccupationSalle(Integer minutesPeriode) {
       [&] {
         const TFicheIndisponibilite f = *Indisponibilites();
         const Semaines s = travail * f.Semaines;
-        for (Integer place = f.PremierePlace; place <= f.DernierePlace; ++place)
+        for (Integer place = PremierePlaceDansSemaine(f), fin = DernierePlaceDansSemaine(f); place <= fin; ++place)
           u += NombreSemaines(s) - (feriesComptes ? 0 : NombreSemaines(SemainesFeriees(JourDePlace(place), s)));
         return false;
       },

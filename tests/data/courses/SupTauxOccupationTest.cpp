@@ -216,6 +216,24 @@ TEST_F(SupTauxOccupation, UnavailablePlacesAndClosedPlacesOfAWeekSet) {
   EXPECT_EQ(PlacesFermeesSemaines(Semaine(1)), 1);
 }
 
+// An interval stored with bounds outside the week, as a damaged base may
+// hold it, counts the week's places only.
+TEST_F(SupTauxOccupation, AnIntervalBeyondTheWeekCountsTheWeekOnly) {
+  const Integer semaine = PlacesParJour() * NombreJoursOuvresGlobal;
+  const Cardinal classe = Ressource(GenreClasse, "C");
+  ASSERT_TRUE(AjouterIndisponibilite(classe, 1, -5, 0x7FFFFFFF, Semaine(1)));
+  XiLire(Ressources(), classe);
+  EXPECT_EQ(PlacesIndisponiblesRessource(Dom::Intervalle(1, 52)), semaine);
+  const Cardinal salle = Ressource(GenreSalle, "S");
+  CoursPlace(2, salle, Semaine(1));
+  ASSERT_TRUE(AjouterIndisponibilite(salle, 1, 0x7FFFFFF0, 0x7FFFFFFF, Semaine(1)));
+  Preferences().ModeCalculOccupation = 0;
+  Preferences().DomaineTravail = Semaine(1);
+  XiLire(Ressources(), salle);
+  RecalculerRessourceCourante();
+  EXPECT_EQ(Ressources()->Occupation, 2 * 100 / semaine);
+}
+
 // --- the closed-places block -----------------------------------------------------------------
 
 TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) {
