@@ -15,16 +15,17 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #endif
 #ifdef QUILLON_GRILLES
-#include "grid/DonneesGrilleZoom.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
-#include "display/lists/DomainesPresence.h"
-#include "display/lists/GroupesDeSalles.h"
-#include "display/lists/LignesAffichageReglages.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/SupTriListes.h"
-#include "display/lists/TriCours.h"
+#include "display/lists/SupTriListesAttente.h"
+#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/GroupesDeSalles.h"
+#include "viewmodel/LignesAffichageReglages.h"
+#include "viewmodel/SupTriListes.h"
+#include "viewmodel/TriCours.h"
 #endif
 
 void InstallerProgramme(int* argc, char** argv) {
@@ -60,6 +61,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerGroupesDeSalles();
   // The lists' print sort criteria in the user's settings.
   InstallerReglagesTri();
+  // The classes sort the skinned lists ask for, with its wait window.
+  InstallerTriListesAttente();
   // A course family that changes is put back in the course list's order.
   InstallerTriCours();
   // The presence column's week editors are skinned ones.
@@ -82,6 +85,7 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_LISTES
   DesinstallerCatalogueColonnes();
+  DesinstallerTriListesAttente();
   DesinstallerReglagesTri();
 #endif
 #ifdef QUILLON_INTERFACE

@@ -20,12 +20,12 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
-#include "grid/EvaluationEchanges.h"
-#include "grid/NotationPlaces.h"
-#include "grid/NotationPlacesDonnees.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "tests/placement/BaseGeneree.h"
+#include "viewmodel/EvaluationEchanges.h"
+#include "viewmodel/NotationPlaces.h"
+#include "viewmodel/NotationPlacesDonnees.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 // answers at once.
 #include <benchmark/benchmark.h>
 
-#include "bench/DemarrageBench.h"
 #include "application/ReglagesUtilisateur.h"
+#include "bench/DemarrageBench.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
-#include "display/lists/TriCours.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "tests/placement/BaseGeneree.h"
+#include "viewmodel/TriCours.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "display/CommandesMatieres.h"
 
-#include "display/EtatListes.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 // SupprimerMatieresSelectionnees is with the deletion confirmations
 // (ConfirmationsSuppression.cpp), over the data layer's headers.

@@ -2,9 +2,8 @@
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "database/Proprietes.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "display/InstallationAffichage.h"
+#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
@@ -17,6 +16,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 Q_RESOURCESTRING(SExceptionChangementAffichage, "Exception lors du changement de l'affichage");
 

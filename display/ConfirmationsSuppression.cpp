@@ -5,10 +5,10 @@
 #include "data/resources/SupFamilles.h"
 #include "display/CommandesMatieres.h"
 #include "display/Composition.h"
-#include "display/EtatListes.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/EtatListes.h"
 
 bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre) {
   const Cardinal n = selection.NombreElements;

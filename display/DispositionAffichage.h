@@ -7,7 +7,7 @@
 #pragma once
 
 #include "display/AffichageZV.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 // The narrowest list the splitter leaves, and the least room it leaves right.
 constexpr Integer LargeurListeMinimale = 20;

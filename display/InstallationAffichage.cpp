@@ -2,9 +2,11 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
-#include "display/EtatListes.h"
-#include "display/LibellesHeures.h"
-#include "ui/skin/ArbreAffichage.h"
+#include "display/OngletsCourants.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesHeures.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void InstallerAffichage() {
   SelectionListeHook = LireSelectionDuType;
   ServicesAffichage.LibelleDebutPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesDebut, place); };
   ServicesAffichage.LibelleFinPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesFin, place); };
+  ServicesHotesAffichage.CleOngletCourant = CleOngletCourant;
+  ServicesHotesAffichage.CleAffichageCourant = CleAffichageCourant;
 }
 
 void DesinstallerAffichage() {
@@ -40,6 +44,8 @@ void DesinstallerAffichage() {
   SelectionListeHook = nullptr;
   ServicesAffichage.LibelleDebutPlace = nullptr;
   ServicesAffichage.LibelleFinPlace = nullptr;
+  ServicesHotesAffichage.CleOngletCourant = nullptr;
+  ServicesHotesAffichage.CleAffichageCourant = nullptr;
 }
 
 // InstallerReorganisationAffichage is with the composition (Composition.cpp),

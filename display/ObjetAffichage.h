@@ -7,7 +7,7 @@
 // display shows are made by the composition (display/Composition.h).
 //
 // The classes implement the small interfaces the tab strips read
-// (ui/skin/ArbreAffichage.h). Collections own their items; an object owns
+// (viewmodel/ArbreAffichage.h). Collections own their items; an object owns
 // its child collection. Keys compare in upper case. Qt-free.
 //
 //   auto* groupe = new TGroupeDeTravail("PRINCIPAL");
@@ -25,7 +25,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "framework/ObjetInterfacable.h"
 #include "platform/Types.h"
-#include "ui/skin/ArbreAffichage.h"
+#include "viewmodel/ArbreAffichage.h"
 
 class TCollectionAffichage;
 class TObjetAffichage;

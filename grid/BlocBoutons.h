@@ -10,9 +10,9 @@
 
 #include <vector>
 
-#include "grid/GeometrieZoom.h"
 #include "platform/Types.h"
 #include "platform/qt/Canvas.h"
+#include "viewmodel/GeometrieZoom.h"
 
 // A sorted list of course positions (from 1) in a block.
 class TListeIndices {

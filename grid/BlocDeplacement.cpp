@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "display/HotesAffichage.h"
+#include "framework/Traduction.h"
 #include "grid/BlocMeilleurePlace.h"
-#include "grid/CoursDesBlocs.h"
-#include "grid/DonneesDeplacement.h"
 #include "grid/GrilleZoom.h"
 #include "grid/NotationGrille.h"
 #include "placement/SupRemplacementRessource.h"
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 #include "platform/qt/WinApi.h"
-#include "framework/Traduction.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/CoursDesBlocs.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
 
 using namespace geometrie_deplacement;
 

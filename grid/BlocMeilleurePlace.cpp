@@ -1,12 +1,12 @@
 // The best-place block and its open frame.
 #include "grid/BlocMeilleurePlace.h"
 
-#include "grid/CoursDesBlocs.h"
-#include "grid/DonneesDeplacement.h"
 #include "grid/GeometrieDeplacement.h"
 #include "grid/GrilleZoom.h"
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 #include "ui/controls/GraphPan.h"
+#include "viewmodel/CoursDesBlocs.h"
+#include "viewmodel/DonneesDeplacement.h"
 
 using namespace geometrie_deplacement;
 

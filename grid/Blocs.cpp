@@ -1,7 +1,7 @@
 #include "grid/Blocs.h"
 
-#include "grid/CoursDesBlocs.h"
 #include "ui/controls/Saisies.h"
+#include "viewmodel/CoursDesBlocs.h"
 
 using namespace geometrie_grille;
 

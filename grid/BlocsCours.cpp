@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
-#include "placement/SupRemplacementRessource.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoom.h"
-#include "grid/LignesAffichage.h"
+#include "placement/SupRemplacementRessource.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/Skinnable.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LignesAffichage.h"
 
 using namespace geometrie_zoom;
 

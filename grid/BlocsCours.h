@@ -9,9 +9,9 @@
 // courses, the strip of numbered buttons that picks which are drawn.
 //
 // What the blocks ask of the screens (the course card shown, the week bar)
-// goes through display/HotesAffichage.h, which courses the card holds
+// goes through viewmodel/HotesAffichage.h, which courses the card holds
 // through ServicesBlocsCours; what they read of the data, through
-// grid/DonneesGrilleZoom.h.
+// viewmodel/DonneesGrilleZoom.h.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,8 @@
 
 #include "grid/BlocBoutons.h"
 #include "grid/Blocs.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "platform/Hook.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 
 class TGrilleZoom;
 class TBlocCours;

@@ -1,6 +1,6 @@
 // Creating a course by dragging on an empty cell of a timetable grid: the
 // grid's manual creation (grid/CreationBlocManuelle.h) over the course data
-// (grid/CreationCoursDonnees.h). At the press the subject and the weeks are
+// (viewmodel/CreationCoursDonnees.h). At the press the subject and the weeks are
 // chosen and the creation checked (a refusal shows its text as a hint);
 // once the drag starts, a temporary course of the dragged length follows
 // the pointer as the grid's move block; at the release the placement is
@@ -13,8 +13,8 @@
 
 #include "framework/Semaines.h"
 #include "grid/CreationBlocManuelle.h"
-#include "grid/CreationCoursDonnees.h"
 #include "platform/Hook.h"
+#include "viewmodel/CreationCoursDonnees.h"
 
 class TGrilleZoom;
 class TJourneeRessourceZoom;

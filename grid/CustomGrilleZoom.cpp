@@ -1,7 +1,7 @@
 #include "grid/CustomGrilleZoom.h"
 
-#include "grid/DonneesGrilleZoom.h"
-#include "grid/GeometrieZoom.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/GeometrieZoom.h"
 
 using namespace geometrie_zoom;
 

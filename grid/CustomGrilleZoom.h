@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "grid/DonneesGrilleZoom.h"
 #include "grid/QSGrille.h"
 #include "platform/Hook.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 
 // The first place of the day whose start label begins with "12", else the
 // middle of the day.

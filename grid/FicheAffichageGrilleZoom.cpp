@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "display/Composition.h"
-#include "display/EtatListes.h"
 #include "application/ApresLecture.h"
 #include "containers/TableIndices.h"
-#include "display/HotesAffichage.h"
+#include "display/Composition.h"
+#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
-#include "grid/DonneesGrilleLabel.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "platform/SysUtils.h"
@@ -20,11 +17,15 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/EcrTaill.h"
-#include "ui/skin/PanelTitre.h"
 #include "ui/skin/MenuContextuel.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 THook<Integer()> LargeurMoniteurHook{[] { return Screen->Width(); }};
 TServicesCadreZoom ServicesCadreZoom;

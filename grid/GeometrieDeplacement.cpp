@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Colors.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/Colors.h"
 #include "platform/qt/WinApi.h"
 
 namespace geometrie_deplacement {

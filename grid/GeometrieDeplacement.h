@@ -11,7 +11,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 namespace geometrie_deplacement {
 

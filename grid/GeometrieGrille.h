@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/qt/WinTypes.h"
 #include "platform/Types.h"
+#include "platform/WinTypes.h"
 #include "ui/controls/VclGrill.h"
 
 // A cell (column X, row Y), 0-based; the two names of the design are one type.

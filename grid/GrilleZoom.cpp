@@ -8,17 +8,19 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "display/Composition.h"
-#include "display/HotesAffichage.h"
+#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/Blocs.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CreationCoursManuelle.h"
-#include "grid/DonneesGrilleZoom.h"
+#include "grid/ListesControles.h"
 #include "grid/NotationGrille.h"
 #include "platform/Classes.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/HotesAffichage.h"
 
 using namespace geometrie_zoom;
 
@@ -611,6 +613,7 @@ void InstallerGrillesZoom() {
   CoursRetenuHook = CoursRetenu;
   InstallerCadreZoom();
   InstallerNotationEtCreation();
+  InstallerListesControles();
 }
 
 bool SelectionDepuisGrilleZoom() { return SelectionDepuisGrille; }

@@ -24,8 +24,8 @@
 #include "data/courses/SupJourneeRessource.h"
 #include "grid/BlocsCours.h"
 #include "grid/CustomGrilleZoom.h"
-#include "grid/GeometrieZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
+#include "viewmodel/GeometrieZoom.h"
 
 class TGrilleZoom;
 class TBlocDeplacement;
@@ -275,7 +275,7 @@ void ReconstruireBlocsGrilles();
 void RafraichirGrilles();
 // The search windows' grids laid out again for the user's working weeks.
 void ActualiserGrillesRecherche();
-// InstallerGrillesZoom (start-up) is declared in grid/DonneesGrilleZoom.h.
+// InstallerGrillesZoom (start-up) is declared in viewmodel/DonneesGrilleZoom.h.
 
 // --- placing with the mouse (grid/PlacementGrille.cpp) ---
 // Whether the grid's move block may move its course: not when the course

@@ -17,10 +17,10 @@
 #include <functional>
 #include <string>
 
-#include "grid/DonneesGrilleLabel.h"
 #include "grid/GrilleZoom.h"
 #include "ui/controls/VclPanel.h"
 #include "ui/skin/SkinForm.h"
+#include "viewmodel/DonneesGrilleLabel.h"
 
 class TQSSkinPanel;
 class TQSSkinPanelTitre;

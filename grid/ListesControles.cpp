@@ -1,13 +1,16 @@
-// The list commands' default operations on the skinned list controls.
-#include "grid/ListesRelations.h"
-#include "ui/skin/QSSkinListe.h"
+// The list commands' operations on the skinned list controls.
+#include "grid/ListesControles.h"
 
-TServicesListesGrille ServicesListesGrille = [] {
-  TServicesListesGrille s;
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ListesRelations.h"
+
+void InstallerListesControles() {
+  TServicesListesGrille& s = ServicesListesGrille;
   s.ViderSelection = [](TQSSkinListe* l) { l->ViderSelection(); };
   s.SelectionnerLigne = [](TQSSkinListe* l, Integer ligne) { l->SelectionnerLigne(ligne); };
   s.NombreLignesDonnees = [](TQSSkinListe* l) { return l->RowCount() - l->FixedRows(); };
   s.Notifier = [](TQSSkinListe* l) { l->Invalidate(); };
-  s.RangRelationDe = RangRelationCourante;
-  return s;
-}();
+  s.ActualiserNombreLignes = [](TQSSkinListe* l, Integer nombre) { l->ActualiserNombreLignes(nombre, 2, 0); };
+  s.SelectionDepuisGrille = SelectionDepuisGrilleZoom;
+  s.CacherBlocsTemporaires = CacherBlocsTemporairesCadreZoom;
+}

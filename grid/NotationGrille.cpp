@@ -7,16 +7,16 @@
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CreationCoursManuelle.h"
-#include "grid/DonneesDeplacement.h"
-#include "grid/EvaluationEchanges.h"
 #include "grid/GrilleZoom.h"
-#include "grid/ManipulationCours.h"
-#include "grid/NotationPlaces.h"
-#include "grid/NotationPlacesDonnees.h"
 #include "grid/RechercheEchanges.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EvaluationEchanges.h"
+#include "viewmodel/ManipulationCours.h"
+#include "viewmodel/NotationPlaces.h"
+#include "viewmodel/NotationPlacesDonnees.h"
 
 using namespace notation;
 

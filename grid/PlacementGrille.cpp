@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
-#include "grid/DonneesDeplacement.h"
 #include "grid/GrilleZoom.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

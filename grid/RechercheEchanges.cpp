@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/Traduction.h"
-#include "grid/EvaluationEchanges.h"
 #include "grid/GrilleZoom.h"
 #include "ui/controls/Patience.h"
+#include "viewmodel/EvaluationEchanges.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 
 THook<bool(TWinControl*, const TRect&, std::string&)> SaisieHeureEnPlaceHook{
     [](TWinControl* controle, const TRect& rectangle, std::string& texte) {

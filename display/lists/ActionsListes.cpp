@@ -18,11 +18,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/ConfirmationsSuppression.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/LibellesSemaines.h"
 #include "framework/Traduction.h"
-#include "grid/ListesRelations.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
@@ -30,6 +26,10 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/ListesRelations.h"
 
 TPanneauxGrilleZoom PanneauxGrilleZoom;
 THook<TPoint()> PositionCurseurEcranHook{[] {

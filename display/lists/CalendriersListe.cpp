@@ -5,11 +5,11 @@
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "display/ConfirmationsSuppression.h"
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

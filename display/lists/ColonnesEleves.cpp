@@ -5,15 +5,15 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/LibellesSemaines.h"
-#include "display/SaisiesListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/SaisiesListes.h"
 
 THook<void()> BipSaisieEleve{[] { MessageBeep(0); }};
 

@@ -10,9 +10,9 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/TablesColonnes.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace {
 

@@ -23,11 +23,13 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/SaisiesListes.h"
+#include "display/OngletsCourants.h"
 #include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 
 TServicesColonnesRessources ServicesColonnesRessources;
 
@@ -44,7 +46,6 @@ std::string TexteFamilleAffichee() {
   return NomFamilleRessource(familles);
 }
 
-Integer OccupationRessourceCourante() { return Ressources() && UniteRessources.Courant() ? Ressources()->Occupation : 0; }
 
 namespace {
 
@@ -218,7 +219,7 @@ TCelluleRessource CelluleCode(Integer ligne) {
 TCelluleRessource CelluleNomSalle() {
   const TFicheRessource& r = *Ressources();
   std::string texte = NomSalleAvecGroupe(true);
-  if (ServicesColonnesRessources.AffichageTauxOccupationActif() && r.SlotA > 1)
+  if (ServicesTriListes.AffichageTauxOccupationActif() && r.SlotA > 1)
     texte += " (" + std::to_string(r.SlotA) + ")";
   TCelluleRessource c = Texte(texte, 3, A::Gauche);
   if (r.SlotA >= 2) {
@@ -253,11 +254,6 @@ TCelluleRessource Droite(std::string texte, bool colorer) {
 TypeDomaineHebdomadaire AnneeEntiere() { return TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine); }
 
 }  // namespace
-
-bool RecapCFA() {
-  const bool affichage = ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().AffichageCFA;
-  return affichage && (!GestionCFABase() || CleAffichageCourant() == "CFARECAPANNUEL");
-}
 
 std::string MasqueMotDePasse() { return TexteMotDePasse(false).empty() ? "" : "********"; }
 
@@ -294,7 +290,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
       MettreAJourRessourceCourante();
       return Droite(TexteOccupation(false, false), pair);
     case T::OccPeriode: {
-      const Integer minutes = ServicesColonnesRessources.MinutesPeriode();
+      const Integer minutes = ServicesTriListes.MinutesPeriode();
       return Droite(TCustomTime::DureeEnTexte("", false, true, "", false, Int64(minutes) * 60), pair);
     }
     case T::Proprietaire: return Texte(LireChaineCourte(Ressources()->Proprietaire, 3), 2, A::Gauche);

@@ -91,11 +91,6 @@ struct TCelluleRessource {
 // NomCreation) the name under entry is shown.
 TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, bool creation = false);
 
-// The teachers' quota cells and sorts show the prorated recap values: the
-// user shows the apprentice-centre columns and either the base does not
-// manage them or the current display is the annual recap.
-bool RecapCFA();
-
 // The mask shown for a teacher's password: the same whatever its length,
 // empty when there is none. The password itself is never shown.
 std::string MasqueMotDePasse();
@@ -130,18 +125,12 @@ std::string InitialesProprietaireCourant();
 
 // The value of the current resource in the family its tab shows ("" when none).
 std::string TexteFamilleAffichee();
-// The occupation of the current resource (its computed field; 0 without one).
-Integer OccupationRessourceCourante();
-
+// The rooms' occupation-rate display and the current resource's minutes
+// over the period are ServicesTriListes's (viewmodel/SupTriListes.h).
 struct TServicesColonnesRessources {
-  // The rooms' occupation-rate display is shown. Default: false.
-  THook<bool()> AffichageTauxOccupationActif;
   // The family shown for the current resource. Default: the value, in the
   // family each tab shows (teachers, classes, rooms), the resource belongs to.
   THook<std::string()> TexteFamille{TexteFamilleAffichee};
-  // The occupation of the current resource over the period (minutes), for
-  // the period columns. Default: its occupation.
-  THook<Integer()> MinutesPeriode{[] { return OccupationRessourceCourante(); }};
   // The annual overtime limit of the follow-up settings (minutes).
   // Default: none (the largest value).
   THook<Integer()> LimiteHeuresSupAnnuelles{[] { return Integer(0x7FFFFFFF); }};

@@ -4,25 +4,25 @@
 #include <map>
 #include <memory>
 
-#include "display/EtatListes.h"
 #include "display/Composition.h"
-#include "display/HotesAffichage.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/Colors.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/SaisieDuree.h"
-#include "ui/controls/VclDialogue.h"
 #include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirTexteSkin.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 TServicesEditionListes ServicesEditionListes;
 

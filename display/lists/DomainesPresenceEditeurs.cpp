@@ -3,9 +3,9 @@
 // (each paint of a row places its editor again).
 #include <array>
 
-#include "display/lists/DomainesPresence.h"
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "viewmodel/DomainesPresence.h"
 
 namespace {
 

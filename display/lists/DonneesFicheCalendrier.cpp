@@ -5,11 +5,11 @@
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
-#include "display/HotesAffichage.h"
 #include "display/lists/CalendriersListe.h"
 #include "display/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

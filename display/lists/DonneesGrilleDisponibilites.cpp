@@ -11,12 +11,12 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 Byte PinceauIndisponibilite = PinceauIndispo;

@@ -6,31 +6,27 @@
 #include <functional>
 #include <set>
 
+#include "data/courses/SupMatiere.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
-#include "data/courses/SupMatiere.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupLibelles.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupQuotites.h"
 #include "data/resources/SupReferences.h"
-#include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
-#include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/SaisiesListes.h"
+#include "display/OngletsCourants.h"
 #include "display/lists/ColonnesRessources.h"
-#include "display/lists/GroupesDeSalles.h"
-#include "display/lists/SupTriListes.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -38,7 +34,12 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
-#include "ui/skin/ArbreAffichage.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/GroupesDeSalles.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 
 TServicesMatieresEnseignants ServicesMatieresEnseignants;
 TServicesEditionListesDonnees ServicesEditionListesDonnees;
@@ -629,7 +630,7 @@ std::string TexteTitreFamille() {
 }
 
 std::string TexteHeuresRessource(bool nombre, bool second, const std::string& separateur) {
-  const Int64 secondes = Int64(ServicesColonnesRessources.MinutesPeriode()) * 60;
+  const Int64 secondes = Int64(ServicesTriListes.MinutesPeriode()) * 60;
   if (nombre) return TCustomTime::SecondesEnTexte(2, ",", "00", "", second ? "#0" : "0", secondes);
   if (second) return TCustomTime::DureeEnTexte("", false, true, "", false, secondes);
   return TCustomTime::SecondesEnTexte(1, separateur.empty() ? TCustomTime::SeparateurHeures : separateur, "", "00",

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
@@ -14,6 +12,8 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/LibellesSemaines.h"
 #include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
 
 namespace {
 

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CadreLibelles.h"
-#include "grid/DonneesGrilleZoom.h"
-#include "grid/GeometrieZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
 #include "platform/Classes.h"
@@ -20,6 +16,10 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/GeometrieZoom.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

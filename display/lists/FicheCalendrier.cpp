@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "display/HotesAffichage.h"
 #include "display/ObjetAffichage.h"
 #include "display/lists/CalendriersListe.h"
 #include "display/lists/ColonnesRessources.h"
@@ -19,6 +18,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/LibellesSemaines.h"
 #include "data/courses/FicheCours.h"
+#include "display/Composition.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
@@ -21,6 +18,9 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
 
 namespace {
 

@@ -4,29 +4,25 @@
 #include <cstdlib>
 
 #include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/lists/CellulesCours.h"
+#include "display/OngletsCourants.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/SupTriListes.h"
-#include "display/lists/TablesColonnes.h"
-#include "display/lists/TriCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
-#include "ui/skin/SaisirMemo.h"
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-
-void DonnerNombreLignesListeCours(Integer nombre) {
-  IAffichageListe* liste = InfosListes[TypeListeCours].Liste;
-  if (liste && liste->Liste()) liste->Liste()->ActualiserNombreLignes(nombre, 2, 0);
-}
+#include "ui/skin/SaisirMemo.h"
+#include "viewmodel/CellulesCours.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/TriCours.h"
 
 namespace {
 

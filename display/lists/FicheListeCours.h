@@ -18,8 +18,8 @@
 #include <string>
 
 #include "ui/controls/ModeleListe.h"
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/ArbreAffichage.h"
 
 class TGraphic;
 class TOWKCustomList;

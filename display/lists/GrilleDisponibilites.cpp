@@ -4,8 +4,8 @@
 
 #include "data/resources/SupDisponibilites.h"
 #include "framework/Traduction.h"
+#include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/Colors.h"
 
 TServicesGrilleDisponibilites ServicesGrilleDisponibilites;
 

@@ -13,7 +13,7 @@
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 class TCanvas;
 

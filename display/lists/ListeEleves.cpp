@@ -3,25 +3,26 @@
 #include <vector>
 
 #include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/LibellesSemaines.h"
+#include "display/OngletsCourants.h"
 #include "display/lists/ColonnesEleves.h"
-#include "display/lists/DomainesPresence.h"
 #include "display/lists/ListeElevesImages.h"
 #include "display/lists/ListeElevesRegles.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/SupTriListes.h"
 #include "framework/Traduction.h"
+#include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/Colors.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/ArbreAffichage.h"
 
 class TGraphic;
 class TOWKCustomList;

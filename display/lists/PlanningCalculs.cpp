@@ -7,17 +7,17 @@
 #include "data/courses/SupParco.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
-#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupSite.h"
 #include "database/Proprietes.h"
 #include "display/Composition.h"
-#include "display/EtatListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 TServicesPlanning ServicesPlanning;
 

@@ -15,17 +15,17 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/LibellesSemaines.h"
-#include "display/SaisiesListes.h"
-#include "display/lists/SupTriListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 
 std::unique_ptr<TTableLignesEleves> TableLignesEleves;
 std::vector<Cardinal> RessourcesFiltreEleves;

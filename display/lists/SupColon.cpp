@@ -11,16 +11,16 @@
 #include "data/resources/UniteTable.h"
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
 #include "display/lists/ColonnesReglages.h"
-#include "display/lists/TablesColonnes.h"
 #include "framework/Traceur.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/WinTypes.h"
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/TablesColonnes.h"
 
 TypeColonneListe* TableColonnes = nullptr;
 TServicesColonnes ServicesColonnes;

@@ -1,12 +1,13 @@
 // The sorts with their wait window and the row count of the list shown
 // (see SupTriListes.h): a unit with the widget layer's headers, apart from
 // the walks, which include the data headers.
-#include "display/EtatListes.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupTriListes.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -50,3 +51,11 @@ void TrierListeMatieres(Byte choix, bool avecPatience, bool actualiser) {
   if (TQSSkinListe* liste = cadre ? cadre->Liste() : nullptr)
     liste->ActualiserNombreLignes(NombreLignesListeMatieres(), 2, 0);
 }
+
+void InstallerTriListesAttente() {
+  TrierListeClassesHook = [](Integer critere, Integer patience, bool rafraichir) {
+    TrierListeClasses(Byte(critere), patience != 0, rafraichir);
+  };
+}
+
+void DesinstallerTriListesAttente() { TrierListeClassesHook = nullptr; }

@@ -6,8 +6,8 @@
 #include "data/resources/SupSite.h"
 #include "display/ConfirmationsSuppression.h"
 #include "framework/Traduction.h"
+#include "platform/Colors.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/Colors.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {

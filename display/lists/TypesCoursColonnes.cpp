@@ -2,10 +2,9 @@
 
 #include "display/Composition.h"
 #include "display/lists/TypesCours.h"
-#include "display/lists/TypesCoursLignes.h"
 #include "framework/Traduction.h"
+#include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/Colors.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -13,6 +12,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/TypesCoursLignes.h"
 
 TServicesColonnesTypes ServicesColonnesTypes;
 

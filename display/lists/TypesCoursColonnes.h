@@ -3,7 +3,7 @@
 // titles, the in-place renaming and creation of a type, the colour, and the
 // duration and structure pick lists of the title pens. The names, texts and
 // checks are in display/lists/TypesCours.h, the rows in
-// display/lists/TypesCoursLignes.h.
+// viewmodel/TypesCoursLignes.h.
 //
 //   TRoutinesColonne r = RoutinesColonneType("Nom");
 //   liste->AjouterColonne("Nom", 120, r.Entete, r.Creation, r.Donnee, r.Edition);

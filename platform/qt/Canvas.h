@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/WinTypes.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/RegionData.h"
 #include "platform/qt/TextLayout.h"
-#include "platform/qt/WinTypes.h"
 
 class TGraphic;
 struct TCanvasImpl;

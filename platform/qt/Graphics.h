@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/Classes.h"
+#include "platform/Colors.h"
 #include "platform/Object.h"
 #include "platform/Sets.h"
-#include "platform/qt/Colors.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle, 4>;

@@ -3,7 +3,7 @@
 // TMessage through TControl::WndProc, the one entry point the Parts override.
 #pragma once
 
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 struct TMessage {
   Cardinal Msg = 0;

@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 // Polygon fill modes of CreatePolygonRgn.
 constexpr Integer ALTERNATE = 1;

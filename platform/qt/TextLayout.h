@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 class ITextMeasurer {
  public:

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WinTypes.h"
 #include "platform/qt/RegionData.h"
-#include "platform/qt/WinTypes.h"
 
 class TControl;
 class TFont;

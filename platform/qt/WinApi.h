@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/RegionData.h"
-#include "platform/qt/WinTypes.h"
 
 // CombineRgn modes and results.
 constexpr Integer RGN_AND = 1;
@@ -116,9 +116,6 @@ bool InflateRect(TRect& r, Integer dx, Integer dy);
 // Intersection in dest; false (and dest emptied) when they do not meet.
 bool IntersectRect(TRect& dest, const TRect& a, const TRect& b);
 bool IsRectEmpty(const TRect& r);
-// a * b / c rounded half away from zero, on a 64-bit product; -1 when c is 0
-// or the result does not fit in 32 bits.
-Integer MulDiv(Integer a, Integer b, Integer c);
 bool OffsetRect(TRect& r, Integer dx, Integer dy);
 Integer OffsetRgn(HRGN rgn, Integer dx, Integer dy);
 bool PtInRect(const TRect& r, const TPoint& p);

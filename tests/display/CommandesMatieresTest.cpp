@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "display/EtatListes.h"
 #include "display/HotesAffichageFactices.h"
 #include "platform/qt/Forms.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 namespace {
 

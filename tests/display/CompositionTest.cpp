@@ -8,16 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "display/EtatListes.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "display/HotesAffichageFactices.h"
+#include "display/OngletsCourants.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
-#include "data/resources/PreferencesUtilisateur.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 // The session's working mode (netlib/Droits.h, whose headers cannot sit
 // beside the widget layer's).

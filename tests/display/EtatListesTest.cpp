@@ -1,4 +1,4 @@
-#include "display/EtatListes.h"
+#include "viewmodel/EtatListes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include "display/AffichageZV.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/InstallationAffichage.h"
-#include "platform/qt/WinTypes.h"
+#include "display/OngletsCourants.h"
+#include "platform/WinTypes.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -46,6 +47,14 @@ TEST(EtatListes, TogglingTheCompositionDetachesThePresenceEditorsOnThePresenceDi
   std::vector<std::string> appels;
   ServicesHotesAffichage.DetacherEditeursPresence = [&] { appels.push_back("detacher"); };
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [&] { appels.push_back("extraire"); };
+  // The data half reads the current display's key through the hook the
+  // display's installer fills.
+  testsupport::HookGuard gardes;
+  gardes.Keep(ListesHook);
+  gardes.Keep(ServicesAffichage);
+  gardes.Keep(GenreListeAfficheeHook);
+  gardes.Keep(SelectionListeHook);
+  InstallerAffichage();
   TGroupeDeTravailZV groupe("PRINCIPAL");
   auto* onglet = new TOnglet(groupe.Onglets(), "CLASSES");
   auto* presence = new TListeEtAffichageZV(onglet->Affichages(), "PRESENCE");

@@ -6,11 +6,13 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/ParametresTraitement.h"
-#include "grid/DonneesDeplacement.h"
-#include "grid/DonneesGrilleZoom.h"
-#include "grid/NotationPlacesDonnees.h"
+#include "grid/CreationCoursManuelle.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/ListesRelations.h"
+#include "viewmodel/NotationPlacesDonnees.h"
 
 namespace {
 
@@ -145,6 +147,8 @@ TEST_F(BlocsTest, TheInstalledGridsKeepTheDaysOfTheCourseCardsCourses) {
   garde.Keep(ServicesCours);
   garde.Keep(ServicesApresLecture);
   garde.Keep(ServicesNotation);
+  garde.Keep(ServicesCreationCours);
+  garde.Keep(ServicesListesGrille);
   garde.Keep(ServicesDeplacement);
   garde.Keep(FicheCoursCourante());
   InstallerGrillesZoom();

@@ -4,26 +4,26 @@
 
 #include <string>
 
-#include "BaseGrilleEssai.h"
 #include "CreationCoursEssai.h"
 #include "PlacementEssai.h"
+#include "QtTestSupport.h"
 #include "framework/Traduction.h"
-#include "display/HotesAffichage.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
-#include "grid/DonneesDeplacement.h"
-#include "grid/EvaluationEchanges.h"
 #include "grid/GrilleZoom.h"
 #include "grid/NotationGrille.h"
-#include "QtTestSupport.h"
-#include "grid/LignesAffichage.h"
-#include "grid/NotationPlaces.h"
-#include "grid/NotationPlacesDonnees.h"
 #include "grid/RechercheEchanges.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EvaluationEchanges.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/NotationPlaces.h"
+#include "viewmodel/NotationPlacesDonnees.h"
 
 namespace {
 

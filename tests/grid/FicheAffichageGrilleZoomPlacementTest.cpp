@@ -11,24 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "BaseGrilleEssai.h"
 #include "CadreZoomEssai.h"
 #include "PlacementEssai.h"
 #include "SourisEssai.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/BlocsCours.h"
-#include "grid/DonneesDeplacement.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "grid/LignesAffichage.h"
 #include "support/HookGuard.h"
-#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LignesAffichage.h"
 
 namespace {
 

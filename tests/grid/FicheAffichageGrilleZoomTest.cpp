@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "BaseGrilleEssai.h"
 #include "CadreZoomEssai.h"
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
 #include "application/ApresLecture.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "grid/LignesAffichage.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
@@ -27,6 +22,11 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LignesAffichage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 
 namespace essais_geometrie_deplacement {
 using namespace geometrie_deplacement;

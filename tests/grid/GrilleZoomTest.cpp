@@ -6,15 +6,15 @@
 #include <map>
 #include <string>
 
-#include "BaseGrilleEssai.h"
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
-#include "grid/CadreLibelles.h"
 #include "framework/Traduction.h"
-#include "grid/LignesAffichage.h"
+#include "grid/CadreLibelles.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/LignesAffichage.h"
 
 namespace {
 

@@ -12,22 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "BaseGrilleEssai.h"
 #include "PlacementEssai.h"
-#include "SourisEssai.h"
 #include "QtTestSupport.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
+#include "SourisEssai.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
-#include "grid/DonneesDeplacement.h"
 #include "grid/GrilleZoom.h"
-#include "grid/LignesAffichage.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LignesAffichage.h"
 
 namespace {
 

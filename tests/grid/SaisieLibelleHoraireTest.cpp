@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "BaseGrilleEssai.h"
-#include "grid/DonneesGrilleZoom.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/Colors.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/Colors.h"
+#include "platform/WinTypes.h"
 
 // Message kinds (one byte).
 using TypeGenreMessage = Byte;

@@ -21,7 +21,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Sets.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 // A cell: column and row.
 struct TListCoord {

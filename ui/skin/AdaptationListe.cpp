@@ -5,9 +5,9 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 class TQSSkinListe;
 

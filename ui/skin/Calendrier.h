@@ -19,8 +19,8 @@
 
 #include "platform/Sets.h"
 #include "platform/SysUtils.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/RegionData.h"
-#include "platform/qt/WinTypes.h"
 
 enum TbsDayOfWeek { Sun, Mon, Tue, Wed, Thu, Fri, Sat };
 using TbsDaysOfWeeks = TSet<TbsDayOfWeek, 7>;

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/qt/ExtCtrls.h"
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/OngletsGeometrie.h"
+#include "viewmodel/ArbreAffichage.h"
 
 class TQSPopupMenu;
 class TMenuItem;

@@ -25,12 +25,12 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
-#include "display/LibellesSemaines.h"
 #include "framework/Traduction.h"
-#include "grid/ListesRelations.h"
 #include "netlib/NetHooks.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 #include "support/HookGuard.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/ListesRelations.h"
 
 namespace {
 

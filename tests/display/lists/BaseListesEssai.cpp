@@ -6,18 +6,18 @@
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
-#include "data/resources/SuperviseurDeTest.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/SaisiesListes.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
+#include "viewmodel/SaisiesListes.h"
 
 namespace listesessai {
 

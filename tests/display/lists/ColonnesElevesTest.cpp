@@ -15,12 +15,12 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/SaisiesListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
+#include "viewmodel/SaisiesListes.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesReglages.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/SupTriListes.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
-#include "display/EtatListes.h"
+#include "viewmodel/EtatListes.h"
 
 namespace {
 

@@ -12,13 +12,14 @@
 #include "BaseListesEssai.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichageFactices.h"
-#include "display/SaisiesListes.h"
-#include "display/lists/EditionListes.h"
 #include "data/resources/SupSite.h"
+#include "database/RecordStore.h"
+#include "display/HotesAffichageFactices.h"
+#include "display/lists/EditionListes.h"
 #include "support/HookGuard.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ TEST_F(CommandesSelection, TextsOfTheTeachersColumns) {
   EXPECT_EQ(TexteTitreFamille(), "SupConstFamille1");  // no family for teachers
   testsupport::HookGuard gardes;
   gardes.Keep(ServicesColonnesRessources);
-  ServicesColonnesRessources.MinutesPeriode = [] { return 1234 * 60 + 5; };
+  gardes.Keep(ServicesTriListes);
+  ServicesTriListes.MinutesPeriode = [] { return 1234 * 60 + 5; };
   EXPECT_EQ(TexteHeuresRessource(true, false, ""), "1234,08");
   EXPECT_EQ(TexteHeuresRessource(false, true, ""), "1 234h05");
   EXPECT_EQ(TexteHeuresRessource(false, false, ":"), "1234:05");

@@ -16,11 +16,11 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupApports.h"
-#include "data/resources/SupEleve.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupSite.h"
-#include "display/LibellesSemaines.h"
 #include "framework/Traduction.h"
+#include "viewmodel/LibellesSemaines.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "display/EtatListes.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/lists/EquipeEssai.h"
 #include "framework/Traduction.h"
@@ -15,6 +14,7 @@
 #include "support/HookGuard.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 namespace {
 

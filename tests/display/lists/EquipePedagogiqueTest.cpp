@@ -10,11 +10,11 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
+#include "display/lists/EquipeEssai.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
-#include "display/lists/EquipeEssai.h"
 #include "support/HookGuard.h"
+#include "viewmodel/EtatListes.h"
 
 namespace {
 

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -26,6 +24,8 @@
 #include "support/HookGuard.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

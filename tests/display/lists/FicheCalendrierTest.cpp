@@ -9,7 +9,6 @@
 
 #include "CalendriersEssai.h"
 #include "QtTestSupport.h"
-#include "display/HotesAffichage.h"
 #include "display/ObjetAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
@@ -23,6 +22,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace {
 

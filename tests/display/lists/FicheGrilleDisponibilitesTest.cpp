@@ -10,7 +10,6 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/FicheCours.h"
-#include "display/EtatListes.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
@@ -24,6 +23,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/EtatListes.h"
 
 namespace {
 

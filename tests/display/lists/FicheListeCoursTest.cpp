@@ -15,13 +15,10 @@
 
 #include "BaseListeCoursEssai.h"
 #include "QtTestSupport.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/lists/CellulesCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
-#include "display/lists/TriCours.h"
 #include "framework/Traduction.h"
+#include "grid/ListesControles.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
@@ -30,6 +27,11 @@
 #include "ui/controls/Patience.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/CellulesCours.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
+#include "viewmodel/TriCours.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ class FicheListeCoursTest : public ::testing::Test {
     hooks_.Keep(ServicesHotesAffichage);
     hooks_.Keep(CrochetFairePatienter);
     hooks_.Keep(ServicesEditionListes);
+    hooks_.Keep(ServicesListesGrille);
+    InstallerListesControles();
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     criteres_ = {CritereEcranCours(0), CritereEcranCours(1)};
     listecoursessai::OuvrirBase(base);

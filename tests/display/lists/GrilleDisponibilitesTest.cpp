@@ -9,7 +9,7 @@
 
 #include "data/resources/SupDisponibilites.h"
 #include "framework/Traduction.h"
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 #include "support/HookGuard.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
 #include "framework/Traduction.h"
-#include "display/lists/RessourcesEssai.h"
 #include "support/HookGuard.h"
+#include "viewmodel/RessourcesEssai.h"
 
 namespace {
 

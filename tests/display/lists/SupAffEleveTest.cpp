@@ -16,13 +16,13 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/HotesAffichage.h"
-#include "display/lists/SupTriListes.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
 #include "support/HookGuard.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 

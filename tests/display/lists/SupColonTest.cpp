@@ -11,14 +11,14 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/EtatListes.h"
-#include "display/lists/TablesColonnes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/Canvas.h"
-#include "platform/qt/WinTypes.h"
 #include "support/HookGuard.h"
-#include "ui/skin/ArbreAffichage.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace {
 

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "display/EtatListes.h"
 #include "display/lists/EquipeEssai.h"
-#include "display/lists/SupTriListes.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 

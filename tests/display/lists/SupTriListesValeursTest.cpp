@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "data/courses/SupMatiere.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
-#include "data/resources/Sites.h"
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessources.h"
-#include "display/lists/LignesListees.h"
-#include "display/lists/SupTriListes.h"
 #include "support/HookGuard.h"
+#include "viewmodel/LignesListees.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class TriValeurs : public ::testing::Test {
       valeur = -valeur;
       return true;
     };
-    ServicesColonnesRessources.AffichageTauxOccupationActif = [] { return false; };
-    ServicesColonnesRessources.MinutesPeriode = [] { return OccupationRessourceCourante(); };
+    ServicesTriListes.AffichageTauxOccupationActif = [] { return false; };
+    ServicesTriListes.MinutesPeriode = [] { return OccupationRessourceCourante(); };
     CompteurIdentifiantsRessources = 0;
     CreerTableRessources();
     CreerTableRelationsRessources();
@@ -160,7 +160,7 @@ TEST_F(TriValeurs, RoomsByOccupationAccessAndVisibility) {
   EXPECT_EQ(ordre(9), (Noms{"Gymnase", "Salle 101", "Amphi"}));
   EXPECT_EQ(ordre(10), (Noms{"Gymnase", "Amphi", "Salle 101"}));
   // While the occupation-rate display is shown its values are asked for.
-  ServicesColonnesRessources.AffichageTauxOccupationActif = [] { return true; };
+  ServicesTriListes.AffichageTauxOccupationActif = [] { return true; };
   EXPECT_EQ(ordre(8), (Noms{"Salle 101", "Gymnase", "Amphi"}));
 }
 

@@ -9,7 +9,7 @@
 
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
-#include "display/lists/TypesCoursLignes.h"
+#include "viewmodel/TypesCoursLignes.h"
 
 namespace {
 

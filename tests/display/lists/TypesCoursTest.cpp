@@ -9,7 +9,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "display/HotesAffichageFactices.h"
 #include "framework/Traduction.h"
-#include "platform/qt/Colors.h"
+#include "platform/Colors.h"
 #include "support/HookGuard.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Colors.h"
 #include "platform/qt/Bitmaps.h"
-#include "platform/qt/Colors.h"
 
 namespace qttest {
 

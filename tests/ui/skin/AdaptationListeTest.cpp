@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/qt/Forms.h"
-#include "ui/skin/ArbreAffichage.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colors.h"
 #include "platform/Types.h"
-#include "platform/qt/Colors.h"
 
 // The rank of each sibling key: position = rank, −1 an empty position.
 class TOrdresNodeTreeControl {

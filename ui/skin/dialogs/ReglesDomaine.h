@@ -16,7 +16,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "platform/qt/WinTypes.h"
+#include "platform/WinTypes.h"
 
 enum TypeModeEditionCustomDomaine : Byte {
   meDomaine,             // a free set of weeks

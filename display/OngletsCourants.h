@@ -1,0 +1,23 @@
+// The main work group and its current tab and display, read by walking the
+// display tree (display/ObjetAffichage.h). The data half of the screens
+// reads the two keys through ServicesHotesAffichage (viewmodel/HotesAffichage.h),
+// which InstallerAffichage fills from here.
+//
+//   if (CleOngletCourant() == "COURS") ...
+#pragma once
+
+#include <string>
+
+class TGroupeDeTravail;
+class TOnglet;
+class TAffichage;
+
+// The main work group ("PRINCIPAL") the application made, nullptr before
+// (and after) it exists; not owned here.
+void SetGroupeDeTravailPrincipal(TGroupeDeTravail* groupe);
+TGroupeDeTravail* GroupeDeTravailPrincipal();
+// The current tab and display of the main work group (nullptr and "" when none).
+TOnglet* OngletCourant();
+TAffichage* AffichageCourant();
+std::string CleOngletCourant();
+std::string CleAffichageCourant();

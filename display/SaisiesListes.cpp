@@ -1,4 +1,0 @@
-#include "display/SaisiesListes.h"
-
-TFicheRessource RessourceEnSaisie{};
-TFicheEleve EleveEnSaisie{};

@@ -1,0 +1,4 @@
+#include "viewmodel/SaisiesListes.h"
+
+TFicheRessource RessourceEnSaisie{};
+TFicheEleve EleveEnSaisie{};
