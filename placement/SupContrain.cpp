@@ -501,18 +501,22 @@ void PreparerSalleMultiple(TValPlaces& propre) {
     for (Integer p = 0; p < E.Places; ++p) E.Diag->Ajouter(p, epuisees, CD_CapaciteSalle, true, E.Ressource, E.Lien);
 }
 
+// The constraint's own counters are made when a course first uses them (or
+// a shared room's preparation needs them): untouched, they refuse nothing.
 void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (!c.Applique()) return;
   TValPlaces* propre = nullptr;
-  if (c.PlacesPropres) {
+  auto preparer = [&c, &propre] {
     if (!E.Propre || E.Propre->Places() != E.Places) E.Propre = std::make_unique<TValPlaces>(E.Places, 1);
     propre = E.Propre.get();
     propre->Semaines = E.Table->Semaines;
     propre->Initialiser(c.Capacite ? c.Capacite() : 1);
     if (c.Preparer) PreparerSalleMultiple(*propre);
-  }
+  };
+  if (c.PlacesPropres && c.Preparer && E.SalleMultiple()) preparer();
   for (const TAutreCours& a : E.Autres) {
     if (a.Cours == E.Parametres.CoursIgnore || a.Semaines.EstVide() || !c.Filtre(a)) continue;
+    if (c.PlacesPropres && !propre) preparer();
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
   if (propre) E.Table->CumulerRefus(*propre);

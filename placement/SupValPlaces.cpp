@@ -7,6 +7,7 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Arithmetique.h"
+#include "placement/Sature16_p.h"
 #include "placement/Semaines64_p.h"
 #include "placement/SupDiagno.h"
 
@@ -99,7 +100,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   Masque v = 0;
   for (; r != 0; r &= r - 1) {
     const Integer w = PremiereSemaine(r);
-    if (TMethodesMathematique::AjouterSature16(e.Valeurs[w - 1], valeur)) v |= Masque(1) << w;
+    if (placement::AjouterSature16(e.Valeurs[w - 1], valeur)) v |= Masque(1) << w;
   }
   if (v == 0) return;
   Unir(refusees, v);
@@ -169,7 +170,7 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
     const SmallInt moins = SmallInt(-quantite);
     for (; r != 0; r &= r - 1) {
       const Integer w = PremiereSemaine(r);
-      if (TMethodesMathematique::AjouterSature16(e.Valeurs[w - 1], moins)) x |= Masque(1) << w;
+      if (placement::AjouterSature16(e.Valeurs[w - 1], moins)) x |= Masque(1) << w;
     }
   }
   Unir(refusees, x);
@@ -215,7 +216,7 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, std::span<const std::ui
       const SmallInt valeur = evaluateur.Valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
       for (; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
-        if (TMethodesMathematique::AjouterSature16(e.Valeurs[s - 1], valeur)) v |= Masque(1) << s;
+        if (placement::AjouterSature16(e.Valeurs[s - 1], valeur)) v |= Masque(1) << s;
       }
     }
     if (v) Unir(e.Refusees, v);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Arithmetique.h"
+#include "placement/Sature16_p.h"
 #include "placement/SupDiagno.h"
 
 namespace {
@@ -69,6 +70,19 @@ TEST(ValPlaces, WeekValuesSaturateAndVeto) {
     EXPECT_EQ(t.Entree(0).Valeur(2), c.valeur) << c.depart << " + " << c.ajout;
     EXPECT_EQ(t.SemainesRefuseesDePlace(0).Contient(2), c.refusee) << c.depart << " + " << c.ajout;
   }
+}
+
+// The loops' inline saturated addition answers and leaves what the
+// framework's does, over week values and addends of every kind.
+TEST(ValPlaces, TheInlineSaturatedAdditionIsTheFrameworks) {
+  const SmallInt valeurs[] = {-32768, -32767, -32766, -20000, -501, -1, 0, 1, 500, 20000, 32766, 32767};
+  for (SmallInt x : valeurs)
+    for (SmallInt n : valeurs) {
+      SmallInt a = x, b = x;
+      const bool ra = placement::AjouterSature16(a, n), rb = TMethodesMathematique::AjouterSature16(b, n);
+      EXPECT_EQ(ra, rb) << x << " + " << n;
+      EXPECT_EQ(a, b) << x << " + " << n;
+    }
 }
 
 // A value added n times at once leaves what n calls in a row leave: week
