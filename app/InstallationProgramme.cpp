@@ -22,7 +22,6 @@
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
-#include "viewmodel/GroupesDeSalles.h"
 #include "viewmodel/LignesAffichageReglages.h"
 #include "viewmodel/SupTriListes.h"
 #include "viewmodel/TriCours.h"
@@ -57,8 +56,6 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
   InstallerCatalogueColonnes();
-  // The rooms' refusals and memberships follow the room groups' rules.
-  InstallerGroupesDeSalles();
   // The lists' print sort criteria in the user's settings.
   InstallerReglagesTri();
   // The classes sort the skinned lists ask for, with its wait window.

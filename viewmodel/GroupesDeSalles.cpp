@@ -2,13 +2,11 @@
 #include "viewmodel/GroupesDeSalles.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
-#include "data/courses/SupTauxOccupation.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
@@ -27,45 +25,7 @@ constexpr Integer GenreInformation = 3;
 
 Cardinal RessourceCourante() { return Ressources() ? XiNumeroCourant(Ressources()) : 0; }
 
-// A room standing for more than one room.
-bool EstGroupeDeSalles(Cardinal numero) {
-  TFicheRessource f{};
-  return Ressources() && numero != 0 && XiCopierFiche(Ressources(), numero, &f) && f.Genre == GenreSalle &&
-         f.SlotA > 1;
-}
-
-
-// The room leaves its current group and joins `groupe` (0: none).
-void RattacherSalle(Cardinal salle, Cardinal groupe) {
-  const Cardinal ancien = GroupeDeSalle(salle);
-  if (ancien == groupe) return;
-  if (ancien != 0) SupprimerRelationsEntre(ancien, salle);
-  if (groupe != 0) CreerRelation(groupe, salle);
-}
-
-// Whether the current course's link (current) is a room link with the group
-// or one of its members.
-bool LienAvecGroupe(Cardinal groupe) {
-  const TypeRelationCours* l = TableRelationsCours();
-  if (!l || l->Genre != GenreSalle) return false;
-  return l->Ressource == groupe || GroupeDeSalle(l->Ressource) == groupe;
-}
-
 }  // namespace
-
-std::vector<Cardinal> MembresDuGroupe(Cardinal groupe) {
-  std::vector<Cardinal> membres;
-  if (!RelationsRessources() || !Ressources()) return membres;
-  const Cardinal courante = RessourceCourante();
-  if (XiLire(Ressources(), groupe)) {
-    PourChaqueRessourceFille(false, [&] {
-      if (XiNumeroCourant(Ressources()) != groupe) membres.push_back(XiNumeroCourant(Ressources()));
-      return false;
-    });
-  }
-  if (courante != 0) XiLire(Ressources(), courante);
-  return membres;
-}
 
 // --- number of rooms ---------------------------------------------------------------------------
 
@@ -155,24 +115,6 @@ void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe) 
   if (courante != 0) XiLire(Ressources(), courante);
 }
 
-bool AffecterGroupeDeSallesASalle(Cardinal groupe) {
-  const Cardinal salle = RessourceCourante();
-  if (salle == 0 || Ressources()->Genre != GenreSalle || !RelationsRessources()) return false;
-  TFicheRessource g{};
-  if (groupe != 0) {
-    if (groupe == salle || !EstGroupeDeSalles(groupe)) return false;
-    XiCopierFiche(Ressources(), groupe, &g);
-  }
-  TEmpilementTraitement traitement(CM_AFFECTER_GROUPE_DE_SALLES_A_SALLE);
-  if (groupe != 0) {
-    ModifierSiteSalle(g.SlotC);
-    XiLire(Ressources(), salle);
-  }
-  RattacherSalle(salle, groupe);
-  XiLire(Ressources(), salle);
-  SignalerModificationDonnees();
-  return true;
-}
 
 bool DissocierSallesDuGroupe() {
   const Cardinal groupe = RessourceCourante();
@@ -187,29 +129,7 @@ bool DissocierSallesDuGroupe() {
 
 // --- counts ------------------------------------------------------------------------------------
 
-Cardinal NombreSallesDuGroupeDuCours(Cardinal groupe) {
-  if (!TableRelationsCours() || !TableCours() || CoursCourant() == 0) return 0;
-  Cardinal n = 0;
-  ParcourirRelationsDuCoursCourant([&] {
-    if (LienAvecGroupe(groupe)) ++n;
-    return false;
-  });
-  return n;
-}
 
-void NombreSallesDuGroupeParSemaine(Cardinal groupe, const TypeDomaineHebdomadaire& semaines, Cardinal& maximum,
-                                    Cardinal compteurs[52]) {
-  std::fill(compteurs, compteurs + 52, Cardinal(0));
-  maximum = 0;
-  if (!TableRelationsCours() || !TableCours() || CoursCourant() == 0) return;
-  ParcourirRelationsDuCoursCourant([&] {
-    if (!LienAvecGroupe(groupe)) return false;
-    for (Integer s = 1; s <= 52; ++s)
-      if (semaines.Contient(s) && TableRelationsCours()->Semaines.Contient(s)) ++compteurs[s - 1];
-    return false;
-  });
-  maximum = *std::max_element(compteurs, compteurs + 52);
-}
 
 Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines) {
   const Cardinal ressource = RessourceCourante();
@@ -226,11 +146,6 @@ Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines
   return maximum;
 }
 
-Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines) {
-  if (RessourceCourante() == 0 || !TableCours() || !TableRelationsCours()) return 0;
-  const Integer occupation = ServicesTauxOccupation.OccupationMaximaleSalle(semaines);
-  return occupation > 0 ? Cardinal(occupation) : 0;
-}
 
 Cardinal OccupationMaxHorsPlaces(const TypeDomaineHebdomadaire& semaines, const std::vector<bool>& exclues) {
   const Cardinal ressource = RessourceCourante();
@@ -260,33 +175,3 @@ Cardinal OccupationMaxHorsPlaces(const TypeDomaineHebdomadaire& semaines, const 
   return maximum;
 }
 
-Cardinal NombreMinimalSallesGroupe() {
-  const Cardinal groupe = RessourceCourante();
-  if (groupe == 0) return 0;
-  const std::vector<Cardinal> membres = MembresDuGroupe(groupe);
-  Cardinal minimum = Cardinal(membres.size());
-  if (TableCours() && TableRelationsCours()) {
-    // The courses of the group: those linked to it or to one of its rooms.
-    std::set<Cardinal> cours;
-    const auto noter = [&] {
-      cours.insert(CoursCourant());
-      return false;
-    };
-    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-    ParcourirCoursLiesARessource(groupe, noter, annee, true, true, true);
-    for (Cardinal m : membres) ParcourirCoursLiesARessource(m, noter, annee, true, true, true);
-    EmpilerCoursCourant();
-    for (Cardinal c : cours)
-      if (LireCours(c)) minimum = std::max(minimum, NombreSallesDuGroupeDuCours(groupe));
-    DepilerCoursCourant();
-    XiLire(Ressources(), groupe);
-    minimum = std::max(minimum, OccupationMaxGroupe(annee));
-  }
-  XiLire(Ressources(), groupe);
-  return minimum;
-}
-
-void InstallerGroupesDeSalles() {
-  ServicesAffichage.UtilisationMaxSalle = [] { return Integer(NombreMinimalSallesGroupe()); };
-  ServicesAffichage.AffecterGroupeDeSalles = [](Cardinal groupe) { return AffecterGroupeDeSallesASalle(groupe); };
-}

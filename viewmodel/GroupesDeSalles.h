@@ -3,13 +3,15 @@
 // relations). The operations behind the room lists: changing a room's number
 // of rooms with its refusal messages, the entered headcount of a resource,
 // tying rooms to a group and untying them, and the counts the refusals and
-// the course card use. Logic only: no widget; messages go through the data
-// layer's message hook.
+// the course card use (the data's own part of the rule is in
+// data/courses/GroupesDeSallesCours.h). Logic only: no widget; messages go
+// through the data layer's message hook.
 #pragma once
 
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "data/courses/GroupesDeSallesCours.h"
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -36,38 +38,16 @@ bool ModifierGroupeDeSallesSelection(TypeTableIndices& salles, Cardinal groupe);
 // one room, or a user without the room right, changes nothing. A progress
 // window is shown for more than one room.
 void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe);
-// The current room joins `groupe` (0: leaves its group), taking the group's
-// site; false when the current resource is not a room or the group is not a
-// room group (data unchanged).
-bool AffecterGroupeDeSallesASalle(Cardinal groupe);
 // Every member room leaves the current room group; false when the current
 // resource is not a room group.
 bool DissocierSallesDuGroupe();
 
-// The member rooms of the group (its own relation left out); the resources
-// table's position is kept.
-std::vector<Cardinal> MembresDuGroupe(Cardinal groupe);
 
 // --- counts ---------------------------------------------------------------------------------
 
-// The smallest number of rooms the current room group may keep: the largest
-// of its member rooms, of the links one course holds with the group or its
-// members, and of its highest occupation at one place over the year.
-Cardinal NombreMinimalSallesGroupe();
-// The links of the current course with the group or one of its members,
-// whatever their weeks.
-Cardinal NombreSallesDuGroupeDuCours(Cardinal groupe);
-// Per week 1 to 52 (`compteurs[s - 1]`), the current course's room links
-// with the group or its members that hold the week, counting only weeks of
-// `semaines`; answers the largest in `maximum`.
-void NombreSallesDuGroupeParSemaine(Cardinal groupe, const TypeDomaineHebdomadaire& semaines, Cardinal& maximum,
-                                    Cardinal compteurs[52]);
 // The largest number, over the weeks of `semaines`, of the links of the
 // current course with the current resource.
 Cardinal NombreMaxUtilisationsParSemaine(const TypeDomaineHebdomadaire& semaines);
-// The highest occupation count of the current resource at one place over
-// the weeks.
-Cardinal OccupationMaxGroupe(const TypeDomaineHebdomadaire& semaines);
 // The highest number of simultaneous uses of the current resource (its
 // links with courses that have a place) at one place over the weeks, leaving out the
 // places of `exclues` (place p at index p).
@@ -110,8 +90,3 @@ struct TServicesRepartitionSalles {
   THook<void()> MettreAJourCoursCousins;
 };
 extern TServicesRepartitionSalles ServicesRepartitionSalles;
-
-// Points the data layer's room hooks (the smallest number of rooms of a
-// group, tying the current room to a group) at these operations. The
-// program's start-up calls it.
-void InstallerGroupesDeSalles();

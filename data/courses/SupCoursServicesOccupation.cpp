@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/GroupesDeSallesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
@@ -238,6 +239,7 @@ void InstallerServicesOccupationCours() {
   CompterCoursHook = CompterCours;
   ServicesSallesCours.NombreUtilisationsSimultanees = NombreUtilisationsSimultanees;
   ServicesSallesCours.CoursUniqueValide = CoursUniqueValide;
+  InstallerGroupesDeSallesCours();
   // The resources of the current course, for the protections' checks.
   ParcourirRessourcesDuCoursHook = [](const TypeDomaineHebdomadaire& semaines,
                                       const std::function<bool(Cardinal)>& routine) {

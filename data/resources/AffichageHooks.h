@@ -28,11 +28,6 @@ struct TServicesAffichage {
   // The 1-based position of a column (list type, column key) in its list;
   // 0 when the catalogue lacks it.
   THook<Integer(Integer typeListe, const std::string& cle)> PositionColonne;
-  // The largest number of courses using the current room at one place.
-  THook<Integer()> UtilisationMaxSalle;
-  // Gives the current room the room group `groupe` (0: none), replacing its
-  // relation to its former group.
-  THook<bool(Cardinal groupe)> AffecterGroupeDeSalles;
   // The list kind shown (1 = subjects) and the selection of a list kind.
   THook<Integer()> GenreListeCourant;
   THook<void(Integer genreListe, TypeTableIndices& selection)> SelectionDeListe;

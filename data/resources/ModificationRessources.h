@@ -36,6 +36,12 @@ struct TServicesSallesCours {
   THook<Integer(Cardinal salle)> NombreUtilisationsSimultanees;
   // The courses' single course check of a room.
   THook<bool(Cardinal salle)> CoursUniqueValide;
+  // The smallest number of rooms the current room group may keep (the
+  // highest number of simultaneous uses, its rooms and its courses' links).
+  THook<Integer()> UtilisationMaxSalle;
+  // Gives the current room the room group `groupe` (0: none), replacing its
+  // relation to its former group.
+  THook<bool(Cardinal groupe)> AffecterGroupeDeSalles;
 };
 extern TServicesSallesCours ServicesSallesCours;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
@@ -65,7 +64,7 @@ Integer VerifierNombreSalles(Cardinal salle, Integer nombre) {
   }
   Integer maximum = 0;
   SurRessourceNumero(salle, [&maximum] {
-    maximum = ServicesAffichage.UtilisationMaxSalle();
+    maximum = ServicesSallesCours.UtilisationMaxSalle();
     return true;
   });
   return nombre < maximum ? 7 : 3;
@@ -78,7 +77,7 @@ bool ModifierNombreSalles(Integer nombre) {
   const Integer code = VerifierNombreSalles(Courante(), nombre);
   if (code >= 5) return false;
   if (!Ecrire(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, [nombre](TFicheRessource& f) { f.SlotA = nombre; })) return false;
-  if (code == 1) ServicesAffichage.AffecterGroupeDeSalles(0);
+  if (code == 1) ServicesSallesCours.AffecterGroupeDeSalles(0);
   if (code == 4) DissocierSalles();
   SignalerModificationDonnees();
   return true;

@@ -154,6 +154,21 @@ TEST_F(ServicesAssembles, ARoomUsedByTwoCoursesAtOnceKeepsItsOccurrences) {
   EXPECT_EQ(VerifierNombreSalles(salle, 1), 9);
 }
 
+// A room of three that one course takes three times keeps three: two is
+// refused (code 7), with no screen open.
+TEST_F(ServicesAssembles, ARoomGroupKeepsTheRoomsOneCourseHoldsAtOnce) {
+  Ouvrir();
+  const Cardinal salle = Ressource(GenreSalle, "Ateliers", 3);
+  const Cardinal cours = Cours(5, Semaines(1, 10), {salle});
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, Semaines(1, 10)));
+  EXPECT_EQ(VerifierNombreSalles(salle, 2), 3);
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, Semaines(1, 10)));
+  EXPECT_EQ(VerifierNombreSalles(salle, 2), 7);
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  EXPECT_FALSE(ModifierNombreSalles(2));
+  EXPECT_EQ(VerifierNombreSalles(salle, 3), 0);
+}
+
 TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
   Ouvrir();
   const Cardinal salle = Ressource(GenreSalle, "Labo");

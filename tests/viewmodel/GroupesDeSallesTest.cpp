@@ -45,7 +45,8 @@ class GroupesDeSallesTest : public ::testing::Test {
     CreerCalendriersParDefaut();
     CreerTableCivilites();
     CreerRessourcesParDefaut();
-    InstallerGroupesDeSalles();
+    hooks_.Keep(ServicesSallesCours);
+    InstallerGroupesDeSallesCours();
     hooks_.Replace(SignalerModificationHook, [] {});
     hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
       messages.push_back(texte);
