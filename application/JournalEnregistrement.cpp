@@ -182,8 +182,6 @@ void RetirerTemporairesSansJournal(const std::string& nomBase) {
 
 }  // namespace
 
-std::string NomJournalEnregistrement(const std::string& nomBase) { return nomBase + ".~jnl"; }
-
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree) {
   std::vector<Byte> octets;
   if (!LireTout(temporaire, octets)) return false;

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "netlib/NetControleBase.h"
 #include "platform/Types.h"
 
 struct TRenommageEnregistrement {
@@ -39,8 +40,8 @@ struct TRenommageEnregistrement {
   UInt64 Empreinte = 0;
 };
 
-// The journal of the base whose control file is `nomBase`.
-std::string NomJournalEnregistrement(const std::string& nomBase);
+// The journal's name: NomJournalEnregistrement (netlib/NetControleBase.h),
+// whose lock keeps a journal's temporaries.
 
 // The entry for a temporary written and pushed to the disk: its size and
 // fingerprint read back from the disk; false when it cannot be read.

@@ -13,9 +13,13 @@ namespace {
 // A save killed half way leaves the temporary files it was writing (each
 // file's name followed by ".~ecr") beside the base. Whoever holds the base's
 // lock is the only writer, so those of the base's own files are stale then:
-// they go, and nothing else in the folder is touched.
+// they go, and nothing else in the folder is touched. A save that recorded
+// its renames in a journal is not stale: its temporaries are the new base,
+// which the next opening completes.
 void SupprimerTemporairesOrphelins(TNetBase* base) {
   if (!base) return;
+  std::error_code ec;
+  if (base->Controle() && std::filesystem::exists(NomJournalEnregistrement(base->Controle()->NomFichier()), ec)) return;
   for (Integer i = 0; i < base->NombreFichiers(); ++i) {
     TNetFichier* fichier = base->Fichier(i);
     if (!fichier || fichier->NomFichier().empty()) continue;
@@ -27,6 +31,8 @@ void SupprimerTemporairesOrphelins(TNetBase* base) {
 }
 
 }  // namespace
+
+std::string NomJournalEnregistrement(const std::string& nomControle) { return nomControle + ".~jnl"; }
 
 TNetControleBase::TNetControleBase(TNetBase* base, TClasseFormatter classe)
     : TNetFichierParametres(base, classe, ".SMP") {}

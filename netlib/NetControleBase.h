@@ -57,4 +57,8 @@ class TNetControleBase : public TNetFichierParametres, public IControleBase {
   bool preserve_ = false;
 };
 
+// The journal of a save beside the control file `nomControle`: the renames
+// that make the base's new files its files (application/JournalEnregistrement.h).
+std::string NomJournalEnregistrement(const std::string& nomControle);
+
 using TClasseControleBase = TNetControleBase* (*)(TNetBase* base, TClasseFormatter classe);

@@ -436,6 +436,11 @@ TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAnc
             11);
   ASSERT_FALSE(messages.empty());
   EXPECT_TRUE(Base()->Session()->Modifiee());
+  // The lock given up and taken again (as a copy does) keeps the new files
+  // the journal names.
+  Base()->Controle()->FermerControle(true);
+  Base()->Controle()->Ouvrir(false, 1, 0);
+  ASSERT_TRUE(Base()->Controle()->EstOuverte());
   FermerBase(false);
   ASSERT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
