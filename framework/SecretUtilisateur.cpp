@@ -14,9 +14,9 @@
 namespace {
 
 // The file's lines in their order. A line that reads gives a name and its
-// secret; one that does not (damaged, or written by hand with CR LF ends)
-// holds no secret anyone can use, but it is the user's and is written back
-// as it stands.
+// secret (a line written by hand with a CR LF end reads too: the CR ends the
+// hexadecimal); one that does not (damaged, a comment) holds no secret
+// anyone can use, but it is the user's and is written back as it stands.
 struct TLigne {
   std::string Brut;    // the line's bytes, without its "\n"
   bool Lue = false;
@@ -84,7 +84,9 @@ TSecrets LireFichier(const std::string& fichier) {
     ligne.Brut = texte.substr(debut, fin - debut);
     debut = fin + 1;
     const std::size_t egal = ligne.Brut.find('=');
-    ligne.Lue = egal != std::string::npos && egal != 0 && DepuisHexa(ligne.Brut.substr(egal + 1), ligne.Secret);
+    std::string hexa = egal == std::string::npos ? std::string() : ligne.Brut.substr(egal + 1);
+    if (!hexa.empty() && hexa.back() == '\r') hexa.pop_back();
+    ligne.Lue = egal != std::string::npos && egal != 0 && DepuisHexa(hexa, ligne.Secret);
     if (ligne.Lue) ligne.Nom = ligne.Brut.substr(0, egal);
     secrets.push_back(std::move(ligne));
   }

@@ -48,13 +48,17 @@ void LireTexte(TexteCourt<N>& t, const Byte* p) {
   t.Set(std::string(reinterpret_cast<const char*>(p + 1), n <= N ? n : N));
 }
 
-// Reads a section's header; false when the section is absent (no byte left).
+// Reads a section's header; false when the section is absent: the file is
+// empty (a new file holds no section). A file that ends after a section,
+// before the next one, was cut short: the program always writes the four.
 bool LireEntete(TLecteur& l, Cardinal& version, Cardinal& nombre, Cardinal& compteur, const char* nom) {
-  if (l.Reste() == 0) return false;
+  if (l.Reste() == 0) {
+    if (l.pos == 0) return false;
+    throw std::string("fichier coupé avant la section ") + nom;
+  }
   version = l.Cardinal32();
   nombre = l.Cardinal32();
   compteur = l.Cardinal32();
-  (void)nom;
   return true;
 }
 
@@ -66,7 +70,7 @@ void VerifierPlace(const TLecteur& l, Cardinal nombre, Cardinal taille, const ch
 
 void LireSectionProfilsServeurs(TLecteur& l) {
   Cardinal version, nombre, compteur;
-  if (!LireEntete(l, version, nombre, compteur, "bases")) return;
+  if (!LireEntete(l, version, nombre, compteur, "des bases")) return;
   Cardinal taille = version == 1 ? 372 : version == 2 ? 420 : version == 3 ? 448 : version == 4 ? 456 : 0;
   if (taille == 0) throw std::string("version inconnue de la section des bases : ") + IntToStr(version);
   VerifierPlace(l, nombre, taille, "des bases");
@@ -109,7 +113,7 @@ void LireSectionProfilsServeurs(TLecteur& l) {
 
 void LireSectionUtilisateurs(TLecteur& l) {
   Cardinal version, nombre, compteur;
-  if (!LireEntete(l, version, nombre, compteur, "utilisateurs")) return;
+  if (!LireEntete(l, version, nombre, compteur, "des utilisateurs")) return;
   Cardinal taille = version == 1 ? 80 : (version == 2 || version == 7) ? 112 : 0;
   if (taille == 0) throw std::string("version inconnue de la section des utilisateurs : ") + IntToStr(version);
   VerifierPlace(l, nombre, taille, "des utilisateurs");
@@ -144,7 +148,7 @@ void LireSectionUtilisateurs(TLecteur& l) {
 
 void LireSectionGroupes(TLecteur& l, const TypeMiseAJourDroits& routine) {
   Cardinal version, nombre, compteur;
-  if (!LireEntete(l, version, nombre, compteur, "profils")) return;
+  if (!LireEntete(l, version, nombre, compteur, "des profils")) return;
   // Any version outside 1 to 6 is read as the current one.
   bool ancienne = version >= 1 && version <= 6;
   Cardinal taille = ancienne ? 72 : 76;
@@ -176,7 +180,7 @@ void LireSectionGroupes(TLecteur& l, const TypeMiseAJourDroits& routine) {
 void LireSectionAffectations(TLecteur& l) {
   if (XiNombreFiches(Utilisateurs) == 0 || XiNombreFiches(GroupesUtilisateurs) == 0) return;
   Cardinal version, nombre, compteur;
-  if (!LireEntete(l, version, nombre, compteur, "affectations")) return;
+  if (!LireEntete(l, version, nombre, compteur, "des affectations")) return;
   if (version != 1) throw std::string("version inconnue de la section des affectations : ") + IntToStr(version);
   VerifierPlace(l, nombre, TailleFicheAffectation, "des affectations");
   DernierNumeroAffectation = compteur;

@@ -64,36 +64,38 @@ TEST_F(SecretUtilisateurTest, WiderPermissionsAreNarrowedBeforeReading) {
   EXPECT_EQ(Mode(f), 0600);
 }
 
-// A file the program wrote, to which the user or another tool added lines
-// that do not read: a CR LF end, a value that is not hexadecimal (with
-// characters outside Windows-1252), a comment, a blank line. Writing and
-// forgetting other secrets keeps them byte for byte, in their places; the
-// file is still replaced (a new inode) and still 0600.
-TEST_F(SecretUtilisateurTest, LinesThatDoNotReadAreKeptAsTheyStand) {
+// A file the program wrote, to which the user or another tool added lines:
+// one with a CR LF end (which reads), and lines that do not read: a value
+// that is not hexadecimal (with characters outside Windows-1252), a
+// comment, a blank line. Writing and forgetting other secrets keeps them
+// byte for byte, in their places; the file is still replaced (a new inode)
+// and still 0600.
+TEST_F(SecretUtilisateurTest, ACrLfLineReadsAndLinesThatDoNotReadAreKeptAsTheyStand) {
   const std::string f = TSecretUtilisateur::NomFichier();
   TSecretUtilisateur::Ecrire("A", "un");
   TSecretUtilisateur::Ecrire("B", "deux");
   ASSERT_EQ(Contenu(f), "A=756e\nB=64657578\n");
-  const std::string illisibles =
+  const std::string ajoutees =
       "C=6869\r\n"
       "Dossier=\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x86\x92 archives\n"
       "# ajout\xC3\xA9 \xC3\xA0 la main\n"
       "\n";
-  std::ofstream(f, std::ios::binary | std::ios::app) << illisibles << "D=6f6b";  // no final line end
+  std::ofstream(f, std::ios::binary | std::ios::app) << ajoutees << "D=6f6b";  // no final line end
   const ino_t avant = Inode(f);
 
   TSecretUtilisateur::Ecrire("A", "ok");
-  EXPECT_EQ(Contenu(f), "A=6f6b\nB=64657578\n" + illisibles + "D=6f6b\n");
+  EXPECT_EQ(Contenu(f), "A=6f6b\nB=64657578\n" + ajoutees + "D=6f6b\n");
   EXPECT_EQ(Mode(f), 0600);
   EXPECT_NE(Inode(f), avant);
   std::string lu;
-  EXPECT_FALSE(TSecretUtilisateur::Lire("C", lu));
+  ASSERT_TRUE(TSecretUtilisateur::Lire("C", lu));
+  EXPECT_EQ(lu, "hi");
   ASSERT_TRUE(TSecretUtilisateur::Lire("D", lu));
   EXPECT_EQ(lu, "ok");
 
   EXPECT_TRUE(TSecretUtilisateur::Effacer("B"));
   TSecretUtilisateur::Ecrire("E", "");
-  EXPECT_EQ(Contenu(f), "A=6f6b\n" + illisibles + "D=6f6b\nE=\n");
+  EXPECT_EQ(Contenu(f), "A=6f6b\n" + ajoutees + "D=6f6b\nE=\n");
   EXPECT_EQ(Mode(f), 0600);
 }
 

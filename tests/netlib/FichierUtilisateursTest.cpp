@@ -179,6 +179,30 @@ TEST_F(FichierUtilisateursTest, UnreadableFileIsKeptAsideAndReported) {
   EXPECT_EQ(testsupport::ReadFileBytes(NomFichierUtilisateurs).size(), 972u);
 }
 
+// A file cut where a section ends, before the next one, lost the sections
+// after it (a file the program writes always holds the four): it is put
+// aside and reported like any damaged file, never taken for a complete one.
+// Only an empty file has no section.
+TEST_F(FichierUtilisateursTest, AFileCutBetweenTwoSectionsIsKeptAsideAndReported) {
+  Garder(ChargerFichierUtilisateurs());
+  const auto complet = testsupport::ReadFileBytes(NomFichierUtilisateurs);
+  ASSERT_EQ(complet.size(), 972u);
+  // After the bases (one entry), the users (two), the profiles (three).
+  for (const std::size_t coupe : {472u, 712u, 956u}) {
+    SCOPED_TRACE(coupe);
+    FermerFichierUtilisateurs();
+    LibererTablesUtilisateurs();
+    InitialiserBaseUtilisateurs("");
+    std::filesystem::remove(NomFichierUtilisateurs + ".illisible");
+    const std::vector<Byte> coupe_(complet.begin(), complet.begin() + std::ptrdiff_t(coupe));
+    testsupport::WriteFileBytes(NomFichierUtilisateurs, coupe_);
+    auto e = Garder(ChargerFichierUtilisateurs());
+    ASSERT_NE(e, nullptr);
+    EXPECT_NE(MessageDe(e.get()).find("coupé"), std::string::npos) << MessageDe(e.get());
+    EXPECT_EQ(testsupport::ReadFileBytes(NomFichierUtilisateurs + ".illisible"), coupe_);
+  }
+}
+
 // The file is rewritten whole: bytes left over from a longer content go.
 TEST_F(FichierUtilisateursTest, LeftoverBytesAreIgnoredAndNotKept) {
   Garder(ChargerFichierUtilisateurs());
