@@ -46,6 +46,10 @@ Q_RESOURCESTRING(SFichierTableDernierIncomplet,
                  "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d). Ouvrir la base "
                  "quand même ? Cet enregistrement incomplet sera perdu ; Annuler laisse la base fermée.");
 
+Q_RESOURCESTRING(SFichierTableCoupe,
+                 "Le fichier %s est endommagé : il se termine par un enregistrement incomplet (%d octets sur %d), "
+                 "dont d'autres fichiers de la base dépendent.");
+
 namespace {
 
 // The library reads a table file slot after slot and takes a short last
@@ -135,33 +139,54 @@ std::string TexteErreurComplet(TResultat* erreur) {
 
 bool LireBaseDepuisFichiers(TNetBase* base) {
   if (!base) return false;
+  const std::string titre = FileNameToAnsi(ExtractFileName(base->NomFichier()));
+  // The table files are checked before they are read when their tables are
+  // made already (the opening makes them from the control file), and after
+  // the reading otherwise. A table cut within a record reads as shorter,
+  // and the first table whose records refer to the lost one would fail in
+  // its place: the cut table is named first. Nothing is written either way:
+  // opening anyway only leaves the partial record out, as the reading does.
+  std::vector<std::string> demandes;
+  auto verifier = [&](std::vector<TFichierIncomplet>& incomplets) {
+    if (const std::string texte = VerifierFichiersTables(base, incomplets); !texte.empty()) {
+      AfficherMessage(0, texte, titre, MB_OK);
+      return false;
+    }
+    for (const TFichierIncomplet& f : incomplets) {
+      if (std::find(demandes.begin(), demandes.end(), f.Nom) != demandes.end()) continue;
+      demandes.push_back(f.Nom);
+      const std::string question = Format(LoadResString(SFichierTableDernierIncomplet), {f.Nom, f.Reste, f.Taille});
+      if (AfficherMessage(0, question, titre, MB_Oui | MB_Annuler) != ID_Oui) return false;
+    }
+    return true;
+  };
+  std::vector<TFichierIncomplet> incomplets;
+  if (!verifier(incomplets)) return false;
   std::unique_ptr<TErreur> erreur = Garder(base->Lire());
-  std::string texte = erreur ? TexteErreurComplet(erreur.get()) : std::string();
   // A refusal of the control file's block was shown by its reader.
   if (!erreur && LectureInterrompue) return false;
-  std::vector<TFichierIncomplet> incomplets;
-  if (!erreur) texte = VerifierFichiersTables(base, incomplets);
-  const std::string titre = FileNameToAnsi(ExtractFileName(base->NomFichier()));
+  if (!erreur) {
+    incomplets.clear();
+    return verifier(incomplets);
+  }
   // The user declined to go on after unreadable records: the routines'
   // own names that the error tree carries are not for him.
-  if (erreur && SeulementDesAnnulations(erreur.get())) {
+  if (SeulementDesAnnulations(erreur.get())) {
     std::string abandon = TraduireCleFormat("SupFichiLectureAbandonnee", {titre});
     for (const std::string& t : MessagesDesAnnulations(erreur.get())) abandon += "\r\n" + t;
     AfficherMessage(3, abandon, titre, MB_OK);
     return false;
   }
-  if (!texte.empty()) {
-    AfficherMessage(0, texte, titre, MB_OK);
-    return false;
-  }
-  // Nothing is written either way: opening anyway only leaves the partial
-  // record out, as the reading did.
+  // The records lost with a cut table are what the others missed.
+  incomplets.clear();
+  std::string texte = VerifierFichiersTables(base, incomplets);
   for (const TFichierIncomplet& f : incomplets) {
-    const std::string question = Format(LoadResString(SFichierTableDernierIncomplet), {f.Nom, f.Reste, f.Taille});
-    if (AfficherMessage(0, question, titre, MB_Oui | MB_Annuler) != ID_Oui)
-      return false;
+    if (!texte.empty()) texte += "\r\n";
+    texte += Format(LoadResString(SFichierTableCoupe), {f.Nom, f.Reste, f.Taille});
   }
-  return true;
+  if (texte.empty()) texte = TexteErreurComplet(erreur.get());
+  AfficherMessage(0, texte, titre, MB_OK);
+  return false;
 }
 
 void InstallerOuvertureBase() {

@@ -15,9 +15,12 @@ Q_RESOURCESTRING(SArticleIgnore, "Au moins un article a été ignoré.");
 namespace {
 // Set by a write conversion that cancels its record (reset before each).
 thread_local bool ecritureArticleAnnulee = false;
+// Set by a read conversion that refuses its record (reset before each).
+thread_local std::string raisonRefusLecture;
 }  // namespace
 
 void AnnulerEcritureArticle() { ecritureArticleAnnulee = true; }
+void SignalerRefusLectureArticle(const std::string& raison) { raisonRefusLecture = raison; }
 
 namespace {
 constexpr Byte OctetLibre = 0xFF;
@@ -70,8 +73,15 @@ void TNetXi::Vider() {
 
 TErreur* TNetXi::DeserialiserArticle(TypeGenreModif genre) {
   if (!procs_.NetXiToXi) return new TErreur("TNetXi.DeserialiserArticle : ProcConvertionNetXiToXi non assigné");
-  if (!procs_.NetXiToXi(tampon_.data(), Xi(), 0, genre))
-    return new TErreur(Format("TNetXi.DeserialiserArticle : %s : erreur de conversion", {Nom()}));
+  raisonRefusLecture.clear();
+  if (!procs_.NetXiToXi(tampon_.data(), Xi(), 0, genre)) {
+    auto* erreur = new TErreur(Format("TNetXi.DeserialiserArticle : %s : erreur de conversion", {Nom()}));
+    if (!raisonRefusLecture.empty()) {
+      raisonsRefus_.push_back(raisonRefusLecture);
+      erreur->AjouterFils(new TErreur(std::exchange(raisonRefusLecture, {})));
+    }
+    return erreur;
+  }
   return nullptr;
 }
 
@@ -115,6 +125,7 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
   TErreur* erreur = nullptr;
   bool fin = false;
+  raisonsRefus_.clear();
   {
     // The records arrive one after another: the indexes that need no
     // checking are put in order once at the end rather than at every record.
@@ -128,8 +139,13 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
         TErreur::RattacherA(e, erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
   }
   if (erreur) {
+    // What the read conversions said of the records they refused (the first
+    // few), between the table and the question.
+    std::string raisons;
+    for (std::size_t i = 0; i < raisonsRefus_.size() && i < 5; ++i) raisons += raisonsRefus_[i] + " \r\n";
+    if (raisonsRefus_.size() > 5) raisons += "... \r\n";
     const std::string question = TraduireCle("netxiP") + " " + Nom() + " " + TraduireCle("netxid") + " \r\n" +
-                                 TraduireCle("netxiV");
+                                 raisons + TraduireCle("netxiV");
     // A question (kind 1): Yes goes on, anything else abandons the reading.
     if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) throw EAbandonLecture("Abandon lecture");
   }

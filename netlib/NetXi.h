@@ -44,6 +44,10 @@ using TProcAller = std::function<bool(Integer valeur)>;
 // answering false: the save goes on without the record and answers a
 // cancellation, where any other false answer stops it.
 void AnnulerEcritureArticle();
+// A read conversion (NetXiToXi) that refuses its record calls this before
+// answering false with what is wrong, in the user's words (which record,
+// which value): the reading's error carries it under the table's.
+void SignalerRefusLectureArticle(const std::string& raison);
 
 struct TProceduresNetXi {
   TProcConvertion NetXiToXi;       // stored record -> memory record
@@ -196,6 +200,7 @@ class TNetXi : public TCustomNetTable {
   TProceduresNetXi procs_;
   bool identAuto_;
   Integer dernierIdent_ = 0;
+  std::vector<std::string> raisonsRefus_;  // of the records refused by this reading
   void* tableSauvee_ = nullptr;
   std::unique_ptr<TVerificationArticle> verificateur_;
   std::unique_ptr<TArrayOfInteger> aVerifier_;

@@ -8,7 +8,9 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using namespace references;
@@ -60,9 +62,14 @@ Int64 T2Large(const TFicheStatut& f) { return Int64(f.Quotite) - f.T1 - f.T3 - f
 // A stored status whose amounts give a T2 outside 32 bits is damaged: every
 // derived value (T2, the T2/T1 ratio the base opening looks statuses up by)
 // would be meaningless.
+// A refusal names the status and its amounts.
 bool MontantsStatutValides(const TFicheStatut& f) {
   const Int64 t2 = T2Large(f);
-  return t2 >= std::numeric_limits<Integer>::min() && t2 <= std::numeric_limits<Integer>::max();
+  if (t2 >= std::numeric_limits<Integer>::min() && t2 <= std::numeric_limits<Integer>::max()) return true;
+  SignalerRefusLectureArticle(Format(TraduireCle("SupStatutMontantsHorsLimites"),
+                                     {LireChaineCourte(f.Nom, 30), IntToStr(f.Quotite), IntToStr(f.T1), IntToStr(f.T2Forfait),
+                                      IntToStr(f.T3), IntToStr(t2)}));
+  return false;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <algorithm>
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
@@ -36,6 +37,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/FichierReseau.h"
 #include "netlib/NetHooks.h"
+#include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -479,6 +481,55 @@ TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAnc
       EXPECT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
     }
   }
+}
+
+// A damaged base is refused with the words that find the damage: a table
+// cut within a record is named before anything is read, and, when the user
+// reads on, again in the refusal (the first table whose records refer to
+// the lost one fails in its wake); a status whose amounts are out of bounds
+// names the status and its amounts.
+TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause) {
+  CreerBaseSurDisque();
+  const auto dossier = FichiersSup(a);
+  for (const char* coupee : {".RES", ".MAT", ".CRS"}) {
+    for (const Integer r : {ID_Non, ID_Oui}) {
+      SCOPED_TRACE(std::string(coupee) + (r == ID_Oui ? " read on" : " stopped"));
+      Restaurer(dossier);
+      const std::string nom = (a / (std::string("Lycee") + coupee)).string();
+      TOctets octets = testsupport::ReadFileBytes(nom);
+      ASSERT_GT(octets.size(), 5u);
+      octets.resize(octets.size() - 5);
+      testsupport::WriteFileBytes(nom, octets);
+      messages.clear();
+      reponse = r;
+      EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+      ASSERT_FALSE(messages.empty());
+      EXPECT_NE(messages.front().find(std::string("Lycee") + coupee), std::string::npos) << messages.front();
+      EXPECT_NE(messages.back().find(std::string("Lycee") + coupee), std::string::npos) << messages.back();
+      if (r == ID_Non) {
+        EXPECT_EQ(messages.size(), 1u);
+      }
+      EXPECT_FALSE(FichierOWK().Charge());
+    }
+  }
+  reponse = ID_Non;
+
+  Restaurer(dossier);
+  const std::string stp = (a / "Lycee.STP").string();
+  TOctets octets = testsupport::ReadFileBytes(stp);
+  const std::string pett("\x04PETT", 5);  // the record starts with its name
+  const auto trouve = std::search(octets.begin(), octets.end(), pett.begin(), pett.end());
+  ASSERT_NE(trouve, octets.end());
+  PutLE32(&*trouve + 32, 0x80000000u);  // its service amount
+  testsupport::WriteFileBytes(stp, octets);
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "SupStatutMontantsHorsLimites" ? std::string("statut %s : %s %s %s %s -> %s") : cle;
+  });
+  messages.clear();
+  EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find("statut PETT : -2147483648 84000 0 18450 -> -2147586098"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(".STP"), std::string::npos) << messages[0];
 }
 
 // A missing base and a base another program holds are refused with a

@@ -57,7 +57,10 @@ inline TProceduresNetXi Procedures() {
     if (genre == GM_Suppression) return true;
     auto* o = static_cast<const Byte*>(source);
     auto* f = static_cast<Fiche*>(cible);
-    if (GetLEInt32(o) == ValeurIllisible) return false;
+    if (GetLEInt32(o) == ValeurIllisible) {
+      SignalerRefusLectureArticle("fiche " + std::string(reinterpret_cast<const char*>(o + 4), 3) + " illisible");
+      return false;
+    }
     f->Valeur = GetLEInt32(o);
     std::memcpy(f->Nom, o + 4, 8);
     return true;

@@ -257,7 +257,8 @@ TEST_F(NetXiTest, VerificationComparesTheFileWithMemory) {
   ASSERT_NE(e, nullptr);
 }
 
-// A slot that cannot be read: the user is asked whether to go on.
+// A slot that cannot be read: the user is asked whether to go on, told
+// what is wrong with it.
 TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
   Ajouter(10, "A");
   Ajouter(ValeurIllisible, "BAD");
@@ -277,7 +278,8 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
     };
     TErreur* e = base->Xi()->Fichier()->Lire(nullptr, true);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(question, "netxiP .RES netxid \r\nnetxiV");
+    // What the conversion said of the record comes before the question.
+    EXPECT_EQ(question, "netxiP .RES netxid \r\nfiche BAD illisible \r\nnetxiV");
     if (reponse == ID_Oui) {
       EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
     } else {
