@@ -10,6 +10,8 @@
 #include "application/NouvelleBase.h"
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
+#include "data/courses/ConflitsCours.h"
+#include "data/courses/SupCours.h"
 #include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -205,6 +207,9 @@ void InstallerOuvertureBase() {
   // The connected user's settings, read at login and written with the base.
   InstallerReglagesUtilisateur();
   // What the rights' checks of a resource in a course ask of the data.
+  // The placement check after reading: a placed course that meets another
+  // on the grid fails.
+  ServicesApresLecture.CoursEnConflit = [] { return CoursEnConflitSurGrille(CoursCourant()); };
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
   RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
   RessourceExisteHook = EstRessourceExistante;
@@ -246,6 +251,7 @@ void DesinstallerOuvertureBase() {
   ReinitialiserTablesOuverture();
   ServicesCours.GrillesConversion = nullptr;
   ServicesApresLecture.RapportReparation = nullptr;
+  ServicesApresLecture.CoursEnConflit = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;
   RessourceExisteHook = nullptr;

@@ -339,7 +339,7 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
     ASSERT_TRUE(ModifierCoursCourant());
   };
   changer(cours[0], EC_Place, Cardinal(parJour - 2), 2);   // fits, at the end of day 0
-  changer(cours[1], EC_Place, Cardinal(parJour - 1), 2);   // runs into the next day
+  changer(cours[1], EC_Place, Cardinal(2 * parJour - 1), 2);  // runs into day 2
   changer(cours[2], EC_NonPlace, 5, 2);                    // unplaced with a place
   changer(cours[3], EC_Place, 0, 0);                       // no duration
   Base()->Session()->MarquerNonModifiee();

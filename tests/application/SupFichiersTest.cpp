@@ -532,6 +532,42 @@ TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause)
   EXPECT_NE(messages[0].find(".STP"), std::string::npos) << messages[0];
 }
 
+// Two courses of one teacher placed at overlapping places in the same
+// weeks: at the next opening the first loses its place (failed), the other
+// keeps its own, as does a course at a place of its own; the base is then
+// modified.
+TEST_F(SupFichiers, UnCoursEnDoubleReservationPerdSaPlaceALOuverture) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  std::vector<Cardinal> cours;
+  PourChaqueCours([&] {
+    cours.push_back(CoursCourant());
+    return false;
+  });
+  ASSERT_EQ(cours.size(), 4u);
+  const Cardinal places[] = {0, 1, 4};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(LireCours(cours[i]));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = places[i];
+    TableCours()->Duree = 2;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase());
+  FermerBase(false);
+
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  auto etat = [&](Cardinal c) {
+    EXPECT_TRUE(LireCours(c));
+    return std::pair<int, Cardinal>(TableCours()->Etat, TableCours()->Place);
+  };
+  EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_EnEchec), PlaceIndefinie()));
+  EXPECT_EQ(etat(cours[1]), std::make_pair(int(EC_Place), Cardinal(1)));
+  EXPECT_EQ(etat(cours[2]), std::make_pair(int(EC_Place), Cardinal(4)));
+  EXPECT_TRUE(Base()->Session()->Modifiee());
+}
+
 // A missing base and a base another program holds are refused with a
 // message and leave nothing open.
 TEST_F(SupFichiers, UneBaseAbsenteOuTenueAilleursNeSOuvrePas) {
