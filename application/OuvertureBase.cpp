@@ -12,6 +12,8 @@
 #include "application/SupNetBase.h"
 #include "data/courses/ConflitsCours.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupCursus.h"
 #include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -210,6 +212,9 @@ void InstallerOuvertureBase() {
   // The placement check after reading: a placed course that meets another
   // on the grid fails.
   ServicesApresLecture.CoursEnConflit = [] { return CoursEnConflitSurGrille(CoursCourant()); };
+  // The upgrades of older bases whose units are built.
+  ServicesApresLecture.EtendreFamillesClassesAuxParties = PropagerRelationsFamilleAuxParties;
+  ServicesApresLecture.ActiverModulesEtCursusSelonBase = ActiverModulesEtCursusSelonBase;
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
   RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
   RessourceExisteHook = EstRessourceExistante;
@@ -252,6 +257,8 @@ void DesinstallerOuvertureBase() {
   ServicesCours.GrillesConversion = nullptr;
   ServicesApresLecture.RapportReparation = nullptr;
   ServicesApresLecture.CoursEnConflit = nullptr;
+  ServicesApresLecture.EtendreFamillesClassesAuxParties = nullptr;
+  ServicesApresLecture.ActiverModulesEtCursusSelonBase = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;
   RessourceExisteHook = nullptr;

@@ -9,6 +9,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -399,4 +400,9 @@ Integer TotalApportsCursus() {
     return false;
   });
   return total;
+}
+
+void ActiverModulesEtCursusSelonBase() {
+  if ((Modules() && XiNombreFiches(Modules()) > 0) || (Cursus() && XiNombreFiches(Cursus()) > 0))
+    ParametresBase()->ModifierActivationModulesEtCursus(true);
 }

@@ -118,6 +118,9 @@ Integer NumeroReseauModule(Cardinal numero);
 bool EstModuleExistant(Cardinal numero);
 
 bool CreerModule(const std::string& libelle);
+// Bases below 5.0.6: the modules-and-curricula management switched on when
+// the base holds a module or a curriculum.
+void ActiverModulesEtCursusSelonBase();
 bool CreerModuleAvecCode(const std::string& libelle, const std::string& code);
 bool ModifierLibelleModule(const std::string& libelle);
 bool ModifierCodeModule(const std::string& code);

@@ -9,6 +9,7 @@
 
 #include "application/BaseSurDisque.h"
 #include "application/ApresLecture.h"
+#include "data/resources/SupCursus.h"
 #include "application/Fichier.h"
 #include "application/NouvelleBase.h"
 #include "application/OuvertureBase.h"
@@ -362,6 +363,23 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
   ServicesApresLecture.CoursEnConflit = nullptr;
   EXPECT_EQ(VerifierPlacementsCours(true), 1);
   EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_NonPlace), PlaceIndefinie()));
+}
+
+// The upgrades of an older base go through what the opening installs: a
+// base read below 5.0.6 that holds a module gets the modules-and-curricula
+// management; a later one keeps its setting.
+TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs) {
+  CreerBaseSurDisque("Lycee", 1, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  ASSERT_TRUE(CreerModule("Module 1"));
+  for (const auto& [version, active] : {std::pair<TypeVersionBase, bool>{{"", 5, 0, 7, 0}, false},
+                                        std::pair<TypeVersionBase, bool>{{"", 5, 0, 5, 0}, true}}) {
+    ParametresBase()->ModifierActivationModulesEtCursus(false);
+    VersionBaseOuverte = version;
+    TraitementsApresLecture(false);
+    EXPECT_EQ(ParametresBase()->ModulesEtCursus(), active) << version.Release;
+  }
+  VersionBaseOuverte = VersionProduit();
 }
 
 // The steps after reading run in their order, each only for the versions
