@@ -196,6 +196,8 @@ void TShapeLibelles::Paint() {
   const TColor plume = c->Pen()->Color();
   c->Pen()->SetColor(g->CouleurLibelles());
   const TypeSeparateur separateur = cadre_->StyleSeparateur;
+  // The labels stay readable on the strip, whatever the grid's font says.
+  c->Font()->SetColor(ReadableTextColor(separateur == sp_Aplat ? g->CouleurLibelles() : Color(), c->Font()->Color()));
   if (separateur == sp_Aplat) {
     c->Brush()->SetColor(g->CouleurLibelles());
     c->FillRect(ClientRect());

@@ -1,6 +1,8 @@
 #include "platform/Colors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -91,6 +93,30 @@ void SetSysColor(Integer index, TColor value) {
 void ResetSysColors() { SysColors() = kDefaultSysColors; }
 
 TColor ColorToRGB(TColor c) { return c < 0 ? GetSysColor(c & 0xFF) : c; }
+
+namespace {
+
+// The relative luminance of a colour (sRGB channels made linear).
+double Luminance(TColor c) {
+  c = ColorToRGB(c);
+  auto canal = [](Byte v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * canal(GetRValue(c)) + 0.7152 * canal(GetGValue(c)) + 0.0722 * canal(GetBValue(c));
+}
+
+}  // namespace
+
+double ContrastRatio(TColor a, TColor b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ReadableTextColor(TColor background, TColor preferred) {
+  if (ContrastRatio(preferred, background) >= MinimumTextContrast) return preferred;
+  return ContrastRatio(clBlack, background) >= ContrastRatio(clWhite, background) ? clBlack : clWhite;
+}
 
 bool ColorToIdent(TColor c, std::string& ident) {
   for (const ColorName& n : kColorNames)

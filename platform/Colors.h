@@ -98,6 +98,15 @@ void ResetSysColors();
 // unchanged.
 TColor ColorToRGB(TColor c);
 
+// The contrast of two colours (system colours resolved) as the web's
+// accessibility guidelines count it: from 1 (the same) to 21 (black on
+// white). Text reads well from 4.5.
+double ContrastRatio(TColor a, TColor b);
+constexpr double MinimumTextContrast = 4.5;
+// The text colour to write on a background: `preferred` when it reaches
+// MinimumTextContrast there, else black or white, whichever contrasts more.
+TColor ReadableTextColor(TColor background, TColor preferred = clBlack);
+
 // "clBtnFace", or "$00BBGGRR" for a colour without a name.
 std::string ColorToString(TColor c);
 // The inverse; accepts names (case-insensitive), "$hex" and decimal. Throws

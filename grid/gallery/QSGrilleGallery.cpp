@@ -1,5 +1,8 @@
 // The skinned grid's page of ui_gallery: a grid in the "Azur" scheme,
-// scrolled to a whole cell, with both skinned bars.
+// scrolled to a whole cell, with both skinned bars. Its lines take the
+// scheme's background colour and so do not show by themselves: the cells
+// are drawn as the timetable grids draw theirs, each a white square inside
+// them, every fifth row tinted.
 #include <memory>
 
 #include "grid/QSGrille.h"
@@ -27,6 +30,11 @@ void PageGrilleSkinee() {
   TStringList titres;
   for (Integer i = 1; i <= 12; ++i) titres.Add("S" + IntToStr(i));
   g->SetTitreColonnes(titres);
+  g->OnDrawCell = [](TObject* fenetre, Integer, Integer r, const TRect& rect) {
+    TCanvas* c = static_cast<TGrille*>(fenetre)->Canvas();
+    c->Brush()->SetColor(r % 5 == 4 ? RGB(0xE8, 0xF0, 0xFF) : clWhite);
+    c->FillRect({rect.Left + 1, rect.Top + 1, rect.Right, rect.Bottom});
+  };
   g->Disposer();
   g->AllerACellule(2, 4);
   f->Show();

@@ -110,8 +110,10 @@ class TCustomTabControl : public TCustomControl {
   virtual void Change();
   // Selects the tab the user chose (nothing here).
   virtual void SelectTab(Integer tabIndex) {}
-  // The tab's length along the band (its width for top and bottom tabs).
-  Integer TabLength(Integer tabIndex) const;
+  // The tab's length along the band (its width for top and bottom tabs):
+  // its caption in the control's font with a margin, or TabWidth. A control
+  // that draws its tabs in another font measures them in it.
+  virtual Integer TabLength(Integer tabIndex) const;
   void Paint() override;
   void MouseDown(TMouseButton b, TShiftState s, Integer x, Integer y) override;
 

@@ -40,3 +40,22 @@ TEST(Colors, NamesRoundTrip) {
   EXPECT_THROW(StringToColor("rouge"), EConvertError);
   EXPECT_THROW(StringToColor(""), EConvertError);
 }
+
+// Contrast as the accessibility guidelines count it, and the text colour
+// chosen for a background: the preferred one when it reads (4.5:1), else
+// black or white.
+TEST(Colors, ContrastAndReadableText) {
+  EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clRed, clRed), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clWhite, RGB(0x33, 0x99, 0xFF)), 3.0, 0.1);
+  struct {
+    TColor fond, prefere, attendu;
+  } cas[] = {
+      {clWhite, clBlack, clBlack},
+      {RGB(0x40, 0x60, 0x90), clBlack, clWhite},           // a dark blue strip: black does not read
+      {RGB(0x33, 0x99, 0xFF), clHighlightText, clBlack},   // white on the selection blue does not read
+      {clNavy, clHighlightText, clHighlightText},          // white on navy reads
+      {RGB(0x99, 0xCC, 0x99), clBlack, clBlack},
+  };
+  for (const auto& c : cas) EXPECT_EQ(ReadableTextColor(c.fond, c.prefere), c.attendu) << std::hex << c.fond;
+}

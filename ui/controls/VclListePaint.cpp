@@ -156,7 +156,8 @@ void TPeintreListe::Cellule(const TZone& z, Integer col, Integer row, const TRec
     TColor fond = z.Fixe ? l_.FixedColor() : l_.CouleurFond();
     if (etat.Contains(gdSelected) && !colonneFixe) {
       fond = l_.CouleurSelection();
-      texte = clHighlightText;
+      // The highlight text, unless it does not read on the selection colour.
+      texte = ReadableTextColor(fond, clHighlightText);
     } else if (creation) {
       fond = l_.CreateColor();
       texte = l_.CouleurTexteCreation();

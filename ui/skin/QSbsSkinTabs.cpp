@@ -113,6 +113,24 @@ TOngletsSkin::~TOngletsSkin() {
   arrondi_.reset();
 }
 
+Integer TOngletsSkin::LongueurOnglet(Integer i) const {
+  if (controle_->TabWidth > 0) return controle_->TabWidth;
+  TCanvas c;
+  c.Font()->Assign(*controle_->Font());
+  TbsDataSkinControl* e = Element();
+  if (UseSkinFont) {
+    c.Font()->SetName(e ? e->FontName : "Arial");
+    c.Font()->SetHeight(e ? e->FontHeight : -12);
+    c.Font()->SetStyle(e ? e->FontStyle : TFontStyles{});
+  }
+  TFontStyles gras = c.Font()->Style();
+  gras.Include(fsBold);
+  c.Font()->SetStyle(gras);
+  Integer w = c.TextWidth(StripPrefix(controle_->TabCaption(i))) + 12 + QSRayonCourbure / 2;
+  if (controle_->Images && ImageOnglet(i) >= 0) w += controle_->Images->Width() + 3;
+  return w;
+}
+
 TbsDataSkinControl* TOngletsSkin::Element() const {
   TQSbsSkinData* d = skin_ ? skin_->GetQSSkinData() : nullptr;
   if (!d) return nullptr;

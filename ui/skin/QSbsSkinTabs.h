@@ -61,6 +61,10 @@ class TOngletsSkin {
 
   // The tab rectangles as shown (shifted by the first visible tab).
   TRect RectangleOnglet(Integer i) const;
+  // A tab's length as it is drawn: its caption in the font it is written in
+  // (the element's, bold as the chosen or hovered tab is), a margin each
+  // side and the rounded corner, its picture beside it.
+  Integer LongueurOnglet(Integer i) const;
   Integer NombreOnglets() const { return controle_->TabCount(); }
   // The shown tab under a client point, -1 when none.
   Integer OngletEn(Integer x, Integer y) const;
@@ -117,6 +121,7 @@ class TQSbsSkinPageControl : public TPageControl, public ISkinnable, public TOng
   bool GetInterface(const TGUID& iid, void** obj) override;
   virtual void InitialiserSkin(TQSbsSkinData* donnees);
   Integer IndexOfTabAt(Integer x, Integer y) const override { return OngletEn(x, y); }
+  Integer TabLength(Integer i) const override { return LongueurOnglet(i); }
 
  protected:
   void Paint() override;
@@ -138,6 +143,7 @@ class TQSbsSkinTabControl : public TTabControl, public ISkinnable, public TOngle
   bool GetInterface(const TGUID& iid, void** obj) override;
   virtual void InitialiserSkin(TQSbsSkinData* donnees);
   Integer IndexOfTabAt(Integer x, Integer y) const override { return OngletEn(x, y); }
+  Integer TabLength(Integer i) const override { return LongueurOnglet(i); }
   // The hot tab is cleared.
   void SetTabIndex(Integer i) override;
 

@@ -69,6 +69,31 @@ TEST(QSbsSkinTabs, HiddenTabsTable) {
   EXPECT_EQ(LargeurBordureFeuille(1, 2, 20), 8);
 }
 
+// A tab is as long as its caption written as the tab writes it: in the
+// skin's font, bold as the chosen tab is, with a margin each side and the
+// rounded corner; measured in the control's own plain font it was cut.
+TEST(QSbsSkinTabs, ATabHoldsItsCaptionInBold) {
+  auto* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 600, 300);
+  auto* p = new TQSbsSkinPageControl(f);
+  p->SetParent(f);
+  p->SetBounds(0, 0, 500, 200);
+  for (const char* c : {"Mise en page", "Autres options"}) {
+    auto* s = new TQSbsSkinTabSheet(p);
+    s->SetPageControl(p);
+    s->SetCaption(c);
+  }
+  TCanvas c;
+  c.Font()->SetName("Arial");
+  c.Font()->SetHeight(-12);
+  c.Font()->SetStyle(TFontStyles{fsBold});
+  for (Integer i = 0; i < 2; ++i) {
+    const Integer texte = c.TextWidth(p->TabCaption(i));
+    EXPECT_GE(p->TabRect(i).Width(), texte + 12 + p->QSRayonCourbure / 2) << p->TabCaption(i);
+  }
+  f->Free();
+}
+
 TEST(QSbsSkinTabs, ArrowsAppearWhenATabHidesAndSheetsKeepTheirBorder) {
   auto* f = NewForm<TForm>();
   f->SetBounds(0, 0, 600, 300);

@@ -309,7 +309,13 @@ void TQSCustomBoiteDeDialogue::AppliquerCouleurForm(TColor couleur) {
 }
 
 void TQSCustomBoiteDeDialogue::AppliquerCouleurBandeau(TColor couleur) {
-  if (titre_) titre_->SetColor(couleur);
+  if (!titre_) return;
+  // The band is of that one colour (the title panel's own gradient runs
+  // red to green until someone sets it), its text readable on it.
+  titre_->SetColor(couleur);
+  titre_->SetCouleurDebutDegrade(couleur);
+  titre_->SetCouleurFinDegrade(couleur);
+  titre_->Font()->SetColor(ReadableTextColor(couleur, titre_->Font()->Color()));
 }
 
 // --- skinned ------------------------------------------------------------------------------------------------

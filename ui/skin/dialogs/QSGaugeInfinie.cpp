@@ -36,6 +36,11 @@ void TQSGaugeInfinie::CMVisibleChanged(TMessage& m) {
   if (startAuto_ && animation_ && !animation_->Enabled()) Demarrer();
 }
 
+void TQSGaugeInfinie::CreateWSHandle() {
+  TCustomControl::CreateWSHandle();
+  if (startAuto_ && Visible()) Demarrer();
+}
+
 void TQSGaugeInfinie::SetCouleurFond(TColor c) {
   couleurFond_ = c;
   Invalidate();

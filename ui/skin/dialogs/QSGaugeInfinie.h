@@ -56,6 +56,9 @@ class TQSGaugeInfinie : public TCustomControl {
  protected:
   void Paint() override;
   void CMVisibleChanged(TMessage& m) override;
+  // A gauge that starts by itself runs as soon as it can be drawn: made
+  // visible under a form shown later, it has no visibility change to hear.
+  void CreateWSHandle() override;
 
  private:
   void ReconstruireBande();

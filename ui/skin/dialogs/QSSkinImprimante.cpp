@@ -21,11 +21,8 @@ void Empiler(TControl* c, TAlign a) {
   c->SetAlign(a);
 }
 
-std::string Format2(Extended v) {
-  char tampon[32];
-  std::snprintf(tampon, sizeof tampon, "%.2f", v);
-  return tampon;
-}
+// Two decimals with the user's separator, as the lists show numbers.
+std::string Format2(Extended v) { return FormatFloat("0.00", double(v)); }
 
 // A decimal text with "." or "," as separator; false when it is no number.
 bool LireReel(const std::string& texte, Extended& v) {
@@ -213,7 +210,7 @@ void TQSSkinImprimante::Construire() {
   etiquette(panneauImprimante_, "Nom : ", 10, 5)->SetName("LblNom");
   LblNomImprimante = etiquette(panneauImprimante_, "Aucune", 45, 5, 200);
   etiquette(panneauImprimante_, "Nombre de copies :", 10, 23)->SetName("LblCopies");
-  CbCopies = combo(panneauImprimante_, 90, 21, 50);
+  CbCopies = combo(panneauImprimante_, 112, 21, 50);  // after the whole label
   CbCopies->OnChange = [this](TObject*) {
     options_.CibleImprimante.Copies = CbCopies->ItemIndex() + 1;
     if (Etat) Etat->PrinterSettings.Copies = CbCopies->ItemIndex() + 1;
@@ -221,7 +218,7 @@ void TQSSkinImprimante::Construire() {
   etiquette(panneauImprimante_, "Format :", 10, 41)->SetName("LblFormatImprimante");
   LblFormat = etiquette(panneauImprimante_, "", 60, 41, 50);
   LblFormat->Font()->SetStyle(TFontStyles{fsBold});
-  ChkNoirEtBlanc = caseACocher(panneauImprimante_, "Impression en noir et blanc", 150, 21, 180);
+  ChkNoirEtBlanc = caseACocher(panneauImprimante_, "Impression en noir et blanc", 175, 21, 180);
   ChkNoirEtBlanc->OnClick = [this](TObject*) {
     options_.CibleImprimante.NoirEtBlanc = ChkNoirEtBlanc->Checked();
     if (Etat) Etat->Couleur = !ChkNoirEtBlanc->Checked();

@@ -157,11 +157,15 @@ void PageFenetrePrincipale() {
     EcrireTexteCellule(li->Canvas(), r, 3, DT_CENTER | DT_VCENTER, static_cast<TOWKStringList*>(li)->NomColonneAffichee(col + 1), 0);
   };
   auto donnee = [](Integer quoi) {
-    return [quoi](TOWKCustomList* li, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    return [quoi](TOWKCustomList* li, Integer, Integer row, TListOWKDrawState etat, TRect& r) {
       const Integer n = li->LigneDonnee(row) - 1;
       const Integer niveau = 1 + n % 3;
-      li->Canvas()->Brush()->SetColor(CouleurFondNiveau(li, niveau, -1));
-      li->Canvas()->FillRect(r);
+      // A selected row keeps the list's selection colours (the highlight
+      // text is meant for them).
+      if (!etat.Contains(gdSelected)) {
+        li->Canvas()->Brush()->SetColor(CouleurFondNiveau(li, niveau, -1));
+        li->Canvas()->FillRect(r);
+      }
       const std::string texte = quoi == 0 ? kClasses[n % 12] : quoi == 1 ? IntToStr(18 + (n * 7) % 14) : IntToStr(26 + n % 5) + " h";
       EcrireTexteCellule(li->Canvas(), r, 3, DT_LEFT | DT_VCENTER, texte, 0);
     };

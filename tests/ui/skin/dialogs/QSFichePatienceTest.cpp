@@ -223,6 +223,19 @@ TEST(Progression, WithoutTheSharedWindow) {
   for (Integer i = 0; i < Screen->FormCount(); ++i) EXPECT_NE(Screen->Forms(i)->Caption(), "Import des cours");
 }
 
+// A gauge made on a form that is shown afterwards runs as soon as it can
+// be drawn (it hears of no visibility change of its own).
+TEST(QSGaugeInfinie, StartsWhenTheFormUnderItShows) {
+  TForm fiche;
+  fiche.SetBounds(0, 0, 200, 60);
+  auto* g = new TQSGaugeInfinie(&fiche);
+  g->SetParent(&fiche);
+  g->SetBounds(10, 10, 100, 17);
+  EXPECT_FALSE(g->Anime());
+  fiche.Show();
+  EXPECT_TRUE(g->Anime());
+}
+
 TEST(QSGaugeInfinie, BlocksSlideAndStartAgain) {
   TForm fiche;
   fiche.SetBounds(0, 0, 200, 60);

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "platform/Colors.h"
 #include "support/HookGuard.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
@@ -56,7 +58,7 @@ TEST_F(Messages, HookResultTable) {
       {GMS_Automatique, BMS_Ok, 1, 6, 1},
       {GMS_Confirmation, BMS_Oui | BMS_Non, 6, 6, 7},
       {GMS_Confirmation, BMS_Oui | BMS_Non | BMS_Annuler, 6, 6, 2},
-      {GMS_Information, BMS_Oui | BMS_Non, 6, 1, 1},  // an information has Close only
+      {GMS_Information, BMS_Oui | BMS_Non, 6, 1, 7},  // a question offers its answers, whatever its kind
       {GMS_Information, BMS_Ok, 1, 1, 1},
       {GMS_Aide, BMS_Ok, 1, 1, 1},
       {GMS_Alerte, BMS_Ok | BMS_Annuler, 1, 6, 2},
@@ -116,6 +118,21 @@ TEST_F(Messages, ConfirmationAndInformationLook) {
   i->Executer(true);
   EXPECT_EQ(i->Resultat(), QSBFermer);
   i->Free();
+}
+
+// Without a skin the message families keep their band colours: each band
+// is of its one colour (not the title panel's own red-to-green gradient)
+// and its title reads on it.
+TEST_F(Messages, TitleBandsAreOneColourWithReadableText) {
+  TCustomForm* formes[] = {NewForm<TQSInformation>(Application), NewForm<TQSConfirmation>(Application)};
+  for (TCustomForm* f : formes) {
+    auto* d = static_cast<TQSCustomBoiteDeDialogue*>(f);
+    TQSCustomPanelTitre* t = d->Titre();
+    EXPECT_EQ(t->CouleurDebutDegrade(), t->Color()) << f->ClassName();
+    EXPECT_EQ(t->CouleurFinDegrade(), t->Color()) << f->ClassName();
+    EXPECT_GE(ContrastRatio(t->Font()->Color(), t->Color()), MinimumTextContrast) << f->ClassName();
+    f->Free();
+  }
 }
 
 TEST_F(Messages, QueuedInformationsAfterTheOneOnScreenAndAConfirmationAtOnce) {

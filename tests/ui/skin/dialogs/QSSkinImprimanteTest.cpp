@@ -127,7 +127,7 @@ TEST_F(Panneau, MarginLimitsOnA4) {
   p->SaisirMarge(3, "2");  // bottom
   p->SaisirMarge(1, "13");  // top: at most 14 - 2
   EXPECT_DOUBLE_EQ(p->Options().Marges.Haut(), 12);
-  EXPECT_EQ(p->EdMarges[1]->Text(), "12.00");
+  EXPECT_EQ(p->EdMarges[1]->Text(), std::string("12") + FormatSettings.DecimalSeparator + "00");  // the user's separator
   EXPECT_DOUBLE_EQ(etat.Page.TopMargin, 120);
   p->Options().CibleImprimante.MargesMinimales.SetHaut(0.42);
   p->SaisirMarge(1, "0,1");
