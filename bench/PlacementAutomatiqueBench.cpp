@@ -8,11 +8,21 @@
 // Each iteration builds the base afresh (not timed) and places it; the
 // second benchmark hands each failure to the failure resolution at once.
 // Arguments: shape (0 flat, 1 partitions), courses, days.
+//
+// With QUILLON_BENCH_BASES=<folder>, each base is made in a base of its own
+// under the folder (<shape>_<courses>_<days>/Lycee.*) and saved by the
+// program once placed, for the independent checker:
+//   tests/placement/tools/verifier_placement.py <folder>/1_1500_5/Lycee 20 100
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
+#include "application/OuvertureBase.h"
+#include "application/SupNetBase.h"
 #include "bench/DemarrageBench.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -26,6 +36,8 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "tests/placement/BaseGeneree.h"
@@ -62,12 +74,58 @@ void NouvelleBase(bool partitions, int nombreCours, int jours) {
     basegeneree::Generer(nombreCours, 25, 20);
 }
 
+// The folder of the saved bases, empty when none are saved.
+std::string DossierBases() {
+  const char* d = std::getenv("QUILLON_BENCH_BASES");
+  return d ? d : "";
+}
+
+// The same base made in a base of the program's under the folder.
+TNetBase* NouvelleBaseEnregistree(const std::string& dossier, bool partitions, int nombreCours, int jours) {
+  static bool installe = false;
+  if (!installe) {
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    installe = true;
+  }
+  LibererToutesLesTables();
+  LibererNetBases();
+  NouveauxParametresBase(45000);
+  InitialiserParametresEtablissement();
+  (void)ParametresBase()->ModifierJoursOuvres(jours == 6 ? 0b1111110 : 0b0111110);
+  NouveauxParametresUtilisateur();
+  TValeursParametresUtilisateur v = ParametresUtilisateur()->Valeurs();
+  v.PlacementJoursFeries = true;
+  ParametresUtilisateur()->Charger(v);
+  const std::filesystem::path d = std::filesystem::path(dossier) / (std::to_string(int(partitions)) + "_" +
+                                                                    std::to_string(nombreCours) + "_" +
+                                                                    std::to_string(jours));
+  std::filesystem::create_directories(d);
+  TNetBase* base = NetBaseNumero(0);
+  if (base->SetNomFichier((d / "Lycee.SMP").string()) != nullptr) return nullptr;
+  base->ChangerVersion(VersionProduit());
+  CreerTablesDeLaBase(base);
+  CreerStructuresParDefaut();
+  bench::ConnecterSuperviseur();
+  if (partitions)
+    basegeneree::GenererPartitions(nombreCours, 25, 20, jours);
+  else
+    basegeneree::Generer(nombreCours, 25, 20);
+  return base;
+}
+
 void Placer(benchmark::State& state, Integer passesResolution) {
   Demarrer();
+  const std::string dossier = DossierBases();
   double places = 0, total = 0, secondes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    NouvelleBase(state.range(0) == 1, int(state.range(1)), int(state.range(2)));
+    TNetBase* base = nullptr;
+    if (dossier.empty())
+      NouvelleBase(state.range(0) == 1, int(state.range(1)), int(state.range(2)));
+    else
+      base = NouvelleBaseEnregistree(dossier, state.range(0) == 1, int(state.range(1)), int(state.range(2)));
     state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
     LancerPlacementAutomatique(passesResolution);
@@ -78,6 +136,10 @@ void Placer(benchmark::State& state, Integer passesResolution) {
       total += 1;
       return false;
     });
+    if (base) {
+      CodeUtilisateurConnecte.clear();
+      if (base->Ecrire() != nullptr) state.SkipWithError("the base was not saved");
+    }
     state.ResumeTiming();
   }
   state.counters["cours"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
