@@ -205,18 +205,23 @@ bool RessourceAPartition(Cardinal ressource) {
 
 // --- walks -------------------------------------------------------------------------------
 
+// The partition's TD parts, then its option parts: each a range of index 1
+// (kind, partition, name), so that the walk ends with the partition's
+// parts instead of reading every part of the later partitions.
 bool ParcourirPartiesDePartition(const std::function<bool()>& routine) {
   if (!P() || !Ressources() || PartitionCourante() == 0) return false;
   const Integer numero = P()->Numero;
   TGardePartition garde;
-  return UniteRessources.PourChaqueDepuis(
-      IndexRessources::GenrePartitionNom,
-      [numero] {
-        Ressources()->Genre = GenrePartieTD;
-        Ressources()->Partition = numero;
-      },
-      [] { return Ressources()->Genre == GenrePartieTD || Ressources()->Genre == GenrePartieOption; },
-      [&routine, numero] { return Ressources()->Partition == numero && routine(); });
+  for (const Byte genre : {Byte(GenrePartieTD), Byte(GenrePartieOption)})
+    if (UniteRessources.PourChaqueDepuis(
+            IndexRessources::GenrePartitionNom,
+            [numero, genre] {
+              Ressources()->Genre = genre;
+              Ressources()->Partition = numero;
+            },
+            [numero, genre] { return Ressources()->Genre == genre && Ressources()->Partition == numero; }, routine))
+      return true;
+  return false;
 }
 
 bool ParcourirPartitions(const std::function<bool()>& routine) {
