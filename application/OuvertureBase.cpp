@@ -14,6 +14,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupLibelles.h"
 #include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -215,6 +216,8 @@ void InstallerOuvertureBase() {
   // The upgrades of older bases whose units are built.
   ServicesApresLecture.EtendreFamillesClassesAuxParties = PropagerRelationsFamilleAuxParties;
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = ActiverModulesEtCursusSelonBase;
+  ServicesApresLecture.ReconstruireLibellesClasses = CreerLibellesClasseManquants;
+  ServicesApresLecture.ReconstruireLibellesSalles = CreerLibellesSalleManquants;
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
   RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
   RessourceExisteHook = EstRessourceExistante;
@@ -259,6 +262,8 @@ void DesinstallerOuvertureBase() {
   ServicesApresLecture.CoursEnConflit = nullptr;
   ServicesApresLecture.EtendreFamillesClassesAuxParties = nullptr;
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = nullptr;
+  ServicesApresLecture.ReconstruireLibellesClasses = nullptr;
+  ServicesApresLecture.ReconstruireLibellesSalles = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;
   RessourceExisteHook = nullptr;

@@ -10,6 +10,7 @@
 #include "application/BaseSurDisque.h"
 #include "application/ApresLecture.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupLibelles.h"
 #include "application/Fichier.h"
 #include "application/NouvelleBase.h"
 #include "application/OuvertureBase.h"
@@ -367,7 +368,8 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
 
 // The upgrades of an older base go through what the opening installs: a
 // base read below 5.0.6 that holds a module gets the modules-and-curricula
-// management; a later one keeps its setting.
+// management, a later one keeps its setting; below 2.0.9 and 3.0.99 a
+// class and a room without a label get one.
 TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs) {
   CreerBaseSurDisque("Lycee", 1, "Durand");
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
@@ -379,6 +381,19 @@ TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs
     TraitementsApresLecture(false);
     EXPECT_EQ(ParametresBase()->ModulesEtCursus(), active) << version.Release;
   }
+  ASSERT_TRUE(CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""));
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRessource(GenreSalle, "", "Amphi", 0, false, 0, ""));
+  const Cardinal salle = XiNumeroCourant(Ressources());
+  (void)SupprimerLibelleClasse(classe);
+  (void)SupprimerLibelleSalle(salle);
+  std::string libelle;
+  ASSERT_FALSE(LibelleClasseDe(classe, libelle));
+  ASSERT_FALSE(LibelleSalleDe(salle, libelle));
+  VersionBaseOuverte = {"", 2, 0, 8, 0};
+  TraitementsApresLecture(false);
+  EXPECT_TRUE(LibelleClasseDe(classe, libelle));
+  EXPECT_TRUE(LibelleSalleDe(salle, libelle));
   VersionBaseOuverte = VersionProduit();
 }
 
