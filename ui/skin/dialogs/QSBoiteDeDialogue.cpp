@@ -238,6 +238,8 @@ void TQSCustomBoiteDeDialogue::SetHauteurContenu(Integer v) {
   calculHauteur_ = true;
   SetClientHeight(Marges().HauteurClienteForme(v));
   calculHauteur_ = false;
+  // The layout the size change skipped: the buttons follow the new size.
+  Resize();
 }
 
 Integer TQSCustomBoiteDeDialogue::LargeurContenu() const { return Marges().LargeurContenu(ClientWidth()); }
@@ -246,6 +248,7 @@ void TQSCustomBoiteDeDialogue::SetLargeurContenu(Integer v) {
   calculLargeur_ = true;
   SetClientWidth(Marges().LargeurClienteForme(v));
   calculLargeur_ = false;
+  Resize();
 }
 
 Integer TQSCustomBoiteDeDialogue::HauteurClienteAvecBandeau() const {

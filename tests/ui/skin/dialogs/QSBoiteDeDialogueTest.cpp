@@ -132,6 +132,23 @@ TEST(BoiteDeDialogue, ContentSizes) {
   avecCadre->Free();
 }
 
+// A content size set after the dialog was made (the help window sets its
+// own) lays the buttons out again: the last one ends at the panel's right
+// edge, and the panel spans the narrower form, so no button is cut.
+TEST(BoiteDeDialogue, ButtonsFollowAContentSizeSetLater) {
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  auto* d = NewForm<TQSSkinBoiteDeDialogue>(nullptr, &donnees, nullptr, "Aide", TQSBDBoutons{QSBFermer});
+  for (Integer largeur : {500, 260}) {
+    d->SetLargeurContenu(largeur);
+    d->SetHauteurContenu(120);
+    EXPECT_EQ(d->PanelBoutons()->Width(), d->ClientWidth()) << largeur;
+    EXPECT_EQ(d->Bouton(QSBFermer)->Left() + d->Bouton(QSBFermer)->Width(), d->PanelBoutons()->Width()) << largeur;
+    EXPECT_EQ(d->PanelBoutons()->Top() + d->PanelBoutons()->Height(), d->ClientHeight()) << largeur;
+  }
+  d->Free();
+}
+
 TEST(BoiteDeDialogue, FrameClassesAreChecked) {
   auto* d = Dialogue({QSBOK});
   EXPECT_THROW(d->DefinirCadre(TPasUnCadre::StaticClass()), EInvalidCast);
