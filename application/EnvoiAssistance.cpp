@@ -14,6 +14,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/ChaineUnicode.h"
 #include "framework/EntitesSgml.h"
+#include "framework/OutilsMime.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 constexpr Integer PageAnsi = 1252;
-constexpr Integer PageUsAscii = 20127;
 constexpr Integer GenreInformation = 3;
 
 std::string NomBaseOuverte() {
@@ -55,71 +55,6 @@ std::string Ligne(const std::string& libelle, const std::string& valeur) {
 }
 
 std::string Tableau(const std::string& lignes) { return std::string("<Table>") + CRLF + lignes + "</Table>" + CRLF; }
-
-// A CP1252 markup text in us-ascii: every other character as a reference.
-std::string EnUsAscii(const std::string& html) {
-  TFragmentSgml fragment(&EntitesHtml());
-  fragment.SetTexteAnsi(PageAnsi, html);
-  return fragment.GetTexteAnsi(PageUsAscii);
-}
-
-// Lines longer than `largeur` cut at their last blank within it (or, with
-// none, before a reference that would straddle the cut), CR LF between.
-std::string Replier(const std::string& texte, std::size_t largeur) {
-  std::string resultat;
-  std::size_t debut = 0;
-  while (debut < texte.size()) {
-    std::size_t fin = texte.find(CRLF, debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string ligne = texte.substr(debut, fin - debut);
-    while (ligne.size() > largeur) {
-      std::size_t coupe = ligne.rfind(' ', largeur - 1);
-      if (coupe == std::string::npos || coupe == 0) {
-        coupe = largeur;
-        const std::size_t esperluette = ligne.rfind('&', coupe - 1);
-        if (esperluette != std::string::npos && esperluette > 0 && ligne.find(';', esperluette) >= coupe)
-          coupe = esperluette;
-      } else {
-        ++coupe;  // the blank ends the line
-      }
-      resultat += ligne.substr(0, coupe) + CRLF;
-      ligne.erase(0, coupe);
-    }
-    resultat += ligne;
-    if (fin < texte.size()) resultat += CRLF;
-    debut = fin + 2;
-  }
-  return resultat;
-}
-
-std::string Base64(const std::string& octets) {
-  static const char* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string sortie;
-  std::size_t colonne = 0;
-  for (std::size_t i = 0; i < octets.size(); i += 3) {
-    const Cardinal a = Byte(octets[i]);
-    const Cardinal b = i + 1 < octets.size() ? Byte(octets[i + 1]) : 0;
-    const Cardinal c = i + 2 < octets.size() ? Byte(octets[i + 2]) : 0;
-    const Cardinal n = (a << 16) | (b << 8) | c;
-    sortie += alphabet[(n >> 18) & 63];
-    sortie += alphabet[(n >> 12) & 63];
-    sortie += i + 1 < octets.size() ? alphabet[(n >> 6) & 63] : '=';
-    sortie += i + 2 < octets.size() ? alphabet[n & 63] : '=';
-    if ((colonne += 4) == 76) {
-      sortie += CRLF;
-      colonne = 0;
-    }
-  }
-  if (colonne) sortie += CRLF;
-  return sortie;
-}
-
-// A header value: as it is in us-ascii, else an encoded word of its UTF-8.
-std::string EnTete(const std::string& texte) {
-  for (char c : texte)
-    if (Byte(c) > 126 || Byte(c) < 32) return "=?utf-8?B?" + StringReplace(Base64(AnsiToUtf8(texte)), CRLF, "", TReplaceFlags{rfReplaceAll}) + "?=";
-  return texte;
-}
 
 // A file name fit for a quoted MIME parameter.
 std::string NomPourEnTete(const std::string& nom) {
@@ -217,7 +152,7 @@ std::string ConstruireHtmlAssistance(const TCourrierAssistanceZV& c) {
   for (std::size_t i = 0; i < c.Description.size(); ++i) description += (i ? "<br>" + std::string(CRLF) : "") + Echapper(c.Description[i]);
   h += "<B>" + description + "</B>" + CRLF;
   h += std::string("  </body>") + CRLF + "</html>";
-  return Replier(EnUsAscii(h), 998);
+  return ReplierLignesMime(HtmlEnUsAscii(h), 998);
 }
 
 TCourrierMime ConstruireMessageAssistance(const TCourrierAssistanceZV& c) {
@@ -232,7 +167,7 @@ TCourrierMime ConstruireMessageAssistance(const TCourrierAssistanceZV& c) {
     nomPiece = NomPourEnTete(ExtractFileName(c.Archive));
     std::string octets;
     LireFichier(c.Archive, octets);
-    piece = Base64(octets);
+    piece = EncoderBase64Mime(octets, 57);
   }
   // A boundary that appears in neither part.
   std::string frontiere;
@@ -240,8 +175,8 @@ TCourrierMime ConstruireMessageAssistance(const TCourrierAssistanceZV& c) {
     frontiere = "=_Quillon_Assistance_" + IntToStr(n);
   std::string& s = m.Message;
   s += "To: <" + Trim(c.Destinataire) + ">" + CRLF;
-  s += "Subject: " + EnTete(m.Sujet) + CRLF;
-  s += "X-Mailer: " + EnTete(m.NomLot) + CRLF;
+  s += EncoderEnteteRfc2047("Subject: " + m.Sujet) + CRLF;
+  s += EncoderEnteteRfc2047("X-Mailer: " + m.NomLot) + CRLF;
   s += std::string("MIME-Version: 1.0") + CRLF;
   const std::string partieHtml = std::string("Content-Type: text/html; charset=us-ascii") + CRLF +
                                  "Content-Transfer-Encoding: 7bit" + CRLF + CRLF + html + CRLF;
