@@ -9,7 +9,7 @@ PACKAGES=(
   libicu-dev zlib1g-dev libjpeg-dev libpugixml-dev libzip-dev libdw-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 pngcheck unrtf
-  python3
+  python3 python3-aiosmtpd
   libssl-dev libxml2-utils unzip
   libcurl4-openssl-dev
   xvfb xauth
