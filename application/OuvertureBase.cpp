@@ -218,6 +218,8 @@ void InstallerOuvertureBase() {
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = ActiverModulesEtCursusSelonBase;
   ServicesApresLecture.ReconstruireLibellesClasses = CreerLibellesClasseManquants;
   ServicesApresLecture.ReconstruireLibellesSalles = CreerLibellesSalleManquants;
+  ServicesApresLecture.SupprimerRelationsTdOption = SupprimerRelationsTdOption;
+  ServicesApresLecture.CompleterLiensParties = CompleterLiensParties;
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
   RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
   RessourceExisteHook = EstRessourceExistante;
@@ -264,6 +266,8 @@ void DesinstallerOuvertureBase() {
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = nullptr;
   ServicesApresLecture.ReconstruireLibellesClasses = nullptr;
   ServicesApresLecture.ReconstruireLibellesSalles = nullptr;
+  ServicesApresLecture.SupprimerRelationsTdOption = nullptr;
+  ServicesApresLecture.CompleterLiensParties = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;
   RessourceExisteHook = nullptr;

@@ -253,6 +253,50 @@ bool CreerRelation(Cardinal r1, Cardinal r2) {
   return fait;
 }
 
+namespace {
+
+bool EstTdOption(const F& r) {
+  return (r.Genre1 == GenrePartieTD && r.Genre2 == GenrePartieOption) ||
+         (r.Genre1 == GenrePartieOption && r.Genre2 == GenrePartieTD);
+}
+
+}  // namespace
+
+void SupprimerRelationsTdOption() {
+  if (!RelationsRessources()) return;
+  std::vector<Cardinal> aSupprimer;
+  UniteRelationsRessources.PourChaque([&] {
+    if (EstTdOption(*RelationsRessources())) aSupprimer.push_back(XiNumeroCourant(RelationsRessources()));
+    return false;
+  });
+  TGardePosition garde(UniteRelationsRessources);
+  for (Cardinal n : aSupprimer)
+    if (XiLire(RelationsRessources(), n)) XiSupprimer(RelationsRessources());
+}
+
+void CompleterLiensParties() {
+  if (!RelationsRessources() || !Ressources()) return;
+  std::vector<F> relations;
+  UniteRelationsRessources.PourChaque([&] {
+    if (EstTdOption(*RelationsRessources())) relations.push_back(*RelationsRessources());
+    return false;
+  });
+  TGardePosition garde(UniteRelationsRessources);
+  TGardePosition gardeRessources(UniteRessources);
+  for (const F& r : relations) {
+    if (ExisteRelation(r.Ressource2, r.Ressource1)) continue;
+    InitialiserRelationRessource();
+    F* t = RelationsRessources();
+    t->Option = r.Option;
+    t->Extraction = 0;
+    t->Listee = 1;
+    if (!CopierExtremite(r.Ressource2, t->Genre1, t->Ressource1, t->Code1, t->Nom1) ||
+        !CopierExtremite(r.Ressource1, t->Genre2, t->Ressource2, t->Code2, t->Nom2))
+      continue;
+    XiAjouter(t);
+  }
+}
+
 bool SupprimerRelationCourante() {
   F* t = RelationsRessources();
   if (!t || XiNumeroCourant(t) == 0) return false;

@@ -115,6 +115,12 @@ void ConvertirRelationEcrit(const TFicheRelationRessource& fiche, Byte* stocke);
 // --- changes ---------------------------------------------------------------------------
 
 bool CreerRelation(Cardinal ressource1, Cardinal ressource2);
+// Upgrades of older bases' relations between a TD part and an option part
+// (kinds 3 and 4, in either order): below 2.0.9 they are deleted; below
+// 4.0.99 each is made to exist both ways (the missing direction added with
+// the same option). Records of the base as read: no change signal.
+void SupprimerRelationsTdOption();
+void CompleterLiensParties();
 bool SupprimerRelationCourante();
 bool SupprimerRelationsEntre(Cardinal ressource1, Cardinal ressource2);
 void SupprimerRelationsDeRessource(Cardinal ressource, bool sansClasses);

@@ -10,6 +10,7 @@
 #include "application/BaseSurDisque.h"
 #include "application/ApresLecture.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupLibelles.h"
 #include "application/Fichier.h"
 #include "application/NouvelleBase.h"
@@ -369,7 +370,9 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
 // The upgrades of an older base go through what the opening installs: a
 // base read below 5.0.6 that holds a module gets the modules-and-curricula
 // management, a later one keeps its setting; below 2.0.9 and 3.0.99 a
-// class and a room without a label get one.
+// class and a room without a label get one; the relations between a TD
+// part and an option part are completed both ways below 4.0.99 and deleted
+// below 2.0.9.
 TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs) {
   CreerBaseSurDisque("Lycee", 1, "Durand");
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
@@ -394,6 +397,31 @@ TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs
   TraitementsApresLecture(false);
   EXPECT_TRUE(LibelleClasseDe(classe, libelle));
   EXPECT_TRUE(LibelleSalleDe(salle, libelle));
+
+  // A relation from a TD part to an option part (the nameless ones): made
+  // to exist both ways below 4.0.99, deleted both ways below 2.0.9.
+  Cardinal td = 0, option = 0;
+  UniteRessources.PourChaque([&] {
+    if (Ressources()->Genre == GenrePartieTD && td == 0) td = XiNumeroCourant(Ressources());
+    if (Ressources()->Genre == GenrePartieOption && option == 0) option = XiNumeroCourant(Ressources());
+    return false;
+  });
+  ASSERT_NE(td, 0u);
+  ASSERT_NE(option, 0u);
+  UniteRelationsRessources.ViderTampon();
+  RelationsRessources()->Genre1 = GenrePartieTD;
+  RelationsRessources()->Ressource1 = td;
+  RelationsRessources()->Genre2 = GenrePartieOption;
+  RelationsRessources()->Ressource2 = option;
+  ASSERT_TRUE(XiAjouter(RelationsRessources()));
+  VersionBaseOuverte = {"", 4, 0, 50, 0};
+  TraitementsApresLecture(false);
+  EXPECT_TRUE(ExisteRelation(td, option));
+  EXPECT_TRUE(ExisteRelation(option, td));
+  VersionBaseOuverte = {"", 2, 0, 8, 0};
+  TraitementsApresLecture(false);
+  EXPECT_FALSE(ExisteRelation(td, option));
+  EXPECT_FALSE(ExisteRelation(option, td));
   VersionBaseOuverte = VersionProduit();
 }
 
