@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 pngcheck unrtf
   python3 python3-aiosmtpd
+  python3-dbfread dbview crudini xxd
   libssl-dev libxml2-utils unzip
   libcurl4-openssl-dev
   xvfb xauth
