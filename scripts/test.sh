@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then the project's builds, each followed by every test:
 #  - build/test: AddressSanitizer and UndefinedBehaviorSanitizer, each test
-#    case in its own process;
+#    suite in its own process;
 #  - build/release: the optimised build of scripts/run.sh, each test program
 #    in one process.
 # BUILDS chooses (default: both, as CI runs them; BUILDS=sanitize or
