@@ -62,7 +62,13 @@ function(quillon_tests label folder)
   # under the sanitizers that data is tens of megabytes of check records, and
   # every test case starts the program once.
   target_link_options(${exe} PRIVATE -no-pie)
-  if(QUILLON_UNITY_TESTS)
+  # Test files share a unit in batches (QUILLON_UNITY_TESTS): what a test
+  # file declares at namespace scope, in an anonymous namespace too, meets
+  # the next files of its batch, so its helpers carry names of their own and
+  # it opens no namespace with a using-directive outside a namespace of its
+  # own. A fixture in an anonymous namespace is the base of TEST_F classes
+  # outside it: g++ warns of that only outside the main file of a unit.
+  if(QUILLON_UNITY_TESTS GREATER 0)
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLON_UNITY_TESTS})
     target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
   endif()
