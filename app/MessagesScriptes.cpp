@@ -1,7 +1,6 @@
 // Messages of a scripted run: written to the standard error and answered
 // with the default button, so that nothing waits for a user who is not
-// there. Kept apart from the widget headers (their button constants differ
-// from the lower layers').
+// there.
 #include <cstdio>
 #include <string>
 
@@ -10,7 +9,7 @@
 void InstallerMessagesScriptes() {
   AfficherMessageHook = [](Integer, const std::string& texte, const std::string& titre, Integer boutons) {
     std::fprintf(stderr, "message: %s%s%s\n", titre.c_str(), titre.empty() ? "" : " : ", texte.c_str());
-    if (boutons & MB_OK) return ID_OK;
+    if (boutons & MB_Ok) return ID_OK;
     if (boutons & MB_Oui) return ID_Oui;
     return ID_Annuler;
   };

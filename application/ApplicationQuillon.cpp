@@ -47,11 +47,11 @@ TApplicationQuillon::TApplicationQuillon()
 TApplicationQuillon::~TApplicationQuillon() = default;
 
 void TApplicationQuillon::Informer(const std::string& titre, const std::string& texte) {
-  AfficherMessage(3, texte, titre, MB_OK);
+  AfficherMessage(3, texte, titre, MB_Ok);
 }
 
 void TApplicationQuillon::SignalerErreur(const std::string& titre, const std::string& texte) {
-  AfficherMessage(0, texte, titre, MB_OK);
+  AfficherMessage(0, texte, titre, MB_Ok);
 }
 
 void TApplicationQuillon::Executer() {
@@ -197,20 +197,20 @@ void TApplicationCommuneQuillon::Initialiser() {
   TApplicationNetlib::Initialiser();
   if (!ModuleDeRessourcesCharge()) {
     const std::string texte = MessageModuleDeRessourcesAbsent();
-    AfficherMessage(0, texte, "", MB_OK);
+    AfficherMessage(0, texte, "", MB_Ok);
     throw Exception(texte);
   }
 }
 
 void TApplicationCommuneQuillon::Informer(const std::string& titre, const std::string& texte) {
-  AfficherMessage(3, texte, titre, MB_OK);
+  AfficherMessage(3, texte, titre, MB_Ok);
 }
 
 void TApplicationCommuneQuillon::SignalerErreur(const std::string& titre, const std::string& texte) {
   if (SignalerErreurHook)
     SignalerErreurHook(titre, texte);
   else
-    AfficherMessage(0, texte, titre, MB_OK);
+    AfficherMessage(0, texte, titre, MB_Ok);
 }
 
 void TApplicationCommuneQuillon::SurErreurVerification(IVerifiable*, TErreur* erreur) {

@@ -154,7 +154,7 @@ Integer TraiterAutresCopies() {
 
 void SignalerConnexionRefusee(Integer resultat, const std::string& titre) {
   AfficherMessage(0, TraduireCle(resultat == ConnexionCodeInconnu ? "EcranSupCodeInconnu" : "EcranSupMauvaisMotDePasse"),
-                  titre, MB_OK);
+                  titre, MB_Ok);
 }
 
 // --- TApplicationZV -----------------------------------------------------------------------------
@@ -186,7 +186,7 @@ void TApplicationZV::Initialiser() {
   TApplicationCommuneQuillon::Initialiser();
   if (Niveau() != 1) return;
   if (!VerifierSysteme()) {
-    AfficherMessage(0, TraduireCle("ApplicationZVOSCompatible"), TraduireCle("ApplicationZVOSCompatibleTitre"), MB_OK);
+    AfficherMessage(0, TraduireCle("ApplicationZVOSCompatible"), TraduireCle("ApplicationZVOSCompatibleTitre"), MB_Ok);
     throw Exception(TraduireCle("ApplicationZVOSCompatible"));
   }
   ChargerSkins();
@@ -208,7 +208,7 @@ bool TApplicationZV::VerifierSysteme() { return true; }
 void TApplicationZV::ChargerSkins() {
   const std::string fichier = CheminFichierSkin(NomFichierSkin);
   // Without the skin file the looks are built all the same, after saying so.
-  if (fichier.empty()) AfficherMessage(0, TraduireCle("ApplicationZVSkinFileAbsent"), "", MB_OK);
+  if (fichier.empty()) AfficherMessage(0, TraduireCle("ApplicationZVSkinFileAbsent"), "", MB_Ok);
   InterfaceApplication.ChargerSkins(fichier);
   ServicesParametresInternet.Application = this;
   ServicesParametresInternet.DonneesSkinPrincipale = [this] { return DonneesSkinPrincipale(); };
@@ -359,7 +359,7 @@ void PreparerBaseUtilisateurs() {
     // told, and logs in against the built-in accounts.
     const std::string texte = TexteCompletErreur(erreur);
     delete erreur;
-    AfficherMessage(0, texte, TraduireCle("EcranSupErreur"), MB_OK);
+    AfficherMessage(0, texte, TraduireCle("EcranSupErreur"), MB_Ok);
   }
 }
 
@@ -386,7 +386,7 @@ void TApplicationMonoposte::Initialiser() {
   Integer largeur = 0, hauteur = 0;
   InterfaceApplication.TailleEcran(largeur, hauteur);
   if (largeur < LargeurEcranMin || hauteur < HauteurEcranMin) {
-    AfficherMessage(0, TraduireCle("EcranSupMauvaiseRésolution"), TraduireCle("EcranSupErreur"), MB_OK);
+    AfficherMessage(0, TraduireCle("EcranSupMauvaiseRésolution"), TraduireCle("EcranSupErreur"), MB_Ok);
     throw Exception("Mauvaise résolution");
   }
   InitialiserRegistre(ProcedureVersionProduit, MaxBasesMemorisees);
@@ -402,7 +402,7 @@ void TApplicationMonoposte::Initialiser() {
   InterfaceApplication.Connecter(
       TraduireCleFormat("EcrMenusConnexionA", {ConstruireTitreApplication(VersionCourante, 1, false, 0, true)}));
   if (!UtilisateurConnecte) {
-    AfficherMessage(3, TraduireCle("EcranSupPasConnection"), "", MB_OK);
+    AfficherMessage(3, TraduireCle("EcranSupPasConnection"), "", MB_Ok);
     InterfaceApplication.MontrerFenetrePrincipale(false);
     // Nobody logged in is the user's choice, not a failure of the program.
     throw EAbort(TraduireCle("EcranSupPasConnection"));

@@ -238,7 +238,7 @@ bool Archiver(const std::string& source, const std::string& archive, bool baseOu
   } else {
     if (base && ControleTenuAilleurs(source, base->ClasseFormatter())) {
       AfficherMessage(GenreErreur, TraduireCle("EcrAffEnvoiBaseAssistanceBaseEnCoursDUtilisation"),
-                      TraduireCle("EcrZipArchivageImpossible"), MB_OK);
+                      TraduireCle("EcrZipArchivageImpossible"), MB_Ok);
       return false;
     }
     AjouterFichiersAuZip(source, compresseur);
@@ -247,7 +247,7 @@ bool Archiver(const std::string& source, const std::string& archive, bool baseOu
   Patienter(TraduireCle("EcrZipCompactageEnCours"), [&] { ecrite = compresseur.Enregistrer(); });
   if (!ecrite)
     AfficherMessage(GenreErreur, compresseur.NomArchive() + " : " + compresseur.Erreur(),
-                    TraduireCle("EcrZipArchivageImpossible"), MB_OK);
+                    TraduireCle("EcrZipArchivageImpossible"), MB_Ok);
   return ecrite;
 }
 
@@ -258,7 +258,7 @@ bool ExecuterArchivage(const std::string& source, const std::string& archive, In
   TRapportRecuperation rapport;
   bool ok = false;
   Patienter(TraduireCle("EcrZipDecompactageBaseCours"), [&] { ok = RecupererArchive(archive, source, rapport); });
-  if (!ok) AfficherMessage(GenreErreur, rapport.Erreur, TraduireCle("EcrZipChoixUneArchiveRecuperer"), MB_OK);
+  if (!ok) AfficherMessage(GenreErreur, rapport.Erreur, TraduireCle("EcrZipChoixUneArchiveRecuperer"), MB_Ok);
   if (ok) BaseRestauree = source;
   return ok;
 }

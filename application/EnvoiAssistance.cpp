@@ -203,7 +203,7 @@ bool ValiderCourrierAssistance(const TCourrierAssistanceZV& courrier) {
   if (code == 0) return true;
   AfficherMessage(GenreErreur,
                   TraduireCle(code == 1 ? "EcrAffEnvoiBaseAssistanceLaBaseDeDonnees" : "EcrAffEnvoiBaseAssistanceUnDesChamps"),
-                  TraduireCle("EcrAffEnvoiBaseAssistanceEnvoiImpossible"), MB_OK);
+                  TraduireCle("EcrAffEnvoiBaseAssistanceEnvoiImpossible"), MB_Ok);
   return false;
 }
 
@@ -220,14 +220,14 @@ bool ArchiverBaseAssistance(TCourrierAssistanceZV& courrier, const std::string& 
 bool EnvoyerCourrierAssistance(const TCourrierAssistanceZV& courrier) {
   if (!courrier.Archive.empty() && !FileExists(courrier.Archive)) {
     AfficherMessage(GenreErreur, TraduireCle("EcrAffEnvoiBaseAssistanceBaseEnCoursDUtilisation"),
-                    TraduireCle("EcrAffEnvoiBaseAssistanceEnvoiImpossible"), MB_OK);
+                    TraduireCle("EcrAffEnvoiBaseAssistanceEnvoiImpossible"), MB_Ok);
     return false;
   }
   const TCourrierMime mime = ConstruireMessageAssistance(courrier);
   bool envoye = false;
   std::string compteRendu;
   Patienter(TraduireCle("SupEnvoiBaseAssistanceEnvoiEnCours"), [&] { envoye = EnvoyerCourrierHook(mime, compteRendu); });
-  AfficherMessage(envoye ? GenreInformation : GenreErreur, compteRendu, mime.Sujet, MB_OK);
+  AfficherMessage(envoye ? GenreInformation : GenreErreur, compteRendu, mime.Sujet, MB_Ok);
   return envoye;
 }
 
@@ -237,7 +237,7 @@ bool EnvoyerBaseAssistance() {
   std::vector<char> tampon(modele.begin(), modele.end());
   tampon.push_back('\0');
   if (!mkdtemp(tampon.data())) {
-    AfficherMessage(GenreErreur, TraduireCle("EcrMenusPbEcritureSurC"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("EcrMenusPbEcritureSurC"), "", MB_Ok);
     return false;
   }
   const std::string dossier = tampon.data();

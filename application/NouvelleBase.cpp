@@ -108,7 +108,7 @@ TChoixGrilleHoraire ChoixGrilleCourante() {
 
 bool AppliquerGrilleHoraire(const TChoixGrilleHoraire& choix, bool conversion) {
   if (const std::string erreur = ErreurChoixGrilleHoraire(choix); !erreur.empty()) {
-    AfficherMessage(GenreErreur, erreur, "", MB_OK);
+    AfficherMessage(GenreErreur, erreur, "", MB_Ok);
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
@@ -161,7 +161,7 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
     if (AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui)
       return false;
     if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
-      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);
       return false;
     }
     // The base there is kept as its previous copy.
@@ -210,7 +210,7 @@ bool OuvrirBaseNouvelleOuConvertie(const std::string& nom, bool conversion) {
   base->Controle()->SetEcritureDirecte(conversion);
   Verrouiller(base);
   if (!base->Controle()->EstOuverte()) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_Ok);
     return false;
   }
   bool ouverte = false;
@@ -270,7 +270,7 @@ bool ConvertirBase() {
   if (!FermerBaseAvecQuestion(false)) return false;
   if (!ParametrerGrilleHoraire(true)) return false;
   if (!OuvrirBaseNouvelleOuConvertie(NomDeBase(source), true)) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);
     return false;
   }
   // The converted base goes under another name: the original stays.
@@ -283,12 +283,12 @@ bool ConvertirBaseNommee(const std::string& sourceDemandee, const std::string& c
   const std::string source = NomDeBase(sourceDemandee);
   const std::string cible = NomDeBase(cibleDemandee);
   if (CompareText(source, cible) == 0) {
-    AfficherMessage(GenreErreur, LoadResString(SConversionMemeNom), "", MB_OK);
+    AfficherMessage(GenreErreur, LoadResString(SConversionMemeNom), "", MB_Ok);
     return false;
   }
   if (!FileExists(source)) {
     AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + source + " " + TraduireCle("SupFichiNExistePas"), "",
-                    MB_OK);
+                    MB_Ok);
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
@@ -308,12 +308,12 @@ bool FusionnerAvecBase(const std::string& nomDemande) {
   const std::string autre = NomDeBase(nomDemande);
   if (!FileExists(autre)) {
     AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + autre + " " + TraduireCle("SupFichiNExistePas"), "",
-                    MB_OK);
+                    MB_Ok);
     return false;
   }
   const std::string nom = base->NomFichier();
   if (CompareText(autre, nom) == 0) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_Ok);
     return false;
   }
   // The open base as it is, in memory: a merge that fails half way is
@@ -375,7 +375,7 @@ bool FusionnerAvecBase(const std::string& nomDemande) {
       }
   }));
   if (retour || LectureInterrompue) {
-    AfficherMessage(GenreErreur, Format(LoadResString(SFusionRestaurationEchouee), {autre}), "", MB_OK);
+    AfficherMessage(GenreErreur, Format(LoadResString(SFusionRestaurationEchouee), {autre}), "", MB_Ok);
     base->Session()->MarquerModifiee();
   } else if (modifiee) {
     base->Session()->MarquerModifiee();

@@ -154,7 +154,7 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   std::vector<std::string> demandes;
   auto verifier = [&](std::vector<TFichierIncomplet>& incomplets) {
     if (const std::string texte = VerifierFichiersTables(base, incomplets); !texte.empty()) {
-      AfficherMessage(0, texte, titre, MB_OK);
+      AfficherMessage(0, texte, titre, MB_Ok);
       return false;
     }
     for (const TFichierIncomplet& f : incomplets) {
@@ -179,7 +179,7 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   if (SeulementDesAnnulations(erreur.get())) {
     std::string abandon = TraduireCleFormat("SupFichiLectureAbandonnee", {titre});
     for (const std::string& t : MessagesDesAnnulations(erreur.get())) abandon += "\r\n" + t;
-    AfficherMessage(3, abandon, titre, MB_OK);
+    AfficherMessage(3, abandon, titre, MB_Ok);
     return false;
   }
   // The records lost with a cut table are what the others missed.
@@ -190,7 +190,7 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
     texte += Format(LoadResString(SFichierTableCoupe), {f.Nom, f.Reste, f.Taille});
   }
   if (texte.empty()) texte = TexteErreurComplet(erreur.get());
-  AfficherMessage(0, texte, titre, MB_OK);
+  AfficherMessage(0, texte, titre, MB_Ok);
   return false;
 }
 

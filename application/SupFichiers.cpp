@@ -59,7 +59,7 @@ void ActualiserMenus() {
 }
 
 void MontrerErreur(TErreur* erreur, const std::string& titre) {
-  AfficherMessage(GenreErreur, TexteErreurComplet(erreur), titre, MB_OK);
+  AfficherMessage(GenreErreur, TexteErreurComplet(erreur), titre, MB_Ok);
 }
 
 // The full name of `nom` with the extension ".SMP"; a name without one
@@ -334,7 +334,7 @@ bool LireLaBase(const std::string& nomDemande) {
   const std::string nom = NomDeBase(nomDemande);
   (void)::chdir(ExtractFilePath(nom).c_str());
   if (!FileExists(nom)) {
-    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + FileNameToAnsi(nom) + " " + TraduireCle("SupFichiNExistePas"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupConstLa_base2") + " " + FileNameToAnsi(nom) + " " + TraduireCle("SupFichiNExistePas"), "", MB_Ok);
     return false;
   }
   if (!FermerBaseAvecQuestion(false)) return false;
@@ -345,7 +345,7 @@ bool LireLaBase(const std::string& nomDemande) {
   TFile::NomAncien(ancien);
   if (ControleTenuAilleurs(ancien, base->ClasseFormatter())) {
     AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + FileNameToAnsi(nom) + " ! " + TraduireCle("SupFichiFichierAncienUtilise"),
-                    "", MB_OK);
+                    "", MB_Ok);
     return false;
   }
   if (nom.size() >= 11 && LowerCase(nom.substr(nom.size() - 11)) == "_ancien.smp") {
@@ -353,7 +353,7 @@ bool LireLaBase(const std::string& nomDemande) {
     if (ControleTenuAilleurs(original, base->ClasseFormatter())) {
       AfficherMessage(GenreErreur,
                       TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + FileNameToAnsi(nom) + " ! " + TraduireCle("SupFichiFichierOriginalUtilise"), "",
-                      MB_OK);
+                      MB_Ok);
       return false;
     }
   }
@@ -364,10 +364,10 @@ bool LireLaBase(const std::string& nomDemande) {
       AfficherMessage(GenreErreur,
                       TraduireCle("SupFichiImpossibleDOuvrirLaBase") + " " + nom + " ! " +
                           TraduireCle("SupFichiEnregistrementInterrompuIncomplet") + " " + manquant,
-                      "", MB_OK);
+                      "", MB_Ok);
       return false;
     case TRepriseEnregistrement::AncienneGardee:
-      AfficherMessage(3, TraduireCle("SupFichiEnregistrementInterrompuAncienneBase"), ExtractFileName(nom), MB_OK);
+      AfficherMessage(3, TraduireCle("SupFichiEnregistrementInterrompuAncienneBase"), ExtractFileName(nom), MB_Ok);
       break;
     default:
       break;
@@ -381,7 +381,7 @@ bool LireLaBase(const std::string& nomDemande) {
   base->Controle()->SetEcritureDirecte(true);
   Verrouiller(base);
   if (!base->Controle()->EstOuverte()) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_Ok);
     return false;
   }
   bool lu = false;
@@ -389,7 +389,7 @@ bool LireLaBase(const std::string& nomDemande) {
     // The connection shows the refusal the parameters' reader set.
     (void)ConnecterBase(nullptr, "", base);
   } else if (BlocPreferencesBase.AncienFormat() && base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateurNet()) {
-    AfficherMessage(GenreErreur, TraduireCle("netconneA"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("netconneA"), "", MB_Ok);
   } else {
     ConnexionEnCours = true;
     CreerTablesDeLaBase(base);
@@ -409,7 +409,7 @@ bool LireLaBase(const std::string& nomDemande) {
   Patienter(texte, [] { TraitementsApresLecture(false); });
   MarquerCharge(base);
   if (ancienFormat || BaseAReparer) base->Session()->MarquerModifiee();
-  if (BaseAReparer) AfficherMessage(3, TraduireCle("SupFichiReparationBaseNecessaire"), "", MB_OK);
+  if (BaseAReparer) AfficherMessage(3, TraduireCle("SupFichiReparationBaseNecessaire"), "", MB_Ok);
   if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(nom);
   ActualiserMenus();
   return true;
@@ -473,7 +473,7 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
       return false;
     }
     if (!base->Controle()->EstOuverte()) {
-      if (!silencieux) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), titre, MB_OK);
+      if (!silencieux) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), titre, MB_Ok);
       return false;
     }
   }
@@ -513,7 +513,7 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
   if (existait) {
     if (AfficherMessage(GenreQuestion, TraduireCle("SupFichiFichierExisteDeja"), "", MB_Oui | MB_Non) != ID_Oui) return false;
     if (ControleTenuAilleurs(cible, base->ClasseFormatter())) {
-      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_OK);
+      AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);
       return false;
     }
     if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
@@ -522,7 +522,7 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
     }
   }
   if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossiblePlusPlace"), TraduireCle("SupFichiEnregistrementBase"), MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiImpossiblePlusPlace"), TraduireCle("SupFichiEnregistrementBase"), MB_Ok);
     return false;
   }
   // Back to the base's own name and lock whenever the new one cannot be
@@ -544,7 +544,7 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
     revenir();
     // The lock made an empty control file under the new name.
     if (controleCree) (void)DeleteFile(cible);
-    if (!base->Controle()->EstOuverte()) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_OK);
+    if (!base->Controle()->EstOuverte()) AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), "", MB_Ok);
     return false;
   }
   if (!existait) {
@@ -570,12 +570,12 @@ bool CreerCopieBase() {
   if (sansExtension + "_ancien.SMP" == base->NomFichier()) {
     AfficherMessage(GenreErreur,
                     TraduireCle("SupFichiImpossibleDeCopier") + choix + ")! \r\n" + TraduireCle("SupFichiChoisirAutreNomOuEnregistrerSous"),
-                    "", MB_OK);
+                    "", MB_Ok);
     return false;
   }
   const std::string cible = sansExtension + ".SMP";
   if (CompareText(cible, base->NomFichier()) == 0) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_Ok);
     return false;
   }
   return CopierBaseVers(cible, true, TraduireCle("SupFichiCopieDeBase"), TraduireCle("SupFichiCopieImpossiblePlusPlace"));
@@ -589,7 +589,7 @@ bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::
   const std::string cible = NomDeBase(cibleDemandee);
   // The base's own files are never the copy's target.
   if (CompareText(cible, nom) == 0) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), legende, MB_Ok);
     return false;
   }
   const bool existait = FileExists(cible);
@@ -598,11 +598,11 @@ bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::
     return false;
   if (existait && (ControleTenuAilleurs(cible, base->ClasseFormatter()) || !SupprimerFichiersDeLaBase(cible) ||
                    FileExists(cible))) {
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), legende, MB_Ok);
     return false;
   }
   if (EspaceLibreDisque(cible) < TailleFichiersBase(nom)) {
-    AfficherMessage(GenreErreur, texteDisquePlein, legende, MB_OK);
+    AfficherMessage(GenreErreur, texteDisquePlein, legende, MB_Ok);
     return false;
   }
   std::unique_ptr<TErreur> erreur;
@@ -626,7 +626,7 @@ bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::
   TFile::NomAncien(ancien);
   if (!existait) (void)SupprimerFichiersDeLaBase(ancien);
   if (!base->Controle()->EstOuverte())
-    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), legende, MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupFichiPbOuvertureBaseDejaUtilisee"), legende, MB_Ok);
   if (!Reussi(erreur.get())) {
     MontrerErreur(erreur.get(), legende);
     return false;

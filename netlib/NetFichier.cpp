@@ -118,7 +118,7 @@ TErreur* TNetFichier::SetNomFichier(const std::string& nom, bool prendreExtensio
   nomFichier_ = NomSurDisque(ChangeFileExt(nom, code_));
   if (FileExists(nomFichier_) && ::access(nomFichier_.c_str(), W_OK) != 0) {
     const std::string texte = TraduireCle("netbasesA") + code_ + TraduireCle("NetBases)");
-    AfficherMessage(0, texte, TraduireCle("netbasesI"), MB_OK);
+    AfficherMessage(0, texte, TraduireCle("netbasesI"), MB_Ok);
     return new TErreur(texte);
   }
   return nullptr;

@@ -1,7 +1,7 @@
 #include "netlib/NetHooks.h"
 
 TAfficherMessageHook AfficherMessageHook{[](Integer, const std::string&, const std::string&, Integer boutons) {
-  if (boutons & MB_OK) return ID_OK;
+  if (boutons & MB_Ok) return ID_OK;
   if (boutons & MB_Oui) return ID_Oui;
   return ID_Annuler;
 }};

@@ -14,7 +14,7 @@
 constexpr Integer MB_Oui = 0x01;
 constexpr Integer MB_Non = 0x02;
 constexpr Integer MB_Annuler = 0x04;
-constexpr Integer MB_OK = 0x08;
+constexpr Integer MB_Ok = 0x08;
 // Answers of AfficherMessage.
 constexpr Integer ID_OK = 1;
 constexpr Integer ID_Annuler = 2;

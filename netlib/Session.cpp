@@ -94,7 +94,7 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
   if (nom.empty() || EstFichierDeLaBase(base, nom)) {
     // Only the settings are lost, and the user is told why.
     if (!base->NomFichier().empty())
-      AfficherMessage(0, Format(TraduireCle("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_OK);
+      AfficherMessage(0, Format(TraduireCle("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_Ok);
     return;
   }
   std::string dossier = ExtractFilePath(nom);
@@ -111,16 +111,16 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
 bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base) {
   if (LectureInterrompue) {
     if (RaisonLectureInterrompue == 3)
-      AfficherMessage(0, TraduireCle("netconneCett"), "", MB_OK);
+      AfficherMessage(0, TraduireCle("netconneCett"), "", MB_Ok);
     else if (RaisonLectureInterrompue != 6)
-      AfficherMessage(0, TraduireCle("netconneVo"), "", MB_OK);
+      AfficherMessage(0, TraduireCle("netconneVo"), "", MB_Ok);
     return false;
   }
   LectureInterrompue = false;
   base = BaseOuCourante(base);
   if (!base) return false;
   if (base->Option(OB_ConversionAdmin) && !ConnecteEstAdministrateur()) {
-    AfficherMessage(0, TraduireCle("netconneA"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("netconneA"), "", MB_Ok);
     return false;
   }
   ConnexionEnCours = true;

@@ -229,7 +229,7 @@ Integer TRemplacementRessource::Remplacer(Cardinal cible) {
 Integer TRemplacementRessource::Valider() {
   if (RessourceInaccessibleNumero(cible_)) {
     AfficherMessage(0, TraduireCle("SupRemplacementRessourceAccesSalleLimite"),
-                    TraduireCle("SupEditeModificationImpossible"), MB_OK);
+                    TraduireCle("SupEditeModificationImpossible"), MB_Ok);
     return 1;
   }
   {

@@ -59,7 +59,7 @@ Int64 SommeFils(Valeur valeur) {
 }
 
 void Signaler(bool signaler, const std::string& texte) {
-  if (signaler) AfficherMessageHook(3, texte, "", MB_OK);
+  if (signaler) AfficherMessageHook(3, texte, "", MB_Ok);
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ Integer SupprimerCoursListe(const TypeTableIndices& selection) {
     AfficherMessageHook(3,
                         TraduireCle("EcrListeCoursSuppressionRefusee") + " " +
                             IntToStr(Integer(refuses.NombreElements)),
-                        "", MB_OK);
+                        "", MB_Ok);
   if (permis.NombreElements == 0) return 0;
   ServicesHotesAffichage.SelectionnerCours(permis, false, SemainesTravail());
   ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits(1, 0);

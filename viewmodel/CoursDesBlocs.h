@@ -1,6 +1,4 @@
-// What the blocks read of the course data, in a unit of its own: the course
-// headers and the widget layer's both name the message-box constants, so no
-// source includes both.
+// What the blocks read of the course data, Qt-free.
 #pragma once
 
 #include "platform/Types.h"

@@ -277,7 +277,7 @@ bool ConfirmerPlacementCreation(Cardinal cours, Integer place, Integer duree, bo
       semaines, ParametresTraitement()->DomaineModifiable(false), true, autres, p);
   if (code != CP_Possible) {
     const Integer genre = code == CP_CoursVerrouilleOuProtege || code == CP_SallesInsuffisantes ? 3 : 0;
-    AfficherMessage(genre, TraduireCle(CleRefusPlacement(code)), "", MB_OK);
+    AfficherMessage(genre, TraduireCle(CleRefusPlacement(code)), "", MB_Ok);
     return false;
   }
   if (AfficherMessage(1, TraduireCle("SupCreationBlocManuelleConfirmerCreation"), "", MB_Oui + MB_Non) != ID_Oui)

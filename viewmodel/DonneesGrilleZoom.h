@@ -1,7 +1,5 @@
-// What the timetable grid and its course blocks read of the timetable data,
-// in a unit of its own: the course headers and the widget layer's both name
-// the message-box constants, so the grid's widget sources include this and
-// never the data headers. Every routine keeps the current records of the
+// What the timetable grid and its course blocks read of the timetable data.
+// Every routine keeps the current records of the
 // tables it moves. Qt-free.
 #pragma once
 

@@ -55,7 +55,7 @@ bool VerifierNombreSalles(Integer nombre) {
     default:
       break;
   }
-  if (!texte.empty()) AfficherMessage(GenreInformation, texte, "", MB_OK);
+  if (!texte.empty()) AfficherMessage(GenreInformation, texte, "", MB_Ok);
   return code >= 0 && code <= 4;
 }
 

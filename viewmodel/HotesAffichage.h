@@ -63,8 +63,7 @@ struct TServicesHotesAffichage {
 extern TServicesHotesAffichage ServicesHotesAffichage;
 
 // The session works in consultation mode (working mode 2): nothing may be
-// entered or changed. Here so that interface units need not include the
-// client/server library's headers beside the widget layer's.
+// entered or changed.
 bool EnConsultation();
 
 // Shortcut for the confirmation box without a check box.

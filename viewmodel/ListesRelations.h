@@ -3,8 +3,7 @@
 // following the extraction flags, the select-all and delete commands of the
 // current list. They work on the lists' shared state (viewmodel/EtatListes.h)
 // and the relations table; what they ask of the list controls and of the
-// screens goes through the hooks below. A unit without widget headers (the
-// data headers and the widget layer both name the message-box constants).
+// screens goes through the hooks below. A unit without widget headers.
 #pragma once
 
 #include <string>

@@ -1,8 +1,6 @@
 // The records under entry in the lists: a copy of the resource record of
 // the row being entered (or of the creation line), and the student under
-// entry in the students lists. ReinitialiserEtatListes blanks them. Their
-// types come with the data layer's headers: include this header only where
-// the widget layer's is not included.
+// entry in the students lists. ReinitialiserEtatListes blanks them.
 #pragma once
 
 #include "data/resources/SupEleve.h"

@@ -50,7 +50,7 @@ bool ConfirmerSuppressionStatuts(const std::vector<Cardinal>& statuts) {
       const bool integre = UniteStatuts.SurNumero<bool>(statuts.front(), false, [] { return EstStatutStandard(); });
       texte += TraduireCle(integre ? "SupAffStatutDefaut" : "SupAffStatututilise");
     }
-    AfficherMessage(0, texte, "", MB_OK);
+    AfficherMessage(0, texte, "", MB_Ok);
     return false;
   }
   std::string texte;

@@ -178,7 +178,7 @@ bool CriteresDuCours(const TCriteresExtractionCours& k) {
   return k.ToutesLesRessources;
 }
 
-void Informer(const std::string& texte) { AfficherMessage(0, texte, "", MB_OK); }
+void Informer(const std::string& texte) { AfficherMessage(0, texte, "", MB_Ok); }
 
 }  // namespace
 

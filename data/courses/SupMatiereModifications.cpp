@@ -261,7 +261,7 @@ TRefusSuppressionMatiere VerifierSuppressionMatiereCourante() {
 bool SupprimerMatiereCourante() {
   const TRefusSuppressionMatiere refus = VerifierSuppressionMatiereCourante();
   if (refus == RSM_CoursRestants)
-    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_Ok);
   if (refus != RSM_Acceptee) return false;
   const Cardinal matiere = UniteMatieres.Courant();
   TEmpilementTraitement traitement(CM_SUPPRIMER_MATIERE);
@@ -273,7 +273,7 @@ bool SupprimerMatiereCourante() {
   }
   // A course left (a deletion that failed) keeps the subject.
   if (!CoursPortantMatiere(matiere).empty() || !LireMatiere(matiere)) {
-    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_OK);
+    AfficherMessage(0, TraduireCle("SupMatiereCoursNonSupprimables"), "", MB_Ok);
     return false;
   }
   {

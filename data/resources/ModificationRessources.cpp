@@ -30,7 +30,7 @@ bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePart
 
 void MessageRefus() {
   AfficherMessage(0, TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
-                  TraduireCle("SupRessourceModificationImpossible"), MB_OK);
+                  TraduireCle("SupRessourceModificationImpossible"), MB_Ok);
 }
 
 bool DroitSurCourante(bool message) {

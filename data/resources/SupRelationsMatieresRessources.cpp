@@ -155,7 +155,7 @@ bool CreerRelationRessourceMatiere(Cardinal ressource, Cardinal matiere, Byte ge
 bool CreerRelationProfesseurMatiereSiAbsente(Cardinal matiere, Cardinal ressource, Byte genre) {
   if (!RRM() || ExisteRelationProfesseurMatiere(matiere, ressource)) return false;
   if (CreerRelationRessourceMatiere(ressource, matiere, genre)) return true;
-  AfficherMessage(0, MessageEchecRelationRessourceMatiere, "", MB_OK);
+  AfficherMessage(0, MessageEchecRelationRessourceMatiere, "", MB_Ok);
   return false;
 }
 

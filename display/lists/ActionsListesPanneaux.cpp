@@ -1,6 +1,4 @@
-// The zoomed grid frame's panels as the resource lists' drop reaches them
-// (a unit of its own: the frame's widget headers and the data headers do
-// not mix).
+// The zoomed grid frame's panels as the resource lists' drop reaches them.
 #include "display/lists/ActionsListes.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"

@@ -26,7 +26,7 @@ bool Consultation() { return ModeTravail == ModeConsultation; }
 
 TResultatSaisie Refuser(const std::string& erreur) {
   BipSaisieEleve();
-  if (!erreur.empty()) AfficherMessage(GenreErreur, erreur, "", MB_OK);
+  if (!erreur.empty()) AfficherMessage(GenreErreur, erreur, "", MB_Ok);
   return {};
 }
 
@@ -174,7 +174,7 @@ TResultatSaisie SaisirPrenomEleve(Cardinal eleve, const std::string& texte) {
   if (eleve == 0) return Accepter(true);
   if (!SurEleve(eleve, [&] { return ModifierPrenomEleve(prenom); })) {
     BipSaisieEleve();
-    AfficherMessage(GenreErreur, TraduireCle(CleDejaDansListe), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle(CleDejaDansListe), "", MB_Ok);
   }
   return Accepter(false, true);
 }

@@ -1,6 +1,5 @@
 // What the calendar page reads and writes of the calendars table, for the
-// frame (FicheCalendrier.h) that cannot include the data headers beside
-// the widget layer's: the rows in the table's walk order, a calendar's
+// frame (FicheCalendrier.h): the rows in the table's walk order, a calendar's
 // periods and their names, and their writes. Qt-free.
 //
 //   const Cardinal n = CalendrierDeLigne(ligne - 1);   // ColonnesRessources.h

@@ -1,8 +1,8 @@
 // What the frame of the availability grid reads and writes of the data: the
 // geometry of the week, the selected resources, their availability cells
 // loaded and combined, the title, whether strokes are accepted, and the
-// writing of a stroke. Qt-free: the frame (FicheGrilleDisponibilites.h) sits
-// on the widget layer and must not include the data headers itself. Each
+// writing of a stroke. Qt-free: the data half of the frame
+// (FicheGrilleDisponibilites.h). Each
 // entry is a hook whose default reads the opened base, so that tests can
 // drive the frame with fakes.
 //

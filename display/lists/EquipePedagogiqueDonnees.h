@@ -1,6 +1,5 @@
 // What the teaching-team frame (EquipePedagogique.h) reads of the data,
-// in a unit without widget headers (the data headers and the widget layer
-// both name the message-box constants): the team computed for a list's
+// in a unit without widget headers: the team computed for a list's
 // selection, the texts of its rows, the title, and the frame's pure rules.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
 #include "platform/qt/Canvas.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
@@ -569,11 +570,6 @@ void TFicheListeCours2::MettreAJourInfos() {
 }
 
 // --- painting ------------------------------------------------------------------------------------
-
-// The pictures the grids load once per name for the program's run
-// (grid/GrilleZoom.h, whose data headers cannot come beside the widget
-// layer's here).
-TGraphic* ImageGrille(const std::string& nom);
 
 TGraphic* TFicheListeCours2::Image(const std::string& nom) { return ImageGrille(nom); }
 

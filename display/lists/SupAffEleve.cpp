@@ -653,7 +653,7 @@ void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continu
   accepte = false;
   if (ModeTravail == ModeConsultation || ServicesListeEleves.ListeSelectionOccupee()) return;
   if (NombreEleves(1) == 0) {
-    AfficherMessage(GenreErreur, TraduireCle("SupAffElevePasEleve"), "", MB_OK);
+    AfficherMessage(GenreErreur, TraduireCle("SupAffElevePasEleve"), "", MB_Ok);
     return;
   }
   TypeTableIndices coches{};

@@ -1,6 +1,6 @@
 // The sorts with their wait window and the row count of the list shown
-// (see SupTriListes.h): a unit with the widget layer's headers, apart from
-// the walks, which include the data headers.
+// (see SupTriListesAttente.h): the widget side of the sorts, whose walks
+// are viewmodel/SupTriListesParcours.cpp.
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"

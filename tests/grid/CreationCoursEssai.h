@@ -1,6 +1,5 @@
-// The data side of the course-creation tests on a grid, in a unit of its
-// own (the data headers and the widget layer's both name the message-box
-// constants): the placement engine's work data and a course card for the
+// The data side of the course-creation tests on a grid: the placement
+// engine's work data and a course card for the
 // test base, the answer to the confirmation, and what the tests read back.
 #pragma once
 

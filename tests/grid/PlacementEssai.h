@@ -1,6 +1,5 @@
-// What the tests of placing courses with the mouse need of the data, in a
-// unit of their own beside BaseGrilleEssai (the data headers and the widget
-// layer's both name the message-box constants): the placement engine
+// What the tests of placing courses with the mouse need of the data, beside
+// BaseGrilleEssai: the placement engine
 // installed over the test base and put back, a course card, the stored
 // image of the course table, and a user without the right to change courses.
 #pragma once

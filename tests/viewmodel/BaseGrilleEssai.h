@@ -1,6 +1,5 @@
 // A small timetable base for the timetable-grid tests, built in memory
-// through the data layer, in a unit of its own (the data headers and the
-// widget layer's both name the message-box constants): a teacher's week of
+// through the data layer: a teacher's week of
 // five days of 20 places (08h00 to 18h00 by half hours) with two overlapping
 // courses, a course locked red, one locked green, a protected one, a course
 // of five children overlapping in one block, and Wednesday a public holiday

@@ -339,10 +339,10 @@ TEST_F(SupAffStatut, ConfirmingTheDeletionOfStatuses) {
     Integer Boutons;
   };
   const std::vector<Cas> cas = {
-      {"one in use", {pris}, ID_Oui, false, "SupConstSuppression_impossible_:4 \r\nSupAffStatututilise", MB_OK},
-      {"one built in", {integre}, ID_Oui, false, "SupConstSuppression_impossible_:4 \r\nSupAffStatutDefaut", MB_OK},
+      {"one in use", {pris}, ID_Oui, false, "SupConstSuppression_impossible_:4 \r\nSupAffStatututilise", MB_Ok},
+      {"one built in", {integre}, ID_Oui, false, "SupConstSuppression_impossible_:4 \r\nSupAffStatutDefaut", MB_Ok},
       {"several in use", {pris, integre}, ID_Oui, false, "SupConstSuppression_impossible_:4 \r\nSupAffStatutsUtilises",
-       MB_OK},
+       MB_Ok},
       {"one free, refused", {libre1}, ID_Non, false,
        "SupConstVoulez-vous_supprimer3 SupAffStatutVoulezVousSupprimerStatutSelectionne", MB_Oui + MB_Non},
       {"one in use among three", {libre1, libre2, pris}, ID_Non, false,

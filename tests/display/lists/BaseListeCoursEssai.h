@@ -1,6 +1,5 @@
 // A small course base for the course list frame's tests, built in memory
-// through the data layer in a unit of its own (the data headers and the
-// widget layer's both name the message-box constants): a teacher, a class
+// through the data layer: a teacher, a class
 // and a room; simple courses in every placement state, two of them in a
 // grouping; a parent whose two children have the same duration and one
 // whose children differ; a course changed today and one with a memo.

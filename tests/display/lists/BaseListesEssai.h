@@ -1,6 +1,5 @@
 // A small base for the resource-list tests, built in memory through the
-// data layer in a unit of its own (the data headers and the widget layer's
-// both name the message-box constants): five teachers, four of them rows
+// data layer: five teachers, four of them rows
 // of the teachers list (their own relations listed and extracted) and one
 // not, three rooms (one protected, owned by another user) rows of the rooms
 // list. The supervisor is connected; translations answer their keys.

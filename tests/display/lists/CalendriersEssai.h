@@ -1,5 +1,4 @@
-// A base of courses opened for the calendar page's tests, in a unit of its
-// own (the data headers and the widget layer's clash): its first date
+// A base of courses opened for the calendar page's tests: its first date
 // Monday 2 September 2024, five days shown a week.
 #pragma once
 

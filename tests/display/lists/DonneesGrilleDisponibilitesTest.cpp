@@ -1,6 +1,5 @@
 // The availability grid's data: the cells of the selected resources loaded
 // from their records and combined, and a stroke written to the records.
-// A unit of its own: the data headers and the widget layer's clash.
 #include "display/lists/DonneesGrilleDisponibilites.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // A small base for the lists' widget-side tests (the teaching-team frame,
-// the sorts with their wait window), reached without the data headers,
-// which the widget headers cannot sit beside. Implemented in
+// the sorts with their wait window). Implemented in
 // EquipePedagogiqueTest.cpp.
 #pragma once
 
