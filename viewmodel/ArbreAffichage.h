@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/resources/CommandesVisibilite.h"  // TypeListeClasses
 #include "framework/JeuxCouleurs.h"
 #include "platform/Colors.h"
 #include "platform/Types.h"
@@ -114,7 +115,6 @@ class IAffichageListe {
 using TListesHook = std::function<IAffichageListe*(Integer typeListe)>;
 extern TListesHook ListesHook;
 IAffichageListe* InfosListe(Integer typeListe);
-constexpr Integer TypeListeClasses = 4;
 
 // An entry of the column catalogue.
 struct TEntreeColonne {

@@ -18,15 +18,11 @@
 #include "platform/Types.h"
 #include "viewmodel/ArbreAffichage.h"
 
-// List types (TypeListe) of the list frames; TypeListeClasses (4) is in
-// viewmodel/ArbreAffichage.h.
-constexpr Byte TypeListeAucune = 0;
-constexpr Byte TypeListeMatieres = 1;
+// List types (TypeListe) of the list frames: those of the resources
+// (none, subjects, teachers, classes, groups, rooms) are the data's, in
+// data/resources/CommandesVisibilite.h; the others are the screens' own.
 constexpr Byte TypeListeModules = 2;
-constexpr Byte TypeListeProfesseurs = 3;
 constexpr Byte TypeListeEtudiants = 5;
-constexpr Byte TypeListeGroupes = 6;
-constexpr Byte TypeListeSalles = 7;
 constexpr Byte TypeListeCours = 8;
 constexpr Byte TypeListeCursus = 9;
 constexpr Integer NombreTypesListe = 10;

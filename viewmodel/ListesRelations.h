@@ -34,7 +34,7 @@ struct TServicesListesGrille {
   THook<void()> CacherBlocsTemporaires;
   // The row of the current relation in the list of a resource kind.
   // Default: RangRelationCourante.
-  THook<Integer(Byte genre)> RangRelationDe{RangRelationCourante};
+  THook<Integer(Byte genre)> RangRelationDe{[](Byte genre) { return RangRelationCourante(genre); }};
   // Each list's deletion, with its own confirmation.
   THook<void()> SupprimerMatieres, SupprimerEtudiants, SupprimerModules, SupprimerCursus, SupprimerRessources;
 };

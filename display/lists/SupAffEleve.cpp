@@ -34,7 +34,6 @@ TServicesListeEleves ServicesListeEleves;
 
 namespace {
 
-constexpr Byte TypeListeEleves = TypeListeEtudiants;
 // Message kinds of AfficherMessage.
 constexpr Integer GenreErreur = 0;
 constexpr Integer GenreQuestion = 1;

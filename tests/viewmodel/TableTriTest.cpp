@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Ligne {
+struct LigneTri {
   std::string a, b, c;
   Cardinal numero;
 };
@@ -26,8 +26,8 @@ class TableTriTest : public ::testing::Test {
  protected:
   void SetUp() override { CreerTableTri(table); }
   void TearDown() override { LibererTableTri(table); }
-  void Ajouter(const std::vector<Ligne>& lignes) {
-    for (const Ligne& l : lignes) {
+  void Ajouter(const std::vector<LigneTri>& lignes) {
+    for (const LigneTri& l : lignes) {
       CopierTexteCourt(l.a, table->Texte1);
       CopierTexteCourt(l.b, table->Texte2);
       CopierTexteCourt(l.c, table->Texte3);

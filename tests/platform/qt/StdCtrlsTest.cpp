@@ -15,7 +15,7 @@
 
 namespace {
 
-QWidget* WidgetOf(TControl* c) {
+QWidget* WidgetDeControle(TControl* c) {
   auto* h = dynamic_cast<QtHandleBase*>(c->WSHandle());
   return h ? h->Widget() : nullptr;
 }
@@ -23,7 +23,7 @@ QWidget* WidgetOf(TControl* c) {
 void Type(TControl* c, const QString& text) {
   for (QChar ch : text) {
     QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(WidgetOf(c), &e);
+    QApplication::sendEvent(WidgetDeControle(c), &e);
   }
 }
 
@@ -88,9 +88,9 @@ TEST(StdCtrls, CheckBoxesClickWhenSetByCode) {
   EXPECT_EQ(c->State(), cbChecked);
   f->Show();
   // The user's click on the widget goes the same way.
-  static_cast<QAbstractButton*>(WidgetOf(c))->click();
+  static_cast<QAbstractButton*>(WidgetDeControle(c))->click();
   EXPECT_EQ(c->State(), cbUnchecked);
-  EXPECT_EQ(static_cast<QCheckBox*>(WidgetOf(c))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(static_cast<QCheckBox*>(WidgetDeControle(c))->checkState(), Qt::Unchecked);
   f->Free();
 }
 
@@ -136,7 +136,7 @@ TEST(StdCtrls, EnterAndEscapePressTheDefaultAndCancelButtons) {
   // Enter typed in the edit, from the message loop while the dialog is up.
   Application->QueueCall([edit] {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(WidgetOf(edit), &e);
+    QApplication::sendEvent(WidgetDeControle(edit), &e);
   });
   EXPECT_EQ(f->ShowModal(), mrOk);
   Application->QueueCall([edit] { edit->Perform(WM_KEYDOWN, VK_ESCAPE); });
@@ -164,7 +164,7 @@ TEST(StdCtrls, EditsReportTypingAndCodeAlike) {
   EXPECT_EQ(e->Text(), "abcdé");
   EXPECT_EQ(changes, 3);
   EXPECT_TRUE(e->Modified);
-  EXPECT_EQ(QToAnsi(static_cast<QLineEdit*>(WidgetOf(e))->text()), "abcdé");
+  EXPECT_EQ(QToAnsi(static_cast<QLineEdit*>(WidgetDeControle(e))->text()), "abcdé");
   e->SetSelStart(1);
   e->SetSelLength(2);
   EXPECT_EQ(e->SelText(), "bc");
@@ -183,10 +183,10 @@ TEST(StdCtrls, EditTextMarginsAreKeptAndReplayed) {
   EXPECT_EQ(e->RightTextMargin(), 0);
   e->SetParent(f);
   f->Show();
-  QMargins m = static_cast<QLineEdit*>(WidgetOf(e))->textMargins();
+  QMargins m = static_cast<QLineEdit*>(WidgetDeControle(e))->textMargins();
   EXPECT_EQ(m.left(), 2);
   e->SetTextMargins(3, 4);
-  m = static_cast<QLineEdit*>(WidgetOf(e))->textMargins();
+  m = static_cast<QLineEdit*>(WidgetDeControle(e))->textMargins();
   EXPECT_EQ(m.left(), 3);
   EXPECT_EQ(m.right(), 4);
   f->Free();
@@ -227,7 +227,7 @@ TEST(StdCtrls, MemoLinesAndLineMessages) {
   EXPECT_EQ(m->Perform(EM_LINELENGTH, 3), 2);
   EXPECT_TRUE(m->Perform(WM_GETDLGCODE) & DLGC_WANTALLKEYS);
   f->Show();
-  EXPECT_EQ(QToAnsi(static_cast<QPlainTextEdit*>(WidgetOf(m))->toPlainText()), "a\nbc\n");
+  EXPECT_EQ(QToAnsi(static_cast<QPlainTextEdit*>(WidgetDeControle(m))->toPlainText()), "a\nbc\n");
   m->SetSelStart(4);  // after the line break (counted as two)
   EXPECT_EQ(m->CaretPos(), TPoint(1, 1));
   f->Free();
@@ -246,7 +246,7 @@ TEST(StdCtrls, ComboBoxItemsAndTheUsersChoice) {
   EXPECT_EQ(c->Text(), "Mardi");
   EXPECT_EQ(changes, 0);  // set by code: no OnChange
   f->Show();
-  auto* q = static_cast<QComboBox*>(WidgetOf(c));
+  auto* q = static_cast<QComboBox*>(WidgetDeControle(c));
   EXPECT_EQ(q->count(), 2);
   EXPECT_EQ(q->currentIndex(), 1);
   emit q->activated(0);  // the user picks "Lundi"
