@@ -1,0 +1,458 @@
+#include "mail/ClientSmtp.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "framework/OutilsMime.h"
+#include "platform/SysUtils.h"
+
+const TypeParametresInternet ParametresInternetParDefaut{};
+
+THook<void()> AttenteSmtpHook{[] {}};
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+constexpr auto DelaiRequete = std::chrono::seconds(15);
+constexpr int TrancheAttenteMs = 100;
+constexpr std::size_t LongueurLigneMax = 998;
+
+using Horloge = std::chrono::steady_clock;
+
+std::string Format1(const char* modele, const std::string& valeur) {
+  std::string texte = modele;
+  const std::size_t p = texte.find("%s");
+  return p == std::string::npos ? texte : texte.replace(p, 2, valeur);
+}
+
+std::string Base64Simple(const std::string& octets) {
+  return StringReplace(EncoderBase64Mime(octets, 1u << 30), CRLF, "", TReplaceFlags{rfReplaceAll});
+}
+
+std::string DecoderBase64(const std::string& texte) {
+  std::string sortie;
+  Cardinal accu = 0;
+  int bits = 0;
+  for (char c : texte) {
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const char* p = c ? std::strchr(alphabet, c) : nullptr;
+    if (!p) continue;
+    accu = (accu << 6) | Cardinal(p - alphabet);
+    if ((bits += 6) >= 8) {
+      bits -= 8;
+      sortie += char((accu >> bits) & 0xFF);
+    }
+  }
+  return sortie;
+}
+
+}  // namespace
+
+// --- the connection -----------------------------------------------------------------------
+
+struct TClientSmtp::Session {
+  int fd = -1;
+  SSL_CTX* contexte = nullptr;
+  SSL* ssl = nullptr;
+  std::string recu;
+  std::string derniereReponse;  // the server's last reply, or what went wrong
+
+  ~Session() { Fermer(); }
+  void Fermer() {
+    if (ssl) SSL_free(ssl);
+    if (contexte) SSL_CTX_free(contexte);
+    if (fd >= 0) ::close(fd);
+    ssl = nullptr;
+    contexte = nullptr;
+    fd = -1;
+  }
+
+  // Waits until the socket is ready for `evenements` or the deadline.
+  bool Attendre(short evenements, Horloge::time_point limite) {
+    for (;;) {
+      if (Horloge::now() >= limite) {
+        derniereReponse = "426 Timeout";
+        return false;
+      }
+      pollfd p{fd, evenements, 0};
+      const int n = ::poll(&p, 1, TrancheAttenteMs);
+      if (n > 0) return true;
+      if (n < 0 && errno != EINTR) {
+        derniereReponse = std::strerror(errno);
+        return false;
+      }
+      AttenteSmtpHook();
+    }
+  }
+
+  bool Connecter(const std::string& hote, Word port, Horloge::time_point limite) {
+    addrinfo indications{};
+    indications.ai_socktype = SOCK_STREAM;
+    addrinfo* adresses = nullptr;
+    const int r = ::getaddrinfo(hote.c_str(), std::to_string(port).c_str(), &indications, &adresses);
+    if (r != 0) {
+      derniereReponse = ::gai_strerror(r);
+      return false;
+    }
+    bool ok = false;
+    for (addrinfo* a = adresses; a && !ok; a = a->ai_next) {
+      fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+      if (fd < 0) continue;
+      if (::connect(fd, a->ai_addr, a->ai_addrlen) == 0) {
+        ok = true;
+      } else if (errno == EINPROGRESS && Attendre(POLLOUT, limite)) {
+        int erreur = 0;
+        socklen_t longueur = sizeof erreur;
+        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &erreur, &longueur);
+        ok = erreur == 0;
+        if (!ok) derniereReponse = std::strerror(erreur);
+      } else if (errno != EINPROGRESS) {
+        derniereReponse = std::strerror(errno);
+      }
+      if (!ok) {
+        ::close(fd);
+        fd = -1;
+      }
+    }
+    ::freeaddrinfo(adresses);
+    return ok;
+  }
+
+  // The TLS handshake over the open socket, the certificate checked for
+  // `hote` against the default authorities.
+  bool DemarrerTls(const std::string& hote, Horloge::time_point limite) {
+    contexte = SSL_CTX_new(TLS_client_method());
+    if (!contexte) return false;
+    SSL_CTX_set_min_proto_version(contexte, TLS1_2_VERSION);
+    SSL_CTX_set_default_verify_paths(contexte);
+    SSL_CTX_set_verify(contexte, SSL_VERIFY_PEER, nullptr);
+    ssl = SSL_new(contexte);
+    SSL_set_fd(ssl, fd);
+    // A name is checked against the certificate's names (and given to the
+    // server), an address against its addresses.
+    unsigned char ip[sizeof(in6_addr)];
+    if (::inet_pton(AF_INET, hote.c_str(), ip) == 1 || ::inet_pton(AF_INET6, hote.c_str(), ip) == 1) {
+      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl), hote.c_str());
+    } else {
+      SSL_set_tlsext_host_name(ssl, hote.c_str());
+      SSL_set1_host(ssl, hote.c_str());
+    }
+    for (;;) {
+      const int r = SSL_connect(ssl);
+      if (r == 1) return true;
+      const int e = SSL_get_error(ssl, r);
+      if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
+        if (!Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) return false;
+        continue;
+      }
+      const long verification = SSL_get_verify_result(ssl);
+      derniereReponse = verification != X509_V_OK ? X509_verify_cert_error_string(verification) : "TLS";
+      ERR_clear_error();
+      SSL_free(ssl);
+      ssl = nullptr;
+      return false;
+    }
+  }
+
+  bool Ecrire(const std::string& texte, Horloge::time_point limite) {
+    for (std::size_t fait = 0; fait < texte.size();) {
+      if (ssl) {
+        const int r = SSL_write(ssl, texte.data() + fait, int(std::min<std::size_t>(texte.size() - fait, 1 << 20)));
+        if (r > 0) {
+          fait += std::size_t(r);
+          continue;
+        }
+        const int e = SSL_get_error(ssl, r);
+        if ((e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) ||
+            !Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) {
+          if (derniereReponse.empty()) derniereReponse = "TLS";
+          return false;
+        }
+      } else {
+        const ssize_t r = ::send(fd, texte.data() + fait, texte.size() - fait, MSG_NOSIGNAL);
+        if (r > 0) {
+          fait += std::size_t(r);
+        } else if (r < 0 && errno != EAGAIN && errno != EINTR) {
+          derniereReponse = std::strerror(errno);
+          return false;
+        } else if (!Attendre(POLLOUT, limite)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // One line of the reply (without its CR LF).
+  bool LireLigne(std::string& ligne, Horloge::time_point limite) {
+    for (;;) {
+      const std::size_t fin = recu.find('\n');
+      if (fin != std::string::npos) {
+        ligne = recu.substr(0, fin);
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        recu.erase(0, fin + 1);
+        return true;
+      }
+      char tampon[4096];
+      if (ssl) {
+        const int r = SSL_read(ssl, tampon, sizeof tampon);
+        if (r > 0) {
+          recu.append(tampon, std::size_t(r));
+          continue;
+        }
+        const int e = SSL_get_error(ssl, r);
+        if ((e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) ||
+            !Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) {
+          if (derniereReponse.empty()) derniereReponse = "TLS";
+          return false;
+        }
+      } else {
+        const ssize_t r = ::recv(fd, tampon, sizeof tampon, 0);
+        if (r > 0) {
+          recu.append(tampon, std::size_t(r));
+        } else if (r == 0) {
+          derniereReponse = "421 Connection closed";
+          return false;
+        } else if (errno != EAGAIN && errno != EINTR) {
+          derniereReponse = std::strerror(errno);
+          return false;
+        } else if (!Attendre(POLLIN, limite)) {
+          return false;
+        }
+      }
+    }
+  }
+
+  // A whole reply: its code (0 when none came) and its lines.
+  int LireReponse(std::vector<std::string>& lignes, Horloge::time_point limite) {
+    lignes.clear();
+    std::string ligne;
+    for (;;) {
+      if (!LireLigne(ligne, limite)) return 0;
+      lignes.push_back(ligne);
+      if (ligne.size() < 4 || ligne[3] != '-') break;
+    }
+    derniereReponse = lignes.back();
+    return ligne.size() >= 3 ? std::atoi(ligne.substr(0, 3).c_str()) : 0;
+  }
+
+  // Sends a command and reads its reply; true when its code is the one
+  // expected (its first digit, given as 2 or 3).
+  bool Commande(const std::string& commande, int attendu, std::vector<std::string>* lignes = nullptr) {
+    const auto limite = Horloge::now() + DelaiRequete;
+    derniereReponse.clear();
+    if (!Ecrire(commande + CRLF, limite)) return false;
+    std::vector<std::string> l;
+    const int code = LireReponse(l, limite);
+    if (lignes) *lignes = l;
+    return code / 100 == attendu;
+  }
+};
+
+// --- the client ---------------------------------------------------------------------------
+
+TClientSmtp::TClientSmtp() {
+  char nom[256] = {};
+  nomHote_ = ::gethostname(nom, sizeof nom - 1) == 0 && nom[0] ? nom : "localhost";
+}
+
+TClientSmtp::~TClientSmtp() = default;
+
+void TClientSmtp::DefinirParametres(const TypeParametresInternet& parametres) {
+  parametres_ = parametres;
+  expediteur_ = "\"" + parametres.NomExpediteur + "\" <" + parametres.AdresseExpediteur + ">";
+}
+
+bool TClientSmtp::Connecte() const { return session_ && session_->fd >= 0; }
+bool TClientSmtp::Chiffre() const { return session_ && session_->ssl; }
+
+std::string TClientSmtp::MessageServeur() const {
+  return std::string("\n") + "Message du serveur :" + "\n" + (session_ ? session_->derniereReponse : std::string());
+}
+
+bool TClientSmtp::Ouvrir() {
+  Session& s = *session_;
+  const auto limite = Horloge::now() + DelaiRequete;
+  if (!s.Connecter(parametres_.Serveur, parametres_.Port, limite)) return false;
+  if (parametres_.Securite == TSecuriteSmtp::Tls && !s.DemarrerTls(parametres_.Serveur, limite)) return false;
+  std::vector<std::string> lignes;
+  if (s.LireReponse(lignes, limite) / 100 != 2) return false;
+  if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) {
+    // An old server: HELO, as long as nothing needs the extensions.
+    if (parametres_.Securite == TSecuriteSmtp::StartTls || parametres_.AvecAuthentification) return false;
+    return s.Commande("HELO " + nomHote_, 2);
+  }
+  if (parametres_.Securite == TSecuriteSmtp::StartTls) {
+    bool offert = false;
+    for (const std::string& l : lignes) offert = offert || UpperCase(l.substr(std::min<std::size_t>(4, l.size()))) == "STARTTLS";
+    if (!offert) {
+      s.derniereReponse = "STARTTLS";
+      return false;
+    }
+    if (!s.Commande("STARTTLS", 2)) return false;
+    s.recu.clear();  // nothing said before the handshake is kept
+    if (!s.DemarrerTls(parametres_.Serveur, Horloge::now() + DelaiRequete)) return false;
+    if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) return false;
+  }
+  return !parametres_.AvecAuthentification || Authentifier(lignes);
+}
+
+bool TClientSmtp::Authentifier(const std::vector<std::string>& extensions) {
+  Session& s = *session_;
+  std::vector<std::string> offerts;
+  for (const std::string& l : extensions) {
+    const std::string u = UpperCase(l.size() > 4 ? l.substr(4) : "");
+    if (u.rfind("AUTH", 0) != 0 || (u.size() > 4 && u[4] != ' ' && u[4] != '=')) continue;
+    for (std::size_t i = 5; i < u.size();) {
+      const std::size_t j = std::min(u.find(' ', i), u.size());
+      offerts.push_back(u.substr(i, j - i));
+      i = j + 1;
+    }
+  }
+  auto offert = [&](const char* m) { return std::find(offerts.begin(), offerts.end(), m) != offerts.end(); };
+  const std::string& id = parametres_.Identifiant;
+  const std::string& mdp = parametres_.MotDePasse;
+  for (const char* cram : {"CRAM-SHA1", "CRAM-MD5"}) {
+    if (!offert(cram)) continue;
+    std::vector<std::string> lignes;
+    if (!s.Commande(std::string("AUTH ") + cram, 3, &lignes)) return false;
+    const std::string defi = DecoderBase64(lignes.back().substr(std::min<std::size_t>(4, lignes.back().size())));
+    return s.Commande(Base64Simple(ReponseCram(cram, id, mdp, defi)), 2);
+  }
+  const bool enClairPermis = s.ssl || parametres_.RelaisLocalNonChiffre;
+  if ((offert("LOGIN") || offert("PLAIN")) && !enClairPermis) {
+    s.derniereReponse = "Le mot de passe ne peut pas être envoyé sur une connexion non chiffrée.";
+    return false;
+  }
+  if (offert("LOGIN"))
+    return s.Commande("AUTH LOGIN", 3) && s.Commande(Base64Simple(id), 3) && s.Commande(Base64Simple(mdp), 2);
+  if (offert("PLAIN")) return s.Commande("AUTH PLAIN " + Base64Simple(std::string(1, '\0') + id + '\0' + mdp), 2);
+  s.derniereReponse = "AUTH";
+  return false;
+}
+
+std::string TClientSmtp::ReponseCram(const std::string& mecanisme, const std::string& identifiant,
+                                     const std::string& motDePasse, const std::string& defi) {
+  unsigned char condense[EVP_MAX_MD_SIZE];
+  unsigned int longueur = 0;
+  HMAC(mecanisme == "CRAM-SHA1" ? EVP_sha1() : EVP_md5(), motDePasse.data(), int(motDePasse.size()),
+       reinterpret_cast<const unsigned char*>(defi.data()), defi.size(), condense, &longueur);
+  std::string hexa;
+  char deux[3];
+  for (unsigned int i = 0; i < longueur; ++i) {
+    std::snprintf(deux, sizeof deux, "%02x", condense[i]);
+    hexa += deux;
+  }
+  return identifiant + " " + hexa;
+}
+
+TErreur* TClientSmtp::Connecter() {
+  if (Connecte()) return nullptr;
+  ReinitialisationRequise = false;
+  session_ = std::make_unique<Session>();
+  if (Ouvrir()) return nullptr;
+  TErreur* e = new TErreur(Format1("Connexion au serveur \"%s\" impossible.", parametres_.Serveur) + MessageServeur());
+  session_->Fermer();
+  return e;
+}
+
+TErreur* TClientSmtp::VerifierExpediteur() {
+  if (Connecte() && session_->Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2)) return nullptr;
+  return new TErreur(Format1("Le serveur a rejeté le nom d'utilisateur \"%s\".", expediteur_) + MessageServeur());
+}
+
+std::string TClientSmtp::AdresseNue(const std::string& destinataire) {
+  const std::size_t ouvre = destinataire.rfind('<');
+  const std::size_t ferme = destinataire.rfind('>');
+  if (ouvre != std::string::npos && ferme != std::string::npos && ferme > ouvre)
+    return destinataire.substr(ouvre + 1, ferme - ouvre - 1);
+  return Trim(destinataire);
+}
+
+std::string TClientSmtp::CorpsData(const std::string& message) {
+  std::string corps;
+  for (std::size_t debut = 0; debut < message.size();) {
+    std::size_t fin = message.find(CRLF, debut);
+    if (fin == std::string::npos) fin = message.size();
+    const std::size_t longueur = std::min(fin - debut, LongueurLigneMax);
+    if (message[debut] == '.' && longueur > 0) corps += '.';
+    corps += message.substr(debut, longueur) + CRLF;
+    debut += longueur;
+    if (debut == fin) debut += 2;
+  }
+  return corps + "." + CRLF;
+}
+
+TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
+  if (envoi.Destinataires.empty())
+    return new TErreur("Impossible d'envoyer un courrier électronique sans destinataire.");
+  if (ReinitialisationRequise)
+    if (TErreur* e = Reinitialiser()) return e;
+  bool ok = Connecte();
+  if (ok) {
+    Session& s = *session_;
+    ok = s.Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2);
+    for (std::size_t i = 0; ok && i < envoi.Destinataires.size(); ++i)
+      ok = s.Commande("RCPT TO:<" + AdresseNue(envoi.Destinataires[i]) + ">", 2);
+    ok = ok && s.Commande("DATA", 3);
+    if (ok) {
+      const std::string corps = CorpsData(envoi.Message);
+      ok = s.Ecrire(corps.substr(0, corps.size() - 3), Horloge::now() + DelaiRequete) && s.Commande(".", 2);
+    }
+  }
+  ReinitialisationRequise = true;
+  if (ok) return nullptr;
+  std::string texte;
+  if (envoi.Destinataires.size() == 1) {
+    texte = Format1("Le courrier électronique n'a pas pu être délivré à %s.", envoi.Destinataires.front());
+  } else {
+    texte = "Le courrier électronique n'a pas pu être délivré à :";
+    for (const std::string& d : envoi.Destinataires) texte += "\n\t" + d;
+  }
+  return new TErreur(texte + MessageServeur());
+}
+
+TErreur* TClientSmtp::Reinitialiser() {
+  const bool ok = Connecte() && session_->Commande("RSET", 2);
+  ReinitialisationRequise = !ok;
+  if (ok) return nullptr;
+  return new TErreur(Format1("Le serveur %s a rejeté la demande de réinitialisation.", parametres_.Serveur) +
+                     MessageServeur());
+}
+
+TErreur* TClientSmtp::Deconnecter() {
+  if (!Connecte()) return nullptr;
+  const bool ok = session_->Commande("QUIT", 2);
+  TErreur* e = ok ? nullptr
+                  : new TErreur(Format1("La déconnexion du serveur \"%s\" ne s'est pas passée correctement.",
+                                        parametres_.Serveur) +
+                                MessageServeur());
+  if (session_->ssl) SSL_shutdown(session_->ssl);
+  session_->Fermer();
+  return e;
+}
+
+TErreur* TClientSmtp::Tester() {
+  if (TErreur* e = Connecter()) return e;
+  TErreur* verification = VerifierExpediteur();
+  TErreur* deconnexion = Deconnecter();
+  if (verification) {
+    delete deconnexion;
+    return verification;
+  }
+  return deconnexion;
+}

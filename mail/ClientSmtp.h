@@ -1,0 +1,103 @@
+// One SMTP session: connect (STARTTLS or TLS, the server's certificate
+// checked against the system's authorities, or those of SSL_CERT_FILE),
+// authenticate, send messages already composed, quit.
+//
+//   TClientSmtp client;
+//   client.DefinirParametres(parametres);
+//   if (TErreur* e = client.Connecter()) ...          // the caller owns e
+//   TEnvoiMime envoi;  courrier.EcrireEntetes(client.Expediteur(), client.RepondreA(), envoi);
+//   TErreur* e = client.Envoyer(envoi);               // RSET first from the second message on
+//   client.Deconnecter();
+//
+// Each request waits at most 15 s, calling AttenteSmtpHook meanwhile; a
+// request that runs out of time reports "426 Timeout". The password is
+// never sent in clear: PLAIN and LOGIN go only over TLS, unless the
+// settings allow an unencrypted local relay. Errors name the server and
+// end with its last reply; they never hold the password.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Erreur.h"
+#include "mail/CourrierHtml.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+// How the connection is protected.
+enum class TSecuriteSmtp : Byte {
+  Aucune = 0,    // plain text all along
+  StartTls = 1,  // plain greeting, then STARTTLS before anything else
+  Tls = 2,       // TLS from the start (port 465)
+};
+
+struct TypeParametresInternet {
+  bool Confirmes = false;
+  std::string Serveur;
+  Word Port = 25;
+  std::string NomExpediteur;
+  std::string AdresseExpediteur;
+  std::string AdresseReponse;
+  bool AvecAuthentification = false;
+  std::string Identifiant;
+  std::string MotDePasse;
+  bool UtiliserProxy = false;
+  std::string NomProxy;
+  Word PortProxy = 8080;
+  TSecuriteSmtp Securite = TSecuriteSmtp::StartTls;
+  // PLAIN and LOGIN allowed without TLS (a relay on this machine or its
+  // private network).
+  bool RelaisLocalNonChiffre = false;
+};
+
+extern const TypeParametresInternet ParametresInternetParDefaut;
+
+// Called about every 100 ms while a request waits. Default: nothing.
+extern THook<void()> AttenteSmtpHook;
+
+class TClientSmtp {
+ public:
+  TClientSmtp();
+  ~TClientSmtp();
+  TClientSmtp(const TClientSmtp&) = delete;
+  TClientSmtp& operator=(const TClientSmtp&) = delete;
+
+  void DefinirParametres(const TypeParametresInternet& parametres);
+  // "\"<name>\" <address>" and the reply address, for the mail's headers.
+  const std::string& Expediteur() const { return expediteur_; }
+  const std::string& RepondreA() const { return parametres_.AdresseReponse; }
+  // The EHLO name; default: this machine's name.
+  void DefinirNomHote(const std::string& nom) { nomHote_ = nom; }
+
+  TErreur* Connecter();
+  TErreur* VerifierExpediteur();
+  TErreur* Envoyer(const TEnvoiMime& envoi);
+  TErreur* Reinitialiser();
+  TErreur* Deconnecter();
+  TErreur* Tester();
+
+  bool Connecte() const;
+  bool Chiffre() const;
+  bool ReinitialisationRequise = false;
+
+  // The DATA lines of a message: lines above 998 characters cut, a leading
+  // "." doubled, the final "." line; CR LF after each.
+  static std::string CorpsData(const std::string& message);
+  // The bare address of a recipient text ("\"Nom\" <a@b>" gives "a@b").
+  static std::string AdresseNue(const std::string& destinataire);
+  // The CRAM answer (before base64): user, blank, the keyed digest in hex.
+  static std::string ReponseCram(const std::string& mecanisme, const std::string& identifiant,
+                                 const std::string& motDePasse, const std::string& defi);
+
+ private:
+  struct Session;
+  bool Ouvrir();
+  bool Authentifier(const std::vector<std::string>& extensions);
+  std::string MessageServeur() const;
+
+  TypeParametresInternet parametres_;
+  std::string expediteur_;
+  std::string nomHote_;
+  std::unique_ptr<Session> session_;
+};
