@@ -21,12 +21,12 @@ namespace {
 const char* const Utilisateur = "planning";
 const char* const MotDePasse = "s3cret-Tournesol-42";
 
-std::string Source(const std::string& chemin) {
+std::string SourceSmtp(const std::string& chemin) {
   const std::string f = __FILE__;
   return f.substr(0, f.rfind('/')) + "/" + chemin;
 }
 
-std::string Lire(const std::string& chemin) {
+std::string LireFichier(const std::string& chemin) {
   const auto o = testsupport::ReadFileBytes(chemin);
   return std::string(o.begin(), o.end());
 }
@@ -75,7 +75,7 @@ class ClientSmtp : public ::testing::Test {
 
   // Starts the sink; its port once it listens (0 when it did not start).
   Word Demarrer(bool tls, const std::vector<std::string>& mecanismes, const std::string& certificat = "serveur") {
-    std::vector<std::string> args{"timeout", "90", python, Source("tools/serveur_smtp.py"), dir.Path(), Utilisateur,
+    std::vector<std::string> args{"timeout", "90", python, SourceSmtp("tools/serveur_smtp.py"), dir.Path(), Utilisateur,
                                   MotDePasse};
     if (tls) {
       args.push_back("--tls");
@@ -101,7 +101,7 @@ class ClientSmtp : public ::testing::Test {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return FileExists(dir.File("port")) ? Word(std::atoi(Lire(dir.File("port")).c_str())) : 0;
+    return FileExists(dir.File("port")) ? Word(std::atoi(LireFichier(dir.File("port")).c_str())) : 0;
   }
   void Arreter() {
     if (serveur > 0) {
@@ -110,7 +110,7 @@ class ClientSmtp : public ::testing::Test {
       serveur = -1;
     }
   }
-  std::string Journal() { return FileExists(dir.File("journal")) ? Lire(dir.File("journal")) : ""; }
+  std::string Journal() { return FileExists(dir.File("journal")) ? LireFichier(dir.File("journal")) : ""; }
 
   TypeParametresInternet Parametres(Word port) {
     TypeParametresInternet p;
@@ -211,9 +211,9 @@ TEST_F(ClientSmtp, SessionOfTwoMessages) {
   ASSERT_NE(rset, std::string::npos) << journal;
   EXPECT_LT(journal.find("DATA 1"), rset);
   EXPECT_LT(rset, journal.find("RCPT b@lycee.invalid"));
-  EXPECT_EQ(Lire(dir.File("1.eml")), "Subject: essai\r\n\r\n" + std::string(998, 'x') + "\r\n" + std::string(998, 'x') +
+  EXPECT_EQ(LireFichier(dir.File("1.eml")), "Subject: essai\r\n\r\n" + std::string(998, 'x') + "\r\n" + std::string(998, 'x') +
                                          "\r\n" + std::string(504, 'x') + "\r\n");
-  EXPECT_EQ(Lire(dir.File("2.eml")), "Subject: essai\r\n\r\n.cache\r\n..deux\r\n.\r\nfin\r\n");
+  EXPECT_EQ(LireFichier(dir.File("2.eml")), "Subject: essai\r\n\r\n.cache\r\n..deux\r\n.\r\nfin\r\n");
 }
 
 TEST(ClientSmtpLignes, DataLines) {
