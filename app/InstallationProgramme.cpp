@@ -4,9 +4,13 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #ifdef QUILLON_INTERFACE
+#include "platform/qt/Clipbrd.h"
 #include "app/ApplicationWidgets.h"
 #include "app/InterfaceMonoposte.h"
 #include "ui/controls/VclDialogue.h"
+#endif
+#ifdef QUILLON_ECHANGES
+#include "exchange/files/FichiersTexte.h"
 #endif
 #ifdef QUILLON_AFFICHAGE
 #include "display/InstallationAffichage.h"
@@ -39,6 +43,11 @@ void InstallerProgramme(int* argc, char** argv) {
   // window exists, and hears of the desktop session's end.
   InstallerApplicationWidgets();
   InstallerInterfaceMonoposte(argc, argv);
+#ifdef QUILLON_ECHANGES
+  // The import reads, and the export writes, the desktop's clipboard.
+  TextePressePapiersHook = [] { return Clipboard()->AsText(); };
+  EcrirePressePapiersHook = [](const std::string& texte) { Clipboard()->SetAsText(texte); };
+#endif
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
   InstallerAffichage();
@@ -86,6 +95,10 @@ void DesinstallerProgramme() {
   DesinstallerReglagesTri();
 #endif
 #ifdef QUILLON_INTERFACE
+#ifdef QUILLON_ECHANGES
+  TextePressePapiersHook = nullptr;
+  EcrirePressePapiersHook = nullptr;
+#endif
   DesinstallerInterfaceMonoposte();
 #endif
   ConnecteEstAdministrateurHook = nullptr;

@@ -1,0 +1,387 @@
+#include "exchange/files/FichiersTexte.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "exchange/files/DBase.h"
+#include "platform/SysUtils.h"
+
+THook<std::string()> TextePressePapiersHook;
+THook<void(const std::string& texte)> EcrirePressePapiersHook;
+
+namespace {
+
+constexpr std::int32_t kSansLimite = std::numeric_limits<std::int32_t>::max();
+// The cell buffer of the export: a text is cut at 3001 characters, a
+// separated column is 3000 wide.
+constexpr std::size_t kTampon = 3001;
+constexpr int kLargeurSeparee = 3000;
+
+// The separator as one character; none when it is empty or longer.
+bool CaractereSeparateur(const std::string& separateur, char& c) {
+  if (separateur.size() != 1) return false;
+  c = separateur[0];
+  return true;
+}
+
+// The text of a quoted cell starting at `debut` (on its opening quote): its
+// value, with the position after the closing quote; false when it does not
+// close.
+bool LireGuillemets(const std::string& ligne, std::size_t debut, std::string& valeur, std::size_t& fin) {
+  valeur.clear();
+  for (std::size_t i = debut + 1; i < ligne.size(); ++i) {
+    if (ligne[i] != '"') {
+      valeur += ligne[i];
+    } else if (i + 1 < ligne.size() && ligne[i + 1] == '"') {
+      valeur += '"';
+      ++i;
+    } else {
+      fin = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LireSource(const std::string& nom, std::string& texte, std::uint8_t& statut) {
+  if (!FileExists(nom)) {
+    statut = StatutSansSource;
+    return false;
+  }
+  std::ifstream in(nom, std::ios::binary);
+  if (!in) {
+    statut = StatutOuvertureImpossible;
+    return false;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  texte = s.str();
+  return true;
+}
+
+// The first `largeur` characters of the cell buffer, without the blanks and
+// control characters that end them.
+std::string SansFinBlanche(const std::string& tampon, std::size_t largeur) {
+  std::string t = tampon.substr(0, largeur);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
+  return t;
+}
+
+}  // namespace
+
+std::string TOWKFichierImportExport::NomCourtFichier() const { return ExtractFileName(NomFichier); }
+
+int TOWKFichierImportExport::AjouterColonne(const std::string& nom, int type, int longueur, int decimales,
+                                            TFonctionColonne fonction) {
+  TColonneFichier c;
+  c.Numero = NombreColonnes() + 1;
+  c.Nom = nom.substr(0, 255);
+  c.Type = type;
+  c.Longueur = longueur;
+  c.Decimales = decimales;
+  c.Fonction = std::move(fonction);
+  colonnes_.push_back(std::move(c));
+  return colonnes_.back().Numero;
+}
+
+// ---------------------------------------------------------------- import
+
+bool TOWKFichierImport::LireLigne(const std::string& texte, std::size_t& position, const std::string& separateur,
+                                  std::string& ligne) {
+  ligne.clear();
+  if (position >= texte.size()) return false;
+  char sep = 0;
+  const bool guillemets = CaractereSeparateur(separateur, sep);
+  bool debutCellule = true, dansGuillemets = false;
+  // Where the line would have ended, had the open quote not gone on.
+  std::size_t repliPosition = 0, repliLongueur = 0;
+  bool repli = false;
+  std::size_t i = position;
+  for (; i < texte.size(); ++i) {
+    const char c = texte[i];
+    if (c == '\r') continue;
+    if (dansGuillemets) {
+      if (c == '"') {
+        std::size_t j = i + 1;
+        while (j < texte.size() && texte[j] == '\r') ++j;
+        if (j < texte.size() && texte[j] == '"') {
+          ligne += "\"\"";
+          i = j;
+          continue;
+        }
+        dansGuillemets = false;
+        repli = false;
+      } else if (c == '\n') {
+        if (!repli) {
+          repli = true;
+          repliPosition = i + 1;
+          repliLongueur = ligne.size();
+        }
+      }
+      ligne += c;
+      continue;
+    }
+    if (c == '\n') break;
+    if (guillemets && debutCellule && c == '"') dansGuillemets = true;
+    debutCellule = guillemets && c == sep;
+    ligne += c;
+  }
+  if (dansGuillemets && repli) {
+    // The quote never closes: the line ends at its first line feed.
+    ligne.resize(repliLongueur);
+    position = repliPosition;
+    return true;
+  }
+  const bool finAtteinte = i >= texte.size();
+  position = finAtteinte ? texte.size() : i + 1;
+  return !ligne.empty() || position < texte.size();
+}
+
+std::vector<std::string> TOWKFichierImport::Cellules(const std::string& ligne, const std::string& separateur) {
+  std::vector<std::string> cellules;
+  char sep = 0;
+  const bool avecSeparateur = CaractereSeparateur(separateur, sep);
+  std::size_t curseur = 0;
+  bool premiere = true;
+  while (curseur <= ligne.size()) {
+    if (!premiere) ++curseur;  // over the separator
+    premiere = false;
+    if (curseur > ligne.size()) break;
+    std::string valeur;
+    std::size_t fin = curseur;
+    if (avecSeparateur && curseur < ligne.size() && ligne[curseur] == '"' &&
+        LireGuillemets(ligne, curseur, valeur, fin)) {
+      // What follows the closing quote up to the separator stays with it.
+      while (fin < ligne.size() && ligne[fin] != sep) valeur += ligne[fin++];
+    } else {
+      valeur.clear();
+      fin = curseur;
+      while (fin < ligne.size() && !(avecSeparateur && ligne[fin] == sep) && ligne[fin] != '\n' &&
+             ligne[fin] != '\r')
+        valeur += ligne[fin++];
+    }
+    cellules.push_back(std::move(valeur));
+    curseur = fin;
+    if (curseur >= ligne.size()) break;
+  }
+  return cellules;
+}
+
+bool TOWKFichierImport::VerifierNombreColonnes(const std::string& ligne, bool& continuer) {
+  NombreCellules = ligne.empty() ? 0 : static_cast<std::int32_t>(Cellules(ligne, Separateur).size());
+  if (NombreCellules != NombreColonnes() && !IgnorerErreurNombreColonnes && SurErreurNombreDeColonnes)
+    SurErreurNombreDeColonnes(*this, continuer);
+  return continuer;
+}
+
+void TOWKFichierImport::Importer(std::int32_t limite) {
+  NbLignesLues = 0;
+  Statut = StatutFait;
+  MessageErreur.clear();
+  NbLignesMax = limite ? limite : kSansLimite;
+  bool continuer = true;
+  std::string texte;
+  if (Source == 1) {
+    texte = TextePressePapiersHook();
+    if (texte.empty()) {
+      Statut = StatutSansSource;
+      return;
+    }
+  } else if (!LireSource(NomFichier, texte, Statut)) {
+    return;
+  }
+  if (SurDebutImport) SurDebutImport(*this);
+  std::size_t position = 0;
+  std::string ligne;
+  auto lire = [&] {
+    ++NbLignesLues;
+    return LireLigne(texte, position, Separateur, ligne);
+  };
+  if (AvecEntete && lire()) VerifierNombreColonnes(ligne, continuer);
+  while (continuer && NbLignesLues <= NbLignesMax && lire()) {
+    if (!VerifierNombreColonnes(ligne, continuer)) {
+      Statut = StatutLigneRefusee;
+      break;
+    }
+    if (SurDebutDeLigne) SurDebutDeLigne(*this);
+    const std::vector<std::string> cellules = Cellules(ligne, Separateur);
+    bool ecrire = true;
+    for (std::size_t n = 1; n <= cellules.size() && continuer; ++n) {
+      std::string cellule = cellules[n - 1];
+      const int col = static_cast<int>(n);
+      if (col > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, col, continuer, cellule);
+      if (col <= NombreColonnes()) {
+        TColonneFichier& c = Colonne(col);
+        if (c.Fonction) c.Fonction(*this, col, c.Type, c.Longueur, c.Decimales, continuer, cellule, ecrire);
+      }
+    }
+    if (!continuer) {
+      Statut = StatutArrete;
+      break;
+    }
+    if (SurFinDeLigne) SurFinDeLigne(*this);
+  }
+  if (SurFinImport) SurFinImport(*this);
+}
+
+// ---------------------------------------------------------------- export
+
+std::string TOWKFichierExport::CelluleSeparee(const std::string& valeur, const std::string& separateur) {
+  const bool aCiter = (!separateur.empty() && valeur.find(separateur) != std::string::npos) ||
+                      valeur.find_first_of("\r\n") != std::string::npos || (!valeur.empty() && valeur[0] == '"');
+  if (!aCiter) return valeur;
+  std::string cite = "\"";
+  for (char c : valeur) {
+    if (c == '"') cite += '"';
+    cite += c;
+  }
+  return cite + '"';
+}
+
+std::string TOWKFichierExport::TexteEntete() const {
+  std::string entete;
+  for (const TColonneFichier& c : colonnes_) {
+    if (!Separateur.empty()) {
+      if (c.Numero > 1) entete += Separateur;
+      entete += CelluleSeparee(c.Nom, Separateur);
+    } else {
+      std::string cellule = c.Nom.substr(0, static_cast<std::size_t>(std::max(c.Longueur, 0)));
+      cellule.resize(static_cast<std::size_t>(std::max(c.Longueur, 0)), ' ');
+      entete += cellule;
+    }
+  }
+  return entete;
+}
+
+bool TOWKFichierExport::EnregistrementSuivant(bool& premier) {
+  if (premier) {
+    premier = false;
+    if (SurSauverPointeurs) SurSauverPointeurs(*this);
+    return SurAccederAuPremier && SurAccederAuPremier(*this);
+  }
+  return SurAvancer && SurAvancer(*this);
+}
+
+void TOWKFichierExport::Exporter(int mode, std::int32_t limite) {
+  Statut = StatutFait;
+  MessageErreur.clear();
+  if (colonnes_.empty()) return;
+  NbLignesMax = limite ? limite : kSansLimite;
+  if (SurDebutExport) SurDebutExport(*this);
+  if (FormatFichier == 1) {
+    ExporterDBase();
+  } else {
+    ExporterTexte(mode);
+  }
+  if (Statut == StatutOuvertureImpossible) return;
+  if (SurFinExport) SurFinExport(*this);
+}
+
+void TOWKFichierExport::ExporterTexte(int mode) {
+  std::FILE* fichier = nullptr;
+  if (Sortie == 0) {
+    fichier = std::fopen(NomFichier.c_str(), mode == 1 ? "ab" : "wb");
+    if (!fichier) {
+      Statut = StatutOuvertureImpossible;
+      MessageErreur = SysErrorMessage(errno);
+      return;
+    }
+  }
+  std::string sortie;  // the clipboard's text, or the file's lines
+  std::int32_t lignesEcrites = 0;
+  Ligne.clear();
+  const bool ligneParLigne = Sortie == 1;
+  if (AvecEntete) {
+    if (ligneParLigne) {
+      Entete = TexteEntete();
+    } else {
+      sortie += TexteEntete() + "\r\n";
+      ++lignesEcrites;
+    }
+  }
+  bool premier = true;
+  while (EnregistrementSuivant(premier) && lignesEcrites < NbLignesMax) {
+    std::string ligne;
+    bool continuer = true, ecrire = true;
+    for (int col = 1; col <= NombreColonnes() && continuer; ++col) {
+      TColonneFichier& c = Colonne(col);
+      if (col > 1 && !Separateur.empty() && ecrire) ligne += Separateur;
+      if (!Separateur.empty()) c.Longueur = kLargeurSeparee;
+      std::string tampon(kTampon, ' ');
+      if (c.Fonction) {
+        ecrire = true;
+        std::string texte;
+        c.Fonction(*this, col, c.Type, c.Longueur, c.Decimales, continuer, texte, ecrire);
+        tampon = texte.substr(0, kTampon);
+        tampon.resize(kTampon, ' ');
+      }
+      if (!ecrire) continue;
+      const std::size_t largeur = static_cast<std::size_t>(std::clamp(c.Longueur, 0, kLargeurSeparee));
+      if (!Separateur.empty()) {
+        ligne += CelluleSeparee(SansFinBlanche(tampon, largeur), Separateur);
+      } else {
+        ligne += tampon.substr(0, largeur);
+      }
+    }
+    if (ligneParLigne) {
+      Ligne = ligne;
+    } else {
+      sortie += ligne + "\r\n";
+    }
+    ++lignesEcrites;
+    if (fichier && sortie.size() >= 65536) {
+      std::fwrite(sortie.data(), 1, sortie.size(), fichier);
+      sortie.clear();
+    }
+  }
+  if (SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+  if (Sortie == 2) EcrirePressePapiersHook(sortie);
+  if (fichier) {
+    const bool ecrit = std::fwrite(sortie.data(), 1, sortie.size(), fichier) == sortie.size();
+    const int err = errno;
+    if (std::fclose(fichier) != 0 || !ecrit) {
+      Statut = StatutOuvertureImpossible;
+      MessageErreur = SysErrorMessage(ecrit ? errno : err);
+    }
+  }
+}
+
+void TOWKFichierExport::ExporterDBase() {
+  TypeFichierDBase f;
+  InitialiserFichierDBase(f, NomFichier);
+  for (const TColonneFichier& c : colonnes_) {
+    TypeChampDBase type = TypeChampDBase::ChampCaractere;
+    if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17) type = TypeChampDBase::ChampNumerique;
+    if (c.Type == 7) type = TypeChampDBase::ChampDate;
+    if (c.Type == 11) type = TypeChampDBase::ChampLogique;
+    AjouterChampDBase(f, c.Nom, type, std::clamp(c.Longueur, 0, 255), c.Decimales);
+  }
+  bool premier = true;
+  try {
+    EcrireFichierDBase(f, nullptr, [&](TypeFichierDBase& e) {
+      if (!EnregistrementSuivant(premier)) return true;
+      bool continuer = true;
+      for (int col = 1; col <= NombreColonnes() && continuer; ++col) {
+        TColonneFichier& c = Colonne(col);
+        if (!c.Fonction) continue;
+        std::string texte;
+        bool ecrire = true;
+        c.Fonction(*this, col, c.Type, c.Longueur, c.Decimales, continuer, texte, ecrire);
+        if (c.Type == 4 || c.Type == 5) std::replace(texte.begin(), texte.end(), ',', '.');
+        if (continuer) EcrireValeurChampDBase(e, col, texte);
+      }
+      return false;
+    }, nullptr);
+  } catch (const EDBError& e) {
+    Statut = StatutOuvertureImpossible;
+    MessageErreur = e.Message;
+    FermerFichierDBase(f);
+    return;
+  }
+  if (SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
+  FermerFichierDBase(f);
+}

@@ -1,0 +1,141 @@
+// The file components of the import and the export. `TOWKFichierImport`
+// reads a text file or the clipboard line by line, cuts each line into cells
+// at a separator and hands each cell to its column's function;
+// `TOWKFichierExport` asks its owner for one record after the other and
+// writes each as a line of separated or fixed-width text (to a file, into
+// `Ligne` line by line, or to the clipboard) or as a dBase record. They
+// know nothing of the timetable: the screens give them their columns and
+// handle their events.
+//
+// Texts are the program's single-byte ANSI bytes, lines end with CR LF.
+// Separated output quotes a value that holds the separator or a line break,
+// or starts with a quote (a quote inside doubled), and the reader
+// understands such quotes; a cell not starting with a quote reads as it
+// stands.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Hook.h"
+
+// The clipboard's text (ANSI), and putting a text on it. Default: no
+// clipboard (an empty text; nothing is put). The program fills both with
+// the widget layer's clipboard.
+extern THook<std::string()> TextePressePapiersHook;
+extern THook<void(const std::string& texte)> EcrirePressePapiersHook;
+
+class TOWKFichierImportExport;
+
+// A column function: an import check or an export getter (see TColonneFichier).
+using TFonctionColonne = std::function<void(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                            int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire)>;
+using TLigneEvent = std::function<void(TOWKFichierImportExport& aSender)>;
+using TErreurEvent = std::function<void(TOWKFichierImportExport& aSender, bool& aOnContinu)>;
+using TCelluleEvent = std::function<void(TOWKFichierImportExport& aSender, int aCol, bool& aContinuerEdition,
+                                         std::string& aResultat)>;
+using TRequeteEvent = std::function<bool(TOWKFichierImportExport& aSender)>;
+using TNotifyEvent = std::function<void(TOWKFichierImportExport& aSender)>;
+
+struct TColonneFichier {
+  int Numero = 0;
+  std::string Nom;      // at most 255 characters
+  int Type = 0;         // the data type code of the column's field
+  int Longueur = 0;     // fixed width, dBase field length
+  int Decimales = 0;
+  TFonctionColonne Fonction;
+};
+
+// The result of the last run.
+enum : std::uint8_t {
+  StatutFait = 0,
+  StatutSansSource = 1,      // file missing, clipboard empty or unreadable
+  StatutLigneRefusee = 2,    // the column-count check refused a line
+  StatutArrete = 3,          // a handler or column function stopped the run
+  StatutOuvertureImpossible = 4,  // cannot open or create, or the dBase writing failed
+};
+
+class TOWKFichierImportExport {
+ public:
+  virtual ~TOWKFichierImportExport() = default;
+
+  std::string NomFichier;
+  std::string NomCourtFichier() const;
+  std::uint8_t FormatFichier = 0;  // export: 0 text, 1 dBase
+  std::uint8_t Statut = StatutFait;
+  std::string Separateur;
+  bool AvecEntete = false;
+  std::int32_t NbLignesMax = 0;
+  // The system's text of the failure behind Statut 4 (empty otherwise).
+  std::string MessageErreur;
+
+  int AjouterColonne(const std::string& nom, int type, int longueur, int decimales, TFonctionColonne fonction);
+  void ViderColonnes() { colonnes_.clear(); }
+  int NombreColonnes() const { return static_cast<int>(colonnes_.size()); }
+  TColonneFichier& Colonne(int numero) { return colonnes_[numero - 1]; }
+  std::uint8_t Direction() const { return direction_; }
+
+ protected:
+  explicit TOWKFichierImportExport(std::uint8_t direction) : direction_(direction) {}
+  std::vector<TColonneFichier> colonnes_;
+  std::uint8_t direction_;
+};
+
+class TOWKFichierImport : public TOWKFichierImportExport {
+ public:
+  TOWKFichierImport() : TOWKFichierImportExport(0) {}
+
+  std::int32_t NbLignesLues = 0;
+  std::int32_t NombreCellules = 0;  // of the current line
+  std::uint8_t ModeImport = 0;
+  bool IgnorerErreurNombreColonnes = true;
+  std::uint8_t Source = 0;  // 0 the file, 1 the clipboard's text
+
+  TLigneEvent SurDebutImport, SurDebutDeLigne, SurFinDeLigne, SurFinImport;
+  TErreurEvent SurErreurNombreDeColonnes;
+  TCelluleEvent SurColonneNonDefinie;
+
+  // Reads the source; `limite` lines at most after the header (and one more
+  // without a header), 0 for no limit.
+  void Importer(std::int32_t limite);
+
+  // One line of `texte` from `position` (CR dropped, LF ends it); false at
+  // the end. A line break inside a quoted cell belongs to the cell when its
+  // quote closes further on.
+  static bool LireLigne(const std::string& texte, std::size_t& position, const std::string& separateur,
+                        std::string& ligne);
+  // The cells of a line.
+  static std::vector<std::string> Cellules(const std::string& ligne, const std::string& separateur);
+
+ private:
+  bool VerifierNombreColonnes(const std::string& ligne, bool& continuer);
+};
+
+class TOWKFichierExport : public TOWKFichierImportExport {
+ public:
+  TOWKFichierExport() : TOWKFichierImportExport(1) {}
+
+  std::string Ligne;   // line by line: the line of the last record written
+  std::string Entete;  // line by line: the header line
+  std::uint8_t Sortie = 1;  // 0 the file, 1 line by line, 2 the clipboard
+
+  TLigneEvent SurDebutExport, SurFinExport;
+  TRequeteEvent SurAccederAuPremier, SurAvancer;
+  TNotifyEvent SurSauverPointeurs, SurRestaurerPointeurs;
+
+  // `mode` 0 creates or replaces the file, 1 appends to it; `limite` lines
+  // at most (0 for none; text only).
+  void Exporter(int mode, std::int32_t limite);
+  std::string TexteEntete() const;
+
+  // A separated cell as written: quoted when it holds the separator or a
+  // line break, or starts with a quote.
+  static std::string CelluleSeparee(const std::string& valeur, const std::string& separateur);
+
+ private:
+  void ExporterTexte(int mode);
+  void ExporterDBase();
+  bool EnregistrementSuivant(bool& premier);
+};
