@@ -22,6 +22,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "placement/SupCalcu.h"
 #include "platform/Streams.h"
@@ -182,6 +183,10 @@ TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
   // The administrator may use it.
   EXPECT_TRUE(RessourceUtilisableDansCours(salle, protege));
   CodeUtilisateurConnecte = "DUP";
+  // DUP, whom the users base does not know, stands for no administrator:
+  // the base's administration is read from the users base's current entry,
+  // which an earlier start-up in the same process leaves on its supervisor.
+  LibererTablesUtilisateurs();
   EXPECT_FALSE(RessourceUtilisableDansCours(salle, protege));
   EXPECT_TRUE(RessourceUtilisableDansCours(libre, ouvert));
   TypeDemandeModificationSemaines demande;
