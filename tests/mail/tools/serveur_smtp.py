@@ -12,6 +12,7 @@ import argparse
 import asyncio
 import base64
 import hmac
+import logging
 import os
 import socket
 import ssl
@@ -20,6 +21,7 @@ import threading
 import warnings
 
 warnings.filterwarnings("ignore")
+logging.getLogger("mail.log").setLevel(logging.ERROR)
 
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword, MISSING
