@@ -8,19 +8,13 @@
 #include <sstream>
 
 #include "platform/CodePages.h"
+#include "exchange/OctetsFichier.h"
 #include "support/TestSupport.h"
 #include "support/TextesDesCles.h"
 
 namespace {
 
-std::string LireTexte(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
-std::string Octets(const std::string& chemin) { return LireTexte(chemin); }
 
 // The system's interpreter, where Debian's python3-dbfread is installed.
 std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
@@ -31,8 +25,8 @@ bool Commande(const std::string& programme) {
 
 std::string Executer(const std::string& commande, const std::string& sortie) {
   const int rc = std::system((commande + " > '" + sortie + "' 2>&1").c_str());
-  EXPECT_EQ(rc, 0) << commande << "\n" << LireTexte(sortie);
-  return LireTexte(sortie);
+  EXPECT_EQ(rc, 0) << commande << "\n" << echanges_essai::LireOctets(sortie);
+  return echanges_essai::LireOctets(sortie);
 }
 
 // The three fields C(16), N(6) with 2 decimals and D(8), two records.
@@ -65,7 +59,7 @@ TEST(DBase, HeaderRecordsAndEndOfTheThreeFieldFile) {
   testsupport::TempDir dir;
   const std::string fichier = dir.File("EXEMPLE.DBF");
   EcrireExemple(fichier);
-  const std::string o = Octets(fichier);
+  const std::string o = echanges_essai::LireOctets(fichier);
   ASSERT_EQ(o.size(), 130u + 2 * 31 + 1);
   // 03, date 95-04-28, 2 records, header 130, record 31.
   EXPECT_EQ(o.substr(0, 12), std::string("\x03\x5F\x04\x1C\x02\x00\x00\x00\x82\x00\x1F\x00", 12));
@@ -82,7 +76,7 @@ TEST(DBase, GoldenHeaderAsXxdShowsIt) {
   const std::string fichier = dir.File("EXEMPLE.DBF");
   EcrireExemple(fichier);
   const std::string doree =
-      LireTexte((std::filesystem::path(__FILE__).parent_path() / "data" / "entete_c16_n6_d8.xxd").string());
+      echanges_essai::LireOctets((std::filesystem::path(__FILE__).parent_path() / "data" / "entete_c16_n6_d8.xxd").string());
   EXPECT_EQ(Executer("xxd -l 130 '" + fichier + "'", dir.File("xxd.txt")), doree);
 }
 
@@ -129,7 +123,7 @@ TEST(DBase, LayoutWithoutFieldsAndWithoutRecords) {
     EcrireFichierDBase(f, nullptr, [n](TypeFichierDBase& e) { return e.NumeroEnregistrement > n; }, nullptr);
     EXPECT_EQ(f.NumeroEnregistrement, n + 1);
     FermerFichierDBase(f);
-    const std::string o = Octets(dir.File("T.DBF"));
+    const std::string o = echanges_essai::LireOctets(dir.File("T.DBF"));
     EXPECT_EQ(o.substr(0, 12), c.attendu);
     const std::size_t entete = c.champ ? 66 : 34;
     EXPECT_EQ(o.substr(entete - 2), std::string("\x0D\x00", 2) + std::string(n, ' ') + "\x1A");
@@ -240,17 +234,17 @@ TEST(DBase, BakRotationOnSuccessAndEarlierFileKeptOnFailure) {
     FermerFichierDBase(f);
   };
   ecrire(1);
-  const std::string premier = Octets(fichier);
+  const std::string premier = echanges_essai::LireOctets(fichier);
   EXPECT_FALSE(std::filesystem::exists(dir.File("X.BAK")));
   ecrire(2);
-  const std::string second = Octets(fichier);
+  const std::string second = echanges_essai::LireOctets(fichier);
   EXPECT_NE(premier, second);
-  EXPECT_EQ(Octets(dir.File("X.BAK")), premier);
+  EXPECT_EQ(echanges_essai::LireOctets(dir.File("X.BAK")), premier);
   EXPECT_THROW(ecrire(1234567), EDBError);
-  EXPECT_EQ(Octets(fichier), second);
-  EXPECT_EQ(Octets(dir.File("X.BAK")), premier);
+  EXPECT_EQ(echanges_essai::LireOctets(fichier), second);
+  EXPECT_EQ(echanges_essai::LireOctets(dir.File("X.BAK")), premier);
   ecrire(3);
-  EXPECT_EQ(Octets(dir.File("X.BAK")), second);
+  EXPECT_EQ(echanges_essai::LireOctets(dir.File("X.BAK")), second);
   int fichiers = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++fichiers;
   EXPECT_EQ(fichiers, 2) << "no temporary file left";

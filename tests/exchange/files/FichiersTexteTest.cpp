@@ -8,22 +8,14 @@
 #include <sstream>
 
 #include "support/HookGuard.h"
+#include "exchange/OctetsFichier.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using Cellules = std::vector<std::string>;
 
-std::string Lire(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
-void Ecrire(const std::string& chemin, const std::string& octets) {
-  std::ofstream(chemin, std::ios::binary) << octets;
-}
 
 // An import component whose columns record their cells line by line.
 struct Lecteur {
@@ -63,7 +55,7 @@ TEST(FichierImport, LinesAndCellsOfTheSource) {
   testsupport::TempDir dir;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.octets);
-    Ecrire(dir.File("i.txt"), c.octets);
+    echanges_essai::EcrireOctets(dir.File("i.txt"), c.octets);
     Lecteur l(";", 3);
     l.f.NomFichier = dir.File("i.txt");
     l.f.Importer(0);
@@ -80,7 +72,7 @@ TEST(FichierImport, LinesAndCellsOfTheSource) {
 
 TEST(FichierImport, ColumnCountCheckAndItsRefusal) {
   testsupport::TempDir dir;
-  Ecrire(dir.File("i.txt"), "a;b;c\r\n1;2\r\n3;4;5\r\n");
+  echanges_essai::EcrireOctets(dir.File("i.txt"), "a;b;c\r\n1;2\r\n3;4;5\r\n");
   for (bool refuser : {false, true}) {
     Lecteur l(";", 3);
     l.f.NomFichier = dir.File("i.txt");
@@ -102,7 +94,7 @@ TEST(FichierImport, PreviewLimitCountsTheHeader) {
   testsupport::TempDir dir;
   std::string octets;
   for (int i = 0; i < 40; ++i) octets += std::to_string(i) + "\r\n";
-  Ecrire(dir.File("i.txt"), octets);
+  echanges_essai::EcrireOctets(dir.File("i.txt"), octets);
   for (bool entete : {true, false}) {
     Lecteur l(";", 1);
     l.f.NomFichier = dir.File("i.txt");
@@ -115,7 +107,7 @@ TEST(FichierImport, PreviewLimitCountsTheHeader) {
 
 TEST(FichierImport, ExtraCellsAndStops) {
   testsupport::TempDir dir;
-  Ecrire(dir.File("i.txt"), "a;b;c\nd;e;f\n");
+  echanges_essai::EcrireOctets(dir.File("i.txt"), "a;b;c\nd;e;f\n");
   {
     // A handler adds the missing column; its function runs for that very cell.
     Lecteur l(";", 2);
@@ -240,7 +232,7 @@ TEST(FichierExport, FileAndClipboardBytes) {
   fichier.f.NomFichier = dir.File("e.txt");
   fichier.f.Exporter(0, 0);
   EXPECT_EQ(fichier.f.Statut, StatutFait);
-  EXPECT_EQ(Lire(dir.File("e.txt")), "Col1;Col2;Col3\r\na;b;c\r\n1;2;3\r\n");
+  EXPECT_EQ(echanges_essai::LireOctets(dir.File("e.txt")), "Col1;Col2;Col3\r\na;b;c\r\n1;2;3\r\n");
 
   std::string presse;
   testsupport::HookGuard hook(EcrirePressePapiersHook, [&](const std::string& t) { presse = t; });
@@ -270,7 +262,7 @@ TEST(FichierExport, DBaseRecordsWithADecimalPoint) {
   e.f.NomFichier = dir.File("E.DBF");
   e.f.Exporter(0, 0);
   ASSERT_EQ(e.f.Statut, StatutFait);
-  const std::string o = Lire(dir.File("E.DBF"));
+  const std::string o = echanges_essai::LireOctets(dir.File("E.DBF"));
   EXPECT_EQ(o.substr(98, 13), " 12.5  x     ");
 }
 
@@ -298,7 +290,7 @@ TEST(FichierExport, SeparatedValuesReadBackByPythonCsvAndOurReader) {
                           "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252')))))\" '" +
                           dir.File("e.csv") + "' > '" + dir.File("py.txt") + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  EXPECT_EQ(Lire(dir.File("py.txt")),
+  EXPECT_EQ(echanges_essai::LireOctets(dir.File("py.txt")),
             "[[\"a, b\", \"\\\"quoted\\\"\", \"mid\\\"quote\", \"plain\", \"two\\r\\nlines\"]]\n");
 }
 
