@@ -1,0 +1,287 @@
+#include "exchange/import/ControlesImport.h"
+
+#include <cmath>
+#include <memory>
+
+#include "framework/Traduction.h"
+
+int NbColonnesApercu = 0;
+std::int32_t NumeroLigneImport = 1;
+std::uint8_t LigneImportIgnoree = 0;
+std::string MotifLigneIgnoree;
+std::int32_t NbLignesIgnorees = 0;
+TValeursPonderation ValeursPonderation;
+
+namespace {
+
+constexpr std::size_t kLongueurTexte = 255;
+
+std::unique_ptr<TTableErreursImport> table;
+TEntreeErreurImport entree;
+
+// Characters of code 32 or below removed at both ends.
+std::string Rogner(const std::string& texte) {
+  std::size_t debut = 0, fin = texte.size();
+  while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
+  return texte.substr(debut, fin - debut);
+}
+
+std::string Message(const std::string& action, const std::string& motif) {
+  return (action + "\r\n" + motif).substr(0, kLongueurTexte);
+}
+
+// Steps common to the texts: trimming (result 5 when a space ends the text)
+// and cutting to the maximum (result 2).
+int Travail(const std::string& texte, bool rogner, int maximum, std::string& travail) {
+  int resultat = 0;
+  travail.clear();
+  if (rogner && !texte.empty()) {
+    if (texte.front() == ' ' || texte.back() == ' ') resultat = 5;
+    travail = Rogner(texte);
+  }
+  if (static_cast<int>(travail.size()) > maximum) {
+    travail = Rogner(texte.substr(0, static_cast<std::size_t>(maximum)));
+    resultat = 2;
+  }
+  return resultat;
+}
+
+bool PasseDeVerification(const TOWKFichierImportExport& f) {
+  const auto* import = dynamic_cast<const TOWKFichierImport*>(&f);
+  return import && import->IgnorerErreurNombreColonnes;
+}
+
+std::string MajusculesAscii(std::string texte) {
+  for (char& c : texte)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return texte;
+}
+
+void VerifierPonderation(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                         std::int64_t& valeurLigne) {
+  const bool verification = PasseDeVerification(f);
+  if (!verification && LigneImportIgnoree == 1) return;
+  if (verification) PreparerEntreeErreur(texte, NumeroLigneImport, col, false);
+  double v = 0;
+  const int resultat = LireReelBorne(texte, v, 0, 10);
+  const double unites = v * 36000;
+  valeurLigne = std::llround(unites);
+  if (verification) {
+    const std::string corrige = TraduireCle("SupImportErreurChampCorrige");
+    if (resultat == 0 && std::fabs(unites - std::round(unites)) > 0.001)
+      SignalerErreurChamp(corrige, TraduireCle("SupImportErreurPonderationArrondie"));
+    if (resultat == 1) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurValeurNegative"));
+    if (resultat == 2) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurSeuilMaxDepasse"));
+    if (resultat == 3) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurChampMalFormeDefaut"));
+    AjouterEntreeErreur();
+  } else {
+    continuer = true;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- log
+
+TTableErreursImport* TableErreursImport() { return table.get(); }
+
+void CreerTableErreursImport() {
+  LibererTableErreursImport();
+  table = std::make_unique<TTableErreursImport>();
+  NbColonnesApercu = 0;
+}
+
+void LibererTableErreursImport() { table.reset(); }
+
+void PreparerEntreeErreur(const std::string& texteCellule, std::int32_t ligne, int colonne, bool nonImporte) {
+  entree = TEntreeErreurImport{};
+  entree.TexteCellule = texteCellule.substr(0, kLongueurTexte);
+  entree.Ligne = static_cast<std::uint32_t>(ligne);
+  entree.Colonne = static_cast<std::uint32_t>(colonne);
+  entree.NonImporte = nonImporte;
+}
+
+void SignalerErreurChamp(const std::string& action, const std::string& motif) {
+  entree.EnErreur = true;
+  entree.Message = Message(action, motif);
+}
+
+void AjouterEntreeErreur() {
+  if (!table) return;
+  if (table->emplace(std::make_pair(entree.Ligne, entree.Colonne), entree).second)
+    NbColonnesApercu = std::max(NbColonnesApercu, static_cast<int>(entree.Colonne));
+}
+
+void SignalerLigneIgnoree(std::int32_t ligne, const std::string& motif) {
+  if (!table) return;
+  const auto numero = static_cast<std::uint32_t>(ligne);
+  for (auto it = table->lower_bound({numero, 0}); it != table->end() && it->first.first == numero; ++it) {
+    it->second.LigneIgnoree = true;
+    it->second.Message = Message(TraduireCle("SupImportErreurLigneIgnoree"), motif);
+  }
+}
+
+void PasserLigneSuivante() { ++NumeroLigneImport; }
+
+// ---------------------------------------------------------------- readers
+
+int LireTexteImport(const std::string& texte, bool rogner, int minimum, std::string& valeur, int maximum) {
+  std::string travail;
+  int resultat = Travail(texte, rogner, maximum, travail);
+  if (static_cast<int>(travail.size()) < minimum) return 1;
+  valeur = travail;
+  return resultat;
+}
+
+int LireEMailImport(const std::string& texte, int minimum, std::string& valeur, int maximum) {
+  std::string travail;
+  int resultat = Travail(texte, true, maximum, travail);
+  if (static_cast<int>(travail.size()) < minimum) resultat = 1;
+  if (resultat != 0 || travail.empty()) {
+    valeur = travail;
+    return resultat;
+  }
+  if (travail.find('@') == std::string::npos || travail.find('.') == std::string::npos) return 3;
+  valeur = travail;
+  return 0;
+}
+
+int LireEntierBorne(const std::string& texte, std::int64_t minimum, std::int64_t maximum, std::int64_t& valeur) {
+  Int64 lu = 0;
+  if (!TryStrToInt64(texte, lu)) return 3;
+  int resultat = 0;
+  valeur = lu;
+  if (valeur < minimum) valeur = minimum, resultat = 1;
+  if (valeur > maximum) valeur = maximum, resultat = 2;
+  return resultat;
+}
+
+int LireReelBorne(const std::string& texte, double& valeur, double minimum, double maximum) {
+  double lu = 0;
+  if (!TryStrToFloat(texte, lu, TFormatSettings::French())) return 3;
+  int resultat = 0;
+  valeur = lu;
+  if (valeur < minimum) valeur = minimum, resultat = 1;
+  if (valeur > maximum) valeur = maximum, resultat = 2;
+  return resultat;
+}
+
+int LireDateImport(const std::string& texte, TDateTime& date, TDateTime minimum, TDateTime maximum, TDateTime defaut) {
+  TDateTime lue = 0;
+  if (!TryStrToDate(texte, lue, TFormatSettings::French())) {
+    date = defaut;
+    return 3;
+  }
+  int resultat = 0;
+  date = lue;
+  if (date < minimum) date = minimum, resultat = 1;
+  if (date > maximum) date = maximum, resultat = 2;
+  return resultat;
+}
+
+int LireDureeImport(const std::string& texte, int mode, std::int64_t minimum, std::int64_t& valeur,
+                    std::int64_t maximum, int placesParHeure) {
+  std::string t = Rogner(texte);
+  if (t.empty()) return 0;
+  int signe = 1;
+  if (t[0] == '+' || t[0] == '-') {
+    signe = t[0] == '-' ? -1 : 1;
+    t.erase(0, 1);
+  }
+  if (t.empty()) return 0;
+  const std::int64_t minutesPlace = placesParHeure > 0 ? 60 / placesParHeure : 60;
+  std::int64_t heures = 0, fraction = 0, echelle = 100;
+  bool separateur = false, decimal = false;
+  auto convertir = [&](bool dernier) {
+    std::int64_t total;
+    if (decimal) {
+      if (fraction >= 100) return 3;
+      total = fraction * echelle * 60 / 100 + heures * 60;
+    } else {
+      if (fraction >= 60) return 3;
+      total = heures * 60 + fraction;
+    }
+    int resultat = 0;
+    switch (mode) {
+      case DureeEnMinutes: valeur = total; break;
+      case DureeEnCentiemes: valeur = total * 100 / 60; break;
+      case DureeEnPlaces:
+        valeur = total / minutesPlace;
+        if (dernier && total % minutesPlace != 0) resultat = 4;
+        break;
+      default: return 0;
+    }
+    valeur *= signe;
+    if ((signe > 0 || dernier) && valeur > maximum) valeur = maximum, resultat = 2;
+    if ((signe < 0 || dernier) && valeur < minimum) valeur = minimum, resultat = 1;
+    return resultat;
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (!separateur) {
+        heures = heures * 10 + (c - '0');
+      } else {
+        fraction = fraction * 10 + (c - '0');
+        echelle /= 10;
+      }
+    } else if (separateur) {
+      return 3;
+    } else {
+      separateur = true;
+      decimal = c == ',' || c == '.';
+      echelle = 100;
+    }
+    if (const int resultat = convertir(i + 1 == t.size())) return resultat;
+  }
+  return 0;
+}
+
+bool SeparerCalendrierPeriode(const std::string& texte, std::string& calendrier, std::string& periode) {
+  const std::size_t chevron = texte.find('>');
+  if (chevron == std::string::npos) return false;
+  periode = Rogner(texte.substr(chevron + 1)).substr(0, kLongueurTexte);
+  calendrier = chevron >= 1 ? Rogner(texte.substr(1, chevron - 1)) : std::string();
+  return !calendrier.empty() && !periode.empty();
+}
+
+bool MemesNomsCalendrier(const std::string& a, const std::string& b) {
+  return MajusculesAscii(Rogner(a)) == MajusculesAscii(Rogner(b));
+}
+
+int LirePeriodeCalendrierImport(
+    const std::string& texte, bool rogner, std::string& valeur,
+    const std::function<bool(const std::string& calendrier, const std::string& periode)>& periodeExiste) {
+  int resultat = 0;
+  std::string travail = texte;
+  if (rogner && !texte.empty()) {
+    if (texte.front() == ' ' || texte.back() == ' ') resultat = 5;
+    travail = Rogner(texte);
+  }
+  valeur = travail;
+  std::string calendrier, periode;
+  if (!SeparerCalendrierPeriode(travail, calendrier, periode) || !periodeExiste ||
+      !periodeExiste(calendrier, periode))
+    return 3;
+  return resultat;
+}
+
+// ---------------------------------------------------------------- checks
+
+void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool&, std::string& aTexte,
+                            bool&) {
+  if (!PasseDeVerification(aFichier)) return;
+  PreparerEntreeErreur(aTexte, NumeroLigneImport, aCol, true);
+  AjouterEntreeErreur();
+}
+
+void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                    std::string& aTexte, bool&) {
+  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursPonderation.Ponderation);
+}
+
+void VerifierImportPonderationT2Cours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                      std::string& aTexte, bool&) {
+  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursPonderation.PonderationT2);
+}

@@ -1,0 +1,178 @@
+#include "exchange/import/ControlesImport.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+TEST(ControlesImport, Durations) {
+  struct Cas {
+    std::string texte;
+    int mode;
+    std::int64_t minimum, maximum;
+    int resultat;
+    std::int64_t valeur;  // from 999 on entry
+  } cas[] = {
+      {"8", DureeEnMinutes, 0, 100000, 0, 480},
+      {"1h30", DureeEnMinutes, 0, 100000, 0, 90},
+      {"1:30", DureeEnMinutes, 0, 100000, 0, 90},
+      {"1 30", DureeEnMinutes, 0, 100000, 0, 90},
+      {"1,5", DureeEnMinutes, 0, 100000, 0, 90},
+      {"1.5", DureeEnMinutes, 0, 100000, 0, 90},
+      {"1,25", DureeEnMinutes, 0, 100000, 0, 75},
+      {"0,05", DureeEnMinutes, 0, 100000, 0, 3},
+      {"1h75", DureeEnMinutes, 0, 100000, 3, 67},
+      {"1,255", DureeEnMinutes, 0, 100000, 3, 75},
+      {"1h3h", DureeEnMinutes, 0, 100000, 3, 63},
+      {"-2", DureeEnMinutes, 0, 100000, 1, 0},
+      {"h", DureeEnMinutes, 0, 100000, 0, 0},
+      {"  ", DureeEnMinutes, 0, 100000, 0, 999},
+      {"-", DureeEnMinutes, 0, 100000, 0, 999},
+      {"30x1h", DureeEnMinutes, 0, 600, 2, 600},
+      {"1h30", DureeEnCentiemes, 0, 100000, 0, 150},
+      {"10", DureeEnPlaces, 1, 20, 0, 20},
+      {"11", DureeEnPlaces, 1, 20, 2, 20},
+      {"1h10", DureeEnPlaces, 1, 20, 4, 2},
+      {"0", DureeEnPlaces, 1, 20, 1, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte + " mode " + std::to_string(c.mode));
+    std::int64_t valeur = 999;
+    EXPECT_EQ(LireDureeImport(c.texte, c.mode, c.minimum, valeur, c.maximum, 2), c.resultat);
+    EXPECT_EQ(valeur, c.valeur);
+  }
+}
+
+TEST(ControlesImport, TextsAndAddresses) {
+  struct Cas {
+    std::string texte;
+    int minimum, maximum;
+    int resultat;
+    std::string valeur;  // from "avant"
+  } cas[] = {
+      {"  Maths ", 0, 16, 5, "Maths"},
+      {"ABCDEFGHIJKLMNOPQRST", 0, 16, 2, "ABCDEFGHIJKLMNOP"},
+      {"\tMaths", 0, 16, 0, "Maths"},
+      {"", 1, 16, 1, "avant"},
+  };
+  for (const Cas& c : cas) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireTexteImport(c.texte, true, c.minimum, valeur, c.maximum), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur);
+  }
+  std::string adresse = "avant";
+  EXPECT_EQ(LireEMailImport("nom.domaine", 0, adresse, 60), 3);
+  EXPECT_EQ(adresse, "avant");
+  EXPECT_EQ(LireEMailImport(" sansarobase", 0, adresse, 60), 5);
+  EXPECT_EQ(adresse, "sansarobase");
+  EXPECT_EQ(LireEMailImport("a@b.fr", 0, adresse, 60), 0);
+  EXPECT_EQ(adresse, "a@b.fr");
+}
+
+// The French settings whatever the process locale.
+TEST(ControlesImport, NumbersAndDatesInTheFrenchSettings) {
+  const std::string avant = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "C");
+  double v = 0;
+  EXPECT_EQ(LireReelBorne("1,5", v, 0, 10), 0);
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  EXPECT_EQ(LireReelBorne("-1", v, 0, 10), 1);
+  EXPECT_EQ(LireReelBorne("12", v, 0, 10), 2);
+  EXPECT_DOUBLE_EQ(v, 10);
+  v = 7;
+  EXPECT_EQ(LireReelBorne("abc", v, 0, 10), 3);
+  EXPECT_DOUBLE_EQ(v, 7);
+  std::int64_t n = 4;
+  EXPECT_EQ(LireEntierBorne("3,5", 0, 10, n), 3);
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(LireEntierBorne("30", 0, 10, n), 2);
+  EXPECT_EQ(n, 10);
+  TDateTime d = 0;
+  EXPECT_EQ(LireDateImport("02/09/2024", d, 0, 1e6, -1), 0);
+  EXPECT_EQ(d, EncodeDate(2024, 9, 2));
+  EXPECT_EQ(LireDateImport("2024-09-02", d, 0, 1e6, -1), 3);
+  EXPECT_EQ(d, -1);
+  EXPECT_EQ(LireDateImport("02/09/2999", d, 0, EncodeDate(2026, 1, 1), -1), 2);
+  std::setlocale(LC_ALL, avant.c_str());
+}
+
+TEST(ControlesImport, CalendarPeriods) {
+  std::string calendrier, periode;
+  ASSERT_TRUE(SeparerCalendrierPeriode("<Semestre 1>periode a", calendrier, periode));
+  EXPECT_EQ(calendrier, "Semestre 1");
+  EXPECT_EQ(periode, "periode a");
+  ASSERT_TRUE(SeparerCalendrierPeriode("Semestre 1>periode a", calendrier, periode));
+  EXPECT_EQ(calendrier, "emestre 1");
+  EXPECT_FALSE(SeparerCalendrierPeriode("<Semestre 1", calendrier, periode));
+  EXPECT_FALSE(SeparerCalendrierPeriode("<>a", calendrier, periode));
+  auto existe = [](const std::string& c, const std::string& p) {
+    return MemesNomsCalendrier(c, "Semestre 1") && MemesNomsCalendrier(p, "PERIODE A");
+  };
+  std::string valeur;
+  EXPECT_EQ(LirePeriodeCalendrierImport("<Semestre 1>periode a", true, valeur, existe), 0);
+  EXPECT_EQ(LirePeriodeCalendrierImport(" <Semestre 1>periode a", true, valeur, existe), 5);
+  EXPECT_EQ(valeur, "<Semestre 1>periode a");
+  EXPECT_EQ(LirePeriodeCalendrierImport("<Semestre 1>période a", true, valeur, existe), 3);
+}
+
+// A weighting column read in the check pass, then in the import pass.
+TEST(ControlesImport, WeightingsInBothPasses) {
+  struct Cas {
+    std::string texte;
+    std::int64_t valeur;
+    std::string motif;  // empty: no report
+  } cas[] = {
+      {"1,5", 54000, ""},
+      {"0,3333", 11999, "SupImportErreurPonderationArrondie"},
+      {"12", 360000, "SupImportErreurSeuilMaxDepasse"},
+      {"-1", 0, "SupImportErreurValeurNegative"},
+      {"x", 0, "SupImportErreurChampMalFormeDefaut"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string texte = c.texte;
+    CreerTableErreursImport();
+    NumeroLigneImport = 4;
+    f.IgnorerErreurNombreColonnes = true;
+    VerifierImportPonderationCours(f, 3, 0, 0, 0, continuer, texte, ecrire);
+    const TEntreeErreurImport& e = TableErreursImport()->at({4, 3});
+    EXPECT_EQ(e.EnErreur, !c.motif.empty());
+    EXPECT_EQ(e.Message, c.motif.empty() ? "" : "SupImportErreurChampCorrige\r\n" + c.motif);
+    EXPECT_EQ(NbColonnesApercu, 3);
+
+    ValeursPonderation = {};
+    f.IgnorerErreurNombreColonnes = false;
+    VerifierImportPonderationCours(f, 3, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(ValeursPonderation.Ponderation, c.valeur);
+    EXPECT_EQ(ValeursPonderation.PonderationT2, 36000);
+  }
+  LibererTableErreursImport();
+}
+
+TEST(ControlesImport, IgnoredLineMarksEveryCellOfIt) {
+  CreerTableErreursImport();
+  TOWKFichierImport f;
+  bool continuer = true, ecrire = true;
+  for (int ligne : {1, 2})
+    for (int col : {1, 2}) {
+      std::string texte = "v";
+      NumeroLigneImport = ligne;
+      NoterColonneNonDefinie(f, col, 0, 0, 0, continuer, texte, ecrire);
+    }
+  SignalerLigneIgnoree(2, "motif");
+  for (const auto& [cle, e] : *TableErreursImport()) {
+    EXPECT_TRUE(e.NonImporte);
+    EXPECT_EQ(e.LigneIgnoree, cle.first == 2);
+    EXPECT_EQ(e.Message, cle.first == 2 ? "SupImportErreurLigneIgnoree\r\nmotif" : "");
+  }
+  EXPECT_EQ(TableErreursImport()->size(), 4u);
+  LibererTableErreursImport();
+  SignalerLigneIgnoree(2, "sans journal");
+  EXPECT_EQ(TableErreursImport(), nullptr);
+}
+
+}  // namespace
