@@ -3,6 +3,9 @@
 #include "application/ApplicationQuillon.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
+#ifdef QUILLON_MESSAGERIE
+#include "mail/InstallationMessagerie.h"
+#endif
 #ifdef QUILLON_INTERFACE
 #include "platform/qt/Clipbrd.h"
 #include "app/ApplicationWidgets.h"
@@ -35,6 +38,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // Whether the connected user administers the base (nobody until someone
   // logs in).
   ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
+#ifdef QUILLON_MESSAGERIE
+  // The support mail goes through the SMTP client.
+  InstallerMessagerie();
+#endif
 #ifdef QUILLON_INTERFACE
   // Every message of the lower layers goes through the one message entry
   // point.
@@ -100,6 +107,9 @@ void DesinstallerProgramme() {
   EcrirePressePapiersHook = nullptr;
 #endif
   DesinstallerInterfaceMonoposte();
+#endif
+#ifdef QUILLON_MESSAGERIE
+  DesinstallerMessagerie();
 #endif
   ConnecteEstAdministrateurHook = nullptr;
 }

@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "application/EnvoiAssistance.h"
 #include "framework/SecretUtilisateur.h"
+#include "mail/InstallationMessagerie.h"
 #include "mail/ParametresSmtp.h"
 #include "ServeurSmtpEssai.h"
 #include "platform/Registry.h"
@@ -185,6 +187,44 @@ TEST_F(EnvoiCourriers, ComposedMessageAlone) {
         "open(sys.argv[2], 'wb').write(piece.get_content())\n";
     return std::vector<Byte>(s.begin(), s.end());
   }());
+  EXPECT_EQ(std::system((python + " '" + script + "' '" + dir.File("1.eml") + "' '" + dir.File("recu.zip") +
+                         "' && unzip -tq '" + dir.File("recu.zip") + "' > /dev/null")
+                            .c_str()),
+            0);
+}
+
+// The support mail through the sender the program installs: it reaches the
+// sink with its zip intact.
+TEST_F(EnvoiCourriers, SupportMailThroughInstalledSender) {
+  const Word port = Demarrer(true, {"CRAM-MD5"});
+  ASSERT_NE(port, 0);
+  TypeParametresInternet p = Parametres(port);
+  p.Confirmes = true;
+  EcrireParametresInternet(p);
+  hooks.Keep(EnvoyerCourrierHook);
+  InstallerMessagerie();
+  TCourrierAssistanceZV courrier;
+  courrier.Destinataire = AdresseAssistance;
+  courrier.Description = {"Les cours ont disparu"};
+  courrier.Etablissement = "Lycée Condorcet";
+  courrier.Expediteur = "Jean Dupré";
+  courrier.Telephone = "0123456789";
+  courrier.Archive = dir.File("Lycee.zip");
+  ASSERT_EQ(std::system((python + " -c \"import zipfile; z = zipfile.ZipFile('" + courrier.Archive +
+                         "', 'w'); z.writestr('Lycee.SMP', bytes(range(256)) * 40); z.close()\"").c_str()),
+            0);
+  std::string compteRendu;
+  ASSERT_TRUE(EnvoyerCourrierHook(ConstruireMessageAssistance(courrier), compteRendu)) << compteRendu;
+  EXPECT_NE(Journal().find("to assistance@quillon.invalid tls=True"), std::string::npos) << Journal();
+  const std::string script = dir.File("zip.py");
+  const std::string s =
+      "import email, email.policy, sys\n"
+      "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+      "assert not any(p.defects for p in m.walk())\n"
+      "piece = [p for p in m.iter_attachments()][0]\n"
+      "assert piece.get_filename() == 'Lycee.zip'\n"
+      "open(sys.argv[2], 'wb').write(piece.get_content())\n";
+  testsupport::WriteFileBytes(script, std::vector<Byte>(s.begin(), s.end()));
   EXPECT_EQ(std::system((python + " '" + script + "' '" + dir.File("1.eml") + "' '" + dir.File("recu.zip") +
                          "' && unzip -tq '" + dir.File("recu.zip") + "' > /dev/null")
                             .c_str()),
