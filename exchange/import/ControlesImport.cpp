@@ -10,7 +10,7 @@ std::int32_t NumeroLigneImport = 1;
 std::uint8_t LigneImportIgnoree = 0;
 std::string MotifLigneIgnoree;
 std::int32_t NbLignesIgnorees = 0;
-TValeursPonderation ValeursPonderation;
+TypeValeursLigneImport ValeursLigneImport;
 
 namespace {
 
@@ -56,6 +56,26 @@ std::string MajusculesAscii(std::string texte) {
   for (char& c : texte)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return texte;
+}
+
+// A text check: the cell read into its value, cut to the maximum; the check
+// pass logs a cut or trimmed value as corrected. `texteJournal` is the cell
+// text the log keeps.
+void VerifierTexte(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte, int minimum,
+                   int maximum, std::string& valeurLigne, const std::string& texteJournal) {
+  if (PasseDeVerification(f)) {
+    PreparerEntreeErreur(texteJournal, NumeroLigneImport, col, false);
+    const int resultat = LireTexteImport(texte, true, minimum, valeurLigne, maximum);
+    if (resultat == 2)
+      SignalerErreurChamp(TraduireCle("SupImportErreurChampCorrige"), TraduireCle("SupImportErreurChampTropLong"));
+    if (resultat == 5)
+      SignalerErreurChamp(TraduireCle("SupImportErreurChampCorrige"),
+                          TraduireCle("SupImportErreurBlancsEnBoutDeChaine"));
+    AjouterEntreeErreur();
+    return;
+  }
+  if (LigneImportIgnoree != 1) LireTexteImport(texte, true, minimum, valeurLigne, maximum);
+  continuer = true;
 }
 
 void VerifierPonderation(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
@@ -269,6 +289,19 @@ int LirePeriodeCalendrierImport(
 
 // ---------------------------------------------------------------- checks
 
+std::string MasqueMotDePasseImport(const std::string& texte) { return texte.empty() ? "" : "********"; }
+
+void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                               std::string& aTexte, bool&) {
+  VerifierTexte(aFichier, aCol, aContinuer, aTexte, 0, 16, ValeursLigneImport.CodeMatiere, aTexte);
+}
+
+void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                        bool& aContinuer, std::string& aTexte, bool&) {
+  VerifierTexte(aFichier, aCol, aContinuer, aTexte, 0, 255, ValeursLigneImport.MotDePasse,
+                MasqueMotDePasseImport(aTexte));
+}
+
 void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool&, std::string& aTexte,
                             bool&) {
   if (!PasseDeVerification(aFichier)) return;
@@ -278,10 +311,10 @@ void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, in
 
 void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
                                     std::string& aTexte, bool&) {
-  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursPonderation.Ponderation);
+  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.Ponderation);
 }
 
 void VerifierImportPonderationT2Cours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
                                       std::string& aTexte, bool&) {
-  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursPonderation.PonderationT2);
+  VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.PonderationT2);
 }

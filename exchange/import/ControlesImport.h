@@ -85,15 +85,27 @@ int LirePeriodeCalendrierImport(
 
 // ---------------------------------------------------------------- checks
 
-// The weighting of a line: 0 to 10 as a decimal number, in units of 1/36000.
-struct TValeursPonderation {
-  std::int64_t Ponderation = 36000;
+// The values of the line being read, one per check, set back to these
+// line-start values at each line start (the values of the checks still to
+// come join them).
+struct TypeValeursLigneImport {
+  std::string CodeMatiere;
+  std::string MotDePasse;
+  std::int64_t Ponderation = 36000;    // units of 1/36000
   std::int64_t PonderationT2 = 36000;
 };
-extern TValeursPonderation ValeursPonderation;
+extern TypeValeursLigneImport ValeursLigneImport;
+
+// The cell text of a password as the log keeps it and the preview shows it:
+// the teachers list's mask, never the clear text.
+std::string MasqueMotDePasseImport(const std::string& texte);
 
 void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
                             bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+                               bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                        int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
                                     int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportPonderationT2Cours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,

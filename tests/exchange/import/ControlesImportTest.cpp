@@ -143,12 +143,54 @@ TEST(ControlesImport, WeightingsInBothPasses) {
     EXPECT_EQ(e.Message, c.motif.empty() ? "" : "SupImportErreurChampCorrige\r\n" + c.motif);
     EXPECT_EQ(NbColonnesApercu, 3);
 
-    ValeursPonderation = {};
+    ValeursLigneImport = {};
     f.IgnorerErreurNombreColonnes = false;
     VerifierImportPonderationCours(f, 3, 0, 0, 0, continuer, texte, ecrire);
     EXPECT_TRUE(continuer);
-    EXPECT_EQ(ValeursPonderation.Ponderation, c.valeur);
-    EXPECT_EQ(ValeursPonderation.PonderationT2, 36000);
+    EXPECT_EQ(ValeursLigneImport.Ponderation, c.valeur);
+    EXPECT_EQ(ValeursLigneImport.PonderationT2, 36000);
+  }
+  LibererTableErreursImport();
+}
+
+// The protocol of a text check, and a password that the log never holds in clear.
+TEST(ControlesImport, TextChecksInBothPasses) {
+  struct Cas {
+    TFonctionColonne check;
+    std::string TypeValeursLigneImport::*valeur;
+    std::string texte, journal, message, importe;
+  } cas[] = {
+      {VerifierImportCodeMatiere, &TypeValeursLigneImport::CodeMatiere, "  Maths ", "  Maths ",
+       "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "Maths"},
+      {VerifierImportCodeMatiere, &TypeValeursLigneImport::CodeMatiere, "ABCDEFGHIJKLMNOPQRST",
+       "ABCDEFGHIJKLMNOPQRST", "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong", "ABCDEFGHIJKLMNOP"},
+      {VerifierImportMotDePasseProfesseur, &TypeValeursLigneImport::MotDePasse, "secret", "********", "", "secret"},
+      {VerifierImportMotDePasseProfesseur, &TypeValeursLigneImport::MotDePasse, " s3 ", "********",
+       "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "s3"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string texte = c.texte;
+    CreerTableErreursImport();
+    NumeroLigneImport = 1;
+    c.check(f, 2, 0, 0, 0, continuer, texte, ecrire);
+    const TEntreeErreurImport& e = TableErreursImport()->at({1, 2});
+    EXPECT_EQ(e.TexteCellule, c.journal);
+    EXPECT_EQ(e.Message, c.message);
+    EXPECT_EQ(texte, c.texte) << "the cell is never changed";
+
+    ValeursLigneImport = {};
+    f.IgnorerErreurNombreColonnes = false;
+    c.check(f, 2, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(ValeursLigneImport.*c.valeur, c.importe);
+    ValeursLigneImport = {};
+    LigneImportIgnoree = 1;
+    c.check(f, 2, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_EQ(ValeursLigneImport.*c.valeur, "") << "an ignored line reads nothing";
+    LigneImportIgnoree = 0;
   }
   LibererTableErreursImport();
 }
