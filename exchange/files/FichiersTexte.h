@@ -37,7 +37,8 @@ using TErreurEvent = std::function<void(TOWKFichierImportExport& aSender, bool& 
 using TCelluleEvent = std::function<void(TOWKFichierImportExport& aSender, int aCol, bool& aContinuerEdition,
                                          std::string& aResultat)>;
 using TRequeteEvent = std::function<bool(TOWKFichierImportExport& aSender)>;
-using TNotifyEvent = std::function<void(TOWKFichierImportExport& aSender)>;
+// The notify events of the components (the platform's TNotifyEvent takes a TObject).
+using TNotifyEventFichier = std::function<void(TOWKFichierImportExport& aSender)>;
 
 struct TColonneFichier {
   int Numero = 0;
@@ -123,7 +124,7 @@ class TOWKFichierExport : public TOWKFichierImportExport {
 
   TLigneEvent SurDebutExport, SurFinExport;
   TRequeteEvent SurAccederAuPremier, SurAvancer;
-  TNotifyEvent SurSauverPointeurs, SurRestaurerPointeurs;
+  TNotifyEventFichier SurSauverPointeurs, SurRestaurerPointeurs;
 
   // `mode` 0 creates or replaces the file, 1 appends to it; `limite` lines
   // at most (0 for none; text only).

@@ -30,10 +30,12 @@
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "exchange/files/FichiersTexte.h"
 #include "framework/Resultat.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/Clipbrd.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
 
@@ -159,6 +161,27 @@ TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWill
   EXPECT_TRUE(remplis.str().empty()) << "filled now: take them off CrochetsEnAttente.txt:\n" << remplis.str();
   EXPECT_TRUE(inconnus.str().empty()) << "listed as waiting, but no header declares them:\n" << inconnus.str();
   EXPECT_GT(crochets.size(), 500u);
+
+  // The export writes, and the import reads, the desktop's clipboard.
+  TOWKFichierExport exportation;
+  exportation.Separateur = ";";
+  exportation.Sortie = 2;
+  exportation.AvecEntete = true;
+  exportation.AjouterColonne("Nom", 0, 0, 0, [](TOWKFichierImportExport&, int, int, int, int, bool&,
+                                                std::string& texte, bool&) { texte = "Hélène; Durand"; });
+  exportation.SurAccederAuPremier = [](TOWKFichierImportExport&) { return true; };
+  exportation.Exporter(0, 0);
+  EXPECT_EQ(Clipboard()->AsText(), "Nom\r\n\"Hélène; Durand\"\r\n");
+  TOWKFichierImport importation;
+  importation.Source = 1;
+  importation.Separateur = ";";
+  importation.AvecEntete = true;
+  std::string lu;
+  importation.AjouterColonne("Nom", 0, 0, 0, [&](TOWKFichierImportExport&, int, int, int, int, bool&,
+                                                 std::string& texte, bool&) { lu = texte; });
+  importation.Importer(0);
+  EXPECT_EQ(importation.Statut, StatutFait);
+  EXPECT_EQ(lu, "Hélène; Durand");
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();
