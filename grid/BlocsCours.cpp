@@ -20,32 +20,6 @@ using namespace geometrie_zoom;
 
 TServicesBlocsCours ServicesBlocsCours;
 
-TColor CouleurTexteContraste(TColor fond) {
-  const TColor c = ColorToRGB(fond);
-  const Integer r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
-  const Integer max = std::max({r, g, b}), min = std::min({r, g, b});
-  // The system's hue and luminance on 0..240.
-  const Integer luminance = ((max + min) * 240 + 255) / (2 * 255);
-  Integer teinte = 160;
-  if (max != min) {
-    const Integer d = max - min;
-    const Integer dr = ((max - r) * 40 + d / 2) / d, dg = ((max - g) * 40 + d / 2) / d,
-                  db = ((max - b) * 40 + d / 2) / d;
-    if (r == max)
-      teinte = db - dg;
-    else if (g == max)
-      teinte = 80 + dr - db;
-    else
-      teinte = 160 + dg - dr;
-    if (teinte < 0) teinte += 240;
-    if (teinte > 240) teinte -= 240;
-  }
-  if (luminance <= 90) return clWhite;
-  if (luminance >= 161) return clBlack;
-  return teinte > 120 ? clWhite : clBlack;
-}
-
-
 // --- the drawn shape ---------------------------------------------------------------------------
 
 TBlocShapeCours::TBlocShapeCours(TComponent* owner, TBloc* bloc) : TBlocShape(owner, bloc) {}
@@ -107,8 +81,6 @@ void TBlocShapeCours::DessinerSur(TCanvas* canvas, const TRect& rectangle) {
 }
 
 void TBlocShapeCours::DessinerCours(TCanvas* canvas, Cardinal cours, TRect r, Byte genreGrille) {
-  const TCoursBloc c = LireCoursBloc(cours);
-  if (!c.Existe || !(c.Etat == 1 || c.Etat == 2 || c.Etat == 5)) return;
   TBlocCours* bloc = BlocCours();
   TGrilleControle* grille = bloc->Grille();
   TGrilleZoom* zoom = bloc->GrilleZoom();
@@ -119,12 +91,21 @@ void TBlocShapeCours::DessinerCours(TCanvas* canvas, Cardinal cours, TRect r, By
   TFont* police = canvas->Font();
   const TColor couleurBrosse = brosse->Color(), couleurPlume = plume->Color(), couleurPolice = police->Color();
 
-  // The highlight and the margins.
-  bool surligne = CoursRetenuHook(cours, semainesJournee);
-  // While a resource replacement is under way, only its course on its row.
-  if (TBlocDeplacement* d = zoom ? zoom->BlocDeplacement() : nullptr; d && d->RemplacementEnCours())
-    surligne = d->Remplacement()->Cours() == cours && journee && journee->Ressource == d->Remplacement()->Cible();
-  const TMargesCours marges = MargesCours(Marge(), surligne);
+  // What the course shows, read once; the highlight is the course card's,
+  // or while a resource replacement is under way only its course on its row.
+  const bool eleve = zoom && zoom->GenreRessource() == GenreRessourceEleve;
+  auto retenu = [&] {
+    if (TBlocDeplacement* d = zoom ? zoom->BlocDeplacement() : nullptr; d && d->RemplacementEnCours())
+      return d->Remplacement()->Cours() == cours && journee && journee->Ressource == d->Remplacement()->Cible();
+    return CoursRetenuHook(cours, semainesJournee);
+  };
+  const TBlocCoursAffiche v = BlocCoursAffiche(cours, genreGrille, journee ? journee->Ressource : 0, eleve,
+                                               semainesJournee, brosse->Color(), retenu(), Marge());
+  if (!v.Visible) return;
+  const TCoursBloc& c = v.Cours;
+  const TTextesCours& textes = v.Textes;
+  const bool surligne = v.Surligne;
+  const TMargesCours marges = v.Marges;
   const Integer m = marges.Marge;
   // The course's rectangle within the block, and the height left for lines.
   const bool tempsVertical = !grille || grille->Orientation() == 2;
@@ -145,18 +126,14 @@ void TBlocShapeCours::DessinerCours(TCanvas* canvas, Cardinal cours, TRect r, By
   }
   const Integer L = 1 - police->Height();
 
-  // The kind's lines and how many fit.
-  const Byte ga = genreGrille == 1 ? 1 : genreGrille == 2 ? 2 : genreGrille == 5 ? 5 : 0;
-  const bool eleve = zoom && zoom->GenreRessource() == GenreRessourceEleve;
-  const TTextesCours textes = TextesCours(cours, ga, journee ? journee->Ressource : 0, eleve, semainesJournee);
+  // How many of the kind's lines fit.
   const TLignesCours lignes = LignesCours(H, L, textes.LignesRenseignees, textes.ClassesSurUneLigne, m);
 
   // The background.
-  const TColor fond = CouleurFondCours(cours, ga, brosse->Color());
-  brosse->SetColor(fond);
+  brosse->SetColor(v.Fond);
   canvas->FillRect(r);
-  plume->SetColor(fond);
-  police->SetColor(CouleurTexteContraste(fond));
+  plume->SetColor(v.Fond);
+  police->SetColor(v.Texte);
 
   // The lines, centred vertically; a line too narrow is not drawn but keeps its place.
   TRect ligne{r.Left + m, r.Top + lignes.Decalage, r.Right - m, r.Top + lignes.Decalage + L};
@@ -181,17 +158,17 @@ void TBlocShapeCours::DessinerCours(TCanvas* canvas, Cardinal cours, TRect r, By
   }
 
   // The lock.
-  if (zoom && (c.Etat == 1 || c.Etat == 5)) {
-    TGraphic* verrou = c.Etat == 1 ? zoom->ImageVerrouRouge() : zoom->ImageVerrouVert();
+  if (zoom && v.Verrou != TVerrouBloc::Aucun) {
+    TGraphic* verrou = v.Verrou == TVerrouBloc::Rouge ? zoom->ImageVerrouRouge() : zoom->ImageVerrouVert();
     if (verrou) canvas->Draw(r.Right - verrou->Width() - 2 - m, r.Top + 2 + m, verrou);
   }
   // A parent course ends here, its colours as set.
   if (c.Genre == 0) return;
   // Protection.
-  if (zoom && zoom->ImagePointRouge() && !CoursModifiableParUtilisateur(cours))
+  if (zoom && zoom->ImagePointRouge() && v.Protege)
     canvas->Draw(r.Left + m, r.Top + m, zoom->ImagePointRouge());
   // The occurrence number in an orange corner.
-  if (const Integer numero = NumeroOrdreSeanceAffiche(cours, semainesJournee); numero > 0) {
+  if (const Integer numero = v.NumeroSeance; numero > 0) {
     TRect d = r;
     InflateRect(d, -m, -m);
     TRect boite{d.Right - 25, d.Bottom - 15, d.Right, d.Bottom};

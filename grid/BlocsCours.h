@@ -21,6 +21,7 @@
 #include "grid/BlocBoutons.h"
 #include "grid/Blocs.h"
 #include "platform/Hook.h"
+#include "viewmodel/BlocCoursAffiche.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 
 class TGrilleZoom;
@@ -33,10 +34,6 @@ struct TServicesBlocsCours {
 };
 extern TServicesBlocsCours ServicesBlocsCours;
 
-// The text colour for a background: white or black by its luminance and hue
-// on the 0 to 240 scale (white at 90 and below, black at 161 and above, in
-// between white above hue 120).
-TColor CouleurTexteContraste(TColor fond);
 
 class TBlocShapeCours : public TBlocShape {
   Q_CLASS(TBlocShapeCours, TBlocShape)
