@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
 
 int NbColonnesApercu = 0;
@@ -306,6 +308,33 @@ void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, in
                             bool&) {
   if (!PasseDeVerification(aFichier)) return;
   PreparerEntreeErreur(aTexte, NumeroLigneImport, aCol, true);
+  AjouterEntreeErreur();
+}
+
+void VerifierImportApportProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                    std::string& aTexte, bool&) {
+  const Integer placesParHeure = BlocPreferencesBase.PlacesParHeure();
+  const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
+  std::int64_t seuil = std::int64_t{placesParHeure > 0 ? 60 / placesParHeure : 60} * BlocPreferencesBase.PlacesSemaine();
+  if (annuel) seuil *= 52;
+  const bool verification = PasseDeVerification(aFichier);
+  if (!verification && LigneImportIgnoree == 1) return;
+  // Both passes read minutes, so that the check reports what the import
+  // will store.
+  std::int64_t& apport = ValeursLigneImport.Apport;
+  if (verification) PreparerEntreeErreur(aTexte, NumeroLigneImport, aCol, false);
+  const int resultat = LireDureeImport(aTexte, DureeEnMinutes, 0, apport, seuil);
+  apport = apport * 100 / 60;
+  if (!verification) {
+    aContinuer = true;
+    return;
+  }
+  const std::string corrige = TraduireCle("SupImportErreurChampCorrige");
+  if (resultat == 1) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurValeurNegative"));
+  if (resultat == 2)
+    SignalerErreurChamp(corrige, annuel ? TraduireCle("SupImportErreurSeuilAnnuelDepasse")
+                                        : TraduireCle("SupImportErreurSeuilHebdoDepasse"));
+  if (resultat == 3) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurChampMalFormeDefaut"));
   AjouterEntreeErreur();
 }
 

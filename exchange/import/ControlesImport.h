@@ -91,6 +91,7 @@ int LirePeriodeCalendrierImport(
 struct TypeValeursLigneImport {
   std::string CodeMatiere;
   std::string MotDePasse;
+  std::int64_t Apport = 0;             // hundredths of an hour
   std::int64_t Ponderation = 36000;    // units of 1/36000
   std::int64_t PonderationT2 = 36000;
 };
@@ -106,6 +107,11 @@ void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int 
                                bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
                                         int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
+// A teacher's contribution: a duration of at most the places of a week (of
+// 52 weeks when the base counts services per year), read in minutes in both
+// passes and kept in hundredths of an hour.
+void VerifierImportApportProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                    int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
                                     int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportPonderationT2Cours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,

@@ -4,6 +4,10 @@
 
 #include <clocale>
 
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "support/HookGuard.h"
+
 namespace {
 
 TEST(ControlesImport, Durations) {
@@ -191,6 +195,46 @@ TEST(ControlesImport, TextChecksInBothPasses) {
     c.check(f, 2, 0, 0, 0, continuer, texte, ecrire);
     EXPECT_EQ(ValeursLigneImport.*c.valeur, "") << "an ignored line reads nothing";
     LigneImportIgnoree = 0;
+  }
+  LibererTableErreursImport();
+}
+
+// 2 places an hour, 100 a week: at most 3000 minutes a week, 156000 a year.
+// The check reads minutes as the import does, so "1h10" is no fault of step.
+TEST(ControlesImport, TeacherContributionInTheUnitItChecks) {
+  testsupport::HookGuard reglages(NombreJoursOuvresGlobal, Integer{5});
+  reglages.Replace(BlocPreferencesBase.PlacesParJour, Integer{20});
+  reglages.Replace(BlocPreferencesBase.HeuresParJour, Integer{10});
+  struct Cas {
+    bool annuel;
+    std::string texte;
+    std::int64_t centiemes;
+    std::string motif;
+  } cas[] = {
+      {false, "1h10", 116, ""},
+      {false, "1h30", 150, ""},
+      {false, "60", 5000, "SupImportErreurSeuilHebdoDepasse"},
+      {true, "60", 6000, ""},
+      {true, "3000", 260000, "SupImportErreurSeuilAnnuelDepasse"},
+      {false, "-2", 0, "SupImportErreurValeurNegative"},
+      {false, "1h3h", 105, "SupImportErreurChampMalFormeDefaut"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    testsupport::HookGuard annuel(ParametresEtablissement.ApportProfesseurAnnuel, c.annuel);
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string texte = c.texte;
+    CreerTableErreursImport();
+    NumeroLigneImport = 1;
+    VerifierImportApportProfesseur(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message,
+              c.motif.empty() ? "" : "SupImportErreurChampCorrige\r\n" + c.motif);
+    ValeursLigneImport = {};
+    f.IgnorerErreurNombreColonnes = false;
+    VerifierImportApportProfesseur(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(ValeursLigneImport.Apport, c.centiemes);
   }
   LibererTableErreursImport();
 }
