@@ -6,6 +6,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 
 int NbColonnesApercu = 0;
 std::int32_t NumeroLigneImport = 1;
@@ -300,9 +301,103 @@ void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int,
 
 void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
                                         bool& aContinuer, std::string& aTexte, bool&) {
+  if (!PasseDeVerification(aFichier) && !EstAdministrateurBaseCourante()) {
+    aContinuer = true;
+    return;
+  }
   VerifierTexte(aFichier, aCol, aContinuer, aTexte, 0, 255, ValeursLigneImport.MotDePasse,
                 MasqueMotDePasseImport(aTexte));
 }
+
+void VerifierImportMemoCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                             std::string& aTexte, bool&) {
+  VerifierTexte(aFichier, aCol, aContinuer, aTexte, 0, 255, ValeursLigneImport.MemoCours, aTexte);
+  if (PasseDeVerification(aFichier)) return;
+  std::string memo;
+  for (char c : ValeursLigneImport.MemoCours) memo += c == '\xA7' ? std::string("\r\n") : std::string(1, c);
+  ValeursLigneImport.MemoCours = memo;
+}
+
+#define Q_CONTROLE_TEXTE(nom, valeur, maximum, minimum)                                                     \
+  void nom(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer, std::string& aTexte, \
+           bool&) {                                                                                          \
+    VerifierTexte(aFichier, aCol, aContinuer, aTexte, minimum, maximum, ValeursLigneImport.valeur, aTexte);  \
+  }
+Q_CONTROLE_TEXTE(VerifierImportIdentMatiere, IdentMatiere, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportLibelleMatiere, LibelleMatiere, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportFamilleMatiere, FamilleMatiere, 28, 0)
+Q_CONTROLE_TEXTE(VerifierImportLibelleLongMatiere, LibelleLongMatiere, 65, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentRessource, IdentRessource, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeRessource, CodeRessource, 16, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeDiplome, CodeRessource, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomRessource, NomRessource, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportNomDiplome, NomRessource, 255, 1)
+Q_CONTROLE_TEXTE(VerifierImportNomJeuneFilleProfesseur, NomJeuneFille, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportFamilleRessource, FamilleRessource, 28, 0)
+Q_CONTROLE_TEXTE(VerifierImportCiviliteProfesseur, Civilite, 5, 0)
+Q_CONTROLE_TEXTE(VerifierImportPrenomProfesseur, Prenom, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportAdresse1Professeur, Adresse1, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportAdresse2Professeur, Adresse2, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodePostalProfesseur, CodePostal, 5, 0)
+Q_CONTROLE_TEXTE(VerifierImportVilleProfesseur, Ville, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportTelFixeProfesseur, TelFixe, 20, 0)
+Q_CONTROLE_TEXTE(VerifierImportTelPortableProfesseur, TelPortable, 20, 0)
+Q_CONTROLE_TEXTE(VerifierImportMatieresProfesseur, MatieresProfesseur, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodesMatieresProfesseur, CodesMatieresProfesseur, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentsMatieresProfesseur, IdentsMatieresProfesseur, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportLibelleLongDiplome, LibelleLongDiplome, 73, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentEtudiant, IdentEtudiant, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentDiplomeEtudiant, IdentDiplomeEtudiant, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomEtudiant, NomEtudiant, 25, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomJeuneFilleEtudiant, NomJeuneFilleEtudiant, 25, 0)
+Q_CONTROLE_TEXTE(VerifierImportPrenomEtudiant, PrenomEtudiant, 25, 0)
+Q_CONTROLE_TEXTE(VerifierImportSexeEtudiant, SexeEtudiant, 1, 0)
+Q_CONTROLE_TEXTE(VerifierImportNumeroNationalEtudiant, NumeroNationalEtudiant, 16, 0)
+Q_CONTROLE_TEXTE(VerifierImportEMailEtudiant, EMailEtudiant, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportRedoublantEtudiant, RedoublantEtudiant, 1, 0)
+Q_CONTROLE_TEXTE(VerifierImportNationaliteEtudiant, NationaliteEtudiant, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportLieuNaissanceEtudiant, LieuNaissanceEtudiant, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportDiplomeEtudiant, DiplomeEtudiant, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeDiplomeEtudiant, CodeDiplomeEtudiant, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportAdresse1Etudiant, Adresse1Etudiant, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportAdresse2Etudiant, Adresse2Etudiant, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodePostalEtudiant, CodePostalEtudiant, 5, 0)
+Q_CONTROLE_TEXTE(VerifierImportVilleEtudiant, VilleEtudiant, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportTelFixeEtudiant, TelFixeEtudiant, 20, 0)
+Q_CONTROLE_TEXTE(VerifierImportTelPortableEtudiant, TelPortableEtudiant, 20, 0)
+Q_CONTROLE_TEXTE(VerifierImportCursusEtudiant, CursusEtudiant, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportModaliteAdmissionEtudiant, ModaliteAdmissionEtudiant, 60, 0)
+Q_CONTROLE_TEXTE(VerifierImportFamilleEtudiant, FamilleEtudiant, 28, 0)
+Q_CONTROLE_TEXTE(VerifierImportLibelleLongSalle, LibelleLongSalle, 73, 0)
+Q_CONTROLE_TEXTE(VerifierImportSiteSalle, SiteSalle, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportTypologieCours, TypologieCours, 13, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeEnseignantCours, CodesEnseignantsCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomEnseignantCours, NomsEnseignantsCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportPrenomEnseignantCours, PrenomsEnseignantsCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeSalleCours, CodesSallesCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodeDiplomeCours, CodesDiplomesCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportLibelleDiplomeCours, LibellesDiplomesCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportSalleCours, SallesCours, 255, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentMatiereCours, IdentMatiereCours, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentProfesseurCours, IdentsProfesseursCours, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentDiplomeCours, IdentsDiplomesCours, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportIdentSalleCours, IdentsSallesCours, 80, 0)
+Q_CONTROLE_TEXTE(VerifierImportSiteCours, SiteCours, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomPartition1, NomPartition1, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodePartie1, CodePartie1, 16, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomPartie1, NomPartie1, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportNomPartition2, NomPartition2, 30, 0)
+Q_CONTROLE_TEXTE(VerifierImportCodePartie2, CodePartie2, 16, 0)
+Q_CONTROLE_TEXTE(VerifierImportNomPartie2, NomPartie2, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportIdentDiplomeLien, IdentDiplomeLien, 80, 1)
+Q_CONTROLE_TEXTE(VerifierImportIdentPartie1, IdentPartie1, 80, 1)
+Q_CONTROLE_TEXTE(VerifierImportIdentPartie2, IdentPartie2, 80, 1)
+Q_CONTROLE_TEXTE(VerifierImportCodeCursus, CodeCursus, 20, 1)
+Q_CONTROLE_TEXTE(VerifierImportNomCursus, NomCursus, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportCodeModule, CodeModule, 20, 1)
+Q_CONTROLE_TEXTE(VerifierImportNomModule, NomModule, 30, 1)
+Q_CONTROLE_TEXTE(VerifierImportTypeModule, TypeModule, 13, 1)
+#undef Q_CONTROLE_TEXTE
 
 void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool&, std::string& aTexte,
                             bool&) {

@@ -91,12 +91,87 @@ int LirePeriodeCalendrierImport(
 struct TypeValeursLigneImport {
   std::string CodeMatiere;
   std::string MotDePasse;
+  std::string MemoCours;  // a "§" of the file is a line break
+  std::string IdentMatiere;
+  std::string LibelleMatiere;
+  std::string FamilleMatiere;
+  std::string LibelleLongMatiere;
+  std::string IdentRessource;
+  std::string CodeRessource;
+  std::string NomRessource;
+  std::string NomJeuneFille;
+  std::string FamilleRessource;
+  std::string Civilite;
+  std::string Prenom;
+  std::string Adresse1;
+  std::string Adresse2;
+  std::string CodePostal;
+  std::string Ville;
+  std::string TelFixe;
+  std::string TelPortable;
+  std::string MatieresProfesseur;
+  std::string CodesMatieresProfesseur;
+  std::string IdentsMatieresProfesseur;
+  std::string LibelleLongDiplome;
+  std::string IdentEtudiant;
+  std::string IdentDiplomeEtudiant;
+  std::string NomEtudiant;
+  std::string NomJeuneFilleEtudiant;
+  std::string PrenomEtudiant;
+  std::string SexeEtudiant;
+  std::string NumeroNationalEtudiant;
+  std::string EMailEtudiant;
+  std::string RedoublantEtudiant;
+  std::string NationaliteEtudiant;
+  std::string LieuNaissanceEtudiant;
+  std::string DiplomeEtudiant;
+  std::string CodeDiplomeEtudiant;
+  std::string Adresse1Etudiant;
+  std::string Adresse2Etudiant;
+  std::string CodePostalEtudiant;
+  std::string VilleEtudiant;
+  std::string TelFixeEtudiant;
+  std::string TelPortableEtudiant;
+  std::string CursusEtudiant;
+  std::string ModaliteAdmissionEtudiant;
+  std::string FamilleEtudiant;
+  std::string LibelleLongSalle;
+  std::string SiteSalle;
+  std::string TypologieCours;
+  std::string CodesEnseignantsCours;
+  std::string NomsEnseignantsCours;
+  std::string PrenomsEnseignantsCours;
+  std::string CodesSallesCours;
+  std::string CodesDiplomesCours;
+  std::string LibellesDiplomesCours;
+  std::string SallesCours;
+  std::string IdentMatiereCours;
+  std::string IdentsProfesseursCours;
+  std::string IdentsDiplomesCours;
+  std::string IdentsSallesCours;
+  std::string SiteCours;
+  std::string NomPartition1;
+  std::string CodePartie1;
+  std::string NomPartie1;
+  std::string NomPartition2;
+  std::string CodePartie2;
+  std::string NomPartie2;
+  std::string IdentDiplomeLien;
+  std::string IdentPartie1;
+  std::string IdentPartie2;
+  std::string CodeCursus;
+  std::string NomCursus;
+  std::string CodeModule;
+  std::string NomModule;
+  std::string TypeModule;
   std::int64_t Apport = 0;             // hundredths of an hour
   std::int64_t Ponderation = 36000;    // units of 1/36000
   std::int64_t PonderationT2 = 36000;
 };
 extern TypeValeursLigneImport ValeursLigneImport;
 
+// The password is read in the import pass only for a user who administers
+// the current base.
 // The cell text of a password as the log keeps it and the preview shows it:
 // the teachers list's mask, never the clear text.
 std::string MasqueMotDePasseImport(const std::string& texte);
@@ -107,6 +182,159 @@ void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int 
                                bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
                                         int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
+// The text checks: the cell read into its value, trimmed and cut to the
+// field's length (and the memo's "§" turned into line breaks).
+void VerifierImportMemoCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+                             bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLibelleMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportFamilleMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLibelleLongMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeDiplome(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomDiplome(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomJeuneFilleProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportFamilleRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCiviliteProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportPrenomProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportAdresse1Professeur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportAdresse2Professeur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodePostalProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportVilleProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTelFixeProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTelPortableProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportMatieresProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodesMatieresProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentsMatieresProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLibelleLongDiplome(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentDiplomeEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomJeuneFilleEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportPrenomEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportSexeEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNumeroNationalEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportEMailEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportRedoublantEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNationaliteEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLieuNaissanceEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDiplomeEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeDiplomeEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportAdresse1Etudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportAdresse2Etudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodePostalEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportVilleEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTelFixeEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTelPortableEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCursusEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportModaliteAdmissionEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportFamilleEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLibelleLongSalle(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportSiteSalle(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTypologieCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeEnseignantCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomEnseignantCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportPrenomEnseignantCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeSalleCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeDiplomeCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportLibelleDiplomeCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportSalleCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentMatiereCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentProfesseurCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentDiplomeCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentSalleCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportSiteCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomPartition1(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodePartie1(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomPartie1(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomPartition2(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodePartie2(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomPartie2(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentDiplomeLien(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentPartie1(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportIdentPartie2(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeCursus(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomCursus(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCodeModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNomModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportTypeModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+
 // A teacher's contribution: a duration of at most the places of a week (of
 // 52 weeks when the base counts services per year), read in minutes in both
 // passes and kept in hundredths of an hour.

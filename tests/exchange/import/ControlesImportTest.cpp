@@ -168,9 +168,15 @@ TEST(ControlesImport, TextChecksInBothPasses) {
        "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "Maths"},
       {VerifierImportCodeMatiere, &TypeValeursLigneImport::CodeMatiere, "ABCDEFGHIJKLMNOPQRST",
        "ABCDEFGHIJKLMNOPQRST", "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong", "ABCDEFGHIJKLMNOP"},
-      {VerifierImportMotDePasseProfesseur, &TypeValeursLigneImport::MotDePasse, "secret", "********", "", "secret"},
+      // Nobody administers the base here: the password is checked, not read.
+      {VerifierImportMotDePasseProfesseur, &TypeValeursLigneImport::MotDePasse, "secret", "********", "", ""},
       {VerifierImportMotDePasseProfesseur, &TypeValeursLigneImport::MotDePasse, " s3 ", "********",
-       "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "s3"},
+       "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", ""},
+      {VerifierImportCiviliteProfesseur, &TypeValeursLigneImport::Civilite, "Madame", "Madame",
+       "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong", "Madam"},
+      // A required text left empty keeps the line-start value, without a message.
+      {VerifierImportNomPartie1, &TypeValeursLigneImport::NomPartie1, " ", " ", "", ""},
+      {VerifierImportMemoCours, &TypeValeursLigneImport::MemoCours, "a§b", "a§b", "", "a\r\nb"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
