@@ -1,5 +1,6 @@
 #include "viewmodel/EvaluationEchanges.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/courses/FicheCours.h"
@@ -14,8 +15,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
+#include "platform/SysUtils.h"
 
 using Dom = TypeDomaineHebdomadaire;
 
@@ -37,16 +41,24 @@ Dom ModifiablesPropres() {
 }
 
 // The records the search changed, written back and the temporary copy
-// deleted when the search ends, however it ends.
+// deleted when the search ends, however it ends. A record that cannot be
+// written back (gone, or its table refusing the write) is told to the user
+// once the others are back: the course table no longer holds it as it was.
 class TGardeEchanges {
  public:
   TGardeEchanges() = default;
   TGardeEchanges(const TGardeEchanges&) = delete;
   TGardeEchanges& operator=(const TGardeEchanges&) = delete;
   ~TGardeEchanges() {
+    for (auto it = sauves_.rbegin(); it != sauves_.rend(); ++it) Remettre(it->first, it->second);
     try {
-      for (auto it = sauves_.rbegin(); it != sauves_.rend(); ++it) RestaurerCours(it->first, it->second);
       SupprimerCoursTemporaire(copie_);
+      if (!echecs_.empty()) {
+        std::string numeros;
+        for (Cardinal c : echecs_) numeros += (numeros.empty() ? "" : ", ") + IntToStr(Integer(c));
+        AfficherMessage(GenreMessageErreur, Format(TraduireCle("EvaluationEchangesRestaurationImpossible"), {numeros}),
+                        "", MB_Ok);
+      }
     } catch (...) {
       // A destructor must not throw; what could be put back was.
     }
@@ -60,12 +72,23 @@ class TGardeEchanges {
   // Writes the record back now (it stays kept for the end).
   void Rendre(Cardinal cours) {
     for (const auto& s : sauves_)
-      if (s.first == cours) RestaurerCours(cours, s.second);
+      if (s.first == cours) Remettre(cours, s.second);
   }
   void SetCopie(Cardinal copie) { copie_ = copie; }
 
  private:
+  static constexpr Integer GenreMessageErreur = 0;
+  void Remettre(Cardinal cours, const TypeCours& copie) {
+    bool ok = false;
+    try {
+      ok = RestaurerCours(cours, copie);
+    } catch (...) {
+      // Told below with the others that could not be written back.
+    }
+    if (!ok && std::find(echecs_.begin(), echecs_.end(), cours) == echecs_.end()) echecs_.push_back(cours);
+  }
   std::vector<std::pair<Cardinal, TypeCours>> sauves_;
+  std::vector<Cardinal> echecs_;
   Cardinal copie_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCoursTemporaires.h"
 #include "data/resources/SupJoursFeries.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "placement/FixturePlacement.h"
 
 namespace {
@@ -109,6 +111,39 @@ TEST_F(Echanges, TheSearchLeavesTheCourseTableAsItWasWhenAnEvaluationThrows) {
     EXPECT_EQ(Instantane(), avant) << "failing at evaluation " << echec;
     EXPECT_EQ(NombreTemporaires(), 0) << echec;
   }
+}
+
+// A record the search cannot write back (deleted meanwhile) is told to the
+// user with its number; the others are written back all the same.
+TEST_F(Echanges, ARecordThatCannotBeWrittenBackIsReported) {
+  std::vector<std::string> messages;
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
+    messages.push_back(texte);
+    EXPECT_EQ(boutons, MB_Ok);
+    return ID_OK;
+  });
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle + " %s"; });
+  const auto moteur = ServicesEvaluationEchanges.EvaluerCoursCourant;
+  // The second course is deleted while the first candidate is valued.
+  Integer appels = 0;
+  ServicesEvaluationEchanges.EvaluerCoursCourant = [&](const Dom& semaines) {
+    if (++appels == 2) {
+      TGardeCours garde;
+      ASSERT_TRUE(XiLire(TableCours(), k2));
+      ASSERT_TRUE(XiSupprimer(TableCours()));
+    }
+    moteur(semaines);
+  };
+  std::set<Cardinal> candidats, toleres;
+  EvaluerEchanges(c0, 0, candidats, toleres, false);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "EvaluationEchangesRestaurationImpossible " + std::to_string(k2));
+  EXPECT_EQ(NombreTemporaires(), 0);
+  // The message box is not asked for a search that puts everything back.
+  messages.clear();
+  ServicesEvaluationEchanges.EvaluerCoursCourant = moteur;
+  EvaluerEchanges(c0, 0, candidats, toleres, false);
+  EXPECT_TRUE(messages.empty());
 }
 
 // The search's two sets, and its courses on the course card.
