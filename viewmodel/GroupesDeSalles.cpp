@@ -14,6 +14,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -97,7 +98,7 @@ void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe) 
   if (groupe != 0 && !EstGroupeDeSalles(groupe)) return;
   TEmpilementTraitement traitement(CM_MODIFIER_GROUPE_DE_SALLE_DU_TABLEAU_SALLE);
   const Cardinal courante = RessourceCourante();
-  SauverPointeurRelationRessource();
+  TGardePosition relation(UniteRelationsRessources);
   std::size_t rang = 0;
   const auto etape = [&] {
     if (rang >= liste.size()) return;
@@ -111,7 +112,7 @@ void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe) 
   if (liste.size() > 1)
     FenetreProgression(TraduireCle("SupConstTraitement_en_cours_...7"), Integer(liste.size()), etape);
   while (rang < liste.size()) etape();  // what a progress window left (and the single room)
-  RestaurerPointeurRelationRessource();
+  relation.Restaurer();
   if (courante != 0) XiLire(Ressources(), courante);
 }
 

@@ -145,7 +145,7 @@ void InsererColonnesCodeAvantNom() {
     const char* nom;
     const char* code;
   } paires[] = {{4, "ColProfNom", "ColProfCode"}, {6, "ColGroupeNom", "ColGroupeCode"}, {10, "ColSalleNom", "ColSalleCode"}};
-  SauverPointeurColonne();
+  TGardePosition garde(TableColonnes);
   for (const auto& p : paires) {
     if (!TrouverColonne(p.liste, p.nom)) continue;
     const Cardinal nom = XiNumeroCourant(TableColonnes);
@@ -162,7 +162,6 @@ void InsererColonnesCodeAvantNom() {
       XiModifier(TableColonnes);
     }
   }
-  RestaurerPointeurColonne();
 }
 
 // Settings of 3.1.11 and older kept the counters' columns where their
@@ -172,7 +171,7 @@ void ReporterColonnesPeriode() {
                                           {"ColProfT2Th", "ColProfT2ThPeriode"},
                                           {"ColProfT2ThRealise", "ColProfT2ThRealisePeriode"},
                                           {"ColProfT3Realise", "ColProfT3RealisePeriode"}};
-  SauverPointeurColonne();
+  TGardePosition garde(TableColonnes);
   for (const auto& p : paires) {
     if (!TrouverColonne(4, p[0])) continue;
     const TypeColonneListe source = *TableColonnes;
@@ -185,7 +184,6 @@ void ReporterColonnesPeriode() {
     c.LargeurImpression = source.LargeurImpression;
     XiModifier(TableColonnes);
   }
-  RestaurerPointeurColonne();
 }
 
 void AfficherColonnesCompteursCFA() {
@@ -208,7 +206,7 @@ bool SauverColonnes(TStream& flux) {
   PutLE32(tete, XiNombreFiches(TableColonnes));
   PutLE32(tete + 4, TailleFicheColonneStockee);
   if (flux.Write(tete, 8) != 8) return false;
-  SauverPointeurColonne();
+  TGardePosition garde(TableColonnes);
   bool complet = true;
   Byte liste = 0;
   Cardinal derniere = 0;
@@ -226,7 +224,6 @@ bool SauverColonnes(TStream& flux) {
     Encoder(c, IdentifiantFamille(c.Famille), b);
     complet = flux.Write(b, Integer(TailleFicheColonneStockee)) == Integer(TailleFicheColonneStockee);
   }
-  RestaurerPointeurColonne();
   return complet;
 }
 
@@ -253,8 +250,8 @@ bool ChargerColonnes(TStream& flux, Cardinal nombre, const TypeVersionBase& vers
   // before anything is read or moved.
   if (Int64(nombre) * Int64(std::max(stockee, taille)) > flux.Remaining()) return false;
 
-  SauverPointeurFamille();
-  SauverPointeurColonne();
+  TGardePosition famille(UniteFamilles);
+  TGardePosition colonne(TableColonnes);
   bool entier = true;
   Byte b[TailleFicheColonneStockee];
   for (Cardinal reste = nombre; reste > 0; --reste) {
@@ -264,13 +261,13 @@ bool ChargerColonnes(TStream& flux, Cardinal nombre, const TypeVersionBase& vers
     }
     Appliquer(Convertir(b, taille));
   }
-  RestaurerPointeurColonne();
+  colonne.Restaurer();
   bool resultat = entier;
   if (!entier && avecEntete) {
     const Int64 fin = apresEntete + Int64(nombre) * Int64(stockee);
     resultat = fin <= flux.GetSize() && flux.Seek(fin, TSeekOrigin::soBeginning) == fin;
   }
-  RestaurerPointeurFamille();
+  famille.Restaurer();
   AppliquerCorrections(version);
   return resultat;
 }
