@@ -81,6 +81,65 @@ void VerifierTexte(TOWKFichierImportExport& f, int col, bool& continuer, const s
   continuer = true;
 }
 
+struct TRapport {
+  int resultat;
+  bool ignore;  // the cell is not imported (else imported corrected)
+  const char* motif;
+};
+
+void Rapporter(int resultat, std::initializer_list<TRapport> rapports) {
+  for (const TRapport& r : rapports)
+    if (r.resultat == resultat)
+      SignalerErreurChamp(r.ignore ? TraduireCle("SupImportErreurChampIgnore") : TraduireCle("SupImportErreurChampCorrige"),
+                          TraduireCle(r.motif));
+}
+
+// The protocol of a check: the check pass logs what `lire` answers, the
+// import pass reads unless the line is ignored.
+template <class Lecture>
+void Verifier(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte, Lecture lire,
+              std::initializer_list<TRapport> rapports, bool nonImporte = false) {
+  if (PasseDeVerification(f)) {
+    PreparerEntreeErreur(texte, NumeroLigneImport, col, nonImporte);
+    Rapporter(lire(), rapports);
+    AjouterEntreeErreur();
+    return;
+  }
+  if (LigneImportIgnoree != 1) lire();
+  continuer = true;
+}
+
+std::int64_t PlacesDuJour() { return BlocPreferencesBase.PlacesParJour; }
+std::int64_t PlacesDeLaSemaine() { return BlocPreferencesBase.PlacesSemaine(); }
+int PlacesDeLHeure() { return BlocPreferencesBase.PlacesParHeure(); }
+
+#define Q_MOTIF(cle) Q_CLE_TRADUCTION(cle)
+
+void VerifierMaximum(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                     std::int64_t& valeur, std::int64_t maximum, const char* motifMaximum) {
+  Verifier(f, col, continuer, texte,
+           [&] { return LireDureeImport(texte, DureeEnPlaces, 0, valeur, maximum, PlacesDeLHeure()); },
+           {{2, false, motifMaximum},
+            {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")},
+            {4, false, Q_MOTIF("SupImportErreurValeurNonMultiplePasHoraire")}});
+}
+
+void VerifierEffectif(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                      std::int64_t& valeur, std::int64_t maximum) {
+  Verifier(f, col, continuer, texte, [&] { return LireEntierBorne(texte, 0, maximum, valeur); },
+           {{1, false, Q_MOTIF("SupImportErreurValeurNegative")},
+            {2, false, Q_MOTIF("SupImportErreurSeuilMaxDepasse")},
+            {3, true, Q_MOTIF("SupImportErreurChampMalForme")}});
+}
+
+void VerifierNombre(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                    std::int64_t& valeur, std::int64_t maximum) {
+  Verifier(f, col, continuer, texte, [&] { return LireEntierBorne(texte, 1, maximum, valeur); },
+           {{1, false, Q_MOTIF("SupImportErreurValeurNegativeOuNulle")},
+            {2, false, Q_MOTIF("SupImportErreurSeuilMaxDepasse")},
+            {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")}});
+}
+
 void VerifierPonderation(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
                          std::int64_t& valeurLigne) {
   const bool verification = PasseDeVerification(f);
@@ -431,6 +490,115 @@ void VerifierImportApportProfesseur(TOWKFichierImportExport& aFichier, int aCol,
                                         : TraduireCle("SupImportErreurSeuilHebdoDepasse"));
   if (resultat == 3) SignalerErreurChamp(corrige, TraduireCle("SupImportErreurChampMalFormeDefaut"));
   AjouterEntreeErreur();
+}
+
+void VerifierImportMaxJournalierMatiere(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                        std::string& aTexte, bool&) {
+  VerifierMaximum(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.MaxJournalierMatiere, PlacesDuJour(),
+                  Q_MOTIF("SupImportErreurSeuilJourDepasse"));
+}
+
+void VerifierImportMaxHebdomadaireMatiere(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                          bool& aContinuer, std::string& aTexte, bool&) {
+  VerifierMaximum(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.MaxHebdomadaireMatiere, PlacesDeLaSemaine(),
+                  Q_MOTIF("SupImportErreurSeuilHebdoDepasse"));
+}
+
+void VerifierImportMaxJournalierRessource(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                          bool& aContinuer, std::string& aTexte, bool&) {
+  VerifierMaximum(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.MaxJournalierRessource, PlacesDuJour(),
+                  Q_MOTIF("SupImportErreurSeuilJourDepasse"));
+}
+
+void VerifierImportMaxHebdomadaireRessource(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                            bool& aContinuer, std::string& aTexte, bool&) {
+  VerifierMaximum(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.MaxHebdomadaireRessource,
+                  PlacesDeLaSemaine(), Q_MOTIF("SupImportErreurSeuilHebdoDepasse"));
+}
+
+void VerifierImportEffectif(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                            std::string& aTexte, bool&) {
+  VerifierEffectif(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.Effectif, 999);
+}
+
+void VerifierImportEffectifCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                 std::string& aTexte, bool&) {
+  VerifierEffectif(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.EffectifCours, 99999);
+}
+
+void VerifierImportNombreOccurrencesSalle(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                          bool& aContinuer, std::string& aTexte, bool&) {
+  VerifierNombre(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.NombreOccurrences, 99);
+}
+
+void VerifierImportNombreSeancesCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                      std::string& aTexte, bool&) {
+  VerifierNombre(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.NombreSeances, 999);
+}
+
+void VerifierImportEMailProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                   std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte, [&] { return LireEMailImport(aTexte, 0, ValeursLigneImport.EMail, 50); },
+           {{2, false, Q_MOTIF("SupImportErreurChampTropLong")},
+            {3, true, Q_MOTIF("SupImportErreurEMailMalForme")},
+            {5, false, Q_MOTIF("SupImportErreurBlancsEnBoutDeChaine")}});
+}
+
+// A birth date after today is reported as too long, as the stored texts say.
+void VerifierImportDateNaissanceProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                           bool& aContinuer, std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] { return LireDateImport(aTexte, ValeursLigneImport.DateNaissance, 0, Date(), 0); },
+           {{2, false, Q_MOTIF("SupImportErreurChampTropLong")}, {3, true, Q_MOTIF("SupImportErreurChampMalForme")}});
+}
+
+void VerifierImportDateNaissanceEtudiant(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                         bool& aContinuer, std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] { return LireDateImport(aTexte, ValeursLigneImport.DateNaissanceEtudiant, 0, Date(), 0); },
+           {{1, false, Q_MOTIF("SupImportErreurValeurHorsLimites")},
+            {2, false, Q_MOTIF("SupImportErreurChampTropLong")},
+            {3, false, Q_MOTIF("SupImportErreurChampMalForme")}});
+}
+
+void VerifierImportDureeCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                              std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] {
+             return LireDureeImport(aTexte, DureeEnPlaces, 1, ValeursLigneImport.DureeCours, PlacesDuJour(),
+                                    PlacesDeLHeure());
+           },
+           {{1, false, Q_MOTIF("SupImportErreurValeurNegativeOuNulle")},
+            {2, false, Q_MOTIF("SupImportErreurSeuilJourDepasse")},
+            {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")},
+            {4, false, Q_MOTIF("SupImportErreurValeurNonMultiplePasHoraire")}});
+}
+
+// The cumulated duration is checked, never imported.
+void VerifierImportDureeCumuleeCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                     std::string& aTexte, bool&) {
+  std::int64_t local = 0;
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] { return LireDureeImport(aTexte, DureeEnPlaces, 0, local, 52 * PlacesDeLaSemaine(), PlacesDeLHeure()); },
+           {{1, false, Q_MOTIF("SupImportErreurValeurNegative")},
+            {2, false, Q_MOTIF("SupImportErreurSeuilAnnuelDepasse")},
+            {3, true, Q_MOTIF("SupImportErreurChampMalForme")},
+            {4, false, Q_MOTIF("SupImportErreurValeurNonMultiplePasHoraire")}},
+           true);
+}
+
+void VerifierImportDureeModule(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                               std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] {
+             std::int64_t& duree = ValeursLigneImport.DureeModule;
+             const int resultat = LireDureeImport(aTexte, DureeEnMinutes, 0, duree, 30000000);
+             duree = duree * 100 / 60;
+             return resultat;
+           },
+           {{1, false, Q_MOTIF("SupImportErreurValeurNegative")},
+            {2, false, Q_MOTIF("SupImportErreurSeuilMaxDepasse")},
+            {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")}});
 }
 
 void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,

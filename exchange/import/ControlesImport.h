@@ -165,6 +165,13 @@ struct TypeValeursLigneImport {
   std::string NomModule;
   std::string TypeModule;
   std::int64_t Apport = 0;             // hundredths of an hour
+  std::int64_t MaxJournalierMatiere = 0, MaxHebdomadaireMatiere = 0;      // places
+  std::int64_t MaxJournalierRessource = 0, MaxHebdomadaireRessource = 0;  // places
+  std::int64_t Effectif = 0, NombreOccurrences = 0, NombreSeances = 0, EffectifCours = 0;
+  std::int64_t DureeCours = 0;   // places
+  std::int64_t DureeModule = 0;  // hundredths of an hour
+  std::string EMail;
+  TDateTime DateNaissance = 0, DateNaissanceEtudiant = 0;
   std::int64_t Ponderation = 36000;    // units of 1/36000
   std::int64_t PonderationT2 = 36000;
 };
@@ -333,6 +340,37 @@ void VerifierImportCodeModule(TOWKFichierImportExport& aFichier, int aCol, int a
 void VerifierImportNomModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
     bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportTypeModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+
+// The checks of numbers, durations (in the base's places), addresses and
+// dates.
+void VerifierImportMaxJournalierMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportMaxHebdomadaireMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportMaxJournalierRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportMaxHebdomadaireRessource(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportEffectif(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportEMailProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDateNaissanceProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDateNaissanceEtudiant(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNombreOccurrencesSalle(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDureeCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDureeCumuleeCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportNombreSeancesCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportEffectifCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+    bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportDureeModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
     bool& aContinuer, std::string& aTexte, bool& aEcrire);
 
 // A teacher's contribution: a duration of at most the places of a week (of

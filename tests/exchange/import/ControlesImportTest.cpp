@@ -245,6 +245,81 @@ TEST(ControlesImport, TeacherContributionInTheUnitItChecks) {
   LibererTableErreursImport();
 }
 
+// 20 places a day, 2 an hour, 5 days.
+TEST(ControlesImport, NumberAndDurationChecks) {
+  testsupport::HookGuard reglages(NombreJoursOuvresGlobal, Integer{5});
+  reglages.Replace(BlocPreferencesBase.PlacesParJour, Integer{20});
+  reglages.Replace(BlocPreferencesBase.HeuresParJour, Integer{10});
+  const std::string corrige = "SupImportErreurChampCorrige\r\n", ignore = "SupImportErreurChampIgnore\r\n";
+  struct Cas {
+    TFonctionColonne check;
+    std::int64_t TypeValeursLigneImport::*valeur;
+    std::string texte;
+    std::int64_t importe;
+    std::string message;
+  } cas[] = {
+      {VerifierImportMaxJournalierMatiere, &TypeValeursLigneImport::MaxJournalierMatiere, "10", 20, ""},
+      {VerifierImportMaxJournalierMatiere, &TypeValeursLigneImport::MaxJournalierMatiere, "11", 20,
+       corrige + "SupImportErreurSeuilJourDepasse"},
+      {VerifierImportMaxJournalierMatiere, &TypeValeursLigneImport::MaxJournalierMatiere, "1h10", 2,
+       corrige + "SupImportErreurValeurNonMultiplePasHoraire"},
+      {VerifierImportMaxHebdomadaireRessource, &TypeValeursLigneImport::MaxHebdomadaireRessource, "60", 100,
+       corrige + "SupImportErreurSeuilHebdoDepasse"},
+      {VerifierImportDureeCours, &TypeValeursLigneImport::DureeCours, "0", 1,
+       corrige + "SupImportErreurValeurNegativeOuNulle"},
+      {VerifierImportDureeCours, &TypeValeursLigneImport::DureeCours, "1h30", 3, ""},
+      {VerifierImportEffectif, &TypeValeursLigneImport::Effectif, "1000", 999, corrige + "SupImportErreurSeuilMaxDepasse"},
+      {VerifierImportEffectif, &TypeValeursLigneImport::Effectif, "douze", 0, ignore + "SupImportErreurChampMalForme"},
+      {VerifierImportNombreOccurrencesSalle, &TypeValeursLigneImport::NombreOccurrences, "0", 1,
+       corrige + "SupImportErreurValeurNegativeOuNulle"},
+      {VerifierImportDureeModule, &TypeValeursLigneImport::DureeModule, "1h30", 150, ""},
+      {VerifierImportDureeModule, &TypeValeursLigneImport::DureeModule, "-1", 0,
+       corrige + "SupImportErreurValeurNegative"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string texte = c.texte;
+    CreerTableErreursImport();
+    NumeroLigneImport = 1;
+    c.check(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, c.message);
+    ValeursLigneImport = {};
+    f.IgnorerErreurNombreColonnes = false;
+    c.check(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(ValeursLigneImport.*c.valeur, c.importe);
+  }
+  // The cumulated duration is logged as not imported.
+  std::string texte = "1h10";
+  bool continuer = false, ecrire = true;
+  TOWKFichierImport f;
+  CreerTableErreursImport();
+  VerifierImportDureeCumuleeCours(f, 2, 0, 0, 0, continuer, texte, ecrire);
+  EXPECT_TRUE(TableErreursImport()->at({1, 2}).NonImporte);
+  EXPECT_EQ(TableErreursImport()->at({1, 2}).Message, corrige + "SupImportErreurValeurNonMultiplePasHoraire");
+  LibererTableErreursImport();
+}
+
+TEST(ControlesImport, AddressAndBirthDateChecks) {
+  TOWKFichierImport f;
+  bool continuer = true, ecrire = true;
+  CreerTableErreursImport();
+  NumeroLigneImport = 1;
+  std::string adresse = "nom.domaine.fr", date = "01/01/2999", date2 = "31/02/2000";
+  VerifierImportEMailProfesseur(f, 1, 0, 0, 0, continuer, adresse, ecrire);
+  VerifierImportDateNaissanceEtudiant(f, 2, 0, 0, 0, continuer, date, ecrire);
+  EXPECT_EQ(ValeursLigneImport.DateNaissanceEtudiant, Date()) << "a date after today becomes today";
+  VerifierImportDateNaissanceProfesseur(f, 3, 0, 0, 0, continuer, date2, ecrire);
+  VerifierImportDateNaissanceEtudiant(f, 4, 0, 0, 0, continuer, date2, ecrire);
+  EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, "SupImportErreurChampIgnore\r\nSupImportErreurEMailMalForme");
+  EXPECT_EQ(TableErreursImport()->at({1, 2}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong");
+  EXPECT_EQ(TableErreursImport()->at({1, 3}).Message, "SupImportErreurChampIgnore\r\nSupImportErreurChampMalForme");
+  EXPECT_EQ(TableErreursImport()->at({1, 4}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampMalForme");
+  LibererTableErreursImport();
+}
+
 TEST(ControlesImport, IgnoredLineMarksEveryCellOfIt) {
   CreerTableErreursImport();
   TOWKFichierImport f;
