@@ -5,6 +5,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
+#include "data/resources/UniteTable.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 
@@ -138,6 +139,32 @@ void VerifierNombre(TOWKFichierImportExport& f, int col, bool& continuer, const 
            {{1, false, Q_MOTIF("SupImportErreurValeurNegativeOuNulle")},
             {2, false, Q_MOTIF("SupImportErreurSeuilMaxDepasse")},
             {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")}});
+}
+
+void VerifierProprietaire(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                          std::string& valeur) {
+  if (!PasseDeVerification(f)) {
+    if (LigneImportIgnoree != 1 && EstAdministrateurBaseCourante()) LireTexteImport(texte, true, 0, valeur, 3);
+    continuer = true;
+    return;
+  }
+  PreparerEntreeErreur(texte, NumeroLigneImport, col, false);
+  const int resultat = LireTexteImport(texte, true, 0, valeur, 3);
+  Rapporter(resultat, {{2, false, Q_MOTIF("SupImportErreurChampTropLong")},
+                       {5, false, Q_MOTIF("SupImportErreurBlancsEnBoutDeChaine")}});
+  if (resultat == 0) {
+    bool inconnu;
+    if (EstAdministrateurBaseCourante()) {
+      TGardePosition garde(Utilisateurs);
+      inconnu = !ChercherUtilisateurParCode(valeur);
+    } else {
+      inconnu = valeur != CodeUtilisateurConnecte;
+    }
+    if (inconnu)
+      SignalerErreurChamp(TraduireCle("SupImportErreurChampCorrige"),
+                          TraduireCleFormat("SupConstCet_utilisateur_est_inconnu,_il_sera_rem8", {CodeUtilisateurConnecte}));
+  }
+  AjouterEntreeErreur();
 }
 
 void VerifierPonderation(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
@@ -599,6 +626,25 @@ void VerifierImportDureeModule(TOWKFichierImportExport& aFichier, int aCol, int,
            {{1, false, Q_MOTIF("SupImportErreurValeurNegative")},
             {2, false, Q_MOTIF("SupImportErreurSeuilMaxDepasse")},
             {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")}});
+}
+
+void InitialiserValeursLigneImport(std::int64_t dureeCoursParDefaut) {
+  ValeursLigneImport = TypeValeursLigneImport{};
+  ValeursLigneImport.SexeEtudiant = "M";
+  ValeursLigneImport.ProprietaireSalle = CodeUtilisateurConnecte;
+  ValeursLigneImport.ProprietaireCours = CodeUtilisateurConnecte;
+  ValeursLigneImport.DureeCours = dureeCoursParDefaut;
+  LigneImportIgnoree = 0;
+}
+
+void VerifierImportProprietaireSalle(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                     std::string& aTexte, bool&) {
+  VerifierProprietaire(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.ProprietaireSalle);
+}
+
+void VerifierImportProprietaireCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                     std::string& aTexte, bool&) {
+  VerifierProprietaire(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.ProprietaireCours);
 }
 
 void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,

@@ -171,11 +171,17 @@ struct TypeValeursLigneImport {
   std::int64_t DureeCours = 0;   // places
   std::int64_t DureeModule = 0;  // hundredths of an hour
   std::string EMail;
+  std::string ProprietaireSalle, ProprietaireCours;  // user codes
   TDateTime DateNaissance = 0, DateNaissanceEtudiant = 0;
   std::int64_t Ponderation = 36000;    // units of 1/36000
   std::int64_t PonderationT2 = 36000;
 };
 extern TypeValeursLigneImport ValeursLigneImport;
+// The line start: every value back to its line-start value (the owners to
+// the connected user's code, the sex to "M", the course duration to the
+// duration of the course typology "Cours", given by the caller), and the
+// line no longer ignored.
+void InitialiserValeursLigneImport(std::int64_t dureeCoursParDefaut);
 
 // The password is read in the import pass only for a user who administers
 // the current base.
@@ -372,6 +378,13 @@ void VerifierImportEffectifCours(TOWKFichierImportExport& aFichier, int aCol, in
     bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportDureeModule(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
     bool& aContinuer, std::string& aTexte, bool& aEcrire);
+
+// Owners: a user code of at most 3 characters. Only a user who administers
+// the base imports another user's code; the others import their own.
+void VerifierImportProprietaireSalle(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                     int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportProprietaireCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                     int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 
 // A teacher's contribution: a duration of at most the places of a week (of
 // 52 weeks when the base counts services per year), read in minutes in both

@@ -5,6 +5,7 @@
 #include <clocale>
 
 #include "data/resources/SupParametres.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "support/HookGuard.h"
 
@@ -317,6 +318,37 @@ TEST(ControlesImport, AddressAndBirthDateChecks) {
   EXPECT_EQ(TableErreursImport()->at({1, 2}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong");
   EXPECT_EQ(TableErreursImport()->at({1, 3}).Message, "SupImportErreurChampIgnore\r\nSupImportErreurChampMalForme");
   EXPECT_EQ(TableErreursImport()->at({1, 4}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampMalForme");
+  LibererTableErreursImport();
+}
+
+// A user who does not administer the base: another code is reported, and
+// the import keeps the user's own code.
+TEST(ControlesImport, OwnersOfAUserWhoDoesNotAdministerTheBase) {
+  testsupport::HookGuard connecte(CodeUtilisateurConnecte, std::string("ABC"));
+  struct Cas {
+    std::string texte, message;
+  } cas[] = {
+      {"ABC", ""},
+      {"XYZ", "SupImportErreurChampCorrige\r\nSupConstCet_utilisateur_est_inconnu,_il_sera_rem8"},
+      {"ABCD", "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string texte = c.texte;
+    CreerTableErreursImport();
+    NumeroLigneImport = 1;
+    VerifierImportProprietaireCours(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, c.message);
+    InitialiserValeursLigneImport(2);
+    EXPECT_EQ(ValeursLigneImport.SexeEtudiant, "M");
+    EXPECT_EQ(ValeursLigneImport.DureeCours, 2);
+    f.IgnorerErreurNombreColonnes = false;
+    VerifierImportProprietaireCours(f, 1, 0, 0, 0, continuer, texte, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(ValeursLigneImport.ProprietaireCours, "ABC");
+  }
   LibererTableErreursImport();
 }
 
