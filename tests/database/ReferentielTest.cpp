@@ -137,6 +137,10 @@ TEST(NoeudReferentiel, NodesAreTreeNodesNumberedAgainWhenAChildComesOrGoes) {
 
 TEST(NoeudReferentiel, TheRootAnswersIVerifiableWithTheVerifierTheServiceHolds) {
   TObject* racine = TReferentiel::Racine();
+  // The root registers with the service once, when it is made; a test of
+  // the same program may have finalised that service since (a program does
+  // only at its end): the root is then registered with the new one.
+  TSingletonVerifiables::Ajouter(TReferentiel::Verifiable());
   IVerifiable* v = SupportsAs<IVerifiable>(racine);
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v, TReferentiel::Verifiable());

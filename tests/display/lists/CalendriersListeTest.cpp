@@ -47,7 +47,8 @@ TEST_F(CalendriersListe, APeriodEndsOnTheLastDayShownOfItsLastWeek) {
   EXPECT_EQ(fin, lundi + 7 + 7 + 4);  // the Friday of week 3, not the Saturday
   EXPECT_FALSE(DatesPeriode(TypeDomaineHebdomadaire{}, lundi, 5, debut, fin));
 
-  ASSERT_TRUE(ParametresUtilisateur()->ModifierNombreJoursAffiches(5));
+  ParametresUtilisateur()->ModifierNombreJoursAffiches(5);  // false when a test before left 5
+  ASSERT_EQ(ParametresUtilisateur()->Valeurs().NombreJoursAffiches, 5);
   ASSERT_TRUE(AllerCalendrierParNom(""));
   std::string d;
   std::string f;

@@ -76,12 +76,14 @@ TEST(Ressources, CursorsLoadOnceForAllUsers) {
   Integer lectures = ChargementsCurseurs();
   Integer utilisateurs = CompteurCurseurs();
   ASSERT_EQ(utilisateurs, 0);
+  // The screen's table keeps what earlier tests of the program loaded.
+  const bool curseur1Avant = Screen->HasCursor(1);
   ChargerCurseurs();
   ChargerCurseurs();
   EXPECT_EQ(ChargementsCurseurs(), lectures + 1);
   EXPECT_EQ(CompteurCurseurs(), 2);
   EXPECT_TRUE(Screen->HasCursor(2));
-  EXPECT_FALSE(Screen->HasCursor(1));  // no such file: no cursor
+  EXPECT_EQ(Screen->HasCursor(1), curseur1Avant);  // no such file: no cursor added
   LibererCurseurs();
   ChargerCurseurs();
   EXPECT_EQ(ChargementsCurseurs(), lectures + 1);  // still one user: no new reading
