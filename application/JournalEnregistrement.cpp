@@ -71,24 +71,6 @@ void SynchroniserDossier(const std::string& nomBase) {
   ::close(fd);
 }
 
-int EcrireSynchronise(const std::string& nom, const std::vector<Byte>& octets) {
-  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return errno;
-  std::size_t fait = 0;
-  int code = 0;
-  while (fait < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      code = errno;
-      break;
-    }
-    fait += std::size_t(n);
-  }
-  if (code == 0 && ::fsync(fd) != 0) code = errno;
-  if (::close(fd) != 0 && code == 0) code = errno;
-  return code;
-}
 
 void AjouterNom(std::vector<Byte>& out, const std::string& nom) {
   AppendLE(out, Cardinal(nom.size()));
@@ -182,6 +164,25 @@ void RetirerTemporairesSansJournal(const std::string& nomBase) {
 
 }  // namespace
 
+int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
+  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno;
+  std::size_t fait = 0;
+  int code = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      code = errno;
+      break;
+    }
+    fait += std::size_t(n);
+  }
+  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  if (::close(fd) != 0 && code == 0) code = errno;
+  return code;
+}
+
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree) {
   std::vector<Byte> octets;
   if (!LireTout(temporaire, octets)) return false;
@@ -201,7 +202,7 @@ int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TR
   }
   const std::string journal = NomJournalEnregistrement(nomBase);
   const std::string temporaire = journal + ".~ecr";
-  int code = EcrireSynchronise(temporaire, octets);
+  int code = EcrireEtSynchroniser(temporaire, octets);
   if (code == 0) code = RenommerFichierHook(temporaire, journal);
   if (code != 0) {
     (void)::unlink(temporaire.c_str());

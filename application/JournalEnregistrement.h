@@ -47,6 +47,10 @@ struct TRenommageEnregistrement {
 // fingerprint read back from the disk; false when it cannot be read.
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree);
 
+// Writes the bytes to `nom` (created or emptied) and pushes them to the
+// disk; 0, or the errno of the failure.
+int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets);
+
 // The journal written whole and pushed to the disk; 0 or the errno.
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages);
 

@@ -126,27 +126,6 @@ TErreur* ErreurSysteme(const std::string& nom, int code) {
   return erreur;
 }
 
-// Writes the bytes to `nom` (created or emptied) and pushes them to the
-// disk; 0, or the errno of the failure.
-int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
-  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return errno;
-  std::size_t fait = 0;
-  int code = 0;
-  while (fait < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      code = errno;
-      break;
-    }
-    fait += std::size_t(n);
-  }
-  if (code == 0 && ::fsync(fd) != 0) code = errno;
-  if (::close(fd) != 0 && code == 0) code = errno;
-  return code;
-}
-
 // Every file of `base`, all or nothing (application/JournalEnregistrement.h):
 // made in memory and written beside itself under a temporary name; the
 // control file, when it is held (the base's lock), written by the library
