@@ -15,6 +15,9 @@
 #ifdef QUILLON_ECHANGES
 #include "exchange/files/FichiersTexte.h"
 #endif
+#ifdef QUILLON_FICHE_MESSAGERIE
+#include "app/messagerie/FicheParametresInternet.h"
+#endif
 #ifdef QUILLON_AFFICHAGE
 #include "display/InstallationAffichage.h"
 #endif
@@ -65,6 +68,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // Messages and waits in the skinned dialogs, once the display is open.
   InstallerDialoguesSkines();
 #endif
+#ifdef QUILLON_FICHE_MESSAGERIE
+  // The mail asks for its settings in the skinned settings form.
+  InstallerFicheParametresInternet();
+#endif
 #ifdef QUILLON_GRILLES
   // The open timetable grids follow every course placed or taken off.
   InstallerGrillesZoom();
@@ -95,6 +102,9 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_DIALOGUES_SKINES
   FinaliserDialoguesSkines();
+#endif
+#ifdef QUILLON_FICHE_MESSAGERIE
+  DesinstallerFicheParametresInternet();
 #endif
 #ifdef QUILLON_LISTES
   DesinstallerCatalogueColonnes();
