@@ -168,6 +168,18 @@ struct TClientSmtp::Session {
     }
   }
 
+  // After a TLS read or write that moved nothing: waits for what TLS asks
+  // for; false when the connection failed or the time ran out.
+  bool ReprendreTls(int r, Horloge::time_point limite) {
+    const int e = SSL_get_error(ssl, r);
+    if ((e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) ||
+        !Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) {
+      if (derniereReponse.empty()) derniereReponse = "TLS";
+      return false;
+    }
+    return true;
+  }
+
   bool Ecrire(const std::string& texte, Horloge::time_point limite) {
     for (std::size_t fait = 0; fait < texte.size();) {
       if (ssl) {
@@ -176,12 +188,7 @@ struct TClientSmtp::Session {
           fait += std::size_t(r);
           continue;
         }
-        const int e = SSL_get_error(ssl, r);
-        if ((e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) ||
-            !Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) {
-          if (derniereReponse.empty()) derniereReponse = "TLS";
-          return false;
-        }
+        if (!ReprendreTls(r, limite)) return false;
       } else {
         const ssize_t r = ::send(fd, texte.data() + fait, texte.size() - fait, MSG_NOSIGNAL);
         if (r > 0) {
@@ -214,12 +221,7 @@ struct TClientSmtp::Session {
           recu.append(tampon, std::size_t(r));
           continue;
         }
-        const int e = SSL_get_error(ssl, r);
-        if ((e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) ||
-            !Attendre(e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, limite)) {
-          if (derniereReponse.empty()) derniereReponse = "TLS";
-          return false;
-        }
+        if (!ReprendreTls(r, limite)) return false;
       } else {
         const ssize_t r = ::recv(fd, tampon, sizeof tampon, 0);
         if (r > 0) {
