@@ -1,6 +1,8 @@
 #include "mail/InstallationMessagerie.h"
 
 #include "application/EnvoiAssistance.h"
+#include "application/Noyau.h"
+#include "mail/ClientSmtp.h"
 #include "mail/EnvoiCourriers.h"
 
 void InstallerMessagerie() {
@@ -9,6 +11,12 @@ void InstallerMessagerie() {
   EnvoyerCourrierHook = [](const TCourrierMime& courrier, std::string& compteRendu) {
     return EnvoyerMessageMime(courrier.Destinataire, courrier.Message, compteRendu);
   };
+  // While the client waits for the server, the program's windows keep
+  // answering.
+  AttenteSmtpHook = [] { TraiterMessages(0); };
 }
 
-void DesinstallerMessagerie() { EnvoyerCourrierHook = nullptr; }
+void DesinstallerMessagerie() {
+  EnvoyerCourrierHook = nullptr;
+  AttenteSmtpHook = nullptr;
+}
