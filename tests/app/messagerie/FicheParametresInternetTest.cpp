@@ -4,6 +4,9 @@
 #include "app/messagerie/FicheParametresInternet.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QPixmap>
@@ -241,6 +244,40 @@ TEST_F(FicheParametresInternetTest, EmptyPortsTakeTheirDefaults) {
   EXPECT_EQ(lu.Port, 25);
   EXPECT_EQ(lu.PortProxy, 8080);
   EXPECT_TRUE(lu.Confirmes);
+  f->Free();
+}
+
+// The test button on a server that refuses the connection: the failure
+// in a message naming the server, Confirmes unchanged; a form that fails
+// its check tests nothing.
+TEST_F(FicheParametresInternetTest, TestButtonReportsTheFailure) {
+  // A port of this machine that nobody listens on.
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t longueur = sizeof a;
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(getsockname(s, reinterpret_cast<sockaddr*>(&a), &longueur), 0);
+  close(s);
+  auto* f = NewForm<TFicheParametresInternet>(Application);
+  TypeParametresInternet p = ParametresValidesFiche();
+  p.Serveur = "127.0.0.1";
+  p.Port = ntohs(a.sin_port);
+  p.Securite = TSecuriteSmtp::Aucune;
+  f->ChargerParametres(p);
+  f->BtnTesterClick(f->BtnTester);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string debut = Format(TraduireCle("ParamInternetTestEchoue"), {std::string()}).substr(0, 20);
+  EXPECT_EQ(messages[0].substr(0, debut.size()), debut);
+  EXPECT_NE(messages[0].find("127.0.0.1"), std::string::npos) << messages[0];
+  EXPECT_FALSE(f->LireParametres().Confirmes);
+  messages.clear();
+  f->EditSmtp->SetText("");
+  f->BtnTesterClick(f->BtnTester);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], TraduireCle("ParamInternetServeurManquant"));
   f->Free();
 }
 
