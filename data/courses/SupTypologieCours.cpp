@@ -166,6 +166,10 @@ Integer DureeTypologieAucun() {
   return UniteTypologies.SansBouger<Integer>(0, [] { return ChercherTypologieAucun() ? T()->Duree : 0; });
 }
 
+Integer DureeTypologieCours() {
+  return UniteTypologies.SansBouger<Integer>(0, [] { return ChercherTypologieCours() ? T()->Duree : 0; });
+}
+
 Byte CategorieTypologieAucun() {
   return UniteTypologies.SansBouger<Byte>(1, [] { return ChercherTypologieAucun() ? T()->Categorie : Byte(1); });
 }

@@ -57,6 +57,7 @@ bool EstTypologiePredefinie();
 bool EstTypologieAucun(Cardinal typologie);
 Cardinal NumeroTypologieParDefaut();   // "Aucun"; 0 when none
 Integer DureeTypologieAucun();         // 0 when none
+Integer DureeTypologieCours();         // "Cours"; 0 when none
 Byte CategorieTypologieAucun();        // 1 when none
 Byte CategorieTypologie(Cardinal typologie);  // 1 when missing
 Byte CategorieDeGenre(Byte genre);

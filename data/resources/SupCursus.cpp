@@ -11,6 +11,7 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "database/ComparaisonsCles.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 
@@ -337,6 +338,21 @@ bool AllerCursusParLibelleCode(const std::string& code, const std::string& libel
 }
 bool AllerModuleParLibelleCode(const std::string& code, const std::string& libelle) {
   return AllerParLibelleCode(UniteModules, code, libelle);
+}
+bool AllerCursusParNom(const std::string& libelle) {
+  if (!UniteCursus.Existe()) return false;
+  TFicheCursus* f = Cursus();
+  const Cardinal avant = UniteCursus.Courant();
+  UniteCursus.ViderTampon();
+  EcrireChaineCourte(f->Libelle, 30, libelle);
+  Byte cle[sizeof f->Libelle];
+  std::memcpy(cle, f->Libelle, sizeof cle);
+  // The empty code sorts first: the first key at or after (label, "") holds
+  // the label when some curriculum has it.
+  XiChercher(f, IndexCursus::LibelleCode);
+  if (XiStatut != XiStatutRien && ComparerChaineCourte(cle, f->Libelle, Integer(sizeof cle)) == 0) return true;
+  XiLire(f, avant);
+  return false;
 }
 bool PourChaqueCursus(const std::function<bool()>& routine) {
   return UniteCursus.PourChaque(routine, IndexCursus::LibelleCode);

@@ -138,6 +138,10 @@ bool AllerModuleParLibelle(const std::string& libelle);
 // LibelleCode; answers found (the former record read back otherwise).
 bool AllerCursusParLibelleCode(const std::string& code, const std::string& libelle);
 bool AllerModuleParLibelleCode(const std::string& code, const std::string& libelle);
+// The first curriculum, in LibelleCode order, whose label is `libelle` (cut
+// to 30 characters), whatever its code; answers found (the former record
+// read back otherwise).
+bool AllerCursusParNom(const std::string& libelle);
 // LibelleCode order (label, code); the next record fetched first; true stops.
 bool PourChaqueCursus(const std::function<bool()>& routine);
 bool PourChaqueModule(const std::function<bool()>& routine);

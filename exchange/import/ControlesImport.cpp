@@ -3,9 +3,14 @@
 #include <cmath>
 #include <memory>
 
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/UniteTable.h"
+#include "framework/Semaines.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 
@@ -359,15 +364,42 @@ bool MemesNomsCalendrier(const std::string& a, const std::string& b) {
   return MajusculesAscii(Rogner(a)) == MajusculesAscii(Rogner(b));
 }
 
+namespace {
+
+// The trimming of the week domains and calendar periods: result 5 when a
+// space ends the text.
+int RognerDomaine(const std::string& texte, bool rogner, std::string& travail) {
+  travail = texte;
+  if (!rogner || texte.empty()) return 0;
+  travail = Rogner(texte);
+  return texte.front() == ' ' || texte.back() == ' ' ? 5 : 0;
+}
+
+}  // namespace
+
+int LireDomaineImport(const std::string& texte, bool rogner, std::string& valeur) {
+  std::string travail;
+  const int resultat = RognerDomaine(texte, rogner, travail);
+  TypeDomaineHebdomadaire semaines;
+  TMethodesDomaine::TexteCalendaireEnDomaine("[" + travail + "]",
+                                             ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires, semaines,
+                                             PremiereDateBase());
+  valeur = travail;
+  return semaines.EstVide() ? 3 : resultat;
+}
+
+int LirePeriodeCalendrierImport(const std::string& texte, bool rogner, std::string& valeur) {
+  return LirePeriodeCalendrierImport(texte, rogner, valeur, [](const std::string& calendrier, const std::string& periode) {
+    TypeDomaineHebdomadaire semaines;
+    return PeriodeDeCalendrier(calendrier, periode, semaines);
+  });
+}
+
 int LirePeriodeCalendrierImport(
     const std::string& texte, bool rogner, std::string& valeur,
     const std::function<bool(const std::string& calendrier, const std::string& periode)>& periodeExiste) {
-  int resultat = 0;
-  std::string travail = texte;
-  if (rogner && !texte.empty()) {
-    if (texte.front() == ' ' || texte.back() == ' ') resultat = 5;
-    travail = Rogner(texte);
-  }
+  std::string travail;
+  const int resultat = RognerDomaine(texte, rogner, travail);
   valeur = travail;
   std::string calendrier, periode;
   if (!SeparerCalendrierPeriode(travail, calendrier, periode) || !periodeExiste ||
@@ -628,12 +660,12 @@ void VerifierImportDureeModule(TOWKFichierImportExport& aFichier, int aCol, int,
             {3, false, Q_MOTIF("SupImportErreurChampMalFormeDefaut")}});
 }
 
-void InitialiserValeursLigneImport(std::int64_t dureeCoursParDefaut) {
+void InitialiserValeursLigneImport() {
   ValeursLigneImport = TypeValeursLigneImport{};
   ValeursLigneImport.SexeEtudiant = "M";
   ValeursLigneImport.ProprietaireSalle = CodeUtilisateurConnecte;
   ValeursLigneImport.ProprietaireCours = CodeUtilisateurConnecte;
-  ValeursLigneImport.DureeCours = dureeCoursParDefaut;
+  ValeursLigneImport.DureeCours = DureeTypologieCours();
   LigneImportIgnoree = 0;
 }
 
@@ -655,4 +687,65 @@ void VerifierImportPonderationCours(TOWKFichierImportExport& aFichier, int aCol,
 void VerifierImportPonderationT2Cours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
                                       std::string& aTexte, bool&) {
   VerifierPonderation(aFichier, aCol, aContinuer, aTexte, ValeursLigneImport.PonderationT2);
+}
+
+namespace {
+
+// A diploma's curriculum or calendar: a name of at most 30 characters; the
+// check pass looks up a name read without correction.
+void VerifierNomDiplome(TOWKFichierImportExport& f, int col, bool& continuer, const std::string& texte,
+                        std::string& valeur, const std::function<bool()>& signalerInconnu) {
+  if (!PasseDeVerification(f)) {
+    if (LigneImportIgnoree != 1) LireTexteImport(texte, true, 0, valeur, 30);
+    continuer = true;
+    return;
+  }
+  PreparerEntreeErreur(texte, NumeroLigneImport, col, false);
+  const int resultat = LireTexteImport(texte, true, 0, valeur, 30);
+  Rapporter(resultat, {{2, false, Q_MOTIF("SupImportErreurChampTropLong")},
+                       {5, false, Q_MOTIF("SupImportErreurBlancsEnBoutDeChaine")}});
+  if (resultat == 0) signalerInconnu();
+  AjouterEntreeErreur();
+}
+
+}  // namespace
+
+void VerifierImportCursusDiplome(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                 std::string& aTexte, bool&) {
+  std::string& valeur = ValeursLigneImport.CursusDiplome;
+  VerifierNomDiplome(aFichier, aCol, aContinuer, aTexte, valeur, [&valeur] {
+    SauverPointeurCursus();
+    if (!AllerCursusParNom(valeur.substr(0, 30)) && !valeur.empty())
+      SignalerErreurChamp(TraduireCle("SupImportErreurChampIgnore"), TraduireCle("SupImportErreurCursusInconnu"));
+    RestaurerPointeurCursus();
+    return true;
+  });
+}
+
+// The default calendar is known by its shown name; an empty name is not.
+void VerifierImportCalendrierDiplome(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                     std::string& aTexte, bool&) {
+  std::string& valeur = ValeursLigneImport.CalendrierDiplome;
+  VerifierNomDiplome(aFichier, aCol, aContinuer, aTexte, valeur, [&valeur] {
+    SauverPointeurCalendrier();
+    const bool connu = !valeur.empty() && AllerCalendrierParNom(valeur.substr(0, 30));
+    if (!connu && valeur != TraduireCle("SupConstDéfaut2"))
+      SignalerErreurChamp(TraduireCle("SupImportErreurChampCorrige"), TraduireCle("SupImportErreurCalendrierInconnu"));
+    RestaurerPointeurCalendrier();
+    return true;
+  });
+}
+
+void VerifierImportDomaineCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
+                                std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] { return LireDomaineImport(aTexte, true, ValeursLigneImport.DomaineCours); },
+           {{3, true, Q_MOTIF("SupImportErreurFormatDomaine")}});
+}
+
+void VerifierImportPeriodeCalendrierCours(TOWKFichierImportExport& aFichier, int aCol, int, int, int,
+                                          bool& aContinuer, std::string& aTexte, bool&) {
+  Verifier(aFichier, aCol, aContinuer, aTexte,
+           [&] { return LirePeriodeCalendrierImport(aTexte, true, ValeursLigneImport.PeriodeCalendrierCours); },
+           {{3, true, Q_MOTIF("SupImportErreurFormatDomaineCalendrier")}});
 }

@@ -82,6 +82,13 @@ bool MemesNomsCalendrier(const std::string& a, const std::string& b);
 int LirePeriodeCalendrierImport(
     const std::string& texte, bool rogner, std::string& valeur,
     const std::function<bool(const std::string& calendrier, const std::string& periode)>& periodeExiste);
+// The same against the calendars of the base.
+int LirePeriodeCalendrierImport(const std::string& texte, bool rogner, std::string& valeur);
+// A week set written as inside "[...]" ("1..3,5"), in the user's week
+// numbering (calendar weeks or weeks of the year from the base's first
+// date): 0, 3 no week, 5 blanks removed; the value is always the trimmed
+// text.
+int LireDomaineImport(const std::string& texte, bool rogner, std::string& valeur);
 
 // ---------------------------------------------------------------- checks
 
@@ -164,6 +171,8 @@ struct TypeValeursLigneImport {
   std::string CodeModule;
   std::string NomModule;
   std::string TypeModule;
+  std::string CursusDiplome, CalendrierDiplome;      // names
+  std::string DomaineCours, PeriodeCalendrierCours;  // "1..3,5"; "<calendar>period"
   std::int64_t Apport = 0;             // hundredths of an hour
   std::int64_t MaxJournalierMatiere = 0, MaxHebdomadaireMatiere = 0;      // places
   std::int64_t MaxJournalierRessource = 0, MaxHebdomadaireRessource = 0;  // places
@@ -179,9 +188,9 @@ struct TypeValeursLigneImport {
 extern TypeValeursLigneImport ValeursLigneImport;
 // The line start: every value back to its line-start value (the owners to
 // the connected user's code, the sex to "M", the course duration to the
-// duration of the course typology "Cours", given by the caller), and the
-// line no longer ignored.
-void InitialiserValeursLigneImport(std::int64_t dureeCoursParDefaut);
+// duration of the course typology "Cours", 0 without one), and the line no
+// longer ignored.
+void InitialiserValeursLigneImport();
 
 // The password is read in the import pass only for a user who administers
 // the current base.
@@ -385,6 +394,20 @@ void VerifierImportProprietaireSalle(TOWKFichierImportExport& aFichier, int aCol
                                      int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportProprietaireCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
                                      int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
+
+// A diploma's curriculum and calendar, by name (at most 30 characters): the
+// check pass reports a name the base does not know (a calendar named as the
+// default calendar is known).
+void VerifierImportCursusDiplome(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+                                 bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportCalendrierDiplome(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                     int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
+// A course's weeks and calendar period: a text that gives no week, or names
+// no period of a known calendar, is reported ignored.
+void VerifierImportDomaineCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
+                                bool& aContinuer, std::string& aTexte, bool& aEcrire);
+void VerifierImportPeriodeCalendrierCours(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,
+                                          int aDecimales, bool& aContinuer, std::string& aTexte, bool& aEcrire);
 
 // A teacher's contribution: a duration of at most the places of a week (of
 // 52 weeks when the base counts services per year), read in minutes in both

@@ -120,6 +120,12 @@ TEST_F(SupTypologieCours, LesTypologiesPredefiniesEtLesCreations) {
   ASSERT_TRUE(ModifierDureeTypologie(6));
   ASSERT_TRUE(CreerTypologie("Stage", 1));
   EXPECT_EQ(TableTypologies()->Duree, 6);
+  // The duration of "Cours", read without moving.
+  ASSERT_TRUE(LireTypologie(Typologie("Cours")));
+  ASSERT_TRUE(ModifierDureeTypologie(3));
+  ASSERT_TRUE(LireTypologie(Typologie("TP")));
+  EXPECT_EQ(DureeTypologieCours(), 3);
+  EXPECT_EQ(UniteTypologies.Courant(), Typologie("TP"));
   EXPECT_EQ(CategorieDeGenre(GenrePartieTD), 2);
   EXPECT_EQ(CategorieDeGenre(GenreSalle), 1);
   ModeTravail = ModeConsultation;
@@ -131,6 +137,7 @@ TEST_F(SupTypologieCours, SansTypologieLeNomParDefautEstAccepte) {
   for (Cardinal t = 1; t <= 5; ++t) XiLire(TableTypologies(), t), XiSupprimer(TableTypologies());
   EXPECT_EQ(NumeroTypologieParDefaut(), 0u);
   EXPECT_EQ(CategorieTypologieAucun(), 1);
+  EXPECT_EQ(DureeTypologieCours(), 0);
   testsupport::HookGuard traduction;
   traduction.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
     return cle == "SupAffTypologieCoursParDefaut" ? std::string("Sans type") : cle;

@@ -90,6 +90,28 @@ TEST_F(SupCursusTest, LibelleEtCodeNeSeRepetentQuEnsemble) {
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 }
 
+// A curriculum is found by its label alone, whatever its code; a miss reads
+// the former record back.
+TEST_F(SupCursusTest, LeCursusSeTrouveParSonSeulLibelle) {
+  const Cardinal bac = NouveauCursus("Bac", "B2");
+  NouveauCursus("Bac pro", "");
+  const Cardinal bts = NouveauCursus(std::string(30, 'x'), "T");
+  struct Cas {
+    std::string libelle;
+    Cardinal trouve;  // 0: none
+  };
+  const Cas cas[] = {
+      {"Bac", bac},       {"bac", bac},  // case ignored
+      {"Ba", 0},          {"Bac p", 0},   {"", 0}, {"Zz", 0},
+      {std::string(40, 'x'), bts},  // cut to the field
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(XiLire(Cursus(), bts));
+    EXPECT_EQ(AllerCursusParNom(c.libelle), c.trouve != 0) << c.libelle;
+    EXPECT_EQ(XiNumeroCourant(Cursus()), c.trouve != 0 ? c.trouve : bts) << c.libelle;
+  }
+}
+
 TEST_F(SupCursusTest, SansLesDroitsRienNeChange) {
   const Cardinal c = NouveauCursus("Bac");
   const Cardinal m = NouveauModule("Anglais");

@@ -4,7 +4,14 @@
 
 #include <clocale>
 
+#include "data/courses/SupTypologieCours.h"
+#include "data/courses/ServicesCours.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "support/HookGuard.h"
@@ -341,9 +348,9 @@ TEST(ControlesImport, OwnersOfAUserWhoDoesNotAdministerTheBase) {
     NumeroLigneImport = 1;
     VerifierImportProprietaireCours(f, 1, 0, 0, 0, continuer, texte, ecrire);
     EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, c.message);
-    InitialiserValeursLigneImport(2);
+    InitialiserValeursLigneImport();
     EXPECT_EQ(ValeursLigneImport.SexeEtudiant, "M");
-    EXPECT_EQ(ValeursLigneImport.DureeCours, 2);
+    EXPECT_EQ(ValeursLigneImport.DureeCours, 0) << "no typologies";
     f.IgnorerErreurNombreColonnes = false;
     VerifierImportProprietaireCours(f, 1, 0, 0, 0, continuer, texte, ecrire);
     EXPECT_TRUE(continuer);
@@ -372,6 +379,165 @@ TEST(ControlesImport, IgnoredLineMarksEveryCellOfIt) {
   LibererTableErreursImport();
   SignalerLigneIgnoree(2, "sans journal");
   EXPECT_EQ(TableErreursImport(), nullptr);
+}
+
+// A base holding the curriculum "Bac", the calendar "Semestre 1" whose first
+// period is "PERIODE A", and the typology "Cours" of 4 places.
+class ControlesImportBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ElementsFamilles);
+    hooks_.Keep(ServicesCours);
+    hooks_.Keep(ServicesApports);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+      return cle == "SupConstDéfaut2" ? std::string("Par défaut") : cle;
+    });
+    CreerTableCursus();
+    InitialiserCursus();
+    EcrireChaineCourte(Cursus()->Libelle, 30, "Bac");
+    ASSERT_TRUE(XiAjouter(Cursus()));
+    bac_ = XiNumeroCourant(Cursus());
+    CreerTableCalendriers();
+    InitialiserCalendrier();
+    EcrireChaineCourte(Calendriers()->Nom, 30, "Semestre 1");
+    EcrireChaineCourte(Calendriers()->Periodes[0].Nom, 12, "PERIODE A");
+    ASSERT_TRUE(XiAjouter(Calendriers()));
+    semestre_ = XiNumeroCourant(Calendriers());
+    CreerTableTypologie();
+    InitialiserTypologie();
+    EcrireChaineCourte(TableTypologies()->Nom, 13, "Cours");
+    TableTypologies()->Duree = 4;
+    ASSERT_TRUE(XiAjouter(TableTypologies()));
+    CreerTableErreursImport();
+    NumeroLigneImport = 1;
+  }
+  void TearDown() override {
+    LibererTableErreursImport();
+    LibererTableTypologie();
+    LibererTableCalendriers();
+    LibererTableCursus();
+  }
+  // The message the check pass logs for `texte`, and the value the import
+  // pass reads from it.
+  template <class Controle>
+  std::pair<std::string, std::string> Verifier(Controle controle, const std::string& texte, std::string& valeur) {
+    TOWKFichierImport f;
+    bool continuer = false, ecrire = true;
+    std::string cellule = texte;
+    CreerTableErreursImport();
+    controle(f, 1, 0, 0, 0, continuer, cellule, ecrire);
+    const std::string message = TableErreursImport()->at({1, 1}).Message;
+    EXPECT_FALSE(continuer);
+    valeur = "avant";
+    f.IgnorerErreurNombreColonnes = false;
+    controle(f, 1, 0, 0, 0, continuer, cellule, ecrire);
+    EXPECT_TRUE(continuer);
+    EXPECT_EQ(cellule, texte) << "the cell text never changes";
+    return {message, valeur};
+  }
+  testsupport::HookGuard hooks_;
+  Cardinal bac_ = 0, semestre_ = 0;
+};
+
+struct CasControle {
+  std::string texte, message, valeur;
+};
+
+// The curriculum must exist (case ignored); only a name read without
+// correction is looked up, and the tables keep their positions.
+TEST_F(ControlesImportBase, DiplomaCurriculum) {
+  const CasControle cas[] = {
+      {"Bac", "", "Bac"},
+      {"bac", "", "bac"},
+      {"", "", ""},
+      {"BTS", "SupImportErreurChampIgnore\r\nSupImportErreurCursusInconnu", "BTS"},
+      {" BTS", "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "BTS"},
+      {std::string(31, 'x'), "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong", std::string(30, 'x')},
+  };
+  for (const CasControle& c : cas) {
+    SCOPED_TRACE(c.texte);
+    XiLire(Cursus(), 0);
+    const auto [message, valeur] = Verifier(VerifierImportCursusDiplome, c.texte, ValeursLigneImport.CursusDiplome);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(valeur, c.valeur);
+    EXPECT_EQ(XiNumeroCourant(Cursus()), 0u);
+  }
+}
+
+// The default calendar is known by its shown name, although no calendar
+// carries it; an empty name is reported.
+TEST_F(ControlesImportBase, DiplomaCalendar) {
+  const std::string inconnu = "SupImportErreurChampCorrige\r\nSupImportErreurCalendrierInconnu";
+  const CasControle cas[] = {
+      {"Semestre 1", "", "Semestre 1"},
+      {"SEMESTRE 1", "", "SEMESTRE 1"},
+      {"Par défaut", "", "Par défaut"},
+      {"Semestre 2", inconnu, "Semestre 2"},
+      {"", inconnu, ""},
+      {"Semestre 1 ", "SupImportErreurChampCorrige\r\nSupImportErreurBlancsEnBoutDeChaine", "Semestre 1"},
+  };
+  for (const CasControle& c : cas) {
+    SCOPED_TRACE(c.texte);
+    XiLire(Calendriers(), semestre_);
+    const auto [message, valeur] =
+        Verifier(VerifierImportCalendrierDiplome, c.texte, ValeursLigneImport.CalendrierDiplome);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(valeur, c.valeur);
+    EXPECT_EQ(XiNumeroCourant(Calendriers()), semestre_);
+  }
+}
+
+// Weeks as inside "[...]": a text giving no week is ignored; the value is
+// the trimmed text whatever the result.
+TEST_F(ControlesImportBase, CourseWeeks) {
+  struct Cas {
+    std::string texte;
+    int resultat;
+    std::string valeur;
+  } cas[] = {
+      {"1..3,5", 0, "1..3,5"}, {" 1..3 ", 5, "1..3"}, {"\t7", 0, "7"},
+      {"abc", 3, "abc"},       {"", 3, ""},          {"60", 3, "60"},
+  };
+  for (const Cas& c : cas) {
+    std::string valeur = "avant";
+    EXPECT_EQ(LireDomaineImport(c.texte, true, valeur), c.resultat) << c.texte;
+    EXPECT_EQ(valeur, c.valeur) << c.texte;
+  }
+  const auto [message, valeur] = Verifier(VerifierImportDomaineCours, "abc", ValeursLigneImport.DomaineCours);
+  EXPECT_EQ(message, "SupImportErreurChampIgnore\r\nSupImportErreurFormatDomaine");
+  EXPECT_EQ(Verifier(VerifierImportDomaineCours, "2..4", ValeursLigneImport.DomaineCours),
+            std::make_pair(std::string(), std::string("2..4")));
+}
+
+// "<calendar>period" against the base's calendars: names trimmed, a to z in
+// capitals; the first character is skipped whatever it is.
+TEST_F(ControlesImportBase, CourseCalendarPeriod) {
+  struct Cas {
+    std::string texte;
+    int resultat;
+  } cas[] = {
+      {"<Semestre 1>periode a", 0}, {"< semestre 1 > PERIODE A ", 5}, {"[Semestre 1>periode a", 0},
+      {"Semestre 1>periode a", 3},  {"<Semestre 1>periode b", 3},     {"<Semestre 2>periode a", 3},
+      {"<>periode a", 3},           {"<Semestre 1>", 3},              {"Semestre 1", 3},
+  };
+  for (const Cas& c : cas) {
+    std::string valeur;
+    EXPECT_EQ(LirePeriodeCalendrierImport(c.texte, true, valeur), c.resultat) << c.texte;
+  }
+  XiLire(Calendriers(), 0);
+  const auto [message, valeur] =
+      Verifier(VerifierImportPeriodeCalendrierCours, "<Semestre 2>x", ValeursLigneImport.PeriodeCalendrierCours);
+  EXPECT_EQ(message, "SupImportErreurChampIgnore\r\nSupImportErreurFormatDomaineCalendrier");
+  EXPECT_EQ(valeur, "<Semestre 2>x");
+  EXPECT_EQ(XiNumeroCourant(Calendriers()), 0u);
+}
+
+// The course duration starts each line at the duration of "Cours".
+TEST_F(ControlesImportBase, LineStartCourseDuration) {
+  ValeursLigneImport.DureeCours = 9;
+  InitialiserValeursLigneImport();
+  EXPECT_EQ(ValeursLigneImport.DureeCours, 4);
 }
 
 }  // namespace
