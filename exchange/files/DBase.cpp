@@ -240,20 +240,55 @@ void EcrireDateDBase(TypeFichierDBase& f, const std::string& nom, TDateTime date
   PoserOctets(f, index, texte);
 }
 
+namespace {
+
+// A number as a numeric field holds it: a sign, digits and at most one ".".
+bool EstNombreDBase(const std::string& t) {
+  std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  bool chiffre = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= '0' && t[i] <= '9') chiffre = true;
+    else if (t[i] == '.' && !point) point = true;
+    else return false;
+  }
+  return chiffre;
+}
+
+// A value given as text. A numeric field takes only a number: another text
+// ("-", "12:30", " 75 %") is left blank, which readers take as no value, and
+// a number too wide fills the field with "*" and raises EDBError, as
+// EcrireNombreDBase does. The other fields take the text as a character
+// value.
+void PoserValeur(TypeFichierDBase& f, int index, const std::string& nom, const std::string& texte) {
+  const TChampDBase& champ = f.Champs[index - 1];
+  if (TypeChamp(champ) != TypeChampDBase::ChampNumerique) return PoserTexte(f, index, texte);
+  const std::size_t longueur = LongueurChamp(champ);
+  const std::string nombre = Trim(texte);
+  if (nombre.empty() || !EstNombreDBase(nombre)) return PoserOctets(f, index, std::string(longueur, ' '));
+  if (nombre.size() > longueur) {
+    PoserOctets(f, index, std::string(longueur, '*'));
+    throw EDBError(TraduireCle("DBaseErreurNombreTropLarge") + "\r\n" +
+                   TraduireCleFormat("DBaseNomFichierNomDuChamp_SS", {f.NomFichier, nom}));
+  }
+  PoserTexte(f, index, texte.size() <= longueur ? texte : nombre);
+}
+
+}  // namespace
+
 void EcrireValeurDBase(TypeFichierDBase& f, const std::string& nom, const std::string& texte) {
   std::string t = texte;
   AccederChampDBase(f, nom, true, t);
 }
 
 void EcrireValeurChampDBase(TypeFichierDBase& f, int index, const std::string& texte) {
-  if (index >= 1 && index <= static_cast<int>(f.Champs.size())) PoserTexte(f, index, texte);
+  if (index >= 1 && index <= static_cast<int>(f.Champs.size())) PoserValeur(f, index, NomStocke(f.Champs[index - 1]), texte);
 }
 
 int AccederChampDBase(TypeFichierDBase& f, const std::string& nom, bool ecrire, std::string& texte) {
   const int index = IndexChamp(f, nom);
   if (!index) return 0;
   if (ecrire) {
-    PoserTexte(f, index, texte);
+    PoserValeur(f, index, nom, texte);
   } else {
     const TChampDBase& champ = f.Champs[index - 1];
     texte = Utf16ToAnsi(CodePageToUtf16(CP_OEMCP, f.Enregistrement.substr(champ.Decalage, LongueurChamp(champ))));

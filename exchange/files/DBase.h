@@ -89,11 +89,15 @@ void EcrireChaineDBase(TypeFichierDBase& f, const std::string& nom, const std::s
 // A number too wide for its field fills it with "*" and raises EDBError.
 void EcrireNombreDBase(TypeFichierDBase& f, const std::string& nom, double valeur);
 void EcrireDateDBase(TypeFichierDBase& f, const std::string& nom, TDateTime date);
+// A text as the field's value: a character value in any field but a numeric
+// one, which takes only a number ("-12.5"): any other text is left blank
+// (no value), and a number too wide fills it with "*" and raises EDBError.
 void EcrireValeurDBase(TypeFichierDBase& f, const std::string& nom, const std::string& texte);
 // The same by 1-based field number (the export component's columns).
 void EcrireValeurChampDBase(TypeFichierDBase& f, int index, const std::string& texte);
 // The field's 1-based number, 0 when undeclared; writes the text as a
-// character value, or reads the field (ANSI, blanks trimmed) into it.
+// value as EcrireValeurDBase does, or reads the field (ANSI, blanks trimmed)
+// into it.
 int AccederChampDBase(TypeFichierDBase& f, const std::string& nom, bool ecrire, std::string& texte);
 
 // Ends the use of the state: nothing more is written, the state is emptied

@@ -193,6 +193,53 @@ TEST(DBase, ValuesInTheirFields) {
   }
 }
 
+// Texts given as values: a numeric field keeps only numbers, left as given;
+// another text is left blank, which dBase readers take as no value; a
+// number too wide is starred and fails. Other fields take any text.
+TEST(DBase, TextValuesInNumericFields) {
+  struct Cas {
+    TypeChampDBase type;
+    std::string texte;
+    std::string attendu;
+    bool echec;
+  } cas[] = {
+      {TypeChampDBase::ChampNumerique, "3.5", "3.5   ", false},
+      {TypeChampDBase::ChampNumerique, "-12", "-12   ", false},
+      {TypeChampDBase::ChampNumerique, "  42.50  ", "42.50 ", false},
+      {TypeChampDBase::ChampNumerique, "-", "      ", false},
+      {TypeChampDBase::ChampNumerique, "12:30", "      ", false},
+      {TypeChampDBase::ChampNumerique, " 75 %", "      ", false},
+      {TypeChampDBase::ChampNumerique, "1.2.3", "      ", false},
+      {TypeChampDBase::ChampNumerique, "3,5", "      ", false},
+      {TypeChampDBase::ChampNumerique, "", "      ", false},
+      {TypeChampDBase::ChampNumerique, "1234567", "******", true},
+      {TypeChampDBase::ChampCaractere, "12:30", "12:30 ", false},
+      {TypeChampDBase::ChampCaractere, "-", "-     ", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    for (int chemin = 0; chemin < 3; ++chemin) {
+      TypeFichierDBase f;
+      InitialiserFichierDBase(f, "X.DBF");
+      AjouterChampDBase(f, "F", c.type, 6, c.type == TypeChampDBase::ChampNumerique ? 2 : 0);
+      CreerFichierDBase(f);
+      std::fill(f.Enregistrement.begin(), f.Enregistrement.end(), 'x');
+      bool echec = false;
+      try {
+        std::string texte = c.texte;
+        if (chemin == 0) EcrireValeurDBase(f, "F", texte);
+        if (chemin == 1) EcrireValeurChampDBase(f, 1, texte);
+        if (chemin == 2) AccederChampDBase(f, "F", true, texte);
+      } catch (const EDBError& e) {
+        echec = true;
+        EXPECT_NE(e.Message.find("DBaseErreurNombreTropLarge"), std::string::npos);
+      }
+      EXPECT_EQ(echec, c.echec) << chemin;
+      EXPECT_EQ(f.Enregistrement.substr(1), c.attendu) << chemin;
+    }
+  }
+}
+
 TEST(DBase, SetterOfAnotherTypeRaisesWithTheFileAndField) {
   TypeFichierDBase f;
   InitialiserFichierDBase(f, "X.DBF");
