@@ -108,7 +108,7 @@ TEST(CourrierHtml, GoldenFiles) {
   EXPECT_NE(simple.find("Bonjour,<BR>\r\nle cours de 6A est d&eacute;plac&eacute;.<BR>\r\n"), std::string::npos);
   EXPECT_NE(simple.find("Date: Mon, 9 Mar 2026 08:05:07 +0100\r\n"), std::string::npos);
   const std::string piece = AvecPieceJointe();
-  Comparer(piece, "piece_jointe.eml");
+  Comparer(piece, "avec_attache.eml");
   EXPECT_NE(piece.find("Subject: Cours =?utf-8?Q?d=27=C3=A9t=C3=A9=20=C3=A0?= Lyon\r\n"), std::string::npos);
   EXPECT_NE(piece.find("Content-Type: application/pdf;\r\n\tname=\"planning ete.pdf\"\r\n"), std::string::npos);
   Comparer(AvecImages(), "images.eml");
@@ -124,7 +124,7 @@ TEST(CourrierHtml, ReadByPython) {
     std::string nom, texte, sujet;
   } cas[] = {
       {"simple.eml", Simple(), "Emploi du temps modifi\xC3\xA9"},
-      {"piece_jointe.eml", AvecPieceJointe(), "Cours d'\xC3\xA9t\xC3\xA9 \xC3\xA0 Lyon"},
+      {"avec_attache.eml", AvecPieceJointe(), "Cours d'\xC3\xA9t\xC3\xA9 \xC3\xA0 Lyon"},
       {"images.eml", AvecImages(), "Grilles"},
       {"mhtml.eml", AvecMhtml(), "Emploi du temps"},
   };
