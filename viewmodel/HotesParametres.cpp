@@ -1,0 +1,3 @@
+#include "viewmodel/HotesParametres.h"
+
+TServicesDialoguesParametres ServicesDialoguesParametres;

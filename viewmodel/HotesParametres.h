@@ -1,0 +1,37 @@
+// The settings, preference, user and login dialogs that the main window and
+// its menus open, declared here as hooks with harmless defaults: the
+// settings screens fill them in the program's installers
+// (app/InstallationProgramme.cpp), tests with fakes. Qt-free.
+//
+//   ServicesDialoguesParametres.AfficherParametres("GEN", "PERIODES", 0);
+#pragma once
+
+#include <string>
+
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+struct TServicesDialoguesParametres {
+  // The settings window, modal, on that work group ("GEN", "OPT", "AUT")
+  // and tab ("" for the group's own), from that start page. Default: nothing.
+  THook<void(const std::string& cleGroupe, const std::string& cleOnglet, Integer page)> AfficherParametres;
+  // The preferences window on that work group ("GEN", "PLA", "DON") and tab.
+  // Default: nothing.
+  THook<void(const std::string& cleGroupe, const std::string& cleOnglet)> AfficherPreferences;
+  // The users administration: the login, then the users and profiles
+  // screens. Default: nothing.
+  THook<void()> AdministrerUtilisateurs;
+  // The connected user's change-password dialog, modal. Default: nothing.
+  THook<void()> ChangerMotDePasse;
+  // The login dialog with that caption, for a change of connection; true
+  // when someone was accepted (a cancel keeps the former user, rights and
+  // mode). Default: false, nothing changes.
+  THook<bool(const std::string& titre)> ChangerConnexion;
+  // The question box without check boxes: the button chosen (6 yes).
+  // Default: 6, nothing shown.
+  THook<Integer(const std::string& texte, const std::string& titre, Integer defaut)> DemanderConfirmationSimple{
+      [](const std::string&, const std::string&, Integer) { return Integer(6); }};
+  // The lists' columns dialog, modal. Default: nothing.
+  THook<void()> EditerColonnesListes;
+};
+extern TServicesDialoguesParametres ServicesDialoguesParametres;
