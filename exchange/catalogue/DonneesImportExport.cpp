@@ -422,6 +422,10 @@ void TListeDonneesImportExportZV::ValeursParDefaut() {
 }
 
 TListeDonneesImportExportZV& ListeDonneesImportExport() {
-  static TListeDonneesImportExportZV liste;
+  static TListeDonneesImportExportZV& liste = [] () -> TListeDonneesImportExportZV& {
+    static TListeDonneesImportExportZV l;
+    l.DefinirCatalogue();
+    return l;
+  }();
   return liste;
 }

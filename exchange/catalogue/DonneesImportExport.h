@@ -194,11 +194,14 @@ class TListeDonneesImportExportZV : public TListeDonneesImportExport {
   bool ExportToutesFamilles = false;
   bool ExportCapValley = false;
 
+  // Declares the kinds and fields of the catalogue tables
+  // (exchange/catalogue/CatalogueDonnees.h), captions translated now.
+  void DefinirCatalogue();
+
   void EcrireGeneral(std::uint8_t aSens, TIniFile& aIni) override;
   void LireGeneral(std::uint8_t aSens, TIniFile& aIni) override;
   void ValeursParDefaut() override;
 };
 
-// The program's one catalogue (its kinds and fields are declared by the
-// catalogue of kinds).
+// The program's one catalogue, its kinds and fields declared on first use.
 TListeDonneesImportExportZV& ListeDonneesImportExport();
