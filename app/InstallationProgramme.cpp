@@ -27,6 +27,9 @@
 #ifdef QUILLON_GRILLES
 #include "viewmodel/DonneesGrilleZoom.h"
 #endif
+#ifdef QUILLON_ECRANS_REGLAGES
+#include "screens/settings/InstallationReglages.h"
+#endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
 #include "display/lists/SupColon.h"
@@ -93,6 +96,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The display lines of the course blocks in the user's settings.
   InstallerLignesAffichageReglages();
 #endif
+#ifdef QUILLON_ECRANS_REGLAGES
+  // The displays' questions in the confirmation box.
+  InstallerEcransReglages();
+#endif
 #else
   // Without an interface there is nothing to log in with.
   TInstanceApplicationQuillon::ClasseApplication = nullptr;
@@ -100,6 +107,9 @@ void InstallerProgramme(int* argc, char** argv) {
 }
 
 void DesinstallerProgramme() {
+#ifdef QUILLON_ECRANS_REGLAGES
+  DesinstallerEcransReglages();
+#endif
 #ifdef QUILLON_DIALOGUES_SKINES
   FinaliserDialoguesSkines();
 #endif

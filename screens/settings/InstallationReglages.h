@@ -1,0 +1,9 @@
+// What the settings and user-administration screens give the layers below
+// them: the confirmation box behind the displays' question hook, the login
+// dialog behind the start-up's. The program's start-up installs them
+// (app/InstallationProgramme.cpp); the uninstaller gives the hooks back
+// their defaults. Qt-free.
+#pragma once
+
+void InstallerEcransReglages();
+void DesinstallerEcransReglages();
