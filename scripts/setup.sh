@@ -14,7 +14,11 @@ PACKAGES=(
   libssl-dev libxml2-utils unzip
   libcurl4-openssl-dev
   xvfb xauth
+  qpdf poppler-utils cups printer-driver-cups-pdf
 )
+# Only where tools/gen_afm_metrics.py runs (the committed metrics table is
+# generated from it): fonts-urw-base35
+
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -8,6 +8,7 @@
 
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
+#include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
@@ -103,6 +104,12 @@ void TCanvasImpl::Attach(QImage* image) {
   Stack.clear();
 }
 
+QRect TCanvasImpl::Surface() const {
+  if (Target) return Target->rect();
+  if (Recording) return QRect(0, 0, Recording->Width(), Recording->Height());
+  return QRect();
+}
+
 QPainter* TCanvasImpl::P() {
   if (!Target || Target->isNull()) return nullptr;
   if (!Painter) {
@@ -147,11 +154,12 @@ void TCanvas::Changed() {
 }
 
 TSize TCanvas::Extent() const {
-  return impl_->Target ? TSize(impl_->Target->width(), impl_->Target->height()) : TSize();
+  QRect surface = impl_->Surface();
+  return TSize(surface.width(), surface.height());
 }
 
 TRect TCanvas::ClipRect() const {
-  QRect box = impl_->Target ? impl_->Target->rect() : QRect();
+  QRect box = impl_->Surface();
   if (impl_->Clip) box = impl_->Clip->boundingRect();
   return FromQRect(box.translated(-impl_->Origin));
 }
@@ -175,6 +183,14 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
 // round ends and joins, and always solid.
 void TCanvas::Stroke(const std::vector<TPoint>& pts, bool closed) {
   if (pen_.Style() == psClear || pen_.Mode() == pmNop || pts.size() < 2) return;
+  if (CanvasRecording(*this)) {
+    TMetafileOp op;
+    op.Genre = closed ? TMetafileOp::Polygone : pts.size() == 2 ? TMetafileOp::Trait : TMetafileOp::Polyligne;
+    op.Points = pts;
+    op.Stroke = true;
+    RecordOp(*this, std::move(op));
+    return;
+  }
   QPainter* p = impl_->P();
   if (!p) return;
   Changing();
@@ -256,6 +272,14 @@ QBrush QtBrushOf(const TBrush& b) {
 
 void TCanvas::FillRect(const TRect& r) {
   if (brush_.Style() == bsClear || IsRectEmpty(r)) return;
+  if (CanvasRecording(*this)) {
+    TMetafileOp op;
+    op.Genre = TMetafileOp::Rectangle;
+    op.Box = r;
+    op.Fill = true;
+    RecordOp(*this, std::move(op));
+    return;
+  }
   QPainter* p = impl_->P();
   if (!p) return;
   Changing();
@@ -281,6 +305,15 @@ void TCanvas::FrameRect(const TRect& r) {
 
 void TCanvas::Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
   TRect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  if (CanvasRecording(*this)) {
+    TMetafileOp op;
+    op.Genre = TMetafileOp::Rectangle;
+    op.Box = r;
+    op.Fill = brush_.Style() != bsClear;
+    op.Stroke = pen_.Style() != psClear;
+    if (op.Fill || op.Stroke) RecordOp(*this, std::move(op));
+    return;
+  }
   if (pen_.Style() == psClear) {
     // Without a pen GDI fills one pixel less on the right and at the bottom.
     FillRect({r.Left, r.Top, r.Right - 1, r.Bottom - 1});
@@ -293,6 +326,15 @@ void TCanvas::Rectangle(Integer x1, Integer y1, Integer x2, Integer y2) {
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
   if (points.size() < 2) return;
+  if (CanvasRecording(*this)) {
+    TMetafileOp op;
+    op.Genre = TMetafileOp::Polygone;
+    op.Points = points;
+    op.Fill = brush_.Style() != bsClear;
+    op.Stroke = pen_.Style() != psClear && pen_.Mode() != pmNop;
+    if (op.Fill || op.Stroke) RecordOp(*this, std::move(op));
+    return;
+  }
   if (brush_.Style() != bsClear) {
     TRegionData fill = TRegionData::FromPolygon(points.data(), Integer(points.size()), ALTERNATE);
     for (const TRect& r : fill.Rects()) FillRect(r);
@@ -473,11 +515,21 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
 
 void TCanvas::Draw(Integer x, Integer y, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
-  graphic->Draw(this, Bounds(x, y, graphic->Width(), graphic->Height()));
+  StretchDraw(Bounds(x, y, graphic->Width(), graphic->Height()), graphic);
 }
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
-  if (graphic && !graphic->Empty()) graphic->Draw(this, r);
+  if (graphic && !graphic->Empty()) {
+    if (CanvasRecording(*this)) {
+      TMetafileOp op;
+      op.Genre = TMetafileOp::Image;
+      op.Box = r;
+      op.Picture = MetafileImageOf(graphic);
+      RecordOp(*this, std::move(op));
+      return;
+    }
+    graphic->Draw(this, r);
+  }
 }
 
 // --- device-context state -------------------------------------------------------
@@ -528,14 +580,14 @@ TPoint TCanvas::ViewportOrg() const { return {impl_->Origin.x(), impl_->Origin.y
 
 void TCanvas::IntersectClipRect(const TRect& r) {
   QRegion add(ToQRect(r).translated(impl_->Origin));
-  QRegion whole(impl_->Target ? impl_->Target->rect() : QRect());
+  QRegion whole(impl_->Surface());
   impl_->Clip = (impl_->Clip ? *impl_->Clip : whole) & add;
   impl_->End();
 }
 
 void TCanvas::ExcludeClipRect(const TRect& r) {
   QRegion cut(ToQRect(r).translated(impl_->Origin));
-  QRegion whole(impl_->Target ? impl_->Target->rect() : QRect());
+  QRegion whole(impl_->Surface());
   impl_->Clip = (impl_->Clip ? *impl_->Clip : whole) - cut;
   impl_->End();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Canvas_p.h"
+#include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
@@ -90,6 +91,7 @@ const QFont& TCanvasImpl::Font() {
     QFontCache = QtFontOf(*Owner->Font());
     QtMeasurer.reset();
     Fixed.reset();
+    Afm.reset();
     FontDirty = false;
   }
   return QFontCache;
@@ -97,6 +99,10 @@ const QFont& TCanvasImpl::Font() {
 
 const ITextMeasurer& TCanvasImpl::Measurer() {
   Font();
+  if (Recording) {
+    if (!Afm) Afm = std::make_unique<TAfmTextMeasurer>(*Owner->Font());
+    return *Afm;
+  }
   if (GuiAvailable()) {
     if (!QtMeasurer) QtMeasurer = std::make_unique<QtTextMeasurer>(QFontCache);
     return *QtMeasurer;
@@ -108,6 +114,7 @@ const ITextMeasurer& TCanvasImpl::Measurer() {
 Integer TCanvasImpl::Ascent() {
   const ITextMeasurer& m = Measurer();
   if (QtMeasurer && &m == QtMeasurer.get()) return QtMeasurer->Ascent();
+  if (Afm && &m == Afm.get()) return Afm->Ascent();
   return m.LineHeight() * 10 / 13;
 }
 
@@ -119,6 +126,35 @@ TSize TCanvas::TextExtent(const std::string& text) { return {TextWidth(text), Te
 
 namespace {
 
+// A text on a recording canvas: its opaque background first, when asked,
+// then the text with the canvas's font.
+void RecordText(TCanvas& c, Integer x, Integer y, const std::string& text, Integer width, bool fond, TColor bkColor,
+                TColor textColor) {
+  const ITextMeasurer& m = c.Measurer();
+  if (fond && !text.empty()) {
+    TMetafileOp op;
+    op.Genre = TMetafileOp::Rectangle;
+    op.Box = Bounds(x, y, width, m.LineHeight());
+    op.Fill = true;
+    RecordOp(c, std::move(op));
+    c.Impl()->Recording->Mutable().Ops.back().BrushColor = ColorToRGB(bkColor);
+  }
+  if (text.empty()) return;
+  const TFont& f = *c.Font();
+  TMetafileOp op;
+  op.Genre = TMetafileOp::Texte;
+  op.Points = {{x, y}};
+  op.Text = text;
+  op.TextWidth = width;
+  op.FontName = f.Name();
+  op.FontEm = EmPixelsStandard(f);
+  op.FontStyle = f.Style();
+  op.FontPitch = f.Pitch();
+  op.Orientation = f.Orientation();
+  op.TextColor = ColorToRGB(textColor);
+  RecordOp(c, std::move(op));
+}
+
 QColor TextColorOf(TCanvas& c, TColor overrideColor) {
   return ToQColor(overrideColor != clDefault ? overrideColor : c.Font()->Color());
 }
@@ -128,6 +164,11 @@ QColor TextColorOf(TCanvas& c, TColor overrideColor) {
 void TCanvas::TextOut(Integer x, Integer y, const std::string& text) {
   const ITextMeasurer& m = impl_->Measurer();
   Integer w = m.TextWidth(text);
+  if (CanvasRecording(*this)) {
+    RecordText(*this, x, y, text, w, bkOpaque_, bkColor_, textColor_ != clDefault ? textColor_ : font_.Color());
+    penPos_ = {x + w, y};
+    return;
+  }
   QPainter* p = impl_->P();
   if (p && GuiAvailable() && !text.empty()) {
     Changing();
@@ -145,6 +186,14 @@ void TCanvas::TextOut(Integer x, Integer y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, Integer x, Integer y, const std::string& text) {
+  if (CanvasRecording(*this)) {
+    Integer saved = SaveDC();
+    IntersectClipRect(r);
+    FillRect(r);
+    TextOut(x, y, text);
+    RestoreDC(saved);
+    return;
+  }
   QPainter* p = impl_->P();
   if (!p) return;
   Changing();
@@ -165,6 +214,24 @@ Integer TCanvas::DrawText(const std::string& text, TRect& r, Cardinal flags) {
   TTextLayout lay = LayoutText(m, text, r, flags);
   if (flags & DT_CALCRECT) {
     r = lay.CalcRect;
+    return lay.Result;
+  }
+  if (CanvasRecording(*this)) {
+    Integer saved = SaveDC();
+    if (!(flags & DT_NOCLIP)) IntersectClipRect(r);
+    for (const TTextLine& line : lay.Lines) {
+      for (const TTextRun& run : line.Runs) RecordText(*this, run.X, line.Y, run.Text, m.TextWidth(run.Text), false, bkColor_,
+                   textColor_ != clDefault ? textColor_ : font_.Color());
+      if (line.UnderlineWidth > 0) {
+        TMetafileOp op;
+        op.Genre = TMetafileOp::Rectangle;
+        op.Box = Bounds(line.UnderlineX, line.Y + impl_->Ascent() + 1, line.UnderlineWidth, 1);
+        op.Fill = true;
+        RecordOp(*this, std::move(op));
+        impl_->Recording->Mutable().Ops.back().BrushColor = ColorToRGB(textColor_ != clDefault ? textColor_ : font_.Color());
+      }
+    }
+    RestoreDC(saved);
     return lay.Result;
   }
   QPainter* p = impl_->P();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qt/AfmMetrics.h"
 #include "platform/qt/Canvas.h"
 
 // True when a QGuiApplication exists (fonts, text and widgets need one).
@@ -52,6 +53,8 @@ class QtTextMeasurer : public ITextMeasurer {
 
 // The measurer used without a display: advances and height from the pixel size.
 TFixedTextMeasurer FixedMeasurerFor(const TFont& f);
+
+class TMetafile;
 
 struct TCanvasImpl {
   struct Saved {
@@ -94,7 +97,24 @@ struct TCanvasImpl {
   QFont QFontCache;
   std::unique_ptr<QtTextMeasurer> QtMeasurer;
   std::unique_ptr<TFixedTextMeasurer> Fixed;
+
+  // Set while a TMetafileCanvas records: operations go to the metafile,
+  // texts are measured with the standard metrics, and the surface is the
+  // page's rectangle.
+  TMetafile* Recording = nullptr;
+  std::unique_ptr<TAfmTextMeasurer> Afm;
+  QRect Surface() const;
 };
+
+struct TMetafileOp;
+// Records op on the recording canvas c: points and box moved by the
+// viewport origin, the clip, pen and brush of the canvas taken (Metafile.cpp).
+void RecordOp(TCanvas& c, TMetafileOp op);
+struct TMetafileImage;
+// The pixels of a graphic as a page keeps them.
+std::shared_ptr<const TMetafileImage> MetafileImageOf(TGraphic* graphic);
+// True when c records (the drawing calls hand their operation to RecordOp).
+inline bool CanvasRecording(TCanvas& c) { return c.Impl()->Recording != nullptr; }
 
 // The QImage of a canvas's surface, or nullptr.
 inline QImage* CanvasImage(TCanvas* c) { return c ? c->Impl()->Image() : nullptr; }
