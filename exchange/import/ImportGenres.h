@@ -1,0 +1,65 @@
+// The import handlers of each importable kind: what one line of a subjects,
+// modules, teachers, groups, diplomas, rooms, students, courses or part
+// links file creates or changes.
+#pragma once
+
+#include <memory>
+
+#include "exchange/import/ImportCommun.h"
+
+// Catalogue identifiers of the importable kinds.
+enum : int {
+  GenreImportMatieres = 0,
+  GenreImportProfesseurs = 1,
+  GenreImportGroupes = 2,
+  GenreImportDiplomes = 3,
+  GenreImportSalles = 4,
+  GenreImportCours = 5,
+  GenreImportLiensParties = 6,
+  GenreImportModules = 7,
+  GenreImportEleves = 12,
+};
+
+// Subjects: found by identifier, else by name (case ignored) and code.
+class TImportMatieres : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportMatieres; }
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void ImporterParNom();
+  void MettreAJour();
+  void Creer();
+};
+
+// Modules and curricula: the line's case (module, curriculum, subject with
+// its typology) tells what is linked or what contribution is added.
+class TImportModules : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportModules; }
+  // The case of the line: 0 module, curriculum and subject; 1 module and
+  // curriculum; 2 curriculum and subject; 3 module and subject; 4 the
+  // curriculum alone; 5 the module alone; 6 the subject alone; 7 nothing.
+  static int CasLigne();
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+};
+
+// The subject a course or module line names: by identifier (never created
+// then), else by name and code, created when missing (counted). False, and
+// the line ignored, when the identifier designates a subject of another
+// name or code.
+bool TrouverOuCreerMatiereDeLigne(const std::string& code, const std::string& nom, const std::string& identifiant);
+// A typology named by a line: a default typology's shown name stands for its
+// stored name.
+std::string NormaliserNomTypologie(const std::string& nom);
+
+// The handlers of a kind; nullptr for a kind that is not imported.
+std::unique_ptr<TImportGenre> CreerImportGenre(int genre);
