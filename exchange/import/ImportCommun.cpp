@@ -191,7 +191,9 @@ void TImportGenre::FinImport(TOWKFichierImport& fichier) {
   if (PasseImport(fichier)) rapport_ = ConstruireMessageFinImport(ValeursRapport());
 }
 
-void TImportGenre::Ignorer() {
+void TImportGenre::Ignorer() { IgnorerLigneImport(); }
+
+void IgnorerLigneImport() {
   LigneImportIgnoree = 1;
   ++NbLignesIgnorees;
 }

@@ -81,12 +81,14 @@ class TImportGenre {
   virtual std::vector<Integer> ValeursRapport() const = 0;
 
   static bool PasseImport(const TOWKFichierImport& fichier) { return !fichier.IgnorerErreurNombreColonnes; }
-  // One line ignored by the import pass.
   static void Ignorer();
 
  private:
   std::string rapport_;
 };
+
+// One line ignored by the import pass.
+void IgnorerLigneImport();
 
 // ---------------------------------------------------------------- line values
 

@@ -52,6 +52,45 @@ class TImportModules : public TImportGenre {
   std::vector<Integer> ValeursRapport() const override;
 };
 
+// Groups: found by identifier, else by name (case ignored) and code.
+class TImportGroupes : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportGroupes; }
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void MettreAJour();
+  void Creer();
+};
+
+// Rooms: as groups, with their occurrences (1 for a new room the file
+// gives none), owner (a known user, else the connected one), site (created
+// when missing; never for a room of a room group), family and long name.
+class TImportSalles : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportSalles; }
+  void DebutDeLigne(TOWKFichierImport& fichier) override;
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void MettreAJour();
+  void Creer();
+};
+
+// The resources of a kind whose name equals the text (MemeNomImport),
+// through the resources' (kind, name) index; and the same by walking the
+// kind's resources.
+Integer CompterRessourcesDeMemeNom(Byte genre, const std::string& nom);
+Integer CompterRessourcesDeMemeNomParcours(Byte genre, const std::string& nom);
+
 // The subject a course or module line names: by identifier (never created
 // then), else by name and code, created when missing (counted). False, and
 // the line ignored, when the identifier designates a subject of another

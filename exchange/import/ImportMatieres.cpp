@@ -100,8 +100,7 @@ bool TrouverOuCreerMatiereDeLigne(const std::string& code, const std::string& no
     if (TrouverMatiereParIdentifiantTexte(identifiant)) {
       if (nom.empty()) return true;
       if (LibelleMatiereCourante() == nom && (code.empty() || CodeMatiereCourante() == code)) return true;
-      LigneImportIgnoree = 1;
-      ++NbLignesIgnorees;
+      IgnorerLigneImport();
       return false;
     }
     if (nom.empty()) return false;
