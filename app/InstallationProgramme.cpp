@@ -32,6 +32,7 @@
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
+#include "display/lists/ServicesReglages.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
@@ -82,6 +83,9 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
   InstallerCatalogueColonnes();
+  // The services displays' settings: sub-family columns, entity order,
+  // catalogue list shown, rows' position kept around other walks.
+  InstallerReglagesServices();
   // The lists' print sort criteria in the user's settings.
   InstallerReglagesTri();
   // The classes sort the skinned lists ask for, with its wait window.
@@ -117,6 +121,7 @@ void DesinstallerProgramme() {
   DesinstallerFicheParametresInternet();
 #endif
 #ifdef QUILLON_LISTES
+  DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();
   DesinstallerTriListesAttente();
   DesinstallerReglagesTri();

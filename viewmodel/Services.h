@@ -139,6 +139,8 @@ bool ParcourirLignesServices(const std::function<bool(void* donnees)>& routine, 
 // The current row (nullptr when none) and its lists.
 const TypeLigneService* LigneServiceCourante();
 const TListesLigneService* ListesLigneServiceCourante();
+// The record number of the current row, 0 when none.
+Cardinal NumeroLigneServiceCourante();
 // The number of rows of the table (shown or not).
 Cardinal NombreTotalLignesServices();
 // Makes a row current by record number; false when it does not exist.

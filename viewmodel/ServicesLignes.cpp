@@ -273,6 +273,8 @@ bool ParcourirLignesServices(const std::function<bool(void* donnees)>& routine, 
   return arret;
 }
 
+Cardinal NumeroLigneServiceCourante() { return Table().Existe(ligneCourante) ? ligneCourante : 0; }
+
 const TypeLigneService* LigneServiceCourante() {
   return Table().Existe(ligneCourante) ? &Table().Ligne(ligneCourante) : nullptr;
 }
