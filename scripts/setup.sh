@@ -12,6 +12,7 @@ PACKAGES=(
   python3 python3-aiosmtpd
   python3-dbfread dbview crudini xxd
   libssl-dev libxml2-utils unzip
+  nodejs tidy chromium
   libcurl4-openssl-dev
   xvfb xauth
   qpdf poppler-utils cups printer-driver-cups-pdf
