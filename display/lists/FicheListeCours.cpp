@@ -18,6 +18,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirMemo.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/CellulesCours.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -146,6 +147,7 @@ bool TFicheListeCours2::Construire() {
                              goColMoving, goThumbTracking});
   l->SetAvecBoutonCle(true);
   l->SetHintBoutonCle(TraduireCle("SupConstPersonnaliserLesColonnesDeLaListe"));
+  l->OnBoutonCleClick = [](TObject*) { ServicesDialoguesParametres.EditerColonnesListes(); };
   l->LibelleExtraction()->SetCaption("4");
   l->LibelleSelection()->SetCaption("0");
 

@@ -18,6 +18,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -121,6 +122,7 @@ bool TFicheListeEtudiants::Construire() {
   ListeEleves->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
   ListeEleves->SetLibelleCreationLong(TraduireCle("EcrListeEtudiantCliquez"));
   ListeEleves->SetHintBoutonCle(TraduireCle("SupConstPersonnaliserLesColonnesDeLaListe"));
+  ListeEleves->OnBoutonCleClick = [](TObject*) { ServicesDialoguesParametres.EditerColonnesListes(); };
   InstallerEvenements();
 
   ComboBoxGenreRessource->Items()->Add(TraduireCle("SupAffEleveClasses"));

@@ -1,8 +1,10 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "screens/settings/lists/EditionDesListes.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 
 void InstallerEcransReglages() {
   // The grids' and lists' questions, with their optional check box.
@@ -13,6 +15,11 @@ void InstallerEcransReglages() {
     coche = avecCase && EtatsCasesConfirmation[1];
     return oui;
   };
+  // The lists' key buttons and the menu command open the column editor.
+  ServicesDialoguesParametres.EditerColonnesListes = AfficherEditeurColonnes;
 }
 
-void DesinstallerEcransReglages() { ServicesHotesAffichage.DemanderConfirmation = nullptr; }
+void DesinstallerEcransReglages() {
+  ServicesHotesAffichage.DemanderConfirmation = nullptr;
+  ServicesDialoguesParametres.EditerColonnesListes = nullptr;
+}

@@ -186,6 +186,16 @@ void TQSSkinTransfert::AjouterElement(Cardinal element, bool destination) {
   if (ensembles_.AjouterElement(element, destination)) MettreAJour();
 }
 
+void TQSSkinTransfert::ViderElements() {
+  ensembles_.Origine.clear();
+  ensembles_.Destination.clear();
+  ensembles_.SelectionOrigine.clear();
+  ensembles_.SelectionDestination.clear();
+  listeOrigine_->Liste()->ViderSelection();
+  listeDestination_->Liste()->ViderSelection();
+  MettreAJour();
+}
+
 void TQSSkinTransfert::AjouterSelection() {
   LireSelections();
   Apres(ensembles_.AjouterSelection());

@@ -39,6 +39,8 @@ class TQSSkinTransfert : public TQSCustomSkinPanel {
 
   // The origin (sorted, no duplicate) or the end of the destination.
   void AjouterElement(Cardinal element, bool destination);
+  // Both lists emptied.
+  void ViderElements();
   void AjouterSelection();
   void EnleverSelection();
   void AjouterTout();
