@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "application/ApplicationZV.h"
@@ -29,7 +30,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/controls/VclDialogue.h"
-#include "ui/skin/gallery/FicheConnexion.h"
+#include "screens/settings/users/PasswordDlgSkinee.h"
 
 // The main window of the single-seat edition, until its screens exist.
 class TEcranPrincipalMonoposte : public TForm {
@@ -281,31 +282,33 @@ bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std
 
 void DialogueConnexion(const std::string& titre) {
   const std::string codeScripte = Env("QUILLON_CONNEXION_SCRIPTEE");
-  const std::string dossier = Env("QUILLON_CAPTURES");
-  bool scripte = !codeScripte.empty();
-  for (;;) {
-    TFicheConnexion c = CreerFicheConnexion(DonneesSkin(1));
-    std::unique_ptr<TQSSkinFormArrondie> fiche(c.Fiche);
-    fiche->SetCaption(titre);
-    fiche->SetPosition(poScreenCenter);
-    if (scripte) {
-      // Typed as a user would, once the dialog shows; then OK.
-      Application->QueueCall(
-          [c, codeScripte, dossier] {
-            if (!dossier.empty()) CapturerFenetre(c.Fiche, dossier, "connexion");
-            c.Code->SetText(codeScripte);
-            c.MotDePasse->SetText(Env("QUILLON_CONNEXION_MOT_DE_PASSE"));
-            c.Ok->Cliquer();
-            if (c.Fiche->ModalResult() == mrNone) c.Fiche->SetModalResult(mrOk);
-          },
-          c.Fiche);
-      scripte = false;
-    }
-    if (fiche->ShowModal() != mrOk) return;
-    const Integer resultat = ConnexionUtilisateur(UpperCase(c.Code->Text()), c.MotDePasse->Text());
-    if (resultat == ConnexionAcceptee) return;
-    SignalerConnexionRefusee(resultat, titre);
+  if (!codeScripte.empty()) {
+    // Typed as a user would, once the dialog shows; then OK.
+    const std::string dossier = Env("QUILLON_CAPTURES");
+    auto taper = std::make_shared<std::function<void(int)>>();
+    *taper = [codeScripte, dossier, taper](int essais) {
+      Application->QueueCall([codeScripte, dossier, taper, essais] {
+        TPasswordDlgSkinee* d = nullptr;
+        for (Integer i = Screen->FormCount() - 1; i >= 0 && !d; --i)
+          if (auto* f = dynamic_cast<TPasswordDlgSkinee*>(Screen->Forms(i)); f && f->Visible()) d = f;
+        if (!d) {
+          if (essais > 0)
+            (*taper)(essais - 1);
+          else
+            *taper = nullptr;
+          return;
+        }
+        if (!dossier.empty()) CapturerFenetre(d, dossier, "connexion");
+        d->EditLogin->SetText(codeScripte);
+        d->EditMotDePasse->SetText(Env("QUILLON_CONNEXION_MOT_DE_PASSE"));
+        d->OKBtn->Cliquer();
+        if (d->ModalResult() == mrNone) d->SetModalResult(mrOk);
+        *taper = nullptr;
+      });
+    };
+    (*taper)(200);
   }
+  DialogueConnexionUtilisateur(titre);
 }
 
 namespace {

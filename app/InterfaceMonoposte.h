@@ -35,6 +35,7 @@ void ActualiserEcranPrincipal();
 // could be drawn or written.
 bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std::string& nom);
 
-// The login dialog with that title: until a login is accepted or the user
-// cancels; a refused login says why and asks again.
+// The login dialog (TPasswordDlgSkinee of screens/settings/users/) with
+// that title: three attempts, or until the user cancels; a scripted run types
+// its code and password into it.
 void DialogueConnexion(const std::string& titre);

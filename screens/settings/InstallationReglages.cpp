@@ -2,6 +2,8 @@
 
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "screens/settings/lists/EditionDesListes.h"
+#include "screens/settings/users/EcranMotDePasse.h"
+#include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
@@ -17,9 +19,25 @@ void InstallerEcransReglages() {
   };
   // The lists' key buttons and the menu command open the column editor.
   ServicesDialoguesParametres.EditerColonnesListes = AfficherEditeurColonnes;
+  // The menus' plain question, always shown (the default button is the
+  // dialog's own: Yes).
+  ServicesDialoguesParametres.DemanderConfirmationSimple = [](const std::string& texte, const std::string& titre,
+                                                              Integer) {
+    bool etat = false;
+    return DemanderConfirmationAvecCase(texte, "", false, true, etat, titre, false);
+  };
+  // The change of connection: the login dialog; a cancel keeps the former user.
+  ServicesDialoguesParametres.ChangerConnexion = [](const std::string& titre) {
+    return DialogueConnexionUtilisateur(titre);
+  };
+  // The connected user changes his own password.
+  ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;
 }
 
 void DesinstallerEcransReglages() {
   ServicesHotesAffichage.DemanderConfirmation = nullptr;
   ServicesDialoguesParametres.EditerColonnesListes = nullptr;
+  ServicesDialoguesParametres.DemanderConfirmationSimple = nullptr;
+  ServicesDialoguesParametres.ChangerConnexion = nullptr;
+  ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
 }

@@ -1,0 +1,221 @@
+#include "screens/settings/users/EcranMotDePasse.h"
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/ServicesApplication.h"
+
+namespace {
+
+constexpr Integer LargeurClient = 201, HauteurClient = 249;
+
+TLabel* Libelle(TWinControl* parent, Integer y) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetTransparent(true);
+  l->SetBounds(16, y, LargeurClient - 32, 15);
+  return l;
+}
+
+template <class T>
+T* Champ(TWinControl* parent, Integer y) {
+  auto* e = new T(parent);
+  e->SetParent(parent);
+  e->SetBounds(16, y, LargeurClient - 32, 20);
+  e->SetCharCase(ecUpperCase);
+  return e;
+}
+
+void Vider(TCustomEdit* e) {
+  if (!e->Text().empty()) e->SetText("");
+}
+
+}  // namespace
+
+TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  SetKeyPreview(true);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  Font()->SetName("Arial");
+  LUserName = Libelle(this, 10);
+  PUserName = Champ<TQSbsSkinEdit>(this, 26);
+  PUserName->SetMaxLength(3);
+  PUserName->SetEnabled(false);
+  PUserName->SetReadOnly(true);
+  LOldPassword = Libelle(this, 56);
+  POldPassword = Champ<TQSbsSkinPasswordEdit>(this, 72);
+  LNewPassword = Libelle(this, 102);
+  PNewPassword = Champ<TQSbsSkinPasswordEdit>(this, 118);
+  LConfirmation = Libelle(this, 148);
+  PConfirmation = Champ<TQSbsSkinPasswordEdit>(this, 164);
+  // Nothing may be typed before a user is known.
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
+                         static_cast<TCustomEdit*>(PConfirmation)})
+    e->SetEnabled(false);
+  BAnnuler = new TQSbsSkinButton(this);
+  BAnnuler->SetGroupeAlignementIndex(-1);  // each button stays where it is put
+  BAnnuler->SetParent(this);
+  BAnnuler->SetBounds(16, 209, 80, 26);
+  BAnnuler->ModalResult = mrCancel;
+  BAnnuler->Cancel = true;
+  BValider = new TQSbsSkinButton(this);
+  BValider->SetGroupeAlignementIndex(-1);
+  BValider->SetParent(this);
+  BValider->SetBounds(LargeurClient - 96, 209, 80, 26);
+  BValider->SetEnabled(false);
+  POldPassword->SetTabOrder(0);
+  PUserName->SetTabOrder(1);
+  PNewPassword->SetTabOrder(2);
+  PConfirmation->SetTabOrder(3);
+
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(PUserName), static_cast<TCustomEdit*>(POldPassword),
+                         static_cast<TCustomEdit*>(PNewPassword), static_cast<TCustomEdit*>(PConfirmation)})
+    e->OnChange = [this](TObject* s) { ControlerEtatEdition(s); };
+  PUserName->OnKeyPress = [this](TObject* s, char& k) { PUserNameKeyPress(s, k); };
+  POldPassword->OnKeyPress = [this](TObject* s, char& k) { POldPasswordKeyPress(s, k); };
+  PNewPassword->OnKeyPress = [this](TObject* s, char& k) { PNewPasswordKeyPress(s, k); };
+  PConfirmation->OnKeyPress = [this](TObject* s, char& k) { PConfirmationKeyPress(s, k); };
+  BValider->OnClick = [this](TObject* s) { BValiderClick(s); };
+  FormCreate(this);
+}
+
+void TEcranMotDePasse::FormCreate(TObject*) {
+  SetCaption(TraduireCle("EcrMotDePasseTitreFenetre"));
+  LUserName->SetCaption(TraduireCle("EcrMotDePasseTCodeUtilisateur") + " :");
+  LOldPassword->SetCaption(TraduireCle("EcrMotDePasseOldMotDePasse") + " :");
+  LNewPassword->SetCaption(TraduireCle("EcrMotDePasseNewMotDePasse") + " :");
+  LConfirmation->SetCaption(TraduireCle("EcrMotDePasseConfirmation") + " :");
+  BAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  BValider->SetCaption(TraduireCle("SupConstValider"));
+}
+
+void TEcranMotDePasse::DoShow() {
+  FormShow(this);
+  TQSSkinFormArrondie::DoShow();
+}
+
+void TEcranMotDePasse::DoHide() {
+  // Nothing typed outlives the dialog, nor the answer of the check.
+  enFermeture_ = true;
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
+                         static_cast<TCustomEdit*>(PConfirmation)})
+    Vider(e);
+  ancienVerifie_ = ancienJuste_ = false;
+  enFermeture_ = false;
+  TQSSkinFormArrondie::DoHide();
+}
+
+void TEcranMotDePasse::FormShow(TObject*) {
+  etat_ = 0;
+  ancienVerifie_ = false;
+  const bool connu = !CodeUtilisateurConnecte.empty() && ChercherUtilisateurParCode(CodeUtilisateurConnecte);
+  PUserName->SetText(connu ? CodeUtilisateurConnecte : std::string());
+  const bool libre = PUserName->Text().empty();
+  PUserName->SetEnabled(libre);
+  PUserName->SetReadOnly(!libre);
+  SetActiveControl(libre ? static_cast<TWinControl*>(PUserName) : POldPassword);
+  ControlerEtatEdition(nullptr);
+  essais_ = NombreEssais;
+}
+
+bool TEcranMotDePasse::AncienMotDePasseJuste() {
+  if (!ancienVerifie_) {
+    ancienJuste_ = Utilisateurs->MotDePasse && Utilisateurs->MotDePasse->Verifier(POldPassword->Text());
+    ancienVerifie_ = true;
+  }
+  return ancienJuste_;
+}
+
+void TEcranMotDePasse::ControlerEtatEdition(TObject* sender) {
+  if (enFermeture_) return;
+  // Another present password, or another user, is checked anew.
+  if (sender == nullptr || sender == POldPassword || sender == PUserName) ancienVerifie_ = false;
+  Integer etat = 0;
+  if (!PUserName->Text().empty() && ChercherUtilisateurParCode(PUserName->Text())) {
+    etat = 1;
+    if (AncienMotDePasseJuste() && Utilisateurs->MotDePasseModifiable) {
+      etat = 2;
+      if (PConfirmation->Text() == PNewPassword->Text()) etat = 3;
+    }
+  }
+  if (etat == etat_) return;
+  // The state first: emptying a field below runs this again.
+  etat_ = etat;
+  POldPassword->SetEnabled(etat >= 1);
+  PNewPassword->SetEnabled(etat >= 2);
+  PConfirmation->SetEnabled(etat >= 2);
+  BValider->SetEnabled(etat == 3);
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
+                         static_cast<TCustomEdit*>(PConfirmation)})
+    if (!e->Enabled()) Vider(e);
+}
+
+void TEcranMotDePasse::Message(const char* cle) {
+  AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok);
+}
+
+void TEcranMotDePasse::PUserNameKeyPress(TObject*, char& key) {
+  if (key == '\r') {
+    key = 0;
+    if (POldPassword->CanFocus()) POldPassword->SetFocus();
+  }
+  const std::string code = PUserName->Text();
+  if (!code.empty() && ChercherUtilisateurParCode(code) && !Utilisateurs->MotDePasseModifiable) {
+    Message("EcrMotDePasseNonModifiable");
+    SetModalResult(mrCancel);
+  }
+}
+
+void TEcranMotDePasse::POldPasswordKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  if (etat_ >= 2) {
+    if (PNewPassword->CanFocus()) PNewPassword->SetFocus();
+    return;
+  }
+  Message("EcrMotDePasseActuelIncorrect");
+  if (--essais_ <= 0) SetModalResult(mrCancel);
+}
+
+void TEcranMotDePasse::PNewPasswordKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  if (PConfirmation->CanFocus()) PConfirmation->SetFocus();
+}
+
+void TEcranMotDePasse::PConfirmationKeyPress(TObject* sender, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  if (etat_ == 3)
+    BValiderClick(sender);
+  else
+    Message("EcrMotDePasseConfirmationIncorrecte");
+}
+
+void TEcranMotDePasse::BValiderClick(TObject*) {
+  // The users table's current record is the user of the code field.
+  if (etat_ != 3 || !ChercherUtilisateurParCode(PUserName->Text())) return;
+  std::string nouveau = PNewPassword->Text();
+  DefinirMotDePasseUtilisateur(Utilisateurs->Numero, nouveau);
+  std::fill(nouveau.begin(), nouveau.end(), '\0');
+  SetModalResult(mrOk);
+}
+
+void DialogueChangerMotDePasse() {
+  TEcranMotDePasse* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  TComponentRef ref = f->Ref();
+  try {
+    f->ShowModal();
+  } catch (...) {
+    if (ref) f->Free();
+    throw;
+  }
+  if (ref) f->Free();
+}
