@@ -1,0 +1,156 @@
+// The supervision's rows, filters, regeneration of overlapping periods and
+// deletion, over seeded descriptors; the print engine's regeneration is a
+// recording fake.
+#include "web/SupervisionPublication.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "netlib/NetHooks.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "web/Descripteurs.h"
+#include "web/OutilsPublication.h"
+#include "web/RepertoirePublication.h"
+
+namespace supervision_publication_test {
+
+namespace fs = std::filesystem;
+
+struct TAppel {
+  Byte Genre;
+  Cardinal Ressource;
+  TypeDomaineHebdomadaire Semaines;
+};
+
+class SupervisionPublication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Replace(ServicesPublication.RessourceParIdentifiant,
+                   [this](Cardinal id) -> std::optional<TRessourcePubliee> {
+                     switch (id) {
+                       case 12: return TRessourcePubliee{3, 0, "DUPONT", modifiees12_};
+                       case 7: return TRessourcePubliee{9, 0, "MARTIN", {}};
+                       case 40: return TRessourcePubliee{50, 5, "Salle 101", {}};
+                       default: return std::nullopt;
+                     }
+                   });
+    hooks_.Replace(ServicesPublication.PremiereDate, [] { return EncodeDate(2026, 8, 31); });
+    hooks_.Replace(ServicesPublication.LibellePeriode, [](const TypeDomaineHebdomadaire&) { return std::string("p"); });
+    hooks_.Replace(ServicesEcransPublication.RegenererPublication,
+                   [this](Byte genre, Cardinal ressource, const std::string& descripteur, const TypeEnsembleMois&,
+                          const TypeDomaineHebdomadaire& semaines) {
+                     EXPECT_FALSE(LireGrilles(descripteur).empty());
+                     appels_.push_back({genre, ressource, semaines});
+                     return true;
+                   });
+    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) { ouvert_ = f; });
+    racine_ = dossier_.Path();
+    // A page of this version: no conversion before regenerating.
+    std::ofstream(racine_ + "/index.htm") << "<meta name=\"versionzv\" content=\"6.0.7.2\" />";
+  }
+
+  void Publier(Byte genre, Cardinal id, Integer a, Integer b) {
+    const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(a, b);
+    const std::string radical = RadicalFichier(genre, id, 'S', CodeSemaines(s));
+    const fs::path dossier = fs::path(racine_) / DossierDeGenre(genre);
+    fs::create_directories(dossier);
+    std::ofstream(dossier / (radical + ".png")) << "png";
+    std::ofstream(dossier / (radical + ".xml")) << EcrireInfos({}, {{radical, "", 0, {}}});
+  }
+
+  Integer Ligne(const TSupervisionPublication& s, Cardinal ressource, Integer premiereSemaine) {
+    for (std::size_t i = 0; i < s.Lignes().size(); ++i)
+      if (s.Lignes()[i].Ressource == ressource && s.Lignes()[i].Semaines.Contient(premiereSemaine) &&
+          !s.Lignes()[i].Semaines.Contient(premiereSemaine - 1))
+        return Integer(i);
+    return -1;
+  }
+
+  testsupport::HookGuard hooks_;
+  testsupport::TempDir dossier_;
+  std::string racine_;
+  TypeDomaineHebdomadaire modifiees12_;
+  std::vector<TAppel> appels_;
+  std::string ouvert_;
+};
+
+TEST_F(SupervisionPublication, AChangedResourceListsItsPageOutOfDate) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 12, 10, 10);
+  Publier(0, 7, 1, 1);
+  modifiees12_.Inclure(2);
+  TSupervisionPublication s(racine_ + "/index.htm", true);
+  s.ChoisirGenre(0);
+  EXPECT_EQ(s.NombreModifies(), 1);
+  EXPECT_EQ(s.NombreAJour(), 2);
+  EXPECT_EQ(s.Resume()[0], 1);
+  EXPECT_TRUE(s.ToutRegenererActif());
+  s.ChoisirFiltres(true, false);
+  ASSERT_EQ(s.Lignes().size(), 1u);
+  EXPECT_TRUE(s.Lignes()[0].AMettreAJour);
+  // Turning the last filter off brings the other one back.
+  s.ChoisirFiltres(false, false);
+  EXPECT_TRUE(s.FiltreAJour());
+  EXPECT_FALSE(s.FiltreModifies());
+  EXPECT_EQ(s.Lignes().size(), 2u);
+  // Without change tracking every descriptor is listed.
+  TSupervisionPublication sansSuivi(racine_ + "/index.htm", false);
+  sansSuivi.ChoisirGenre(0);
+  sansSuivi.ChoisirFiltres(true, false);
+  EXPECT_EQ(sansSuivi.Lignes().size(), 3u);
+
+  EXPECT_EQ(s.ToutRegenerer(), 1);
+  ASSERT_EQ(appels_.size(), 1u);
+  EXPECT_EQ(appels_[0].Ressource, 3u);
+  EXPECT_EQ(appels_[0].Semaines, TypeDomaineHebdomadaire::Intervalle(1, 2));
+}
+
+TEST_F(SupervisionPublication, OverlappingPeriodsRegenerateTogether) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 12, 2, 3);
+  Publier(0, 12, 3, 5);
+  Publier(0, 12, 20, 21);  // disjoint
+  Publier(0, 7, 1, 5);     // another resource
+  TSupervisionPublication s(racine_ + "/index.htm", true);
+  s.ChoisirGenre(0);
+  ASSERT_EQ(s.Lignes().size(), 5u);
+  const Integer choisie = Ligne(s, 3, 1);
+  ASSERT_GE(choisie, 0);
+  EXPECT_EQ(s.RegenererSelection({choisie}), 3);
+  ASSERT_EQ(appels_.size(), 3u);
+  TypeDomaineHebdomadaire tout;
+  for (const TAppel& a : appels_) {
+    EXPECT_EQ(a.Ressource, 3u);
+    tout += a.Semaines;
+  }
+  EXPECT_EQ(tout, TypeDomaineHebdomadaire::Intervalle(1, 5));
+}
+
+TEST_F(SupervisionPublication, DeletingTheLastDescriptorDisablesViewing) {
+  Publier(5, 40, 3, 4);
+  TSupervisionPublication s(racine_ + "/index.htm", true);
+  s.ChoisirGenre(5);
+  ASSERT_TRUE(s.VisualiserActif());
+  s.Visualiser();
+  EXPECT_EQ(ouvert_, racine_ + "/salles.htm");
+  s.SupprimerSelection({0});
+  EXPECT_FALSE(s.VisualiserActif());
+  EXPECT_TRUE(s.Lignes().empty());
+  EXPECT_TRUE(fs::is_empty(fs::path(racine_) / "salles"));
+  EXPECT_TRUE(fs::exists(fs::path(racine_) / "_grille.js"));  // the site written again
+}
+
+TEST_F(SupervisionPublication, RefusedConsentDeletesNothing) {
+  Publier(5, 40, 3, 4);
+  testsupport::HookGuard non(AfficherMessageHook,
+                             [](Integer, const std::string&, const std::string&, Integer) { return ID_Non; });
+  TSupervisionPublication s(racine_ + "/index.htm", true);
+  s.ChoisirGenre(5);
+  s.SupprimerSelection({0});
+  EXPECT_TRUE(s.VisualiserActif());
+}
+
+}  // namespace supervision_publication_test
