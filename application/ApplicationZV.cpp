@@ -152,11 +152,6 @@ Integer TraiterAutresCopies() {
   return pris;
 }
 
-void SignalerConnexionRefusee(Integer resultat, const std::string& titre) {
-  AfficherMessage(0, TraduireCle(resultat == ConnexionCodeInconnu ? "EcranSupCodeInconnu" : "EcranSupMauvaisMotDePasse"),
-                  titre, MB_Ok);
-}
-
 // --- TApplicationZV -----------------------------------------------------------------------------
 
 TApplicationZV::TApplicationZV() {

@@ -123,10 +123,6 @@ extern TInterfaceApplication InterfaceApplication;
 // being opened wait for it. Answers how many were taken.
 Integer TraiterAutresCopies();
 
-// What a refused login says ("EcranSupCodeInconnu" or
-// "EcranSupMauvaisMotDePasse"), under the login dialog's title.
-void SignalerConnexionRefusee(Integer resultat, const std::string& titre);
-
 // What the internet connection settings dialog of the mail (not built in
 // this edition) takes from the application to skin itself: the application
 // and its accessor of skin look 1, set once look 1 is built and emptied at
