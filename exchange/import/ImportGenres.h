@@ -85,6 +85,60 @@ class TImportSalles : public TImportGenre {
   void Creer();
 };
 
+// Diplomas: a class, or a TD or option part in the designation syntax
+// ("<class><partition>part", "<class>part"), created with its class and
+// partition when missing; found by identifier among classes and parts.
+class TImportDiplomes : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportDiplomes; }
+  void DebutDeLigne(TOWKFichierImport& fichier) override;
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void MettreAJour();
+  void Creer();
+  TDesignationDiplome designation_;
+  std::string codeClasse_, codePartie_;
+};
+
+// One more resource of that kind created (teachers, classes, parts, rooms).
+void CompterRessourceCreee(Byte genre);
+// A class's partition of that name (record number), created when allowed
+// (counted); 0 when none.
+Cardinal TrouverOuCreerPartitionImport(const std::string& nom, Cardinal classe, bool creer);
+// The class or part a designation names (with the class code and the part
+// code), created with its class and partition when allowed; current when
+// found. `existait`: the last resource reached was already there.
+bool TrouverOuCreerDiplomeDeLigne(const TDesignationDiplome& d, const std::string& codeClasse,
+                                  const std::string& codePartie, bool creer, bool& existait);
+// A class, then a TD part, then an option part with that identifier.
+bool TrouverDiplomeParIdentifiant(const std::string& identifiant);
+
+// What a list element walk keeps: the current element's code and the
+// record numbers of the resources found.
+struct TContexteReference {
+  std::string Code;
+  std::set<Cardinal> Trouvees;
+};
+// The resource of the kind a list element designates: by identifier (its
+// name and code must then agree), else by code, name (and first name for a
+// teacher; partition record for a part), created when missing (counted;
+// given the identifier when no class or part holds it). Added to the
+// context's list when asked.
+bool TrouverRessourceReference(Byte genre, const std::string& identifiant, const std::string& nom, bool ajouter,
+                               Cardinal partition, const std::string& prenom, TContexteReference& contexte);
+// One diploma element of a list (designation syntax for the name and the
+// code; an identifier alone tries classes, TD parts and option parts).
+bool ImporterElementDiplome(const std::string& nom, const std::string& code, const std::string& identifiant,
+                            TContexteReference& contexte);
+// The diploma lists walked together; answers the last element's result.
+bool ImporterListeDiplomes(std::string noms, std::string codes, std::string identifiants,
+                           TContexteReference& contexte);
+
 // The resources of a kind whose name equals the text (MemeNomImport),
 // through the resources' (kind, name) index; and the same by walking the
 // kind's resources.

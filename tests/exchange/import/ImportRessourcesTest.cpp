@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupRessource.h"
@@ -140,6 +141,88 @@ TEST_F(BaseDImport, ResourceNamesCountedByIndexAsByWalk) {
       EXPECT_EQ(CompterRessourcesDeMemeNom(genre, nom), CompterRessourcesDeMemeNomParcours(genre, nom))
           << int(genre) << " " << nom;
   EXPECT_EQ(CompterRessourcesDeMemeNom(GenreGroupe, "abc"), 3);
+}
+
+}  // namespace importressourcestest
+
+namespace importressourcestest {
+
+const std::vector<importdetest::TControle> ColonnesDiplomes = {
+    &VerifierImportNomDiplome, &VerifierImportCodeDiplome, &VerifierImportIdentRessource, &VerifierImportEffectif,
+    &VerifierImportLibelleLongDiplome};
+
+// The part of a class, of a partition name ("" for the options), and name.
+Cardinal Partie(const std::string& classe, const std::string& partition, const std::string& nom) {
+  TGardePosition garde(UniteRessources);
+  if (!AllerRessource(GenreClasse, "", classe, "") && !AllerRessource(GenreClasse, "c1", classe, "")) return 0;
+  const Cardinal p = NumeroPartitionParClasseEtNom(UniteRessources.Courant(), partition);
+  if (p == 0) return 0;
+  const Integer numero = NumeroDePartition(p);
+  Cardinal trouvee = 0;
+  for (TGenreRessource genre : {GenrePartieTD, GenrePartieOption})
+    PourChaqueRessourceDeGenre(genre, [&] {
+      if (Ressources()->Partition != numero || NomRessourceCourante() != nom) return false;
+      trouvee = UniteRessources.Courant();
+      return true;
+    });
+  return trouvee;
+}
+
+// One line of a diplomas file on a base holding the class "Term" with the
+// TD partition "Groupes" and its part "G1", and the option part "Latin".
+TEST_F(BaseDImport, DiplomasLineByLine) {
+  struct Cas {
+    const char* ligne;
+    Integer classes, tds, options, partitions, modifiees, parties, ignorees;
+    std::function<void()> verifier;
+  } cas[] = {
+      // A TD part of an unknown class: the class with the class code, the
+      // partition and the part with the part code; the code's middle
+      // element is not used.
+      {"<T1><Groupes>G1;<c1><x>g1;;;", 1, 1, 0, 1, 0, 0, 0,
+       [] {
+         const Cardinal p = Partie("T1", "Groupes", "G1");
+         ASSERT_NE(p, 0u);
+         EXPECT_EQ(LireChaineCourte(Fiche(p).Code, 16), "g1");
+         ASSERT_TRUE(AllerRessource(GenreClasse, "c1", "T1", ""));
+       }},
+      {"<T1>Grec;;;;", 1, 0, 1, 0, 0, 0, 0,  // a new class has its options partition
+       [] { EXPECT_NE(Partie("T1", "", "Grec"), 0u); }},
+      {"Seconde;S2;ID2;32;Seconde generale", 1, 0, 0, 0, 0, 0, 0,
+       [] {
+         ASSERT_TRUE(AllerRessourceIdentifiantExterne(GenreClasse, "ID2"));
+         EXPECT_EQ(Ressources()->EffectifSaisi, 32);
+         EXPECT_EQ(CodeRessourceCourante(), "S2");
+       }},
+      // An existing part is updated through the name match.
+      {"<Term><Groupes>G1;;;;Groupe un", 0, 0, 0, 0, 0, 1, 0, [] {}},
+      {"<Term><Groupes>G1;;;;", 0, 0, 0, 0, 0, 0, 0, [] {}},
+      {"Term;;;28;", 0, 0, 0, 0, 1, 0, 0, [] {}},
+      // The identifier of the part, with another partition in the name.
+      {"<Term><Autres>G1;;IDG1;;", 0, 0, 0, 0, 0, 0, 1, [] {}},
+      {";;IDG1;;Premier groupe", 0, 0, 0, 0, 0, 1, 0, [] {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    coursdetest::FermerBaseDeCours();
+    coursdetest::OuvrirBaseDeCours();
+    const Cardinal term = Creer(GenreClasse, "", "Term", "");
+    ASSERT_NE(TrouverOuCreerPartitionImport("Groupes", term, true), 0u);
+    ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G1", 0, false, NumeroPartitionParClasseEtNom(term, "Groupes"), ""));
+    ASSERT_TRUE(ModifierIdentifiantExterne("IDG1"));
+    ASSERT_NE(TrouverOuCreerPartitionImport("", term, true), 0u);
+    ASSERT_TRUE(CreerRessource(GenrePartieOption, "", "Latin", 0, false, NumeroPartitionParClasseEtNom(term, ""), ""));
+    TImportDiplomes import;
+    Importer(import, ColonnesDiplomes, std::string(c.ligne) + "\r\n");
+    EXPECT_EQ(CompteursImport.ClassesCreees, c.classes);
+    EXPECT_EQ(CompteursImport.PartiesTDCreees, c.tds);
+    EXPECT_EQ(CompteursImport.PartiesOptionCreees, c.options);
+    EXPECT_EQ(CompteursImport.PartitionsCreees, c.partitions);
+    EXPECT_EQ(CompteursImport.Modifies, c.modifiees);
+    EXPECT_EQ(CompteursImport.NbPartiesMisesAJour, c.parties);
+    EXPECT_EQ(NbLignesIgnorees, c.ignorees);
+    c.verifier();
+  }
 }
 
 }  // namespace importressourcestest
