@@ -309,6 +309,23 @@ Integer CompterMatieresDeMemeNom(const std::string& nom) {
   return n;
 }
 
+bool TrouverMatiereParNomImport(const std::string& nom) {
+  if (!TableMatieres() || nom.empty()) return false;
+  Byte cle[31];
+  std::memset(cle, 0, sizeof cle);
+  EcrireChaineCourte(cle, 30, nom);
+  Cardinal trouvee = 0;
+  UniteMatieres.PourChaqueDepuis(
+      IndexMatieres::NomCode, [&] { std::memcpy(TableMatieres()->Nom, cle, sizeof cle); },
+      [&] { return ComparerChaineCourte(TableMatieres()->Nom, cle, 31) == 0; },
+      [&] {
+        if (LibelleMatiereCourante() != nom) return false;
+        trouvee = MatiereCourante();
+        return true;
+      });
+  return trouvee != 0 && LireMatiere(trouvee);
+}
+
 Integer CompterMatieresDeMemeNomParcours(const std::string& nom) {
   Integer n = 0;
   TGardeMatiere garde;

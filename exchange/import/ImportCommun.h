@@ -123,3 +123,6 @@ TDesignationDiplome LireDesignationDiplome(const std::string& texte);
 // subjects' name index; and the same by walking every subject.
 Integer CompterMatieresDeMemeNom(const std::string& nom);
 Integer CompterMatieresDeMemeNomParcours(const std::string& nom);
+// The first subject (in name and code order) of exactly that name, made
+// current.
+bool TrouverMatiereParNomImport(const std::string& nom);

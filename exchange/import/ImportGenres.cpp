@@ -3,6 +3,7 @@
 std::unique_ptr<TImportGenre> CreerImportGenre(int genre) {
   switch (genre) {
     case GenreImportMatieres: return std::make_unique<TImportMatieres>();
+    case GenreImportProfesseurs: return std::make_unique<TImportProfesseurs>();
     case GenreImportGroupes: return std::make_unique<TImportGroupes>();
     case GenreImportDiplomes: return std::make_unique<TImportDiplomes>();
     case GenreImportSalles: return std::make_unique<TImportSalles>();

@@ -52,6 +52,31 @@ class TImportModules : public TImportGenre {
   std::vector<Integer> ValeursRapport() const override;
 };
 
+// Teachers: found by identifier (at most one difference among name, code
+// and first name), else by name, code and first name; another first name
+// with the same name and code, or another code with the same name and first
+// name, is a homonym created and counted.
+class TImportProfesseurs : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportProfesseurs; }
+  void DebutDeLigne(TOWKFichierImport& fichier) override;
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void MettreAJour();
+  void Creer(bool homonyme);
+};
+
+// The civility with that text (cut to 5), created when missing (counted); 0
+// when it can be neither found nor created.
+Cardinal ChercherOuCreerCivilite(const std::string& texte);
+// The place of that name, created when missing (counted); 0 when none.
+Cardinal TrouverOuCreerLieuImport(const std::string& nom);
+
 // Groups: found by identifier, else by name (case ignored) and code.
 class TImportGroupes : public TImportGenre {
  public:
