@@ -77,6 +77,29 @@ Cardinal ChercherOuCreerCivilite(const std::string& texte);
 // The place of that name, created when missing (counted); 0 when none.
 Cardinal TrouverOuCreerLieuImport(const std::string& nom);
 
+// Students: found by identifier (at most one difference among name, first
+// name and date of birth), else by name, first name and date; the same name
+// and date, or the same name and first name, make a homonym.
+class TImportEleves : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportEleves; }
+  void DebutDeLigne(TOWKFichierImport& fichier) override;
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void MettreAJour();
+  void Creer(bool homonyme);
+};
+
+// The students whose name equals the text (MemeNomImport), through the
+// students' (name, first name) index; and the same by walking them all.
+Integer CompterElevesDeMemeNom(const std::string& nom);
+Integer CompterElevesDeMemeNomParcours(const std::string& nom);
+
 // Groups: found by identifier, else by name (case ignored) and code.
 class TImportGroupes : public TImportGenre {
  public:
