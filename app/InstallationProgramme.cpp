@@ -13,6 +13,7 @@
 #include "ui/controls/VclDialogue.h"
 #endif
 #ifdef QUILLON_ECHANGES
+#include "exchange/export/ExecutionExport.h"
 #include "exchange/files/FichiersTexte.h"
 #endif
 #ifdef QUILLON_FICHE_MESSAGERIE
@@ -37,7 +38,10 @@
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/LignesAffichageReglages.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/Services.h"
 #include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
 #include "viewmodel/TriCours.h"
 #endif
 
@@ -99,6 +103,23 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerActionsListes();
   // The display lines of the course blocks in the user's settings.
   InstallerLignesAffichageReglages();
+#ifdef QUILLON_ECHANGES
+  // The export of the current list takes the list's shown columns, in
+  // their display order.
+  ServicesExport.ColonnesListeAffichee = [] {
+    std::vector<std::string> cles;
+    const Byte liste =
+        ListeColonnesExport(TypeListeCourante, ServicesExport.AffichageServicesCourant(), ListeServices);
+    if (liste == 255 || !TableColonnes) return cles;
+    SauverPointeurColonne();
+    const Cardinal nombre = Cardinal(TableCleColonnes(liste).size());
+    for (Cardinal position = 1; position <= 2 * nombre; ++position)
+      if (TrouverColonneAPosition(liste, position) && (TableColonnes->Options & OptionColonneAffichee))
+        cles.push_back(CleColonne());
+    RestaurerPointeurColonne();
+    return cles;
+  };
+#endif
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
   // The displays' questions in the confirmation box.
@@ -121,6 +142,9 @@ void DesinstallerProgramme() {
   DesinstallerFicheParametresInternet();
 #endif
 #ifdef QUILLON_LISTES
+#ifdef QUILLON_ECHANGES
+  ServicesExport.ColonnesListeAffichee = nullptr;
+#endif
   DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();
   DesinstallerTriListesAttente();

@@ -1,0 +1,122 @@
+// The export run: for the chosen catalogue kind, its export columns given to
+// a file component, its records walked in the lists' order (once per family
+// when every family is exported, classes with their parts, groups with
+// their members, courses per session and per resource, the services rows),
+// each line written by the getters of exchange/export/ValeursExport.h, to a
+// file (text or dBase), to the preview lines or to the clipboard. No
+// widget: the export screen drives it, and the menus' export of the current
+// list to the clipboard runs it alone.
+//
+//   TExecutionExport run(DonneeCours);
+//   run.Format = {.DBase = false, .Separateur = "\t", .AvecEntete = true};
+//   run.NomFichier = "/tmp/EXP_CRS.TXT";
+//   run.Exporter(SortieFichier, 0);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exchange/catalogue/DonneesImportExport.h"
+#include "exchange/files/FichiersTexte.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+enum : std::uint8_t { SortieFichier = 0, SortieApercu = 1, SortiePressePapiers = 2 };
+
+// What the run asks of the lists on screen; the program fills these with
+// the lists' column catalogue.
+struct TServicesExport {
+  // The keys of the columns of the list shown now (the services list when
+  // the services display is current), in display order. Default: none.
+  THook<std::vector<std::string>()> ColonnesListeAffichee;
+  // Whether the current display is the services display. Default: no.
+  THook<bool()> AffichageServicesCourant;
+};
+extern TServicesExport ServicesExport;
+
+// The catalogue list of the columns of a list screen (TypeListeCourante: 1
+// subjects, 3 teachers, 4 classes, 5 students, 6 groups, 7 rooms, 8
+// courses; the services list of ListeServices 0 to 3 when `services`); 255
+// for another list.
+Byte ListeColonnesExport(Byte typeListe, bool services, Byte listeServices);
+
+// The kind exported from the current display: the services display's, else
+// by the current tab ("COURS", "SALLES", "GROUPES", "ETUDIANTS",
+// "CLASSES", "PROFESSEURS"; subjects for any other).
+int DonneeDeAffichageCourant();
+
+// The default file name of a kind in a folder ("EXP_MAT" ...), without
+// extension.
+std::string NomFichierExportParDefaut(const std::string& dossier, int donnee);
+// The name chosen in the save dialog: a name without extension gets
+// ".TXT" (".DBF" for dBase); a name with an extension keeps it.
+std::string NomFichierExportChoisi(const std::string& nom, bool dbase);
+
+// The family columns of the services by teacher (fields 101 to 120): each
+// parent whose family of that rank exists among the families of
+// `genreFamilles` (0 subjects, 2 diplomas; another value: none) gets the
+// family's name and one sub-field per value, in the family's order; the
+// others are disabled.
+void DefinirChampsFamillesServicesProfs(TDonneeImportExport& donnee, int genreFamilles);
+
+// The data types of the placed duration fields for the chosen format:
+// decimal hours are numbers (4), hours and minutes are text. Every family
+// sub-field of the services by teacher is typed alike. In a dBase file the
+// other date and time fields are character fields (their texts are the
+// screens' dates and hours).
+void TypesChampsSelonFormat(TDonneeImportExport& donnee, bool decimal, bool dbase);
+
+struct TFormatExport {
+  bool DBase = false;       // a dBase file (only when writing to a file)
+  std::string Separateur;   // text: empty for fixed-width columns
+  bool AvecEntete = false;  // the short captions on the first line
+};
+
+class TExecutionExport {
+ public:
+  explicit TExecutionExport(int donnee);
+  ~TExecutionExport();
+  TExecutionExport(const TExecutionExport&) = delete;
+  TExecutionExport& operator=(const TExecutionExport&) = delete;
+
+  int Donnee;
+  TFormatExport Format;
+  std::string NomFichier;
+  // The lines of the last preview (the header first when there is one),
+  // each cut to 2500 characters.
+  std::vector<std::string> Apercu;
+  // After a run that failed: the system's or the dBase writer's text.
+  std::string MessageErreur;
+
+  // One run to `sortie` with at most `limite` lines (0: all). A file that
+  // exists is replaced only when the user agrees. Answers whether the
+  // output was written; a failure is told to the user with its reason.
+  bool Exporter(std::uint8_t sortie, std::int32_t limite);
+
+  TOWKFichierExport& Fichier() { return fichier_; }
+  TDonneeImportExport* DonneeExport() const;
+
+ private:
+  bool Premier();
+  bool Suivant();
+  bool Courant();
+  bool PreparerCours();
+  bool CoursSuivant(bool premier);
+  Integer LignesDeployees() const;
+
+  TOWKFichierExport fichier_;
+  std::uint8_t sortie_ = SortieFichier;
+  std::vector<Cardinal> elements_;  // records, relations or rows walked
+  std::size_t rang_ = 0;
+  Integer nombreFamilles_ = 1;
+  Integer nombreSeances_ = 0, nombreDeployees_ = 1;
+  Cardinal partitionPrecedente_ = 0;
+  bool membresPermis_ = true;
+  std::vector<Integer> semainesRestantes_;
+};
+
+// The current list exported to the clipboard: its kind from the current
+// display, its columns the list's in display order (those with a field of
+// the kind), a header line, tab-separated. Answers whether it was written.
+bool ExporterListeCouranteVersPressePapiers();

@@ -1,0 +1,302 @@
+#include "exchange/export/ExecutionExport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/export/ValeursExport.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "support/HookGuard.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace execution_export_test {
+
+TListeDonneesImportExportZV& Liste() { return ListeDonneesImportExport(); }
+
+// The settings, positions and enabled flags of the program's catalogue put
+// back after each test.
+class CatalogueGarde {
+ public:
+  CatalogueGarde() {
+    const TListeDonneesImportExportZV& l = Liste();
+    type_ = l.Type;
+    options_ = {l.DureesEnDecimal, l.CoursDeployes, l.CoursParSeance, l.ExportToutesFamilles};
+    for (const auto& d : l.Donnees)
+      for (TChampImportExport* c : d->TousLesChamps()) etats_.push_back({c, c->FPositions, c->FActif, c->TypeDonnee});
+  }
+  ~CatalogueGarde() {
+    TListeDonneesImportExportZV& l = Liste();
+    l.Type = type_;
+    l.DureesEnDecimal = options_[0];
+    l.CoursDeployes = options_[1];
+    l.CoursParSeance = options_[2];
+    l.ExportToutesFamilles = options_[3];
+    for (const Etat& e : etats_) {
+      e.Champ->FPositions = e.Positions;
+      e.Champ->FActif = e.Actif;
+      e.Champ->TypeDonnee = e.Type;
+    }
+  }
+
+ private:
+  struct Etat {
+    TChampImportExport* Champ;
+    std::array<TPositions, 2> Positions;
+    std::array<bool, 2> Actif;
+    int Type;
+  };
+  std::uint8_t type_;
+  std::array<bool, 4> options_;
+  std::vector<Etat> etats_;
+};
+
+std::string Lire(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+int Executer(const std::string& commande, std::string& sortie) {
+  const std::string fichier = testing::TempDir() + "execution_export_sortie.txt";
+  const int rc = std::system((commande + " > '" + fichier + "' 2>&1").c_str());
+  sortie = Lire(fichier);
+  return rc;
+}
+
+TEST(ExecutionExport, ChosenNameKeepsItsExtension) {
+  struct Cas {
+    std::string nom;
+    bool dbase;
+    std::string attendu;
+  } cas[] = {
+      {"/tmp/export.csv", false, "/tmp/export.csv"},
+      {"/tmp/export", false, "/tmp/export.TXT"},
+      {"/tmp/export", true, "/tmp/export.DBF"},
+      {"/tmp/liste.txt", false, "/tmp/liste.txt"},
+      {"/tmp/x.", false, "/tmp/x.TXT"},
+      {"/tmp/d.dbf", true, "/tmp/d.dbf"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(NomFichierExportChoisi(c.nom, c.dbase), c.attendu) << c.nom;
+  EXPECT_EQ(NomFichierExportParDefaut("/base", DonneeMatieres), "/base/EXP_MAT");
+  EXPECT_EQ(NomFichierExportParDefaut("/base", DonneeServicesMatieres), "/base/EXP_S_M");
+  EXPECT_EQ(NomFichierExportParDefaut("", DonneeEtudiants), "EXP_ELE");
+}
+
+TEST(ExecutionExport, KindAndColumnsOfTheCurrentDisplay) {
+  testsupport::HookGuard hooks;
+  std::string onglet;
+  hooks.Replace(ServicesHotesAffichage.CleOngletCourant, [&] { return onglet; });
+  for (const auto& [cle, donnee] : std::vector<std::pair<std::string, int>>{
+           {"COURS", DonneeCours}, {"PROFESSEURS", DonneeProfesseurs}, {"CLASSES", DonneeDiplomes},
+           {"ETUDIANTS", DonneeEtudiants}, {"MODULESCURSUS", DonneeMatieres}, {"", DonneeMatieres}}) {
+    onglet = cle;
+    EXPECT_EQ(DonneeDeAffichageCourant(), donnee) << cle;
+  }
+  hooks.Replace(ServicesExport.AffichageServicesCourant, [] { return true; });
+  EXPECT_EQ(DonneeDeAffichageCourant(), DonneeServicesMatieres);
+  EXPECT_EQ(ListeColonnesExport(3, false, 0), 4);
+  EXPECT_EQ(ListeColonnesExport(8, false, 0), 14);
+  EXPECT_EQ(ListeColonnesExport(3, true, 1), 18);
+  EXPECT_EQ(ListeColonnesExport(2, false, 0), 255);
+}
+
+// Durations are numbers only in decimal hours; every family sub-field of
+// the services by teacher is typed as its getter writes; dates and hours
+// are character fields of a dBase file.
+TEST(ExecutionExport, FieldTypesFollowTheFormat) {
+  CatalogueGarde garde;
+  TListeDonneesImportExportZV catalogue;
+  catalogue.DefinirCatalogue();
+  TDonneeImportExport& profs = *catalogue.ChercherDonnee(DonneeProfesseurs);
+  profs.ChercherChampParIdentifiant(17)->SetPosition(GIE_Export, 0, 30);
+  TypesChampsSelonFormat(profs, true, false);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(5)->TypeDonnee, 4);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(17)->TypeDonnee, TypeChampDate);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(3)->TypeDonnee, TypeChampTexte);
+  TypesChampsSelonFormat(profs, false, true);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(5)->TypeDonnee, TypeChampTexte);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(17)->TypeDonnee, TypeChampTexte);
+
+  TDonneeImportExport& services = *catalogue.ChercherDonnee(DonneeServicesProfs);
+  int colonne = 20;
+  for (int pere : {101, 102, 110, 120}) {
+    TChampImportExport* p = services.ChercherChampParIdentifiant(pere);
+    for (int i : {0, 1, 7}) p->AjouterSousChamp(pere * 256 + i, "F/V", "V", "V (F)", false, nullptr, 10, TypeChampTexte, {++colonne});
+  }
+  TypesChampsSelonFormat(services, true, true);
+  for (int pere : {101, 102, 110, 120})
+    for (const auto& s : services.ChercherChampParIdentifiant(pere)->FChamps)
+      EXPECT_EQ(s->TypeDonnee, 4) << s->Identifiant;
+  TypesChampsSelonFormat(services, false, true);
+  for (int pere : {101, 120})
+    for (const auto& s : services.ChercherChampParIdentifiant(pere)->FChamps)
+      EXPECT_EQ(s->TypeDonnee, TypeChampTexte) << s->Identifiant;
+}
+
+// A base with two teachers, three weeks in the user period and one course
+// over them with both teachers, listed and extracted.
+class ExecutionExportBase : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    dossier_ = testing::TempDir() + "execution_export/";
+    std::filesystem::remove_all(dossier_);
+    std::filesystem::create_directories(dossier_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dossier_);
+    BaseDeCours::TearDown();
+  }
+  Cardinal Nomme(TGenreRessource genre, const std::string& nom) {
+    const Cardinal r = Ressource(genre, nom);
+    EXPECT_TRUE(XiLire(Ressources(), r));
+    EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
+    EXPECT_TRUE(UniteRessources.Modifier());
+    return r;
+  }
+  // The resource's own line of the lists, listed and extracted.
+  void Ligne(Cardinal r, bool extraite = true) {
+    UniteRelationsRessources.ViderTampon();
+    TFicheRelationRessource* f = RelationsRessources();
+    f->Genre1 = f->Genre2 = GenreDeRessource(r);
+    f->Ressource1 = f->Ressource2 = r;
+    f->Listee = f->Extraction = extraite ? 1 : 0;
+    EcrireChaineCourte(f->Nom1, 30, NomRessourceNumero(r));
+    EcrireChaineCourte(f->Nom2, 30, NomRessourceNumero(r));
+    ASSERT_TRUE(UniteRelationsRessources.Ajouter());
+  }
+  Cardinal CoursListe(const TypeDomaineHebdomadaire& semaines) {
+    const Cardinal c = Cours(semaines);
+    TableCours()->Visible = TableCours()->DansPeriode = TableCours()->Extrait = 1;
+    EXPECT_TRUE(ModifierCoursCourant());
+    return c;
+  }
+  CatalogueGarde garde_;
+  std::string dossier_;
+};
+
+TEST_F(ExecutionExportBase, DeployedPerSessionCourseLinesToTextAndDBase) {
+  const TypeDomaineHebdomadaire semaines = Semaines(1, 3);
+  const Cardinal c = CoursListe(semaines);
+  for (const char* nom : {"DUPONT", "MART\xC9"}) {  // É in the second name
+    const Cardinal p = Nomme(GenreProfesseur, nom);
+    ASSERT_TRUE(AjouterRessourceAuCours(c, p, semaines));
+  }
+  Liste().Type = 2;
+  Liste().CoursParSeance = true;
+  Liste().CoursDeployes = true;
+  Liste().DureesEnDecimal = true;
+  TDonneeImportExport& cours = *Liste().ChercherDonnee(DonneeCours);
+  cours.ReinitialiserPositions(false);
+  int colonne = 0;
+  for (int id : {1, 2, 3, 13, 30}) cours.ChercherChampParIdentifiant(id)->SetPosition(GIE_Export, 0, ++colonne);
+
+  TExecutionExport texte(DonneeCours);
+  texte.Format = {.DBase = false, .Separateur = "\t", .AvecEntete = true};
+  texte.NomFichier = dossier_ + "cours.txt";
+  ASSERT_TRUE(texte.Exporter(SortieFichier, 0)) << texte.MessageErreur;
+  const std::string contenu = Lire(texte.NomFichier);
+  std::istringstream lignes(contenu);
+  std::string ligne;
+  std::vector<std::string> numeros;
+  std::getline(lignes, ligne);  // header
+  while (std::getline(lignes, ligne)) {
+    ASSERT_FALSE(ligne.empty());
+    EXPECT_EQ(ligne.back(), '\r');
+    numeros.push_back(ligne.substr(0, ligne.find('\t')));
+  }
+  EXPECT_EQ(numeros, (std::vector<std::string>{"1.01.1", "1.01.2", "1.02.1", "1.02.2", "1.03.1", "1.03.2"}));
+  EXPECT_NE(contenu.find("\tDUPONT\t-\r\n"), std::string::npos) << contenu;
+
+  std::string sortie;
+  EXPECT_EQ(Executer("iconv -f CP1252 -t UTF-8 '" + texte.NomFichier + "'", sortie), 0) << sortie;
+  const std::string csv = Python() +
+                          " -c \"import csv,sys; r=list(csv.reader(open(sys.argv[1],newline='',encoding='cp1252'),"
+                          "delimiter='\\t')); print(len(r), sorted(set(len(x) for x in r)))\" '" +
+                          texte.NomFichier + "'";
+  ASSERT_EQ(Executer(csv, sortie), 0) << sortie;
+  EXPECT_EQ(sortie, "7 [5]\n");
+
+  TExecutionExport dbase(DonneeCours);
+  dbase.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+  dbase.NomFichier = dossier_ + "COURS.DBF";
+  ASSERT_TRUE(dbase.Exporter(SortieFichier, 0)) << dbase.MessageErreur;
+  if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string lire = Python() +
+                           " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1],encoding='cp850');"
+                           "print([f.type for f in t.fields]); [print(list(r.values())) for r in t]\" '" +
+                           dbase.NomFichier + "'";
+  ASSERT_EQ(Executer(lire, sortie), 0) << sortie;
+  EXPECT_EQ(sortie.substr(0, sortie.find('\n')), "['C', 'N', 'N', 'C', 'N']");
+  EXPECT_NE(sortie.find("['1.01.2', 1.0, 3.0, 'MART\xC3\x89', None]"), std::string::npos) << sortie;
+}
+
+TEST_F(ExecutionExportBase, PreviewShowsTheTabAsAnArrowAndADBaseHeader) {
+  const Cardinal p = Nomme(GenreProfesseur, "DUPONT");
+  Ligne(p);
+  Ligne(Nomme(GenreProfesseur, "HORS"), false);
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  profs.ChercherChampParIdentifiant(10)->SetPosition(GIE_Export, 0, 1);
+  profs.ChercherChampParIdentifiant(3)->SetPosition(GIE_Export, 0, 2);
+  Liste().Type = 2;
+  TExecutionExport run(DonneeProfesseurs);
+  run.Format = {.DBase = false, .Separateur = "\t", .AvecEntete = false};
+  ASSERT_TRUE(run.Exporter(SortieApercu, 30));
+  EXPECT_EQ(run.Apercu, (std::vector<std::string>{"DUP->DUPONT"}));
+  run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+  ASSERT_TRUE(run.Exporter(SortieApercu, 30));
+  ASSERT_EQ(run.Apercu.size(), 2u);
+  EXPECT_EQ(run.Apercu[1].substr(0, 3), "DUP");
+}
+
+// A dBase file that cannot be written tells the writer's reason.
+TEST_F(ExecutionExportBase, FailedFileReportsItsRealReason) {
+  Ligne(Nomme(GenreProfesseur, "DUPONT"));
+  std::string message;
+  testsupport::HookGuard hooks(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    message = texte;
+    return ID_OK;
+  });
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "EcrExportEchecFichier_SS" ? std::string("%s : %s") : cle;
+  });
+  TExecutionExport run(DonneeProfesseurs);
+  run.Format.DBase = true;
+  run.NomFichier = dossier_ + "absent/PROFS.DBF";
+  EXPECT_FALSE(run.Exporter(SortieFichier, 0));
+  EXPECT_FALSE(run.MessageErreur.empty());
+  EXPECT_EQ(message, "PROFS.DBF : " + run.MessageErreur);
+  EXPECT_EQ(message.find("EcrExportFichierDejaOuvert"), std::string::npos);
+}
+
+// The current teachers list to the clipboard: the short captions of the
+// fields matched to the list's columns, in the list's order, then the lines.
+TEST_F(ExecutionExportBase, CurrentListToTheClipboard) {
+  Ligne(Nomme(GenreProfesseur, "DUPONT"));
+  Ligne(Nomme(GenreProfesseur, "MARTIN"));
+  std::string pressePapiers;
+  testsupport::HookGuard hooks(EcrirePressePapiersHook, [&](const std::string& t) { pressePapiers = t; });
+  hooks.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("PROFESSEURS"); });
+  hooks.Replace(ServicesExport.ColonnesListeAffichee,
+                [] { return std::vector<std::string>{"ColProfNom", "ColonneInconnue", "ColProfCode"}; });
+  ASSERT_TRUE(ExporterListeCouranteVersPressePapiers());
+  const TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  const std::string entete =
+      profs.ChercherChampParIdentifiant(3)->NomCourt + "\t" + profs.ChercherChampParIdentifiant(10)->NomCourt;
+  EXPECT_EQ(pressePapiers, entete + "\r\nDUPONT\tDUP\r\nMARTIN\tMAR\r\n");
+}
+
+}  // namespace execution_export_test
