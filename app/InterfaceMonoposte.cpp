@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "application/ApplicationZV.h"
+#include "display/main/EcranSup.h"
+#include "display/main/InstallationEcranPrincipal.h"
 #include "application/Fichier.h"
 #include "application/NomFichierComplet.h"
 #include "application/SauvegardeAutomatique.h"
@@ -32,39 +34,17 @@
 #include "ui/controls/VclDialogue.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 
-// The main window of the single-seat edition, until its screens exist.
-class TEcranPrincipalMonoposte : public TForm {
-  Q_CLASS(TEcranPrincipalMonoposte, TForm)
- public:
-  explicit TEcranPrincipalMonoposte(TComponent* owner = nullptr) : TForm(owner) {
-    SetCaption(Application->Title);
-    SetBounds(0, 0, 1024, 700);
-    Base = new TLabel(this);
-    Base->SetParent(this);
-    Base->SetBounds(16, 16, 900, 20);
-    Utilisateur = new TLabel(this);
-    Utilisateur->SetParent(this);
-    Utilisateur->SetBounds(16, 44, 900, 20);
-    auto* menu = new TMainMenu(this);
-    Fichier = NewItem(TraduireCle("EcrMenusFichier"), 0, false, true, [this](TObject*) { ActualiserRouvrir(); });
-    Rouvrir = NewItem(TraduireCle("EcrMenusRouvrir"), 0, false, true, nullptr);
-    Fichier->Add(Rouvrir);
-    Fichier->Add(NewLine());
-    Fichier->Add(NewItem(TraduireCle("EcrMenusQuitter"), 0, false, true, [this](TObject*) { Close(); }));
-    menu->Items()->Add(Fichier);
-    SetMenu(menu);
-    ConstruireRouvrir();
-    menu->Changed();
-  }
-  // The reopen menu: one hidden entry per remembered base (its slot as
-  // tag), a line, then the count dialog.
+// The main window's file menu until the menus module exists: the reopen
+// menu (one hidden entry per remembered base, its slot as tag, a line, then
+// the count dialog) and "Quitter"; the same menu with and without a base.
+struct TMenuFichierMonoposte {
+  TMainMenu* Menu = nullptr;
+  TMenuItem* Fichier = nullptr;
+  TMenuItem* Rouvrir = nullptr;
+  void Construire(TEcranPrincipal* ecran);
   void ConstruireRouvrir();
   // Shows the entries of the bases still there (run as the menu opens).
   void ActualiserRouvrir();
-  TLabel* Base = nullptr;
-  TLabel* Utilisateur = nullptr;
-  TMenuItem* Fichier = nullptr;
-  TMenuItem* Rouvrir = nullptr;
 };
 
 // How many recent bases the reopen menu shows: 1 to 20.
@@ -117,8 +97,9 @@ void InstallerMessagesScriptes();
 
 namespace {
 
-TEcranPrincipalMonoposte* ecranPrincipal = nullptr;
+TEcranPrincipal* ecranPrincipal = nullptr;
 TComponentRef refEcranPrincipal;
+TMenuFichierMonoposte menuFichier;
 std::array<std::unique_ptr<TQSbsSkinData>, 4> looks;
 
 std::string Env(const char* nom) {
@@ -153,22 +134,20 @@ void DialogueNombreBases() {
   AppliquerDonneesSkin(fiche.get(), 1);
   if (fiche->ShowModal() != mrOk) return;
   EcrireNombreBasesMemorisees(fiche->Choisi());
-  if (refEcranPrincipal) ecranPrincipal->ConstruireRouvrir();
+  if (refEcranPrincipal) menuFichier.ConstruireRouvrir();
 }
 
 void CreerFichesMonoposte() {
-  Application->CreateForm(ecranPrincipal);
+  ecranPrincipal = CreerEcranPrincipal();
   refEcranPrincipal = ecranPrincipal->Ref();
-  ecranPrincipal->SetCaption(Application->Title);
+  menuFichier.Construire(ecranPrincipal);
 }
 
 void LibererFichesMonoposte() {
-  if (refEcranPrincipal) {
-    if (Application->MainForm() == ecranPrincipal) Application->SetMainForm(nullptr);
-    delete ecranPrincipal;
-  }
+  LibererEcranPrincipal();
   ecranPrincipal = nullptr;
   refEcranPrincipal = {};
+  menuFichier = {};
 }
 
 void PlacerEcran(const TPlacementFenetre& p) {
@@ -230,7 +209,22 @@ void AmenerAuPremierPlan() {
 
 }  // namespace
 
-void TEcranPrincipalMonoposte::ConstruireRouvrir() {
+void TMenuFichierMonoposte::Construire(TEcranPrincipal* ecran) {
+  Menu = new TMainMenu(ecran);
+  Fichier = NewItem(TraduireCle("EcrMenusFichier"), 0, false, true, [this](TObject*) { ActualiserRouvrir(); });
+  Rouvrir = NewItem(TraduireCle("EcrMenusRouvrir"), 0, false, true, nullptr);
+  Fichier->Add(Rouvrir);
+  Fichier->Add(NewLine());
+  Fichier->Add(NewItem(TraduireCle("EcrMenusQuitter"), 0, false, true, [ecran](TObject*) { ecran->Close(); }));
+  Menu->Items()->Add(Fichier);
+  ecran->MenuCharge = Menu;
+  ecran->MenuDebut = Menu;
+  ecran->SetMenu(Menu);
+  ConstruireRouvrir();
+  Menu->Changed();
+}
+
+void TMenuFichierMonoposte::ConstruireRouvrir() {
   Rouvrir->Clear();
   const Integer nombre = NombreBasesMemorisees();
   for (Integer n = 1; n <= nombre; ++n) {
@@ -248,7 +242,7 @@ void TEcranPrincipalMonoposte::ConstruireRouvrir() {
                        [](TObject*) { DialogueNombreBases(); }));
 }
 
-void TEcranPrincipalMonoposte::ActualiserRouvrir() {
+void TMenuFichierMonoposte::ActualiserRouvrir() {
   std::vector<TEntreeMenuRouvrir> entrees;
   ActualiserMenuRouvrir(entrees);
   for (std::size_t n = 0; n < entrees.size() && Integer(n) < Rouvrir->Count(); ++n) {
@@ -261,11 +255,7 @@ void TEcranPrincipalMonoposte::ActualiserRouvrir() {
 TCustomForm* FenetreMonoposte() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
 
 void ActualiserEcranPrincipal() {
-  if (!refEcranPrincipal) return;
-  const std::string base = FichierOWK().Charge() ? FichierOWK().NomFichier() : std::string();
-  ecranPrincipal->Base->SetCaption(base.empty() ? TraduireCle("EcranSupAucuneBase")
-                                                : TraduireCleFormat("EcranSupBaseOuverte", {FileNameToAnsi(base)}));
-  ecranPrincipal->Utilisateur->SetCaption(TraduireCleFormat("EcranSupUtilisateurConnecte", {CodeUtilisateurConnecte}));
+  if (refEcranPrincipal) ecranPrincipal->ActualiserTitre();
 }
 
 bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std::string& nom) {
@@ -313,18 +303,9 @@ void DialogueConnexion(const std::string& titre) {
 
 namespace {
 
-// The automatic backup's timer (made stopped; it runs out once per arming).
-std::unique_ptr<TTimer> timerSauvegarde;
-
+// The automatic backup: its timer is the global data module's (filled by
+// InstallerEcranPrincipal), whose delays run in chunks of the platform's.
 void InstallerMinuterieSauvegarde() {
-  timerSauvegarde = std::make_unique<TTimer>();
-  timerSauvegarde->SetEnabled(false);
-  timerSauvegarde->SetOnTimer([](TObject*) { SauvegardeAutomatiqueEchue(); });
-  MinuterieSauvegarde.Desactiver = [] { timerSauvegarde->SetEnabled(false); };
-  MinuterieSauvegarde.Armer = [](Int64 delaiMs) {
-    timerSauvegarde->SetInterval(Cardinal(std::clamp<Int64>(delaiMs, 1, 0xFFFFFFFFLL)));
-    timerSauvegarde->SetEnabled(true);
-  };
   InstallerSauvegardeAutomatique();
   InstallerExportAutomatique();
 }
@@ -332,9 +313,6 @@ void InstallerMinuterieSauvegarde() {
 void DesinstallerMinuterieSauvegarde() {
   DesinstallerExportAutomatique();
   DesinstallerSauvegardeAutomatique();
-  MinuterieSauvegarde.Desactiver = nullptr;
-  MinuterieSauvegarde.Armer = nullptr;
-  timerSauvegarde.reset();
 }
 
 }  // namespace
@@ -370,6 +348,7 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
   i.SurveillerAutresCopies = SurveillerAutresCopies;
   i.AmenerAuPremierPlan = AmenerAuPremierPlan;
   ServicesFichiersBase.ActualiserMenus = ActualiserEcranPrincipal;
+  InstallerEcranPrincipal();
   InstallerMinuterieSauvegarde();
   if (!Env("QUILLON_CONNEXION_SCRIPTEE").empty() || !Env("QUILLON_CAPTURES").empty()) InstallerMessagesScriptes();
 }
@@ -379,5 +358,6 @@ void DesinstallerInterfaceMonoposte() {
   InterfaceApplication = {};
   ServicesFichiersBase.ActualiserMenus = nullptr;
   DesinstallerMinuterieSauvegarde();
+  DesinstallerEcranPrincipal();
   LibererLooks();
 }

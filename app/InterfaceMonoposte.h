@@ -2,10 +2,11 @@
 // application/ApplicationZV.h) over the widget layer and the skinned
 // controls: the four skin looks and the skin services of the controls, the
 // screen's size, the application's title, the login dialog
-// (TPasswordDlgSkinee) and the main window (TEcranPrincipalMonoposte).
+// (TPasswordDlgSkinee) and the main window (TEcranPrincipalMonoposte,
+// display/main/EcranSup.h) with its global data module.
 //
-// The main window is a plain stand-in until the main-window screens exist:
-// the application's title as caption, the open base and the connected user.
+// Until the menus module exists the main window's menu is a file menu of
+// its own: the reopen menu and "Quitter".
 //
 // Scripted runs (tests, screenshots), from the environment:
 //   QUILLON_CAPTURES=<folder>         the login dialog as "connexion.png" and
@@ -28,7 +29,7 @@ void DesinstallerInterfaceMonoposte();
 // The main window while it exists; its "Fichier" menu holds the reopen
 // menu (the remembered bases, then the count dialog) and "Quitter".
 TCustomForm* FenetreMonoposte();
-// The main window's texts: the open base (or none) and the connected user.
+// The main window's caption: the open base (or none), the connected user.
 void ActualiserEcranPrincipal();
 
 // Writes what the window shows to <folder>/<name>.png; false when nothing

@@ -1,0 +1,270 @@
+#include "display/main/EcranSup.h"
+
+#include "application/ApplicationZV.h"
+#include "application/Fichier.h"
+#include "application/SupFichiers.h"
+#include "application/Version.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/OngletsCourants.h"
+#include "display/main/EcrGlobale.h"
+#include "display/main/SupOnglets.h"
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
+#include "platform/CodePages.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Menus.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "ui/skin/dialogs/QSFichePatience.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/EtatListes.h"
+#include "database/RecordStore.h"
+#include "netlib/NetHooks.h"
+
+TEcranPrincipal* EcranPrincipalCourant = nullptr;
+
+namespace {
+
+constexpr Integer HauteurOngletsSansBase = 0;
+constexpr Integer HauteurOngletsAvecBase = 40;
+constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
+
+}  // namespace
+
+TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
+  SetBounds(0, 0, 1024, 740);
+  ControleOnglets = new TQSControleOngletsEtAffichages(this);
+  ControleOnglets->SetParent(this);
+  ControleOnglets->SetAlign(alTop);
+  ControleOnglets->SetHauteurOnglet(22);
+  ControleOnglets->RayonCourbure = 7;
+  ControleOnglets->MargeTexte = 6;
+  ControleOnglets->Chevauchement = 0;
+  ControleOnglets->CouleurNonSelectionne = clSilver;
+  ControleOnglets->OnQueryPageActivate = [this](TObject*, IObjetAffichage*, bool& activer) {
+    ControleOngletsQueryPageActivate(activer);
+  };
+  ControleOnglets->OnAffichageActivate = [this](TObject*, IObjetAffichage* objet) {
+    ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(objet));
+  };
+  PanelContainer = new TQSSkinPanel(this);
+  PanelContainer->SetParent(this);
+  PanelContainer->SetAlign(alClient);
+  PanelContainer->SetColor(clGray);
+  PanelContainer->OnResize = [this](TObject*) { Disposer(); };
+  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
+  SkinPanelArrondi->SetParent(PanelContainer);
+  SkinPanelArrondi->OnResize = [](TObject*) {
+    if (TCompositionAffichage* c = CompositionPrincipale()) c->Reorganiser();
+  };
+  ObjetDomaine = new TQSSkinObjetDomaine(this);
+  ObjetDomaine->SetParent(PanelContainer);
+  ObjetDomaine->SetOptionDomaine(OdEdition);
+  ObjetDomaine->SetAfficherTotal(true);
+  ObjetDomaine->SetAvecCopie(true);
+  ObjetDomaine->SetCellHint(true);
+  ObjetDomaine->SetItemIndexCalendriers(-1);
+
+  // Creation, in order.
+  ControleOnglets->SetHeight(HauteurOngletsSansBase);
+  FenetreAttente = TQSSkinPatience::CreerAvecTexte(this, DonneesSkin(1), TQSPatienceOptions{QSPOInfinie},
+                                                    TraduireCle("EcrParamConnexionAuControleurEnCours"));
+  groupe_ = new TGroupeDeTravailClientGraphiqueZV(TApplicationClientGraphique::GroupePrincipal);
+  if (TQSbsSkinData* d = DonneesSkin(0)) groupe_->SetJeuxCouleurs(d->SkinJeuxCouleurs());
+  SetGroupeDeTravailPrincipal(groupe_);
+  CreerOngletsPrincipaux(groupe_);
+  Hide();
+  AppliquerDonneesSkin(ObjetDomaine, 2);
+  ObjetDomaine->SetColor(CouleurObjetDomaine);
+  ActualiserTitre();
+  InitialiserObjetDomaine(false, true, false);
+  OnCloseQuery = [this](TObject* s, bool& fermer) { FormCloseQuery(s, fermer); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnHide = [this](TObject* s) { FormHide(s); };
+  SetEcranPrincipal(this);
+  EcranPrincipalCourant = this;
+}
+
+TEcranPrincipal::~TEcranPrincipal() {
+  if (EcranPrincipalCourant == this) EcranPrincipalCourant = nullptr;
+  if (EcranPrincipal() == this) SetEcranPrincipal(nullptr);
+  if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
+  ControleOnglets->AffecterOnglets(nullptr);
+  if (GroupeDeTravailPrincipal() == groupe_) SetGroupeDeTravailPrincipal(nullptr);
+  delete groupe_;
+}
+
+TActivationAffichage TEcranPrincipal::Activation() {
+  TActivationAffichage a;
+  a.Differer = [this](TObjetAffichage* cible) {
+    // The target lives as long as the work group, which the window owns.
+    Application->QueueCall([this, cible] { ActiverObjetAffichage(cible); }, this);
+    Invalidate();
+  };
+  a.ApresActivation = [this](TObjetAffichage*) {
+    if (ControleOnglets->Collection()) ControleOnglets->Actualiser(false);
+  };
+  return a;
+}
+
+bool TEcranPrincipal::ActiverAffichage(const std::string& cleOnglet, const std::string& cleAffichage, bool force,
+                                       bool differe) {
+  if (!ControleOnglets->Collection()) return false;
+  return ActiverAffichageGroupe(groupe_, cleOnglet, cleAffichage, force, differe, Activation());
+}
+
+bool TEcranPrincipal::ActiverAffichageParChemin(const std::string& chemin, bool force, bool differe) {
+  if (!ControleOnglets->Collection()) return false;
+  return ActiverAffichageParCheminGroupe(groupe_, chemin, force, differe, Activation());
+}
+
+bool TEcranPrincipal::ActiverObjetAffichage(TObjetAffichage* objet) {
+  return ::ActiverObjetAffichage(objet, Activation());
+}
+
+void TEcranPrincipal::ControleOngletsQueryPageActivate(bool& activer) {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    DrapeauxSaisie |= DS_Annule;
+    activer = false;
+  }
+}
+
+void TEcranPrincipal::ControleOngletsAffichageActivate(TObjetAffichage* affichage) {
+  TCompositionAffichage* c = CompositionPrincipale();
+  if (!c) return;
+  c->Vider();
+  if (affichage) c->Afficher(affichage, SkinPanelArrondi);
+}
+
+void TEcranPrincipal::Disposer() {
+  const TDispositionEcranPrincipal d =
+      CalculerDispositionEcranPrincipal(PanelContainer->Width(), PanelContainer->Height(), ObjetDomaine->Height());
+  SkinPanelArrondi->SetBounds(d.PanneauGauche, d.PanneauHaut, d.PanneauLargeur, d.PanneauHauteur);
+  ObjetDomaine->SetBounds(d.DomaineGauche, d.DomaineHaut, d.DomaineLargeur, ObjetDomaine->Height());
+}
+
+void TEcranPrincipal::InitialiserObjetDomaine(bool potentiel, bool editionDomaine, bool editionValeur) {
+  const bool visible = ObjetDomaine->Visible();
+  ObjetDomaine->SetVisible(false);
+  std::string libelleRessource;
+  const std::vector<std::string>& anciens = ObjetDomaine->LibelleDomaines();
+  if (!anciens.empty()) libelleRessource = anciens.back();
+  if (libelleRessource.empty()) libelleRessource = TraduireCle("SupConstRessource...4");
+  ObjetDomaine->SetNombreDomaines(potentiel ? 4 : 3);
+  ObjetDomaine->SetInfosMois(true);
+  std::vector<std::string> libelles{TraduireCle("EcranSupFiltreTravail")};
+  if (potentiel) libelles.push_back(TraduireCle("SupConstPotentiel1"));
+  libelles.push_back(TraduireCle("SupConstPériode_cours3"));
+  libelles.push_back(libelleRessource);
+  ObjetDomaine->SetLibelleDomaines(libelles);
+  ObjetDomaine->SetHeight(potentiel ? HauteurDomaineAvecPotentiel : HauteurDomaineSansPotentiel);
+  Disposer();
+  ObjetDomaine->SetPremierJour(ParametresBase()->PremiereDate());
+  ObjetDomaine->SetSur1Chiffre(false);
+  (void)editionDomaine;
+  (void)editionValeur;
+  ObjetDomaine->SetVisible(visible);
+}
+
+void TEcranPrincipal::InitialiserCalendriers() {
+  ObjetDomaine->SetNombreCalendriers(FichierOWK().Charge() ? NombreCalendriers() : 0);
+  Integer item = 0;
+  const Cardinal calendrier = ParametresUtilisateur()->Valeurs().CalendrierUtilisateur;
+  if (calendrier != 0 && FichierOWK().Charge())
+    item = Integer(XiPositionDeFiche(Calendriers(), calendrier, IndexCalendriers::Nom)) - 1;
+  if (ObjetDomaine->NombreCalendriers() > 0) ObjetDomaine->SetItemIndexCalendriers(item < 0 ? 0 : item);
+}
+
+void TEcranPrincipal::ActualiserTitre() {
+  const TFichier& f = FichierOWK();
+  const std::string base = f.Charge() ? FileNameToAnsi(ExtractFileName(f.NomFichier())) : std::string();
+  SetCaption(TitreFenetrePrincipale(ConstruireTitreApplication(VersionCourante, 3, false, 0, true),
+                                    UtilisateurConnecte ? CodeUtilisateurConnecte : std::string(), ModeTravail == 2,
+                                    base, f.Modifie()));
+  Application->Title = TitreApplicationPourBase(
+      base, ConstruireTitreApplication(VersionCourante, 0, true, 1, true));
+}
+
+void TEcranPrincipal::AppliquerSkin() {
+  if (TQSbsSkinData* d = DonneesSkin(0)) {
+    groupe_->SetJeuxCouleurs(d->SkinJeuxCouleurs());
+    PanelContainer->SetColor(TColor(d->SkinJeuxCouleurs().Couleurs[3]));
+  }
+  AppliquerDonneesSkin(SkinPanelArrondi, 0);
+  ControleOnglets->AffecterOnglets(groupe_->Onglets());
+  ControleOnglets->Invalidate();
+}
+
+void TEcranPrincipal::FichierOWKCharge(TObject*) {
+  if (FichierOWK().Charge()) {
+    ReinitialiserEtatListes();
+    AppliquerSkin();
+    RestaurerLargeursListes(*groupe_);
+    if (MenuCharge) SetMenu(MenuCharge);
+    const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
+    ActiverAffichage(p.OngletPrincipal, p.AffichagePrincipal, false, false);
+    bool change = false;
+    groupe_->Onglets()->Diffuser(0, change);
+    if (change) {
+      TAffichage* courant = AffichageCourant();
+      if (!courant || !courant->EstAccessible()) {
+        TObjetAffichage* autre = courant ? courant->AutreAccessible() : nullptr;
+        if (autre) ActiverAffichageParChemin(autre->Chemin(), false, false);
+      }
+      ControleOnglets->Actualiser(false);
+    }
+    InitialiserCalendriers();
+    ControleOnglets->SetHeight(HauteurOngletsAvecBase);
+    ActualiserTitre();
+  } else {
+    ControleOnglets->SetHeight(HauteurOngletsSansBase);
+    InitialiserCalendriers();
+    ObjetDomaine->SetItemIndexCalendriers(-1);
+    if (MenuDebut) SetMenu(MenuDebut);
+    if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
+    ReinitialiserEtatListes();
+    ActualiserTitre();
+  }
+}
+
+void TEcranPrincipal::FichierOWKNomFichier(TObject*) { ActualiserTitre(); }
+
+void TEcranPrincipal::FormShow(TObject*) {
+  // The pseudo-base under which this edition keeps the profile assignments:
+  // when it cannot be found, no base is current and the rights are those of
+  // a user without profile (never an administrator's).
+  XiEmpilerPosition(ProfilsServeurs);
+  NumeroBaseCourante = ChercherProfilServeurParNom(NomProfilServeurMonoposte) ? ProfilsServeurs->Numero : 0;
+  XiDepilerPosition(ProfilsServeurs);
+}
+
+void TEcranPrincipal::FormHide(TObject*) { NumeroBaseCourante = 0; }
+
+void TEcranPrincipal::FormCloseQuery(TObject*, bool& fermer) {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    fermer = false;
+    return;
+  }
+  const TFichier& f = FichierOWK();
+  if (FicheGlobales && FicheGlobales->BaseModifiee() && ModeTravail != 2 && !f.Consulte()) {
+    fermer = FermerBaseAvecQuestion(true);
+  } else if (f.Charge()) {
+    fermer = AfficherMessage(3, TraduireCle("SupConstVoulez-vous_vraiment_quitter_?6"), "", MB_Oui | MB_Non) == ID_Oui &&
+             FermerBaseAvecQuestion(true);
+  } else {
+    fermer = true;
+  }
+}
+
+Integer TEcranPrincipal::LargeurClient() const { return ClientWidth(); }
+Integer TEcranPrincipal::HauteurClient() const { return ClientHeight(); }
+Integer TEcranPrincipal::HauteurObjetDomaine() const { return ObjetDomaine ? ObjetDomaine->Height() : 0; }

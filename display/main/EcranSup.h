@@ -1,0 +1,94 @@
+// The program's main window: the tab strip of the main work group along its
+// top, the current display (a list frame and a detail frame composed by the
+// display composition) inside a rounded panel, and the period selector in
+// the bottom band. It owns the activation of displays (at once or deferred
+// until the caller's event handling is over), follows the loading and
+// unloading of a base, keeps its caption and the application's title
+// current, and decides whether the program may close.
+//
+// Two states follow the base file component: no base (strip height 0, the
+// start menu, no calendar selected) and a base loaded (strip height 40, the
+// user's last tab and display activated, the displays his rights hide
+// replaced by another).
+//
+//   EcranPrincipal->ActiverAffichage("PROFESSEURS", "GRILLEOWK", false, true);
+#pragma once
+
+#include <string>
+
+#include "display/main/SupEcranPrincipal.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/EcrTaill.h"
+
+class TGroupeDeTravailClientGraphiqueZV;
+class TMainMenu;
+class TObjetAffichage;
+class TQSControleOngletsEtAffichages;
+class TQSSkinObjetDomaine;
+class TQSSkinPanel;
+class TQSSkinPanelArrondi;
+class TQSSkinPatience;
+
+class TEcranPrincipal : public TForm, public IEcranPrincipal {
+  Q_CLASS(TEcranPrincipal, TForm)
+ public:
+  explicit TEcranPrincipal(TComponent* owner = nullptr);
+  ~TEcranPrincipal() override;
+
+  // Activates the display `cleAffichage` of the tab `cleOnglet` (the tab
+  // when empty); true only when it was activated at once (see
+  // ActiverAffichageGroupe).
+  bool ActiverAffichage(const std::string& cleOnglet, const std::string& cleAffichage, bool force, bool differe);
+  bool ActiverAffichageParChemin(const std::string& chemin, bool force, bool differe);
+  bool ActiverObjetAffichage(TObjetAffichage* objet);
+  // Rebuilds the rows of the period selector (potential row or not).
+  void InitialiserObjetDomaine(bool potentiel, bool editionDomaine, bool editionValeur);
+  // As many calendars as the calendars table holds, the user's selected.
+  void InitialiserCalendriers();
+  void ActualiserTitre();
+  void AppliquerSkin();
+  // The base file component's events (forwarded by the global data module).
+  void FichierOWKCharge(TObject* sender);
+  void FichierOWKNomFichier(TObject* sender);
+  // The menus the two states show (the menus module gives them; nullptr:
+  // none).
+  TMainMenu* MenuCharge = nullptr;
+  TMainMenu* MenuDebut = nullptr;
+  // The main work group ("PRINCIPAL"), owned by the window.
+  TGroupeDeTravailClientGraphiqueZV* Groupe() const { return groupe_; }
+
+  // IEcranPrincipal (the size steps).
+  Integer LargeurClient() const override;
+  Integer HauteurClient() const override;
+  Integer HauteurObjetDomaine() const override;
+  Integer HauteurPanneauOutils() const override { return 0; }
+
+  TQSControleOngletsEtAffichages* ControleOnglets = nullptr;
+  TQSSkinPanel* PanelContainer = nullptr;
+  TQSSkinPanelArrondi* SkinPanelArrondi = nullptr;
+  TQSSkinObjetDomaine* ObjetDomaine = nullptr;
+  TQSSkinPatience* FenetreAttente = nullptr;
+
+ protected:
+  void FormCloseQuery(TObject* sender, bool& fermer);
+  void FormShow(TObject* sender);
+  void FormHide(TObject* sender);
+  void Disposer();
+  void ControleOngletsQueryPageActivate(bool& activer);
+  void ControleOngletsAffichageActivate(TObjetAffichage* affichage);
+
+ private:
+  TActivationAffichage Activation();
+  TGroupeDeTravailClientGraphiqueZV* groupe_ = nullptr;
+};
+
+// The single-seat edition's main window: its class name is the one a second
+// copy of the program looks for.
+class TEcranPrincipalMonoposte : public TEcranPrincipal {
+  Q_CLASS(TEcranPrincipalMonoposte, TEcranPrincipal)
+ public:
+  using TEcranPrincipal::TEcranPrincipal;
+};
+
+// The main window while it exists.
+extern TEcranPrincipal* EcranPrincipalCourant;

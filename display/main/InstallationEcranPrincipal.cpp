@@ -1,0 +1,163 @@
+#include "display/main/InstallationEcranPrincipal.h"
+
+#include "application/ApplicationZV.h"
+#include "application/ApresLecture.h"
+#include "application/ArchiveBase.h"
+#include "application/NouvelleBase.h"
+#include "application/SauvegardeAutomatique.h"
+#include "application/SupFichiers.h"
+#include "data/courses/FicheCours.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "display/Composition.h"
+#include "display/OngletsCourants.h"
+#include "display/lists/TypesCoursColonnes.h"
+#include "display/main/EcrGlobale.h"
+#include "display/main/EcranSup.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "platform/qt/Forms.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+TComponentRef refEcran;
+TComponentRef refGlobales;
+
+TEcranPrincipal* Ecran() { return refEcran ? EcranPrincipalCourant : nullptr; }
+TFicheGlobales* Globales() { return refGlobales ? FicheGlobales : nullptr; }
+
+const TOpenOptions OptionsOuverture{ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofFileMustExist};
+const TOpenOptions OptionsEnregistrement{ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofCreatePrompt,
+                                         ofOverwritePrompt};
+
+std::string ChoisirFichierDialogue(bool enregistrer, const std::string& titre, const std::string& filtre,
+                                   const std::string& dossier, const std::string& nom, const std::string& extension) {
+  TFicheGlobales* g = Globales();
+  if (!g) return {};
+  std::string choisi = nom;
+  if (!g->ChoisirFichier(choisi, filtre, extension, dossier, titre, "",
+                         enregistrer ? OptionsEnregistrement : OptionsOuverture, enregistrer, Ecran()))
+    return {};
+  return choisi;
+}
+
+bool ChoisirCouleurPartagee(TColor& couleur) {
+  TFicheGlobales* g = Globales();
+  return g && g->ChoisirCouleur(couleur);
+}
+
+}  // namespace
+
+TEcranPrincipal* CreerEcranPrincipal() {
+  TEcranPrincipalMonoposte* ecran = nullptr;
+  Application->CreateForm(ecran);
+  refEcran = ecran->Ref();
+  auto* globales = new TFicheGlobales(Application);
+  refGlobales = globales->Ref();
+  FicheGlobales = globales;
+  globales->SurChargeFichier = [](TObject* s) {
+    if (TEcranPrincipal* e = Ecran()) e->FichierOWKCharge(s);
+  };
+  globales->SurNomFichier = [](TObject* s) {
+    if (TEcranPrincipal* e = Ecran()) e->FichierOWKNomFichier(s);
+  };
+  return ecran;
+}
+
+void LibererEcranPrincipal() {
+  if (refGlobales) delete FicheGlobales;
+  refGlobales = {};
+  FicheGlobales = nullptr;
+  if (refEcran) {
+    TEcranPrincipal* e = EcranPrincipalCourant;
+    if (Application->MainForm() == e) Application->SetMainForm(nullptr);
+    delete e;
+  }
+  refEcran = {};
+}
+
+void InstallerEcranPrincipal() {
+  ServicesHotesAffichage.ActiverAffichage = [](const std::string& onglet, const std::string& affichage, bool force,
+                                               bool differe) {
+    if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(onglet, affichage, force, differe);
+  };
+  ServicesCadreZoom.ReafficherAffichageCourant = [] {
+    if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(CleOngletCourant(), CleAffichageCourant(), true, false);
+  };
+  ServicesDeplacement.RafraichirListeCourante = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  SignalerModificationHook = [] {
+    if (TFicheGlobales* g = Globales()) g->SignalerModification();
+  };
+  RafraichirFenetrePrincipaleHook = [] {
+    if (TEcranPrincipal* e = Ecran()) {
+      e->InitialiserCalendriers();
+      e->Invalidate();
+    }
+  };
+  ServicesApresLecture.ArmerClotureAutomatique = [] {
+    TFicheGlobales* g = Globales();
+    if (!g) return;
+    g->SAbonnerSession();
+    if (ParametresBase()->ClotureAutomatique())
+      g->ArmerClotureAutomatique();
+    else
+      g->ArreterClotureAutomatique();
+  };
+  ServicesApresLecture.InitialiserCalendriers = [] {
+    if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
+  };
+  ServicesNouvelleBase.InitialiserNouvelleBase = [] {
+    if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
+    if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
+    ArmerSauvegarde();
+  };
+  MinuterieSauvegarde.Armer = [](Int64 delaiMs) {
+    if (TFicheGlobales* g = Globales()) g->ArmerSauvegarde(delaiMs);
+  };
+  MinuterieSauvegarde.Desactiver = [] {
+    if (TFicheGlobales* g = Globales()) g->ArreterSauvegarde();
+  };
+  ServicesFichiersBase.ChoisirFichier = [](const std::string& titre, const std::string& nom,
+                                           const std::string& dossier) {
+    return ChoisirFichierDialogue(true, TraduireCle(titre), TraduireCle("EcranSupBases") + " Smp (*.Smp)|*.Smp",
+                                  dossier, nom, "Smp");
+  };
+  ServicesArchive.ChoisirFichierAOuvrir = [](const std::string& titre, const std::string& filtre,
+                                             const std::string& dossier, const std::string& nom) {
+    return ChoisirFichierDialogue(false, titre, filtre, dossier, nom, "ZIP");
+  };
+  ServicesArchive.ChoisirFichierAEnregistrer = [](const std::string& titre, const std::string& filtre,
+                                                  const std::string& dossier, const std::string& nom) {
+    return ChoisirFichierDialogue(true, titre, filtre, dossier, nom, "ZIP");
+  };
+  ChoisirDossierSauvegardeHook = [](const std::string& titre, const std::string& bouton,
+                                    const std::string& dossier) -> std::string {
+    TFicheGlobales* g = Globales();
+    std::string choisi = dossier;
+    if (!g || !g->ChoisirRepertoire(choisi, titre, bouton, Ecran())) return {};
+    return choisi;
+  };
+  ServicesFicheCommandes.ChoisirCouleur = ChoisirCouleurPartagee;
+  ServicesColonnesTypes.ChoisirCouleur = ChoisirCouleurPartagee;
+}
+
+void DesinstallerEcranPrincipal() {
+  ServicesHotesAffichage.ActiverAffichage = nullptr;
+  ServicesCadreZoom.ReafficherAffichageCourant = nullptr;
+  ServicesDeplacement.RafraichirListeCourante = nullptr;
+  SignalerModificationHook = nullptr;
+  RafraichirFenetrePrincipaleHook = nullptr;
+  ServicesApresLecture.ArmerClotureAutomatique = nullptr;
+  ServicesApresLecture.InitialiserCalendriers = nullptr;
+  ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
+  MinuterieSauvegarde.Armer = nullptr;
+  MinuterieSauvegarde.Desactiver = nullptr;
+  ServicesFichiersBase.ChoisirFichier = nullptr;
+  ServicesArchive.ChoisirFichierAOuvrir = nullptr;
+  ServicesArchive.ChoisirFichierAEnregistrer = nullptr;
+  ChoisirDossierSauvegardeHook = nullptr;
+  ServicesFicheCommandes.ChoisirCouleur = nullptr;
+  ServicesColonnesTypes.ChoisirCouleur = nullptr;
+}
