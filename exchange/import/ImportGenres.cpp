@@ -8,6 +8,7 @@ std::unique_ptr<TImportGenre> CreerImportGenre(int genre) {
     case GenreImportDiplomes: return std::make_unique<TImportDiplomes>();
     case GenreImportSalles: return std::make_unique<TImportSalles>();
     case GenreImportModules: return std::make_unique<TImportModules>();
+    case GenreImportCours: return std::make_unique<TImportCours>();
     case GenreImportEleves: return std::make_unique<TImportEleves>();
     default: return nullptr;
   }

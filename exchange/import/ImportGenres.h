@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "exchange/import/ImportCommun.h"
+#include "framework/Semaines.h"
 
 // Catalogue identifiers of the importable kinds.
 enum : int {
@@ -186,6 +187,28 @@ bool ImporterElementDiplome(const std::string& nom, const std::string& code, con
 // The diploma lists walked together; answers the last element's result.
 bool ImporterListeDiplomes(std::string noms, std::string codes, std::string identifiants,
                            TContexteReference& contexte);
+
+// The owner of a room or a course: a known user's code, else the connected
+// user's.
+std::string ProprietaireVerifie(const std::string& code);
+// The site of that name, created (with the button face colour) when
+// missing (counted); 0 when it can be neither found nor created.
+Cardinal TrouverOuCreerSiteImport(const std::string& nom);
+
+// Courses: one new course per line, with its subject, weeks, sessions,
+// typology, weightings, owner, resources, memo, headcount and site.
+class TImportCours : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportCours; }
+  // The weeks of the line: a calendar period, else a week list, else (and
+  // when they give none) the user's modifiable weeks.
+  static TypeDomaineHebdomadaire SemainesDeLigne();
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+};
 
 // The resources of a kind whose name equals the text (MemeNomImport),
 // through the resources' (kind, name) index; and the same by walking the

@@ -47,24 +47,6 @@ bool ConflitIdentifiant(const std::string& identifiant) {
   return !identifiant.empty() && !stocke.empty() && stocke != identifiant;
 }
 
-// The owner of a room: a known user's code, else the connected user's.
-std::string ProprietaireVerifie(const std::string& code) {
-  if (code.empty()) return CodeUtilisateurConnecte;
-  TGardePosition garde(Utilisateurs);
-  return ChercherUtilisateurParCode(code) ? code : CodeUtilisateurConnecte;
-}
-
-// The site of that name, created (with the button face colour) when
-// missing; 0 when it can be neither found nor created.
-Cardinal TrouverOuCreerSiteImport(const std::string& nom) {
-  TGardePosition garde(UniteSites);
-  if (!AllerSiteNom(nom)) {
-    if (!CreerSite(nom.substr(0, 30), clBtnFace) || !AllerSiteNom(nom)) return 0;
-    ++CompteursImport.SitesCrees;
-  }
-  return UniteSites.Courant();
-}
-
 // The common matching of a resource line: by identifier (`parIdentifiant`
 // finds and makes current), else by name; `parNom` runs the match by name.
 template <class ParIdentifiant, class MettreAJour, class ParNom>
@@ -87,6 +69,21 @@ void Apparier(const std::string& identifiant, const std::string& nom, const std:
 }
 
 }  // namespace
+
+std::string ProprietaireVerifie(const std::string& code) {
+  if (code.empty()) return CodeUtilisateurConnecte;
+  TGardePosition garde(Utilisateurs);
+  return ChercherUtilisateurParCode(code) ? code : CodeUtilisateurConnecte;
+}
+
+Cardinal TrouverOuCreerSiteImport(const std::string& nom) {
+  TGardePosition garde(UniteSites);
+  if (!AllerSiteNom(nom)) {
+    if (!CreerSite(nom.substr(0, 30), clBtnFace) || !AllerSiteNom(nom)) return 0;
+    ++CompteursImport.SitesCrees;
+  }
+  return UniteSites.Courant();
+}
 
 // ---------------------------------------------------------------- names
 
