@@ -7,6 +7,7 @@ std::unique_ptr<TImportGenre> CreerImportGenre(int genre) {
     case GenreImportGroupes: return std::make_unique<TImportGroupes>();
     case GenreImportDiplomes: return std::make_unique<TImportDiplomes>();
     case GenreImportSalles: return std::make_unique<TImportSalles>();
+    case GenreImportLiensParties: return std::make_unique<TImportLiensParties>();
     case GenreImportModules: return std::make_unique<TImportModules>();
     case GenreImportCours: return std::make_unique<TImportCours>();
     case GenreImportEleves: return std::make_unique<TImportEleves>();

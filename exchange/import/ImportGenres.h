@@ -210,6 +210,27 @@ class TImportCours : public TImportGenre {
   std::vector<Integer> ValeursRapport() const override;
 };
 
+// Part links: two parts of a class, by identifier or by class, partition
+// and part (created when missing), linked. The file component's import
+// mode: 0 adds the links, 1 first removes the links of each class the file
+// names (once), 2 first removes every part link of the base (import pass
+// only).
+class TImportLiensParties : public TImportGenre {
+ public:
+  int Genre() const override { return GenreImportLiensParties; }
+  void DebutImport(TOWKFichierImport& fichier) override;
+
+ protected:
+  std::string LigneIncomplete() const override;
+  void ImporterLigne() override;
+  std::vector<Integer> ValeursRapport() const override;
+
+ private:
+  void NoterDiplomeRencontre(Cardinal classe);
+  std::uint8_t mode_ = 0;
+  std::set<Cardinal> diplomesRencontres_;
+};
+
 // The resources of a kind whose name equals the text (MemeNomImport),
 // through the resources' (kind, name) index; and the same by walking the
 // kind's resources.

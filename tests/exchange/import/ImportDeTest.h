@@ -37,11 +37,14 @@ class BaseDImport : public ::testing::Test {
 
   // The check pass then the import pass of `genre` over `texte` (";"
   // between cells, one line per line); answers the import pass's report.
-  std::string Importer(TImportGenre& genre, const std::vector<TControle>& colonnes, const std::string& texte) {
+  // `verificationSeule`: the check pass alone.
+  std::string Importer(TImportGenre& genre, const std::vector<TControle>& colonnes, const std::string& texte,
+                       std::uint8_t mode = 0, bool verificationSeule = false) {
     hooks_.Replace(TextePressePapiersHook, [texte] { return texte; });
     TOWKFichierImport f;
     f.Source = 1;
     f.Separateur = ";";
+    f.ModeImport = mode;
     for (TControle c : colonnes) f.AjouterColonne("c", 256, 7, 0, c);
     f.SurColonneNonDefinie = [](TOWKFichierImportExport&, int, bool&, std::string&) {};
     genre.Brancher(f);
@@ -49,6 +52,7 @@ class BaseDImport : public ::testing::Test {
     f.IgnorerErreurNombreColonnes = true;
     f.Importer(0);
     lignesIgnoreesVerification_ = NbLignesIgnorees;
+    if (verificationSeule) return genre.Rapport();
     f.IgnorerErreurNombreColonnes = false;
     f.Importer(0);
     EXPECT_EQ(f.Statut, StatutFait);
