@@ -1,0 +1,141 @@
+#include "exchange/import/ExecutionImport.h"
+
+#include <gtest/gtest.h>
+
+#include "data/courses/SupMatiere.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/ModificationRessources.h"
+#include "exchange/catalogue/DonneesImportExport.h"
+#include "exchange/import/ImportDeTest.h"
+#include "netlib/NetHooks.h"
+
+namespace executionimporttest {
+
+using importdetest::BaseDImport;
+
+// The catalogue's settings of the run put back after each test.
+class ExecutionImport : public BaseDImport {
+ protected:
+  void SetUp() override {
+    BaseDImport::SetUp();
+    TListeDonneesImportExportZV& l = ListeDonneesImportExport();
+    l.ReinitialiserPositionsDonnees(true);
+    entete_ = l.AvecEntete, separateur_ = l.Separateur, mode_ = l.ModeImport;
+    l.AvecEntete = false;
+    l.Separateur = ';';
+    l.ModeImport = 0;
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+      messages_.push_back(titre + "|" + texte);
+      return reponse_;
+    });
+  }
+  void TearDown() override {
+    TListeDonneesImportExportZV& l = ListeDonneesImportExport();
+    l.ReinitialiserPositionsDonnees(true);
+    l.AvecEntete = entete_, l.Separateur = separateur_, l.ModeImport = mode_;
+    BaseDImport::TearDown();
+  }
+  // Only these fields of the kind placed, at columns 1, 2 ...
+  static void Placer(int genre, std::initializer_list<int> champs) {
+    TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(genre);
+    for (TChampImportExport* c : d->TousLesChamps()) c->SetPosition(GIE_Import, 0, 0);
+    int colonne = 0;
+    for (int champ : champs) d->ChercherChampParIdentifiant(champ)->SetPosition(GIE_Import, 0, ++colonne);
+  }
+  void Presse(const std::string& texte) {
+    hooks_.Replace(TextePressePapiersHook, [texte] { return texte; });
+  }
+
+  bool entete_ = false;
+  std::uint8_t separateur_ = 0, mode_ = 0;
+  std::vector<std::string> messages_;
+  Integer reponse_ = ID_Oui;
+};
+
+// The mapping must designate the kind's records.
+TEST_F(ExecutionImport, MappingRequirements) {
+  std::string message;
+  Placer(GenreImportMatieres, {4});
+  TExecutionImport matieres(GenreImportMatieres);
+  EXPECT_FALSE(matieres.ExigencesRemplies(message));
+  EXPECT_EQ(message, "EcrImportMessageBtnImporter1\r\n- \"SupConstLibelle\" SupConstOu \"SupConstIdentifiant\"");
+  EXPECT_EQ(matieres.Importer(), TExecutionImport::ImportImpossible);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].substr(0, messages_[0].find('|')), "EcrImportImportImpossible");
+
+  TExecutionImport cours(GenreImportCours);
+  Placer(GenreImportCours, {6, 25});
+  EXPECT_FALSE(cours.ExigencesRemplies(message)) << "teacher codes alone designate no resource";
+  EXPECT_NE(message.find("\r\nEcrParametreServeurEt\r\n"), std::string::npos);
+  Placer(GenreImportCours, {6, 25, 28});
+  EXPECT_TRUE(cours.ExigencesRemplies(message));
+}
+
+// Teachers without an identifier column, in a base where one has an
+// identifier: the question comes first, and No imports nothing.
+TEST_F(ExecutionImport, IdentifierQuestion) {
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "JD", "DUPONT", 0, false, 0, "Jean"));
+  Presse("MARTIN\r\n");
+  Placer(GenreImportProfesseurs, {3});
+  TExecutionImport run(GenreImportProfesseurs);
+  run.Source = 1;
+  EXPECT_FALSE(run.QuestionIdentifiants());
+  ASSERT_TRUE(ModifierIdentifiantExterne("IDP1"));
+  EXPECT_TRUE(run.QuestionIdentifiants());
+  reponse_ = ID_Non;
+  EXPECT_EQ(run.Importer(), TExecutionImport::ImportAbandonne);
+  EXPECT_EQ(NombreRessourcesGenre(GenreProfesseur), 2) << "the model and DUPONT";
+  Placer(GenreImportProfesseurs, {3, 24});
+  EXPECT_FALSE(run.QuestionIdentifiants());
+}
+
+// A subjects file: the check pass logs, the import pass reports; imported
+// twice, nothing is created the second time.
+TEST_F(ExecutionImport, SubjectsRunTwice) {
+  Presse("A1;Algebre\r\nA2;Analyse\r\n;\r\n");
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  EXPECT_EQ(run.Verifier(), StatutFait);
+  ASSERT_NE(TableErreursImport(), nullptr);
+  EXPECT_EQ(TableErreursImport()->at({3, 1}).Message,
+            "SupImportErreurLigneIgnoree\r\nEcrImportErreurLigneIgnoreeMatiereOuIdentVide");
+  EXPECT_FALSE(run.ToutVisualiserPropose());
+  EXPECT_EQ(run.Importer(), TExecutionImport::ImportFait);
+  EXPECT_EQ(CompteursImport.Crees, 2);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "EcrImportRapportDImport|" + run.Rapport());
+  EXPECT_EQ(run.Importer(), TExecutionImport::ImportFait);
+  EXPECT_EQ(run.Rapport(), " - EcrImportAucuneMatiere\r\n - EcrImportAucuneMatiereMAJ\r\n\r\n\r\n1 EcrImportLigneIgnoreeS");
+}
+
+TEST_F(ExecutionImport, SourcesThatCannotBeRead) {
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  Presse("");
+  EXPECT_EQ(run.Verifier(), StatutSansSource);
+  run.Source = 0;
+  run.NomFichier = "/nonexistent/import.txt";
+  EXPECT_EQ(run.Verifier(), StatutSansSource);
+  EXPECT_EQ(messages_, (std::vector<std::string>{"|EcrImportClipboardVide", "|EcrImportFormatFichierNonExistant"}));
+}
+
+// The preview stops after 30 lines (31 without a header line) and then
+// offers to show everything.
+TEST_F(ExecutionImport, PreviewLimit) {
+  std::string texte;
+  for (int n = 1; n <= 40; ++n) texte += "C" + std::to_string(n) + ";Matiere " + std::to_string(n) + "\r\n";
+  Presse(texte);
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  run.Verifier();
+  EXPECT_TRUE(run.ToutVisualiserPropose());
+  EXPECT_EQ(TableErreursImport()->rbegin()->first.first, 31u);
+  run.ToutVisualiser = true;
+  run.Verifier();
+  EXPECT_EQ(TableErreursImport()->rbegin()->first.first, 40u);
+}
+
+}  // namespace executionimporttest
