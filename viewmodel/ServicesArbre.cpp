@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ServicesEcran.h"
 #include "viewmodel/Services_p.h"
 
@@ -120,4 +125,70 @@ std::string ServicesEnCsv() {
       },
       nullptr);
   return csv;
+}
+
+// --- the course card ------------------------------------------------------------------------------------
+
+std::vector<Cardinal> LignesServicesSelectionnees;
+
+namespace {
+
+// The course a row stands for on the card: a child's parent.
+Cardinal CoursDeCarte(Cardinal cours) {
+  if (cours == 0 || !LireCours(cours)) return 0;
+  return CoursPere();
+}
+
+}  // namespace
+
+std::vector<Integer> ReselectionnerCoursFicheServices() {
+  std::vector<Integer> lignes;
+  DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!fiche || fiche->Cours.empty()) return lignes;
+  LignesServicesSelectionnees.clear();
+  {
+    TGardeCours garde;
+    const std::vector<Cardinal> ordre = Table().OrdreAffichage();
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+      const TypeLigneService& l = Table().Ligne(ordre[i]);
+      if (!l.Affichee) break;
+      if (l.Cours == 0) continue;
+      if (std::binary_search(fiche->Cours.begin(), fiche->Cours.end(), CoursDeCarte(l.Cours))) {
+        lignes.push_back(Integer(i));
+        LignesServicesSelectionnees.push_back(ordre[i]);
+      }
+    }
+  }
+  std::sort(LignesServicesSelectionnees.begin(), LignesServicesSelectionnees.end());
+  return lignes;
+}
+
+std::vector<Integer> AfficherCoursSelectionnesServices(const std::vector<Integer>& lignes) {
+  ServicesHotesAffichage.MasquerFicheCours();
+  DonneesFicheCours* fiche = FicheCoursCourante();
+  const TypeDomaineHebdomadaire domaine = ParametresUtilisateur()->Valeurs().DomaineTravail;
+  if (fiche) InitialiserFicheCours(domaine, *fiche);
+  LignesServicesSelectionnees.clear();
+  for (Integer ligne : lignes) {
+    const Cardinal n = LigneServiceALaLigne(ligne);
+    if (n != 0 && Table().Ligne(n).Cours != 0) LignesServicesSelectionnees.push_back(n);
+  }
+  std::sort(LignesServicesSelectionnees.begin(), LignesServicesSelectionnees.end());
+  if (!fiche) return {};
+  {
+    TGardeCours garde;
+    std::vector<Cardinal> chargees;
+    for (Cardinal n : std::vector<Cardinal>(LignesServicesSelectionnees)) {
+      const Cardinal cours = CoursDeCarte(Table().Ligne(n).Cours);
+      if (cours == 0 || std::find(chargees.begin(), chargees.end(), cours) != chargees.end()) continue;
+      chargees.push_back(cours);
+      ChargerCoursDansFiche(cours, false, false, domaine, *fiche);
+    }
+  }
+  std::vector<Integer> aSelectionner = ReselectionnerCoursFicheServices();
+  if (!fiche->Cours.empty()) {
+    CalculerSemainesFicheCours(*fiche);
+    ServicesHotesAffichage.OuvrirFicheCours(fiche->Cours.front(), 0);
+  }
+  return aSelectionner;
 }

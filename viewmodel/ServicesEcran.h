@@ -140,6 +140,20 @@ void InverserEntitesServices();
 // columns the swap exchanges.
 std::pair<Integer, Integer> ColonnesEntitesInversees(Byte liste, bool colonneMatiere);
 
+// --- the course card ------------------------------------------------------------------------------------
+
+// The record numbers of the selected course rows, sorted.
+extern std::vector<Cardinal> LignesServicesSelectionnees;
+// The course card over the selected lines (0-based, shown rows): hidden and
+// emptied over the working weeks, then each course of a selected course
+// row loaded once (a child through its parent); shown again when it holds
+// courses. Answers the lines to select: every shown course row whose
+// course (or its parent) is on the card.
+std::vector<Integer> AfficherCoursSelectionnesServices(const std::vector<Integer>& lignes);
+// The shown course rows of the card's courses (LignesServicesSelectionnees
+// becomes theirs); the card shown when there are some.
+std::vector<Integer> ReselectionnerCoursFicheServices();
+
 // The text of the current row in entity column 1 to 4 of the list's order
 // (the subject's column through TexteMatiereService).
 void TexteColonneEntiteService(Integer colonne, std::string& texte);

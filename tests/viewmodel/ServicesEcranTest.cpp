@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "support/TestSupport.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace servicesecrantest {
 
@@ -324,6 +326,51 @@ TEST_F(ServicesEcranBase, BoitesDesJours) {
   TypeDomaineHebdomadaire trous = Semaines(1, 2);
   trous.Inclure(4);
   EXPECT_STREQ(CleLabelAuServices(trous), "-");
+}
+
+// Two course rows of one split course: the card loads their parent once
+// and is shown once; both rows are selected again; with no course row
+// selected the card stays hidden.
+TEST_F(ServicesEcranBase, CarteDesCoursDUneFamille) {
+  martin_ = Ressource(GenreProfesseur, "Martin");
+  c1_ = Ressource(GenreClasse, "C1");
+  for (Cardinal r : {martin_, c1_}) ASSERT_TRUE(CreerRelation(r, r));
+  const TFamille f = Famille();
+  for (Cardinal c : {f.Reste, f.Place}) {
+    ASSERT_TRUE(AjouterRessourceAuCours(c, martin_, Fiche(c).Semaines));
+    ASSERT_TRUE(AjouterRessourceAuCours(c, c1_, Fiche(c).Semaines));
+  }
+  hooks_.Keep(ServicesHotesAffichage);
+  std::vector<Cardinal> ouvertes;
+  Integer masquees = 0;
+  ServicesHotesAffichage.OuvrirFicheCours = [&](Cardinal cours, Integer) { ouvertes.push_back(cours); };
+  ServicesHotesAffichage.MasquerFicheCours = [&] { ++masquees; };
+  auto fiche = AllouerDonneesFicheCours();
+  DonneesFicheCours* avant = FicheCoursCourante();
+  FicheCoursCourante() = fiche.get();
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  ASSERT_TRUE(CalculerServices());
+  AfficherNiveauServices(4);
+  std::vector<Integer> lignesCours;
+  for (Integer i = 0; i < Integer(NombreLignesServices()); ++i) {
+    ASSERT_TRUE(AllerLigneService(LigneServiceALaLigne(i)));
+    if (LigneServiceCourante()->Cours != 0) lignesCours.push_back(i);
+  }
+  ASSERT_EQ(lignesCours.size(), 2u);
+  const std::vector<Integer> choisies = AfficherCoursSelectionnesServices({0, lignesCours[0], lignesCours[1]});
+  EXPECT_EQ(choisies, lignesCours);
+  EXPECT_EQ(fiche->Cours, std::vector<Cardinal>{f.Pere});
+  EXPECT_EQ(ouvertes, std::vector<Cardinal>{f.Pere});
+  EXPECT_EQ(masquees, 1);
+  EXPECT_EQ(LignesServicesSelectionnees.size(), 2u);
+  // The family row alone: the card stays hidden and empty.
+  EXPECT_TRUE(AfficherCoursSelectionnesServices({0}).empty());
+  EXPECT_TRUE(fiche->Cours.empty());
+  EXPECT_EQ(ouvertes.size(), 1u);
+  EXPECT_EQ(masquees, 2);
+  EXPECT_TRUE(LignesServicesSelectionnees.empty());
+  FicheCoursCourante() = avant;
+  LignesServicesSelectionnees.clear();
 }
 
 }  // namespace servicesecrantest
