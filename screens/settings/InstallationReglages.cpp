@@ -4,6 +4,7 @@
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
+#include "screens/settings/services/FicheServices.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
@@ -32,6 +33,8 @@ void InstallerEcransReglages() {
   };
   // The connected user changes his own password.
   ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;
+  // The services computation's wait window and its interruption.
+  InstallerFicheServices();
 }
 
 void DesinstallerEcransReglages() {
@@ -40,4 +43,5 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.DemanderConfirmationSimple = nullptr;
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
+  DesinstallerFicheServices();
 }

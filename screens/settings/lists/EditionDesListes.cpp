@@ -91,8 +91,8 @@ void AfficherColonneEntree(const TypeColonneListe& f, bool affichee) {
   const std::string prefixe = PrefixeCleColonne(cle) + "/";
   for (TQSSkinListe* liste : {l, totaux}) {
     if (!liste) continue;
-    for (Integer c = 0; c < liste->Liste()->ColCount(); ++c) {
-      const std::string nom = liste->Liste()->NomColonne(c);
+    for (Integer c = 1; c <= liste->NombreColonnes(); ++c) {
+      const std::string nom = liste->NomColonne(c);
       if (nom.rfind(prefixe, 0) == 0) liste->SetColonneAffichee(nom, affichee);
     }
   }
@@ -107,8 +107,8 @@ Integer DeplacerColonnesEntree(const TypeColonneListe& f, Integer compteur) {
     noms.push_back(cle);
   } else if (l) {
     const std::string prefixe = PrefixeCleColonne(cle) + "/";
-    for (Integer c = 0; c < l->Liste()->ColCount(); ++c) {
-      const std::string nom = l->Liste()->NomColonne(c);
+    for (Integer c = 1; c <= l->NombreColonnes(); ++c) {
+      const std::string nom = l->NomColonne(c);
       if (nom.rfind(prefixe, 0) == 0) noms.push_back(nom);
     }
   }

@@ -1,0 +1,401 @@
+// The services display: its controls, the period's day boxes, the tree
+// opened and closed, the level buttons, the swap of the entity columns, the
+// weighting and family menus, the course card and its life as a display.
+#include "screens/settings/services/FicheServices.h"
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupRessource.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/settings/lists/EditionDesListes.h"
+#include "screens/settings/services/ParamServices.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/Services.h"
+#include "viewmodel/ServicesEcran.h"
+
+TFicheAffichageServices* FicheServices = nullptr;
+bool ServicesActifs = false;
+
+namespace {
+
+TPanel* Panneau(TWinControl* parent) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBevelInner(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  return p;
+}
+
+TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, const char* image) {
+  panneau = Panneau(parent);
+  panneau->SetBounds(0, 0, 21, 21);
+  auto* b = new TQSFlatBoutonImage(panneau);
+  b->SetParent(panneau);
+  b->SetAlign(alClient);
+  if (TGraphic* g = ImageColonne(image)) b->AffecterImage(g);
+  return b;
+}
+
+void RemplirBoite(TQSbsSkinComboBox* boite, const TBoiteJours& jours) {
+  boite->Items()->Clear();
+  for (TDateTime d : jours.Dates) boite->Items()->Add(FormatDateTime("dddddd", d));
+  boite->SetItemIndex(jours.Selection);
+  boite->SetEnabled(jours.Active);
+}
+
+// Ends an in-place entry under way; true when there was one (the command
+// then does nothing more).
+bool SaisieInterrompue() { return InterrompreSaisieEnPlace(false); }
+
+}  // namespace
+
+TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFrame(owner) {
+  FicheServices = this;
+  CalculInterrompu = false;
+  SetBounds(0, 0, 896, 645);
+  CreerControles();
+  ActualiserHintsNiveaux();
+}
+
+TFicheAffichageServices::~TFicheAffichageServices() {
+  if (FicheServices == this) FicheServices = nullptr;
+}
+
+void TFicheAffichageServices::CreerControles() {
+  PanelServices = Panneau(this);
+  PanelServices->SetAlign(alClient);
+  PanelTitreService = new TQSSkinPanelTitre(PanelServices);
+  PanelTitreService->SetParent(PanelServices);
+  PanelTitreService->SetAlign(alTop);
+  PanelTitreService->SetHeight(22);
+  PanelTitreService->SetBoutonConfiguration(true);
+  PanelTitreService->SetCaption(TraduireCle("SupConstServices_des_enseignants_du4"));
+  PanelTitreService->OnConfigurationClick = [this](TObject* s) { SButtonColonneServiceClick(s); };
+  static const char* const hints[] = {
+      "EcrParametresListesPreferencesServicesMatieres", "EcrParametresListesPreferencesServicesEnseignants",
+      "EcrParametresListesPreferencesServicesDiplomes", "EcrParametresListesPreferencesServicesSalles"};
+  PanelTitreService->SetHintConfiguration(TraduireCle(hints[::ListeServices & 3]));
+  ComboDateDebut = new TQSbsSkinComboBox(PanelTitreService);
+  ComboDateDebut->SetParent(PanelTitreService);
+  ComboDateDebut->SetBounds(240, 3, 200, 20);
+  ComboDateDebut->DropDownCount = 7;
+  ComboDateDebut->OnChange = [this](TObject* s) { ComboDateDebutClick(s); };
+  LabelAu = new TLabel(PanelTitreService);
+  LabelAu->SetParent(PanelTitreService);
+  ComboDateFin = new TQSbsSkinComboBox(PanelTitreService);
+  ComboDateFin->SetParent(PanelTitreService);
+  ComboDateFin->DropDownCount = 7;
+  ComboDateFin->OnChange = [this](TObject* s) { ComboDateFinChange(s); };
+  LabelDetail = new TLabel(PanelTitreService);
+  LabelDetail->SetParent(PanelTitreService);
+
+  ListeServices = new TQSSkinListe(PanelServices);
+  ListeServices->SetParent(PanelServices);
+  ListeServices->SetOWKOptions(TOWKOptions{AvecMultiSelec});
+  ListeServices->SetFixedColor(TColor(0xE5FFFE));
+  ListeServices->SetAvecBoutonCle(true);
+  ListeServices->SetHintBoutonCle(TraduireCle("SupConstPersonnaliserLesColonnesDeLaListe"));
+  ListeServices->SetNombreNiveaux(4);
+  ListeServices->SetNiveauCourant(1);
+  if (ServicesHotesAffichage.CleOngletCourant() == "PROFESSEURS") ListeServices->SetScrollBars(ssVertical);
+  ListeServices->OnBoutonCleClick = [this](TObject* s) { ListeServicesBoutonCleClick(s); };
+  ListeServices->OnBoutonNiveauClick = [this](TObject*) { ListeServicesBoutonNiveauClick(ListeServices->NiveauCourant()); };
+  ListeServices->SurSelection = [this](TObject* s) { ListeServicesSurSelection(s); };
+  ListeServices->SurAccederAuPremier = [this](TObject*, TListCoord c) {
+    ligneCourante_ = std::size_t(std::max(0, ListeServices->Liste()->LigneDonnee(c.Y) - 1));
+    return ligneCourante_ < lignes_.size() && AllerLigneService(lignes_[ligneCourante_]);
+  };
+  ListeServices->SurAvancer = [this](TObject*, TListCoord) {
+    ++ligneCourante_;
+    return ligneCourante_ < lignes_.size() && AllerLigneService(lignes_[ligneCourante_]);
+  };
+  ListeServices->SurSauverPointeurs = [](TObject*) { SauverPointeurColonne(); };
+  ListeServices->SurRestaurerPointeurs = [](TObject*) { RestaurerPointeurColonne(); };
+  ListeTotaux = new TQSSkinListe(PanelServices);
+  ListeTotaux->SetParent(PanelServices);
+  ListeTotaux->SetHeight(24);
+  ListeTotaux->SetScrollBars(ssNone);
+  LabelTotaux = new TLabel(PanelServices);
+  LabelTotaux->SetParent(PanelServices);
+  LabelTotaux->SetCaption(TraduireCle("EcrAffServicesLabelTotaux"));
+
+  BtnPopup1 = BoutonImage(PanelBtnPopup1, PanelServices, "choixFamille");
+  BtnPopup2 = BoutonImage(PanelBtnPopup2, PanelServices, "choixFamille");
+  BtnInverser = BoutonImage(PanelBtnInverser, PanelServices, "IntervertirColonne");
+  PanelBtnPopup2->SetVisible(false);
+  BtnInverser->OnClick = [this](TObject* s) { BtnInverserClick(s); };
+  PopupFamille = new TQSPopupMenu(this);
+  PopUpPonderation = new TQSPopupMenu(this);
+  for (Integer tag : {1, 2}) {
+    auto* item = new TMenuItem(PopUpPonderation);
+    item->Caption = TraduireCle(tag == 1 ? "EcrAffServicesEcartPond" : "EcrAffServicesPonderation");
+    item->Tag = tag;
+    item->OnClick = [this, tag](TObject*) { ChoisirPonderation(tag); };
+    PopUpPonderation->Items()->Add(item);
+  }
+  BtnPopup2->OnClick = [this](TObject*) {
+    if (::ListeServices == 1) PopUpPonderation->Popup(PanelBtnPopup2->Left(), PanelBtnPopup2->Top() + 21);
+  };
+  BtnPopup1->OnClick = [this](TObject*) {
+    // The family menu: one item per family of the kind's family kind.
+    PopupFamille->Items()->Clear();
+    Integer rang = 0;
+    PourChaqueFamilleDeGenre(GenreFamilleServices(), [&] {
+      auto* item = new TMenuItem(PopupFamille);
+      item->Caption = NomFamille();
+      item->Tag = ++rang;
+      const Integer r = rang;
+      item->OnClick = [this, r](TObject*) { ChoisirFamille(r); };
+      PopupFamille->Items()->Add(item);
+      return false;
+    });
+    if (rang > 0) PopupFamille->Popup(PanelBtnPopup1->Left(), PanelBtnPopup1->Top() + 21);
+  };
+}
+
+// --- IAffichageFiche ---------------------------------------------------------------------------------
+
+void TFicheAffichageServices::LargeurListe(const TypeTailleAffichage&, TZoneAffichage&, bool& fixe) { fixe = false; }
+
+void TFicheAffichageServices::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
+  SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  PanelServiceResize();
+  ComboDateDebut->SetBounds(ComboDateDebut->Left(), 3, 200, 20);
+  LabelAu->SetBounds(ComboDateDebut->Left() + 205, 3, 20, 16);
+  ComboDateFin->SetBounds(LabelAu->Left() + LabelAu->Width() + 5, 3, 200, 20);
+  LabelDetail->SetBounds(ComboDateFin->Left() + 205, 3, std::max(0, PanelTitreService->Width() - ComboDateFin->Left() - 245), 16);
+}
+
+void TFicheAffichageServices::InitialiserFiche() {
+  ServicesActifs = true;
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant();
+  if (onglet == "MATIERES") ::ListeServices = 0;
+  else if (onglet == "PROFESSEURS") ::ListeServices = 1;
+  else if (onglet == "CLASSES") ::ListeServices = 2;
+  else if (onglet == "SALLES") ::ListeServices = 3;
+  ServicesEditeurColonnes.Actifs = [] { return ServicesActifs && FicheServices; };
+  ServicesEditeurColonnes.Genre = [] { return ::ListeServices; };
+  ServicesEditeurColonnes.Liste = [] { return FicheServices ? FicheServices->ListeServices : nullptr; };
+  ServicesEditeurColonnes.Totaux = [] {
+    return FicheServices && ::ListeServices == 1 ? FicheServices->ListeTotaux : nullptr;
+  };
+  ServicesEditeurColonnes.Actualiser = [] {
+    if (FicheServices) FicheServices->ActualiserServices();
+  };
+  ServicesEditeurColonnes.Redisposer = [] {
+    if (FicheServices) FicheServices->PanelServiceResize();
+  };
+  ChoisirTypeListeColonnes();
+  ActualiserHintsNiveaux();
+}
+
+void TFicheAffichageServices::Terminer() {
+  ServicesHotesAffichage.MasquerFicheCours();
+  ServicesActifs = false;
+  ServicesEditeurColonnes = {};
+}
+
+// --- computing and showing -----------------------------------------------------------------------------
+
+void TFicheAffichageServices::ActualiserServices() {
+  if (!ServicesActifs) return;
+  static const char* const nonPlaces[] = {"ColDureeNonPlacesSM", "ColDureeNonPlacesSP", "ColDureeNonPlacesSC",
+                                          "ColNonPlacesSS"};
+  const bool compter = ParametresUtilisateur()->Valeurs().CompterCoursNonPlaces;
+  for (Byte liste : {ListeCatalogueServices(), Byte(ListeCatalogueServices() + 1)})
+    ModifierOptionColonne(liste, nonPlaces[::ListeServices & 3], compter, OptionColonneDisponible);
+  LignesServicesSelectionnees.clear();
+  ConstruireColonnesServices();
+  RemplirJours();
+  CalculerEtAfficherServices();
+}
+
+void TFicheAffichageServices::CalculerEtAfficherServices() {
+  const bool visible = PanelServices->Visible();
+  PanelServices->SetVisible(false);
+  if (!CalculerServices()) return;
+  AfficherNiveauServices(ProfondeurServices[::ListeServices & 3] + 1);
+  ListeServices->ViderSelection();
+  PanelServices->SetVisible(visible || true);
+  AfficherServices(true);
+}
+
+void TFicheAffichageServices::ActualiserLignes() {
+  lignes_.clear();
+  for (Integer i = 0;; ++i) {
+    const Cardinal n = LigneServiceALaLigne(i);
+    if (n == 0) break;
+    lignes_.push_back(n);
+  }
+}
+
+void TFicheAffichageServices::AfficherServices(bool relayout) {
+  ActualiserLignes();
+  ListeServices->ActualiserNombreLignes(Integer(lignes_.size()), 2, 0);
+  if (relayout) PanelServiceResize();
+  if (::ListeServices == 1) ListeTotaux->Invalidate();
+  RemplirJours();
+  for (Integer ligne : ReselectionnerCoursFicheServices())
+    ListeServices->SelectionnerLigne(ligne + 1);
+}
+
+void TFicheAffichageServices::RemplirJours() {
+  const TPeriodeServices p = ChoisirPeriodeServices();
+  RemplirBoite(ComboDateDebut, p.Debut);
+  RemplirBoite(ComboDateFin, p.Fin);
+}
+
+// --- period ---------------------------------------------------------------------------------------------
+
+void TFicheAffichageServices::ComboDateDebutClick(TObject*) {
+  SaisieInterrompue();
+  ChoisirDebutServices(ComboDateDebut->ItemIndex());
+  CalculerEtAfficherServices();
+}
+
+void TFicheAffichageServices::ComboDateFinChange(TObject*) {
+  SaisieInterrompue();
+  ChoisirFinServices(ComboDateFin->ItemIndex());
+  CalculerEtAfficherServices();
+}
+
+// --- the tree -------------------------------------------------------------------------------------------
+
+void TFicheAffichageServices::BasculerLigne(Integer row) {
+  const Integer ligne = ListeServices->Liste()->LigneDonnee(row) - 1;
+  if (!BasculerLigneServices(ligne)) return;
+  LignesServicesSelectionnees.clear();
+  ListeServices->ViderSelection();
+  AfficherServices(true);
+}
+
+void TFicheAffichageServices::ListeServicesBoutonNiveauClick(Integer niveau) {
+  if (SaisieInterrompue()) return;
+  FairePatienter(TraduireCle("SupConstDéploiement_en_cours4"), [&] {
+    AfficherNiveauServices(niveau);
+    ListeServices->ViderSelection();
+    ServicesHotesAffichage.MasquerFicheCours();
+    AfficherCoursSelectionnesServices({});
+    AfficherServices(true);
+  });
+}
+
+void TFicheAffichageServices::ListeServicesSurSelection(TObject*) {
+  std::vector<Integer> lignes;
+  for (Integer i = 1; i <= ListeServices->NombreLignesSelectionnees(); ++i)
+    lignes.push_back(ListeServices->LigneSelectionnee(i) - 1);
+  const std::vector<Integer> choisies = AfficherCoursSelectionnesServices(lignes);
+  ListeServices->ViderSelection();
+  for (Integer ligne : choisies) ListeServices->SelectionnerLigne(ligne + 1);
+  ListeServices->Invalidate();
+}
+
+// --- buttons and menus -----------------------------------------------------------------------------------
+
+void TFicheAffichageServices::BtnInverserClick(TObject*) {
+  if (SaisieInterrompue()) return;
+  ListeServices->ViderSelection();
+  const auto [a, b] = ColonnesEntitesInversees(::ListeServices, ParametresUtilisateur()->Valeurs().ServicesAfficherColonneMatiere);
+  const std::string cleA = ListeServices->NomColonneAffichee(a + 1), cleB = ListeServices->NomColonneAffichee(b + 1);
+  const Integer pa = ListeServices->PositionColonne(cleA), pb = ListeServices->PositionColonne(cleB);
+  ListeServices->DeplacerColonne(cleA, pb);
+  ListeServices->DeplacerColonne(cleB, pa);
+  InverserEntitesServices();
+  MemoriserPositionsColonnes(ListeServices);
+  CalculerServices();
+  AfficherNiveauServices(ProfondeurServices[::ListeServices & 3] + 1);
+  AfficherServices(true);
+  ActualiserHintsNiveaux();
+}
+
+void TFicheAffichageServices::SButtonColonneServiceClick(TObject*) {
+  if (SaisieInterrompue()) return;
+  AfficherParamServices(::ListeServices, [] {
+    if (FicheServices) FicheServices->ActualiserServices();
+  });
+  ActualiserHintsNiveaux();
+}
+
+void TFicheAffichageServices::ListeServicesBoutonCleClick(TObject*) { AfficherEditeurColonnes(); }
+
+void TFicheAffichageServices::ChoisirPonderation(Integer tag) {
+  if (SaisieInterrompue()) return;
+  const bool nom = tag == 2;
+  if (nom == NomPonderationService) return;
+  NomPonderationService = nom;
+  AfficherServices(true);
+}
+
+void TFicheAffichageServices::ChoisirFamille(Integer rang) {
+  FamilleAfficheeParGenre[GenreFamilleServices()] = Cardinal(rang);
+  CalculerEtAfficherServices();
+}
+
+void TFicheAffichageServices::ActualiserHintsNiveaux() {
+  const bool matiere = ParametresUtilisateur()->Valeurs().ServicesAfficherColonneMatiere;
+  auto mot = [](Byte genre) -> const char* {
+    switch (genre) {
+      case 2: return "SupConstMatiereMin";
+      case 3: return "SupConstEnseignantMin";
+      case 4: return "SupConstDiplome1";
+      default: return "SupConstSalle";
+    }
+  };
+  const auto& ordre = OrdreEntitesServices[::ListeServices & 3];
+  Byte premiere = ordre[0], seconde = ordre[1];
+  if (::ListeServices == 0 && !matiere) {
+    premiere = ordre[1];
+    seconde = ordre[2];
+  } else if (::ListeServices == 3) {
+    seconde = ordre[1];
+  }
+  std::string texte = TraduireCle("EcrAffCoursDeRessourceCumulerPar") + " " + TraduireCle("EcrImportFamillesS");
+  ListeServices->SetHintNiveau(1, texte);
+  texte += " / " + TraduireCle(mot(premiere));
+  ListeServices->SetHintNiveau(2, texte);
+  texte += " / " + TraduireCle(mot(seconde));
+  ListeServices->SetHintNiveau(3, texte);
+  texte += " / " + TraduireCle("SupConstDetailDesCoursMin");
+  ListeServices->SetHintNiveau(4, texte);
+}
+
+// --- installation ------------------------------------------------------------------------------------------
+
+void InstallerFicheServices() {
+  ServicesCalculServices.PatienterAvecCompteurInterruptible = [](const std::string& titre,
+                                                                  const TServicesCalculServices::TTraitement& t) {
+    bool arret = false;
+    FairePatienterImpression(
+        titre, [&] { t([&] {
+          Application->ProcessMessages();
+          return arret;
+        }); },
+        false, true, [&](TObject*) { arret = true; });
+    return !arret;
+  };
+  ServicesCalculServices.CalculInterrompu = [] {
+    if (FicheServices) FicheServices->CalculInterrompu = true;
+    ServicesHotesAffichage.ActiverAffichage(ServicesHotesAffichage.CleOngletCourant(), "LISTE", false, true);
+  };
+}
+
+void DesinstallerFicheServices() {
+  ServicesCalculServices.PatienterAvecCompteurInterruptible = nullptr;
+  ServicesCalculServices.CalculInterrompu = nullptr;
+}

@@ -1,0 +1,223 @@
+// The services display offscreen over a small base: the teachers' tree at
+// levels 1 and 4 with its totals line, rendered and checked by pngcheck;
+// the course card opened once for two rows of one split course and closed
+// when no course row is selected; the list options dialog's boxes by kind.
+#include "screens/settings/services/FicheServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "application/ReglagesUtilisateur.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/lists/ServicesReglages.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/settings/lists/EditionDesListes.h"
+#include "screens/settings/services/ParamServices.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/Services.h"
+#include "viewmodel/ServicesEcran.h"
+
+namespace ficheservicestest {
+
+void Rendu(TWinControl* controle, const std::string& nom) {
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(controle->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+class AffichageServices : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesCalculServices);
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Ecrire);
+    hooks_.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Lire);
+    hooks_.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Defauts);
+    hooks_.Keep(BlocsReglagesUtilisateur.ParametresServices.Ecrire);
+    hooks_.Keep(BlocsReglagesUtilisateur.ParametresServices.Lire);
+    hooks_.Keep(BlocsReglagesUtilisateur.ParametresServices.Defauts);
+    hooks_.Keep(ServicesReglagesUtilisateur.CalculerOrdreColonnesServices);
+    hooks_.Keep(ServicesColonnes.ListeServicesCourante);
+    hooks_.Keep(ServicesColonnes.ColonnesParFamilleDeDiplome);
+    hooks_.Keep(ServicesAffichage.SauverPointeurServices);
+    hooks_.Keep(ServicesAffichage.RestaurerPointeurServices);
+    hooks_.Keep(ServicesAffichage.ReinitialiserColonnes);
+    ServicesHotesAffichage.CleOngletCourant = [] { return std::string("PROFESSEURS"); };
+    ServicesHotesAffichage.OuvrirFicheCours = [this](Cardinal cours, Integer) { ouvertes_.push_back(cours); };
+    ServicesHotesAffichage.MasquerFicheCours = [this] { ++masquees_; };
+    ordre_ = OrdreEntitesServices;
+    profondeurs_ = ProfondeurServices;
+    InstallerCatalogueColonnes();
+    InstallerReglagesServices();
+    InitialiserCatalogueColonnes(false);
+    ParametresUtilisateur()->ModifierCompterJoursFeries(false);
+    ParametresUtilisateur()->ModifierCompterCoursNonPlaces(true);
+    ParametresUtilisateur()->ModifierServicesCoursExtraitsSeulement(false);
+    ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+    fiche_ = AllouerDonneesFicheCours();
+    ficheAvant_ = FicheCoursCourante();
+    FicheCoursCourante() = fiche_.get();
+  }
+  void TearDown() override {
+    if (forme_) forme_->Free();
+    forme_ = nullptr;
+    Application->ProcessMessages();
+    FicheCoursCourante() = ficheAvant_;
+    LignesServicesSelectionnees.clear();
+    LibererServices();
+    ListeServices = 0;
+    NomPonderationService = false;
+    OrdreEntitesServices = ordre_;
+    ProfondeurServices = profondeurs_;
+    DesinstallerReglagesServices();
+    DesinstallerCatalogueColonnes();
+    BaseDeCours::TearDown();
+  }
+  // Martin teaches C1 a course of weeks 1-10 split for weeks 1-4 (the
+  // placed part) and C2 one hour in week 1; Bernard C1 two hours.
+  void Base() {
+    martin_ = Ressource(GenreProfesseur, "Martin");
+    bernard_ = Ressource(GenreProfesseur, "Bernard");
+    c1_ = Ressource(GenreClasse, "C1");
+    c2_ = Ressource(GenreClasse, "C2");
+    for (Cardinal r : {martin_, bernard_, c1_, c2_}) ASSERT_TRUE(CreerRelation(r, r));
+    famille_ = Famille();
+    for (Cardinal c : {famille_.Reste, famille_.Place}) Donne(c, martin_, c1_);
+    FixerEtat(famille_.Place, EC_Place, 0);
+    Donne(Cours(Semaines(1, 1)), martin_, c2_);
+    Donne(Cours(Semaines(1, 2)), bernard_, c1_);
+  }
+  void Donne(Cardinal cours, Cardinal prof, Cardinal classe) {
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, Fiche(cours).Semaines));
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, Fiche(cours).Semaines));
+  }
+  TFicheAffichageServices* Ouvrir() {
+    forme_ = NewForm<TForm>();
+    forme_->SetBorderStyle(bsNone);
+    forme_->SetBounds(0, 0, 900, 420);
+    auto* f = new TFicheAffichageServices(forme_);
+    f->SetParent(forme_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 900, 420};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+  std::unique_ptr<DonneesFicheCours> fiche_;
+  DonneesFicheCours* ficheAvant_ = nullptr;
+  TForm* forme_ = nullptr;
+  std::vector<Cardinal> ouvertes_;
+  Integer masquees_ = 0;
+  std::array<std::array<Byte, 4>, 4> ordre_{};
+  std::array<Integer, 4> profondeurs_{};
+  Cardinal martin_ = 0, bernard_ = 0, c1_ = 0, c2_ = 0;
+  TFamille famille_{};
+};
+
+TEST_F(AffichageServices, LevelsOneAndFourRendered) {
+  Base();
+  TFicheAffichageServices* f = Ouvrir();
+  EXPECT_EQ(ListeServices, 1);
+  EXPECT_TRUE(ServicesActifs);
+  EXPECT_EQ(TypeListeColonnesEditee, 18);
+  EXPECT_TRUE(f->ListeTotaux->Visible());
+  f->ListeServicesBoutonNiveauClick(1);
+  EXPECT_EQ(f->Lignes().size(), 1u);
+  EXPECT_EQ(f->ListeServices->RowCount(), 3);
+  Rendu(forme_, "ServicesNiveau1");
+  f->ListeServicesBoutonNiveauClick(4);
+  EXPECT_EQ(f->Lignes().size(), NombreLignesServices());
+  EXPECT_GT(f->Lignes().size(), 5u);
+  Rendu(forme_, "ServicesNiveau4");
+  // A click on the family row closes it, a second one shows its teachers.
+  f->BasculerLigne(2);
+  EXPECT_EQ(f->Lignes().size(), 1u);
+  f->BasculerLigne(2);
+  EXPECT_EQ(f->Lignes().size(), 3u);
+  f->Terminer();
+  EXPECT_FALSE(ServicesActifs);
+}
+
+TEST_F(AffichageServices, CourseCardOfOneParentLoadedOnce) {
+  Base();
+  TFicheAffichageServices* f = Ouvrir();
+  f->ListeServicesBoutonNiveauClick(4);
+  std::vector<Integer> lignesFamille;
+  for (std::size_t i = 0; i < f->Lignes().size(); ++i) {
+    ASSERT_TRUE(AllerLigneService(f->Lignes()[i]));
+    const Cardinal c = LigneServiceCourante()->Cours;
+    if (c == famille_.Reste || c == famille_.Place) lignesFamille.push_back(Integer(i) + 1);
+  }
+  ASSERT_EQ(lignesFamille.size(), 2u);
+  ouvertes_.clear();
+  f->ListeServices->ViderSelection();
+  for (Integer l : lignesFamille) f->ListeServices->SelectionnerLigne(l);
+  f->ListeServicesSurSelection(nullptr);
+  EXPECT_EQ(ouvertes_, std::vector<Cardinal>{famille_.Pere});
+  EXPECT_EQ(fiche_->Cours, std::vector<Cardinal>{famille_.Pere});
+  EXPECT_EQ(f->ListeServices->NombreLignesSelectionnees(), 2);
+  const Integer masqueesAvant = masquees_;
+  f->ListeServices->ViderSelection();
+  f->ListeServices->SelectionnerLigne(1);  // the family row
+  f->ListeServicesSurSelection(nullptr);
+  EXPECT_EQ(ouvertes_.size(), 1u);
+  EXPECT_GT(masquees_, masqueesAvant);
+  EXPECT_TRUE(fiche_->Cours.empty());
+  EXPECT_EQ(f->ListeServices->NombreLignesSelectionnees(), 0);
+}
+
+// Rooms: no holiday box, the dialog shorter by a box and 5 pixels; subjects
+// show all five boxes; without any sub-family the heading box is greyed and
+// ticked.
+TEST_F(AffichageServices, OptionsDialogByKind) {
+  auto* matieres = new TFicheParamServices(Application, 0);
+  auto* salles = new TFicheParamServices(Application, 3);
+  auto* profs = new TFicheParamServices(Application, 1);
+  EXPECT_TRUE(matieres->CheckBoxComptabiliserJoursFeries->Visible());
+  EXPECT_TRUE(matieres->CheckBoxSansColonneMatiere->Visible());
+  EXPECT_FALSE(salles->CheckBoxComptabiliserJoursFeries->Visible());
+  EXPECT_FALSE(profs->CheckBoxSansColonneMatiere->Visible());
+  EXPECT_EQ(profs->ClientHeight() - salles->ClientHeight(), salles->CheckBoxComptabiliserJoursFeries->Height() + 5);
+  EXPECT_FALSE(profs->CheckBoxPasSansRubrique->Enabled());
+  EXPECT_TRUE(profs->CheckBoxPasSansRubrique->Checked());
+  profs->CheckBoxComptabiliserJoursFeries->SetChecked(true);
+  EXPECT_TRUE(ParametresUtilisateur()->Valeurs().CompterJoursFeries);
+  Integer apres = 0;
+  auto* avecSuite = new TFicheParamServices(Application, 1, [&] { ++apres; });
+  avecSuite->Show();
+  Application->ProcessMessages();
+  Rendu(avecSuite, "OptionsServices");
+  avecSuite->Free();
+  EXPECT_EQ(apres, 1);
+  for (auto* f : {matieres, salles, profs}) f->Free();
+  ParametresUtilisateur()->ModifierCompterJoursFeries(false);
+}
+
+}  // namespace ficheservicestest
