@@ -279,12 +279,15 @@ TEST(PanelConfirmation, AnOptionsTextActsAsItsBox) {
 // The two-radio question shown by the skinned message dialog: the dialog
 // takes the panel's size, the user picks the second option and says Yes.
 TEST(PanelConfirmation, ShownByTheSkinnedDialog) {
+  // The two message hooks the program's skinned dialogs fill, and no other.
   testsupport::HookGuard hooks;
-  hooks.Keep(MontrerMessageSkinHook);
-  hooks.Keep(CrochetAfficherMessage);
-  hooks.Keep(CrochetAfficherMessageAvecDelai);
+  hooks.Replace(MontrerMessageSkinHook, &MontrerMessageSkin);
+  hooks.Replace(CrochetAfficherMessage, [](bool afficher, const std::string& texte, const std::string& titre,
+                                           TypeGenreMessage genre, TypeBoutonsMessage boutons, TControl* controle,
+                                           Integer r1, Integer r2, Integer r3, bool immediat) {
+    return AfficherMessageSkin(afficher, texte, titre, Byte(genre), Integer(boutons), controle, r1, r2, r3, immediat);
+  });
   InitialiserMessages();
-  InstallerDialoguesSkines();
   Integer largeurContenu = 0;
   bool capture = false;
   std::function<void(int)> quandVisible = [&](int essais) {
@@ -327,6 +330,5 @@ TEST(PanelConfirmation, ShownByTheSkinnedDialog) {
   EXPECT_FALSE(garder);
   EXPECT_TRUE(supprimer);
   Application->ProcessMessages();
-  FinaliserDialoguesSkines();
   FinaliserMessages();
 }
