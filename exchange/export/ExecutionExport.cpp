@@ -311,7 +311,7 @@ bool TExecutionExport::Premier() {
     }
   }
   CurseurExport.CompteurLignes = 1;
-  CurseurExport.IndiceSousLigne = Donnee == DonneeGroupes ? 0 : 1;
+  CurseurExport.IndiceSousLigne = Donnee == DonneeGroupes || Donnee == DonneeDiplomes ? 0 : 1;
   CurseurExport.IndiceFamilleDiplome = 1;
   CurseurExport.IndicePartie = 0;
   partitionPrecedente_ = 0;

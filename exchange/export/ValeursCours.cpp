@@ -12,6 +12,7 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SitesUtilises.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
@@ -308,18 +309,33 @@ Q_LECTEUR_EXPORT(ExporterCodeSalleCours) { aTexte = Salles(2, [] { return CodeRe
 Q_LECTEUR_EXPORT(ExporterIdentifiantSalleCours) { aTexte = Salles(-1, Identifiant); }
 Q_LECTEUR_EXPORT(ExporterEtudiantsCours) { aTexte = Etudiants([] { return NomPrenomEleve(); }); }
 Q_LECTEUR_EXPORT(ExporterIdentifiantsEtudiantsCours) { aTexte = Etudiants([] { return IdentifiantEleve(); }); }
+// The course's own site, else its rooms' over the user period: one site
+// its name, several "<<" their names ">>", rooms whose sites cannot be
+// settled the incoherence text; nothing without a site.
 Q_LECTEUR_EXPORT(ExporterSiteCours) {
   aTexte.clear();
-  if (!Cours()) return;
-  Cardinal site = 0;
-  bool unSite = true;
+  TSites* sites = SitesInstance();
+  if (!Cours() || !sites) return;
   const TypeDomaineHebdomadaire periode = DomaineTravailExport();
-  if (!SitesInstance()->SiteDe(2, site, periode, &unSite))
-    aTexte = TraduireCle("EcrCoursAffSiteAucunAvecIncohérence");
-  else if (!unSite)
+  Cardinal site = 0;
+  TUsedSites* utilises = nullptr;
+  sites->SitesDuCours(site, utilises, periode);
+  Integer nombre = 0;
+  if (utilises) {
+    nombre = utilises->NombreSites();
+    if (site == 0 && nombre == 1) {
+      TypeDomaineHebdomadaire semaines;
+      bool disjoints = true;
+      utilises->AnalyserSites(site, semaines, disjoints);
+    }
+    delete utilises;
+  }
+  if (site != 0)
+    aTexte = sites->NomSite(site);
+  else if (nombre > 1)
     aTexte = "<<" + LibelleSallesCours(periode, 3) + ">>";
-  else
-    aTexte = SitesInstance()->NomSite(site);
+  else if (nombre == 1)
+    aTexte = TraduireCle("EcrCoursAffSiteAucunAvecIncohérence");
 }
 Q_LECTEUR_EXPORT(ExporterPonderationCours) {
   aTexte = Cours() ? AlignerExport(TextePonderation(Cours()->Ponderation), 9) : "";

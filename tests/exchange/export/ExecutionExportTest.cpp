@@ -9,6 +9,8 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/NomsRessources.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ValeursExport.h"
@@ -176,6 +178,50 @@ class ExecutionExportBase : public coursdetest::BaseDeCours {
     EcrireChaineCourte(f->Nom2, 30, NomRessourceNumero(r));
     ASSERT_TRUE(UniteRelationsRessources.Ajouter());
   }
+  // A line of a resource under another (a part under its class, a member
+  // under its group), placed by its sort keys.
+  void Relation(Cardinal r1, Cardinal r2, Integer cleC, Integer cleB, bool extraite = true) {
+    UniteRelationsRessources.ViderTampon();
+    TFicheRelationRessource* f = RelationsRessources();
+    f->Genre1 = GenreDeRessource(r1);
+    f->Genre2 = GenreDeRessource(r2);
+    f->Ressource1 = r1;
+    f->Ressource2 = r2;
+    f->CleC = cleC;
+    f->CleB = cleB;
+    f->Listee = f->Extraction = extraite ? 1 : 0;
+    EcrireChaineCourte(f->Nom1, 30, NomRessourceNumero(r1));
+    EcrireChaineCourte(f->Nom2, 30, NomRessourceNumero(r2));
+    ASSERT_TRUE(UniteRelationsRessources.Ajouter());
+  }
+  Integer Partition(Cardinal classe, const std::string& nom) {
+    UnitePartitions.ViderTampon();
+    TablePartitions()->Numero = ++numeroPartition_;
+    TablePartitions()->Classe = classe;
+    EcrireChaineCourte(TablePartitions()->Nom, 30, nom);
+    EXPECT_TRUE(UnitePartitions.Ajouter());
+    return numeroPartition_;
+  }
+  Cardinal Partie(const std::string& nom, Integer partition) {
+    const Cardinal r = Ressource(GenrePartieTD, nom, 1, partition);
+    EXPECT_TRUE(XiLire(Ressources(), r));
+    EcrireChaineCourte(Ressources()->Code, 16, nom);
+    EXPECT_TRUE(UniteRessources.Modifier());
+    return r;
+  }
+  // The lines of a tab-separated export of the kind's placed fields.
+  std::vector<std::string> Lignes(int donnee, std::initializer_list<int> champs) {
+    TDonneeImportExport& d = *Liste().ChercherDonnee(donnee);
+    d.ReinitialiserPositions(false);
+    int colonne = 0;
+    for (int id : champs) d.ChercherChampParIdentifiant(id)->SetPosition(GIE_Export, 0, ++colonne);
+    Liste().Type = 2;
+    TExecutionExport run(donnee);
+    run.Format.Separateur = "\t";
+    EXPECT_TRUE(run.Exporter(SortieApercu, 0));
+    return run.Apercu;
+  }
+  Integer numeroPartition_ = 700;
   Cardinal CoursListe(const TypeDomaineHebdomadaire& semaines) {
     const Cardinal c = Cours(semaines);
     TableCours()->Visible = TableCours()->DansPeriode = TableCours()->Extrait = 1;
@@ -260,6 +306,105 @@ TEST_F(ExecutionExportBase, PreviewShowsTheTabAsAnArrowAndADBaseHeader) {
   ASSERT_TRUE(run.Exporter(SortieApercu, 30));
   ASSERT_EQ(run.Apercu.size(), 2u);
   EXPECT_EQ(run.Apercu[1].substr(0, 3), "DUP");
+}
+
+// Each class then its parts: the diploma's number, then the partition and
+// the part within it.
+TEST_F(ExecutionExportBase, DiplomasWithTheirPartsNumberedByPartition) {
+  const Cardinal classe = Nomme(GenreClasse, "CLASSE");
+  const Integer p1 = Partition(classe, "Langues");
+  const Integer p2 = Partition(classe, "");
+  Relation(classe, classe, 1, 0);
+  Relation(classe, Partie("A", p1), 1, 1);
+  Relation(classe, Partie("B", p1), 1, 2);
+  Relation(classe, Partie("C", p2), 1, 3);
+  EXPECT_EQ(Lignes(DonneeDiplomes, {1, 2}),
+            (std::vector<std::string>{"1->CLA", "1.1.1-><CLA><Langues>A", "1.1.2-><CLA><Langues>B", "1.2.1-><CLA>C"}));
+}
+
+// Members follow their group when the groups are deployed; a group out of
+// the extraction is not written, nor its members.
+TEST_F(ExecutionExportBase, GroupsWithTheirMembersOfTheExtractionOnly) {
+  const Cardinal g1 = Nomme(GenreGroupe, "G1");
+  const Cardinal g2 = Nomme(GenreGroupe, "G2");
+  const Cardinal classe = Nomme(GenreClasse, "CLASSE");
+  const Cardinal autre = Nomme(GenreClasse, "AUTRE");
+  Relation(g1, g1, 1, 0);
+  Relation(g1, classe, 1, 1);
+  Relation(g1, autre, 1, 2);
+  Relation(g2, g2, 2, 0, false);
+  Relation(g2, classe, 2, 1);
+  Liste().CoursDeployes = true;
+  EXPECT_EQ(Lignes(DonneeGroupes, {1, 2}), (std::vector<std::string>{"1->G1", "1.1->CLASSE", "1.2->AUTRE"}));
+  Liste().CoursDeployes = false;
+  EXPECT_EQ(Lignes(DonneeGroupes, {1, 2}), (std::vector<std::string>{"1->G1"}));
+}
+
+// The subjects' first record (the nameless built-in subject) is never
+// written.
+TEST_F(ExecutionExportBase, SubjectsWithoutTheBuiltInOne) {
+  UniteMatieres.PourChaque([] {
+    TableMatieres()->Listee = TableMatieres()->Extraite = 1;
+    XiModifier(TableMatieres());
+    return false;
+  });
+  const std::vector<std::string> lignes = Lignes(DonneeMatieres, {1, 2});
+  ASSERT_EQ(lignes.size(), 8u);
+  EXPECT_EQ(lignes.front(), "1->M2");
+  EXPECT_EQ(lignes.back(), "8->M9");
+}
+
+// A teacher without a quota ("-") in a numeric dBase field reads as no
+// value.
+TEST_F(ExecutionExportBase, TeacherWithoutQuotaInADBaseFile) {
+  Ligne(Nomme(GenreProfesseur, "DUPONT"));
+  Liste().DureesEnDecimal = true;
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  profs.ChercherChampParIdentifiant(3)->SetPosition(GIE_Export, 0, 1);
+  profs.ChercherChampParIdentifiant(5)->SetPosition(GIE_Export, 0, 2);
+  TExecutionExport run(DonneeProfesseurs);
+  run.Format.DBase = true;
+  run.NomFichier = dossier_ + "PROFS.DBF";
+  ASSERT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+  if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  std::string sortie;
+  ASSERT_EQ(Executer(Python() + " -c \"import dbfread,sys; t=dbfread.DBF(sys.argv[1],encoding='cp850');"
+                                "print([f.type for f in t.fields], [list(r.values()) for r in t])\" '" +
+                         run.NomFichier + "'",
+                     sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie, "['C', 'N'] [['DUPONT', None]]\n");
+}
+
+// The family columns of the services by teacher: one parent per family of
+// the kind shown, named after it, with one sub-field per value; the other
+// parents disabled.
+TEST_F(ExecutionExportBase, FamilyColumnsOfTheServicesByTeacher) {
+  ASSERT_TRUE(CreerFamille(0, "Pole"));
+  const Cardinal pole = UniteFamilles.Courant();
+  ASSERT_TRUE(CreerSousFamille("Lettres", pole));
+  ASSERT_TRUE(CreerSousFamille("Sciences", pole));
+  TListeDonneesImportExportZV catalogue;
+  catalogue.DefinirCatalogue();
+  TDonneeImportExport& d = *catalogue.ChercherDonnee(DonneeServicesProfs);
+  DefinirChampsFamillesServicesProfs(d, 0);
+  const TChampImportExport* p = d.ChercherChampParIdentifiant(101);
+  EXPECT_TRUE(p->Actif(GIE_Export));
+  EXPECT_EQ(p->Nom, "Pole");
+  ASSERT_EQ(p->FChamps.size(), 2u);
+  const TChampImportExport& lettres = *p->FChamps[0];
+  EXPECT_EQ(lettres.Identifiant, 101 * 256);
+  EXPECT_EQ(lettres.Nom, "Pole/Lettres");
+  EXPECT_EQ(lettres.NomCourt, "Lettres");
+  EXPECT_EQ(lettres.Libelle, "Lettres (Pole)");
+  EXPECT_EQ(p->FChamps[1]->Identifiant, 101 * 256 + 1);
+  EXPECT_FALSE(d.ChercherChampParIdentifiant(102)->Actif(GIE_Export));
+  DefinirChampsFamillesServicesProfs(d, -1);
+  EXPECT_FALSE(d.ChercherChampParIdentifiant(101)->Actif(GIE_Export));
+  EXPECT_TRUE(d.ChercherChampParIdentifiant(101)->FChamps.empty());
 }
 
 // A dBase file that cannot be written tells the writer's reason.

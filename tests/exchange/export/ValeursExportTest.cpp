@@ -8,6 +8,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "support/HookGuard.h"
@@ -250,6 +251,33 @@ TEST_F(ValeursExportBase, PartCodesAndNamesCarryTheirClassAndPartition) {
   ASSERT_TRUE(XiLire(Ressources(), classe));
   EXPECT_EQ(Lire(ExporterCodeRessource), "CL");
   EXPECT_EQ(TexteDiplomeExport(true, true, false), "CL Classe");
+}
+
+// The rooms of a course on one site give its name; on two, "<<" the rooms'
+// sites ">>".
+TEST_F(ValeursExportBase, CourseSiteFromItsRooms) {
+  ASSERT_TRUE(CreerSite("Nord", 0x0000FF));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(CreerSite("Sud", 0x00FF00));
+  const Cardinal sud = XiNumeroCourant(TableSites());
+  const auto salle = [&](const std::string& nom, Cardinal site) {
+    const Cardinal r = Ressource(GenreSalle, nom);
+    EXPECT_TRUE(XiLire(Ressources(), r));
+    Ressources()->SlotC = Integer(site);
+    EXPECT_TRUE(UniteRessources.Modifier());
+    return r;
+  };
+  const TypeDomaineHebdomadaire semaines = Semaines(1, 52);
+  const Cardinal s1 = salle("S1", nord), s2 = salle("S2", sud);
+  const Cardinal c = Cours(semaines);
+  Lier(c, s1, semaines);
+  EXPECT_EQ(Lire(ExporterSiteCours), "Nord");
+  Lier(c, s2, semaines);
+  const std::string deux = Lire(ExporterSiteCours);
+  EXPECT_EQ(deux.substr(0, 2), "<<") << deux;
+  EXPECT_EQ(deux.substr(deux.size() - 2), ">>") << deux;
+  EXPECT_NE(deux.find("Nord"), std::string::npos) << deux;
+  EXPECT_NE(deux.find("Sud"), std::string::npos) << deux;
 }
 
 // A room of one occurrence shows its occupation rate "%3d %", a shared
