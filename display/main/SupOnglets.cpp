@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
 
 using T = TTestEtatOnglet;
@@ -231,6 +232,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffEquipePedagogique", TFicheAffEquipePedagogique::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
+      {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

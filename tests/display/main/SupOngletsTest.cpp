@@ -14,6 +14,7 @@
 #include "display/main/FicheAffichageNulle.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/settings/services/FicheServices.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 
@@ -63,7 +64,7 @@ TEST(OngletsPrincipaux, FramesNotBuiltYetGiveNoListOrTheEmptyDetailFrame) {
   // The rooms list is not built yet; the services display has no list.
   EXPECT_EQ(affichage("SALLES", "LISTE")->ClasseListe, nullptr);
   EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseListe, nullptr);
-  EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseFiche, TFicheAffichageNulle::StaticClass());
+  EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseFiche, TFicheAffichageServices::StaticClass());
 }
 
 TEST(EtatOnglets, RightsOptionsAndWorkingMode) {
