@@ -3,6 +3,7 @@
 //                           line each, {"sens", "genre", "id", "colonnes":
 //                           the key names of the fields at their default
 //                           columns 1, 2 ... ("" for a free one)}.
+// exchange-tool import ...  see OutilImport.cpp.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,9 +47,13 @@ int Catalogue() {
 
 }  // namespace
 
+// exchange-tool import ... (OutilImport.cpp).
+int ImporterFichiers(const std::vector<std::string>& args);
+
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "catalogue") return Catalogue();
-  std::fprintf(stderr, "usage: exchange-tool catalogue\n");
+  if (!args.empty() && args[0] == "import") return ImporterFichiers(args);
+  std::fprintf(stderr, "usage: exchange-tool catalogue | import ...\n");
   return 2;
 }
