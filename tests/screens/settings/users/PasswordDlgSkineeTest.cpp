@@ -272,8 +272,8 @@ TEST_F(ConnexionTest, TheAdministratorsConfirmation) {
   }
 }
 
-// Enter moves from the code to the password and from the password to OK;
-// leaving a field upper-cases it; the password field is empty at each show.
+// Enter moves from the code to the password and from the password to OK,
+// where it validates; leaving a field upper-cases it; the password field is empty at each show.
 TEST_F(ConnexionTest, KeysAndFields) {
   TPasswordDlgSkinee* d = nullptr;
   CreerFicheSkinee(d, 1);
@@ -294,6 +294,12 @@ TEST_F(ConnexionTest, KeysAndFields) {
   d->EditMotDePasse->Perform(WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(d->ActiveControl(), d->OKBtn);
   EXPECT_EQ(d->EditMotDePasse->Text(), "ABC");
+  EXPECT_EQ(d->ModalResult(), mrNone);
+  // A third Enter, on OK, validates.
+  d->OKBtn->Perform(WM_KEYDOWN, VK_RETURN, 0);
+  d->OKBtn->Perform(WM_KEYUP, VK_RETURN, 0);
+  EXPECT_EQ(d->ModalResult(), mrOk);
+  d->SetModalResult(mrNone);
   d->Hide();
   d->Show();
   EXPECT_EQ(d->EditMotDePasse->Text(), "");
