@@ -6,6 +6,9 @@
 #ifdef QUILLON_MESSAGERIE
 #include "mail/InstallationMessagerie.h"
 #endif
+#ifdef QUILLON_PUBLICATION
+#include "web/TablePublication.h"
+#endif
 #ifdef QUILLON_INTERFACE
 #include "platform/qt/Clipbrd.h"
 #include "app/ApplicationWidgets.h"
@@ -52,6 +55,11 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_MESSAGERIE
   // The support mail goes through the SMTP client.
   InstallerMessagerie();
+#endif
+#ifdef QUILLON_PUBLICATION
+  // The web publication's parameter table (".PSI") opens and closes with
+  // the base.
+  InstallerTablePublication();
 #endif
 #ifdef QUILLON_INTERFACE
   // Every message of the lower layers goes through the one message entry
@@ -159,6 +167,9 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_MESSAGERIE
   DesinstallerMessagerie();
+#endif
+#ifdef QUILLON_PUBLICATION
+  DesinstallerTablePublication();
 #endif
   ConnecteEstAdministrateurHook = nullptr;
 }

@@ -47,7 +47,9 @@ class TRafraichirEnFin {
 }  // namespace
 
 TSupervisionPublication::TSupervisionPublication(std::string fichierRacine, bool suiviModifications)
-    : fichierRacine_(std::move(fichierRacine)), racine_(RepertoireDeFichier(fichierRacine_)), suivi_(suiviModifications) {}
+    : fichierRacine_(std::move(fichierRacine)),
+      racine_(RepertoireDeFichier(fichierRacine_)),
+      suivi_(suiviModifications) {}
 
 void TSupervisionPublication::ChoisirGenre(Byte genre) {
   genre_ = genre;
@@ -187,7 +189,8 @@ void TSupervisionPublication::SupprimerSelection(const std::vector<Integer>& lig
   TRafraichirEnFin fin(*this);
   const std::string extension = ExtensionDeFichier(fichierRacine_);
   for (Integer l : lignesChoisies)
-    if (l >= 0 && l < Integer(lignes_.size())) SupprimerPublication(FichierDescripteur(lignes_[std::size_t(l)]), extension);
+    if (l >= 0 && l < Integer(lignes_.size()))
+      SupprimerPublication(FichierDescripteur(lignes_[std::size_t(l)]), extension);
   ProduirePages(genre_, fichierRacine_);
 }
 

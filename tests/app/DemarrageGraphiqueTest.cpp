@@ -25,6 +25,7 @@
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "support/TestSupport.h"
+#include "web/TablePublication.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,8 @@ namespace {
 void CreerBase(const std::string& nom) {
   InscrireFormatterBase();
   InstallerOuvertureBase();
+  // The web publication's table, as the program's installers declare it.
+  InstallerTablePublication();
   NouveauxParametresBase(45000);
   InitialiserParametresEtablissement();
   FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
@@ -51,6 +54,7 @@ void CreerBase(const std::string& nom) {
   LibererNetBases();
   FabriqueNetBaseHook = nullptr;
   DesinstallerOuvertureBase();
+  DesinstallerTablePublication();
   LibererTablesUtilisateurs();
 }
 

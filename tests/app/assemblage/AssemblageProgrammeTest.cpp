@@ -28,6 +28,7 @@
 #include "application/SupNetBase.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupOuverture.h"
+#include "web/TablePublication.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "exchange/files/FichiersTexte.h"
@@ -94,6 +95,8 @@ void EcrireBase(const std::string& nom) {
   if (fils == 0) {
     InscrireFormatterBase();
     InstallerOuvertureBase();
+    // The web publication's table, as the program's installers declare it.
+    InstallerTablePublication();
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
     FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };

@@ -38,6 +38,7 @@
 #include "support/TestSupport.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/EtatListes.h"
+#include "web/TablePublication.h"
 
 namespace export_presse_papiers_test {
 
@@ -48,6 +49,8 @@ void EcrireBaseDeDeuxEnseignants(const std::string& nom) {
   if (fils == 0) {
     InscrireFormatterBase();
     InstallerOuvertureBase();
+    // The web publication's table, as the program's installers declare it.
+    InstallerTablePublication();
     NouveauxParametresBase(45000);
     InitialiserParametresEtablissement();
     FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
