@@ -8,6 +8,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/SupLibelles.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
@@ -278,6 +279,18 @@ TEST_F(ValeursExportBase, CourseSiteFromItsRooms) {
   EXPECT_EQ(deux.substr(deux.size() - 2), ">>") << deux;
   EXPECT_NE(deux.find("Nord"), std::string::npos) << deux;
   EXPECT_NE(deux.find("Sud"), std::string::npos) << deux;
+}
+
+// A long label is written only from the resource's own label record.
+TEST_F(ValeursExportBase, LongLabelOnlyOfTheResourceItself) {
+  const Cardinal avec = RessourceCode(GenreClasse, "TS", "Terminale");
+  const Cardinal sans = RessourceCode(GenreClasse, "PS", "Premiere");
+  ASSERT_TRUE(AffecterLibelleClasse(avec, "Terminale scientifique"));
+  ASSERT_TRUE(XiLire(Ressources(), avec));
+  EXPECT_EQ(Lire(ExporterLibelleLongDiplome), "Terminale scientifique");
+  ASSERT_TRUE(XiLire(Ressources(), sans));
+  EXPECT_EQ(Lire(ExporterLibelleLongDiplome), "");
+  EXPECT_EQ(XiNumeroCourant(Ressources()), sans);
 }
 
 // A room of one occurrence shows its occupation rate "%3d %", a shared
