@@ -7,6 +7,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -173,6 +174,7 @@ TExecutionExport::TExecutionExport(int donnee) : Donnee(donnee) {
   fichier_.SurAccederAuPremier = [this](TOWKFichierImportExport&) { return Premier(); };
   fichier_.SurAvancer = [this](TOWKFichierImportExport&) {
     if (sortie_ == SortieApercu && !fichier_.Ligne.empty()) Apercu.push_back(fichier_.Ligne.substr(0, 2500));
+    Avancer();
     return Suivant();
   };
   fichier_.SurSauverPointeurs = [](TOWKFichierImportExport&) {
@@ -191,6 +193,10 @@ TExecutionExport::TExecutionExport(int donnee) : Donnee(donnee) {
     UniteRelationsRessources.RestaurerPointeur();
     UniteRessources.RestaurerPointeur();
   };
+}
+
+void TExecutionExport::Avancer() {
+  if (attente_) attente_->SetValeur(++progression_);
 }
 
 TExecutionExport::~TExecutionExport() {
@@ -216,6 +222,20 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
         TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {fichier_.NomCourtFichier()}) + " " +
         TraduireCle("EcrExporConfirmationRemplacementFichier");
     if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) return false;
+  }
+  // A whole run shows its progress in a wait window.
+  struct TFinAttente {
+    std::unique_ptr<TFenetreAttenteDonnees>& Attente;
+    ~TFinAttente() {
+      if (Attente) Attente->Masquer();
+      Attente.reset();
+    }
+  } finAttente{attente_};
+  progression_ = 0;
+  if (limite == 0) {
+    attente_ = CreerFenetreAttenteHook(
+        TraduireCle(sortie == SortieApercu ? "SupConstTraitement_en_cours_...7" : "EcrExportExportEnCours"));
+    if (attente_) attente_->Afficher();
   }
   donnee->FichierExport = &fichier_;
   TypesChampsSelonFormat(*donnee, Liste().DureesEnDecimal, fichier_.FormatFichier == 1);
@@ -297,6 +317,7 @@ bool TExecutionExport::Premier() {
               return false;
             },
             IndexCours::Liste);
+      if (attente_) attente_->SetValeurMax(Integer(elements_.size()));
       return CoursSuivant(true);
     default: {  // the services rows in display order
       const Cardinal avant = NumeroLigneServiceCourante();
@@ -310,6 +331,7 @@ bool TExecutionExport::Premier() {
       break;
     }
   }
+  if (attente_) attente_->SetValeurMax(Integer(elements_.size()) * nombreFamilles_);
   CurseurExport.CompteurLignes = 1;
   CurseurExport.IndiceSousLigne = Donnee == DonneeGroupes || Donnee == DonneeDiplomes ? 0 : 1;
   CurseurExport.IndiceFamilleDiplome = 1;

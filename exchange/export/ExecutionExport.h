@@ -17,10 +17,14 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "exchange/catalogue/DonneesImportExport.h"
 #include "exchange/files/FichiersTexte.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
+
+class TFenetreAttenteDonnees;
 
 enum : std::uint8_t { SortieFichier = 0, SortieApercu = 1, SortiePressePapiers = 2 };
 
@@ -89,9 +93,10 @@ class TExecutionExport {
   // After a run that failed: the system's or the dBase writer's text.
   std::string MessageErreur;
 
-  // One run to `sortie` with at most `limite` lines (0: all). A file that
-  // exists is replaced only when the user agrees. Answers whether the
-  // output was written; a failure is told to the user with its reason.
+  // One run to `sortie` with at most `limite` lines (0: all, in a wait
+  // window advanced record by record). A file that exists is replaced only
+  // when the user agrees. Answers whether the output was written; a
+  // failure is told to the user with its reason.
   bool Exporter(std::uint8_t sortie, std::int32_t limite);
 
   TOWKFichierExport& Fichier() { return fichier_; }
@@ -105,8 +110,12 @@ class TExecutionExport {
   bool CoursSuivant(bool premier);
   Integer LignesDeployees() const;
 
+  void Avancer();
+
   TOWKFichierExport fichier_;
   std::uint8_t sortie_ = SortieFichier;
+  std::unique_ptr<TFenetreAttenteDonnees> attente_;
+  Integer progression_ = 0;
   std::vector<Cardinal> elements_;  // records, relations or rows walked
   std::size_t rang_ = 0;
   Integer nombreFamilles_ = 1;

@@ -10,6 +10,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/NomsRessources.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
@@ -405,6 +406,37 @@ TEST_F(ExecutionExportBase, FamilyColumnsOfTheServicesByTeacher) {
   DefinirChampsFamillesServicesProfs(d, -1);
   EXPECT_FALSE(d.ChercherChampParIdentifiant(101)->Actif(GIE_Export));
   EXPECT_TRUE(d.ChercherChampParIdentifiant(101)->FChamps.empty());
+}
+
+// A whole run advances a wait window record by record; a limited preview
+// shows none.
+TEST_F(ExecutionExportBase, WholeRunInAWaitWindow) {
+  for (const char* nom : {"DUPONT", "MARTIN", "PETIT"}) Ligne(Nomme(GenreProfesseur, nom));
+  struct Fenetre : TFenetreAttenteDonnees {
+    explicit Fenetre(std::vector<std::string>& j) : journal(j) {}
+    void SetValeurMax(Integer m) override { journal.push_back("max " + std::to_string(m)); }
+    void SetValeur(Integer v) override { journal.push_back(std::to_string(v)); }
+    void Afficher() override { journal.push_back("afficher"); }
+    void Masquer() override { journal.push_back("masquer"); }
+    std::vector<std::string>& journal;
+  };
+  std::vector<std::string> journal, titres;
+  testsupport::HookGuard hooks(CreerFenetreAttenteHook, [&](const std::string& titre) {
+    titres.push_back(titre);
+    return std::unique_ptr<TFenetreAttenteDonnees>(new Fenetre(journal));
+  });
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  profs.ChercherChampParIdentifiant(3)->SetPosition(GIE_Export, 0, 1);
+  TExecutionExport run(DonneeProfesseurs);
+  run.Format.Separateur = ";";
+  run.NomFichier = dossier_ + "profs.txt";
+  ASSERT_TRUE(run.Exporter(SortieFichier, 0));
+  EXPECT_EQ(journal, (std::vector<std::string>{"afficher", "max 3", "1", "2", "3", "masquer"}));
+  EXPECT_EQ(titres, (std::vector<std::string>{TraduireCle("EcrExportExportEnCours")}));
+  journal.clear();
+  ASSERT_TRUE(run.Exporter(SortieApercu, 30));
+  EXPECT_TRUE(journal.empty());
 }
 
 // A dBase file that cannot be written tells the writer's reason.
