@@ -197,9 +197,13 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
   if (SurDebutImport) SurDebutImport(*this);
   std::size_t position = 0;
   std::string ligne;
+  PositionLecture = 0;
+  TailleSource = texte.size();
   auto lire = [&] {
     ++NbLignesLues;
-    return LireLigne(texte, position, Separateur, ligne);
+    const bool lue = LireLigne(texte, position, Separateur, ligne);
+    PositionLecture = position;
+    return lue;
   };
   if (AvecEntete && lire()) VerifierNombreColonnes(ligne, continuer);
   while (continuer && NbLignesLues <= NbLignesMax && lire()) {

@@ -93,6 +93,9 @@ class TOWKFichierImport : public TOWKFichierImportExport {
   std::uint8_t ModeImport = 0;
   bool IgnorerErreurNombreColonnes = true;
   std::uint8_t Source = 0;  // 0 the file, 1 the clipboard's text
+  // While reading: the bytes of the source read so far and its size (for a
+  // progress window).
+  std::size_t PositionLecture = 0, TailleSource = 0;
 
   TLigneEvent SurDebutImport, SurDebutDeLigne, SurFinDeLigne, SurFinImport;
   TErreurEvent SurErreurNombreDeColonnes;

@@ -1,9 +1,12 @@
 #include "exchange/import/ControlesImport.h"
 
 #include <cmath>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
@@ -25,8 +28,21 @@ namespace {
 
 constexpr std::size_t kLongueurTexte = 255;
 
-std::unique_ptr<TTableErreursImport> table;
+TFicheErreurImport* table = nullptr;
 TEntreeErreurImport entree;
+std::unique_ptr<TFenetreAttenteDonnees> progression;
+
+TEntreeErreurImport Entree(const TFicheErreurImport& f) {
+  TEntreeErreurImport e;
+  e.Ligne = f.Ligne;
+  e.Colonne = f.Colonne;
+  e.LigneIgnoree = f.LigneIgnoree != 0;
+  e.EnErreur = f.EnErreur != 0;
+  e.NonImporte = f.NonImporte != 0;
+  e.TexteCellule = LireChaineCourte(f.TexteCellule, 255);
+  e.Message = LireChaineCourte(f.Message, 255);
+  return e;
+}
 
 // Characters of code 32 or below removed at both ends.
 std::string Rogner(const std::string& texte) {
@@ -198,15 +214,21 @@ void VerifierPonderation(TOWKFichierImportExport& f, int col, bool& continuer, c
 
 // ---------------------------------------------------------------- log
 
-TTableErreursImport* TableErreursImport() { return table.get(); }
+TFicheErreurImport* TableErreursImport() { return table; }
 
 void CreerTableErreursImport() {
   LibererTableErreursImport();
-  table = std::make_unique<TTableErreursImport>();
+  XiCreer(table, 0, Integer(sizeof(TFicheErreurImport)), 1);
+  XiDeclarerIndex(table, 1, 2, true);
+  XiDeclarerCle(table, 1, 1, &table->Ligne, 4, ComparerCardinal);
+  XiDeclarerCle(table, 1, 2, &table->Colonne, 4, ComparerCardinal);
   NbColonnesApercu = 0;
 }
 
-void LibererTableErreursImport() { table.reset(); }
+void LibererTableErreursImport() {
+  if (table) XiLiberer(table);
+  table = nullptr;
+}
 
 void PreparerEntreeErreur(const std::string& texteCellule, std::int32_t ligne, int colonne, bool nonImporte) {
   entree = TEntreeErreurImport{};
@@ -223,20 +245,86 @@ void SignalerErreurChamp(const std::string& action, const std::string& motif) {
 
 void AjouterEntreeErreur() {
   if (!table) return;
-  if (table->emplace(std::make_pair(entree.Ligne, entree.Colonne), entree).second)
-    NbColonnesApercu = std::max(NbColonnesApercu, static_cast<int>(entree.Colonne));
+  std::memset(static_cast<void*>(table), 0, sizeof(TFicheErreurImport));
+  table->Ligne = entree.Ligne;
+  table->Colonne = entree.Colonne;
+  table->LigneIgnoree = entree.LigneIgnoree ? 1 : 0;
+  table->EnErreur = entree.EnErreur ? 1 : 0;
+  table->NonImporte = entree.NonImporte ? 1 : 0;
+  EcrireChaineCourte(table->TexteCellule, 255, entree.TexteCellule);
+  EcrireChaineCourte(table->Message, 255, entree.Message);
+  if (XiAjouter(table)) NbColonnesApercu = std::max(NbColonnesApercu, static_cast<int>(entree.Colonne));
 }
 
 void SignalerLigneIgnoree(std::int32_t ligne, const std::string& motif) {
   if (!table) return;
   const auto numero = static_cast<std::uint32_t>(ligne);
-  for (auto it = table->lower_bound({numero, 0}); it != table->end() && it->first.first == numero; ++it) {
-    it->second.LigneIgnoree = true;
-    it->second.Message = Message(TraduireCle("SupImportErreurLigneIgnoree"), motif);
+  const std::string message = Message(TraduireCle("SupImportErreurLigneIgnoree"), motif);
+  std::memset(static_cast<void*>(table), 0, sizeof(TFicheErreurImport));
+  table->Ligne = numero;
+  XiChercher(table, 1);
+  while (XiStatut > 0 && table->Ligne == numero) {
+    table->LigneIgnoree = 1;
+    EcrireChaineCourte(table->Message, 255, message);
+    XiModifier(table);
+    XiSuivant(table, 1);
   }
 }
 
-void PasserLigneSuivante() { ++NumeroLigneImport; }
+bool LireEntreeErreur(std::uint32_t ligne, std::uint32_t colonne, TEntreeErreurImport& e) {
+  if (!table) return false;
+  std::memset(static_cast<void*>(table), 0, sizeof(TFicheErreurImport));
+  table->Ligne = ligne;
+  table->Colonne = colonne;
+  XiChercher(table, 1);
+  if (XiStatut != XiStatutLu) return false;
+  e = Entree(*table);
+  return true;
+}
+
+TEntreeErreurImport EntreeErreur(std::uint32_t ligne, std::uint32_t colonne) {
+  TEntreeErreurImport e;
+  LireEntreeErreur(ligne, colonne, e);
+  return e;
+}
+
+std::vector<TEntreeErreurImport> EntreesErreurImport() {
+  std::vector<TEntreeErreurImport> entrees;
+  if (!table) return entrees;
+  for (bool lue = XiPremier(table, 1); lue; lue = XiSuivant(table, 1)) entrees.push_back(Entree(*table));
+  return entrees;
+}
+
+bool DerniereEntreeErreur(TEntreeErreurImport& e) {
+  if (!table || !XiDernier(table, 1)) return false;
+  e = Entree(*table);
+  return true;
+}
+
+void AfficherFenetreProgression(const std::string& texte) {
+  progression = CreerFenetreAttenteHook(texte);
+  if (!progression) return;
+  progression->SetValeurMax(0);
+  progression->Afficher();
+}
+
+void AvancerFenetreProgression(std::int64_t position, std::int64_t maximum) {
+  if (!progression) return;
+  // The window counts in 32 bits: large sources are counted in kilobytes.
+  const int decalage = maximum > 0x7FFFFFFF ? 10 : 0;
+  progression->SetValeurMax(Integer(maximum >> decalage));
+  progression->SetValeur(Integer(std::min(position, maximum) >> decalage));
+}
+
+void FermerFenetreProgression() {
+  if (progression) progression->Masquer();
+  progression.reset();
+}
+
+void PasserLigneSuivante(const TOWKFichierImport* fichier) {
+  ++NumeroLigneImport;
+  if (fichier) AvancerFenetreProgression(std::int64_t(fichier->PositionLecture), std::int64_t(fichier->TailleSource));
+}
 
 // ---------------------------------------------------------------- readers
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -28,19 +28,44 @@ struct TEntreeErreurImport {
   std::string Message;       // action, CR LF, reason; at most 255 characters
 };
 
-// One entry per previewed cell, by line then column.
-using TTableErreursImport = std::map<std::pair<std::uint32_t, std::uint32_t>, TEntreeErreurImport>;
+// The log's stored entry: a record of the record store (524 bytes), texts
+// as a length byte and at most 255 characters. Index 1: (line, column),
+// unique.
+struct TFicheErreurImport {
+  std::uint32_t Ligne;
+  std::uint32_t Colonne;
+  std::uint8_t LigneIgnoree;
+  std::uint8_t EnErreur;
+  std::uint8_t NonImporte;
+  std::uint8_t TexteCellule[256];
+  std::uint8_t Message[256];
+};
+static_assert(sizeof(TFicheErreurImport) == 524, "an entry of the import log is 524 bytes");
 
-// The log (none outside a check pass) and the entry being prepared.
-TTableErreursImport* TableErreursImport();
+// The log's record table (nullptr outside a check pass), and the entry being
+// prepared.
+TFicheErreurImport* TableErreursImport();
 void CreerTableErreursImport();
 void LibererTableErreursImport();
 void PreparerEntreeErreur(const std::string& texteCellule, std::int32_t ligne, int colonne, bool nonImporte);
 void SignalerErreurChamp(const std::string& action, const std::string& motif);
 void AjouterEntreeErreur();
 void SignalerLigneIgnoree(std::int32_t ligne, const std::string& motif);
+// Reading the log: an entry (false when none), every entry in index order,
+// the last one (false when the log is empty or missing).
+bool LireEntreeErreur(std::uint32_t ligne, std::uint32_t colonne, TEntreeErreurImport& entree);
+TEntreeErreurImport EntreeErreur(std::uint32_t ligne, std::uint32_t colonne);  // blank when none
+std::vector<TEntreeErreurImport> EntreesErreurImport();
+bool DerniereEntreeErreur(TEntreeErreurImport& entree);
 // The number of columns of the preview: the highest column logged.
 extern int NbColonnesApercu;
+
+// The progress window of a pass without a line limit: shown with a text
+// (through the data layer's wait window hook), moved to a position out of a
+// maximum (nothing when none is shown), closed.
+void AfficherFenetreProgression(const std::string& texte);
+void AvancerFenetreProgression(std::int64_t position, std::int64_t maximum);
+void FermerFenetreProgression();
 
 // ---------------------------------------------------------------- line state
 
@@ -48,7 +73,9 @@ extern std::int32_t NumeroLigneImport;
 extern std::uint8_t LigneImportIgnoree;
 extern std::string MotifLigneIgnoree;
 extern std::int32_t NbLignesIgnorees;
-void PasserLigneSuivante();
+// The next line; the progress window moves to the component's reading
+// position.
+void PasserLigneSuivante(const TOWKFichierImport* fichier = nullptr);
 
 // ---------------------------------------------------------------- readers
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/courses/SupMatiere.h"
-#include "data/resources/EcransHooks.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "exchange/catalogue/DonneesImportExport.h"
@@ -80,15 +79,9 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   TDonneeImportExport* d = Donnee();
   if (!d || !handlers_) return StatutSansSource;
   const TListeDonneesImportExportZV& liste = ListeDonneesImportExport();
-  std::unique_ptr<TFenetreAttenteDonnees> fenetre;
-  if (limite == 0) {
-    fenetre = CreerFenetreAttenteHook(
-        TraduireCle(verification ? Q_CLE_TRADUCTION("EcrImportLectureEnCours") : Q_CLE_TRADUCTION("EcrImportImportEnCours")));
-    if (fenetre) {
-      fenetre->SetValeurMax(100);
-      fenetre->Afficher();
-    }
-  }
+  if (limite == 0)
+    AfficherFenetreProgression(TraduireCle(verification ? Q_CLE_TRADUCTION("EcrImportLectureEnCours")
+                                                        : Q_CLE_TRADUCTION("EcrImportImportEnCours")));
   fichier_.Source = Source;
   fichier_.NomFichier = NomFichier;
   fichier_.Statut = StatutFait;
@@ -100,16 +93,8 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   d->FichierImport = &fichier_;
   d->PreparerColonnes(GIE_Import, std::max(NbColonnesApercu, d->PositionMax(GIE_Import, 0)), &NoterColonneNonDefinie,
                       7);
-  // The wait window moves with the lines.
-  const TLigneEvent finDeLigne = fichier_.SurFinDeLigne;
-  TFenetreAttenteDonnees* f = fenetre.get();
-  fichier_.SurFinDeLigne = [finDeLigne, f](TOWKFichierImportExport& sender) {
-    finDeLigne(sender);
-    if (f) f->SetValeur(NumeroLigneImport % 100);
-  };
   fichier_.Importer(limite);
-  fichier_.SurFinDeLigne = finDeLigne;
-  if (fenetre) fenetre->Masquer();
+  FermerFenetreProgression();
   if (fichier_.Statut != StatutFait) {
     const std::string nom = NomFichier;
     std::string texte;
@@ -122,9 +107,9 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
       texte = TraduireCleFormat("EcrImportFormatErreurDeLecture", {nom});
     AfficherMessage(0, texte, "", MB_Ok);
   }
-  if (const TTableErreursImport* t = TableErreursImport(); t && !t->empty()) {
+  if (TEntreeErreurImport derniere; DerniereEntreeErreur(derniere)) {
     const bool pasAuBout = limite != 0 && fichier_.NbLignesLues > limite;
-    toutVisualiserPropose_ = t->rbegin()->first.first > std::uint32_t(LignesApercu) || pasAuBout;
+    toutVisualiserPropose_ = derniere.Ligne > std::uint32_t(LignesApercu) || pasAuBout;
   }
   return fichier_.Statut;
 }

@@ -184,10 +184,11 @@ void TImportGenre::FinDeLigne(TOWKFichierImport& fichier) {
   } else if (LigneImportIgnoree != 1) {
     ImporterLigne();
   }
-  PasserLigneSuivante();
+  PasserLigneSuivante(&fichier);
 }
 
 void TImportGenre::FinImport(TOWKFichierImport& fichier) {
+  FermerFenetreProgression();
   if (PasseImport(fichier)) rapport_ = ConstruireMessageFinImport(ValeursRapport());
 }
 

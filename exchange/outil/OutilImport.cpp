@@ -148,7 +148,7 @@ int ImporterFichiers(const std::vector<std::string>& args) {
       continue;
     }
     if (verifier) {
-      for (const auto& [cle, e] : *TableErreursImport()) {
+      for (const TEntreeErreurImport& e : EntreesErreurImport()) {
         const std::size_t fin = e.Message.find("\r\n");
         const std::string action = fin == std::string::npos ? e.Message : e.Message.substr(0, fin);
         const std::string motif = fin == std::string::npos ? "" : e.Message.substr(fin + 2);

@@ -150,7 +150,7 @@ TEST(ControlesImport, WeightingsInBothPasses) {
     NumeroLigneImport = 4;
     f.IgnorerErreurNombreColonnes = true;
     VerifierImportPonderationCours(f, 3, 0, 0, 0, continuer, texte, ecrire);
-    const TEntreeErreurImport& e = TableErreursImport()->at({4, 3});
+    const TEntreeErreurImport e = EntreeErreur(4, 3);
     EXPECT_EQ(e.EnErreur, !c.motif.empty());
     EXPECT_EQ(e.Message, c.motif.empty() ? "" : "SupImportErreurChampCorrige\r\n" + c.motif);
     EXPECT_EQ(NbColonnesApercu, 3);
@@ -194,7 +194,7 @@ TEST(ControlesImport, TextChecksInBothPasses) {
     CreerTableErreursImport();
     NumeroLigneImport = 1;
     c.check(f, 2, 0, 0, 0, continuer, texte, ecrire);
-    const TEntreeErreurImport& e = TableErreursImport()->at({1, 2});
+    const TEntreeErreurImport e = EntreeErreur(1, 2);
     EXPECT_EQ(e.TexteCellule, c.journal);
     EXPECT_EQ(e.Message, c.message);
     EXPECT_EQ(texte, c.texte) << "the cell is never changed";
@@ -242,7 +242,7 @@ TEST(ControlesImport, TeacherContributionInTheUnitItChecks) {
     CreerTableErreursImport();
     NumeroLigneImport = 1;
     VerifierImportApportProfesseur(f, 1, 0, 0, 0, continuer, texte, ecrire);
-    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message,
+    EXPECT_EQ(EntreeErreur(1, 1).Message,
               c.motif.empty() ? "" : "SupImportErreurChampCorrige\r\n" + c.motif);
     ValeursLigneImport = {};
     f.IgnorerErreurNombreColonnes = false;
@@ -292,7 +292,7 @@ TEST(ControlesImport, NumberAndDurationChecks) {
     CreerTableErreursImport();
     NumeroLigneImport = 1;
     c.check(f, 1, 0, 0, 0, continuer, texte, ecrire);
-    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, c.message);
+    EXPECT_EQ(EntreeErreur(1, 1).Message, c.message);
     ValeursLigneImport = {};
     f.IgnorerErreurNombreColonnes = false;
     c.check(f, 1, 0, 0, 0, continuer, texte, ecrire);
@@ -305,8 +305,8 @@ TEST(ControlesImport, NumberAndDurationChecks) {
   TOWKFichierImport f;
   CreerTableErreursImport();
   VerifierImportDureeCumuleeCours(f, 2, 0, 0, 0, continuer, texte, ecrire);
-  EXPECT_TRUE(TableErreursImport()->at({1, 2}).NonImporte);
-  EXPECT_EQ(TableErreursImport()->at({1, 2}).Message, corrige + "SupImportErreurValeurNonMultiplePasHoraire");
+  EXPECT_TRUE(EntreeErreur(1, 2).NonImporte);
+  EXPECT_EQ(EntreeErreur(1, 2).Message, corrige + "SupImportErreurValeurNonMultiplePasHoraire");
   LibererTableErreursImport();
 }
 
@@ -321,10 +321,10 @@ TEST(ControlesImport, AddressAndBirthDateChecks) {
   EXPECT_EQ(ValeursLigneImport.DateNaissanceEtudiant, Date()) << "a date after today becomes today";
   VerifierImportDateNaissanceProfesseur(f, 3, 0, 0, 0, continuer, date2, ecrire);
   VerifierImportDateNaissanceEtudiant(f, 4, 0, 0, 0, continuer, date2, ecrire);
-  EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, "SupImportErreurChampIgnore\r\nSupImportErreurEMailMalForme");
-  EXPECT_EQ(TableErreursImport()->at({1, 2}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong");
-  EXPECT_EQ(TableErreursImport()->at({1, 3}).Message, "SupImportErreurChampIgnore\r\nSupImportErreurChampMalForme");
-  EXPECT_EQ(TableErreursImport()->at({1, 4}).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampMalForme");
+  EXPECT_EQ(EntreeErreur(1, 1).Message, "SupImportErreurChampIgnore\r\nSupImportErreurEMailMalForme");
+  EXPECT_EQ(EntreeErreur(1, 2).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampTropLong");
+  EXPECT_EQ(EntreeErreur(1, 3).Message, "SupImportErreurChampIgnore\r\nSupImportErreurChampMalForme");
+  EXPECT_EQ(EntreeErreur(1, 4).Message, "SupImportErreurChampCorrige\r\nSupImportErreurChampMalForme");
   LibererTableErreursImport();
 }
 
@@ -347,7 +347,7 @@ TEST(ControlesImport, OwnersOfAUserWhoDoesNotAdministerTheBase) {
     CreerTableErreursImport();
     NumeroLigneImport = 1;
     VerifierImportProprietaireCours(f, 1, 0, 0, 0, continuer, texte, ecrire);
-    EXPECT_EQ(TableErreursImport()->at({1, 1}).Message, c.message);
+    EXPECT_EQ(EntreeErreur(1, 1).Message, c.message);
     InitialiserValeursLigneImport();
     EXPECT_EQ(ValeursLigneImport.SexeEtudiant, "M");
     EXPECT_EQ(ValeursLigneImport.DureeCours, 0) << "no typologies";
@@ -370,12 +370,12 @@ TEST(ControlesImport, IgnoredLineMarksEveryCellOfIt) {
       NoterColonneNonDefinie(f, col, 0, 0, 0, continuer, texte, ecrire);
     }
   SignalerLigneIgnoree(2, "motif");
-  for (const auto& [cle, e] : *TableErreursImport()) {
+  for (const TEntreeErreurImport& e : EntreesErreurImport()) {
     EXPECT_TRUE(e.NonImporte);
-    EXPECT_EQ(e.LigneIgnoree, cle.first == 2);
-    EXPECT_EQ(e.Message, cle.first == 2 ? "SupImportErreurLigneIgnoree\r\nmotif" : "");
+    EXPECT_EQ(e.LigneIgnoree, e.Ligne == 2);
+    EXPECT_EQ(e.Message, e.Ligne == 2 ? "SupImportErreurLigneIgnoree\r\nmotif" : "");
   }
-  EXPECT_EQ(TableErreursImport()->size(), 4u);
+  EXPECT_EQ(EntreesErreurImport().size(), 4u);
   LibererTableErreursImport();
   SignalerLigneIgnoree(2, "sans journal");
   EXPECT_EQ(TableErreursImport(), nullptr);
@@ -427,7 +427,7 @@ class ControlesImportBase : public ::testing::Test {
     std::string cellule = texte;
     CreerTableErreursImport();
     controle(f, 1, 0, 0, 0, continuer, cellule, ecrire);
-    const std::string message = TableErreursImport()->at({1, 1}).Message;
+    const std::string message = EntreeErreur(1, 1).Message;
     EXPECT_FALSE(continuer);
     valeur = "avant";
     f.IgnorerErreurNombreColonnes = false;

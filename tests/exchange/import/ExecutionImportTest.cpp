@@ -7,6 +7,7 @@
 #include "data/resources/ModificationRessources.h"
 #include "exchange/catalogue/DonneesImportExport.h"
 #include "exchange/import/ImportDeTest.h"
+#include "data/resources/EcransHooks.h"
 #include "netlib/NetHooks.h"
 
 namespace executionimporttest {
@@ -98,7 +99,7 @@ TEST_F(ExecutionImport, SubjectsRunTwice) {
   run.Source = 1;
   EXPECT_EQ(run.Verifier(), StatutFait);
   ASSERT_NE(TableErreursImport(), nullptr);
-  EXPECT_EQ(TableErreursImport()->at({3, 1}).Message,
+  EXPECT_EQ(EntreeErreur(3, 1).Message,
             "SupImportErreurLigneIgnoree\r\nEcrImportErreurLigneIgnoreeMatiereOuIdentVide");
   EXPECT_FALSE(run.ToutVisualiserPropose());
   EXPECT_EQ(run.Importer(), TExecutionImport::ImportFait);
@@ -132,10 +133,68 @@ TEST_F(ExecutionImport, PreviewLimit) {
   run.Source = 1;
   run.Verifier();
   EXPECT_TRUE(run.ToutVisualiserPropose());
-  EXPECT_EQ(TableErreursImport()->rbegin()->first.first, 31u);
+  EXPECT_EQ(DerniereLigneJournal(), 31u);
   run.ToutVisualiser = true;
   run.Verifier();
-  EXPECT_EQ(TableErreursImport()->rbegin()->first.first, 40u);
+  EXPECT_EQ(DerniereLigneJournal(), 40u);
+}
+
+}  // namespace executionimporttest
+
+namespace executionimporttest {
+
+// What the wait window was told.
+struct TFenetreEssai : TFenetreAttenteDonnees {
+  explicit TFenetreEssai(std::vector<std::string>& journal) : journal_(journal) {}
+  void SetValeurMax(Integer m) override { journal_.push_back("max " + std::to_string(m)); }
+  void SetValeur(Integer v) override { journal_.push_back("valeur " + std::to_string(v)); }
+  void Afficher() override { journal_.push_back("afficher"); }
+  void Masquer() override { journal_.push_back("masquer"); }
+  std::vector<std::string>& journal_;
+};
+
+// A pass without a line limit shows the progress window with its text and
+// moves it to the reading position line by line; a preview of 30 lines
+// shows none.
+TEST_F(ExecutionImport, ProgressWindowFollowsTheLines) {
+  std::vector<std::string> journal, titres;
+  hooks_.Replace(CreerFenetreAttenteHook, [&](const std::string& titre) -> std::unique_ptr<TFenetreAttenteDonnees> {
+    titres.push_back(titre);
+    return std::make_unique<TFenetreEssai>(journal);
+  });
+  Presse("A1;Algebre\r\nA2;Analyse\r\n");  // 12 and 12 bytes
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  run.Verifier();
+  EXPECT_TRUE(titres.empty());
+  run.ImporterSansControle();
+  EXPECT_EQ(titres, std::vector<std::string>{"EcrImportImportEnCours"});
+  EXPECT_EQ(journal, (std::vector<std::string>{"max 0", "afficher", "max 24", "valeur 12", "max 24", "valeur 24",
+                                               "masquer"}));
+}
+
+// The log is a record table of 524-byte entries, one per (line, column).
+TEST_F(ExecutionImport, LogEntriesAreRecords) {
+  CreerTableErreursImport();
+  for (std::uint32_t ligne : {2u, 1u})
+    for (int colonne : {2, 1}) {
+      PreparerEntreeErreur(std::string(300, 'x'), std::int32_t(ligne), colonne, false);
+      SignalerErreurChamp("action", std::string(300, 'm'));
+      AjouterEntreeErreur();
+    }
+  PreparerEntreeErreur("doublon", 1, 1, true);
+  AjouterEntreeErreur();
+  EXPECT_EQ(XiNombreFiches(TableErreursImport()), 4u) << "one entry per cell";
+  const std::vector<TEntreeErreurImport> entrees = EntreesErreurImport();
+  ASSERT_EQ(entrees.size(), 4u);
+  EXPECT_EQ(entrees[0].Ligne * 10 + entrees[0].Colonne, 11u);
+  EXPECT_EQ(entrees[3].Ligne * 10 + entrees[3].Colonne, 22u);
+  EXPECT_EQ(entrees[0].TexteCellule.size(), 255u);
+  EXPECT_EQ(entrees[0].Message.size(), 255u);
+  EXPECT_FALSE(entrees[0].NonImporte);
+  EXPECT_EQ(NbColonnesApercu, 2);
+  LibererTableErreursImport();
 }
 
 }  // namespace executionimporttest

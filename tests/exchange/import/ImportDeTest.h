@@ -60,10 +60,12 @@ class BaseDImport : public ::testing::Test {
   }
   // The log's message of a cell of the check pass ("" when none).
   static std::string Message(std::uint32_t ligne, std::uint32_t colonne) {
-    const auto* t = TableErreursImport();
-    if (!t) return "";
-    const auto it = t->find({ligne, colonne});
-    return it == t->end() ? "" : it->second.Message;
+    return EntreeErreur(ligne, colonne).Message;
+  }
+  // The line of the log's last entry (0 when none).
+  static std::uint32_t DerniereLigneJournal() {
+    TEntreeErreurImport e;
+    return DerniereEntreeErreur(e) ? e.Ligne : 0;
   }
 
   Integer lignesIgnoreesVerification_ = 0;

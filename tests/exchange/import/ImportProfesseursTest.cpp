@@ -99,7 +99,7 @@ TEST_F(BaseDImport, TeachersPasswordOnlyFromAnAdministrator) {
     Importer(import, ColonnesProfesseurs, "JD;DUPONT;Jean;;;;s3cret\r\n");
     EXPECT_EQ(CompteursImport.Crees, 1);
     EXPECT_EQ(LireChaineCourte(Professeur("DUPONT", "Jean").MotDePasse, 30), administrateur ? "s3cret" : "");
-    for (const auto& [cle, entree] : *TableErreursImport()) {
+    for (const TEntreeErreurImport& entree : EntreesErreurImport()) {
       EXPECT_EQ(entree.TexteCellule.find("s3cret"), std::string::npos);
       EXPECT_EQ(entree.Message.find("s3cret"), std::string::npos);
     }
