@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "application/ApplicationZV.h"
+#include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "display/main/InstallationEcranPrincipal.h"
 #include "application/Fichier.h"
@@ -33,19 +34,6 @@
 #include "ui/skin/SkinData.h"
 #include "ui/controls/VclDialogue.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
-
-// The main window's file menu until the menus module exists: the reopen
-// menu (one hidden entry per remembered base, its slot as tag, a line, then
-// the count dialog) and "Quitter"; the same menu with and without a base.
-struct TMenuFichierMonoposte {
-  TMainMenu* Menu = nullptr;
-  TMenuItem* Fichier = nullptr;
-  TMenuItem* Rouvrir = nullptr;
-  void Construire(TEcranPrincipal* ecran);
-  void ConstruireRouvrir();
-  // Shows the entries of the bases still there (run as the menu opens).
-  void ActualiserRouvrir();
-};
 
 // How many recent bases the reopen menu shows: 1 to 20.
 class TFicheNombreBases : public TForm {
@@ -99,7 +87,6 @@ namespace {
 
 TEcranPrincipal* ecranPrincipal = nullptr;
 TComponentRef refEcranPrincipal;
-TMenuFichierMonoposte menuFichier;
 std::array<std::unique_ptr<TQSbsSkinData>, 4> looks;
 
 std::string Env(const char* nom) {
@@ -134,20 +121,19 @@ void DialogueNombreBases() {
   AppliquerDonneesSkin(fiche.get(), 1);
   if (fiche->ShowModal() != mrOk) return;
   EcrireNombreBasesMemorisees(fiche->Choisi());
-  if (refEcranPrincipal) menuFichier.ConstruireRouvrir();
+  if (Menus) Menus->ConstruireMenusReouverture();
 }
 
 void CreerFichesMonoposte() {
   ecranPrincipal = CreerEcranPrincipal();
   refEcranPrincipal = ecranPrincipal->Ref();
-  menuFichier.Construire(ecranPrincipal);
+  if (Menus) Menus->DialogueNombreBases = DialogueNombreBases;
 }
 
 void LibererFichesMonoposte() {
   LibererEcranPrincipal();
   ecranPrincipal = nullptr;
   refEcranPrincipal = {};
-  menuFichier = {};
 }
 
 void PlacerEcran(const TPlacementFenetre& p) {
@@ -209,53 +195,11 @@ void AmenerAuPremierPlan() {
 
 }  // namespace
 
-void TMenuFichierMonoposte::Construire(TEcranPrincipal* ecran) {
-  Menu = new TMainMenu(ecran);
-  Fichier = NewItem(TraduireCle("EcrMenusFichier"), 0, false, true, [this](TObject*) { ActualiserRouvrir(); });
-  Rouvrir = NewItem(TraduireCle("EcrMenusRouvrir"), 0, false, true, nullptr);
-  Fichier->Add(Rouvrir);
-  Fichier->Add(NewLine());
-  Fichier->Add(NewItem(TraduireCle("EcrMenusQuitter"), 0, false, true, [ecran](TObject*) { ecran->Close(); }));
-  Menu->Items()->Add(Fichier);
-  ecran->MenuCharge = Menu;
-  ecran->MenuDebut = Menu;
-  ecran->SetMenu(Menu);
-  ConstruireRouvrir();
-  Menu->Changed();
-}
-
-void TMenuFichierMonoposte::ConstruireRouvrir() {
-  Rouvrir->Clear();
-  const Integer nombre = NombreBasesMemorisees();
-  for (Integer n = 1; n <= nombre; ++n) {
-    TMenuItem* e = NewItem("", 0, false, true, [](TObject* emetteur) {
-      const std::string nom = LireBaseMemorisee(Integer(static_cast<TMenuItem*>(emetteur)->Tag));
-      if (!Trim(nom).empty()) LireLaBase(nom);
-      ActualiserEcranPrincipal();
-    });
-    e->Tag = n;
-    e->Visible = false;
-    Rouvrir->Add(e);
-  }
-  if (nombre > 0) Rouvrir->Add(NewLine());
-  Rouvrir->Add(NewItem(TraduireCle("ReouvertureBasesParametrage") + "...", 0, false, true,
-                       [](TObject*) { DialogueNombreBases(); }));
-}
-
-void TMenuFichierMonoposte::ActualiserRouvrir() {
-  std::vector<TEntreeMenuRouvrir> entrees;
-  ActualiserMenuRouvrir(entrees);
-  for (std::size_t n = 0; n < entrees.size() && Integer(n) < Rouvrir->Count(); ++n) {
-    TMenuItem* e = Rouvrir->Items(Integer(n));
-    e->Visible = entrees[n].Visible;
-    e->Caption = entrees[n].Libelle;
-  }
-}
-
 TCustomForm* FenetreMonoposte() { return refEcranPrincipal ? ecranPrincipal : nullptr; }
 
 void ActualiserEcranPrincipal() {
   if (refEcranPrincipal) ecranPrincipal->ActualiserTitre();
+  if (Menus) Menus->ActualiserMenusReouverture();
 }
 
 bool CapturerFenetre(TWinControl* fenetre, const std::string& dossier, const std::string& nom) {

@@ -3,10 +3,9 @@
 // controls: the four skin looks and the skin services of the controls, the
 // screen's size, the application's title, the login dialog
 // (TPasswordDlgSkinee) and the main window (TEcranPrincipalMonoposte,
-// display/main/EcranSup.h) with its global data module.
-//
-// Until the menus module exists the main window's menu is a file menu of
-// its own: the reopen menu and "Quitter".
+// display/main/EcranSup.h) with its global data module and its menus
+// module (display/main/EcrMenus.h), whose recent-base lists end with the
+// count dialog of this unit.
 //
 // Scripted runs (tests, screenshots), from the environment:
 //   QUILLON_CAPTURES=<folder>         the login dialog as "connexion.png" and
@@ -26,10 +25,10 @@ class TWinControl;
 void InstallerInterfaceMonoposte(int* argc, char** argv);
 void DesinstallerInterfaceMonoposte();
 
-// The main window while it exists; its "Fichier" menu holds the reopen
-// menu (the remembered bases, then the count dialog) and "Quitter".
+// The main window while it exists.
 TCustomForm* FenetreMonoposte();
-// The main window's caption: the open base (or none), the connected user.
+// The main window's caption (the open base, or none, and the connected
+// user) and the recent-base lists' captions.
 void ActualiserEcranPrincipal();
 
 // Writes what the window shows to <folder>/<name>.png; false when nothing

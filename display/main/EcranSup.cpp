@@ -210,6 +210,7 @@ void TEcranPrincipal::FichierOWKCharge(TObject*) {
     AppliquerSkin();
     RestaurerLargeursListes(*groupe_);
     if (MenuCharge) SetMenu(MenuCharge);
+    if (SurEtatBase) SurEtatBase(true);
     const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
     ActiverAffichage(p.OngletPrincipal, p.AffichagePrincipal, false, false);
     bool change = false;
@@ -230,6 +231,7 @@ void TEcranPrincipal::FichierOWKCharge(TObject*) {
     InitialiserCalendriers();
     ObjetDomaine->SetItemIndexCalendriers(-1);
     if (MenuDebut) SetMenu(MenuDebut);
+    if (SurEtatBase) SurEtatBase(false);
     if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
     ReinitialiserEtatListes();
     ActualiserTitre();
@@ -267,4 +269,7 @@ void TEcranPrincipal::FormCloseQuery(TObject*, bool& fermer) {
 
 Integer TEcranPrincipal::LargeurClient() const { return ClientWidth(); }
 Integer TEcranPrincipal::HauteurClient() const { return ClientHeight(); }
+Integer TEcranPrincipal::HauteurPanneauOutils() const {
+  return PanneauOutils && PanneauOutils->Visible() ? PanneauOutils->Height() : 0;
+}
 Integer TEcranPrincipal::HauteurObjetDomaine() const { return ObjetDomaine ? ObjetDomaine->Height() : 0; }

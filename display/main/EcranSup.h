@@ -14,6 +14,7 @@
 //   EcranPrincipal->ActiverAffichage("PROFESSEURS", "GRILLEOWK", false, true);
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "display/main/SupEcranPrincipal.h"
@@ -54,6 +55,9 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   // none).
   TMainMenu* MenuCharge = nullptr;
   TMainMenu* MenuDebut = nullptr;
+  // Told of each change of base state (true: a base is loaded): the menus
+  // module's print and save buttons.
+  std::function<void(bool charge)> SurEtatBase;
   // The main work group ("PRINCIPAL"), owned by the window.
   TGroupeDeTravailClientGraphiqueZV* Groupe() const { return groupe_; }
 
@@ -61,13 +65,15 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   Integer LargeurClient() const override;
   Integer HauteurClient() const override;
   Integer HauteurObjetDomaine() const override;
-  Integer HauteurPanneauOutils() const override { return 0; }
+  Integer HauteurPanneauOutils() const override;
 
   TQSControleOngletsEtAffichages* ControleOnglets = nullptr;
   TQSSkinPanel* PanelContainer = nullptr;
   TQSSkinPanelArrondi* SkinPanelArrondi = nullptr;
   TQSSkinObjetDomaine* ObjetDomaine = nullptr;
   TQSSkinPatience* FenetreAttente = nullptr;
+  // The menus module's tool bar (nullptr before it exists).
+  TControl* PanneauOutils = nullptr;
 
  protected:
   void FormCloseQuery(TObject* sender, bool& fermer);

@@ -13,6 +13,13 @@
 #include "display/OngletsCourants.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/EcrGlobale.h"
+#include "display/main/EcrMenus.h"
+#include "application/Fichier.h"
+#include "application/Registre.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Menus.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "viewmodel/HotesParametres.h"
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -48,6 +55,40 @@ bool ChoisirCouleurPartagee(TColor& couleur) {
   return g && g->ChoisirCouleur(couleur);
 }
 
+// The commands built so far; the others stay inert until their screens exist.
+void RemplirCommandes(TFicheMenus& m) {
+  m.Commandes["CmdQuitterClick"] = [](TMenuItem*) {
+    if (TEcranPrincipal* e = Ecran()) e->Close();
+  };
+  m.Commandes["CmdChargerBaseClick"] = [](TMenuItem*) {
+    const std::string nom = ChoisirFichierDialogue(false, TraduireCle("SupConst&ouvrir_une_base_...8"),
+                                                   TraduireCle("EcranSupBases") + " Smp (*.Smp)|*.Smp", "", "", "Smp");
+    if (!nom.empty()) LireLaBase(nom);
+  };
+  m.Commandes["RechargerBaseNumeroClick"] = [](TMenuItem* item) {
+    if (!item) return;
+    const std::string nom = LireBaseMemorisee(Integer(item->Tag));
+    if (!Trim(nom).empty()) LireLaBase(nom);
+    if (Menus) Menus->ActualiserMenusReouverture();
+  };
+  m.Commandes["CmdEnregistrerClick"] = [](TMenuItem*) {
+    if (FichierOWK().Charge()) EnregistrerBase();
+  };
+  m.Commandes["CmdEnregistrerSousClick"] = [](TMenuItem*) {
+    if (FichierOWK().Charge()) EnregistrerBaseSous();
+  };
+  m.Commandes["CmdCreerCopieBaseClick"] = [](TMenuItem*) {
+    if (FichierOWK().Charge()) CreerCopieBase();
+  };
+  m.Commandes["cmdAdminUtilisateursClick"] = [](TMenuItem*) { ServicesDialoguesParametres.AdministrerUtilisateurs(); };
+  m.Commandes["CmdModifierMotDePasseClick"] = [](TMenuItem*) { ServicesDialoguesParametres.ChangerMotDePasse(); };
+  m.Commandes["CmdChangerDeConnexionClick"] = [](TMenuItem*) {
+    if (ServicesDialoguesParametres.ChangerConnexion(TraduireCle("EcrMenusChangerConnexion"))) {
+      if (TEcranPrincipal* e = Ecran()) e->ActualiserTitre();
+    }
+  };
+}
+
 }  // namespace
 
 TEcranPrincipal* CreerEcranPrincipal() {
@@ -63,10 +104,20 @@ TEcranPrincipal* CreerEcranPrincipal() {
   globales->SurNomFichier = [](TObject* s) {
     if (TEcranPrincipal* e = Ecran()) e->FichierOWKNomFichier(s);
   };
+  auto* menus = new TFicheMenus(ecran);
+  RemplirCommandes(*menus);
+  ecran->SurEtatBase = [](bool charge) {
+    if (!Menus) return;
+    Menus->PrintBtn->SetEnabled(charge);
+    Menus->SaveBtn->SetEnabled(charge);
+  };
+  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication()))
+    a->MenusExistent = [] { return Menus != nullptr; };
   return ecran;
 }
 
 void LibererEcranPrincipal() {
+  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) a->MenusExistent = nullptr;
   if (refGlobales) delete FicheGlobales;
   refGlobales = {};
   FicheGlobales = nullptr;

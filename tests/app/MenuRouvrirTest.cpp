@@ -1,6 +1,6 @@
-// The stand-in main window's reopen menu: one entry per remembered base
-// still there, numbered by position, then the count dialog's entry; an
-// entry reopens its base.
+// The main window's recent-base lists (the start menu's): one entry per
+// remembered base still there, numbered by position, then the count
+// dialog's entry; an entry reopens its base.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,8 @@
 #include "app/InterfaceMonoposte.h"
 #include "application/ApplicationZV.h"
 #include "application/Registre.h"
+#include "display/main/EcrMenus.h"
+#include "ui/skin/QSMainMenu.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "support/TestSupport.h"
@@ -35,11 +37,13 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   InterfaceApplication.CreerFiches();
   TCustomForm* f = FenetreMonoposte();
   ASSERT_NE(f, nullptr);
-  TMenuItem* fichier = f->Menu()->Items()->Items(0);
-  TMenuItem* rouvrir = fichier->Items(0);
+  ASSERT_NE(Menus, nullptr);
+  EXPECT_EQ(f->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
+  TMenuItem* rouvrir = Menus->Item("RechargerBaseDebut");
+  ASSERT_NE(rouvrir, nullptr);
+  EXPECT_TRUE(rouvrir->Enabled);
   // Five entries (the default count), a line, the count dialog.
   ASSERT_EQ(rouvrir->Count(), 7);
-  fichier->Click();  // the menu opens
   EXPECT_TRUE(rouvrir->Items(0)->Visible);
   EXPECT_EQ(rouvrir->Items(0)->Caption, "1:  " + a);
   EXPECT_FALSE(rouvrir->Items(1)->Visible);

@@ -1,0 +1,82 @@
+// The menus module: the two main menus of the main window (MenuCharge while
+// a base is open, MenuDebut while none is) and the pop-up menu of the
+// recent bases, built from the menu tree's table (display/main/ArbreMenus.h);
+// the tool bar of six buttons with the clock; the recent-base lists. Every
+// item's click runs the command of its handler's name (Commandes): the
+// commands built so far are filled by InstallerEcranPrincipal, the others
+// do nothing until their screens exist.
+//
+//   Menus->Item("CmdEnregistrer")->Enabled = false;
+//   Menus->Commandes["CmdQuitterClick"] = [](TMenuItem*) { ... };
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Components.h"
+
+class TEcranPrincipal;
+class TMainMenu;
+class TMenuItem;
+class TPanel;
+class TQSFlatBoutonImage;
+class TQSMainMenu;
+class TQSPanelArrondi;
+class TQSPopupMenu;
+class TTimer;
+
+class TFicheMenus : public TComponent {
+  Q_CLASS(TFicheMenus, TComponent)
+ public:
+  // Builds the menus and the tool bar, gives the main window the start
+  // menu and the tool bar.
+  explicit TFicheMenus(TEcranPrincipal* ecran);
+  ~TFicheMenus() override;
+
+  TQSMainMenu* MenuCharge = nullptr;
+  TQSMainMenu* MenuDebut = nullptr;
+  TQSPopupMenu* PopupReouvrir = nullptr;
+  TPanel* SpeedPanel = nullptr;
+  TQSFlatBoutonImage *PrintBtn = nullptr, *SaveBtn = nullptr, *MailBtn = nullptr, *CmdRechercherBase = nullptr,
+                     *OpenBtn = nullptr, *ReouvreBtn = nullptr;
+  TQSPanelArrondi* PanelHeure = nullptr;
+  TTimer* TimerHeure = nullptr;
+
+  // The item of that name (nullptr when none).
+  TMenuItem* Item(const std::string& nom) const;
+  // The commands by handler name; a name without a command does nothing.
+  std::map<std::string, std::function<void(TMenuItem*)>> Commandes;
+  void Executer(const std::string& gestionnaire, TMenuItem* item);
+
+  // The three recent-base lists rebuilt (one hidden item per remembered
+  // base, a separator when there is one, the count dialog's item), then
+  // their captions refreshed (the bases still there shown).
+  void ConstruireMenusReouverture();
+  void ActualiserMenusReouverture();
+  // The count dialog of the remembered bases (the program's). Default: none.
+  std::function<void()> DialogueNombreBases;
+
+  // The clock: "hh:mm", unless the main window is exactly 640 pixels wide.
+  void MettreAJourHeure();
+  // The opening of a top menu: an in-place entry under way is ended and the
+  // menu does not drop this time (re-enabled at the next update).
+  void SortieEditionListe(TMenuItem* item);
+  // What the idle update does so far: the top menus a refused opening
+  // disabled are enabled again, and the start menu's base commands.
+  void ActualiserCommandes();
+
+ private:
+  void Construire(TMainMenu* menu, const char* nom);
+  TEcranPrincipal* ecran_;
+  std::map<std::string, TMenuItem*> items_;
+  std::vector<TMenuItem*> menusRefuses_;
+};
+
+// The correction menu is shown only when this file is in the program's folder.
+extern const char* const FichierMenuCorrection;  // "CorrectionViaMenuExceptionnel.ini"
+bool MenuCorrectionDisponible(const std::string& dossierProgramme);
+
+// The module while it exists.
+extern TFicheMenus* Menus;

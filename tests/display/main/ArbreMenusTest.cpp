@@ -1,0 +1,210 @@
+// The menus module built from the menu tree's table, checked against a
+// transcription of the tree kept apart (ArbreMenus.tsv: menu, depth, name,
+// caption code, handler, shortcut, tag, state); the shortcuts, the clock,
+// the recent-base lists and the correction menu.
+#include "display/main/ArbreMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "application/ApplicationZV.h"
+#include "application/Registre.h"
+#include "display/main/EcrMenus.h"
+#include "display/main/EcranSup.h"
+#include "framework/Traduction.h"
+#include "platform/CodePages.h"
+#include "platform/qt/Menus.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/skin/Arrondi.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSMainMenu.h"
+#include "ui/skin/QSPopupMenu.h"
+
+namespace arbre_menus_test {
+
+struct LigneTsv {
+  std::string menu, profondeur, nom, libelle, gestionnaire, raccourci, tag, etat;
+};
+
+std::vector<LigneTsv> LireTsv() {
+  std::ifstream f(QUILLON_ARBRE_MENUS_TSV);
+  std::vector<LigneTsv> lignes;
+  std::string ligne;
+  std::getline(f, ligne);  // the heading
+  while (std::getline(f, ligne)) {
+    // The file is in UTF-8, the program's texts in the system code page.
+    ligne = Utf8ToCodePage(1252, ligne);
+    std::vector<std::string> champs;
+    std::stringstream s(ligne);
+    std::string champ;
+    while (std::getline(s, champ, '\t')) champs.push_back(champ);
+    champs.resize(8);
+    lignes.push_back({champs[0], champs[1], champs[2], champs[3], champs[4], champs[5], champs[6], champs[7]});
+  }
+  return lignes;
+}
+
+// The built tree walked in order: depth and item.
+void Parcourir(TMenuItem* parent, Integer profondeur, std::vector<std::pair<Integer, TMenuItem*>>& items) {
+  for (Integer i = 0; i < parent->Count(); ++i) {
+    items.push_back({profondeur, parent->Items(i)});
+    Parcourir(parent->Items(i), profondeur + 1, items);
+  }
+}
+
+TEST(ArbreMenus, TheTableMatchesTheTranscriptionOfTheTree) {
+  const std::vector<LigneTsv> tsv = LireTsv();
+  const std::vector<TElementMenu>& table = ElementsMenus();
+  ASSERT_EQ(table.size(), tsv.size());
+  for (std::size_t n = 0; n < tsv.size(); ++n) {
+    const TElementMenu& e = table[n];
+    const LigneTsv& t = tsv[n];
+    std::string etat;
+    if (e.Etat & EmMasque) etat = "hidden";
+    if (e.Etat & EmInactif) etat += etat.empty() ? "disabled" : " disabled";
+    EXPECT_EQ(std::vector<std::string>({e.Menu, std::to_string(e.Profondeur), e.Nom, e.Libelle, e.Gestionnaire,
+                                        e.Raccourci, std::to_string(e.Tag), etat}),
+              std::vector<std::string>({t.menu, t.profondeur, t.nom, t.libelle, t.gestionnaire, t.raccourci, t.tag,
+                                        t.etat}))
+        << "line " << n + 2;
+  }
+}
+
+TEST(ArbreMenus, CaptionsAndShortcuts) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; });
+  struct Cas {
+    const char* code;
+    const char* libelle;
+  };
+  for (const Cas c : {Cas{"K:EcrMenusFichier", "<EcrMenusFichier>"}, Cas{"L:&Langue", "&Langue"},
+                      Cas{"MAJ:SupConstGenerales", "<SUPCONSTGENERALES>"},
+                      Cas{"ESP:EcrExtMtCouleurs", "    <EcrExtMtCouleurs>"},
+                      Cas{"TR:SupConstRessources10", "                     ------   <SupConstRessources10>   ------"},
+                      Cas{"TA:SupConstCours5", "                            ------ <SupConstCours5> ------"},
+                      Cas{"K:SupConstA_propos2|...", "<SupConstA_propos2> ..."}, Cas{"-", "-"}, Cas{"", ""}})
+    EXPECT_EQ(LibelleElementMenu(c.code), c.libelle) << c.code;
+  EXPECT_EQ(RaccourciElementMenu("Ctrl+O"), TShortCut(scCtrl | 'O'));
+  EXPECT_EQ(RaccourciElementMenu("Shift+Ctrl+A"), TShortCut(scCtrl | scShift | 'A'));
+  EXPECT_EQ(RaccourciElementMenu("Ctrl+F1"), TShortCut(scCtrl | 0x70));
+  EXPECT_EQ(RaccourciElementMenu("Ctrl+2"), TShortCut(scCtrl | '2'));
+  EXPECT_EQ(RaccourciElementMenu(""), scNone);
+  EXPECT_EQ(RaccourciCtrl("Extraire"), TShortCut(scCtrl | 'E'));
+  EXPECT_EQ(RaccourciCtrl(""), TShortCut(scCtrl | '?'));
+}
+
+TEST(ArbreMenus, EveryContextMenuCommandIsAnItemOfTheTree) {
+  // The grids' and lists' context menus name their commands by item.
+  for (const char* commande : {"Modifier1", "CmdEffacerlesidentifiants", "CmdPlacerAmenager", "Modifier2",
+                               "CmdSupprimerSelection", "CmdToutExtraire", "CmdExtraireSelection",
+                               "CmdEnleverSelection", "CmdExtraireCoursDeSelection", "CmdEnleverCoursDeSelection",
+                               "CmdAjouterCoursDeSelection", "CmdNouveauCours", "CmdDupliquerCours",
+                               "CmdSupprimerCours", "CmdDepositionnerSelection", "CmdDepositionnerResPlanning",
+                               "CmdVerrouillerResPlanning", "CmdDeverrouillerResPlanning",
+                               "CmdVerrouillerSoupleResPlanning", "CmdDeverrouillerSoupleResPlanning",
+                               "CmdVerrouillerSelection", "CmdDeverrouillerSelection", "CmdVerrouillerSoupleSelection",
+                               "CmdDeverrouillerSoupleSelection", "CmdNonPlacableSelection", "CmdPlacableSelection"})
+    EXPECT_NE(ElementMenu(commande), nullptr) << commande;
+}
+
+// The menus module over a main window, in a settings folder of its own.
+class FicheMenusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
+    garde = ancien ? ancien : "";
+    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+    InitialiserRegistre(ProcedureVersionProduit, 10);
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; });
+  }
+  void TearDown() override {
+    delete ecran;
+    LibererRegistre();
+    setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
+  }
+  TFicheMenus* Creer(Integer largeur) {
+    ecran = new TEcranPrincipal();
+    ecran->SetWidth(largeur);
+    return new TFicheMenus(ecran);
+  }
+  testsupport::TempDir dir;
+  testsupport::HookGuard hooks;
+  std::string garde;
+  TEcranPrincipal* ecran = nullptr;
+};
+
+TEST_F(FicheMenusTest, TheBuiltMenusFollowTheTable) {
+  TFicheMenus* m = Creer(1024);
+  EXPECT_EQ(ecran->Menu(), m->MenuDebut);
+  std::vector<std::pair<Integer, TMenuItem*>> items;
+  Parcourir(m->MenuCharge->Items(), 0, items);
+  Parcourir(m->MenuDebut->Items(), 0, items);
+  // The recent-base lists' own entries are left out of the walk.
+  std::vector<std::pair<Integer, TMenuItem*>> arbre;
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    arbre.push_back(items[n]);
+    const TMenuItem* i = items[n].second;
+    if (i == m->Item("RechargerBase") || i == m->Item("RechargerBaseDebut")) n += std::size_t(i->Count());
+  }
+  const std::vector<LigneTsv> tsv = LireTsv();
+  ASSERT_EQ(arbre.size(), tsv.size());
+  for (std::size_t n = 0; n < tsv.size(); ++n) {
+    const TMenuItem* i = arbre[n].second;
+    const LigneTsv& t = tsv[n];
+    EXPECT_EQ(std::to_string(arbre[n].first), t.profondeur) << t.nom;
+    EXPECT_EQ(i, m->Item(t.nom)) << t.nom;
+    EXPECT_EQ(i->Caption, LibelleElementMenu(t.libelle)) << t.nom;
+    EXPECT_EQ(std::to_string(i->Tag), t.tag) << t.nom;
+    EXPECT_EQ(i->ShortCut, RaccourciElementMenu(t.raccourci)) << t.nom;
+  }
+  // The states at creation, but what the module changes itself.
+  EXPECT_FALSE(m->Item("CmdVerifierCoursSelectionnes")->Visible);
+  EXPECT_FALSE(m->Item("CmdImprimerSp")->Enabled);
+  EXPECT_FALSE(m->Item("CommandeInterne")->Enabled);
+  EXPECT_TRUE(m->Item("ChargerBaseDebut")->Enabled);
+  EXPECT_FALSE(m->PrintBtn->Enabled());
+}
+
+TEST_F(FicheMenusTest, AClickRunsTheCommandOfItsHandlerNameAndAnUnbuiltOneNothing) {
+  TFicheMenus* m = Creer(1024);
+  std::vector<Integer> tags;
+  m->Commandes["CmdExtraireClick"] = [&](TMenuItem* i) { tags.push_back(Integer(i->Tag)); };
+  m->Item("CmdExtraireSelection")->Click();
+  m->Item("CmdEnleverSelection")->Click();
+  m->Item("CmdNouveauCours")->Click();
+  EXPECT_EQ(tags, (std::vector<Integer>{1, 2}));
+}
+
+TEST_F(FicheMenusTest, TheClockIsHiddenAtSixHundredFortyPixels) {
+  TFicheMenus* m = Creer(640);
+  EXPECT_FALSE(m->PanelHeure->Visible());
+  m->MettreAJourHeure();
+  EXPECT_EQ(m->PanelHeure->Caption(), "");
+  delete ecran;
+  m = Creer(800);
+  EXPECT_TRUE(m->PanelHeure->Visible());
+  EXPECT_EQ(m->PanelHeure->Caption().size(), 5u);
+}
+
+TEST_F(FicheMenusTest, WithNoRememberedBaseTheListsHoldOnlyTheCountItem) {
+  EcrireNombreBasesMemorisees(0);
+  TFicheMenus* m = Creer(1024);
+  for (TMenuItem* liste : {m->Item("RechargerBase"), m->Item("RechargerBaseDebut"), m->PopupReouvrir->Items()}) {
+    ASSERT_EQ(liste->Count(), 1);
+    EXPECT_EQ(liste->Items(0)->Caption, "<ReouvertureBasesParametrage>...");
+  }
+}
+
+TEST(MenuCorrection, ShownOnlyWithItsFileBesideTheProgram) {
+  testsupport::TempDir dir;
+  EXPECT_FALSE(MenuCorrectionDisponible(dir.Path()));
+  std::ofstream(dir.File(FichierMenuCorrection)) << "";
+  EXPECT_TRUE(MenuCorrectionDisponible(dir.Path()));
+}
+
+}  // namespace arbre_menus_test
