@@ -98,7 +98,11 @@ void TFicheAffichageServices::ConstruireColonnesServices() {
   if (!ServicesActifs) return;
   const TValeursParametresUtilisateur& p = Preferences();
   LabelAu->SetCaption(TraduireCle(CleLabelAuServices(p.DomaineTravail)));
-  LabelDetail->SetCaption(TraduireCle(p.ServicesCoursExtraitsSeulement ? "EcrAffServicesAPartirCoursExtraits"
+  // A selection of its own (requests of the extraction dialog) is told
+  // first.
+  LabelDetail->SetCaption((TableDemandesServices.empty() ? std::string() : TraduireCle("EcrAffServicesPersonnalise")) +
+                          " " +
+                          TraduireCle(p.ServicesCoursExtraitsSeulement ? "EcrAffServicesAPartirCoursExtraits"
                                                                        : "EcrAffServicesAPartirTousCours"));
   const bool visible = ListeServices->Visible();
   ListeServices->SetVisible(false);
@@ -522,21 +526,21 @@ void TFicheAffichageServices::DessinerTitreSousFamille(TOWKCustomList* liste, In
     DessinerTexteCellule(canvas, rect, 2, DT_CENTER | DT_VCENTER, sousFamille, 1);
     return;
   }
-  // The family's name across its columns: from the first of them drawn.
-  const Integer position = col;
-  const Integer precedente = position > 0 ? ListeServices->NumeroColonneAffichee(position) : -1;
-  const bool premiere = precedente < 0 || PrefixeCleColonne(ListeServices->NomColonne(precedente)) != famille;
-  if (famille != familleDessinee_ || premiere) {
-    familleDessinee_ = famille;
-    premierRangDessine_ = position;
-  }
+  // The family's name centred across all its shown columns: each column
+  // paints its own part of the text.
+  const Integer position = col + 1;
   TRect r = rect;
-  for (Integer p = position + 2;; ++p) {
+  for (Integer p = position - 1; p >= 1; --p) {
+    const Integer c = ListeServices->NumeroColonneAffichee(p);
+    if (c < 0 || PrefixeCleColonne(ListeServices->NomColonne(c)) != famille) break;
+    r.Left -= ListeServices->LargeurColonne(c) + 1;
+  }
+  for (Integer p = position + 1;; ++p) {
     const Integer c = ListeServices->NumeroColonneAffichee(p);
     if (c < 0 || PrefixeCleColonne(ListeServices->NomColonne(c)) != famille) break;
     r.Right += ListeServices->LargeurColonne(c) + 1;
   }
-  if (premiere) DessinerTexteCellule(canvas, r, 2, DT_CENTER | DT_VCENTER, famille, 0);
+  DessinerTexteCellule(canvas, r, 2, DT_CENTER | DT_VCENTER, famille, 0);
 }
 
 void TFicheAffichageServices::DessinerSousFamille(TOWKCustomList* liste, Integer col, Integer row, TRect& rect) {

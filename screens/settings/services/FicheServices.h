@@ -101,8 +101,6 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   void ActualiserLignes();
   std::vector<Cardinal> lignes_;
   std::size_t ligneCourante_ = 0;
-  std::string familleDessinee_;
-  Integer premierRangDessine_ = 0;
 };
 
 extern TFicheAffichageServices* FicheServices;

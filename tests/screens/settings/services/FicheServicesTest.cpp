@@ -16,6 +16,8 @@
 #include "data/courses/FicheCours.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
+#include "database/RecordStore.h"
 #include "display/lists/ServicesReglages.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
@@ -26,6 +28,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSSkinTransfert.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/Services.h"
 #include "viewmodel/ServicesEcran.h"
@@ -90,6 +93,7 @@ class AffichageServices : public coursdetest::BaseDeCours {
     LibererServices();
     ListeServices = 0;
     NomPonderationService = false;
+    RubriquesServicesEnseignants = 0;
     OrdreEntitesServices = ordre_;
     ProfondeurServices = profondeurs_;
     DesinstallerReglagesServices();
@@ -218,6 +222,65 @@ TEST_F(AffichageServices, OptionsDialogByKind) {
   EXPECT_EQ(apres, 1);
   for (auto* f : {matieres, salles, profs}) f->Free();
   ParametresUtilisateur()->ModifierCompterJoursFeries(false);
+}
+
+}  // namespace ficheservicestest
+
+namespace ficheservicestest {
+
+// The teachers' sub-family columns of the subjects' families: one column
+// per sub-family, one catalogue entry per family with sub-families (none
+// for a family without), not shown at first; shown from the column editor,
+// every column of the family shows, in the totals list too.
+TEST_F(AffichageServices, SubFamilyColumnsShownFromTheEditor) {
+  Base();
+  ASSERT_TRUE(CreerFamille(0, "Sciences"));
+  const Cardinal sciences = XiNumeroCourant(Familles());
+  ASSERT_TRUE(CreerSousFamille("Info", sciences));
+  ASSERT_TRUE(CreerSousFamille("Maths", sciences));
+  ASSERT_TRUE(CreerFamille(0, "Vide"));
+  RubriquesServicesEnseignants = 1;
+  TFicheAffichageServices* f = Ouvrir();
+  EXPECT_GE(f->ListeServices->NumeroColonne("Sciences/Info"), 1);
+  EXPECT_GE(f->ListeServices->NumeroColonne("Sciences/Maths"), 1);
+  EXPECT_GE(f->ListeTotaux->NumeroColonne("Sciences/Maths"), 1);
+  ASSERT_TRUE(TrouverColonne(18, "Sciences/Info"));
+  EXPECT_EQ(TableColonnes->Options, 13);
+  EXPECT_EQ(TableColonnes->Famille, sciences);
+  EXPECT_FALSE(TrouverColonne(18, "Vide/"));
+  EXPECT_FALSE(f->ListeServices->ColonneAffichee("Sciences/Info"));
+  EXPECT_EQ(f->NombreColonnesSousFamillesServices(), 0);
+  {
+    auto* e = NewForm<TFicheEditionDesListes>(Application);
+    EXPECT_TRUE(e->PanelBouton->Visible());
+    EXPECT_TRUE(e->CheckBoxMatiere->Checked());
+    TQSSkinTransfert* t = e->OWKSelectionColonnes;
+    Integer ligne = 0;
+    for (std::size_t i = 0; i < t->ElementsOrigine().size(); ++i) {
+      TypeColonneListe fiche{};
+      ASSERT_TRUE(XiCopierFiche(TableColonnes, t->ElementsOrigine()[i], &fiche));
+      if (fiche.Famille == sciences) ligne = Integer(i) + 1;
+    }
+    ASSERT_GT(ligne, 0);
+    t->ListeOrigine()->Liste()->ViderSelection();
+    t->ListeOrigine()->Liste()->SelectionnerLigne(ligne);
+    t->MettreAJour();
+    t->AjouterSelection();
+    EXPECT_TRUE(f->ListeServices->ColonneAffichee("Sciences/Info"));
+    EXPECT_TRUE(f->ListeServices->ColonneAffichee("Sciences/Maths"));
+    EXPECT_TRUE(f->ListeTotaux->ColonneAffichee("Sciences/Maths"));
+    e->BtnFermerClick(nullptr);
+    e->Free();
+  }
+  EXPECT_EQ(f->NombreColonnesSousFamillesServices(), 2);
+  f->ActualiserServices();
+  EXPECT_EQ(f->ListeServices->FixedCols(), 4);
+  Rendu(forme_, "ServicesSousFamilles");
+  // The choice set back to none: no sub-family column at all.
+  RubriquesServicesEnseignants = 0;
+  f->ActualiserServices();
+  EXPECT_LT(f->ListeServices->NumeroColonne("Sciences/Info"), 1);
+  RubriquesServicesEnseignants = 0;
 }
 
 }  // namespace ficheservicestest
