@@ -388,6 +388,15 @@ void TFicheAffichageServices::PanelServiceResize() {
     ListeServices->SetBounds(0, haut, w, PanelServices->Height() - haut);
     if (::ListeServices == 2) ListeServices->SetFixedCols(sousFamilles ? 4 : 0);
   }
+  // The family button at the bottom-left corner of the heading column's
+  // title; the weighting button likewise on the teachers' weighted column.
+  const Integer basTitre = ListeServices->Top() + ListeServices->HauteurLigne(0) + ListeServices->HauteurLigne(1);
+  PanelBtnPopup1->SetBounds(ListeServices->Left() + 1, basTitre - 21 + 1, 21, 21);
+  const bool pondere = ::ListeServices == 1 && ListeServices->ColonneAffichee("ColDureePondereeSP");
+  if (pondere)
+    PanelBtnPopup2->SetBounds(ListeServices->Left() + ListeServices->PositionXColonne("ColDureePondereeSP") + 1,
+                              basTitre - 21 + 1, 21, 21);
+  PanelBtnPopup2->SetVisible(pondere);
   PlacerBoutonInverser();
 }
 

@@ -131,6 +131,26 @@ void TFicheAffichageServices::CreerControles() {
   ListeTotaux->SetParent(PanelServices);
   ListeTotaux->SetHeight(24);
   ListeTotaux->SetScrollBars(ssNone);
+  // The two lists scroll sideways together, the totals list having no fixed
+  // column.
+  ListeTotaux->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord& nouveau) {
+    if (defilement_) return;
+    defilement_ = true;
+    ListeServices->SetPremiereColonneVisible(nouveau.X + ListeServices->FixedCols());
+    PanelBtnPopup2->SetVisible(false);
+    ListeServices->Invalidate();
+    PlacerBoutonInverser();
+    defilement_ = false;
+  };
+  ListeServices->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord& nouveau) {
+    if (defilement_ || ::ListeServices != 1) return;
+    defilement_ = true;
+    ListeTotaux->SetPremiereColonneVisible(std::max(0, nouveau.X - ListeServices->FixedCols()));
+    defilement_ = false;
+  };
+  ListeServices->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    ListeServicesMouseDown(x, y);
+  };
   LabelTotaux = new TLabel(PanelServices);
   LabelTotaux->SetParent(PanelServices);
   LabelTotaux->SetCaption(TraduireCle("EcrAffServicesLabelTotaux"));
@@ -150,22 +170,14 @@ void TFicheAffichageServices::CreerControles() {
     PopUpPonderation->Items()->Add(item);
   }
   BtnPopup2->OnClick = [this](TObject*) {
-    if (::ListeServices == 1) PopUpPonderation->Popup(PanelBtnPopup2->Left(), PanelBtnPopup2->Top() + 21);
+    if (::ListeServices != 1) return;
+    const TPoint ecran = PanelBtnPopup2->ClientToScreen(TPoint{0, PanelBtnPopup2->Height()});
+    PopUpPonderation->Popup(ecran.X, ecran.Y);
   };
   BtnPopup1->OnClick = [this](TObject*) {
-    // The family menu: one item per family of the kind's family kind.
-    PopupFamille->Items()->Clear();
-    Integer rang = 0;
-    PourChaqueFamilleDeGenre(GenreFamilleServices(), [&] {
-      auto* item = new TMenuItem(PopupFamille);
-      item->Caption = NomFamille();
-      item->Tag = ++rang;
-      const Integer r = rang;
-      item->OnClick = [this, r](TObject*) { ChoisirFamille(r); };
-      PopupFamille->Items()->Add(item);
-      return false;
-    });
-    if (rang > 0) PopupFamille->Popup(PanelBtnPopup1->Left(), PanelBtnPopup1->Top() + 21);
+    if (ConstruireMenuFamilles() == 0) return;
+    const TPoint ecran = PanelBtnPopup1->ClientToScreen(TPoint{0, PanelBtnPopup1->Height()});
+    PopupFamille->Popup(ecran.X, ecran.Y);
   };
 }
 
@@ -333,6 +345,38 @@ void TFicheAffichageServices::SButtonColonneServiceClick(TObject*) {
 }
 
 void TFicheAffichageServices::ListeServicesBoutonCleClick(TObject*) { AfficherEditeurColonnes(); }
+
+void TFicheAffichageServices::ListeServicesMouseDown(Integer x, Integer y) {
+  const TListCoord cellule = ListeServices->CelluleEnPosition(x, y, ListeServices->CalculerDimensions());
+  if (cellule.Y < 0 || cellule.Y >= ListeServices->FixedRows()) return;
+  // The menus open at the top-left corner of the cell under the one pressed.
+  const TRect sous = ListeServices->RectangleCellule(cellule.X, cellule.Y + 1);
+  const TPoint ecran = ListeServices->Liste()->ClientToScreen(TPoint{sous.Left, sous.Top});
+  if (cellule.X == 0) {
+    if (NombreFamillesDeGenre(GenreFamilleServices()) > 1) {
+      ConstruireMenuFamilles();
+      PopupFamille->Popup(ecran.X, ecran.Y);
+    }
+    return;
+  }
+  const std::string cle = ListeServices->NomColonne(ListeServices->NumeroColonneAffichee(cellule.X + 1));
+  if (::ListeServices == 1 && cle == "ColDureePondereeSP") PopUpPonderation->Popup(ecran.X, ecran.Y);
+}
+
+Integer TFicheAffichageServices::ConstruireMenuFamilles() {
+  PopupFamille->Items()->Clear();
+  Integer rang = 0;
+  PourChaqueFamilleDeGenre(GenreFamilleServices(), [&] {
+    auto* item = new TMenuItem(PopupFamille);
+    item->Caption = NomFamille();
+    item->Tag = ++rang;
+    const Integer r = rang;
+    item->OnClick = [this, r](TObject*) { ChoisirFamille(r); };
+    PopupFamille->Items()->Add(item);
+    return false;
+  });
+  return rang;
+}
 
 void TFicheAffichageServices::ChoisirPonderation(Integer tag) {
   if (SaisieInterrompue()) return;

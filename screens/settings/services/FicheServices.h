@@ -83,6 +83,12 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   void BtnInverserClick(TObject* sender);
   void SButtonColonneServiceClick(TObject* sender);
   void ListeServicesBoutonCleClick(TObject* sender);
+  // A press in the title rows: the family menu over the heading column,
+  // the weighting menu over the teachers' weighted column.
+  void ListeServicesMouseDown(Integer x, Integer y);
+  // One item per family of the kind's family kind (tag: its rank); the
+  // number of items.
+  Integer ConstruireMenuFamilles();
   // Weighting menu: 1 the weighting surplus, 2 the weightings' names.
   void ChoisirPonderation(Integer tag);
   void ChoisirFamille(Integer rang);
@@ -101,6 +107,7 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   void ActualiserLignes();
   std::vector<Cardinal> lignes_;
   std::size_t ligneCourante_ = 0;
+  bool defilement_ = false;
 };
 
 extern TFicheAffichageServices* FicheServices;

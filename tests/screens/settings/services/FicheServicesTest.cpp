@@ -165,6 +165,20 @@ TEST_F(AffichageServices, LevelsOneAndFourRendered) {
   EXPECT_EQ(f->Lignes().size(), 1u);
   f->BasculerLigne(2);
   EXPECT_EQ(f->Lignes().size(), 3u);
+  // The weighting menu's names, then the entity columns swapped twice.
+  f->ChoisirPonderation(2);
+  EXPECT_TRUE(NomPonderationService);
+  f->ListeServicesBoutonNiveauClick(4);
+  const std::vector<Cardinal> avant = f->Lignes();
+  const std::string csv = ServicesEnCsv();
+  f->BtnInverserClick(nullptr);
+  EXPECT_EQ(OrdreEntitesServices[1][1], 4);
+  EXPECT_EQ(f->ListeServices->NomColonneAffichee(3), "ColDiplomeSP");
+  EXPECT_NE(ServicesEnCsv(), csv);
+  f->BtnInverserClick(nullptr);
+  EXPECT_EQ(OrdreEntitesServices[1][1], 2);
+  EXPECT_EQ(f->ListeServices->NomColonneAffichee(3), "ColMatiereSP");
+  EXPECT_EQ(ServicesEnCsv(), csv);
   f->Terminer();
   EXPECT_FALSE(ServicesActifs);
 }
