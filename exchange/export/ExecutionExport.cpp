@@ -217,6 +217,8 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   if (sortie == SortieApercu && fichier_.Separateur == "\t") fichier_.Separateur = "->";
   fichier_.AvecEntete = Format.AvecEntete || (sortie == SortieApercu && Format.DBase);
   fichier_.NomFichier = NomFichier;
+  // The getters pad and align by the format's type.
+  Liste().Type = Format.DBase ? 0 : Format.Separateur.empty() ? 1 : 2;
   if (sortie == SortieFichier && std::filesystem::exists(NomFichier)) {
     const std::string question =
         TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {fichier_.NomCourtFichier()}) + " " +
@@ -541,7 +543,6 @@ bool ExporterListeCouranteVersPressePapiers() {
   run.Format.Separateur = "\t";
   run.Format.AvecEntete = true;
   const std::uint8_t type = Liste().Type;
-  Liste().Type = 2;
   const bool ecrit = position > 0 && run.Exporter(SortiePressePapiers, 0);
   Liste().Type = type;
   Liste().CoursDeployes = deployes;

@@ -94,7 +94,8 @@ class TExecutionExport {
   std::string MessageErreur;
 
   // One run to `sortie` with at most `limite` lines (0: all, in a wait
-  // window advanced record by record). A file that exists is replaced only
+  // window advanced record by record); the catalogue's `Type` becomes the
+  // format's (0 dBase, 1 fixed width, 2 separated). A file that exists is replaced only
   // when the user agrees. Answers whether the output was written; a
   // failure is told to the user with its reason.
   bool Exporter(std::uint8_t sortie, std::int32_t limite);

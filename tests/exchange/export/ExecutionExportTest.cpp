@@ -287,7 +287,8 @@ TEST_F(ExecutionExportBase, DeployedPerSessionCourseLinesToTextAndDBase) {
                            dbase.NomFichier + "'";
   ASSERT_EQ(Executer(lire, sortie), 0) << sortie;
   EXPECT_EQ(sortie.substr(0, sortie.find('\n')), "['C', 'N', 'N', 'C', 'N']");
-  EXPECT_NE(sortie.find("['1.01.2', 1.0, 3.0, 'MART\xC3\x89', None]"), std::string::npos) << sortie;
+  // In a dBase file the number column is padded as in fixed width.
+  EXPECT_NE(sortie.find("['     1.01.002', 1.0, 3.0, 'MART\xC3\x89', None]"), std::string::npos) << sortie;
 }
 
 TEST_F(ExecutionExportBase, PreviewShowsTheTabAsAnArrowAndADBaseHeader) {
