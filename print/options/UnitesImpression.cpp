@@ -43,6 +43,34 @@ Extended TConvertisseurUnitesImp::PixelsVersMmX(Integer pixels) const { return p
 
 Extended TConvertisseurUnitesImp::PixelsVersMmY(Integer pixels) const { return pixels * 10 * 2.54 / ecran_.Y; }
 
+namespace {
+Integer Plancher(Extended x) { return static_cast<Integer>(std::floor(x)); }
+}  // namespace
+
+Integer TConvertisseurUnitesImp::PoucesVersPixelsX(Extended pouces) const { return Plancher(pouces * peripherique_.X); }
+Integer TConvertisseurUnitesImp::PoucesVersPixelsY(Extended pouces) const { return Plancher(pouces * peripherique_.Y); }
+Integer TConvertisseurUnitesImp::CentimetresVersPixelsX(Extended cm) const {
+  return Plancher(cm * peripherique_.X / 2.54);
+}
+Integer TConvertisseurUnitesImp::CentimetresVersPixelsY(Extended cm) const {
+  return Plancher(cm * peripherique_.Y / 2.54);
+}
+Integer TConvertisseurUnitesImp::PointsVersPixels(Extended points) const {
+  return Plancher(points / 72 * peripherique_.Y);
+}
+Extended TConvertisseurUnitesImp::PixelsVersDixiemesMmX(Integer pixels) const {
+  return Extended(pixels) * 254 / peripherique_.X;
+}
+Extended TConvertisseurUnitesImp::PixelsVersDixiemesMmY(Integer pixels) const {
+  return Extended(pixels) * 254 / peripherique_.Y;
+}
+Integer TConvertisseurUnitesImp::PixelsVersPixelsEcranX(Integer pixels) const {
+  return Plancher(Extended(pixels) * ecran_.X / peripherique_.X);
+}
+Integer TConvertisseurUnitesImp::PixelsVersPixelsEcranY(Integer pixels) const {
+  return Plancher(Extended(pixels) * ecran_.Y / peripherique_.Y);
+}
+
 TConvertisseurUnitesImp ConvertisseurUnitesImp() {
   if (gPortee) return gPortee->convertisseur_;
   return TConvertisseurUnitesImp::PourImprimante();

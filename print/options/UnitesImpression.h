@@ -1,6 +1,8 @@
-// Print units: the converter between millimetres and screen pixels that the
-// margins, print fonts and custom image sizes use, and the rounding to the
-// nearest integer with a half going to the even neighbour.
+// Print units: the converter between centimetres, inches, points,
+// millimetres, tenths of millimetres, the pixels of a device and those of
+// the screen, that the margins, print fonts, custom image sizes and a
+// report run use, and the rounding to the nearest integer with a half going
+// to the even neighbour.
 //
 // The converter in use is scoped: whoever needs one for a while (the
 // print-settings panel, a report run) installs its own with a
@@ -49,13 +51,34 @@ class TConvertisseurUnitesImp {
   Extended PixelsVersMmX(Integer pixels) const;
   Extended PixelsVersMmY(Integer pixels) const;
 
+  // Lengths to pixels of the device, rounded down (points go with the
+  // vertical resolution, as font heights do).
+  Integer PoucesVersPixelsX(Extended pouces) const;
+  Integer PoucesVersPixelsY(Extended pouces) const;
+  Integer CentimetresVersPixelsX(Extended cm) const;
+  Integer CentimetresVersPixelsY(Extended cm) const;
+  Integer PointsVersPixels(Extended points) const;
+  // Device pixels to tenths of millimetres.
+  Extended PixelsVersDixiemesMmX(Integer pixels) const;
+  Extended PixelsVersDixiemesMmY(Integer pixels) const;
+  // Device pixels to screen pixels, rounded down.
+  Integer PixelsVersPixelsEcranX(Integer pixels) const;
+  Integer PixelsVersPixelsEcranY(Integer pixels) const;
+  // The names the print framework uses for the two screen conversions above.
+  Integer MillimetresVersPixelsEcranX(Extended mm) const { return MmVersPixelsX(mm); }
+  Integer MillimetresVersPixelsEcranY(Extended mm) const { return MmVersPixelsY(mm); }
+  Extended PixelsEcranVersMillimetresX(Integer pixels) const { return PixelsVersMmX(pixels); }
+  Extended PixelsEcranVersMillimetresY(Integer pixels) const { return PixelsVersMmY(pixels); }
+  // The main window's resolution.
+  static TResolution ResolutionEcran() { return ResolutionEcranHook(); }
+
  private:
   TResolution peripherique_;
   TResolution ecran_;
 };
 
-// The converter in use: the innermost installed one, else one for the
-// current printer made at the call.
+// The converter in use (ConvertisseurUnitesCourant of a run): the innermost
+// installed one, else one for the current printer made at the call.
 TConvertisseurUnitesImp ConvertisseurUnitesImp();
 
 // Installs a converter for its lifetime. Scopes may end in any order: each

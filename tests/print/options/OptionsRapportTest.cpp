@@ -152,4 +152,144 @@ TEST(OptionsRapportTest, CustomSizeInTenthsOfMillimetres) {
   EXPECT_EQ(copie.Hauteur, 300);
 }
 
+// The names of a tree's values as it keeps them (sorted by name: the writers
+// write in the report's order, the tree files them by name), subtrees as
+// "name{...}".
+std::string OrdreDesCles(const TProprietes& p) {
+  std::string s;
+  for (Integer i = 0; i < p.Nombre(); ++i) {
+    std::string nom;
+    TypeValeurProp v;
+    p.LireParIndice(i, nom, v);
+    s += (s.empty() ? "" : " ") + nom;
+    if (v.Genre == tvProprietes) s += "{" + OrdreDesCles(*ValeurPropEnProprietes(v)) + "}";
+  }
+  return s;
+}
+
+TEST(OptionsRapportTest, ReportDefaultsAndItsKeysInTheirOrder) {
+  TOptionsRapport r;
+  EXPECT_EQ(r.Orientation, 1);
+  for (Integer i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.Marges.Marge(i), 1.0) << i;
+  EXPECT_DOUBLE_EQ(r.MargesHautEtBas.Haut(), 0.5);
+  EXPECT_DOUBLE_EQ(r.MargesHautEtBas.Bas(), 0.5);
+  EXPECT_DOUBLE_EQ(r.MargePied.Vertical(), 0.3);
+  EXPECT_EQ(r.PoliceEntete.Nom, "Arial");
+  EXPECT_EQ(r.PolicePied.TailleMin, 5);
+  EXPECT_EQ(r.CopiesParFeuille, 1);
+  EXPECT_TRUE(r.LignesPied.empty());
+
+  r.LignesPied = {"Collège Jean Moulin", "", "Année 2026"};
+  r.Marges.SetGauche(1.5);
+  TProprietes p;
+  r.EcrireProprietes(p);
+  EXPECT_EQ(OrdreDesCles(p),
+            "Orientation Page{Entete{Date NomBase NomEtablissement NumPage} Marges{Bas Droite Gauche Haut} Pied} "
+            "PolicePied{Nom TailleMin TailleSouhaitee}");
+  EXPECT_EQ(p.LireChaine("Page.Pied", ""), "Collège Jean Moulin\r\n\r\nAnnée 2026");
+  TOptionsRapport lu;
+  lu.LireProprietes(p);
+  EXPECT_EQ(lu.LignesPied, r.LignesPied);
+  EXPECT_DOUBLE_EQ(lu.Marges.Gauche(), 1.5);
+  EXPECT_EQ(lu.Marges.Unite(), impCentimetre);
+
+  // The list report: its targets in subtrees of their own, after the report's keys.
+  TOptionsRapportListe l;
+  EXPECT_EQ(l.Orientation, 0);
+  TProprietes pl;
+  l.EcrireProprietes(pl);
+  EXPECT_EQ(OrdreDesCles(pl),
+            "AvecEntete AvecPied CibleEmail{AjusterDansEditeur ApercuDansEditeur DocumentImprimable FormatDocument "
+            "TailleDocumentPersonnaliseX TailleDocumentPersonnaliseY TypeDocument UniteDocumentPersonnalise} "
+            "CibleImprimante{CopiesTriees FormatPapier NoirEtBlanc} CiblePDF{FormatDocument OuvertureDossier "
+            "TailleDocumentPersonnaliseX TailleDocumentPersonnaliseY UnDocumentParRessource "
+            "UniteDocumentPersonnalise} Orientation Page{Entete{Date NomBase NomEtablissement NumPage} "
+            "Marges{Bas Droite Gauche Haut} Pied} Police{Nom TailleMin TailleSouhaitee} "
+            "PolicePied{Nom TailleMin TailleSouhaitee} TexteEntete TextePied");
+}
+
+TEST(OptionsRapportTest, PrintableOptionsDefaultsKeysAndLineHeights) {
+  TOptionsImprimable o;
+  EXPECT_EQ(o.GestionRenvois, impRenvoisAucun);
+  EXPECT_EQ(o.Police.TailleMin, 3);
+  EXPECT_EQ(o.RenduTitre.Police.TailleSouhaitee, 12);
+  EXPECT_EQ(o.RenduTitre.Police.Nom, "");
+  EXPECT_EQ(o.RenduTitre.StylePolice, StyleGras);
+  EXPECT_EQ(o.RenduTitre.Alignement, AlignementCentre);
+  EXPECT_EQ(o.Titre, "Titre non précisé");
+  EXPECT_DOUBLE_EQ(o.GouttieresBlocs.Horizontal(), 1.0);
+  o.GestionRenvois = impRenvoisApresPage;
+  o.PoliceCommentaire.Nom = "Times New Roman";
+  TProprietes p;
+  o.EcrireProprietes(p);
+  EXPECT_EQ(OrdreDesCles(p),
+            "EstRenvoisParBloc GestionRenvois Police{Nom TailleMin TailleSouhaitee} "
+            "PoliceCommentaire{Nom TailleMin TailleSouhaitee} RenduTitre{Police{Nom TailleMin TailleSouhaitee}}");
+  TOptionsImprimable lu;
+  lu.LireProprietes(p);
+  EXPECT_EQ(lu.GestionRenvois, impRenvoisApresPage);
+  EXPECT_EQ(lu.PoliceCommentaire.Nom, "Times New Roman");
+
+  // At 600 dpi: 8 points are 66 pixels, 0.05 cm 11 pixels, 0.04 cm 9.
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({600, 600}, {96, 96}));
+  EXPECT_EQ(o.Police.TaillePixels(), 66);
+  EXPECT_EQ(o.Police.TaillePixels(4), 100);
+  EXPECT_EQ(o.Police.TaillePixelsMin(), 25);
+  EXPECT_EQ(o.HauteurLignePolice(), 66 + 11 + 11);
+  EXPECT_EQ(o.EspacementTexte(), 3 * 9 / 4);
+}
+
+TEST(OptionsRapportTest, MarginsInPixels) {
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({600, 300}, {96, 96}));
+  struct Cas {
+    TypeUniteImp unite;
+    Extended valeur;
+    Integer indice, pixels;
+  } cas[] = {
+      {impCentimetre, 2.54, 0, 600}, {impCentimetre, 2.54, 1, 300}, {impCentimetre, 1.0, 2, 236},
+      {impInch, 0.5, 3, 150},        {impInch, 0.5, 0, 300},        {impPixel, 10.5, 1, 11},
+      {impPixel, 10.49, 2, 10},
+  };
+  for (const Cas& c : cas) {
+    TMarges m(c.unite);
+    m.DefinirMarge(c.indice, c.valeur);
+    EXPECT_EQ(m.EnPixels(c.indice), c.pixels) << c.unite << " " << c.valeur << " " << c.indice;
+  }
+  // Device pixels to millimetres go through the screen's pixels.
+  TMarges px(impPixel);
+  px.SetGauche(600);
+  EXPECT_NEAR(px.EnMillimetres(0), 25.4, 1e-9);
+}
+
+TEST(OptionsRapportTest, ImageSizes) {
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({600, 600}, {96, 96}));
+  TRenduImage r;
+  Integer l = 0, h = 0;
+  r.Format = RenduPersonnalise;
+  r.DimensionsDixiemesMm(l, h);
+  EXPECT_EQ(l, 2709);
+  EXPECT_EQ(h, 2032);
+  r.DimensionsPixels(l, h);
+  EXPECT_EQ(l, 1024);
+  r.Format = RenduA4;
+  r.DimensionsDixiemesMm(l, h);
+  EXPECT_EQ(l, 2100);
+  EXPECT_EQ(h, 2970);
+  r.DimensionsPixels(l, h);
+  EXPECT_EQ(l, 793);  // 210 mm at 96 dpi, rounded down
+  EXPECT_EQ(h, 1122);
+
+  // The screen target's image is a custom size; its keys may sit in "ImageHTML".
+  TOptionsCibleImage image;
+  EXPECT_EQ(image.Rendu.Format, RenduPersonnalise);
+  TProprietes p;
+  TypeValeurProp v;
+  EntierEnValeurProp(1280, v);
+  p.EcrireValeur("ImageHTML.TailleDocumentPersonnaliseX", v);
+  EntierEnValeurProp(640, v);
+  p.EcrireValeur("TailleDocumentPersonnaliseX", v);
+  image.LireProprietes(p);
+  EXPECT_EQ(image.Rendu.Largeur, 1280);
+}
+
 }  // namespace

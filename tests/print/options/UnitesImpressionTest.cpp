@@ -61,4 +61,21 @@ TEST(UnitesImpressionTest, ScopesEndInAnyOrder) {
   EXPECT_EQ(ConvertisseurUnitesImp().Ecran().X, 96);
 }
 
+// The device units of a report run, on a printer whose two resolutions differ.
+TEST(UnitesImpressionTest, DeviceUnits) {
+  const TConvertisseurUnitesImp c({600, 300}, {96, 120});
+  EXPECT_EQ(c.PoucesVersPixelsX(1.5), 900);
+  EXPECT_EQ(c.PoucesVersPixelsY(1.5), 450);
+  EXPECT_EQ(c.CentimetresVersPixelsX(1), 236);  // 236.2 rounded down
+  EXPECT_EQ(c.CentimetresVersPixelsY(2.54), 300);
+  EXPECT_EQ(c.PointsVersPixels(12), 50);  // vertical resolution
+  EXPECT_EQ(c.PointsVersPixels(0), 0);
+  EXPECT_DOUBLE_EQ(c.PixelsVersDixiemesMmX(600), 254);
+  EXPECT_DOUBLE_EQ(c.PixelsVersDixiemesMmY(600), 508);
+  EXPECT_EQ(c.PixelsVersPixelsEcranX(599), 95);  // 95.84 rounded down
+  EXPECT_EQ(c.PixelsVersPixelsEcranY(300), 120);
+  EXPECT_EQ(c.MillimetresVersPixelsEcranX(25.4), 96);
+  EXPECT_DOUBLE_EQ(c.PixelsEcranVersMillimetresY(120), 25.4);
+}
+
 }  // namespace
