@@ -1,6 +1,7 @@
 #include "platform/qt/Desktop.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 #include "platform/CodePages.h"
@@ -9,3 +10,8 @@ bool OpenUrl(const std::string& url) {
   const QUrl u(QString::fromStdString(AnsiToUtf8(url)), QUrl::StrictMode);
   return u.isValid() && QDesktopServices::openUrl(u);
 }
+
+THook<bool(const std::string&)> OuvrirDossierHook{[](const std::string& dossier) {
+  if (dossier.empty()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(dossier))));
+}};

@@ -1,9 +1,18 @@
-// The desktop's services: opening a web address in the user's browser
-// through the desktop's URL opener (never a shell command). Qt-free.
+// The desktop's services: opening a web address in the user's browser, or a
+// folder in the file manager, through the desktop's URL opener (never a
+// shell command). Qt-free.
 #pragma once
 
 #include <string>
 
+#include "platform/Hook.h"
+
 // Hands an ANSI address to the desktop's URL opener; false when it refused.
 // Callers check the address first (only web addresses are opened).
 bool OpenUrl(const std::string& url);
+
+// Hands a folder (the file system's bytes) to the desktop's file manager as
+// a file URL; false when it refused. Hook for the tests; default: the
+// desktop's URL opener.
+extern THook<bool(const std::string& dossier)> OuvrirDossierHook;
+inline bool OuvrirDossier(const std::string& dossier) { return OuvrirDossierHook(dossier); }
