@@ -34,6 +34,9 @@
 #ifdef QUILLON_ECRANS_REGLAGES
 #include "screens/settings/InstallationReglages.h"
 #endif
+#ifdef QUILLON_IMPRESSION
+#include "print/framework/InstallationImpression.h"
+#endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ServicesReglages.h"
@@ -132,6 +135,10 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_ECRANS_REGLAGES
   // The displays' questions in the confirmation box.
   InstallerEcransReglages();
+#endif
+#ifdef QUILLON_IMPRESSION
+  // The grid's text fitting is the prints' rule.
+  InstallerImpression();
 #endif
 #else
   // Without an interface there is nothing to log in with.

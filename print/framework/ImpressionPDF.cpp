@@ -31,7 +31,9 @@ std::string SansBarreFinale(std::string s) {
 // Writes the bytes into a new temporary file of the folder, then renames it
 // over the target: a failure leaves an older file of that name as it was.
 void EcrireFichierSur(const std::string& fichier, const std::string& octets) {
-  std::string modele = fichier + ".XXXXXX";
+  // A short hidden name: the final name may be as long as the folder allows.
+  std::size_t barre = fichier.find_last_of('/');
+  std::string modele = (barre == std::string::npos ? std::string() : fichier.substr(0, barre + 1)) + ".quillon-XXXXXX";
   std::vector<char> nom(modele.begin(), modele.end());
   nom.push_back('\0');
   int fd = mkstemp(nom.data());
