@@ -383,6 +383,9 @@ void TOWKFichierExport::ExporterDBase() {
   } catch (const EDBError& e) {
     Statut = StatutOuvertureImpossible;
     MessageErreur = e.Message;
+    // The records' positions saved at the first record go back as after a
+    // whole run.
+    if (!premier && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
     FermerFichierDBase(f);
     return;
   }

@@ -454,7 +454,10 @@ TEST_F(ExecutionExportBase, FailedFileReportsItsRealReason) {
   TExecutionExport run(DonneeProfesseurs);
   run.Format.DBase = true;
   run.NomFichier = dossier_ + "absent/PROFS.DBF";
+  const Cardinal courant = UniteRessources.Courant(), pile = UniteRessources.ProfondeurPile();
   EXPECT_FALSE(run.Exporter(SortieFichier, 0));
+  EXPECT_EQ(UniteRessources.ProfondeurPile(), pile);
+  EXPECT_EQ(UniteRessources.Courant(), courant);
   EXPECT_FALSE(run.MessageErreur.empty());
   EXPECT_EQ(message, "PROFS.DBF : " + run.MessageErreur);
   EXPECT_EQ(message.find("EcrExportFichierDejaOuvert"), std::string::npos);
