@@ -9,6 +9,9 @@
 #ifdef QUILLON_PUBLICATION
 #include "web/TablePublication.h"
 #endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+#include "app/publication/FicheSupervisionPublication.h"
+#endif
 #ifdef QUILLON_INTERFACE
 #include "platform/qt/Clipbrd.h"
 #include "app/ApplicationWidgets.h"
@@ -63,6 +66,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The web publication's parameter table (".PSI") opens and closes with
   // the base.
   InstallerTablePublication();
+#endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+  // The published pages open with the desktop's opener.
+  InstallerEcransPublication();
 #endif
 #ifdef QUILLON_INTERFACE
   // Every message of the lower layers goes through the one message entry
@@ -177,6 +184,9 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_PUBLICATION
   DesinstallerTablePublication();
+#endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+  DesinstallerEcransPublication();
 #endif
   ConnecteEstAdministrateurHook = nullptr;
 }

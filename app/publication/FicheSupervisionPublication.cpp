@@ -1,0 +1,245 @@
+#include "app/publication/FicheSupervisionPublication.h"
+
+#include <memory>
+
+#include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "web/RepertoirePublication.h"
+
+namespace {
+
+constexpr Integer LargeurFiche = 620;
+constexpr Byte GenresOnglets[3] = {0, 2, 5};
+
+template <class T>
+T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, hauteur);
+  return c;
+}
+
+TLabel* NouveauLabel(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* l = Nouveau<TLabel>(parent, x, y, largeur, 15);
+  l->SetTransparent(true);
+  l->SetCaption(texte);
+  return l;
+}
+
+Integer Semaine(const TypeDomaineHebdomadaire& s, bool premiere) {
+  for (Integer i = 0; i < kDerniereSemaine; ++i) {
+    const Integer w = premiere ? kPremiereSemaine + i : kDerniereSemaine - i;
+    if (s.Contient(w)) return w;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string TexteLigneSupervision(const TPublication& p) {
+  const TypeDomaineHebdomadaire semaines = SemainesDePublication(p);
+  const TDateTime premiere = ServicesPublication.PremiereDate();
+  const TDateTime debut = premiere + 7.0 * (Semaine(semaines, true) - 1);
+  const TDateTime fin = premiere + 7.0 * (Semaine(semaines, false) - 1) + 6;
+  return std::string(p.AMettreAJour ? "* " : "  ") + FormatDateTime("dd/mm/yyyy hh:nn", p.DateFichier) + "   " +
+         p.LibelleTexte + "   " + FormatDateTime("dd mm yyyy", debut) + " - " + FormatDateTime("dd mm yyyy", fin);
+}
+
+TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, const std::string& fichierRacine,
+                                                           bool suiviModifications)
+    : TQSSkinFormArrondie(owner),
+      supervision_(std::make_unique<TSupervisionPublication>(fichierRacine, suiviModifications)),
+      suivi_(suiviModifications) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurFiche);
+  SetCaption(TraduireCle("EcrWebTitre"));
+  Font()->SetName("Arial");
+  Integer y = 8;
+
+  // The summary of the out-of-date pages, with change tracking only.
+  Panel1 = Nouveau<TPanel>(this, 8, y, LargeurFiche - 16, 62);
+  Panel1->SetBevelOuter(bvNone);
+  Panel1->SetParentColor(true);
+  NouveauLabel(Panel1, 4, 0, LargeurFiche - 30, TraduireCle("EcrWebRecapitulatifOWKModifies"));
+  Label1 = NouveauLabel(Panel1, 4, 20, 120, TraduireCle("SupConstEnseignants1") + " :");
+  LabelEnseigantModifies = NouveauLabel(Panel1, 126, 20, 40, "0");
+  Label3 = NouveauLabel(Panel1, 170, 20, 120, TraduireCle("SupConstDiplomes2") + " :");
+  LabelClasseModifies = NouveauLabel(Panel1, 292, 20, 40, "0");
+  Label5 = NouveauLabel(Panel1, 336, 20, 120, TraduireCle("SupConstSalles1") + " :");
+  LabelSalleModifies = NouveauLabel(Panel1, 458, 20, 40, "0");
+  BtnButtonToutRegenerer = Nouveau<TQSbsSkinButton>(Panel1, 4, 38, 300, 22);
+  BtnButtonToutRegenerer->SetCaption(TraduireCle("EcrWebMettreAjourTousLesOWKModifies"));
+  if (suivi_) y += 70;
+  else Panel1->SetVisible(false);
+
+  PageControl = Nouveau<TQSbsSkinPageControl>(this, 8, y, LargeurFiche - 16, 330);
+  const char* const titres[3] = {"SupConstEnseignants1", "SupConstDiplomes2", "SupConstSalles1"};
+  TQSbsSkinTabSheet** onglets[3] = {&OngletEnseignants, &OngletDiplomes, &OngletSalles};
+  for (Integer i = 0; i < 3; ++i) {
+    *onglets[i] = new TQSbsSkinTabSheet(PageControl);
+    (*onglets[i])->SetPageControl(PageControl);
+    (*onglets[i])->SetCaption(TraduireCle(titres[i]));
+  }
+  PanelRessource = Nouveau<TPanel>(OngletEnseignants, 0, 0, LargeurFiche - 30, 300);
+  PanelRessource->SetBevelOuter(bvNone);
+  PanelRessource->SetParentColor(true);
+  NouveauLabel(PanelRessource, 4, 4, 200, TraduireCle("EcrWebOWKGeneres"));
+  CheckBoxModifies = Nouveau<TQSSkinCheckBox>(PanelRessource, 210, 4, 170, 17);
+  CheckBoxAjour = Nouveau<TQSSkinCheckBox>(PanelRessource, 390, 4, 170, 17);
+  CheckBoxModifies->SetVisible(suivi_);
+  CheckBoxAjour->SetVisible(suivi_);
+  CheckBoxModifies->SetCheckedSansNotification(true);
+  CheckBoxAjour->SetCheckedSansNotification(true);
+  Liste = Nouveau<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 230);
+  Liste->MultiSelect = true;
+  BtnGenererSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
+  BtnGenererSelection->SetCaption(TraduireCle("EcrWebRegenerer"));
+  BtnSupprimerSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 150, 264, 140, 24);
+  BtnSupprimerSelection->SetCaption(TraduireCle("EcrWebSupprimer"));
+  BtnVisualiser = Nouveau<TQSbsSkinButton>(PanelRessource, LargeurFiche - 186, 264, 150, 24);
+  BtnVisualiser->SetCaption(TraduireCle("EcrWebVisualiser"));
+  y += 338;
+
+  Fermer = Nouveau<TQSbsSkinButton>(this, LargeurFiche - 98, y, 90, 26);
+  Fermer->SetCaption(TraduireCle("SupConstFermer1"));
+  Fermer->Cancel = true;
+  Fermer->ModalResult = mrCancel;
+  SetClientHeight(y + 34);
+
+  PageControl->OnChange = [this](TObject* s) { PageControlChange(s); };
+  CheckBoxModifies->OnClick = [this](TObject* s) { CheckBoxModifiesClick(s); };
+  CheckBoxAjour->OnClick = [this](TObject* s) { CheckBoxAjourClick(s); };
+  Liste->OnClick = [this](TObject* s) { ListeSurSelection(s); };
+  BtnButtonToutRegenerer->OnClick = [this](TObject* s) { BtnButtonToutRegenererClick(s); };
+  BtnGenererSelection->OnClick = [this](TObject* s) { BtnGenererSelectionClick(s); };
+  BtnSupprimerSelection->OnClick = [this](TObject* s) { BtnSupprimerSelectionClick(s); };
+  BtnVisualiser->OnClick = [this](TObject* s) { BtnVisualiserClick(s); };
+}
+
+TFicheSupervisionPublication::~TFicheSupervisionPublication() = default;
+
+void TFicheSupervisionPublication::ChoisirGenre(Byte genre) {
+  for (Integer i = 0; i < 3; ++i)
+    if (GenresOnglets[i] == genre) {
+      PageControl->SetActivePageIndex(i);
+      PanelRessource->SetParent(PageControl->Pages(i));
+    }
+  supervision_->ChoisirGenre(genre);
+  Afficher();
+}
+
+void TFicheSupervisionPublication::Afficher() {
+  const TSupervisionPublication& s = *supervision_;
+  Liste->Items()->Clear();
+  for (const TPublication& p : s.Lignes()) Liste->Items()->Add(TexteLigneSupervision(p));
+  CheckBoxModifies->SetCaption(TraduireCle("EcrWebModifies") + " (" + IntToStr(s.NombreModifies()) + ")");
+  CheckBoxAjour->SetCaption(TraduireCle("EcrWebAJour") + " (" + IntToStr(s.NombreAJour()) + ")");
+  LabelEnseigantModifies->SetCaption(IntToStr(s.Resume()[0]));
+  LabelClasseModifies->SetCaption(IntToStr(s.Resume()[1]));
+  LabelSalleModifies->SetCaption(IntToStr(s.Resume()[2]));
+  BtnButtonToutRegenerer->SetEnabled(s.ToutRegenererActif());
+  BtnVisualiser->SetEnabled(s.VisualiserActif());
+  ListeSurSelection(Liste);
+}
+
+std::vector<Integer> TFicheSupervisionPublication::LignesChoisies() const {
+  std::vector<Integer> lignes;
+  for (Integer i = 0; i < Liste->Count(); ++i)
+    if (Liste->Selected(i)) lignes.push_back(i);
+  return lignes;
+}
+
+void TFicheSupervisionPublication::PageControlChange(TObject*) {
+  const Integer i = PageControl->ActivePageIndex();
+  if (i < 0 || i > 2) return;
+  PanelRessource->SetParent(PageControl->Pages(i));
+  if (GenresOnglets[i] != supervision_->Genre()) ChoisirGenre(GenresOnglets[i]);
+}
+
+void TFicheSupervisionPublication::CheckBoxModifiesClick(TObject*) {
+  supervision_->ChoisirFiltres(CheckBoxModifies->Checked(), CheckBoxAjour->Checked());
+  // One filter always stays on.
+  CheckBoxAjour->SetCheckedSansNotification(supervision_->FiltreAJour());
+  Afficher();
+}
+
+void TFicheSupervisionPublication::CheckBoxAjourClick(TObject*) {
+  supervision_->ChoisirFiltres(CheckBoxModifies->Checked(), CheckBoxAjour->Checked());
+  CheckBoxModifies->SetCheckedSansNotification(supervision_->FiltreModifies());
+  Afficher();
+}
+
+void TFicheSupervisionPublication::ListeSurSelection(TObject*) {
+  const bool choix = Liste->SelCount() > 0;
+  BtnGenererSelection->SetEnabled(choix);
+  BtnSupprimerSelection->SetEnabled(choix);
+}
+
+void TFicheSupervisionPublication::BtnButtonToutRegenererClick(TObject*) {
+  supervision_->ToutRegenerer();
+  Afficher();
+}
+
+void TFicheSupervisionPublication::BtnGenererSelectionClick(TObject*) {
+  supervision_->RegenererSelection(LignesChoisies());
+  Afficher();
+}
+
+void TFicheSupervisionPublication::BtnSupprimerSelectionClick(TObject*) {
+  const std::vector<Integer> lignes = LignesChoisies();
+  if (lignes.empty()) return;
+  const std::string question =
+      TraduireCle("EcrWebVoulezVousVraimentSupprimer") + " " +
+      TraduireCle(lignes.size() == 1 ? Q_CLE_TRADUCTION("EcrWebFichierSélectionné")
+                                      : Q_CLE_TRADUCTION("EcrWebFichiersSélectionnés"));
+  if (AfficherMessage(0, question, TraduireCle("EcrWebTitre"), MB_Oui | MB_Non) != ID_Oui) return;
+  supervision_->SupprimerSelection(lignes);
+  Afficher();
+}
+
+void TFicheSupervisionPublication::BtnVisualiserClick(TObject*) { supervision_->Visualiser(); }
+
+void OuvrirSupervisionPublication() {
+  const std::string fichier = FichierRacinePublication();
+  if (fichier.empty() || !VerifierRepertoirePublication(true, fichier)) return;
+  TraiterPagesObsoletes(false, fichier);
+  const TParametresBase* base = ParametresBase();
+  auto* brut = NewForm<TFicheSupervisionPublication>(Application, fichier, base && base->SurlignerModificationsWeb());
+  const std::unique_ptr<TFicheSupervisionPublication, void (*)(TFicheSupervisionPublication*)> fiche(
+      brut, [](TFicheSupervisionPublication* f) { f->Free(); });
+  fiche->ChoisirGenre(0);
+  fiche->ShowModal();
+}
+
+bool OuvrirFichierAvecBureau(const std::string& chemin) {
+  static const char* const chiffres = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : AnsiToUtf8(chemin)) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      url += char(c);
+    } else {
+      url += '%';
+      url += chiffres[c >> 4];
+      url += chiffres[c & 15];
+    }
+  }
+  return OpenUrl(url);
+}
+
+void InstallerEcransPublication() {
+  // The display is asked when a page opens: the start-up installs this
+  // before the widget application exists.
+  ServicesEcransPublication.OuvrirPage = [](const std::string& fichier) {
+    if (WidgetSet().HasDisplay()) OuvrirFichierAvecBureau(fichier);
+  };
+}
+
+void DesinstallerEcransPublication() { ServicesEcransPublication.OuvrirPage = nullptr; }

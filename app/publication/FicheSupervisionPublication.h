@@ -1,0 +1,81 @@
+// The web publication's supervision screen: per kind (teachers, classes,
+// rooms) the published timetables with their generation date and period,
+// the out-of-date ones first marked, the two filters, the summary of the
+// out-of-date pages per kind, and the buttons that publish again (the
+// chosen rows with every overlapping period of their resource, or every
+// out-of-date page), delete the chosen publications and open the kind's
+// page. What it shows and does is TSupervisionPublication's (web/). Qt-free.
+//
+//   OuvrirSupervisionPublication();   // the menu command, after the folder checks
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/skin/FormArrondie.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "web/SupervisionPublication.h"
+
+class TListBox;
+class TPanel;
+
+class TFicheSupervisionPublication : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSupervisionPublication, TQSSkinFormArrondie)
+ public:
+  TFicheSupervisionPublication(TComponent* owner, const std::string& fichierRacine, bool suiviModifications);
+  ~TFicheSupervisionPublication() override;
+
+  TSupervisionPublication& Supervision() { return *supervision_; }
+
+  TPanel* Panel1 = nullptr;  // the summary (with change tracking only)
+  TLabel *Label1 = nullptr, *Label3 = nullptr, *Label5 = nullptr;
+  TLabel *LabelEnseigantModifies = nullptr, *LabelClasseModifies = nullptr, *LabelSalleModifies = nullptr;
+  TQSbsSkinButton* BtnButtonToutRegenerer = nullptr;
+  TQSbsSkinPageControl* PageControl = nullptr;
+  TQSbsSkinTabSheet *OngletEnseignants = nullptr, *OngletDiplomes = nullptr, *OngletSalles = nullptr;
+  TPanel* PanelRessource = nullptr;
+  TQSSkinCheckBox *CheckBoxModifies = nullptr, *CheckBoxAjour = nullptr;
+  TListBox* Liste = nullptr;
+  TQSbsSkinButton *BtnGenererSelection = nullptr, *BtnSupprimerSelection = nullptr, *BtnVisualiser = nullptr;
+  TQSbsSkinButton* Fermer = nullptr;
+
+  // The tab of a kind (0, 2 or 5) shown, its rows read again.
+  void ChoisirGenre(Byte genre);
+  // The rows' texts, the filters' captions, the summary and the buttons'
+  // states from the supervision.
+  void Afficher();
+  // The chosen rows (list positions).
+  std::vector<Integer> LignesChoisies() const;
+
+  void PageControlChange(TObject* sender);
+  void CheckBoxModifiesClick(TObject* sender);
+  void CheckBoxAjourClick(TObject* sender);
+  void ListeSurSelection(TObject* sender);
+  void BtnButtonToutRegenererClick(TObject* sender);
+  void BtnGenererSelectionClick(TObject* sender);
+  // Asks first (yes or no).
+  void BtnSupprimerSelectionClick(TObject* sender);
+  void BtnVisualiserClick(TObject* sender);
+
+ private:
+  std::unique_ptr<TSupervisionPublication> supervision_;
+  bool suivi_;
+};
+
+// The text of one row: generation date and time, resource, first and last
+// day of the period ("*" in front of an out-of-date page).
+std::string TexteLigneSupervision(const TPublication& p);
+
+// Shows the screen over the open base's publication folder.
+void OuvrirSupervisionPublication();
+
+// Fills the web library's screen hooks (the page opener, which does
+// nothing without a display); the uninstaller gives them back their
+// defaults.
+void InstallerEcransPublication();
+void DesinstallerEcransPublication();
+// Opens a local file or folder with the desktop's opener (a file URL);
+// false when refused.
+bool OuvrirFichierAvecBureau(const std::string& chemin);

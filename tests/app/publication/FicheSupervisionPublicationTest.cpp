@@ -1,0 +1,129 @@
+// The supervision screen offscreen over seeded descriptors: a changed
+// resource lists its page out of date, a chosen period is published again
+// with its overlapping ones, deleting the last page disables viewing, and
+// the viewing opens the kind's page with the desktop's opener.
+#include "app/publication/FicheSupervisionPublication.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "support/TextesDesCles.h"
+#include "web/Descripteurs.h"
+#include "web/OutilsPublication.h"
+#include "web/RepertoirePublication.h"
+
+namespace fiche_supervision_publication_test {
+
+namespace fs = std::filesystem;
+
+class FicheSupervision : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Replace(ServicesPublication.RessourceParIdentifiant,
+                   [this](Cardinal id) -> std::optional<TRessourcePubliee> {
+                     if (id == 12) return TRessourcePubliee{3, 0, "DUPONT Marie", modifiees_};
+                     if (id == 40) return TRessourcePubliee{50, 5, "Salle 101", {}};
+                     return std::nullopt;
+                   });
+    hooks_.Replace(ServicesPublication.PremiereDate, [] { return EncodeDate(2026, 8, 31); });
+    hooks_.Replace(ServicesPublication.LibellePeriode, [](const TypeDomaineHebdomadaire&) { return std::string("p"); });
+    hooks_.Replace(ServicesEcransPublication.RegenererPublication,
+                   [this](Byte, Cardinal, const std::string&, const TypeEnsembleMois&,
+                          const TypeDomaineHebdomadaire& semaines) {
+                     regenerees_.push_back(semaines);
+                     return true;
+                   });
+    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) { ouverte_ = f; });
+    hooks_.Replace(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+    racine_ = dossier_.Path();
+    std::ofstream(racine_ + "/index.htm") << "<meta name=\"versionzv\" content=\"6.0.7.2\" />";
+  }
+
+  void Publier(Byte genre, Cardinal id, Integer a, Integer b) {
+    const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(a, b);
+    const std::string radical = RadicalFichier(genre, id, 'S', CodeSemaines(s));
+    const fs::path d = fs::path(racine_) / DossierDeGenre(genre);
+    fs::create_directories(d);
+    std::ofstream(d / (radical + ".png")) << "png";
+    std::ofstream(d / (radical + ".xml")) << EcrireInfos({}, {{radical, "", 0, {}}});
+  }
+
+  TFicheSupervisionPublication* Fiche(bool suivi) {
+    fiche_.reset(new TFicheSupervisionPublication(nullptr, racine_ + "/index.htm", suivi));
+    return fiche_.get();
+  }
+
+  testsupport::HookGuard hooks_;
+  testsupport::TempDir dossier_;
+  std::string racine_;
+  TypeDomaineHebdomadaire modifiees_;
+  std::vector<TypeDomaineHebdomadaire> regenerees_;
+  std::string ouverte_;
+  std::unique_ptr<TFicheSupervisionPublication> fiche_;
+};
+
+TEST_F(FicheSupervision, AChangedCourseListsItsPageOutOfDate) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 12, 10, 10);
+  modifiees_.Inclure(2);
+  TFicheSupervisionPublication* f = Fiche(true);
+  f->ChoisirGenre(0);
+  ASSERT_EQ(f->Liste->Count(), 2);
+  EXPECT_EQ(f->LabelEnseigantModifies->Caption(), "1");
+  EXPECT_TRUE(f->BtnButtonToutRegenerer->Enabled());
+  EXPECT_EQ(f->CheckBoxModifies->Caption(), "EcrWebModifies (1)");
+  // Out-of-date pages only.
+  f->CheckBoxAjour->SetChecked(false);
+  ASSERT_EQ(f->Liste->Count(), 1);
+  EXPECT_EQ(f->Liste->Items()->Strings(0).rfind("* ", 0), 0u);
+  // The filters never hide every row.
+  f->CheckBoxModifies->SetChecked(false);
+  EXPECT_TRUE(f->CheckBoxAjour->Checked());
+  EXPECT_EQ(f->Liste->Count(), 1);
+  EXPECT_EQ(f->Liste->Items()->Strings(0).rfind("  ", 0), 0u);
+}
+
+TEST_F(FicheSupervision, OverlappingPeriodsRegenerateTogetherADisjointOneNot) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 12, 2, 4);
+  Publier(0, 12, 20, 20);
+  TFicheSupervisionPublication* f = Fiche(false);
+  EXPECT_FALSE(f->Panel1->Visible());
+  f->ChoisirGenre(0);
+  ASSERT_EQ(f->Liste->Count(), 3);
+  EXPECT_FALSE(f->BtnGenererSelection->Enabled());
+  Integer ligne = -1;
+  for (Integer i = 0; i < 3; ++i)
+    if (f->Supervision().Lignes()[std::size_t(i)].Semaines == TypeDomaineHebdomadaire::Intervalle(1, 2)) ligne = i;
+  ASSERT_GE(ligne, 0);
+  f->Liste->SetSelected(ligne, true);
+  f->ListeSurSelection(f->Liste);
+  EXPECT_TRUE(f->BtnGenererSelection->Enabled());
+  f->BtnGenererSelectionClick(f->BtnGenererSelection);
+  ASSERT_EQ(regenerees_.size(), 2u);
+  EXPECT_EQ(regenerees_[0] + regenerees_[1], TypeDomaineHebdomadaire::Intervalle(1, 4));
+}
+
+TEST_F(FicheSupervision, DeletingTheLastDescriptorDisablesViewing) {
+  Publier(5, 40, 3, 4);
+  TFicheSupervisionPublication* f = Fiche(true);
+  f->ChoisirGenre(5);
+  EXPECT_EQ(f->PageControl->ActivePageIndex(), 2);
+  ASSERT_TRUE(f->BtnVisualiser->Enabled());
+  f->BtnVisualiserClick(f->BtnVisualiser);
+  EXPECT_EQ(ouverte_, racine_ + "/salles.htm");
+  f->Liste->SetSelected(0, true);
+  f->BtnSupprimerSelectionClick(f->BtnSupprimerSelection);
+  EXPECT_EQ(f->Liste->Count(), 0);
+  EXPECT_FALSE(f->BtnVisualiser->Enabled());
+}
+
+}  // namespace fiche_supervision_publication_test
