@@ -10,6 +10,8 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 
+THook<void(int genre, bool verification)> ApresPasseImportHook;
+
 namespace {
 
 constexpr std::int32_t LignesApercu = 30;
@@ -95,6 +97,7 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
                       7);
   fichier_.Importer(limite);
   FermerFenetreProgression();
+  ApresPasseImportHook(genre_, verification);
   if (fichier_.Statut != StatutFait) {
     const std::string nom = NomFichier;
     std::string texte;

@@ -15,8 +15,16 @@
 
 #include "exchange/files/FichiersTexte.h"
 #include "exchange/import/ImportGenres.h"
+#include "platform/Hook.h"
 
 class TDonneeImportExport;
+
+// What the shown lists do after a pass of a kind: after an import pass the
+// list shown is sorted again by its first criterion and the current display
+// refreshed; after either pass of the students or the diplomas the
+// extraction of the resources list is refreshed and the classes sorted
+// again. Default: nothing (no list is shown).
+extern THook<void(int genre, bool verification)> ApresPasseImportHook;
 
 class TExecutionImport {
  public:

@@ -1,6 +1,7 @@
 // The diplomas (classes, TD parts and option parts) and the resources a list
 // element designates (students' diplomas, courses' teachers, diplomas and
 // rooms).
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/ModificationRessources.h"
@@ -246,6 +247,7 @@ bool TrouverRessourceReference(Byte genre, const std::string& identifiant, const
                               genre >= GenrePartieTD && genre <= GenrePartieOption ? partition : 0, prenom)) {
       CompterRessourceCreee(genre);
       if (!identifiant.empty() && EstIdentifiantExterneLibre(identifiant)) ModifierIdentifiantExterne(identifiant);
+      ChangerExtractionRessource(true);
       trouve = true;
     }
   }

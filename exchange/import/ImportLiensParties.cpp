@@ -1,4 +1,5 @@
 // The part links: two parts of a class linked, in the three import modes.
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/ModificationRessources.h"
@@ -87,6 +88,7 @@ Cardinal TrouverOuCreerClasseLien() {
   if (AllerRessource(GenreClasse, V().CodeRessource, nom, "")) return UniteRessources.Courant();
   if (!CreerRessource(GenreClasse, V().CodeRessource, nom, 0, false, 0, "")) return 0;
   if (!V().IdentDiplomeLien.empty()) ModifierIdentifiantExterne(V().IdentDiplomeLien);
+  ChangerExtractionRessource(true);
   CompterRessourceCreee(GenreClasse);
   return UniteRessources.Courant();
 }
@@ -101,6 +103,7 @@ Cardinal TrouverOuCreerPartieLien(Cardinal classe, const std::string& partition,
   if (AllerPartie(genre, code, nom, NumeroDePartition(p))) return UniteRessources.Courant();
   if (!CreerRessource(genre, code, nom, 0, false, p, "")) return 0;
   if (!identifiant.empty()) ModifierIdentifiantExterne(identifiant);
+  ChangerExtractionRessource(true);
   CompterRessourceCreee(genre);
   return UniteRessources.Courant();
 }
