@@ -223,3 +223,33 @@ TEST(CiblePDF, DocumentIntoMemory) {
   e.Cible.LibererPDF();
   e.Rapport.Terminer();
 }
+
+TEST(CiblePDF, TheDialogGetsAFileNameAndAPageGoesToPng) {
+  testsupport::TempDir dir;
+  std::string propose, titre;
+  testsupport::HookGuard fichier(FileDialogHook, [&](TOpenDialog* d, bool) {
+    propose = d->FileName;
+    titre = d->Title;
+    d->FileName = dir.File("choisi.PDF");
+    return true;
+  });
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  std::string dossier = dir.Path(), nom = "Emploi: 6e A ?";
+  ASSERT_TRUE(TPDFQuillon::ChoisirFichierPDF(dossier, nom, true));
+  EXPECT_EQ(propose, "Emploi 6e A ");  // without the colon and the question mark
+  EXPECT_EQ(titre, "ImpressionPDFEnregistrerFichiers *pdf ImpressionPDFSous :");
+  EXPECT_EQ(nom, "choisi");
+  EXPECT_EQ(dossier, dir.Path());
+
+  // A recorded page as a PNG image in screen pixels.
+  ciblepdf_test::Execution e(dir.Path());
+  e.Rapport.Preparer();
+  TMemoryStream flux;
+  e.Rapport.EnregistrerPagePNG(1, flux);
+  flux.SetPosition(0);
+  TPngImage png;
+  png.LoadFromStream(flux);
+  EXPECT_EQ(png.Width(), 793);
+  EXPECT_EQ(png.Height(), 1122);
+  e.Rapport.Terminer();
+}
