@@ -163,6 +163,19 @@ TEST_F(ProducteurPages, ExternalReadersAcceptTheSite) {
                           "_signature.js"})
       EXPECT_EQ(std::system(("node --check '" + racine_ + "/" + f + "'").c_str()), 0) << f;
   }
+  if (OutilPresent("tidy")) {
+    for (const char* f : {"index.htm", "enseignants.htm", "diplomes.htm", "salles.htm"})
+      EXPECT_EQ(std::system(("tidy -e -q '" + racine_ + "/" + f + "' 2>/dev/null").c_str()), 0) << f;
+  }
+  // The browser shows the label as it is (the kind page opens on the teachers).
+  if (OutilPresent("chromium")) {
+    const std::string dom = racine_ + "/dom.html";
+    const std::string commande = "timeout 60 chromium --headless --no-sandbox --disable-gpu --dump-dom 'file://" +
+                                 racine_ + "/enseignants.htm' > '" + dom + "' 2>/dev/null";
+    ASSERT_EQ(std::system(commande.c_str()), 0);
+    const std::string page = Lire(dom);
+    EXPECT_NE(page.find("O'Brien \\ \"Jo\" &lt;/script&gt;<br>seconde"), std::string::npos) << page;
+  }
   if (OutilPresent("xmllint")) {
     EXPECT_EQ(std::system(("xmllint --noout '" + racine_ + "/_infos.xml' '" + racine_ +
                            "/enseignants/E0000000007S0000000000004.xml'")
