@@ -158,3 +158,66 @@ bool MettreAJourAnciennesPublications(const std::string& fichierRacine) {
   }
   return true;
 }
+
+namespace {
+
+bool NomDeDossierDeGenre(const std::string& nom) {
+  for (const TGenrePublie& g : GenresPublies())
+    if (UpperCase(nom) == UpperCase(g.Dossier)) return true;
+  return false;
+}
+
+void Copier(const fs::path& source, const fs::path& cible) {
+  std::error_code e;
+  fs::copy_file(source, cible, fs::copy_options::overwrite_existing, e);
+}
+
+}  // namespace
+
+void CopierFichiersGenre(const std::string& source, const std::string& cible) {
+  std::error_code e;
+  for (const auto& entree : fs::directory_iterator(source, e)) {
+    if (!entree.is_regular_file(e)) continue;
+    const std::string ext = UpperCase(entree.path().extension().string());
+    if (ext == ".XML" || ext == ".GIF" || ext == ".PNG" || ext.rfind(".HTM", 0) == 0)
+      Copier(entree.path(), fs::path(cible) / entree.path().filename());
+  }
+}
+
+void CopierSite(const std::string& ancienFichierRacine, const std::string& nouveauFichierRacine) {
+  std::error_code e;
+  const fs::path ancien(RepertoireDeFichier(ancienFichierRacine)), nouveau(RepertoireDeFichier(nouveauFichierRacine));
+  fs::create_directories(nouveau, e);
+  Copier(ancienFichierRacine, nouveauFichierRacine);
+  for (const auto& entree : fs::directory_iterator(ancien, e)) {
+    const std::string nom = entree.path().filename().string();
+    if (entree.is_directory(e)) {
+      if (!NomDeDossierDeGenre(nom)) continue;
+      fs::create_directories(nouveau / nom, e);
+      CopierFichiersGenre(entree.path().string(), (nouveau / nom).string());
+    } else if (entree.is_regular_file(e)) {
+      const std::string ext = UpperCase(entree.path().extension().string());
+      if (ext == ".JS" || ext == ".CSS" || NomDeDossierDeGenre(entree.path().stem().string()))
+        Copier(entree.path(), nouveau / nom);
+    }
+  }
+}
+
+TChangementRacine DeplacerFichierRacine(const std::string& ancienFichierRacine,
+                                        const std::string& nouveauFichierRacine) {
+  std::error_code e;
+  if (!fs::is_regular_file(ancienFichierRacine, e)) return TChangementRacine::Aucun;
+  const std::string ancienDossier = SansSeparateurFinal(RepertoireDeFichier(ancienFichierRacine));
+  const std::string nouveauDossier = SansSeparateurFinal(RepertoireDeFichier(nouveauFichierRacine));
+  if (UpperCase(ancienDossier) == UpperCase(nouveauDossier)) {
+    if (UpperCase(ancienFichierRacine) == UpperCase(nouveauFichierRacine)) return TChangementRacine::Aucun;
+    fs::rename(ancienFichierRacine, nouveauFichierRacine, e);
+    return e ? TChangementRacine::Aucun : TChangementRacine::Renomme;
+  }
+  if (ContientSite(nouveauDossier)) return TChangementRacine::Aucun;
+  if (AfficherMessage(0, TraduireCle("EcrParametrePreferenceDossierHTMLVoulezVousCopier"), "", MB_Oui | MB_Non) !=
+      ID_Oui)
+    return TChangementRacine::Aucun;
+  CopierSite(ancienFichierRacine, nouveauFichierRacine);
+  return TChangementRacine::Copie;
+}

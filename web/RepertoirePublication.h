@@ -57,3 +57,19 @@ bool DossierPublicationConsenti(const std::string& dossier);
 // again) or all our files (no version); the user's files stay. Answers true
 // when something had to be done (the supervision then stops).
 bool MettreAJourAnciennesPublications(const std::string& fichierRacine);
+
+// Copies a site into another folder: the root file onto the new one, the
+// kind folders' images, descriptors and pages, the scripts and style
+// sheets and the kind pages of the root folder (names compared without
+// case). Copy failures are not reported.
+void CopierSite(const std::string& ancienFichierRacine, const std::string& nouveauFichierRacine);
+// The ".xml", ".gif", ".png" and ".htm..." files of one kind folder.
+void CopierFichiersGenre(const std::string& source, const std::string& cible);
+
+// What choosing another root file did to the old site.
+enum class TChangementRacine { Aucun, Renomme, Copie };
+// When the old root file exists: in the same folder (without case) under
+// another name, it is renamed; in another folder that holds no site, the
+// user is asked whether to copy the site there. Failures are silent.
+TChangementRacine DeplacerFichierRacine(const std::string& ancienFichierRacine,
+                                        const std::string& nouveauFichierRacine);

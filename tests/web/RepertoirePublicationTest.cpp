@@ -114,3 +114,44 @@ TEST_F(ConversionAnciennesPages, CurrentVersionOrRefusalChangesNothing) {
 }
 
 }  // namespace repertoire_publication_test
+
+namespace repertoire_publication_test {
+
+TEST(DeplacementRacine, SameFolderRenamesOtherFolderCopiesOnceAsked) {
+  testsupport::TempDir d;
+  const std::string ancien = d.Path() + "/site";
+  Ecrire(ancien + "/index.htm", "root");
+  Ecrire(ancien + "/_bandeau.js", "js");
+  Ecrire(ancien + "/_style.css", "css");
+  Ecrire(ancien + "/Enseignants.htm", "kind page");
+  Ecrire(ancien + "/notes.txt", "the user's");
+  Ecrire(ancien + "/enseignants/E0000000012S0000000000001.png", "png");
+  Ecrire(ancien + "/enseignants/E0000000012S0000000000001.xml", "xml");
+  Ecrire(ancien + "/enseignants/lisezmoi.txt", "the user's");
+  Ecrire(ancien + "/photos/a.png", "the user's");
+
+  EXPECT_EQ(DeplacerFichierRacine(ancien + "/index.htm", ancien + "/accueil.htm"), TChangementRacine::Renomme);
+  EXPECT_TRUE(fs::exists(ancien + "/accueil.htm"));
+  EXPECT_FALSE(fs::exists(ancien + "/index.htm"));
+
+  const std::string nouveau = d.Path() + "/ailleurs";
+  Integer questions = 0;
+  testsupport::HookGuard oui(AfficherMessageHook, [&](Integer, const std::string&, const std::string&, Integer) {
+    ++questions;
+    return ID_Oui;
+  });
+  EXPECT_EQ(DeplacerFichierRacine(ancien + "/accueil.htm", nouveau + "/index.htm"), TChangementRacine::Copie);
+  EXPECT_EQ(questions, 1);
+  for (const char* f : {"/index.htm", "/_bandeau.js", "/_style.css", "/Enseignants.htm",
+                        "/enseignants/E0000000012S0000000000001.png", "/enseignants/E0000000012S0000000000001.xml"})
+    EXPECT_TRUE(fs::exists(nouveau + f)) << f;
+  for (const char* f : {"/notes.txt", "/enseignants/lisezmoi.txt", "/photos"})
+    EXPECT_FALSE(fs::exists(nouveau + f)) << f;
+  // A folder that holds a site already gets nothing, and nobody is asked.
+  questions = 0;
+  EXPECT_EQ(DeplacerFichierRacine(ancien + "/accueil.htm", nouveau + "/autre.htm"), TChangementRacine::Aucun);
+  EXPECT_EQ(questions, 0);
+  EXPECT_FALSE(fs::exists(nouveau + "/autre.htm"));
+}
+
+}  // namespace repertoire_publication_test

@@ -42,7 +42,8 @@ class FicheSupervision : public ::testing::Test {
                      return true;
                    });
     hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) { ouverte_ = f; });
-    hooks_.Replace(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+    hooks_.Replace(AfficherMessageHook,
+                   [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
     racine_ = dossier_.Path();
     std::ofstream(racine_ + "/index.htm") << "<meta name=\"versionzv\" content=\"6.0.7.2\" />";
   }
