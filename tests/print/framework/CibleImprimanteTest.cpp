@@ -186,3 +186,38 @@ TEST(CibleImprimante, TwoCollatedCopiesOfTwoPagesOnACupsPdfQueue) {
   EXPECT_EQ(info.Code, 0) << info.Sortie;
   EXPECT_EQ(outilspdf::Champ(info.Sortie, "Pages"), "4") << info.Sortie;  // 2, 3, 2, 3
 }
+
+TEST(CibleImprimante, DeviceSettingsForTheRunOnly) {
+  struct Remise {
+    ~Remise() { SetPrinter(new TPrinter); }
+  } remise;
+  SetPrinter(new TPrinter);
+  TPrinter* p = Printer();
+  p->SetPaperSize(DMPAPER_A3);
+  p->SetCopies(3);
+  TRapport rapport;
+  TCibleRapportImprimante cible(&rapport);
+  rapport.DefinirCible(&cible);
+  // Paper 0 and copies 0: the printer's own are left as they are.
+  cible.OptionsImprimante()->FormatPapier = 0;
+  cible.OptionsImprimante()->Copies = 0;
+  cible.AppliquerParametresPeripherique();
+  EXPECT_EQ(p->PaperSize(), DMPAPER_A3);
+  EXPECT_EQ(p->Copies(), 3);
+  EXPECT_EQ(p->Orientation(), poLandscape);  // the report's orientation (landscape by default)
+  EXPECT_NEAR(rapport.LargeurPapier(), 4200, 10);
+  cible.RestaurerPeripherique();
+  EXPECT_EQ(p->Orientation(), poPortrait);
+
+  cible.OptionsImprimante()->FormatPapier = DMPAPER_A5;
+  cible.OptionsImprimante()->Copies = 2;
+  cible.OptionsImprimante()->CopiesTriees = true;
+  cible.AppliquerParametresPeripherique();
+  EXPECT_EQ(p->PaperSize(), DMPAPER_A5);
+  EXPECT_EQ(p->Copies(), 2);
+  EXPECT_TRUE(p->Collate);
+  cible.RestaurerPeripherique();
+  EXPECT_EQ(p->PaperSize(), DMPAPER_A3);
+  EXPECT_EQ(p->Copies(), 3);
+  EXPECT_FALSE(p->Collate);
+}

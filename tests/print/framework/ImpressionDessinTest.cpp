@@ -169,3 +169,16 @@ TEST(ImpressionDessin, ColoursHatchingAndBands) {
   EXPECT_EQ(b.Ops()[0].Points, (std::vector<TPoint>{{0, 10}, {10, 0}, {110, 0}, {100, 10}}));
   EXPECT_EQ(b.Ops()[0].BrushColor, RGB(0, 128, 0));
 }
+
+TEST(ImpressionDessin, FittingATurnedText) {
+  dessin_test::Page p;
+  TCanvas* c = p.Canevas.get();
+  // Flat, the text fits at its own height; turned by 45 degrees its
+  // diagonal must fit the rectangle's height too: a smaller, negative height.
+  EXPECT_EQ(TDessinImp::HauteurPoliceAjusteeAngle(c, {0, 0, 200, 40}, "abc", 0), -10);
+  const Integer tourne = TDessinImp::HauteurPoliceAjusteeAngle(c, {0, 0, 200, 20}, "abcdefgh", 45);
+  EXPECT_LT(tourne, 0);
+  EXPECT_GT(tourne, -10);
+  EXPECT_EQ(TDessinImp::HauteurPoliceAjusteeAngle(c, {0, 0, 0, 20}, "abc", 45), 0);
+  EXPECT_EQ(c->Font()->Height(), -10);
+}
