@@ -253,3 +253,24 @@ TEST(CiblePDF, TheDialogGetsAFileNameAndAPageGoesToPng) {
   EXPECT_EQ(png.Height(), 1122);
   e.Rapport.Terminer();
 }
+
+TEST(CiblePDF, NoFolderCanBeMade) {
+  testsupport::TempDir dir;
+  { std::ofstream(dir.File("fichier")) << "x"; }
+  // The user's data folder under a file: the default folder cannot be made either.
+  const char* avant = getenv("QUILLON_DATA_DIR");
+  const std::string ancien = avant ? avant : "";
+  setenv("QUILLON_DATA_DIR", dir.File("fichier/donnees").c_str(), 1);
+  std::string dossier = dir.File("fichier/pdf");
+  bool annonce = false;
+  try {
+    TPDFQuillon::PreparerDossier(dossier);
+  } catch (const EExceptionImpressionAnnoncee&) {
+    annonce = true;
+  }
+  if (avant)
+    setenv("QUILLON_DATA_DIR", ancien.c_str(), 1);
+  else
+    unsetenv("QUILLON_DATA_DIR");
+  EXPECT_TRUE(annonce);
+}
