@@ -127,6 +127,11 @@ bool DossierPublicationConsenti(const std::string& dossier) {
   return oui;
 }
 
+void ConsentirDossierPublication(const std::string& dossier) {
+  if (TRegistre* registre = Registre())
+    registre->EcrireMachine(CleProgramme() + "Publication", NomConsentement(SansSeparateurFinal(dossier)), "1");
+}
+
 bool MettreAJourAnciennesPublications(const std::string& fichierRacine) {
   std::string version;
   if (!LireVersionPages(fichierRacine, version)) return false;

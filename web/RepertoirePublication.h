@@ -50,6 +50,8 @@ bool TraiterPagesObsoletes(bool renommer, const std::string& fichierRacine);
 // this machine: asked once (yes or no), the yes kept in the machine's
 // settings. Without settings (tests, tools) the question is asked each time.
 bool DossierPublicationConsenti(const std::string& dossier);
+// Keeps this machine's consent for a folder the user chose here.
+void ConsentirDossierPublication(const std::string& dossier);
 
 // Pages of an older version (version meta missing or below 6) converted:
 // the pages the publication wrote in the root folder are deleted, and per

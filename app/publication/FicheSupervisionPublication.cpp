@@ -1,5 +1,6 @@
 #include "app/publication/FicheSupervisionPublication.h"
 
+#include "app/publication/FicheRepertoireDestination.h"
 #include <memory>
 
 #include "data/resources/SupParametres.h"
@@ -240,6 +241,12 @@ void InstallerEcransPublication() {
   ServicesEcransPublication.OuvrirPage = [](const std::string& fichier) {
     if (WidgetSet().HasDisplay()) OuvrirFichierAvecBureau(fichier);
   };
+  ServicesEcransPublication.OuvrirRepertoireDestination = [] {
+    if (WidgetSet().HasDisplay()) OuvrirRepertoireDestination();
+  };
 }
 
-void DesinstallerEcransPublication() { ServicesEcransPublication.OuvrirPage = nullptr; }
+void DesinstallerEcransPublication() {
+  ServicesEcransPublication.OuvrirPage = nullptr;
+  ServicesEcransPublication.OuvrirRepertoireDestination = nullptr;
+}

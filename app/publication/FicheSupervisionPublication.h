@@ -71,8 +71,8 @@ std::string TexteLigneSupervision(const TPublication& p);
 // Shows the screen over the open base's publication folder.
 void OuvrirSupervisionPublication();
 
-// Fills the web library's screen hooks (the page opener, which does
-// nothing without a display); the uninstaller gives them back their
+// Fills the web library's screen hooks (the page opener and the
+// publication folder dialog, which do nothing without a display); the uninstaller gives them back their
 // defaults.
 void InstallerEcransPublication();
 void DesinstallerEcransPublication();

@@ -1,0 +1,128 @@
+#include "app/publication/FicheRepertoireDestination.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "web/DossierPublication.h"
+#include "web/RepertoirePublication.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Integer LargeurFiche = 480;
+
+template <class T>
+T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, hauteur);
+  return c;
+}
+
+std::string SansSeparateur(std::string dossier) {
+  while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+  return dossier;
+}
+
+}  // namespace
+
+TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurFiche);
+  SetClientHeight(190);
+  SetCaption(TraduireCle("EcrRepDestTitre"));
+  Font()->SetName("Arial");
+  PanelPrefDossierHTML = Nouveau<TPanel>(this, 8, 8, LargeurFiche - 16, 140);
+  PanelPrefDossierHTML->SetBevelOuter(bvNone);
+  PanelPrefDossierHTML->SetParentColor(true);
+  LabelInfo1 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 4, 300, 15);
+  LabelInfo1->SetCaption(TraduireCle("EcrParametrePreferenceDossierHTMLInfoPath"));
+  EditPath = Nouveau<TQSbsSkinEdit>(PanelPrefDossierHTML, 4, 22, LargeurFiche - 60, 20);
+  EditPath->SetReadOnly(true);
+  BtnModifier = Nouveau<TQSbsSkinButton>(PanelPrefDossierHTML, LargeurFiche - 52, 22, 28, 20);
+  BtnModifier->SetCaption("...");
+  LabelInfo3 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 50, 200, 15);
+  LabelInfo3->SetCaption(TraduireCle("EcrParametrePreferenceHTMLFichierRacine"));
+  LabelRacine = Nouveau<TLabel>(PanelPrefDossierHTML, 210, 50, 240, 15);
+  LabelInfo2 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 80, 300, 15);
+  LabelInfo2->SetCaption(TraduireCle("EcrParametrePreferenceTitreHTMLActiveSuivi"));
+  CheckBoxSuiviModification = Nouveau<TQSSkinCheckBox>(PanelPrefDossierHTML, 4, 100, LargeurFiche - 30, 17);
+  CheckBoxSuiviModification->SetCaption(TraduireCle("EcrParametrePreferenceHTMLActiveSuivi"));
+  ButtonFermer = Nouveau<TQSbsSkinButton>(this, LargeurFiche - 98, 156, 90, 26);
+  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
+  ButtonFermer->Cancel = true;
+  ButtonFermer->ModalResult = mrCancel;
+  // Only the base's administrator changes them, and never in consultation.
+  const bool modifiable = ConnecteEstAdministrateurNet() && ModeTravail != ModeConsultation;
+  BtnModifier->SetEnabled(modifiable);
+  CheckBoxSuiviModification->SetEnabled(modifiable);
+  CheckBoxSuiviModification->OnClick = [this](TObject* s) { CheckBoxSuiviModificationClick(s); };
+  BtnModifier->OnClick = [this](TObject* s) { BtnModifierClick(s); };
+  MettreAJourAffichage();
+}
+
+void TFicheRepertoireDestination::MettreAJourAffichage() {
+  const TParametresBase* base = ParametresBase();
+  if (!base) return;
+  const std::string fichier = FichierRacinePublication();
+  EditPath->SetText(RepertoireDeFichier(fichier));
+  LabelRacine->SetCaption(base->RepertoireWeb.FichierRacine);
+  CheckBoxSuiviModification->SetCheckedSansNotification(base->SurlignerModificationsWeb());
+}
+
+void TFicheRepertoireDestination::CheckBoxSuiviModificationClick(TObject*) {
+  if (TParametresBase* base = ParametresBase())
+    base->ModifierOptionFichierRacineHtml(CheckBoxSuiviModification->Checked());
+}
+
+void TFicheRepertoireDestination::BtnModifierClick(TObject*) {
+  TParametresBase* base = ParametresBase();
+  if (!base) return;
+  const std::string ancien = FichierRacinePublication();
+  const std::string ancienDossier = RepertoireDeFichier(ancien);
+  std::error_code e;
+  // The missing folder made so that the dialog opens there.
+  const bool cree = !fs::is_directory(ancienDossier, e) && CreerDossier(ancienDossier);
+  TSaveDialog dialogue(this);
+  dialogue.FileName = base->RepertoireWeb.FichierRacine;
+  dialogue.Filter = TraduireCle("EcrParametrePreferenceDossierHTMLFilter");
+  dialogue.Title = TraduireCle("EcrParametrePreferenceDossierHTMLEnregistrerSous");
+  dialogue.OkButtonCaption = TraduireCle("SupConstValider");
+  dialogue.InitialDir = ancienDossier + "/";
+  dialogue.DefaultExt = TraduireCle("EcrParametrePreferenceDossierHTMLDefaultExt");
+  dialogue.Options.Include(ofOverwritePrompt);
+  const bool choisi = dialogue.Execute();
+  const std::string nouveau = dialogue.FileName;
+  const std::string nouveauDossier = RepertoireDeFichier(nouveau);
+  if (cree && (!choisi || UpperCase(nouveauDossier.substr(0, ancienDossier.size())) != UpperCase(ancienDossier)))
+    fs::remove(ancienDossier, e);
+  if (!choisi || nouveau.empty()) return;
+  DeplacerFichierRacine(ancien, nouveau);
+  BtnModifier->SetEnabled(false);
+  // Chosen here: renaming and deleting there is agreed on this machine.
+  ConsentirDossierPublication(nouveauDossier);
+  base->RepertoireWeb.Repertoire = SansSeparateur(nouveauDossier) + "/";
+  ModifierFichierRacineHtml(ExtractFileName(nouveau));
+  SignalerModificationDonnees();
+  BtnModifier->SetEnabled(true);
+  MettreAJourAffichage();
+}
+
+void OuvrirRepertoireDestination() {
+  auto* brut = NewForm<TFicheRepertoireDestination>(Application);
+  const std::unique_ptr<TFicheRepertoireDestination, void (*)(TFicheRepertoireDestination*)> fiche(
+      brut, [](TFicheRepertoireDestination* f) { f->Free(); });
+  fiche->ShowModal();
+}

@@ -1,0 +1,87 @@
+// The publication folder dialog offscreen: what it shows, another root
+// file in the same folder renames the old one, a file in a folder without
+// a site copies the site once agreed, a cancelled choice changes nothing.
+#include "app/publication/FicheRepertoireDestination.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/resources/SupParametres.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Dialogs.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "web/DossierPublication.h"
+
+namespace fiche_repertoire_destination_test {
+
+namespace fs = std::filesystem;
+
+class FicheRepertoireDestinationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    avaitParametres_ = ParametresBase() != nullptr;
+    NouveauxParametresBase(45000);
+    ParametresBase()->RepertoireWeb = {dossier_.Path() + "/site/", "index.htm"};
+    hooks_.Replace(ConnecteEstAdministrateurHook, [] { return true; });
+    hooks_.Replace(AfficherMessageHook,
+                   [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+    hooks_.Replace(FileDialogHook, [this](TOpenDialog* d, bool save) {
+      EXPECT_TRUE(save);
+      initial_ = d->InitialDir;
+      d->FileName = choix_;
+      return !choix_.empty();
+    });
+    fs::create_directories(dossier_.Path() + "/site");
+    std::ofstream(dossier_.Path() + "/site/index.htm") << "root";
+    std::ofstream(dossier_.Path() + "/site/_bandeau.js") << "js";
+  }
+  void TearDown() override {
+    if (avaitParametres_) NouveauxParametresBase(45000);
+    else LibererParametresBase();
+  }
+
+  testsupport::HookGuard hooks_;
+  testsupport::TempDir dossier_;
+  std::string choix_, initial_;
+  bool avaitParametres_ = false;
+};
+
+TEST_F(FicheRepertoireDestinationTest, ShowsAndMovesTheRootFile) {
+  std::unique_ptr<TFicheRepertoireDestination> f(new TFicheRepertoireDestination(nullptr));
+  EXPECT_EQ(f->EditPath->Text(), dossier_.Path() + "/site");
+  EXPECT_EQ(f->LabelRacine->Caption(), "index.htm");
+  EXPECT_TRUE(f->BtnModifier->Enabled());
+
+  // Cancelled: nothing moves.
+  f->BtnModifierClick(f->BtnModifier);
+  EXPECT_EQ(initial_, dossier_.Path() + "/site/");
+  EXPECT_EQ(FichierRacinePublication(), dossier_.Path() + "/site/index.htm");
+
+  choix_ = dossier_.Path() + "/site/accueil.htm";
+  f->BtnModifierClick(f->BtnModifier);
+  EXPECT_TRUE(fs::exists(choix_));
+  EXPECT_FALSE(fs::exists(dossier_.Path() + "/site/index.htm"));
+  EXPECT_EQ(f->LabelRacine->Caption(), "accueil.htm");
+
+  choix_ = dossier_.Path() + "/ailleurs/index.htm";
+  f->BtnModifierClick(f->BtnModifier);
+  EXPECT_TRUE(fs::exists(choix_));
+  EXPECT_TRUE(fs::exists(dossier_.Path() + "/ailleurs/_bandeau.js"));
+  EXPECT_EQ(FichierRacinePublication(), choix_);
+  EXPECT_EQ(f->EditPath->Text(), dossier_.Path() + "/ailleurs");
+
+  f->CheckBoxSuiviModification->SetChecked(!ParametresBase()->SurlignerModificationsWeb());
+  EXPECT_EQ(ParametresBase()->SurlignerModificationsWeb(), f->CheckBoxSuiviModification->Checked());
+}
+
+TEST_F(FicheRepertoireDestinationTest, OnlyTheAdministratorChanges) {
+  hooks_.Replace(ConnecteEstAdministrateurHook, [] { return false; });
+  std::unique_ptr<TFicheRepertoireDestination> f(new TFicheRepertoireDestination(nullptr));
+  EXPECT_FALSE(f->BtnModifier->Enabled());
+  EXPECT_FALSE(f->CheckBoxSuiviModification->Enabled());
+}
+
+}  // namespace fiche_repertoire_destination_test
