@@ -311,6 +311,40 @@ bool TFicheEditionDesListes::PeutDescendre() const {
   return ligne >= 1 && ligne <= Integer(d.size()) && PeutPasser(d[std::size_t(ligne - 1)]);
 }
 
+namespace {
+
+// A sort column the user just hid gives way to the list's name column
+// (for the courses, to the teacher or the subject, whichever the other
+// sort column is not), and the list is sorted again.
+void RetablirColonnesTri(TQSSkinListe* l) {
+  if (!l || ServicesEditeurActifs()) return;
+  const char* nom = nullptr;
+  switch (TypeListeColonnesEditee) {
+    case 0: nom = "ColMatiereLibelle"; break;
+    case 8: nom = "ColClasseNom"; break;
+    case 10: nom = "ColSalleNom"; break;
+    case 12: nom = "ColEleveNom"; break;
+    case 14: nom = ""; break;
+    default: return;
+  }
+  bool change = false;
+  for (TypeTris cle : {TypeTris(1), TypeTris(2)}) {
+    const std::string tri = l->NomColonneTri(cle);
+    if (tri.empty() || l->ColonneAffichee(tri)) continue;
+    std::string remplacant = nom;
+    if (TypeListeColonnesEditee == 14)
+      remplacant = l->NomColonneTri(cle == 1 ? 2 : 1) == "ColCoursProf" ? "ColCoursMatiere" : "ColCoursProf";
+    l->SetColonneTri(cle, remplacant);
+    change = true;
+  }
+  if (change) {
+    IAffichageListe* liste = TypeListeCourante < InfosListes.size() ? InfosListes[TypeListeCourante].Liste : nullptr;
+    if (liste) liste->AppliquerColonnes(true);
+  }
+}
+
+}  // namespace
+
 void TFicheEditionDesListes::OWKSelectionColonnesListeChange(TObject*) {
   TQSSkinListe* l = ListeCible();
   const bool visible = l && l->Visible();
@@ -334,6 +368,7 @@ void TFicheEditionDesListes::OWKSelectionColonnesListeChange(TObject*) {
   RestaurerPointeurColonne();
   if (l) l->SetVisible(visible);
   RemplirListes();
+  RetablirColonnesTri(l);
   if (ServicesEditeurActifs() && ServicesEditeurColonnes.Redisposer) ServicesEditeurColonnes.Redisposer();
 }
 

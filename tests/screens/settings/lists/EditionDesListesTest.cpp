@@ -28,6 +28,7 @@
 #include "ui/skin/QSSkinTransfert.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace editiondeslistestest {
 
@@ -168,6 +169,64 @@ TEST_F(EditeurColonnes, CancelGivesBackTheCatalogueAndTheSubFamilyChoice) {
   EXPECT_EQ(actualisations, 5);  // the cancel applies the catalogue again
   EXPECT_EQ(RubriquesServicesEnseignants, rubriques_);
   EXPECT_EQ(Blocs(), avant);
+}
+
+// A list frame of the courses over a plain list holding every column of
+// the catalogue's courses list.
+class ListeCoursFactice : public IAffichageListe {
+ public:
+  explicit ListeCoursFactice(TQSSkinListe* l) : liste_(l) {}
+  TQSSkinListe* Liste() const override { return liste_; }
+  void AppliquerColonnes(bool sansCatalogue) override { appels.push_back(sansCatalogue); }
+  std::vector<bool> appels;
+
+ private:
+  TQSSkinListe* liste_;
+};
+
+// Hiding the column the courses are sorted on: that sort goes to the
+// teacher (the other sort column not being the teacher) and the list is
+// sorted again; a list type outside the table keeps the type edited last.
+TEST_F(EditeurColonnes, HiddenSortColumnGivesWay) {
+  TForm* forme = NewForm<TForm>();
+  auto* l = new TQSSkinListe(forme);
+  l->SetParent(forme);
+  l->SetNombreTris(2);
+  for (const TColonneDeTable& c : TableCleColonnes(14)) l->AjouterColonne(c.Cle, 50, nullptr, nullptr, nullptr, nullptr);
+  ListeCoursFactice frame(l);
+  IAffichageListe* avant = InfosListes[8].Liste;
+  InfosListes[8].Liste = &frame;
+  auto* f = NewForm<TFicheEditionDesListes>(Application);
+  TQSSkinTransfert* t = f->OWKSelectionColonnes;
+  Integer ligne = 0;
+  std::string cle;
+  for (std::size_t i = 0; i < t->ElementsDestination().size() && ligne == 0; ++i) {
+    const TypeColonneListe e = Entree(t->ElementsDestination()[i]);
+    const std::string k(reinterpret_cast<const char*>(e.Cle + 1), e.Cle[0]);
+    if ((e.Options & OptionColonneOptionnelle) && k != "ColCoursProf" && k != "ColCoursMatiere") {
+      ligne = Integer(i) + 1;
+      cle = k;
+    }
+  }
+  ASSERT_GT(ligne, 0);
+  l->SetColonneTri(1, cle);
+  l->SetColonneTri(2, "ColCoursMatiere");
+  Selectionner(t, t->ListeDestination(), ligne);
+  t->EnleverSelection();
+  EXPECT_FALSE(l->ColonneAffichee(cle));
+  EXPECT_EQ(l->NomColonneTri(1), "ColCoursProf");
+  EXPECT_EQ(l->NomColonneTri(2), "ColCoursMatiere");
+  EXPECT_EQ(frame.appels, std::vector<bool>{true});
+  f->BtnAnnulerClick(nullptr);
+  f->Free();
+  // The cancel applies the catalogue again.
+  EXPECT_EQ(frame.appels, (std::vector<bool>{true, false}));
+  InfosListes[8].Liste = avant;
+  TypeListeCourante = 9;  // the curricula: no columns to edit
+  auto* g = NewForm<TFicheEditionDesListes>(Application);
+  EXPECT_EQ(TypeListeColonnesEditee, 14);
+  g->Free();
+  forme->Free();
 }
 
 TEST_F(EditeurColonnes, Render) {
