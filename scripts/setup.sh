@@ -14,7 +14,7 @@ PACKAGES=(
   libssl-dev libxml2-utils unzip
   nodejs tidy chromium
   libcurl4-openssl-dev
-  xvfb xauth xclip jq
+  xvfb xauth xclip jq xdotool
   qpdf poppler-utils cups printer-driver-cups-pdf
 )
 # Only where tools/gen_afm_metrics.py runs (the committed metrics table is

@@ -1,0 +1,104 @@
+// The main window through the program's own installers, offscreen: the
+// start menu and no tab strip without a base; a base read from the disk
+// gives the strip, the full menu and the user's last display, replaced when
+// the establishment's options hide it; closing the window on a modified
+// base asks whether to save; the pictures are valid PNG files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/InterfaceMonoposte.h"
+#include "application/ApplicationZV.h"
+#include "application/BaseSurDisque.h"
+#include "application/Registre.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "application/Fichier.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
+#include "display/main/EcrGlobale.h"
+#include "display/main/EcrMenus.h"
+#include "display/main/EcranSup.h"
+#include "netlib/Droits.h"
+#include "platform/SysUtils.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSMainMenu.h"
+
+namespace ecran_principal_scenario_test {
+
+class EcranPrincipalScenario : public testsupport::BaseSurDisque {
+ protected:
+  void SetUp() override {
+    BaseSurDisque::SetUp();
+    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
+    garde = ancien ? ancien : "";
+    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+    InitialiserRegistre(ProcedureVersionProduit, 10);
+    hooks.Keep(ModeTravail);
+    ModeTravail = 1;
+    int argc = 1;
+    static char nom[] = "test_app";
+    static char* argv[] = {nom, nullptr};
+    InstallerInterfaceMonoposte(&argc, argv);
+    InterfaceApplication.CreerFiches();
+    ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
+    ASSERT_NE(ecran, nullptr);
+    ecran->SetBounds(0, 0, 1100, 800);
+  }
+  void TearDown() override {
+    FermerBase(false);
+    InterfaceApplication.LibererFiches();
+    DesinstallerInterfaceMonoposte();
+    LibererRegistre();
+    setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
+    BaseSurDisque::TearDown();
+  }
+  void CapturerEtVerifier(const std::string& nom) {
+    ASSERT_TRUE(CapturerFenetre(ecran, dir.File("captures"), nom));
+#ifdef QUILLON_PNGCHECK
+    const std::string png = dir.File("captures") + "/" + nom + ".png";
+    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + png + "'").c_str()), 0) << png;
+#endif
+  }
+
+  std::string garde;
+  TEcranPrincipal* ecran = nullptr;
+};
+
+TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
+  // No base: the start menu, no strip.
+  EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
+  EXPECT_EQ(ecran->ControleOnglets->Height(), 0);
+  CapturerEtVerifier("sans_base");
+
+  // The user last looked at the students' list, which the establishment's
+  // options hide (no student management): another display replaces it.
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  EXPECT_EQ(ecran->ControleOnglets->Height(), 40);
+  EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuCharge));
+  EXPECT_EQ(CleOngletCourant(), "MATIERES");
+  EXPECT_EQ(CleAffichageCourant(), "LISTE");
+  ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("ETUDIANTS", "LISTE");
+  FermerBase(true);
+  EXPECT_EQ(ecran->ControleOnglets->Height(), 0);
+  EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().OngletPrincipal, "ETUDIANTS");
+  EXPECT_FALSE(GroupeDeTravailPrincipal()->EnfantsAffichage()->Rechercher("ETUDIANTS")->Visible());
+  EXPECT_NE(CleOngletCourant(), "ETUDIANTS");
+  EXPECT_TRUE(AffichageCourant() && AffichageCourant()->EstAccessible());
+  CapturerEtVerifier("base_ouverte");
+
+  // A change, then the window closed: the save question, answered no.
+  FicheGlobales->SignalerModification();
+  EXPECT_TRUE(FicheGlobales->BaseModifiee());
+  EXPECT_NE(ecran->Caption().find("[Lycee.SMP]"), std::string::npos) << ecran->Caption();
+  messages.clear();
+  reponse = ID_Non;
+  EXPECT_TRUE(ecran->CloseQuery());
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(FichierOWK().Charge());
+}
+
+}  // namespace ecran_principal_scenario_test
