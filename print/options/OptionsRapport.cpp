@@ -3,79 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "print/options/ProprietesImpression.h"
+
 THook<TEtatImprimante()> EtatImprimanteHook;
 THook<void(const std::string& cle, void* parametre)> OuvrirImpressionHook;
 
+using namespace props_imp;
+
 namespace {
-
-// Writing: each value replaces what the path held.
-void Ecrire(TProprietes& p, const std::string& chemin, bool b) {
-  TypeValeurProp v;
-  BooleenEnValeurProp(b, v);
-  p.EcrireValeur(chemin, v);
-}
-void Ecrire(TProprietes& p, const std::string& chemin, Integer i) {
-  TypeValeurProp v;
-  EntierEnValeurProp(i, v);
-  p.EcrireValeur(chemin, v);
-}
-void EcrireReel(TProprietes& p, const std::string& chemin, Extended e) {
-  TypeValeurProp v;
-  ExtendedEnValeurProp(e, v);
-  p.EcrireValeur(chemin, v);
-}
-void Ecrire(TProprietes& p, const std::string& chemin, const std::string& s) {
-  TypeValeurProp v;
-  ChaineEnValeurProp(s, v);
-  p.EcrireValeur(chemin, v);
-}
-
-// Reading: only the paths that exist; a value of another kind raises the
-// type mismatch.
-void Lire(const TProprietes& p, const std::string& chemin, bool& b) {
-  TypeValeurProp v;
-  if (p.Chercher(chemin, v)) b = ValeurPropEnBooleen(v);
-}
-void Lire(const TProprietes& p, const std::string& chemin, Integer& i) {
-  TypeValeurProp v;
-  if (p.Chercher(chemin, v)) i = ValeurPropEnEntier(v);
-}
-void LireReel(const TProprietes& p, const std::string& chemin, Extended& e) {
-  TypeValeurProp v;
-  if (p.Chercher(chemin, v)) e = ValeurPropEnExtended(v);
-}
-void Lire(const TProprietes& p, const std::string& chemin, std::string& s) {
-  TypeValeurProp v;
-  if (p.Chercher(chemin, v)) s = ValeurPropEnChaine(v);
-}
-
-// The subtree at a path, created empty when absent.
-TProprietes& SousArbre(TProprietes& p, const std::string& chemin) {
-  TypeValeurProp v;
-  if (!p.Chercher(chemin, v) || v.Genre != tvProprietes) {
-    ProprietesEnValeurProp(new TProprietes, v);
-    p.Ranger(chemin, new TValeurProp(v), true);
-    p.Chercher(chemin, v);
-  }
-  return *ValeurPropEnProprietes(v);
-}
-// The subtree at a path, or nullptr.
-const TProprietes* SousArbreLu(const TProprietes& p, const std::string& chemin) {
-  TypeValeurProp v;
-  if (!p.Chercher(chemin, v) || v.Genre != tvProprietes) return nullptr;
-  return ValeurPropEnProprietes(v);
-}
-
-void EcrirePolice(TProprietes& p, const std::string& nom, const TPoliceImpression& police) {
-  Ecrire(p, nom + ".TailleSouhaitee", police.TailleSouhaitee);
-  Ecrire(p, nom + ".TailleMin", police.TailleMin);
-  Ecrire(p, nom + ".Nom", police.Nom);
-}
-void LirePolice(const TProprietes& p, const std::string& nom, TPoliceImpression& police) {
-  Lire(p, nom + ".TailleSouhaitee", police.TailleSouhaitee);
-  Lire(p, nom + ".TailleMin", police.TailleMin);
-  Lire(p, nom + ".Nom", police.Nom);
-}
 
 void EcrireRendu(TProprietes& p, const TRenduImage& r) {
   Ecrire(p, "FormatDocument", r.Format);
