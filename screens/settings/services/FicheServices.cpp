@@ -241,10 +241,14 @@ void TFicheAffichageServices::ActualiserServices() {
 void TFicheAffichageServices::CalculerEtAfficherServices() {
   const bool visible = PanelServices->Visible();
   PanelServices->SetVisible(false);
-  if (!CalculerServices()) return;
+  // The computation lets the application handle its messages: the frame
+  // may be freed meanwhile (its display left), and then nothing follows.
+  const TComponentRef moi(this);
+  const bool fait = CalculerServices();
+  if (!moi || !fait) return;
   AfficherNiveauServices(ProfondeurServices[::ListeServices & 3] + 1);
   ListeServices->ViderSelection();
-  PanelServices->SetVisible(visible || true);
+  PanelServices->SetVisible(visible);
   AfficherServices(true);
 }
 
@@ -330,7 +334,9 @@ void TFicheAffichageServices::BtnInverserClick(TObject*) {
   ListeServices->DeplacerColonne(cleB, pa);
   InverserEntitesServices();
   MemoriserPositionsColonnes(ListeServices);
-  CalculerServices();
+  const TComponentRef moi(this);
+  const bool fait = CalculerServices();
+  if (!moi || !fait) return;
   AfficherNiveauServices(ProfondeurServices[::ListeServices & 3] + 1);
   AfficherServices(true);
   ActualiserHintsNiveaux();

@@ -211,6 +211,37 @@ TEST_F(AffichageServices, CourseCardOfOneParentLoadedOnce) {
   EXPECT_EQ(f->ListeServices->NombreLignesSelectionnees(), 0);
 }
 
+// The user stops the computation: the flag is raised, the panel stays
+// hidden and the tab's list is shown instead; the frame freed while the
+// computation ran is left alone.
+TEST_F(AffichageServices, StoppedComputation) {
+  Base();
+  TFicheAffichageServices* f = Ouvrir();
+  InstallerFicheServices();
+  std::vector<std::string> activations;
+  ServicesHotesAffichage.ActiverAffichage = [&](const std::string& onglet, const std::string& affichage, bool, bool) {
+    activations.push_back(onglet + "/" + affichage);
+  };
+  ServicesCalculServices.PatienterAvecCompteurInterruptible = [](const std::string&,
+                                                                  const TServicesCalculServices::TTraitement& t) {
+    t([] { return true; });
+    return false;
+  };
+  f->CalculerEtAfficherServices();
+  EXPECT_TRUE(f->CalculInterrompu);
+  EXPECT_FALSE(f->PanelServices->Visible());
+  EXPECT_EQ(activations, std::vector<std::string>{"PROFESSEURS/LISTE"});
+  ServicesCalculServices.PatienterAvecCompteurInterruptible = [f](const std::string&,
+                                                                   const TServicesCalculServices::TTraitement& t) {
+    f->Free();
+    t([] { return false; });
+    return true;
+  };
+  f->CalculerEtAfficherServices();
+  EXPECT_EQ(FicheServices, nullptr);
+  DesinstallerFicheServices();
+}
+
 // Rooms: no holiday box, the dialog shorter by a box and 5 pixels; subjects
 // show all five boxes; without any sub-family the heading box is greyed and
 // ticked.
