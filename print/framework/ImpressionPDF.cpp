@@ -15,6 +15,7 @@
 #include "platform/qt/Dialogs.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
+#include "print/options/OptionsImpressionCommun.h"
 #include "ui/controls/VclDlgs.h"
 
 namespace {
@@ -107,7 +108,7 @@ void TPDFQuillon::TerminerDocument() {
   }
 }
 
-std::string TPDFQuillon::DossierPDFParDefaut() { return SansBarreFinale(UserDataFolder()) + "/PDF"; }
+std::string TPDFQuillon::DossierPDFParDefaut() { return ::DossierPDFParDefaut(); }
 
 bool TPDFQuillon::PreparerDossier(std::string& dossier) {
   for (int essai = 0; essai < 2; ++essai) {

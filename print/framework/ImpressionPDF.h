@@ -41,7 +41,8 @@ class TPDFQuillon {
   // written; an older file of the name is then kept.
   void TerminerDocument();
 
-  // The folder of PDF files by default: the user's data folder + "PDF".
+  // The folder of PDF files by default (DossierPDFParDefaut of the print
+  // options): the user's data folder + "PDF".
   static std::string DossierPDFParDefaut();
   // Creates the folder with its parents when nothing of that name exists;
   // when that fails, falls back once on the default folder, then raises an
