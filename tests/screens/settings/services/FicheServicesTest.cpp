@@ -1,7 +1,9 @@
 // The services display offscreen over a small base: the teachers' tree at
-// levels 1 and 4 with its totals line, rendered and checked by pngcheck;
-// the course card opened once for two rows of one split course and closed
-// when no course row is selected; the list options dialog's boxes by kind.
+// levels 1 and 4 with its totals line, rendered and checked by pngcheck,
+// rows opened and closed, the entity columns swapped twice; the course card
+// opened once for two rows of one split course and closed when no course
+// row is selected; a stopped computation; the sub-family columns and a
+// column moved from the column editor; the list options dialog by kind.
 #include "screens/settings/services/FicheServices.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +328,53 @@ TEST_F(AffichageServices, SubFamilyColumnsShownFromTheEditor) {
   f->ActualiserServices();
   EXPECT_LT(f->ListeServices->NumeroColonne("Sciences/Info"), 1);
   RubriquesServicesEnseignants = 0;
+}
+
+}  // namespace ficheservicestest
+
+namespace ficheservicestest {
+
+// Moving a shown column up in the editor over the services display moves it
+// in the list and records the list's positions in the catalogue; a
+// mandatory neighbour keeps the up button disabled.
+TEST_F(AffichageServices, ColumnMovedFromTheEditor) {
+  Base();
+  TFicheAffichageServices* f = Ouvrir();
+  auto* e = NewForm<TFicheEditionDesListes>(Application);
+  TQSSkinTransfert* t = e->OWKSelectionColonnes;
+  const auto& d = t->ElementsDestination();
+  // The last shown entry and the one above it, both movable.
+  Integer ligne = 0;
+  for (Integer i = Integer(d.size()); i >= 2 && ligne == 0; --i) {
+    TypeColonneListe a{}, b{};
+    ASSERT_TRUE(XiCopierFiche(TableColonnes, d[std::size_t(i - 1)], &a));
+    ASSERT_TRUE(XiCopierFiche(TableColonnes, d[std::size_t(i - 2)], &b));
+    if ((a.Options & OptionColonneOptionnelle) && (b.Options & OptionColonneOptionnelle)) ligne = i;
+  }
+  ASSERT_GT(ligne, 1);
+  TypeColonneListe bas{}, haut{};
+  ASSERT_TRUE(XiCopierFiche(TableColonnes, d[std::size_t(ligne - 1)], &bas));
+  ASSERT_TRUE(XiCopierFiche(TableColonnes, d[std::size_t(ligne - 2)], &haut));
+  const std::string cleBas(reinterpret_cast<const char*>(bas.Cle + 1), bas.Cle[0]);
+  const std::string cleHaut(reinterpret_cast<const char*>(haut.Cle + 1), haut.Cle[0]);
+  ASSERT_LT(f->ListeServices->PositionColonne(cleHaut), f->ListeServices->PositionColonne(cleBas));
+  t->ListeDestination()->Liste()->ViderSelection();
+  t->ListeDestination()->Liste()->SelectionnerLigne(ligne);
+  t->MettreAJour();
+  ASSERT_TRUE(e->PeutMonter());
+  t->Monter();
+  EXPECT_GT(f->ListeServices->PositionColonne(cleHaut), f->ListeServices->PositionColonne(cleBas));
+  ASSERT_TRUE(TrouverColonne(18, cleBas));
+  const Cardinal pBas = TableColonnes->Position;
+  ASSERT_TRUE(TrouverColonne(18, cleHaut));
+  EXPECT_LT(pBas, TableColonnes->Position);
+  // The first shown entry (the heading column, mandatory) cannot go up.
+  t->ListeDestination()->Liste()->ViderSelection();
+  t->ListeDestination()->Liste()->SelectionnerLigne(2);
+  t->MettreAJour();
+  EXPECT_FALSE(e->PeutMonter());
+  e->BtnAnnulerClick(nullptr);
+  e->Free();
 }
 
 }  // namespace ficheservicestest
