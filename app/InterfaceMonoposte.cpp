@@ -29,7 +29,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/Patience.h"
+#include "ui/skin/Bulles.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/controls/VclDialogue.h"
@@ -249,6 +252,22 @@ namespace {
 
 // The automatic backup: its timer is the global data module's (filled by
 // InstallerEcranPrincipal), whose delays run in chunks of the platform's.
+// The program's hints: the balloon by default (ui/skin/Bulles.h).
+std::unique_ptr<THintManager> bulles;
+
+void InstallerBullesProgramme() {
+  bulles = std::make_unique<THintManager>();
+  bulles->ClasseParDefaut = TQSHintBulle::StaticClass();
+  Application->OnShowHint = [](std::string& texte, bool& peutAfficher, THintInfo& info) {
+    if (bulles) bulles->SurAffichageBulle(texte, peutAfficher, info);
+  };
+}
+
+void LibererBullesProgramme() {
+  if (bulles && Application) Application->OnShowHint = nullptr;
+  bulles.reset();
+}
+
 void InstallerMinuterieSauvegarde() {
   InstallerSauvegardeAutomatique();
   InstallerExportAutomatique();
@@ -275,6 +294,15 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
   };
   i.PreparerApplication = [](const std::string& titre) { Application->Title = titre; };
   i.PrefixeMessages = [](const std::string& prefixe) { TitreMessages = prefixe; };
+  // The start-up's waits in the skinned wait window, the shared one in the
+  // colours of look 1 once the looks exist.
+  i.FairePatienter = [](const std::string& texte, const std::function<void()>& routine) {
+    CrochetFairePatienter(texte, routine);
+  };
+  i.CreerFenetreAttente = [] {
+    if (TQSSkinPatience* p = PatiencePartagee()) p->AppliquerCouleursSkin(DonneesSkin(1));
+  };
+  i.InstallerBulles = InstallerBullesProgramme;
   i.CreerFiches = CreerFichesMonoposte;
   i.LibererFiches = LibererFichesMonoposte;
   i.Connecter = DialogueConnexion;
@@ -303,5 +331,6 @@ void DesinstallerInterfaceMonoposte() {
   ServicesFichiersBase.ActualiserMenus = nullptr;
   DesinstallerMinuterieSauvegarde();
   DesinstallerEcranPrincipal();
+  LibererBullesProgramme();
   LibererLooks();
 }

@@ -54,6 +54,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   const bool langues = TChangementDeLangue::MenuVisible();
   for (const char* nom : {"CmdLangue", "CmdTiret"})
     if (TMenuItem* i = Item(nom)) i->Visible = langues;
+  CocherLangueCourante(locale_);
+  Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
+    if (item && TChangementDeLangue::ChangerLangue(Cardinal(item->Tag))) CocherLangueCourante(Cardinal(item->Tag));
+  };
   if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
   if (TMenuItem* i = Item("CmdCreerRaccourci")) {
     i->Visible = false;
@@ -202,6 +206,12 @@ void TFicheMenus::SortieEditionListe(TMenuItem* item) {
   menusRefuses_.push_back(item);
   // The next update, once this message is handled, enables it again.
   Application->QueueCall([this] { ActualiserCommandes(); }, this);
+}
+
+void TFicheMenus::CocherLangueCourante(Cardinal locale) {
+  locale_ = locale;
+  if (TMenuItem* langues = Item("CmdLangue"))
+    for (Integer n = 0; n < langues->Count(); ++n) langues->Items(n)->Checked = Cardinal(langues->Items(n)->Tag) == locale;
 }
 
 void TFicheMenus::ActualiserCommandes() {

@@ -63,6 +63,11 @@ class TFicheMenus : public TComponent {
   // The opening of a top menu: an in-place entry under way is ended and the
   // menu does not drop this time (re-enabled at the next update).
   void SortieEditionListe(TMenuItem* item);
+  // The language items: each checked exactly when its tag is the locale
+  // (none for a locale the menu does not offer). A language item's click
+  // loads the module of its locale and, when it is taken, checks it.
+  void CocherLangueCourante(Cardinal locale);
+  Cardinal LocaleCourante() const { return locale_; }
   // What the idle update does so far: the top menus a refused opening
   // disabled are enabled again, and the start menu's base commands.
   void ActualiserCommandes();
@@ -72,6 +77,8 @@ class TFicheMenus : public TComponent {
   TEcranPrincipal* ecran_;
   std::map<std::string, TMenuItem*> items_;
   std::vector<TMenuItem*> menusRefuses_;
+  // The shipped language module is the French one.
+  Cardinal locale_ = 1036;
 };
 
 // The correction menu is shown only when this file is in the program's folder.

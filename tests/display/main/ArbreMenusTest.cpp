@@ -200,6 +200,22 @@ TEST_F(FicheMenusTest, WithNoRememberedBaseTheListsHoldOnlyTheCountItem) {
   }
 }
 
+TEST_F(FicheMenusTest, ExactlyOneLanguageIsCheckedOrNoneForAnotherLocale) {
+  TFicheMenus* m = Creer(1024);
+  auto coches = [m] {
+    std::vector<Integer> tags;
+    TMenuItem* langues = m->Item("CmdLangue");
+    for (Integer n = 0; n < langues->Count(); ++n)
+      if (langues->Items(n)->Checked) tags.push_back(Integer(langues->Items(n)->Tag));
+    return tags;
+  };
+  EXPECT_EQ(coches(), (std::vector<Integer>{1036}));
+  m->CocherLangueCourante(2057);
+  EXPECT_EQ(coches(), (std::vector<Integer>{2057}));
+  m->CocherLangueCourante(3082);  // a locale the menu does not offer
+  EXPECT_TRUE(coches().empty());
+}
+
 TEST(MenuCorrection, ShownOnlyWithItsFileBesideTheProgram) {
   testsupport::TempDir dir;
   EXPECT_FALSE(MenuCorrectionDisponible(dir.Path()));
