@@ -3,12 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupAppartenances_p.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 
 namespace {
 
@@ -91,38 +93,27 @@ bool AjouterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource)
   if (!R() || !Eleves()) return false;
   TEmpilementTraitement traitement(CM_CREER_RELATIONRESSOURCEELEVE_DU_TABLEAU_ELEVES);
   TGardePosition garde(UniteEleves);
-  TypeTableIndices copie{};
-  TableIndCopier(eleves, copie);
   bool resultat = false;
-  {
-    TAttenteTableau attente(copie.NombreElements);
-    for (Cardinal i = 0; i < copie.NombreElements; ++i) {
-      attente.Avancer();
-      const Cardinal eleve = copie.Elements[i];
-      resultat = false;
-      if (!XiLire(Eleves(), eleve)) continue;
-      TypeTableIndices lier{};
-      if (PartiesALierPourEleve(eleve, ressource, lier)) {
-        resultat = AjouterRelationRessourceEleve(ressource, eleve);
-        if (resultat) {
-          for (Cardinal k = 0; k < lier.NombreElements; ++k) {
-            CreerLienPartieEntreRessources(ressource, lier.Elements[k], true);
-          }
+  TraiterSousAttente(eleves, [&](Cardinal eleve) {
+    resultat = false;
+    if (!XiLire(Eleves(), eleve)) return true;
+    TEnsembleNumeros lier;
+    if (PartiesALierPourEleve(eleve, ressource, lier)) {
+      resultat = AjouterRelationRessourceEleve(ressource, eleve);
+      if (resultat) {
+        for (Cardinal k = 0; k < lier.NombreElements; ++k) {
+          CreerLienPartieEntreRessources(ressource, lier.Elements[k], true);
         }
       }
-      TableIndLiberer(lier);
     }
-  }
-  TableIndLiberer(copie);
+    return true;
+  });
   return resultat;
 }
 
 bool AjouterEleveARessource(Cardinal eleve, Cardinal ressource) {
-  TypeTableIndices un{};
-  TableIndInsererTrie(eleve, un);
-  const bool r = AjouterElevesARessource(un, ressource);
-  TableIndLiberer(un);
-  return r;
+  const TEnsembleNumeros un(std::vector<Cardinal>{eleve});
+  return AjouterElevesARessource(un, ressource);
 }
 
 bool AffecterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource) {
@@ -134,7 +125,7 @@ bool AffecterElevesARessource(const TypeTableIndices& eleves, Cardinal ressource
 
 bool ModifierClasseElevesDuTableau(TypeTableIndices& eleves, Cardinal classe) {
   TEmpilementTraitement traitement(CM_MODIFIER_DIPLOME_DU_TABLEAU_ELEVES);
-  TypeTableIndices copie{};
+  TEnsembleNumeros copie;
   TableIndCopier(eleves, copie);
   TableIndVider(eleves);
   bool r = true;
@@ -162,7 +153,6 @@ bool ModifierClasseElevesDuTableau(TypeTableIndices& eleves, Cardinal classe) {
     for (Cardinal c : classes) SupprimerRelationRessourceEleveDe(GenreClasse, c, eleve, GestionParEleves());
     TableIndInsererTrie(eleve, eleves);
   }
-  TableIndLiberer(copie);
   return r;
 }
 
@@ -200,13 +190,11 @@ bool SupprimerRelationRessourceEleve(bool gestionParEleves, Integer mode) {
   const Cardinal classe = appartenances::Rattachement(ressource);
   for (Cardinal b : Liees(ressource)) {
     if (appartenances::Rattachement(b) == classe) continue;
-    TypeTableIndices ea{}, eb{};
+    TEnsembleNumeros ea, eb;
     appartenances::Eleves(genre, ressource, ea);
     appartenances::Eleves(GenreDeRessource(b), b, eb);
     TableIndSupprimer(eleve, ea);
     const bool partagent = ea.NombreElements > 0 && eb.NombreElements > 0 && TableIndIntersecter(ea, eb);
-    TableIndLiberer(ea);
-    TableIndLiberer(eb);
     if (!partagent) SupprimerLienPartie(ressource, b, true);
   }
   // The student still counts until his membership goes.

@@ -1,6 +1,7 @@
 // The visibility commands by list type.
 #include "data/resources/CommandesVisibilite.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -17,13 +18,11 @@ TServicesListesVisibilite ServicesListesVisibilite;
 
 namespace {
 
-struct TSelection {
-  TypeTableIndices t{};
-  explicit TSelection(Integer typeListe) {
-    ServicesAffichage.SelectionDeListe(typeListe, t);
-  }
-  ~TSelection() { TableIndLiberer(t); }
-};
+TEnsembleNumeros Selection(Integer typeListe) {
+  TEnsembleNumeros t;
+  ServicesAffichage.SelectionDeListe(typeListe, t);
+  return t;
+}
 
 // Keeps the current subject, student or resource over a scope.
 struct TGardeMatiere {
@@ -42,10 +41,10 @@ bool EstListeRessources(Integer type) {
 
 bool SelectionEleves(bool visible) {
   if (TypeListeCourant() != TypeListeEleves || !Eleves()) return false;
-  TSelection s(TypeListeEleves);
+  const TEnsembleNumeros s = Selection(TypeListeEleves);
   TGardeTable ge(Eleves());
-  for (Cardinal i = 0; i < s.t.NombreElements; ++i) {
-    if (!XiLire(Eleves(), s.t.Elements[i])) continue;
+  for (Cardinal i = 0; i < s.NombreElements; ++i) {
+    if (!XiLire(Eleves(), s.Elements[i])) continue;
     if ((VisibiliteEleveCourant() != 0) == visible) return true;
   }
   return false;
@@ -54,10 +53,10 @@ bool SelectionEleves(bool visible) {
 bool SelectionRessources(bool visible) {
   const Integer type = TypeListeCourant();
   if (!EstListeRessources(type) || !RelationsRessources()) return false;
-  TSelection s(type);
+  const TEnsembleNumeros s = Selection(type);
   TGardeTable gr(RelationsRessources());
-  for (Cardinal i = 0; i < s.t.NombreElements; ++i) {
-    if (!XiLire(RelationsRessources(), s.t.Elements[i])) continue;
+  for (Cardinal i = 0; i < s.NombreElements; ++i) {
+    if (!XiLire(RelationsRessources(), s.Elements[i])) continue;
     if ((VisibiliteRessource(RelationsRessources()->Ressource2) != 0) == visible) return true;
   }
   return false;
@@ -123,8 +122,8 @@ Integer TypeListeCourant() { return ServicesAffichage.GenreListeCourant(); }
 void RecalculerElementsAffiches() {
   const Integer type = TypeListeCourant();
   {
-    TSelection s(type);
-    ServicesListesVisibilite.DebutMiseAJour(type, s.t);
+    const TEnsembleNumeros s = Selection(type);
+    ServicesListesVisibilite.DebutMiseAJour(type, s);
   }
   const bool reduction = FiltrageVisibiliteActif();
   if (RelationsRessources() && ServicesRelations.ActualiserLigneListe) {

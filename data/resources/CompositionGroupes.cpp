@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
@@ -69,10 +70,9 @@ bool DejaMembre(Cardinal composante, Cardinal groupe) {
   }
   const Cardinal rattachement = RessourceDeRattachement(composante);
   if (rattachement != composante && GenreDeRessource(rattachement) == GenreClasse) parentes.push_back(rattachement);
-  TypeTableIndices parties{};
+  TEnsembleNumeros parties;
   EnsemblePartiesDeClasse(composante, parties);
   for (Cardinal i = 0; i < parties.NombreElements; ++i) parentes.push_back(parties.Elements[i]);
-  TableIndLiberer(parties);
   for (Cardinal r : parentes) {
     if (r != composante && ExisteRelation(groupe, r)) return true;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
@@ -67,10 +68,9 @@ void SupprimerPartiesDeClasse(Cardinal classe) {
     for (Integer p : partitions) ServicesPartitions.SupprimerPartition(p);
     ServicesPartitions.RestaurerPointeur();
   }
-  TypeTableIndices parties;
+  TEnsembleNumeros parties;
   EnsemblePartiesDeClasse(classe, parties);
   std::vector<Cardinal> restantes(parties.Elements, parties.Elements + parties.NombreElements);
-  TableIndLiberer(parties);
   for (Cardinal p : restantes) {
     if (p != classe && EstPartie(GenreDeRessource(p))) SupprimerRessourceNumero(p);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
@@ -230,9 +231,8 @@ void CoursDeRessource(TypeTableIndices& liste) {
 }
 
 void ActualiserCoursDeRessource() {
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   CoursDeRessource(liste);
   ServicesEffectifs.ActualiserCours(liste);
-  TableIndLiberer(liste);
 }

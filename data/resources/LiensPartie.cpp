@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupAppartenances_p.h"
@@ -62,10 +63,8 @@ std::vector<std::pair<Cardinal, Cardinal>> Paires() {
 }
 
 bool Partagent(Cardinal a, Cardinal b) {
-  TypeTableIndices ea{}, eb{};
+  TEnsembleNumeros ea, eb;
   const bool r = PartiesOntElevesEnCommun(a, b, ea, eb);
-  TableIndLiberer(ea);
-  TableIndLiberer(eb);
   return r;
 }
 
@@ -92,12 +91,10 @@ Integer CompatibiliteLienPartie(Cardinal a, Cardinal b) {
   if (!EstClasseOuPartie(ga) || !EstClasseOuPartie(gb)) return 1;
   if (ga == GenreClasse && EstPartie(gb) && appartenances::Rattachement(b) == a) return 2;
   if (EstPartie(ga) && gb == GenreClasse && appartenances::Rattachement(a) == b) return 2;
-  TypeTableIndices groupesA{}, groupesB{};
+  TEnsembleNumeros groupesA, groupesB;
   ServicesAppartenances.GroupesDeRessource(a, groupesA);
   ServicesAppartenances.GroupesDeRessource(b, groupesB);
   const bool groupeCommun = groupesA.NombreElements > 0 && TableIndIntersecter(groupesA, groupesB);
-  TableIndLiberer(groupesA);
-  TableIndLiberer(groupesB);
   if (groupeCommun) return 2;
   if (!PasDeConflitHoraire(a, b)) return 3;
   return 0;
@@ -258,36 +255,31 @@ void SupprimerLiensEntreClassesDifferentes() {
 // --- shared students and time conflicts ---------------------------------------------------------
 
 bool PartiesPartagentEleves(Cardinal a, Cardinal b, Cardinal eleve) {
-  TypeTableIndices ea{}, eb{};
+  TEnsembleNumeros ea, eb;
   for (Byte g : {Byte(GenrePartieTD), Byte(GenrePartieOption)}) {
     appartenances::Eleves(g, a, ea);
     appartenances::Eleves(g, b, eb);
   }
   TableIndSupprimer(eleve, ea);
   const bool r = ea.NombreElements > 0 && eb.NombreElements > 0 && TableIndIntersecter(ea, eb);
-  TableIndLiberer(ea);
-  TableIndLiberer(eb);
   return r;
 }
 
 bool PartiesOntElevesEnCommun(Cardinal a, Cardinal b, TypeTableIndices& ea, TypeTableIndices& eb) {
   appartenances::Eleves(GenreDeRessource(a), a, ea);
   appartenances::Eleves(GenreDeRessource(b), b, eb);
-  TypeTableIndices commun{};
+  TEnsembleNumeros commun;
   TableIndCopier(ea, commun);
   const bool r = ea.NombreElements > 0 && eb.NombreElements > 0 && TableIndIntersecter(commun, eb);
-  TableIndLiberer(commun);
   return r;
 }
 
 bool PartieIncompatiblePourLien(Cardinal partie, Cardinal ressource) {
   if (partie == ressource) return false;
-  TypeTableIndices gp{}, gr{};
+  TEnsembleNumeros gp, gr;
   ServicesAppartenances.GroupesDeRessource(partie, gp);
   ServicesAppartenances.GroupesDeRessource(ressource, gr);
   const bool groupeCommun = gp.NombreElements > 0 && TableIndIntersecter(gp, gr);
-  TableIndLiberer(gp);
-  TableIndLiberer(gr);
   return groupeCommun || !PasDeConflitHoraire(partie, ressource);
 }
 

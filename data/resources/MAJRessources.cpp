@@ -10,8 +10,6 @@ THook<void()> RecalculerOccupationHook;
 TListeMAJRessources::TListeMAJRessources(const std::string& titre, std::function<void()> routine)
     : titre_(titre.substr(0, 23)), routine_(std::move(routine)) {}
 
-TListeMAJRessources::~TListeMAJRessources() { TableIndLiberer(liste_); }
-
 namespace {
 
 TListeMAJRessources* enCours = nullptr;

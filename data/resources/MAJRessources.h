@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "containers/TableIndices.h"
+#include "containers/EnsembleNumeros.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -14,7 +14,6 @@ class TListeMAJRessources {
   // The title is cut to 23 characters; the routine refreshes the current
   // resource (nil: nothing to call).
   TListeMAJRessources(const std::string& titre, std::function<void()> routine);
-  ~TListeMAJRessources();
   TListeMAJRessources(const TListeMAJRessources&) = delete;
   TListeMAJRessources& operator=(const TListeMAJRessources&) = delete;
 
@@ -27,7 +26,7 @@ class TListeMAJRessources {
  private:
   std::string titre_;
   std::function<void()> routine_;
-  TypeTableIndices liste_{};
+  TEnsembleNumeros liste_;
 };
 
 // The global list, titled "mettre à jour", whose routine recomputes the

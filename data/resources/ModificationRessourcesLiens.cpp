@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/ModificationRessources_p.h"
 #include "data/resources/PileTraitements.h"
@@ -21,7 +22,7 @@ namespace {
 // The obligatory link pairs between the parts of a class.
 void SupprimerLiensObligatoiresDeClasse(Cardinal classe) {
   if (!LiensPartie()) return;
-  TypeTableIndices parties;
+  TEnsembleNumeros parties;
   EnsemblePartiesDeClasse(classe, parties);
   std::vector<std::pair<Cardinal, Cardinal>> paires;
   for (Cardinal i = 0; i < parties.NombreElements; ++i) {
@@ -34,7 +35,6 @@ void SupprimerLiensObligatoiresDeClasse(Cardinal classe) {
         },
         true, false);
   }
-  TableIndLiberer(parties);
   for (const auto& [a, b] : paires) SupprimerLienPartie(a, b, true);
 }
 
@@ -66,11 +66,10 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
 
 bool ModifierLiensSelonEleves(Byte valeur) {
   if (Courante() == 0 || Ressources()->Genre != GenreClasse || Ressources()->SlotC == valeur) return false;
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(Courante(), liste);
   const bool r = ModifierLiensSelonElevesTableau(liste, valeur);
-  TableIndLiberer(liste);
   return r;
 }
 

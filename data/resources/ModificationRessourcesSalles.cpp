@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
@@ -90,14 +91,13 @@ bool ModifierSiteSalle(Integer site) {
     if (!Ecrire(CM_MODIFIER_SITE_RESSOURCE, [site](TFicheRessource& f) { f.SlotC = site; })) return false;
     SignalerModificationDonnees();
     if (ServicesAppartenances.ParcourirCoursDeRessource && ServicesEffectifs.ActualiserCours) {
-      TypeTableIndices cours;
+      TEnsembleNumeros cours;
       TableIndInitialiser(cours);
       ServicesAppartenances.ParcourirCoursDeRessource(Courante(), [&cours](const TCoursDeRessource& c) {
         TableIndInsererTrie(c.Cours, cours);
         return false;
       });
       ServicesEffectifs.ActualiserCours(cours);
-      TableIndLiberer(cours);
     }
   }
   if (Ressources()->SlotA > 1) {

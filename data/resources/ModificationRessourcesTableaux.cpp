@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/EcransHooks.h"
@@ -12,6 +13,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "database/RecordStore.h"
 #include "netlib/Droits.h"
 
@@ -24,22 +26,19 @@ enum TResultatRessource { Passee, Echouee, Ecrite };
 // Walks the list's copy (the list is emptied) with each resource current.
 // Answers whether the last write succeeded; true when none was tried.
 bool SurListe(Cardinal code, TypeTableIndices& liste, const std::function<TResultatRessource()>& traiter) {
-  const std::vector<Cardinal> copie(liste.Elements, liste.Elements + liste.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(liste);
   TableIndVider(liste);
   if (copie.empty() || !Ressources()) return true;
   TEmpilementTraitement traitement(code);
   TGardePosition garde(UniteRessources);
   bool resultat = true;
-  {
-    TAttenteTableau attente(Cardinal(copie.size()));
-    for (Cardinal n : copie) {
-      if (XiLire(Ressources(), n)) {
-        const TResultatRessource r = traiter();
-        if (r != Passee) resultat = r == Ecrite;
-      }
-      attente.Avancer();
+  TraiterSousAttente(copie, [&](Cardinal n) {
+    if (XiLire(Ressources(), n)) {
+      const TResultatRessource r = traiter();
+      if (r != Passee) resultat = r == Ecrite;
     }
-  }
+    return true;
+  });
   return resultat;
 }
 
@@ -70,8 +69,8 @@ bool ChampSousDroit(Cardinal code, TypeTableIndices& liste, bool droit, std::ini
 }
 
 // The list a dynamic array makes: sorted, without duplicates.
-TypeTableIndices ListeDe(const std::vector<Cardinal>& ressources) {
-  TypeTableIndices liste;
+TEnsembleNumeros ListeDe(const std::vector<Cardinal>& ressources) {
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   for (Cardinal n : ressources) TableIndInsererTrie(n, liste);
   return liste;
@@ -80,10 +79,8 @@ TypeTableIndices ListeDe(const std::vector<Cardinal>& ressources) {
 template <class Operation>
 bool SurTableau(const std::vector<Cardinal>& ressources, Operation operation) {
   if (ressources.empty()) return false;
-  TypeTableIndices liste = ListeDe(ressources);
-  const bool r = operation(liste);
-  TableIndLiberer(liste);
-  return r;
+  TEnsembleNumeros liste = ListeDe(ressources);
+  return operation(liste);
 }
 
 }  // namespace
@@ -187,19 +184,16 @@ bool EffacerIdentifiantExterneTableau(TypeTableIndices& liste) {
 }
 
 bool ModifierApportAnnuelTableau(TypeTableIndices& relations, Integer quotite) {
-  const std::vector<Cardinal> copie(relations.Elements, relations.Elements + relations.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(relations);
   TableIndVider(relations);
   if (copie.empty() || !Ressources()) return true;
   TEmpilementTraitement traitement(CM_MODIFIER_APPORTANNUEL_DU_TABLEAU_RESSOURCES);
   TGardePosition garde(UniteRessources);
   bool resultat = true;
-  {
-    TAttenteTableau attente(Cardinal(copie.size()));
-    for (Cardinal relation : copie) {
-      if (AllerRessourceDeRelation(relation)) resultat = ModifierQuotiteService(quotite);
-      attente.Avancer();
-    }
-  }
+  TraiterSousAttente(copie, [&](Cardinal relation) {
+    if (AllerRessourceDeRelation(relation)) resultat = ModifierQuotiteService(quotite);
+    return true;
+  });
   return resultat;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances_p.h"
 #include "data/resources/SupEleve.h"
@@ -228,10 +229,9 @@ bool EleveCourantAUneClasse() {
 bool EleveCourantSansClasse() { return !EleveCourantAUneClasse(); }
 
 bool EleveCourantDansUnGroupe() {
-  TypeTableIndices groupes{};
+  TEnsembleNumeros groupes;
   GroupesDeEleve(EleveCourant(), groupes);
   const bool r = groupes.NombreElements > 0;
-  TableIndLiberer(groupes);
   return r;
 }
 bool EleveCourantDansAucunGroupe() { return !EleveCourantDansUnGroupe(); }
@@ -406,10 +406,9 @@ void MettreAJourEffectif(Cardinal ressource, Integer effectif) {
     Ressources()->EffectifCalcule = effectif < 0 ? 0 : effectif;
     return UniteRessources.Modifier();
   });
-  TypeTableIndices groupes{};
+  TEnsembleNumeros groupes;
   ServicesAppartenances.GroupesDeRessource(ressource, groupes);
   for (Cardinal i = 0; i < groupes.NombreElements; ++i) ServicesAppartenances.RecalculerEffectifGroupe(groupes.Elements[i]);
-  TableIndLiberer(groupes);
 }
 
 }  // namespace appartenances

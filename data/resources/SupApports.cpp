@@ -10,6 +10,7 @@
 #include "data/resources/SupApports_p.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
@@ -322,12 +323,7 @@ bool SupprimerApportMatiereNumero(Cardinal numero) {
 }
 
 void SupprimerApportsMatiere(const TypeTableIndices& numeros) {
-  std::vector<Cardinal> copie(numeros.Elements, numeros.Elements + numeros.NombreElements);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal n : copie) {
-    SupprimerApportMatiereNumero(n);
-    attente.Avancer();
-  }
+  TraiterSousAttente(numeros, SupprimerApportMatiereNumero);
 }
 
 bool SupprimerApportsMatiereDeMatiere(Cardinal matiere) {

@@ -6,6 +6,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 
@@ -22,19 +23,12 @@ std::array<std::string, 3> TextesCivilitesParDefaut() {
   return {t("SupCivilite/DefautM"), t("SupCivilite/DefautMlle"), t("SupCivilite/DefautMme")};
 }
 
-// Deletes each record of a copied set through `supprimer`, showing the wait
-// window; answers whether every one was deleted.
+// Deletes each record of the set through `supprimer` under the treatment's
+// code; answers whether every one was deleted.
 bool SupprimerDuTableau(const TypeTableIndices& ensemble, CodeCommandeModification code,
                         bool (*supprimer)(Cardinal)) {
-  const std::vector<Cardinal> copie(ensemble.Elements, ensemble.Elements + ensemble.NombreElements);
   TEmpilementTraitement traitement(code);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  bool tous = true;
-  for (Cardinal numero : copie) {
-    tous = supprimer(numero) && tous;
-    attente.Avancer();
-  }
-  return tous;
+  return TraiterSousAttente(ensemble, supprimer);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "database/ComparaisonsCles.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -143,16 +144,6 @@ std::string Champ(TUniteTable<TFicheCursus>& unite, Cardinal numero, F lire) {
   return unite.SurNumero<std::string>(numero, std::string(), [&] { return lire(*unite.Fiche()); });
 }
 
-// A deletion over a list, behind the wait window.
-void SupprimerDuTableau(const TypeTableIndices& numeros, bool (*supprimer)(Cardinal)) {
-  std::vector<Cardinal> copie(numeros.Elements, numeros.Elements + numeros.NombreElements);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal n : copie) {
-    supprimer(n);
-    attente.Avancer();
-  }
-}
-
 // The families reach curricula and modules through these.
 void InscrireElementsFamille(Byte genre, TUniteTable<TFicheCursus>& unite, Cardinal (*deAdresse)(Integer),
                              Integer (*adresse)(Cardinal), bool (*existe)(Cardinal)) {
@@ -265,7 +256,7 @@ bool SupprimerCursusCourant() {
 bool SupprimerCursusNumero(Cardinal numero) {
   return UniteCursus.SurNumero<bool>(numero, false, [] { return SupprimerCursusCourant(); });
 }
-void SupprimerCursusDuTableau(const TypeTableIndices& numeros) { SupprimerDuTableau(numeros, SupprimerCursusNumero); }
+void SupprimerCursusDuTableau(const TypeTableIndices& numeros) { TraiterSousAttente(numeros, SupprimerCursusNumero); }
 
 // --- modules ---------------------------------------------------------------------------------
 
@@ -327,7 +318,7 @@ bool SupprimerModuleCourant() {
 bool SupprimerModuleNumero(Cardinal numero) {
   return UniteModules.SurNumero<bool>(numero, false, [] { return SupprimerModuleCourant(); });
 }
-void SupprimerModulesDuTableau(const TypeTableIndices& numeros) { SupprimerDuTableau(numeros, SupprimerModuleNumero); }
+void SupprimerModulesDuTableau(const TypeTableIndices& numeros) { TraiterSousAttente(numeros, SupprimerModuleNumero); }
 
 // --- lookups and texts ---------------------------------------------------------------------
 

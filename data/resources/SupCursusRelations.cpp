@@ -6,6 +6,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "database/Verification.h"
 #include "framework/Erreur.h"
 #include "netlib/Droits.h"
@@ -224,12 +225,7 @@ bool SupprimerRelationCursusModuleNumero(Cardinal numero) {
 }
 
 void SupprimerRelationsCursusModuleDuTableau(const TypeTableIndices& numeros) {
-  std::vector<Cardinal> copie(numeros.Elements, numeros.Elements + numeros.NombreElements);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal n : copie) {
-    SupprimerRelationCursusModuleNumero(n);
-    attente.Avancer();
-  }
+  TraiterSousAttente(numeros, SupprimerRelationCursusModuleNumero);
 }
 
 bool SupprimerRelationsCursusModuleDeCursus(Cardinal cursus) {

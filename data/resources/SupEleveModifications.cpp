@@ -1,10 +1,12 @@
 // Changes, counts and walks of the students table.
 #include <cstring>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "netlib/Droits.h"
 
 namespace {
@@ -175,25 +177,20 @@ void MarquerEleve(bool marque) {
 namespace {
 
 // The common frame: right, code, position kept, the caller's set copied and
-// emptied, the wait window, one call per student read.
+// emptied, the wait window, one call per student read; answers the last call's answer.
 template <class F>
 bool SurTableau(TypeTableIndices& eleves, bool droit, CodeCommandeModification code, F traiter) {
   if (eleves.NombreElements == 0) return true;
   if (!Eleves() || !droit) return false;
   TEmpilementTraitement traitement(code);
   TGardePosition garde(UniteEleves);
-  TypeTableIndices copie{};
-  TableIndCopier(eleves, copie);
+  const std::vector<Cardinal> copie = NumerosDe(eleves);
   TableIndVider(eleves);
   bool resultat = false;
-  {
-    TAttenteTableau attente(copie.NombreElements);
-    for (Cardinal i = 0; i < copie.NombreElements; ++i) {
-      attente.Avancer();
-      resultat = traiter(copie.Elements[i], eleves);
-    }
-  }
-  TableIndLiberer(copie);
+  TraiterSousAttente(copie, [&](Cardinal eleve) {
+    resultat = traiter(eleve, eleves);
+    return true;
+  });
   return resultat;
 }
 

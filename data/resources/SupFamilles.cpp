@@ -1,7 +1,9 @@
 // Families (".FMR", 15-byte stored records).
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "platform/Collation.h"
 
 using namespace familles;
@@ -218,20 +220,14 @@ bool SupprimerFamilleNumero(Cardinal famille) {
 bool SupprimerTableauFamilles(TypeTableIndices& familles) {
   if (!F()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_TABLEAU_FAMILLES);
-  std::vector<Cardinal> copie(familles.Elements, familles.Elements + familles.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(familles);
   TableIndVider(familles);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  bool toutes = true;
-  for (Cardinal n : copie) {
+  return TraiterSousAttente(copie, [&](Cardinal n) {
     SupprimerFamilleNumero(n);
-    if (UniteFamilles.SurNumero<bool>(n, false, [] { return true; })) {
-      toutes = false;
-    } else {
-      TableIndInsererTrie(n, familles);
-    }
-    attente.Avancer();
-  }
-  return toutes;
+    if (UniteFamilles.SurNumero<bool>(n, false, [] { return true; })) return false;
+    TableIndInsererTrie(n, familles);
+    return true;
+  });
 }
 
 // --- lookups and walks -------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Family relations (".RFM", 12-byte stored records): an element of the
 // table of a family's kind in one sub-family of that family.
 #include "data/resources/AffichageHooks.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/MAJRessources.h"
@@ -8,6 +9,7 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "platform/ByteOrder.h"
 
 using namespace familles;
@@ -304,16 +306,11 @@ bool SupprimerRelationsFamilleRessource(Cardinal ressource) {
 void SupprimerRelationsFamilleTableau(const std::vector<Cardinal>& relations) {
   if (!R() || !ModificationPermise()) return;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONFAMILLE_TABLEAU);
-  TAttenteTableau attente(Cardinal(relations.size()));
-  for (Cardinal r : relations) {
-    SupprimerRelationFamilleNumero(r);
-    attente.Avancer();
-  }
+  TraiterSousAttente(relations, SupprimerRelationFamilleNumero);
 }
 
 void SupprimerRelationsFamilleTableau(const TypeTableIndices& relations) {
-  SupprimerRelationsFamilleTableau(
-      std::vector<Cardinal>(relations.Elements, relations.Elements + relations.NombreElements));
+  SupprimerRelationsFamilleTableau(NumerosDe(relations));
 }
 
 // --- answers and walks -----------------------------------------------------------------------------
@@ -388,7 +385,7 @@ void PropagerRelationsFamilleAuxParties() {
   });
   TGardePosition garde(UniteRelationsFamille);
   for (const TFicheRelationFamille& relation : aPropager) {
-    TypeTableIndices parties{};
+    TEnsembleNumeros parties;
     EnsemblePartiesDeClasse(relation.Element, parties);
     for (Cardinal i = 1; i <= parties.NombreElements; ++i) {
       const Cardinal partie = parties.Elements[i - 1];
@@ -399,6 +396,5 @@ void PropagerRelationsFamilleAuxParties() {
       R()->SousFamille = relation.SousFamille;
       XiAjouter(R());  // an upgrade of the base as read: no change signal
     }
-    TableIndLiberer(parties);
   }
 }

@@ -1,9 +1,11 @@
 // Sub-families (".SFM", 20-byte stored records).
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/ByteOrder.h"
 #include "platform/Collation.h"
@@ -186,20 +188,14 @@ bool SupprimerSousFamilleNumero(Cardinal sousFamille) {
 bool SupprimerTableauSousFamilles(TypeTableIndices& sousFamilles) {
   if (!S()) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_TABLEAU_SOUS_FAMILLES);
-  std::vector<Cardinal> copie(sousFamilles.Elements, sousFamilles.Elements + sousFamilles.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(sousFamilles);
   TableIndVider(sousFamilles);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  bool toutes = true;
-  for (Cardinal n : copie) {
+  return TraiterSousAttente(copie, [&](Cardinal n) {
     SupprimerSousFamilleNumero(n);
-    if (UniteSousFamilles.SurNumero<bool>(n, false, [] { return true; })) {
-      toutes = false;
-    } else {
-      TableIndInsererTrie(n, sousFamilles);
-    }
-    attente.Avancer();
-  }
-  return toutes;
+    if (UniteSousFamilles.SurNumero<bool>(n, false, [] { return true; })) return false;
+    TableIndInsererTrie(n, sousFamilles);
+    return true;
+  });
 }
 
 // --- lookups and walks -------------------------------------------------------------------------------

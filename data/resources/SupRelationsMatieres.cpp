@@ -6,6 +6,7 @@
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRelationsMatieres_p.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "platform/ByteOrder.h"
 
 using references::ModificationPermise;
@@ -160,12 +161,7 @@ bool SupprimerRelationMatieres(Cardinal numero) {
 }
 
 void SupprimerRelationsMatieres(const TypeTableIndices& relations) {
-  const std::vector<Cardinal> copie(relations.Elements, relations.Elements + relations.NombreElements);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal n : copie) {
-    SupprimerRelationMatieres(n);
-    attente.Avancer();
-  }
+  TraiterSousAttente(relations, SupprimerRelationMatieres);
 }
 
 bool PourChaqueRelationDeMatiere(Cardinal matiere, const std::function<bool()>& routine) {

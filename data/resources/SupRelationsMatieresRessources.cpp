@@ -1,11 +1,13 @@
 // Resource-subject relations (".RRM").
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsMatieres_p.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 
@@ -33,10 +35,6 @@ void SupprimerRelationGenre(Byte genre, Cardinal ressource, Cardinal matiere) {
   TGardePosition gardeRessources(UniteRessources);
   TGardePosition garde(UniteRelationsRessourceMatiere);
   if (AllerRelationRessourceMatiere(genre, ressource, matiere)) SupprimerRelationRessourceMatiereCourante();
-}
-
-std::vector<Cardinal> Copie(const TypeTableIndices& t) {
-  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
 }
 
 }  // namespace
@@ -163,16 +161,15 @@ bool ModifierRessourcesMatiere(TypeTableIndices& ressources, Cardinal matiere) {
   if (ressources.NombreElements == 0) return true;
   // Refused as a whole in consultation, rather than one message per teacher.
   if (!RRM() || !ModificationPermise()) return false;
-  const std::vector<Cardinal> liste = Copie(ressources);
+  const std::vector<Cardinal> liste = NumerosDe(ressources);
   TableIndVider(ressources);
   TEmpilementTraitement traitement(CM_MODIFIER_RESSOURCE_MATIERE_TABLEAU);
   TGardeMatiere gardeMatiere;
   TGardePosition gardeRessources(UniteRessources);
-  TAttenteTableau attente(Cardinal(liste.size()));
-  for (Cardinal r : liste) {
+  TraiterSousAttente(liste, [&](Cardinal r) {
     CreerRelationProfesseurMatiereSiAbsente(matiere, r, GenreProfesseur);
-    attente.Avancer();
-  }
+    return true;
+  });
   return true;
 }
 
@@ -189,49 +186,43 @@ void SupprimerRelationProfesseurMatiere(Byte genre, Cardinal ressource, Cardinal
 }
 
 void SupprimerRelationsTableauMatieres(const TypeTableIndices& matieres, Cardinal ressource) {
-  const std::vector<Cardinal> liste = Copie(matieres);
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONRESSOURCEMATIERE_TABLEAU_MATIERE);
-  TAttenteTableau attente(Cardinal(liste.size()));
-  for (Cardinal m : liste) {
+  TraiterSousAttente(matieres, [&](Cardinal m) {
     SupprimerRelationProfesseurMatiere(GenreProfesseur, ressource, m);
-    attente.Avancer();
-  }
+    return true;
+  });
 }
 
 bool SupprimerRelationsTableaux(const TypeTableIndices& matieres, TypeTableIndices& ressources) {
   if (matieres.NombreElements == 0 || ressources.NombreElements == 0) return true;
-  const std::vector<Cardinal> liste = Copie(ressources);
+  const std::vector<Cardinal> liste = NumerosDe(ressources);
   TableIndVider(ressources);
   TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_TABMATIERES_TABRESSOURCES);
   TGardePosition gardeRessources(UniteRessources);
-  TAttenteTableau attente(Cardinal(liste.size()));
-  for (Cardinal r : liste) {
+  TraiterSousAttente(liste, [&](Cardinal r) {
     if (Ressources() && XiLire(Ressources(), r)) SupprimerRelationsTableauMatieres(matieres, r);
-    attente.Avancer();
-  }
+    return true;
+  });
   return true;
 }
 
 void SupprimerRelationsMatieresDeRessource(Cardinal ressource) {
   if (!RRM() || !EstRessourceExistante(ressource)) return;
   const Byte genre = GenreDeRessource(ressource);
-  TypeTableIndices matieres{};
+  TEnsembleNumeros matieres;
   PourChaqueMatiereDeRessource(genre, ressource, [&](Cardinal m) {
     TableIndAjouter(m, matieres);
     return false;
   });
   if (genre == GenreProfesseur) {
-    TypeTableIndices seule{};
-    TableIndAjouter(ressource, seule);
+    TEnsembleNumeros seule(std::vector<Cardinal>{ressource});
     SupprimerRelationsTableaux(matieres, seule);
-    TableIndLiberer(seule);
   } else {
     // The teachers' deletion leaves other kinds alone; a class or part that
     // goes must not leave relations naming it.
     TEmpilementTraitement traitement(CM_SUPPRIMER_RELATIONS_TABMATIERES_TABRESSOURCES);
     for (Cardinal i = 0; i < matieres.NombreElements; ++i) SupprimerRelationGenre(genre, ressource, matieres.Elements[i]);
   }
-  TableIndLiberer(matieres);
 }
 
 // --- walks --------------------------------------------------------------------------------

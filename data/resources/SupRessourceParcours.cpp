@@ -2,6 +2,7 @@
 // them.
 #include <cstring>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableauIndices.h"
 #include "data/resources/SupRessource.h"
 #include "database/ComparaisonsCles.h"
@@ -83,15 +84,13 @@ void EnsemblePartiesDeClasse(Cardinal classe, TypeTableIndices& parties) {
 
 bool PourChaquePartieDeClasse(TGenreRessource genrePartie, Cardinal classe, const TRoutineRessource& routine) {
   if (genrePartie != GenrePartieTD && genrePartie != GenrePartieOption) return false;
-  TypeTableIndices portees{};
+  TEnsembleNumeros portees;
   EnsemblePartiesDeClasse(classe, portees);
-  TypeTableIndices parties{};
+  TEnsembleNumeros parties;
   for (Cardinal i = 0; i < portees.NombreElements; ++i) {
     if (GenreDeRessource(portees.Elements[i]) == genrePartie) TableIndAjouter(portees.Elements[i], parties);
   }
-  TableIndLiberer(portees);
   const bool arret = Visiter(parties, routine);
-  TableIndLiberer(parties);
   return arret;
 }
 

@@ -8,6 +8,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetXi.h"
@@ -233,15 +234,10 @@ bool ModifierDomaineStatuts(const TypeDomaineHebdomadaire& ajout, const TypeDoma
                             const std::vector<Cardinal>& statuts) {
   if (!Statuts() || !ModificationPermise()) return false;
   TEmpilementTraitement traitement(CM_MODIFIER_DOM_APPLI_TABLEAU_STATUT_PROF);
-  TAttenteTableau attente(Cardinal(statuts.size()));
-  bool tous = true;
-  for (Cardinal numero : statuts) {
-    tous = UniteStatuts.SurNumero<bool>(numero, false,
-                           [&] { return ModifierDomaineStatut((Statuts()->Semaines + ajout) - retrait); }) &&
-           tous;
-    attente.Avancer();
-  }
-  return tous;
+  return TraiterSousAttente(statuts, [&](Cardinal numero) {
+    return UniteStatuts.SurNumero<bool>(numero, false,
+                                        [&] { return ModifierDomaineStatut((Statuts()->Semaines + ajout) - retrait); });
+  });
 }
 
 void DefinirStatutParDefaut(Cardinal numero) {
@@ -292,14 +288,7 @@ bool SupprimerStatut(Cardinal numero) {
   return UniteStatuts.SurNumero<bool>(numero, false, [] { return SupprimerStatutCourant(); });
 }
 
-void SupprimerStatuts(const std::vector<Cardinal>& statuts) {
-  const std::vector<Cardinal> copie = statuts;
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal n : copie) {
-    SupprimerStatut(n);
-    attente.Avancer();
-  }
-}
+void SupprimerStatuts(const std::vector<Cardinal>& statuts) { TraiterSousAttente(statuts, SupprimerStatut); }
 
 // --- answers -----------------------------------------------------------------------------------
 

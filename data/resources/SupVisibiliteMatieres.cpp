@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibilite.h"
@@ -44,12 +45,6 @@ struct TGardeCours {
   }
 };
 
-// A selection freed with its scope.
-struct TSelection {
-  TypeTableIndices t{};
-  ~TSelection() { TableIndLiberer(t); }
-};
-
 Cardinal MatiereCourante() { return R().MatiereCourante ? R().MatiereCourante() : 0; }
 bool AllerMatiere(Cardinal n) { return n != 0 && R().AllerMatiere && R().AllerMatiere(n); }
 bool AllerMatiereParIdentifiant(Cardinal id) { return R().AllerMatiereParIdentifiant && R().AllerMatiereParIdentifiant(id); }
@@ -88,10 +83,10 @@ void ModifierSelon(Byte valeur, const std::function<bool()>& accepter) {
 
 bool SelectionContient(bool visible) {
   if (!ListeMatieresAffichee()) return false;
-  TSelection s;
-  SelectionMatieres(s.t);
-  for (Cardinal i = 0; i < s.t.NombreElements; ++i) {
-    if ((VisibiliteMatiere(s.t.Elements[i]) != 0) == visible) return true;
+  TEnsembleNumeros s;
+  SelectionMatieres(s);
+  for (Cardinal i = 0; i < s.NombreElements; ++i) {
+    if ((VisibiliteMatiere(s.Elements[i]) != 0) == visible) return true;
   }
   return false;
 }
@@ -192,12 +187,12 @@ bool ModifierVisibiliteMatiereCourante(Byte valeur) {
 void ModifierVisibiliteMatieresSelection(Byte valeur) {
   // Only the subjects list's selection holds subjects.
   if (!V() || !ListeMatieresAffichee()) return;
-  TSelection s;
-  SelectionMatieres(s.t);
+  TEnsembleNumeros s;
+  SelectionMatieres(s);
   TGardeTable garde(V());
   bool modifie = false;
-  for (Cardinal i = 0; i < s.t.NombreElements; ++i) {
-    if (!ExisteVisibiliteMatiere(s.t.Elements[i])) continue;
+  for (Cardinal i = 0; i < s.NombreElements; ++i) {
+    if (!ExisteVisibiliteMatiere(s.Elements[i])) continue;
     V()->Visible = valeur;
     XiModifier(V());
     modifie = true;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -14,7 +15,7 @@ using TAppel = std::function<bool()>;  // the routine or method, with its data
 
 // One treatment under way: the resources it has treated.
 struct TNiveau {
-  TypeTableIndices Vues{};
+  TEnsembleNumeros Vues;
 };
 
 // The nesting stack: one level per treatment under way, innermost last.
@@ -25,8 +26,8 @@ struct TPileTraitementsRessource {
 };
 TPileTraitementsRessource PileTraitementsRessource;
 
-// Enters a level for the life of the guard; leaving frees its set, also
-// when a routine raises.
+// Enters a level for the life of the guard; leaving takes it off the stack,
+// also when a routine raises (the level frees its set when it goes).
 class TEntree {
  public:
   TEntree(TNiveau& niveau, bool methode) : niveau_(niveau), methode_(methode) {
@@ -37,7 +38,6 @@ class TEntree {
   ~TEntree() {
     --(methode_ ? PileTraitementsRessource.Methodes : PileTraitementsRessource.Routines);
     PileTraitementsRessource.Niveaux.pop_back();
-    TableIndLiberer(niveau_.Vues);
   }
   TEntree(const TEntree&) = delete;
   TEntree& operator=(const TEntree&) = delete;
