@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
@@ -17,6 +18,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "netlib/Droits.h"
 
 namespace {
@@ -162,19 +164,18 @@ bool CommandeEtat(CodeCommandeModification code, Verif verifier, TypeEnsembleEta
 template <class F>
 bool CommandeListe(TypeTableIndices& cours, CodeCommandeModification code, F commande) {
   if (!C()) return false;
-  const std::vector<Cardinal> copie(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(cours);
   TableIndVider(cours);
   TEmpilementTraitement traitement(code);
   TGardeCours garde;
-  TAttenteTableau attente(Cardinal(copie.size()));
   bool un = false;
-  for (Cardinal c : copie) {
+  TraiterSousAttente(copie, [&](Cardinal c) {
     if (LireCours(c) && commande()) {
       TableIndInsererTrie(c, cours);
       un = true;
     }
-    attente.Avancer();
-  }
+    return true;
+  });
   return un;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
@@ -90,10 +91,9 @@ bool ChoisirCouleurMatieresSelectionnees() {
   if (!TableMatieres()) return false;
   TColor couleur = TableMatieres()->Couleur;
   if (!ServicesFicheCommandes.ChoisirCouleur(couleur)) return false;
-  TypeTableIndices matieres{};
+  TEnsembleNumeros matieres;
   ServicesFicheCommandes.MatieresSelectionnees(matieres);
   const bool fait = ModifierCouleurMatieres(matieres, couleur);
-  TableIndLiberer(matieres);
   SignalerModificationDonnees();
   ServicesFicheCommandes.RafraichirVues(TypeTableIndices{}, true);
   return fait;
@@ -117,11 +117,10 @@ bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
     RafraichirApresChangementPeriode();
   }
   if (!semaines.EstVide() && !SelectionGardee.empty()) {
-    TypeTableIndices liste{};
+    TEnsembleNumeros liste;
     for (Cardinal c : SelectionGardee) TableIndInsererTrie(c, liste);
     FiltrerCoursDansPeriode(liste);
     ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
-    TableIndLiberer(liste);
     SelectionGardee.clear();
   }
   return true;
@@ -132,7 +131,7 @@ void SelectionnerCoursExtraits(bool sansSeance) {
   if (!k || !TableCours()) return;
   ServicesFicheCommandes.EffacerBlocsTemporairesGrilles();
   InitialiserFicheCours(Travail(), *k);
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   {
     TGardeCours garde;
     for (Cardinal c : ServicesFicheCommandes.LireCoursExtraits()) {
@@ -146,7 +145,6 @@ void SelectionnerCoursExtraits(bool sansSeance) {
   }
   if (sansSeance) GarderCoursSansSeanceDansPeriode(liste);
   ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
-  TableIndLiberer(liste);
   ServicesFicheCommandes.RafraichirListeCours();
 }
 

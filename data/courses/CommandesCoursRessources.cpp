@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
@@ -174,10 +175,9 @@ bool GenererRegroupementsCours(TypeTableIndices& cours) {
     if (!LireCours(c)) continue;
     TInfo i{c, CoursPere(), C()->Matiere, C()->Regroupement, {}};
     LireCours(c);
-    TypeTableIndices r{};
+    TEnsembleNumeros r;
     ListerRessourcesDuCoursCourant(r, Toutes());
-    i.Ressources.assign(r.Elements, r.Elements + r.NombreElements);
-    TableIndLiberer(r);
+    i.Ressources = NumerosDe(r);
     infos.push_back(std::move(i));
   }
   std::vector<Cardinal> traitees;

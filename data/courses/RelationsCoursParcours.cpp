@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
@@ -316,10 +317,9 @@ void SemainesRelationRessource(Cardinal ressource, Cardinal cours, bool placees,
     std::vector<Cardinal> rattachees;
     const Byte genre = GenreDeRessource(ressource);
     auto partiesDe = [&](Cardinal classe) {
-      TypeTableIndices parties{};
+      TEnsembleNumeros parties;
       EnsemblePartiesDeClasse(classe, parties);
       for (Cardinal i = 0; i < parties.NombreElements; ++i) AjouterUnique(rattachees, parties.Elements[i]);
-      TableIndLiberer(parties);
     };
     if (genre == GenreGroupe && liees) {
       std::vector<Cardinal> membres;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupAffDomaine.h"
@@ -21,6 +22,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "database/RecordStore.h"
 #include "platform/Collation.h"
 
@@ -293,19 +295,18 @@ bool FusionnerCoursFilsListe(TypeTableIndices& cours) {
   if (!C()) return false;
   TEmpilementTraitement traitement(CodeCompactageListe);
   TGardeCours garde;
-  const std::vector<Cardinal> copie(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(cours);
   TableIndVider(cours);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal c : copie) {
+  TraiterSousAttente(copie, [&](Cardinal c) {
     if (LireCours(c) && FusionnerCoursFils()) TableIndInsererTrie(c, cours);
-    attente.Avancer();
-  }
+    return true;
+  });
   return cours.NombreElements > 0;
 }
 
 void FusionnerTousLesCoursFils() {
   if (!C()) return;
-  TypeTableIndices peres;
+  TEnsembleNumeros peres;
   {
     TGardeCours garde;
     PourChaqueCours([&] {

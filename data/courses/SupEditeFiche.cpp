@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupAffDomaine.h"
@@ -387,13 +388,12 @@ bool AppliquerRessourcesAuxCoursSelectionnes(const std::vector<Cardinal>& choisi
     return liens;
   };
   const auto anciens = liensDuGenre();
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   for (Cardinal c : cours) TableIndInsererTrie(c, liste);
   const Cardinal remplacee = Edition.ModeAjout ? 0 : Edition.RessourceRemplacee;
   // A variable card (one unplaced course) takes a resource where it is free
   // in some of the weeks only.
   RemplacerRessourceListeCours(remplacee, choisies, liste, 1, variable, Modifiables(), false);
-  TableIndLiberer(liste);
   std::vector<std::tuple<Cardinal, Cardinal, Int64>> nouveaux;
   const auto apres = liensDuGenre();
   std::set_difference(apres.begin(), apres.end(), anciens.begin(), anciens.end(), std::back_inserter(nouveaux));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
@@ -125,11 +126,10 @@ bool SitesAdmis(const TCriteresExtractionCours& k) {
   std::vector<Cardinal> sites;
   bool disjoints = true;
   if (TSites* s = SitesInstance()) {
-    TypeTableIndices liste;
+    TEnsembleNumeros liste;
     TableIndInitialiser(liste);
     disjoints = s->SitesDesSallesDuCours(site, &liste, w);
     sites.assign(liste.Elements, liste.Elements + liste.NombreElements);
-    TableIndLiberer(liste);
   }
   if (!disjoints && k.SitesIncoherents) return true;
   if (site != 0) return k.Sites.count(site) != 0;
@@ -256,7 +256,7 @@ void ExtraireCoursTableIndices(const TypeTableIndices& cours) {
 void RetirerCoursListeDeLExtraction(TypeTableIndices& cours) {
   if (!C()) return;
   const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
-  TypeTableIndices p;
+  TEnsembleNumeros p;
   TableIndInitialiser(p);
   for (Cardinal c : liste) TableIndInsererTrie(c, p);
   AjouterPeresDesFilsIsoles(p);
@@ -280,7 +280,6 @@ void RetirerCoursListeDeLExtraction(TypeTableIndices& cours) {
       }
     }
   }
-  TableIndLiberer(p);
   if (traites.empty()) {
     Informer(TraduireCle("SupTraiterCoursAucunAEteTraite"));
   } else if (traites.size() < liste.size()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
@@ -99,11 +100,10 @@ std::vector<Cardinal> CoursPeresRemplacesParFils(const std::vector<Cardinal>& co
   std::sort(liste.begin(), liste.end());
   liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
   if (dansPeriode) {
-    TypeTableIndices t;
+    TEnsembleNumeros t;
     Remplir(t, liste);
     FiltrerCoursDansPeriode(t);
     liste = Lister(t);
-    TableIndLiberer(t);
   }
   return liste;
 }
@@ -124,7 +124,7 @@ std::vector<Cardinal> TraiterCours(const std::function<bool()>& routine, const T
   TGardeCours garde;
   ServicesFicheCommandes.EffacerBlocsTemporairesGrilles();
   const std::vector<Cardinal> s0 = ServicesFicheCommandes.LireSelectionCours();
-  TypeTableIndices selection, tetes;
+  TEnsembleNumeros selection, tetes;
   Remplir(selection, s0);
   TableIndInitialiser(tetes);
   TetesDeFamilleCours(selection, tetes);
@@ -157,8 +157,6 @@ std::vector<Cardinal> TraiterCours(const std::function<bool()>& routine, const T
     ServicesFicheCommandes.SelectionnerCours(o.SelectionnerTraites ? traites : Lister(selection));
   }
   if (o.RafraichirVues) ServicesExtractionCours.ActualiserVuesCours(liste);
-  TableIndLiberer(selection);
-  TableIndLiberer(tetes);
   if (DonneesFicheCours* k = FicheCoursCourante()) {
     CalculerSemainesFicheCours(*k);
     CalculerValeursFicheCours(*k);
@@ -178,19 +176,17 @@ void ExtraireCoursAffichageCours(Integer tag) {
       ServicesFicheCommandes.RafraichirListeCours();
       break;
     case 1: {
-      TypeTableIndices t;
+      TEnsembleNumeros t;
       Remplir(t, CoursPeresRemplacesParFils(ServicesFicheCommandes.LireSelectionCours(), false));
       ExtraireCoursTableIndices(t);
-      TableIndLiberer(t);
       ServicesFicheCommandes.RafraichirListeCours();
       break;
     }
     case 2: {
-      TypeTableIndices t;
+      TEnsembleNumeros t;
       Remplir(t, ServicesFicheCommandes.LireSelectionCours());
       RetirerCoursListeDeLExtraction(t);
       ServicesFicheCommandes.SelectionnerCours(Lister(t));
-      TableIndLiberer(t);
       CoursCourantExtrait();
       ServicesExtractionCours.MontrerFicheCours();
       ServicesFicheCommandes.RafraichirListeCours();
@@ -309,10 +305,9 @@ void ExtraireCoursSurFeries() {
       return false;
     });
   }
-  TypeTableIndices t;
+  TEnsembleNumeros t;
   Remplir(t, trouves);
   SousSelection([&t] { ExtraireCoursTableIndices(t); });
-  TableIndLiberer(t);
   ActiverListeCoursApresExtraction();
   ServicesFicheCommandes.RafraichirListeCours();
 }

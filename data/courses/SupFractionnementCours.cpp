@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupAffDomaine.h"
@@ -18,6 +19,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PileTraitements.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "database/RecordStore.h"
 #include "netlib/Droits.h"
 
@@ -143,13 +145,12 @@ bool PourLaListe(TypeTableIndices& cours, CodeCommandeModification code, Operati
   if (!C() || cours.NombreElements == 0) return false;
   TEmpilementTraitement traitement(code);
   TGardeCours garde;
-  const std::vector<Cardinal> copie(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(cours);
   TableIndVider(cours);
-  TAttenteTableau attente(Cardinal(copie.size()));
-  for (Cardinal c : copie) {
+  TraiterSousAttente(copie, [&](Cardinal c) {
     if (LireCours(c) && operation()) TableIndInsererTrie(c, cours);
-    attente.Avancer();
-  }
+    return true;
+  });
   return cours.NombreElements > 0;
 }
 

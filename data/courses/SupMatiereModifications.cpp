@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CodesCommandes.h"
@@ -11,6 +12,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/TraitementSousAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -51,7 +53,7 @@ bool ModifierListe(TypeTableIndices& matieres, CodeCommandeModification code, bo
                    const std::function<bool(bool)>& garder = nullptr) {
   if (matieres.NombreElements == 0) return true;
   if (!PeutModifier()) return false;
-  std::vector<Cardinal> copie(matieres.Elements, matieres.Elements + matieres.NombreElements);
+  std::vector<Cardinal> copie = NumerosDe(matieres);
   if (trier) {
     std::sort(copie.begin(), copie.end());
     copie.erase(std::unique(copie.begin(), copie.end()), copie.end());
@@ -60,13 +62,12 @@ bool ModifierListe(TypeTableIndices& matieres, CodeCommandeModification code, bo
   }
   TEmpilementTraitement traitement(code);
   TGardeMatiere garde;
-  TAttenteTableau attente(Cardinal(copie.size()));
   bool reussi = false;
-  for (Cardinal m : copie) {
+  TraiterSousAttente(copie, [&](Cardinal m) {
     reussi = LireMatiere(m) && changer(*M()) && UniteMatieres.Modifier();
     if (garder && garder(reussi)) TableIndInsererTrie(m, matieres);
-    attente.Avancer();
-  }
+    return true;
+  });
   return reussi;
 }
 
@@ -308,16 +309,15 @@ bool SupprimerMatiere(Cardinal matiere) {
 
 bool SupprimerMatieres(TypeTableIndices& matieres) {
   if (matieres.NombreElements == 0 || !M()) return true;
-  std::vector<Cardinal> copie(matieres.Elements, matieres.Elements + matieres.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(matieres);
   TableIndVider(matieres);
   TEmpilementTraitement traitement(CM_SUPPRIMER_TABLEAU_MATIERES);
   TGardeMatiere garde;
-  TAttenteTableau attente(Cardinal(copie.size()));
   bool reussi = false;
-  for (Cardinal m : copie) {
+  TraiterSousAttente(copie, [&](Cardinal m) {
     reussi = SupprimerMatiere(m);
     if (!reussi) TableIndInsererTrie(m, matieres);
-    attente.Avancer();
-  }
+    return true;
+  });
   return reussi;
 }

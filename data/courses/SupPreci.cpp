@@ -9,7 +9,7 @@
 #include "framework/Traduction.h"
 
 TPrecisionsDuCours::TPrecisionsDuCours() { TableIndInitialiser(liste_); }
-TPrecisionsDuCours::~TPrecisionsDuCours() { TableIndLiberer(liste_); }
+TPrecisionsDuCours::~TPrecisionsDuCours() = default;
 
 void TPrecisionsDuCours::Vider() { TableIndVider(liste_); }
 

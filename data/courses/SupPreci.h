@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
@@ -46,7 +47,7 @@ class TPrecisionsDuCours {
 
  private:
   void AjouterGenre(Byte genre, const TypeDomaineHebdomadaire& semaines, Cardinal classe = 0);
-  TypeTableIndices liste_{};
+  TEnsembleNumeros liste_;
 };
 
 // The label of detail line `ligne` (0 to 7, top bit ignored) in the display

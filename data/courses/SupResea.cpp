@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/TraitementSousAttente.h"
 
 namespace {
 
@@ -226,22 +228,20 @@ void SupprimerIntervallesRessources(TypeTableIndices& ressources) {
   if (ressources.NombreElements == 0) return;
   TEmpilementTraitement traitement(CM_SUPPRIMER_INTERVALLES_RESSOURCES);
   TGardePosition garde(UniteRessources);
-  const std::vector<Cardinal> liste(ressources.Elements, ressources.Elements + ressources.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(ressources);
   ressources.NombreElements = 0;
-  TAttenteTableau attente(Cardinal(liste.size()));
-  for (Cardinal r : liste) {
+  TraiterSousAttente(liste, [](Cardinal r) {
     SupprimerRelationsDuCours(r, TableIntervallesRessources);
-    attente.Avancer();
-  }
+    return true;
+  });
 }
 
 void SupprimerIntervallesListeRessources(const TypeTableIndices& ressources) {
   if (ressources.NombreElements == 0) return;
-  TypeTableIndices copie;
+  TEnsembleNumeros copie;
   TableIndInitialiser(copie);
   for (Cardinal i = 0; i < ressources.NombreElements; ++i) TableIndInsererTrie(ressources.Elements[i], copie);
   SupprimerIntervallesRessources(copie);
-  TableIndLiberer(copie);
 }
 
 bool ConvertirIntervalle(Integer& premiere, Integer& derniere, const TGrilleSemaine& fichier,
