@@ -134,9 +134,7 @@ void TraitementsApresLecture(bool conversion) {
   // 5, 6
   s.NettoyerDisponibilitesEtEffectifs();
   if (Avant({5, 0, 99}) && !ParametresBase()->CFA()) {
-    SauverPointeurFamille();
-    const bool familleCFA = AllerFamille("CFA", 0);
-    RestaurerPointeurFamille();
+    const bool familleCFA = UniteFamilles.SansBouger<bool>(false, [] { return AllerFamille("CFA", 0); });
     if (familleCFA) ParametresBase()->ModifierActivationCFA(true);
   }
   // 7, 8

@@ -8,6 +8,7 @@
 #include "application/SupDebug.h"
 #include "application/SupTests_p.h"
 #include "application/Version.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
@@ -389,7 +390,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   etat.AnomaliesRessources.clear();
   TEmpilementTraitement traitement(CM_VERIFIER_BASE);
   VerifierMagasin();
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   if (mode == ModeReparation) ServicesVerification.LireSelectionCours(selection);
   etat.EnCours = true;
   // While the base is verified, only the first nameless record of a kind
@@ -408,7 +409,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
     ReferencesRessource.VerificationEnCours = verificationEnCours;
     etat.EnCours = false;
     etat.Repares = nullptr;
-    TableIndLiberer(selection);
     throw;
   }
   const bool trouve = etat.Trouvees.any();
@@ -421,7 +421,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   }
   etat.Repares = nullptr;
   if (mode == ModeReparation) ServicesVerification.SelectionnerCours(selection);
-  TableIndLiberer(selection);
   TableIndVider(etat.SuperpositionsCours);
   TableIndVider(etat.SuperpositionsLiens);
   if (etat.Reparation && trouve) SignalerModificationDonnees();
@@ -467,11 +466,10 @@ void InstallerVerificationBase() {
     // Only a user who may repair the base has it repaired as it opens; for
     // anyone else it opens as it is, for its administrator to repair.
     if (!ReparationAutorisee()) return false;
-    TypeTableIndices repares{};
+    TEnsembleNumeros repares;
     const bool trouve = VerifierBase(ModeReparation, false, &repares);
     if (trouve) EcrireRapportReparation();
     const bool aReplacer = repares.NombreElements > 0;
-    TableIndLiberer(repares);
     return aReplacer;
   };
 }

@@ -10,6 +10,7 @@
 
 #include "application/SupTests.h"
 #include "application/SupTests_p.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
@@ -589,7 +590,7 @@ bool VerifierCoursEtFamille(Cardinal cours, bool reparation) {
   etat.Trouvees.reset();
   etat.Repares = nullptr;
   VerifierCoursCourant();
-  TypeTableIndices coursTrouves{}, liensTrouves{};
+  TEnsembleNumeros coursTrouves, liensTrouves;
   if (LireCours(cours)) {
     if (TableCours()->Genre == GC_Pere) {
       for (Cardinal f : CoursFils()) {
@@ -602,8 +603,6 @@ bool VerifierCoursEtFamille(Cardinal cours, bool reparation) {
     if ((coursTrouves.NombreElements > 0 || liensTrouves.NombreElements > 0) && LireCours(cours))
       SignalerAnomalie(AN_Superposition, CibleCours, true);
   }
-  TableIndLiberer(coursTrouves);
-  TableIndLiberer(liensTrouves);
   const bool trouve = etat.Trouvees.any();
   if (reparation && trouve) SignalerModificationDonnees();
   return !trouve;

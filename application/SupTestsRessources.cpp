@@ -8,6 +8,7 @@
 
 #include "application/SupTests.h"
 #include "application/SupTests_p.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
 #include "data/courses/SupRelationCours.h"
@@ -298,10 +299,8 @@ void VerifierLiensParties() {
     const bool porteursDifferents = porteurA != porteurB;
     if (!classeEtSaPartie && !porteursDifferents) continue;
     if (!classeEtSaPartie && GestionParElevesDeLEtablissement()) {
-      TypeTableIndices elevesA{}, elevesB{};
+      TEnsembleNumeros elevesA, elevesB;
       const bool communs = PartiesOntElevesEnCommun(a, b, elevesA, elevesB);
-      TableIndLiberer(elevesA);
-      TableIndLiberer(elevesB);
       if (communs) continue;
     }
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
 #include "database/RecordStore_p.h"
 #include "platform/SysUtils.h"
@@ -80,7 +81,7 @@ bool Parcourir(void* table, Integer index, Filtre&& passe, Routine&& appeler, bo
   TypeEnteteXi* e = Entete(table);
   if (!e) return false;
   if (sauverPosition) XiEmpilerPosition(table);
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   XiPremier(table, index);
   while (XiStatut > 0) {
@@ -91,7 +92,6 @@ bool Parcourir(void* table, Integer index, Filtre&& passe, Routine&& appeler, bo
   for (Cardinal i = 0; i < liste.NombreElements && !arret; ++i) {
     if (XiLire(table, liste.Elements[i]) && passe()) arret = appeler();
   }
-  TableIndLiberer(liste);
   if (sauverPosition) XiDepilerPosition(table);
   return arret;
 }
