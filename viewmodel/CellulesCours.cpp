@@ -1,5 +1,6 @@
 #include "viewmodel/CellulesCours.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
@@ -211,7 +212,7 @@ void TrierCoursSupprimables(const TypeTableIndices& selection, TypeTableIndices&
 }
 
 Integer SupprimerCoursListe(const TypeTableIndices& selection) {
-  TSelectionCoursLocale permis, refuses;
+  TEnsembleNumeros permis, refuses;
   TrierCoursSupprimables(selection, permis, refuses);
   if (refuses.NombreElements > 0)
     AfficherMessageHook(3,
@@ -686,7 +687,7 @@ void PreparerMemoListeCours(const TypeTableIndices& selection, std::string& text
 
 bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::string& texte) {
   if (!C()) return false;
-  TSelectionCoursLocale cours;
+  TEnsembleNumeros cours;
   FilsAuLieuDesPeres(selection, cours);
   TParametresTraitement* traitement = ParametresTraitement();
   const TypeDomaineHebdomadaire semaines = traitement ? traitement->DomaineModifiable(false) : SemainesTravail();
@@ -749,7 +750,7 @@ std::string TexteChoixColonneCours(Byte colonne, Integer ligne, Integer* couleur
 
 bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur) {
   if (!C()) return false;
-  TSelectionCoursLocale cours;
+  TEnsembleNumeros cours;
   FilsAuLieuDesPeres(selection, cours);
   const TypeDomaineHebdomadaire semaines = SemainesModifiables();
   TGardeCours garde;

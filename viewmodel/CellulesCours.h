@@ -14,16 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
-
-// A set of course record numbers released at the end of its scope.
-struct TSelectionCoursLocale : TypeTableIndices {
-  TSelectionCoursLocale() = default;
-  ~TSelectionCoursLocale() { TableIndLiberer(*this); }
-  TSelectionCoursLocale(const TSelectionCoursLocale&) = delete;
-  TSelectionCoursLocale& operator=(const TSelectionCoursLocale&) = delete;
-};
 
 // The course list's control gets its row count (through
 // ServicesListesGrille; nothing when the course list is not shown).

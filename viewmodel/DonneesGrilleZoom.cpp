@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
@@ -68,12 +69,9 @@ std::string NomRessourceDePosition(Cardinal position) {
 }
 
 struct TListes {
-  std::array<TypeTableIndices, 4> l{};
+  std::array<TEnsembleNumeros, 4> l;
   TListes() {
     for (auto& t : l) TableIndInitialiser(t);
-  }
-  ~TListes() {
-    for (auto& t : l) TableIndLiberer(t);
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupExtractionRessources.h"
@@ -255,10 +256,9 @@ void EnregistrerSallesGroupe() {
   TGardePosition garde(UniteRessources);
   // 1. The removed rooms leave their group and are extracted.
   if (!SallesRetirees.empty()) {
-    TypeTableIndices retirees{};
+    TEnsembleNumeros retirees;
     for (Cardinal s : SallesRetirees) TableIndAjouter(s, retirees);
     ModifierGroupeDeSallesSelection(retirees, 0);
-    TableIndLiberer(retirees);
     for (Cardinal s : SallesRetirees)
       if (XiLire(Ressources(), s)) ChangerExtractionRessource(true);
   }
@@ -278,10 +278,9 @@ void EnregistrerSallesGroupe() {
     SupprimerIndisponibilitesDeType(s, 0);
     SupprimerIndisponibilitesDeType(s, 1);
   }
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   for (Cardinal s : rassemblees) TableIndAjouter(s, liste);
   ModifierGroupeDeSallesSelection(liste, GroupeCourant);
-  TableIndLiberer(liste);
   if (XiLire(Ressources(), GroupeCourant)) ChangerExtractionRessource(true);
   TGardePosition gardeL(UniteRelationsRessources);
   for (Cardinal s : rassemblees) {

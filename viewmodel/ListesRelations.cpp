@@ -1,5 +1,6 @@
 #include "viewmodel/ListesRelations.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
@@ -147,12 +148,11 @@ void SelectionnerTout() {
             &donnees);
       }
       CalculerSemainesFicheCours(*fiche);
-      TypeTableIndices selection;
+      TEnsembleNumeros selection;
       TableIndInitialiser(selection);
       for (Cardinal c : fiche->Cours) TableIndInsererTrie(c, selection);
       ServicesHotesAffichage.OuvrirFicheCours(fiche->Cours.empty() ? 0 : fiche->Cours.front(), 1);
       ServicesHotesAffichage.SelectionnerCours(selection, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
-      TableIndLiberer(selection);
     }
   } else if (liste && liste->Liste()) {
     TQSSkinListe* controle = liste->Liste();

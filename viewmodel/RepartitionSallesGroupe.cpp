@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
@@ -32,10 +33,9 @@ Semaines Semaine(Integer s) { return Semaines::Intervalle(s, s); }
 
 // The links of the course with the resource, in record-number order.
 std::vector<Cardinal> LiensAvec(Cardinal cours, Cardinal ressource) {
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   ListerRelationsRessourceCours(ressource, cours, liste);
   std::vector<Cardinal> liens(liste.Elements, liste.Elements + liste.NombreElements);
-  TableIndLiberer(liste);
   return liens;
 }
 
@@ -47,14 +47,13 @@ TypeRelationCours CopieLien(Cardinal lien) {
 
 // The link's weeks become `semaines` (deleted when none is left).
 void DonnerSemaines(Cardinal lien, const Semaines& semaines) {
-  EmpilerRelationCours();
+  TGardeRelationCours garde;
   if (LireRelationCours(lien)) {
     if (semaines.EstVide())
       SupprimerRelationCoursCourante();
     else
       ModifierSemainesRelationCours(semaines);
   }
-  DepilerRelationCours();
 }
 
 // The course gets the room for the weeks: added to its first link with
@@ -147,9 +146,8 @@ bool EstFils(Cardinal cours) {
 
 // The parent of the course (0 when it is not a child or its link is gone).
 Cardinal PereDuCours(Cardinal cours) {
-  EmpilerCoursCourant();
-  const Cardinal pere = LireCours(cours) && TableCours()->Genre == GC_Fils ? CoursPere() : 0;
-  DepilerCoursCourant();
+  const Cardinal pere = UniteCours.SansBouger<Cardinal>(
+      0, [cours] { return LireCours(cours) && TableCours()->Genre == GC_Fils ? CoursPere() : 0; });
   return pere == cours ? 0 : pere;
 }
 
@@ -164,21 +162,21 @@ bool RetirerSemainesDuLien(TRepartition& r, Cardinal lien, const Semaines& semai
     DonnerSemaines(lien, reste);
     return false;
   }
-  EmpilerRelationCours();
-  if (LireRelationCours(lien)) {
-    TableRelationsCours()->Semaines = Semaines();
-    UniteRelationsCours.Modifier();
+  {
+    TGardeRelationCours garde;
+    if (LireRelationCours(lien)) {
+      TableRelationsCours()->Semaines = Semaines();
+      UniteRelationsCours.Modifier();
+    }
   }
-  DepilerRelationCours();
   r.NoterPere(PereDuCours(l.Cours));
   return true;
 }
 
 // The parent's shared data taken again from its children.
 void RecalculerPere(Cardinal cours) {
-  EmpilerCoursCourant();
+  TGardeCours garde;
   if (LireCours(cours)) RecalculerCoursPereDepuisFils();
-  DepilerCoursCourant();
 }
 
 // The weeks of the course's links with the room, within the course's weeks.
@@ -300,13 +298,14 @@ void RetirerSalleDuCours(TRepartition& r, Cardinal x, Cardinal salle, const Sema
         if (!pris) reste -= Semaine(f);
       }
     }
-    EmpilerCoursCourant();
-    if (LireCours(x)) {
-      AjouterGroupeDeSallesACours(r.Groupe, d + rendues);
-      TableCours()->Extrait = 1;
-      ModifierCoursCourant();
+    {
+      TGardeCours garde;
+      if (LireCours(x)) {
+        AjouterGroupeDeSallesACours(r.Groupe, d + rendues);
+        TableCours()->Extrait = 1;
+        ModifierCoursCourant();
+      }
     }
-    DepilerCoursCourant();
     r.Repasser = true;
     r.Modifie = true;
   }
@@ -447,7 +446,7 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
   r.PlacesParJour = PlacesParJour();
   TOccupationSalles occupation(r.Places);
   r.Occupation = &occupation;
-  EmpilerCoursCourant();
+  TGardeCours garde;
   Integer passes = 0;
   do {
     r.Repasser = false;
@@ -468,7 +467,7 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
     // courses that keep taking a room from each other.
   } while (r.Repasser && r.Modifie && passes < passesMax);
   ConsoliderPeres(r);
-  DepilerCoursCourant();
+  garde.Restaurer();
   XiLire(Ressources(), groupe);
   ServicesRepartitionSalles.MettreAJourCoursCousins();
   SignalerModificationDonnees();

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
@@ -374,11 +375,10 @@ std::set<Cardinal> CoursDeDemande(const TypeDemandeService& d) {
   for (Cardinal r : d.Enseignants) CoursDeRessource(r, cours);
   for (Cardinal r : d.Diplomes) {
     CoursDeRessource(r, cours);
-    TypeTableIndices portees{};
+    TEnsembleNumeros portees;
     ReferencesRessource.RessourcesPortees(r, portees);
     for (Cardinal i = 0; i < portees.NombreElements; ++i)
       if (!HorsServices(portees.Elements[i])) CoursDeRessource(portees.Elements[i], cours);
-    TableIndLiberer(portees);
   }
   for (Cardinal r : d.SallesDemande) CoursDeRessource(r, cours);
   for (Cardinal m : d.Matieres) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "application/ReglagesUtilisateur.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -112,7 +113,7 @@ Integer CleEtatCours(const TypeCours& c) {
 // The smallest name position of the resources a lister gives.
 template <class Lister>
 Integer PlusPetitePosition(Lister lister) {
-  TSelectionCoursLocale positions;
+  TEnsembleNumeros positions;
   lister(SemainesTravail(), &positions);
   Integer plusPetite = SansValeur;
   for (Cardinal i = 0; i < positions.NombreElements; ++i)
@@ -384,7 +385,7 @@ void TrierListeCours(Byte& aFaire, Byte critere, bool avecPatience, bool actuali
   if (aFaire == 0 || !C()) return;
   {
     TGardeCours garde;
-    TSelectionCoursLocale selection;
+    TEnsembleNumeros selection;
     if (garderSelection) ServicesHotesAffichage.LireSelectionCours(selection);
     if (avecPatience)
       FairePatienterHook(TraduireCle("SupTriEnCours"), [] { ExecuterTriCours(); });

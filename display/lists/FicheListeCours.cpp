@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "containers/EnsembleNumeros.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
@@ -344,7 +345,7 @@ void TFicheListeCours2::AppliquerSelection(const TypeTableIndices& selection) {
 }
 
 void TFicheListeCours2::Actualiser(bool suivreSelection) {
-  TSelectionCoursLocale gardee;
+  TEnsembleNumeros gardee;
   if (ConserverSelectionListe) LireSelection(gardee);
   listeCours_->ActualiserNombreLignes(NombreLignesListeCours(), 2, 0);
   AppliquerSelection(ConserverSelectionListe ? static_cast<const TypeTableIndices&>(gardee)
@@ -374,7 +375,7 @@ void TFicheListeCours2::SourisDeplacee(Integer x, Integer y) {
 }
 
 void TFicheListeCours2::SynchroniserSelection() {
-  TSelectionCoursLocale fiche;
+  TEnsembleNumeros fiche;
   ServicesHotesAffichage.LireSelectionCours(fiche);
   if (ControleEnfonce) {
     // With Control the rows of a family follow one another: a parent keeps
@@ -430,7 +431,7 @@ void TFicheListeCours2::AppliquerSelectionCoursListe() {
 }
 
 void TFicheListeCours2::SupprimerSelection() {
-  TSelectionCoursLocale selection;
+  TEnsembleNumeros selection;
   LireSelection(selection);
   SupprimerCoursListe(selection);
 }
@@ -480,7 +481,7 @@ void ChangerSelection(Byte colonne, const char* question) {
   Cardinal valeur = 0;
   if (!ChoisirValeurCours(colonne, valeur)) return;
   if (!ConfirmerCommandeSelectionCours(question, true)) return;
-  TSelectionCoursLocale selection;
+  TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
   if (!AppliquerValeurSelectionCours(colonne, selection, valeur)) return;
   ApresEditionListeCours(colonne);
@@ -505,7 +506,7 @@ void ChangerEffectifSelection() {
   Integer effectif = 0;
   if (!ServicesEditionListes.SaisirNombre(effectif)) return;
   if (!ConfirmerCommandeSelectionCours(Q_CLE_TRADUCTION("EcrCoursVVChangerEffectifSelection"), false)) return;
-  TSelectionCoursLocale selection;
+  TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
   if (!AppliquerEffectifSelectionCours(selection, std::max<Integer>(0, effectif))) return;
   ApresEditionListeCours(colonne_cours::Eff);
@@ -529,7 +530,7 @@ void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bo
   } else if (colonne == k::Typologie || colonne == k::Pond || colonne == k::PondT2 || colonne == k::Site) {
     Cardinal valeur = 0;
     if (!ChoisirValeurCours(colonne, valeur)) return;
-    TSelectionCoursLocale selection;
+    TEnsembleNumeros selection;
     ServicesHotesAffichage.LireSelectionCours(selection);
     if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
     if (AppliquerValeurSelectionCours(colonne, selection, valeur)) {
@@ -538,7 +539,7 @@ void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bo
       if (colonne == k::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
     }
   } else if (colonne == k::Memo) {
-    TSelectionCoursLocale selection;
+    TEnsembleNumeros selection;
     ServicesHotesAffichage.LireSelectionCours(selection);
     if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
     std::string texte, libelle;
@@ -562,7 +563,7 @@ void TFicheListeCours2::MettreAJourInfos() {
   const TypeComptesListeCours comptes = CompterListeCours();
   Integer nonFils = 0;
   {
-    TSelectionCoursLocale selection;
+    TEnsembleNumeros selection;
     LireSelection(selection);
     nonFils = NombreCoursNonFils(selection);
   }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -180,7 +181,7 @@ TEST_F(CellulesCoursTest, UneValeurDonneeALaSelection) {
   const std::vector<Cardinal> f = Famille({2, 2});
   ASSERT_GE(NombreChoixColonneCours(k::Typologie), 2);
   const Cardinal type = ValeurChoixColonneCours(k::Typologie, 2);
-  TSelectionCoursLocale selection;
+  TEnsembleNumeros selection;
   TableIndInsererTrie(f[0], selection);
   EXPECT_TRUE(AppliquerValeurSelectionCours(k::Typologie, selection, type));
   EXPECT_EQ(Fiche(f[1]).Typologie, type);
@@ -223,7 +224,7 @@ TEST_F(CellulesCoursTest, LeDroitDeSupprimerSeJugeCoursParCours) {
   // The current course is the user's own: the other course stays refused.
   ASSERT_TRUE(LireCours(sien));
   TypeTableIndices selection = Ensemble({sien, autre, famille[1]});
-  TSelectionCoursLocale permis, refuses;
+  TEnsembleNumeros permis, refuses;
   TrierCoursSupprimables(selection, permis, refuses);
   EXPECT_EQ(Valeurs(permis), (std::vector<Cardinal>{sien, famille[1]}));
   EXPECT_EQ(Valeurs(refuses), (std::vector<Cardinal>{autre}));
