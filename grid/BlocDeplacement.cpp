@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "framework/Traduction.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/GrilleZoom.h"
@@ -511,11 +512,10 @@ void TBlocDeplacement::CalculerPlaceAffichage() {
 void TBlocDeplacement::PreparerRemplacement(Cardinal ressource, Cardinal cours) {
   remplacement_.reset();
   const std::vector<Cardinal> ressources = RessourcesDuCoursDeGenre(cours, ressource);
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   for (Cardinal r : ressources) TableIndInsererTrie(r, liste);
   remplacement_ = std::make_unique<TRemplacementRessource>(cours, liste, JourneeCourante() ? JourneeCourante()->Ressource : 0);
-  TableIndLiberer(liste);
 }
 
 bool TBlocDeplacement::RemplacementEnCours() const { return remplacement_ && remplacement_->EnCours(); }

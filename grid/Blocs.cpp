@@ -67,7 +67,6 @@ TBloc::TBloc(TGrilleControle* grille) : grille_(grille) {
 
 TBloc::~TBloc() {
   grille_ = nullptr;
-  TableIndLiberer(cours_);
   LibererFormes();
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "framework/Semaines.h"
 #include "grid/Grille.h"
@@ -137,7 +138,7 @@ class TBloc : public TObject {
   Cardinal place_ = 0, duree_ = 0;
   std::vector<std::unique_ptr<TPaireBlocShapeOWKJourneeRessource>> paires_;
   Integer indiceCourant_ = 0;
-  TypeTableIndices cours_;
+  TEnsembleNumeros cours_;
 };
 
 template <class TForme>

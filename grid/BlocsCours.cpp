@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/GrilleZoom.h"
@@ -335,14 +336,13 @@ TBlocShapeCours* TBlocCours::FormeCours() const { return dynamic_cast<TBlocShape
 TGrilleZoom* TBlocCours::GrilleZoom() const { return dynamic_cast<TGrilleZoom*>(Grille()); }
 
 void TBlocCours::AffecterCours(const TypeTableIndices& cours) {
-  TypeTableIndices retenus;
+  TEnsembleNumeros retenus;
   TableIndInitialiser(retenus);
   for (Cardinal i = 0; i < cours.NombreElements; ++i) {
     const TCoursBloc c = LireCoursBloc(cours.Elements[i]);
     if (c.Existe && !c.Temporaire) TableIndInsererTrie(cours.Elements[i], retenus);
   }
   TBloc::AffecterCours(retenus);
-  TableIndLiberer(retenus);
 }
 
 void TBlocCours::AjouterCours(Cardinal cours) {
@@ -390,11 +390,10 @@ void TBlocCours::ChargerDepuisJournee(TOWKJourneeRessource* journee, Integer pla
   std::vector<Cardinal> cours;
   Integer premiere = 0, longueur = 0;
   j->Donnees().EtendreCoursDuBloc(placeDuJour, cours, premiere, longueur);
-  TypeTableIndices t;
+  TEnsembleNumeros t;
   TableIndInitialiser(t);
   for (Cardinal c : cours) TableIndInsererTrie(c, t);
   AffecterCours(t);
-  TableIndLiberer(t);
   SetPlace(Cardinal(j->PremierePlace + premiere));
   SetDuree(Cardinal(longueur));
 }

@@ -5,6 +5,7 @@
 // place-and-arrange command.
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -206,11 +207,10 @@ void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuis
       if (CoursDeFiche().size() == 1) cours = CoursDeFiche().front();
     }
     MarquerCoursSurGrilles(CoursDeFiche());
-    TypeTableIndices selection;
+    TEnsembleNumeros selection;
     TableIndInitialiser(selection);
     for (Cardinal c : CoursDeFiche()) TableIndInsererTrie(c, selection);
     ServicesHotesAffichage.SelectionnerCours(selection, false, DomaineTraitement());
-    TableIndLiberer(selection);
     ServicesDeplacement.RafraichirListeCourante();
   }
 
@@ -223,11 +223,10 @@ void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuis
 
   const std::vector<Cardinal> fiche = CoursDeFiche();
   auto selectionListe = [] {
-    TypeTableIndices selection;
+    TEnsembleNumeros selection;
     TableIndInitialiser(selection);
     for (Cardinal f : CoursDeFiche()) TableIndInsererTrie(f, selection);
     ServicesHotesAffichage.SelectionnerCours(selection, false, TypeDomaineHebdomadaire{});
-    TableIndLiberer(selection);
   };
   if ((!ctrl || c.Genre == 0) && !maj && fiche.size() == 1 && fiche.front() == cours && accord) {
     if (alt) {
@@ -299,10 +298,9 @@ void TGrilleZoom::TraiterEchappement() {
     EffacerBlocsTemporairesGrilles();
     EffacerMarquesGrilles();
     ReinitialiserFiche(DomaineTravailUtilisateur());
-    TypeTableIndices vide;
+    TEnsembleNumeros vide;
     TableIndInitialiser(vide);
     ServicesHotesAffichage.SelectionnerCours(vide, false, TypeDomaineHebdomadaire{});
-    TableIndLiberer(vide);
     ServicesDeplacement.RafraichirListeCourante();
     ServicesHotesAffichage.OuvrirFicheCours(0, 0);
     RafraichirGrilles();
@@ -413,11 +411,10 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   if (fiche.empty()) fiche.push_back(place_);
   ReinitialiserFiche(DomaineTravailUtilisateur());
   for (Cardinal f : fiche) ChargerCoursFiche(f, TypeDomaineHebdomadaire{});
-  TypeTableIndices selection;
+  TEnsembleNumeros selection;
   TableIndInitialiser(selection);
   for (Cardinal f : CoursDeFiche()) TableIndInsererTrie(f, selection);
   ServicesHotesAffichage.SelectionnerCours(selection, false, TypeDomaineHebdomadaire{});
-  TableIndLiberer(selection);
   MarquerCours(CoursDeFiche());
   RafraichirAffichageCourant(true, true, false, 1);
   ServicesDeplacement.RafraichirListeCourante();
@@ -482,11 +479,10 @@ void TGrilleZoom::ChangerDureeCours(bool debutDeplace) {
         if (CoursSurGrille(f)) selection.push_back(f);
       if (!selection.empty()) SelectionnerBloc(nullptr, selection.front(), false, TShiftState{});
     }
-    TypeTableIndices liste;
+    TEnsembleNumeros liste;
     TableIndInitialiser(liste);
     for (Cardinal s : selection) TableIndInsererTrie(s, liste);
     ServicesHotesAffichage.SelectionnerCours(liste, false, TypeDomaineHebdomadaire{});
-    TableIndLiberer(liste);
     MarquerCours(CoursDeFiche());
     RafraichirAffichageCourant(true, true, false, 1);
   }
