@@ -1,5 +1,6 @@
 #include "display/ConfirmationsSuppression.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
@@ -13,15 +14,10 @@
 bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre) {
   const Cardinal n = selection.NombreElements;
   if (n == 0) return false;
-  TypeTableIndices supprimables{};
+  TEnsembleNumeros supprimables;
   for (Cardinal i = 0; i < n; ++i)
     if (!membre.Utilise(selection.Elements[i])) TableIndInsererTrie(selection.Elements[i], supprimables);
   const Cardinal d = supprimables.NombreElements;
-  // The set is freed however the question ends.
-  struct TLiberer {
-    TypeTableIndices& t;
-    ~TLiberer() { TableIndLiberer(t); }
-  } liberer{supprimables};
 
   if (d == 0) {
     std::string texte = membre.Impossible ? membre.Impossible(selection) : std::string();
@@ -69,10 +65,9 @@ bool ConfirmerSuppressionMatieres(const TypeTableIndices& selection) {
   TMembreSuppression m;
   m.Utilise = MatiereUtilisee;
   m.Supprimer = [](const TypeTableIndices& s) {
-    TypeTableIndices restantes{};
+    TEnsembleNumeros restantes;
     TableIndCopier(s, restantes);
     SupprimerMatieres(restantes);
-    TableIndLiberer(restantes);
   };
   m.SelectionUn = Q_CLE_TRADUCTION("SupAffMatiereLaMatiereSelectionnee");
   m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffMatiereLesMatieresSelectionnees");

@@ -123,10 +123,11 @@ Cardinal NombreMinimalSallesGroupe() {
     const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
     ParcourirCoursLiesARessource(groupe, noter, annee, true, true, true);
     for (Cardinal m : membres) ParcourirCoursLiesARessource(m, noter, annee, true, true, true);
-    EmpilerCoursCourant();
-    for (Cardinal c : cours)
-      if (LireCours(c)) minimum = std::max(minimum, NombreSallesDuGroupeDuCours(groupe));
-    DepilerCoursCourant();
+    {
+      TGardeCours garde;
+      for (Cardinal c : cours)
+        if (LireCours(c)) minimum = std::max(minimum, NombreSallesDuGroupeDuCours(groupe));
+    }
     XiLire(Ressources(), groupe);
     minimum = std::max(minimum, OccupationMaxGroupe(annee));
   }

@@ -99,6 +99,14 @@ void LibererTableVisibiliteEleves();
 void InitialiserVisibiliteEleve();
 void SauverPointeurVisibiliteEleve();
 void RestaurerPointeurVisibiliteEleve();
+// Keeps the students' visibility record over a scope, however it is left.
+class TGardeVisibiliteEleve {
+ public:
+  TGardeVisibiliteEleve() { SauverPointeurVisibiliteEleve(); }
+  ~TGardeVisibiliteEleve() { RestaurerPointeurVisibiliteEleve(); }
+  TGardeVisibiliteEleve(const TGardeVisibiliteEleve&) = delete;
+  TGardeVisibiliteEleve& operator=(const TGardeVisibiliteEleve&) = delete;
+};
 bool LireVisibiliteEleves(TStream& flux, Integer nombre);
 bool EcrireVisibiliteEleves(TStream& flux);
 bool AllerVisibiliteEleveCourant();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CompositionGroupes.h"
@@ -51,20 +52,11 @@ bool Demander(const std::string& texte) {
   return AfficherMessage(true, texte, "", GMS_Confirmation, BMS_Oui | BMS_Non) == RM_Oui;
 }
 
-TypeTableIndices VersTable(const std::vector<Cardinal>& elements) {
-  TypeTableIndices t{};
+TEnsembleNumeros VersTable(const std::vector<Cardinal>& elements) {
+  TEnsembleNumeros t;
   for (Cardinal e : elements) TableIndInsererTrie(e, t);
   return t;
 }
-
-// A TypeTableIndices freed at the end of the scope.
-struct TTableLocale {
-  TypeTableIndices t{};
-  explicit TTableLocale(const std::vector<Cardinal>& elements) : t(VersTable(elements)) {}
-  ~TTableLocale() { TableIndLiberer(t); }
-  TTableLocale(const TTableLocale&) = delete;
-  TTableLocale& operator=(const TTableLocale&) = delete;
-};
 
 bool LireRelation(Cardinal relation, TFicheRelationRessource& fiche) {
   return RelationsRessources() && relation != 0 && XiCopierFiche(RelationsRessources(), relation, &fiche);
@@ -208,12 +200,12 @@ void SupprimerSelectionRessources(const TypeTableIndices& selection) {
                   T(Q_CLE_TRADUCTION("SupAffRessourceConfirmezSuppressionRegroupements"))
             : T(Q_CLE_TRADUCTION("SupConstVoulez-vous_supprimer_la_sélection_?8"));
     if (Demander(question)) {
-      TTableLocale supprimables(bilan.Supprimables);
-      SupprimerTableauRessources(supprimables.t);
+      TEnsembleNumeros supprimables = VersTable(bilan.Supprimables);
+      SupprimerTableauRessources(supprimables);
     }
   } else if (bilan.Composantes.size() == 1) {
-    TTableLocale composantes(bilan.Composantes);
-    ConfirmerRetraitComposantes(composantes.t);
+    TEnsembleNumeros composantes = VersTable(bilan.Composantes);
+    ConfirmerRetraitComposantes(composantes);
   } else {
     for (Cardinal lien : bilan.Composantes) {
       TFicheRelationRessource fiche{};
@@ -244,10 +236,9 @@ void SupprimerSelectionRessources(const TypeTableIndices& selection) {
 
 void SupprimerRessourcesListeCourante() {
   // The deletion changes the set it is given: it works on a copy.
-  TypeTableIndices copie{};
+  TEnsembleNumeros copie;
   TableIndCopier(InfosListes[TypeListeCourante].SelectionAffichee, copie);
   SupprimerSelectionRessources(copie);
-  TableIndLiberer(copie);
 }
 
 // --- the zoomed grid frame's panels ---------------------------------------------------------
@@ -468,10 +459,9 @@ bool ConfirmerSuppressionFamilles(const TypeTableIndices& selection) {
   TMembreSuppression m;
   m.Utilise = EstFamilleUtiliseeNumero;
   m.Supprimer = [](const TypeTableIndices& s) {
-    TypeTableIndices restantes{};
+    TEnsembleNumeros restantes;
     TableIndCopier(s, restantes);
     SupprimerTableauFamilles(restantes);
-    TableIndLiberer(restantes);
   };
   m.SelectionUn = Q_CLE_TRADUCTION("SupAffFamilleLaFamilleSelectionnee");
   m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffFamilleLesFamillesSelectionnees");

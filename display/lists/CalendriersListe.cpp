@@ -1,5 +1,6 @@
 #include "display/lists/CalendriersListe.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
@@ -95,10 +96,9 @@ bool SupprimerCalendrierListe(Cardinal calendrier) {
     Informer("EcrCalenSuppressionImpossibleDefaut");
     return false;
   }
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   TableIndInsererTrie(calendrier, selection);
   const bool supprime = ConfirmerSuppressionCalendriers(selection);
-  TableIndLiberer(selection);
   return supprime;
 }
 

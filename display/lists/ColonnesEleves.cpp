@@ -1,5 +1,6 @@
 #include "display/lists/ColonnesEleves.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -112,9 +113,10 @@ TCelluleEleve ContenuCelluleEleve(Byte colonne, const TEtatCelluleEleve& etat) {
       break;
     case ColEleveProprietaire: c.Texte = ProprietaireEleve(); break;
     case ColEleveVisible: {
-      SauverPointeurVisibiliteEleve();
-      const bool visible = AllerVisibiliteEleveCourant() && VisibiliteEleveCourant() != 0 && !NomEleve().empty();
-      RestaurerPointeurVisibiliteEleve();
+      const bool visible = [] {
+        TGardeVisibiliteEleve garde;
+        return AllerVisibiliteEleveCourant() && VisibiliteEleveCourant() != 0 && !NomEleve().empty();
+      }();
       c.Image = visible ? "Oeil" : "OeilBarre";
       break;
     }
@@ -247,17 +249,15 @@ TResultatSaisie BasculerVisibiliteEleve(Cardinal eleve) {
   if (eleve == 0) return {};
   bool change = false;
   SurEleve(eleve, [&] {
-    SauverPointeurVisibiliteEleve();
+    TGardeVisibiliteEleve garde;
     if (AllerVisibiliteEleveCourant()) change = ModifierVisibiliteEleve(VisibiliteEleveCourant() != 0 ? 0 : 1);
-    RestaurerPointeurVisibiliteEleve();
     return change;
   });
   if (change) {
-    TypeTableIndices selection{};
+    TEnsembleNumeros selection;
     InfosListes[TypeListeCourante].Liste->LireSelection(selection);
     RecalculerVisibilitesAffichees();
     InfosListes[TypeListeCourante].Liste->AppliquerSelection(selection);
-    TableIndLiberer(selection);
   }
   return Accepter(false, true, true);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPreci.h"
@@ -400,10 +401,9 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
     if (!XiCopierFiche(Ressources(), r, &f)) continue;
     LignesDeRessource(b, r);
     if (typeListe == 4 && f.Genre == GenreClasse && !OptionsComposition[GenreClasse]) {
-      TypeTableIndices parties{};
+      TEnsembleNumeros parties;
       ReferencesRessource.RessourcesPortees(r, parties);
       for (Cardinal i = 0; i < parties.NombreElements; ++i) LignesDeRessource(b, parties.Elements[i]);
-      TableIndLiberer(parties);
     }
   }
 
@@ -437,10 +437,9 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
       for (Cardinal r : selection) {
         std::vector<Cardinal> ressources{r};
         if (!OptionsComposition[GenreClasse] && GenreDeRessource(r) == GenreClasse) {
-          TypeTableIndices parties{};
+          TEnsembleNumeros parties;
           ReferencesRessource.RessourcesPortees(r, parties);
           ressources.insert(ressources.end(), parties.Elements, parties.Elements + parties.NombreElements);
-          TableIndLiberer(parties);
         }
         for (Cardinal ressource : ressources) {
           TLigneCoursDeRessource cle;

@@ -1,5 +1,6 @@
 #include "display/lists/DonneesGrilleDisponibilites.h"
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
@@ -147,13 +148,12 @@ TComptesDisponibilites MarquerRectangleDisponibilites(const std::vector<Cardinal
                                                       Integer d2, Integer l, Byte pinceau, bool peindre) {
   TComptesDisponibilites c;
   if (ressources.empty() || semaines.EstVide()) return c;
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   for (Cardinal n : ressources) TableIndInsererTrie(n, liste);
   Integer compteurs[3] = {0, 0, 0};
   if (peindre) ModifierIndisponibilitesRessources(liste, pinceau, semaines, d1, f, d2, l, compteurs);
   else SupprimerIndisponibilitesRessources(liste, pinceau, semaines, d1, f, d2, l, compteurs);
-  TableIndLiberer(liste);
   c.Ecrites = compteurs[0];
   c.RefuseesGroupe = compteurs[1];
   c.Protegees = compteurs[2];
@@ -176,14 +176,13 @@ TComptesDisponibilites EcrireContraintesCours(const DonneesFicheCours& fiche, By
                                               Integer f, Integer d2, Integer l) {
   TComptesDisponibilites c;
   if (fiche.Cours.empty()) return c;
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   for (Cardinal n : fiche.Cours) TableIndInsererTrie(n, liste);
   Integer compteurs[3] = {0, 0, 0};
   const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
   if (peindre) AjouterIndisponibiliteCoursListe(liste, pinceau, semaines, d1, d2, f, l, compteurs);
   else RetirerIndisponibiliteCoursListe(liste, pinceau, semaines, d1, d2, f, l, compteurs);
-  TableIndLiberer(liste);
   c.Ecrites = compteurs[0];
   c.RefuseesGroupe = compteurs[1];
   c.Protegees = compteurs[2];

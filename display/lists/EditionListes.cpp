@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
@@ -353,21 +354,16 @@ void RessourcesSelectionnees(TypeTableIndices& ressources) {
 
 namespace {
 
-std::vector<Cardinal> EnVecteur(const TypeTableIndices& t) {
-  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
-}
-
-TypeTableIndices EnTable(const std::vector<Cardinal>& v) {
-  TypeTableIndices t{};
+TEnsembleNumeros EnTable(const std::vector<Cardinal>& v) {
+  TEnsembleNumeros t;
   for (Cardinal c : v) TableIndInsererTrie(c, t);
   return t;
 }
 
 Integer ChampPremiereSelection(Integer TFicheRessource::*champ) {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
-  const std::vector<Cardinal> v = EnVecteur(s);
-  TableIndLiberer(s);
+  const std::vector<Cardinal> v = NumerosDe(s);
   TFicheRessource f{};
   return !v.empty() && R() && XiCopierFiche(R(), v.front(), &f) ? f.*champ : 0;
 }
@@ -375,22 +371,19 @@ Integer ChampPremiereSelection(Integer TFicheRessource::*champ) {
 }  // namespace
 
 Integer NombreSelectionneesInaccessibles() {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
-  const Integer n = NombreRessourcesInaccessibles(s);
-  TableIndLiberer(s);
-  return n;
+  return NombreRessourcesInaccessibles(s);
 }
 
 Integer EffectifPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::EffectifSaisi); }
 Integer NombreSallesPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::SlotA); }
 
 bool ModifierMotDePasseSelection(const std::string& motDePasse) {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
   if (s.NombreElements == 0) return false;
   const bool reussi = ModifierMotDePasseTableau(s, motDePasse.substr(0, 30));
-  TableIndLiberer(s);
   if (!reussi) return false;
   SignalerModificationDonnees();
   RetrierSiTrieSur(TypeListeProfesseurs, 55);
@@ -406,10 +399,9 @@ enum class TSortSalle { Ignoree, Modifiee, Laissee };
 // leaves (reported by the caller).
 Integer SallesSelectionnees(std::vector<Cardinal>& aModifier,
                             const std::function<TSortSalle(const TFicheRessource&, Cardinal)>& sort) {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
-  const std::vector<Cardinal> selection = EnVecteur(s);
-  TableIndLiberer(s);
+  const std::vector<Cardinal> selection = NumerosDe(s);
   Integer laissees = 0;
   for (Cardinal salle : selection) {
     TFicheRessource f{};
@@ -427,9 +419,8 @@ Integer SallesSelectionnees(std::vector<Cardinal>& aModifier,
 bool ModifierSalles(const std::vector<Cardinal>& salles, Byte critere,
                     const std::function<void(TypeTableIndices&)>& operation) {
   if (salles.empty()) return false;
-  TypeTableIndices t = EnTable(salles);
+  TEnsembleNumeros t = EnTable(salles);
   operation(t);
-  TableIndLiberer(t);
   SignalerModificationDonnees();
   RetrierSiTrieSur(TypeListeSalles, critere);
   return true;
@@ -453,10 +444,9 @@ void AffecterNbSallesSelection(Integer nombre) {
 }
 
 void AffecterEffectifSelection(Integer effectif) {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
-  std::vector<Cardinal> selection = EnVecteur(s);
-  TableIndLiberer(s);
+  std::vector<Cardinal> selection = NumerosDe(s);
   if (TypeListeCourante == TypeListeGroupes)
     std::erase_if(selection, [](Cardinal r) {
       TFicheRessource f{};
@@ -494,15 +484,10 @@ void InformerDroitsPartiesEtClasses() {
 
 // Runs an operation over the selected resources, then signals and refreshes.
 void SurSelection(const std::function<bool(TypeTableIndices&)>& operation) {
-  TypeTableIndices s{};
+  TEnsembleNumeros s;
   RessourcesSelectionnees(s);
-  if (s.NombreElements == 0) {
-    TableIndLiberer(s);
-    return;
-  }
-  const bool fait = operation(s);
-  TableIndLiberer(s);
-  if (!fait) return;
+  if (s.NombreElements == 0) return;
+  if (!operation(s)) return;
   SignalerModificationDonnees();
 }
 
@@ -728,16 +713,14 @@ bool ProfesseurAMatiere(Cardinal ressource, Cardinal matiere) {
 }
 
 void AjouterMatiereProfesseurs(const std::vector<Cardinal>& ressources, Cardinal matiere) {
-  TypeTableIndices t = EnTable(ressources);
+  TEnsembleNumeros t = EnTable(ressources);
   ModifierRessourcesMatiere(t, matiere);
-  TableIndLiberer(t);
 }
 
 void SupprimerMatieresProfesseurs(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres) {
   if (EnConsultation() || !UniteRelationsRessourceMatiere.Existe()) return;
-  TypeTableIndices t = EnTable(matieres);
+  const TEnsembleNumeros t = EnTable(matieres);
   for (Cardinal r : ressources) SupprimerRelationsTableauMatieres(t, r);
-  TableIndLiberer(t);
 }
 
 bool ModifierMatieresEnseignants(const std::vector<Cardinal>& relations, bool extraitesSeules) {
@@ -780,7 +763,7 @@ void EditerMatieresLigneCourante() {
 
 void ModifierMatieresSelection() {
   const TypeTableIndices& s = InfosListes[TypeListeProfesseurs].Selection;
-  ModifierMatieresEnseignants(EnVecteur(s), false);
+  ModifierMatieresEnseignants(NumerosDe(s), false);
   IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
   if (liste != ListeParDefaut()) {
     liste->Actualiser(false);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -52,10 +53,8 @@ std::string NomSelonUtilisateur(Cardinal ressource) {
 
 bool ElevesCommuns(Cardinal a, Cardinal b) {
   if (!Ressources() || a == 0 || b == 0) return false;
-  TypeTableIndices ea{}, eb{};
+  TEnsembleNumeros ea, eb;
   const bool commun = PartiesOntElevesEnCommun(a, b, ea, eb);
-  TableIndLiberer(ea);
-  TableIndLiberer(eb);
   return commun;
 }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/UniteTable.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/ColonnesEleves.h"
@@ -170,10 +173,11 @@ void TFicheListeEtudiants::InstallerEvenements() {
   };
   ListeEleves->SurAccederHint = [this](TObject*, Cardinal col, Cardinal row, std::string& nom, Integer&) {
     nom = CleColonne(Integer(col));
-    EmpilerPositionEleve();
     std::string texte;
-    if (AllerALigneEleve(PositionDeLigne(Integer(row)))) texte = TexteSurvolEleve(NumeroColonneEtudiant(nom));
-    DepilerPositionEleve();
+    {
+      TGardePosition garde(Eleves());
+      if (AllerALigneEleve(PositionDeLigne(Integer(row)))) texte = TexteSurvolEleve(NumeroColonneEtudiant(nom));
+    }
     const Integer largeur = ListeEleves->LargeurColonneParNom(nom);
     if (largeur - 4 >= ListeEleves->Canevas()->TextWidth(texte)) texte.clear();
     return texte;
@@ -314,13 +318,12 @@ void TFicheListeEtudiants::Trier(Byte aFaire) {
 
 void TFicheListeEtudiants::ReconstruireListe(bool rafraichir) {
   if (!BaseElevesOuverte()) return;
-  TypeTableIndices gardee{};
+  TEnsembleNumeros gardee;
   if (ConserverSelectionListe) LireSelectionEleves(gardee);
   DetacherEditeursPresence();
   ConstruireLignesEleves(true);
   Trier(TriEtudiantsTexte1 | TriEtudiantsTexte2);
   AppliquerSelectionEleves(ConserverSelectionListe ? gardee : InfosListes[TypeListeEtudiants].SelectionAffichee);
-  TableIndLiberer(gardee);
   ListeEleves->ActualiserNombreLignes(Integer(TableLignesEleves->Nombre()), 2, 0);
   ActualiserTitre();
   ActualiserEleveEnSaisie(rafraichir);

@@ -11,6 +11,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
 #include "display/Composition.h"
 #include "framework/Traduction.h"
@@ -35,10 +36,9 @@ TRessourcePlanning RessourceDeRelationCourante() {
 
 bool RessourceDeRelationPlanning(Cardinal relation, TRessourcePlanning& ressource) {
   if (!UniteRelationsRessources.Existe() || relation == 0) return false;
-  UniteRelationsRessources.SauverPointeur();
+  TGardePosition garde(UniteRelationsRessources);
   const bool lue = XiLire(UniteRelationsRessources.Handle(), relation) && XiStatut > 0;
   if (lue) ressource = RessourceDeRelationCourante();
-  UniteRelationsRessources.RestaurerPointeur();
   return lue;
 }
 
@@ -80,11 +80,12 @@ bool EtatCoursPlanning(Cardinal cours, Byte& etat, Cardinal& place) {
 std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre) {
   std::vector<TRessourcePlanning> ressources;
   if (!UniteRelationsRessources.Existe()) return ressources;
-  UniteRelationsRessources.SauverPointeur();
-  const Integer n = NombreRessourcesDeGenre(genre, 2, genre == 2);
-  for (Integer rang = 1; rang <= n; ++rang)
-    if (AllerRelationDeRang(genre, 2, rang)) ressources.push_back(RessourceDeRelationCourante());
-  UniteRelationsRessources.RestaurerPointeur();
+  {
+    TGardePosition garde(UniteRelationsRessources);
+    const Integer n = NombreRessourcesDeGenre(genre, 2, genre == 2);
+    for (Integer rang = 1; rang <= n; ++rang)
+      if (AllerRelationDeRang(genre, 2, rang)) ressources.push_back(RessourceDeRelationCourante());
+  }
   return ressources;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "application/ReglagesUtilisateur.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
@@ -118,8 +119,8 @@ void ExtraireElevesDe(Byte genre, Cardinal ressource, bool& change) {
   });
 }
 
-TypeTableIndices Copie(const TypeTableIndices& source) {
-  TypeTableIndices t{};
+TEnsembleNumeros Copie(const TypeTableIndices& source) {
+  TEnsembleNumeros t;
   for (Cardinal i = 0; i < source.NombreElements; ++i) TableIndInsererTrie(source.Elements[i], t);
   return t;
 }
@@ -173,7 +174,7 @@ std::string TexteOptionsEleveLignes() { return TexteParties(true, true); }
 std::string TexteGroupesEleve() {
   const Cardinal eleve = EleveCourant();
   if (eleve == 0 || !Ressources()) return {};
-  TypeTableIndices groupes{};
+  TEnsembleNumeros groupes;
   GroupesDeEleve(eleve, groupes);
   std::vector<std::pair<Cardinal, std::string>> noms;
   {
@@ -184,7 +185,6 @@ std::string TexteGroupesEleve() {
       noms.emplace_back(XiPositionDeFiche(Ressources(), g, IndexRessources::Nom), NomRessourceCourante());
     }
   }
-  TableIndLiberer(groupes);
   return NomsSelonIndex(std::move(noms), ", ");
 }
 
@@ -299,9 +299,8 @@ std::string TexteTriEleveCourant(Byte critere) {
     case 12: t.Proprietaire = ProprietaireEleve(); break;
     case 13: t.JoursPresence = Integer(NombreJoursPresenceEleve()); break;
     case 15: {
-      SauverPointeurVisibiliteEleve();
+      TGardeVisibiliteEleve garde;
       t.Visible = AllerVisibiliteEleveCourant() && VisibiliteEleveCourant() != 0;
-      RestaurerPointeurVisibiliteEleve();
       break;
     }
     case 16: t.Publiable = PublicationEleve() != 0; break;
@@ -374,7 +373,7 @@ void AffecterExtractionTousEleves(bool valeur) {
 
 void AffecterExtractionSelection(bool valeur) {
   if (!Eleves()) return;
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   InfosListes[TypeListeCourante].Liste->LireSelection(selection);
   bool change = false;
   {
@@ -382,7 +381,6 @@ void AffecterExtractionSelection(bool valeur) {
     for (Cardinal i = 0; i < selection.NombreElements; ++i)
       if (XiLire(Eleves(), selection.Elements[i])) change = Marquer(valeur) || change;
   }
-  TableIndLiberer(selection);
   Signaler(change);
 }
 
@@ -476,17 +474,15 @@ bool ChercherEleveParNom(const std::string& texte) {
 
 bool AllerAEleveSelectionne(Cardinal n) {
   if (!Eleves() || n == 0) return false;
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   InfosListes[TypeListeEleves].Liste->LireSelection(selection);
-  TypeTableIndices positions{};
+  TEnsembleNumeros positions;
   for (Cardinal i = 0; i < selection.NombreElements; ++i) {
     const Cardinal p = XiPositionDeFiche(Eleves(), selection.Elements[i], IndexEleves::NomPrenomDate);
     if (p != 0) TableIndInsererTrie(p, positions);
   }
   const bool trouve = n <= positions.NombreElements &&
                       XiAllerA(Eleves(), IndexEleves::NomPrenomDate, positions.Elements[n - 1]);
-  TableIndLiberer(positions);
-  TableIndLiberer(selection);
   return trouve;
 }
 
@@ -571,11 +567,10 @@ std::string QuestionSuppressionEleves(Cardinal nombre) {
 
 bool SupprimerEleves(const TypeTableIndices& eleves) {
   if (eleves.NombreElements == 0) return false;
-  TypeTableIndices copie = Copie(eleves);
+  TEnsembleNumeros copie = Copie(eleves);
   const bool oui = AfficherMessage(GenreQuestion, QuestionSuppressionEleves(copie.NombreElements), "",
                                    MB_Oui | MB_Non) == ID_Oui;
   if (oui) SupprimerElevesDuTableau(copie);
-  TableIndLiberer(copie);
   return oui;
 }
 
@@ -626,25 +621,21 @@ void ModifierPartiesEleves(const TypeTableIndices& eleves) {
 }
 
 void ModifierPartiesElevesSelectionnes() {
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   InfosListes[TypeListeEleves].Liste->LireSelection(selection);
   ModifierPartiesEleves(selection);
-  TableIndLiberer(selection);
   InfosListes[TypeListeCourante].Liste->Actualiser(false);
   RafraichirAffichageCourant(false, false, false, 1);
 }
 
 bool AjouterElevesARessourceSiTousAcceptes(const TypeTableIndices& eleves, Cardinal ressource) {
-  TypeTableIndices copie = Copie(eleves);
+  TEnsembleNumeros copie = Copie(eleves);
   bool tous = true;
   for (Cardinal i = 0; i < copie.NombreElements && tous; ++i) {
-    TypeTableIndices lier{};
+    TEnsembleNumeros lier;
     tous = PartiesALierPourEleve(copie.Elements[i], ressource, lier);
-    TableIndLiberer(lier);
   }
-  const bool ajoutes = tous && copie.NombreElements != 0 && AjouterElevesARessource(copie, ressource);
-  TableIndLiberer(copie);
-  return ajoutes;
+  return tous && copie.NombreElements != 0 && AjouterElevesARessource(copie, ressource);
 }
 
 void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continuer, bool& accepte) {
@@ -655,7 +646,7 @@ void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continu
     AfficherMessage(GenreErreur, TraduireCle("SupAffElevePasEleve"), "", MB_Ok);
     return;
   }
-  TypeTableIndices coches{};
+  TEnsembleNumeros coches;
   if (ServicesListeEleves.ListeSelectionEleves(ressource, option, coches)) {
     FairePatienterHook(TraduireCle(CleTraitementEnCours), [&] {
       // Only a classes list takes the ticked students; on a groups list
@@ -664,7 +655,6 @@ void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continu
     });
     RafraichirAffichageCourant(true, true, false, 1);
   }
-  TableIndLiberer(coches);
 }
 
 // --- for the list frame -------------------------------------------------------------------
@@ -691,14 +681,13 @@ bool SuppressionElevesAutorisee() { return ModeTravail != ModeConsultation && Dr
 
 std::string NomPremierEleveSelectionne() {
   if (!Eleves()) return {};
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   LireSelectionEleves(selection);
   std::string nom;
   if (selection.NombreElements != 0) {
     TGardePosition garde(UniteEleves);
     if (XiLire(Eleves(), selection.Elements[0])) nom = NomCompletEleve();
   }
-  TableIndLiberer(selection);
   return nom;
 }
 
@@ -730,10 +719,9 @@ std::string TexteSurvolEleve(Byte colonne) {
 }
 
 void ModifierPartiesEleve(Cardinal eleve) {
-  TypeTableIndices un{};
+  TEnsembleNumeros un;
   TableIndInsererTrie(eleve, un);
   ModifierPartiesEleves(un);
-  TableIndLiberer(un);
 }
 
 bool ReductionListesDemandee() { return FiltrageVisibiliteActif(); }

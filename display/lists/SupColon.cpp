@@ -322,7 +322,7 @@ void AfficherColonneCursus(bool valeur) { ModifierOptionColonne(8, "ColClasseCur
 void MemoriserPositionsColonnes(TQSSkinListe* liste) {
   if (!TableColonnes || !liste) return;
   const Byte numero = ServicesColonnes.ListeServicesCourante();
-  SauverPointeurColonne();
+  TGardePosition garde(TableColonnes);
   TrouverColonneAPosition(numero, 1);
   // The next entry is fetched before the current one is rewritten: a new
   // position moves the entry in the index walked.
@@ -339,12 +339,11 @@ void MemoriserPositionsColonnes(TQSSkinListe* liste) {
     }
     suivant = apres;
   }
-  RestaurerPointeurColonne();
 }
 
 void RenumeroterColonnes(Byte liste) {
   if (!TableColonnes) return;
-  SauverPointeurColonne();
+  TGardePosition garde(TableColonnes);
   Cardinal plusHaute = 0;
   if (TrouverColonneAPosition(liste, 1)) {
     do {
@@ -365,7 +364,6 @@ void RenumeroterColonnes(Byte liste) {
     TableColonnes->Position = plusHaute + ++k;
     XiModifier(TableColonnes);
   }
-  RestaurerPointeurColonne();
 }
 
 void RenumeroterToutesColonnes() {
