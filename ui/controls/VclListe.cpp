@@ -46,7 +46,6 @@ TOWKCustomList::TOWKCustomList(TComponent* owner) : TCustomControl(owner) {
 TOWKCustomList::~TOWKCustomList() {
   // A ghost this list put up goes with it, and the hints come back.
   RetirerFantome();
-  TableIndLiberer(selection_);
   LibererCurseurs();
 }
 

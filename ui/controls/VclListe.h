@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/ExtCtrls.h"
@@ -407,7 +408,7 @@ class TOWKCustomList : public TCustomControl {
   bool modeSkin_ = false;
   TColor couleurSelection_ = clHighlight, couleurFond_ = clWindow, couleurLignes_ = clSilver,
          couleurLignesFixes_ = clBlack, couleurTexteFixe_ = 0, couleurTexteCreation_ = clBlack;
-  TypeTableIndices selection_{};
+  TEnsembleNumeros selection_;
   std::unique_ptr<TCustomImageList> imageGauche_, imageDroite_;
   TCreateBitmap imagesChargees_ = cbNone;
   TComponent* fiche_ = nullptr;

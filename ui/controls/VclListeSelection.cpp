@@ -3,6 +3,7 @@
 // and the type-ahead search, and the context menu.
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
@@ -38,13 +39,12 @@ void TOWKCustomList::NotifierSelection() {
 
 void TOWKCustomList::SelectionnerLigneUnique(TListCoord cellule) {
   if (cellule.Y < FixedRows() || cellule.Y >= RowCount() || !RequeteSelection(cellule)) return;
-  TypeTableIndices avant{};
+  TEnsembleNumeros avant;
   TableIndCopier(selection_, avant);
   TableIndVider(selection_);
   SelectionnerLigne(LigneDonnee(cellule.Y));
   RedessinerLignes(avant);
   RedessinerLignes(selection_);
-  TableIndLiberer(avant);
   NotifierSelection();
 }
 

@@ -4,6 +4,7 @@
 // moving, and the title bubbles of the named columns.
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/Fantome.h"
@@ -117,7 +118,7 @@ void TOWKCustomList::PresserGauche(TShiftState shift, Integer x, Integer y) {
   o.Include(goRangeSelect);
   if (!(o == Options())) SetOptions(o);
   const Integer ligne = LigneDonnee(c.Y);
-  TypeTableIndices avant{};
+  TEnsembleNumeros avant;
   TableIndCopier(selection_, avant);
   bool changee = false;
   if (shift.Contains(ssCtrl) && shift.Contains(ssAlt)) {
@@ -155,7 +156,6 @@ void TOWKCustomList::PresserGauche(TShiftState shift, Integer x, Integer y) {
     RedessinerLignes(avant);
     RedessinerLignes(selection_);
   }
-  TableIndLiberer(avant);
   if (c.X < ColCount() && c.Y < RowCount() && !(Courante() == c)) DeplacerCellule(c.X, c.Y, true);
   if (changee) NotifierSelection();
   Click();

@@ -4,6 +4,7 @@
 
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
@@ -58,15 +59,14 @@ void AppliquerSelectionClasses(const TypeTableIndices& selection) {
   if (!liste) return;
   TOWKStringList* l = liste->Liste();
   l->ViderSelection();
-  SauverPointeurRessource();
   if (TFicheRelationRessource* t = RelationsRessources()) {
+    TGardePosition garde(UniteRessources);
     for (Cardinal i = 0; i < selection.NombreElements; ++i) {
       if (!XiLire(t, selection.Elements[i])) continue;
       if (t->Listee != 1 || t->Extraction != 1) continue;
       if (const Integer rang = NombreRelationsDe(GenreRelationClasses); rang > 0) l->SelectionnerLigne(rang);
     }
   }
-  RestaurerPointeurRessource();
   l->Invalidate();
 }
 
