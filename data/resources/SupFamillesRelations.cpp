@@ -241,15 +241,14 @@ Integer CreerRelationsFamilleTableau(const std::vector<Cardinal>& elements, Card
                                      Byte genre) {
   if (!R() || !ModificationPermise()) return 0;
   TEmpilementTraitement traitement(CM_CREER_RELATIONFAMILLE_DU_TABLEAU_RESSOURCES);
-  TAttenteTableau attente(Cardinal(elements.size()));
   TGardePosition garde(UniteSousFamilles);
   Integer nombre = 0;
-  for (Cardinal e : elements) {
+  TraiterSousAttente(elements, [&](Cardinal e) {
     if (ElementExiste(genre, e) && AllerSousFamilleDeRang(rang, famille) &&
         CreerRelationFamille(UniteSousFamilles.Courant(), e))
       ++nombre;
-    attente.Avancer();
-  }
+    return true;
+  });
   return nombre;
 }
 

@@ -802,10 +802,9 @@ void VerifierImportCursusDiplome(TOWKFichierImportExport& aFichier, int aCol, in
                                  std::string& aTexte, bool&) {
   std::string& valeur = ValeursLigneImport.CursusDiplome;
   VerifierNomDiplome(aFichier, aCol, aContinuer, aTexte, valeur, [&valeur] {
-    SauverPointeurCursus();
+    TGardePosition garde(UniteCursus);
     if (!AllerCursusParNom(valeur.substr(0, 30)) && !valeur.empty())
       SignalerErreurChamp(TraduireCle("SupImportErreurChampIgnore"), TraduireCle("SupImportErreurCursusInconnu"));
-    RestaurerPointeurCursus();
     return true;
   });
 }
@@ -815,11 +814,10 @@ void VerifierImportCalendrierDiplome(TOWKFichierImportExport& aFichier, int aCol
                                      std::string& aTexte, bool&) {
   std::string& valeur = ValeursLigneImport.CalendrierDiplome;
   VerifierNomDiplome(aFichier, aCol, aContinuer, aTexte, valeur, [&valeur] {
-    SauverPointeurCalendrier();
+    TGardePosition garde(UniteCalendriers);
     const bool connu = !valeur.empty() && AllerCalendrierParNom(valeur.substr(0, 30));
     if (!connu && valeur != TraduireCle("SupConstDéfaut2"))
       SignalerErreurChamp(TraduireCle("SupImportErreurChampCorrige"), TraduireCle("SupImportErreurCalendrierInconnu"));
-    RestaurerPointeurCalendrier();
     return true;
   });
 }
