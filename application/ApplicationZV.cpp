@@ -9,6 +9,7 @@
 #include "application/Noyau.h"
 #include "application/SupFichiers.h"
 #include "application/SupNetBase.h"
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -360,9 +361,8 @@ void PreparerBaseUtilisateurs() {
 
 // The single base entry of this edition becomes the users base's current one.
 void SelectionnerBaseMonoposte() {
-  XiEmpilerPosition(ProfilsServeurs);
+  TGardePositionXi garde(ProfilsServeurs);
   if (ChercherProfilServeurParNom(NomProfilServeurMonoposte)) NumeroBaseCourante = ProfilsServeurs->Numero;
-  XiDepilerPosition(ProfilsServeurs);
 }
 
 }  // namespace

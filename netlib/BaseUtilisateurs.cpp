@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/ComparaisonsCles.h"
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/FichierUtilisateurs.h"
@@ -64,13 +65,6 @@ void Signaler(Abonnes<F>& a, TypeGenreModifUtilisateurs genre, Cardinal numero, 
 void SauverApresChangement(bool sauver) {
   if (sauver && !ChargementUtilisateursEnCours) EnregistrerFichierUtilisateurs();
 }
-
-// Saves and restores a table's current record around a lookup.
-struct TGardePosition {
-  void* table;
-  explicit TGardePosition(void* t) : table(t) { XiEmpilerPosition(table); }
-  ~TGardePosition() { XiDepilerPosition(table); }
-};
 
 void CreerTableUtilisateurs() {
   XiCreer(Utilisateurs, 0, sizeof(TypeUtilisateur), 5);
@@ -294,7 +288,7 @@ bool ModifierUtilisateur(const TypeUtilisateur& donnee) {
   nouveau.MotDePasse = mdp;
   bool administre = false;
   {
-    TGardePosition garde(Utilisateurs);
+    TGardePositionXi garde(Utilisateurs);
     administre = UtilisateurAdministreUneBase();
   }
   nouveau.AdministrateurPotentiel =
@@ -378,35 +372,35 @@ bool UtilisateurEstInvite() {
 bool ConnecteEstSuperviseur() {
   if (CodeUtilisateurConnecte.empty()) return false;
   CreerTablesUtilisateurs();
-  TGardePosition garde(Utilisateurs);
+  TGardePositionXi garde(Utilisateurs);
   return ChercherUtilisateurParCode(CodeUtilisateurConnecte) && UtilisateurEstSuperviseur();
 }
 
 bool ConnecteEstAdministrateur() {
   if (CodeUtilisateurConnecte.empty()) return false;
   CreerTablesUtilisateurs();
-  TGardePosition garde(Utilisateurs);
+  TGardePositionXi garde(Utilisateurs);
   return ChercherUtilisateurParCode(CodeUtilisateurConnecte) && EstAdministrateurBaseCourante();
 }
 
 bool UtilisateurAdministreBase(Cardinal numeroBase) {
   if (UtilisateurEstSuperviseur()) return true;
   if (UtilisateurEstInvite() || !Utilisateurs || XiNumeroCourant(Utilisateurs) == 0) return false;
-  TGardePosition garde(GroupesUtilisateurs);
+  TGardePositionXi garde(GroupesUtilisateurs);
   return ChercherProfilUtilisateurCourantBase(numeroBase) && GroupesUtilisateurs->Genre == GenreGroupeAdministration;
 }
 
 bool UtilisateurPeutModifierBase(Cardinal numeroBase) {
   if (UtilisateurEstSuperviseur()) return true;
   if (!Utilisateurs || XiNumeroCourant(Utilisateurs) == 0) return false;
-  TGardePosition garde(GroupesUtilisateurs);
+  TGardePositionXi garde(GroupesUtilisateurs);
   return ChercherProfilUtilisateurCourantBase(numeroBase) && GroupesUtilisateurs->Genre != GenreGroupeConsultation;
 }
 
 bool UtilisateurAccedeBase(Cardinal numeroBase) {
   if (UtilisateurEstSuperviseur() || UtilisateurEstInvite()) return true;
   if (!Utilisateurs || XiNumeroCourant(Utilisateurs) == 0) return false;
-  TGardePosition garde(GroupesUtilisateurs);
+  TGardePositionXi garde(GroupesUtilisateurs);
   return ChercherProfilUtilisateurCourantBase(numeroBase);
 }
 
@@ -422,7 +416,7 @@ bool EstAdministrateurBaseCourante() {
 
 bool UtilisateurEstAdministrateurBaseCourante(const std::string& code) {
   CreerTablesUtilisateurs();
-  TGardePosition garde(Utilisateurs);
+  TGardePositionXi garde(Utilisateurs);
   return ChercherUtilisateurParCode(code) && EstAdministrateurBaseCourante();
 }
 
@@ -436,7 +430,7 @@ bool UtilisateurAdministreUneBase() {
   if (UtilisateurEstSuperviseur()) return true;
   if (!Utilisateurs || XiNumeroCourant(Utilisateurs) == 0 || !AffectationsUtilisateurs) return false;
   Cardinal numero = Utilisateurs->Numero;
-  TGardePosition ga(AffectationsUtilisateurs), gg(GroupesUtilisateurs);
+  TGardePositionXi ga(AffectationsUtilisateurs), gg(GroupesUtilisateurs);
   for (bool ok = XiPremier(AffectationsUtilisateurs, 0); ok; ok = XiSuivant(AffectationsUtilisateurs, 0)) {
     if (AffectationsUtilisateurs->NumeroUtilisateur != numero) continue;
     if (ChercherProfilParNumero(AffectationsUtilisateurs->NumeroGroupe) &&
@@ -449,7 +443,7 @@ bool UtilisateurAdministreUneBase() {
 bool UtilisateurAUneAffectation() {
   if (UtilisateurEstSuperviseur()) return true;
   if (!Utilisateurs || XiNumeroCourant(Utilisateurs) == 0) return false;
-  TGardePosition ga(AffectationsUtilisateurs);
+  TGardePositionXi ga(AffectationsUtilisateurs);
   return AffectationDeUtilisateur(Utilisateurs->Numero);
 }
 
@@ -608,7 +602,7 @@ bool GroupeEstAdministration() {
 
 bool GroupeSansAffectation() {
   if (!GroupesUtilisateurs || XiNumeroCourant(GroupesUtilisateurs) == 0) return false;
-  TGardePosition garde(AffectationsUtilisateurs);
+  TGardePositionXi garde(AffectationsUtilisateurs);
   AffectationsUtilisateurs->NumeroGroupe = GroupesUtilisateurs->Numero;
   XiChercher(AffectationsUtilisateurs, IndexAffectationGroupe);
   return XiStatut != 1;
@@ -678,7 +672,7 @@ namespace {
 // The profile and user exist and, for an administration profile, the user
 // may administer. Positions of the consulted tables are kept.
 bool AffectationAcceptable(const TypeAffectationUtilisateur& fiche) {
-  TGardePosition gu(Utilisateurs), gg(GroupesUtilisateurs);
+  TGardePositionXi gu(Utilisateurs), gg(GroupesUtilisateurs);
   if (!ChercherProfilParNumero(fiche.NumeroGroupe) || !ChercherUtilisateurParNumero(fiche.NumeroUtilisateur))
     return false;
   return GroupesUtilisateurs->Genre != GenreGroupeAdministration || Utilisateurs->AdministrateurPotentiel == 1;
@@ -773,11 +767,11 @@ bool ChercherProfilUtilisateurCourantBase(Cardinal numeroBase) {
 bool ChercherProfilUtilisateurBase(Cardinal numeroUtilisateur, Cardinal numeroBase) {
   CreerTablesUtilisateurs();
   {
-    TGardePosition gu(Utilisateurs);
+    TGardePositionXi gu(Utilisateurs);
     if (ChercherUtilisateurParNumero(numeroUtilisateur) && UtilisateurEstSuperviseur())
       return ChercherGroupeAdministration();
   }
-  TGardePosition ga(AffectationsUtilisateurs);
+  TGardePositionXi ga(AffectationsUtilisateurs);
   AffectationsUtilisateurs->NumeroBase = numeroBase;
   AffectationsUtilisateurs->NumeroUtilisateur = numeroUtilisateur;
   XiChercher(AffectationsUtilisateurs, IndexAffectationBaseUtilisateur);
@@ -795,7 +789,7 @@ bool ParcourirAffectations(const TypeRoutineUtilisateurs& routine, void* argumen
 
 bool AffectationDeUtilisateur(Cardinal numeroUtilisateur) {
   CreerTablesUtilisateurs();
-  TGardePosition ga(AffectationsUtilisateurs);
+  TGardePositionXi ga(AffectationsUtilisateurs);
   AffectationsUtilisateurs->NumeroUtilisateur = numeroUtilisateur;
   XiChercher(AffectationsUtilisateurs, IndexAffectationUtilisateur);
   return XiStatut == 1;
@@ -838,7 +832,7 @@ bool AjouterProfilServeurLu(const TypeProfilServeur& fiche) {
 bool AjouterAffectationLue(const TypeAffectationUtilisateur& fiche) {
   CreerTablesUtilisateurs();
   {
-    TGardePosition gu(Utilisateurs), gg(GroupesUtilisateurs), gp(ProfilsServeurs);
+    TGardePositionXi gu(Utilisateurs), gg(GroupesUtilisateurs), gp(ProfilsServeurs);
     if (!ChercherProfilServeurParNumero(fiche.NumeroBase) || !ChercherProfilParNumero(fiche.NumeroGroupe) ||
         !ChercherUtilisateurParNumero(fiche.NumeroUtilisateur))
       return false;

@@ -1,5 +1,6 @@
 #include "netlib/Droits.h"
 
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "platform/Collation.h"
 
@@ -93,7 +94,7 @@ void DroitsGroupeCourant(TypeDroitsUtilisateur& droits) {
 
 void DroitsUtilisateurCourant(TypeDroitsUtilisateur& droits) {
   CreerTablesUtilisateurs();
-  XiEmpilerPosition(GroupesUtilisateurs);
+  TGardePositionXi garde(GroupesUtilisateurs);
   if (UtilisateurEstSuperviseur()) {
     if (ChercherGroupeParNom(NomGroupeAdministration)) DroitsGroupeCourant(droits);
     else DroitsDepuisEnsemble(MasqueDroitsComplet(), droits);
@@ -104,7 +105,6 @@ void DroitsUtilisateurCourant(TypeDroitsUtilisateur& droits) {
     // No profile for this base (the guest, or a user not assigned to it).
     DroitsDepuisEnsemble(MasqueDroitsConsultation(), droits);
   }
-  XiDepilerPosition(GroupesUtilisateurs);
 }
 
 void DroitsUtilisateurConnecte(TypeDroitsUtilisateur& droits) {
@@ -113,24 +113,21 @@ void DroitsUtilisateurConnecte(TypeDroitsUtilisateur& droits) {
     DroitsDepuisEnsemble(MasqueDroitsConsultation(), droits);
     return;
   }
-  XiEmpilerPosition(Utilisateurs);
+  TGardePositionXi garde(Utilisateurs);
   if (ChercherUtilisateurParCode(CodeUtilisateurConnecte)) DroitsUtilisateurCourant(droits);
   else DroitsDepuisEnsemble(MasqueDroitsConsultation(), droits);
-  XiDepilerPosition(Utilisateurs);
 }
 
 Byte ProfilConnecte() {
   if (CodeUtilisateurConnecte.empty()) return GenreGroupeConsultation;
   CreerTablesUtilisateurs();
-  XiEmpilerPosition(Utilisateurs);
-  XiEmpilerPosition(GroupesUtilisateurs);
+  TGardePositionXi gu(Utilisateurs);
+  TGardePositionXi gg(GroupesUtilisateurs);
   Byte genre = GenreGroupeConsultation;
   if (ChercherUtilisateurParCode(CodeUtilisateurConnecte)) {
     if (UtilisateurEstSuperviseur()) genre = GenreGroupeAdministration;
     else if (ChercherProfilUtilisateurBase(Utilisateurs->Numero, NumeroBaseCourante)) genre = GroupesUtilisateurs->Genre;
   }
-  XiDepilerPosition(GroupesUtilisateurs);
-  XiDepilerPosition(Utilisateurs);
   return genre;
 }
 

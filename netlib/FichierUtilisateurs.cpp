@@ -9,6 +9,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
@@ -215,9 +216,8 @@ void EcrireEntete(std::vector<Byte>& out, Cardinal version, Cardinal nombre, Car
 // Calls `ecrire` for every record of the table in record-number order.
 template <class T, class F>
 void PourChaqueFiche(T* table, F ecrire) {
-  XiEmpilerPosition(table);
+  TGardePositionXi garde(table);
   for (bool ok = XiPremier(table, 0); ok; ok = XiSuivant(table, 0)) ecrire(*table);
-  XiDepilerPosition(table);
 }
 
 void EcrireProfilsServeurs(std::vector<Byte>& out) {

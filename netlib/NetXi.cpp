@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
@@ -24,13 +25,6 @@ void SignalerRefusLectureArticle(const std::string& raison) { raisonRefusLecture
 
 namespace {
 constexpr Byte OctetLibre = 0xFF;
-
-// Saves the table's current record and position and restores them.
-struct GardePosition {
-  void* xi;
-  explicit GardePosition(void* table) : xi(table) { XiEmpilerPosition(xi); }
-  ~GardePosition() { XiDepilerPosition(xi); }
-};
 }  // namespace
 
 TNetXi::TNetXi(TNetBase* base, void** variable, Integer tailleStockee, const std::string& nom,
@@ -258,7 +252,7 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
     adresse += tailleStockee_;
   };
   {
-    GardePosition garde(xi);
+    TGardePositionXi garde(xi);
     if (partiel) {
       for (Integer rang = 0; rang < aEnvoyer_->NombreElements() && !erreur; ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
@@ -279,7 +273,7 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
     return new TErreur(Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
   if (partiel) return ignores;
   {
-    GardePosition garde(xi);
+    TGardePositionXi garde(xi);
     for (const auto& [numero, nouvelle] : deplaces) {
       XiLire(xi, numero);
       SetAdresseCourante(nouvelle);
@@ -400,7 +394,7 @@ TErreur* TNetXi::AppliquerModification(const Byte* modification, Integer taille)
   Integer adresse = 0;
   std::memcpy(&adresse, modification + PositionAdresseModification, sizeof adresse);
   if (!Xi() || genre > GM_Suppression) return new TErreur(Format("%s.AppliquerModification", {Nom()}));
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (genre != GM_Creation && !AllerAAdresse(adresse))
     return new TErreur(TraduireCle("netmodifImpo") + "\r\n " + TraduireCle("netmodifF") + " " + Nom() + "'\r\n" +
                        TraduireCle("netmodifL"));
@@ -453,7 +447,7 @@ TErreur* TNetXi::VerifierArticles(IFormatter* f) {
   std::vector<bool> vus(std::size_t(nombre) + 1, false);
   std::vector<Byte> slot(static_cast<std::size_t>(tailleStockee_));
   const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
-  GardePosition garde(xi);
+  TGardePositionXi garde(xi);
   while (!LectureInterrompue) {
     const Integer position = Integer(f->Position());
     if (f->LireDonnees(slot.data(), tailleStockee_) < tailleStockee_) break;
@@ -514,13 +508,13 @@ TErreur* TNetXi::Verifier(TOptionsVerification* options) {
   TOptionsVerificationTable o(options->Origine, communes, this);
   if (!aVerifier_) {
     aVerifier_ = std::make_unique<TArrayOfInteger>(32, false, false, false);
-    GardePosition garde(Xi());
+    TGardePositionXi garde(Xi());
     for (Cardinal n = 1; n <= XiNombreFiches(Xi()); ++n)
       if (XiLire(Xi(), n)) aVerifier_->Ajouter(AdresseCourante());
   }
   TErreur* erreur = nullptr;
   {
-    GardePosition garde(Xi());
+    TGardePositionXi garde(Xi());
     const std::string titre = Format("Erreur Verification Articles : %s", {Nom()});
     for (Integer rang = 0; rang < aVerifier_->NombreElements() && o.Continuer; ++rang) {
       if (!AllerAAdresse(aVerifier_->GetElementDuNieme(rang))) continue;
@@ -554,7 +548,7 @@ bool TNetXi::AjouterAEnvoyer(Cardinal cle) {
 
 TErreur* TNetXi::Fusionner(TRequeteNetTable* requete) {
   if (!requete || !Xi()) return requete ? requete->Resultat : nullptr;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   XiPremier(Xi(), 0);
   while (XiStatut > 0) {
     TErreur* e = requete->Cible ? requete->Cible->FusionnerArticle(requete->Source) : nullptr;

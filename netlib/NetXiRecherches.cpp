@@ -2,16 +2,11 @@
 // and identifiers. Each one keeps the table's current record and position.
 #include <cstring>
 
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "netlib/NetXi.h"
 
 namespace {
-struct GardePosition {
-  void* xi;
-  explicit GardePosition(void* table) : xi(table) { XiEmpilerPosition(xi); }
-  ~GardePosition() { XiDepilerPosition(xi); }
-};
-
 Integer LireEntier(const void* fiche, std::size_t decalage) {
   Integer v = 0;
   std::memcpy(&v, static_cast<const Byte*>(fiche) + decalage, sizeof v);
@@ -21,7 +16,7 @@ Integer LireEntier(const void* fiche, std::size_t decalage) {
 
 bool TNetXi::AdresseDeCle(Integer cle, Integer& adresse) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!AllerACle(cle)) return false;
   adresse = AdresseCourante();
   return true;
@@ -29,7 +24,7 @@ bool TNetXi::AdresseDeCle(Integer cle, Integer& adresse) {
 
 bool TNetXi::IdentDAdresse(Integer adresse, Integer& ident) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!AllerAAdresse(adresse)) return false;
   ident = IdentCourant();
   return true;
@@ -37,7 +32,7 @@ bool TNetXi::IdentDAdresse(Integer adresse, Integer& ident) {
 
 bool TNetXi::AdresseDeNumero(Cardinal numero, Integer& adresse) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!XiLire(Xi(), numero)) return false;
   adresse = AdresseCourante();
   return true;
@@ -45,7 +40,7 @@ bool TNetXi::AdresseDeNumero(Cardinal numero, Integer& adresse) {
 
 bool TNetXi::NumeroDAdresse(Integer adresse, Cardinal& numero) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!AllerAAdresse(adresse)) return false;
   numero = XiNumeroCourant(Xi());
   return true;
@@ -53,7 +48,7 @@ bool TNetXi::NumeroDAdresse(Integer adresse, Cardinal& numero) {
 
 bool TNetXi::IdentDeNumero(Cardinal numero, Integer& ident) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!XiLire(Xi(), numero)) return false;
   ident = LireEntier(Xi(), 4);
   return true;
@@ -61,7 +56,7 @@ bool TNetXi::IdentDeNumero(Cardinal numero, Integer& ident) {
 
 bool TNetXi::NumeroDeCle(Integer cle, Cardinal& numero) {
   if (!Xi()) return false;
-  GardePosition garde(Xi());
+  TGardePositionXi garde(Xi());
   if (!AllerACle(cle)) return false;
   numero = XiNumeroCourant(Xi());
   return true;
