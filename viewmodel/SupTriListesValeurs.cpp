@@ -28,11 +28,10 @@ Integer CleProprietaire() {
   Integer cle = 0;
   {
     // The search goes through the buffer: every field empty but the owner.
-    XiEmpilerPosition(r);
+    TGardePosition garde(r);
     std::memset(static_cast<void*>(r), 0, sizeof(TFicheRessource));
     std::memcpy(r->Proprietaire, fiche.Proprietaire, sizeof(r->Proprietaire));
     cle = Integer(XiChercher(r, IndexRessources::Proprietaire)) * 10;
-    XiDepilerPosition(r);
   }
   XiLire(r, numero);
   if (fiche.Genre == GenreSalle && fiche.SlotB == 1) cle += RessourceInaccessible() ? 2 : 1;
@@ -42,14 +41,10 @@ Integer CleProprietaire() {
 Byte VisibiliteCourante(bool& existe) {
   existe = false;
   if (!VisibilitesRessources) return 0;
-  XiEmpilerPosition(VisibilitesRessources);
-  Byte valeur = 0;
-  if (AllerVisibiliteRessourceCourante()) {
-    existe = true;
-    valeur = VisibilitesRessources->Visible;
-  }
-  XiDepilerPosition(VisibilitesRessources);
-  return valeur;
+  TGardePosition garde(VisibilitesRessources);
+  if (!AllerVisibiliteRessourceCourante()) return 0;
+  existe = true;
+  return VisibilitesRessources->Visible;
 }
 
 bool ValeurCompteurProfesseur(Byte critere, Integer& valeur) {

@@ -1,4 +1,5 @@
 // The part links: two parts of a class linked, in the three import modes.
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
@@ -25,10 +26,9 @@ Cardinal ClasseDe(Cardinal ressource) {
 
 // The part links of the resource and of every part it carries removed.
 void SupprimerLiensDeClasse(Cardinal classe) {
-  TypeTableIndices parties{};
+  TEnsembleNumeros parties;
   EnsemblePartiesDeClasse(classe, parties);
-  std::vector<Cardinal> ressources(parties.Elements, parties.Elements + parties.NombreElements);
-  TableIndLiberer(parties);
+  std::vector<Cardinal> ressources = NumerosDe(parties);
   ressources.push_back(classe);
   for (Cardinal r : ressources) SupprimerLiensPartiesDeRessource(r, false);
 }
