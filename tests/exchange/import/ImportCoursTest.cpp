@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/ParametresTraitement.h"
@@ -110,6 +111,17 @@ TEST_F(BaseDImport, CoursesImportedTwice) {
   EXPECT_EQ(CompteursImport.ProfesseursCrees, 0);
   EXPECT_EQ(TousLesCours().size(), avant + 4);
   EXPECT_NE(rapport.find(" - EcrImportAucuneDonneeMAJ\r\n"), std::string::npos);
+  // Every course has the teacher of its line, the one created by the first
+  // import.
+  Integer avecProfesseur = 0;
+  PourChaqueCours([&] {
+    TypeTableIndices professeurs{};
+    ListerProfesseursCours(TypeDomaineHebdomadaire::Intervalle(1, 52), &professeurs);
+    if (professeurs.NombreElements == 1) ++avecProfesseur;
+    TableIndLiberer(professeurs);
+    return false;
+  }, 0);
+  EXPECT_EQ(avecProfesseur, Integer(avant + 4));
 }
 
 }  // namespace importcourstest
