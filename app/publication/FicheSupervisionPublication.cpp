@@ -3,6 +3,7 @@
 #include "app/publication/FicheRepertoireDestination.h"
 #include <memory>
 
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
@@ -44,6 +45,12 @@ Integer Semaine(const TypeDomaineHebdomadaire& s, bool premiere) {
 }
 
 }  // namespace
+
+Byte GenreSupervisionDeListe(Integer genreListe) {
+  if (genreListe == 4) return 2;  // classes and their parts
+  if (genreListe == 7) return 5;  // rooms
+  return 0;
+}
 
 std::string TexteLigneSupervision(const TPublication& p) {
   const TypeDomaineHebdomadaire semaines = SemainesDePublication(p);
@@ -216,7 +223,7 @@ void OuvrirSupervisionPublication() {
   auto* brut = NewForm<TFicheSupervisionPublication>(Application, fichier, base && base->SurlignerModificationsWeb());
   const std::unique_ptr<TFicheSupervisionPublication, void (*)(TFicheSupervisionPublication*)> fiche(
       brut, [](TFicheSupervisionPublication* f) { f->Free(); });
-  fiche->ChoisirGenre(0);
+  fiche->ChoisirGenre(GenreSupervisionDeListe(GenreListeAffichee()));
   fiche->ShowModal();
 }
 

@@ -68,7 +68,13 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
 // day of the period ("*" in front of an out-of-date page).
 std::string TexteLigneSupervision(const TPublication& p);
 
-// Shows the screen over the open base's publication folder.
+// The tab the screen opens on for the list screen shown in the main window
+// (GenreListeAffichee): classes for the classes' list, rooms for the rooms',
+// else teachers.
+Byte GenreSupervisionDeListe(Integer genreListe);
+
+// Shows the screen over the open base's publication folder, on the tab of
+// the list shown.
 void OuvrirSupervisionPublication();
 
 // Fills the web library's screen hooks (the page opener and the

@@ -127,4 +127,9 @@ TEST_F(FicheSupervision, DeletingTheLastDescriptorDisablesViewing) {
   EXPECT_FALSE(f->BtnVisualiser->Enabled());
 }
 
+TEST(FicheSupervisionOnglet, TheTabFollowsTheListShown) {
+  const std::pair<Integer, Byte> cas[] = {{0, 0}, {3, 0}, {4, 2}, {5, 0}, {6, 0}, {7, 5}};
+  for (const auto& [liste, genre] : cas) EXPECT_EQ(GenreSupervisionDeListe(liste), genre) << liste;
+}
+
 }  // namespace fiche_supervision_publication_test
