@@ -36,6 +36,7 @@
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/services/FicheServices.h"
 #endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
@@ -142,6 +143,10 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_ECRANS_REGLAGES
   // The displays' questions in the confirmation box.
   InstallerEcransReglages();
+#ifdef QUILLON_ECHANGES
+  // The services display is current while its frame is initialised.
+  ServicesExport.AffichageServicesCourant = [] { return ServicesActifs; };
+#endif
 #endif
 #ifdef QUILLON_IMPRESSION
   // The grid's text fitting is the prints' rule.
@@ -156,6 +161,9 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_ECRANS_REGLAGES
   DesinstallerEcransReglages();
+#ifdef QUILLON_ECHANGES
+  ServicesExport.AffichageServicesCourant = nullptr;
+#endif
 #endif
 #ifdef QUILLON_DIALOGUES_SKINES
   FinaliserDialoguesSkines();

@@ -173,7 +173,7 @@ void TypesChampsSelonFormat(TDonneeImportExport& donnee, bool decimal, bool dbas
 TExecutionExport::TExecutionExport(int donnee) : Donnee(donnee) {
   fichier_.SurAccederAuPremier = [this](TOWKFichierImportExport&) { return Premier(); };
   fichier_.SurAvancer = [this](TOWKFichierImportExport&) {
-    if (sortie_ == SortieApercu && !fichier_.Ligne.empty()) Apercu.push_back(fichier_.Ligne.substr(0, 2500));
+    if (sortie_ == SortieApercu && !fichier_.Ligne.empty()) AjouterLigneApercu(fichier_.Ligne);
     Avancer();
     return Suivant();
   };
@@ -208,9 +208,10 @@ TDonneeImportExport* TExecutionExport::DonneeExport() const { return Liste().Che
 bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   TDonneeImportExport* donnee = DonneeExport();
   MessageErreur.clear();
-  Apercu.clear();
   if (!donnee) return false;
   sortie_ = sortie;
+  // A preview starts a new preview table.
+  if (sortie == SortieApercu) CreerTableApercuExport();
   fichier_.Sortie = sortie;
   fichier_.FormatFichier = sortie == SortieFichier && Format.DBase ? 1 : 0;
   fichier_.Separateur = Format.Separateur;
@@ -245,7 +246,6 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   CurseurExport = {};
   CurseurExport.Donnee = Donnee;
   fichier_.Exporter(0, limite);
-  if (sortie == SortieApercu && fichier_.AvecEntete) Apercu.insert(Apercu.begin(), fichier_.Entete);
   if (fichier_.Statut == StatutOuvertureImpossible) {
     MessageErreur = fichier_.MessageErreur;
     AfficherMessage(0, TraduireCleFormat("EcrExportEchecFichier_SS", {fichier_.NomCourtFichier(), MessageErreur}), "",
@@ -258,6 +258,7 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
 
 // The records of the kind, gathered at the first step in the lists' order.
 bool TExecutionExport::Premier() {
+  if (sortie_ == SortieApercu && fichier_.AvecEntete) AjouterEnteteApercu(fichier_.Entete);
   elements_.clear();
   rang_ = 0;
   nombreFamilles_ = 1;

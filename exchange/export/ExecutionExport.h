@@ -3,7 +3,8 @@
 // when every family is exported, classes with their parts, groups with
 // their members, courses per session and per resource, the services rows),
 // each line written by the getters of exchange/export/ValeursExport.h, to a
-// file (text or dBase), to the preview lines or to the clipboard. No
+// file (text or dBase), to the preview table (recreated by each preview,
+// header first; ValeursExport.h) or to the clipboard. No
 // widget: the export screen drives it, and the menus' export of the current
 // list to the clipboard runs it alone.
 //
@@ -87,9 +88,6 @@ class TExecutionExport {
   int Donnee;
   TFormatExport Format;
   std::string NomFichier;
-  // The lines of the last preview (the header first when there is one),
-  // each cut to 2500 characters.
-  std::vector<std::string> Apercu;
   // After a run that failed: the system's or the dBase writer's text.
   std::string MessageErreur;
 

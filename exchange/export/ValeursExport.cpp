@@ -1,6 +1,8 @@
 #include "exchange/export/ValeursExport.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
@@ -15,6 +17,7 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
@@ -24,6 +27,50 @@
 #include "viewmodel/SupTriListes.h"
 
 TCurseurExport CurseurExport;
+
+// --- the preview table -------------------------------------------------------------------------
+
+namespace {
+TFicheApercuExport* apercu = nullptr;
+
+void AjouterApercu(const std::string& texte) {
+  if (!apercu) return;
+  std::memset(static_cast<void*>(apercu), 0, sizeof(TFicheApercuExport));
+  const std::size_t longueur = std::min(texte.size(), sizeof(apercu->Texte));
+  apercu->Longueur = static_cast<std::int32_t>(longueur);
+  std::memcpy(apercu->Texte, texte.data(), longueur);
+  XiAjouter(apercu);
+}
+}  // namespace
+
+TFicheApercuExport* TableApercuExport() { return apercu; }
+
+void CreerTableApercuExport() {
+  LibererTableApercuExport();
+  XiCreer(apercu, 0, Integer(sizeof(TFicheApercuExport)), 0);
+}
+
+void LibererTableApercuExport() {
+  if (apercu) XiLiberer(apercu);
+  apercu = nullptr;
+}
+
+void AjouterEnteteApercu(const std::string& entete) { AjouterApercu(entete); }
+void AjouterLigneApercu(const std::string& ligne) { AjouterApercu(ligne); }
+
+Cardinal NombreLignesApercuExport() { return XiNombreFiches(apercu); }
+
+std::string LigneApercuExport(Cardinal numero) {
+  if (!apercu || !XiLire(apercu, numero)) return {};
+  const auto longueur = static_cast<std::size_t>(std::clamp<std::int32_t>(apercu->Longueur, 0, 2500));
+  return std::string(apercu->Texte, longueur);
+}
+
+std::vector<std::string> LignesApercuExport() {
+  std::vector<std::string> lignes;
+  for (Cardinal n = 1; n <= NombreLignesApercuExport(); ++n) lignes.push_back(LigneApercuExport(n));
+  return lignes;
+}
 
 namespace {
 

@@ -13,7 +13,9 @@
 // width of their own; the writer pads or cuts every column to its length.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "exchange/files/FichiersTexte.h"
 #include "framework/Semaines.h"
@@ -38,6 +40,33 @@ struct TCurseurExport {
   TypeDomaineHebdomadaire SemainesLigne{};
 };
 extern TCurseurExport CurseurExport;
+
+// --- the preview table -------------------------------------------------------------------------
+
+// The export screen's preview: a record table of 2504-byte records without
+// index, one line each (a 32-bit length, then at most 2500 characters),
+// walked by record number. The export run fills it in a preview; the screen
+// creates it, shows it and frees it.
+struct TFicheApercuExport {
+  std::int32_t Longueur;
+  char Texte[2500];
+};
+static_assert(sizeof(TFicheApercuExport) == 2504, "a preview line is 2504 bytes");
+
+// The table (nullptr when none).
+TFicheApercuExport* TableApercuExport();
+// Frees the table and creates it empty.
+void CreerTableApercuExport();
+void LibererTableApercuExport();
+// Appends the header line, or a written line, cut to 2500 characters
+// (nothing without a table).
+void AjouterEnteteApercu(const std::string& entete);
+void AjouterLigneApercu(const std::string& ligne);
+// The number of lines, the line of a record (from 1; empty when none) and
+// every line in record order.
+Cardinal NombreLignesApercuExport();
+std::string LigneApercuExport(Cardinal numero);
+std::vector<std::string> LignesApercuExport();
 
 // --- shared routines ---------------------------------------------------------------------------
 

@@ -31,6 +31,8 @@
 #include "web/TablePublication.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/export/ExecutionExport.h"
 #include "exchange/files/FichiersTexte.h"
 #include "framework/Resultat.h"
 #include "framework/Traduction.h"
@@ -38,6 +40,8 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Clipbrd.h"
 #include "platform/SysUtils.h"
+#include "screens/settings/services/FicheServices.h"
+#include "viewmodel/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -185,6 +189,16 @@ TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWill
   importation.Importer(0);
   EXPECT_EQ(importation.Statut, StatutFait);
   EXPECT_EQ(lu, "Hélène; Durand");
+
+  // The export of the current list follows the services display while it
+  // is current, by its kind.
+  ServicesActifs = true;
+  const Byte listeServices = ListeServices;
+  ListeServices = 1;
+  EXPECT_EQ(DonneeDeAffichageCourant(), DonneeServicesProfs);
+  ServicesActifs = false;
+  ListeServices = listeServices;
+  EXPECT_NE(DonneeDeAffichageCourant(), DonneeServicesProfs);
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();

@@ -159,6 +159,7 @@ class ExecutionExportBase : public coursdetest::BaseDeCours {
   }
   void TearDown() override {
     std::filesystem::remove_all(dossier_);
+    LibererTableApercuExport();
     BaseDeCours::TearDown();
   }
   Cardinal Nomme(TGenreRessource genre, const std::string& nom) {
@@ -220,7 +221,7 @@ class ExecutionExportBase : public coursdetest::BaseDeCours {
     TExecutionExport run(donnee);
     run.Format.Separateur = "\t";
     EXPECT_TRUE(run.Exporter(SortieApercu, 0));
-    return run.Apercu;
+    return LignesApercuExport();
   }
   Integer numeroPartition_ = 700;
   Cardinal CoursListe(const TypeDomaineHebdomadaire& semaines) {
@@ -303,11 +304,35 @@ TEST_F(ExecutionExportBase, PreviewShowsTheTabAsAnArrowAndADBaseHeader) {
   TExecutionExport run(DonneeProfesseurs);
   run.Format = {.DBase = false, .Separateur = "\t", .AvecEntete = false};
   ASSERT_TRUE(run.Exporter(SortieApercu, 30));
-  EXPECT_EQ(run.Apercu, (std::vector<std::string>{"DUP->DUPONT"}));
+  EXPECT_EQ(LignesApercuExport(), (std::vector<std::string>{"DUP->DUPONT"}));
+  // Each preview starts a new table; the header is its first record.
   run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
   ASSERT_TRUE(run.Exporter(SortieApercu, 30));
-  ASSERT_EQ(run.Apercu.size(), 2u);
-  EXPECT_EQ(run.Apercu[1].substr(0, 3), "DUP");
+  ASSERT_EQ(NombreLignesApercuExport(), 2u);
+  EXPECT_EQ(LigneApercuExport(1), run.Fichier().Entete);
+  EXPECT_EQ(LigneApercuExport(2).substr(0, 3), "DUP");
+  EXPECT_EQ(LigneApercuExport(3), "");
+}
+
+// The preview table: records of 2504 bytes by record number, a line cut to
+// 2500 characters, nothing kept without a table.
+TEST(ApercuExport, RecordsOfALineCutTo2500Characters) {
+  LibererTableApercuExport();
+  AjouterLigneApercu("perdue");
+  EXPECT_EQ(NombreLignesApercuExport(), 0u);
+  CreerTableApercuExport();
+  AjouterEnteteApercu("A\tB");
+  AjouterLigneApercu(std::string(2600, 'x'));
+  AjouterLigneApercu("");
+  ASSERT_EQ(NombreLignesApercuExport(), 3u);
+  EXPECT_EQ(LigneApercuExport(1), "A\tB");
+  EXPECT_EQ(LigneApercuExport(2), std::string(2500, 'x'));
+  EXPECT_EQ(TableApercuExport()->Longueur, 2500);
+  EXPECT_EQ(LigneApercuExport(3), "");
+  CreerTableApercuExport();
+  EXPECT_EQ(NombreLignesApercuExport(), 0u);
+  LibererTableApercuExport();
+  EXPECT_EQ(TableApercuExport(), nullptr);
 }
 
 // Each class then its parts: the diploma's number, then the partition and
