@@ -184,6 +184,26 @@ TEST_F(ProducteurPages, ExternalReadersAcceptTheSite) {
   }
 }
 
+// A month table: its period is the name of its highest month, counted from
+// the month of the base's first date; its weeks are those of its months.
+TEST_F(ProducteurPages, MonthPublications) {
+  TypeEnsembleMois mois;
+  mois.Inclure(1).Inclure(2);
+  const std::string radical = RadicalFichier(5, 40, 'M', CodeMois(mois));
+  EXPECT_EQ(radical, "S0000000040M0000000000003");
+  Ecrire(fs::path(racine_) / "salles" / (radical + ".png"), "png");
+  Ecrire(fs::path(racine_) / "salles" / (radical + ".xml"), EcrireInfos({}, {{radical, "", 0, {}}}));
+  ProduirePages(5, racine_ + "/index.htm");
+  const std::string periodes = Lire(fs::path(racine_) / "_periode.js");
+  EXPECT_NE(periodes.find("new Periode (\"S0000000040\",\"septembre 2026\",\"S0000000040M0000000000003\");"),
+            std::string::npos)
+      << periodes;
+  const TTablePublications d = ChargerPublications(racine_, 5);
+  ASSERT_EQ(d.size(), 1u);
+  // 31 August (week 1) to 30 September (week 5).
+  EXPECT_EQ(SemainesDePublication(d[0]), TypeDomaineHebdomadaire::Intervalle(1, 5));
+}
+
 TEST_F(ProducteurPages, ModifiedWeeksMarkDescriptorsOutOfDate) {
   Publier('E', 0, 12, {1});
   Publier('E', 0, 12, {2, 3});
