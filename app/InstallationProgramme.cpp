@@ -159,6 +159,9 @@ void InstallerProgramme(int* argc, char** argv) {
 }
 
 void DesinstallerProgramme() {
+#ifdef QUILLON_IMPRESSION
+  DesinstallerImpression();
+#endif
 #ifdef QUILLON_ECRANS_REGLAGES
   DesinstallerEcransReglages();
 #ifdef QUILLON_ECHANGES
