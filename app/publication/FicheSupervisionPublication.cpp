@@ -106,7 +106,12 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   CheckBoxAjour->SetVisible(suivi_);
   CheckBoxModifies->SetCheckedSansNotification(true);
   CheckBoxAjour->SetCheckedSansNotification(true);
-  Liste = Nouveau<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 230);
+  ComboTri = Nouveau<TQSbsSkinComboBox>(PanelRessource, LargeurFiche - 186, 264 - 30, 150, 20);
+  for (const char* cle : {Q_CLE_TRADUCTION("EcrWebInfos"), Q_CLE_TRADUCTION("SupConstNom1"),
+                          Q_CLE_TRADUCTION("EcrWebDateD"), Q_CLE_TRADUCTION("EcrWebDateF")})
+    ComboTri->Items()->Add(TraduireCle(cle));
+  ComboTri->SetItemIndex(0);
+  Liste = Nouveau<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 200);
   Liste->MultiSelect = true;
   BtnGenererSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
   BtnGenererSelection->SetCaption(TraduireCle("EcrWebRegenerer"));
@@ -130,6 +135,9 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   BtnGenererSelection->OnClick = [this](TObject* s) { BtnGenererSelectionClick(s); };
   BtnSupprimerSelection->OnClick = [this](TObject* s) { BtnSupprimerSelectionClick(s); };
   BtnVisualiser->OnClick = [this](TObject* s) { BtnVisualiserClick(s); };
+  ComboTri->OnChange = [this](TObject* s) { ComboTriChange(s); };
+  SetKeyPreview(true);
+  OnKeyPress = [this](TObject* s, char& key) { FormKeyPress(s, key); };
 }
 
 TFicheSupervisionPublication::~TFicheSupervisionPublication() = default;
@@ -189,6 +197,23 @@ void TFicheSupervisionPublication::ListeSurSelection(TObject*) {
   const bool choix = Liste->SelCount() > 0;
   BtnGenererSelection->SetEnabled(choix);
   BtnSupprimerSelection->SetEnabled(choix);
+}
+
+void TFicheSupervisionPublication::ComboTriChange(TObject*) {
+  static const TSupervisionPublication::TTri tris[4] = {
+      TSupervisionPublication::TriInfos, TSupervisionPublication::TriNom, TSupervisionPublication::TriDateDebut,
+      TSupervisionPublication::TriDateFin};
+  const Integer i = ComboTri->ItemIndex();
+  if (i < 0 || i > 3) return;
+  supervision_->ChoisirTris(tris[i], TSupervisionPublication::TriNom);
+  Afficher();
+}
+
+void TFicheSupervisionPublication::FormKeyPress(TObject*, char& key) {
+  if (key != 1) return;
+  for (Integer i = 0; i < Liste->Count(); ++i) Liste->SetSelected(i, true);
+  ListeSurSelection(Liste);
+  key = 0;
 }
 
 void TFicheSupervisionPublication::BtnButtonToutRegenererClick(TObject*) {

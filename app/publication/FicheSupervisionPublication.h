@@ -14,6 +14,7 @@
 
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "web/SupervisionPublication.h"
@@ -38,6 +39,8 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
   TPanel* PanelRessource = nullptr;
   TQSSkinCheckBox *CheckBoxModifies = nullptr, *CheckBoxAjour = nullptr;
   TListBox* Liste = nullptr;
+  // The sort: newest first, name, first day, last day (then by name).
+  TQSbsSkinComboBox* ComboTri = nullptr;
   TQSbsSkinButton *BtnGenererSelection = nullptr, *BtnSupprimerSelection = nullptr, *BtnVisualiser = nullptr;
   TQSbsSkinButton* Fermer = nullptr;
 
@@ -53,6 +56,9 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
   void CheckBoxModifiesClick(TObject* sender);
   void CheckBoxAjourClick(TObject* sender);
   void ListeSurSelection(TObject* sender);
+  void ComboTriChange(TObject* sender);
+  // Ctrl+A (character 1) chooses every row.
+  void FormKeyPress(TObject* sender, char& key);
   void BtnButtonToutRegenererClick(TObject* sender);
   void BtnGenererSelectionClick(TObject* sender);
   // Asks first (yes or no).

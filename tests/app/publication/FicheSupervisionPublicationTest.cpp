@@ -127,6 +127,26 @@ TEST_F(FicheSupervision, DeletingTheLastDescriptorDisablesViewing) {
   EXPECT_FALSE(f->BtnVisualiser->Enabled());
 }
 
+TEST_F(FicheSupervision, SortedByNameOrNewestAndAllChosenWithCtrlA) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 7, 1, 1);
+  hooks_.Replace(ServicesPublication.RessourceParIdentifiant, [](Cardinal id) -> std::optional<TRessourcePubliee> {
+    if (id == 12) return TRessourcePubliee{3, 0, "ZOLA", {}};
+    if (id == 7) return TRessourcePubliee{9, 0, "ARAGON", {}};
+    return std::nullopt;
+  });
+  TFicheSupervisionPublication* f = Fiche(true);
+  f->ChoisirGenre(0);
+  f->ComboTri->SetItemIndex(1);
+  f->ComboTriChange(f->ComboTri);
+  ASSERT_EQ(f->Liste->Count(), 2);
+  EXPECT_NE(f->Liste->Items()->Strings(0).find("ARAGON"), std::string::npos);
+  char touche = 1;
+  f->FormKeyPress(f, touche);
+  EXPECT_EQ(f->LignesChoisies().size(), 2u);
+  EXPECT_TRUE(f->BtnSupprimerSelection->Enabled());
+}
+
 TEST(FicheSupervisionOnglet, TheTabFollowsTheListShown) {
   const std::pair<Integer, Byte> cas[] = {{0, 0}, {3, 0}, {4, 2}, {5, 0}, {6, 0}, {7, 5}};
   for (const auto& [liste, genre] : cas) EXPECT_EQ(GenreSupervisionDeListe(liste), genre) << liste;
