@@ -208,9 +208,17 @@ struct TypeDemandeService {
   std::vector<Cardinal> Diplomes;
   std::vector<Cardinal> SallesDemande;
 };
-// The requests, in the order the dialog made them; kept between
-// computations. Empty: every course counts.
+// The selection table of the services: the requests, in the order the
+// dialog made them, kept between computations (empty: every course
+// counts), and at most one marker row (operation 1, flag 1, four empty
+// sets) standing for the option of computing from the extracted courses
+// only. The computation runs the requests in their order and the marker
+// after them all, so that it keeps only the extracted courses of whatever
+// the requests gave.
 extern std::vector<TypeDemandeService> TableDemandesServices;
+bool EstMarqueCoursExtraits(const TypeDemandeService& demande);
+// Deletes every request and keeps the marker.
+void SupprimerSelectionsServices();
 
 // What the computation asks of the screens. Defaults: no window (never
 // interrupted), nothing marked.

@@ -419,9 +419,15 @@ void CollecterServices(TCalcul& calcul, std::vector<Cardinal>& entites) {
   calcul.Colonnes = NombreColonnes(calcul.GenreColonnes);
   const Byte genreFamille = GenreFamilleServices();
   calcul.FamilleListe = FamilleDeRang(FamilleAfficheeParGenre[genreFamille], genreFamille);
-  if (TableDemandesServices.empty()) CalculerTousLesCours(calcul);
-  else if (TableDemandesServices.front().Operation != 0) CalculerTousLesCours(calcul);
-  for (const TypeDemandeService& d : TableDemandesServices) {
+  // The requests in their order, the marker of the extracted courses last.
+  std::vector<const TypeDemandeService*> demandes;
+  for (const TypeDemandeService& d : TableDemandesServices)
+    if (!EstMarqueCoursExtraits(d)) demandes.push_back(&d);
+  for (const TypeDemandeService& d : TableDemandesServices)
+    if (EstMarqueCoursExtraits(d)) demandes.push_back(&d);
+  if (demandes.empty() || demandes.front()->Operation != 0) CalculerTousLesCours(calcul);
+  for (const TypeDemandeService* demande : demandes) {
+    const TypeDemandeService& d = *demande;
     if (calcul.Stop()) return;
     const std::set<Cardinal> cours = CoursDeDemande(d);
     // The entities of the teachers list.

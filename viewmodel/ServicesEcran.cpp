@@ -173,6 +173,53 @@ std::string CleColonneSousFamille(const std::string& famille, const std::string&
   return cle;
 }
 
+// --- the selection table ------------------------------------------------------------------------------
+
+namespace {
+
+bool OptionCoursExtraits() { return ParametresUtilisateur()->Valeurs().ServicesCoursExtraitsSeulement; }
+
+}  // namespace
+
+void ReinitialiserSelectionServices() {
+  SupprimerSelectionsServices();
+  TableDemandesServices.push_back(TypeDemandeService{});
+}
+
+void ActualiserMarqueCoursExtraits() {
+  const auto marque = std::find_if(TableDemandesServices.begin(), TableDemandesServices.end(), EstMarqueCoursExtraits);
+  const bool presente = marque != TableDemandesServices.end();
+  if (OptionCoursExtraits() && !presente) {
+    TypeDemandeService m;
+    m.Operation = 1;
+    m.Drapeau = 1;
+    TableDemandesServices.push_back(m);
+  } else if (!OptionCoursExtraits() && presente) {
+    TableDemandesServices.erase(marque);
+  }
+}
+
+void PreparerSelectionServices() {
+  if (TableDemandesServices.empty() || (TableDemandesServices.size() == 1 && OptionCoursExtraits())) {
+    ReinitialiserSelectionServices();
+    ActualiserMarqueCoursExtraits();
+  }
+}
+
+bool SelectionServicesPersonnalisee() {
+  if (TableDemandesServices.empty()) return false;
+  const auto premiere = std::min_element(
+      TableDemandesServices.begin(), TableDemandesServices.end(),
+      [](const TypeDemandeService& a, const TypeDemandeService& b) { return a.Operation < b.Operation; });
+  if (EstMarqueCoursExtraits(*premiere)) return false;
+  if (!premiere->Matieres.empty() || !premiere->Enseignants.empty() || !premiere->Diplomes.empty() ||
+      !premiere->SallesDemande.empty())
+    return true;
+  const auto autres = std::count_if(TableDemandesServices.begin(), TableDemandesServices.end(),
+                                    [](const TypeDemandeService& d) { return !EstMarqueCoursExtraits(d); });
+  return autres > 1;
+}
+
 // --- positions after a move in the column editor -------------------------------------------------------
 
 std::vector<std::size_t> PositionsApresMontee(std::vector<Cardinal>& positions, std::size_t haut) {

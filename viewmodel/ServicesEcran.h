@@ -140,6 +140,25 @@ void InverserEntitesServices();
 // columns the swap exchanges.
 std::pair<Integer, Integer> ColonnesEntitesInversees(Byte liste, bool colonneMatiere);
 
+// --- the selection table ------------------------------------------------------------------------------
+
+// Every request deleted, the marker kept, and one empty extraction row
+// (operation 0, flag 0, four empty sets: every course) added.
+void ReinitialiserSelectionServices();
+// The marker of the extracted courses added (when absent) while the user's
+// option "extracted courses only" is set, removed otherwise.
+void ActualiserMarqueCoursExtraits();
+// What the display does when it becomes current: when the table is empty,
+// or holds one row while the option is set, the selection starts again
+// from the empty row, with the marker following the option.
+void PreparerSelectionServices();
+// Whether the label of the title band says the selection is the user's
+// own: false for an empty table; otherwise its first row in the order of
+// the operations (0 first, equal operations in the order made): false
+// when that row is the marker; true when one of its sets is not empty,
+// else true when the table holds more than one row besides the marker.
+bool SelectionServicesPersonnalisee();
+
 // --- the course card ------------------------------------------------------------------------------------
 
 // The record numbers of the selected course rows, sorted.

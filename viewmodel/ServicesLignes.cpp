@@ -52,6 +52,15 @@ Byte RubriquesServicesEnseignants = 0;
 bool NomPonderationService = false;
 Byte MatiereParCode = 1;
 std::vector<TypeDemandeService> TableDemandesServices;
+
+bool EstMarqueCoursExtraits(const TypeDemandeService& d) {
+  return d.Operation == 1 && d.Drapeau == 1 && d.Matieres.empty() && d.Enseignants.empty() && d.Diplomes.empty() &&
+         d.SallesDemande.empty();
+}
+
+void SupprimerSelectionsServices() {
+  std::erase_if(TableDemandesServices, [](const TypeDemandeService& d) { return !EstMarqueCoursExtraits(d); });
+}
 TServicesCalculServices ServicesCalculServices;
 
 namespace services {

@@ -172,11 +172,12 @@ void TFicheListeEtudiants::InstallerEvenements() {
     return position == 0 ? Integer(-1) : Integer(position) - 1 + ListeEleves->FixedRows();
   };
   ListeEleves->SurAccederHint = [this](TObject*, Cardinal col, Cardinal row, std::string& nom, Integer&) {
-    nom = CleColonne(Integer(col));
+    // The hint counts columns and data rows from 1.
+    nom = CleColonne(Integer(col) - 1);
     std::string texte;
     {
       TGardePosition garde(Eleves());
-      if (AllerALigneEleve(PositionDeLigne(Integer(row)))) texte = TexteSurvolEleve(NumeroColonneEtudiant(nom));
+      if (AllerALigneEleve(row)) texte = TexteSurvolEleve(NumeroColonneEtudiant(nom));
     }
     const Integer largeur = ListeEleves->LargeurColonneParNom(nom);
     if (largeur - 4 >= ListeEleves->Canevas()->TextWidth(texte)) texte.clear();
@@ -305,7 +306,8 @@ Cardinal TFicheListeEtudiants::PositionDeLigne(Integer row) const {
 }
 
 std::string TFicheListeEtudiants::CleColonne(Integer col) const {
-  return ListeEleves->NomColonne(ListeEleves->NumeroColonneAffichee(col));
+  if (col < 0) return {};
+  return ListeEleves->NomColonne(ListeEleves->NumeroColonneAffichee(col + 1));
 }
 
 void TFicheListeEtudiants::Trier(Byte aFaire) {

@@ -57,7 +57,8 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   void DefinirColonnes();
   void ReconstruireListe(bool rafraichir);
   void ActualiserTitre();
-  // The column key of a grid column ("" when none).
+  // The column key of a grid column, counted from 0 as the cell callbacks
+  // count them ("" when none).
   std::string CleColonne(Integer col) const;
   // The display position (from 1) of a grid row.
   Cardinal PositionDeLigne(Integer row) const;

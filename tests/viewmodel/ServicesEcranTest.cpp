@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,44 @@ TEST(ServicesEcranColonnes, PositionsApresUnDeplacement) {
 }
 
 // --- the period and the tree over a small base --------------------------------------------------------
+
+// The label's "personalised" test over tables of requests: M stands for
+// the marker of the extracted courses, V for the empty extraction row, and
+// a digit for a request of that operation on one teacher.
+TEST(ServicesEcranSelection, SelectionPersonnalisee) {
+  const std::vector<TypeDemandeService> avant = TableDemandesServices;
+  auto demande = [](char c) {
+    TypeDemandeService d;
+    if (c == 'M') {
+      d.Operation = 1;
+      d.Drapeau = 1;
+    } else if (c != 'V') {
+      d.Operation = Byte(c - '0');
+      d.Enseignants = {7};
+    }
+    return d;
+  };
+  struct Cas {
+    std::string table;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"", false},   {"V", false},  {"VM", false},  {"MV", false}, {"M", false}, {"0", true},  {"M0", true},
+      {"VV", true},  {"MVV", true}, {"2M", false},  {"20", true},  {"V2", true}, {"32", true}, {"V3M", true},
+  };
+  for (const Cas& c : cas) {
+    TableDemandesServices.clear();
+    for (char x : c.table) TableDemandesServices.push_back(demande(x));
+    EXPECT_EQ(SelectionServicesPersonnalisee(), c.attendu) << c.table;
+  }
+  // The marker is told apart from a request of the same operation.
+  EXPECT_TRUE(EstMarqueCoursExtraits(demande('M')));
+  EXPECT_FALSE(EstMarqueCoursExtraits(demande('1')));
+  TypeDemandeService limitee;
+  limitee.Operation = 1;
+  EXPECT_FALSE(EstMarqueCoursExtraits(limitee));
+  TableDemandesServices = avant;
+}
 
 class ServicesEcranBase : public coursdetest::BaseDeCours {
  protected:
@@ -371,6 +411,75 @@ TEST_F(ServicesEcranBase, CarteDesCoursDUneFamille) {
   EXPECT_TRUE(LignesServicesSelectionnees.empty());
   FicheCoursCourante() = avant;
   LignesServicesSelectionnees.clear();
+}
+
+// The marker follows the option "extracted courses only": added once when
+// it is set, removed when it is not, kept when the selection starts again;
+// with it the services count only the extracted course, without it every
+// course again.
+TEST_F(ServicesEcranBase, MarqueDesCoursExtraits) {
+  Fixture();
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  const bool option = p->Valeurs().ServicesCoursExtraitsSeulement;
+  auto coursDetailles = [] {
+    std::set<Cardinal> cours;
+    ParcourirLignesServices(
+        [&](void*) {
+          if (LigneServiceCourante()->Cours != 0) cours.insert(LigneServiceCourante()->Cours);
+          return false;
+        },
+        nullptr);
+    return cours;
+  };
+  auto marques = [] { return std::count_if(TableDemandesServices.begin(), TableDemandesServices.end(), EstMarqueCoursExtraits); };
+  // The display becoming current starts from the empty row.
+  PreparerSelectionServices();
+  ASSERT_EQ(TableDemandesServices.size(), 1u);
+  EXPECT_FALSE(EstMarqueCoursExtraits(TableDemandesServices[0]));
+  ASSERT_TRUE(CalculerServices());
+  const std::set<Cardinal> tous = coursDetailles();
+  ASSERT_EQ(tous.size(), 4u);
+  const Cardinal extrait = *tous.begin();
+  for (Cardinal c : tous) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = c == extrait ? 1 : 0;
+    ASSERT_TRUE(XiModifier(TableCours()));
+  }
+  // Ticked: one marker, however often brought in line; the selection is
+  // not the user's own.
+  p->ModifierServicesCoursExtraitsSeulement(true);
+  ActualiserMarqueCoursExtraits();
+  ActualiserMarqueCoursExtraits();
+  EXPECT_EQ(marques(), 1);
+  EXPECT_EQ(TableDemandesServices.size(), 2u);
+  EXPECT_FALSE(SelectionServicesPersonnalisee());
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(coursDetailles(), std::set<Cardinal>{extrait});
+  // Started again (the extraction commands): the marker stays and still
+  // applies after the empty row.
+  ReinitialiserSelectionServices();
+  EXPECT_EQ(marques(), 1);
+  EXPECT_EQ(TableDemandesServices.size(), 2u);
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(coursDetailles(), std::set<Cardinal>{extrait});
+  // The marker alone: every course, then the extracted ones.
+  SupprimerSelectionsServices();
+  ASSERT_EQ(TableDemandesServices.size(), 1u);
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(coursDetailles(), std::set<Cardinal>{extrait});
+  // Which the display, becoming current, completes with the empty row.
+  PreparerSelectionServices();
+  EXPECT_EQ(TableDemandesServices.size(), 2u);
+  EXPECT_EQ(marques(), 1);
+  // Unticked: the marker goes, every course counts again.
+  p->ModifierServicesCoursExtraitsSeulement(false);
+  ActualiserMarqueCoursExtraits();
+  EXPECT_EQ(marques(), 0);
+  EXPECT_EQ(TableDemandesServices.size(), 1u);
+  ASSERT_TRUE(CalculerServices());
+  EXPECT_EQ(coursDetailles(), tous);
+  p->ModifierServicesCoursExtraitsSeulement(option);
+  TableDemandesServices.clear();
 }
 
 }  // namespace servicesecrantest

@@ -100,7 +100,7 @@ void TFicheAffichageServices::ConstruireColonnesServices() {
   LabelAu->SetCaption(TraduireCle(CleLabelAuServices(p.DomaineTravail)));
   // A selection of its own (requests of the extraction dialog) is told
   // first.
-  LabelDetail->SetCaption((TableDemandesServices.empty() ? std::string() : TraduireCle("EcrAffServicesPersonnalise")) +
+  LabelDetail->SetCaption((SelectionServicesPersonnalisee() ? TraduireCle("EcrAffServicesPersonnalise") : std::string()) +
                           " " +
                           TraduireCle(p.ServicesCoursExtraitsSeulement ? "EcrAffServicesAPartirCoursExtraits"
                                                                        : "EcrAffServicesAPartirTousCours"));

@@ -214,6 +214,7 @@ void TFicheAffichageServices::InitialiserFiche() {
     if (FicheServices) FicheServices->PanelServiceResize();
   };
   ChoisirTypeListeColonnes();
+  PreparerSelectionServices();
   ActualiserHintsNiveaux();
 }
 
@@ -224,6 +225,11 @@ void TFicheAffichageServices::Terminer() {
 }
 
 // --- computing and showing -----------------------------------------------------------------------------
+
+void TFicheAffichageServices::ReinitialiserServices() {
+  ReinitialiserSelectionServices();
+  ActualiserServices();
+}
 
 void TFicheAffichageServices::ActualiserServices() {
   if (!ServicesActifs) return;

@@ -56,6 +56,10 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   // Columns built, period settled, services computed and shown (nothing
   // while the display is not current).
   void ActualiserServices();
+  // The selection started again from every course (the marker of the
+  // extracted courses kept), then ActualiserServices: after the main
+  // window's extraction commands.
+  void ReinitialiserServices();
   void CalculerEtAfficherServices();
   void AfficherServices(bool relayout);
   // The rows of the list, in display order (record numbers of the shown

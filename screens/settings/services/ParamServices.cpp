@@ -12,6 +12,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/Services.h"
+#include "viewmodel/ServicesEcran.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ void TFicheParamServices::CaseChangee(TQSSkinCheckBox* c) {
   else if (c == CheckBoxComptabiliserJoursFeries) p->ModifierCompterJoursFeries(v);
   else if (c == CheckBoxPasSansRubrique) p->ModifierServicesPasSansEntete(v);
   else if (c == CheckBoxSansColonneMatiere) p->ModifierServicesAfficherColonneMatiere(v);
-  else if (c == CheckBoxUniquementDesCoursExtraits) p->ModifierServicesCoursExtraitsSeulement(v);
+  else if (c == CheckBoxUniquementDesCoursExtraits) {
+    p->ModifierServicesCoursExtraitsSeulement(v);
+    ActualiserMarqueCoursExtraits();
+  }
 }
 
 void AfficherParamServices(Byte genre, const std::function<void()>& apres) {

@@ -74,6 +74,33 @@ TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
   EXPECT_LT(cadre->ListeEleves->NumeroColonne("ColElevePresents"), 1);  // not on the students list
 }
 
+// The cell callbacks count grid columns from 0, the hint request columns
+// and data rows from 1: each reaches the column (and the student) it is
+// about, and no two grid columns name the same column.
+TEST_F(ListeElevesTest, ColonnesEtLignesDesRappelsEtDesBulles) {
+  cadre->Actualiser(true);
+  TQSSkinListe* l = cadre->ListeEleves;
+  ASSERT_GE(l->ColCount(), 3);
+  for (Integer col = 0; col < l->ColCount(); ++col) {
+    EXPECT_EQ(cadre->CleColonne(col), l->NomColonneAffichee(col + 1)) << col;
+    if (col > 0) {
+      EXPECT_NE(cadre->CleColonne(col), cadre->CleColonne(col - 1)) << col;
+    }
+  }
+  EXPECT_EQ(cadre->CleColonne(-1), "");
+  // A name column too narrow for its text: the hint of data row 2 names
+  // the second student.
+  const Integer numero = l->NumeroColonne("ColEleveNom");
+  l->SetLargeurColonne(numero, 6);
+  const Integer position = l->Liste()->PositionColonneParNumero(numero);
+  ASSERT_GE(position, 1);
+  std::string nom;
+  Integer sup = 0;
+  const std::string bulle = l->SurAccederHint(l, Cardinal(position), 2, nom, sup);
+  EXPECT_EQ(nom, "ColEleveNom");
+  EXPECT_EQ(bulle, elevesdetest::Nom(TableLignesEleves->EleveALaPosition(2)));
+}
+
 TEST_F(ListeElevesTest, ToutSelectionnerChoisitLesVingtCinqLignes) {
   cadre->Actualiser(true);
   SelectionnerTousLesEleves();
