@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 pngcheck unrtf
   python3 python3-aiosmtpd
-  python3-dbfread dbview crudini xxd
+  python3-dbfread python3-vobject python3-icalendar dbview crudini xxd
   libssl-dev libxml2-utils unzip
   nodejs tidy chromium
   libcurl4-openssl-dev

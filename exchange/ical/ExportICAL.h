@@ -1,0 +1,85 @@
+// The iCalendar export: one ".ics" file (RFC 5545, UTF-8 without a BOM, CR
+// LF line ends) per chosen teacher, room or student, holding the placed
+// courses of weeks 1 to 52 of the resources that make its calendar as timed
+// events (floating local times) and every public holiday period of the base
+// as an all-day event. No widget: the export dialog lists the resources and
+// drives it.
+//
+//   TExportICAL ical("/tmp/ICAL", false, false, false);
+//   ical.Exporter({{professeur, {professeur}}});   // one file per element
+//
+// Every file names its product (PRODID) and every event its UID
+// ("<course>-<week>-<base>@<host>" for a course occurrence,
+// "ferie-<first day>-<base>@<host>" for a holiday); DTSTAMP and LAST-MODIFIED
+// are UTC; texts are escaped and long lines folded at 75 octets. A second
+// calendar of the same designation in one run gets its identifier in its
+// file name instead of replacing the first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// One calendar: its resource (or student) and the resources whose courses
+// make it (for a teacher or a room, the resource itself).
+struct TElementICAL {
+  Cardinal Element = 0;
+  std::vector<Cardinal> Ressources;
+};
+
+// The language code of the texts.
+std::string LangueICAL();
+
+// RFC 5545 text escaping ("\" ";" "," and line breaks).
+std::string EchapperTexteICAL(const std::string& texte);
+// A content line folded at 75 octets (CR LF and a blank before each
+// continuation), never inside a UTF-8 sequence.
+std::string PlierLigneICAL(const std::string& ligneUtf8);
+
+class TExportICAL {
+ public:
+  TExportICAL(std::string dossier, bool etudiants, bool ouvrirDossier, bool dateDansNom);
+
+  std::string Dossier;
+  bool Etudiants;
+  bool OuvrirDossier;
+  bool DateDansNom;
+  TypeDomaineHebdomadaire Semaines;
+  // The clock (UTC now) and today's local date of the file names; the host
+  // and base names of the UIDs; the product of PRODID ("-//<maker>//<product>
+  // <version>//FR", from the running product's version record by default).
+  std::function<TDateTime()> MaintenantUTC;
+  std::function<TDateTime()> Aujourdhui;
+  std::string Hote;
+  std::string NomBase;
+  std::string Produit;
+  // Opens the folder at the end when `OuvrirDossier` (default: nothing; the
+  // program gives the desktop's folder opener).
+  std::function<void(const std::string&)> OuvrirDossierHook;
+
+  // Writes one file per element into the folder (made with its parents when
+  // missing); false, writing nothing, when the folder cannot be made.
+  bool Exporter(const std::vector<TElementICAL>& elements);
+  // Writes the file of one element; answers its path (empty when it could
+  // not be written).
+  std::string ExporterRessource(const TElementICAL& element);
+  // The files written by the last run.
+  std::vector<std::string> Fichiers;
+
+ private:
+  void AjouterEvenementCours(Cardinal ressource, Integer semaine);
+  void AjouterTextesCours(Cardinal ressource, Integer semaine);
+  void AjouterEvenementFerie();
+  void Ajouter(const std::string& nom, const std::string& valeur);
+  std::string Designation(const TElementICAL& element) const;
+
+  std::vector<std::string> lignes_;  // CP1252 lines, unfolded
+  std::set<std::pair<Cardinal, Integer>> exportes_;
+  std::set<std::string> nomsUtilises_;
+};

@@ -1,0 +1,213 @@
+#include "exchange/ical/ExportICAL.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "viewmodel/LibellesHeures.h"
+
+namespace exporticaltest {
+
+std::string LireFichier(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+int Executer(const std::string& commande, std::string& sortie) {
+  const std::string fichier = testing::TempDir() + "export_ical_sortie.txt";
+  const int rc = std::system((commande + " > '" + fichier + "' 2>&1").c_str());
+  sortie = LireFichier(fichier);
+  return rc;
+}
+
+bool ModulePython(const std::string& module) {
+  return std::system(("/usr/bin/python3 -c 'import " + module + "' >/dev/null 2>&1").c_str()) == 0;
+}
+
+TEST(ExportICAL, TextsEscapedAndLinesFoldedAt75Octets) {
+  EXPECT_EQ(EchapperTexteICAL("a,b;c\\d\ne\r\nf"), "a\\,b\\;c\\\\d\\ne\\nf");
+  struct Cas {
+    std::string ligne;
+    std::vector<std::size_t> longueurs;  // of the physical lines, CR LF left out
+  } cas[] = {
+      {std::string(75, 'a'), {75}},
+      {std::string(76, 'a'), {75, 2}},
+      {std::string(200, 'a'), {75, 75, 52}},
+      // A two-byte character across octet 75 goes whole to the next line.
+      {std::string(74, 'a') + "\xC3\xA9" + "b", {74, 4}},
+  };
+  for (const Cas& c : cas) {
+    const std::string plie = PlierLigneICAL(c.ligne);
+    std::vector<std::size_t> longueurs;
+    std::string deplie;
+    std::size_t debut = 0, fin;
+    while ((fin = plie.find("\r\n", debut)) != std::string::npos) {
+      longueurs.push_back(fin - debut);
+      deplie += plie.substr(debut == 0 ? 0 : debut + 1, fin - (debut == 0 ? 0 : debut + 1));
+      debut = fin + 2;
+    }
+    EXPECT_EQ(debut, plie.size());
+    EXPECT_EQ(longueurs, c.longueurs) << c.ligne;
+    EXPECT_EQ(deplie, c.ligne);
+  }
+}
+
+// A base whose first date is Monday 4 September 2023, two places an hour
+// from 08h00, a course of subject 2 on Monday 08h00-10h00 in weeks 36 and
+// 37 with two teachers and a room, a holiday and a holiday period.
+class ExportICALBase : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(BlocPreferencesBase.PlacesParJour);
+    hooks_.Keep(BlocPreferencesBase.HeuresParJour);
+    BlocPreferencesBase.HeuresParJour = 10;
+    BlocPreferencesBase.PlacesParJour = 20;
+    LibellesHeuresParDefaut();
+    ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2023, 9, 4)));
+    dossier_ = testing::TempDir() + "export_ical/";
+    std::filesystem::remove_all(dossier_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dossier_);
+    BaseDeCours::TearDown();
+  }
+  Cardinal CoursPlace(const std::vector<Cardinal>& ressources) {
+    const TypeDomaineHebdomadaire semaines = Semaines(36, 37);
+    const Cardinal c = Cours(semaines, 4);
+    TableCours()->Matiere = 2;
+    TableCours()->Typologie = 0;
+    TableCours()->DateMarque = EncodeDate(2024, 1, 15) + 0.5;
+    EXPECT_TRUE(ModifierCoursCourant());
+    FixerEtat(c, EC_Place, 0);
+    for (Cardinal r : ressources) EXPECT_TRUE(AjouterRessourceAuCours(c, r, semaines));
+    return c;
+  }
+  TExportICAL Export() {
+    TExportICAL ical(dossier_, false, false, false);
+    ical.MaintenantUTC = [] { return EncodeDate(2024, 9, 2) + 0.25; };
+    ical.Hote = "poste";
+    ical.NomBase = "Lycee";
+    ical.Produit = "-//Quillon-Savaret//Quillon 1.0.0//FR";
+    return ical;
+  }
+  std::string dossier_;
+};
+
+TEST_F(ExportICALBase, CalendarsOfTeachersAndARoom) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  const Cardinal salle = Ressource(GenreSalle, "S/1:A");
+  const Cardinal c = CoursPlace({dupont, martin, salle});
+  ASSERT_TRUE(AjouterUnJourFerie(EncodeDate(2023, 11, 1)));
+  ASSERT_TRUE(AjouterJoursFeries(EncodeDate(2023, 12, 23), EncodeDate(2024, 1, 7)));
+  // A teacher and a room of one designation: two files.
+  const Cardinal durand1 = Ressource(GenreProfesseur, "DURAND");
+  const Cardinal durand2 = Ressource(GenreSalle, "DURAND");
+
+  TExportICAL ical = Export();
+  std::vector<std::string> ouverts;
+  ical.OuvrirDossier = true;
+  ical.OuvrirDossierHook = [&](const std::string& d) { ouverts.push_back(d); };
+  ASSERT_TRUE(ical.Exporter({{dupont, {dupont}}, {martin, {martin}}, {salle, {salle}}, {durand1, {durand1}},
+                             {durand2, {durand2}}}));
+  EXPECT_EQ(ouverts, std::vector<std::string>{dossier_});
+  ASSERT_EQ(ical.Fichiers.size(), 5u);
+  EXPECT_EQ(std::filesystem::path(ical.Fichiers[2]).filename(), "S1A.ics");
+  EXPECT_EQ(std::filesystem::path(ical.Fichiers[3]).filename(), "DURAND.ics");
+  EXPECT_EQ(std::filesystem::path(ical.Fichiers[4]).filename(), "DURAND_" + std::to_string(durand2) + ".ics");
+
+  const std::string dupontIcs = LireFichier(ical.Fichiers[0]);
+  EXPECT_EQ(dupontIcs.substr(0, 17), "BEGIN:VCALENDAR\r\n");
+  EXPECT_NE(dupontIcs.find("\r\nUID:" + std::to_string(Fiche(c).Adresse ? Cardinal(Fiche(c).Adresse) : c) +
+                           "-36-Lycee@poste\r\n"),
+            std::string::npos)
+      << dupontIcs;
+  EXPECT_NE(dupontIcs.find("\r\nDTSTAMP:20240902T060000Z\r\n"), std::string::npos);
+  EXPECT_NE(dupontIcs.find("\r\nDTSTART:20240506T080000\r\nDTEND:20240506T100000\r\n"), std::string::npos)
+      << dupontIcs;
+  EXPECT_NE(dupontIcs.find("\r\nUID:ferie-20231223-Lycee@poste\r\n"), std::string::npos);
+  // The room's calendar: no LOCATION, the teachers as its summary, the TD
+  // parts line always.
+  const std::string salleIcs = LireFichier(ical.Fichiers[2]);
+  EXPECT_EQ(salleIcs.find("LOCATION"), std::string::npos);
+  EXPECT_NE(salleIcs.find("SUMMARY;LANGUAGE=fr:DUPONT\\, MARTIN\r\n"), std::string::npos) << salleIcs;
+  EXPECT_NE(salleIcs.find(TraduireCle("SupConstParties") + " : \\n"), std::string::npos) << salleIcs;
+  EXPECT_EQ(LireFichier(ical.Fichiers[3]).find("VEVENT\r\nUID:1"), std::string::npos);
+
+  if (!ModulePython("vobject") || !ModulePython("icalendar"))
+    GTEST_SKIP() << "python3-vobject or python3-icalendar absent";
+  const std::string script = dossier_ + "verifier.py";
+  std::ofstream(script) << R"(import sys, vobject, icalendar
+for nom in sys.argv[1:]:
+    brut = open(nom, 'rb').read()
+    assert not brut.startswith(b'\xef\xbb\xbf'), nom
+    assert max(len(l) for l in brut.split(b'\r\n')) <= 75, nom
+    vobject.readOne(brut.decode('utf-8'), validate=True)
+    cal = icalendar.Calendar.from_ical(brut)
+    for e in cal.walk('VEVENT'):
+        if 'LOCATION' in e or str(e['UID']).startswith(('1', '2', '3', '4', '5', '6', '7', '8', '9')):
+            print('cours', e['DTSTART'].dt.isoformat(), e['DTEND'].dt.isoformat(), str(e['SUMMARY']))
+        else:
+            print('ferie', e['DTSTART'].dt.isoformat(), e['DTEND'].dt.isoformat())
+    print('--')
+)";
+  std::string sortie;
+  ASSERT_EQ(Executer("/usr/bin/python3 '" + script + "' '" + ical.Fichiers[0] + "' '" + ical.Fichiers[2] + "'", sortie),
+            0)
+      << sortie;
+  const std::string attendu =
+      "cours 2024-05-06T08:00:00 2024-05-06T10:00:00 Matiere 2\n"
+      "cours 2024-05-13T08:00:00 2024-05-13T10:00:00 Matiere 2\n"
+      "ferie 2023-11-01 2023-11-02\n"
+      "ferie 2023-12-23 2024-01-08\n"
+      "--\n";
+  EXPECT_EQ(sortie.substr(0, attendu.size()), attendu) << sortie;
+  EXPECT_NE(sortie.find("2024-05-06T10:00:00 DUPONT, MARTIN\n"), std::string::npos) << sortie;
+}
+
+// A course reached through two resources of one calendar comes once per
+// week; the date option names the file with today's date.
+TEST_F(ExportICALBase, CourseOfTwoResourcesOfACalendarOnce) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  CoursPlace({dupont, salle});
+  TExportICAL ical = Export();
+  ical.DateDansNom = true;
+  ical.Aujourdhui = [] { return EncodeDate(2024, 9, 2); };
+  ASSERT_TRUE(ical.Exporter({{dupont, {dupont, salle}}}));
+  ASSERT_EQ(ical.Fichiers.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(ical.Fichiers[0]).filename(), "DUPONT_02-09-2024.ics");
+  const std::string ics = LireFichier(ical.Fichiers[0]);
+  std::size_t evenements = 0;
+  for (std::size_t p = ics.find("BEGIN:VEVENT"); p != std::string::npos; p = ics.find("BEGIN:VEVENT", p + 1))
+    ++evenements;
+  EXPECT_EQ(evenements, 2u) << ics;
+}
+
+// A folder that cannot be made: nothing written, false.
+TEST_F(ExportICALBase, FolderThatCannotBeMadeWritesNothing) {
+  const std::string fichier = testing::TempDir() + "export_ical_fichier";
+  std::ofstream(fichier) << "x";
+  TExportICAL ical = Export();
+  ical.Dossier = fichier + "/sous";
+  EXPECT_FALSE(ical.Exporter({{1, {1}}}));
+  EXPECT_TRUE(ical.Fichiers.empty());
+  std::filesystem::remove(fichier);
+  // An empty choice writes no file and answers true.
+  ical.Dossier = dossier_;
+  EXPECT_TRUE(ical.Exporter({}));
+  EXPECT_TRUE(ical.Fichiers.empty());
+}
+
+}  // namespace exporticaltest
