@@ -1,0 +1,111 @@
+// The occupation of resources week by week, as the occupation list shows
+// it: per resource 52 weekly values (occupied minutes, then percentages
+// when rates are shown, or for a room of several occurrences the largest
+// count of simultaneous courses) and a total over the user's working weeks;
+// the texts of its cells and of the all-resources totals row. The rules
+// here take the counts of a week (all places, excluded places, unavailable
+// places, a whole holiday week) as plain values, so they are worked out and
+// tested without a base; the counts themselves are the courses' occupation
+// routines (data/courses/SupTauxOccupation.h). Logic only, no widget.
+//
+//   TOptionsOccupation o = OptionsOccupation();
+//   TAffichageOccupation a;
+//   a.TauxOccupation[0] = 300;                       // week 1: 5 hours
+//   CalculerTotalOccupation(a, domaine, o, 2, placesDeLaSemaine, nullptr);
+//   std::string t = TexteValeurOccupation(a, 1, places, o, 2, surOccupee);
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// The user's occupation options (per-user preferences): only extracted
+// courses, public holidays counted, courses not placed counted; the
+// denominator of a rate (all the counted places, or only those where the
+// resource is available); what the cells show (the occupied time over the
+// available time, the occupied time alone, or percentages).
+struct TOptionsOccupation {
+  bool CoursExtraits = false;
+  bool JoursFeries = false;
+  bool CoursNonPlaces = true;
+  bool Totale = true;
+  bool Taux = false;
+  bool DureeBrute = false;
+};
+// Read from the preferences: ModeCalculOccupation 1 is the whole
+// denominator; AffichageOccupation 1 the time over the available time,
+// 2 the occupied time alone, 3 percentages.
+TOptionsOccupation OptionsOccupation();
+
+// The place counts of one week (or of several, summed) for one resource.
+struct TPlacesSemaine {
+  Integer Toutes = 0;         // every place of the week
+  Integer Exclues = 0;        // excluded from the occupation (closed places)
+  Integer Indisponibles = 0;  // the resource is unavailable there
+  bool Feriee = false;        // all seven days are public holidays
+};
+
+// The places a resource offers: all but the excluded ones with the whole
+// denominator, else all but the excluded and unavailable ones.
+Integer PlacesDisponibles(const TPlacesSemaine& p, bool totale);
+
+// One resource's row.
+struct TAffichageOccupation {
+  Integer Rang1 = 0, Rang2 = 0;  // sort keys of the row
+  Cardinal NumeroRessource = 0;
+  std::array<Integer, 52> TauxOccupation{};  // weeks 1 to 52
+  Integer Total = 0;
+  // A room of several occurrences: its values are counts of simultaneous
+  // courses, its total the largest of them.
+  bool SalleMultiple = false;
+  Integer Occurrences = 1;
+  Integer Valeur(Integer semaine) const;  // 0 outside 1 to 52
+  void Fixer(Integer semaine, Integer valeur);
+};
+
+// The rate of one week in percent from its occupied minutes: the occupied
+// places ((minutes x places per hour) div 60) over the places offered. A
+// week with no place offered is left out of the average (`ecartee`): with
+// the whole denominator it reads 100, else 0.
+Integer TauxSemaine(Integer minutes, const TPlacesSemaine& p, Integer placesParHeure, bool totale, bool& ecartee);
+
+// The total of a row over the weeks of the domain: the largest count for a
+// room of several occurrences; the sum of the minutes; with rates, each
+// week's value becomes its rate (a whole holiday week not counted keeps its
+// minutes and is left out) and the total is the average of the weeks not
+// left out (0 when all are). `arreter`, given, is asked before each week
+// with the week number and stops the walk when it answers true (answered
+// false then).
+bool CalculerTotalOccupation(TAffichageOccupation& a, const TypeDomaineHebdomadaire& domaine,
+                             const TOptionsOccupation& o, Integer placesParHeure,
+                             const std::function<TPlacesSemaine(Integer semaine)>& places,
+                             const std::function<bool(Integer semaine)>& arreter);
+
+// A duration of minutes as the occupation list writes it (blank-separated
+// thousands of hours).
+std::string TexteMinutesOccupation(Int64 minutes);
+
+// The text of a row's week: "?" without a row, "F" for a whole holiday week
+// not counted, "I" when the resource is unavailable on every counted place
+// (available-places denominator), else the count, the rate or the time
+// (with the available time unless only the occupied time is shown).
+// `surOccupee`: the rate above 100 or the time above the available time.
+std::string TexteValeurOccupation(const TAffichageOccupation* a, Integer semaine, const TPlacesSemaine& p,
+                                  const TOptionsOccupation& o, Integer placesParHeure, bool& surOccupee);
+// The text of a row's total: "?" without a row, "total/occurrences" for a
+// room of several occurrences, the average rate, or the time over the
+// available time of the places summed over the domain (`p`).
+std::string TexteTotalOccupation(const TAffichageOccupation* a, const TPlacesSemaine& p,
+                                 const TOptionsOccupation& o, Integer placesParHeure);
+// The totals row's week: "F" for a whole holiday week not counted, "-"
+// when no place is offered, else the rate or the time of every row.
+std::string TexteTotalSemaineOccupation(Integer minutes, Integer placesDisponibles, bool feriee,
+                                        const TOptionsOccupation& o, Integer placesParHeure);
+
+// The days from `b` to `a` counted only inside the weeks of the set (weeks
+// counted from `premiereDate`, 7 days each).
+Integer NombreJoursSemainesEntreDates(const TypeDomaineHebdomadaire& semaines, TDateTime a, TDateTime b,
+                                      TDateTime premiereDate);
