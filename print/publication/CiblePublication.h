@@ -1,0 +1,74 @@
+// The publication target of the report engine: instead of printing, every
+// page of the report becomes a PNG image in the kind folder of the page's
+// resource, and that resource's descriptor is rewritten after each page
+// with the run's options and every grid published for it so far. When the
+// run ends, also by an interruption or a folder error, the site pages are
+// produced again for the kind.
+//
+//   TRapport rapport;
+//   auto* emploi = new MonImprimablePublie(&rapport);   // TImprimable + IImprimablePublie
+//   TCiblePublication cible(&rapport, emploi);          // root file of the open base
+//   rapport.DefinirCible(&cible);
+//   cible.Executer();
+//
+// The pages' resources and periods come from the printable, through
+// IImprimablePublie (the timetable printable fills it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "print/framework/ImpressionCible.h"
+#include "web/Descripteurs.h"
+
+// What one page of the report publishes.
+struct TPagePubliee {
+  Cardinal Ressource = 0;      // record number in the resource table
+  Byte Genre = 0;              // the resource's kind (TGenreRessource)
+  Cardinal Identifiant = 0;    // the resource's identifier, in the stems
+  char Type = 'S';             // 'S' week grids, 'M' month tables
+  std::uint64_t CodePage = 0;  // week or month code of the page's period (the image's stem)
+  std::uint64_t CodeDescripteur = 0;  // of the run's week or month set (the descriptor's stem)
+  std::string PoliceNom;       // footnote font of the published grid
+  Integer PoliceTaille = 0;
+  std::vector<TBlocRenvois> Renvois;  // the footnotes of the page's grids
+};
+
+// The printable's side of a publication.
+class IImprimablePublie {
+ public:
+  virtual ~IImprimablePublie() = default;
+  // The published kind of the run (0, 2 or 5) whose site is produced.
+  virtual Byte GenrePublie() const = 0;
+  // Page n (from 1) of the laid-out report.
+  virtual TPagePubliee PagePubliee(Integer page) = 0;
+  // A resource's first page is published: its published weeks count as up
+  // to date from now on.
+  virtual void RessourcePubliee(const TPagePubliee& page) {}
+};
+
+class TCiblePublication : public TCibleRapportEcran {
+ public:
+  // `imprimable` is the report's printable (not owned); `fichierRacine` the
+  // site's root page, by default the open base's.
+  TCiblePublication(TRapport* rapport, IImprimablePublie* imprimable, std::string fichierRacine = "");
+  // The footnotes handed to the target after each page.
+  void Preparer() override;
+  // False when the publication folder is missing and cannot be made.
+  // Failures of the run (interruption, kind folder) go on to the caller
+  // once the site is produced.
+  bool Executer() override;
+  // Lays the pages out and publishes each; the report run ends after.
+  void Generer();
+  // Page n: its image, and its resource's descriptor rewritten.
+  void PublierPage(Integer page, bool nouvelleRessource, TListeGrillesPubliees& grilles, const TPagePubliee& p);
+
+  const std::string& FichierRacine() const { return fichierRacine_; }
+
+ private:
+  void DeleguerRenvois(bool delegues);
+
+  IImprimablePublie* imprimable_;
+  std::string fichierRacine_;
+};
