@@ -1,0 +1,41 @@
+// The tables of the export to Velbrik (a school-records program): dBase III
+// files "OWK_<table>.DBF" written through the dBase writer
+// (exchange/files/DBase.h) into a destination folder. The records refer to
+// each other by identifier: a record's 1-based position in its table's
+// index 1 (`IdentVelbrik`), 0 for a missing record.
+//
+//   TypeParametreEcritureDBase p{.RepertoireDestination = "/tmp/velbrik"};
+//   EcrireTableMatieresVelbrik(p);   // OWK_MATIERE.DBF
+//
+// Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
+// PONDERATION. A table that cannot be written (the file, or a number too
+// wide for its field) answers false, keeps the earlier file and leaves its
+// reason in the parameter record.
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+struct TypeParametreEcritureDBase {
+  std::string RepertoireDestination;
+  bool Reussi = true;  // every table written so far
+  std::string Erreur;  // the writer's reason for the first failure
+};
+
+// The identifier of record `numero` of a record table: its position in
+// index `index` (1; 2 for students), 0 when it does not exist. The table's
+// current record is kept.
+Cardinal IdentVelbrik(void* table, Cardinal numero, Integer index = 1);
+// Minutes of a count of places: count x (60 div places per hour); -1 (not
+// set) gives 0.
+Integer MinutesDePlaces(Integer places);
+// The path of a table's file in the destination folder ("OWK_" name ".DBF").
+std::string FichierTableVelbrik(const TypeParametreEcritureDBase& p, const std::string& table);
+
+// One table each: true when written; false (and `Reussi` false, `Erreur`
+// set) when the writer failed.
+bool EcrireTableMatieresVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTableCivilitesVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTableDisciplinesVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p);

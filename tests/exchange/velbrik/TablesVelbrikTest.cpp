@@ -1,0 +1,117 @@
+#include "exchange/velbrik/TablesVelbrik.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupReferences.h"
+#include "database/RecordStore.h"
+
+namespace tablesvelbriktest {
+
+std::string LireFichier(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class TablesVelbrik : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(BlocPreferencesBase.PlacesParJour);
+    hooks_.Keep(BlocPreferencesBase.HeuresParJour);
+    BlocPreferencesBase.HeuresParJour = 10;
+    BlocPreferencesBase.PlacesParJour = 20;
+    parametre_.RepertoireDestination = testing::TempDir() + "tables_velbrik";
+    std::filesystem::remove_all(parametre_.RepertoireDestination);
+    std::filesystem::create_directories(parametre_.RepertoireDestination);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(parametre_.RepertoireDestination);
+    BaseDeCours::TearDown();
+  }
+  TypeParametreEcritureDBase parametre_;
+};
+
+TEST_F(TablesVelbrik, MinutesOfPlaces) {
+  EXPECT_EQ(MinutesDePlaces(-1), 0);
+  EXPECT_EQ(MinutesDePlaces(0), 0);
+  EXPECT_EQ(MinutesDePlaces(3), 90);
+  BlocPreferencesBase.PlacesParJour = 40;  // 4 an hour: 15 minutes
+  EXPECT_EQ(MinutesDePlaces(3), 45);
+}
+
+// The four reference tables read back by python3-dbfread: their field
+// specs and record lengths, identifiers 1 to n in index order, a subject's
+// hour volumes in minutes.
+TEST_F(TablesVelbrik, ReferenceTablesReadByDbfread) {
+  ASSERT_TRUE(XiLire(TableMatieres(), 2));
+  TableMatieres()->MaxHeuresJour = 4;
+  TableMatieres()->MaxHeuresSemaine = -1;
+  ASSERT_TRUE(XiModifier(TableMatieres()));
+  const Cardinal courante = 3;
+  ASSERT_TRUE(XiLire(TableMatieres(), courante));
+  for (auto* ecrire : {EcrireTableMatieresVelbrik, EcrireTableCivilitesVelbrik, EcrireTableDisciplinesVelbrik,
+                       EcrireTablePonderationsVelbrik})
+    EXPECT_TRUE(ecrire(parametre_));
+  EXPECT_TRUE(parametre_.Reussi);
+  // The walked table's current record is kept.
+  EXPECT_EQ(XiNumeroCourant(TableMatieres()), courante);
+  EXPECT_EQ(IdentVelbrik(TableMatieres(), 0), 0u);
+  EXPECT_EQ(IdentVelbrik(TableMatieres(), 999), 0u);
+  EXPECT_EQ(XiNumeroCourant(TableMatieres()), courante);
+
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string script = parametre_.RepertoireDestination + "/verifier.py";
+  std::ofstream(script) << R"(import sys, os, dbfread
+d = sys.argv[1]
+for nom, longueur in (('MATIERE', 148), ('CIVILITE', 12), ('DISCIPLINE', 45), ('PONDERATION', 11)):
+    t = dbfread.DBF(os.path.join(d, 'OWK_%s.DBF' % nom), encoding='cp850')
+    r = list(t)
+    assert t.header.recordlen == longueur, (nom, t.header.recordlen)
+    assert [x['IDENT'] for x in r] == list(range(1, len(r) + 1)), nom
+    print(nom, len(r), ' '.join('%s%s%d' % (f.name, f.type, f.length) for f in t.fields))
+    if nom == 'MATIERE':
+        m2 = [x for x in r if x['CODE'] == 'M2'][0]
+        print('M2', m2['LIBELLE'], m2['MH'], m2['MHHEBDO'])
+    if nom == 'PONDERATION':
+        print('valeurs', sorted(x['VALEUR'] for x in r))
+)";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << LireFichier(sortie);
+  const std::string lu = LireFichier(sortie);
+  EXPECT_NE(lu.find("IDENTN6 CODEC16 LIBELLEC30 LIBLONGC65 MHN10 MHHEBDON10 COULEURN10\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("M2 Matiere 2 120 0\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("CIVILITE " + std::to_string(XiNombreFiches(Civilites())) + " IDENTN6 NOMC5\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("DISCIPLINE 0 IDENTN6 CODEC19 LIBELLEC19\n"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("valeurs [0, 250, 333, 500, 666, 750, 1000, 1250, 1333, 1500, 1666, 1750, 2000]\n"),
+            std::string::npos)
+      << lu;
+}
+
+// A weighting of 10 is 10000 thousandths, too wide for VALEUR: the table
+// fails with the writer's reason and the earlier file stays.
+TEST_F(TablesVelbrik, WeightingTooWideFailsTheTable) {
+  ASSERT_TRUE(EcrireTablePonderationsVelbrik(parametre_));
+  const std::string fichier = FichierTableVelbrik(parametre_, "PONDERATION");
+  const std::string avant = LireFichier(fichier);
+  ASSERT_TRUE(CreerPonderation(360000));
+  EXPECT_FALSE(EcrireTablePonderationsVelbrik(parametre_));
+  EXPECT_FALSE(parametre_.Reussi);
+  EXPECT_FALSE(parametre_.Erreur.empty());
+  EXPECT_EQ(LireFichier(fichier), avant);
+}
+
+}  // namespace tablesvelbriktest
