@@ -17,7 +17,9 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
@@ -109,3 +111,46 @@ std::string TexteTotalSemaineOccupation(Integer minutes, Integer placesDisponibl
 // counted from `premiereDate`, 7 days each).
 Integer NombreJoursSemainesEntreDates(const TypeDomaineHebdomadaire& semaines, TDateTime a, TDateTime b,
                                       TDateTime premiereDate);
+
+// --- the table of the occupation list (TauxOccupationCalcul.cpp) ----------------------------
+
+// The rows of the last computation by resource record number, the order of
+// the list (Rang1, Rang2), and per week the minutes and the places offered
+// of every row (the rooms of several occurrences left out).
+struct TTableOccupation {
+  std::map<Cardinal, TAffichageOccupation> Lignes;
+  std::array<Int64, 52> MinutesSemaines{};
+  std::array<Int64, 52> PlacesSemaines{};
+  // The rows in the order of (Rang1, Rang2).
+  std::vector<const TAffichageOccupation*> Ordre() const;
+  const TAffichageOccupation* Ligne(Cardinal ressource) const;
+};
+// Null until CreerTableOccupation; freed by LibererTableOccupation.
+TTableOccupation* TableOccupation();
+void CreerTableOccupation();
+void LibererTableOccupation();
+
+// Fill the table (created first when missing) for the extracted resources of
+// a kind: teachers, classes or rooms. Each course (children and simple
+// courses, the extracted ones only when the option says so) adds, for each
+// extracted resource of the kind it is linked to, its minutes of each week
+// of the user's working weeks, the link's and the course's weeks; a room of
+// several occurrences takes once, for every working week, its largest count
+// of simultaneous courses. Then the totals of the rows, and a row of zeros
+// for every extracted resource without a course. Rows are in the list's
+// order. `arreter`, given, is asked before each pair and each week: answered
+// true, the walk stops and the function answers false (the rows built so
+// far stay).
+bool CalculerOccupationRessources(Byte genre, const std::function<bool()>& arreter = nullptr);
+bool CalculerOccupationProfesseurs(const std::function<bool()>& arreter = nullptr);
+bool CalculerOccupationClasses(const std::function<bool()>& arreter = nullptr);
+bool CalculerOccupationSalles(const std::function<bool()>& arreter = nullptr);
+
+// The place counts of the current resource in one week under the user's
+// options.
+TPlacesSemaine PlacesSemaineRessource(Integer semaine);
+// The texts of the current resource's cells and of the totals row, over
+// the table.
+std::string TexteOccupationSemaine(Integer semaine, bool& surOccupee);
+std::string TexteOccupationTotale();
+std::string TexteTotalSemaine(Integer semaine);

@@ -1,0 +1,101 @@
+// The occupation table filled from a small base: a teacher's course counted
+// week by week within the working weeks, a teacher without courses listed
+// with zeros, the extracted-courses option, the rows in the list's order and
+// the totals row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "viewmodel/TauxOccupation.h"
+
+namespace tauxoccupationcalcultest {
+
+class TauxOccupationCalcul : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    preferences_ = ParametresUtilisateur()->Valeurs();
+    ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 3));
+    ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(false);
+    ParametresUtilisateur()->ModifierAffichageOccupation(2);
+    martin = Ressource(GenreProfesseur, "Martin");
+    bernard = Ressource(GenreProfesseur, "Bernard");
+    for (Cardinal r : {martin, bernard}) {
+      ASSERT_TRUE(CreerRelation(r, r));
+      ASSERT_TRUE(UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
+        RelationsRessources()->Genre1 = GenreProfesseur;
+        RelationsRessources()->Ressource1 = r;
+        RelationsRessources()->Genre2 = GenreProfesseur;
+        RelationsRessources()->Ressource2 = r;
+      }));
+      RelationsRessources()->Extraction = 1;
+      RelationsRessources()->Listee = 1;
+      ASSERT_TRUE(XiModifier(RelationsRessources()));
+    }
+    // One hour on Monday, weeks 2 to 4: weeks 2 and 3 in the working weeks.
+    cours = Cours(Semaines(2, 4), 2);
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = 0;
+    ASSERT_TRUE(ModifierCoursCourant());
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, martin, Semaines(2, 4)));
+  }
+  void TearDown() override {
+    LibererTableOccupation();
+    const TValeursParametresUtilisateur& p = preferences_;
+    ParametresUtilisateur()->ModifierDomaineTravail(p.DomaineTravail);
+    ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(p.OccupationCompterCoursExtraits);
+    ParametresUtilisateur()->ModifierAffichageOccupation(p.AffichageOccupation);
+    BaseDeCours::TearDown();
+  }
+  TValeursParametresUtilisateur preferences_;
+  Cardinal martin = 0, bernard = 0, cours = 0;
+};
+
+TEST_F(TauxOccupationCalcul, MinutesParSemaineEtLignesSansCours) {
+  ASSERT_TRUE(CalculerOccupationProfesseurs());
+  ASSERT_NE(TableOccupation(), nullptr);
+  const TAffichageOccupation* m = TableOccupation()->Ligne(martin);
+  const TAffichageOccupation* b = TableOccupation()->Ligne(bernard);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(m->Valeur(1), 0);
+  EXPECT_EQ(m->Valeur(2), 60);
+  EXPECT_EQ(m->Valeur(3), 60);
+  EXPECT_EQ(m->Valeur(4), 0);  // outside the working weeks
+  EXPECT_EQ(m->Total, 120);
+  EXPECT_EQ(b->Total, 0);
+  EXPECT_EQ(TableOccupation()->MinutesSemaines[1], 60);
+  // Both teachers offer their places in the totals row.
+  ASSERT_TRUE(XiLire(Ressources(), bernard));
+  const Integer offertes = PlacesDisponibles(PlacesSemaineRessource(2), OptionsOccupation().Totale);
+  EXPECT_GT(offertes, 0);
+  EXPECT_EQ(TableOccupation()->PlacesSemaines[1], 2 * offertes);
+  EXPECT_EQ(TexteTotalSemaine(2), "1h00");
+  // The list's order, and the current resource's cells.
+  const std::vector<const TAffichageOccupation*> ordre = TableOccupation()->Ordre();
+  ASSERT_EQ(ordre.size(), 2u);
+  ASSERT_TRUE(XiLire(Ressources(), martin));
+  bool sur = false;
+  EXPECT_EQ(TexteOccupationSemaine(2, sur), "1h00");
+  EXPECT_FALSE(sur);
+  EXPECT_EQ(TexteOccupationTotale(), "2h00");
+}
+
+TEST_F(TauxOccupationCalcul, CoursExtraitsSeulement) {
+  ASSERT_TRUE(LireCours(cours));
+  TableCours()->Extrait = 0;
+  ASSERT_TRUE(XiModifier(TableCours()));
+  ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(true);
+  ASSERT_TRUE(CalculerOccupationProfesseurs());
+  ASSERT_NE(TableOccupation()->Ligne(martin), nullptr);
+  EXPECT_EQ(TableOccupation()->Ligne(martin)->Total, 0);
+  // Stopped at the first pair: false, no total.
+  ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(false);
+  EXPECT_FALSE(CalculerOccupationProfesseurs([] { return true; }));
+}
+
+}  // namespace tauxoccupationcalcultest
