@@ -155,23 +155,38 @@ void TEcranPrincipal::Disposer() {
 void TEcranPrincipal::InitialiserObjetDomaine(bool potentiel, bool editionDomaine, bool editionValeur) {
   const bool visible = ObjetDomaine->Visible();
   ObjetDomaine->SetVisible(false);
+  // The selector's rows go from the bottom up: the resource row first, the
+  // work filter last (at the top).
   std::string libelleRessource;
   const std::vector<std::string>& anciens = ObjetDomaine->LibelleDomaines();
-  if (!anciens.empty()) libelleRessource = anciens.back();
+  if (!anciens.empty()) libelleRessource = anciens.front();
   if (libelleRessource.empty()) libelleRessource = TraduireCle("SupConstRessource...4");
   ObjetDomaine->SetNombreDomaines(potentiel ? 4 : 3);
   ObjetDomaine->SetInfosMois(true);
-  std::vector<std::string> libelles{TraduireCle("EcranSupFiltreTravail")};
+  std::vector<std::string> libelles{libelleRessource, TraduireCle("SupConstPériode_cours3")};
   if (potentiel) libelles.push_back(TraduireCle("SupConstPotentiel1"));
-  libelles.push_back(TraduireCle("SupConstPériode_cours3"));
-  libelles.push_back(libelleRessource);
+  libelles.push_back(TraduireCle("EcranSupFiltreTravail"));
   ObjetDomaine->SetLibelleDomaines(libelles);
+  // Selection colours: resource RGB(252, 250, 133), course period
+  // RGB(144, 251, 144), potential RGB(147, 183, 255), the work filter the
+  // user's colour of the active period.
+  std::vector<TColor> couleurs{TColor(0x85FAFC), TColor(0x90FB90)};
+  if (potentiel) couleurs.push_back(TColor(0xFFB793));
+  couleurs.push_back(ParametresUtilisateur()->Valeurs().CouleurPeriodes);
+  for (Integer i = 0; i < ObjetDomaine->NombreDomaines() && i < Integer(couleurs.size()); ++i) {
+    if (TQSSkinCustomDomaine* ligne = ObjetDomaine->Domaine(i + 1)) {  // rows count from 1
+      ligne->SetAlignementLibelle(taLeftJustify);
+      ligne->SetCouleurSelection(couleurs[std::size_t(i)]);
+      if (i == 1) {
+        ligne->SetEditionDomaine(editionDomaine);
+        ligne->SetEditionValeur(editionValeur);
+      }
+    }
+  }
   ObjetDomaine->SetHeight(potentiel ? HauteurDomaineAvecPotentiel : HauteurDomaineSansPotentiel);
   Disposer();
   ObjetDomaine->SetPremierJour(ParametresBase()->PremiereDate());
   ObjetDomaine->SetSur1Chiffre(false);
-  (void)editionDomaine;
-  (void)editionValeur;
   ObjetDomaine->SetVisible(visible);
 }
 
