@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
@@ -23,7 +27,8 @@ struct TChampVelbrik {
 // current while `ecrire` fills the fields), the table's current record
 // kept.
 bool EcrireTable(TypeParametreEcritureDBase& p, const std::string& nom, const std::vector<TChampVelbrik>& champs,
-                 void* table, Integer index, const std::function<void(TypeFichierDBase&)>& ecrire) {
+                 void* table, Integer index, const std::function<void(TypeFichierDBase&)>& ecrire,
+                 const std::function<bool()>& retenue = nullptr) {
   TypeFichierDBase f;
   InitialiserFichierDBase(f, FichierTableVelbrik(p, nom));
   for (const TChampVelbrik& c : champs) AjouterChampDBase(f, c.Nom, c.Type, c.Longueur, 0);
@@ -39,11 +44,13 @@ bool EcrireTable(TypeParametreEcritureDBase& p, const std::string& nom, const st
           XiEmpilerPosition(table);
           empilee = true;
           lu = XiPremier(table, index);
+          while (lu && retenue && !retenue()) lu = XiSuivant(table, index);
         },
         [&](TypeFichierDBase& fichier) {
           if (!lu) return true;
           ecrire(fichier);
-          lu = XiSuivant(table, index);
+          do lu = XiSuivant(table, index);
+          while (lu && retenue && !retenue());
           return false;
         },
         [&](TypeFichierDBase&) { depiler(); });
@@ -138,5 +145,90 @@ bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p) {
                      IndexPonderations::Valeur, [w](TypeFichierDBase& f) {
                        EcrireNombreDBase(f, "IDENT", XiPosition(w, IndexPonderations::Valeur));
                        EcrireNombreDBase(f, "VALEUR", double(w->Valeur / 36));
+                     });
+}
+
+namespace {
+
+// The resources of some kinds, in index 1 order (kind first).
+bool EcrireTableRessources(TypeParametreEcritureDBase& p, const std::string& nom,
+                           const std::vector<TChampVelbrik>& champs, std::initializer_list<Byte> genres,
+                           const std::function<void(TypeFichierDBase&)>& ecrire) {
+  TFicheRessource* r = Ressources();
+  const std::vector<Byte> retenus(genres);
+  return EcrireTable(
+      p, nom, champs, r, IndexRessources::GenrePartitionNom,
+      [r, &ecrire](TypeFichierDBase& f) {
+        EcrireNombreDBase(f, "IDENT", XiPosition(r, IndexRessources::GenrePartitionNom));
+        Chaine(f, "NOM", r->Nom, 30);
+        ecrire(f);
+      },
+      [r, &retenus] {
+        for (Byte g : retenus)
+          if (r->Genre == g) return true;
+        return false;
+      });
+}
+
+double Effectif() { return ServicesRelations.EffectifRessource ? ServicesRelations.EffectifRessource() : 0; }
+
+}  // namespace
+
+bool EcrireTableGroupesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  return EcrireTableRessources(
+      p, "GROUPE",
+      {{"IDENT", T::ChampNumerique, 6}, {"NOM", T::ChampCaractere, 30}, {"EFFECTIF", T::ChampNumerique, 4}},
+      {GenreGroupe}, [](TypeFichierDBase& f) { EcrireNombreDBase(f, "EFFECTIF", Effectif()); });
+}
+
+bool EcrireTablePartiesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  return EcrireTableRessources(p, "PARTIE",
+                               {{"IDENT", T::ChampNumerique, 6},
+                                {"NOM", T::ChampCaractere, 30},
+                                {"EFFECTIF", T::ChampNumerique, 3},
+                                {"PARTITION", T::ChampNumerique, 6}},
+                               {GenrePartieTD, GenrePartieOption}, [](TypeFichierDBase& f) {
+                                 EcrireNombreDBase(f, "EFFECTIF", Effectif());
+                                 EcrireNombreDBase(f, "PARTITION", Ressources()->Partition);
+                               });
+}
+
+bool EcrireTableSallesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  return EcrireTableRessources(p, "SALLE",
+                               {{"IDENT", T::ChampNumerique, 6},
+                                {"NOM", T::ChampCaractere, 30},
+                                {"CAPACITE", T::ChampNumerique, 3},
+                                {"NBOCCUR", T::ChampNumerique, 5}},
+                               {GenreSalle}, [](TypeFichierDBase& f) {
+                                 EcrireNombreDBase(f, "CAPACITE", Effectif());
+                                 EcrireNombreDBase(f, "NBOCCUR", Ressources()->SlotA);
+                               });
+}
+
+bool EcrireTablePartitionsVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFichePartition* t = TablePartitions();
+  return EcrireTable(
+      p, "PARTITION",
+      {{"IDENT", T::ChampNumerique, 6}, {"NOM", T::ChampCaractere, 30}, {"CLASSE", T::ChampNumerique, 6}}, t,
+      IndexPartitions::ClasseNom, [t](TypeFichierDBase& f) {
+        EcrireNombreDBase(f, "IDENT", t->Numero);
+        Chaine(f, "NOM", t->Nom, 30);
+        EcrireNombreDBase(f, "CLASSE", IdentVelbrik(Ressources(), t->Classe));
+      });
+}
+
+bool EcrireTableJoursFeriesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFicheJourFerie* j = JoursFeries();
+  return EcrireTable(p, "JOURFERIE",
+                     {{"IDENT", T::ChampNumerique, 6}, {"DEBUT", T::ChampDate, 8}, {"FIN", T::ChampDate, 8}}, j,
+                     IndexJoursFeries::Adresse, [j](TypeFichierDBase& f) {
+                       EcrireNombreDBase(f, "IDENT", XiPosition(j, IndexJoursFeries::Adresse));
+                       EcrireDateDBase(f, "DEBUT", j->Debut);
+                       EcrireDateDBase(f, "FIN", j->Fin);
                      });
 }

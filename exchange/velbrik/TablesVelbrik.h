@@ -8,7 +8,8 @@
 //   EcrireTableMatieresVelbrik(p);   // OWK_MATIERE.DBF
 //
 // Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
-// PONDERATION. A table that cannot be written (the file, or a number too
+// PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION and
+// JOURFERIE. A table that cannot be written (the file, or a number too
 // wide for its field) answers false, keeps the earlier file and leaves its
 // reason in the parameter record.
 #pragma once
@@ -39,3 +40,11 @@ bool EcrireTableMatieresVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableCivilitesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableDisciplinesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p);
+// Groups, TD and option parts, rooms: in the resources' index 1 order, each
+// kind's default record included.
+bool EcrireTableGroupesVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTablePartiesVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTableSallesVelbrik(TypeParametreEcritureDBase& p);
+// The partitions (their own numbers as identifiers) and the holidays.
+bool EcrireTablePartitionsVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTableJoursFeriesVelbrik(TypeParametreEcritureDBase& p);

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
@@ -112,6 +114,60 @@ TEST_F(TablesVelbrik, WeightingTooWideFailsTheTable) {
   EXPECT_FALSE(parametre_.Reussi);
   EXPECT_FALSE(parametre_.Erreur.empty());
   EXPECT_EQ(LireFichier(fichier), avant);
+}
+
+// The resource tables share one numbering (positions in the resources'
+// index 1); parts name their partition by its number, partitions their
+// class by its identifier.
+TEST_F(TablesVelbrik, ResourcePartitionAndHolidayTables) {
+  const Cardinal classe = Ressource(GenreClasse, "2NDE A");
+  UnitePartitions.ViderTampon();
+  TablePartitions()->Numero = 704;
+  TablePartitions()->Classe = classe;
+  EcrireChaineCourte(TablePartitions()->Nom, 30, "Langues");
+  ASSERT_TRUE(UnitePartitions.Ajouter());
+  Ressource(GenrePartieTD, "ANG", 1, 704);
+  Ressource(GenreGroupe, "G1");
+  Ressource(GenreSalle, "S1", 2);
+  ASSERT_TRUE(AjouterUnJourFerie(EncodeDate(2023, 11, 1)));
+  for (auto* ecrire : {EcrireTableGroupesVelbrik, EcrireTablePartiesVelbrik, EcrireTableSallesVelbrik,
+                       EcrireTablePartitionsVelbrik, EcrireTableJoursFeriesVelbrik})
+    EXPECT_TRUE(ecrire(parametre_));
+  ASSERT_TRUE(parametre_.Reussi);
+
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string script = parametre_.RepertoireDestination + "/ressources.py";
+  std::ofstream(script) << R"(import sys, os, dbfread
+d = sys.argv[1]
+def lire(nom, longueur):
+    t = dbfread.DBF(os.path.join(d, 'OWK_%s.DBF' % nom), encoding='cp850')
+    assert t.header.recordlen == longueur, (nom, t.header.recordlen)
+    return list(t)
+idents = []
+for nom, longueur in (('GROUPE', 41), ('PARTIE', 46), ('SALLE', 45)):
+    r = lire(nom, longueur)
+    idents += [x['IDENT'] for x in r]
+    print(nom, [(x['NOM'], x.get('NBOCCUR'), x.get('PARTITION')) for x in r if x['NOM']])
+assert len(idents) == len(set(idents)) and min(idents) > 0, idents
+print('PARTITION', [(x['IDENT'], x['NOM'], x['CLASSE']) for x in lire('PARTITION', 43) if x['NOM']])
+print('JOURFERIE', [(x['IDENT'], x['DEBUT'].isoformat(), x['FIN'].isoformat()) for x in lire('JOURFERIE', 23)])
+)";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << LireFichier(sortie);
+  const std::string attendu = "GROUPE [('G1', None, None)]\n"
+                              "PARTIE [('ANG', None, 704)]\n"
+                              "SALLE [('S1', 2, None)]\n"
+                              "PARTITION [(704, 'Langues', " +
+                              std::to_string(IdentVelbrik(Ressources(), classe)) +
+                              ")]\n"
+                              "JOURFERIE [(1, '2023-11-01', '2023-11-01')]\n";
+  EXPECT_EQ(LireFichier(sortie), attendu);
+  EXPECT_GT(IdentVelbrik(Ressources(), classe), 0u);
 }
 
 }  // namespace tablesvelbriktest
