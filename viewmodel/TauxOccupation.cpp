@@ -8,6 +8,8 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Calendrier.h"
 #include "framework/Temps.h"
+#include "platform/SysUtils.h"
+#include "platform/WinTypes.h"
 
 TOptionsOccupation OptionsOccupation() {
   const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
@@ -183,4 +185,49 @@ Integer NombreJoursSemainesEntreDates(const TypeDomaineHebdomadaire& semaines, T
     else jours += 7;
   }
   return jours;
+}
+
+bool LigneSurOccupee(const TAffichageOccupation& a, const TypeDomaineHebdomadaire& domaine,
+                     const TOptionsOccupation& o, Integer placesParHeure,
+                     const std::function<TPlacesSemaine(Integer semaine)>& places) {
+  if (a.SalleMultiple) return false;
+  for (Integer s = 1; s <= 52; ++s) {
+    if (!domaine.Contient(s)) continue;
+    const TPlacesSemaine p = places(s);
+    if (!o.JoursFeries && p.Feriee) continue;
+    if (!o.Totale && p.Toutes - (o.JoursFeries ? 0 : p.Exclues) == p.Indisponibles) continue;
+    if (o.Taux) {
+      if (a.Valeur(s) > 100) return true;
+    } else if (Int64(a.Valeur(s)) * 60 > SecondesDePlaces(PlacesDisponibles(p, o.Totale), placesParHeure)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TBandeMois BandeMois(const TypeDomaineHebdomadaire& domaine, TDateTime premiereDate, Integer largeur) {
+  TBandeMois b;
+  const Integer n = TMethodesDomaine::NombreSemaines(domaine);
+  if (n == 0) return b;
+  const TDateTime d0 = premiereDate + 7.0 * (TMethodesDomaine::PremiereSemaine(domaine) - 1);
+  const TDateTime fin = premiereDate + 7.0 * TMethodesDomaine::DerniereSemaine(domaine);
+  Word annee = 0, mois = 0, jour = 0;
+  DecodeDate(d0, annee, mois, jour);
+  TDateTime m = EncodeDate(annee, mois, 1);
+  const Integer k = MulDiv(n * (largeur + 1) - 1, 1000, n * 7);
+  Integer x = MulDiv(k, NombreJoursSemainesEntreDates(domaine, m, d0, premiereDate), 1000);
+  b.Premiere = x;
+  // A band of a year at most: 13 months and one more as a bound.
+  for (Integer i = 0; i < 14 && m < fin; ++i) {
+    const Integer passe = mois;
+    m += TMethodesCalendrier::NombreJoursDuMois(annee, mois);
+    if (++mois > 12) {
+      mois = 1;
+      ++annee;
+    }
+    const Integer t = MulDiv(k, NombreJoursSemainesEntreDates(domaine, m, d0, premiereDate), 1000);
+    b.Segments.push_back({x, t, passe});
+    x = t;
+  }
+  return b;
 }

@@ -112,6 +112,32 @@ std::string TexteTotalSemaineOccupation(Integer minutes, Integer placesDisponibl
 Integer NombreJoursSemainesEntreDates(const TypeDomaineHebdomadaire& semaines, TDateTime a, TDateTime b,
                                       TDateTime premiereDate);
 
+// --- over-occupation and the month band --------------------------------------------------------
+
+// Whether a row is over-occupied in some week of the domain that counts
+// (not a whole holiday week unless holidays are counted; under the
+// available-places denominator, not a week where the resource is
+// unavailable on every counted place): the rate above 100, or the occupied
+// time above the available time. A room of several occurrences never is.
+bool LigneSurOccupee(const TAffichageOccupation& a, const TypeDomaineHebdomadaire& domaine,
+                     const TOptionsOccupation& o, Integer placesParHeure,
+                     const std::function<TPlacesSemaine(Integer semaine)>& places);
+
+// The month band above the week columns (N columns of `largeur` pixels and
+// a 1-pixel line each): the first line's position and, for each month the
+// weeks reach, the pixel where it ends. A month whose span is empty (it
+// falls in weeks outside the domain) has Debut == Fin.
+struct TSegmentMois {
+  Integer Debut = 0, Fin = 0;
+  Integer Mois = 1;  // 1 to 12
+  bool operator==(const TSegmentMois&) const = default;
+};
+struct TBandeMois {
+  Integer Premiere = 0;  // the first vertical line
+  std::vector<TSegmentMois> Segments;
+};
+TBandeMois BandeMois(const TypeDomaineHebdomadaire& domaine, TDateTime premiereDate, Integer largeur);
+
 // --- the table of the occupation list (TauxOccupationCalcul.cpp) ----------------------------
 
 // The rows of the last computation by resource record number, the order of

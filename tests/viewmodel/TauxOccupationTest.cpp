@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/SysUtils.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -230,6 +232,67 @@ TEST(TauxOccupation, JoursEntreDeuxDates) {
       {TypeDomaineHebdomadaire{}, d0 + 14, d0, 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(NombreJoursSemainesEntreDates(c.semaines, c.a, c.b, d0), c.attendu) << c.a - d0;
+}
+
+// Over 100 %: in a week that counts only; a holiday week or a week where
+// the resource is unavailable everywhere does not make it over-occupied.
+TEST(TauxOccupation, SurOccupation) {
+  auto places = [](Integer s) {
+    if (s == 2) return TPlacesSemaine{20, 0, 0, true};
+    if (s == 3) return TPlacesSemaine{20, 0, 20, false};
+    return TPlacesSemaine{20, 0, 4, false};
+  };
+  struct Cas {
+    Integer semaine, valeur;
+    bool taux, totale, feries;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {1, 600, false, true, false, false},  // 10 hours of 10
+      {1, 601, false, true, false, true},
+      {1, 500, false, false, false, true},  // 8 hours available
+      {2, 900, false, true, false, false},  // holiday week not counted
+      {2, 900, false, true, true, true},
+      {3, 900, false, false, false, false},  // unavailable everywhere
+      {1, 100, true, true, false, false},
+      {1, 101, true, true, false, true},
+      {4, 900, false, true, false, false},  // outside the domain
+  };
+  for (const Cas& c : cas) {
+    TAffichageOccupation a;
+    a.Fixer(c.semaine, c.valeur);
+    TOptionsOccupation o;
+    o.Taux = c.taux;
+    o.Totale = c.totale;
+    o.JoursFeries = c.feries;
+    EXPECT_EQ(LigneSurOccupee(a, Semaines(1, 3), o, PlacesParHeure, places), c.attendu) << c.semaine << "," << c.valeur;
+  }
+  TAffichageOccupation salle;
+  salle.SalleMultiple = true;
+  salle.Fixer(1, 900);
+  EXPECT_FALSE(LigneSurOccupee(salle, Semaines(1, 3), {}, PlacesParHeure, places));
+}
+
+// The band over a year of 52 weeks from Monday 1 September 2025, columns
+// of 44 pixels: twelve months, September first, the last ending at the
+// band's right edge.
+TEST(TauxOccupation, BandeDesMois) {
+  const TDateTime d0 = EncodeDate(2025, 9, 1);
+  const TBandeMois b = BandeMois(Semaines(1, 52), d0, 44);
+  EXPECT_EQ(b.Premiere, 0);
+  ASSERT_EQ(b.Segments.size(), 12u);
+  // k = MulDiv(52 x 45 - 1, 1000, 364) = 6426; September's 30 days.
+  EXPECT_EQ(b.Segments[0], (TSegmentMois{0, 193, 9}));
+  EXPECT_EQ(b.Segments[1].Debut, 193);
+  EXPECT_EQ(b.Segments[11].Mois, 8);
+  EXPECT_EQ(b.Segments[11].Fin, 52 * 45 - 1);
+  // A domain without October: that month spans nothing.
+  TypeDomaineHebdomadaire sansOctobre = Semaines(1, 52);
+  for (Integer s = 6; s <= 9; ++s) sansOctobre = sansOctobre - Semaines(s, s);
+  const TBandeMois t = BandeMois(sansOctobre, d0, 44);
+  ASSERT_GE(t.Segments.size(), 2u);
+  EXPECT_LT(t.Segments[1].Fin - t.Segments[1].Debut, 40);
+  EXPECT_TRUE(BandeMois(TypeDomaineHebdomadaire{}, d0, 44).Segments.empty());
 }
 
 }  // namespace tauxoccupationtest
