@@ -154,6 +154,7 @@ std::vector<TPublication> TSupervisionPublication::ARegenerer(const std::vector<
 Integer TSupervisionPublication::Regenerer(const std::vector<TPublication>& liste) {
   Integer nombre = 0;
   for (const TPublication& p : liste) {
+    if (Interrompu && Interrompu()) break;
     if (!GenrePublieDe(p.Genre) || p.Ressource == 0 || p.Radical.empty()) continue;
     const bool semaines = !p.Semaines.EstVide();
     const bool mois = p.Mois.Bits != 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class TSupervisionPublication {
   Integer RegenererSelection(const std::vector<Integer>& lignesChoisies);
   // Every out-of-date descriptor of the kinds 0, 2, 5 published again.
   Integer ToutRegenerer();
+  // Asked before each publication of a regeneration: true stops it there
+  // (what ran stays, the rows are refreshed). None: never stopped.
+  std::function<bool()> Interrompu;
   // Deletes the chosen rows' files and descriptors, writes the site's pages
   // again for the kind, refreshes.
   void SupprimerSelection(const std::vector<Integer>& lignesChoisies);

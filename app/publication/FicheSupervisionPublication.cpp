@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/Patience.h"
 #include "web/RepertoirePublication.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::string TexteLigneSupervision(const TPublication& p) {
   const TDateTime premiere = ServicesPublication.PremiereDate();
   const TDateTime debut = premiere + 7.0 * (Semaine(semaines, true) - 1);
   const TDateTime fin = premiere + 7.0 * (Semaine(semaines, false) - 1) + 6;
-  return std::string(p.AMettreAJour ? "* " : "  ") + FormatDateTime("dd/mm/yyyy hh:nn", p.DateFichier) + "   " +
+  return FormatDateTime("dd/mm/yyyy hh:nn", p.DateFichier) + "   " +
          p.LibelleTexte + "   " + FormatDateTime("dd mm yyyy", debut) + " - " + FormatDateTime("dd mm yyyy", fin);
 }
 
@@ -113,6 +114,9 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   ComboTri->SetItemIndex(0);
   Liste = Nouveau<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 200);
   Liste->MultiSelect = true;
+  Liste->Style = lbOwnerDrawFixed;
+  Liste->SetItemHeight(16);
+  Liste->OnDrawItem = [this](TWinControl* c, Integer i, TRect r, TOwnerDrawState st) { ListeDrawItem(c, i, r, st); };
   BtnGenererSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
   BtnGenererSelection->SetCaption(TraduireCle("EcrWebRegenerer"));
   BtnSupprimerSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 150, 264, 140, 24);
@@ -216,14 +220,47 @@ void TFicheSupervisionPublication::FormKeyPress(TObject*, char& key) {
   key = 0;
 }
 
-void TFicheSupervisionPublication::BtnButtonToutRegenererClick(TObject*) {
-  supervision_->ToutRegenerer();
+void TFicheSupervisionPublication::RegenererAvecPatience(const std::function<void()>& regeneration) {
+  bool interrompu = false;
+  supervision_->Interrompu = [&interrompu] {
+    if (Application) Application->ProcessMessages();
+    return interrompu;
+  };
+  try {
+    FairePatienterImpression(TraduireCle("SupImpressionGenerationEnCours"), regeneration, false, true,
+                             [&interrompu](TObject*) { interrompu = true; });
+  } catch (...) {
+    supervision_->Interrompu = nullptr;
+    Afficher();
+    throw;
+  }
+  supervision_->Interrompu = nullptr;
   Afficher();
 }
 
+void TFicheSupervisionPublication::BtnButtonToutRegenererClick(TObject*) {
+  RegenererAvecPatience([this] { supervision_->ToutRegenerer(); });
+}
+
 void TFicheSupervisionPublication::BtnGenererSelectionClick(TObject*) {
-  supervision_->RegenererSelection(LignesChoisies());
-  Afficher();
+  const std::vector<Integer> lignes = LignesChoisies();
+  RegenererAvecPatience([this, lignes] { supervision_->RegenererSelection(lignes); });
+}
+
+TColor CouleurLigneSupervision(const TPublication& p, bool choisie) {
+  if (p.AMettreAJour) return clRed;
+  return choisie ? clHighlightText : clWindowText;
+}
+
+void TFicheSupervisionPublication::ListeDrawItem(TWinControl*, Integer index, TRect rect, TOwnerDrawState state) {
+  TCanvas* c = Liste->Canvas();
+  const bool choisie = state.Contains(odSelected);
+  c->Brush()->SetColor(choisie ? clHighlight : clWindow);
+  c->FillRect(rect);
+  const std::vector<TPublication>& lignes = supervision_->Lignes();
+  if (index < 0 || index >= Integer(lignes.size()) || index >= Liste->Count()) return;
+  c->Font()->SetColor(CouleurLigneSupervision(lignes[std::size_t(index)], choisie));
+  c->TextOut(rect.Left + 2, rect.Top + 1, Liste->Items()->Strings(index));
 }
 
 void TFicheSupervisionPublication::BtnSupprimerSelectionClick(TObject*) {

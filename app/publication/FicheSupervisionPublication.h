@@ -1,6 +1,6 @@
 // The web publication's supervision screen: per kind (teachers, classes,
 // rooms) the published timetables with their generation date and period,
-// the out-of-date ones first marked, the two filters, the summary of the
+// the out-of-date ones drawn in red, the two filters, the summary of the
 // out-of-date pages per kind, and the buttons that publish again (the
 // chosen rows with every overlapping period of their resource, or every
 // out-of-date page), delete the chosen publications and open the kind's
@@ -9,6 +9,7 @@
 //   OuvrirSupervisionPublication();   // the menu command, after the folder checks
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,15 +65,24 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
   // Asks first (yes or no).
   void BtnSupprimerSelectionClick(TObject* sender);
   void BtnVisualiserClick(TObject* sender);
+  // Draws a row: its text, in red when its page is out of date.
+  void ListeDrawItem(TWinControl* control, Integer index, TRect rect, TOwnerDrawState state);
 
  private:
+  // Runs a regeneration under the print wait window, whose "Interrompre"
+  // stops it before the next publication; the rows shown again after.
+  void RegenererAvecPatience(const std::function<void()>& regeneration);
+
   std::unique_ptr<TSupervisionPublication> supervision_;
   bool suivi_;
 };
 
 // The text of one row: generation date and time, resource, first and last
-// day of the period ("*" in front of an out-of-date page).
+// day of the period.
 std::string TexteLigneSupervision(const TPublication& p);
+// The colour of a row's text: red for an out-of-date page, else the list's
+// text colour (highlighted when chosen).
+TColor CouleurLigneSupervision(const TPublication& p, bool choisie);
 
 // The tab the screen opens on for the list screen shown in the main window
 // (GenreListeAffichee): classes for the classes' list, rooms for the rooms',

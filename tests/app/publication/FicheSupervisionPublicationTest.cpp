@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "support/TestSupport.h"
 #include "support/TextesDesCles.h"
 #include "web/Descripteurs.h"
@@ -84,12 +85,16 @@ TEST_F(FicheSupervision, AChangedCourseListsItsPageOutOfDate) {
   // Out-of-date pages only.
   f->CheckBoxAjour->SetChecked(false);
   ASSERT_EQ(f->Liste->Count(), 1);
-  EXPECT_EQ(f->Liste->Items()->Strings(0).rfind("* ", 0), 0u);
+  EXPECT_EQ(f->Liste->Style, lbOwnerDrawFixed);
+  EXPECT_EQ(CouleurLigneSupervision(f->Supervision().Lignes()[0], false), clRed);
+  EXPECT_EQ(CouleurLigneSupervision(f->Supervision().Lignes()[0], true), clRed);
   // The filters never hide every row.
   f->CheckBoxModifies->SetChecked(false);
   EXPECT_TRUE(f->CheckBoxAjour->Checked());
   EXPECT_EQ(f->Liste->Count(), 1);
-  EXPECT_EQ(f->Liste->Items()->Strings(0).rfind("  ", 0), 0u);
+  EXPECT_EQ(CouleurLigneSupervision(f->Supervision().Lignes()[0], false), clWindowText);
+  EXPECT_EQ(CouleurLigneSupervision(f->Supervision().Lignes()[0], true), clHighlightText);
+  EXPECT_EQ(f->Liste->Items()->Strings(0).find('*'), std::string::npos);
 }
 
 TEST_F(FicheSupervision, OverlappingPeriodsRegenerateTogetherADisjointOneNot) {
@@ -111,6 +116,38 @@ TEST_F(FicheSupervision, OverlappingPeriodsRegenerateTogetherADisjointOneNot) {
   f->BtnGenererSelectionClick(f->BtnGenererSelection);
   ASSERT_EQ(regenerees_.size(), 2u);
   EXPECT_EQ(regenerees_[0] + regenerees_[1], TypeDomaineHebdomadaire::Intervalle(1, 4));
+}
+
+// The regeneration runs under the print wait window with its interruption;
+// once the user stops it no further page is published, and the rows are
+// shown again.
+TEST_F(FicheSupervision, RegeneratingEverythingStopsWhenInterrupted) {
+  Publier(0, 12, 1, 1);
+  Publier(0, 12, 5, 5);
+  Publier(0, 12, 9, 9);
+  modifiees_ = TypeDomaineHebdomadaire::Intervalle(1, 9);
+  TNotifyEvent surInterrompre;
+  bool avecInterruption = false;
+  hooks_.Replace(CrochetFairePatienterImpression,
+                 [&](const std::string&, const TRoutinePatience& routine, bool, bool interruption, TNotifyEvent sur) {
+                   avecInterruption = interruption;
+                   surInterrompre = sur;
+                   routine();
+                 });
+  hooks_.Replace(ServicesEcransPublication.RegenererPublication,
+                 [&](Byte, Cardinal, const std::string&, const TypeEnsembleMois&, const TypeDomaineHebdomadaire& s) {
+                   regenerees_.push_back(s);
+                   surInterrompre(nullptr);
+                   return true;
+                 });
+  TFicheSupervisionPublication* f = Fiche(true);
+  f->ChoisirGenre(0);
+  ASSERT_TRUE(f->BtnButtonToutRegenerer->Enabled());
+  f->BtnButtonToutRegenererClick(f->BtnButtonToutRegenerer);
+  EXPECT_TRUE(avecInterruption);
+  EXPECT_EQ(regenerees_.size(), 1u);
+  EXPECT_FALSE(f->Supervision().Interrompu);
+  EXPECT_EQ(f->Liste->Count(), 3);
 }
 
 TEST_F(FicheSupervision, DeletingTheLastDescriptorDisablesViewing) {
