@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "QtTestSupport.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/WidgetSet.h"
 #include "platform/qt/StdCtrls.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
@@ -116,6 +119,32 @@ TEST_F(FicheSupervision, OverlappingPeriodsRegenerateTogetherADisjointOneNot) {
   f->BtnGenererSelectionClick(f->BtnGenererSelection);
   ASSERT_EQ(regenerees_.size(), 2u);
   EXPECT_EQ(regenerees_[0] + regenerees_[1], TypeDomaineHebdomadaire::Intervalle(1, 4));
+}
+
+// Shown, the out-of-date row's text is painted red, the other's not.
+TEST_F(FicheSupervision, OutOfDateRowsArePaintedRed) {
+  Publier(0, 12, 1, 1);
+  Publier(0, 12, 9, 9);
+  modifiees_.Inclure(1);
+  TFicheSupervisionPublication* f = Fiche(true);
+  f->ChoisirGenre(0);
+  f->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Liste->Handle())->PaintTo(image));
+  qttest::DumpPng(image, "SupervisionLignesRouges");
+  ASSERT_EQ(f->Liste->Count(), 2);
+  for (Integer ligne = 0; ligne < 2; ++ligne) {
+    const TRect r = f->Liste->ItemRect(ligne);
+    bool rouge = false;
+    for (Integer y = r.Top; y < r.Bottom && !rouge; ++y)
+      for (Integer x = r.Left; x < r.Right && !rouge; ++x) {
+        const TColor c = ColorToRGB(image.Canvas()->Pixel(x + 2, y + 2));
+        rouge = GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60;
+      }
+    EXPECT_EQ(rouge, f->Supervision().Lignes()[std::size_t(ligne)].AMettreAJour) << ligne;
+  }
+  f->Hide();
 }
 
 // The regeneration runs under the print wait window with its interruption;
