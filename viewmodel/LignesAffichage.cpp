@@ -36,6 +36,16 @@ bool TTableLignesAffichage::Inserer(const TypeLigneAffichage& ligne) {
   return true;
 }
 
+bool TTableLignesAffichage::Modifier(const TypeLigneAffichage& ligne) {
+  auto it = std::find_if(lignes_.begin(), lignes_.end(), [&](const TypeLigneAffichage& l) {
+    return l.Genre == ligne.Genre && l.TypeLigne == ligne.TypeLigne;
+  });
+  if (it == lignes_.end()) return false;
+  lignes_.erase(it);
+  Inserer(ligne);
+  return true;
+}
+
 void TTableLignesAffichage::Vider() {
   lignes_.clear();
   courant_ = -1;

@@ -61,6 +61,10 @@ class TTableLignesAffichage {
   bool Precedente();
   // The line of (kind, line type), or nil.
   const TypeLigneAffichage* Ligne(Byte genre, Byte typeLigne) const;
+  // Rewrites the shown flag and the order of the line of (kind, line type),
+  // which keeps its place in key-2 order and becomes current; false when
+  // there is no such line.
+  bool Modifier(const TypeLigneAffichage& ligne);
 
  private:
   std::vector<TypeLigneAffichage> lignes_;
