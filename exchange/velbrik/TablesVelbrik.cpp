@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "application/SupNetBase.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/SupJoursFeries.h"
@@ -13,7 +16,10 @@
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
 #include "exchange/files/DBase.h"
+#include "data/resources/SupParametres.h"
 #include "placement/SupDiscipline.h"
+#include "platform/SysUtils.h"
+#include "viewmodel/LibellesHeures.h"
 
 namespace {
 
@@ -78,6 +84,32 @@ void Chaine(TypeFichierDBase& f, const char* nom, const Byte* chaineCourte, int 
 Cardinal IdentVelbrik(void* table, Cardinal numero, Integer index) {
   if (!table || numero == 0) return 0;
   return XiPositionDeFiche(table, numero, index);
+}
+
+std::string TexteGenreVelbrik(Byte genre) {
+  switch (genre & 0x7F) {
+    case 0: return "Professeur";
+    case 1: return "Groupe";
+    case 2: return "Classe";
+    case 3:
+    case 4: return "PartieDivision";
+    case 5: return "Salle";
+    default: return "???";
+  }
+}
+
+Integer CalculerDebutJournee() {
+  Integer heures = 0, minutes = 0;
+  LireHeure(TexteLibelleHeure(LigneLibellesDebut, 0), heures, minutes);
+  return heures * 60 + minutes;
+}
+
+Int64 MinutesDePlace(Integer place, Integer debutJournee) {
+  const Integer parHeure = BlocPreferencesBase.PlacesParHeure();
+  const Integer parJour = BlocPreferencesBase.PlacesParJour;
+  if (place < 0 || place >= BlocPreferencesBase.PlacesSemaine() || parHeure <= 0 || parJour <= 0 || !ParametresBase())
+    return 4294967295LL;  // -1 as an unsigned 32-bit value
+  return Int64(ParametresBase()->JourDePlace(place) - 1) * 1440 + debutJournee + (place % parJour) * (60 / parHeure);
 }
 
 Integer MinutesDePlaces(Integer places) {
@@ -231,4 +263,123 @@ bool EcrireTableJoursFeriesVelbrik(TypeParametreEcritureDBase& p) {
                        EcrireDateDBase(f, "DEBUT", j->Debut);
                        EcrireDateDBase(f, "FIN", j->Fin);
                      });
+}
+
+bool EcrireTableRelationsRessourcesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFicheRelationRessource* r = RelationsRessources();
+  return EcrireTable(p, "RELATIONRESSOURCE",
+                     {{"IDENT", T::ChampNumerique, 6},
+                      {"RESSOURCE1", T::ChampNumerique, 6},
+                      {"GENRE1", T::ChampCaractere, 15},
+                      {"RESSOURCE2", T::ChampNumerique, 6},
+                      {"GENRE2", T::ChampCaractere, 15},
+                      {"PARTITION", T::ChampNumerique, 6}},
+                     r, IndexRelationsRessources::Ressource1Ressource2, [r](TypeFichierDBase& f) {
+                       EcrireNombreDBase(f, "IDENT", XiPosition(r, IndexRelationsRessources::Ressource1Ressource2));
+                       EcrireNombreDBase(f, "RESSOURCE1", IdentVelbrik(Ressources(), r->Ressource1));
+                       EcrireChaineDBase(f, "GENRE1", TexteGenreVelbrik(r->Genre1));
+                       EcrireNombreDBase(f, "RESSOURCE2", IdentVelbrik(Ressources(), r->Ressource2));
+                       EcrireChaineDBase(f, "GENRE2", TexteGenreVelbrik(r->Genre2));
+                       const bool partie = r->Genre2 == GenrePartieTD || r->Genre2 == GenrePartieOption;
+                       EcrireNombreDBase(f, "PARTITION",
+                                         partie ? UniteRessources.SurNumero(r->Ressource2, Integer(0),
+                                                                            [] { return Ressources()->Partition; })
+                                                : 0);
+                     });
+}
+
+bool EcrireTableConstantesVelbrik(TypeParametreEcritureDBase& p, TDateTime dateExport) {
+  using T = TypeChampDBase;
+  TypeFichierDBase f;
+  InitialiserFichierDBase(f, FichierTableVelbrik(p, "CONSTANTE"));
+  static const char* const jours[] = {"LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI", "DIMANCHE"};
+  AjouterChampDBase(f, "PREMDATE", T::ChampDate, 8, 0);
+  AjouterChampDBase(f, "DERDATE", T::ChampDate, 8, 0);
+  for (const char* j : jours) AjouterChampDBase(f, j, T::ChampNumerique, 1, 0);
+  for (const auto& [nom, longueur] : std::initializer_list<std::pair<const char*, int>>{
+           {"DEBPENSION", 2}, {"FINPENSION", 2}, {"PLACEPARJ", 6}, {"PLACEPARH", 6}, {"DEBMNPENSI", 5},
+           {"FINMNPENSI", 5}})
+    AjouterChampDBase(f, nom, T::ChampNumerique, longueur, 0);
+  AjouterChampDBase(f, "VERPROD", T::ChampCaractere, 255, 0);
+  for (const char* nom : {"VERVERS", "VERSOUS", "VERREAL", "VERSSRE"}) AjouterChampDBase(f, nom, T::ChampNumerique, 4, 0);
+  AjouterChampDBase(f, "IMPDATE", T::ChampDate, 8, 0);
+  bool ecrit = false;
+  try {
+    EcrireFichierDBase(f, nullptr,
+                       [&](TypeFichierDBase& fichier) {
+                         if (ecrit) return true;
+                         ecrit = true;
+                         const TParametresBase* b = ParametresBase();
+                         const TDateTime premiere = b ? b->PremiereDate() : 0;
+                         EcrireDateDBase(fichier, "PREMDATE", premiere);
+                         EcrireDateDBase(fichier, "DERDATE", premiere + 363);
+                         for (Integer j = 1; j <= 7; ++j)
+                           EcrireNombreDBase(fichier, jours[j - 1], b && b->EstJourOuvre(j) ? 1 : 0);
+                         const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+                         const Integer debut = CalculerDebutJournee();
+                         EcrireNombreDBase(fichier, "DEBPENSION", d.PremierePlace);
+                         EcrireNombreDBase(fichier, "FINPENSION", d.DernierePlace);
+                         EcrireNombreDBase(fichier, "PLACEPARJ", BlocPreferencesBase.PlacesParJour);
+                         EcrireNombreDBase(fichier, "PLACEPARH", BlocPreferencesBase.PlacesParHeure());
+                         EcrireNombreDBase(fichier, "DEBMNPENSI", double(MinutesDePlace(d.PremierePlace, debut)));
+                         EcrireNombreDBase(fichier, "FINMNPENSI", double(MinutesDePlace(d.DernierePlace, debut)));
+                         const TypeVersionBase v = VersionProduit();
+                         EcrireChaineDBase(fichier, "VERPROD", UpperCase(v.Nom));
+                         EcrireNombreDBase(fichier, "VERVERS", v.Majeur);
+                         EcrireNombreDBase(fichier, "VERSOUS", v.Mineur);
+                         EcrireNombreDBase(fichier, "VERREAL", v.Release);
+                         EcrireNombreDBase(fichier, "VERSSRE", v.Build);
+                         EcrireDateDBase(fichier, "IMPDATE", dateExport);
+                         return false;
+                       },
+                       nullptr);
+  } catch (const EDBError& e) {
+    LibererFichierDBase(f);
+    p.Reussi = false;
+    if (p.Erreur.empty()) p.Erreur = e.Message;
+    return false;
+  }
+  LibererFichierDBase(f);
+  return true;
+}
+
+bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TypeFichierDBase f;
+  InitialiserFichierDBase(f, FichierTableVelbrik(p, "LIBELLEHEURE"));
+  const std::vector<TChampVelbrik> champs = {
+      {"STRHEURDEB", T::ChampCaractere, 6}, {"HEUREDEB", T::ChampDate, 8},    {"ECRANDEB", T::ChampNumerique, 1},
+      {"IMPRDEB", T::ChampNumerique, 1},    {"STRHEURFIN", T::ChampCaractere, 6}, {"HEUREFIN", T::ChampDate, 8},
+      {"ECRANFIN", T::ChampNumerique, 1},   {"IMPRFIN", T::ChampNumerique, 1},  {"NOMSEQ", T::ChampCaractere, 6},
+      {"ECRANSEQ", T::ChampNumerique, 1},   {"IMPRSEQ", T::ChampNumerique, 1},  {"AFFICHSEQ", T::ChampNumerique, 1}};
+  for (const TChampVelbrik& c : champs) AjouterChampDBase(f, c.Nom, c.Type, c.Longueur, 0);
+  Integer position = 0;
+  try {
+    EcrireFichierDBase(f, nullptr,
+                       [&](TypeFichierDBase& fichier) {
+                         if (position >= BlocPreferencesBase.PlacesParJour) return true;
+                         for (const auto& [ligne, texte, ecran, impression] :
+                              {std::tuple{LigneLibellesDebut, "STRHEURDEB", "ECRANDEB", "IMPRDEB"},
+                               std::tuple{LigneLibellesFin, "STRHEURFIN", "ECRANFIN", "IMPRFIN"}}) {
+                           const TLibelleHeure* l = EntreeLibelleHeure(ligne, position);
+                           EcrireChaineDBase(fichier, texte, l ? l->Texte : std::string());
+                           EcrireNombreDBase(fichier, ecran, l && l->Ecran ? 1 : 0);
+                           EcrireNombreDBase(fichier, impression, l && l->Impression ? 1 : 0);
+                         }
+                         if (position < BlocPreferencesBase.HeuresParJour)
+                           EcrireChaineDBase(fichier, "NOMSEQ", std::to_string(position + 1));
+                         for (const char* nom : {"ECRANSEQ", "IMPRSEQ", "AFFICHSEQ"}) EcrireNombreDBase(fichier, nom, 0);
+                         ++position;
+                         return false;
+                       },
+                       nullptr);
+  } catch (const EDBError& e) {
+    LibererFichierDBase(f);
+    p.Reussi = false;
+    if (p.Erreur.empty()) p.Erreur = e.Message;
+    return false;
+  }
+  LibererFichierDBase(f);
+  return true;
 }

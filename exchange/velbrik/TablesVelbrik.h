@@ -8,8 +8,8 @@
 //   EcrireTableMatieresVelbrik(p);   // OWK_MATIERE.DBF
 //
 // Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
-// PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION and
-// JOURFERIE. A table that cannot be written (the file, or a number too
+// PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION,
+// RELATIONRESSOURCE, JOURFERIE, CONSTANTE and LIBELLEHEURE. A table that cannot be written (the file, or a number too
 // wide for its field) answers false, keeps the earlier file and leaves its
 // reason in the parameter record.
 #pragma once
@@ -32,6 +32,15 @@ Cardinal IdentVelbrik(void* table, Cardinal numero, Integer index = 1);
 // set) gives 0.
 Integer MinutesDePlaces(Integer places);
 // The path of a table's file in the destination folder ("OWK_" name ".DBF").
+// The kind text of a resource kind (its low 7 bits): "Professeur",
+// "Groupe", "Classe", "PartieDivision" (TD and option parts), "Salle",
+// else "???".
+std::string TexteGenreVelbrik(Byte genre);
+// The day start: minutes from midnight of the first place's start label.
+Integer CalculerDebutJournee();
+// Minutes from Monday 00:00 of a place's start; a place outside the week
+// gives 4294967295 (-1 as an unsigned 32-bit value).
+Int64 MinutesDePlace(Integer place, Integer debutJournee);
 std::string FichierTableVelbrik(const TypeParametreEcritureDBase& p, const std::string& table);
 
 // One table each: true when written; false (and `Reussi` false, `Erreur`
@@ -48,3 +57,9 @@ bool EcrireTableSallesVelbrik(TypeParametreEcritureDBase& p);
 // The partitions (their own numbers as identifiers) and the holidays.
 bool EcrireTablePartitionsVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableJoursFeriesVelbrik(TypeParametreEcritureDBase& p);
+// The relations between resources, both ends by identifier and kind text.
+bool EcrireTableRelationsRessourcesVelbrik(TypeParametreEcritureDBase& p);
+// The one record of the base's constants, with the export date.
+bool EcrireTableConstantesVelbrik(TypeParametreEcritureDBase& p, TDateTime dateExport);
+// One record per place of the day: its start and end labels.
+bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p);

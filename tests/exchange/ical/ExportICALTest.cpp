@@ -71,6 +71,8 @@ class ExportICALBase : public coursdetest::BaseDeCours {
     BaseDeCours::SetUp();
     hooks_.Keep(BlocPreferencesBase.PlacesParJour);
     hooks_.Keep(BlocPreferencesBase.HeuresParJour);
+    hooks_.Keep(BlocPreferencesBase.LibellesDebut);
+    hooks_.Keep(BlocPreferencesBase.LibellesFin);
     BlocPreferencesBase.HeuresParJour = 10;
     BlocPreferencesBase.PlacesParJour = 20;
     LibellesHeuresParDefaut();

@@ -11,8 +11,12 @@
 #include "data/courses/SupPartition.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "viewmodel/LibellesHeures.h"
 #include "data/resources/SupReferences.h"
+#include "application/SupNetBase.h"
 #include "database/RecordStore.h"
+#include "platform/SysUtils.h"
 
 namespace tablesvelbriktest {
 
@@ -29,6 +33,8 @@ class TablesVelbrik : public coursdetest::BaseDeCours {
     BaseDeCours::SetUp();
     hooks_.Keep(BlocPreferencesBase.PlacesParJour);
     hooks_.Keep(BlocPreferencesBase.HeuresParJour);
+    hooks_.Keep(BlocPreferencesBase.LibellesDebut);
+    hooks_.Keep(BlocPreferencesBase.LibellesFin);
     BlocPreferencesBase.HeuresParJour = 10;
     BlocPreferencesBase.PlacesParJour = 20;
     parametre_.RepertoireDestination = testing::TempDir() + "tables_velbrik";
@@ -46,8 +52,66 @@ TEST_F(TablesVelbrik, MinutesOfPlaces) {
   EXPECT_EQ(MinutesDePlaces(-1), 0);
   EXPECT_EQ(MinutesDePlaces(0), 0);
   EXPECT_EQ(MinutesDePlaces(3), 90);
+  // The fourth place of the second working day, the day from 08h00.
+  LibellesHeuresParDefaut();
+  ASSERT_EQ(CalculerDebutJournee(), 480);
+  ASSERT_EQ(ParametresBase()->JourDePlace(0), 1);
+  EXPECT_EQ(MinutesDePlace(20 + 3, 480), 2010);
+  EXPECT_EQ(MinutesDePlace(-1, 480), 4294967295LL);
+  EXPECT_EQ(MinutesDePlace(BlocPreferencesBase.PlacesSemaine(), 480), 4294967295LL);
   BlocPreferencesBase.PlacesParJour = 40;  // 4 an hour: 15 minutes
   EXPECT_EQ(MinutesDePlaces(3), 45);
+  for (const auto& [genre, texte] : std::initializer_list<std::pair<Byte, std::string>>{
+           {0, "Professeur"}, {1, "Groupe"}, {2, "Classe"}, {3, "PartieDivision"}, {4, "PartieDivision"},
+           {5, "Salle"}, {6, "???"}, {0x85, "Salle"}})
+    EXPECT_EQ(TexteGenreVelbrik(genre), texte) << int(genre);
+}
+
+// The constants of a base whose year starts on Monday 7 September 2020,
+// eight hours a day of two places, and its hour labels.
+TEST_F(TablesVelbrik, ConstantsAndHourLabels) {
+  BlocPreferencesBase.HeuresParJour = 8;
+  BlocPreferencesBase.PlacesParJour = 16;
+  LibellesHeuresParDefaut();
+  ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2020, 9, 7)));
+  ASSERT_TRUE(EcrireTableConstantesVelbrik(parametre_, EncodeDate(2021, 1, 4)));
+  ASSERT_TRUE(EcrireTableLibellesHeuresVelbrik(parametre_));
+  ASSERT_TRUE(EcrireTableRelationsRessourcesVelbrik(parametre_));
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string script = parametre_.RepertoireDestination + "/constantes.py";
+  std::ofstream(script) << R"(import sys, os, dbfread
+d = sys.argv[1]
+def lire(nom, longueur):
+    t = dbfread.DBF(os.path.join(d, 'OWK_%s.DBF' % nom), encoding='cp850')
+    assert t.header.recordlen == longueur, (nom, t.header.recordlen)
+    return list(t)
+c = lire('CONSTANTE', 329)
+assert len(c) == 1
+c = c[0]
+print(c['PREMDATE'].isoformat(), c['DERDATE'].isoformat(), c['IMPDATE'].isoformat(), c['PLACEPARJ'], c['PLACEPARH'],
+      c['VERPROD'], c['VERVERS'], c['VERSOUS'], c['VERREAL'], c['VERSSRE'])
+h = lire('LIBELLEHEURE', 42)
+print(len(h), h[0]['STRHEURDEB'], h[0]['STRHEURFIN'], [x['NOMSEQ'] for x in h])
+r = lire('RELATIONRESSOURCE', 55)
+print(len(r), sorted(set(x['GENRE1'] for x in r)), min(x['RESSOURCE1'] for x in r) if r else 1)
+)";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << LireFichier(sortie);
+  const std::string lu = LireFichier(sortie);
+  const TypeVersionBase v = VersionProduit();
+  EXPECT_EQ(lu.substr(0, lu.find('\n') + 1),
+            "2020-09-07 2021-09-05 2021-01-04 16 2 " + UpperCase(v.Nom) + " " + std::to_string(v.Majeur) + " " +
+                std::to_string(v.Mineur) + " " + std::to_string(v.Release) + " " + std::to_string(v.Build) + "\n");
+  EXPECT_NE(lu.find("\n16 " + TexteLibelleHeure(LigneLibellesDebut, 0) + " " + TexteLibelleHeure(LigneLibellesFin, 0) +
+                    " ['1', '2', '3', '4', '5', '6', '7', '8', '', '', '', '', '', '', '', '']\n"),
+            std::string::npos)
+      << lu;
+  EXPECT_NE(lu.find("\n" + std::to_string(XiNombreFiches(RelationsRessources())) + " "), std::string::npos) << lu;
 }
 
 // The four reference tables read back by python3-dbfread: their field
