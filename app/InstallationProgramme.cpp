@@ -130,12 +130,11 @@ void InstallerProgramme(int* argc, char** argv) {
     const Byte liste =
         ListeColonnesExport(TypeListeCourante, ServicesExport.AffichageServicesCourant(), ListeServices);
     if (liste == 255 || !TableColonnes) return cles;
-    SauverPointeurColonne();
+    TGardeColonne garde;
     const Cardinal nombre = Cardinal(TableCleColonnes(liste).size());
     for (Cardinal position = 1; position <= 2 * nombre; ++position)
       if (TrouverColonneAPosition(liste, position) && (TableColonnes->Options & OptionColonneAffichee))
         cles.push_back(CleColonne());
-    RestaurerPointeurColonne();
     return cles;
   };
 #endif

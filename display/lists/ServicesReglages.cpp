@@ -32,7 +32,7 @@ void Ordonner(Byte liste, std::size_t indice, const char* cleA, Byte genreA, con
 
 void CalculerOrdreColonnesServices() {
   if (!TableColonnes) return;
-  SauverPointeurColonne();
+  TGardeColonne garde;
   OrdreEntitesServices[0][0] = 2;
   Ordonner(0, 1, "ColProfesseurSM", 3, "ColDiplomeSM", 4);
   OrdreEntitesServices[1][0] = 3;
@@ -42,7 +42,6 @@ void CalculerOrdreColonnesServices() {
   OrdreEntitesServices[3][0] = 5;
   OrdreEntitesServices[3][1] = 2;
   Ordonner(3, 2, "ColProfesseurSS", 3, "ColDiplomeSS", 4);
-  RestaurerPointeurColonne();
 }
 
 void InstallerReglagesServices() {

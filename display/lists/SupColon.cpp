@@ -322,7 +322,7 @@ void AfficherColonneCursus(bool valeur) { ModifierOptionColonne(8, "ColClasseCur
 void MemoriserPositionsColonnes(TQSSkinListe* liste) {
   if (!TableColonnes || !liste) return;
   const Byte numero = ServicesColonnes.ListeServicesCourante();
-  TGardePosition garde(TableColonnes);
+  TGardeColonne garde;
   TrouverColonneAPosition(numero, 1);
   // The next entry is fetched before the current one is rewritten: a new
   // position moves the entry in the index walked.
@@ -343,7 +343,7 @@ void MemoriserPositionsColonnes(TQSSkinListe* liste) {
 
 void RenumeroterColonnes(Byte liste) {
   if (!TableColonnes) return;
-  TGardePosition garde(TableColonnes);
+  TGardeColonne garde;
   Cardinal plusHaute = 0;
   if (TrouverColonneAPosition(liste, 1)) {
     do {

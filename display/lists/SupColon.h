@@ -8,11 +8,11 @@
 // One record table with one current record shared by every caller: an
 // operation leaves the record it found current, and callers read its fields
 // through TableColonnes. A routine that walks the catalogue while its caller
-// may be walking it too keeps the caller's place:
+// may be walking it too keeps the caller's place with a guard:
 //
-//   SauverPointeurColonne();
+//   TGardeColonne garde;
 //   ... TrouverColonneAPosition(liste, 1) ...
-//   RestaurerPointeurColonne();
+//   // the caller's record is current again when the scope is left
 //
 // Operations on a missing column do nothing or answer false; none raises or
 // shows a message.
@@ -132,6 +132,24 @@ bool ReappliquerColonnesSallesCours();
 
 void SauverPointeurColonne();
 void RestaurerPointeurColonne();
+// Saves the current record when made and restores it once: at Restaurer(), or
+// when the scope is left (an exception included). The saved numbers are kept
+// apart from the table, so a catalogue built again meanwhile keeps the place.
+class TGardeColonne {
+ public:
+  TGardeColonne() { SauverPointeurColonne(); }
+  ~TGardeColonne() { Restaurer(); }
+  TGardeColonne(const TGardeColonne&) = delete;
+  TGardeColonne& operator=(const TGardeColonne&) = delete;
+  void Restaurer() {
+    if (!actif_) return;
+    actif_ = false;
+    RestaurerPointeurColonne();
+  }
+
+ private:
+  bool actif_ = true;
+};
 // A copy of the whole catalogue kept while the column editor is open;
 // restoring rebuilds the catalogue from it (or just drops it).
 void SauvegarderCatalogueColonnes();

@@ -276,14 +276,13 @@ void TFicheEditionDesListes::RemplirListes() {
   }
   std::vector<Cardinal> origine, destination;
   if (TableColonnes) {
-    SauverPointeurColonne();
+    TGardeColonne garde;
     TrouverColonneAPosition(TypeListeColonnesEditee, 1);
     while (XiStatut > 0 && TableColonnes->Liste == TypeListeColonnesEditee) {
       if (TableColonnes->Options & OptionColonneDisponible)
         ((TableColonnes->Options & OptionColonneAffichee) ? destination : origine).push_back(XiNumeroCourant(TableColonnes));
       XiSuivant(TableColonnes, IndexColonnesPosition);
     }
-    RestaurerPointeurColonne();
   }
   t->ViderElements();
   for (Cardinal e : origine) t->AjouterElement(e, false);
@@ -362,10 +361,10 @@ void TFicheEditionDesListes::OWKSelectionColonnesListeChange(TObject*) {
   };
   const std::vector<Cardinal> origine = OWKSelectionColonnes->ElementsOrigine();
   const std::vector<Cardinal> destination = OWKSelectionColonnes->ElementsDestination();
-  SauverPointeurColonne();
+  TGardeColonne garde;
   appliquer(origine, false);
   appliquer(destination, true);
-  RestaurerPointeurColonne();
+  garde.Restaurer();
   if (l) l->SetVisible(visible);
   RemplirListes();
   RetablirColonnesTri(l);
@@ -378,7 +377,7 @@ void TFicheEditionDesListes::OWKSelectionColonnesClic(bool monte, Cardinal haut,
   for (std::size_t i = 0; i + 1 < montrees.size(); ++i)
     if (montrees[i] == haut && montrees[i + 1] == bas) indice = i;
   if (indice == montrees.size() || !TableColonnes) return;
-  SauverPointeurColonne();
+  TGardeColonne garde;
   if (!ServicesEditeurActifs()) {
     std::vector<Cardinal> positions;
     for (Cardinal e : montrees) {
@@ -391,7 +390,7 @@ void TFicheEditionDesListes::OWKSelectionColonnesClic(bool monte, Cardinal haut,
       TableColonnes->Position = positions[i];
       XiModifier(TableColonnes);
     }
-    RestaurerPointeurColonne();
+    garde.Restaurer();
     AppliquerColonnesListeCourante();
   } else {
     TypeColonneListe u{}, d{};
@@ -401,7 +400,7 @@ void TFicheEditionDesListes::OWKSelectionColonnesClic(bool monte, Cardinal haut,
       DeplacerColonnesEntree(d, compteur);
       if (TQSSkinListe* l = ListeCible()) MemoriserPositionsColonnes(l);
     }
-    RestaurerPointeurColonne();
+    garde.Restaurer();
   }
   RemplirListes();
   if (ServicesEditeurActifs() && ServicesEditeurColonnes.Redisposer) ServicesEditeurColonnes.Redisposer();
@@ -410,14 +409,13 @@ void TFicheEditionDesListes::OWKSelectionColonnesClic(bool monte, Cardinal haut,
 void TFicheEditionDesListes::LargeursParDefautClick(TObject*) {
   if (ServicesEditeurActifs() || TypeListeColonnesEditee > 14 || !TableColonnes) return;
   TQSSkinListe* l = ListeCible();
-  SauverPointeurColonne();
+  TGardeColonne garde;
   for (const TColonneDeTable& c : TableCleColonnes(TypeListeColonnesEditee)) {
     if (!TrouverColonne(TypeListeColonnesEditee, c.Cle)) continue;
     for (std::size_t i = 0; i < std::size(TableColonnes->Largeurs); ++i) TableColonnes->Largeurs[i] = c.Largeurs[i];
     XiModifier(TableColonnes);
     if (l) l->SetLargeurColonneParNom(c.Cle, c.Largeurs[std::min<std::size_t>(IndexPasLargeur, 6)]);
   }
-  RestaurerPointeurColonne();
 }
 
 void TFicheEditionDesListes::CheckBoxClasseMouseUp(Integer tag) {
@@ -444,7 +442,7 @@ void TFicheEditionDesListes::BtnFermerClick(TObject*) {
 
 void SupprimerColonnesFamilles(Byte liste) {
   if (!TableColonnes) return;
-  SauverPointeurColonne();
+  TGardeColonne garde;
   std::vector<Cardinal> familles;
   TrouverColonneAPosition(liste, 0);
   while (XiStatut > 0 && TableColonnes->Liste == liste) {
@@ -453,7 +451,6 @@ void SupprimerColonnesFamilles(Byte liste) {
   }
   for (Cardinal n : familles)
     if (XiLire(TableColonnes, n)) XiSupprimer(TableColonnes);
-  RestaurerPointeurColonne();
 }
 
 void AfficherEditeurColonnes() {

@@ -66,9 +66,8 @@ TColor CouleurSchema(TQSSkinListe* l, Integer i) {
 }
 
 std::string TitreCatalogue(const std::string& cle) {
-  SauverPointeurColonne();
+  TGardeColonne garde;
   const std::string t = TrouverColonne(ListeCatalogueServices(), cle) ? TitreLongColonne() : cle;
-  RestaurerPointeurColonne();
   return t;
 }
 
@@ -130,7 +129,7 @@ void TFicheAffichageServices::ConstruireColonnesServices() {
   ajouter(Cle("ColFamille"), CelluleRubrique);
   auto placees = [&] {
     const std::string placee = Cle("ColDureeEnseignee"), ferie = Cle("ColDureeSurFeries");
-    SauverPointeurColonne();
+    TGardeColonne garde;
     if (feries) {
       ajouter(placee, CelluleOuvres);
       if (TrouverColonne(ListeCatalogueServices(), placee)) {
@@ -149,7 +148,6 @@ void TFicheAffichageServices::ConstruireColonnesServices() {
       }
     }
     ModifierOptionColonne(ListeCatalogueServices(), placee, false, OptionColonneOptionnelle);
-    RestaurerPointeurColonne();
   };
   switch (liste) {
     case 0:
@@ -253,7 +251,7 @@ bool TFicheAffichageServices::AjouterColonnesFamilles(Byte genreFamille, Integer
     }
     // The family's entry: listed, editable, movable, not shown at first;
     // an entry already there keeps the user's choice (unique key).
-    SauverPointeurColonne();
+    TGardeColonne garde;
     std::memset(TableColonnes, 0, sizeof(TypeColonneListe));
     TableColonnes->Liste = liste;
     EcrireChaineCourte(TableColonnes->Cle, 30, CleColonneSousFamille(nom, sousFamilles.front()));
@@ -264,7 +262,7 @@ bool TFicheAffichageServices::AjouterColonnesFamilles(Byte genreFamille, Integer
     TableColonnes->Famille = famille;
     for (Integer& l : TableColonnes->Largeurs) l = 75;
     XiAjouter(TableColonnes);
-    RestaurerPointeurColonne();
+    garde.Restaurer();
     compteur += Integer(sousFamilles.size());
   }
   MemoriserPositionsColonnes(ListeServices);
@@ -277,7 +275,7 @@ Integer TFicheAffichageServices::NombreColonnesSousFamillesServices() {
   if (!Familles() || !SousFamilles() || !TableColonnes) return 0;
   Integer n = 0;
   const Byte liste = ::ListeServices == 1 ? 18 : 20;
-  SauverPointeurColonne();
+  TGardeColonne garde;
   PourChaqueFamilleDeGenre(GenreFamillesColonnes(), [&] {
     const std::vector<std::string> sf = NomsSousFamilles(XiNumeroCourant(Familles()));
     if (!sf.empty() && TrouverColonne(liste, CleColonneSousFamille(NomFamille(), sf.front())) &&
@@ -285,7 +283,6 @@ Integer TFicheAffichageServices::NombreColonnesSousFamillesServices() {
       n += Integer(sf.size());
     return false;
   });
-  RestaurerPointeurColonne();
   return n;
 }
 
@@ -297,7 +294,7 @@ void TFicheAffichageServices::AppliquerCatalogueServices() {
   const TValeursParametresUtilisateur& p = Preferences();
   const bool feries = p.CompterJoursFeries && ::ListeServices != 3;
   PanelServices->SetVisible(false);
-  SauverPointeurColonne();
+  TGardeColonne garde;
   std::vector<Cardinal> entrees;
   TrouverColonneAPosition(liste, 0);
   while (XiStatut > 0 && TableColonnes->Liste == liste) {
@@ -339,7 +336,7 @@ void TFicheAffichageServices::AppliquerCatalogueServices() {
       ListeTotaux->SetColonneAffichee(cle, affichee);
     }
   }
-  RestaurerPointeurColonne();
+  garde.Restaurer();
   if (::ListeServices == 0 && p.ServicesAfficherColonneMatiere)
     ListeServices->DeplacerColonne("ColMatiereSM", ListeServices->PositionColonne("ColFamilleSM") + 1);
   if (feries) {
