@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -18,13 +19,6 @@ void Effacer(std::string& texte) {
   std::fill(texte.begin(), texte.end(), '\0');
   texte.clear();
 }
-
-// Saves and restores a table's current record around a look-up.
-struct TGardePositionTable {
-  void* table;
-  explicit TGardePositionTable(void* t) : table(t) { XiEmpilerPosition(table); }
-  ~TGardePositionTable() { XiDepilerPosition(table); }
-};
 
 TLabel* Libelle(TWinControl* parent, Integer y) {
   auto* l = new TLabel(parent);
@@ -193,7 +187,7 @@ bool TPasswordDlgSkinee::Connecter(const std::string& titre) {
   FermerSession(poste);
   Byte mode = DemandeSessionConsultation;
   {
-    TGardePositionTable garde(GroupesUtilisateurs);
+    TGardePositionXi garde(GroupesUtilisateurs);
     // A user without profile for the base (the guest) works in consultation.
     if (ChercherUtilisateurParNumero(numero) && ChercherProfilBase(NumeroBaseCourante) &&
         GroupesUtilisateurs->Genre < GenreGroupeConsultation)
@@ -209,7 +203,7 @@ bool TPasswordDlgSkinee::ConfirmerAdministrateur(Cardinal numeroBase) {
   const Cardinal numero = Identifier(TraduireCle("NetUserConfirmationMotDePasse"), "", false, false, true);
   if (numero == 0 || !ChercherUtilisateurParNumero(numero)) return false;
   if (UtilisateurEstSuperviseur()) return true;
-  TGardePositionTable garde(GroupesUtilisateurs);
+  TGardePositionXi garde(GroupesUtilisateurs);
   if (!ChercherProfilUtilisateurBase(numero, numeroBase)) {
     MessageErreur("NetUserUtilisateurSansDoitsPourceServeur");
     return false;
