@@ -202,6 +202,13 @@ bool EcrireTableRessources(TypeParametreEcritureDBase& p, const std::string& nom
       });
 }
 
+// A country's name by record number, the countries' current record kept.
+std::string NomPaysVelbrik(Cardinal pays) {
+  if (!Pays() || pays == 0) return {};
+  TFichePays fiche{};
+  return XiCopierFiche(Pays(), pays, &fiche) ? LireChaineCourte(fiche.Nom, 30) : std::string();
+}
+
 double Effectif() { return ServicesRelations.EffectifRessource ? ServicesRelations.EffectifRessource() : 0; }
 
 }  // namespace
@@ -382,4 +389,28 @@ bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p) {
   }
   LibererFichierDBase(f);
   return true;
+}
+
+bool EcrireTableLieuxVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFicheLieu* l = Lieux();
+  return EcrireTable(p, "LIEU",
+                     {{"NDEP", T::ChampNumerique, 6}, {"PAYS", T::ChampCaractere, 30}, {"LIBELLE", T::ChampCaractere, 30}},
+                     l, IndexLieux::Libelle, [l](TypeFichierDBase& f) {
+                       EcrireNombreDBase(f, "NDEP", 0);
+                       EcrireChaineDBase(f, "PAYS", NomPaysVelbrik(l->Pays));
+                       Chaine(f, "LIBELLE", l->Libelle, 30);
+                     });
+}
+
+bool EcrireTablePaysVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFichePays* c = Pays();
+  return EcrireTable(p, "PAYS",
+                     {{"CODE", T::ChampCaractere, 3}, {"NOM", T::ChampCaractere, 30}, {"NAT", T::ChampCaractere, 30}},
+                     c, IndexPays::Nom, [c](TypeFichierDBase& f) {
+                       Chaine(f, "CODE", c->Code, 3);
+                       Chaine(f, "NOM", c->Nom, 30);
+                       Chaine(f, "NAT", c->Nationalite, 30);
+                     });
 }

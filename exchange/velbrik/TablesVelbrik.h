@@ -9,7 +9,7 @@
 //
 // Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
 // PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION,
-// RELATIONRESSOURCE, JOURFERIE, CONSTANTE and LIBELLEHEURE. A table that cannot be written (the file, or a number too
+// RELATIONRESSOURCE, JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU and PAYS. A table that cannot be written (the file, or a number too
 // wide for its field) answers false, keeps the earlier file and leaves its
 // reason in the parameter record.
 #pragma once
@@ -63,3 +63,7 @@ bool EcrireTableRelationsRessourcesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableConstantesVelbrik(TypeParametreEcritureDBase& p, TDateTime dateExport);
 // One record per place of the day: its start and end labels.
 bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p);
+// The places (by name, each with its country's name) and the countries (by
+// name).
+bool EcrireTableLieuxVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTablePaysVelbrik(TypeParametreEcritureDBase& p);

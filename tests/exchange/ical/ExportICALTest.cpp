@@ -11,6 +11,7 @@
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
+#include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/LibellesHeures.h"
 
@@ -23,8 +24,8 @@ std::string LireFichier(const std::string& nom) {
   return s.str();
 }
 
-int Executer(const std::string& commande, std::string& sortie) {
-  const std::string fichier = testing::TempDir() + "export_ical_sortie.txt";
+// Runs a command, its output (and errors) through a file.
+int Executer(const std::string& commande, const std::string& fichier, std::string& sortie) {
   const int rc = std::system((commande + " > '" + fichier + "' 2>&1").c_str());
   sortie = LireFichier(fichier);
   return rc;
@@ -77,12 +78,7 @@ class ExportICALBase : public coursdetest::BaseDeCours {
     BlocPreferencesBase.PlacesParJour = 20;
     LibellesHeuresParDefaut();
     ASSERT_TRUE(ParametresBase()->ModifierPremiereDate(EncodeDate(2023, 9, 4)));
-    dossier_ = testing::TempDir() + "export_ical/";
-    std::filesystem::remove_all(dossier_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dossier_);
-    BaseDeCours::TearDown();
+    dossier_ = temporaire_.Path() + "/ical/";
   }
   Cardinal CoursPlace(const std::vector<Cardinal>& ressources) {
     const TypeDomaineHebdomadaire semaines = Semaines(36, 37);
@@ -103,6 +99,7 @@ class ExportICALBase : public coursdetest::BaseDeCours {
     ical.Produit = "-//Quillon-Savaret//Quillon 1.0.0//FR";
     return ical;
   }
+  testsupport::TempDir temporaire_;
   std::string dossier_;
 };
 
@@ -165,7 +162,8 @@ for nom in sys.argv[1:]:
     print('--')
 )";
   std::string sortie;
-  ASSERT_EQ(Executer("/usr/bin/python3 '" + script + "' '" + ical.Fichiers[0] + "' '" + ical.Fichiers[2] + "'", sortie),
+  ASSERT_EQ(Executer("/usr/bin/python3 '" + script + "' '" + ical.Fichiers[0] + "' '" + ical.Fichiers[2] + "'",
+                     temporaire_.File("sortie.txt"), sortie),
             0)
       << sortie;
   const std::string attendu =
@@ -199,7 +197,7 @@ TEST_F(ExportICALBase, CourseOfTwoResourcesOfACalendarOnce) {
 
 // A folder that cannot be made: nothing written, false.
 TEST_F(ExportICALBase, FolderThatCannotBeMadeWritesNothing) {
-  const std::string fichier = testing::TempDir() + "export_ical_fichier";
+  const std::string fichier = temporaire_.File("fichier");
   std::ofstream(fichier) << "x";
   TExportICAL ical = Export();
   ical.Dossier = fichier + "/sous";

@@ -16,6 +16,7 @@
 #include "data/resources/SupReferences.h"
 #include "application/SupNetBase.h"
 #include "database/RecordStore.h"
+#include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 
 namespace tablesvelbriktest {
@@ -37,14 +38,9 @@ class TablesVelbrik : public coursdetest::BaseDeCours {
     hooks_.Keep(BlocPreferencesBase.LibellesFin);
     BlocPreferencesBase.HeuresParJour = 10;
     BlocPreferencesBase.PlacesParJour = 20;
-    parametre_.RepertoireDestination = testing::TempDir() + "tables_velbrik";
-    std::filesystem::remove_all(parametre_.RepertoireDestination);
-    std::filesystem::create_directories(parametre_.RepertoireDestination);
+    parametre_.RepertoireDestination = dossier_.Path();
   }
-  void TearDown() override {
-    std::filesystem::remove_all(parametre_.RepertoireDestination);
-    BaseDeCours::TearDown();
-  }
+  testsupport::TempDir dossier_;
   TypeParametreEcritureDBase parametre_;
 };
 
@@ -232,6 +228,30 @@ print('JOURFERIE', [(x['IDENT'], x['DEBUT'].isoformat(), x['FIN'].isoformat()) f
                               "JOURFERIE [(1, '2023-11-01', '2023-11-01')]\n";
   EXPECT_EQ(LireFichier(sortie), attendu);
   EXPECT_GT(IdentVelbrik(Ressources(), classe), 0u);
+}
+
+// Places by name with their country's name, countries by name.
+TEST_F(TablesVelbrik, PlacesAndCountries) {
+  ASSERT_TRUE(CreerPays("Italie", "italienne", "ITA"));
+  const Cardinal italie = XiNumeroCourant(Pays());
+  ASSERT_TRUE(CreerLieu("Rome"));
+  Lieux()->Pays = italie;
+  ASSERT_TRUE(XiModifier(Lieux()));
+  ASSERT_TRUE(EcrireTableLieuxVelbrik(parametre_));
+  ASSERT_TRUE(EcrireTablePaysVelbrik(parametre_));
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  const std::string commande =
+      "/usr/bin/python3 -c \"import dbfread,sys,os; d=sys.argv[1];"
+      "l=dbfread.DBF(os.path.join(d,'OWK_LIEU.DBF'),encoding='cp850');"
+      "p=dbfread.DBF(os.path.join(d,'OWK_PAYS.DBF'),encoding='cp850');"
+      "print(l.header.recordlen, p.header.recordlen);"
+      "print([(r['NDEP'], r['PAYS'], r['LIBELLE']) for r in l if r['LIBELLE']=='Rome']);"
+      "print([(r['CODE'], r['NOM'], r['NAT']) for r in p if r['CODE']=='ITA'])\" '" +
+      parametre_.RepertoireDestination + "' > '" + sortie + "' 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0) << LireFichier(sortie);
+  EXPECT_EQ(LireFichier(sortie), "67 64\n[(0, 'Italie', 'Rome')]\n[('ITA', 'Italie', 'italienne')]\n");
 }
 
 }  // namespace tablesvelbriktest
