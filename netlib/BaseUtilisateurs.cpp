@@ -742,6 +742,23 @@ void AffecterProfil(Cardinal numeroUtilisateur, Cardinal numeroGroupe, Cardinal 
   }
 }
 
+bool AffecterUtilisateur(Cardinal numeroUtilisateur, Cardinal numeroGroupe, Cardinal numeroBase) {
+  CreerTablesUtilisateurs();
+  {
+    TGardePositionXi gu(Utilisateurs);
+    if (!ChercherUtilisateurParNumero(numeroUtilisateur) || UtilisateurEstSuperviseur() || UtilisateurEstInvite())
+      return false;
+  }
+  TypeAffectationUtilisateur fiche{};
+  fiche.NumeroBase = numeroBase;
+  fiche.NumeroGroupe = numeroGroupe;
+  fiche.NumeroUtilisateur = numeroUtilisateur;
+  if (!AffectationAcceptable(fiche)) return false;
+  AffecterProfil(numeroUtilisateur, numeroGroupe, numeroBase);
+  return ChercherProfilUtilisateurBase(numeroUtilisateur, numeroBase) &&
+         GroupesUtilisateurs->Numero == numeroGroupe;
+}
+
 bool SupprimerAffectationCourante(bool sauver) {
   if (!AffectationsUtilisateurs || XiNumeroCourant(AffectationsUtilisateurs) == 0) return false;
   Cardinal numero = AffectationsUtilisateurs->Numero;

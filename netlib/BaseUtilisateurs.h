@@ -283,6 +283,12 @@ bool ChercherProfilServeurParNumero(Cardinal numero);
 bool CreerAffectation(const TypeAffectationUtilisateur& fiche);
 bool ModifierAffectation(const TypeAffectationUtilisateur& fiche);
 void AffecterProfil(Cardinal numeroUtilisateur, Cardinal numeroGroupe, Cardinal numeroBase);
+// The administration's assignment: gives the user that profile for the
+// base entry (creating or changing his assignment). Refused (false, nothing
+// changed) for the built-in accounts "SPR" and "INV", for a missing user or
+// profile, and for an administration profile given to a user who is not a
+// potential administrator.
+bool AffecterUtilisateur(Cardinal numeroUtilisateur, Cardinal numeroGroupe, Cardinal numeroBase);
 bool SupprimerAffectationCourante(bool sauver);
 void SupprimerToutesAffectations();
 bool ChercherProfilUtilisateurCourantBase(Cardinal numeroBase);

@@ -20,6 +20,9 @@ Q_RESOURCESTRING(SFichierUtilisateursIllisible,
                  "Le fichier des utilisateurs %s est illisible (%s) ; il a été mis de côté sous le nom %s");
 Q_RESOURCESTRING(SFichierUtilisateursEcriture, "Impossible d'écrire le fichier des utilisateurs %s");
 Q_RESOURCESTRING(SFichierUtilisateursLecture, "Impossible de lire le fichier des utilisateurs %s");
+Q_RESOURCESTRING(SFichierUtilisateursRepriseRefusee,
+                 "Le fichier %s n'a pas pu être repris (%s) ; les utilisateurs actuels sont conservés tels quels");
+Q_RESOURCESTRING(SFichierUtilisateursCopieImpossible, "la copie de sauvegarde du fichier actuel n'a pas pu être faite");
 
 namespace {
 
@@ -317,6 +320,31 @@ std::string MettreDeCote(const std::string& nom) {
   return cible;
 }
 
+// Copies the file, as it is, to "<name>.avant-reprise" (numbered when
+// taken), readable by its user only. Answers the copy's name, "-" when there
+// is no file to copy, "" when the copy failed.
+std::string CopierDeCote(const std::string& nom) {
+  std::vector<Byte> octets;
+  bool existe = false;
+  if (!LireOctets(nom, octets, existe)) return "";
+  if (!existe) return "-";
+  std::string cible = nom + ".avant-reprise";
+  for (int i = 2; FileExists(cible) && i < 1000; ++i) cible = nom + ".avant-reprise" + IntToStr(i);
+  if (FileExists(cible) || !EcrireAtomiquement(cible, octets)) return "";
+  return cible;
+}
+
+// Empties the four tables without saving (the supervisor kept on request).
+void ViderBaseUtilisateurs(bool garderSuperviseur) {
+  bool chargement = ChargementUtilisateursEnCours;
+  ChargementUtilisateursEnCours = true;
+  SupprimerTousUtilisateurs(garderSuperviseur);
+  SupprimerTousGroupes();
+  SupprimerTousProfilsServeurs();
+  SupprimerToutesAffectations();
+  ChargementUtilisateursEnCours = chargement;
+}
+
 }  // namespace
 
 std::string NomFichierUtilisateursParDefaut() { return UserDataFolder() + "Vardelo2008.Profils"; }
@@ -425,23 +453,38 @@ TErreur* RecupererFichierUtilisateurs(const std::string& nomFichier, const TypeM
   bool existe = false;
   if (!LireOctets(nomFichier, octets, existe) || !existe)
     return new TErreur(Format(LoadResString(SFichierUtilisateursLecture), {nomFichier}));
-  bool chargement = ChargementUtilisateursEnCours;
-  ChargementUtilisateursEnCours = true;  // the deletions below save nothing
-  SupprimerTousUtilisateurs(true);
-  SupprimerTousGroupes();
-  SupprimerTousProfilsServeurs();
-  SupprimerToutesAffectations();
-  ChargementUtilisateursEnCours = chargement;
+  // What the base holds now, to put back whole when the other file fails.
+  const std::vector<Byte> gardee = ImageFichierUtilisateurs();
+  const Cardinal compteurs[4] = {DernierNumeroProfilServeur, DernierNumeroUtilisateur, DernierNumeroGroupe,
+                                 DernierNumeroAffectation};
+  // The completion that follows a reading may use up numbers: the counters
+  // are put back too, so that the base is the one it was.
+  auto remettre = [&] {
+    ViderBaseUtilisateurs(false);
+    ChargerBaseUtilisateurs(&gardee, nullptr);
+    DernierNumeroProfilServeur = compteurs[0];
+    DernierNumeroUtilisateur = compteurs[1];
+    DernierNumeroGroupe = compteurs[2];
+    DernierNumeroAffectation = compteurs[3];
+  };
+  ViderBaseUtilisateurs(true);
   std::string faute = ChargerBaseUtilisateurs(&octets, routine);
-  TErreur* erreur = nullptr;
-  if (!faute.empty())
-    erreur = new TErreur(Format(LoadResString(SFichierUtilisateursIllisible), {nomFichier, faute, nomFichier}));
-  if (!EnregistrerFichierUtilisateurs()) {
-    auto* e = new TErreur(Format(LoadResString(SFichierUtilisateursEcriture), {NomFichierUtilisateurs}));
-    if (!erreur) return e;
-    TErreur::RattacherA(e, erreur, MessageDe(erreur));
+  std::string copie;
+  if (faute.empty()) {
+    copie = CopierDeCote(NomFichierUtilisateurs);
+    if (copie.empty()) faute = LoadResString(SFichierUtilisateursCopieImpossible);
   }
-  return erreur;
+  if (!faute.empty()) {
+    remettre();
+    return new TErreur(Format(LoadResString(SFichierUtilisateursRepriseRefusee), {nomFichier, faute}));
+  }
+  if (!EnregistrerFichierUtilisateurs()) {
+    // The file on disk was never touched (it is replaced whole or not at
+    // all): the base goes back to what it holds.
+    remettre();
+    return new TErreur(Format(LoadResString(SFichierUtilisateursEcriture), {NomFichierUtilisateurs}));
+  }
+  return nullptr;
 }
 
 // --- Completion ---------------------------------------------------------------------

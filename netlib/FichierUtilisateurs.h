@@ -23,7 +23,9 @@
 //   bytes left, a version this program does not know) is renamed aside
 //   ("<name>.illisible", numbered when taken) and the failure reported; it is
 //   never overwritten with the part that could be read;
-// - taking over an older edition's file reads it and never writes it;
+// - taking over an older edition's file reads it and never writes it; a
+//   file that fails leaves the base and its file as they were, and a good
+//   one is taken only after a copy of the current file was made;
 // - while loaded, "<name>.lock" holds an exclusive advisory lock, so a
 //   second copy of the program cannot load or write the same file.
 #pragma once
@@ -79,6 +81,10 @@ void CompleterUtilisateursPredefinis(bool utilisateursVides);
 void CompleterGroupesPredefinis(bool groupesVides);
 
 // Takes over an older edition's users file: empties the base (keeping the
-// supervisor), reads `nomFichier` without ever writing it (rights upgraded by
-// `routine`), completes the tables and saves to NomFichierUtilisateurs.
+// supervisor's record and password), reads `nomFichier` without ever writing
+// it (rights upgraded by `routine`), completes the tables, copies the current
+// file aside ("<name>.avant-reprise", numbered when taken, mode 0600) and
+// saves to NomFichierUtilisateurs. When the other file cannot be read whole,
+// or the copy or the save fails, the base is put back as it was and nothing
+// is written; the error says why.
 TErreur* RecupererFichierUtilisateurs(const std::string& nomFichier, const TypeMiseAJourDroits& routine);

@@ -64,6 +64,37 @@ TEST_F(BaseUtilisateursTest, AdministrationProfileNeedsAPotentialAdministrator) 
   EXPECT_FALSE(CreerAffectation(a));
 }
 
+// The administration's assignment refuses what the window must never make,
+// whoever calls it; a refusal leaves the user's assignment as it was.
+TEST_F(BaseUtilisateursTest, AssignmentRefusesBuiltInAccountsAndNonAdministrators) {
+  ASSERT_TRUE(CreerUtilisateur("ABC"));
+  TypeUtilisateur u = *Utilisateurs;
+  u.AdministrateurPotentiel = 0;
+  ASSERT_TRUE(ModifierUtilisateur(u));
+  ASSERT_TRUE(ChercherGroupeAdministration());
+  const Cardinal admin = GroupesUtilisateurs->Numero;
+  ASSERT_TRUE(ChercherGroupeParNom("Modification"));
+  const Cardinal modif = GroupesUtilisateurs->Numero;
+  ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+  const Cardinal spr = Utilisateurs->Numero;
+  ASSERT_TRUE(ChercherUtilisateurParCode("INV"));
+  const Cardinal inv = Utilisateurs->Numero;
+
+  struct Cas {
+    Cardinal utilisateur, profil;
+    bool accepte;
+  };
+  for (const Cas& c : {Cas{spr, modif, false}, Cas{inv, modif, false}, Cas{u.Numero, admin, false},
+                       Cas{u.Numero, 999, false}, Cas{999, modif, false}, Cas{u.Numero, modif, true},
+                       Cas{u.Numero, admin, false}}) {
+    EXPECT_EQ(AffecterUtilisateur(c.utilisateur, c.profil, NumeroBaseCourante), c.accepte)
+        << c.utilisateur << " " << c.profil;
+  }
+  EXPECT_EQ(XiNombreFiches(AffectationsUtilisateurs), 1u);
+  ASSERT_TRUE(ChercherProfilUtilisateurBase(u.Numero, NumeroBaseCourante));
+  EXPECT_EQ(GroupesUtilisateurs->Numero, modif);
+}
+
 TEST_F(BaseUtilisateursTest, BuiltInPasswordComesFromTheSetting) {
   LibererTablesUtilisateurs();
   InitialiserBaseUtilisateurs("Initial");

@@ -266,6 +266,73 @@ TEST_F(FichierUtilisateursTest, OlderFileIsTakenOverWithoutBeingRewritten) {
   EXPECT_EQ(GetLE<Cardinal>(actuel.data()), 4u);
 }
 
+// A file that fails to be taken over (cut short, or cut inside its users)
+// leaves the base and its file byte for byte as they were; a good one is
+// taken after the current file was copied aside, and the supervisor keeps
+// his own password.
+TEST_F(FichierUtilisateursTest, ATakeOverThatFailsChangesNothingAndAGoodOneKeepsACopy) {
+  Garder(ChargerFichierUtilisateurs());
+  ASSERT_TRUE(CreerUtilisateur("ABC"));
+  ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+  ASSERT_TRUE(DefinirMotDePasseUtilisateur(Utilisateurs->Numero, "Chef"));
+  const auto fichierAvant = testsupport::ReadFileBytes(NomFichierUtilisateurs);
+  const auto imageAvant = ImageFichierUtilisateurs();
+  ASSERT_EQ(fichierAvant, imageAvant);
+
+  std::vector<Byte> bon;
+  Entete(bon, 4, 1, 1);
+  auto b = BaseV4(1, "Bidon");
+  bon.insert(bon.end(), b.begin(), b.end());
+  AppendLE<Cardinal>(bon, 555);
+  Entete(bon, 1, 1, 5);
+  std::vector<Byte> u(80);
+  PutLE32(u.data(), 5);
+  Texte(u, 4, "Dupont");
+  Texte(u, 37, "DUP");
+  bon.insert(bon.end(), u.begin(), u.end());
+  AppendLE<Cardinal>(bon, 666);
+  const std::size_t finUtilisateurs = bon.size();
+  Entete(bon, 2, 1, 7);
+  auto p = Profil(6, "Ancien modif", 2, 72);
+  bon.insert(bon.end(), p.begin(), p.end());
+  AppendLE<Cardinal>(bon, 666);
+  Entete(bon, 1, 0, 0);
+  AppendLE<Cardinal>(bon, 555);
+
+  struct Cas {
+    const char* nom;
+    std::size_t taille;
+  };
+  for (const Cas& c : {Cas{"coupé entre deux sections", finUtilisateurs}, Cas{"coupé dans un utilisateur", 520},
+                       Cas{"vide d'une section", 13}}) {
+    SCOPED_TRACE(c.nom);
+    std::string coupe = dir.File("Coupe.Profils");
+    testsupport::WriteFileBytes(coupe, std::vector<Byte>(bon.begin(), bon.begin() + c.taille));
+    auto e = Garder(RecupererFichierUtilisateurs(coupe, nullptr));
+    EXPECT_NE(e, nullptr);
+    EXPECT_EQ(ImageFichierUtilisateurs(), imageAvant);
+    EXPECT_EQ(testsupport::ReadFileBytes(NomFichierUtilisateurs), fichierAvant);
+    EXPECT_FALSE(std::filesystem::exists(NomFichierUtilisateurs + ".avant-reprise"));
+  }
+
+  std::string ancien = dir.File("Vardelo2007.Profils");
+  testsupport::WriteFileBytes(ancien, bon);
+  for (const char* copie : {".avant-reprise", ".avant-reprise2"}) {
+    auto e = Garder(RecupererFichierUtilisateurs(ancien, nullptr));
+    ASSERT_EQ(e, nullptr) << MessageDe(e.get());
+    const std::string nom = NomFichierUtilisateurs + copie;
+    ASSERT_TRUE(std::filesystem::exists(nom)) << nom;
+    struct stat st{};
+    ASSERT_EQ(stat(nom.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
+  EXPECT_EQ(testsupport::ReadFileBytes(NomFichierUtilisateurs + ".avant-reprise"), fichierAvant);
+  EXPECT_TRUE(ChercherUtilisateurParCode("DUP"));
+  EXPECT_FALSE(ChercherUtilisateurParCode("ABC"));
+  Integer r = -1;
+  EXPECT_TRUE(VerifierConnexion("SPR", "Chef", r));
+}
+
 TEST_F(FichierUtilisateursTest, ASecondHolderCannotTakeTheLock) {
   ASSERT_TRUE(OuvrirFichierUtilisateurs(true));
   EXPECT_EQ(system(("flock -n '" + NomFichierUtilisateurs + ".lock' true").c_str()) == 0, false);
