@@ -1,0 +1,157 @@
+// The access rules of the rights dialog of protected rooms and courses, as
+// truth tables: the access a row shows, the choice after a click, the
+// propagation between a profile and its users, and the tick shown.
+#include "viewmodel/DroitsAcces.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace droits_acces_test {
+
+// Flags written as six letters over "46..51": P owner of a protected item,
+// A allowed on one, N not allowed on one; p, a, n the same for an
+// unprotected item; "-" for a clear flag.
+TDrapeauxDroitAcces D(const char* s) {
+  TDrapeauxDroitAcces d;
+  d.ProprietaireProtege = s[0] == 'P';
+  d.AutoriseProtege = s[1] == 'A';
+  d.NonAutoriseProtege = s[2] == 'N';
+  d.ProprietaireLibre = s[3] == 'p';
+  d.AutoriseLibre = s[4] == 'a';
+  d.NonAutoriseLibre = s[5] == 'n';
+  return d;
+}
+
+TEST(DroitsAcces, SummaryMergesItemByItem) {
+  EXPECT_EQ(FusionnerEtatProtection(0, true), ResumeTousProteges);
+  EXPECT_EQ(FusionnerEtatProtection(0, false), ResumeAucunProtege);
+  EXPECT_EQ(FusionnerEtatProtection(ResumeTousProteges, true), ResumeTousProteges);
+  EXPECT_EQ(FusionnerEtatProtection(ResumeTousProteges, false), ResumeMixte);
+  EXPECT_EQ(FusionnerEtatProtection(ResumeMixte, true), ResumeMixte);
+}
+
+TEST(DroitsAcces, ShownAccessTable) {
+  struct Cas {
+    Byte changement, resume;
+    bool proprietaire;
+    const char* drapeaux;
+    Byte attendu;
+  };
+  const Cas cas[] = {
+      // nothing protected after the change
+      {ChangementAucun, ResumeAucunProtege, false, "-A----", 3},
+      {ChangementDeproteger, ResumeTousProteges, true, "-A----", 3},
+      // everything protected
+      {ChangementProteger, ResumeAucunProtege, false, "----a-", 1},
+      {ChangementAucun, ResumeTousProteges, false, "-A----", 1},
+      {ChangementAucun, ResumeTousProteges, false, "P-----", 1},   // owner, no owner chosen
+      {ChangementAucun, ResumeTousProteges, true, "P-----", 2},    // owner, another owner chosen
+      {ChangementAucun, ResumeTousProteges, true, "PA----", 3},    // ... but allowed on some
+      {ChangementAucun, ResumeTousProteges, false, "P-N---", 3},   // owner and not allowed on one
+      {ChangementAucun, ResumeTousProteges, false, "-AN---", 3},   // allowed on some only
+      {ChangementAucun, ResumeTousProteges, false, "--N---", 2},
+      {ChangementProteger, ResumeMixte, false, "-----n", 2},
+      // mixed
+      {ChangementAucun, ResumeMixte, false, "-----n", 1},  // unprotected refusals do not count
+      {ChangementAucun, ResumeMixte, true, "P-----", 3},   // owner, another owner chosen
+      {ChangementAucun, ResumeMixte, false, "P-----", 1},
+      {ChangementAucun, ResumeMixte, false, "--N---", 2},
+      {ChangementAucun, ResumeMixte, false, "-AN---", 3},
+      {ChangementAucun, ResumeMixte, true, "PA----", 3},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(EtatAffiche(c.changement, c.resume, c.proprietaire, D(c.drapeaux)), c.attendu)
+        << int(c.changement) << " " << int(c.resume) << " " << c.proprietaire << " " << c.drapeaux;
+}
+
+TEST(DroitsAcces, ClickTable) {
+  struct Cas {
+    Byte choix, changement, resume;
+    bool creation;
+    const char* drapeaux;
+    Byte attendu;
+  };
+  const Cas cas[] = {
+      // unchanged row showing no access (2): wide case gives every item
+      {ChoixInchange, ChangementAucun, ResumeTousProteges, false, "--N---", ChoixTous},
+      {ChoixInchange, ChangementProteger, ResumeMixte, false, "--N---", ChoixTous},
+      {ChoixInchange, ChangementAucun, ResumeMixte, false, "--N---", ChoixProteges},
+      // unchanged row showing some access: none, or every item in creation
+      {ChoixInchange, ChangementAucun, ResumeMixte, false, "-A----", ChoixAucun},
+      {ChoixInchange, ChangementAucun, ResumeMixte, true, "-A----", ChoixTous},
+      {ChoixTous, ChangementAucun, ResumeMixte, false, "------", ChoixAucun},
+      {ChoixProteges, ChangementAucun, ResumeMixte, false, "------", ChoixAucun},
+      {ChoixAucun, ChangementAucun, ResumeTousProteges, false, "------", ChoixTous},
+      {ChoixAucun, ChangementProteger, ResumeAucunProtege, false, "------", ChoixTous},
+      {ChoixAucun, ChangementAucun, ResumeMixte, false, "------", ChoixProteges},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(BasculerEtatLigne(c.choix, c.changement, c.resume, false, c.creation, D(c.drapeaux)), c.attendu)
+        << int(c.choix) << " " << int(c.changement) << " " << int(c.resume) << " " << c.creation << " "
+        << c.drapeaux;
+}
+
+TEST(DroitsAcces, AProfileCarriesItsUsersAndAUserWithdrawnWithdrawsHisProfile) {
+  auto lignes = [] {
+    std::vector<TLigneDroitAcces> l(5);
+    l[0].Nom = "Profs";
+    l[1].EstUtilisateur = l[2].EstUtilisateur = true;
+    l[3].Nom = "Vie scolaire";
+    l[4].EstUtilisateur = true;
+    for (auto& x : l) x.Choix = ChoixAucun;
+    return l;
+  };
+  auto choix = [](const std::vector<TLigneDroitAcces>& l) {
+    std::string s;
+    for (const auto& x : l) s += char('0' + x.Choix);
+    return s;
+  };
+  auto l = lignes();
+  BasculerLigne(l, 0, ChangementAucun, ResumeTousProteges, false, false, false);
+  EXPECT_EQ(choix(l), "33333");  // the box is unticked: nothing
+  BasculerLigne(l, 0, ChangementAucun, ResumeTousProteges, false, false, true);
+  EXPECT_EQ(choix(l), "11133");
+  BasculerLigne(l, 2, ChangementAucun, ResumeTousProteges, false, false, true);
+  EXPECT_EQ(choix(l), "31333");
+  BasculerLigne(l, 4, ChangementAucun, ResumeTousProteges, false, false, true);
+  EXPECT_EQ(choix(l), "31331");  // given access: the profile row stays
+}
+
+TEST(DroitsAcces, TickTable) {
+  struct Cas {
+    Byte choix, changement, resume;
+    bool proprietaireChoisi, creation, estProprietaire;
+    const char* drapeaux;
+    TCocheAcces attendue;
+  };
+  using T = TCocheAcces;
+  const Cas cas[] = {
+      {ChoixTous, 0, ResumeMixte, false, true, false, "------", T::Verte},
+      {ChoixAucun, 0, ResumeMixte, true, true, true, "------", T::Verte},
+      {ChoixAucun, 0, ResumeMixte, false, true, false, "------", T::Aucune},
+      {ChoixInchange, 0, ResumeMixte, false, false, false, "-A----", T::Verte},
+      {ChoixInchange, 0, ResumeMixte, false, false, false, "-AN---", T::Grise},
+      {ChoixInchange, 0, ResumeMixte, false, false, false, "--N---", T::Aucune},
+      {ChoixInchange, 0, ResumeMixte, true, false, true, "--N---", T::Verte},
+      {ChoixProteges, 0, ResumeMixte, false, false, false, "------", T::Verte},
+      {ChoixProteges, ChangementProteger, ResumeMixte, false, false, false, "------", T::Grise},
+      {ChoixProteges, 0, ResumeTousProteges, false, false, false, "------", T::Grise},
+      {ChoixAucun, 0, ResumeMixte, false, false, false, "P-----", T::Grise},
+      {ChoixAucun, 0, ResumeMixte, true, false, false, "P-----", T::Aucune},
+      {ChoixAucun, 0, ResumeMixte, true, false, true, "------", T::Verte},
+  };
+  int i = 0;
+  for (const Cas& c : cas) {
+    TLigneDroitAcces l;
+    l.EstUtilisateur = true;
+    l.Choix = c.choix;
+    l.Drapeaux = D(c.drapeaux);
+    EXPECT_EQ(CocheAcces(l, c.changement, c.resume, c.proprietaireChoisi, c.creation, c.estProprietaire), c.attendue)
+        << "cas " << i;
+    ++i;
+  }
+}
+
+}  // namespace droits_acces_test

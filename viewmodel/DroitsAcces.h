@@ -1,0 +1,61 @@
+// The access rights of protected rooms and courses, as the rights dialog
+// shows and changes them for one item or several: which profiles of kind
+// modification and which of their users may change the items. Rows are
+// profile rows, each followed by its users; each row carries the user's
+// choice and six flags that summarise the items. Qt-free, no table: the
+// dialog (screens/settings/users/) keeps the rows and calls these rules.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+// The protection summary of the items: 0 no item, 1 none protected, 2 all
+// protected, 3 mixed.
+constexpr Byte ResumeAucunProtege = 1, ResumeTousProteges = 2, ResumeMixte = 3;
+// The requested change of protection: 0 none, 1 protect all, 3 unprotect all.
+constexpr Byte ChangementAucun = 0, ChangementProteger = 1, ChangementDeproteger = 3;
+// A row's choice: 0 unchanged, 1 access to every item, 2 access to the
+// protected items, 3 no access.
+constexpr Byte ChoixInchange = 0, ChoixTous = 1, ChoixProteges = 2, ChoixAucun = 3;
+// What column "1" shows.
+enum class TCocheAcces { Aucune, Verte, Grise };
+
+// The six flags of a row over the items.
+struct TDrapeauxDroitAcces {
+  bool ProprietaireProtege = false;   // owner of a protected item
+  bool AutoriseProtege = false;       // allowed on a protected item
+  bool NonAutoriseProtege = false;    // not allowed on a protected item
+  bool ProprietaireLibre = false;     // owner of an unprotected item
+  bool AutoriseLibre = false;         // allowed on an unprotected item
+  bool NonAutoriseLibre = false;      // not allowed on an unprotected item
+};
+
+struct TLigneDroitAcces {
+  bool EstUtilisateur = false;
+  Cardinal Position = 0;  // the user's position in code order (0 for a profile)
+  Cardinal Profil = 0;    // the profile's number (a user's: his profile for the base)
+  std::string Nom;        // the user's code or the profile's name
+  Byte Choix = ChoixInchange;
+  TDrapeauxDroitAcces Drapeaux;
+};
+
+// Merges one item's protection into the summary (an item counts 2 when
+// protected, 1 otherwise; 3 stays).
+Byte FusionnerEtatProtection(Byte resume, bool protege);
+
+// The access a row has now: 1 every item, 2 none, 3 some.
+Byte EtatAffiche(Byte changement, Byte resume, bool proprietaireChoisi, const TDrapeauxDroitAcces& d);
+// The row's choice after one click.
+Byte BasculerEtatLigne(Byte choix, Byte changement, Byte resume, bool proprietaireChoisi, bool creation,
+                       const TDrapeauxDroitAcces& d);
+// A click on a row (nothing while the protection box is unticked): a
+// profile's new choice goes to each of its users; a user set to 0 or 3 sets
+// his profile row the same.
+void BasculerLigne(std::vector<TLigneDroitAcces>& lignes, int ligne, Byte changement, Byte resume,
+                   bool proprietaireChoisi, bool creation, bool protegeCoche);
+// The tick of column "1" for the row; `estProprietaire`: the row is the
+// chosen owner's user row.
+TCocheAcces CocheAcces(const TLigneDroitAcces& l, Byte changement, Byte resume, bool proprietaireChoisi, bool creation,
+                       bool estProprietaire);
