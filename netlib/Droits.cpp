@@ -191,6 +191,12 @@ bool DroitModifierSalle() { return Octet(29); }
 bool DroitCreerCours() { return Octet(30); }
 bool DroitSupprimerCours() { return Octet(31); }
 bool DroitModifierCours() { return Octet(32); }
+
+bool ProtectionModifiablePar(const std::string& proprietaire) {
+  if (ModeTravail == ModeConsultation || CodeUtilisateurConnecte.empty()) return false;
+  if (ConnecteEstSuperviseur() || ConnecteEstAdministrateur()) return true;
+  return !proprietaire.empty() && CompareText(proprietaire, CodeUtilisateurConnecte) == 0;
+}
 bool DroitPlacementAutomatique() { return Octet(33); }
 bool DroitRepartirSalles() { return Octet(34); }
 bool DroitVisualisationReservationSalles() { return Octet(36); }

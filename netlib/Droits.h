@@ -14,6 +14,8 @@
 // (CodeUtilisateurConnecte), never about whichever record is current.
 #pragma once
 
+#include <string>
+
 #include <array>
 #include <functional>
 
@@ -97,6 +99,12 @@ bool DroitEnvoiMails();
 bool DroitCreerCursus();
 bool DroitSupprimerCursus();
 bool DroitModifierCursus();
+
+// Whether the connected user may change the protection and the owner of an
+// item (a room or a course) whose owner is `proprietaire`: never in
+// consultation mode; an administrator of the base always; anyone else only
+// for an item he owns.
+bool ProtectionModifiablePar(const std::string& proprietaire);
 
 // What the protection checks need of the resources and courses (filled by
 // the data units): whether a resource is a room, whether it is inaccessible

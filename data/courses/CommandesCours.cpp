@@ -621,6 +621,8 @@ bool ModifierRegroupementCours(Cardinal regroupement) {
 bool ModifierDroitsAccesCours(bool protege, const std::string& proprietaire) {
   if (!C() || CoursCourant() == 0 || ModeTravail == ModeConsultation) return false;
   if (VerifierModificationDroitsAcces(CoursCourant()) != RC_Accepte) return false;
+  // Who may protect a course or give it away: its owner or an administrator.
+  if (!ProtectionModifiablePar(LireChaineCourte(C()->Proprietaire, 3))) return false;
   TEmpilementTraitement traitement(CodeDroitsAcces);
   C()->Protege = protege ? 1 : 0;
   if (!proprietaire.empty()) EcrireChaineCourte(C()->Proprietaire, 3, proprietaire);

@@ -185,6 +185,9 @@ bool ModifierIdentifiantExterne(const std::string& identifiant) {
 
 bool ModifierProtectionRessource(Byte protection, const std::string& proprietaire) {
   if (Courante() == 0 || Ressources()->Genre != GenreSalle) return false;
+  // Who may protect a room or give it away: its owner or an administrator,
+  // never in consultation mode.
+  if (!ProtectionModifiablePar(LireChaineCourte(Ressources()->Proprietaire, 3))) return false;
   return ChampGenre(CM_MODIFIER_PROTECTION_RESSOURCE, [&](TFicheRessource& f) {
     f.SlotB = protection;
     if (!proprietaire.empty()) {

@@ -15,6 +15,7 @@
 #include "data/resources/SupSite.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -294,6 +295,38 @@ TEST_F(CommandesCours, EffectifRegroupementMemoEtDroits) {
     EXPECT_EQ(TableCours()->Protege, 1);
     return false;
   }, false);
+}
+
+// Protecting a course or giving it away: its owner or an administrator of
+// the base, never in consultation mode, whoever calls the data operation.
+TEST_F(CommandesCours, LaProtectionDUnCoursParSonProprietaireOuUnAdministrateur) {
+  testsupport::HookGuard garde;
+  garde.Keep(NumeroBaseCourante);
+  const Cardinal c = CoursEnEtat(EC_NonPlace);
+  LireCours(c);
+  EcrireChaineCourte(TableCours()->Proprietaire, 3, "SPR");
+  ModifierCoursCourant();
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(ModifierDroitsAccesCours(true, ""));
+  EXPECT_EQ(Fiche(c).Protege, 0);
+  ModeTravail = 0;
+
+  ASSERT_TRUE(CreerUtilisateur("JKL"));
+  const Cardinal jkl = Utilisateurs->Numero;
+  ASSERT_TRUE(CreerGroupe("Cours"));
+  ASSERT_TRUE(AffecterUtilisateur(jkl, GroupesUtilisateurs->Numero, NumeroBaseCourante));
+  ASSERT_EQ(ConnexionUtilisateur("JKL", ""), 0);
+  LireCours(c);
+  EXPECT_FALSE(ModifierDroitsAccesCours(true, "JKL"));  // the supervisor's course
+  EXPECT_EQ(Fiche(c).Protege, 0);
+  ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+  LireCours(c);
+  EXPECT_TRUE(ModifierDroitsAccesCours(false, "JKL"));
+  ASSERT_EQ(ConnexionUtilisateur("JKL", ""), 0);
+  LireCours(c);
+  EXPECT_TRUE(ModifierDroitsAccesCours(true, ""));  // his own course now
+  EXPECT_EQ(Fiche(c).Protege, 1);
+  ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
 }
 
 // Duplicating a parent over some weeks: a new parent and a new child for

@@ -143,6 +143,39 @@ TEST_F(ModificationRessourcesTest, RefusFauteDeDroit) {
   EXPECT_TRUE(ModifierMaxHeuresHebdo(12));
 }
 
+// Protecting a room or giving it away: its owner or an administrator of the
+// base, never in consultation mode, whoever calls the data operation.
+TEST_F(ModificationRessourcesTest, LaProtectionDUneSalleParSonProprietaireOuUnAdministrateur) {
+  testsupport::HookGuard garde;
+  garde.Keep(ModeTravail);
+  garde.Keep(NumeroBaseCourante);
+  const Cardinal salle = Creer(GenreSalle, "S1");
+  Lire(salle);
+  EXPECT_TRUE(ModifierProtectionRessource(1, "SPR"));
+  ModeTravail = ModeConsultation;
+  Lire(salle);
+  EXPECT_FALSE(ModifierProtectionRessource(0, ""));
+  EXPECT_EQ(Fiche(salle).SlotB, 1);
+
+  ASSERT_TRUE(CreerUtilisateur("JKL"));
+  const Cardinal jkl = Utilisateurs->Numero;
+  ASSERT_TRUE(CreerGroupe("Salles"));
+  ASSERT_TRUE(AffecterUtilisateur(jkl, GroupesUtilisateurs->Numero, NumeroBaseCourante));
+  ASSERT_EQ(ConnexionUtilisateur("JKL", ""), 0);
+  ASSERT_EQ(ModeTravail, ModeModification);
+  Lire(salle);
+  EXPECT_FALSE(ModifierProtectionRessource(0, "JKL"));  // the supervisor's room
+  EXPECT_EQ(Fiche(salle).SlotB, 1);
+  ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+  Lire(salle);
+  EXPECT_TRUE(ModifierProtectionRessource(1, "JKL"));
+  ASSERT_EQ(ConnexionUtilisateur("JKL", ""), 0);
+  Lire(salle);
+  EXPECT_TRUE(ModifierProtectionRessource(0, ""));  // his own room now
+  EXPECT_EQ(Fiche(salle).SlotB, 0);
+  ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
+}
+
 TEST_F(ModificationRessourcesTest, ChampsDeProfesseurSurDAutresGenres) {
   Lire(Creer(GenreSalle, "S1"));
   EXPECT_TRUE(ModifierCiviliteProfesseur(1));
