@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -127,6 +130,34 @@ TEST_F(AdministrationUtilisateursTest, PasswordCellShowsAFixedMaskAndAnEmptyEntr
   liste.SaisirMotDePasse(l, "");
   EXPECT_EQ(liste.Texte(l, C::MotDePasse), "");
   EXPECT_TRUE(VerifierConnexion("ABC", "", r));
+}
+
+// A session on a fresh users base, read back by the independent reader of
+// the users file: the accounts as entered, and none of the typed passwords.
+TEST_F(AdministrationUtilisateursTest, TheUsersFileHoldsTheSessionAndNoTypedPassword) {
+  testsupport::TempDir dir;
+  NomFichierUtilisateurs = dir.File("Vardelo2008.Profils");
+  ASSERT_TRUE(EnregistrerFichierUtilisateurs());
+  TListeUtilisateursAdmin liste(true);
+  const Cardinal ab1 = Compte(liste, "ab1", "Dupont");
+  liste.SaisirMotDePasse(liste.LigneDe(ab1), "Secret-Tapé");
+  ASSERT_TRUE(CreerProfil("Secrétariat", true));
+  ASSERT_TRUE(AffecterUtilisateur(ab1, GroupesUtilisateurs->Numero, NumeroBaseCourante));
+  const auto octets = testsupport::ReadFileBytes(NomFichierUtilisateurs);
+  const std::string texte(octets.begin(), octets.end());
+  for (const char* tape : {"Secret-Tapé", "SECRET-TAPÉ", "Secret", "SECRET"})
+    EXPECT_EQ(texte.find(tape), std::string::npos) << tape;
+
+  if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 absent";
+  const std::string script =
+      (std::filesystem::path(__FILE__).parent_path().parent_path() / "netlib" / "tools" / "lire_profils.py").string();
+  const std::string sortie = dir.File("sortie.txt");
+  ASSERT_EQ(std::system(("python3 '" + script + "' '" + NomFichierUtilisateurs + "' > '" + sortie + "' 2>&1").c_str()), 0);
+  std::ifstream f(sortie);
+  const std::string lu((std::istreambuf_iterator<char>(f)), {});
+  EXPECT_NE(lu.find("utilisateur 3 code=AB1 connexion=AB1 modifiable=0 admin=0 code16=present"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("profil 4 'Secr"), std::string::npos) << lu;
+  EXPECT_NE(lu.find("affectations version=1 nombre=1"), std::string::npos) << lu;
 }
 
 // 30 users: a rebuild hashes once per distinct stored code, and rebuilding
