@@ -1,5 +1,6 @@
 #include "exchange/velbrik/TablesVelbrik.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "application/SupNetBase.h"
+#include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -412,5 +415,85 @@ bool EcrireTablePaysVelbrik(TypeParametreEcritureDBase& p) {
                        Chaine(f, "CODE", c->Code, 3);
                        Chaine(f, "NOM", c->Nom, 30);
                        Chaine(f, "NAT", c->Nationalite, 30);
+                     });
+}
+
+namespace {
+
+bool Collecte(const std::vector<Cardinal>& cours, Cardinal numero) {
+  return std::binary_search(cours.begin(), cours.end(), numero);
+}
+
+std::string TexteEtatVelbrik(Byte etat) {
+  static const char* const textes[] = {"Echec", "Impose", "Pose", "APoser", "NonPlacable", "TjsPose"};
+  return etat < 6 ? textes[etat] : "";
+}
+
+}  // namespace
+
+bool EcrireTableCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours) {
+  using T = TypeChampDBase;
+  TypeCours* c = TableCours();
+  std::vector<TChampVelbrik> champs = {
+      {"IDENT", T::ChampNumerique, 6},      {"STATUT", T::ChampCaractere, 20},   {"ETAT", T::ChampCaractere, 10},
+      {"PLACEMN", T::ChampNumerique, 10},   {"DUREEMN", T::ChampNumerique, 10},  {"PLACE", T::ChampNumerique, 10},
+      {"DUREE", T::ChampNumerique, 10},     {"PERIODE", T::ChampCaractere, 15},  {"MATIERE", T::ChampNumerique, 6},
+      {"DISCIPLINE", T::ChampNumerique, 6}, {"MODEREPART", T::ChampCaractere, 15}, {"PARENTE", T::ChampCaractere, 15},
+      {"COURSPERE", T::ChampNumerique, 6},  {"PONDERAT", T::ChampNumerique, 6}};
+  static const std::vector<std::string> semaines = [] {
+    std::vector<std::string> noms;
+    for (int w = 1; w <= 52; ++w) noms.push_back("D_" + std::to_string(w));
+    return noms;
+  }();
+  for (const std::string& nom : semaines) champs.push_back({nom.c_str(), T::ChampNumerique, 1});
+  const Integer debut = CalculerDebutJournee();
+  return EcrireTable(
+      p, "COURS", champs, c, IndexCours::Extraction,
+      [c, debut](TypeFichierDBase& f) {
+        const Cardinal ident = XiPosition(c, IndexCours::Extraction);
+        EcrireNombreDBase(f, "IDENT", ident);
+        EcrireChaineDBase(f, "STATUT", "Enseignement");
+        EcrireChaineDBase(f, "ETAT", TexteEtatVelbrik(c->Etat));
+        EcrireNombreDBase(f, "PLACEMN", double(MinutesDePlace(Integer(c->Place), debut)));
+        EcrireNombreDBase(f, "DUREEMN", MinutesDePlaces(Integer(c->Duree)));
+        EcrireNombreDBase(f, "PLACE", c->Place);
+        EcrireNombreDBase(f, "DUREE", c->Duree);
+        EcrireChaineDBase(f, "PERIODE", "SemaineAB");
+        EcrireNombreDBase(f, "MATIERE", IdentVelbrik(TableMatieres(), c->Matiere));
+        EcrireNombreDBase(f, "DISCIPLINE", IdentVelbrik(TableDisciplines(), c->Discipline));
+        EcrireNombreDBase(f, "COURSPERE", ident);
+        EcrireNombreDBase(f, "PONDERAT", IdentVelbrik(Ponderations(), c->Ponderation));
+        for (int w = 1; w <= 52; ++w) EcrireNombreDBase(f, semaines[w - 1], c->Semaines.Contient(w) ? 1 : 0);
+      },
+      [c, &cours] { return Collecte(cours, XiNumeroCourant(c)); });
+}
+
+bool EcrireTableRelationsCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours) {
+  using T = TypeChampDBase;
+  TypeRelationCours* l = TableRelationsCours();
+  return EcrireTable(p, "RELATIONCOURS",
+                     {{"IDENT", T::ChampNumerique, 6},
+                      {"RESSOURCE", T::ChampNumerique, 6},
+                      {"GENRE", T::ChampCaractere, 15},
+                      {"COURS", T::ChampNumerique, 6},
+                      {"NOMGROUPE", T::ChampCaractere, 16},
+                      {"MATIERE", T::ChampNumerique, 6},
+                      {"ALTERNANCE", T::ChampNumerique, 6},
+                      {"PONDERAT", T::ChampNumerique, 6},
+                      {"OBLIGAT", T::ChampNumerique, 1}},
+                     l, IndexRelationsCours::RessourceCours,
+                     [l](TypeFichierDBase& f) {
+                       TypeCours fiche{};
+                       XiCopierFiche(TableCours(), l->Cours, &fiche);
+                       EcrireNombreDBase(f, "IDENT", XiPosition(l, IndexRelationsCours::RessourceCours));
+                       EcrireNombreDBase(f, "RESSOURCE", IdentVelbrik(Ressources(), l->Ressource));
+                       EcrireChaineDBase(f, "GENRE", TexteGenreVelbrik(l->Genre));
+                       EcrireNombreDBase(f, "COURS", IdentVelbrik(TableCours(), l->Cours, IndexCours::Extraction));
+                       EcrireNombreDBase(f, "MATIERE", IdentVelbrik(TableMatieres(), fiche.Matiere));
+                       EcrireNombreDBase(f, "PONDERAT", IdentVelbrik(Ponderations(), fiche.Ponderation));
+                     },
+                     [l, &cours] {
+                       TypeCours fiche{};
+                       return XiCopierFiche(TableCours(), l->Cours, &fiche) && Collecte(cours, l->Cours);
                      });
 }

@@ -9,12 +9,14 @@
 //
 // Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
 // PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION,
-// RELATIONRESSOURCE, JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU and PAYS. A table that cannot be written (the file, or a number too
+// RELATIONRESSOURCE, COURS and RELATIONCOURS (of a given list of courses),
+// JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU and PAYS. A table that cannot be written (the file, or a number too
 // wide for its field) answers false, keeps the earlier file and leaves its
 // reason in the parameter record.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -67,3 +69,7 @@ bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p);
 // name).
 bool EcrireTableLieuxVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTablePaysVelbrik(TypeParametreEcritureDBase& p);
+// The courses of the sorted list `cours` (the run's collected courses), in
+// the courses' index 1 order, and the course links of those courses.
+bool EcrireTableCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours);
+bool EcrireTableRelationsCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours);

@@ -254,4 +254,44 @@ TEST_F(TablesVelbrik, PlacesAndCountries) {
   EXPECT_EQ(LireFichier(sortie), "67 64\n[(0, 'Italie', 'Rome')]\n[('ITA', 'Italie', 'italienne')]\n");
 }
 
+// The collected courses only, their places in minutes from Monday and
+// their weeks; each link names its course by the course's identifier.
+TEST_F(TablesVelbrik, CoursesOfTheListAndTheirLinks) {
+  LibellesHeuresParDefaut();
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  const Cardinal c = Cours(Semaines(12, 12), 3);
+  FixerEtat(c, EC_Place, 20 + 3);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, dupont, Semaines(12, 12)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(12, 12)));
+  const Cardinal autre = Cours(Semaines(3, 4));
+  ASSERT_TRUE(AjouterRessourceAuCours(autre, dupont, Semaines(3, 4)));
+  ASSERT_TRUE(EcrireTableCoursVelbrik(parametre_, {c}));
+  ASSERT_TRUE(EcrireTableRelationsCoursVelbrik(parametre_, {c}));
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string script = parametre_.RepertoireDestination + "/cours.py";
+  std::ofstream(script) << R"(import sys, os, dbfread
+d = sys.argv[1]
+c = dbfread.DBF(os.path.join(d, 'OWK_COURS.DBF'), encoding='cp850')
+l = dbfread.DBF(os.path.join(d, 'OWK_RELATIONCOURS.DBF'), encoding='cp850')
+print(c.header.recordlen, len(c.fields), l.header.recordlen)
+for r in c:
+    print(r['STATUT'], r['ETAT'], r['PLACEMN'], r['DUREEMN'], r['PLACE'], r['DUREE'], r['PERIODE'], r['COURSPERE'] == r['IDENT'],
+          [w for w in range(1, 53) if r['D_%d' % w] == 1], sum(r['D_%d' % w] for w in range(1, 53)))
+    ident = r['IDENT']
+print(sorted((x['GENRE'], x['COURS'] == ident) for x in l))
+)";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << LireFichier(sortie);
+  EXPECT_EQ(LireFichier(sortie),
+            "198 66 69\n"
+            "Enseignement Pose 2010 90 23 3 SemaineAB True [12] 1\n"
+            "[('Professeur', True), ('Salle', True)]\n");
+}
+
 }  // namespace tablesvelbriktest
