@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -496,4 +499,88 @@ bool EcrireTableRelationsCoursVelbrik(TypeParametreEcritureDBase& p, const std::
                        TypeCours fiche{};
                        return XiCopierFiche(TableCours(), l->Cours, &fiche) && Collecte(cours, l->Cours);
                      });
+}
+
+namespace {
+
+// The name of a record of places or countries (`Nom` for countries,
+// `Libelle` for places), the table's current record kept.
+std::string NomLieuVelbrik(Cardinal lieu) {
+  if (!Lieux() || lieu == 0) return {};
+  TFicheLieu fiche{};
+  return XiCopierFiche(Lieux(), lieu, &fiche) ? LireChaineCourte(fiche.Libelle, 30) : std::string();
+}
+
+// The student's relations to classes and parts, in the relations' index 4
+// order (kind, student).
+std::vector<TFicheRelationRessourceEleve> RelationsEleve(Cardinal eleve) {
+  std::vector<TFicheRelationRessourceEleve> relations;
+  TFicheRelationRessourceEleve* table = RelationsRessourceEleve();
+  if (!table) return relations;
+  for (Byte genre : {Byte(GenreClasse), Byte(GenrePartieTD), Byte(GenrePartieOption)}) {
+    TFicheRelationRessourceEleve cle{};
+    cle.Genre = genre;
+    cle.Eleve = eleve;
+    TypeParcoursXi parcours;
+    XiDebutParcours(parcours, table, IndexRelationsRessourceEleve::GenreEleve, &cle);
+    TFicheRelationRessourceEleve r{};
+    while (XiParcoursSuivant(parcours, &r) && r.Genre == genre && r.Eleve == eleve) relations.push_back(r);
+  }
+  return relations;
+}
+
+Integer NombreGroupesHorsDefaut() {
+  Integer n = 0;
+  TFicheRessource* r = Ressources();
+  if (!r) return 0;
+  TFicheRessource fiche{};
+  for (Cardinal i = 1; i <= XiNombreFiches(r); ++i)
+    if (XiCopierFiche(r, XiFicheALaPosition(r, i, IndexRessources::GenrePartitionNom), &fiche) &&
+        fiche.Genre == GenreGroupe && fiche.Nom[0] != 0)
+      ++n;
+  return n;
+}
+
+}  // namespace
+
+bool EcrireTableElevesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  TFicheEleve* e = Eleves();
+  std::vector<TChampVelbrik> champs = {
+      {"IDENT", T::ChampNumerique, 6}, {"NOM", T::ChampCaractere, 25},   {"PRENOM", T::ChampCaractere, 25},
+      {"NNA", T::ChampCaractere, 16},  {"DATEN", T::ChampDate, 8},       {"LIEUN", T::ChampCaractere, 30},
+      {"NAT", T::ChampCaractere, 30},  {"SEXE", T::ChampNumerique, 1},   {"RED", T::ChampNumerique, 1},
+      {"MAIL", T::ChampCaractere, 60}, {"ICLASSE", T::ChampNumerique, 6}};
+  const Integer groupes = NombreGroupesHorsDefaut();
+  std::vector<std::string> noms;
+  for (Integer i = 1; i <= groupes; ++i) noms.push_back("IG" + std::to_string(i));
+  for (const std::string& nom : noms) champs.push_back({nom.c_str(), T::ChampNumerique, 6});
+  return EcrireTable(p, "ELEVE", champs, e, IndexEleves::NomPrenomDate, [e, &noms](TypeFichierDBase& f) {
+    const Cardinal eleve = XiNumeroCourant(e);
+    EcrireNombreDBase(f, "IDENT", XiPosition(e, IndexEleves::NomPrenomDate));
+    Chaine(f, "NOM", e->Nom, 25);
+    Chaine(f, "PRENOM", e->Prenom, 25);
+    Chaine(f, "NNA", e->NumeroNational, 16);
+    if (e->DateNaissance > 0) EcrireDateDBase(f, "DATEN", e->DateNaissance);
+    EcrireChaineDBase(f, "LIEUN", NomLieuVelbrik(e->LieuNaissance));
+    EcrireChaineDBase(f, "NAT", NomPaysVelbrik(e->Pays));
+    EcrireNombreDBase(f, "SEXE", e->Sexe ? 1 : 0);
+    EcrireNombreDBase(f, "RED", e->Redoublant ? 1 : 0);
+    Chaine(f, "MAIL", e->EMail, 60);
+    Cardinal classe = 0;
+    std::set<Cardinal> groupesEleve;
+    for (const TFicheRelationRessourceEleve& r : RelationsEleve(eleve)) {
+      if (r.Genre == GenreClasse) classe = r.Ressource;
+      PourChaqueGroupeDeRessource(r.Genre, r.Ressource, [&] {
+        groupesEleve.insert(UniteRessources.Courant());
+        return false;
+      });
+    }
+    EcrireNombreDBase(f, "ICLASSE", IdentVelbrik(Ressources(), classe));
+    std::size_t i = 0;
+    for (Cardinal g : groupesEleve) {
+      if (i >= noms.size()) break;
+      EcrireNombreDBase(f, noms[i++], IdentVelbrik(Ressources(), g));
+    }
+  });
 }

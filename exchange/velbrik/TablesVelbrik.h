@@ -10,7 +10,7 @@
 // Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
 // PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION,
 // RELATIONRESSOURCE, COURS and RELATIONCOURS (of a given list of courses),
-// JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU and PAYS. A table that cannot be written (the file, or a number too
+// JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU, PAYS and ELEVE. A table that cannot be written (the file, or a number too
 // wide for its field) answers false, keeps the earlier file and leaves its
 // reason in the parameter record.
 #pragma once
@@ -73,3 +73,7 @@ bool EcrireTablePaysVelbrik(TypeParametreEcritureDBase& p);
 // the courses' index 1 order, and the course links of those courses.
 bool EcrireTableCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours);
 bool EcrireTableRelationsCoursVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours);
+// The students (identifiers from their index 2), each with its class and
+// the groups holding one of its classes or parts (IG1 to IGn, n the groups
+// of the base after the default one).
+bool EcrireTableElevesVelbrik(TypeParametreEcritureDBase& p);

@@ -9,6 +9,9 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/CompositionGroupes.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -292,6 +295,39 @@ print(sorted((x['GENRE'], x['COURS'] == ident) for x in l))
             "198 66 69\n"
             "Enseignement Pose 2010 90 23 3 SemaineAB True [12] 1\n"
             "[('Professeur', True), ('Salle', True)]\n");
+}
+
+// A student in a class of two groups: the class and both groups named; a
+// student of no class: ICLASSE 0 and the IG fields blank; one IG field per
+// group of the base after the default one.
+TEST_F(TablesVelbrik, StudentsWithTheirClassAndGroups) {
+  const Cardinal classe = Ressource(GenreClasse, "2NDE A");
+  const Cardinal g1 = Ressource(GenreGroupe, "G1");
+  const Cardinal g2 = Ressource(GenreGroupe, "G2");
+  ASSERT_TRUE(AjouterComposanteAuGroupe(classe, g1));
+  ASSERT_TRUE(AjouterComposanteAuGroupe(classe, g2));
+  ASSERT_TRUE(CreerEleve("MARTIN", "Paul", EncodeDate(2008, 3, 1)));
+  const Cardinal paul = XiNumeroCourant(Eleves());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(classe, paul));
+  ASSERT_TRUE(CreerEleve("BERNARD", "Anne", 0));
+  ASSERT_TRUE(EcrireTableElevesVelbrik(parametre_));
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  const std::string commande =
+      "/usr/bin/python3 -c \"import dbfread,sys,os; t=dbfread.DBF(os.path.join(sys.argv[1],'OWK_ELEVE.DBF'),"
+      "encoding='cp850'); print(t.header.recordlen, [f.name for f in t.fields][11:]);"
+      "[print(r['IDENT'], r['NOM'], r['DATEN'], r['ICLASSE'], r['IG1'], r['IG2']) for r in t]\" '" +
+      parametre_.RepertoireDestination + "' > '" + sortie + "' 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0) << LireFichier(sortie);
+  const std::vector<Cardinal> groupes = {std::min(g1, g2), std::max(g1, g2)};
+  EXPECT_EQ(LireFichier(sortie),
+            "221 ['IG1', 'IG2']\n"
+            "1 BERNARD None 0 None None\n"
+            "2 MARTIN 2008-03-01 " +
+                std::to_string(IdentVelbrik(Ressources(), classe)) + " " +
+                std::to_string(IdentVelbrik(Ressources(), groupes[0])) + " " +
+                std::to_string(IdentVelbrik(Ressources(), groupes[1])) + "\n");
 }
 
 }  // namespace tablesvelbriktest
