@@ -13,6 +13,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJoursFeries.h"
@@ -583,4 +584,74 @@ bool EcrireTableElevesVelbrik(TypeParametreEcritureDBase& p) {
       EcrireNombreDBase(f, noms[i++], IdentVelbrik(Ressources(), g));
     }
   });
+}
+
+bool EcrireTableProfesseursVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  return EcrireTableRessources(p, "PROFESSEUR",
+                               {{"IDENT", T::ChampNumerique, 6},
+                                {"CIVILITE", T::ChampNumerique, 6},
+                                {"NOM", T::ChampCaractere, 30},
+                                {"PRENOM", T::ChampCaractere, 30},
+                                {"QUOTITE", T::ChampNumerique, 6},
+                                {"MH", T::ChampNumerique, 10},
+                                {"STATUT", T::ChampCaractere, 12},
+                                {"INFOSPROF", T::ChampCaractere, 10},
+                                {"NBOCCUR", T::ChampNumerique, 5}},
+                               {GenreProfesseur}, [](TypeFichierDBase& f) {
+                                 const TFicheRessource* r = Ressources();
+                                 EcrireNombreDBase(f, "CIVILITE",
+                                                   r->SlotA > 0 ? IdentVelbrik(Civilites(), Cardinal(r->SlotA)) : 0);
+                                 Chaine(f, "PRENOM", r->Prenom, 30);
+                                 EcrireNombreDBase(f, "QUOTITE", r->SlotC);
+                                 EcrireNombreDBase(f, "MH", MinutesDePlaces(r->MaxJour));
+                                 EcrireChaineDBase(f, "STATUT", LibelleStatutProfesseur());
+                                 EcrireNombreDBase(f, "NBOCCUR", 1);
+                               });
+}
+
+bool EcrireTableClassesVelbrik(TypeParametreEcritureDBase& p) {
+  using T = TypeChampDBase;
+  return EcrireTableRessources(p, "CLASSE",
+                               {{"IDENT", T::ChampNumerique, 6},
+                                {"NOM", T::ChampCaractere, 30},
+                                {"EFFECTIF", T::ChampNumerique, 3},
+                                {"NIVEAUCP", T::ChampNumerique, 2},
+                                {"PPRINCIP1", T::ChampNumerique, 6},
+                                {"PPRINCIP2", T::ChampNumerique, 6},
+                                {"MH", T::ChampNumerique, 10}},
+                               {GenreClasse}, [](TypeFichierDBase& f) {
+                                 EcrireNombreDBase(f, "EFFECTIF", Effectif());
+                                 for (const char* nom : {"NIVEAUCP", "PPRINCIP1", "PPRINCIP2"})
+                                   EcrireNombreDBase(f, nom, 0);
+                                 EcrireNombreDBase(f, "MH", MinutesDePlaces(Ressources()->MaxJour));
+                               });
+}
+
+bool EcrireTablesVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours, TDateTime dateExport) {
+  p.Reussi = true;
+  const std::function<bool()> tables[] = {
+      [&] { return EcrireTableMatieresVelbrik(p); },
+      [&] { return EcrireTableCivilitesVelbrik(p); },
+      [&] { return EcrireTableDisciplinesVelbrik(p); },
+      [&] { return EcrireTablePonderationsVelbrik(p); },
+      [&] { return EcrireTableProfesseursVelbrik(p); },
+      [&] { return EcrireTableGroupesVelbrik(p); },
+      [&] { return EcrireTableClassesVelbrik(p); },
+      [&] { return EcrireTablePartitionsVelbrik(p); },
+      [&] { return EcrireTablePartiesVelbrik(p); },
+      [&] { return EcrireTableSallesVelbrik(p); },
+      [&] { return EcrireTableRelationsRessourcesVelbrik(p); },
+      [&] { return EcrireTableCoursVelbrik(p, cours); },
+      [&] { return EcrireTableRelationsCoursVelbrik(p, cours); },
+      [&] { return EcrireTableJoursFeriesVelbrik(p); },
+      [&] { return EcrireTableConstantesVelbrik(p, dateExport); },
+      [&] { return EcrireTableLibellesHeuresVelbrik(p); },
+      [&] { return EcrireTableLieuxVelbrik(p); },
+      [&] { return EcrireTablePaysVelbrik(p); },
+      [&] { return EcrireTableElevesVelbrik(p); },
+  };
+  for (const auto& table : tables)
+    if (!table()) break;
+  return p.Reussi;
 }

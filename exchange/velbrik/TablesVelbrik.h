@@ -7,12 +7,13 @@
 //   TypeParametreEcritureDBase p{.RepertoireDestination = "/tmp/velbrik"};
 //   EcrireTableMatieresVelbrik(p);   // OWK_MATIERE.DBF
 //
-// Built so far: the reference tables MATIERE, CIVILITE, DISCIPLINE and
-// PONDERATION, the resource tables GROUPE, PARTIE and SALLE, PARTITION,
-// RELATIONRESSOURCE, COURS and RELATIONCOURS (of a given list of courses),
-// JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU, PAYS and ELEVE. A table that cannot be written (the file, or a number too
-// wide for its field) answers false, keeps the earlier file and leaves its
-// reason in the parameter record.
+// The nineteen tables, in the order they are written: MATIERE, CIVILITE,
+// DISCIPLINE, PONDERATION, PROFESSEUR, GROUPE, CLASSE, PARTITION, PARTIE,
+// SALLE, RELATIONRESSOURCE, COURS, RELATIONCOURS (of a given list of
+// courses), JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU, PAYS and ELEVE. A
+// table that cannot be written (the file, or a number too wide for its
+// field) answers false, keeps the earlier file and leaves its reason in the
+// parameter record.
 #pragma once
 
 #include <string>
@@ -45,14 +46,21 @@ Integer CalculerDebutJournee();
 Int64 MinutesDePlace(Integer place, Integer debutJournee);
 std::string FichierTableVelbrik(const TypeParametreEcritureDBase& p, const std::string& table);
 
+// The nineteen tables in order, each only while every earlier one was
+// written; answers `Reussi`.
+bool EcrireTablesVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours, TDateTime dateExport);
+
 // One table each: true when written; false (and `Reussi` false, `Erreur`
 // set) when the writer failed.
 bool EcrireTableMatieresVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableCivilitesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableDisciplinesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p);
-// Groups, TD and option parts, rooms: in the resources' index 1 order, each
-// kind's default record included.
+// Teachers, groups, classes, TD and option parts, rooms: in the resources'
+// index 1 order, each kind's default record included. A teacher's and a
+// class's "MH" is its maximum per day in minutes; INFOSPROF stays blank.
+bool EcrireTableProfesseursVelbrik(TypeParametreEcritureDBase& p);
+bool EcrireTableClassesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableGroupesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTablePartiesVelbrik(TypeParametreEcritureDBase& p);
 bool EcrireTableSallesVelbrik(TypeParametreEcritureDBase& p);

@@ -330,4 +330,52 @@ TEST_F(TablesVelbrik, StudentsWithTheirClassAndGroups) {
                 std::to_string(IdentVelbrik(Ressources(), groupes[1])) + "\n");
 }
 
+// The nineteen files with their record lengths; a teacher's civility, quota
+// and maximum per day; the identifiers of every table referring to
+// resources resolve among the resource tables.
+TEST_F(TablesVelbrik, NineteenTablesWithResolvableResources) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  ASSERT_TRUE(XiLire(Ressources(), dupont));
+  Ressources()->SlotA = Integer(XiFicheALaPosition(Civilites(), 1, IndexCivilites::Texte));
+  Ressources()->SlotC = 1800;
+  Ressources()->MaxJour = 8;
+  ASSERT_TRUE(XiModifier(Ressources()));
+  Ressource(GenreClasse, "2NDE A");
+  const Cardinal c = Cours(Semaines(12, 12), 3);
+  FixerEtat(c, EC_Place, 2);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, dupont, Semaines(12, 12)));
+  ASSERT_TRUE(EcrireTablesVelbrik(parametre_, {c}, EncodeDate(2023, 9, 4)));
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string script = parametre_.RepertoireDestination + "/toutes.py";
+  std::ofstream(script) << R"(import sys, os, dbfread
+d = sys.argv[1]
+longueurs = dict(MATIERE=148, CIVILITE=12, DISCIPLINE=45, PONDERATION=11, PROFESSEUR=116, GROUPE=41, CLASSE=64,
+                 PARTITION=43, PARTIE=46, SALLE=45, RELATIONRESSOURCE=55, COURS=198, RELATIONCOURS=69, JOURFERIE=23,
+                 CONSTANTE=329, LIBELLEHEURE=42, LIEU=67, PAYS=64, ELEVE=209)
+assert sorted(n for n in os.listdir(d) if n.endswith('.DBF')) == sorted('OWK_%s.DBF' % n for n in longueurs)
+t = {}
+for nom, longueur in longueurs.items():
+    f = dbfread.DBF(os.path.join(d, 'OWK_%s.DBF' % nom), encoding='cp850')
+    assert f.header.recordlen == longueur, (nom, f.header.recordlen)
+    t[nom] = list(f)
+ressources = set(r['IDENT'] for n in ('PROFESSEUR', 'GROUPE', 'CLASSE', 'PARTIE', 'SALLE') for r in t[n])
+civilites = set(r['IDENT'] for r in t['CIVILITE'])
+for r in t['RELATIONCOURS']:
+    assert r['RESSOURCE'] in ressources and r['COURS'] in set(c['IDENT'] for c in t['COURS']), r
+for r in t['RELATIONRESSOURCE']:
+    assert r['RESSOURCE1'] in ressources and r['RESSOURCE2'] in ressources, r
+p = [r for r in t['PROFESSEUR'] if r['NOM'] == 'DUPONT'][0]
+assert p['CIVILITE'] in civilites
+print(p['CIVILITE'], p['QUOTITE'], p['MH'], p['NBOCCUR'], len(t['COURS']), len(t['RELATIONCOURS']))
+)";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << LireFichier(sortie);
+  EXPECT_EQ(LireFichier(sortie), "1 1800 240 1 1 1\n");
+}
+
 }  // namespace tablesvelbriktest
