@@ -1,5 +1,11 @@
 #include "viewmodel/DroitsAcces.h"
 
+#include <algorithm>
+
+#include "database/RecordStore.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "platform/Collation.h"
+
 Byte FusionnerEtatProtection(Byte resume, bool protege) {
   const Byte item = protege ? ResumeTousProteges : ResumeAucunProtege;
   if (resume == 0) return item;
@@ -72,5 +78,95 @@ TCocheAcces CocheAcces(const TLigneDroitAcces& l, Byte changement, Byte resume, 
     default:
       if (estProprietaire) return TCocheAcces::Verte;
       return !proprietaireChoisi && possede ? TCocheAcces::Grise : TCocheAcces::Aucune;
+  }
+}
+
+// --- The rows and flags of the dialog ------------------------------------------------
+
+Byte ResumeProtection(const std::vector<TItemProtege>& items) {
+  Byte resume = 0;
+  for (const auto& item : items) {
+    resume = FusionnerEtatProtection(resume, item.Protege);
+    if (resume == ResumeMixte) break;
+  }
+  return resume;
+}
+
+std::string ProprietairePropose(const std::vector<TItemProtege>& items, const std::string& connecte) {
+  std::vector<std::string> proprietaires;
+  for (const auto& item : items) {
+    if (item.Proprietaire.empty()) continue;
+    bool vu = false;
+    for (const auto& p : proprietaires) vu = vu || SameText(p, item.Proprietaire);
+    if (!vu) proprietaires.push_back(item.Proprietaire);
+  }
+  if (proprietaires.empty()) return connecte;
+  return proprietaires.size() == 1 ? proprietaires[0] : std::string();
+}
+
+std::vector<TLigneDroitAcces> LignesDroitsAcces() {
+  CreerTablesUtilisateurs();
+  std::vector<TLigneDroitAcces> profils, utilisateurs;
+  XiEmpilerPosition(GroupesUtilisateurs);
+  for (bool ok = XiPremier(GroupesUtilisateurs, 0); ok; ok = XiSuivant(GroupesUtilisateurs, 0)) {
+    if (GroupesUtilisateurs->Genre != GenreGroupeModification) continue;
+    TLigneDroitAcces l;
+    l.Profil = GroupesUtilisateurs->Numero;
+    l.Nom = GroupesUtilisateurs->Nom.Texte();
+    profils.push_back(l);
+  }
+  XiDepilerPosition(GroupesUtilisateurs);
+  XiEmpilerPosition(Utilisateurs);
+  XiEmpilerPosition(GroupesUtilisateurs);
+  Cardinal position = 0;
+  for (bool ok = XiPremier(Utilisateurs, IndexUtilisateurCode); ok; ok = XiSuivant(Utilisateurs, IndexUtilisateurCode)) {
+    ++position;
+    if (UtilisateurEstInvite() || UtilisateurAdministreBase(NumeroBaseCourante)) continue;
+    if (!ChercherProfilUtilisateurCourantBase(NumeroBaseCourante)) continue;
+    if (GroupesUtilisateurs->Genre != GenreGroupeModification) continue;
+    TLigneDroitAcces l;
+    l.EstUtilisateur = true;
+    l.Position = position;
+    l.Profil = GroupesUtilisateurs->Numero;
+    l.Nom = Utilisateurs->Code.Texte();
+    utilisateurs.push_back(l);
+  }
+  XiDepilerPosition(GroupesUtilisateurs);
+  XiDepilerPosition(Utilisateurs);
+  // Index 1 of the rows: (profile number, position), the profile row first.
+  std::sort(profils.begin(), profils.end(), [](const auto& a, const auto& b) { return a.Profil < b.Profil; });
+  std::vector<TLigneDroitAcces> lignes;
+  for (const auto& p : profils) {
+    lignes.push_back(p);
+    for (const auto& u : utilisateurs)
+      if (u.Profil == p.Profil) lignes.push_back(u);
+  }
+  return lignes;
+}
+
+void PositionnerDrapeaux(std::vector<TLigneDroitAcces>& lignes, const std::vector<TItemProtege>& items) {
+  for (auto& l : lignes) {
+    l.Drapeaux = {};
+    std::string profil;
+    for (const auto& p : lignes)
+      if (!p.EstUtilisateur && p.Profil == l.Profil) profil = p.Nom;
+    for (const auto& item : items) {
+      auto liste = [&](Byte genre, const std::string& nom) {
+        for (const auto& e : item.Entrees)
+          if (e.first == genre && SameText(e.second, nom)) return true;
+        return false;
+      };
+      const bool proprietaire = l.EstUtilisateur && SameText(item.Proprietaire, l.Nom);
+      if (proprietaire) {
+        (item.Protege ? l.Drapeaux.ProprietaireProtege : l.Drapeaux.ProprietaireLibre) = true;
+        continue;
+      }
+      const bool autorise = l.EstUtilisateur ? liste(EntreeUtilisateur, l.Nom) || liste(EntreeProfil, profil)
+                                             : liste(EntreeProfil, l.Nom);
+      if (item.Protege)
+        (autorise ? l.Drapeaux.AutoriseProtege : l.Drapeaux.NonAutoriseProtege) = true;
+      else
+        (autorise ? l.Drapeaux.AutoriseLibre : l.Drapeaux.NonAutoriseLibre) = true;
+    }
   }
 }

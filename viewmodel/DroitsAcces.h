@@ -2,11 +2,13 @@
 // shows and changes them for one item or several: which profiles of kind
 // modification and which of their users may change the items. Rows are
 // profile rows, each followed by its users; each row carries the user's
-// choice and six flags that summarise the items. Qt-free, no table: the
-// dialog (screens/settings/users/) keeps the rows and calls these rules.
+// choice and six flags that summarise the items. Qt-free, no table of its own: the
+// dialog (screens/settings/users/) keeps the rows and calls these rules;
+// the rows themselves come from the users base.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Types.h"
@@ -59,3 +61,27 @@ void BasculerLigne(std::vector<TLigneDroitAcces>& lignes, int ligne, Byte change
 // chosen owner's user row.
 TCocheAcces CocheAcces(const TLigneDroitAcces& l, Byte changement, Byte resume, bool proprietaireChoisi, bool creation,
                        bool estProprietaire);
+
+// --- The rows and flags of the dialog ------------------------------------------------
+
+// One item as the dialog reads it: its protected flag, its owner's code and
+// the entries of its protection table (kind 1 a user's code, 0 a profile's
+// name).
+struct TItemProtege {
+  bool Protege = false;
+  std::string Proprietaire;
+  std::vector<std::pair<Byte, std::string>> Entrees;
+};
+constexpr Byte EntreeProfil = 0, EntreeUtilisateur = 1;
+
+// The summary of the items (0 without any).
+Byte ResumeProtection(const std::vector<TItemProtege>& items);
+// The owner proposed: the only owner when every item has the same, "" when
+// they have several, the connected user's code when none has one.
+std::string ProprietairePropose(const std::vector<TItemProtege>& items, const std::string& connecte);
+// The rows, from the users base for the current base entry: each profile of
+// kind modification, followed by its users (by code) who may change the base
+// and do not administer it. Every choice 0.
+std::vector<TLigneDroitAcces> LignesDroitsAcces();
+// Sets each row's six flags over the items.
+void PositionnerDrapeaux(std::vector<TLigneDroitAcces>& lignes, const std::vector<TItemProtege>& items);

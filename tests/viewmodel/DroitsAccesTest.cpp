@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/FichierUtilisateurs.h"
+#include "support/HookGuard.h"
+
 namespace droits_acces_test {
 
 // Flags written as six letters over "46..51": P owner of a protected item,
@@ -152,6 +156,70 @@ TEST(DroitsAcces, TickTable) {
         << "cas " << i;
     ++i;
   }
+}
+
+std::string Lettres(const TDrapeauxDroitAcces& d) {
+  std::string s = "------";
+  if (d.ProprietaireProtege) s[0] = 'P';
+  if (d.AutoriseProtege) s[1] = 'A';
+  if (d.NonAutoriseProtege) s[2] = 'N';
+  if (d.ProprietaireLibre) s[3] = 'p';
+  if (d.AutoriseLibre) s[4] = 'a';
+  if (d.NonAutoriseLibre) s[5] = 'n';
+  return s;
+}
+
+// The rows from the users base (modification profiles and their users who
+// do not administer the base) and their flags over two items.
+TEST(DroitsAcces, RowsFromTheUsersBaseAndTheirFlags) {
+  testsupport::HookGuard garde;
+  garde.Keep(NumeroBaseCourante);
+  LibererTablesUtilisateurs();
+  NomFichierUtilisateurs.clear();
+  InitialiserBaseUtilisateurs("");
+  ChargerBaseUtilisateurs(nullptr, nullptr);
+  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  NumeroBaseCourante = ProfilsServeurs->Numero;
+  auto profil = [](const std::string& nom, Byte genre) {
+    if (!ChercherGroupeParNom(nom)) {
+      EXPECT_TRUE(CreerGroupe(nom));
+    }
+    TypeGroupeUtilisateurs g = *GroupesUtilisateurs;
+    g.Genre = genre;
+    EXPECT_TRUE(ModifierGroupe(g));
+    return g.Numero;
+  };
+  const Cardinal profs = profil("Profs", GenreGroupeModification), vie = profil("Vie", GenreGroupeModification);
+  const Cardinal cons = profil("Lecture", GenreGroupeConsultation);
+  ASSERT_TRUE(ChercherGroupeAdministration());
+  const Cardinal admin = GroupesUtilisateurs->Numero;
+  struct Compte {
+    const char* code;
+    Cardinal profil;
+  };
+  for (const Compte& c : {Compte{"BOB", profs}, Compte{"ANN", profs}, Compte{"CAT", cons}, Compte{"DAN", admin},
+                          Compte{"EVE", vie}}) {
+    ASSERT_TRUE(CreerUtilisateur(c.code));
+    ASSERT_TRUE(AffecterUtilisateur(Utilisateurs->Numero, c.profil, NumeroBaseCourante)) << c.code;
+  }
+  auto lignes = LignesDroitsAcces();
+  std::string noms;
+  for (const auto& l : lignes) noms += (l.EstUtilisateur ? l.Nom : "[" + l.Nom + "]") + " ";
+  EXPECT_EQ(noms, "[Modification] [Profs] ANN BOB [Vie] EVE ");
+
+  std::vector<TItemProtege> items(2);
+  items[0] = {true, "ANN", {{EntreeProfil, "profs"}}};
+  items[1] = {false, "SPR", {{EntreeUtilisateur, "EVE"}}};
+  PositionnerDrapeaux(lignes, items);
+  std::string drapeaux;
+  for (const auto& l : lignes) drapeaux += Lettres(l.Drapeaux) + " ";
+  EXPECT_EQ(drapeaux, "--N--n -A---n P----n -A---n --N--n --N-a- ");
+  EXPECT_EQ(ResumeProtection(items), ResumeMixte);
+  EXPECT_EQ(ResumeProtection({}), 0);
+  EXPECT_EQ(ProprietairePropose(items, "BOB"), "");
+  EXPECT_EQ(ProprietairePropose({items[0], items[0]}, "BOB"), "ANN");
+  EXPECT_EQ(ProprietairePropose({TItemProtege{}}, "BOB"), "BOB");
+  LibererTablesUtilisateurs();
 }
 
 }  // namespace droits_acces_test
