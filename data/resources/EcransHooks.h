@@ -44,7 +44,8 @@ extern TRoutinesTablePublication TablePublicationHooks;
 
 // The skinned wait window of the operations over a set of records: made with
 // a title, given a maximum, shown, advanced and hidden by the caller, freed
-// after use. The data make it through CreerFenetreAttenteHook; the default
+// after use; a caller that can stop part-way offers an interruption and asks
+// for it between its steps. The data make it through CreerFenetreAttenteHook; the default
 // makes none (nothing is shown).
 class TFenetreAttenteDonnees {
  public:
@@ -53,6 +54,12 @@ class TFenetreAttenteDonnees {
   virtual void SetValeur(Integer valeur) = 0;
   virtual void Afficher() = 0;
   virtual void Masquer() = 0;
+  // Offers the user a way to ask that the treatment stop (an "Interrompre"
+  // button); called before Afficher. Default: none offered.
+  virtual void ProposerInterruption() {}
+  // Lets the pending events be processed, then answers whether the user
+  // asked that the treatment stop. Default: never.
+  virtual bool Interrompu() { return false; }
 };
 extern THook<std::unique_ptr<TFenetreAttenteDonnees>(const std::string& titre)> CreerFenetreAttenteHook;
 

@@ -181,6 +181,7 @@ bool TOWKFichierImport::VerifierNombreColonnes(const std::string& ligne, bool& c
 void TOWKFichierImport::Importer(std::int32_t limite) {
   NbLignesLues = 0;
   Statut = StatutFait;
+  arret_ = false;
   MessageErreur.clear();
   NbLignesMax = limite ? limite : kSansLimite;
   bool continuer = true;
@@ -206,7 +207,7 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
     return lue;
   };
   if (AvecEntete && lire()) VerifierNombreColonnes(ligne, continuer);
-  while (continuer && NbLignesLues <= NbLignesMax && lire()) {
+  while (continuer && !arret_ && NbLignesLues <= NbLignesMax && lire()) {
     if (!VerifierNombreColonnes(ligne, continuer)) {
       Statut = StatutLigneRefusee;
       break;
@@ -229,6 +230,7 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
     }
     if (SurFinDeLigne) SurFinDeLigne(*this);
   }
+  if (arret_ && Statut == StatutFait) Statut = StatutArrete;
   if (SurFinImport) SurFinImport(*this);
 }
 

@@ -104,6 +104,11 @@ class TOWKFichierImport : public TOWKFichierImportExport {
   // Reads the source; `limite` lines at most after the header (and one more
   // without a header), 0 for no limit.
   void Importer(std::int32_t limite);
+  // Asked from an event of a run: the run stops before the next line, with
+  // Statut 3; the lines read stay read and SurFinImport still fires.
+  void Arreter() { arret_ = true; }
+  // The last run was stopped through Arreter.
+  bool Arrete() const { return arret_; }
 
   // One line of `texte` from `position` (CR dropped, LF ends it); false at
   // the end. A line break inside a quoted cell belongs to the cell when its
@@ -115,6 +120,7 @@ class TOWKFichierImport : public TOWKFichierImportExport {
 
  private:
   bool VerifierNombreColonnes(const std::string& ligne, bool& continuer);
+  bool arret_ = false;
 };
 
 class TOWKFichierExport : public TOWKFichierImportExport {

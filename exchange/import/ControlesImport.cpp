@@ -301,12 +301,15 @@ bool DerniereEntreeErreur(TEntreeErreurImport& e) {
   return true;
 }
 
-void AfficherFenetreProgression(const std::string& texte) {
+void AfficherFenetreProgression(const std::string& texte, bool interruption) {
   progression = CreerFenetreAttenteHook(texte);
   if (!progression) return;
+  if (interruption) progression->ProposerInterruption();
   progression->SetValeurMax(0);
   progression->Afficher();
 }
+
+bool InterruptionDemandee() { return progression && progression->Interrompu(); }
 
 void AvancerFenetreProgression(std::int64_t position, std::int64_t maximum) {
   if (!progression) return;

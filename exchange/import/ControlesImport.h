@@ -63,7 +63,11 @@ extern int NbColonnesApercu;
 // The progress window of a pass without a line limit: shown with a text
 // (through the data layer's wait window hook), moved to a position out of a
 // maximum (nothing when none is shown), closed.
-void AfficherFenetreProgression(const std::string& texte);
+// With `interruption`, the window offers the user to stop the pass, and
+// InterruptionDemandee answers whether the user asked it (false when no
+// window is shown).
+void AfficherFenetreProgression(const std::string& texte, bool interruption = false);
+bool InterruptionDemandee();
 void AvancerFenetreProgression(std::int64_t position, std::int64_t maximum);
 void FermerFenetreProgression();
 

@@ -83,7 +83,8 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   const TListeDonneesImportExportZV& liste = ListeDonneesImportExport();
   if (limite == 0)
     AfficherFenetreProgression(TraduireCle(verification ? Q_CLE_TRADUCTION("EcrImportLectureEnCours")
-                                                        : Q_CLE_TRADUCTION("EcrImportImportEnCours")));
+                                                        : Q_CLE_TRADUCTION("EcrImportImportEnCours")),
+                               !verification);
   fichier_.Source = Source;
   fichier_.NomFichier = NomFichier;
   fichier_.Statut = StatutFait;
@@ -98,7 +99,8 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   fichier_.Importer(limite);
   FermerFenetreProgression();
   ApresPasseImportHook(genre_, verification);
-  if (fichier_.Statut != StatutFait) {
+  // A pass the user stopped is no failure: its report says what was done.
+  if (fichier_.Statut != StatutFait && !fichier_.Arrete()) {
     const std::string nom = NomFichier;
     std::string texte;
     if (fichier_.Statut == StatutSansSource)

@@ -185,6 +185,9 @@ void TImportGenre::FinDeLigne(TOWKFichierImport& fichier) {
     ImporterLigne();
   }
   PasserLigneSuivante(&fichier);
+  // The user may stop an import pass between two lines: the lines imported
+  // stay, and the report tells what they did.
+  if (PasseImport(fichier) && InterruptionDemandee()) fichier.Arreter();
 }
 
 void TImportGenre::FinImport(TOWKFichierImport& fichier) {

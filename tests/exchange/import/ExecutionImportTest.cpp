@@ -174,6 +174,51 @@ TEST_F(ExecutionImport, ProgressWindowFollowsTheLines) {
                                                "masquer"}));
 }
 
+// The import pass offers to stop; asked after the second line, it stops
+// there: the two subjects stay, the report tells them, and no read failure is
+// shown. The check pass offers no interruption.
+TEST_F(ExecutionImport, StoppedImportKeepsTheLinesDone) {
+  struct TFenetreInterruptible : TFenetreAttenteDonnees {
+    TFenetreInterruptible(std::vector<bool>& offertes, int& questions) : offertes_(offertes), questions_(questions) {
+      offertes_.push_back(false);
+    }
+    void SetValeurMax(Integer) override {}
+    void SetValeur(Integer) override {}
+    void Afficher() override {}
+    void Masquer() override {}
+    void ProposerInterruption() override { offertes_.back() = true; }
+    bool Interrompu() override { return ++questions_ >= 2; }
+    std::vector<bool>& offertes_;
+    int& questions_;
+  };
+  std::vector<bool> offertes;
+  int questions = 0;
+  hooks_.Replace(CreerFenetreAttenteHook, [&](const std::string&) -> std::unique_ptr<TFenetreAttenteDonnees> {
+    return std::make_unique<TFenetreInterruptible>(offertes, questions);
+  });
+  Presse("A1;Algebre\r\nA2;Analyse\r\nA3;Geometrie\r\nA4;Logique\r\n");
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  run.ToutVisualiser = true;
+  EXPECT_EQ(run.Verifier(), StatutFait);
+  EXPECT_EQ(questions, 0) << "the check pass reads on";
+  EXPECT_EQ(run.ImporterSansControle(), StatutArrete);
+  EXPECT_EQ(offertes, (std::vector<bool>{false, true}));
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(CompteursImport.Crees, 2);
+  EXPECT_EQ(run.Rapport().substr(0, 3), " - ");
+  ASSERT_EQ(messages_.size(), 0u) << "the report is shown by the import button only, and no failure";
+  TGardeMatiere garde;
+  int trouvees = 0;
+  ParcourirMatieres([&] {
+    const std::string nom = CodeMatiereCourante();
+    trouvees += nom == "A1" || nom == "A2" ? 1 : nom == "A3" || nom == "A4" ? 100 : 0;
+    return false;
+  });
+  EXPECT_EQ(trouvees, 2);
+}
+
 // The log is a record table of 524-byte entries, one per (line, column).
 TEST_F(ExecutionImport, LogEntriesAreRecords) {
   CreerTableErreursImport();

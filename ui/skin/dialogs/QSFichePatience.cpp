@@ -413,19 +413,31 @@ void InstallerPatienceSkinee() {
     FairePatienter(texte, travail);
   };
   // The data's windows over a set of records: the skinned window with a
-  // progress gauge, driven by the caller.
+  // progress gauge, driven by the caller; its "Interrompre" button when the
+  // caller offers an interruption, the click seen once the pending events
+  // were processed.
   struct Fenetre : TFenetreAttenteDonnees {
+    TQSSkinPatience* fiche = nullptr;
     TProgressionRef p;
     void SetValeurMax(Integer m) override { p->SetValeurMax(Cardinal(std::max<Integer>(m, 0))); }
     void SetValeur(Integer v) override { p->SetValeur(Cardinal(std::max<Integer>(v, 0))); }
     void Afficher() override { p->Afficher(); }
     void Masquer() override { p->Masquer(); }
+    void ProposerInterruption() override {
+      TQSPatienceOptions o = fiche->Options();
+      o.Include(QSPOAvecInterruption);
+      fiche->SetOptions(o);
+    }
+    bool Interrompu() override {
+      if (Application) Application->ProcessMessages();
+      return p->Interrompu();
+    }
   };
   CreerFenetreAttenteHook = [](const std::string& titre) -> std::unique_ptr<TFenetreAttenteDonnees> {
     auto f = std::make_unique<Fenetre>();
-    f->p = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
-                                                           {QSPOPourcentageProgression, QSPOActualisationSurTimer},
-                                                           titre));
+    f->fiche = TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
+                                               {QSPOPourcentageProgression, QSPOActualisationSurTimer}, titre);
+    f->p = TProgressionRef(f->fiche);
     return f;
   };
 }

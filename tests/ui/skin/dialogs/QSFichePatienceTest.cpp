@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "QtTestSupport.h"
@@ -71,6 +72,27 @@ TEST_F(AttenteSkinee, AnExceptionPassesThroughWithTheWindowsEnabledAgain) {
   EXPECT_THROW(FairePatienterHook("Lecture", lancer), std::runtime_error);
   EXPECT_TRUE(vu);
   EXPECT_TRUE(principale.Enabled());
+}
+
+// The data's wait window: no "Interrompre" button unless the treatment
+// offers one; its click is the interruption the treatment asks for.
+TEST_F(AttenteSkinee, TheDataWindowOffersAnInterruption) {
+  for (bool offerte : {false, true}) {
+    std::unique_ptr<TFenetreAttenteDonnees> f = CreerFenetreAttenteHook("Import");
+    ASSERT_NE(f, nullptr);
+    if (offerte) f->ProposerInterruption();
+    f->Afficher();
+    TQSCustomPatience* p = FenetreAttente();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->BoutonInterrompre()->Visible(), offerte);
+    EXPECT_FALSE(f->Interrompu());
+    if (offerte) {
+      p->BoutonInterrompre()->Click();
+      EXPECT_TRUE(f->Interrompu());
+    }
+    f->Masquer();
+  }
+  EXPECT_EQ(FenetreAttente(), nullptr);
 }
 
 TEST_F(AttenteSkinee, ACountOf25RefreshesAt25Then20And10) {
