@@ -5,6 +5,7 @@
 
 #include "data/courses/SupMatiere.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -96,6 +97,12 @@ void ChangerExtractionRessource(bool valeur) {
     for (Cardinal p : portees)
       if (AllerRelationRessources(x, p)) AffecterExtractionRelation(valeur);
   }
+  SignalerModificationDonnees();
+}
+
+void ChangerExtractionEleve(bool valeur) {
+  if (!Eleves() || XiNumeroCourant(Eleves()) == 0 || bool(Eleves()->Marque) == valeur) return;
+  MarquerEleve(valeur);
   SignalerModificationDonnees();
 }
 

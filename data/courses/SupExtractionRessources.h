@@ -52,6 +52,9 @@ void AffecterExtractionRelation(bool valeur);
 void AffecterExtractionRelationMere(bool valeur);
 // The extraction of the current resource (its carrier's when set).
 void ChangerExtractionRessource(bool valeur);
+// The extraction flag of the current student of the students table (written
+// only when it changes).
+void ChangerExtractionEleve(bool valeur);
 
 // The current subject's flag (written only when it changes).
 void AffecterExtractionMatiere(bool valeur);

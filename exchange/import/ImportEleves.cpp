@@ -2,6 +2,7 @@
 // and diplomas.
 #include <cstring>
 
+#include "data/courses/SupExtractionRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
@@ -218,6 +219,7 @@ void TImportEleves::MettreAJour() {
     modifie = true;
   texte(V().IdentEtudiant, stocke, &ModifierIdentifiantEleve);
   if (EcrireEleve(false)) modifie = true;
+  ChangerExtractionEleve(true);
   if (modifie) ++CompteursImport.Modifies;
 }
 
@@ -230,6 +232,7 @@ void TImportEleves::Creer(bool homonyme) {
   if (homonyme) ++CompteursImport.NbHomonymesCrees;
   if (!V().IdentEtudiant.empty()) ModifierIdentifiantEleve(V().IdentEtudiant);
   EcrireEleve(true);
+  ChangerExtractionEleve(true);
 }
 
 std::vector<Integer> TImportEleves::ValeursRapport() const {

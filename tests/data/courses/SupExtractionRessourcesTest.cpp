@@ -12,7 +12,9 @@
 #include "data/courses/SupControleCFA.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupCursus.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 
@@ -51,6 +53,30 @@ class ExtractionRessources : public BaseDeCours {
     return m.Extraite != 0;
   }
 };
+
+// A student's flag is written, and the base marked modified, only when it
+// changes; without a current student nothing happens.
+TEST_F(ExtractionRessources, StudentExtractionFlag) {
+  Integer signalements = 0;
+  hooks_.Replace(SignalerModificationHook, [&] { ++signalements; });
+  ChangerExtractionEleve(true);
+  EXPECT_EQ(signalements, 0) << "no current student";
+  ASSERT_TRUE(CreerEleve("LEROY", "Marc", 0));
+  const Cardinal eleve = UniteEleves.Courant();
+  MarquerEleve(false);
+  signalements = 0;
+  const struct {
+    bool valeur;
+    Integer signalements;
+  } cas[] = {{true, 1}, {true, 1}, {false, 2}, {false, 2}};
+  for (const auto& c : cas) {
+    ChangerExtractionEleve(c.valeur);
+    TFicheEleve f{};
+    ASSERT_TRUE(XiCopierFiche(Eleves(), eleve, &f));
+    EXPECT_EQ(f.Marque != 0, c.valeur);
+    EXPECT_EQ(signalements, c.signalements);
+  }
+}
 
 TEST_F(ExtractionRessources, LaRelationEntreDeuxSallesNePortePasLeFlag) {
   const Cardinal groupe = Ressource(GenreSalle, "G");

@@ -36,38 +36,39 @@ TFicheEleve FicheEleve(Cardinal eleve) {
 
 // The lines of a students file on a base holding MARTIN Luc (born on
 // 1 February 2005, identifier "IDE1", national number "NN1") and BERNARD
-// Anne (national number "NN2").
+// Anne (national number "NN2"), neither extracted.
 TEST_F(BaseDImport, StudentsLineByLine) {
   struct Cas {
     const char* lignes;
     Integer crees, modifies, homonymes, ignorees, refuses;
+    const char* extraits;  // the students extracted after the pass
     std::function<void()> verifier;
   } cas[] = {
       // One difference (no date in the line) updates; nothing to write.
-      {"MARTIN;Luc;;IDE1;;;", 0, 0, 0, 0, 0, [] {}},
+      {"MARTIN;Luc;;IDE1;;;", 0, 0, 0, 0, 0, "MARTIN Luc;", [] {}},
       // Two differences: the identifier points to another person.
-      {"MARTIN;;;IDE1;;;", 0, 0, 0, 1, 0, [] {}},
-      {"MARTIN;Paul;01/02/2005;;;;", 1, 0, 1, 0, 0, [] { EXPECT_NE(Eleve("MARTIN", "Paul"), 0u); }},
-      {"martin;Luc;01/02/2005;;;;F", 0, 1, 0, 0, 0,
+      {"MARTIN;;;IDE1;;;", 0, 0, 0, 1, 0, "", [] {}},
+      {"MARTIN;Paul;01/02/2005;;;;", 1, 0, 1, 0, 0, "MARTIN Paul;", [] { EXPECT_NE(Eleve("MARTIN", "Paul"), 0u); }},
+      {"martin;Luc;01/02/2005;;;;F", 0, 1, 0, 0, 0, "martin Luc;",
        [] {
          // The name found ignoring case takes the line's letter case.
          const TFicheEleve f = FicheEleve(Eleve("martin", "Luc"));
          EXPECT_EQ(f.Sexe, 1);
        }},
       // Without a sex column a stored sex stays.
-      {"MARTIN;Luc;01/02/2005;;;;", 0, 0, 0, 0, 0, [] {}},
+      {"MARTIN;Luc;01/02/2005;;;;", 0, 0, 0, 0, 0, "MARTIN Luc;", [] {}},
       // A national number another student holds is refused, and the line
       // changes nothing else: no modification counted.
-      {"MARTIN;Luc;01/02/2005;;NN2;;", 0, 0, 0, 0, 1,
+      {"MARTIN;Luc;01/02/2005;;NN2;;", 0, 0, 0, 0, 1, "MARTIN Luc;",
        [] { EXPECT_EQ(LireChaineCourte(FicheEleve(Eleve("MARTIN", "Luc")).NumeroNational, 16), "NN1"); }},
-      {"X1;A;;;NN9;;\r\nX2;B;;;NN9;;", 2, 0, 0, 0, 1,
+      {"X1;A;;;NN9;;\r\nX2;B;;;NN9;;", 2, 0, 0, 0, 1, "X1 A;X2 B;",
        [] {
          EXPECT_EQ(LireChaineCourte(FicheEleve(Eleve("X1", "A")).NumeroNational, 16), "NN9");
          EXPECT_EQ(LireChaineCourte(FicheEleve(Eleve("X2", "B")).NumeroNational, 16), "");
        }},
       // A TD part of an unknown class: the class, the partition and the part
       // are created, the student joins the part.
-      {"DUVAL;Eve;;;;<T1><Groupes>G1;", 1, 0, 0, 0, 0,
+      {"DUVAL;Eve;;;;<T1><Groupes>G1;", 1, 0, 0, 0, 0, "DUVAL Eve;",
        [] {
          EXPECT_EQ(CompteursImport.ClassesCreees, 1);
          EXPECT_EQ(CompteursImport.PartitionsCreees, 1);
@@ -90,6 +91,10 @@ TEST_F(BaseDImport, StudentsLineByLine) {
     ASSERT_TRUE(ModifierNumeroNationalEleve("NN1"));
     ASSERT_TRUE(CreerEleve("BERNARD", "Anne", EncodeDate(2006, 4, 3)));
     ASSERT_TRUE(ModifierNumeroNationalEleve("NN2"));
+    PourChaqueEleve(0, [] {
+      MarquerEleve(false);
+      return false;
+    });
     TImportEleves import;
     Importer(import, ColonnesEleves, std::string(c.lignes) + "\r\n");
     EXPECT_EQ(CompteursImport.Crees, c.crees);
@@ -97,6 +102,13 @@ TEST_F(BaseDImport, StudentsLineByLine) {
     EXPECT_EQ(CompteursImport.NbHomonymesCrees, c.homonymes);
     EXPECT_EQ(NbLignesIgnorees, c.ignorees);
     EXPECT_EQ(CompteursImport.NbNumerosNationauxIgnores, c.refuses);
+    // Every student the pass created or updated is extracted.
+    std::string extraits;
+    PourChaqueEleve(0, [&] {
+      if (Eleves()->Marque) extraits += NomEleve() + " " + PrenomEleve() + ";";
+      return false;
+    });
+    EXPECT_EQ(extraits, c.extraits);
     c.verifier();
   }
 }
