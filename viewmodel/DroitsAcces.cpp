@@ -170,3 +170,40 @@ void PositionnerDrapeaux(std::vector<TLigneDroitAcces>& lignes, const std::vecto
     }
   }
 }
+
+TChangementItem ChangementsItem(const TItemProtege& item, const std::vector<TLigneDroitAcces>& lignes,
+                                Byte changement, const std::string& proprietaireChoisi) {
+  TChangementItem r;
+  r.Protege = item.Protege;
+  r.Proprietaire = proprietaireChoisi.empty() ? item.Proprietaire : proprietaireChoisi;
+  if (changement != ChangementAucun || !SameText(r.Proprietaire, item.Proprietaire)) {
+    r.ModifierProtection = true;
+    if (changement == ChangementProteger) r.Protege = true;
+    if (changement == ChangementDeproteger) r.Protege = false;
+    if (r.Protege && r.Proprietaire.empty()) r.Proprietaire = CodeSuperviseur;
+  }
+  auto liste = [&](Byte genre, const std::string& nom) {
+    for (const auto& e : item.Entrees)
+      if (e.first == genre && SameText(e.second, nom)) return true;
+    return false;
+  };
+  Byte effectifProfil = ChoixInchange;
+  for (const auto& l : lignes) {
+    if (!l.EstUtilisateur) {
+      effectifProfil = l.Choix == ChoixProteges && r.Protege ? ChoixTous : l.Choix;
+      const bool liste0 = liste(EntreeProfil, l.Nom);
+      if (liste0 && l.Choix == ChoixAucun) r.Suppressions.emplace_back(EntreeProfil, l.Nom);
+      if (!liste0 && effectifProfil == ChoixTous) r.Ajouts.emplace_back(EntreeProfil, l.Nom);
+      continue;
+    }
+    const bool proprietaire = SameText(r.Proprietaire, l.Nom);
+    if (liste(EntreeUtilisateur, l.Nom)) {
+      if (l.Choix == ChoixAucun || proprietaire || effectifProfil == ChoixTous)
+        r.Suppressions.emplace_back(EntreeUtilisateur, l.Nom);
+    } else if ((l.Choix == ChoixTous || (l.Choix == ChoixProteges && r.Protege)) && !proprietaire &&
+               effectifProfil != ChoixTous) {
+      r.Ajouts.emplace_back(EntreeUtilisateur, l.Nom);
+    }
+  }
+  return r;
+}

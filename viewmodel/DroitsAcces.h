@@ -85,3 +85,18 @@ std::string ProprietairePropose(const std::vector<TItemProtege>& items, const st
 std::vector<TLigneDroitAcces> LignesDroitsAcces();
 // Sets each row's six flags over the items.
 void PositionnerDrapeaux(std::vector<TLigneDroitAcces>& lignes, const std::vector<TItemProtege>& items);
+
+// What validating the dialog does to one item: its protected flag and owner
+// (when a change of protection is asked or the owner changes; a protected
+// item left without owner gets the supervisor), and the entries of its
+// protection table to delete and to add, walking the rows in order (a
+// profile given every item makes its users' own entries useless).
+struct TChangementItem {
+  bool ModifierProtection = false;
+  bool Protege = false;
+  std::string Proprietaire;
+  std::vector<std::pair<Byte, std::string>> Suppressions, Ajouts;
+};
+// `proprietaireChoisi`: the owner combo's text ("" keeps each item's owner).
+TChangementItem ChangementsItem(const TItemProtege& item, const std::vector<TLigneDroitAcces>& lignes,
+                                Byte changement, const std::string& proprietaireChoisi);

@@ -222,4 +222,62 @@ TEST(DroitsAcces, RowsFromTheUsersBaseAndTheirFlags) {
   LibererTablesUtilisateurs();
 }
 
+// Validation over one item: the protection and owner written, and the
+// protection entries deleted and added row by row.
+TEST(DroitsAcces, ValidationChangesTheItemAndItsEntries) {
+  auto ligne = [](bool utilisateur, const char* nom, Byte choix) {
+    TLigneDroitAcces l;
+    l.EstUtilisateur = utilisateur;
+    l.Nom = nom;
+    l.Choix = choix;
+    return l;
+  };
+  auto texte = [](const std::vector<std::pair<Byte, std::string>>& e) {
+    std::string s;
+    for (const auto& x : e) s += std::to_string(x.first) + ":" + x.second + " ";
+    return s;
+  };
+  struct Cas {
+    const char* nom;
+    TItemProtege item;
+    std::vector<TLigneDroitAcces> lignes;
+    Byte changement;
+    std::string proprietaire;
+    bool modifier, protege;
+    std::string proprietaireApres, suppressions, ajouts;
+  };
+  const std::vector<Cas> cas = {
+      {"protéger sans propriétaire : le superviseur, le profil ajouté",
+       {false, "", {}}, {ligne(false, "Profs", ChoixTous), ligne(true, "ANN", ChoixTous)},
+       ChangementProteger, "", true, true, "SPR", "", "0:Profs "},
+      {"le profil reçoit tout : l'entrée propre de l'utilisateur part",
+       {true, "ANN", {{EntreeUtilisateur, "BOB"}}}, {ligne(false, "Profs", ChoixProteges), ligne(true, "BOB", ChoixProteges)},
+       ChangementAucun, "", false, true, "ANN", "1:BOB ", "0:Profs "},
+      {"retirer un profil et un utilisateur",
+       {true, "ANN", {{EntreeProfil, "Profs"}, {EntreeUtilisateur, "EVE"}}},
+       {ligne(false, "Profs", ChoixAucun), ligne(true, "BOB", ChoixAucun), ligne(false, "Vie", ChoixInchange),
+        ligne(true, "EVE", ChoixAucun)},
+       ChangementAucun, "", false, true, "ANN", "0:Profs 1:EVE ", ""},
+      {"un utilisateur seul, pas le propriétaire",
+       {false, "ANN", {}}, {ligne(false, "Profs", ChoixInchange), ligne(true, "ANN", ChoixTous), ligne(true, "BOB", ChoixTous)},
+       ChangementAucun, "", false, false, "ANN", "", "1:BOB "},
+      {"accès aux protégés d'un élément libre : rien",
+       {false, "ANN", {}}, {ligne(false, "Profs", ChoixInchange), ligne(true, "BOB", ChoixProteges)},
+       ChangementAucun, "", false, false, "ANN", "", ""},
+      {"nouveau propriétaire listé : son entrée part",
+       {true, "ANN", {{EntreeUtilisateur, "BOB"}}}, {ligne(false, "Profs", ChoixInchange), ligne(true, "BOB", ChoixInchange)},
+       ChangementAucun, "BOB", true, true, "BOB", "1:BOB ", ""},
+      {"déprotéger garde le propriétaire",
+       {true, "ANN", {}}, {}, ChangementDeproteger, "", true, false, "ANN", "", ""},
+  };
+  for (const auto& c : cas) {
+    const auto r = ChangementsItem(c.item, c.lignes, c.changement, c.proprietaire);
+    EXPECT_EQ(r.ModifierProtection, c.modifier) << c.nom;
+    EXPECT_EQ(r.Protege, c.protege) << c.nom;
+    EXPECT_EQ(r.Proprietaire, c.proprietaireApres) << c.nom;
+    EXPECT_EQ(texte(r.Suppressions), c.suppressions) << c.nom;
+    EXPECT_EQ(texte(r.Ajouts), c.ajouts) << c.nom;
+  }
+}
+
 }  // namespace droits_acces_test
