@@ -20,8 +20,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/qt/Forms.h"
-
-Q_EXCEPTION(EResNotFound, Exception)
+#include "ui/controls/ImagesRessources.h"  // EResNotFound
 
 class TQSCustomFrame : public TCustomFrame {
   Q_CLASS(TQSCustomFrame, TCustomFrame)
