@@ -14,6 +14,7 @@
 
 #include "application/SupFichiers.h"
 #include "application/VerificationDeTest.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/resources/SupIndisponibilites.h"
@@ -161,13 +162,12 @@ TEST_F(VerificationBase, ModesDeVerification) {
   EXPECT_EQ(Fiche(c).Duree, 99u);
   EXPECT_EQ(BlocPreferencesBase.Verification.DerniereReparation, 0.0);
 
-  TypeTableIndices repares{};
+  TEnsembleNumeros repares;
   EXPECT_TRUE(VerifierBase(ModeReparation, false, &repares));
   EXPECT_EQ(Nombre(UniteProtectionsCours), 0u);
   EXPECT_EQ(Fiche(c).Duree, Cardinal(BlocPreferencesBase.PlacesParJour));
   EXPECT_EQ(repares.NombreElements, 1u);
   EXPECT_TRUE(TableIndContient(repares, c));
-  TableIndLiberer(repares);
   const TEtatVerificationBase& statut = BlocPreferencesBase.Verification;
   EXPECT_EQ(statut.DerniereReparation, ServicesVerification.Maintenant());
   EXPECT_EQ(statut.DerniereVerification, statut.DerniereReparation);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
 #include "database/RecordStore.h"
 
@@ -133,7 +134,7 @@ TEST(ComparaisonsClesTest, WeekSets) {
 }
 
 TEST(ComparaisonsClesTest, RecordNumberSets) {
-  TypeTableIndices a{}, b{};
+  TEnsembleNumeros a, b;
   TableIndInitialiser(a);
   TableIndInitialiser(b);
   for (Cardinal v : {1u, 5u}) TableIndAjouter(v, a);
@@ -142,8 +143,6 @@ TEST(ComparaisonsClesTest, RecordNumberSets) {
   TableIndAjouter(2, a);
   EXPECT_EQ(Appliquer<TypeTableIndices>(TableIndComparer, a, b, 12), 1);   // 5 > 4
   EXPECT_EQ(Appliquer<TypeTableIndices>(TableIndComparer, b, b, 12), 0);
-  TableIndLiberer(a);
-  TableIndLiberer(b);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "database/ComparaisonsCles.h"
 
 namespace {
@@ -387,7 +388,7 @@ TEST_F(TableTest, PositionsAndNumbers) {
   EXPECT_EQ(XiFicheALaPosition(t, 1, -1), 0u);
   EXPECT_EQ(XiNumeroCourant(t), 1u);  // restored each time
 
-  TypeTableIndices l{};
+  TEnsembleNumeros l;
   TableIndInitialiser(l);
   for (Cardinal n : {3u, 1u, 7u, 2u, 3u}) TableIndAjouter(n, l);
   XiNumerosEnPositions(l, t, kParCle);
@@ -396,7 +397,6 @@ TEST_F(TableTest, PositionsAndNumbers) {
   for (Cardinal p : {3u, 9u, 1u, 0u}) TableIndAjouter(p, l);
   XiPositionsEnNumeros(l, t, kParCle);
   EXPECT_EQ(V(l.Elements, l.Elements + l.NombreElements), (V{1, 2}));
-  TableIndLiberer(l);
 }
 
 TEST_F(TableTest, WalkWhoseRoutineDeletesVisitsEveryRecord) {

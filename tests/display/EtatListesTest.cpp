@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "display/AffichageZV.h"
@@ -99,13 +100,12 @@ TEST(EtatListes, TheLowerLayersReadTheListShownAndItsSelection) {
   EXPECT_EQ(GenreListeAffichee(), 1);
   EXPECT_EQ(InfosListe(TypeListeMatieres), &matieres);
   EXPECT_EQ(InfosListe(12), nullptr);
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   ServicesAffichage.SelectionDeListe(TypeListeMatieres, selection);
   ASSERT_EQ(selection.NombreElements, 2u);
   EXPECT_EQ(selection.Elements[1], 8u);
   SelectionListe(TypeListeSalles, selection);  // the default list does nothing
   EXPECT_EQ(selection.NombreElements, 2u);
-  TableIndLiberer(selection);
   DesinstallerAffichage();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FixturePlacement.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "framework/Traduction.h"
@@ -137,11 +138,10 @@ TEST_F(SupRemplacementRessource, DroppingOnARoomTheUserMayNotUseIsRefused) {
   XiModifier(Ressources());
   const Cardinal salle1 = Ressource(GenreSalle, "Salle 1");
   EXPECT_TRUE(AjouterRessourceAuCours(cours_, salle1, Semaines(1, 6)));
-  TypeTableIndices salles{};
+  TEnsembleNumeros salles;
   TableIndInitialiser(salles);
   TableIndInsererTrie(salle1, salles);
   TRemplacementRessource r(cours_, salles, salle1);
-  TableIndLiberer(salles);
   EXPECT_EQ(r.Remplacer(salle), 2);
   std::vector<std::string> messages;
   AfficherMessageHook = [&](Integer, const std::string& texte, const std::string& titre, Integer) {

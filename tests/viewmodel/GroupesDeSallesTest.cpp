@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
@@ -153,7 +154,7 @@ TEST_F(GroupesDeSallesTest, EffectifSaisiGardeLaPosition) {
 }
 
 TEST_F(GroupesDeSallesTest, RattacherUneSelection) {
-  TypeTableIndices vide{};
+  TEnsembleNumeros vide;
   EXPECT_FALSE(ModifierGroupeDeSallesSelection(vide, autre));
 
   TypeTableIndices salles = Liste({s3, s1, s3});
@@ -180,7 +181,6 @@ TEST_F(GroupesDeSallesTest, RattacherUneSelection) {
   EXPECT_EQ(GroupeDeSalle(s1), 0u);
   EXPECT_EQ(GroupeDeSalle(s2), 0u);
   TableIndLiberer(salles);
-  TableIndLiberer(vide);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 }
 

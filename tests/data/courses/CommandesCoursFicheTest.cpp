@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
@@ -107,11 +108,10 @@ TEST_F(FicheCommandes, LesDatesDUnCours) {
   EXPECT_EQ(LibelleDatesCours(Semaines(10, 12)), "");
   // Out of the period: dropped by the filter.
   ParametresUtilisateur()->ModifierDomaineTravail(Semaines(20, 30));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(c, liste);
   FiltrerCoursDansPeriode(liste);
   EXPECT_EQ(liste.NombreElements, 0u);
-  TableIndLiberer(liste);
 }
 
 // The courses shown become the selection; without session: a parent's

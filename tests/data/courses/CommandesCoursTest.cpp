@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -380,12 +381,11 @@ TEST_F(CommandesCours, LaSuppressionSurDesSemaines) {
   LireCours(c);
   EXPECT_TRUE(SupprimerCoursSurSemaines(Semaines(1, 10), false, verrous));  // nothing would remain
   EXPECT_FALSE(ExisteCours(c));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(verrouille, liste);
   Integer supprimes = -1;
   EXPECT_TRUE(SupprimerListeCours(liste, supprimes, Semaines(1, 52), true, 0));
   EXPECT_EQ(supprimes, 1);
-  TableIndLiberer(liste);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // family's visibility, the days of presence of a teacher.
 #include <gtest/gtest.h>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/CreationRessources.h"
@@ -173,10 +174,9 @@ TEST_F(SupCoursServices, LesJoursDePresenceDUnProfesseurViennentDeSesCoursPlaces
   ASSERT_TRUE(AjouterRessourceAuCours(nonPlace, prof, Semaines(1, 10)));
   ASSERT_TRUE(XiLire(Ressources(), prof));
   EXPECT_EQ(NombreJoursDePresence(), 4);
-  TypeTableIndices cours{};
+  TEnsembleNumeros cours;
   CoursDeRessource(cours);
   EXPECT_EQ(cours.NombreElements, 2u);
-  TableIndLiberer(cours);
 }
 
 // While a walk treats a multiple room, the rooms' operations know it.

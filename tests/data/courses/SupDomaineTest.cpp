@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/ResumeSemaines.h"
@@ -428,7 +429,7 @@ TEST_F(Domaine, RemplacerUneRessourceDansUneListe) {
   const Cardinal c1 = Cours(Semaines(1, 5)), c2 = Cours(Semaines(1, 10)), c3 = Cours(Semaines(1, 5));
   Lier(c1, a, Semaines(1, 5));
   Lier(c2, a, Semaines(1, 10));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   for (Cardinal c : {c1, c2, c3}) TableIndInsererTrie(c, liste);
   EXPECT_TRUE(RemplacerRessourceListeCours(a, {b}, liste, 1, false, Semaines(1, 52), false));
   EXPECT_EQ(liste.NombreElements, 3u);
@@ -443,7 +444,6 @@ TEST_F(Domaine, RemplacerUneRessourceDansUneListe) {
   EXPECT_EQ(SemainesLien(a, c3), Semaines(1, 5));
   // Neither an old nor a new resource: nothing.
   EXPECT_FALSE(RemplacerRessourceListeCours(0, {}, liste, 1, false, Semaines(1, 52), false));
-  TableIndLiberer(liste);
 }
 
 TEST_F(Domaine, ChangerLaDureeGardeLaFinSurDemande) {
@@ -473,7 +473,7 @@ TEST_F(Domaine, LesRegroupementsGeneres) {
   Lier(a, prof, Semaines(1, 5));
   Lier(b, prof, Semaines(6, 10));
   Lier(c, autre, Semaines(1, 5));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   for (Cardinal n : {a, b, c}) TableIndInsererTrie(n, liste);
   EXPECT_TRUE(GenererRegroupementsCours(liste));
   EXPECT_NE(Fiche(a).Regroupement, 0u);
@@ -484,7 +484,6 @@ TEST_F(Domaine, LesRegroupementsGeneres) {
   const Cardinal avant = Fiche(a).Regroupement;
   GenererRegroupementsCours(liste);
   EXPECT_EQ(Fiche(a).Regroupement, avant);
-  TableIndLiberer(liste);
 }
 
 TEST_F(Domaine, SupprimerUnFilsReconstruitSonPere) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
@@ -181,7 +182,7 @@ TEST_F(Extraction, LesModesDeLExtractionParCriteres) {
 
 TEST_F(Extraction, RetirerDesFilsDeLExtraction) {
   const TFamille f = Famille();
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(f.Reste, liste);
   TableIndInsererTrie(f.Place, liste);
@@ -197,7 +198,6 @@ TEST_F(Extraction, RetirerDesFilsDeLExtraction) {
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(liste.NombreElements, 0);
   for (Cardinal c : {f.Pere, f.Reste, f.Place}) EXPECT_FALSE(Extrait(c)) << c;
-  TableIndLiberer(liste);
 }
 
 TEST_F(Extraction, LesExtractionsMemorisees) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupControleCFA.h"
@@ -115,7 +116,7 @@ TEST_F(ExtractionRessources, LesRessourcesPorteesSuiventLOption) {
 }
 
 TEST_F(ExtractionRessources, LaListeDesMatieres) {
-  TypeTableIndices rien;
+  TEnsembleNumeros rien;
   TableIndInitialiser(rien);
   ExtraireMatieres(0, rien);
   for (Cardinal m = 1; m <= coursdetest::NombreMatieres; ++m) EXPECT_TRUE(Extraite(m)) << m;
@@ -123,15 +124,13 @@ TEST_F(ExtractionRessources, LaListeDesMatieres) {
   ExtraireMatieres(1, rien);
   EXPECT_TRUE(Extraite(1));
   for (Cardinal m = 2; m <= coursdetest::NombreMatieres; ++m) EXPECT_FALSE(Extraite(m)) << m;
-  TypeTableIndices trois;
+  TEnsembleNumeros trois;
   TableIndInitialiser(trois);
   TableIndInsererTrie(3, trois);
   ExtraireMatieres(1, trois);
   EXPECT_TRUE(Extraite(3));
   ExtraireMatieres(2, trois);
   EXPECT_FALSE(Extraite(3));
-  TableIndLiberer(rien);
-  TableIndLiberer(trois);
 }
 
 TEST_F(ExtractionRessources, LesCriteresDesMatieres) {

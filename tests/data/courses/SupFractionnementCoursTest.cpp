@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupAffDomaine.h"
@@ -171,7 +172,7 @@ TEST_F(Fractionnement, LesProprietesSontRefuseesSansDroitNiAcces) {
   ServicesCours.AccesAuCoursProtege = [] { return true; };
   EXPECT_FALSE(ChangerPlaceVariable(true));
   EXPECT_FALSE(ChangerModeSeances(1));
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInsererTrie(CoursCourant(), liste);
   EXPECT_FALSE(ChangerPlaceVariableListe(liste, true));
   EXPECT_EQ(liste.NombreElements, 0);
@@ -181,7 +182,6 @@ TEST_F(Fractionnement, LesProprietesSontRefuseesSansDroitNiAcces) {
   EXPECT_TRUE(ChangerPlaceVariableListe(liste, true));
   EXPECT_EQ(liste.NombreElements, 1);
   EXPECT_EQ(Fiche(liste.Elements[0]).ModePlace, MP_Variable);
-  TableIndLiberer(liste);
 }
 
 TEST_F(Fractionnement, UneListeDUnCoursSansFenetreDAttente) {
@@ -191,12 +191,11 @@ TEST_F(Fractionnement, UneListeDUnCoursSansFenetreDAttente) {
     ++fenetres;
     return std::unique_ptr<TFenetreAttenteDonnees>();
   };
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInsererTrie(Cours(Semaines(1, 4)), liste);
   EXPECT_TRUE(ChangerModeSeancesListe(liste, 1));
   EXPECT_EQ(fenetres, 0);
   CreerFenetreAttenteHook = ancien;
-  TableIndLiberer(liste);
 }
 
 // --- merging ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/ReferencesPendantes.h"
 #include "support/TestSupport.h"
@@ -175,7 +176,7 @@ TEST_F(SupMatiere, ListesEtFenetreDAttente) {
   };
   Integer montrees = 0;
   CreerFenetreAttenteHook = [&](const std::string&) { return std::make_unique<Fenetre>(&montrees); };
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(2, liste);
   EXPECT_TRUE(ModifierCouleurMatieres(liste, 0x123));
   EXPECT_EQ(montrees, 0);
@@ -189,7 +190,6 @@ TEST_F(SupMatiere, ListesEtFenetreDAttente) {
   ASSERT_TRUE(LireMatiere(3));
   EXPECT_EQ(TableMatieres()->MaxHeuresSemaine, 9);
   EXPECT_FALSE(PubliableMatiereCourante());
-  TableIndLiberer(liste);
   CreerFenetreAttenteHook = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/ReferencesPendantes.h"
 #include "data/resources/CreationRessources.h"
@@ -147,10 +148,9 @@ TEST_F(SupPartition, TexteDesComposantesDUnGroupe) {
   EXPECT_EQ(TexteComposante(td), "<L1> <Groupes> G1 Groupe 1");
   EXPECT_EQ(TexteComposante(opt), "<L1> LV2 Allemand");
   EXPECT_EQ(TexteComposante(l1), "L1");
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(l1, liste);
   EXPECT_FALSE(ChargerComposantesDeGroupe(liste));  // not a group
-  TableIndLiberer(liste);
 }
 
 // Deleting a partition deletes its parts; deleting a class its partitions.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CoursDeTest.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
 
 namespace {
@@ -104,10 +105,9 @@ TEST_F(SupPreci, AnExtraReferenceListsEveryClassAndPart) {
   for (Cardinal i = 1; i <= p.NombreRessources(); ++i) v.push_back(p.Ressource(i));
   EXPECT_EQ(v, Positions({classe_, td_, option_, autreTd_}));
   // The list is copied, trimmed and emptied.
-  TypeTableIndices copie{};
+  TEnsembleNumeros copie;
   p.CopierDans(copie);
   EXPECT_EQ(copie.NombreElements, 4u);
-  TableIndLiberer(copie);
   p.Supprimer(1);
   EXPECT_EQ(p.NombreRessources(), 3u);
   EXPECT_EQ(p.Ressource(9), 0u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupResea.h"
@@ -153,7 +154,7 @@ TEST_F(IndisponibilitesCoursTest, AChildsRecordsBelongToItsFamily) {
 
 TEST_F(IndisponibilitesCoursTest, ListCountersCountRefusedAndFailedCourses) {
   CodeUtilisateurConnecte = "JKL";
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(libre, liste);
   TableIndInsererTrie(protege, liste);
@@ -170,7 +171,6 @@ TEST_F(IndisponibilitesCoursTest, ListCountersCountRefusedAndFailedCourses) {
   EXPECT_EQ(compteurs[1], 1);
   EXPECT_EQ(compteurs[2], 1);
   CreerTableIndisponibiliteCours();
-  TableIndLiberer(liste);
   CodeUtilisateurConnecte = "SPR";
 }
 

@@ -3,6 +3,7 @@
 // the counts and week sets, and the stored record.
 #include <gtest/gtest.h>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "platform/ByteOrder.h"
 
@@ -175,7 +176,7 @@ TEST_F(SupRelationParenteCours, LesFreresEtLesSemainesDeLaFamille) {
 TEST_F(SupRelationParenteCours, ListerLesFilsSelonLeursEtats) {
   Etat(fils[0], EC_Place);
   Etat(fils[1], EC_Verrouille);
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(777, liste);
   ASSERT_TRUE(LireCours(simple));
   EXPECT_FALSE(ListerCoursFilsSelonEtats(liste, EnsembleEtats({EC_Place}), Semaines(1, 52)));
@@ -183,7 +184,6 @@ TEST_F(SupRelationParenteCours, ListerLesFilsSelonLeursEtats) {
   ASSERT_TRUE(LireCours(pere));
   EXPECT_TRUE(ListerCoursFilsSelonEtats(liste, EnsembleEtats({EC_Place, EC_Verrouille}), Semaines(1, 8)));
   EXPECT_EQ(liste.NombreElements, 3u);  // 777 and the two children meeting weeks 1 to 8
-  TableIndLiberer(liste);
   TypeTableIndices vide{};
   EXPECT_FALSE(ListerCoursFilsSelonEtats(vide, EnsembleEtats({EC_Place}), Semaines(30, 40)));
 }

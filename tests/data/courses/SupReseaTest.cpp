@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 
@@ -126,7 +127,7 @@ TEST_F(Intervalles, CopyAndDeletion) {
   const Cardinal r1 = Ressource(GenreProfesseur, "A"), r2 = Ressource(GenreSalle, "B");
   AjouterIntervalle(r1, TableIntervallesRessources, 1, 1, SemRes(1, 2), 3);
   AjouterIntervalle(r2, TableIntervallesRessources, 1, 0, SemRes(1, 2), 3);
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(r2, liste);
   TableIndInsererTrie(r1, liste);
@@ -134,7 +135,6 @@ TEST_F(Intervalles, CopyAndDeletion) {
   EXPECT_EQ(liste.NombreElements, 2u);  // left as it was
   EXPECT_TRUE(Liste(TableIntervallesRessources, r1).empty());
   EXPECT_TRUE(Liste(TableIntervallesRessources, r2).empty());
-  TableIndLiberer(liste);
 }
 
 TEST(ConvertirIntervalle, ToAChangedGrid) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
@@ -599,7 +600,7 @@ TEST_F(CreationRessourcesTest, SupprimerUneListeEtUnTableauDeRelations) {
   const Cardinal a = Creer(GenreProfesseur, "A");
   const Cardinal b = Creer(GenreProfesseur, "B");
   const Cardinal c = Creer(GenreProfesseur, "C");
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(a, liste);
   TableIndInsererTrie(b, liste);
@@ -618,7 +619,6 @@ TEST_F(CreationRessourcesTest, SupprimerUneListeEtUnTableauDeRelations) {
   SupprimerTableauRessources(liste);
   EXPECT_FALSE(EstRessourceExistante(c));
   EXPECT_EQ(ReferencesA(c), std::vector<std::string>{});
-  TableIndLiberer(liste);
 }
 
 TEST_F(CreationRessourcesTest, LeQuotaDUnProfesseurDansSaTable) {

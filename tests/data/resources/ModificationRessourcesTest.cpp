@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
@@ -392,7 +393,7 @@ TEST_F(ModificationRessourcesTest, OperationsSurDesListes) {
   const Cardinal salle = Creer(GenreSalle, "S");
   const Cardinal groupe = Creer(GenreGroupe, "G");
   Lire(salle);
-  TypeTableIndices liste;
+  TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   for (Cardinal r : {prof, salle, groupe, classeA}) TableIndInsererTrie(r, liste);
   EXPECT_TRUE(ModifierMaxHeuresJourTableau(liste, 6));
@@ -418,7 +419,6 @@ TEST_F(ModificationRessourcesTest, OperationsSurDesListes) {
   for (Cardinal r : {prof, salle}) TableIndInsererTrie(r, liste);
   EXPECT_TRUE(ModifierProprietaireTableau(liste, "ABCD"));
   EXPECT_EQ(LireChaineCourte(Fiche(salle).Proprietaire, 3), "ABC");
-  TableIndLiberer(liste);
 }
 
 TEST_F(ModificationRessourcesTest, LiensQuiSuiventLesEleves) {

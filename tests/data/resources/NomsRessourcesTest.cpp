@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -462,13 +463,12 @@ TEST_F(NomsRessourcesTest, MatieresDeLaRessource) {
   ServicesNomsRessources.CodeMatiere = [&](Cardinal m) { return matieres.at(m).code; };
 
   Aller(prof);
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndAjouter(77, liste);  // emptied first
   ListeMatieresDeRessource(liste);
   ASSERT_EQ(liste.NombreElements, 2u);
   EXPECT_EQ(liste.Elements[0], 3u);
   EXPECT_EQ(liste.Elements[1], 9u);
-  TableIndLiberer(liste);
   // In the order of the relations (by subject record number).
   EXPECT_EQ(NomsMatieresDeRessource(), "Physique, Maths");
   EXPECT_EQ(LibellesMatieresDeRessource(), "Sciences physiques, Mathématiques");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -138,10 +139,9 @@ TEST_F(SitesUtilisesTest, UnCoursAvecSonSiteLeGardeQuellesQueSoientSesSalles) {
   EXPECT_TRUE(s->SiteDe(2, site, Sem(1, 4), &unSite));  // only the first room's weeks
   salles = {{s1, 1, Sem(1, 4)}, {s2, 2, Sem(5, 20)}};
   EXPECT_TRUE(s->SiteDe(2, site, Sem(1, 52), nullptr));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   EXPECT_TRUE(s->SitesDesSallesDuCours(site, &liste, Sem(1, 52)));
   EXPECT_EQ(liste.NombreElements, 2u);
-  TableIndLiberer(liste);
   EXPECT_EQ(CouleurSiteDuDomaine(Sem(1, 52), false), 0x0000FF);  // the first weeks are the north's
   salles = {{s1, 1, Sem(1, 10)}, {s2, 2, Sem(5, 20)}};
   EXPECT_EQ(CouleurSiteDuDomaine(Sem(1, 52), false), CouleurSiteParDefaut);

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupEleve.h"
@@ -306,11 +307,10 @@ TEST_F(SupAppartenancesTest, UnLienImpossibleRefuseLAjoutDeLEleve) {
   EXPECT_TRUE(AjouterEleveARessource(a, p1));  // other classes are not linked
   ASSERT_TRUE(SupprimerRelationRessourceEleveDe(GenrePartieTD, p1, a, false));
   autresClasses = true;
-  TypeTableIndices lier{};
+  TEnsembleNumeros lier;
   EXPECT_FALSE(PartiesALierPourEleve(a, p1, lier));
   ASSERT_EQ(lier.NombreElements, 1u);
   EXPECT_EQ(lier.Elements[0], q1);
-  TableIndLiberer(lier);
   EXPECT_FALSE(AjouterEleveARessource(a, p1));
   EXPECT_FALSE(EleveEstDansPartie(a, p1));
   EXPECT_FALSE(ExisteLienPartie(p1, q1));
@@ -416,7 +416,7 @@ TEST_F(SupAppartenancesTest, SupprimerUnEleveSupprimeDAbordSesAppartenances) {
 }
 
 TEST_F(SupAppartenancesTest, RetirerDesClassesParTableau) {
-  TypeTableIndices t{};
+  TEnsembleNumeros t;
   ASSERT_TRUE(AjouterEleveARessource(eleves[0], c1));
   ASSERT_TRUE(AjouterEleveARessource(eleves[0], c2));
   TableIndInsererTrie(eleves[0], t);
@@ -429,7 +429,6 @@ TEST_F(SupAppartenancesTest, RetirerDesClassesParTableau) {
   EXPECT_TRUE(ModifierClasseElevesDuTableau(t, c2));
   EXPECT_EQ(t.NombreElements, 2u);
   EXPECT_EQ(NombreElevesDeRessource(c2), 2);
-  TableIndLiberer(t);
 }
 
 // Stored memberships and links read back through the addresses of the

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
@@ -324,7 +325,7 @@ TEST_F(SupEleveTest, NombreElevesSelonLeFiltre) {
 }
 
 TEST_F(SupEleveTest, OperationSurUnTableauAvecFenetreDAttente) {
-  TypeTableIndices t{};
+  TEnsembleNumeros t;
   for (const char* n : {"A", "B", "C"}) TableIndInsererTrie(Creer(n, "x"), t);
   const Cardinal courant = XiNumeroCourant(Eleves());
   EXPECT_TRUE(ModifierSexeElevesDuTableau(t, 1));
@@ -344,11 +345,10 @@ TEST_F(SupEleveTest, OperationSurUnTableauAvecFenetreDAttente) {
   EXPECT_TRUE(ModifierPublicationElevesDuTableau(t, false));
   EXPECT_TRUE(journal.empty());  // one record: no window
   EXPECT_TRUE(ModifierSexeElevesDuTableau(t, 0));  // empty set
-  TableIndLiberer(t);
 }
 
 TEST_F(SupEleveTest, SuppressionDUnTableau) {
-  TypeTableIndices t{};
+  TEnsembleNumeros t;
   const Cardinal a = Creer("A", "x");
   const Cardinal b = Creer("B", "x");
   Creer("C", "x");
@@ -359,7 +359,6 @@ TEST_F(SupEleveTest, SuppressionDUnTableau) {
   ASSERT_EQ(t.NombreElements, 2u);
   EXPECT_EQ(t.Elements[0], a);
   EXPECT_EQ(t.Elements[1], b);
-  TableIndLiberer(t);
   SupprimerTousLesEleves(false);
   EXPECT_EQ(XiNombreFiches(Eleves()), 0u);
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/PileTraitements.h"
@@ -160,13 +161,12 @@ TEST_F(SupFamillesTest, LaFamilleCFAEtSesCinqSousFamillesNeSeSupprimentPas) {
   EXPECT_FALSE(SupprimerSousFamille());
   const Cardinal t2 = XiNumeroCourant(SousFamilles());
   const Cardinal autre = SousFamille(cfa, "T4");
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(t2, liste);
   TableIndInsererTrie(autre, liste);
   EXPECT_FALSE(SupprimerTableauSousFamilles(liste));  // "T2" stays, "T4" goes
   ASSERT_EQ(liste.NombreElements, 1u);
   EXPECT_EQ(liste.Elements[0], autre);
-  TableIndLiberer(liste);
   EXPECT_EQ(XiNombreFiches(Familles()), 1u);
   EXPECT_EQ(XiNombreFiches(SousFamilles()), 5u);
   // Again: the unique indexes refuse the defaults already there.
@@ -271,13 +271,12 @@ TEST_F(SupFamillesTest, SupprimerUneFamilleSupprimeSesRelationsEtSesSousFamilles
   const Cardinal rdc = SousFamille(autre, "RDC");
   ASSERT_TRUE(CreerRelationFamille(grandes, salle));
   ASSERT_TRUE(CreerRelationFamille(rdc, salle));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndInsererTrie(famille, liste);
   TableIndInsererTrie(Cfa(), liste);
   EXPECT_FALSE(SupprimerTableauFamilles(liste));  // "CFA" stays
   ASSERT_EQ(liste.NombreElements, 1u);
   EXPECT_EQ(liste.Elements[0], famille);
-  TableIndLiberer(liste);
   EXPECT_EQ(XiNombreFiches(Familles()), 2u);
   EXPECT_EQ(NombreSousFamillesDeFamille(famille), 0);
   EXPECT_EQ(XiNombreFiches(SousFamilles()), 6u);
@@ -361,7 +360,7 @@ TEST_F(SupFamillesTest, UnTableauDElementsVaDansLaSousFamilleDeRang) {
   EXPECT_EQ(SousFamilleDElement(famille, p1), b);
   EXPECT_EQ(SousFamilleDElement(famille, p2), b);
   EXPECT_EQ(CreerRelationsFamilleTableau(std::vector<Cardinal>{p1}, famille, 3, GF_Professeur), 0);
-  TypeTableIndices relations{};
+  TEnsembleNumeros relations;
   EnsembleRelationsDeGenre(GF_Professeur, relations);
   EXPECT_EQ(relations.NombreElements, 2u);
   EnsembleRelationsDeGenre(GF_Salle, relations);
@@ -381,7 +380,6 @@ TEST_F(SupFamillesTest, UnTableauDElementsVaDansLaSousFamilleDeRang) {
   EXPECT_EQ(XiNumeroCourant(Ressources()), p2);
   SupprimerRelationsFamilleTableau(relations);
   EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
-  TableIndLiberer(relations);
 }
 
 // Bases below 6.0.6: each part of a class in a family of kind 2 receives

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
@@ -155,7 +156,7 @@ TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
     });
     return vus;
   };
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   for (Cardinal n : {salle, prof, Cardinal(99)}) TableIndInsererTrie(n, liste);
   Integer compteurs[3] = {0, 0, 0};
   ModifierIndisponibilitesRessources(liste, 1, TypeDomaineHebdomadaire::Intervalle(1, 5), 0, 0, 0, 3, compteurs);
@@ -166,7 +167,6 @@ TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
   EXPECT_EQ(compteurs[0], 3);
   EXPECT_EQ(compteurs[2], 1);
   EXPECT_EQ(ressourcesDesFiches(), (std::vector<Cardinal>{prof}));
-  TableIndLiberer(liste);
   LibererParametresBase();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupAppartenances.h"
@@ -251,7 +252,7 @@ TEST_F(SupReferencesTest, SupprimerUnePonderationDonneLaNormaleAuxCours) {
   };
   ReferencesPonderations.CoursUtilisantPonderation = [](Cardinal p) { return ValeurPonderation(p) == 18000; };
   const Cardinal normale = PonderationNormale();
-  TypeTableIndices tableau{};
+  TEnsembleNumeros tableau;
   UnitePonderations.PourChaque([&] {
     if (Ponderations()->Valeur == 18000 || Ponderations()->Valeur == 72000) TableIndInsererTrie(Courant(UnitePonderations), tableau);
     return false;
@@ -266,7 +267,6 @@ TEST_F(SupReferencesTest, SupprimerUnePonderationDonneLaNormaleAuxCours) {
   EXPECT_EQ(remplacements[0], std::make_pair(demi, normale));
   EXPECT_EQ(Valeurs().size(), 11u);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
-  TableIndLiberer(tableau);
 }
 
 TEST_F(SupReferencesTest, AllerCiviliteAdresseLitUnNumeroOuChercheUneAdresse) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupRessource.h"
@@ -195,11 +196,10 @@ TEST_F(SupRelationsMatieresTest, RienNeChangeEnConsultation) {
   ModeTravail = ModeConsultation;
   EXPECT_FALSE(CreerRelationMatieres(1, 2));
   EXPECT_FALSE(CreerRelationRessourceMatiere(prof, 1, GenreProfesseur));
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   TableIndAjouter(prof, liste);
   EXPECT_FALSE(ModifierRessourcesMatiere(liste, 1));
   EXPECT_TRUE(messages.empty());
-  TableIndLiberer(liste);
   EXPECT_EQ(XiNombreFiches(RelationsMatieres()) + XiNombreFiches(RelationsRessourceMatiere()), 0u);
 }
 
@@ -261,7 +261,7 @@ TEST_F(SupRelationsMatieresTest, SuppressionsDeRelationsRessourceMatiere) {
   SupprimerRelationProfesseurMatiere(GenreProfesseur, prof, 1);
   EXPECT_EQ(MatieresDe(GenreProfesseur, prof), (std::vector<Cardinal>{2, 3}));
 
-  TypeTableIndices lesMatieres{}, lesRessources{};
+  TEnsembleNumeros lesMatieres, lesRessources;
   TableIndAjouter(2, lesMatieres);
   TableIndAjouter(prof, lesRessources);
   TableIndAjouter(autre, lesRessources);
@@ -277,8 +277,6 @@ TEST_F(SupRelationsMatieresTest, SuppressionsDeRelationsRessourceMatiere) {
   EXPECT_TRUE(MatieresDe(GenreClasse, classe).empty());
   EXPECT_EQ(XiNombreFiches(RelationsRessourceMatiere()), 1u);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
-  TableIndLiberer(lesMatieres);
-  TableIndLiberer(lesRessources);
 }
 
 // The stored relation: kind, the resource's address, the subject's; a room

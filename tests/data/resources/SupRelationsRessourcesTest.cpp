@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupAppartenances.h"
@@ -246,18 +247,16 @@ TEST_F(RelationsTest, LesAutresUnitesTrouventLesRelations) {
   const Cardinal labos = Creer(GenreSalle, "Labos");
   for (auto [r1, r2] : {std::pair{c, o}, {c, t}, {c, c}, {g, c}, {labos, salle}}) ASSERT_TRUE(CreerRelation(r1, r2));
   ASSERT_TRUE(ReferencesRessource.RessourcesPortees);
-  TypeTableIndices portees{};
+  TEnsembleNumeros portees;
   ReferencesRessource.RessourcesPortees(c, portees);
   ASSERT_EQ(portees.NombreElements, 2u);
   EXPECT_EQ(portees.Elements[0], t);
   EXPECT_EQ(portees.Elements[1], o);
-  TableIndLiberer(portees);
   EXPECT_EQ(ReferencesRessource.GroupeDeSalle(salle), labos);
-  TypeTableIndices groupes{};
+  TEnsembleNumeros groupes;
   ServicesAppartenances.GroupesDeRessource(c, groupes);
   ASSERT_EQ(groupes.NombreElements, 1u);
   EXPECT_EQ(groupes.Elements[0], g);
-  TableIndLiberer(groupes);
   // A part whose class is unknown carries itself.
   EXPECT_EQ(ServicesAppartenances.RessourceDeRattachement(t), t);
   // The group's headcount follows its members'.

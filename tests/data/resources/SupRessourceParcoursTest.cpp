@@ -1,6 +1,7 @@
 // Lookups, answers, walks and list routines of the resource table.
 #include <gtest/gtest.h>
 
+#include "containers/EnsembleNumeros.h"
 #include "containers/TableauIndices.h"
 #include "data/resources/SupRessource.h"
 #include "support/HookGuard.h"
@@ -128,11 +129,10 @@ TEST_F(SupRessourceParcoursTest, LesParcoursFiltres) {
   XiLire(Ressources(), b);
   Ressources()->SlotB = 4;  // status
   ASSERT_TRUE(UniteRessources.Modifier());
-  TypeTableIndices liste{};
+  TEnsembleNumeros liste;
   PourChaqueProfesseurDeStatut(4, AjouterRessourceATableTrie(liste));
   ASSERT_EQ(liste.NombreElements, 1u);
   EXPECT_EQ(liste.Elements[0], b);
-  TableIndLiberer(liste);
 }
 
 TEST_F(SupRessourceParcoursTest, UnParcoursPeutSupprimerLaFicheRecue) {
@@ -157,15 +157,13 @@ TEST_F(SupRessourceParcoursTest, PartiesDeClasseEtRangDansLaPartition) {
       for (Cardinal n : {b, a, autre, option}) TableIndInsererTrie(n, t);
     }
   };
-  TypeTableIndices tds{};
+  TEnsembleNumeros tds;
   PourChaquePartieTD(classe, AjouterRessourceATable(tds));
   EXPECT_EQ(tds.NombreElements, 3u);
-  TableIndLiberer(tds);
-  TypeTableIndices options{};
+  TEnsembleNumeros options;
   PourChaquePartieDeClasse(GenrePartieOption, classe, AjouterRessourceATable(options));
   ASSERT_EQ(options.NombreElements, 1u);
   EXPECT_EQ(options.Elements[0], option);
-  TableIndLiberer(options);
   TypeTableIndices rien{};
   PourChaquePartieTD(b, AjouterRessourceATable(rien));  // not a class
   EXPECT_EQ(rien.NombreElements, 0u);

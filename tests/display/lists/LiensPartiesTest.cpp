@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
@@ -94,7 +95,7 @@ TEST_F(LiensParties, TheCaptionTellsHowManyOfTheLinksAskedCouldBeMade) {
   };
   for (const Cas& c : cas) {
     hotes.messages.clear();
-    TypeTableIndices avec{};
+    TEnsembleNumeros avec;
     for (Cardinal r : c.avec) TableIndAjouter(r, avec);
     EXPECT_EQ(CreerLiensAvecMessage(c.ressource, avec), c.faits) << c.titre;
     if (c.titre.empty()) {
@@ -104,7 +105,6 @@ TEST_F(LiensParties, TheCaptionTellsHowManyOfTheLinksAskedCouldBeMade) {
       EXPECT_EQ(hotes.messages[0].titre, c.titre);
       EXPECT_EQ(hotes.messages[0].texte, "EcrSaisieLiensCoursCommunOuMemeRegroupement");
     }
-    TableIndLiberer(avec);
   }
   EXPECT_TRUE(ExisteLienPartie(a1, b1) && ExisteLienPartie(a1, b2) && ExisteLienPartie(a2, b1));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ElevesDeTest.h"
+#include "containers/EnsembleNumeros.h"
 #include "display/AffichageZV.h"
 #include "display/Composition.h"
 #include "display/HotesAffichageFactices.h"
@@ -105,10 +106,9 @@ TEST_F(ListeElevesTest, ToutSelectionnerChoisitLesVingtCinqLignes) {
   cadre->Actualiser(true);
   SelectionnerTousLesEleves();
   EXPECT_EQ(cadre->ListeEleves->NombreLignesSelectionnees(), 25);
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   cadre->LireSelection(selection);
   EXPECT_EQ(selection.NombreElements, 25u);
-  TableIndLiberer(selection);
 }
 
 TEST_F(ListeElevesTest, LeFiltreTousLesElevesLesExtraitTous) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/ReglagesUtilisateur.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -142,10 +143,9 @@ TEST_F(SupAffEleveTest, ToutSelectionnerChoisitLesLignesAffichees) {
   ASSERT_EQ(lignesChoisies.size(), 25u);
   EXPECT_EQ(lignesChoisies.front(), 1u);
   EXPECT_EQ(lignesChoisies.back(), 25u);
-  TypeTableIndices lus{};
+  TEnsembleNumeros lus;
   LireSelectionEleves(lus);
   EXPECT_EQ(lus.NombreElements, 25u);
-  TableIndLiberer(lus);
 }
 
 TEST_F(SupAffEleveTest, LesLignesSuiventLesTextesDeTri) {
@@ -164,13 +164,12 @@ TEST_F(SupAffEleveTest, LesLignesSuiventLesTextesDeTri) {
   EXPECT_EQ(TableLignesEleves->EleveALaPosition(21), eleves[0]);
   // The selection is found again at its new positions.
   lignesChoisies = {21};
-  TypeTableIndices lus{};
+  TEnsembleNumeros lus;
   LireSelectionEleves(lus);
   ASSERT_EQ(lus.NombreElements, 1u);
   EXPECT_EQ(lus.Elements[0], eleves[0]);
   AppliquerSelectionEleves(lus);
   EXPECT_EQ(lignesChoisies, std::vector<Cardinal>{21});
-  TableIndLiberer(lus);
 }
 
 TEST_F(SupAffEleveTest, InvalidationDuFiltre) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupTypologieCours.h"
 #include "display/HotesAffichageFactices.h"
@@ -132,7 +133,7 @@ TEST_F(TypesCours, NameEntry) {
 
 TEST_F(TypesCours, DeletionKeepsBuiltInAndUsedTypes) {
   testsupport::HotesAffichageFactices hotes;
-  TypeTableIndices selection{};
+  TEnsembleNumeros selection;
   TableIndInsererTrie(Type("TD"), selection);
   TableIndInsererTrie(Type("Cours"), selection);
   EXPECT_FALSE(ConfirmerSuppressionTypes(selection));
@@ -164,7 +165,6 @@ TEST_F(TypesCours, DeletionKeepsBuiltInAndUsedTypes) {
   EXPECT_FALSE(ExisteTypologie(stage));
   EXPECT_TRUE(ExisteTypologie(Type("TP")));
   EXPECT_EQ(Fiche(cours).Typologie, atelier);
-  TableIndLiberer(selection);
 }
 
 }  // namespace

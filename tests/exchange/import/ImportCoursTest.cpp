@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupTypologieCours.h"
@@ -115,10 +116,9 @@ TEST_F(BaseDImport, CoursesImportedTwice) {
   // import.
   Integer avecProfesseur = 0;
   PourChaqueCours([&] {
-    TypeTableIndices professeurs{};
+    TEnsembleNumeros professeurs;
     ListerProfesseursCours(TypeDomaineHebdomadaire::Intervalle(1, 52), &professeurs);
     if (professeurs.NombreElements == 1) ++avecProfesseur;
-    TableIndLiberer(professeurs);
     return false;
   }, 0);
   EXPECT_EQ(avecProfesseur, Integer(avant + 4));

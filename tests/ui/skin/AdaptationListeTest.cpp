@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
@@ -149,7 +150,7 @@ TEST_F(AdaptationListe, HiddenCriterionFallsBackToTheNameColumn) {
 }
 
 TEST_F(AdaptationListe, EmptySelectionsWithoutRelations) {
-  TypeTableIndices t;
+  TEnsembleNumeros t;
   TableIndInitialiser(t);
   TableIndInsererTrie(7, t);
   LireSelectionClasses(t);
@@ -157,5 +158,4 @@ TEST_F(AdaptationListe, EmptySelectionsWithoutRelations) {
   l->Liste()->SelectionnerLigne(3);
   AppliquerSelectionClasses(t);
   EXPECT_EQ(l->Liste()->NombreLignesSelectionnees(), 0);
-  TableIndLiberer(t);
 }
