@@ -3,7 +3,8 @@
 // benchmarks use: teachers, rooms, levels and classes split into their TD
 // parts, subjects and a few hundred courses), placed by the program's own
 // automatic placement, and written once into the user's data folder as
-// "Exemple/Exemple.SMP". Later runs find it there and leave it as it is.
+// "Exemple/Exemple.SMP", with the supervisor's settings file opening it on
+// the courses' timetable grids. Later runs find it there and leave it as it is.
 //
 //   quillon_base_exemple            # prints the sample base's file name
 //   quillon_base_exemple FILE.SMP   # the same at another place
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "application/OuvertureBase.h"
+#include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
 #include "application/Version.h"
 #include "data/courses/InstallationCours.h"
@@ -26,6 +28,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "netlib/Session.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "platform/Paths.h"
@@ -67,8 +70,15 @@ bool Creer(const std::string& nom) {
   CreerStructuresParDefaut();
   basegeneree::GenererPartitions(NombreCours, Graine, 20, 5);
   LancerPlacementAutomatique(1);
+  const bool ecrite = base->Ecrire() == nullptr;
+  // The supervisor's settings, read at the first login: the base opens on
+  // the courses' list beside their timetable grids rather than on the
+  // subjects' list.
+  InstallerReglagesUtilisateur();
+  ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("COURS", "GRILLEOWK");
+  EcrireReglagesUtilisateur(base);
   CodeUtilisateurConnecte.clear();
-  return base->Ecrire() == nullptr;
+  return ecrite;
 }
 
 }  // namespace
