@@ -1,0 +1,159 @@
+#include "display/main/FicheReductionListe.h"
+
+#include <utility>
+
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
+
+namespace {
+
+constexpr Integer LargeurColonneCoche = 30;
+constexpr Integer LargeurColonneNom = 240;
+// Below this size the loaded picture is the loader's blank stand-in.
+constexpr Integer TailleMinimaleCoche = 4;
+
+}  // namespace
+
+TFicheReductionListe::TFicheReductionListe(TComponent* owner)
+    : TFicheReductionListe(owner, ServicesReductionListeDonnees()) {}
+
+TFicheReductionListe::TFicheReductionListe(TComponent* owner, TServicesReductionListe services)
+    : TQSSkinFrame(owner), page_(std::move(services)) {
+  SetBounds(0, 0, 460, 420);
+  CreerControles();
+  FormCreate();
+}
+
+TFicheReductionListe::~TFicheReductionListe() = default;
+
+void TFicheReductionListe::CreerControles() {
+  panelbouton = new TPanel(this);
+  panelbouton->SetParent(this);
+  panelbouton->SetAlign(alClient);
+  GBReductionListe = new TQSSkinGroupBox(panelbouton);
+  GBReductionListe->SetParent(panelbouton);
+  GBReductionListe->SetBounds(8, 8, 440, 400);
+  CBRessourcesVisualisables = new TQSSkinCheckBox(GBReductionListe);
+  CBRessourcesVisualisables->SetParent(GBReductionListe);
+  CBRessourcesVisualisables->SetBounds(12, 24, 300, 18);
+  ImageOeil = new TImage(GBReductionListe);
+  ImageOeil->SetParent(GBReductionListe);
+  ImageOeil->SetBounds(320, 22, 22, 22);
+  LabelCommentaireFiltrage = new TLabel(GBReductionListe);
+  LabelCommentaireFiltrage->SetParent(GBReductionListe);
+  LabelCommentaireFiltrage->SetBounds(12, 52, 416, 16);
+  LabelCommentaireFiltrage2 = new TLabel(GBReductionListe);
+  LabelCommentaireFiltrage2->SetParent(GBReductionListe);
+  LabelCommentaireFiltrage2->SetBounds(12, 70, 416, 16);
+  ListeGroupesUtilisateurs = new TQSSkinListe(GBReductionListe);
+  ListeGroupesUtilisateurs->SetParent(GBReductionListe);
+  ListeGroupesUtilisateurs->SetBounds(12, 96, LargeurColonneCoche + LargeurColonneNom + 24, 260);
+  ListeGroupesUtilisateurs->SetFixedCols(0);
+  ListeGroupesUtilisateurs->SetFixedRows(0);
+  ListeGroupesUtilisateurs->SetDefaultRowHeight(19);
+  ListeGroupesUtilisateurs->SetScrollBars(ssVertical);
+  LabelAffichagePersonnalise = new TLabel(GBReductionListe);
+  LabelAffichagePersonnalise->SetParent(GBReductionListe);
+  LabelAffichagePersonnalise->SetBounds(12, 364, 416, 16);
+
+  CBRessourcesVisualisables->OnClick = [this](TObject* s) { CBRessourcesVisualisablesClick(s); };
+  // A click on either explanation acts as a click on the check box.
+  for (TLabel* l : {LabelCommentaireFiltrage, LabelCommentaireFiltrage2})
+    l->OnClick = [this](TObject*) { CBRessourcesVisualisables->SetChecked(!CBRessourcesVisualisables->Checked()); };
+  ListeGroupesUtilisateurs->SurAccederAuPremier = [this](TObject*, TListCoord c) {
+    ligneCourante_ = size_t(std::max(0, ListeGroupesUtilisateurs->Liste()->LigneDonnee(c.Y) - 1));
+    return ligneCourante_ < page_.Lignes().size();
+  };
+  ListeGroupesUtilisateurs->SurAvancer = [this](TObject*, TListCoord) {
+    ++ligneCourante_;
+    return ligneCourante_ < page_.Lignes().size();
+  };
+  ListeGroupesUtilisateurs->SurSelection = [this](TObject*) {
+    ListeGroupesUtilisateursSurSelection(ListeGroupesUtilisateurs->Liste()->LigneDonnee(
+        ListeGroupesUtilisateurs->Liste()->Row()));
+  };
+}
+
+void TFicheReductionListe::FormCreate() {
+  SetCaption(TraduireCle("EcrParametrePreferenceDonneesFiltrageDonnees"));
+  coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  if (coche_ && coche_->Width() < TailleMinimaleCoche) coche_.reset();
+  const std::string libelle = TraduireCle("EcrParametrePreferenceDonneesActiverFiltrageDonnees2") + " " +
+                              TraduireCle("EcrParametrePreferenceDonneesActiverFiltrageDonnees3");
+  CBRessourcesVisualisables->SetCaption(libelle);
+  LabelCommentaireFiltrage->SetCaption(TraduireCle("EcrParametrePreferenceDonneesCommentaireFiltrageDonnees"));
+  LabelCommentaireFiltrage2->SetCaption(TraduireCle("EcrParametrePreferenceDonneesCommentaireFiltrageDonnees2"));
+  LabelAffichagePersonnalise->SetCaption(TraduireCle("EcrParametrePreferenceDonneesAfichagePersonnalise"));
+  // The eye after the caption, measured in the note's font.
+  const Integer largeur = LabelAffichagePersonnalise->Canvas()->TextWidth(libelle);
+  ImageOeil->SetLeft(largeur + CBRessourcesVisualisables->Left() + 25);
+  CBRessourcesVisualisables->SetWidth(largeur + 20);
+  GBReductionListe->SetCaption(" " + TraduireCle("EcrParametrePreferenceDonneesCommentaireFiltrageDonnees3") + " ");
+  miseAJour_ = true;
+  CBRessourcesVisualisables->SetChecked(page_.ReductionActive());
+  miseAJour_ = false;
+  AfficherGroupesReduction();
+  LabelAffichagePersonnalise->SetVisible(page_.NoteVisible());
+}
+
+void TFicheReductionListe::AfficherGroupesReduction() {
+  page_.Remplir();
+  TQSSkinListe* l = ListeGroupesUtilisateurs;
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", LargeurColonneCoche, nullptr, nullptr,
+                    [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+                      TCanvas* c = ListeGroupesUtilisateurs->Canevas();
+                      c->Brush()->SetColor(clWhite);
+                      c->FillRect(rect);
+                      if (ligneCourante_ < page_.Lignes().size() && page_.Lignes()[ligneCourante_].Actif)
+                        DessinerCoche(c, rect);
+                    },
+                    nullptr);
+  l->AjouterColonne("2", LargeurColonneNom, nullptr, nullptr,
+                    [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+                      if (ligneCourante_ >= page_.Lignes().size()) return;
+                      TCanvas* c = ListeGroupesUtilisateurs->Canevas();
+                      c->Brush()->SetColor(clWhite);
+                      c->Font()->SetColor(clBlack);
+                      c->Font()->SetStyle({});
+                      DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER,
+                                           TexteGroupeReduction(page_.Lignes()[ligneCourante_]), 2);
+                    },
+                    nullptr);
+  l->SetRowCount(Integer(page_.Lignes().size()));
+  l->SetOptions(TListOptions{goHorzLine, goFixedHorzLine});
+}
+
+void TFicheReductionListe::DessinerCoche(TCanvas* c, const TRect& rect) const {
+  const Integer cx = (rect.Left + rect.Right) / 2, cy = (rect.Top + rect.Bottom) / 2;
+  if (coche_) {
+    c->Draw(cx - coche_->Width() / 2, cy - coche_->Height() / 2, coche_.get());
+    return;
+  }
+  c->Pen()->SetColor(TColor(0x00A000));
+  c->Pen()->SetWidth(2);
+  c->MoveTo(cx - 5, cy);
+  c->LineTo(cx - 1, cy + 4);
+  c->LineTo(cx + 6, cy - 4);
+}
+
+void TFicheReductionListe::CBRessourcesVisualisablesClick(TObject*) {
+  if (miseAJour_) return;
+  page_.ChangerReduction(CBRessourcesVisualisables->Checked());
+}
+
+void TFicheReductionListe::ListeGroupesUtilisateursSurSelection(Integer ligne) {
+  page_.Selectionner(ligne - 1);
+  ListeGroupesUtilisateurs->SetRowCount(Integer(page_.Lignes().size()));
+  ListeGroupesUtilisateurs->Invalidate();
+  LabelAffichagePersonnalise->SetVisible(page_.NoteVisible());
+}
