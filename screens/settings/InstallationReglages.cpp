@@ -3,6 +3,7 @@
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
+#include "screens/settings/users/FicheAffectationUtilisateurs.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/DispositionMessage.h"
@@ -33,6 +34,8 @@ void InstallerEcransReglages() {
   };
   // The connected user changes his own password.
   ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;
+  // The users administration, after the administrator's confirmation.
+  ServicesDialoguesParametres.AdministrerUtilisateurs = OuvrirAdministrationUtilisateurs;
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
 }
@@ -43,5 +46,6 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.DemanderConfirmationSimple = nullptr;
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
+  ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
   DesinstallerFicheServices();
 }

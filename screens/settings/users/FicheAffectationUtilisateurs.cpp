@@ -1,0 +1,207 @@
+#include "screens/settings/users/FicheAffectationUtilisateurs.h"
+
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "platform/qt/Dialogs.h"
+#include "screens/settings/users/PasswordDlgSkinee.h"
+#include "ui/skin/ServicesApplication.h"
+
+namespace {
+
+constexpr Integer LargeurClient = 824, HauteurClient = 518;
+
+TListBox* Liste(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
+  auto* b = new TListBox(parent);
+  b->SetParent(parent);
+  b->SetBounds(x, y, l, h);
+  return b;
+}
+
+// A users row: code, name, the password mask, then the two flags.
+std::string TexteLigneUtilisateur(const TListeUtilisateursAdmin& liste, int i) {
+  auto cellule = [&](TColonneUtilisateurs c, std::size_t largeur) {
+    std::string t = liste.Texte(i, c);
+    if (t.size() < largeur) t.append(largeur - t.size(), ' ');
+    return t;
+  };
+  std::string t = cellule(TColonneUtilisateurs::Code, 6) + cellule(TColonneUtilisateurs::Nom, 34) +
+                  cellule(TColonneUtilisateurs::MotDePasse, 10);
+  t += liste.Coche(i, TColonneUtilisateurs::Administrateur) ? "[A] " : "    ";
+  t += liste.Coche(i, TColonneUtilisateurs::Verrou) ? "[V]" : "";
+  return t;
+}
+
+}  // namespace
+
+TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
+    : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  SetKeyPreview(true);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  Font()->SetName("Arial");
+  ControleOnglets = new TPageControl(this);
+  ControleOnglets->SetParent(this);
+  ControleOnglets->SetBounds(8, 8, LargeurClient - 16, HauteurClient - 56);
+  auto page = [this] {
+    auto* p = new TTabSheet(this);
+    p->SetParent(ControleOnglets);
+    p->SetPageControl(ControleOnglets);
+    return p;
+  };
+  OngletListe = page();
+  OngletProfils = page();
+  OngletAffectations = page();
+  const Integer hauteurPage = HauteurClient - 100;
+
+  ListeUtilisateurs = Liste(OngletListe, 8, 8, 560, hauteurPage - 48);
+  SaisieCode = new TQSbsSkinEdit(OngletListe);
+  SaisieCode->SetParent(OngletListe);
+  SaisieCode->SetBounds(8, hauteurPage - 32, 80, 20);
+  SaisieCode->SetCharCase(ecUpperCase);
+  SaisieCode->SetMaxLength(LongueurMaxCodeUtilisateur);
+  auto bouton = [this](Integer y) {
+    auto* b = new TQSbsSkinButton(OngletListe);
+    b->SetGroupeAlignementIndex(-1);
+    b->SetParent(OngletListe);
+    b->SetBounds(580, y, 220, 26);
+    return b;
+  };
+  BtnRecupererPRS50 = bouton(8);
+  BtnRecupererPRS40 = bouton(42);
+
+  ListeProfils = Liste(OngletProfils, 8, 8, 400, hauteurPage - 16);
+  ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
+
+  BtnFermer = new TQSbsSkinButton(this);
+  BtnFermer->SetGroupeAlignementIndex(-1);
+  BtnFermer->SetParent(this);
+  BtnFermer->SetBounds(LargeurClient - 96, HauteurClient - 38, 80, 26);
+  BtnFermer->ModalResult = mrCancel;
+  BtnFermer->Cancel = true;
+
+  SaisieCode->OnKeyPress = [this](TObject* s, char& k) { SaisieCodeKeyPress(s, k); };
+  ListeUtilisateurs->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeUtilisateursKeyDown(s, k, sh); };
+  BtnRecupererPRS50->OnClick = [this](TObject*) { BtnRecupererClick(false); };
+  BtnRecupererPRS40->OnClick = [this](TObject*) { BtnRecupererClick(true); };
+  ListeProfilsUtilEtUtil->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
+    ListeProfilsUtilEtUtilKeyDown(s, k, sh);
+  };
+  ListeProfilsUtilEtUtil->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+    ListeProfilsUtilEtUtilMouseDown(s, b, sh, x, y);
+  };
+  ListeProfilsUtilEtUtil->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+    ListeProfilsUtilEtUtilMouseUp(s, b, sh, x, y);
+  };
+  FormCreate(this);
+}
+
+void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
+  SetCaption(TraduireCle("SupConstGestion_des_utilisateurs3"));
+  OngletListe->SetCaption(TraduireCle("EslPrincipalAfficherListeUtilisateurs"));
+  OngletProfils->SetCaption(TraduireCle("SupConstProfils_dutilisation2"));
+  OngletAffectations->SetCaption(
+      TraduireCle("AdministrationUtilisateursEcrAdminUtilisateursAffectationUtilisateursProfils"));
+  BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
+  BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
+  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
+  // The import is the supervisor's alone (the data half refuses the others
+  // too).
+  BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
+  BtnRecupererPRS40->SetEnabled(liste_.AdministrateurEstSuperviseur());
+  ControleOnglets->SetActivePage(OngletListe);
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::Actualiser() {
+  liste_.Actualiser();
+  TStrings* u = ListeUtilisateurs->Items();
+  u->Clear();
+  for (int i = 0; i < liste_.NombreLignes(); ++i) u->Add(TexteLigneUtilisateur(liste_, i));
+
+  TStrings* p = ListeProfils->Items();
+  p->Clear();
+  affectations_ = LignesAffectations(NumeroBaseCourante);
+  TStrings* a = ListeProfilsUtilEtUtil->Items();
+  a->Clear();
+  for (const TLigneAffectation& l : affectations_) {
+    if (l.EstProfil) {
+      Byte genre = GenreGroupeModification;
+      if (ChercherProfilParNumero(l.Numero)) genre = GroupesUtilisateurs->Genre;
+      p->Add(l.Nom + "  (" + TexteGenreProfil(genre) + ")");
+      a->Add(l.Nom);
+    } else {
+      a->Add("     " + l.Code + "     " + l.Nom);
+    }
+  }
+}
+
+void TFicheAffectationUtilisateurs::SaisieCodeKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  if (liste_.SaisirCode(LigneCreation, SaisieCode->Text())) SaisieCode->SetText("");
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::ListeUtilisateursKeyDown(TObject*, Word& key, TShiftState) {
+  if (key != VK_DELETE || ListeUtilisateurs->ItemIndex() < 0) return;
+  key = 0;
+  liste_.Supprimer(ListeUtilisateurs->ItemIndex());
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::BtnRecupererClick(bool edition2006) {
+  if (!liste_.AdministrateurEstSuperviseur()) return;
+  TOpenDialog dialogue(this);
+  dialogue.InitialDir = DossierImportUtilisateurs();
+  dialogue.FileName = NomProposeImportUtilisateurs(edition2006);
+  dialogue.Filter = FiltreImportUtilisateurs;
+  dialogue.Title = TraduireCle("ListeUtilisateursRestaurationDroitsUtilisateur");
+  if (!dialogue.Execute()) return;
+  liste_.Importer(dialogue.FileName, edition2006);
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee) {
+  if (depart == arrivee) return;
+  DeplacerAffectation(affectations_, depart, arrivee, NumeroBaseCourante);
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilKeyDown(TObject*, Word& key, TShiftState) {
+  const Integer i = ListeProfilsUtilEtUtil->ItemIndex();
+  if (key != VK_DELETE || i < 0) return;
+  key = 0;
+  SupprimerLigneAffectation(affectations_, i, NumeroBaseCourante);
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseDown(TObject*, TMouseButton, TShiftState, Integer x,
+                                                                   Integer y) {
+  ligneEnfoncee_ = ListeProfilsUtilEtUtil->ItemAtPos(TPoint{x, y}, true);
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseUp(TObject*, TMouseButton, TShiftState, Integer x,
+                                                                 Integer y) {
+  const int arrivee = ListeProfilsUtilEtUtil->ItemAtPos(TPoint{x, y}, true);
+  const int depart = ligneEnfoncee_;
+  ligneEnfoncee_ = -1;
+  if (depart >= 0 && arrivee >= 0) ListeProfilsUtilEtUtilDeplacer(depart, arrivee);
+}
+
+void OuvrirAdministrationUtilisateurs() {
+  if (!DialogueConfirmerAdministrateur(NumeroBaseCourante)) return;
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  TComponentRef ref = f->Ref();
+  try {
+    f->ShowModal();
+  } catch (...) {
+    if (ref) f->Free();
+    throw;
+  }
+  if (ref) f->Free();
+}

@@ -1,0 +1,70 @@
+// The users administration window: one modal window with three pages, the
+// users list (accounts edited through a code entry, deleted with the Delete
+// key, and the import of an older users file for the supervisor), the
+// profiles with their kind, and the profiles of the current base entry each
+// followed by its assigned users (a drag between rows moves a user to
+// another profile, the Delete key removes an assignment). Every rule is the
+// data half's (viewmodel/AdministrationUtilisateurs.h); the window shows
+// its rows and forwards the user's gestures. Qt-free.
+//
+//   OuvrirAdministrationUtilisateurs();  // the login, then the window
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/ComCtrls.h"
+#include "ui/skin/FormArrondie.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/AdministrationUtilisateurs.h"
+
+class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheAffectationUtilisateurs, TQSSkinFormArrondie)
+ public:
+  explicit TFicheAffectationUtilisateurs(TComponent* owner = nullptr);
+
+  TPageControl* ControleOnglets = nullptr;
+  TTabSheet* OngletListe = nullptr;
+  TTabSheet* OngletProfils = nullptr;
+  TTabSheet* OngletAffectations = nullptr;
+  // Users list page.
+  TListBox* ListeUtilisateurs = nullptr;
+  TQSbsSkinEdit* SaisieCode = nullptr;
+  TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
+  TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
+  // Profiles page.
+  TListBox* ListeProfils = nullptr;
+  // Assignments page.
+  TListBox* ListeProfilsUtilEtUtil = nullptr;
+  TQSbsSkinButton* BtnFermer = nullptr;
+
+  TListeUtilisateursAdmin& Utilisateurs() { return liste_; }
+  const std::vector<TLigneAffectation>& LignesAffectation() const { return affectations_; }
+
+  void FormCreate(TObject* sender);
+  // Rebuilds the three lists from the users base.
+  void Actualiser();
+  // Enter in the code entry: a new account of that code.
+  void SaisieCodeKeyPress(TObject* sender, char& key);
+  // Delete on a users row: that user goes (after the data half's question).
+  void ListeUtilisateursKeyDown(TObject* sender, Word& key, TShiftState shift);
+  // The import buttons: a file dialog in the home directory, then the
+  // data half's import.
+  void BtnRecupererClick(bool edition2006);
+  // The end of a drag on the assignments list, from row `depart` to row
+  // `arrivee`; the same row is a click and changes nothing here.
+  void ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee);
+  void ListeProfilsUtilEtUtilKeyDown(TObject* sender, Word& key, TShiftState shift);
+  void ListeProfilsUtilEtUtilMouseDown(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
+  void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
+
+ private:
+  TListeUtilisateursAdmin liste_;
+  std::vector<TLigneAffectation> affectations_;
+  int ligneEnfoncee_ = -1;
+};
+
+// The menu command: the administrator's confirmation for the current base
+// entry, then the window, modal, freed when it closes.
+void OuvrirAdministrationUtilisateurs();

@@ -1,0 +1,162 @@
+// The users administration window opened through the program's installer
+// over a users base in memory: the supervisor's confirmation, then a new
+// account typed in lower case, a duplicate code refused, the import offered
+// to the supervisor, a capture of the window; a non-administrator never
+// sees it.
+#include "screens/settings/users/FicheAffectationUtilisateurs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/settings/InstallationReglages.h"
+#include "screens/settings/users/PasswordDlgSkinee.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/HotesParametres.h"
+
+namespace ficheaffectation_test {
+
+class FicheAffectationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks.Keep(RestaurerModeTravailHook);
+    hooks.Keep(DefinirModeTravailHook);
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                 TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                 Integer, bool) {
+      messages.push_back(texte);
+      return RM_Ok;
+    });
+    // The users base's own refusals and questions (answered Yes).
+    hooks.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_Oui;
+    });
+    codeAvant = CodeUtilisateurConnecte;
+    baseAvant = NumeroBaseCourante;
+    nomFichierAvant = NomFichierUtilisateurs;
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs.clear();
+    InitialiserBaseUtilisateurs("");
+    ChargerBaseUtilisateurs(nullptr, nullptr);
+    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+    NumeroBaseCourante = ProfilsServeurs->Numero;
+    ASSERT_TRUE(CreerUtilisateur("ABC"));
+    ASSERT_TRUE(DefinirMotDePasseUtilisateur(Utilisateurs->Numero, "Secret"));
+    CodeUtilisateurConnecte = "SPR";
+  }
+  void TearDown() override {
+    *actif = false;
+    Application->ProcessMessages();
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs = nomFichierAvant;
+    CodeUtilisateurConnecte = codeAvant;
+    NumeroBaseCourante = baseAvant;
+  }
+  // Answers the login dialog with that code and password, then hands the
+  // administration window, once visible, to `fenetre` (which closes it).
+  void Piloter(std::string code, std::string motDePasse,
+               std::function<void(TFicheAffectationUtilisateurs*)> fenetre, int attente = 3000) {
+    Application->QueueCall([this, code, motDePasse, fenetre, attente] {
+      if (!*actif) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i) {
+        if (auto* d = dynamic_cast<TPasswordDlgSkinee*>(Screen->Forms(i));
+            d && d->Visible() && d->ModalResult() == mrNone) {
+          d->EditLogin->SetText(code);
+          d->EditMotDePasse->SetText(motDePasse);
+          d->OKBtn->Cliquer();
+          if (d->ModalResult() == mrNone) d->SetModalResult(mrCancel);
+        }
+        if (auto* f = dynamic_cast<TFicheAffectationUtilisateurs*>(Screen->Forms(i)); f && f->Visible()) {
+          fenetreVue = true;
+          fenetre(f);
+          if (f->ModalResult() == mrNone) f->BtnFermer->Cliquer();
+          return;
+        }
+      }
+      if (attente > 0) Piloter(code, motDePasse, fenetre, attente - 1);
+    });
+  }
+
+  testsupport::HookGuard hooks;
+  std::vector<std::string> messages;
+  std::shared_ptr<bool> actif = std::make_shared<bool>(true);
+  bool fenetreVue = false;
+  std::string codeAvant, nomFichierAvant;
+  Cardinal baseAvant = 0;
+};
+
+void Entree(TWinControl* c) { c->Perform(WM_CHAR, '\r', 0); }
+
+bool Liste(TListBox* l, const std::string& debut) {
+  for (Integer i = 0; i < l->Items()->Count(); ++i)
+    if (l->Items()->Strings(i).rfind(debut, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace ficheaffectation_test
+
+using ficheaffectation_test::FicheAffectationTest;
+
+TEST_F(FicheAffectationTest, TheSupervisorAdministersTheUsersThroughTheWindow) {
+  using ficheaffectation_test::Entree;
+  using ficheaffectation_test::Liste;
+  hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
+  InstallerEcransReglages();
+  Piloter("SPR", "", [this](TFicheAffectationUtilisateurs* f) {
+    EXPECT_EQ(f->ControleOnglets->ActivePage(), f->OngletListe);
+    EXPECT_TRUE(Liste(f->ListeUtilisateurs, "ABC"));
+    EXPECT_TRUE(f->BtnRecupererPRS50->Enabled());
+    EXPECT_TRUE(f->BtnRecupererPRS40->Enabled());
+    f->SaisieCode->SetText("ab1");
+    Entree(f->SaisieCode);
+    EXPECT_TRUE(Liste(f->ListeUtilisateurs, "AB1 "));
+    EXPECT_TRUE(ChercherUtilisateurParCode("AB1"));
+    EXPECT_TRUE(messages.empty());
+    const Integer lignes = f->ListeUtilisateurs->Items()->Count();
+    f->SaisieCode->SetText("AB1");
+    Entree(f->SaisieCode);
+    EXPECT_EQ(f->ListeUtilisateurs->Items()->Count(), lignes);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "ListeUtilisateursEcrAdminLoginDejaExistant");
+    TBitmap image;
+    if (HandleFromWnd(f->Handle())->PaintTo(image)) {
+      image.Flush();
+      qttest::DumpPng(image, "AdministrationUtilisateurs");
+#ifdef QUILLON_PNGCHECK
+      TPngImage png;
+      png.Assign(&image);
+      const std::string fichier = ::testing::TempDir() + "AdministrationUtilisateurs.png";
+      png.SaveToFile(fichier);
+      EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+    }
+  });
+  ServicesDialoguesParametres.AdministrerUtilisateurs();
+  DesinstallerEcransReglages();
+  EXPECT_TRUE(fenetreVue);
+}
+
+// A user without an administrator's profile for the base is refused by the
+// confirmation: the window never opens.
+TEST_F(FicheAffectationTest, ANonAdministratorNeverSeesTheWindow) {
+  hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
+  InstallerEcransReglages();
+  Piloter("ABC", "Secret", [](TFicheAffectationUtilisateurs*) {}, 50);
+  ServicesDialoguesParametres.AdministrerUtilisateurs();
+  DesinstallerEcransReglages();
+  EXPECT_FALSE(fenetreVue);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "NetUserUtilisateurSansDoitsPourceServeur");
+}
