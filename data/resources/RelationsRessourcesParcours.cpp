@@ -486,3 +486,28 @@ void AjouterRessourcesRattachees(const TypeTableIndices& relations, TypeTableInd
     if (f.Ressource2 != 0) TableIndInsererTrie(f.Ressource2, ressources);
   }
 }
+
+Cardinal ChercherGroupeDeComposition(const std::vector<Cardinal>& composition) {
+  if (composition.empty() || !Ressources() || !RelationsRessources()) return 0;
+  std::vector<Cardinal> voulue = composition;
+  std::sort(voulue.begin(), voulue.end());
+  voulue.erase(std::unique(voulue.begin(), voulue.end()), voulue.end());
+  TGardePositions garde;
+  if (!XiLire(Ressources(), voulue.front())) return 0;
+  const Byte genre = Ressources()->Genre;
+  if (genre < GenreClasse || genre > GenrePartieOption) return 0;
+  const Cardinal sansNom = RessourceSansNomDeGenre(GenreGroupe);
+  // The candidates are the groups holding the first member.
+  const std::vector<Cardinal> groupes = Premiers(RelationsDepuis(
+      IndexRelationsRessources::Ressource2Ressource1,
+      [&](F& f) { f.Genre2 = genre, f.Ressource2 = voulue.front(), f.Genre1 = GenreGroupe; },
+      [&](const F& f) { return f.Genre1 == GenreGroupe && f.Genre2 == genre && f.Ressource2 == voulue.front(); }));
+  for (Cardinal g : groupes) {
+    if (g == sansNom) continue;
+    std::vector<Cardinal> membres = MembresDuGroupe(g);
+    std::sort(membres.begin(), membres.end());
+    membres.erase(std::unique(membres.begin(), membres.end()), membres.end());
+    if (membres == voulue) return g;
+  }
+  return 0;
+}

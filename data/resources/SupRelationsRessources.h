@@ -164,6 +164,10 @@ bool PourChaqueRessourceMere(Byte genre, const TRoutineRessource& routine);
 bool PourChaqueMembreDuGroupe(Cardinal groupe, const TRoutineRessource& routine);
 bool PourChaqueMembreDuGroupeCourant(const TRoutineRessource& routine);
 Integer NombreMembresDuGroupe(Cardinal groupe);
+// The group (kind 1, not the nameless one) whose members (classes and
+// parts, by record number) are exactly `composition`, in any order; 0 when
+// none is. The current records are kept.
+Cardinal ChercherGroupeDeComposition(const std::vector<Cardinal>& composition);
 std::string TexteMembresDuGroupe(const std::string& separateur);
 bool PourChaqueGroupeDeRessource(Byte genre, Cardinal ressource, const TRoutineRessource& routine);
 bool PourChaqueGroupeDeRessourceCourante(const TRoutineRessource& routine);

@@ -157,6 +157,30 @@ TEST_F(RelationsTest, LesMembresEtLesGroupes) {
             (std::vector<std::string>{"Sport", "Langues"}));
 }
 
+TEST_F(RelationsTest, LeGroupeDUneCompositionExacte) {
+  const Cardinal g = Creer(GenreGroupe, "Sport");
+  const Cardinal g2 = Creer(GenreGroupe, "Langues");
+  const Cardinal a = Creer(GenreClasse, "6A");
+  const Cardinal b = Creer(GenreClasse, "6B");
+  const Cardinal t = Creer(GenrePartieTD, "TD");
+  for (Cardinal m : {a, b, t}) ASSERT_TRUE(CreerRelation(g, m));
+  for (Cardinal m : {a, b}) ASSERT_TRUE(CreerRelation(g2, m));
+  XiLire(Ressources(), t);
+  const struct {
+    std::vector<Cardinal> composition;
+    Cardinal attendu;
+  } cas[] = {
+      {{t, b, a}, g},      // any order
+      {{a, b}, g2},        // not the larger group holding them
+      {{a}, 0},            // a subset is not a composition
+      {{a, b, t, t}, g},   // a repeated member counts once
+      {{}, 0},
+      {{g}, 0},            // a group is no member
+  };
+  for (const auto& c : cas) EXPECT_EQ(ChercherGroupeDeComposition(c.composition), c.attendu);
+  EXPECT_EQ(XiNumeroCourant(Ressources()), t);
+}
+
 TEST_F(RelationsTest, LeTexteDesMembresDUnProfesseurEstVideEtGardeLaPosition) {
   const Cardinal p = Creer(GenreProfesseur, "Dupont");
   Creer(GenreClasse, "6A");
