@@ -48,6 +48,7 @@
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/LignesAffichageReglages.h"
+#include "viewmodel/EtatAffichageOccupation.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
 #include "viewmodel/SupTriListes.h"
@@ -122,6 +123,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerActionsListes();
   // The display lines of the course blocks in the user's settings.
   InstallerLignesAffichageReglages();
+  // The lists sort on the occupation totals while the occupation list shows.
+  InstallerAffichageOccupation();
 #ifdef QUILLON_ECHANGES
   // The export of the current list takes the list's shown columns, in
   // their display order.
@@ -177,6 +180,7 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_ECHANGES
   ServicesExport.ColonnesListeAffichee = nullptr;
 #endif
+  DesinstallerAffichageOccupation();
   DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();
   DesinstallerTriListesAttente();
