@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "application/ArchiveBase.h"
 #include "framework/DocumentXML.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,11 @@ fs::path TSortieTestsAffichage::Fichier(const std::string& nom) {
   return p;
 }
 
+void TSortieTestsAffichage::Retenir(const fs::path& fichier) {
+  if (fichier.parent_path() == dossier_ && std::find(fichiers_.begin(), fichiers_.end(), fichier) == fichiers_.end())
+    fichiers_.push_back(fichier);
+}
+
 void TSortieTestsAffichage::Nettoyer() {
   std::error_code ec;
   for (const fs::path& p : fichiers_)
@@ -77,6 +83,22 @@ std::vector<fs::path> TrouverFichiersBases(const fs::path& dossier) {
   }
   std::sort(fichiers.begin(), fichiers.end());
   return fichiers;
+}
+
+fs::path PreparerFichierBase(TSortieTestsAffichage& sortie, const fs::path& fichier, Integer numero,
+                             std::string& erreur) {
+  erreur.clear();
+  if (Majuscules(fichier.extension().string()) != ".ZIP") return fichier;
+  const fs::path base = sortie.Fichier(std::to_string(numero) + "-" + fichier.stem().string() + ".SMP");
+  TRapportRecuperation rapport;
+  const bool lu = RecupererArchive(fichier.string(), base.string(), rapport);
+  for (const std::string& ecrit : rapport.Ecrits) sortie.Retenir(fs::path(ecrit));
+  std::error_code ec;
+  if (!lu || fs::symlink_status(base, ec).type() != fs::file_type::regular) {
+    erreur = rapport.Erreur.empty() ? "no base in " + fichier.filename().string() : rapport.Erreur;
+    return {};
+  }
+  return base;
 }
 
 std::vector<std::string> ListeNavigation(const std::vector<std::string>& chemins, bool permutations) {

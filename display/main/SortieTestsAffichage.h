@@ -30,6 +30,9 @@ class TSortieTestsAffichage {
   // Removes the run's remembered files that are still plain files (never
   // through a link), then the sub-folder when it is empty.
   void Nettoyer();
+  // Remembers a file the run made under another name (a file of its folder
+  // only).
+  void Retenir(const std::filesystem::path& fichier);
 
  private:
   std::filesystem::path dossier_;
@@ -44,6 +47,13 @@ std::string NomFichierSur(const std::string& nom);
 // order. The walk stays inside `dossier`: symbolic links, to files or to
 // folders, are skipped.
 std::vector<std::filesystem::path> TrouverFichiersBases(const std::filesystem::path& dossier);
+
+// The base to open for a chosen file: a ".ZIP" unpacked first into the
+// run's folder as "<numero>-<name>.SMP" (its files remembered as the
+// run's); any other file as it is. Empty, with the reason in `erreur`,
+// when the archive could not be unpacked.
+std::filesystem::path PreparerFichierBase(TSortieTestsAffichage& sortie, const std::filesystem::path& fichier,
+                                          Integer numero, std::string& erreur);
 
 // The navigation list over the displays' paths: the list itself, or with
 // `permutations` every transition between two displays in both directions.

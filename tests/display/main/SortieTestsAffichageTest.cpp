@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +82,36 @@ TEST_F(SortieTestsAffichage, BaseFilesAreFoundWithoutFollowingLinks) {
             (std::vector<fs::path>{racine_ / "bases" / "b.smp", racine_ / "bases" / "sous" / "a.ZIP"}));
   EXPECT_TRUE(TrouverFichiersBases(racine_ / "bases" / "lien").empty());
   EXPECT_TRUE(TrouverFichiersBases(racine_ / "absent").empty());
+}
+
+// An archive of (name, content) items.
+void Archive(const fs::path& nom, const std::vector<std::pair<std::string, std::string>>& items) {
+  int code = 0;
+  zip_t* z = zip_open(nom.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  for (const auto& [item, contenu] : items) {
+    zip_source_t* s = zip_source_buffer(z, contenu.data(), contenu.size(), 0);
+    ASSERT_GE(zip_file_add(z, item.c_str(), s, ZIP_FL_ENC_RAW), 0) << item;
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST_F(SortieTestsAffichage, AZipIsUnpackedIntoTheRunBeforeItsBaseIsOpened) {
+  Archive(racine_ / "Lycee(SMP).ZIP", {{"Lycee.SMP", "base"}, {"Lycee.LOG", "journal"}, {"../evasion.SMP", "x"}});
+  Archive(racine_ / "vide.zip", {{"lisez-moi.txt", "rien"}});
+  Ecrire(racine_ / "Direct.SMP");
+  TSortieTestsAffichage sortie(racine_ / "sorties");
+  std::string erreur;
+  EXPECT_EQ(PreparerFichierBase(sortie, racine_ / "Direct.SMP", 0, erreur), racine_ / "Direct.SMP");
+  const fs::path base = PreparerFichierBase(sortie, racine_ / "Lycee(SMP).ZIP", 1, erreur);
+  EXPECT_EQ(base, sortie.Dossier() / "1-Lycee(SMP).SMP") << erreur;
+  EXPECT_TRUE(fs::exists(sortie.Dossier() / "1-Lycee(SMP).LOG"));
+  EXPECT_FALSE(fs::exists(racine_ / "evasion.SMP"));
+  EXPECT_TRUE(PreparerFichierBase(sortie, racine_ / "vide.zip", 2, erreur).empty());
+  EXPECT_FALSE(erreur.empty());
+  sortie.Nettoyer();
+  EXPECT_FALSE(fs::exists(sortie.Dossier()));  // the unpacked files were the run's
+  EXPECT_TRUE(fs::exists(racine_ / "Direct.SMP"));
 }
 
 TEST(ListeNavigationTests, EveryTransitionBothWaysWithPermutations) {
