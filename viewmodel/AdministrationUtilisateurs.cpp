@@ -12,7 +12,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 
-const char* const MasqueMotDePasse = "********";
+const char* const MasqueMotDePasseUtilisateur = "********";
 const char* const FiltreImportUtilisateurs = "Fichier utilisateurs |*.Prs;*.Profils";
 
 namespace {
@@ -73,7 +73,7 @@ std::string TListeUtilisateursAdmin::Texte(int ligne, TColonneUtilisateurs colon
   switch (colonne) {
     case TColonneUtilisateurs::Code: return l.Code;
     case TColonneUtilisateurs::Nom: return l.Nom;
-    case TColonneUtilisateurs::MotDePasse: return l.AMotDePasse ? MasqueMotDePasse : "";
+    case TColonneUtilisateurs::MotDePasse: return l.AMotDePasse ? MasqueMotDePasseUtilisateur : "";
     default: return "";
   }
 }

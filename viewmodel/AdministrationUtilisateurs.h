@@ -33,7 +33,7 @@ struct TLigneUtilisateurAdmin {
 };
 
 // What the password cell shows for a user who has one, whatever its length.
-extern const char* const MasqueMotDePasse;  // "********"
+extern const char* const MasqueMotDePasseUtilisateur;  // "********"
 constexpr int LongueurMaxMotDePasse = 12;
 constexpr int LongueurMaxCodeUtilisateur = 3;
 constexpr int LongueurMaxNomUtilisateur = 32;

@@ -6,6 +6,8 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -19,6 +21,15 @@ TGenreProprietaire GenreProprietaireDeListe(Integer typeListe) {
   if (typeListe == TypeListeMatieres) return TGenreProprietaire::Matieres;
   if (typeListe == TypeListeEleves) return TGenreProprietaire::Eleves;
   return TGenreProprietaire::Ressources;
+}
+
+std::string ProprietaireCourant(TGenreProprietaire genre) {
+  switch (genre) {
+    case TGenreProprietaire::Matieres:
+      return TableMatieres() ? LireChaineCourte(TableMatieres()->Proprietaire, 3) : std::string();
+    case TGenreProprietaire::Eleves: return Eleves() ? LireChaineCourte(Eleves()->Proprietaire, 3) : std::string();
+    default: return Ressources() ? LireChaineCourte(Ressources()->Proprietaire, 3) : std::string();
+  }
 }
 
 std::vector<std::string> ProprietairesPossibles() {

@@ -19,6 +19,9 @@ enum class TGenreProprietaire : Byte { Matieres = 0, Eleves = 1, Ressources = 2 
 bool ChoixProprietaireOffert(Integer typeListe);
 // Subjects for list type 1, students for 5, resources otherwise.
 TGenreProprietaire GenreProprietaireDeListe(Integer typeListe);
+// The owner's code of the current subject, student or resource ("" when
+// its table is not open).
+std::string ProprietaireCourant(TGenreProprietaire genre);
 // The codes offered, in the users table's order: every user who may modify
 // the current base (the supervisor, or a profile for it other than
 // consultation), never the guest.

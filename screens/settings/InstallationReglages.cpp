@@ -4,6 +4,7 @@
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
+#include "screens/settings/users/FicheProprio.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/DispositionMessage.h"
@@ -36,6 +37,8 @@ void InstallerEcransReglages() {
   ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;
   // The users administration, after the administrator's confirmation.
   ServicesDialoguesParametres.AdministrerUtilisateurs = OuvrirAdministrationUtilisateurs;
+  // The lists' owner cells: the owner dialog beside the list.
+  InstallerFicheProprio();
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
 }
@@ -47,5 +50,6 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
   ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
+  DesinstallerFicheProprio();
   DesinstallerFicheServices();
 }

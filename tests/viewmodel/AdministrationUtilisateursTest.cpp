@@ -113,7 +113,7 @@ TEST_F(AdministrationUtilisateursTest, PasswordCellShowsAFixedMaskAndAnEmptyEntr
   const Cardinal abc = Compte(liste, "ABC");
   int l = liste.LigneDe(abc);
   EXPECT_TRUE(liste.SaisirMotDePasse(l, "Douze_Lettre"));  // he had none: the entry goes on
-  EXPECT_EQ(liste.Texte(l, C::MotDePasse), MasqueMotDePasse);
+  EXPECT_EQ(liste.Texte(l, C::MotDePasse), MasqueMotDePasseUtilisateur);
   liste.SaisirMotDePasse(l, "a");
   EXPECT_EQ(liste.Texte(l, C::MotDePasse), "********");  // the length is never shown
   liste.SaisirMotDePasse(l, "1234567890123456");
@@ -125,7 +125,7 @@ TEST_F(AdministrationUtilisateursTest, PasswordCellShowsAFixedMaskAndAnEmptyEntr
   messages.clear();
   EXPECT_FALSE(liste.SaisirMotDePasse(l, ""));
   EXPECT_EQ(messages, std::vector<std::string>{"ListeUtilisateursConfirmerRetraitMotDePasse ABC"});
-  EXPECT_EQ(liste.Texte(l, C::MotDePasse), MasqueMotDePasse);
+  EXPECT_EQ(liste.Texte(l, C::MotDePasse), MasqueMotDePasseUtilisateur);
   reponse = ID_Oui;
   liste.SaisirMotDePasse(l, "");
   EXPECT_EQ(liste.Texte(l, C::MotDePasse), "");

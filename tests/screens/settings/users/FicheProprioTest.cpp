@@ -1,0 +1,139 @@
+// The owner dialog opened through the program's installer, as a list's
+// owner cell opens it: the codes offered (in the users table's order, neither the guest nor a
+// consultation user), the combo read-only for a user who does not
+// administer the base, the answer of each button; a capture.
+#include "screens/settings/users/FicheProprio.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/settings/InstallationReglages.h"
+#include "support/HookGuard.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/EtatListes.h"
+
+namespace ficheproprio_test {
+
+class FicheProprioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks.Keep(RestaurerModeTravailHook);
+    hooks.Keep(DefinirModeTravailHook);
+    hooks.Keep(ServicesEditionListes.ChoisirProprietaire);
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    avant = {CodeUtilisateurConnecte, NumeroBaseCourante, ModeTravail, TypeListeCourante};
+    nomFichierAvant = NomFichierUtilisateurs;
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs.clear();
+    InitialiserBaseUtilisateurs("");
+    ChargerBaseUtilisateurs(nullptr, nullptr);
+    ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+    NumeroBaseCourante = ProfilsServeurs->Numero;
+    Compte("ABC", "Modification");
+    Compte("CON", "Consultation");
+    ModeTravail = ModeModification;
+    TypeListeCourante = TypeListeProfesseurs;
+    InstallerEcransReglages();
+  }
+  void TearDown() override {
+    *actif = false;
+    DesinstallerEcransReglages();
+    Application->ProcessMessages();
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs = nomFichierAvant;
+    CodeUtilisateurConnecte = avant.code;
+    NumeroBaseCourante = avant.base;
+    ModeTravail = avant.mode;
+    TypeListeCourante = avant.liste;
+  }
+  void Compte(const std::string& code, const std::string& profil) {
+    ASSERT_TRUE(CreerUtilisateur(code));
+    const Cardinal numero = Utilisateurs->Numero;
+    ASSERT_TRUE(ChercherGroupeParNom(profil));
+    AffecterProfil(numero, GroupesUtilisateurs->Numero, NumeroBaseCourante);
+  }
+  // Hands the dialog, once visible, to `faire`.
+  void Piloter(std::function<void(TFicheProprio*)> faire, int attente = 3000) {
+    Application->QueueCall([this, faire, attente] {
+      if (!*actif) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* f = dynamic_cast<TFicheProprio*>(Screen->Forms(i)); f && f->Visible()) {
+          vu = true;
+          faire(f);
+          if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+          return;
+        }
+      if (attente > 0) Piloter(faire, attente - 1);
+    });
+  }
+
+  testsupport::HookGuard hooks;
+  std::shared_ptr<bool> actif = std::make_shared<bool>(true);
+  bool vu = false;
+  std::string nomFichierAvant;
+  struct {
+    std::string code;
+    Cardinal base;
+    Byte mode, liste;
+  } avant;
+};
+
+std::vector<std::string> Codes(TFicheProprio* f) {
+  std::vector<std::string> r;
+  for (Integer i = 0; i < f->ComboBoxProprietaire->Items()->Count(); ++i)
+    r.push_back(f->ComboBoxProprietaire->Items()->Strings(i));
+  return r;
+}
+
+}  // namespace ficheproprio_test
+
+using ficheproprio_test::FicheProprioTest;
+
+// The supervisor may choose among the users who may modify the base; the
+// validation answers true, the cancel false.
+TEST_F(FicheProprioTest, TheSupervisorChoosesAmongTheModifyingUsers) {
+  CodeUtilisateurConnecte = "SPR";
+  Piloter([](TFicheProprio* f) {
+    EXPECT_EQ(ficheproprio_test::Codes(f), (std::vector<std::string>{"SPR", "ABC"}));
+    EXPECT_TRUE(f->ComboBoxProprietaire->Enabled());
+    EXPECT_EQ(f->BtnValider->Caption(), "SupConstSuivant1");
+    f->ComboBoxProprietaire->SetItemIndex(1);
+    TBitmap image;
+    if (HandleFromWnd(f->Handle())->PaintTo(image)) {
+      image.Flush();
+      qttest::DumpPng(image, "ChoixProprietaire");
+#ifdef QUILLON_PNGCHECK
+      TPngImage png;
+      png.Assign(&image);
+      const std::string fichier = ::testing::TempDir() + "ChoixProprietaire.png";
+      png.SaveToFile(fichier);
+      EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+    }
+    f->BtnValider->Cliquer();
+  });
+  EXPECT_TRUE(ServicesEditionListes.ChoisirProprietaire(nullptr));
+  EXPECT_TRUE(vu);
+  vu = false;
+  Piloter([](TFicheProprio* f) { f->BtnAnnuler->Cliquer(); });
+  EXPECT_FALSE(ServicesEditionListes.ChoisirProprietaire(nullptr));
+  EXPECT_TRUE(vu);
+}
+
+// A user who does not administer the base only sees the owner.
+TEST_F(FicheProprioTest, AModifyingUserOnlySeesTheOwner) {
+  CodeUtilisateurConnecte = "ABC";
+  Piloter([](TFicheProprio* f) { EXPECT_FALSE(f->ComboBoxProprietaire->Enabled()); });
+  EXPECT_FALSE(ServicesEditionListes.ChoisirProprietaire(nullptr));
+  EXPECT_TRUE(vu);
+}
