@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "application/ArchiveBase.h"
+#include "display/ObjetAffichage.h"
 #include "framework/DocumentXML.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +100,22 @@ fs::path PreparerFichierBase(TSortieTestsAffichage& sortie, const fs::path& fich
     return {};
   }
   return base;
+}
+
+std::vector<std::string> CheminsAffichagesATester(const TGroupeDeTravail* groupe) {
+  std::vector<std::string> chemins;
+  if (!groupe || !groupe->Onglets()) return chemins;
+  const TOnglets* onglets = groupe->Onglets();
+  for (Integer i = 0; i < onglets->Nombre(); ++i) {
+    const TOnglet* onglet = onglets->Onglet(i);
+    if (!onglet || !onglet->Visible() || !onglet->Disponible() || !onglet->Affichages()) continue;
+    const TAffichages* affichages = onglet->Affichages();
+    for (Integer j = 0; j < affichages->Nombre(); ++j) {
+      const TAffichage* a = affichages->Affichage(j);
+      if (a && a->Visible() && a->Disponible()) chemins.push_back(a->Chemin());
+    }
+  }
+  return chemins;
 }
 
 std::vector<std::string> ListeNavigation(const std::vector<std::string>& chemins, bool permutations) {

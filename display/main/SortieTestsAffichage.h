@@ -17,6 +17,8 @@
 
 #include "application/Version.h"
 
+class TGroupeDeTravail;
+
 class TSortieTestsAffichage {
  public:
   // Makes the run's sub-folder under `racine` (made too when missing).
@@ -54,6 +56,10 @@ std::vector<std::filesystem::path> TrouverFichiersBases(const std::filesystem::p
 // when the archive could not be unpacked.
 std::filesystem::path PreparerFichierBase(TSortieTestsAffichage& sortie, const std::filesystem::path& fichier,
                                           Integer numero, std::string& erreur);
+
+// The paths of the displays to walk: every visible and enabled display of
+// every visible and enabled tab of the work group, in tab and display order.
+std::vector<std::string> CheminsAffichagesATester(const TGroupeDeTravail* groupe);
 
 // The navigation list over the displays' paths: the list itself, or with
 // `permutations` every transition between two displays in both directions.

@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "display/ObjetAffichage.h"
 
 namespace sortie_tests_affichage_test {
 
@@ -112,6 +115,24 @@ TEST_F(SortieTestsAffichage, AZipIsUnpackedIntoTheRunBeforeItsBaseIsOpened) {
   sortie.Nettoyer();
   EXPECT_FALSE(fs::exists(sortie.Dossier()));  // the unpacked files were the run's
   EXPECT_TRUE(fs::exists(racine_ / "Direct.SMP"));
+}
+
+TEST(CheminsATester, VisibleAndEnabledDisplaysOfVisibleAndEnabledTabsInOrder) {
+  std::unique_ptr<TGroupeDeTravail> groupe(new TGroupeDeTravail("PRINCIPAL"));
+  auto* profs = new TOnglet(groupe->Onglets(), "PROFESSEURS");
+  new TAffichage(profs->Affichages(), "LISTE");
+  (new TAffichage(profs->Affichages(), "CACHE"))->SetVisible(false);
+  (new TAffichage(profs->Affichages(), "INACTIF"))->SetDisponible(false);
+  new TAffichage(profs->Affichages(), "EMPLOIDUTEMPS");
+  auto* salles = new TOnglet(groupe->Onglets(), "SALLES");
+  new TAffichage(salles->Affichages(), "LISTE");
+  salles->SetDisponible(false);
+  auto* cours = new TOnglet(groupe->Onglets(), "COURS");
+  new TAffichage(cours->Affichages(), "LISTE");
+  EXPECT_EQ(CheminsAffichagesATester(groupe.get()),
+            (std::vector<std::string>{"PRINCIPAL.PROFESSEURS.LISTE", "PRINCIPAL.PROFESSEURS.EMPLOIDUTEMPS",
+                                      "PRINCIPAL.COURS.LISTE"}));
+  EXPECT_TRUE(CheminsAffichagesATester(nullptr).empty());
 }
 
 TEST(ListeNavigationTests, EveryTransitionBothWaysWithPermutations) {
