@@ -20,6 +20,7 @@
 #endif
 #ifdef QUILLON_ECHANGES
 #include "exchange/export/ExecutionExport.h"
+#include "exchange/velbrik/ExportVelbrikAuto.h"
 #include "exchange/files/FichiersTexte.h"
 #endif
 #ifdef QUILLON_FICHE_MESSAGERIE
@@ -85,6 +86,9 @@ void InstallerProgramme(int* argc, char** argv) {
   // The import reads, and the export writes, the desktop's clipboard.
   TextePressePapiersHook = [] { return Clipboard()->AsText(); };
   EcrirePressePapiersHook = [](const std::string& texte) { Clipboard()->SetAsText(texte); };
+  // The automatic export on saving or closing: the Velbrik run, once this
+  // machine confirmed the base and folder.
+  InstallerExportVelbrik();
 #endif
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
@@ -190,6 +194,7 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_ECHANGES
   TextePressePapiersHook = nullptr;
   EcrirePressePapiersHook = nullptr;
+  DesinstallerExportVelbrik();
 #endif
   DesinstallerInterfaceMonoposte();
 #endif

@@ -34,6 +34,11 @@ bool ExportAutomatique(const BlocExportAutoVelbrik& bloc, Byte moment) {
   return true;
 }
 
+std::string NomBaseOuverte() {
+  TNetBase* base = fichiers_p::BaseOuverte();
+  return base ? base->NomFichier() : std::string();
+}
+
 void InstallerExportAutomatique() {
   ServicesFichiersBase.ExportAutomatique = [](bool enregistrement) {
     ExportAutomatique(ParametresBase()->ExportAuto(), enregistrement ? 1 : 0);

@@ -51,6 +51,8 @@ extern THook<void(const std::string& dossier, Integer mode, TDateTime date)> Exp
 // exists (mode 2 for kind 1, else 1, dated now); otherwise nothing. True
 // when the export ran.
 bool ExportAutomatique(const BlocExportAutoVelbrik& bloc, Byte moment);
+// The open base's file name ("" without an open base).
+std::string NomBaseOuverte();
 
 // The base-file operations run the open base's automatic export through
 // this module (ServicesFichiersBase.ExportAutomatique).
