@@ -148,6 +148,40 @@ TEST_F(FicheAffectationTest, TheSupervisorAdministersTheUsersThroughTheWindow) {
   EXPECT_TRUE(fenetreVue);
 }
 
+// The assignments page: a drag of a user row onto another profile's row
+// moves him there; Delete on his row removes the assignment.
+TEST_F(FicheAffectationTest, TheAssignmentsPageMovesAndRemovesAUser) {
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  const Cardinal abc = Utilisateurs->Numero;
+  ASSERT_TRUE(ChercherGroupeParNom("Modification"));
+  const Cardinal modification = GroupesUtilisateurs->Numero;
+  ASSERT_TRUE(ChercherGroupeParNom("Consultation"));
+  const Cardinal consultation = GroupesUtilisateurs->Numero;
+  AffecterProfil(abc, modification, NumeroBaseCourante);
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  auto ligne = [f](bool profil, Cardinal numero) {
+    const auto& l = f->LignesAffectation();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].EstProfil == profil && l[i].Numero == numero) return int(i);
+    return -1;
+  };
+  ASSERT_EQ(Integer(f->LignesAffectation().size()), f->ListeProfilsUtilEtUtil->Items()->Count());
+  const int depart = ligne(false, abc);
+  ASSERT_GE(depart, 0);
+  EXPECT_EQ(f->LignesAffectation()[depart].Profil, modification);
+  f->ListeProfilsUtilEtUtilDeplacer(depart, ligne(true, consultation));
+  const int apres = ligne(false, abc);
+  ASSERT_GE(apres, 0);
+  EXPECT_EQ(f->LignesAffectation()[apres].Profil, consultation);
+  f->ListeProfilsUtilEtUtil->SetItemIndex(apres);
+  Word touche = VK_DELETE;
+  f->ListeProfilsUtilEtUtilKeyDown(f->ListeProfilsUtilEtUtil, touche, TShiftState());
+  EXPECT_EQ(ligne(false, abc), -1);
+  EXPECT_FALSE(ChercherProfilUtilisateurBase(abc, NumeroBaseCourante));
+  f->Free();
+}
+
 // A user without an administrator's profile for the base is refused by the
 // confirmation: the window never opens.
 TEST_F(FicheAffectationTest, ANonAdministratorNeverSeesTheWindow) {
