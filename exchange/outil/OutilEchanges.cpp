@@ -4,6 +4,7 @@
 //                           the key names of the fields at their default
 //                           columns 1, 2 ... ("" for a free one)}.
 // exchange-tool import ...  see OutilImport.cpp.
+// exchange-tool velbrik ... see OutilVelbrik.cpp.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -49,11 +50,14 @@ int Catalogue() {
 
 // exchange-tool import ... (OutilImport.cpp).
 int ImporterFichiers(const std::vector<std::string>& args);
+// exchange-tool velbrik ... (OutilVelbrik.cpp).
+int ExporterVelbrikOutil(const std::vector<std::string>& args);
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "catalogue") return Catalogue();
   if (!args.empty() && args[0] == "import") return ImporterFichiers(args);
-  std::fprintf(stderr, "usage: exchange-tool catalogue | import ...\n");
+  if (!args.empty() && args[0] == "velbrik") return ExporterVelbrikOutil(args);
+  std::fprintf(stderr, "usage: exchange-tool catalogue | import ... | velbrik ...\n");
   return 2;
 }

@@ -87,6 +87,9 @@ int Usage() {
 
 }  // namespace
 
+// The other commands open the same base (OutilVelbrik.cpp).
+bool OuvrirBaseVideOutil() { return OuvrirBaseVide(); }
+
 int ImporterFichiers(const std::vector<std::string>& args) {
   std::string genre, separateur, colonnes;
   bool verifier = false, executer = false, entete = false, avecColonnes = false;

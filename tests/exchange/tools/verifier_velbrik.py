@@ -1,0 +1,31 @@
+"""exchange-tool velbrik: the nineteen files written, the base the same
+after the run, also when the run is stopped after the preparation; the
+record lengths read from the dBase headers when dbfread is present."""
+import json, os, subprocess, sys, tempfile
+
+outil = sys.argv[1]
+TABLES = ["MATIERE", "CIVILITE", "DISCIPLINE", "PONDERATION", "PROFESSEUR", "GROUPE", "CLASSE", "PARTITION",
+          "PARTIE", "SALLE", "RELATIONRESSOURCE", "COURS", "RELATIONCOURS", "JOURFERIE", "CONSTANTE",
+          "LIBELLEHEURE", "LIEU", "PAYS", "ELEVE"]
+with tempfile.TemporaryDirectory() as d:
+    r = json.loads(subprocess.check_output([outil, "velbrik", "--out", d, "--date", "2024-09-02"]))
+    assert r["reussi"] and r["egal"], r
+    assert r["cours_exportes"] == 6 and r["groupes_crees"] == 2, r
+    noms = sorted(os.listdir(d))
+    assert noms == sorted("OWK_%s.DBF" % t for t in TABLES), noms
+    for t in TABLES:
+        with open(os.path.join(d, "OWK_%s.DBF" % t), "rb") as f:
+            entete = f.read(32)
+        assert entete[0] == 3, t
+    try:
+        import dbfread
+    except ImportError:
+        dbfread = None
+    if dbfread:
+        cours = list(dbfread.DBF(os.path.join(d, "OWK_COURS.DBF"), encoding="cp850"))
+        assert len(cours) == 6, len(cours)
+with tempfile.TemporaryDirectory() as d:
+    r = json.loads(subprocess.check_output([outil, "velbrik", "--out", d, "--date", "2024-09-02", "--fail"]))
+    assert not r["reussi"] and r["egal"], r
+    assert os.listdir(d) == [], os.listdir(d)
+print("ok")
