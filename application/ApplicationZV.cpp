@@ -267,7 +267,7 @@ void TApplicationClientGraphique::Finaliser() {
   TApplicationZVBase::Finaliser();
 }
 
-const std::vector<TMenuContextuelItem>* TApplicationClientGraphique::ElementsMenuContextuel() {
+const std::vector<TEntreeMenuContextuel>* TApplicationClientGraphique::ElementsMenuContextuel() {
   if (!MenusExistent || !MenusExistent()) return nullptr;
   if (menuContextuel_) return menuContextuel_.get();
   struct Ligne {
@@ -313,9 +313,9 @@ const std::vector<TMenuContextuelItem>* TApplicationClientGraphique::ElementsMen
       {"Modifier2", "", -1, 9, 7, 2},
       {"CmdSupprimerCours", "", -1, 9, 7, 3},
   };
-  menuContextuel_ = std::make_unique<std::vector<TMenuContextuelItem>>();
+  menuContextuel_ = std::make_unique<std::vector<TEntreeMenuContextuel>>();
   for (const Ligne& l : lignes) {
-    TMenuContextuelItem e;
+    TEntreeMenuContextuel e;
     e.Commande = l.commande;
     e.CleLibelle = l.cle;
     if (*l.cle) e.Libelle = TraduireCle(l.cle);

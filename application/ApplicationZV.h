@@ -42,6 +42,7 @@
 
 class TApplicationZV;
 class TBaseZV;
+class TMenuItem;
 class TQSbsSkinData;
 
 // --- identity ---------------------------------------------------------------------------------
@@ -185,7 +186,7 @@ class TApplicationZVBase : public TApplicationZV {
 extern THook<void(const std::vector<Cardinal>& cours)> ActualiserCoursApresLotHook;
 
 // One entry of the context menus that grids and lists build.
-struct TMenuContextuelItem {
+struct TEntreeMenuContextuel {
   std::string Commande;     // the menus module's command
   std::string CleLibelle;   // "" : the command's own caption
   std::string Libelle;      // translated once, when the table is built
@@ -206,12 +207,15 @@ class TApplicationClientGraphique : public TApplicationZVBase {
   bool GroupePrincipalCree() const { return groupePrincipal_; }
   // Nil while the menus module does not exist (MenusExistent); built on
   // the first call after, then always the same.
-  const std::vector<TMenuContextuelItem>* ElementsMenuContextuel();
+  const std::vector<TEntreeMenuContextuel>* ElementsMenuContextuel();
   std::function<bool()> MenusExistent;
+  // The menus module's item of a command name (nullptr when none); filled
+  // with MenusExistent.
+  std::function<TMenuItem*(const std::string& commande)> CommandeMenu;
 
  private:
   bool groupePrincipal_ = false;
-  std::unique_ptr<std::vector<TMenuContextuelItem>> menuContextuel_;
+  std::unique_ptr<std::vector<TEntreeMenuContextuel>> menuContextuel_;
 };
 
 class TApplicationMonoposte : public TApplicationClientGraphique {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "display/EntreesMenuContextuel.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -12,6 +13,7 @@
 #include "grid/SaisieLibelleHoraire.h"
 #include "platform/Classes.h"
 #include "platform/qt/ExtCtrls.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -135,9 +137,13 @@ void TFicheAffichagePlanning::FormCreate() {
   BtnCours->SetCaption(TraduireCle("EcrAffPlanningCaptionCours"));
   BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
   FichePlanningPrete = true;
+  MenuContextuel = new TMenuContextuel(PopupMenuPourBlocs);
+  AjouterEntreesApplication(*MenuContextuel, {7});
 }
 
 void TFicheAffichagePlanning::FormDestroy() {
+  delete MenuContextuel;
+  MenuContextuel = nullptr;
   // Kept as the screen always did: the options taken at opening go back,
   // undoing a change made elsewhere while the planning was shown.
   ParentesOuverture.Rendre();

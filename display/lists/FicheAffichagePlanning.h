@@ -26,6 +26,7 @@ class TQSbsSkinButton;
 class TQSbsSkinTabControl;
 class TQSSkinPanelTitre;
 class TQSPopupMenu;
+class TMenuContextuel;
 class TGrilleZoom;
 class TInfosLibelle;
 
@@ -57,6 +58,9 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   TQSbsSkinTabControl* ListeJoursPlanning = nullptr;
   TPanel* PanelGrille = nullptr;
   TQSPopupMenu* PopupMenuPourBlocs = nullptr;
+  // The blocks' menu builder: the application's course commands (block 7:
+  // duplicate, modify, delete), once the menus exist.
+  TMenuContextuel* MenuContextuel = nullptr;
   TGrilleZoom* Grille = nullptr;
 
   bool PlanningGeneral = false;

@@ -5,6 +5,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirMemo.h"
@@ -354,10 +356,11 @@ void TFicheListeCours2::Actualiser(bool suivreSelection) {
   MettreAJourInfos();
 }
 
-// The application's context-menu model is not reachable from the lists
-// (its entry type and the skinned menu's share a name): the list keeps the
-// skinned list's own menu.
-void TFicheListeCours2::MenuContextuel() {}
+// The application's placement, course and extraction commands (blocks 5, 7
+// and 9), once the menus exist.
+void TFicheListeCours2::MenuContextuel() {
+  if (TMenuContextuel* menu = listeCours_->MenuContextuel()) AjouterEntreesApplication(*menu, {5, 7, 9});
+}
 
 // --- selection ---------------------------------------------------------------------------------
 

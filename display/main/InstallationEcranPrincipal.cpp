@@ -111,13 +111,18 @@ TEcranPrincipal* CreerEcranPrincipal() {
     Menus->PrintBtn->SetEnabled(charge);
     Menus->SaveBtn->SetEnabled(charge);
   };
-  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication()))
+  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) {
     a->MenusExistent = [] { return Menus != nullptr; };
+    a->CommandeMenu = [](const std::string& commande) { return Menus ? Menus->Item(commande) : nullptr; };
+  }
   return ecran;
 }
 
 void LibererEcranPrincipal() {
-  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) a->MenusExistent = nullptr;
+  if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) {
+    a->MenusExistent = nullptr;
+    a->CommandeMenu = nullptr;
+  }
   if (refGlobales) delete FicheGlobales;
   refGlobales = {};
   FicheGlobales = nullptr;

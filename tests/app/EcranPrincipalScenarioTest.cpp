@@ -17,12 +17,18 @@
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/main/EcrGlobale.h"
+#include "display/main/ArbreMenus.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSMainMenu.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
 
 namespace ecran_principal_scenario_test {
 
@@ -99,6 +105,72 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_TRUE(ecran->CloseQuery());
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(FichierOWK().Charge());
+}
+
+// The course list's context menu holds the application's placement, course
+// and extraction commands (blocks 5, 7 and 9), by block then rank, one line
+// between blocks; each item runs its command of the menus module.
+// The program's own application class, whose context-menu table the
+// screens read; the common one comes back afterwards.
+class EcranPrincipalMonoposte : public EcranPrincipalScenario {
+ protected:
+  void SetUp() override {
+    TInstanceApplicationQuillon::Finaliser();
+    TInstanceApplicationQuillon::ClasseApplication = TApplicationMonoposte::StaticClass();
+    EcranPrincipalScenario::SetUp();
+  }
+  void TearDown() override {
+    EcranPrincipalScenario::TearDown();
+    TInstanceApplicationQuillon::Finaliser();
+    TInstanceApplicationQuillon::ClasseApplication = nullptr;
+  }
+};
+
+TEST_F(EcranPrincipalMonoposte, TheCourseListsContextMenuRunsTheMenusCommands) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  ASSERT_TRUE(ecran->ActiverAffichage("COURS", "LISTE", true, false));
+  IAffichageListe* liste = InfosListes[TypeListeCours].Liste;
+  ASSERT_NE(liste, nullptr);
+  TQSPopupMenu* menu = liste->Liste()->MenuPopup();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->OnInitBeforePopup);
+  menu->OnInitBeforePopup(menu);
+  const std::vector<std::string> attendues = {
+      "CmdDepositionnerSelection", "CmdVerrouillerSelection", "CmdDeverrouillerSelection",
+      "CmdVerrouillerSoupleSelection", "CmdDeverrouillerSoupleSelection", "CmdNonPlacableSelection",
+      "CmdPlacableSelection", "-", "CmdDupliquerCours", "Modifier2", "CmdSupprimerCours", "-",
+      "CmdToutExtraire", "CmdExtraireSelection", "CmdEnleverSelection", "CmdExtraireCoursDeSelection",
+      "CmdEnleverCoursDeSelection", "CmdAjouterCoursDeSelection"};
+  ASSERT_EQ(menu->Items()->Count(), Integer(attendues.size()));
+  std::vector<std::string> lances;
+  for (std::size_t i = 0; i < attendues.size(); ++i) {
+    TMenuItem* item = menu->Items()->Items(Integer(i));
+    if (attendues[i] == "-") {
+      EXPECT_EQ(item->Caption, "-") << i;
+      continue;
+    }
+    TMenuItem* commande = Menus->Item(attendues[i]);
+    ASSERT_NE(commande, nullptr) << attendues[i];
+    const TElementMenu* element = ElementMenu(attendues[i]);
+    ASSERT_NE(element, nullptr) << attendues[i];
+    EXPECT_EQ(item->Count(), commande->Count()) << attendues[i];
+    if (!*element->Gestionnaire) continue;
+    // A command not built yet is inert: the item runs it all the same.
+    const std::string gestionnaire = element->Gestionnaire;
+    auto ancienne = Menus->Commandes[gestionnaire];
+    Menus->Commandes[gestionnaire] = [&lances, nom = attendues[i]](TMenuItem*) { lances.push_back(nom); };
+    ASSERT_TRUE(item->OnClick) << attendues[i];
+    item->OnClick(item);
+    if (ancienne)
+      Menus->Commandes[gestionnaire] = ancienne;
+    else
+      Menus->Commandes.erase(gestionnaire);
+    ASSERT_FALSE(lances.empty()) << attendues[i];
+    EXPECT_EQ(lances.back(), attendues[i]);
+  }
+  // Blocks whose commands carry their own caption show it.
+  EXPECT_EQ(menu->Items()->Items(1)->Caption, TraduireCle("EcrMenusCmdVerrouillerSelection"));
 }
 
 }  // namespace ecran_principal_scenario_test

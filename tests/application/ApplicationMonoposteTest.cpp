@@ -283,7 +283,7 @@ TEST(ApplicationClientGraphique, TheContextMenuEntriesAreBuiltOnceTheMenusExist)
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->size(), 36u);
   EXPECT_EQ(application->ElementsMenuContextuel(), table);
-  const TMenuContextuelItem& e = (*table)[16];
+  const TEntreeMenuContextuel& e = (*table)[16];
   EXPECT_EQ(e.Commande, "CmdVerrouillerResPlanning");
   EXPECT_EQ(e.Libelle, "EcrMenusCmdVerrouillerResPlanning");
   EXPECT_EQ(e.Image, 1);
