@@ -5,6 +5,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "ui/controls/VclDialogue.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -35,14 +36,7 @@ void Vider(TCustomEdit* e) {
 }  // namespace
 
 TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  SetPosition(poMainFormCenter);
-  SetClientWidth(LargeurClient);
-  SetClientHeight(HauteurClient);
-  SetKeyPreview(true);
-  SetAide(false);
-  SetConfiguration(false);
-  SetFermer(true);
-  Font()->SetName("Arial");
+  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, true);
   LUserName = Libelle(this, 10);
   PUserName = Champ<TQSbsSkinEdit>(this, 26);
   PUserName->SetMaxLength(3);
@@ -208,14 +202,5 @@ void TEcranMotDePasse::BValiderClick(TObject*) {
 }
 
 void DialogueChangerMotDePasse() {
-  TEcranMotDePasse* f = nullptr;
-  CreerFicheSkinee(f, 1);
-  TComponentRef ref = f->Ref();
-  try {
-    f->ShowModal();
-  } catch (...) {
-    if (ref) f->Free();
-    throw;
-  }
-  if (ref) f->Free();
+  fiches_utilisateurs::AvecFicheSkinee<TEcranMotDePasse>([](TEcranMotDePasse* f) { f->ShowModal(); });
 }

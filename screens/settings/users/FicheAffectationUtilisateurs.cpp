@@ -4,6 +4,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -35,14 +36,7 @@ std::string TexteLigneUtilisateur(const TListeUtilisateursAdmin& liste, int i) {
 
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
-  SetPosition(poMainFormCenter);
-  SetClientWidth(LargeurClient);
-  SetClientHeight(HauteurClient);
-  SetKeyPreview(true);
-  SetAide(false);
-  SetConfiguration(false);
-  SetFermer(true);
-  Font()->SetName("Arial");
+  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, true);
   ControleOnglets = new TPageControl(this);
   ControleOnglets->SetParent(this);
   ControleOnglets->SetBounds(8, 8, LargeurClient - 16, HauteurClient - 56);
@@ -194,14 +188,6 @@ void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseUp(TObject*, TMou
 
 void OuvrirAdministrationUtilisateurs() {
   if (!DialogueConfirmerAdministrateur(NumeroBaseCourante)) return;
-  TFicheAffectationUtilisateurs* f = nullptr;
-  CreerFicheSkinee(f, 1);
-  TComponentRef ref = f->Ref();
-  try {
-    f->ShowModal();
-  } catch (...) {
-    if (ref) f->Free();
-    throw;
-  }
-  if (ref) f->Free();
+  fiches_utilisateurs::AvecFicheSkinee<TFicheAffectationUtilisateurs>(
+      [](TFicheAffectationUtilisateurs* f) { f->ShowModal(); });
 }

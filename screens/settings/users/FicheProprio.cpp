@@ -6,6 +6,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
@@ -27,11 +28,7 @@ void ElementsSelectionnes(TGenreProprietaire genre, TEnsembleNumeros& elements) 
 // Made through the application's factory, shown modally, freed: the modal
 // result.
 Integer Montrer(const TPoint* coin, const char* cleValider) {
-  TFicheProprio* f = nullptr;
-  CreerFicheSkinee(f, 1);
-  TComponentRef ref = f->Ref();
-  Integer resultat = mrCancel;
-  try {
+  return fiches_utilisateurs::AvecFicheSkinee<TFicheProprio>([&](TFicheProprio* f) -> Integer {
     f->BtnValider->SetCaption(TraduireCle(cleValider));
     f->Genre = GenreProprietaireDeListe(TypeListeCourante);
     if (coin) {
@@ -39,43 +36,17 @@ Integer Montrer(const TPoint* coin, const char* cleValider) {
       f->SetLeft(coin->X);
       f->SetTop(coin->Y);
     }
-    resultat = f->ShowModal();
-  } catch (...) {
-    if (ref) f->Free();
-    throw;
-  }
-  if (ref) f->Free();
-  return resultat;
+    return f->ShowModal();
+  });
 }
 
 }  // namespace
 
 TFicheProprio::TFicheProprio(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  SetPosition(poMainFormCenter);
-  SetClientWidth(LargeurClient);
-  SetClientHeight(HauteurClient);
-  SetAide(false);
-  SetConfiguration(false);
-  SetFermer(true);
-  Font()->SetName("Arial");
-  LabelProprietaire = new TLabel(this);
-  LabelProprietaire->SetParent(this);
-  LabelProprietaire->SetTransparent(true);
-  LabelProprietaire->SetBounds(16, 12, LargeurClient - 32, 15);
-  ComboBoxProprietaire = new TQSbsSkinComboBox(this);
-  ComboBoxProprietaire->SetParent(this);
-  ComboBoxProprietaire->SetBounds(16, 28, LargeurClient - 32, 20);
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetGroupeAlignementIndex(-1);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetBounds(16, HauteurClient - 36, 80, 26);
-  BtnAnnuler->ModalResult = mrCancel;
-  BtnAnnuler->Cancel = true;
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetGroupeAlignementIndex(-1);
-  BtnValider->SetParent(this);
-  BtnValider->SetBounds(LargeurClient - 96, HauteurClient - 36, 80, 26);
-  BtnValider->SetDefault(true);
+  using namespace fiches_utilisateurs;
+  PreparerFiche(this, LargeurClient, HauteurClient, false);
+  CreerChoixProprietaire(this, LargeurClient, 16, 12, LabelProprietaire, ComboBoxProprietaire);
+  CreerBoutonsAnnulerValider(this, LargeurClient, 16, HauteurClient - 36, 80, BtnAnnuler, BtnValider);
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
   FormCreate(this);
 }

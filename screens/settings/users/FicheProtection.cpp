@@ -2,6 +2,7 @@
 
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
 #include "viewmodel/ChoixProprietaire.h"
 
 namespace {
@@ -11,38 +12,16 @@ constexpr Integer LargeurClient = 158, HauteurClient = 360;
 }  // namespace
 
 TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  SetPosition(poMainFormCenter);
-  SetClientWidth(LargeurClient);
-  SetClientHeight(HauteurClient);
-  SetKeyPreview(true);
-  SetAide(false);
-  SetConfiguration(false);
-  SetFermer(true);
-  Font()->SetName("Arial");
-  LabelProprietaire = new TLabel(this);
-  LabelProprietaire->SetParent(this);
-  LabelProprietaire->SetTransparent(true);
-  LabelProprietaire->SetBounds(8, 8, LargeurClient - 16, 15);
-  ComboBoxProprietaire = new TQSbsSkinComboBox(this);
-  ComboBoxProprietaire->SetParent(this);
-  ComboBoxProprietaire->SetBounds(8, 24, LargeurClient - 16, 20);
+  using namespace fiches_utilisateurs;
+  PreparerFiche(this, LargeurClient, HauteurClient, true);
+  CreerChoixProprietaire(this, LargeurClient, 8, 8, LabelProprietaire, ComboBoxProprietaire);
   CheckProtege = new TCheckBox(this);
   CheckProtege->SetParent(this);
   CheckProtege->SetBounds(8, 52, LargeurClient - 16, 18);
   ListeUtilisateurs = new TListBox(this);
   ListeUtilisateurs->SetParent(this);
   ListeUtilisateurs->SetBounds(8, 76, LargeurClient - 16, 240);
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetGroupeAlignementIndex(-1);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetBounds(8, HauteurClient - 34, 68, 26);
-  BtnAnnuler->ModalResult = mrCancel;
-  BtnAnnuler->Cancel = true;
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetGroupeAlignementIndex(-1);
-  BtnValider->SetParent(this);
-  BtnValider->SetBounds(LargeurClient - 76, HauteurClient - 34, 68, 26);
-  BtnValider->SetDefault(true);
+  CreerBoutonsAnnulerValider(this, LargeurClient, 8, HauteurClient - 34, 68, BtnAnnuler, BtnValider);
   CheckProtege->OnClick = [this](TObject* s) { ProtectionChange(s); };
   ListeUtilisateurs->OnClick = [this](TObject* s) { ListeUtilisateursClick(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };

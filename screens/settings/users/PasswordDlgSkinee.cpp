@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -214,31 +215,11 @@ bool TPasswordDlgSkinee::ConfirmerAdministrateur(Cardinal numeroBase) {
 }
 
 bool DialogueConnexionUtilisateur(const std::string& titre) {
-  TPasswordDlgSkinee* d = nullptr;
-  CreerFicheSkinee(d, 1);
-  TComponentRef ref = d->Ref();
-  bool accepte = false;
-  try {
-    accepte = d->Connecter(titre);
-  } catch (...) {
-    if (ref) d->Free();
-    throw;
-  }
-  if (ref) d->Free();
-  return accepte;
+  return fiches_utilisateurs::AvecFicheSkinee<TPasswordDlgSkinee>(
+      [&](TPasswordDlgSkinee* d) { return d->Connecter(titre); });
 }
 
 bool DialogueConfirmerAdministrateur(Cardinal numeroBase) {
-  TPasswordDlgSkinee* d = nullptr;
-  CreerFicheSkinee(d, 1);
-  TComponentRef ref = d->Ref();
-  bool confirme = false;
-  try {
-    confirme = d->ConfirmerAdministrateur(numeroBase);
-  } catch (...) {
-    if (ref) d->Free();
-    throw;
-  }
-  if (ref) d->Free();
-  return confirme;
+  return fiches_utilisateurs::AvecFicheSkinee<TPasswordDlgSkinee>(
+      [&](TPasswordDlgSkinee* d) { return d->ConfirmerAdministrateur(numeroBase); });
 }
