@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/outil/OutilCommun.h"
 #include "platform/CodePages.h"
 
-namespace {
-
-// A JSON string of an ANSI text.
-std::string Json(const std::string& ansi) {
+std::string JsonOutil(const std::string& ansi) {
   std::string s = "\"";
   for (char c : CodePageToUtf8(1252, ansi)) {
     if (c == '"' || c == '\\') s += '\\';
@@ -30,28 +28,26 @@ std::string Json(const std::string& ansi) {
   return s + "\"";
 }
 
+namespace {
+
 int Catalogue() {
   TListeDonneesImportExportZV& liste = ListeDonneesImportExport();
   for (std::uint8_t sens : {GIE_Import, GIE_Export}) {
     for (TDonneeImportExport* d : liste.DonneesOffertes(sens)) {
       std::string colonnes;
       d->ParcourirPositions(sens, 0, -1, [&](TChampImportExport* c, int) {
-        colonnes += (colonnes.empty() ? "" : ", ") + Json(c ? c->Nom : "");
+        colonnes += (colonnes.empty() ? "" : ", ") + JsonOutil(c ? c->Nom : "");
         return false;
       });
       std::printf("{\"sens\": \"%s\", \"genre\": %s, \"id\": %d, \"colonnes\": [%s]}\n",
-                  sens == GIE_Import ? "import" : "export", Json(d->Nom).c_str(), d->Identifiant, colonnes.c_str());
+                  sens == GIE_Import ? "import" : "export", JsonOutil(d->Nom).c_str(), d->Identifiant,
+                  colonnes.c_str());
     }
   }
   return 0;
 }
 
 }  // namespace
-
-// exchange-tool import ... (OutilImport.cpp).
-int ImporterFichiers(const std::vector<std::string>& args);
-// exchange-tool velbrik ... (OutilVelbrik.cpp).
-int ExporterVelbrikOutil(const std::vector<std::string>& args);
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

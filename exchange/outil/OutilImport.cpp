@@ -23,6 +23,7 @@
 #include "exchange/catalogue/DonneesImportExport.h"
 #include "exchange/import/ControlesImport.h"
 #include "exchange/import/ExecutionImport.h"
+#include "exchange/outil/OutilCommun.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -31,22 +32,6 @@
 #include "platform/CodePages.h"
 
 namespace {
-
-// A JSON string of an ANSI text.
-std::string JsonOutil(const std::string& ansi) {
-  std::string s = "\"";
-  for (char c : CodePageToUtf8(1252, ansi)) {
-    if (c == '"' || c == '\\') s += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) {
-      char e[8];
-      std::snprintf(e, sizeof e, "\\u%04x", c);
-      s += e;
-    } else {
-      s += c;
-    }
-  }
-  return s + "\"";
-}
 
 bool OuvrirBaseVide() {
   LibererTablesUtilisateurs();
@@ -87,7 +72,6 @@ int Usage() {
 
 }  // namespace
 
-// The other commands open the same base (OutilVelbrik.cpp).
 bool OuvrirBaseVideOutil() { return OuvrirBaseVide(); }
 
 int ImporterFichiers(const std::vector<std::string>& args) {

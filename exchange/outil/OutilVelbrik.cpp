@@ -21,10 +21,9 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "exchange/outil/OutilCommun.h"
 #include "exchange/velbrik/ExportVelbrik.h"
 #include "platform/SysUtils.h"
-
-bool OuvrirBaseVideOutil();
 
 namespace {
 
