@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -30,15 +31,7 @@ namespace motdepasse_test {
 class MotDePasseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hooks.Keep(RestaurerModeTravailHook);
-    hooks.Keep(DefinirModeTravailHook);
-    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
-    hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
-                                                 TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
-                                                 Integer, bool) {
-      messages.push_back(texte);
-      return RM_Ok;
-    });
+    fiches_utilisateurs_test::CollecterMessages(hooks, messages);
     codeAvant = CodeUtilisateurConnecte;
     nomFichierAvant = NomFichierUtilisateurs;
     LibererTablesUtilisateurs();
@@ -203,18 +196,7 @@ TEST_F(MotDePasseTest, TheNewPasswordIsWrittenOneWay) {
       Entree(f->PNewPassword);
       EXPECT_EQ(f->ActiveControl(), f->PConfirmation);
       f->PConfirmation->SetText("nouveau");
-      TBitmap image;
-      if (HandleFromWnd(f->Handle())->PaintTo(image)) {
-        image.Flush();
-        qttest::DumpPng(image, "ChangementMotDePasse");
-#ifdef QUILLON_PNGCHECK
-        TPngImage png;
-        png.Assign(&image);
-        const std::string fichier = ::testing::TempDir() + "ChangementMotDePasse.png";
-        png.SaveToFile(fichier);
-        EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
-      }
+      fiches_utilisateurs_test::CapturerFiche(f, "ChangementMotDePasse");
       Entree(f->PConfirmation);
     });
   };

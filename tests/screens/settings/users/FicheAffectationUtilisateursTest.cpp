@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -29,15 +30,7 @@ namespace ficheaffectation_test {
 class FicheAffectationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hooks.Keep(RestaurerModeTravailHook);
-    hooks.Keep(DefinirModeTravailHook);
-    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
-    hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
-                                                 TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
-                                                 Integer, bool) {
-      messages.push_back(texte);
-      return RM_Ok;
-    });
+    fiches_utilisateurs_test::CollecterMessages(hooks, messages);
     // The users base's own refusals and questions (answered Yes).
     hooks.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
       messages.push_back(texte);
@@ -130,18 +123,7 @@ TEST_F(FicheAffectationTest, TheSupervisorAdministersTheUsersThroughTheWindow) {
     EXPECT_EQ(f->ListeUtilisateurs->Items()->Count(), lignes);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "ListeUtilisateursEcrAdminLoginDejaExistant");
-    TBitmap image;
-    if (HandleFromWnd(f->Handle())->PaintTo(image)) {
-      image.Flush();
-      qttest::DumpPng(image, "AdministrationUtilisateurs");
-#ifdef QUILLON_PNGCHECK
-      TPngImage png;
-      png.Assign(&image);
-      const std::string fichier = ::testing::TempDir() + "AdministrationUtilisateurs.png";
-      png.SaveToFile(fichier);
-      EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
-    }
+    fiches_utilisateurs_test::CapturerFiche(f, "AdministrationUtilisateurs");
   });
   ServicesDialoguesParametres.AdministrerUtilisateurs();
   DesinstallerEcransReglages();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -108,18 +109,7 @@ TEST_F(FicheProprioTest, TheSupervisorChoosesAmongTheModifyingUsers) {
     EXPECT_TRUE(f->ComboBoxProprietaire->Enabled());
     EXPECT_EQ(f->BtnValider->Caption(), "SupConstSuivant1");
     f->ComboBoxProprietaire->SetItemIndex(1);
-    TBitmap image;
-    if (HandleFromWnd(f->Handle())->PaintTo(image)) {
-      image.Flush();
-      qttest::DumpPng(image, "ChoixProprietaire");
-#ifdef QUILLON_PNGCHECK
-      TPngImage png;
-      png.Assign(&image);
-      const std::string fichier = ::testing::TempDir() + "ChoixProprietaire.png";
-      png.SaveToFile(fichier);
-      EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
-    }
+    fiches_utilisateurs_test::CapturerFiche(f, "ChoixProprietaire");
     f->BtnValider->Cliquer();
   });
   EXPECT_TRUE(ServicesEditionListes.ChoisirProprietaire(nullptr));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -80,18 +81,7 @@ TEST_F(FicheProtectionTest, RowsClicksAndTheChangesOfEachItem) {
   const Byte choix = f->Lignes()[1].Choix;
   EXPECT_NE(choix, ChoixInchange);
   EXPECT_TRUE(f->BtnValider->Enabled());
-  TBitmap image;
-  if (HandleFromWnd(f->Handle())->PaintTo(image)) {
-    image.Flush();
-    qttest::DumpPng(image, "DroitsAcces");
-#ifdef QUILLON_PNGCHECK
-    TPngImage png;
-    png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "DroitsAcces.png";
-    png.SaveToFile(fichier);
-    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
-  }
+  fiches_utilisateurs_test::CapturerFiche(f, "DroitsAcces");
   f->BtnValider->Cliquer();
   EXPECT_EQ(f->ModalResult(), mrOk);
   ASSERT_EQ(f->Changements().size(), 2u);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "framework/Traduction.h"
 #include "netlib/ConnexionPoste.h"
@@ -36,15 +37,7 @@ struct TEssai {
 class ConnexionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hooks.Keep(RestaurerModeTravailHook);
-    hooks.Keep(DefinirModeTravailHook);
-    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
-    hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
-                                                 TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
-                                                 Integer, bool) {
-      messages.push_back(texte);
-      return RM_Ok;
-    });
+    fiches_utilisateurs_test::CollecterMessages(hooks, messages);
     avant = {DernierCodeConnexion, CodeUtilisateurConnecte, UtilisateurConnecte, ModeTravail, ModeTravailPrecedent,
              NumeroBaseCourante, MotDePasseModifiableConnecte};
     LibererTablesUtilisateurs();
