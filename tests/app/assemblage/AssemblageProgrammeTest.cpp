@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assemblage/BaseAssemblee.h"
 #include "app/assemblage/CrochetsDeclares.h"
 #include "app/InstallationProgramme.h"
 #include "application/ApplicationQuillon.h"
@@ -94,32 +95,10 @@ std::map<std::string, std::string> CrochetsEnAttente() {
 // A small base written as the program writes it, in a process of its own so
 // that nothing it installs stays in the one under test.
 void EcrireBase(const std::string& nom) {
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    InscrireFormatterBase();
-    InstallerOuvertureBase();
-    // The web publication's table, as the program's installers declare it.
-    InstallerTablePublication();
-    NouveauxParametresBase(45000);
-    InitialiserParametresEtablissement();
-    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    TNetBase* base = NetBaseNumero(0);
-    bool ok = base->SetNomFichier(nom) == nullptr;
-    base->ChangerVersion(VersionProduit());
-    CreerTablesDeLaBase(base);
-    CreerStructuresParDefaut();
-    ok = ok && supervisortest::ConnecterSuperviseur() == 0;
-    ok = ok && CreerRessource(GenreProfesseur, "", "Durand", 0, false, 0, "");
-    ok = ok && CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
-    CodeUtilisateurConnecte.clear();
-    ok = ok && Garder(base->Ecrire()) == nullptr;
-    std::fflush(nullptr);
-    ::_exit(ok ? 0 : 1);
-  }
-  int statut = 0;
-  ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  base_assemblee_test::EcrireBaseAssemblee(nom, [] {
+    return CreerRessource(GenreProfesseur, "", "Durand", 0, false, 0, "") &&
+           CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
+  });
 }
 
 TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWillFillIt) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
 #include "application/ApplicationQuillon.h"
 #include "application/Demarrage.h"
 #include "application/OuvertureBase.h"
@@ -44,32 +45,10 @@ namespace export_presse_papiers_test {
 
 // A base of two teachers, written in a process of its own.
 void EcrireBaseDeDeuxEnseignants(const std::string& nom) {
-  const pid_t fils = ::fork();
-  ASSERT_GE(fils, 0);
-  if (fils == 0) {
-    InscrireFormatterBase();
-    InstallerOuvertureBase();
-    // The web publication's table, as the program's installers declare it.
-    InstallerTablePublication();
-    NouveauxParametresBase(45000);
-    InitialiserParametresEtablissement();
-    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    TNetBase* base = NetBaseNumero(0);
-    bool ok = base->SetNomFichier(nom) == nullptr;
-    base->ChangerVersion(VersionProduit());
-    CreerTablesDeLaBase(base);
-    CreerStructuresParDefaut();
-    ok = ok && supervisortest::ConnecterSuperviseur() == 0;
-    ok = ok && CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "");
-    ok = ok && CreerRessource(GenreProfesseur, "LEF", "Lef\xE8vre", 0, false, 0, "");
-    CodeUtilisateurConnecte.clear();
-    ok = ok && Garder(base->Ecrire()) == nullptr;
-    std::fflush(nullptr);
-    ::_exit(ok ? 0 : 1);
-  }
-  int statut = 0;
-  ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  base_assemblee_test::EcrireBaseAssemblee(nom, [] {
+    return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") &&
+           CreerRessource(GenreProfesseur, "LEF", "Lef\xE8vre", 0, false, 0, "");
+  });
 }
 
 std::vector<std::string> Decouper(const std::string& texte, const std::string& separateur) {

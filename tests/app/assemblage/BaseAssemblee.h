@@ -1,0 +1,61 @@
+// What the assembled program's tests share: a small base written as the
+// program writes it.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "application/ApplicationQuillon.h"
+#include "application/Demarrage.h"
+#include "application/OuvertureBase.h"
+#include "application/SupFichiers.h"
+#include "application/SupNetBase.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "framework/Resultat.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "web/TablePublication.h"
+
+namespace base_assemblee_test {
+
+// The base `nom` with its default structures, filled by `remplir` (the
+// supervisor connected), written in a process of its own so that nothing it
+// installs stays in the one under test.
+inline void EcrireBaseAssemblee(const std::string& nom, const std::function<bool()>& remplir) {
+  const pid_t fils = ::fork();
+  ASSERT_GE(fils, 0);
+  if (fils == 0) {
+    InscrireFormatterBase();
+    InstallerOuvertureBase();
+    // The web publication's table, as the program's installers declare it.
+    InstallerTablePublication();
+    NouveauxParametresBase(45000);
+    InitialiserParametresEtablissement();
+    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+    TNetBase* base = NetBaseNumero(0);
+    bool ok = base->SetNomFichier(nom) == nullptr;
+    base->ChangerVersion(VersionProduit());
+    CreerTablesDeLaBase(base);
+    CreerStructuresParDefaut();
+    ok = ok && supervisortest::ConnecterSuperviseur() == 0;
+    ok = ok && remplir();
+    CodeUtilisateurConnecte.clear();
+    ok = ok && Garder(base->Ecrire()) == nullptr;
+    std::fflush(nullptr);
+    ::_exit(ok ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+}  // namespace base_assemblee_test
