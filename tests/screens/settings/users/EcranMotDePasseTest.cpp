@@ -33,11 +33,7 @@ class MotDePasseTest : public ::testing::Test {
   void SetUp() override {
     fiches_utilisateurs_test::CollecterMessages(hooks, messages);
     codeAvant = CodeUtilisateurConnecte;
-    nomFichierAvant = NomFichierUtilisateurs;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
+    baseUtilisateurs.Ouvrir();
     ASSERT_TRUE(CreerUtilisateur("ABC"));
     abc = Utilisateurs->Numero;
     ASSERT_TRUE(DefinirMotDePasseUtilisateur(abc, "Secret"));
@@ -48,8 +44,7 @@ class MotDePasseTest : public ::testing::Test {
   }
   void TearDown() override {
     Application->ProcessMessages();
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = nomFichierAvant;
+    baseUtilisateurs.Fermer();
     CodeUtilisateurConnecte = codeAvant;
   }
   static void Modifiable(const std::string& code, bool v) {
@@ -70,9 +65,10 @@ class MotDePasseTest : public ::testing::Test {
   }
 
   testsupport::HookGuard hooks;
+  fiches_utilisateurs_test::TBaseUtilisateursEnMemoire baseUtilisateurs;
   std::vector<std::string> messages;
   Cardinal abc = 0;
-  std::string codeAvant, nomFichierAvant;
+  std::string codeAvant;
 };
 
 void Entree(TWinControl* c) { c->Perform(WM_CHAR, '\r', 0); }

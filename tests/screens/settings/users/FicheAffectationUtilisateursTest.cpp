@@ -38,11 +38,7 @@ class FicheAffectationTest : public ::testing::Test {
     });
     codeAvant = CodeUtilisateurConnecte;
     baseAvant = NumeroBaseCourante;
-    nomFichierAvant = NomFichierUtilisateurs;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
+    baseUtilisateurs.Ouvrir();
     ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
     NumeroBaseCourante = ProfilsServeurs->Numero;
     ASSERT_TRUE(CreerUtilisateur("ABC"));
@@ -52,8 +48,7 @@ class FicheAffectationTest : public ::testing::Test {
   void TearDown() override {
     *actif = false;
     Application->ProcessMessages();
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = nomFichierAvant;
+    baseUtilisateurs.Fermer();
     CodeUtilisateurConnecte = codeAvant;
     NumeroBaseCourante = baseAvant;
   }
@@ -83,10 +78,11 @@ class FicheAffectationTest : public ::testing::Test {
   }
 
   testsupport::HookGuard hooks;
+  fiches_utilisateurs_test::TBaseUtilisateursEnMemoire baseUtilisateurs;
   std::vector<std::string> messages;
   std::shared_ptr<bool> actif = std::make_shared<bool>(true);
   bool fenetreVue = false;
-  std::string codeAvant, nomFichierAvant;
+  std::string codeAvant;
   Cardinal baseAvant = 0;
 };
 

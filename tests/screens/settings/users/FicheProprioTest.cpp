@@ -33,11 +33,7 @@ class FicheProprioTest : public ::testing::Test {
     hooks.Keep(ServicesEditionListes.ChoisirProprietaire);
     hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     avant = {CodeUtilisateurConnecte, NumeroBaseCourante, ModeTravail, TypeListeCourante};
-    nomFichierAvant = NomFichierUtilisateurs;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
+    baseUtilisateurs.Ouvrir();
     ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
     NumeroBaseCourante = ProfilsServeurs->Numero;
     Compte("ABC", "Modification");
@@ -50,8 +46,7 @@ class FicheProprioTest : public ::testing::Test {
     *actif = false;
     DesinstallerEcransReglages();
     Application->ProcessMessages();
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = nomFichierAvant;
+    baseUtilisateurs.Fermer();
     CodeUtilisateurConnecte = avant.code;
     NumeroBaseCourante = avant.base;
     ModeTravail = avant.mode;
@@ -79,9 +74,9 @@ class FicheProprioTest : public ::testing::Test {
   }
 
   testsupport::HookGuard hooks;
+  fiches_utilisateurs_test::TBaseUtilisateursEnMemoire baseUtilisateurs;
   std::shared_ptr<bool> actif = std::make_shared<bool>(true);
   bool vu = false;
-  std::string nomFichierAvant;
   struct {
     std::string code;
     Cardinal base;

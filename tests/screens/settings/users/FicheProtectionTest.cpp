@@ -28,11 +28,7 @@ class FicheProtectionTest : public ::testing::Test {
     hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     codeAvant = CodeUtilisateurConnecte;
     baseAvant = NumeroBaseCourante;
-    nomFichierAvant = NomFichierUtilisateurs;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
+    baseUtilisateurs.Ouvrir();
     ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
     NumeroBaseCourante = ProfilsServeurs->Numero;
     ASSERT_TRUE(CreerUtilisateur("ABC"));
@@ -44,13 +40,13 @@ class FicheProtectionTest : public ::testing::Test {
   }
   void TearDown() override {
     Application->ProcessMessages();
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = nomFichierAvant;
+    baseUtilisateurs.Fermer();
     CodeUtilisateurConnecte = codeAvant;
     NumeroBaseCourante = baseAvant;
   }
   testsupport::HookGuard hooks;
-  std::string codeAvant, nomFichierAvant, profil;
+  fiches_utilisateurs_test::TBaseUtilisateursEnMemoire baseUtilisateurs;
+  std::string codeAvant, profil;
   Cardinal baseAvant = 0;
 };
 

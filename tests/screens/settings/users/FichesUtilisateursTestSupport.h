@@ -11,6 +11,7 @@
 #include "QtTestSupport.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/FichierUtilisateurs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
@@ -32,6 +33,26 @@ inline void CollecterMessages(testsupport::HookGuard& hooks, std::vector<std::st
     return RM_Ok;
   });
 }
+
+// A users base in memory, loaded with its defaults, in place of the one in
+// use; Fermer frees it and puts the users file's name back.
+class TBaseUtilisateursEnMemoire {
+ public:
+  void Ouvrir() {
+    nomFichierAvant_ = NomFichierUtilisateurs;
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs.clear();
+    InitialiserBaseUtilisateurs("");
+    ChargerBaseUtilisateurs(nullptr, nullptr);
+  }
+  void Fermer() {
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs = nomFichierAvant_;
+  }
+
+ private:
+  std::string nomFichierAvant_;
+};
 
 // The dialog painted, dumped as `nom`, and (with the PNG checker) saved and
 // checked as a PNG file.
