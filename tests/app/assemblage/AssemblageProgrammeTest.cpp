@@ -115,15 +115,7 @@ TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWill
 
   // The start-up of app/main.cpp, then the application object's, which
   // logs in and opens the base of the command line.
-  static int argc = 1;
-  static char nomProgramme[] = "quillon";
-  static char* argv[] = {nomProgramme, nullptr};
-  DemarrerModulesProgramme();
-  ASSERT_TRUE(ModuleDeRessourcesCharge());
-  InstallerProgramme(&argc, argv);
-  ArgumentsLigneCommande = {base};
-  ObjetApplication()->Initialiser();
-  ASSERT_TRUE(TablesOuvertes());
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
   EXPECT_EQ(NetBaseNumero(NumeroNetBaseCourante)->NomFichier(), base);
 
   for (const std::string& endroit : DeclarationsIllisibles())

@@ -1,5 +1,5 @@
 // What the assembled program's tests share: a small base written as the
-// program writes it.
+// program writes it, and the program started on a base.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "app/InstallationProgramme.h"
 #include "application/ApplicationQuillon.h"
 #include "application/Demarrage.h"
 #include "application/OuvertureBase.h"
@@ -20,6 +21,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "framework/Resultat.h"
+#include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
@@ -56,6 +58,20 @@ inline void EcrireBaseAssemblee(const std::string& nom, const std::function<bool
   int statut = 0;
   ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
   ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+// The start-up of app/main.cpp, then the application object's, which logs
+// in and opens `base`, given on the command line.
+inline void DemarrerProgrammeSur(const std::string& base) {
+  static int argc = 1;
+  static char nomProgramme[] = "quillon";
+  static char* argv[] = {nomProgramme, nullptr};
+  DemarrerModulesProgramme();
+  ASSERT_TRUE(ModuleDeRessourcesCharge());
+  InstallerProgramme(&argc, argv);
+  ArgumentsLigneCommande = {base};
+  ObjetApplication()->Initialiser();
+  ASSERT_TRUE(TablesOuvertes());
 }
 
 }  // namespace base_assemblee_test

@@ -90,15 +90,7 @@ TEST(ExportPressePapiersXvfb, ExportedListReadWithXclip) {
   setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
   setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
   setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
-  static int argc = 1;
-  static char nomProgramme[] = "quillon";
-  static char* argv[] = {nomProgramme, nullptr};
-  DemarrerModulesProgramme();
-  ASSERT_TRUE(ModuleDeRessourcesCharge());
-  InstallerProgramme(&argc, argv);
-  ArgumentsLigneCommande = {base};
-  ObjetApplication()->Initialiser();
-  ASSERT_TRUE(TablesOuvertes());
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
 
   // The teachers list is the current list (the main window's tabs are not
   // built yet: its tab key is given here).
