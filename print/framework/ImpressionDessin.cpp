@@ -103,9 +103,13 @@ TColor TDessinImp::CouleurTexteContrastee(TColor couleur) {
 }
 
 std::unique_ptr<TFont> TDessinImp::PoliceOrientee(const TFont& police, Integer angleDixiemes) {
+  // Everything of the font (name, height, style, character set, pitch,
+  // colour) at the font's own resolution; only the escapement changes.
   auto f = std::make_unique<TFont>();
   f->Assign(police);
+  AjusterResolutionPolice(police.PixelsPerInch(), f.get());
   f->SetOrientation(angleDixiemes);
+  f->SetColor(police.Color());
   return f;
 }
 
@@ -348,12 +352,25 @@ void TDessinImp::DessinerBandeOblique(TCanvas* c, const TRect& r, Extended degre
 
 void TDessinImp::DessinerImage(TCanvas* c, const TRect& r, TGraphic* image, bool gris, TColor fond) {
   if (!image || image->Empty()) return;
+  const TColor couleurFond = fond == clNone ? c->Brush()->Color() : fond;
+  auto* bitmap = dynamic_cast<TBitmap*>(image);
   TBitmap b;
+  if (dynamic_cast<TPngImage*>(image) || (bitmap && bitmap->Transparent())) {
+    // Transparent parts (alpha of a PNG, key colour of a bitmap) show the
+    // background; a PNG's bitmap also takes the background as its key colour.
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(image->Width(), image->Height());
+    if (!bitmap) b.SetTransparentColor(couleurFond);
+    b.Canvas()->Brush()->SetColor(couleurFond);
+    b.Canvas()->Brush()->SetStyle(bsSolid);
+    b.Canvas()->FillRect({0, 0, b.Width(), b.Height()});
+    b.Canvas()->Draw(0, 0, image);
+  } else {
+    b.Assign(image);
+  }
   b.SetPixelFormat(pf32bit);
-  b.SetSize(image->Width(), image->Height());
-  b.Canvas()->Brush()->SetColor(fond == clNone ? c->Brush()->Color() : fond);
-  b.Canvas()->FillRect({0, 0, b.Width(), b.Height()});
-  b.Canvas()->Draw(0, 0, image);
+  // The pixels are stretched as they stand: no key colour any more.
+  b.SetTransparent(false);
   if (gris) {
     for (Integer y = 0; y < b.Height(); ++y) {
       Byte* p = b.ScanLine(y);
@@ -363,5 +380,8 @@ void TDessinImp::DessinerImage(TCanvas* c, const TRect& r, TGraphic* image, bool
       }
     }
   }
+  const TCopyMode mode = c->CopyMode();
+  c->SetCopyMode(cmSrcCopy);
   c->StretchDraw(r, &b);
+  c->SetCopyMode(mode);
 }

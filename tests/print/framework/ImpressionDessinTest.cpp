@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Metafile.h"
 
 namespace dessin_test {
@@ -181,4 +185,82 @@ TEST(ImpressionDessin, FittingATurnedText) {
   EXPECT_GT(tourne, -10);
   EXPECT_EQ(TDessinImp::HauteurPoliceAjusteeAngle(c, {0, 0, 0, 20}, "abc", 45), 0);
   EXPECT_EQ(c->Font()->Height(), -10);
+}
+
+TEST(ImpressionDessin, TurnedFont) {
+  TFont source;
+  source.SetName("Arial");
+  source.SetPixelsPerInch(300);
+  source.SetHeight(-50);
+  source.SetStyle(TFontStyles{fsBold, fsItalic});
+  source.SetColor(clRed);
+  source.SetCharset(SYMBOL_CHARSET);
+  source.SetPitch(fpFixed);
+  source.SetOrientation(450);
+  for (Integer angle : {0, 900, -450, 2700}) {
+    std::unique_ptr<TFont> f = TDessinImp::PoliceOrientee(source, angle);
+    EXPECT_EQ(f->Orientation(), angle);
+    EXPECT_EQ(f->Name(), "Arial");
+    EXPECT_EQ(f->Height(), -50);
+    EXPECT_EQ(f->PixelsPerInch(), 300);
+    EXPECT_EQ(f->Size(), 12);
+    EXPECT_TRUE(f->Style() == (TFontStyles{fsBold, fsItalic}));
+    EXPECT_EQ(f->Color(), clRed);
+    EXPECT_EQ(f->Charset(), SYMBOL_CHARSET);
+    EXPECT_EQ(f->Pitch(), fpFixed);
+  }
+  EXPECT_EQ(source.Orientation(), 450);  // the source untouched
+}
+
+namespace dessin_test {
+
+// The pixel colours of a 2 x 1 picture drawn into a 2 x 1 canvas.
+std::vector<TColor> ImageDessinee(TGraphic* image, bool gris, TColor fond) {
+  TBitmap cible;
+  cible.SetPixelFormat(pf32bit);
+  cible.SetSize(2, 1);
+  cible.Canvas()->Brush()->SetColor(clBlue);
+  cible.Canvas()->SetCopyMode(cmSrcInvert);
+  TDessinImp::DessinerImage(cible.Canvas(), {0, 0, 2, 1}, image, gris, fond);
+  EXPECT_EQ(cible.Canvas()->CopyMode(), cmSrcInvert);  // put back
+  return {cible.Canvas()->Pixel(0, 0), cible.Canvas()->Pixel(1, 0)};
+}
+
+}  // namespace dessin_test
+
+TEST(ImpressionDessin, DrawingPictures) {
+  // A bitmap: green then a key colour (fuchsia); a PNG: green then a fully
+  // transparent pixel.
+  TBitmap bitmap;
+  bitmap.SetPixelFormat(pf32bit);
+  bitmap.SetSize(2, 1);
+  bitmap.Canvas()->SetPixel(0, 0, RGB(0, 200, 0));
+  bitmap.Canvas()->SetPixel(1, 0, clFuchsia);
+  bitmap.SetTransparentColor(clFuchsia);
+  TPngImage png;
+  png.SetSize(2, 1);
+  Byte* l = png.ScanLine(0);
+  const Byte pixels[8] = {0, 200, 0, 255, 9, 9, 9, 0};
+  std::copy(pixels, pixels + 8, l);
+  const Byte gris = Byte(std::lround(0.59 * 200));
+  struct Cas {
+    const char* nom;
+    TGraphic* image;
+    bool transparent;
+    bool gris;
+    TColor fond;
+    std::vector<TColor> attendu;
+  } cas[] = {
+      {"opaque bitmap", &bitmap, false, false, clYellow, {RGB(0, 200, 0), clFuchsia}},
+      {"bitmap with key", &bitmap, true, false, clYellow, {RGB(0, 200, 0), clYellow}},
+      {"key, no background", &bitmap, true, false, clNone, {RGB(0, 200, 0), clBlue}},
+      {"key, in grey", &bitmap, true, true, clWhite, {RGB(gris, gris, gris), clWhite}},
+      {"png", &png, true, false, clYellow, {RGB(0, 200, 0), clYellow}},
+      {"png, no background", &png, true, false, clNone, {RGB(0, 200, 0), clBlue}},
+  };
+  for (const Cas& k : cas) {
+    bitmap.SetTransparent(k.transparent);
+    EXPECT_EQ(dessin_test::ImageDessinee(k.image, k.gris, k.fond), k.attendu) << k.nom;
+  }
+  EXPECT_EQ(dessin_test::ImageDessinee(nullptr, false, clYellow), (std::vector<TColor>{clWhite, clWhite}));
 }
