@@ -14,6 +14,7 @@
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/FicheAPropos.h"
 #include "application/Fichier.h"
 #include "application/Registre.h"
 #include "platform/SysUtils.h"
@@ -31,9 +32,11 @@ namespace {
 
 TComponentRef refEcran;
 TComponentRef refGlobales;
+TComponentRef refLogo;
 
 TEcranPrincipal* Ecran() { return refEcran ? EcranPrincipalCourant : nullptr; }
 TFicheGlobales* Globales() { return refGlobales ? FicheGlobales : nullptr; }
+TFicheLogo* Logo() { return static_cast<TFicheLogo*>(refLogo.Get()); }
 
 const TOpenOptions OptionsOuverture{ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofFileMustExist};
 const TOpenOptions OptionsEnregistrement{ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofCreatePrompt,
@@ -80,6 +83,7 @@ void RemplirCommandes(TFicheMenus& m) {
   m.Commandes["CmdCreerCopieBaseClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) CreerCopieBase();
   };
+  m.Commandes["AproposClick"] = [](TMenuItem*) { AfficherAPropos(); };
   m.Commandes["cmdAdminUtilisateursClick"] = [](TMenuItem*) { ServicesDialoguesParametres.AdministrerUtilisateurs(); };
   m.Commandes["CmdModifierMotDePasseClick"] = [](TMenuItem*) { ServicesDialoguesParametres.ChangerMotDePasse(); };
   m.Commandes["CmdChangerDeConnexionClick"] = [](TMenuItem*) {
@@ -104,9 +108,14 @@ TEcranPrincipal* CreerEcranPrincipal() {
   globales->SurNomFichier = [](TObject* s) {
     if (TEcranPrincipal* e = Ecran()) e->FichierOWKNomFichier(s);
   };
+  // The home logo fills the window while no base is loaded; its panel moves
+  // onto the window and is shown at once.
+  auto* logo = new TFicheLogo(Application, ecran);
+  refLogo = logo->Ref();
   auto* menus = new TFicheMenus(ecran);
   RemplirCommandes(*menus);
   ecran->SurEtatBase = [](bool charge) {
+    if (TFicheLogo* l = Logo()) l->PanelLogo->SetVisible(!charge);
     if (!Menus) return;
     Menus->PrintBtn->SetEnabled(charge);
     Menus->SaveBtn->SetEnabled(charge);
@@ -123,6 +132,9 @@ void LibererEcranPrincipal() {
     a->MenusExistent = nullptr;
     a->CommandeMenu = nullptr;
   }
+  // The logo's panel sits on the main window: freed before it.
+  delete Logo();
+  refLogo = {};
   if (refGlobales) delete FicheGlobales;
   refGlobales = {};
   FicheGlobales = nullptr;

@@ -2,7 +2,8 @@
 // start menu and no tab strip without a base; a base read from the disk
 // gives the strip, the full menu and the user's last display, replaced when
 // the establishment's options hide it; closing the window on a modified
-// base asks whether to save; the pictures are valid PNG files.
+// base asks whether to save; the pictures are valid PNG files. The home logo
+// shows while no base is loaded; the about command opens the about box.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
+#include "display/main/FicheAPropos.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
@@ -71,10 +73,22 @@ class EcranPrincipalScenario : public testsupport::BaseSurDisque {
   TEcranPrincipal* ecran = nullptr;
 };
 
+// The application's form or frame of that class, or nullptr.
+template <class T>
+T* ComposantApplication() {
+  for (Integer i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<T*>(Application->Components(i))) return c;
+  return nullptr;
+}
+
 TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   // No base: the start menu, no strip.
   EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
   EXPECT_EQ(ecran->ControleOnglets->Height(), 0);
+  TFicheLogo* logo = ComposantApplication<TFicheLogo>();
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->PanelLogo->Parent(), ecran);
+  EXPECT_TRUE(logo->PanelLogo->Visible());
   CapturerEtVerifier("sans_base");
 
   // The user last looked at the students' list, which the establishment's
@@ -85,10 +99,12 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuCharge));
   EXPECT_EQ(CleOngletCourant(), "MATIERES");
   EXPECT_EQ(CleAffichageCourant(), "LISTE");
+  EXPECT_FALSE(logo->PanelLogo->Visible());
   ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("ETUDIANTS", "LISTE");
   FermerBase(true);
   EXPECT_EQ(ecran->ControleOnglets->Height(), 0);
   EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
+  EXPECT_TRUE(logo->PanelLogo->Visible());
   ASSERT_TRUE(LireLaBase(NomBase()));
   EXPECT_EQ(ParametresUtilisateur()->Valeurs().OngletPrincipal, "ETUDIANTS");
   EXPECT_FALSE(GroupeDeTravailPrincipal()->EnfantsAffichage()->Rechercher("ETUDIANTS")->Visible());
@@ -105,6 +121,29 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_TRUE(ecran->CloseQuery());
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(FichierOWK().Charge());
+}
+
+// The about item of both menus opens the about box, freed once closed.
+TEST_F(EcranPrincipalScenario, TheAboutCommandOpensTheAboutBox) {
+  for (bool avecBase : {false, true}) {
+    SCOPED_TRACE(avecBase ? "base loaded" : "no base");
+    if (avecBase) {
+      CreerBaseSurDisque();
+      ASSERT_TRUE(LireLaBase(NomBase()));
+    }
+    TMenuItem* item = Menus->Item(avecBase ? "Apropos1" : "AproposDebut");
+    ASSERT_NE(item, nullptr);
+    bool ouverte = false;
+    Application->QueueCall([&ouverte] {
+      TAboutBox* boite = ComposantApplication<TAboutBox>();
+      if (!boite) return;
+      ouverte = boite->Modal();
+      boite->SetModalResult(mrOk);
+    });
+    item->Click();
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(ComposantApplication<TAboutBox>(), nullptr);
+  }
 }
 
 // The course list's context menu holds the application's placement, course
