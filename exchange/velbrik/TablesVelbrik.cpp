@@ -36,6 +36,31 @@ struct TChampVelbrik {
   int Longueur;
 };
 
+// Writes `f` through the writer's routines and frees it whatever ends the
+// writing (`apres` runs then too); a dBase error fails the run with its
+// message, the first one kept.
+bool EcrireFichierVelbrik(TypeParametreEcritureDBase& p, TypeFichierDBase& f, const TRoutineDBase& avant,
+                          const TEnregistrementSuivantDBase& suivant, const TRoutineDBase& fin,
+                          const std::function<void()>& apres = nullptr) {
+  const auto terminer = [&] {
+    LibererFichierDBase(f);
+    if (apres) apres();
+  };
+  try {
+    EcrireFichierDBase(f, avant, suivant, fin);
+  } catch (const EDBError& e) {
+    terminer();
+    p.Reussi = false;
+    if (p.Erreur.empty()) p.Erreur = e.Message;
+    return false;
+  } catch (...) {
+    terminer();
+    throw;
+  }
+  terminer();
+  return true;
+}
+
 // Writes the records of `table` in the order of `index` (each record made
 // current while `ecrire` fills the fields), the table's current record
 // kept.
@@ -50,36 +75,22 @@ bool EcrireTable(TypeParametreEcritureDBase& p, const std::string& nom, const st
     if (empilee) XiDepilerPosition(table);
     empilee = false;
   };
-  try {
-    EcrireFichierDBase(
-        f,
-        [&](TypeFichierDBase&) {
-          XiEmpilerPosition(table);
-          empilee = true;
-          lu = XiPremier(table, index);
-          while (lu && retenue && !retenue()) lu = XiSuivant(table, index);
-        },
-        [&](TypeFichierDBase& fichier) {
-          if (!lu) return true;
-          ecrire(fichier);
-          do lu = XiSuivant(table, index);
-          while (lu && retenue && !retenue());
-          return false;
-        },
-        [&](TypeFichierDBase&) { depiler(); });
-  } catch (const EDBError& e) {
-    LibererFichierDBase(f);
-    depiler();
-    p.Reussi = false;
-    if (p.Erreur.empty()) p.Erreur = e.Message;
-    return false;
-  } catch (...) {
-    LibererFichierDBase(f);
-    depiler();
-    throw;
-  }
-  LibererFichierDBase(f);
-  return true;
+  return EcrireFichierVelbrik(
+      p, f,
+      [&](TypeFichierDBase&) {
+        XiEmpilerPosition(table);
+        empilee = true;
+        lu = XiPremier(table, index);
+        while (lu && retenue && !retenue()) lu = XiSuivant(table, index);
+      },
+      [&](TypeFichierDBase& fichier) {
+        if (!lu) return true;
+        ecrire(fichier);
+        do lu = XiSuivant(table, index);
+        while (lu && retenue && !retenue());
+        return false;
+      },
+      [&](TypeFichierDBase&) { depiler(); }, depiler);
 }
 
 void Chaine(TypeFichierDBase& f, const char* nom, const Byte* chaineCourte, int longueur) {
@@ -319,43 +330,35 @@ bool EcrireTableConstantesVelbrik(TypeParametreEcritureDBase& p, TDateTime dateE
   for (const char* nom : {"VERVERS", "VERSOUS", "VERREAL", "VERSSRE"}) AjouterChampDBase(f, nom, T::ChampNumerique, 4, 0);
   AjouterChampDBase(f, "IMPDATE", T::ChampDate, 8, 0);
   bool ecrit = false;
-  try {
-    EcrireFichierDBase(f, nullptr,
-                       [&](TypeFichierDBase& fichier) {
-                         if (ecrit) return true;
-                         ecrit = true;
-                         const TParametresBase* b = ParametresBase();
-                         const TDateTime premiere = b ? b->PremiereDate() : 0;
-                         EcrireDateDBase(fichier, "PREMDATE", premiere);
-                         EcrireDateDBase(fichier, "DERDATE", premiere + 363);
-                         for (Integer j = 1; j <= 7; ++j)
-                           EcrireNombreDBase(fichier, jours[j - 1], b && b->EstJourOuvre(j) ? 1 : 0);
-                         const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
-                         const Integer debut = CalculerDebutJournee();
-                         EcrireNombreDBase(fichier, "DEBPENSION", d.PremierePlace);
-                         EcrireNombreDBase(fichier, "FINPENSION", d.DernierePlace);
-                         EcrireNombreDBase(fichier, "PLACEPARJ", BlocPreferencesBase.PlacesParJour);
-                         EcrireNombreDBase(fichier, "PLACEPARH", BlocPreferencesBase.PlacesParHeure());
-                         EcrireNombreDBase(fichier, "DEBMNPENSI", double(MinutesDePlace(d.PremierePlace, debut)));
-                         EcrireNombreDBase(fichier, "FINMNPENSI", double(MinutesDePlace(d.DernierePlace, debut)));
-                         const TypeVersionBase v = VersionProduit();
-                         EcrireChaineDBase(fichier, "VERPROD", UpperCase(v.Nom));
-                         EcrireNombreDBase(fichier, "VERVERS", v.Majeur);
-                         EcrireNombreDBase(fichier, "VERSOUS", v.Mineur);
-                         EcrireNombreDBase(fichier, "VERREAL", v.Release);
-                         EcrireNombreDBase(fichier, "VERSSRE", v.Build);
-                         EcrireDateDBase(fichier, "IMPDATE", dateExport);
-                         return false;
-                       },
-                       nullptr);
-  } catch (const EDBError& e) {
-    LibererFichierDBase(f);
-    p.Reussi = false;
-    if (p.Erreur.empty()) p.Erreur = e.Message;
-    return false;
-  }
-  LibererFichierDBase(f);
-  return true;
+  return EcrireFichierVelbrik(
+      p, f, nullptr,
+      [&](TypeFichierDBase& fichier) {
+        if (ecrit) return true;
+        ecrit = true;
+        const TParametresBase* b = ParametresBase();
+        const TDateTime premiere = b ? b->PremiereDate() : 0;
+        EcrireDateDBase(fichier, "PREMDATE", premiere);
+        EcrireDateDBase(fichier, "DERDATE", premiere + 363);
+        for (Integer j = 1; j <= 7; ++j)
+          EcrireNombreDBase(fichier, jours[j - 1], b && b->EstJourOuvre(j) ? 1 : 0);
+        const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+        const Integer debut = CalculerDebutJournee();
+        EcrireNombreDBase(fichier, "DEBPENSION", d.PremierePlace);
+        EcrireNombreDBase(fichier, "FINPENSION", d.DernierePlace);
+        EcrireNombreDBase(fichier, "PLACEPARJ", BlocPreferencesBase.PlacesParJour);
+        EcrireNombreDBase(fichier, "PLACEPARH", BlocPreferencesBase.PlacesParHeure());
+        EcrireNombreDBase(fichier, "DEBMNPENSI", double(MinutesDePlace(d.PremierePlace, debut)));
+        EcrireNombreDBase(fichier, "FINMNPENSI", double(MinutesDePlace(d.DernierePlace, debut)));
+        const TypeVersionBase v = VersionProduit();
+        EcrireChaineDBase(fichier, "VERPROD", UpperCase(v.Nom));
+        EcrireNombreDBase(fichier, "VERVERS", v.Majeur);
+        EcrireNombreDBase(fichier, "VERSOUS", v.Mineur);
+        EcrireNombreDBase(fichier, "VERREAL", v.Release);
+        EcrireNombreDBase(fichier, "VERSSRE", v.Build);
+        EcrireDateDBase(fichier, "IMPDATE", dateExport);
+        return false;
+      },
+      nullptr);
 }
 
 bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p) {
@@ -369,33 +372,25 @@ bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p) {
       {"ECRANSEQ", T::ChampNumerique, 1},   {"IMPRSEQ", T::ChampNumerique, 1},  {"AFFICHSEQ", T::ChampNumerique, 1}};
   for (const TChampVelbrik& c : champs) AjouterChampDBase(f, c.Nom, c.Type, c.Longueur, 0);
   Integer position = 0;
-  try {
-    EcrireFichierDBase(f, nullptr,
-                       [&](TypeFichierDBase& fichier) {
-                         if (position >= BlocPreferencesBase.PlacesParJour) return true;
-                         for (const auto& [ligne, texte, ecran, impression] :
-                              {std::tuple{LigneLibellesDebut, "STRHEURDEB", "ECRANDEB", "IMPRDEB"},
-                               std::tuple{LigneLibellesFin, "STRHEURFIN", "ECRANFIN", "IMPRFIN"}}) {
-                           const TLibelleHeure* l = EntreeLibelleHeure(ligne, position);
-                           EcrireChaineDBase(fichier, texte, l ? l->Texte : std::string());
-                           EcrireNombreDBase(fichier, ecran, l && l->Ecran ? 1 : 0);
-                           EcrireNombreDBase(fichier, impression, l && l->Impression ? 1 : 0);
-                         }
-                         if (position < BlocPreferencesBase.HeuresParJour)
-                           EcrireChaineDBase(fichier, "NOMSEQ", std::to_string(position + 1));
-                         for (const char* nom : {"ECRANSEQ", "IMPRSEQ", "AFFICHSEQ"}) EcrireNombreDBase(fichier, nom, 0);
-                         ++position;
-                         return false;
-                       },
-                       nullptr);
-  } catch (const EDBError& e) {
-    LibererFichierDBase(f);
-    p.Reussi = false;
-    if (p.Erreur.empty()) p.Erreur = e.Message;
-    return false;
-  }
-  LibererFichierDBase(f);
-  return true;
+  return EcrireFichierVelbrik(
+      p, f, nullptr,
+      [&](TypeFichierDBase& fichier) {
+        if (position >= BlocPreferencesBase.PlacesParJour) return true;
+        for (const auto& [ligne, texte, ecran, impression] :
+             {std::tuple{LigneLibellesDebut, "STRHEURDEB", "ECRANDEB", "IMPRDEB"},
+              std::tuple{LigneLibellesFin, "STRHEURFIN", "ECRANFIN", "IMPRFIN"}}) {
+          const TLibelleHeure* l = EntreeLibelleHeure(ligne, position);
+          EcrireChaineDBase(fichier, texte, l ? l->Texte : std::string());
+          EcrireNombreDBase(fichier, ecran, l && l->Ecran ? 1 : 0);
+          EcrireNombreDBase(fichier, impression, l && l->Impression ? 1 : 0);
+        }
+        if (position < BlocPreferencesBase.HeuresParJour)
+          EcrireChaineDBase(fichier, "NOMSEQ", std::to_string(position + 1));
+        for (const char* nom : {"ECRANSEQ", "IMPRSEQ", "AFFICHSEQ"}) EcrireNombreDBase(fichier, nom, 0);
+        ++position;
+        return false;
+      },
+      nullptr);
 }
 
 bool EcrireTableLieuxVelbrik(TypeParametreEcritureDBase& p) {
