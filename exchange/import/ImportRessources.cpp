@@ -116,6 +116,26 @@ Integer CompterRessourcesDeMemeNomParcours(Byte genre, const std::string& nom) {
   return n;
 }
 
+namespace {
+
+// A group's or a room's line: by identifier, else the resource of that
+// name and code among those of the name, else a new one.
+template <class MettreAJour, class Creer>
+void ApparierParNomEtCode(TGenreRessource genre, MettreAJour mettreAJour, Creer creer) {
+  const std::string &nom = V().NomRessource, &code = V().CodeRessource;
+  Apparier(
+      V().IdentRessource, nom, code, [&] { return AllerRessourceIdentifiantExterne(genre, V().IdentRessource); },
+      mettreAJour,
+      [&] {
+        if (CompterRessourcesDeMemeNom(genre, nom) > 0 && AllerRessource(genre, code, nom, ""))
+          mettreAJour();
+        else
+          creer();
+      });
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- groups
 
 std::string TImportGroupes::LigneIncomplete() const {
@@ -125,16 +145,7 @@ std::string TImportGroupes::LigneIncomplete() const {
 
 void TImportGroupes::ImporterLigne() {
   TGardePosition garde(UniteRessources);
-  const std::string &nom = V().NomRessource, &code = V().CodeRessource;
-  Apparier(
-      V().IdentRessource, nom, code, [&] { return AllerRessourceIdentifiantExterne(GenreGroupe, V().IdentRessource); },
-      [&] { MettreAJour(); },
-      [&] {
-        if (CompterRessourcesDeMemeNom(GenreGroupe, nom) > 0 && AllerRessource(GenreGroupe, code, nom, ""))
-          MettreAJour();
-        else
-          Creer();
-      });
+  ApparierParNomEtCode(GenreGroupe, [&] { MettreAJour(); }, [&] { Creer(); });
 }
 
 void TImportGroupes::MettreAJour() {
@@ -177,16 +188,7 @@ std::string TImportSalles::LigneIncomplete() const {
 
 void TImportSalles::ImporterLigne() {
   TGardePosition garde(UniteRessources);
-  const std::string &nom = V().NomRessource, &code = V().CodeRessource;
-  Apparier(
-      V().IdentRessource, nom, code, [&] { return AllerRessourceIdentifiantExterne(GenreSalle, V().IdentRessource); },
-      [&] { MettreAJour(); },
-      [&] {
-        if (CompterRessourcesDeMemeNom(GenreSalle, nom) > 0 && AllerRessource(GenreSalle, code, nom, ""))
-          MettreAJour();
-        else
-          Creer();
-      });
+  ApparierParNomEtCode(GenreSalle, [&] { MettreAJour(); }, [&] { Creer(); });
 }
 
 namespace {
