@@ -15,7 +15,7 @@ PACKAGES=(
   nodejs tidy chromium
   libcurl4-openssl-dev
   xvfb xauth xclip jq xdotool
-  qpdf poppler-utils cups printer-driver-cups-pdf
+  qpdf poppler-utils cups printer-driver-cups-pdf imagemagick
 )
 # Only where tools/gen_afm_metrics.py runs (the committed metrics table is
 # generated from it): fonts-urw-base35

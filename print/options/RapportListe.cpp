@@ -149,13 +149,18 @@ Extended TPageRapport::Length() const {
 }
 
 void TQRVCLReport::DefinirTitreDocument(const std::string& texte) {
-  TitreDocument = ModeRapport == 3 || PrefixeTitre.empty() ? texte : PrefixeTitre + " - " + texte;
+  TitreDocument = ModeSortie == SortiePDF || PrefixeTitre.empty() ? texte : PrefixeTitre + " - " + texte;
 }
 
 void TQRVCLReport::DefinirComplementNomPDF(const std::string& nom) {
   const std::string ascii = Utf16ToUsAscii(AnsiToUtf16(nom));
   std::string resultat;
+  // Control characters cannot enter a file name either, and a name keeps
+  // within the file systems' 255 bytes.
   for (char c : ascii)
-    if (std::string_view("\"*,/:<>?\\|~").find(c) == std::string_view::npos) resultat += c;
+    if (std::string_view("\"*,/:<>?\\|~").find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 32 &&
+        c != 127)
+      resultat += c;
+  if (resultat.size() > 255) resultat.resize(255);
   ComplementNomPDF = resultat;
 }

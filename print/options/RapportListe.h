@@ -93,13 +93,14 @@ class TQRVCLReport {
   TRenduImage RenduImage;
   std::string TitreRapport;
   bool EnConfiguration = false;
-  // Put before the document title (with " - ") outside report mode 3.
+  // Put before the document title (with " - ") unless the output is PDF.
   std::string PrefixeTitre;
   std::string TitreDocument;
   std::string ComplementNomPDF;
 
   virtual void DefinirTitreDocument(const std::string& texte);
   // US-ASCII (accented letters give their base letter), without the
-  // characters " * , / : < > ? \ | ~.
+  // characters " * , / : < > ? \ | ~ nor control characters, cut to 255
+  // bytes.
   virtual void DefinirComplementNomPDF(const std::string& nom);
 };

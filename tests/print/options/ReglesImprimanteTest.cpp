@@ -171,11 +171,18 @@ TEST(ReglesImprimanteTest, DocumentTitleAndPdfNameComplement) {
   r.PrefixeTitre = "Quillon";
   r.DefinirTitreDocument("Liste");
   EXPECT_EQ(r.TitreDocument, "Quillon - Liste");
-  r.ModeRapport = 3;
+  r.ModeRapport = 3;  // the report mode is not the output
+  r.DefinirTitreDocument("Liste");
+  EXPECT_EQ(r.TitreDocument, "Quillon - Liste");
+  r.ModeSortie = SortiePDF;
   r.DefinirTitreDocument("Liste");
   EXPECT_EQ(r.TitreDocument, "Liste");
   r.DefinirComplementNomPDF("Élève: \"Dupré\" <3a>/b\\c|d?e*f,g~h");
   EXPECT_EQ(r.ComplementNomPDF, "Eleve Dupre 3abcdefgh");
+  r.DefinirComplementNomPDF("6e\tA\x01\x7F B");
+  EXPECT_EQ(r.ComplementNomPDF, "6eA B");
+  r.DefinirComplementNomPDF(std::string(300, 'x'));
+  EXPECT_EQ(r.ComplementNomPDF.size(), 255u);
 }
 
 }  // namespace
