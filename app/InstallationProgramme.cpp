@@ -39,6 +39,9 @@
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/services/FicheServices.h"
 #endif
+#ifdef QUILLON_ECRANS_COURS
+#include "screens/courses/InstallationEcransCours.h"
+#endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
 #endif
@@ -154,6 +157,10 @@ void InstallerProgramme(int* argc, char** argv) {
   ServicesExport.AffichageServicesCourant = [] { return ServicesActifs; };
 #endif
 #endif
+#ifdef QUILLON_ECRANS_COURS
+  // The course cards, the course selection and commands, the card and its dialogs.
+  InstallerEcransCours();
+#endif
 #ifdef QUILLON_IMPRESSION
   // The grid's text fitting is the prints' rule.
   InstallerImpression();
@@ -167,6 +174,9 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
   DesinstallerImpression();
+#endif
+#ifdef QUILLON_ECRANS_COURS
+  DesinstallerEcransCours();
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
   DesinstallerEcransReglages();

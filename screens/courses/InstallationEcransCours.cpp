@@ -1,0 +1,7 @@
+#include "screens/courses/InstallationEcransCours.h"
+
+#include "screens/courses/DonneesFichesCours.h"
+
+void InstallerEcransCours() { InstallerDonneesFichesCours(); }
+
+void DesinstallerEcransCours() { DesinstallerDonneesFichesCours(); }

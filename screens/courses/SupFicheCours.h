@@ -1,0 +1,132 @@
+// The course card's rules without widgets: how many courses it counts, the
+// texts and pictures of its header, its geometry (width, minimum height,
+// resizing, the outline of its window, the border zones, stepping aside
+// from a rectangle, staying on its monitor) and the indicator pictures of a
+// resource row while a course block is dragged over a grid. The card window
+// (EcrFicheCours.h) draws what these give. Qt-free.
+//
+//   TEnteteFicheCours e = EnteteFicheCours(*DonneesFicheCoursCourante());
+//   e.Titre;                                   // "Séances 10 / 12"
+//   IndicateursRessource(p);                   // pictures and hints of one row
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/courses/FicheCours.h"
+#include "platform/Types.h"
+#include "platform/WinTypes.h"
+
+// Over the card's courses: one for a child or simple course; a parent
+// whose children differ (they stand on the card one by one) nothing;
+// another parent its children visible under the list reduction and in the
+// user's working period.
+Integer CompterCoursFicheCours(const DonneesFicheCours& fiche);
+
+// The header of the card. A picture name left empty is hidden.
+struct TEnteteFicheCours {
+  std::string Titre;
+  std::string Periode, IndicationPeriode;
+  std::string Placement;  // the placement label's text (blanks leave room for the pictures)
+  std::string ImageStatut, IndicationStatut;
+  std::string ImageMobilite, IndicationMobilite;
+  bool SiteVisible = false;
+  Cardinal Site = 0;
+  std::string IndicationSite;
+  std::string ImageEtat;
+  bool Protection = false;
+  std::string ImageMemo;  // "PostIt" or "PostItVide"; empty without course
+};
+// The header of the card data (the current course and resource kept).
+TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& fiche);
+// The picture of a placement state (255 and unknown states: none).
+std::string ImageEtatCours(Byte etat);
+
+// --- geometry -------------------------------------------------------------------------------
+
+constexpr Integer RayonFicheCours = 14;
+constexpr Integer LargeurNomMinimaleFicheCours = 106;
+
+// What the width depends on (pixels).
+struct TMesuresFicheCours {
+  Integer R = RayonFicheCours;
+  Integer B = 0;  // the border of the parent form
+  Integer LargeurNom = LargeurNomMinimaleFicheCours;
+  Integer LargeurIndicateurs = 30;
+  Integer LargeurSemaines = 423;
+  Integer LargeurDerniere = 0;
+  Integer LargeurLigne = 1;
+  Integer LargeurLibelleInfo = 0;  // the longer of the period and placement labels, plus 10
+  bool Agrandie = false;
+};
+// The indicator column: 30, or while a block is dragged room for the most
+// pictures of a row (10 each, plus 4, at least 30), plus 2.
+Integer LargeurIndicateursFicheCours(bool blocDeplace, Integer indicateursMax);
+// The card's client width, and the name column's width that fills it.
+Integer LargeurClientFicheCours(const TMesuresFicheCours& m);
+Integer LargeurNomDansFicheCours(const TMesuresFicheCours& m, Integer largeurClient);
+// The minimum client height: each list of 1 to 7 at the height of one row
+// (fewer than two rows) or two, less one per list after the first, plus
+// 1 + H + the grip's and the close button's heights + 4.
+Integer HauteurMinimaleFicheCours(const std::array<Integer, 7>& lignes,
+                                  const std::function<Integer(Integer liste, Integer lignes)>& hauteurListe,
+                                  Integer H, Integer hauteurPoignee, Integer hauteurFermer);
+// A resize keeps the width and never goes below the minimum height.
+TSize RedimensionnementFicheCours(TSize demande, Integer largeur, Integer hauteurMinimale);
+
+// The outline of the window: a polygon of 16 points, less a circle of
+// radius R at each of two centres (the second less a rectangle), plus a
+// rounded rectangle of corner 2R at the bottom.
+struct TRegionFicheCours {
+  std::array<TPoint, 16> Polygone;
+  Integer Rayon = 0;
+  TPoint Centre1, Centre2;
+  TRect HorsCercle2;
+  TRect Arrondi;
+};
+// W the width less the week column when enlarged, T1 the top of list 1
+// plus the top of list 8 plus H + 2.
+TRegionFicheCours RegionFicheCours(Integer largeur, Integer hauteur, Integer H, Integer R, Integer B,
+                                   Integer largeurSemaines, bool agrandie, Integer topListe1, Integer topListe8);
+
+// Border zones of the window: 15 the bottom border (the grip, or within 7
+// pixels of the bottom), 12 the top border (within 3 pixels of the top),
+// 0 elsewhere.
+constexpr Integer ZoneBordBas = 15, ZoneBordHaut = 12;
+Integer ZoneFicheCours(TPoint client, const TRect& poignee, Integer hauteur);
+
+// The card's new left when it must step aside from the anchor: the card
+// not enlarged and meeting the anchor goes to its left; otherwise unchanged.
+Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool agrandie);
+// A left edge kept on its monitor.
+Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur);
+
+// --- indicators -----------------------------------------------------------------------------
+
+// One indicator of a row: a picture with its hint, or a short text.
+struct TIndicateurFicheCours {
+  std::string Image;   // empty: the text
+  std::string Cle;     // the hint's key (empty: no hint)
+  std::string Texte;   // the hint's text (formatted), or the number drawn
+  bool operator==(const TIndicateurFicheCours&) const = default;
+};
+// What a row's indicators depend on. `Causes` holds the causes (bit c for
+// cause c) whose diagnostic weeks meet the weeks the dragged block concerns.
+struct TLigneIndicateurs {
+  Integer Liste = 1;          // 1 the course, 2 to 7 the resource kinds
+  Byte GenreRessource = 0;    // TGenreRessource of a resource row
+  bool PlusieursCours = false;
+  Integer NombreCours = 0;    // the card's courses using the entry
+  bool SalleMultiple = false;
+  std::string NomRessource;
+  bool BlocDeplace = false;
+  Integer ValeurPlace = 0;
+  Cardinal Causes = 0;
+  bool JoursFeries = false;   // holidays in the place's second week set (course row)
+};
+std::vector<TIndicateurFicheCours> IndicateursRessource(const TLigneIndicateurs& r);
+// The hint of a resource row's indicator column while a block is dragged
+// to a place of value zero (empty: none).
+std::string CleIndicationRessource(Cardinal causes, Byte genreRessource);
