@@ -52,6 +52,7 @@
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/LignesAffichageReglages.h"
+#include "viewmodel/ListesCursus.h"
 #include "viewmodel/EtatAffichageOccupation.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
@@ -132,6 +133,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerLignesAffichageReglages();
   // The lists sort on the occupation totals while the occupation list shows.
   InstallerAffichageOccupation();
+  // The curricula and modules lists' rows follow the extraction.
+  InstallerListesCursus();
 #ifdef QUILLON_ECHANGES
   // The export of the current list takes the list's shown columns, in
   // their display order.
