@@ -1,0 +1,366 @@
+// The frame of a printed grid: column labels, hour labels, rows and
+// columns, ruling, mentions and the no-course message, with hours in rows
+// or in columns. The frame leaves the block with line 0 at the grid's first
+// row (or tranche) and the line height of one row, so that the courses are
+// placed by their row and column indexes.
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "print/framework/ImpressionDessin.h"
+#include "print/grids/ImprimableGrille.h"
+#include "print/options/UnitesImpression.h"
+
+namespace {
+
+constexpr Byte kTousCotes = CadreHaut | CadreBas | CadreGauche | CadreDroite;
+
+class GardeTrait {
+ public:
+  explicit GardeTrait(TCanvas* c) : c_(c), largeur_(c->Pen()->Width()) { police_.Assign(*c->Font()); }
+  ~GardeTrait() {
+    c_->Pen()->SetWidth(largeur_);
+    c_->Font()->Assign(police_);
+  }
+  GardeTrait(const GardeTrait&) = delete;
+  GardeTrait& operator=(const GardeTrait&) = delete;
+
+ private:
+  TCanvas* c_;
+  Integer largeur_;
+  TFont police_;
+};
+
+}  // namespace
+
+void TImprimableGrille::MessageAucunCours(TBlocImpression& bloc, const TRect& cellule, bool vertical) {
+  TCanvas* c = bloc.Canevas;
+  GardeTrait garde(c);
+  TRect r = cellule;
+  ReduireRectangle(r, 0.9);
+  c->Font()->SetColor(clSilver);
+  c->Font()->SetHeight(-5000);
+  const std::string texte = TraduireCle("ImprimableGrilleAucunCours");
+  if (vertical) TDessinImp::EcrireTexteVerticalAjuste(c, r, texte, 1, AlignementCentre, 2, false);
+  else TDessinImp::EcrireTexteAjuste(c, r, texte, 1, AlignementCentre, 2, false);
+}
+
+// Lines between the columns (or tranche rows) always; between hour rows
+// (or hour columns) the first and last, and the inner ones on whole hours
+// when the background is ruled.
+void TImprimableGrille::Regler(TBlocImpression& bloc, TCoordsUtilesGrille& coords, bool horairesEnLignes,
+                               Integer lignes, Integer colonnes) {
+  TCanvas* c = bloc.Canevas;
+  const TRenduGrille& rg = OptionsGrille().RenduGrille;
+  const Cardinal parHeure = rg.CreneauxParHeure;
+  const Integer gauche = bloc.Left() + colonnes_.PositionColonne(1);
+  const Integer droite = bloc.Left() + colonnes_.PositionColonne(colonnes + 1);
+  const Integer haut = bloc.RectangleLignes(0, 0, 1, -1).Top;
+  const Integer bas = bloc.RectangleLignes(lignes, 0, 1, -1).Top;
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetColor(clBlack);
+  c->Pen()->SetStyle(psSolid);
+  // Hours in rows: the horizontal lines follow the hours; hours in
+  // columns: the vertical ones do.
+  auto horaire = [&](Integer i, Integer n) {
+    if (i == 0 || i == n) return true;
+    // No whole hour without a slots-per-hour count: no inner line.
+    return rg.QuadrillerFond && parHeure > 0 && coords.CreneauLigne(i) % parHeure == 0;
+  };
+  for (Integer i = 0; i <= lignes; ++i) {
+    const Integer y = bloc.RectangleLignes(i, 0, 1, -1).Top;
+    if (!horairesEnLignes || horaire(i, lignes)) TDessinImp::Ligne(c, gauche, y, droite, y);
+  }
+  for (Integer k = 1; k <= colonnes + 1; ++k) {
+    const Integer x = bloc.Left() + colonnes_.PositionColonne(k);
+    if (horairesEnLignes || horaire(k - 1, colonnes)) TDessinImp::Ligne(c, x, haut, x, bas);
+  }
+}
+
+void TImprimableGrille::ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  TCanvas* c = bloc.Canevas;
+  TOptionsImprimableGrille& o = OptionsGrille();
+  const std::vector<Integer>& tranches = coords.Tranches();
+  const Integer R = coords.NombreLignes();
+  for (std::size_t t = 0; t < tranches.size(); ++t) {
+    Integer debut = 0;
+    while (debut < R) {
+      const Integer jour = coords.AvecJours() ? coords.JourLigne(0, debut) : tranches[t];
+      Integer fin = debut;
+      while (fin + 1 < R && (coords.AvecJours() ? coords.JourLigne(0, fin + 1) : tranches[t]) == jour) ++fin;
+      const std::string mention = source_->MentionJour(tranches[t], jour, o);
+      if (!mention.empty()) {
+        TRect r = horairesEnLignes ? bloc.RectangleLignes(debut, Integer(t) + 1, fin - debut + 1, 1)
+                                   : bloc.RectangleLignes(Integer(t), debut + 1, 1, fin - debut + 1);
+        ReduireRectangle(r, 0.9);
+        GardeTrait garde(c);
+        c->Font()->SetColor(clSilver);
+        c->Font()->SetHeight(-5000);
+        if (horairesEnLignes) TDessinImp::EcrireTexteVerticalAjuste(c, r, mention, 1, AlignementCentre, 2, false);
+        else TDessinImp::EcrireTexteAjuste(c, r, mention, 1, AlignementCentre, 2, false);
+      }
+      debut = fin + 1;
+    }
+  }
+}
+
+void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  TOptionsImprimableGrille& o = OptionsGrille();
+  TCanvas* c = bloc.Canevas;
+  GardeTrait garde(c);
+  PoliceGrille(c, o.StylePoliceGrille);
+  const Integer N = coords.NombreColonnes(), R = coords.NombreLignes();
+  const Integer W = HauteurGrille(), m = HauteurGrilleMin();
+  const Integer cm = ConvertisseurUnitesImp().CentimetresVersPixelsX(1);
+  colonnes_.LargeurGauche = (o.PositionsHoraire & PositionAvant) ? cm : 0;
+  colonnes_.LargeurDroite = (o.PositionsHoraire & PositionApres) ? cm : 0;
+  bloc.DefinirColonnes(&colonnes_);
+  colonnes_.Configurer(std::max({N, o.NombreColonnesMinimum, 1}), std::max(N, 1));
+  DefinirHauteurLigneTexte(bloc, o.FacteurLigneEntete);
+  const std::vector<Integer>& tranches = coords.Tranches();
+
+  // The column labels of one line (top or bottom).
+  auto libelles = [&](const TRect& ligne, bool enHaut) {
+    auto rect = [&](Integer i) {
+      TRect r = ligne;
+      r.Left = bloc.Left() + colonnes_.PositionColonne(i + 1);
+      r.Right = bloc.Left() + colonnes_.PositionColonne(i + 2);
+      return r;
+    };
+    Integer L = W, S = W;
+    for (std::size_t i = 0; i < tranches.size(); ++i) {
+      c->Font()->SetStyle(StylesPolice(source_->StylePoliceGrille(tranches[i], o)));
+      c->Font()->SetHeight(-W);
+      L = std::min(L, HauteurTexteAjustee(c, rect(Integer(i)), source_->LibelleJour(tranches[i], true, o)));
+      S = std::min(S, HauteurTexteAjustee(c, rect(Integer(i)), source_->LibelleJour(tranches[i], false, o)));
+    }
+    const bool longs = L >= m;
+    const Integer h = longs ? L : std::max(m, S);
+    for (std::size_t i = 0; i < tranches.size(); ++i) {
+      const TRect r = rect(Integer(i));
+      c->Font()->SetStyle(StylesPolice(source_->StylePoliceGrille(tranches[i], o)));
+      c->Font()->SetHeight(-h);
+      EcrireTexte(c, r, source_->LibelleJour(tranches[i], longs, o), AlignementCentre, enHaut ? 0 : 1, true);
+      Byte cotes = CadreGauche | CadreDroite;
+      if (o.RenduGrille.EncadrerTranches) cotes |= enHaut ? CadreHaut : CadreBas;
+      bloc.Encadrer(r, cotes);
+    }
+    c->Font()->SetHeight(-W);
+  };
+
+  if (o.PositionsTranche & PositionAvant) {
+    libelles(bloc.RectangleLignes(0, 0, 1, -1), true);
+    bloc.AvancerLignes(1, false);
+  }
+  Integer reserve = 0;
+  if (o.PositionsTranche & PositionApres) {
+    reserve = bloc.HauteurLigne;
+    bloc.HauteurReservee += reserve;
+    const Integer lignes = std::max(R, 1);
+    const Integer h = bloc.HauteurRestante() / lignes;
+    TRect r = bloc.RectangleLignes(0, 0, 1, -1);
+    r.Top += lignes * h;
+    r.Bottom = r.Top + reserve;
+    libelles(r, false);
+  }
+  if (R > 0) {
+    bloc.RepartirLignes(R);
+    ImprimerTranches(true, bloc, coords);
+    std::unique_ptr<TMatriceDisponibilites> matrice = source_->CreerMatriceDisponibilites(o, coords);
+    ImprimerDisponibilites(true, true, bloc, matrice.get());
+    Regler(bloc, coords, true, R, N);
+    ImprimerDisponibilites(true, false, bloc, matrice.get());
+    matrice.reset();
+    // The hour labels on each side asked.
+    const Integer p = o.EspacementTexte();
+    for (Integer cote : {0, 1}) {
+      if (!(o.PositionsHoraire & (cote == 0 ? PositionAvant : PositionApres))) continue;
+      const Integer col = cote == 0 ? 0 : N + 2;
+      const Byte alignement = cote == 0 ? AlignementDroite : AlignementGauche;
+      const Byte exterieur = cote == 0 ? CadreGauche : CadreDroite;
+      const Integer xGrille = bloc.Left() + (cote == 0 ? colonnes_.PositionColonne(1) : colonnes_.PositionColonne(N + 2));
+      const Integer xMilieu = bloc.Left() + colonnes_.PositionColonne(col) + colonnes_.LargeurColonne(col) / 2;
+      auto coches = [&](const TRect& r, bool haut, bool bas) {
+        if (haut) TDessinImp::Ligne(c, xGrille, r.Top, xMilieu, r.Top);
+        if (bas) TDessinImp::Ligne(c, xGrille, r.Bottom, xMilieu, r.Bottom);
+      };
+      if (o.HorairesAffiches == HorairesSurGrille) {
+        TypeSegmentsHoraires segments;
+        coords.ListerSegments(segments);
+        for (Integer s = 0; s < segments.Nombre(); ++s) {
+          const TypeSegmentHoraire& seg = segments.Segment(s);
+          TRect r = bloc.RectangleLignes(seg.Premiere, col, Integer(seg.Derniere) - seg.Premiere + 1, 1);
+          TRect texte = r;
+          texte.Left += p;
+          texte.Right -= p;
+          texte.Top += p;
+          texte.Bottom -= p;
+          const bool deux = !seg.LibelleDebut.empty() && !seg.LibelleFin.empty();
+          TRect hautR = texte, basR = texte;
+          if (deux) hautR.Bottom = basR.Top = (texte.Top + texte.Bottom) / 2;
+          if (!seg.LibelleDebut.empty())
+            TDessinImp::EcrireTexteAjuste(c, hautR, seg.LibelleDebut, m, alignement, 0, true);
+          if (!seg.LibelleFin.empty()) TDessinImp::EcrireTexteAjuste(c, basR, seg.LibelleFin, m, alignement, 1, true);
+          coches(r, true, true);
+          if (o.RenduGrille.EncadrerHoraires)
+            bloc.Encadrer(r, Byte(exterieur | (s == 0 ? CadreHaut : 0) | (s + 1 == segments.Nombre() ? CadreBas : 0)));
+        }
+      } else if (o.HorairesAffiches == HorairesDansCours) {
+        TRect r = bloc.RectangleLignes(0, col, R, 1);
+        TRect texte = r;
+        texte.Left += p;
+        texte.Right -= p;
+        TDessinImp::EcrireTexte(c, texte, coords.LibelleHoraire(LibelleDebutCreneau, coords.PremiereLigne(), true),
+                                alignement, 0, true);
+        TDessinImp::EcrireTexte(c, texte, coords.LibelleHoraire(LibelleFinCreneau, coords.DerniereLigne(), true),
+                                alignement, 1, true);
+        if (o.RenduGrille.EncadrerHoraires) bloc.Encadrer(r, Byte(CadreHaut | CadreBas | exterieur));
+        else coches(r, true, true);
+      } else {
+        // The hour ruler: a mark at every whole hour. Without a
+        // slots-per-hour count, one mark over every row.
+        const Cardinal H = o.RenduGrille.CreneauxParHeure;
+        Integer debut = 0;
+        while (debut < R) {
+          Integer fin = R - 1;
+          if (H > 0) {
+            fin = debut;
+            while (fin + 1 < R && coords.CreneauLigne(fin + 1) % H != 0 && fin + 1 - debut < Integer(H)) ++fin;
+          }
+          TRect r = bloc.RectangleLignes(debut, col, fin - debut + 1, 1);
+          const bool entiere = H > 0 && fin - debut + 1 == Integer(H);
+          if (entiere && coords.CreneauLigne(debut) % H == 0) {
+            TRect texte = r;
+            TDessinImp::EcrireTexteAjuste(c, texte, coords.LibelleComplementaire(Integer(coords.CreneauLigne(debut) / H)),
+                                          m, AlignementCentre, 2, true);
+          }
+          coches(r, true, entiere);
+          if (o.RenduGrille.EncadrerHoraires) bloc.Encadrer(r, Byte(exterieur | (debut == 0 ? CadreHaut : 0)));
+          debut = fin + 1;
+        }
+        if (o.RenduGrille.EncadrerHoraires) {
+          const Integer y = bloc.RectangleLignes(R, 0, 1, -1).Top;
+          TRect r = bloc.RectangleLignes(0, col, R, 1);
+          TDessinImp::Ligne(c, r.Left, y, r.Right, y);
+        }
+      }
+    }
+    // The midday and second lines.
+    const TRenduGrille& rg = o.RenduGrille;
+    if (rg.DemiPension || rg.AvecSecondesLignes) {
+      const Integer gauche = bloc.Left() + colonnes_.PositionColonne(1);
+      const Integer droite = bloc.Left() + colonnes_.PositionColonne(N + 1);
+      for (Integer i = 0; i < R; ++i) {
+        const Cardinal s = coords.CreneauLigne(i);
+        const TRect r = bloc.RectangleLignes(i, 0, 1, -1);
+        auto trait = [&](Integer y, Integer epaisseur) {
+          c->Pen()->SetWidth(epaisseur);
+          TDessinImp::Ligne(c, gauche, y, droite, y);
+          c->Pen()->SetWidth(1);
+        };
+        if (rg.DemiPension && s == rg.DebutDemiPension && s != 0) trait(r.Top, rg.EpaisseurDemiPension());
+        else if (rg.AvecSecondesLignes && s == rg.DebutSecondesLignes && s != 0) trait(r.Top, rg.EpaisseurSecondesLignes());
+        if (rg.DemiPension && s + 1 == rg.FinDemiPension) trait(r.Bottom, rg.EpaisseurDemiPension());
+        else if (rg.AvecSecondesLignes && s + 1 == rg.FinSecondesLignes) trait(r.Bottom, rg.EpaisseurSecondesLignes());
+      }
+    }
+  } else {
+    // No row: one framed cell per column with the no-course message.
+    bloc.DefinirHauteurLigne(-1);
+    for (Integer i = 1; i <= std::max(N, 1); ++i) {
+      const TRect r = bloc.RectangleLignes(0, i, 1, 1);
+      bloc.Encadrer(r, kTousCotes);
+      MessageAucunCours(bloc, r, true);
+    }
+  }
+  bloc.HauteurReservee -= reserve;
+}
+
+void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  TOptionsImprimableGrille& o = OptionsGrille();
+  TCanvas* c = bloc.Canevas;
+  GardeTrait garde(c);
+  PoliceGrille(c, o.StylePoliceGrille);
+  const Integer N = coords.NombreColonnes(), R = coords.NombreLignes();
+  const Integer W = HauteurGrille(), m = HauteurGrilleMin();
+  DefinirHauteurLigneTexte(bloc, o.FacteurLigneEntete);
+  const std::vector<Integer>& tranches = coords.Tranches();
+  const TMarges& mt = o.MargesTexte;
+  Integer D = 0;
+  for (Integer t : tranches) {
+    c->Font()->SetStyle(StylesPolice(source_->StylePoliceGrille(t, o)));
+    D = std::max(D, c->TextWidth(source_->LibelleJour(t, true, o)));
+  }
+  c->Font()->SetStyle(StylesPolice(o.StylePoliceGrille));
+  const Integer cote = mt.EnPixels(0) + D + mt.EnPixels(2);
+  colonnes_.LargeurGauche = (o.PositionsTranche & PositionAvant) ? cote : 0;
+  colonnes_.LargeurDroite = (o.PositionsTranche & PositionApres) ? cote : 0;
+  bloc.DefinirColonnes(&colonnes_);
+  colonnes_.Configurer(std::max(R, 1), std::max(R, 1));
+  const Integer p = o.EspacementTexte();
+  // The hour labels of a row of positions: start labels left aligned.
+  auto horaires = [&](const TRect& ligne, bool enHaut) {
+    for (Integer i = 0; i < R; ++i) {
+      TRect r = ligne;
+      r.Left = bloc.Left() + colonnes_.PositionColonne(i + 1);
+      r.Right = bloc.Left() + colonnes_.PositionColonne(i + 2);
+      const std::string debut = coords.LibelleHoraire(LibelleDebutCreneau, coords.PositionLigne(i), false);
+      TRect t = r;
+      t.Left += p;
+      if (!debut.empty()) TDessinImp::EcrireTexteAjuste(c, t, debut, m, AlignementGauche, enHaut ? 0 : 1, true);
+      bloc.Encadrer(r, CadreGauche | CadreDroite);
+    }
+  };
+  if (R > 0 && (o.PositionsHoraire & PositionAvant)) {
+    horaires(bloc.RectangleLignes(0, 0, 1, -1), true);
+    bloc.AvancerLignes(1, false);
+  }
+  Integer reserve = 0;
+  if (R > 0 && (o.PositionsHoraire & PositionApres)) {
+    reserve = bloc.HauteurLigne;
+    bloc.HauteurReservee += reserve;
+  }
+  const Integer lignes = std::max({N, o.NombreColonnesMinimum, 1});
+  bloc.RepartirLignes(lignes);
+  // The tranche labels in the side columns.
+  Integer L = W;
+  for (std::size_t t = 0; t < tranches.size(); ++t) {
+    const TRect r = bloc.RectangleLignes(Integer(t), 0, 1, 1);
+    if (r.Width() > 0) L = std::min(L, HauteurTexteAjustee(c, r, source_->LibelleJour(tranches[t], true, o)));
+  }
+  const bool longs = L >= m;
+  for (Integer cote2 : {0, 1}) {
+    if (!(o.PositionsTranche & (cote2 == 0 ? PositionAvant : PositionApres))) continue;
+    const Integer col = cote2 == 0 ? 0 : R + 2;
+    for (std::size_t t = 0; t < tranches.size(); ++t) {
+      const TRect r = bloc.RectangleLignes(Integer(t), col, 1, 1);
+      c->Font()->SetStyle(StylesPolice(source_->StylePoliceGrille(tranches[t], o)));
+      c->Font()->SetHeight(-(longs ? L : m));
+      EcrireTexte(c, r, source_->LibelleJour(tranches[t], longs, o), cote2 == 0 ? AlignementGauche : AlignementDroite,
+                  2, true);
+      Byte cotes = CadreHaut | CadreBas;
+      if (o.RenduGrille.EncadrerTranches) cotes |= cote2 == 0 ? CadreGauche : CadreDroite;
+      bloc.Encadrer(r, cotes);
+    }
+  }
+  c->Font()->SetHeight(-W);
+  c->Font()->SetStyle(StylesPolice(o.StylePoliceGrille));
+  if (R > 0) {
+    ImprimerTranches(false, bloc, coords);
+    std::unique_ptr<TMatriceDisponibilites> matrice = source_->CreerMatriceDisponibilites(o, coords);
+    ImprimerDisponibilites(false, true, bloc, matrice.get());
+    Regler(bloc, coords, false, N, R);
+    ImprimerDisponibilites(false, false, bloc, matrice.get());
+    if (reserve > 0) {
+      TRect r = bloc.RectangleLignes(lignes, 0, 1, -1);
+      r.Bottom = r.Top + reserve;
+      horaires(r, false);
+    }
+  } else {
+    for (Integer t = 0; t < std::max(N, 1); ++t) {
+      const TRect r = bloc.RectangleLignes(t, 1, 1, 1);
+      bloc.Encadrer(r, kTousCotes);
+      MessageAucunCours(bloc, r, false);
+    }
+  }
+  bloc.HauteurReservee -= reserve;
+}
