@@ -44,8 +44,8 @@ constexpr Integer NombreGenresSelection = 12;
 // The sort criteria (CritereTri).
 enum TCritereSelection : Integer { CS_Nom = 0, CS_CodeOuCapacite = 1, CS_Occupation = 2, CS_Site = 3 };
 
-// The no-site value of the rooms' comparison (the sites' undefined site).
-constexpr Integer SiteIndefiniSelection = -1;
+// The no-site value of the rooms' comparison (TSites::SiteIndefini).
+constexpr Integer SiteIndefiniSelection = 0;
 
 // The settings of one selection kind.
 struct TypeReglagesSelection {
@@ -287,6 +287,7 @@ struct TCandidatSelection {
   // Course context: the free-time answer, the room's site incompatibility
   // and the teaching-team facts.
   TLibreRessource Libre;
+  Integer Site = 0;                // rooms: their site (their group's for a simple room)
   bool SiteIncompatible = false;
   bool DansEquipe = false;
   bool CoursDansMatiere = false;
@@ -385,18 +386,52 @@ Integer LargeurColonnesSelection(const std::vector<Integer>& largeurs, bool libr
 Integer HautSelection(const TRect& place, const TRect& principale);
 Integer GaucheSelection(const TRect& place, const TRect& principale, Integer largeur);
 
+// --- from the open base ---------------------------------------------------------------------
+
+struct DonneesFicheCours;
+
+// What a preparation asks (TFicheSelection.Preparer's arguments).
+struct TDemandeSelection {
+  Integer Genre = 0;
+  bool AvecAucun = false;
+  bool ContexteCours = false;
+  std::vector<Integer> RubriquesOuvertes;
+};
+// Fills TableSelection for the kind from the open base with the settings
+// in use (RemplirSelection); answers whether the nothing-found flag was
+// cleared. Kinds 2 to 7 list the resources in name order (families are not
+// offered as sort headings yet: a family choice sorts by name).
+bool RemplirSelection(const TDemandeSelection& demande, const TypeReglagesSelection& reglages);
+// The course context the preparation adapts the settings to, read from the
+// course data in use.
+TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions);
+// The teachers of the teaching team of a class or part over every week
+// (sorted record numbers).
+std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe);
+// The weeks 1 to 52.
+struct TypeDomaineHebdomadaire;
+TypeDomaineHebdomadaire SemainesDeLAnnee();
+
 // --- what the dialog asks of the screens above -------------------------------------------
+
+// The course card's data (FicheCoursCourante).
+DonneesFicheCours* FicheCoursSelectionParDefaut();
 
 struct TServicesSelection {
   // Which course data the course-related kinds work on: 0 the course card,
   // 1 the creation dialog, 3 the extraction dialogs. Default: 0.
   THook<Byte()> UsageListesFiche;
+  // That course data. Default: the course card's (data/courses/FicheCours.h).
+  THook<DonneesFicheCours*()> FicheEnUsage{FicheCoursSelectionParDefaut};
   // The creation dialog's chosen site. Default: none.
-  THook<Integer()> SiteChoisi{[] { return SiteIndefiniSelection; }};
+  THook<Integer()> SiteChoisi;
   // The course headcount of the course data in use for weeks 1 to 52, the
   // resource of the current room line left out. Default: all zero.
   THook<std::array<Integer, 52>()> EffectifsParSemaineFiche{[] { return std::array<Integer, 52>{}; }};
   // A day or weekly planning display is open. Default: no.
   THook<bool()> PlanningOuvert;
+  // Kind 9: the TD parts every student selected in the students list
+  // follows (and those tied to them). Default: none.
+  THook<std::vector<Cardinal>()> PartiesDesElevesSelectionnes;
 };
 extern TServicesSelection ServicesSelection;

@@ -1,0 +1,366 @@
+// The candidates of the selection kinds read from the open base, and the
+// course data the preparation adapts the settings to (viewmodel/SupSelection.h).
+#include <algorithm>
+
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupEdite.h"
+#include "data/courses/SupEquipePedagogique.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupPartition.h"
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsMatieres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStore.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SupSelection.h"
+
+namespace {
+
+// The resources of a course card heading (their record numbers).
+std::vector<Cardinal> RessourcesRubrique(const DonneesFicheCours& fiche, Byte rubrique) {
+  std::vector<Cardinal> r;
+  for (const auto& e : fiche.Entrees)
+    if (e && e->Rubrique == rubrique && e->Ressource != 0) r.push_back(e->Ressource);
+  return r;
+}
+
+// The one class, TD part or option part of the course data, when it holds
+// exactly one of them and nothing else of the three kinds; else 0.
+Cardinal ClasseOuPartieUnique(const DonneesFicheCours& fiche) {
+  std::vector<Cardinal> toutes;
+  for (Byte r : {RF_Classes, RF_PartiesTD, RF_PartiesOption}) {
+    const std::vector<Cardinal> x = RessourcesRubrique(fiche, r);
+    toutes.insert(toutes.end(), x.begin(), x.end());
+  }
+  return toutes.size() == 1 ? toutes.front() : 0;
+}
+
+Integer PositionRessource(Cardinal numero) {
+  return Integer(XiPositionDeFiche(Ressources(), numero, IndexRessources::GenrePartitionNom));
+}
+
+bool RessourceExtraite(Cardinal numero) {
+  XiEmpilerPosition(RelationsRessources());
+  const bool extraite = AllerRelationRessources(numero, numero) && RelationsRessources()->Extraction != 0;
+  XiDepilerPosition(RelationsRessources());
+  return extraite;
+}
+
+// The candidate of a resource (made current here).
+TCandidatSelection Candidat(Cardinal numero) {
+  TCandidatSelection c;
+  c.Ressource = numero;
+  XiLire(Ressources(), numero);
+  const TFicheRessource f = *Ressources();
+  c.SansNom = EstRessourceSansNom();
+  c.Cle.Genre = f.Genre;
+  c.Cle.Position = PositionRessource(numero);
+  c.Cle.Effectif = EffectifRessource();
+  c.Cle.Occupation = f.Occupation;
+  c.Modifiable = !RessourceInaccessibleNumero(numero);
+  c.Proprietaire = LireChaineCourte(f.Proprietaire, 3);
+  if (f.Genre == GenreSalle) {
+    c.Cle.Occurrences = f.SlotA;
+    c.Site = SiteDeSalleNumero(numero);
+    c.Cle.RangSite = SitesInstance() ? SitesInstance()->RangDuSite(Cardinal(c.Site)) : 0;
+    const Cardinal groupe = GroupeDeSalle(numero);
+    if (groupe != 0) c.Cle.PositionGroupe = PositionRessource(groupe);
+  }
+  if (f.Genre == GenrePartieTD || f.Genre == GenrePartieOption) {
+    c.Classe = ClasseDeRessource(numero);
+    c.Partition = PartitionDeNumero(f.Partition);
+    c.Cle.PositionClasse = c.Classe ? PositionRessource(c.Classe) : 0;
+    c.Cle.PositionPartition =
+        c.Partition ? Integer(XiPositionDeFiche(TablePartitions(), c.Partition, IndexPartitions::ClasseNom)) : 0;
+    XiLire(Ressources(), numero);
+    c.Cle.RangPartie = RangPartieDansPartition();
+    c.CleClasse = Int64(c.Cle.PositionClasse) * BlocCleSelection;
+    c.CleLignePartition = ClePartition(c.Cle.PositionClasse, c.Cle.PositionPartition);
+  }
+  c.VisiblePreference = EstRessourceAffichee(numero);
+  c.Extraite = RessourceExtraite(numero);
+  return c;
+}
+
+std::vector<Cardinal> RessourcesDeGenre(Byte genre) {
+  std::vector<Cardinal> r;
+  if (!Ressources()) return r;
+  PourChaqueRessourceDeGenre(TGenreRessource(genre), [&] {
+    r.push_back(XiNumeroCourant(Ressources()));
+    return false;
+  });
+  return r;
+}
+
+// The free-time answer of a resource over the course card's courses.
+TLibreRessource LibreSurFiche(Cardinal ressource, const DonneesFicheCours* fiche, Byte usage,
+                              const TypeDomaineHebdomadaire& semaines) {
+  TLibreRessource l;
+  l.Contexte = usage;
+  l.AvecDonneesCours = fiche != nullptr && !fiche->Cours.empty();
+  if (!l.AvecDonneesCours) return l;
+  l.NombreCoursFiche = Integer(fiche->Cours.size());
+  XiEmpilerPosition(Ressources());
+  XiLire(Ressources(), ressource);
+  const TClassementCours c = ClasserCoursPourRessource(fiche->Cours, 0, semaines, false, true, false);
+  XiDepilerPosition(Ressources());
+  l.Concernes = Integer(c.Gardes.size());
+  l.Libres = Integer(c.Libres.size());
+  l.PartiellementLibres = c.SemainesLibres.EstVide() ? 0 : Integer(c.Manquantes.size());
+  l.LibresEgalConcernes = c.Libres.size() == c.Gardes.size();
+  l.LibrePourLigne = l.Libres > 0 || l.Concernes == 0;
+  return l;
+}
+
+}  // namespace
+
+DonneesFicheCours* FicheCoursSelectionParDefaut() { return FicheCoursCourante(); }
+
+TypeDomaineHebdomadaire SemainesDeLAnnee() {
+  TypeDomaineHebdomadaire d;
+  for (Integer s = 1; s <= 52; ++s) d.Inclure(s);
+  return d;
+}
+
+namespace {
+
+bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
+
+bool ClasseAvecApports(Cardinal classe) {
+  if (!ApportsMatiere()) return false;
+  bool avec = false;
+  PourChaqueApportMatiereDeRessource(classe, [&] {
+    avec = true;
+    return true;
+  });
+  return avec;
+}
+
+}  // namespace
+
+TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions) {
+  TContextePreparation c;
+  c.ContexteCours = contexteCours;
+  c.AvecRestrictions = avecRestrictions;
+  c.UsageListesFiche = ServicesSelection.UsageListesFiche();
+  c.SitesUtilises = SitesEnUsage();
+  c.SiteCreation = ServicesSelection.SiteChoisi();
+  const DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
+  if (!fiche) return c;
+  c.NombreCours = Integer(fiche->Cours.size());
+  c.CoursPlace = fiche->Etats[CE_NonPlace] == 0 && fiche->Etats[CE_EnEchec] == 0 && fiche->Etats[CE_NonPlacable] == 0;
+  const Cardinal classe = ClasseOuPartieUnique(*fiche);
+  c.UneSeuleClasseOuPartie = classe != 0;
+  c.UnSeulProfesseur = RessourcesRubrique(*fiche, RF_Professeurs).size() == 1;
+  c.ClasseAvecApports = classe != 0 && ClasseAvecApports(classe);
+  return c;
+}
+
+bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& reglages) {
+  TTableSelection& table = TableSelection();
+  table.Vider();
+  TContexteRemplissage contexte;
+  contexte.Genre = d.Genre;
+  contexte.AvecAucun = d.AvecAucun;
+  contexte.RubriquesOuvertes = d.RubriquesOuvertes;
+  contexte.UsageListesFiche = ServicesSelection.UsageListesFiche();
+  if (d.Genre == GS_Liste) return true;
+
+  if (d.Genre == GS_Matieres) {
+    if (!TableMatieres()) return false;
+    const Cardinal sansNom = NumeroMatiereSansNom();
+    const Integer index = reglages.CritereTri == CS_CodeOuCapacite ? IndexMatieres::CodeNom : IndexMatieres::NomCode;
+    const TypeTableIndices& choisies = InfosListes[1].Selection;
+    const bool filtreListe = contexte.UsageListesFiche != 1 && contexte.UsageListesFiche != 3 && TypeListeCourante == 1;
+    std::vector<Cardinal> matieres;
+    ParcourirMatieres([&] {
+      matieres.push_back(MatiereCourante());
+      return false;
+    });
+    for (Cardinal m : matieres) {
+      if (m == sansNom && !d.AvecAucun) continue;
+      if (!LireMatiere(m) || !MatiereCouranteAffichee()) continue;
+      if (reglages.ExtraitsUniquement && !TableMatieres()->Extraite) continue;
+      if (filtreListe) {
+        bool libre = false;
+        for (Cardinal i = 0; i < choisies.NombreElements && !libre; ++i)
+          libre = choisies.Elements[i] != m && !ExisteRelationMatieres(choisies.Elements[i], m);
+        if (!libre) continue;
+      }
+      LireMatiere(m);
+      const std::string texte =
+          reglages.CritereTri == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
+      const Integer bloc = RangInitiale(texte);
+      TypeLigneSelection l;
+      l.Element = m;
+      l.Selectionnable = l.Selectionnable2 = true;
+      l.Cle = CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, index)), bloc);
+      l.Visible = VisibiliteLigneSelection(contexte.RubriquesOuvertes, false, GS_Matieres, 0, 0, bloc);
+      if (table.Ajouter(l)) contexte.Trouve = true;
+    }
+    CreerRubriquesSelection(table, true, {});
+    return contexte.Trouve;
+  }
+
+  if (d.Genre == GS_Typologies || d.Genre == GS_TypologiesDuCours) {
+    if (!TableTypologies()) return true;
+    // Kind 11 with its box: the typologies of the one class's subject
+    // contributions (with its teacher when the card has one teacher).
+    std::vector<Cardinal> adequates;
+    const DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
+    const Cardinal classe = fiche ? ClasseOuPartieUnique(*fiche) : 0;
+    const bool filtre = d.Genre == GS_TypologiesDuCours && reglages.AvecTypesAdequats &&
+                        reglages.TypesAdequatsUniquement && classe != 0 && ApportsMatiere();
+    if (filtre)
+      PourChaqueApportMatiereDeRessource(classe, [&] {
+        if (ApportsMatiere()->Typologie != 0) adequates.push_back(ApportsMatiere()->Typologie);
+        return false;
+      });
+    std::vector<Cardinal> typologies;
+    XiPourChaqueMethode(
+        TableTypologies(), IndexTypologies::Nom, nullptr,
+        [&](void*) {
+          typologies.push_back(XiNumeroCourant(TableTypologies()));
+          return false;
+        },
+        nullptr, nullptr, true);
+    for (Cardinal t : typologies) {
+      XiLire(TableTypologies(), t);
+      if (d.Genre == GS_Typologies && TableTypologies()->Categorie == 0) continue;
+      if (filtre && std::find(adequates.begin(), adequates.end(), t) == adequates.end()) continue;
+      TypeLigneSelection l;
+      l.Element = t;
+      l.Selectionnable = l.Selectionnable2 = l.Visible = true;
+      l.Cle = Integer(XiPositionDeFiche(TableTypologies(), t, IndexTypologies::Nom));
+      table.Ajouter(l);
+    }
+    return true;
+  }
+
+  const Byte genre = GenreRessourceDeSelection(d.Genre);
+  if (!Ressources() || genre > GenreSalle) return false;
+  DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
+
+  if (d.Genre == GS_ClassesDuGroupe || d.Genre == GS_PartiesTDEleves) {
+    std::vector<TClasseGroupe> classes;
+    for (Cardinal c : RessourcesDeGenre(GenreClasse)) {
+      TCandidatSelection cc = Candidat(c);
+      if (cc.SansNom) continue;
+      TClasseGroupe g;
+      g.Classe = c;
+      g.Cle = CleTriRessource(cc.Cle, CS_Nom, false);
+      g.VisiblePreference = cc.VisiblePreference;
+      g.Extraite = cc.Extraite;
+      std::vector<Cardinal> parties;
+      PourChaquePartieTD(c, [&] {
+        parties.push_back(XiNumeroCourant(Ressources()));
+        return false;
+      });
+      for (Cardinal p : parties) {
+        const TCandidatSelection cp = Candidat(p);
+        auto it = std::find_if(g.Partitions.begin(), g.Partitions.end(),
+                               [&](const TPartitionGroupe& x) { return x.Partition == cp.Partition; });
+        if (it == g.Partitions.end()) {
+          g.Partitions.push_back({cp.Partition, false, cp.CleLignePartition, {}});
+          it = g.Partitions.end() - 1;
+        }
+        it->Parties.push_back({p, cp.VisiblePreference, CleTriRessource(cp.Cle, CS_Nom, false)});
+      }
+      classes.push_back(std::move(g));
+    }
+    std::vector<Cardinal> classesPrises, partiesPrises;
+    if (d.Genre == GS_ClassesDuGroupe) {
+      // The group is the current element of the list shown.
+      const Cardinal groupe = InfosListes[TypeListeCourante % NombreTypesListe].ElementCourant;
+      std::vector<Cardinal> membres;
+      if (groupe != 0)
+        PourChaqueMembreDuGroupe(groupe, [&] {
+          membres.push_back(XiNumeroCourant(Ressources()));
+          return false;
+        });
+      for (Cardinal m : membres) {
+        const Byte g = GenreDeRessource(m);
+        if (g == GenreClasse) {
+          classesPrises.push_back(m);
+          partiesPrises.push_back(m);
+          TypeTableIndices parties;
+          TableIndInitialiser(parties);
+          EnsemblePartiesDeClasse(m, parties);
+          for (Cardinal i = 0; i < parties.NombreElements; ++i) partiesPrises.push_back(parties.Elements[i]);
+          TableIndLiberer(parties);
+        } else {
+          partiesPrises.push_back(m);
+        }
+      }
+    } else {
+      partiesPrises = ServicesSelection.PartiesDesElevesSelectionnes();
+    }
+    std::sort(classesPrises.begin(), classesPrises.end());
+    std::sort(partiesPrises.begin(), partiesPrises.end());
+    RemplirClassesEtParties(table, reglages, contexte, classes, classesPrises, partiesPrises,
+                            d.Genre == GS_ClassesDuGroupe);
+    return contexte.Trouve;
+  }
+
+  std::vector<TCandidatSelection> candidats;
+  for (Cardinal r : RessourcesDeGenre(genre)) candidats.push_back(Candidat(r));
+  if (!d.ContexteCours) {
+    RemplirRessourcesSimples(table, reglages, contexte, candidats);
+    return contexte.Trouve;
+  }
+
+  // A course context: free time over the weeks the treatment may change,
+  // the course headcount per week, the teaching team of the one class.
+  const TypeDomaineHebdomadaire semaines =
+      ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : TypeDomaineHebdomadaire{};
+  contexte.EffectifsParSemaine = ServicesSelection.EffectifsParSemaineFiche();
+  const Cardinal classe = fiche ? ClasseOuPartieUnique(*fiche) : 0;
+  contexte.UneSeuleClasseOuPartie = classe != 0;
+  std::vector<Cardinal> equipe;
+  if (genre == GenreProfesseur && classe != 0 && reglages.AvecIntervenants)
+    equipe = EquipePedagogiqueDeClasse(classe);
+  std::sort(equipe.begin(), equipe.end());
+  const std::vector<Cardinal> matieres = fiche ? RessourcesRubrique(*fiche, RF_Matiere) : std::vector<Cardinal>{};
+  for (TCandidatSelection& c : candidats) {
+    c.Libre = LibreSurFiche(c.Ressource, fiche, contexte.UsageListesFiche, semaines);
+    c.Libre.Extraite = c.Extraite;
+    c.Libre.Visible = c.VisiblePreference;
+    if (genre == GenreSalle && reglages.Site != SiteIndefiniSelection)
+      c.SiteIncompatible = c.Site != reglages.Site;
+    c.DansEquipe = std::binary_search(equipe.begin(), equipe.end(), c.Ressource);
+    c.CoursDansMatiere = !matieres.empty() && ExisteRelationProfesseurMatiere(matieres.front(), c.Ressource);
+  }
+  RemplirRessourcesPourCours(table, reglages, contexte, candidats);
+  return contexte.Trouve;
+}
+
+std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe) {
+  std::vector<Cardinal> equipe;
+  XiEmpilerPosition(RelationsRessources());
+  const bool relation = AllerRelationRessources(classe, classe);
+  const Cardinal numero = relation ? XiNumeroCourant(RelationsRessources()) : 0;
+  XiDepilerPosition(RelationsRessources());
+  if (!relation) return equipe;
+  const bool creee = UniteAffichageIntervenants.Fiche() == nullptr;
+  if (creee) CreerTableAffichageIntervenants();
+  RemplirAffichageIntervenants({numero}, true, SemainesDeLAnnee(), false);
+  XiPourChaqueMethode(
+      UniteAffichageIntervenants.Fiche(), IndexAffichageIntervenants::ParProfesseur, nullptr,
+      [&](void*) {
+        equipe.push_back(UniteAffichageIntervenants.Fiche()->CNumeroProfesseur);
+        return false;
+      },
+      nullptr, nullptr, true);
+  std::sort(equipe.begin(), equipe.end());
+  if (creee) LibererTableAffichageIntervenants();
+  return equipe;
+}
