@@ -51,6 +51,7 @@
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "viewmodel/DomainesPresence.h"
+#include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/LignesAffichageReglages.h"
 #include "viewmodel/ListesCursus.h"
 #include "viewmodel/EtatAffichageOccupation.h"
@@ -135,6 +136,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerAffichageOccupation();
   // The curricula and modules lists' rows follow the extraction.
   InstallerListesCursus();
+  // The part links computed from the students, for a class and across classes.
+  InstallerLiensSelonEleves();
 #ifdef QUILLON_ECHANGES
   // The export of the current list takes the list's shown columns, in
   // their display order.
