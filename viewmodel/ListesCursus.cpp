@@ -281,16 +281,16 @@ void RepeterExtractionListeCursus(Byte liste, Cardinal numero, Byte ancien, Byte
 bool SupprimerCursusSelection(const TypeTableIndices& cursus) {
   return ConfirmerEtSupprimer(
       cursus,
-      {"SupAffCursusSuppressionImpossible", "SupAffCursusCertainsCursussOccupes",
-       "SupAffCursusVoulezVousSupprimerLeCursusSelec", "SupAffCursusVoulezVousSupprimerLesCursussSelec"},
+      {Q_CLE_TRADUCTION("SupAffCursusSuppressionImpossible"), Q_CLE_TRADUCTION("SupAffCursusCertainsCursussOccupes"),
+       Q_CLE_TRADUCTION("SupAffCursusVoulezVousSupprimerLeCursusSelec"), Q_CLE_TRADUCTION("SupAffCursusVoulezVousSupprimerLesCursussSelec")},
       [](Cardinal c) { return CursusUtiliseNumero(c); }, [](const TypeTableIndices& e) { SupprimerCursusDuTableau(e); });
 }
 
 bool SupprimerModulesSelection(const TypeTableIndices& modules) {
   return ConfirmerEtSupprimer(
       modules,
-      {"SupAffModuleSuppressionImpossible", "SupAffModuleCertainsModulesOccupes",
-       "SupAffModuleVoulezVousSupprimerLeModuleSelec", "SupAffModuleVoulezVousSupprimerLesModulesSelec"},
+      {Q_CLE_TRADUCTION("SupAffModuleSuppressionImpossible"), Q_CLE_TRADUCTION("SupAffModuleCertainsModulesOccupes"),
+       Q_CLE_TRADUCTION("SupAffModuleVoulezVousSupprimerLeModuleSelec"), Q_CLE_TRADUCTION("SupAffModuleVoulezVousSupprimerLesModulesSelec")},
       [](Cardinal m) { return ModuleDansUnCursusNumero(m); },
       [](const TypeTableIndices& e) { SupprimerModulesDuTableau(e); });
 }
