@@ -23,6 +23,9 @@
 #include "exchange/velbrik/ExportVelbrikAuto.h"
 #include "exchange/files/FichiersTexte.h"
 #endif
+#ifdef QUILLON_ECRANS_ECHANGES
+#include "exchange/ecrans/CommandesVelbrik.h"
+#endif
 #ifdef QUILLON_FICHE_MESSAGERIE
 #include "app/messagerie/FicheParametresInternet.h"
 #endif
@@ -94,6 +97,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The automatic export on saving or closing: the Velbrik run, once this
   // machine confirmed the base and folder.
   InstallerExportVelbrik();
+#endif
+#ifdef QUILLON_ECRANS_ECHANGES
+  // The run's wait windows, and the question of a base from elsewhere.
+  InstallerEcransVelbrik();
 #endif
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
@@ -211,6 +218,9 @@ void DesinstallerProgramme() {
   TextePressePapiersHook = nullptr;
   EcrirePressePapiersHook = nullptr;
   DesinstallerExportVelbrik();
+#endif
+#ifdef QUILLON_ECRANS_ECHANGES
+  DesinstallerEcransVelbrik();
 #endif
   DesinstallerInterfaceMonoposte();
 #endif

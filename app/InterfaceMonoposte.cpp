@@ -37,6 +37,9 @@
 #include "ui/skin/SkinData.h"
 #include "ui/controls/VclDialogue.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
+#ifdef QUILLON_ECRANS_ECHANGES
+#include "exchange/ecrans/CommandesVelbrik.h"
+#endif
 
 // How many recent bases the reopen menu shows: 1 to 20.
 class TFicheNombreBases : public TForm {
@@ -130,7 +133,12 @@ void DialogueNombreBases() {
 void CreerFichesMonoposte() {
   ecranPrincipal = CreerEcranPrincipal();
   refEcranPrincipal = ecranPrincipal->Ref();
-  if (Menus) Menus->DialogueNombreBases = DialogueNombreBases;
+  if (!Menus) return;
+  Menus->DialogueNombreBases = DialogueNombreBases;
+#ifdef QUILLON_ECRANS_ECHANGES
+  Menus->Commandes["CmdExporterVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterVersVelbrik(); };
+  Menus->Commandes["CmdExporterAutoVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterAutoVersVelbrik(); };
+#endif
 }
 
 void LibererFichesMonoposte() {

@@ -19,6 +19,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "exchange/velbrik/TablesVelbrik.h"
+#include "framework/Traduction.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ void RestaurerApresExportVelbrik(TExportEnCours& e) {
 
 }  // namespace
 
+THook<void(const std::string& texte, const std::function<void()>& etape)> EtapeExportVelbrikHook{
+    [](const std::string&, const std::function<void()>& etape) { etape(); }};
+
 bool CoursExportableVelbrik(TDateTime dateExport) {
   const TypeCours& c = *TableCours();
   if (c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
@@ -155,23 +159,29 @@ TRapportExportVelbrik ExporterVersVelbrik(const std::string& dossier, Byte mode,
   TExportEnCours e{{}, {}, {}, &rapport, &groupes};
   TypeParametreEcritureDBase p;
   p.RepertoireDestination = dossier;
+  const auto restaurer = [&e] {
+    EtapeExportVelbrikHook("Restauration en cours ...", [&e] { RestaurerApresExportVelbrik(e); });
+  };
   try {
-    PreparerExportVelbrik(e, dateExport);
+    EtapeExportVelbrikHook("Préparation de l'export ...", [&e, dateExport] { PreparerExportVelbrik(e, dateExport); });
     rapport.CoursExportes = e.cours;
     if (pendantEcriture) pendantEcriture();
-    EcrireTablesVelbrik(p, e.cours, dateExport);
+    EtapeExportVelbrikHook("Export vers Velbrik en cours ...",
+                           [&p, &e, dateExport] { EcrireTablesVelbrik(p, e.cours, dateExport); });
   } catch (...) {
-    RestaurerApresExportVelbrik(e);
+    restaurer();
     throw;
   }
-  RestaurerApresExportVelbrik(e);
+  restaurer();
   rapport.Reussi = p.Reussi;
   rapport.Erreur = p.Erreur;
   rapport.GroupesCrees = e.groupes;
   bool supprimer = mode == 1;
   if (mode == 0 && !e.groupes.empty() && demanderConservation) supprimer = !demanderConservation();
   if (supprimer) {
-    for (Cardinal g : e.groupes) SupprimerRessourceNumero(g);
+    EtapeExportVelbrikHook(TraduireCle("SupDBaseSuppressionGroupe"), [&e] {
+      for (Cardinal g : e.groupes) SupprimerRessourceNumero(g);
+    });
     rapport.GroupesSupprimes = true;
   }
   return rapport;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // A group created by the run: its name and its members (classes and parts).
@@ -43,6 +44,11 @@ TRapportExportVelbrik ExporterVersVelbrik(const std::string& dossier, Byte mode,
                                           std::vector<TGroupeEtComposition>& groupes, TDateTime dateExport,
                                           const std::function<bool()>& demanderConservation = {},
                                           const std::function<void()>& pendantEcriture = {});
+
+// Runs one stage of the run (the preparation, the tables, the restoration,
+// the deletion of the groups) under a wait window showing the text; the
+// stage's exception passes on. Default: the stage runs, nothing is shown.
+extern THook<void(const std::string& texte, const std::function<void()>& etape)> EtapeExportVelbrikHook;
 
 // Whether the current course is written: a child or simple course placed
 // whose last week's last working day is not before `dateExport`.

@@ -1,0 +1,67 @@
+#include "exchange/ecrans/CommandesVelbrik.h"
+
+#include <vector>
+
+#include "exchange/ecrans/FicheExportVelbrik.h"
+#include "exchange/velbrik/ExportVelbrikAuto.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "display/ObjetAffichage.h"
+#include "print/options/DefinitionsImpression.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+const char* const CleOptionsManuel = "ImpExportManuelVelbrik";
+
+}  // namespace
+
+TProprietes* OptionsExportManuelVelbrik() {
+  auto* definitions = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
+  if (!definitions) return nullptr;
+  definitions->DeclarerProprietes(CleOptionsManuel);
+  return definitions->ProprietesDe(CleOptionsManuel);
+}
+
+TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, Byte mode, TDateTime date) {
+  std::vector<TGroupeEtComposition> groupes;
+  const auto conserver = [] {
+    return AfficherMessage(true, TraduireCle("SupDBaseExportVelbrikTitre2"), TraduireCle("SupDBaseExportVelbrikTitre1"),
+                           GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Non;
+  };
+  TRapportExportVelbrik r = ExporterVersVelbrik(dossier, mode, groupes, date, conserver);
+  if (!r.Reussi) {
+    std::string texte = TraduireCle("SupDBaseErreurEcriture");
+    if (!r.Erreur.empty()) texte += "\r\n" + r.Erreur;
+    AfficherMessage(true, texte, "", GMS_Alerte, BMS_Ok);
+  }
+  return r;
+}
+
+void CommandeExporterVersVelbrik() {
+  TDateTime date = 0;
+  std::string dossier;
+  if (DemanderExportManuelVelbrik(date, dossier)) ExporterVersVelbrikAvecEcrans(dossier, 0, date);
+}
+
+void CommandeExporterAutoVersVelbrik() { OuvrirExportationAutoVelbrik(); }
+
+bool QuestionExportAutoVelbrik(const std::string& base, const std::string& dossier) {
+  return AfficherMessage(true, Format(TraduireCle("EcrExportationAutoVelbrikConfirmerDossier"), {base, dossier}),
+                         TraduireCle("EcrExportationAutoVelbrikTitre"), GMS_Confirmation,
+                         BMS_Oui | BMS_Non) == RM_Oui;
+}
+
+void InstallerEcransVelbrik() {
+  ConfirmerExportAutoVelbrikHook = QuestionExportAutoVelbrik;
+  EtapeExportVelbrikHook = [](const std::string& texte, const std::function<void()>& etape) {
+    FairePatienter(texte, etape);
+  };
+}
+
+void DesinstallerEcransVelbrik() {
+  ConfirmerExportAutoVelbrikHook = nullptr;
+  EtapeExportVelbrikHook = nullptr;
+}
