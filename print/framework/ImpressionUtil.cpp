@@ -1,0 +1,107 @@
+#include "print/framework/ImpressionUtil.h"
+
+#include <utility>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/EtatListe.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+const char* const PrefixeTitreRapportListe = "Zendrovalique";
+
+namespace {
+
+// Detaches an event for its lifetime.
+template <class Evenement>
+class TSansEvenement {
+ public:
+  explicit TSansEvenement(Evenement& e) : evenement_(e), garde_(std::exchange(e, Evenement())) {}
+  ~TSansEvenement() { evenement_ = std::move(garde_); }
+  TSansEvenement(const TSansEvenement&) = delete;
+  TSansEvenement& operator=(const TSansEvenement&) = delete;
+
+ private:
+  Evenement& evenement_;
+  Evenement garde_;
+};
+
+TOptionsImpressionCommun* OptionsCommunes() {
+  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+  return d ? &d->OptionsCommunes() : nullptr;
+}
+
+}  // namespace
+
+void CocherSansEvenement(TQSCustomCheckBox* caseACocher, bool coche) {
+  if (!caseACocher) return;
+  TSansEvenement garde(caseACocher->OnClick);
+  caseACocher->SetCheckedSansNotification(coche);
+}
+
+void CocherBoutonRadioSansEvenement(TQSCustomRadioButton* bouton, bool coche) {
+  if (!bouton) return;
+  TSansEvenement garde(bouton->OnClick);
+  bouton->SetChecked(coche);
+}
+
+bool EstCoche(const TQSCustomCheckBox* caseACocher) { return caseACocher && caseACocher->State() == cbChecked; }
+
+void RemplirMemoSansEvenement(TMemo* memo, const std::vector<std::string>& lignes) {
+  if (!memo) return;
+  TSansEvenement garde(memo->OnChange);
+  memo->Clear();
+  for (const std::string& l : lignes) memo->Lines()->Add(l);
+}
+
+void TexteMemoSansEvenement(TMemo* memo, const std::string& texte) {
+  if (!memo) return;
+  TSansEvenement garde(memo->OnChange);
+  memo->Clear();
+  memo->SetText(texte);
+}
+
+void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport) {
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) panneau.SetA_NomEtablissement(p->NomEtablissementImpression());
+  rapport.PrefixeTitre = PrefixeTitreRapportListe;
+  if (TOptionsImpressionCommun* c = OptionsCommunes()) {
+    rapport.DeclencherAlerte = c->AlerteDeclencher;
+    rapport.LimiteAlerte = c->AlerteLimite;
+    rapport.DossierPDF = c->Repertoire;
+  }
+}
+
+void MemoriserDossierPDF(const TEtatListe& rapport) {
+  if (TOptionsImpressionCommun* c = OptionsCommunes()) c->Repertoire = rapport.DossierPDF;
+}
+
+std::string LibelleGenreRessource(Integer genre, Integer nombre) {
+  const bool un = nombre == 1;
+  switch (genre) {
+    case 1: return TraduireCle(un ? "SupConstRegroupement" : "SupConstRegroupements");
+    case 2: return TraduireCle(un ? "SupConstDiplome1" : "SupConstDiplomes1");
+    case 3: return TraduireCle("SupConstTd2");
+    case 4: return TraduireCle(un ? "SupConstOption2" : "SupConstOptions2");
+    default: return "";
+  }
+}
+
+std::string TexteNombreGenre(Integer nombre, Integer genre) {
+  if (nombre == 0) return "";
+  return std::to_string(nombre) + " " + LibelleGenreRessource(genre, nombre);
+}
+
+void JoindreTextes(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                   std::string& resultat) {
+  resultat.clear();
+  for (const std::string* t : {&a, &b, &c, &d}) {
+    const std::string s = Trim(*t);
+    if (s.empty()) continue;
+    if (!resultat.empty()) resultat += " - ";
+    resultat += s;
+  }
+}
