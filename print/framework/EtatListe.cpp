@@ -318,7 +318,6 @@ bool TEtatListe::Lancer(bool apercu) {
   }
 }
 
-void TEtatListe::MontrerApercu() {}
 
 void TEtatListe::ImprimerPages() {
   if (pages_.empty()) EnregistrerPages();

@@ -1,0 +1,282 @@
+#include "print/framework/ApercuListe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Registry.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Printers.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/EtatListe.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace {
+
+const char* const CleApercu = "\\Software\\Quillon Savaret\\Quick Report\\Windows\\";
+
+std::string CleOrientation(bool portrait) { return std::string(CleApercu) + (portrait ? "Portrait" : "Paysage"); }
+
+std::string SansBlancs(const std::string& t) {
+  std::size_t d = t.find_first_not_of(" \t"), f = t.find_last_not_of(" \t");
+  return d == std::string::npos ? std::string() : t.substr(d, f - d + 1);
+}
+
+bool Entier(const std::string& t, Integer& n) {
+  const std::string s = SansBlancs(t);
+  if (s.empty()) return false;
+  char* fin = nullptr;
+  const long v = std::strtol(s.c_str(), &fin, 10);
+  if (*fin != '\0' || v > 2147483647L || v < -2147483647L) return false;
+  n = Integer(v);
+  return true;
+}
+
+}  // namespace
+
+TRect PlacementApercuParDefaut(bool portrait, const TRect& principale, const TRect& bureau) {
+  const TRect& base = principale.Width() > 0 ? principale : bureau;
+  const Extended f = portrait ? 0.95 : 0.85;
+  const Integer h = std::min(Integer(std::floor(f * base.Height())), portrait ? 889 : 739);
+  const Integer w = std::min(Integer(std::floor(f * base.Width())), portrait ? 839 : 1098);
+  const Integer x = std::max(bureau.Left, base.Left + (base.Width() - w) / 2);
+  const Integer y = std::max(bureau.Top, base.Top + (base.Height() - h) / 2);
+  return {x, y, x + w, y + h};
+}
+
+bool LireZoomSaisi(const std::string& texte, Integer& zoom) {
+  Integer n = 0;
+  if (!Entier(texte.substr(0, texte.find('%')), n)) return false;
+  zoom = std::clamp(n, 20, 240);
+  return true;
+}
+
+bool LirePageSaisie(const std::string& texte, Integer pages, Integer& page) {
+  const std::string t = texte.rfind("Page", 0) == 0 ? texte.substr(4) : texte;
+  Integer n = 0;
+  if (!Entier(t, n)) return false;
+  page = std::max(1, std::min(n, pages));
+  return true;
+}
+
+Integer ZoomMoins(Integer zoom) { return zoom > 39 ? zoom - 20 : zoom; }
+Integer ZoomPlus(Integer zoom) { return zoom <= 220 ? zoom + 20 : zoom; }
+
+bool LirePlacementApercu(bool portrait, TRect& normal, bool& maximise) {
+  TRegistry r;
+  r.SetRootKey(HKEY_CURRENT_USER);
+  if (!r.OpenKeyReadOnly(CleOrientation(portrait))) return false;
+  auto lire = [&](const char* nom, Integer& v) {
+    Integer n = 0;
+    if (r.ValueExists(nom) && Entier(r.ReadString(nom), n)) v = n;
+  };
+  lire("Top", normal.Top);
+  lire("Left", normal.Left);
+  lire("Bottom", normal.Bottom);
+  lire("Right", normal.Right);
+  Integer plein = 0;
+  lire("FullSize", plein);
+  maximise = plein != 0;
+  return true;
+}
+
+void EcrirePlacementApercu(bool portrait, bool maximise, const TRect& normal) {
+  TRegistry r;
+  r.SetRootKey(HKEY_CURRENT_USER);
+  if (!r.OpenKey(CleOrientation(portrait), true)) return;
+  r.WriteString("Fullsize", maximise ? "1" : "0");
+  r.WriteString("Top", std::to_string(normal.Top));
+  r.WriteString("Left", std::to_string(normal.Left));
+  r.WriteString("Bottom", std::to_string(normal.Bottom));
+  r.WriteString("Right", std::to_string(normal.Right));
+}
+
+// --- the window ----------------------------------------------------------------------
+
+TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TForm(owner), etat_(etat) {
+  portrait_ = !etat_ || etat_->Page.Orientation != 1;
+  SetCaption("Aper\xE7u avant impression");
+  auto* barre = new TPanel(this);
+  barre->SetParent(this);
+  barre->SetAlign(alTop);
+  barre->SetHeight(30);
+  auto* bas = new TPanel(this);
+  bas->SetParent(this);
+  bas->SetAlign(alBottom);
+  bas->SetHeight(34);
+  Integer x = 2;
+  auto bouton = [&](TWinControl* parent, const std::string& texte, const std::string& bulle, Integer largeur,
+                    std::function<void()> action) {
+    auto* b = new TButton(this);
+    b->SetParent(parent);
+    b->SetBounds(x, 3, largeur, 24);
+    b->SetCaption(texte);
+    b->SetHint(bulle);
+    b->SetShowHint(true);
+    b->OnClick = [action = std::move(action)](TObject*) { action(); };
+    x += largeur + 2;
+    return b;
+  };
+  bouton(barre, "[ ]", "Zoom ajust\xE9", 40, [this] { DefinirZoom(std::max(20, Zoom())); });
+  bouton(barre, "100", "Zoom 100%", 40, [this] { DefinirZoom(100); });
+  bouton(barre, "< >", "Zoom sur la largeur", 40, [this] { ZoomerLargeur(); });
+  ZoomMoinsBouton = bouton(barre, "-", "Zoom -", 24, [this] { DefinirZoom(ZoomMoins(zoom_)); });
+  EditZoom = new TEdit(this);
+  EditZoom->SetParent(barre);
+  EditZoom->SetBounds(x, 4, 60, 22);
+  EditZoom->OnExit = [this](TObject*) { ValiderZoom(); };
+  x += 62;
+  ZoomPlusBouton = bouton(barre, "+", "Zoom +", 24, [this] { DefinirZoom(ZoomPlus(zoom_)); });
+  FirstPage = bouton(barre, "|<", "Premi\xE8re page", 30, [this] { AllerPage(1); });
+  PreviousPage = bouton(barre, "<", "Page pr\xE9" "c\xE9" "dente", 30, [this] { AllerPage(page_ - 1); });
+  EditPage = new TEdit(this);
+  EditPage->SetParent(barre);
+  EditPage->SetBounds(x, 4, 80, 22);
+  EditPage->OnExit = [this](TObject*) { ValiderPage(); };
+  EditPage->OnEnter = [this](TObject*) { ValiderPage(); };
+  x += 82;
+  NextPage = bouton(barre, ">", "Page suivante", 30, [this] { AllerPage(page_ + 1); });
+  LastPage = bouton(barre, ">|", "Derni\xE8re page", 30, [this] { AllerPage(NombrePages()); });
+  StatutPage = new TLabel(this);
+  StatutPage->SetParent(barre);
+  StatutPage->SetBounds(x + 8, 8, 160, 16);
+  x = 2;
+  const bool email = etat_ && etat_->ApercuEmail;
+  Print = bouton(bas, email ? "Imprimer/Mailer" : "Imprimer", email ? "Imprimer/Mailer" : "Imprimer", email ? 105 : 80,
+                 [this] { Imprimer(); });
+  ExitButton = bouton(bas, "Fermer", "Fermer", 80, [this] { Fermer(); });
+  if (!email) bouton(bas, "...", "Configuration", 30, [] {
+      TPrinterSetupDialog d;
+      d.Execute();
+    });
+  vue_ = new TPaintBox(this);
+  vue_->SetParent(this);
+  vue_->SetAlign(alClient);
+  vue_->OnPaint = [this](TObject* s) { Peindre(s); };
+  OnResize = [this](TObject*) { ZoomerLargeur(); };
+  SetBounds(0, 0, 839, 729);
+  ZoomerLargeur();
+  AllerPage(1);
+}
+
+TQRStandardPreview::~TQRStandardPreview() {
+  const TRect normal = BoundsRect();
+  EcrirePlacementApercu(portrait_, WindowState() == wsMaximized, normal);
+}
+
+Integer TQRStandardPreview::NombrePages() const { return etat_ ? etat_->NombrePagesEnregistrees() : 0; }
+
+void TQRStandardPreview::DefinirZoom(Integer zoom) {
+  zoom_ = std::clamp(zoom, 20, 240);
+  EditZoom->SetText(std::to_string(zoom_) + "%");
+  ActualiserBoutons();
+  vue_->Invalidate();
+}
+
+void TQRStandardPreview::ZoomerLargeur() {
+  if (!etat_ || etat_->LargeurPagePixels() <= 0) return;
+  // The page's width in screen pixels at 100 %.
+  const Extended largeur = etat_->Page.Width() * 96 / 25.4;
+  const Integer place = std::max(1, vue_->Width() - 20);
+  zoom_ = std::clamp(Integer(place * 100 / largeur), 20, 240);
+  EditZoom->SetText(std::to_string(zoom_) + "%");
+  ActualiserBoutons();
+  vue_->Invalidate();
+}
+
+void TQRStandardPreview::AllerPage(Integer n) {
+  const Integer pages = NombrePages();
+  if (pages > 0) n = std::clamp(n, 1, pages);
+  page_ = n;
+  StatutPage->SetCaption("Page " + std::to_string(n) + " sur " + std::to_string(pages));
+  EditPage->SetText("Page " + std::to_string(n));
+  ActualiserBoutons();
+  vue_->Invalidate();
+}
+
+void TQRStandardPreview::ActualiserBoutons() {
+  ZoomMoinsBouton->SetEnabled(zoom_ > 20);
+  ZoomPlusBouton->SetEnabled(zoom_ < 240);
+  FirstPage->SetEnabled(page_ > 1);
+  PreviousPage->SetEnabled(page_ > 1);
+  const Integer pages = NombrePages();
+  if (pages > 0) {
+    NextPage->SetEnabled(page_ < pages);
+    LastPage->SetEnabled(page_ < pages);
+  }
+}
+
+void TQRStandardPreview::MessageInvalide(TEdit* edit) {
+  AfficherMessage(true, edit->Text() + " : Nombre entier attendu !", "Saisie invalide", GMS_Information, BMS_Ok);
+}
+
+void TQRStandardPreview::ValiderZoom() {
+  Integer z = zoom_;
+  if (!LireZoomSaisi(EditZoom->Text(), z)) {
+    MessageInvalide(EditZoom);
+    z = zoom_;
+  }
+  DefinirZoom(z);
+}
+
+void TQRStandardPreview::ValiderPage() {
+  Integer p = 1;
+  if (!LirePageSaisie(EditPage->Text(), NombrePages(), p)) {
+    MessageInvalide(EditPage);
+    p = 1;
+  }
+  AllerPage(p);
+}
+
+void TQRStandardPreview::Peindre(TObject*) {
+  TMetafile* page = etat_ ? etat_->PageEnregistree(page_) : nullptr;
+  TCanvas* c = vue_->Canvas();
+  c->Brush()->SetColor(clBtnFace);
+  c->FillRect({0, 0, vue_->Width(), vue_->Height()});
+  if (!page) return;
+  const Integer l = Integer(etat_->Page.Width() * 96 / 25.4 * zoom_ / 100);
+  const Integer h = Integer(etat_->Page.Length() * 96 / 25.4 * zoom_ / 100);
+  const Integer x = std::max(10, (vue_->Width() - l) / 2);
+  c->Brush()->SetColor(clWhite);
+  c->FillRect({x, 10, x + l, 10 + h});
+  page->StretchDraw(c, {x, 10, x + l, 10 + h});
+}
+
+void TQRStandardPreview::Imprimer() {
+  if (etat_) {
+    const Integer pages = NombrePages();
+    const bool refus = etat_->DeclencherAlerte && etat_->LimiteAlerte > 0 && etat_->LimiteAlerte < pages &&
+                       etat_->ConfirmerNombrePages(pages);
+    if (!refus) {
+      if (!etat_->ApercuEmail) etat_->ImprimerPages();
+      etat_->ImprimeDepuisApercu = true;
+    }
+  }
+  Fermer();
+}
+
+void TQRStandardPreview::Fermer() {
+  SetModalResult(mrCancel);
+  Close();
+}
+
+void TQRStandardPreview::Placer() {
+  TRect normal{};
+  bool maximise = false;
+  TCustomForm* principale = Application ? Application->MainForm() : nullptr;
+  const TRect bureau = Screen ? Screen->DesktopRect() : TRect{0, 0, 1024, 768};
+  const TRect base = principale ? principale->BoundsRect() : bureau;
+  if (LirePlacementApercu(portrait_, normal, maximise) && normal.Width() > 0 && normal.Height() > 0) {
+    SetBoundsRect(normal);
+    if (maximise) SetWindowState(wsMaximized);
+  } else {
+    SetBoundsRect(PlacementApercuParDefaut(portrait_, base, bureau));
+  }
+}
+
+void TEtatListe::MontrerApercu() {
+  TQRStandardPreview apercu(nullptr, this);
+  apercu.Placer();
+  apercu.ShowModal();
+}

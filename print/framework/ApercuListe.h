@@ -1,0 +1,83 @@
+// The preview window of the list reports (TQRStandardPreview): the recorded
+// pages of a TEtatListe shown at a zoom, page navigation, printing from the
+// preview, and its placement remembered per page orientation in the user's
+// settings (key "Software\Quillon Savaret\Quick Report\Windows\" and
+// "Portrait\" or "Paysage\"; values "Fullsize", "Top", "Left", "Bottom",
+// "Right" as decimal texts).
+//
+// The rules of the window are free functions, tested without it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/WinTypes.h"
+#include "platform/qt/Forms.h"
+
+class TEtatListe;
+class TPaintBox;
+class TEdit;
+class TLabel;
+class TButton;
+
+// The size and place of a preview without a saved placement, over the main
+// form (the desktop when there is none), never left of or above the
+// desktop's top-left corner.
+TRect PlacementApercuParDefaut(bool portrait, const TRect& fichePrincipale, const TRect& bureau);
+// The zoom typed in the zoom edit ("150 %"): false when it is no number,
+// else limited to 20..240.
+bool LireZoomSaisi(const std::string& texte, Integer& zoom);
+// The page typed in the page edit ("Page 3" or "3"): false when it is no
+// number, else limited to 1..pages.
+bool LirePageSaisie(const std::string& texte, Integer pages, Integer& page);
+// The zoom buttons: out by 20 above 39, in by 20 up to 220.
+Integer ZoomMoins(Integer zoom);
+Integer ZoomPlus(Integer zoom);
+// The placement of an orientation: false when the key does not exist.
+bool LirePlacementApercu(bool portrait, TRect& normal, bool& maximise);
+void EcrirePlacementApercu(bool portrait, bool maximise, const TRect& normal);
+
+class TQRStandardPreview : public TForm {
+  Q_CLASS(TQRStandardPreview, TForm)
+ public:
+  TQRStandardPreview(TComponent* owner, TEtatListe* etat);
+  ~TQRStandardPreview() override;
+
+  Integer Zoom() const { return zoom_; }
+  void DefinirZoom(Integer zoom);
+  Integer PageCourante() const { return page_; }
+  Integer NombrePages() const;
+  void AllerPage(Integer n);
+  // The edits as the user leaves them; an invalid number shows the message.
+  void ValiderZoom();
+  void ValiderPage();
+  void ZoomerLargeur();
+  // The print button: the alert, the print unless an e-mail preview, then
+  // the report is told and the window closes.
+  void Imprimer();
+  void Fermer();
+  // Where the window was placed when shown.
+  void Placer();
+
+  TEdit* EditZoom = nullptr;
+  TEdit* EditPage = nullptr;
+  TButton* Print = nullptr;
+  TButton* ExitButton = nullptr;
+  TButton* ZoomMoinsBouton = nullptr;
+  TButton* ZoomPlusBouton = nullptr;
+  TButton* FirstPage = nullptr;
+  TButton* PreviousPage = nullptr;
+  TButton* NextPage = nullptr;
+  TButton* LastPage = nullptr;
+  TLabel* StatutPage = nullptr;
+
+ private:
+  void ActualiserBoutons();
+  void Peindre(TObject*);
+  void MessageInvalide(TEdit* edit);
+  TEtatListe* etat_;
+  TPaintBox* vue_ = nullptr;
+  Integer zoom_ = 100;
+  Integer page_ = 1;
+  bool portrait_ = true;
+};

@@ -1,0 +1,193 @@
+// The list report's preview window: its default placement, the zoom and
+// page edits, the zoom buttons, its placement per orientation in the user's
+// settings (read back by an independent configparser reader), and printing
+// from it.
+#include "print/framework/ApercuListe.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/EtatListe.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace aperculiste_test {
+
+// The user's settings in a folder of the test, put back afterwards.
+struct Reglages {
+  testsupport::TempDir Dir;
+  std::string Avant;
+  bool Existait = false;
+  Reglages() {
+    if (const char* v = std::getenv("QUILLON_CONFIG_DIR")) {
+      Avant = v;
+      Existait = true;
+    }
+    setenv("QUILLON_CONFIG_DIR", Dir.File("config").c_str(), 1);
+  }
+  ~Reglages() {
+    if (Existait)
+      setenv("QUILLON_CONFIG_DIR", Avant.c_str(), 1);
+    else
+      unsetenv("QUILLON_CONFIG_DIR");
+  }
+};
+
+// A report with five recorded pages whose printer is a counter.
+struct Etat : TEtatListe {
+  Integer Impressions = 0;
+  Etat() {
+    OnDefinirColonne = [](TObject*, TQRVCLBande*& b) { b->AjouterColonne(50, nullptr); };
+    Mesurer();
+    Preparer(NombreLignesParPage * 5, false);
+    EnregistrerPages();
+  }
+  void ImprimerPages() override { ++Impressions; }
+};
+
+std::string Lire(const std::string& nom) {
+  std::ifstream f(nom);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace aperculiste_test
+
+TEST(ApercuListe, DefaultPlacement) {
+  const TRect bureau{0, 0, 1920, 1080};
+  EXPECT_EQ(PlacementApercuParDefaut(true, {0, 0, 1024, 768}, bureau).Width(), 839);
+  EXPECT_EQ(PlacementApercuParDefaut(true, {0, 0, 1024, 768}, bureau).Height(), 729);
+  const TRect paysage = PlacementApercuParDefaut(false, {100, 50, 1124, 818}, bureau);
+  EXPECT_EQ(paysage, TRect(100 + (1024 - 870) / 2, 50 + (768 - 652) / 2, 100 + (1024 - 870) / 2 + 870,
+                           50 + (768 - 652) / 2 + 652));
+  // Large main forms: the upper limits; never left of or above the desktop.
+  EXPECT_EQ(PlacementApercuParDefaut(false, {0, 0, 1920, 1080}, bureau).Width(), 1098);
+  EXPECT_EQ(PlacementApercuParDefaut(false, {0, 0, 1920, 1080}, bureau).Height(), 739);
+  const TRect decale = PlacementApercuParDefaut(true, {-300, -200, 300, 200}, bureau);
+  EXPECT_EQ(decale.Left, 0);
+  EXPECT_EQ(decale.Top, 0);
+  // No main form: the desktop.
+  EXPECT_EQ(PlacementApercuParDefaut(true, {}, {0, 0, 1024, 768}).Width(), 839);
+}
+
+TEST(ApercuListe, ZoomAndPageEdits) {
+  struct Zoom {
+    const char* texte;
+    bool valide;
+    Integer zoom;
+  } zooms[] = {{"300", true, 240}, {"0", true, 20}, {" 150 %", true, 150}, {"\t75\t%", true, 75},
+               {"abc", false, 0},  {"", false, 0},  {"12x", false, 0}};
+  for (const Zoom& z : zooms) {
+    Integer lu = 0;
+    EXPECT_EQ(LireZoomSaisi(z.texte, lu), z.valide) << z.texte;
+    if (z.valide) {
+      EXPECT_EQ(lu, z.zoom) << z.texte;
+    }
+  }
+  struct Page {
+    const char* texte;
+    bool valide;
+    Integer page;
+  } pages[] = {{"Page 12", true, 5}, {"3", true, 3}, {"Page 0", true, 1}, {"-4", true, 1}, {"Page x", false, 0}};
+  for (const Page& p : pages) {
+    Integer lu = 0;
+    EXPECT_EQ(LirePageSaisie(p.texte, 5, lu), p.valide) << p.texte;
+    if (p.valide) {
+      EXPECT_EQ(lu, p.page) << p.texte;
+    }
+  }
+  EXPECT_EQ(ZoomMoins(39), 39);
+  EXPECT_EQ(ZoomMoins(40), 20);
+  EXPECT_EQ(ZoomPlus(221), 221);
+  EXPECT_EQ(ZoomPlus(220), 240);
+}
+
+TEST(ApercuListe, PlacementPerOrientationInTheSettings) {
+  aperculiste_test::Reglages reglages;
+  TRect r{};
+  bool maximise = true;
+  EXPECT_FALSE(LirePlacementApercu(false, r, maximise));
+  {
+    aperculiste_test::Etat etat;
+    etat.Page.Orientation = 1;
+    TQRStandardPreview apercu(nullptr, &etat);
+    apercu.SetBounds(10, 20, 900, 600);
+    apercu.SetWindowState(wsMaximized);
+  }
+  ASSERT_TRUE(LirePlacementApercu(false, r, maximise));
+  EXPECT_TRUE(maximise);
+  EXPECT_FALSE(LirePlacementApercu(true, r, maximise));  // the other orientation's key is apart
+
+  const std::string script =
+      std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/print/framework/")) + "/application/tools/lire_reglages.py";
+  if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 absent";
+  const std::string sortie = reglages.Dir.File("lu.txt");
+  ASSERT_EQ(std::system(("python3 '" + script + "' '" + reglages.Dir.File("config") + "/registry.ini' > '" + sortie +
+                         "' 2>&1")
+                            .c_str()),
+            0)
+      << aperculiste_test::Lire(sortie);
+  EXPECT_NE(aperculiste_test::Lire(sortie).find("Software\\Quillon Savaret\\Quick Report\\Windows\\Paysage|Fullsize|1\n"),
+            std::string::npos)
+      << aperculiste_test::Lire(sortie);
+}
+
+TEST(ApercuListe, NavigationAndPrinting) {
+  aperculiste_test::Reglages reglages;
+  std::vector<std::string> messages;
+  Integer reponse = RM_Non;
+  testsupport::HookGuard message{CrochetAfficherMessage,
+                                 [&](bool, const std::string& texte, const std::string& titre, TypeGenreMessage,
+                                     TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+                                   messages.push_back(titre + " / " + texte);
+                                   return reponse;
+                                 }};
+  aperculiste_test::Etat etat;
+  ASSERT_EQ(etat.NombrePagesEnregistrees(), 5);
+  {
+    TQRStandardPreview apercu(nullptr, &etat);
+    EXPECT_FALSE(apercu.FirstPage->Enabled());
+    apercu.EditPage->SetText("Page 12");
+    apercu.ValiderPage();
+    EXPECT_EQ(apercu.PageCourante(), 5);
+    EXPECT_EQ(apercu.StatutPage->Caption(), "Page 5 sur 5");
+    EXPECT_FALSE(apercu.NextPage->Enabled());
+    EXPECT_TRUE(apercu.PreviousPage->Enabled());
+    apercu.EditZoom->SetText("300");
+    apercu.ValiderZoom();
+    EXPECT_EQ(apercu.Zoom(), 240);
+    EXPECT_FALSE(apercu.ZoomPlusBouton->Enabled());
+    apercu.EditZoom->SetText("beaucoup");
+    apercu.ValiderZoom();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Saisie invalide / beaucoup : Nombre entier attendu !");
+    EXPECT_EQ(apercu.Zoom(), 240);
+
+    // Above the alert, "No": nothing printed, the screen is not told.
+    etat.DeclencherAlerte = true;
+    etat.LimiteAlerte = 3;
+    apercu.Imprimer();
+    EXPECT_EQ(etat.Impressions, 0);
+    EXPECT_FALSE(etat.ImprimeDepuisApercu);
+  }
+  {
+    reponse = RM_Oui;
+    TQRStandardPreview apercu(nullptr, &etat);
+    apercu.Imprimer();
+    EXPECT_EQ(etat.Impressions, 1);
+    EXPECT_TRUE(etat.ImprimeDepuisApercu);
+  }
+  {
+    // An e-mail preview prints nothing.
+    etat.ImprimeDepuisApercu = false;
+    etat.ApercuEmail = true;
+    TQRStandardPreview apercu(nullptr, &etat);
+    EXPECT_EQ(apercu.Print->Caption(), "Imprimer/Mailer");
+    apercu.Imprimer();
+    EXPECT_EQ(etat.Impressions, 1);
+    EXPECT_TRUE(etat.ImprimeDepuisApercu);
+  }
+}
