@@ -73,8 +73,9 @@ struct Liste {
 
 // A report whose printer is a counter.
 struct ListeImprimee : TEtatListe {
-  Integer Impressions = 0;
+  Integer Impressions = 0, Apercus = 0;
   void ImprimerPages() override { ++Impressions; }
+  void MontrerApercu() override { ++Apercus; }
 };
 
 std::string Lire(const std::string& chemin) {
@@ -268,6 +269,7 @@ TEST(EtatListe, PageCountQuestion) {
   // The preview never asks and never closes the screen.
   r.DeclencherAlerte = true;
   EXPECT_FALSE(r.Lancer(true));
+  EXPECT_EQ(r.Apercus, 1);
   EXPECT_TRUE(messages.empty());
   // An output that is none of the three.
   r.ModeSortie = 7;
