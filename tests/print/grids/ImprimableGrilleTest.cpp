@@ -4,6 +4,8 @@
 // rows and the HTML footnotes.
 #include "print/grids/ImprimableGrille.h"
 
+#include "GrillesEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,125 +22,20 @@
 
 namespace imprimable_grille_test {
 
-struct CoursEssai {
-  Integer colonne;
-  Cardinal debut, duree;
-  std::string texte;
-};
-struct GrilleEssai {
-  Integer ressource;
-  std::vector<CoursEssai> cours;
-};
-
-class CoordsEssai : public TCoordsUtilesGrille {
- public:
-  CoordsEssai() : TCoordsUtilesGrille(0) {}
-  Integer Colonnes = 5;
-  void ColonnesUtiles(const TOptionsImprimableGrille&, std::vector<Integer>& c) override {
-    c.clear();
-    for (Integer i = 0; i < Colonnes; ++i) c.push_back(i);
-  }
-  std::string LibelleHoraire(Integer genre, Cardinal position, bool force) override {
-    if (!force && genre == LibelleFinCreneau) return "";
-    return std::to_string(8 + position + (genre == LibelleFinCreneau ? 1 : 0)) + "h00";
-  }
-  std::string LibelleJourGrille(Integer jour, bool) override { return "J" + std::to_string(jour); }
-  std::string LibelleComplementaire(Integer heure) override { return std::to_string(heure); }
-};
-
-class Cours : public TCoursDansGrille {
- public:
-  Cours(const GrilleEssai* g, Integer colonnes) : TCoursDansGrille(std::make_unique<CoordsEssai>()), g_(g) {
-    static_cast<CoordsEssai&>(Coords()).Colonnes = colonnes;
-  }
-  void Initialiser(const TOptionsImprimableGrille&, bool) override {
-    Cardinal n = 1;
-    for (const CoursEssai& c : g_->cours) {
-      TCoursGrille k;
-      k.Cours = n++;
-      k.Colonne = c.colonne;
-      k.Debut = c.debut;
-      k.Duree = c.duree;
-      AjouterCours(k);
-    }
-  }
-  void CouleursCours(const TOptionsImprimableGrille&, Integer& fond, Integer& texte) override {
-    fond = 0xFFFFFF;
-    texte = 0;
-  }
-  void TexteCours(const TOptionsImprimableGrille&, TypeInfosCours& infos) override {
-    infos = {{g_->cours.at(NumeroCours() - 1).texte, 0, 0}};
-  }
-
- private:
-  const GrilleEssai* g_;
-};
-
-class Source : public TSourcesGrilles {
- public:
-  explicit Source(std::vector<GrilleEssai> grilles) : grilles_(std::move(grilles)) {}
-  Integer Colonnes = 5;
-  Integer Preparer(const TOptionsImprimableGrille&) override {
-    i_ = 0;
-    return Integer(grilles_.size());
-  }
-  void Vider() override {}
-  std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille&) override {
-    return std::make_unique<Cours>(&grilles_.at(i_), Colonnes);
-  }
-  Integer GrilleCourante() override { return Integer(i_) + 1; }
-  bool FinGrilles() override { return i_ >= grilles_.size(); }
-  void GrilleSuivante() override { ++i_; }
-  void AllerAGrille(Integer cle) override { i_ = std::size_t(cle - 1); }
-  bool ChangementRessource() override {
-    return i_ > 0 && i_ < grilles_.size() && grilles_[i_].ressource != grilles_[i_ - 1].ressource;
-  }
-  std::unique_ptr<TMatriceDisponibilites> CreerMatriceDisponibilites(const TOptionsImprimableGrille&,
-                                                                     TCoordsUtilesGrille&) override {
-    return nullptr;
-  }
-  std::string MentionJour(Integer, Integer, const TOptionsImprimableGrille&) override { return ""; }
-  std::string LibelleJour(Integer colonne, bool long_, const TOptionsImprimableGrille&) override {
-    return (long_ ? "Jour " : "J") + std::to_string(colonne);
-  }
-  std::string TitreGrille(const TOptionsImprimableGrille&, Integer, bool) override {
-    return "Grille " + std::to_string(i_ + 1);
-  }
-  void NoterPageGrille(Integer) override {}
-
- private:
-  std::vector<GrilleEssai> grilles_;
-  std::size_t i_ = 0;
-};
-
-// Records the page and rectangle of every grid block.
-class Imprimable : public TImprimableGrille {
- public:
-  using TImprimableGrille::TImprimableGrille;
-  std::vector<std::pair<Integer, TRect>> Blocs;
-  std::vector<Integer> Grilles;
-  void ImprimerTitreGrille(TBlocImpression& bloc) override {
-    if (Blocs.empty() || Blocs.back().second != bloc.Rect || Blocs.back().first != Rapport()->NombrePages() ||
-        Grilles.back() != Source().GrilleCourante()) {
-      Blocs.push_back({Rapport()->NombrePages(), bloc.Rect});
-      Grilles.push_back(Source().GrilleCourante());
-    }
-    bloc.Canevas->Font()->SetHeight(-12);
-    EcrireTexte(bloc.Canevas, bloc.RectangleLignes(0, 0, 1, -1), Source().TitreGrille(OptionsGrille(), 0, false),
-                AlignementCentre, 2, true);
-    bloc.HauteurLigne = 20;
-    bloc.AvancerLignes(1, false);
-  }
-};
+using namespace grilles_essai;
 
 struct Essai {
   TRapport Rapport;
   TCibleRapportEcran Cible{&Rapport};
   Imprimable* Grille = nullptr;
   testsupport::HookGuard Textes{TexteDeCleHook, [](const std::string& cle, Integer) { return cle; }};
+  Integer Questions = 0;
   testsupport::HookGuard Message{CrochetAfficherMessage,
-                                 [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
-                                    TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Non); }};
+                                 [this](bool, const std::string&, const std::string&, TypeGenreMessage,
+                                        TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+                                   ++Questions;
+                                   return Integer(RM_Non);
+                                 }};
   explicit Essai(std::vector<GrilleEssai> grilles, Integer colonnes = 5) {
     Rapport.DefinirCible(&Cible);
     TOptionsCibleImage* image = Cible.OptionsImage();
@@ -180,14 +77,12 @@ struct Essai {
   }
 };
 
-// A course text that never fits a cell: a footnote of one line of its own.
-std::string Long(char c) { return std::string(200, c); }
 
 }  // namespace imprimable_grille_test
 
 using imprimable_grille_test::Essai;
-using imprimable_grille_test::GrilleEssai;
-using imprimable_grille_test::Long;
+using grilles_essai::GrilleEssai;
+using grilles_essai::Long;
 
 TEST(ImprimableGrille, FootnotesUnderTheGridInPasses) {
   struct Cas {
@@ -196,7 +91,7 @@ TEST(ImprimableGrille, FootnotesUnderTheGridInPasses) {
     bool sousLaGrille;
   } cas[] = {{0, 1, false}, {1, 2, true}, {2, 3, true}, {3, 4, true}, {4, 5, false}};
   for (const Cas& c : cas) {
-    std::vector<imprimable_grille_test::CoursEssai> cours;
+    std::vector<grilles_essai::CoursEssai> cours;
     for (std::size_t i = 0; i < c.renvois; ++i) cours.push_back({Integer(i), 1, 2, Long(char('a' + i))});
     cours.push_back({4, 1, 1, "Court"});
     Essai e({{1, cours}});
@@ -342,4 +237,46 @@ TEST(ImprimableGrille, HtmlFootnotesTable) {
   ASSERT_EQ(pub.Nombre(), 1);
   EXPECT_EQ(pub.Titre(0), "&#201;l&#232;ve");
   EXPECT_EQ(pub.Renvois(0), (std::vector<std::string>{"<b><i>Maths</b></i>;"}));
+}
+
+
+TEST(ImprimableGrille, FootnotesTallerThanAPageAskOncePerRun) {
+  // A footnote of a hundred pieces, each on a line of its own: taller than
+  // any footnote block.
+  std::string enorme = "Cours";
+  for (int i = 0; i < 100; ++i) enorme += "|" + Long(char('a' + i % 26)).substr(0, 150);
+  Essai e({{1, {{0, 1, 1, enorme}}}, {2, {{0, 1, 1, enorme + "|bis"}}}});
+  e.Grille->OptionsGrille().GestionRenvois = impRenvoisCumulesALaFin;
+  e.Rapport.Preparer();
+  EXPECT_EQ(e.Questions, 1);
+  // Both footnotes printed, cut by their blocks.
+  auto t = e.TousTextes();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "(1)"), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "(1) "), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "bis"), 1);
+}
+
+TEST(ImprimableGrille, InterruptedAtTheFootnoteQuestion) {
+  std::string enorme = "Cours";
+  for (int i = 0; i < 100; ++i) enorme += "|" + Long('x').substr(0, 150);
+  Essai e({{1, {{0, 1, 1, enorme}}}});
+  e.Grille->OptionsGrille().GestionRenvois = impRenvoisApresPage;
+  testsupport::HookGuard oui{CrochetAfficherMessage,
+                             [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
+                                TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Oui); }};
+  EXPECT_THROW(e.Rapport.Preparer(), EExceptionImpressionInterruption);
+}
+
+TEST(ImprimableGrille, FootnotesWhoseTitleNeverFitsKeepTheirTexts) {
+  Essai e({{1, {{0, 1, 1, Long('m')}, {1, 1, 1, Long('n')}}}});
+  std::string titre;
+  for (int i = 0; i < 3000; ++i) titre += "Titre ";  // some ninety lines
+  static_cast<grilles_essai::Source&>(e.Grille->Source()).TitreImpose = titre;
+  e.Grille->OptionsGrille().GestionRenvois = impRenvoisApresPage;
+  e.Rapport.Preparer();
+  EXPECT_EQ(e.Questions, 1);
+  // The footnotes are printed without their title rather than dropped.
+  auto t = e.TousTextes();
+  EXPECT_EQ(std::count(t.begin(), t.end(), "(1) "), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "(2) "), 1);
 }
