@@ -44,6 +44,7 @@
 #endif
 #ifdef QUILLON_ECRANS_COURS
 #include "screens/courses/InstallationEcransCours.h"
+#include "screens/courses/SupSelectionCours.h"
 #endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
@@ -173,6 +174,10 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_ECRANS_COURS
   // The course cards, the course selection and commands, the card and its dialogs.
   InstallerEcransCours();
+#ifdef QUILLON_ECRANS_REGLAGES
+  // The course selection loads the courses of the services display too.
+  ServicesSelectionCours.AffichageServicesAffiche = [] { return ServicesActifs; };
+#endif
 #endif
 #ifdef QUILLON_IMPRESSION
   // The grid's text fitting is the prints' rule.
@@ -190,6 +195,7 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_ECRANS_COURS
   DesinstallerEcransCours();
+  ServicesSelectionCours.AffichageServicesAffiche = nullptr;
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
   DesinstallerEcransReglages();

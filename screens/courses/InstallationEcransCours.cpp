@@ -1,7 +1,17 @@
 #include "screens/courses/InstallationEcransCours.h"
 
+#include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupSelectionCours.h"
 
-void InstallerEcransCours() { InstallerDonneesFichesCours(); }
+void InstallerEcransCours() {
+  InstallerDonneesFichesCours();
+  InstallerSelectionCours();
+  InstallerCommandesSelectionCours();
+}
 
-void DesinstallerEcransCours() { DesinstallerDonneesFichesCours(); }
+void DesinstallerEcransCours() {
+  DesinstallerCommandesSelectionCours();
+  DesinstallerSelectionCours();
+  DesinstallerDonneesFichesCours();
+}

@@ -1,0 +1,356 @@
+#include "screens/courses/CommandesSelectionCours.h"
+
+#include <vector>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/ServicesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "display/Composition.h"
+#include "framework/Traduction.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
+#include "viewmodel/TriCours.h"
+
+THook<void(Byte aFaire)> TrierListeCoursHook{[](Byte aFaire) { TrierListeCours(aFaire, 0, true, true, false); }};
+
+namespace {
+
+namespace k = colonne_cours;
+
+TypeDomaineHebdomadaire Modifiables() {
+  return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true)
+                                : TypeDomaineHebdomadaire::Intervalle(1, 52);
+}
+
+bool Verrouille(Byte etat) { return etat == EC_Verrouille || etat == EC_VerrouilleSouple; }
+
+TypeEnsembleEtats EtatsFixes(bool un) {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->VerrouillageSouple(un) : 0;
+}
+
+void Retrier(std::initializer_list<Byte> colonnes, bool chaqueCle) {
+  if (const Byte aFaire = ClesTriSurColonnes(colonnes, chaqueCle)) TrierListeCoursHook(aFaire);
+}
+
+// What differs between the state changes.
+struct TCommandeEtat {
+  const char* Question;
+  const char* Aucun;
+  bool Tetes;   // the family heads noted to repair the selection
+  bool Etat;    // the columns from splitting to state, else splitting and mobility
+};
+const TCommandeEtat CommandesEtat[] = {
+    {"SupAffCoursConfirmationDeposition", "SupAffCoursAucunCoursPouvoirEtreDepositionne", true, true},
+    {"SupAffCoursConfirmerVerouiller", "SupAffCoursAucunCoursNePeutEtreVerouille", false, true},
+    {"SupAffCoursConfirmerDeverouiller", "SupAffCoursAucunCoursPeutEtreDeverouille", false, true},
+    {"SupAffCoursConfirmationNonPlacable", "SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable", true, false},
+    {"SupAffCoursConfirmationPlacable", "SupAffCoursAucunCoursPouvoirEtreRenduPlacable", true, false},
+    {"SupAffCoursConfirmerVerouiller", "SupAffCoursAucunCoursNePeutEtreVerouille", false, true},
+};
+
+TRefusCommandeCours Verifier(TypeModificationEtatCours m, Cardinal c, TypeEnsembleEtats etats, TypeEnsembleEtats fixes) {
+  switch (m) {
+    case MEC_Depositionner: return VerifierDepositionnement(c, fixes);
+    case MEC_Verrouiller: return VerifierVerrouillage(c, etats);
+    case MEC_Deverrouiller: return VerifierDeverrouillage(c, etats);
+    case MEC_RendreNonPlacable: return VerifierRendreNonPlacable(c);
+    case MEC_RendrePlacable: return VerifierRendrePlacable(c);
+    case MEC_VerrouillerSouple: return VerifierVerrouillageSouple(c, etats);
+  }
+  return RC_Inexistant;
+}
+
+bool Appliquer(TypeModificationEtatCours m, TypeTableIndices& cours, TypeEnsembleEtats fixes) {
+  switch (m) {
+    case MEC_Depositionner: return DepositionnerListeCours(cours, fixes, Modifiables());
+    case MEC_Verrouiller: return VerrouillerListeCours(cours);
+    case MEC_Deverrouiller: return DeverrouillerListeCours(cours);
+    case MEC_RendreNonPlacable: return RendreNonPlacableListeCours(cours);
+    case MEC_RendrePlacable: return RendrePlacableListeCours(cours);
+    case MEC_VerrouillerSouple: return VerrouillerSoupleListeCours(cours);
+  }
+  return false;
+}
+
+Integer NombreProteges(const TypeTableIndices& cours) {
+  Integer n = 0;
+  for (Cardinal c : NumerosDe(cours))
+    if (AccesAuCoursProtegeNumero(c)) ++n;
+  return n;
+}
+
+void RetirerProteges(TypeTableIndices& cours) {
+  for (Cardinal c : NumerosDe(cours))
+    if (AccesAuCoursProtegeNumero(c)) TableIndSupprimer(c, cours);
+}
+
+// The selection or the extracted courses, with the text that names them.
+std::string LireCible(bool selection, TypeTableIndices& cours, bool depositionnement) {
+  if (selection) {
+    LireSelectionCours(cours);
+    return TraduireCle(cours.NombreElements == 1 ? "SupAffCoursLeCoursSelectionne" : "SupAffCoursLesCoursSelectionnes");
+  }
+  LireCoursExtraits(cours);
+  bool pluriel = cours.NombreElements > 1;
+  if (depositionnement && !pluriel) {
+    const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+    pluriel = fiche && fiche->Cours.size() == 1 && CopieCours(fiche->Cours.front()).Genre == GC_Pere;
+  }
+  return TraduireCle(pluriel ? "SupConstLes_cours_extraits2" : "SupAffCoursLeCoursExtrait");
+}
+
+void RouvrirEtRafraichir() {
+  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
+  RafraichirAffichageCourant(true, true, false, 0);
+}
+
+}  // namespace
+
+TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats fixes) {
+  const auto M = ModificationEtat;
+  switch (etat) {
+    case EC_EnEchec: return M(MEC_Depositionner);
+    case EC_Verrouille:
+      return Byte((EtatDansEnsemble(etat, fixes) ? 0 : M(MEC_Depositionner)) | M(MEC_Deverrouiller) |
+                  M(MEC_VerrouillerSouple));
+    case EC_Place: return Byte(M(MEC_Depositionner) | M(MEC_Verrouiller) | M(MEC_VerrouillerSouple));
+    case EC_NonPlace: return M(MEC_RendreNonPlacable);
+    case EC_NonPlacable: return M(MEC_RendrePlacable);
+    case EC_VerrouilleSouple:
+      return Byte((EtatDansEnsemble(etat, fixes) ? 0 : M(MEC_Depositionner)) | M(MEC_Verrouiller) |
+                  M(MEC_Deverrouiller));
+    default: return 0;
+  }
+}
+
+Byte ClesTriSurColonnes(std::initializer_list<Byte> colonnes, bool chaqueCle) {
+  auto dans = [&](Byte c) {
+    for (Byte x : colonnes)
+      if (x == c) return true;
+    return false;
+  };
+  const bool premiere = dans(CritereEcranCours(0)), seconde = dans(CritereEcranCours(1));
+  if (!chaqueCle) return premiere ? TriCoursCle1 : seconde ? TriCoursCle2 : 0;
+  return Byte((premiere ? TriCoursCle1 : 0) | (seconde ? TriCoursCle2 : 0));
+}
+
+bool ModifierEtatCours(TypeModificationEtatCours m, bool silencieux, const TypeTableIndices& ensemble,
+                       TypeEnsembleEtats etats) {
+  if (ensemble.NombreElements == 0 || !TableCours()) return false;
+  const TCommandeEtat& cmd = CommandesEtat[m];
+  TGardeCours garde;
+  TEnsembleNumeros selection, tetes, cours, traitables;
+  LireSelectionCours(selection);
+  if (cmd.Tetes) TetesDeFamilleCours(selection, tetes);
+  TableIndCopier(ensemble, cours);
+  RemplacerCoursPeresParFils(cours, true);
+  if (m == MEC_Depositionner) {
+    SignalerCoursProteges(NombreProteges(cours));
+    RetirerProteges(cours);
+  }
+  const TypeEnsembleEtats fixes = EtatsFixes(cours.NombreElements == 1);
+  for (Cardinal c : NumerosDe(cours))
+    if (Verifier(m, c, etats, fixes) == RC_Accepte) TableIndInsererTrie(c, traitables);
+  if (traitables.NombreElements > 0) Appliquer(m, traitables, fixes);
+  const Integer changes = Integer(traitables.NombreElements);
+  if (changes == 0) {
+    InformerCours(TraduireCle(cmd.Aucun));
+    return false;
+  }
+  SignalerModificationDonnees();
+  if (cmd.Etat)
+    Retrier({k::Fractionnement, k::Mobile, k::Etat}, true);
+  else
+    Retrier({k::Fractionnement, k::Mobile}, true);
+  if (cmd.Tetes) RetablirSelectionCours(selection, tetes);
+  TerminerTraitementCours(selection, changes, Integer(cours.NombreElements), true, false);
+  return true;
+}
+
+std::string QuestionDepositionnement(const TypeTableIndices& cours, const std::string& cible) {
+  Integer verrouilles = 0;
+  for (Cardinal c : NumerosDe(cours))
+    if (Verrouille(CopieCours(c).Etat)) ++verrouilles;
+  if (verrouilles == 0) return TraduireCle("SupAffCoursConfirmationDeposition") + " " + cible + " ?";
+  if (cours.NombreElements == 1)
+    return TraduireCle("SupConstAttention,_ce_cours_est_verrouillé_!9") + "\n" +
+           TraduireCle("SupAffCoursConfirmationDepositionCoursVerrouille");
+  return std::to_string(verrouilles) + " " + TraduireCle("SupConstAttention,_plusieurs_cours_verrouillé") + "\n" +
+         TraduireCle("SupAffCoursConfirmationDepositionCoursVerrouille");
+}
+
+bool ModifierEtatSelectionOuExtraits(TypeModificationEtatCours m, bool selection, bool silencieux,
+                                     TypeEnsembleEtats etats) {
+  TEnsembleNumeros cours;
+  const std::string cible = LireCible(selection, cours, m == MEC_Depositionner);
+  if (cours.NombreElements == 0) return false;
+  if (!silencieux) {
+    const std::string question = m == MEC_Depositionner
+                                     ? QuestionDepositionnement(cours, cible)
+                                     : TraduireCle(CommandesEtat[m].Question) + " " + cible + " ?";
+    if (!DemanderCours(question)) return false;
+  }
+  const bool fait = ModifierEtatCours(m, silencieux, cours, etats);
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
+}
+
+// --- deletion -----------------------------------------------------------------------------
+
+bool SupprimerCoursSelectionnesOuExtraits(bool selection, bool silencieux) {
+  TEnsembleNumeros cours;
+  const std::string cible = LireCible(selection, cours, false);
+  if (cours.NombreElements == 0) return false;
+  if (cours.NombreElements == 1 && Verrouille(CopieCours(cours.Elements[0]).Etat)) {
+    InformerCours(TraduireCle("SupAffCoursSuppressionCoursVerrouilleImpossible"));
+    return false;
+  }
+  if (!silencieux && !DemanderCours(TraduireCle("SupConstVoulez-vous_supprimer3") + " " + cible + " ?")) return false;
+  TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (ParametresBase()) semaines = semaines - ParametresBase()->DomaineVerrouillage();
+  const bool fait = SupprimerEnsembleCours(silencieux, cours, semaines);
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
+}
+
+bool SupprimerEnsembleCours(bool silencieux, const TypeTableIndices& ensemble, const TypeDomaineHebdomadaire& semaines) {
+  if (ensemble.NombreElements == 0 || !TableCours()) return false;
+  TGardeCours garde;
+  // A parent counts for its children, deleted with them; a locked course
+  // (at the same place, or as always placed) is never deleted.
+  const TypeEnsembleEtats verrous = EnsembleEtats({EC_Verrouille, EC_VerrouilleSouple});
+  Integer vises = 0, refuses = 0;
+  TEnsembleNumeros permis, gardes;
+  for (Cardinal c : NumerosDe(ensemble)) {
+    Integer poids = 1;
+    bool refuse = !LireCours(c);
+    if (!refuse) {
+      if (TableCours()->Genre == GC_Pere) poids = std::max<Integer>(1, NombreCoursFils());
+      refuse = Verrouille(TableCours()->Etat) || !CoursSupprimableParUtilisateur(verrous);
+    }
+    vises += poids;
+    if (refuse) {
+      refuses += poids;
+      TableIndInsererTrie(c, gardes);
+    } else {
+      TableIndInsererTrie(c, permis);
+    }
+  }
+  Integer supprimes = 0;
+  if (permis.NombreElements > 0) SupprimerListeCours(permis, supprimes, semaines, true, verrous);
+  if (supprimes == 0) {
+    InformerCours(TraduireCle("SupConstAucun_cours_na_pu_être_supprimé_!10"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  // The courses refused stay selected.
+  TerminerTraitementCours(gardes, vises - refuses, vises, true, true);
+  return true;
+}
+
+// --- properties ---------------------------------------------------------------------------
+
+bool ModifierProprieteCours(TypeProprieteCours p, const TypeTableIndices& ensemble, Cardinal valeur,
+                            const std::string& texte) {
+  if (ensemble.NombreElements == 0 || !TableCours()) return false;
+  TGardeCours garde;
+  TEnsembleNumeros selection, tetes, cours;
+  LireSelectionCours(selection);
+  TetesDeFamilleCours(selection, tetes);
+  for (Cardinal c : NumerosDe(ensemble))
+    if (!AccesAuCoursProtegeNumero(c)) TableIndInsererTrie(c, cours);
+  const TypeDomaineHebdomadaire semaines = Modifiables();
+  Byte colonne = 0;
+  if (cours.NombreElements > 0) switch (p) {
+      case PC_Ponderation:
+        ModifierPonderationListeCours(cours, valeur, semaines);
+        colonne = k::Pond;
+        break;
+      case PC_PonderationT2:
+        ModifierSecondePonderationListeCours(cours, valeur, semaines);
+        colonne = k::PondT2;
+        break;
+      case PC_Typologie:
+        ModifierTypologieListeCours(cours, valeur, semaines);
+        colonne = k::Typologie;
+        break;
+      case PC_Site:
+        ModifierSiteListeCours(cours, valeur, semaines);
+        colonne = k::Site;
+        break;
+      case PC_Memo:
+        ModifierMemoListeCours(cours, texte, semaines);
+        colonne = k::Memo;
+        break;
+    }
+  const Integer changes = Integer(cours.NombreElements);
+  if (changes == 0) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  Retrier({colonne}, false);
+  RetablirSelectionCours(selection, tetes);
+  TerminerTraitementCours(selection, changes, Integer(ensemble.NombreElements), true, false);
+  return true;
+}
+
+bool ModifierEffectifCours(const TypeTableIndices& ensemble, Integer effectif) {
+  if (ensemble.NombreElements == 0 || !TableCours() || effectif < 0) return false;
+  TGardeCours garde;
+  TEnsembleNumeros selection, changes;
+  LireSelectionCours(selection);
+  for (Cardinal c : NumerosDe(ensemble)) {
+    if (AccesAuCoursProtegeNumero(c) || !LireCours(c)) continue;
+    if (TableCours()->Effectif != effectif && ModifierEffectifCours(effectif)) TableIndInsererTrie(c, changes);
+  }
+  if (changes.NombreElements == 0) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  Retrier({k::Eff}, false);
+  TerminerTraitementCours(selection, Integer(changes.NombreElements), Integer(ensemble.NombreElements), true, false);
+  return true;
+}
+
+bool ModifierGroupementCours(const TypeTableIndices& ensemble, Cardinal regroupement) {
+  if (!TableCours()) return false;
+  TGardeCours garde;
+  TEnsembleNumeros selection, cours, changes;
+  LireSelectionCours(selection);
+  TableIndCopier(ensemble, cours);
+  SignalerCoursProteges(NombreProteges(cours));
+  RetirerProteges(cours);
+  for (Cardinal c : NumerosDe(cours))
+    if (LireCours(c) && ModifierRegroupementCours(regroupement)) TableIndInsererTrie(c, changes);
+  RemplacerCoursPeresParFils(selection, true);
+  RemplacerCoursPeresParFils(cours, true);
+  if (changes.NombreElements == 0) {
+    if (ensemble.NombreElements > 0) InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  Retrier({k::Regroupement}, false);
+  TerminerTraitementCours(selection, Integer(cours.NombreElements), Integer(cours.NombreElements), true, false);
+  return true;
+}
+
+void InstallerCommandesSelectionCours() {
+  ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = [](Integer mode, Integer option) {
+    SupprimerCoursSelectionnesOuExtraits(mode != 0, option != 0);
+  };
+}
+
+void DesinstallerCommandesSelectionCours() { ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = nullptr; }

@@ -1,0 +1,242 @@
+// The course selection and the course commands over the data layer, the
+// message hook recording the keys and kinds of what they show and ask.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/SupTests.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupDomaine.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "screens/courses/CommandesSelectionCours.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/InstallationEcransCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
+
+namespace selectioncourstest {
+
+struct Message {
+  Integer Genre;
+  std::string Texte;
+};
+
+class SelectionCours : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(ServicesVerification);
+    hooks_.Keep(ServicesDomaine);
+    hooks_.Keep(ServicesOuverture);
+    hooks_.Keep(ServicesEdite);
+    hooks_.Replace(AfficherMessageHook, [this](Integer genre, const std::string& texte, const std::string&, Integer) {
+      messages_.push_back({genre, texte});
+      return reponse_;
+    });
+    hooks_.Replace(TrierListeCoursHook, [this](Byte aFaire) { tris_.push_back(aFaire); });
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+  }
+  void TearDown() override {
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    ReinitialiserEtatListes();
+    BaseDeCours::TearDown();
+  }
+  // A course extracted, visible and in the period, in a state.
+  Cardinal CoursMontre(Byte etat = EC_NonPlace) {
+    const Cardinal c = Cours(Semaines(1, 10));
+    Montrer(c, etat);
+    return c;
+  }
+  static void Montrer(Cardinal c, Byte etat) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = 1;
+    TableCours()->Visible = 1;
+    TableCours()->DansPeriode = 1;
+    TableCours()->Etat = etat;
+    TableCours()->Place = EtatPlace(etat) ? 0 : PlaceIndefinie();
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  static TEnsembleNumeros Ensemble(std::initializer_list<Cardinal> cours) {
+    TEnsembleNumeros e;
+    for (Cardinal c : cours) TableIndInsererTrie(c, e);
+    return e;
+  }
+  static std::vector<Cardinal> Selection() {
+    TEnsembleNumeros s;
+    LireSelectionCours(s);
+    return NumerosDe(s);
+  }
+  std::vector<Message> messages_;
+  Integer reponse_ = ID_Oui;
+  std::vector<Byte> tris_;
+};
+
+TEST_F(SelectionCours, UneFamilleChargeeUneFoisSaufSiSesFilsDifferent) {
+  const TFamille f = Famille();
+  for (Cardinal c : {f.Pere, f.Reste, f.Place}) Montrer(c, c == f.Pere ? Byte(EC_NonPlace) : CopieCours(c).Etat);
+  SelectionnerCours(Ensemble({f.Pere, f.Reste, f.Place}), true);
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours, std::vector<Cardinal>{f.Pere});
+  EXPECT_EQ(Selection(), std::vector<Cardinal>{f.Pere});
+  // The selection set of the course list holds the family.
+  EXPECT_EQ(InfosListes[TypeListeCours].Selection.NombreElements, 3u);
+
+  // Children that differ: each stands on the card.
+  for (Cardinal c : {f.Pere, f.Reste, f.Place}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->DifferencesFamille = DF_DureesOuMatieres;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  SelectionnerCours(Ensemble({f.Pere, f.Reste, f.Place}), true);
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours, (std::vector<Cardinal>{f.Pere, f.Reste, f.Place}));
+  // Read back, a family is its parent.
+  EXPECT_EQ(Selection(), std::vector<Cardinal>{f.Pere});
+  // Through the hooks of the lower layers.
+  TEnsembleNumeros lue;
+  ServicesHotesAffichage.LireSelectionCours(lue);
+  EXPECT_EQ(NumerosDe(lue), std::vector<Cardinal>{f.Pere});
+  EXPECT_EQ(ServicesFicheCommandes.LireSelectionCours(), std::vector<Cardinal>{f.Pere});
+
+  // An empty set empties the card.
+  SelectionnerCours(Ensemble({}), true);
+  EXPECT_TRUE(DonneesFicheCoursCourante()->Cours.empty());
+}
+
+TEST_F(SelectionCours, CinqCentsCoursResselectionnesCinqCentUnDemandes) {
+  TEnsembleNumeros cours;
+  for (Integer i = 0; i < MaximumCoursReselectionnes; ++i) TableIndInsererTrie(CoursMontre(), cours);
+  TerminerTraitementCours(cours, Integer(cours.NombreElements), Integer(cours.NombreElements), false, false);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours.size(), size_t(MaximumCoursReselectionnes));
+
+  TableIndInsererTrie(CoursMontre(), cours);
+  reponse_ = ID_Non;
+  TerminerTraitementCours(cours, Integer(cours.NombreElements), Integer(cours.NombreElements), false, false);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Genre, 3);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursVoulezVousRestaurerCoursTraites\nSupAffCoursAttentionTraitementLong");
+  // No: an empty selection and an empty card.
+  EXPECT_TRUE(DonneesFicheCoursCourante()->Cours.empty());
+  EXPECT_EQ(InfosListes[TypeListeCours].Selection.NombreElements, 0u);
+}
+
+TEST_F(SelectionCours, UnCoursVerrouilleSeulRefuseAvantTouteQuestion) {
+  const Cardinal verrouille = CoursMontre(EC_Verrouille);
+  SelectionnerCours(Ensemble({verrouille}), true);
+  EXPECT_FALSE(SupprimerCoursSelectionnesOuExtraits(true, false));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Genre, 8);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursSuppressionCoursVerrouilleImpossible");
+  EXPECT_TRUE(ExisteCours(verrouille));
+
+  // Among others: the others go, the count is partial.
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, verrouille, b}), true);
+  messages_.clear();
+  EXPECT_TRUE(SupprimerCoursSelectionnesOuExtraits(true, false));
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_EQ(messages_[0].Genre, 3);
+  EXPECT_EQ(messages_[0].Texte, "SupConstVoulez-vous_supprimer3 SupAffCoursLesCoursSelectionnes ?");
+  EXPECT_EQ(messages_[1].Genre, 8);
+  EXPECT_EQ(messages_[1].Texte, "SupAffCoursCoursSupprimes (2 / 3).");
+  EXPECT_FALSE(ExisteCours(a));
+  EXPECT_FALSE(ExisteCours(b));
+  EXPECT_TRUE(ExisteCours(verrouille));
+  // The refused course stays selected.
+  EXPECT_EQ(Selection(), std::vector<Cardinal>{verrouille});
+}
+
+TEST_F(SelectionCours, LaQuestionDeDepositionnement) {
+  const Cardinal place = CoursMontre(EC_Place), v1 = CoursMontre(EC_Verrouille), v2 = CoursMontre(EC_VerrouilleSouple);
+  EXPECT_EQ(QuestionDepositionnement(Ensemble({place}), "X"), "SupAffCoursConfirmationDeposition X ?");
+  EXPECT_EQ(QuestionDepositionnement(Ensemble({v1}), "X"),
+            "SupConstAttention,_ce_cours_est_verrouillé_!9\nSupAffCoursConfirmationDepositionCoursVerrouille");
+  EXPECT_EQ(QuestionDepositionnement(Ensemble({place, v1, v2}), "X"),
+            "2 SupConstAttention,_plusieurs_cours_verrouillé\nSupAffCoursConfirmationDepositionCoursVerrouille");
+  // "No" cancels: nothing unplaced.
+  SelectionnerCours(Ensemble({place}), true);
+  reponse_ = ID_Non;
+  EXPECT_FALSE(DepositionnerSelectionOuExtraits(true, false));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursConfirmationDeposition SupAffCoursLeCoursSelectionne ?");
+  EXPECT_EQ(CopieCours(place).Etat, EC_Place);
+  // Silent: no question, the course unplaced.
+  messages_.clear();
+  EXPECT_TRUE(DepositionnerSelectionOuExtraits(true, true));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_FALSE(EtatPlace(CopieCours(place).Etat));
+}
+
+TEST_F(SelectionCours, LeVerrouillageEtSesRefus) {
+  const Cardinal place = CoursMontre(EC_Place), libre = CoursMontre(EC_NonPlace);
+  SelectionnerCours(Ensemble({place, libre}), true);
+  EXPECT_TRUE(VerrouillerSelectionOuExtraits(true, true, 0));
+  EXPECT_EQ(CopieCours(place).Etat, EC_Verrouille);
+  EXPECT_EQ(CopieCours(libre).Etat, EC_NonPlace);
+  // One of two changed: the partial count.
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursCoursModifies (1 / 2).");
+  // Nothing to lock: the command's own message.
+  messages_.clear();
+  SelectionnerCours(Ensemble({libre}), true);
+  EXPECT_FALSE(VerrouillerSelectionOuExtraits(true, true, 0));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursAucunCoursNePeutEtreVerouille");
+}
+
+TEST_F(SelectionCours, RetriApresUnChangementDePonderationSeulement) {
+  const Byte avant0 = CritereEcranCours(0), avant1 = CritereEcranCours(1);
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, b}), true);
+  const Cardinal ponderation = CopieCours(a).Ponderation + 1;
+  FixerCritereEcranCours(0, colonne_cours::Pond);
+  FixerCritereEcranCours(1, colonne_cours::Matiere);
+  EXPECT_TRUE(ModifierPonderationCours(Ensemble({a, b}), ponderation));
+  EXPECT_EQ(tris_, std::vector<Byte>{TriCoursCle1});
+  EXPECT_EQ(CopieCours(a).Ponderation, ponderation);
+  EXPECT_EQ(Selection(), (std::vector<Cardinal>{a, b}));
+  // Sorted on the headcount: a weighting change sorts nothing.
+  tris_.clear();
+  FixerCritereEcranCours(0, colonne_cours::Eff);
+  EXPECT_TRUE(ModifierPonderationCours(Ensemble({a, b}), ponderation + 1));
+  EXPECT_TRUE(tris_.empty());
+  // The same value again: nothing changed, the command's message.
+  EXPECT_FALSE(ModifierPonderationCours(Ensemble({a, b}), ponderation + 1));
+  EXPECT_EQ(messages_.back().Texte, "SupAffCoursAucunCoursEtreModifie");
+  FixerCritereEcranCours(0, avant0);
+  FixerCritereEcranCours(1, avant1);
+}
+
+TEST(ActionsEtatCours, SelonLEtatEtLesVerrousFixes) {
+  const auto M = ModificationEtat;
+  const TypeEnsembleEtats fixes = EnsembleEtats({EC_Verrouille, EC_VerrouilleSouple});
+  struct Cas {
+    Byte etat;
+    TypeEnsembleEtats fixes;
+    TypeEnsembleModificationsEtat attendu;
+  } cas[] = {
+      {EC_EnEchec, 0, M(MEC_Depositionner)},
+      {EC_Verrouille, fixes, Byte(M(MEC_Deverrouiller) | M(MEC_VerrouillerSouple))},
+      {EC_Verrouille, 0, Byte(M(MEC_Depositionner) | M(MEC_Deverrouiller) | M(MEC_VerrouillerSouple))},
+      {EC_Place, fixes, Byte(M(MEC_Depositionner) | M(MEC_Verrouiller) | M(MEC_VerrouillerSouple))},
+      {EC_NonPlace, 0, M(MEC_RendreNonPlacable)},
+      {EC_NonPlacable, 0, M(MEC_RendrePlacable)},
+      {EC_VerrouilleSouple, fixes, Byte(M(MEC_Verrouiller) | M(MEC_Deverrouiller))},
+      {EC_VerrouilleSouple, 0, Byte(M(MEC_Depositionner) | M(MEC_Verrouiller) | M(MEC_Deverrouiller))},
+      {255, 0, 0},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(ActionsEtatAutorisees(c.etat, c.fixes), c.attendu) << int(c.etat);
+}
+
+}  // namespace selectioncourstest
