@@ -97,6 +97,7 @@ class LiensPartiesEcran : public coursdetest::BaseDeCours {
 TEST_F(LiensPartiesEcran, BasculeDUneCellule) {
   ASSERT_TRUE(CreerLienPartieEntreRessources(a1, x1, true));
   const std::string impossible = "|EcrAffLiensLienImpossible";
+  const std::string apparentes = "SupConstLien_impossible_:_les_ressources_apparti7" + impossible;
   struct Cas {
     const char* nom;
     Cardinal e, x;
@@ -106,8 +107,8 @@ TEST_F(LiensPartiesEcran, BasculeDUneCellule) {
       {"lien pose a la main", a1, b1, true, "main", ""},
       {"puis enleve", a1, b1, true, "", ""},
       {"cours en commun", a1, a2, false, "", "EcrAffLiensCoursCommun" + impossible},
-      {"meme regroupement", a2, b1, false, "", "SupConstLien_impossible_:_les_ressources_apparti7" + impossible},
-      {"la classe et sa partie", classeA, a1, false, "", "SupConstLien_impossible_:_les_ressources_apparti7" + impossible},
+      {"meme regroupement", a2, b1, false, "", apparentes},
+      {"la classe et sa partie", classeA, a1, false, "", apparentes},
       {"la marque des eleves reste", a1, x1, false, "eleves", ""},
       {"une classe et une partie d'une autre", classeA, x1, true, "main", ""},
   };
