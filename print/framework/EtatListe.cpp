@@ -251,6 +251,7 @@ void TEtatListe::DessinerPage(TCanvas* c, Integer i) {
     c->Font()->SetSize(t.Taille);
     c->Font()->SetStyle(t.Style);
     c->Font()->SetColor(clBlack);
+    c->Brush()->SetStyle(bsClear);  // the cell routines may have left a fill
     const Integer w = c->TextWidth(texte);
     const Integer x = t.Alignement == 1 ? droite - w : t.Alignement == 2 ? gauche + (droite - gauche - w) / 2 : gauche;
     c->TextOut(x, hautBande + t.Haut, texte);
