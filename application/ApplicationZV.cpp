@@ -1,6 +1,7 @@
 #include "application/ApplicationZV.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -369,6 +370,20 @@ void SelectionnerBaseMonoposte() {
 
 TNetBase* TApplicationMonoposte::CreerBase() { return new TSupNetBaseUtilisateur(); }
 
+namespace {
+
+Int64 MillisecondesMonotones() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool MemePlacement(const TPlacementFenetre& a, const TPlacementFenetre& b) {
+  return a.Gauche == b.Gauche && a.Haut == b.Haut && a.Largeur == b.Largeur && a.Hauteur == b.Hauteur &&
+         a.Agrandie == b.Agrandie;
+}
+
+}  // namespace
+
 void TApplicationMonoposte::Initialiser() {
   TApplicationClientGraphique::Initialiser();
   if (Niveau() != 1) return;
@@ -408,7 +423,12 @@ void TApplicationMonoposte::Initialiser() {
   RestaurerFenetrePrincipale(placement);
   InterfaceApplication.PlacerFenetrePrincipale(placement);
   InterfaceApplication.LirePlacementFenetrePrincipale(placementSauve_);
-  EvenementInactivite = [this](bool&) { SuivrePlacementFenetrePrincipale(); };
+  placementVu_ = placementSauve_;
+  // The idle update: the command states, then the window's placement.
+  EvenementInactivite = [this](bool&) {
+    if (ActualiserCommandes) ActualiserCommandes();
+    SuivrePlacementFenetrePrincipale(MillisecondesMonotones());
+  };
   if (!ArgumentsLigneCommande.empty() && !ArgumentsLigneCommande[0].empty()) LireLaBase(ArgumentsLigneCommande[0]);
   // From here a later start's base is this copy's to open.
   InterfaceApplication.SurveillerAutresCopies(DescripteurAutresCopies(), [] { (void)TraiterAutresCopies(); });
@@ -428,14 +448,17 @@ void TApplicationMonoposte::Finaliser() {
   }
 }
 
-void TApplicationMonoposte::SuivrePlacementFenetrePrincipale() {
+void TApplicationMonoposte::SuivrePlacementFenetrePrincipale(Int64 maintenantMs) {
   if (!Registre() || !InterfaceApplication.FenetrePrincipaleVisible()) return;
   TPlacementFenetre p = placementSauve_;
   InterfaceApplication.LirePlacementFenetrePrincipale(p);
-  const TPlacementFenetre& d = placementSauve_;
-  if (p.Gauche == d.Gauche && p.Haut == d.Haut && p.Largeur == d.Largeur && p.Hauteur == d.Hauteur &&
-      p.Agrandie == d.Agrandie)
+  if (!MemePlacement(p, placementVu_)) {
+    // Still moving: wait until it stays put.
+    placementVu_ = p;
+    changementVuMs_ = maintenantMs;
     return;
+  }
+  if (MemePlacement(p, placementSauve_) || maintenantMs - changementVuMs_ < DelaiPlacementFenetreMs) return;
   SauverFenetrePrincipale(p);
   placementSauve_ = p;
 }

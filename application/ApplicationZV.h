@@ -212,6 +212,9 @@ class TApplicationClientGraphique : public TApplicationZVBase {
   // The menus module's item of a command name (nullptr when none); filled
   // with MenusExistent.
   std::function<TMenuItem*(const std::string& commande)> CommandeMenu;
+  // The menus module's idle update of the command states; filled with
+  // MenusExistent.
+  std::function<void()> ActualiserCommandes;
 
  private:
   bool groupePrincipal_ = false;
@@ -227,13 +230,19 @@ class TApplicationMonoposte : public TApplicationClientGraphique {
   std::string JeuCouleursDefautGT() const override { return "Azur"; }
   void CreerFiches();
   void LibererFiches();
-  // At idle: the visible main window's place and size are saved whenever
-  // they differ from what was saved (or restored) last.
-  void SuivrePlacementFenetrePrincipale();
+  // At idle: the visible main window's place and size are saved when they
+  // differ from what was saved (or restored) last and have stayed the same
+  // for DelaiPlacementFenetreMs (`maintenantMs`: a monotonic clock), so
+  // that a drag or a resize writes once, when it is over. The program's
+  // clock ticks every second, so an idle pass follows soon enough.
+  void SuivrePlacementFenetrePrincipale(Int64 maintenantMs);
+  static constexpr Int64 DelaiPlacementFenetreMs = 500;
   // The smallest screen the program accepts.
   static constexpr Integer LargeurEcranMin = 1024, HauteurEcranMin = 768;
   static constexpr Integer MaxBasesMemorisees = 10;
 
  private:
   TPlacementFenetre placementSauve_;
+  TPlacementFenetre placementVu_;
+  Int64 changementVuMs_ = 0;
 };

@@ -147,7 +147,10 @@ TFicheAffichageGrilleZoom::TFicheAffichageGrilleZoom(TComponent* owner) : TQSSki
 }
 
 TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
-  if (CadreCourant == this) CadreCourant = nullptr;
+  if (CadreCourant == this) {
+    CadreCourant = nullptr;
+    AffichageGrilleActif = false;
+  }
 }
 
 bool TFicheAffichageGrilleZoom::Construire() {
@@ -177,6 +180,7 @@ bool TFicheAffichageGrilleZoom::Construire() {
 
 void TFicheAffichageGrilleZoom::FormCreate() {
   CadreCourant = this;
+  AffichageGrilleActif = true;
   BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
   const char* cle = nullptr;
   switch (TypeListeCourante) {
@@ -212,7 +216,10 @@ void TFicheAffichageGrilleZoom::FormDestroy() {
   }
   ServicesCadreZoom.MasquerFicheCours();
   CadreZoomOuvert = false;
-  if (CadreCourant == this) CadreCourant = nullptr;
+  if (CadreCourant == this) {
+    CadreCourant = nullptr;
+    AffichageGrilleActif = false;
+  }
 }
 
 TGrilleZoom* TFicheAffichageGrilleZoom::Grille(Integer i) const {

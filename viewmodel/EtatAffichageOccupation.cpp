@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/resources/SupRessource.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/SupTriListes.h"
 
 namespace {
@@ -30,11 +31,13 @@ bool CritereOccupation(Byte genre, Byte critere) {
 void OuvrirAffichageOccupation() {
   Totaux().clear();
   initialise = true;
+  AffichageTauxOccupationActif = true;
 }
 
 void FermerAffichageOccupation() {
   Totaux().clear();
   initialise = false;
+  AffichageTauxOccupationActif = false;
 }
 
 bool AffichageOccupationInitialise() { return initialise; }

@@ -65,6 +65,14 @@ Byte TypeListeDuGenre(Byte genre) {
   }
 }
 
+bool AffichageGrilleActif = false;
+bool AffichagePlanningActif = false;
+bool AffichagePlanningHebdomadaireActif = false;
+bool AffichageCoursDeRessourceActif = false;
+bool AffichageServicesActif = false;
+bool AffichageTauxOccupationActif = false;
+bool SaisieQuotiteActive = false;
+
 void ReinitialiserEtatListes() {
   for (TypeInfosListe& i : InfosListes) {
     TableIndLiberer(i.Selection);
@@ -79,4 +87,8 @@ void ReinitialiserEtatListes() {
   InitialiserFamillesAffichees();
   RessourceEnSaisie = TFicheRessource{};
   EleveEnSaisie = TFicheEleve{};
+  for (bool* drapeau : {&AffichageGrilleActif, &AffichagePlanningActif, &AffichagePlanningHebdomadaireActif,
+                        &AffichageCoursDeRessourceActif, &AffichageServicesActif, &AffichageTauxOccupationActif,
+                        &SaisieQuotiteActive})
+    *drapeau = false;
 }

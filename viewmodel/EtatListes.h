@@ -85,7 +85,21 @@ Byte GenreDuTypeListe(Byte typeListe);
 // gives 7, any other 0.
 Byte TypeListeDuGenre(Byte genre);
 
+// The displays that exist now, each flag set by its frame when it is made
+// (or, for the services display, while it is the current one) and cleared
+// when it goes: the zoomed grid, the day planning, the weekly planning, the
+// courses of a resource, the services, the rooms' occupation rates and the
+// apprentice-centre teachers' weekly quota entry. The menus' idle update
+// reads them.
+extern bool AffichageGrilleActif;
+extern bool AffichagePlanningActif;
+extern bool AffichagePlanningHebdomadaireActif;
+extern bool AffichageCoursDeRessourceActif;
+extern bool AffichageServicesActif;
+extern bool AffichageTauxOccupationActif;
+extern bool SaisieQuotiteActive;
+
 // Everything back as at start-up: every list the default one, selections
 // freed, no list shown, the options and families at their defaults, the
-// records under entry blank.
+// records under entry blank, no display flagged.
 void ReinitialiserEtatListes();

@@ -58,7 +58,10 @@ TFicheAffichagePlanning::TFicheAffichagePlanning(TComponent* owner) : TQSSkinFra
 }
 
 TFicheAffichagePlanning::~TFicheAffichagePlanning() {
-  if (PlanningCourant == this) PlanningCourant = nullptr;
+  if (PlanningCourant == this) {
+    PlanningCourant = nullptr;
+    AffichagePlanningActif = false;
+  }
 }
 
 bool TFicheAffichagePlanning::Construire() {
@@ -104,6 +107,7 @@ bool TFicheAffichagePlanning::Construire() {
 void TFicheAffichagePlanning::FormCreate() {
   using namespace calculs_planning;
   PlanningCourant = this;
+  AffichagePlanningActif = true;
   Grille = new TGrilleZoom(this, PanelGrille);
   Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
   Grille->SetVisibleCol(12);
@@ -155,6 +159,7 @@ void TFicheAffichagePlanning::FormDestroy() {
   }
   FichePlanningPrete = false;
   PlanningCourant = nullptr;
+  AffichagePlanningActif = false;
 }
 
 void TFicheAffichagePlanning::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {

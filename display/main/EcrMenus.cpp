@@ -2,6 +2,11 @@
 
 #include "application/Registre.h"
 #include "display/AffichageZV.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "ui/controls/FichesGerees.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcranSup.h"
 #include "framework/ChangementDeLangue.h"
@@ -27,19 +32,23 @@ namespace {
 
 constexpr Integer HauteurBarreOutils = 30;
 
-// The tool buttons: hint key, picture, handler.
+// The tool buttons: name, hint key, picture, handler, left and width (the
+// reopen button is the narrow arrow beside the open button).
 struct TBoutonOutil {
+  const char* nom;
   const char* cleBulle;
   const char* image;
   const char* gestionnaire;
+  Integer gauche, largeur;
 };
 const TBoutonOutil boutonsOutils[] = {
-    {"EcrMenusOuvrir", "SystemeOuvrir", "CmdChargerBaseClick"},
-    {"EcrMenusReouvrirFichier", "SystemeRouvrir", "ReouvreBtnClick"},
-    {"SupConstRechercher1", "SystemeRechercher", "RechercherBaseClick"},
-    {"SupConstEnregistrer1", "SystemeEnregistrer", "CmdEnregistrerClick"},
-    {"SupConstImprimer1", "SystemeImprimer", "CmdImpressionContexteClick"},
-    {"EcrMenusEnvoyerParEmail", "SystemeEnvoiEmail", "MailBtnClick"},
+    {"OpenBtn", "EcrMenusOuvrir", "SystemeOuvrir", "CmdChargerBaseClick", GaucheBoutonsOutils, 24},
+    {"ReouvreBtn", "EcrMenusReouvrirFichier", "SystemeRouvrir", "ReouvreBtnClick", GaucheBoutonsOutils + 24, 16},
+    {"CmdRechercherBase", "SupConstRechercher1", "SystemeRechercher", "RechercherBaseClick", GaucheBoutonsOutils + 44,
+     24},
+    {"SaveBtn", "SupConstEnregistrer1", "SystemeEnregistrer", "CmdEnregistrerClick", GaucheBoutonsOutils + 72, 24},
+    {"PrintBtn", "SupConstImprimer1", "SystemeImprimer", "CmdImpressionContexteClick", GaucheBoutonsOutils + 100, 24},
+    {"MailBtn", "EcrMenusEnvoyerParEmail", "SystemeEnvoiEmail", "MailBtnClick", GaucheBoutonsOutils + 128, 24},
 };
 
 }  // namespace
@@ -73,18 +82,17 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   SpeedPanel->SetHeight(HauteurBarreOutils);
   SpeedPanel->SetBevelOuter(bvNone);
   TQSFlatBoutonImage** boutons[] = {&OpenBtn, &ReouvreBtn, &CmdRechercherBase, &SaveBtn, &PrintBtn, &MailBtn};
-  Integer x = 4;
   for (std::size_t n = 0; n < std::size(boutonsOutils); ++n) {
+    const TBoutonOutil& o = boutonsOutils[n];
     auto* b = new TQSFlatBoutonImage(this);
     b->SetParent(SpeedPanel);
-    b->SetBounds(x, 3, 24, 24);
-    b->SetHint(TraduireCle(boutonsOutils[n].cleBulle));
+    b->SetBounds(o.gauche, 3, o.largeur, 24);
+    b->SetHint(TraduireCle(o.cleBulle));
     b->SetShowHint(true);
-    b->ChargerImage(boutonsOutils[n].image);
-    const std::string gestionnaire = boutonsOutils[n].gestionnaire;
-    b->OnClick = [this, gestionnaire](TObject*) { Executer(gestionnaire, nullptr); };
+    b->ChargerImage(o.image);
+    const std::string nom = o.nom, gestionnaire = o.gestionnaire;
+    b->OnClick = [this, nom, gestionnaire](TObject*) { ExecuterBouton(nom, gestionnaire); };
     *boutons[n] = b;
-    x += 28;
   }
   for (TQSFlatBoutonImage* b : {PrintBtn, SaveBtn, MailBtn}) b->SetEnabled(false);
   PanelHeure = new TQSPanelArrondi(this);
@@ -138,6 +146,7 @@ void TFicheMenus::Construire(TMainMenu* menu, const char* nom) {
     parents.push_back(item);
     items_.emplace(std::string(e.Nom) + "@" + nom, item);
     items_.emplace(e.Nom, item);
+    noms_.emplace(item, e.Nom);
   }
   menu->Changed();
 }
@@ -148,8 +157,44 @@ TMenuItem* TFicheMenus::Item(const std::string& nom) const {
 }
 
 void TFicheMenus::Executer(const std::string& gestionnaire, TMenuItem* item) {
+  // The menus' states may be an update late: the rule is asked again.
+  for (const TMenuItem* i = item; i; i = i->Parent()) {
+    auto nom = noms_.find(i);
+    if (nom != noms_.end() && !CommandeOfferte(nom->second)) return;
+  }
   auto it = Commandes.find(gestionnaire);
   if (it != Commandes.end() && it->second) it->second(item);
+}
+
+void TFicheMenus::ExecuterBouton(const std::string& bouton, const std::string& gestionnaire) {
+  if (!CommandeOfferte(bouton)) return;
+  auto it = Commandes.find(gestionnaire);
+  if (it != Commandes.end() && it->second) it->second(nullptr);
+}
+
+TContexteCommandes TFicheMenus::Contexte() const {
+  TContexteCommandes c = LireContexteCommandes();
+  // A remembered base is there when the first entry of the reopen list is
+  // shown.
+  if (TMenuItem* liste = Item("RechargerBase"))
+    c.BaseMemorisee = liste->Count() > 0 && !liste->Items(0)->IsLine() && liste->Items(0)->Visible &&
+                      liste->Items(0)->Tag > 0;
+  return c;
+}
+
+bool TFicheMenus::CommandeOfferte(const std::string& nom) const {
+  const TEtatsCommandes etats = CalculerEtatsCommandes(Contexte());
+  return etats.Visible(nom) && etats.Active(nom);
+}
+
+TQSFlatBoutonImage* TFicheMenus::Bouton(const std::string& nom) const {
+  const std::pair<const char*, TQSFlatBoutonImage*> boutons[] = {{"OpenBtn", OpenBtn},   {"ReouvreBtn", ReouvreBtn},
+                                                                 {"CmdRechercherBase", CmdRechercherBase},
+                                                                 {"SaveBtn", SaveBtn},   {"PrintBtn", PrintBtn},
+                                                                 {"MailBtn", MailBtn}};
+  for (const auto& [n, b] : boutons)
+    if (nom == n) return b;
+  return nullptr;
 }
 
 void TFicheMenus::ConstruireMenusReouverture() {
@@ -204,19 +249,67 @@ void TFicheMenus::SortieEditionListe(TMenuItem* item) {
   if (!InterrompreSaisieEnPlace(false)) return;
   item->Enabled = false;
   menusRefuses_.push_back(item);
-  // The next update, once this message is handled, enables it again.
+  // The drop-down is already on its way when its bar item is clicked: it
+  // closes itself once shown. The next update enables the menu again.
+  Application->QueueCall([] { CloseActivePopupMenus(); }, this);
   Application->QueueCall([this] { ActualiserCommandes(); }, this);
 }
 
 void TFicheMenus::CocherLangueCourante(Cardinal locale) {
   locale_ = locale;
+  InvaliderEtats();
   if (TMenuItem* langues = Item("CmdLangue"))
     for (Integer n = 0; n < langues->Count(); ++n) langues->Items(n)->Checked = Cardinal(langues->Items(n)->Tag) == locale;
 }
 
 void TFicheMenus::ActualiserCommandes() {
-  for (TMenuItem* i : menusRefuses_) i->Enabled = true;
-  menusRefuses_.clear();
-  for (const char* nom : {"ChargerBaseDebut", "RechargerBaseDebut"})
-    if (TMenuItem* i = Item(nom)) i->Enabled = true;
+  LibererFichesDifferees();
+  if (!menusRefuses_.empty()) {
+    for (TMenuItem* i : menusRefuses_) i->Enabled = true;
+    menusRefuses_.clear();
+    // The rule decides again whether they are enabled.
+    InvaliderEtats();
+  }
+  const TContexteCommandes contexte = Contexte();
+  if (!dernierContexte_ || !(*dernierContexte_ == contexte)) {
+    dernierContexte_ = contexte;
+    Appliquer(CalculerEtatsCommandes(contexte));
+  }
+  if (contexte.BaseOuverte) DiffuserEtatsOnglets();
+  if (boutonNonPlaces_) {
+    boutonNonPlaces_ = false;
+    if (TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom()) zoom->ActualiserBoutonCoursNonPlaces();
+  }
+}
+
+void TFicheMenus::Appliquer(const TEtatsCommandes& etats) {
+  ++applications_;
+  for (const auto& [nom, etat] : etats.Items) {
+    if (TQSFlatBoutonImage* b = Bouton(nom)) {
+      if (etat.Visible) b->SetVisible(*etat.Visible);
+      if (etat.Enabled) b->SetEnabled(*etat.Enabled);
+      if (etat.Gauche) b->SetLeft(*etat.Gauche);
+      continue;
+    }
+    TMenuItem* i = Item(nom);
+    if (!i) continue;
+    if (etat.Visible) i->Visible = *etat.Visible;
+    if (etat.Enabled) i->Enabled = *etat.Enabled;
+    if (etat.CleLibelle) i->Caption = TraduireCle(*etat.CleLibelle);
+    if (etat.Raccourci) i->ShortCut = etat.Raccourci->empty() ? scNone : RaccourciElementMenu(*etat.Raccourci);
+    if (etat.Image) i->ImageIndex = *etat.Image;
+  }
+  for (TMainMenu* m : {static_cast<TMainMenu*>(MenuCharge), static_cast<TMainMenu*>(MenuDebut)}) m->Changed();
+}
+
+void TFicheMenus::DiffuserEtatsOnglets() {
+  TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
+  if (!groupe || !groupe->Onglets()) return;
+  bool change = false;
+  groupe->Onglets()->Diffuser(0, change);
+  if (!change) return;
+  TAffichage* courant = AffichageCourant();
+  if (courant && !courant->EstAccessible())
+    if (TObjetAffichage* autre = courant->AutreAccessible()) ecran_->ActiverAffichageParChemin(autre->Chemin(), true, false);
+  if (ecran_->ControleOnglets) ecran_->ControleOnglets->Actualiser(false);
 }

@@ -12,8 +12,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "display/main/SupEtatsCommandes.h"
 
 #include "platform/qt/Components.h"
 
@@ -48,7 +51,14 @@ class TFicheMenus : public TComponent {
   TMenuItem* Item(const std::string& nom) const;
   // The commands by handler name; a name without a command does nothing.
   std::map<std::string, std::function<void(TMenuItem*)>> Commandes;
+  // Runs the command of an item (or of a tool button, by the button's
+  // name), unless the command-state rule, asked again, hides or disables
+  // the item or one of the menus above it.
   void Executer(const std::string& gestionnaire, TMenuItem* item);
+  void ExecuterBouton(const std::string& bouton, const std::string& gestionnaire);
+  // Whether the rule offers the item of that name now (true for an item
+  // the rule leaves alone), with the menus above it.
+  bool CommandeOfferte(const std::string& nom) const;
 
   // The three recent-base lists rebuilt (one hidden item per remembered
   // base, a separator when there is one, the count dialog's item), then
@@ -68,14 +78,36 @@ class TFicheMenus : public TComponent {
   // loads the module of its locale and, when it is taken, checks it.
   void CocherLangueCourante(Cardinal locale);
   Cardinal LocaleCourante() const { return locale_; }
-  // What the idle update does so far: the top menus a refused opening
-  // disabled are enabled again, and the start menu's base commands.
+  // The idle update: the forms queued for deferred release freed, the
+  // top menus a refused opening disabled enabled again, then, when the
+  // context of the command-state rule changed since the last update (or
+  // the states were invalidated), the rule's answer applied to the menus
+  // and the tool buttons; the tabs' state tests broadcast (an inaccessible
+  // current display replaced by the nearest accessible one) and the
+  // zoomed grid's unplaced-courses button brought up to date when asked.
   void ActualiserCommandes();
+  // The next update applies the rule whatever the context (captions
+  // rebuilt, items changed outside the update).
+  void InvaliderEtats() { dernierContexte_.reset(); }
+  // The zoomed grid's unplaced-courses button is brought up to date at the
+  // next update.
+  void DemanderActualisationBoutonNonPlaces() { boutonNonPlaces_ = true; }
+  // The number of times the rule's answer was applied (for the tests and
+  // the bench).
+  Integer NombreApplications() const { return applications_; }
 
  private:
   void Construire(TMainMenu* menu, const char* nom);
+  void Appliquer(const TEtatsCommandes& etats);
+  void DiffuserEtatsOnglets();
+  TContexteCommandes Contexte() const;
+  TQSFlatBoutonImage* Bouton(const std::string& nom) const;
   TEcranPrincipal* ecran_;
   std::map<std::string, TMenuItem*> items_;
+  std::map<const TMenuItem*, std::string> noms_;
+  std::optional<TContexteCommandes> dernierContexte_;
+  bool boutonNonPlaces_ = false;
+  Integer applications_ = 0;
   std::vector<TMenuItem*> menusRefuses_;
   // The shipped language module is the French one.
   Cardinal locale_ = 1036;

@@ -114,15 +114,16 @@ TEcranPrincipal* CreerEcranPrincipal() {
   refLogo = logo->Ref();
   auto* menus = new TFicheMenus(ecran);
   RemplirCommandes(*menus);
+  // The tool buttons follow the base at the next idle update.
   ecran->SurEtatBase = [](bool charge) {
     if (TFicheLogo* l = Logo()) l->PanelLogo->SetVisible(!charge);
-    if (!Menus) return;
-    Menus->PrintBtn->SetEnabled(charge);
-    Menus->SaveBtn->SetEnabled(charge);
   };
   if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) {
     a->MenusExistent = [] { return Menus != nullptr; };
     a->CommandeMenu = [](const std::string& commande) { return Menus ? Menus->Item(commande) : nullptr; };
+    a->ActualiserCommandes = [] {
+      if (Menus) Menus->ActualiserCommandes();
+    };
   }
   return ecran;
 }
@@ -131,6 +132,7 @@ void LibererEcranPrincipal() {
   if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) {
     a->MenusExistent = nullptr;
     a->CommandeMenu = nullptr;
+    a->ActualiserCommandes = nullptr;
   }
   // The logo's panel sits on the main window: freed before it.
   delete Logo();
@@ -155,6 +157,10 @@ void InstallerEcranPrincipal() {
     if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(CleOngletCourant(), CleAffichageCourant(), true, false);
   };
   ServicesDeplacement.RafraichirListeCourante = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  // The zoomed grid's unplaced-courses button, at the next idle update.
+  ServicesDeplacement.ActualiserBoutonNonPlaces = [] {
+    if (Menus) Menus->DemanderActualisationBoutonNonPlaces();
+  };
   SignalerModificationHook = [] {
     if (TFicheGlobales* g = Globales()) g->SignalerModification();
   };
@@ -215,6 +221,7 @@ void DesinstallerEcranPrincipal() {
   ServicesHotesAffichage.ActiverAffichage = nullptr;
   ServicesCadreZoom.ReafficherAffichageCourant = nullptr;
   ServicesDeplacement.RafraichirListeCourante = nullptr;
+  ServicesDeplacement.ActualiserBoutonNonPlaces = nullptr;
   SignalerModificationHook = nullptr;
   RafraichirFenetrePrincipaleHook = nullptr;
   ServicesApresLecture.ArmerClotureAutomatique = nullptr;

@@ -9,7 +9,7 @@
 #include "display/lists/FicheGrilleDisponibilites.h"
 #include "display/lists/FicheListeCours.h"
 #include "display/lists/ListeEleves.h"
-#include "display/main/FicheAffichageNulle.h"
+#include "display/lists/FicheAffichageNulle.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"

@@ -248,28 +248,60 @@ TEST_F(Monoposte, SkinLooksByNumberAndTheMailSettingsAccessor) {
   EXPECT_EQ(application.DonneesSkin(4), nullptr);
 }
 
-// The main window moved or resized is saved at the next idle time; nothing
-// is written while it is hidden or unchanged.
-TEST_F(Monoposte, TheMainWindowsPlaceIsSavedWhenItChanges) {
+// The main window moved or resized is saved once it stays put: a drag
+// (a new place at each idle pass) writes nothing, the first pass half a
+// second after its end writes the last place once; nothing is written while
+// the window is hidden. An independent reader (Python's configparser) reads
+// the place written.
+TEST_F(Monoposte, TheMainWindowsPlaceIsSavedOnceWhenItStopsChanging) {
   bool visible = false;
   TPlacementFenetre fenetre{5, 6, 700, 500, false};
   InterfaceApplication.FenetrePrincipaleVisible = [&] { return visible; };
   InterfaceApplication.LirePlacementFenetrePrincipale = [&](TPlacementFenetre& p) { p = fenetre; };
   InitialiserRegistre(ProcedureVersionProduit, 10);
   TApplicationMonoposte application;
-  application.SuivrePlacementFenetrePrincipale();
-  EXPECT_EQ(Registre()->LireMachine(CleProgramme() + "Main Window", "Left"), "");
+  const std::string cle = CleProgramme() + "Main Window";
+  application.SuivrePlacementFenetrePrincipale(0);
+  application.SuivrePlacementFenetrePrincipale(1000);
+  EXPECT_EQ(Registre()->LireMachine(cle, "Left"), "");
   visible = true;
-  application.SuivrePlacementFenetrePrincipale();
+  Int64 t = 2000;
+  for (Integer x = 10; x <= 50; x += 10) {
+    fenetre.Gauche = x;
+    application.SuivrePlacementFenetrePrincipale(t);
+    application.SuivrePlacementFenetrePrincipale(t + 100);
+    t += 200;
+  }
+  EXPECT_EQ(Registre()->LireMachine(cle, "Left"), "");
+  application.SuivrePlacementFenetrePrincipale(t + 400);
+  EXPECT_EQ(Registre()->LireMachine(cle, "Left"), "50");
+  // Written once: a value changed behind the program stays until the
+  // window moves again.
+  Registre()->EcrireMachine(cle, "Left", "7");
+  application.SuivrePlacementFenetrePrincipale(t + 2000);
+  EXPECT_EQ(Registre()->LireMachine(cle, "Left"), "7");
+  fenetre.Agrandie = true;
+  application.SuivrePlacementFenetrePrincipale(t + 3000);
+  application.SuivrePlacementFenetrePrincipale(t + 3600);
   TPlacementFenetre lu{};
   RestaurerFenetrePrincipale(lu);
-  EXPECT_EQ(lu.Gauche, 5);
-  EXPECT_EQ(lu.Hauteur, 500);
-  EXPECT_FALSE(lu.Agrandie);
-  fenetre.Agrandie = true;
-  application.SuivrePlacementFenetrePrincipale();
-  RestaurerFenetrePrincipale(lu);
   EXPECT_TRUE(lu.Agrandie);
+  fenetre.Agrandie = false;
+  fenetre.Largeur = 900;
+  application.SuivrePlacementFenetrePrincipale(t + 4000);
+  application.SuivrePlacementFenetrePrincipale(t + 4500);
+  if (std::system("python3 -c pass > /dev/null 2>&1") != 0) {
+    LibererRegistre();
+    GTEST_SKIP() << "python3 absent";
+  }
+  const std::string script = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) + "/tools/lire_reglages.py";
+  const std::string sortie = dir.File("lu.txt");
+  ASSERT_EQ(std::system(("python3 '" + script + "' '" + dir.File("config") + "/machine.ini' > '" + sortie + "' 2>&1").c_str()),
+            0);
+  std::ifstream f(sortie);
+  const std::string lu2((std::istreambuf_iterator<char>(f)), {});
+  for (const char* attendu : {"|FullSize|0", "|Left|50", "|Top|6", "|Width|900", "|Height|500"})
+    EXPECT_NE(lu2.find(std::string("Main Window") + attendu), std::string::npos) << attendu << "\n" << lu2;
   LibererRegistre();
 }
 

@@ -67,6 +67,7 @@ bool SaisieInterrompue() { return InterrompreSaisieEnPlace(false); }
 
 TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFrame(owner) {
   FicheServices = this;
+  AffichageServicesActif = true;
   CalculInterrompu = false;
   SetBounds(0, 0, 896, 645);
   CreerControles();
@@ -74,7 +75,10 @@ TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFra
 }
 
 TFicheAffichageServices::~TFicheAffichageServices() {
-  if (FicheServices == this) FicheServices = nullptr;
+  if (FicheServices == this) {
+    FicheServices = nullptr;
+    AffichageServicesActif = false;
+  }
 }
 
 void TFicheAffichageServices::CreerControles() {

@@ -16,6 +16,7 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "platform/CodePages.h"
 #include "platform/qt/Menus.h"
 #include "support/HookGuard.h"
@@ -153,31 +154,69 @@ TEST_F(FicheMenusTest, TheBuiltMenusFollowTheTable) {
   }
   const std::vector<LigneTsv> tsv = LireTsv();
   ASSERT_EQ(arbre.size(), tsv.size());
+  const TEtatsCommandes etats = CalculerEtatsCommandes(LireContexteCommandes());
   for (std::size_t n = 0; n < tsv.size(); ++n) {
     const TMenuItem* i = arbre[n].second;
     const LigneTsv& t = tsv[n];
     EXPECT_EQ(std::to_string(arbre[n].first), t.profondeur) << t.nom;
     EXPECT_EQ(i, m->Item(t.nom)) << t.nom;
-    EXPECT_EQ(i->Caption, LibelleElementMenu(t.libelle)) << t.nom;
     EXPECT_EQ(std::to_string(i->Tag), t.tag) << t.nom;
-    EXPECT_EQ(i->ShortCut, RaccourciElementMenu(t.raccourci)) << t.nom;
+    // Captions and shortcuts the command states set are theirs.
+    auto etat = etats.Items.find(t.nom);
+    if (etat == etats.Items.end() || !etat->second.CleLibelle) {
+      EXPECT_EQ(i->Caption, LibelleElementMenu(t.libelle)) << t.nom;
+    }
+    if (etat == etats.Items.end() || !etat->second.Raccourci) {
+      EXPECT_EQ(i->ShortCut, RaccourciElementMenu(t.raccourci)) << t.nom;
+    }
   }
   // The states at creation, but what the module changes itself.
   EXPECT_FALSE(m->Item("CmdVerifierCoursSelectionnes")->Visible);
   EXPECT_FALSE(m->Item("CmdImprimerSp")->Enabled);
   EXPECT_FALSE(m->Item("CommandeInterne")->Enabled);
-  EXPECT_TRUE(m->Item("ChargerBaseDebut")->Enabled);
+  EXPECT_EQ(m->Item("ChargerBaseDebut")->Enabled, UtilisateurConnecte);
   EXPECT_FALSE(m->PrintBtn->Enabled());
 }
 
 TEST_F(FicheMenusTest, AClickRunsTheCommandOfItsHandlerNameAndAnUnbuiltOneNothing) {
   TFicheMenus* m = Creer(1024);
   std::vector<Integer> tags;
+  m->Commandes["CmdUneLangueClick"] = [&](TMenuItem* i) { tags.push_back(Integer(i->Tag)); };
   m->Commandes["CmdExtraireClick"] = [&](TMenuItem* i) { tags.push_back(Integer(i->Tag)); };
-  m->Item("CmdExtraireSelection")->Click();
-  m->Item("CmdEnleverSelection")->Click();
+  for (const char* nom : {"CmdLangueFrancaisFrance", "CmdLangueItalienItalie"})
+    m->Executer("CmdUneLangueClick", m->Item(nom));
   m->Item("CmdNouveauCours")->Click();
-  EXPECT_EQ(tags, (std::vector<Integer>{1, 2}));
+  // The command-state rule is asked again: with no base there is no
+  // selection to extract, whatever state the item was left in.
+  m->Item("CmdExtraireSelection")->Enabled = true;
+  m->Item("CmdExtraireSelection")->Click();
+  EXPECT_EQ(tags, (std::vector<Integer>{1036, 1040}));
+}
+
+// The idle update applies the rule when its context changed, and only then.
+TEST_F(FicheMenusTest, TheIdleUpdateAppliesTheRuleOncePerChangeOfItsContext) {
+  TFicheMenus* m = Creer(1024);
+  const Integer avant = m->NombreApplications();
+  m->ActualiserCommandes();
+  m->ActualiserCommandes();
+  EXPECT_EQ(m->NombreApplications(), avant);
+  // An item changed behind the update is put back once the states are
+  // invalidated (a refused top menu, a change of language).
+  m->Item("CmdFusionnerAvec")->Visible = true;
+  m->InvaliderEtats();
+  m->ActualiserCommandes();
+  EXPECT_EQ(m->NombreApplications(), avant + 1);
+  EXPECT_FALSE(m->Item("CmdFusionnerAvec")->Visible);
+  const bool connecte = UtilisateurConnecte;
+  UtilisateurConnecte = !connecte;
+  m->ActualiserCommandes();
+  EXPECT_EQ(m->NombreApplications(), avant + 2);
+  EXPECT_EQ(m->Item("ChargerBaseDebut")->Enabled, !connecte);
+  UtilisateurConnecte = connecte;
+  m->ActualiserCommandes();
+  // No base: nothing to save, the save button stays disabled.
+  EXPECT_FALSE(m->SaveBtn->Enabled());
+  EXPECT_FALSE(m->Item("CmdEnregistrer")->Enabled);
 }
 
 TEST_F(FicheMenusTest, TheClockIsHiddenAtSixHundredFortyPixels) {

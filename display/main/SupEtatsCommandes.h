@@ -1,0 +1,123 @@
+// The command states of the menus module as one rule without widgets: a
+// plain context (the open base, the working mode, the connected user's
+// rights, the list shown and its selections, the displays that exist, the
+// course card's counts) gives the state of every item of the File, Extract,
+// State, Placement and WEB menus and of the tool buttons. The menus' idle
+// update builds the context (LireContexteCommandes), asks the rule and
+// applies the answer; a command asks the rule again before it acts.
+//
+//   const TEtatsCommandes etats = CalculerEtatsCommandes(LireContexteCommandes());
+//   if (etats.Active("CmdEnregistrer")) ...
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+struct TContexteCommandes {
+  bool BaseOuverte = false;
+  bool UtilisateurConnecte = false;
+  bool Administrateur = false;  // ConnecteEstAdministrateur
+  bool MotDePasseModifiable = false;
+  bool BaseModifiee = false;
+  Byte ModeTravail = 1;  // 1 modification, 2 consultation
+  Byte TypeListe = 0;    // TypeListeCourante
+  std::string CleAffichage;
+  // The displays that exist (viewmodel/EtatListes.h).
+  bool AffichageGrille = false, AffichagePlanning = false, AffichagePlanningHebdomadaire = false,
+       AffichageCoursDeRessource = false, AffichageServices = false, AffichageTauxOccupation = false;
+  // The services display has a selected row.
+  bool LigneServicesSelectionnee = false;
+  // The number of elements selected in the list shown and in the lists of
+  // subjects, modules, curricula and students.
+  Integer SelectionListe = 0, SelectionMatieres = 0, SelectionModules = 0, SelectionCursus = 0,
+          SelectionEtudiants = 0;
+  // Some class selected in the class list is a class itself (kind 2), not
+  // one of its parts.
+  bool ClasseSelectionnee = false;
+  // Rights of the connected user.
+  bool DroitUsageExclusif = false, DroitConsulterCours = false, DroitModifierCours = false,
+       DroitPlacementAutomatique = false, DroitEnvoiMails = false;
+  // Options of the base, and the cycles the grid keeps.
+  bool OptionCFA = false, OptionModulesCursus = false;
+  Integer NombreCycles = 0;
+  // A remembered base is there to reopen (the first recent item is shown).
+  bool BaseMemorisee = false;
+  // The print registry can print the current display; the current display
+  // can be mailed.
+  bool ImpressionPossible = false, EnvoiParMailPossible = false;
+  bool CoursDansTable = false;
+  // The select-on-grid mode is on; an in-place entry is under way.
+  bool SelectionSurGrille = false, SaisieEnPlace = false;
+  // The course card: its courses, the selected courses per placement state
+  // (TCompteurEtatFiche order: locked, locked always placed, placed, not
+  // placed, failed, not placeable), and the soft-locking bit sets of a
+  // single and of a multiple selection.
+  Integer CoursFiche = 0;
+  std::array<Integer, 6> Etats{};
+  Byte VerrouillageSoupleMono = 0, VerrouillageSoupleMulti = 0;
+  // The one selected course is in the course table and is not a parent;
+  // the moving block of the first grid is shown and its weekly values
+  // differ from the course's.
+  bool CoursSeulPlacable = false, BlocDeplacementModifie = false;
+
+  bool operator==(const TContexteCommandes&) const = default;
+};
+
+// What the update sets of one item; a field left empty is not changed.
+struct TEtatCommande {
+  std::optional<bool> Visible, Enabled;
+  std::optional<std::string> CleLibelle;  // translation key of the caption
+  std::optional<std::string> Raccourci;   // "Ctrl+X"; "" for none
+  std::optional<Integer> Image;
+  std::optional<Integer> Gauche;          // tool buttons: left edge
+};
+
+struct TEtatsCommandes {
+  // Computed flags of the context (no base open: all false).
+  bool ListeCoursCourante = false, ListeRessourceCourante = false, ListeEtudiantsCourante = false,
+       AdministrationPossible = false;
+  // Cells 0 to 9 (see the .cpp); cell 1 unused.
+  std::array<bool, 10> SelectionsNonVides{};
+  std::map<std::string, TEtatCommande> Items;
+
+  // The state the rule gives the item; an item the rule leaves alone
+  // answers `defaut`.
+  bool Visible(const std::string& nom, bool defaut = true) const;
+  bool Active(const std::string& nom, bool defaut = true) const;
+};
+
+// The left of the open button: the tool buttons are laid out from it.
+constexpr Integer GaucheBoutonsOutils = 4;
+// The picture a State item shows while disabled ("EtatVide").
+constexpr Integer ImageEtatVide = 9;
+
+TEtatsCommandes CalculerEtatsCommandes(const TContexteCommandes& contexte);
+
+// The context read from the program's state (the flags, selections,
+// rights, options and the course card) and from the screens above through
+// ServicesEtatsCommandes.
+TContexteCommandes LireContexteCommandes();
+
+// What the rule asks of the screens above the menus module. Defaults:
+// false, none.
+struct TServicesEtatsCommandes {
+  // The current display (list type and display key) can be mailed.
+  THook<bool()> AffichageEnvoyableParMail;
+  // The services display has a selected row.
+  THook<bool()> LigneServicesSelectionnee;
+  // The number of cycles the grid layer keeps.
+  THook<Integer()> NombreCycles;
+  // The moving block of the first grid that exists (zoomed grid, planning,
+  // weekly planning) is shown and its weekly values differ from the
+  // course's.
+  THook<bool()> BlocDeplacementModifie;
+};
+extern TServicesEtatsCommandes ServicesEtatsCommandes;
+
+// The select-on-grid mode (set by the "select all" command on a grid).
+extern bool ModeSelectionSurGrille;
