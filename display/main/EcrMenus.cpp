@@ -158,10 +158,7 @@ TMenuItem* TFicheMenus::Item(const std::string& nom) const {
 
 void TFicheMenus::Executer(const std::string& gestionnaire, TMenuItem* item) {
   // The menus' states may be an update late: the rule is asked again.
-  for (const TMenuItem* i = item; i; i = i->Parent()) {
-    auto nom = noms_.find(i);
-    if (nom != noms_.end() && !CommandeOfferte(nom->second)) return;
-  }
+  if (item && !CommandeOfferte(item)) return;
   auto it = Commandes.find(gestionnaire);
   if (it != Commandes.end() && it->second) it->second(item);
 }
@@ -180,6 +177,14 @@ TContexteCommandes TFicheMenus::Contexte() const {
     c.BaseMemorisee = liste->Count() > 0 && !liste->Items(0)->IsLine() && liste->Items(0)->Visible &&
                       liste->Items(0)->Tag > 0;
   return c;
+}
+
+bool TFicheMenus::CommandeOfferte(const TMenuItem* item) const {
+  for (const TMenuItem* i = item; i; i = i->Parent()) {
+    auto nom = noms_.find(i);
+    if (nom != noms_.end() && !CommandeOfferte(nom->second)) return false;
+  }
+  return true;
 }
 
 bool TFicheMenus::CommandeOfferte(const std::string& nom) const {

@@ -59,6 +59,7 @@ class TFicheMenus : public TComponent {
   // Whether the rule offers the item of that name now (true for an item
   // the rule leaves alone), with the menus above it.
   bool CommandeOfferte(const std::string& nom) const;
+  bool CommandeOfferte(const TMenuItem* item) const;
 
   // The three recent-base lists rebuilt (one hidden item per remembered
   // base, a separator when there is one, the count dialog's item), then

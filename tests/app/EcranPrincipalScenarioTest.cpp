@@ -6,6 +6,7 @@
 // shows while no base is loaded; the about command opens the about box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -200,14 +201,21 @@ TEST_F(EcranPrincipalMonoposte, TheCourseListsContextMenuRunsTheMenusCommands) {
     auto ancienne = Menus->Commandes[gestionnaire];
     Menus->Commandes[gestionnaire] = [&lances, nom = attendues[i]](TMenuItem*) { lances.push_back(nom); };
     ASSERT_TRUE(item->OnClick) << attendues[i];
+    const std::size_t avant = lances.size();
     item->OnClick(item);
     if (ancienne)
       Menus->Commandes[gestionnaire] = ancienne;
     else
       Menus->Commandes.erase(gestionnaire);
-    ASSERT_FALSE(lances.empty()) << attendues[i];
-    EXPECT_EQ(lances.back(), attendues[i]);
+    // It runs exactly when the command states offer it (nothing is
+    // selected: the state commands are refused, the extractions run).
+    EXPECT_EQ(lances.size() > avant, Menus->CommandeOfferte(commande)) << attendues[i];
+    if (lances.size() > avant) {
+      EXPECT_EQ(lances.back(), attendues[i]);
+    }
   }
+  EXPECT_NE(std::find(lances.begin(), lances.end(), "CmdToutExtraire"), lances.end());
+  EXPECT_EQ(std::find(lances.begin(), lances.end(), "CmdVerrouillerSelection"), lances.end());
   // Blocks whose commands carry their own caption show it.
   EXPECT_EQ(menu->Items()->Items(1)->Caption, TraduireCle("EcrMenusCmdVerrouillerSelection"));
 }

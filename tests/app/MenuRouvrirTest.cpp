@@ -10,6 +10,7 @@
 #include "application/ApplicationZV.h"
 #include "application/Registre.h"
 #include "display/main/EcrMenus.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "ui/skin/QSMainMenu.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
@@ -41,7 +42,8 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   EXPECT_EQ(f->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
   TMenuItem* rouvrir = Menus->Item("RechargerBaseDebut");
   ASSERT_NE(rouvrir, nullptr);
-  EXPECT_TRUE(rouvrir->Enabled);
+  // Offered once somebody is connected.
+  EXPECT_EQ(rouvrir->Enabled, UtilisateurConnecte);
   // Five entries (the default count), a line, the count dialog.
   ASSERT_EQ(rouvrir->Count(), 7);
   EXPECT_TRUE(rouvrir->Items(0)->Visible);

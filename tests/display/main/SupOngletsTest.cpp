@@ -11,7 +11,7 @@
 #include "data/resources/SupParametres.h"
 #include "display/AffichageZV.h"
 #include "display/lists/FicheListeCours.h"
-#include "display/main/FicheAffichageNulle.h"
+#include "display/lists/FicheAffichageNulle.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/settings/services/FicheServices.h"
