@@ -1,5 +1,6 @@
 #include "display/Composition.h"
 
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "database/Proprietes.h"
 #include "display/InstallationAffichage.h"
@@ -267,7 +268,21 @@ void RafraichirAffichageCourant(bool liste, bool conserver, bool argumentListe, 
   if (TCompositionAffichage* c = CompositionPrincipale()) c->ActualiserFiche(modeFiche);
 }
 
-void InstallerReorganisationAffichage() { ReorganiserAffichageHook = ReorganiserAffichageCourant; }
+void InstallerReorganisationAffichage() {
+  ReorganiserAffichageHook = ReorganiserAffichageCourant;
+  // The visibility recomputed: the selection of the list shown becomes its
+  // memorised one, which the refresh applies again (rows that became hidden
+  // drop out of it).
+  ServicesListesVisibilite.DebutMiseAJour = [](Integer type, const TypeTableIndices& selection) {
+    if (type <= 0 || type >= NombreTypesListe) return;
+    TypeTableIndices& memorisee = InfosListes[std::size_t(type)].SelectionAffichee;
+    TableIndVider(memorisee);
+    for (Cardinal n = 0; n < selection.NombreElements; ++n) TableIndInsererTrie(selection.Elements[n], memorisee);
+  };
+  ServicesListesVisibilite.Rafraichir = [](Integer type) {
+    if (type > 0 && type == Integer(TypeListeCourante)) RafraichirAffichageCourant(true, false, true, 0);
+  };
+}
 
 void ReorganiserAffichageCourant() {
   InterrompreSaisieEnPlace(false);

@@ -9,6 +9,9 @@ void InstallerAffichage();
 // main composition: called by the main window, apart, because the program's
 // stand-in main window defines an EcranPrincipal() of its own that clashes
 // at link time with that of ui/skin/EcrTaill.h, which this hook pulls in.
+// Also fills the list updates of the visibility commands
+// (ServicesListesVisibilite): the list shown keeps its selection through
+// the recomputation and is refreshed with it.
 void InstallerReorganisationAffichage();
 // Empties what InstallerAffichage filled.
 void DesinstallerAffichage();

@@ -14,6 +14,9 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "containers/EnsembleNumeros.h"
+#include "display/InstallationAffichage.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclStringList.h"
@@ -255,6 +258,31 @@ TEST_F(Composition, RefreshGoesToTheListShownElseToTheDetail) {
   journal.clear();
   RafraichirAffichageCourant(true, true, false, 0);
   EXPECT_EQ(journal, (std::vector<std::string>{"fiche actualiser 0"}));
+}
+
+// The visibility recomputed through the program's installer: the list
+// shown memorises its selection, then is refreshed applying it; another
+// list type's refresh leaves the display alone.
+TEST_F(Composition, TheVisibilityCommandsRefreshTheListShownWithItsSelection) {
+  gardes.Keep(ServicesListesVisibilite.DebutMiseAJour);
+  gardes.Keep(ServicesListesVisibilite.Rafraichir);
+  gardes.Keep(ReorganiserAffichageHook);
+  InstallerReorganisationAffichage();
+  composition()->Afficher(affichage, panneau);
+  TEnsembleNumeros selection;
+  for (Cardinal n : {9u, 5u}) TableIndInsererTrie(n, selection);
+  ServicesListesVisibilite.DebutMiseAJour(TypeListeProfesseurs, selection);
+  const TypeTableIndices& memorisee = InfosListes[TypeListeProfesseurs].SelectionAffichee;
+  ASSERT_EQ(memorisee.NombreElements, 2u);
+  EXPECT_EQ(memorisee.Elements[0], 5u);
+  EXPECT_EQ(memorisee.Elements[1], 9u);
+  journal.clear();
+  ServicesListesVisibilite.Rafraichir(TypeListeCours);
+  EXPECT_TRUE(journal.empty());
+  ServicesListesVisibilite.Rafraichir(TypeListeProfesseurs);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "liste actualiser -");
+  TableIndVider(InfosListes[TypeListeProfesseurs].SelectionAffichee);
 }
 
 TEST_F(Composition, InConsultationTheListLosesItsCreationRowAndEntry) {
