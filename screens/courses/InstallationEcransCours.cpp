@@ -2,15 +2,18 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
 void InstallerEcransCours() {
   InstallerDonneesFichesCours();
   InstallerSelectionCours();
   InstallerCommandesSelectionCours();
+  InstallerGroupesCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerGroupesCours();
   DesinstallerCommandesSelectionCours();
   DesinstallerSelectionCours();
   DesinstallerDonneesFichesCours();
