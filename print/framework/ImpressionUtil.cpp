@@ -1,8 +1,10 @@
 #include "print/framework/ImpressionUtil.h"
 
+#include <memory>
 #include <utility>
 
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
@@ -34,6 +36,9 @@ TOptionsImpressionCommun* OptionsCommunes() {
   TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
   return d ? &d->OptionsCommunes() : nullptr;
 }
+
+// The copy of the relations made by SauverRelationsRessources.
+std::unique_ptr<std::vector<TFicheRelationRessource>> CopieRelations;
 
 }  // namespace
 
@@ -77,6 +82,34 @@ void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport) {
 
 void MemoriserDossierPDF(const TEtatListe& rapport) {
   if (TOptionsImpressionCommun* c = OptionsCommunes()) c->Repertoire = rapport.DossierPDF;
+}
+
+void SauverRelationsRessources() {
+  auto copie = std::make_unique<std::vector<TFicheRelationRessource>>();
+  if (UniteRelationsRessources.Existe())
+    UniteRelationsRessources.PourChaque([&] {
+      copie->push_back(*RelationsRessources());
+      return false;
+    });
+  CopieRelations = std::move(copie);
+}
+
+void RestaurerRelationsRessources() {
+  if (!CopieRelations) return;
+  const std::unique_ptr<std::vector<TFicheRelationRessource>> copie = std::move(CopieRelations);
+  if (!UniteRelationsRessources.Existe()) return;
+  std::size_t i = 0;
+  UniteRelationsRessources.PourChaque([&] {
+    if (i < copie->size()) {
+      TFicheRelationRessource& f = *RelationsRessources();
+      const Integer adresse = f.Adresse;
+      f = (*copie)[i];
+      f.Adresse = adresse;
+      UniteRelationsRessources.Modifier();
+    }
+    ++i;
+    return false;
+  });
 }
 
 std::string LibelleGenreRessource(Integer genre, Integer nombre) {

@@ -41,6 +41,21 @@ void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport);
 // After a PDF export: the report's folder back into the shared options.
 void MemoriserDossierPDF(const TEtatListe& rapport);
 
+// The resource relations around a treatment that rewrites them: a copy of
+// every relation in record order (replacing an earlier copy), then each
+// relation written back from the copy of its position (positions without
+// one are skipped) and the copy freed. The guard saves when made and
+// restores when its scope ends, on every path.
+void SauverRelationsRessources();
+void RestaurerRelationsRessources();
+class TGardeRelationsRessources {
+ public:
+  TGardeRelationsRessources() { SauverRelationsRessources(); }
+  ~TGardeRelationsRessources() { RestaurerRelationsRessources(); }
+  TGardeRelationsRessources(const TGardeRelationsRessources&) = delete;
+  TGardeRelationsRessources& operator=(const TGardeRelationsRessources&) = delete;
+};
+
 // Resource kinds 1 groups, 2 classes, 3 tutorial-group parts, 4 option
 // parts: the kind's name, singular for a count of 1; other kinds "".
 std::string LibelleGenreRessource(Integer genre, Integer nombre);

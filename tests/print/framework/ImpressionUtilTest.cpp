@@ -6,6 +6,9 @@
 
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/JeuxCouleurs.h"
@@ -152,3 +155,83 @@ TEST(ImpressionUtil, ListReportPresetFromTheSharedOptions) {
   EXPECT_EQ(c.Repertoire, "/home/u/PDF");
   DesinstallerImpression();
 }
+
+namespace impressionutil_test {
+
+// Resources and relations in memory, the units' hooks put back afterwards.
+class ImpressionUtilRelations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesAppartenances);
+    ReferencesRessource = {};
+    ServicesRelations = {};
+    compteur_ = CompteurIdentifiantsRessources;
+    CreerTableRessources();
+    CreerTableRelationsRessources();
+  }
+  void TearDown() override {
+    LibererTableRelationsRessources();
+    LibererTableRessources();
+    CompteurIdentifiantsRessources = compteur_;
+  }
+  Cardinal Creer(TGenreRessource genre, const std::string& nom) {
+    InitialiserRessource(genre, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    return XiNumeroCourant(Ressources());
+  }
+  std::vector<std::string> Octets() {
+    std::vector<std::string> v;
+    UniteRelationsRessources.PourChaque([&] {
+      const auto* p = reinterpret_cast<const char*>(RelationsRessources());
+      v.emplace_back(p, p + sizeof(TFicheRelationRessource));
+      return false;
+    });
+    return v;
+  }
+  testsupport::HookGuard hooks_;
+  decltype(CompteurIdentifiantsRessources + 0) compteur_ = 0;
+};
+
+TEST_F(ImpressionUtilRelations, RewrittenRelationsComeBackByteForByte) {
+  const Cardinal g = Creer(GenreGroupe, "Groupe");
+  const Cardinal a = Creer(GenreClasse, "6A");
+  const Cardinal b = Creer(GenreClasse, "6B");
+  ASSERT_TRUE(CreerRelation(g, a));
+  ASSERT_TRUE(CreerRelation(g, b));
+  const std::vector<std::string> avant = Octets();
+  ASSERT_GE(avant.size(), 2u);
+  auto reecrire = [] {
+    UniteRelationsRessources.PourChaque([] {
+      RelationsRessources()->Option = 7;
+      RelationsRessources()->CleA = 42;
+      EcrireChaineCourte(RelationsRessources()->Nom2, 30, "autre");
+      UniteRelationsRessources.Modifier();
+      return false;
+    });
+  };
+  {
+    TGardeRelationsRessources garde;
+    reecrire();
+    EXPECT_NE(Octets(), avant);
+  }
+  EXPECT_EQ(Octets(), avant);
+  // Also when the treatment fails midway.
+  try {
+    TGardeRelationsRessources garde;
+    reecrire();
+    throw Exception("échec");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(Octets(), avant);
+  // Nothing saved: restoring changes nothing.
+  reecrire();
+  RestaurerRelationsRessources();
+  EXPECT_NE(Octets(), avant);
+}
+
+}  // namespace impressionutil_test
