@@ -2,6 +2,7 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
@@ -10,9 +11,11 @@ void InstallerEcransCours() {
   InstallerSelectionCours();
   InstallerCommandesSelectionCours();
   InstallerGroupesCours();
+  InstallerFicheSelection();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerFicheSelection();
   DesinstallerGroupesCours();
   DesinstallerCommandesSelectionCours();
   DesinstallerSelectionCours();

@@ -1,0 +1,468 @@
+#include "screens/courses/EcrSelec.h"
+
+#include <algorithm>
+
+#include "data/resources/SupRessource.h"
+#include "data/resources/Sites.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/FicheAffichagePlanning.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer HauteurCase = 17;
+constexpr Integer LargeurInitiale = 200;
+
+TPanel* Panneau(TWinControl* parent, TAlign align, Integer hauteur) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBevelInner(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetAlign(align);
+  p->SetHeight(hauteur);
+  return p;
+}
+
+TQSSkinCheckBox* Case(TWinControl* parent, const char* cle) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetCaption(TraduireCle(cle));
+  c->SetBounds(10, 0, LargeurInitiale - 12, HauteurCase);
+  c->SetVisible(false);
+  return c;
+}
+
+TQSSkinRadioButton* Radio(TWinControl* parent, const char* cle) {
+  auto* r = new TQSSkinRadioButton(parent);
+  r->SetParent(parent);
+  r->SetCaption(TraduireCle(cle));
+  r->SetBounds(0, 0, LargeurInitiale, HauteurCase);
+  r->SetVisible(false);
+  return r;
+}
+
+TRect RectanglePrincipal() {
+  if (TCustomForm* f = Application ? Application->MainForm() : nullptr) return f->BoundsRect();
+  return TRect(0, 0, 1024, 768);
+}
+
+bool EstPlanningOuvert() { return ServicesSelection.PlanningOuvert(); }
+
+TFicheSelection* instance = nullptr;
+TComponentRef refInstance;
+
+}  // namespace
+
+TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetCaption(TraduireCle("EcrSelecSelectionner"));
+  SetPosition(poDesigned);
+  SetClientWidth(LargeurInitiale);
+  SetClientHeight(300);
+  PanelCheckBox = Panneau(this, alTop, 8);
+  PanelTri = Panneau(this, alTop, 0);
+  PanelBoutons = Panneau(this, alBottom, HauteurBoutonsSelection);
+  CheckBoxExtrait = Case(PanelCheckBox, "EcrSelecUniquementExtraits");
+  CheckBoxExtrait->SetLeft(0);
+  PanelSeparateur = Panneau(PanelCheckBox, alNone, 1);
+  PanelSeparateur->SetBounds(30, 0, 110, 1);
+  PanelSeparateur->SetParentColor(false);
+  PanelSeparateur->SetColor(TColor(0x808080));
+  PanelSeparateur2 = Panneau(PanelCheckBox, alNone, 1);
+  PanelSeparateur2->SetBounds(30, 0, 110, 1);
+  PanelSeparateur2->SetParentColor(false);
+  PanelSeparateur2->SetColor(TColor(0x808080));
+  BtnTotalementLibre = Radio(PanelCheckBox, "EcrSelecLibreSurPeriode");
+  BtnPartiellementLibre = Radio(PanelCheckBox, "EcrSelecPartiellementLibreSurPeriode");
+  LabelUniquement = new TLabel(PanelCheckBox);
+  LabelUniquement->SetParent(PanelCheckBox);
+  LabelUniquement->SetBounds(4, 0, LargeurInitiale - 8, HauteurCase);
+  CheckBoxCursus = Case(PanelCheckBox, "EcrSelecUniquementCursusConcernes");
+  CheckBoxCapacite = Case(PanelCheckBox, "EcrSelecUniquementAvecCapacitesAdequates");
+  CheckBoxSiteCompatible = Case(PanelCheckBox, "EcrSelecUniquementAvecSiteCompatible");
+  CheckBoxIntervenant = Case(PanelCheckBox, "EcrSelecUniquementLesIntervenants");
+  CheckBoxNonIntervenant = Case(PanelCheckBox, "EcrSelecUniquementLesNonIntervenants");
+  CheckBoxProfDeLaMatiere = Case(PanelCheckBox, "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere");
+  CheckBoxTypeAdequat = Case(PanelCheckBox, "EcrSelecCompatiblesAvecCursus");
+  LabelMenu = new TLabel(PanelTri);
+  LabelMenu->SetParent(PanelTri);
+  LabelMenu->SetBounds(21, 1, LargeurInitiale - 24, 14);
+  LabelMenu->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    // Name, then the kind's other criteria, in turn.
+    const Integer dernier = Genre == GS_Matieres ? 1 : Genre == GS_Salles ? (SitesInstance() && SitesInstance()->SitesUtilises() ? 3 : 2) : 0;
+    const Integer suivant = Reglages.CritereTri >= dernier ? 0 : Reglages.CritereTri + 1;
+    ChangerLeTriDeLaSelection(-suivant);
+  };
+
+  ListeSelection = new TQSSkinListe(this);
+  ListeSelection->SetParent(this);
+  ListeSelection->SetAlign(alClient);
+  ListeSelection->SetOWKOptions(TOWKOptions{});
+  ListeSelection->SetScrollBars(ssVertical);
+  ListeSelection->OnClick = [this](TObject* s) { ListeSelectionClick(s); };
+  ListeSelection->SurSelection = [this](TObject* s) { ListeSelectionSurSelection(s); };
+  ListeSelection->SurRequeteModification = [this](TObject*, TListCoord) {
+    if (BoutonValider->Enabled()) SetModalResult(mrOk);
+    return false;
+  };
+
+  BoutonValider = new TQSbsSkinButton(PanelBoutons);
+  BoutonValider->SetParent(PanelBoutons);
+  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
+  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
+  BoutonAnnuler->SetParent(PanelBoutons);
+  BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  BoutonValider->OnClick = [this](TObject* s) { BoutonValiderClick(s); };
+  BoutonAnnuler->OnClick = [this](TObject* s) { BoutonAnnulerClick(s); };
+
+  for (TQSCustomCBRB* c : std::initializer_list<TQSCustomCBRB*>{
+           CheckBoxExtrait, CheckBoxCursus, CheckBoxCapacite, CheckBoxSiteCompatible, CheckBoxIntervenant,
+           CheckBoxNonIntervenant, CheckBoxProfDeLaMatiere, CheckBoxTypeAdequat, BtnTotalementLibre,
+           BtnPartiellementLibre})
+    c->OnMouseUp = [this, c](TObject*, TMouseButton, TShiftState, Integer, Integer) { CaseMouseUp(c); };
+  hauteurLigne_ = ListeSelection->DefaultRowHeight();
+  DisposerControles();
+}
+
+const TypeLigneSelection* TFicheSelection::LigneTable(Integer ligne) const {
+  if (Genre == GS_Liste || ligne < 1 || ligne > TableSelection().Nombre()) return nullptr;
+  return &TableSelection().Ligne(ligne);
+}
+
+bool TFicheSelection::LigneValidable(Integer ligne) const {
+  if (FermerSeulement || EnConsultation()) return false;
+  if (Genre == GS_Liste) return ligne >= 1;
+  const TypeLigneSelection* l = LigneTable(ligne);
+  if (!l || l->Rubrique) return false;
+  return Genre == GS_ClassesDuGroupe || Genre == GS_PartiesTDEleves ? l->Selectionnable2 : l->Selectionnable;
+}
+
+void TFicheSelection::Remplir() {
+  TDemandeSelection d;
+  d.Genre = Genre;
+  d.AvecAucun = AvecAucun;
+  d.ContexteCours = ContexteCours;
+  d.RubriquesOuvertes = RubriquesOuvertes;
+  bool trouve = false;
+  FairePatienter(TraduireCle("EcrSelecSelectionEnCours"), [&] { trouve = RemplirSelection(d, Reglages); });
+  rienTrouve_ = !trouve;
+}
+
+void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, bool contexteCours,
+                               Integer lignesFixes, bool avecRestrictions) {
+  Genre = genre;
+  AvecAucun = avecAucun;
+  AvecNouveau = avecNouveau;
+  ContexteCours = contexteCours;
+  LignesFixes = lignesFixes;
+  AvecRestrictions = avecRestrictions;
+  SurChangementSelection = nullptr;
+  BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  TableSelection().Vider();
+  {
+    // The kind's settings adapted for this preparation only.
+    TPreparationSelection preparation(genre, ContextePreparationSelection(contexteCours, avecRestrictions));
+    Reglages = preparation.Reglages();
+    CheckBoxExtrait->SetCaption(TraduireCle(genre == GS_Matieres || genre == GS_PartiesOption || genre == GS_Salles
+                                                ? "EcrSelecUniquementExtraites"
+                                                : "EcrSelecUniquementExtraits"));
+    const char* uniquement = genre == GS_Matieres            ? "EcrSelecUniquementMatieres"
+                             : genre == GS_Professeurs       ? "EcrSelecUniquementProfesseurs"
+                             : genre == GS_Salles            ? "EcrSelecUniquementSalles"
+                             : genre == GS_TypologiesDuCours ? "EcrSelecUniquementTypes"
+                                                             : nullptr;
+    if (uniquement) LabelUniquement->SetCaption(TraduireCle(uniquement));
+    else if (genre >= GS_Groupes && genre <= GS_PartiesOption) LabelUniquement->SetCaption("");
+    const bool avant = desactivationActive_;
+    desactivationActive_ = false;
+    Remplir();
+    desactivationActive_ = avant;
+  }
+  AppliquerCases();
+  DisposerControles();
+  TQSSkinListe* l = ListeSelection;
+  if (l->RowCount() < LignesFixes) l->SetRowCount(LignesFixes);
+  l->SetFixedRows(LignesFixes);
+  l->SetRowCount(LignesFixes);
+  l->ViderSelection();
+  l->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+  BoutonValider->SetEnabled(false);
+}
+
+void TFicheSelection::AppliquerCases() {
+  const TypeReglagesSelection& r = Reglages;
+  CheckBoxExtrait->SetCheckedSansNotification(r.ExtraitsUniquement);
+  CheckBoxCursus->SetCheckedSansNotification(r.CursusUniquement);
+  CheckBoxCapacite->SetCheckedSansNotification(r.CapaciteUniquement);
+  CheckBoxSiteCompatible->SetCheckedSansNotification(r.SiteCompatibleUniquement);
+  CheckBoxIntervenant->SetCheckedSansNotification(r.IntervenantsUniquement);
+  CheckBoxNonIntervenant->SetCheckedSansNotification(r.NonIntervenantsUniquement);
+  CheckBoxProfDeLaMatiere->SetCheckedSansNotification(r.ProfsDeLaMatiereUniquement);
+  CheckBoxTypeAdequat->SetCheckedSansNotification(r.TypesAdequatsUniquement);
+  BtnTotalementLibre->SetCheckedSansNotification(r.LibreSurTouteLaPeriode);
+  BtnPartiellementLibre->SetCheckedSansNotification(!r.LibreSurTouteLaPeriode);
+  const bool plusieurs = ContexteCours && ServicesSelection.UsageListesFiche() == 0 &&
+                         ServicesSelection.FicheEnUsage() && ServicesSelection.FicheEnUsage()->Cours.size() >= 2;
+  BtnTotalementLibre->SetCaption(TraduireCle(plusieurs ? "EcrSelecBtnTotalementLibre" : "EcrSelecLibreSurPeriode"));
+  BtnPartiellementLibre->SetCaption(
+      TraduireCle(plusieurs ? "EcrSelecBtnPartiellementLibre" : "EcrSelecPartiellementLibreSurPeriode"));
+  const bool sites = SitesInstance() && SitesInstance()->SitesUtilises();
+  std::string libelle = TraduireCle(CleLibelleTri(Genre, Reglages, sites));
+  LabelMenu->SetCaption(libelle);
+}
+
+void TFicheSelection::DisposerControles() {
+  const TDispositionSelection d = DisposerSelection(Reglages, 0);
+  const Integer w = ListeSelection->Width();
+  CheckBoxExtrait->SetVisible(d.Extrait);
+  CheckBoxExtrait->SetBounds(0, d.HautExtrait, std::max(w - 2, 10), HauteurCase);
+  PanelSeparateur->SetVisible(d.Separateur);
+  PanelSeparateur->SetTop(d.HautSeparateur);
+  BtnTotalementLibre->SetVisible(d.Libre);
+  BtnPartiellementLibre->SetVisible(d.Libre);
+  BtnTotalementLibre->SetBounds(0, d.HautLibre, w, HauteurCase);
+  BtnPartiellementLibre->SetBounds(0, d.HautLibre + HauteurCase, w, HauteurCase);
+  PanelSeparateur2->SetVisible(d.Separateur2);
+  PanelSeparateur2->SetTop(d.HautSeparateur2);
+  LabelUniquement->SetVisible(d.BlocUniquement);
+  LabelUniquement->SetBounds(4, d.HautLabel, std::max(w - 8, 10), std::max(d.HauteurLabel, 1));
+  TQSSkinCheckBox* cases[7] = {CheckBoxCursus,      CheckBoxCapacite,       CheckBoxSiteCompatible, CheckBoxIntervenant,
+                               CheckBoxNonIntervenant, CheckBoxProfDeLaMatiere, CheckBoxTypeAdequat};
+  for (std::size_t i = 0; i < 7; ++i) {
+    cases[i]->SetVisible(d.HautsCases[i] >= 0);
+    if (d.HautsCases[i] >= 0) cases[i]->SetBounds(10, d.HautsCases[i], std::max(w - 12, 10), HauteurCase);
+  }
+  PanelCheckBox->SetHeight(d.HauteurCases);
+  PanelTri->SetHeight(d.HauteurTri);
+  PanelTri->SetVisible(d.HauteurTri > 0);
+  LabelMenu->SetTop(std::max((d.HauteurTri - 14) / 2, 0));
+}
+
+void TFicheSelection::CalculTailleFenetre(bool ajusterHauteur) {
+  TMesureSelection m;
+  m.HauteurFixe = PanelCheckBox->Height() + PanelTri->Height() + PanelBoutons->Height() + 1;
+  m.HauteurLigne = hauteurLigne_;
+  m.NombreLignes = ListeSelection->RowCount();
+  m.HautFiche = Top();
+  const TRect principale = RectanglePrincipal();
+  m.HautPrincipale = principale.Top;
+  m.HauteurPrincipale = principale.Height();
+  const Integer hauteur = ajusterHauteur ? HauteurClientSelection(m) : ClientHeight();
+  std::vector<Integer> largeurs;
+  for (Integer c = 0; c < ListeSelection->ColCount(); ++c) largeurs.push_back(ListeSelection->LargeurColonneNumero(c));
+  Integer plus = 0;
+  const Integer largeur =
+      LargeurColonnesSelection(largeurs, Reglages.AvecLibre || Reglages.AvecCursus, EstPlanningOuvert(), plus);
+  if (plus > 0 && !largeurs.empty()) ListeSelection->SetLargeurColonneNumero(0, largeurs.front() + plus);
+  SetClientWidth(largeur + GetSystemMetrics(SM_CXVSCROLL) + 4);
+  SetClientHeight(std::max(hauteur, HauteurMinimaleSelection(m.HauteurFixe, m.HauteurLigne)));
+  const Integer l = ClientWidth();
+  BoutonAnnuler->SetBounds(l - 84, 5, 80, 25);
+  BoutonValider->SetBounds(l - 168, 5, 80, 25);
+  DisposerControles();
+}
+
+TModalResult TFicheSelection::Afficher(const TRect& place, Integer nombreLignes, std::function<bool()> validation,
+                                       bool sansControleVide, bool modePlanning, bool fermerSeulement) {
+  if (nombreLignes == 0 && !sansControleVide && Genre != GS_Liste && Genre != GS_Typologies &&
+      Genre != GS_TypologiesDuCours && rienTrouve_) {
+    AfficherMessage(true, TraduireCle("EcrSelecPasElementCorrespondantSelection"), "", GMS_Information, BMS_Ok);
+    Hide();
+    return mrNone;
+  }
+  ModePlanning = modePlanning;
+  FermerSeulement = fermerSeulement;
+  if (EnConsultation()) {
+    TOWKOptions o = ListeSelection->OWKOptions();
+    o.Exclude(AvecCreation);
+    o.Exclude(AvecSuppression);
+    o.Exclude(AvecModification);
+    ListeSelection->SetOWKOptions(o);
+  }
+  BoutonValider->SetVisible(!FermerSeulement);
+  if (FermerSeulement) BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  ListeSelection->ViderSelection();
+  ListeSelection->ActualiserNombreLignes(nombreLignes, 0, 1);
+  const TRect principale = RectanglePrincipal();
+  SetTop(HautSelection(place, principale));
+  CalculTailleFenetre(true);
+  SetLeft(GaucheSelection(place, principale, Width()));
+  RoutineValidation = std::move(validation);
+  SetModalResult(mrNone);
+  return ShowModal();
+}
+
+void TFicheSelection::OuvrirRubriqueUnique() {
+  Integer rubriques = 0, position = 0;
+  for (Integer i = 1; i <= TableSelection().Nombre(); ++i)
+    if (TableSelection().Ligne(i).Rubrique) {
+      ++rubriques;
+      position = i;
+    }
+  if (rubriques != 1) return;
+  const Integer premiere = position < TableSelection().Nombre() ? position + 1 : 0;
+  if (premiere && !TableSelection().Ligne(premiere).Visible)
+    BasculerRubriqueSelection(TableSelection(), position, Reglages.FamilleTri != 0);
+}
+
+void TFicheSelection::ActualiserLignes(Integer nombre, Integer lignePremiere) {
+  const bool visible = Visible() || CtrlMemorise;
+  Hide();
+  SetModalResult(mrNone);
+  ListeSelection->ViderSelection();
+  ListeSelection->ActualiserNombreLignes(nombre, 0, std::max(lignePremiere, 1));
+  CalculTailleFenetre(true);
+  if (visible) Show();
+}
+
+void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
+  TypeReglagesSelection& stockes = ReglagesSelection(Genre);
+  Integer critere = CS_Nom;
+  if ((Genre == GS_Matieres && tag == -1) || (Genre == GS_Salles && tag >= -3 && tag <= -1)) critere = -tag;
+  if (critere == stockes.CritereTri && stockes.FamilleTri == 0) return;
+  stockes.CritereTri = Reglages.CritereTri = critere;
+  stockes.FamilleTri = Reglages.FamilleTri = 0;
+  RubriquesOuvertes.clear();
+  Remplir();
+  AppliquerCases();
+  ListeSelection->ViderSelection();
+  ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+  CalculTailleFenetre(false);
+}
+
+void TFicheSelection::DoShow() {
+  TQSSkinFormArrondie::DoShow();
+  AppliquerCases();
+  BoutonValider->SetEnabled(false);
+}
+
+void TFicheSelection::Deactivate() {
+  TQSSkinFormArrondie::Deactivate();
+  if (desactivationActive_) FormDeactivate(this);
+}
+
+void TFicheSelection::FormDeactivate(TObject*) {
+  CtrlMemorise = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  if (ModalResult() == mrNone) SetModalResult(mrCancel);
+  Hide();
+}
+
+void TFicheSelection::BoutonValiderClick(TObject*) {
+  CtrlMemorise = false;
+  if (!RoutineValidation || RoutineValidation()) {
+    SetModalResult(mrOk);
+    Hide();
+  }
+}
+
+void TFicheSelection::BoutonAnnulerClick(TObject*) {
+  CtrlMemorise = false;
+  SetModalResult(mrCancel);
+  Hide();
+}
+
+void TFicheSelection::ListeSelectionSurSelection(TObject*) {
+  if (!EnConsultation()) {
+    const Integer n = ListeSelection->NombreLignesSelectionnees();
+    bool valide = n > 0 && !FermerSeulement;
+    for (Integer i = 1; valide && i <= n; ++i) valide = LigneValidable(ListeSelection->LigneSelectionnee(i));
+    BoutonValider->SetEnabled(valide);
+  }
+  if (SurChangementSelection) SurChangementSelection();
+}
+
+void TFicheSelection::ListeSelectionClick(TObject*) {
+  if (EnConsultation() && !(ModePlanning && EstPlanningOuvert())) return;
+  if (Genre == GS_Liste || ListeSelection->NombreLignesSelectionnees() == 0) return;
+  const Integer ligne = ListeSelection->LigneSelectionnee(1);
+  const TypeLigneSelection* l = LigneTable(ligne);
+  if (!l) return;
+  TTableSelection& table = TableSelection();
+  if (l->Rubrique) {
+    const Integer position = BasculerRubriqueSelection(table, ligne, Reglages.FamilleTri != 0);
+    RubriquesOuvertes = MemoriserRubriquesOuvertes(table, Reglages.FamilleTri != 0);
+    ListeSelection->ViderSelection();
+    ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+    ListeSelection->SelectionnerLigne(position);
+    CalculTailleFenetre(true);
+    BoutonValider->SetEnabled(false);
+    return;
+  }
+  if (l->LigneClasse && l->AvecPartitions) {
+    // A class opens onto its partitions (a partition onto its parts).
+    const Cardinal classe = l->Element;
+    const Int64 debut = l->Cle, fin = l->Cle + BlocCleSelection;
+    bool ouvrir = false;
+    for (const TypeLigneSelection& x : table.Lignes())
+      if (x.LignePartition && x.Cle > debut && x.Cle < fin) ouvrir = !x.Visible;
+    for (TypeLigneSelection& x : table.Lignes())
+      if (!x.Rubrique && x.Cle > debut && x.Cle < fin && x.Element != classe)
+        x.Visible = ouvrir && (x.LignePartition || x.GenreRessource == 3 || x.GenreRessource == 4);
+    table.Reordonner();
+    ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+    CalculTailleFenetre(true);
+  }
+  ListeSelectionSurSelection(this);
+}
+
+void TFicheSelection::CaseMouseUp(TObject* caseCochee) {
+  TypeReglagesSelection& r = ReglagesSelection(Genre);
+  auto coche = [](TObject* c) { return Byte(static_cast<TQSCustomCBRB*>(c)->Checked()); };
+  if (caseCochee == CheckBoxExtrait) r.ExtraitsUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxCursus) r.CursusUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxCapacite) r.CapaciteUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxSiteCompatible) r.SiteCompatibleUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxTypeAdequat) r.TypesAdequatsUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxProfDeLaMatiere) r.ProfsDeLaMatiereUniquement = coche(caseCochee);
+  else if (caseCochee == CheckBoxIntervenant) {
+    r.IntervenantsUniquement = coche(caseCochee);
+    if (r.IntervenantsUniquement) r.NonIntervenantsUniquement = 0;
+  } else if (caseCochee == CheckBoxNonIntervenant) {
+    r.NonIntervenantsUniquement = coche(caseCochee);
+    if (r.NonIntervenantsUniquement) r.IntervenantsUniquement = 0;
+  } else if (caseCochee == BtnTotalementLibre || caseCochee == BtnPartiellementLibre) {
+    r.LibreSurTouteLaPeriode = caseCochee == BtnTotalementLibre;
+  } else {
+    return;
+  }
+  const bool radio = caseCochee == BtnTotalementLibre || caseCochee == BtnPartiellementLibre;
+  if (caseCochee == CheckBoxExtrait || radio) RubriquesOuvertes.clear();
+  else RubriquesOuvertes = MemoriserRubriquesOuvertes(TableSelection(), Reglages.FamilleTri != 0);
+  Preparer(Genre, AvecAucun, AvecNouveau, ContexteCours, LignesFixes, AvecRestrictions);
+  CalculTailleFenetre(caseCochee == CheckBoxIntervenant || caseCochee == CheckBoxNonIntervenant ||
+                      caseCochee == CheckBoxProfDeLaMatiere);
+}
+
+TFicheSelection* FicheSelection() {
+  if (!refInstance) {
+    CreerFicheSkinee(instance, 1);
+    refInstance = instance->Ref();
+  }
+  return instance;
+}
+
+TFicheSelection* FicheSelectionExistante() { return refInstance ? instance : nullptr; }
+
+void LibererFicheSelection() {
+  if (refInstance) instance->Free();
+  instance = nullptr;
+  refInstance = {};
+  TableSelection().Vider();
+}

@@ -1,0 +1,141 @@
+// The selection dialog: the one pop-up list through which the program lets
+// the user pick a subject, resources of one kind, classes with their parts,
+// a typology or a value of a short list. One instance serves the whole run.
+// For a plain list (kind 0) the caller adds the columns and draws the rows;
+// for the kinds 1 to 11 the dialog shows the row table of
+// viewmodel/SupSelection.h (candidates, headings, restriction boxes and
+// free-time choices), whose rules are all there. It is placed beside the
+// control that asked for it and closes when it loses the focus (modal
+// result 2). Qt-free.
+//
+//   TFicheSelection* f = FicheSelection();
+//   f->Preparer(GS_Salles, false, 0, true, 1, true);
+//   f->ListeSelection->Liste()->AjouterColonne("1", 140, nullptr, nullptr, dessin, nullptr);
+//   if (f->Afficher(rect, NombreLignesVisiblesSelection()) == mrOk) ... TableSelection().Ligne(...)
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/WinTypes.h"
+#include "ui/controls/ColonnesListe.h"
+#include "ui/skin/FormArrondie.h"
+#include "viewmodel/SupSelection.h"
+
+class TLabel;
+class TPanel;
+class TQSSkinCheckBox;
+class TQSSkinListe;
+class TQSSkinRadioButton;
+class TQSbsSkinButton;
+
+class TFicheSelection : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSelection, TQSSkinFormArrondie)
+ public:
+  explicit TFicheSelection(TComponent* owner = nullptr);
+
+  TPanel *PanelCheckBox = nullptr, *PanelSeparateur = nullptr, *PanelSeparateur2 = nullptr;
+  TPanel *PanelTri = nullptr, *PanelBoutons = nullptr;
+  TQSSkinCheckBox *CheckBoxExtrait = nullptr, *CheckBoxCursus = nullptr, *CheckBoxCapacite = nullptr,
+                  *CheckBoxSiteCompatible = nullptr, *CheckBoxIntervenant = nullptr,
+                  *CheckBoxNonIntervenant = nullptr, *CheckBoxProfDeLaMatiere = nullptr,
+                  *CheckBoxTypeAdequat = nullptr;
+  TQSSkinRadioButton *BtnTotalementLibre = nullptr, *BtnPartiellementLibre = nullptr;
+  TLabel *LabelUniquement = nullptr, *LabelMenu = nullptr;
+  TQSSkinListe* ListeSelection = nullptr;
+  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr;
+
+  // The state of the current use.
+  Byte Genre = GS_Liste;
+  bool AvecAucun = false;
+  Byte AvecNouveau = 0;
+  bool ContexteCours = false;
+  bool AvecRestrictions = false;
+  Integer LignesFixes = 0;
+  bool FermerSeulement = false;
+  bool ModePlanning = false;
+  // The settings the last preparation used (the kind's, adapted to it).
+  TypeReglagesSelection Reglages;
+  // The open headings kept across a rebuild.
+  std::vector<Integer> RubriquesOuvertes;
+  // "Valider" asks it before closing; a plain list runs the other one at
+  // each change of its current row.
+  std::function<bool()> RoutineValidation;
+  std::function<void()> SurChangementSelection;
+  // Ctrl was held when the dialog last lost the focus.
+  bool CtrlMemorise = false;
+
+  // Prepares the dialog for a kind: the adapted settings, the row table
+  // (kinds 1 to 11), the boxes, the list emptied and "Valider" disabled.
+  void Preparer(Byte genre, bool avecAucun, Byte avecNouveau, bool contexteCours, Integer lignesFixes,
+                bool avecRestrictions);
+  // Shows the dialog modally beside `place` (a screen rectangle) with that
+  // many rows: 1 validated, 2 cancelled, 0 when nothing was shown (an
+  // empty selection is told by a message first).
+  TModalResult Afficher(const TRect& place, Integer nombreLignes, std::function<bool()> validation = nullptr,
+                        bool sansControleVide = false, bool modePlanning = false, bool fermerSeulement = false);
+  // The places of the boxes by the settings in use.
+  void DisposerControles();
+  // The size for the rows shown (with `ajusterHauteur` the height follows
+  // the row count); TMesureSelection's rules.
+  void CalculTailleFenetre(bool ajusterHauteur);
+  // Opens the only heading when there is exactly one.
+  void OuvrirRubriqueUnique();
+  // The row count changed: the list emptied and sized again.
+  void ActualiserLignes(Integer nombre, Integer lignePremiere);
+  // The sort chosen in the sort menu: tag 0 name, -1 code or capacity, -2
+  // occupation rate, -3 site.
+  void ChangerLeTriDeLaSelection(Integer tag);
+  // Whether a row of the list (from 1) may be validated.
+  bool LigneValidable(Integer ligne) const;
+  // The row at a list row of the kinds 1 to 11.
+  const TypeLigneSelection* LigneTable(Integer ligne) const;
+
+  // Handlers.
+  void FormDeactivate(TObject* sender);
+  void BoutonValiderClick(TObject* sender);
+  void BoutonAnnulerClick(TObject* sender);
+  void ListeSelectionClick(TObject* sender);
+  void ListeSelectionSurSelection(TObject* sender);
+  // A restriction box or radio button released: its state stored in the
+  // kind's settings, then prepared again.
+  void CaseMouseUp(TObject* caseCochee);
+
+ protected:
+  void DoShow() override;
+  void Deactivate() override;
+
+ private:
+  void Remplir();
+  void AppliquerCases();
+  Integer hauteurLigne_ = 16;
+  // The form's deactivation closes it, but not while it is being filled.
+  bool desactivationActive_ = true;
+  // The last filling found nothing to offer.
+  bool rienTrouve_ = false;
+};
+
+// The one dialog of the run (made on first use, skinned); freed by
+// LibererFicheSelection.
+TFicheSelection* FicheSelection();
+// The dialog when it was made, else nullptr.
+TFicheSelection* FicheSelectionExistante();
+void LibererFicheSelection();
+
+// --- the value pickers ------------------------------------------------------------------------
+
+// A plain list of one column drawn by `dessin` over `lignes` rows, placed
+// at the main window: true when validated, `ligne` then the row (from 1).
+bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
+                           Integer& ligne);
+// The sites with the empty choice first: true when validated, `site` the
+// site record (0: none).
+bool ChoisirSiteSelection(Integer& site);
+// The resources of a kind (0 to 5), several at once: their record numbers,
+// none when cancelled.
+std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource);
+
+// Fills the hooks of the lists and grids that open the dialog.
+void InstallerFicheSelection();
+void DesinstallerFicheSelection();

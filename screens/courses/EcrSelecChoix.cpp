@@ -1,0 +1,178 @@
+// The value pickers over the selection dialog and the installer of the
+// hooks that open it (screens/courses/EcrSelec.h).
+#include <algorithm>
+
+#include "data/courses/SupExtractionRessources.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/FicheAffichagePlanning.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Graphics.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrSelec.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+TRect RectanglePrincipal() {
+  if (TCustomForm* f = Application ? Application->MainForm() : nullptr) return f->BoundsRect();
+  return TRect(0, 0, 1024, 768);
+}
+
+// A plain list prepared with one column; the caller shows it.
+TFicheSelection* PreparerListe(const std::string& titre, Integer largeur, const TDessinColonne& dessin,
+                               bool avecAucun) {
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_Liste, avecAucun, 0, false, 0, false);
+  f->SetCaption(titre);
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", largeur, nullptr, nullptr, dessin, nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
+  return f;
+}
+
+}  // namespace
+
+bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
+                           Integer& ligne) {
+  TFicheSelection* f = PreparerListe(titre, largeur, dessin, false);
+  if (f->Afficher(RectanglePrincipal(), lignes) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0)
+    return false;
+  ligne = f->ListeSelection->LigneSelectionnee(1);
+  return true;
+}
+
+bool ChoisirSiteSelection(Integer& site) {
+  const TSites* sites = SitesInstance();
+  const Integer nombre = sites ? sites->NombreSites() : 0;
+  // Row 1 the empty choice, row r the site at position r - 1.
+  auto dessin = [sites](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const Integer ligne = liste->LigneDonnee(row);
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (ligne <= 1 || !sites) {
+      DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle("SupConstAucun1"), 2);
+      return;
+    }
+    const Cardinal s = sites->SiteALaPosition(ligne - 1);
+    const TColor brosse = c->Brush()->Color();
+    c->Brush()->SetColor(sites->CouleurSite(s));
+    c->FillRect(TRect{r.Left + 3, r.Top + 3, r.Left + 11, r.Bottom - 3});
+    c->Brush()->SetColor(brosse);
+    TRect zone = r;
+    zone.Left += 12;
+    DessinerTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, sites->NomSite(s), 2);
+  };
+  TFicheSelection* f = PreparerListe(TraduireCle("EcrEditionSites"), 140, dessin, true);
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  if (f->Afficher(RectanglePrincipal(), nombre + 1) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0)
+    return false;
+  const Integer ligne = f->ListeSelection->LigneSelectionnee(1);
+  site = ligne <= 1 || !sites ? 0 : Integer(sites->SiteALaPosition(ligne - 1));
+  return true;
+}
+
+std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource) {
+  std::vector<Cardinal> choisies;
+  const Byte genre = GenreSelectionDeRessource(genreRessource);
+  if (genre == GS_Liste || !Ressources()) return choisies;
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(genre, false, 0, false, 0, false);
+  f->SetCaption(TraduireCle("EcrSelecSelectionner"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  auto dessin = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne) return;
+    std::string texte;
+    if (ligne->Rubrique) {
+      texte = TexteRubriqueSelection(Integer(ligne->Cle / BlocCleSelection));
+    } else if (!ligne->LignePartition) {
+      XiEmpilerPosition(Ressources());
+      if (XiLire(Ressources(), ligne->Element)) texte = NomRessourceCourante();
+      XiDepilerPosition(Ressources());
+    }
+    TRect zone = r;
+    if (ligne->GenreRessource == 3 || ligne->GenreRessource == 4) zone.Left += ligne->LigneClasse ? 0 : 12;
+    DessinerTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  };
+  l->AjouterColonne("1", 160, nullptr, nullptr, dessin, nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecModification});
+  if (f->Afficher(RectanglePrincipal(), NombreLignesVisiblesSelection()) != mrOk) return choisies;
+  for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+    if (const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(i));
+        ligne && !ligne->Rubrique && !ligne->LignePartition && ligne->Element != 0)
+      choisies.push_back(ligne->Element);
+  return choisies;
+}
+
+namespace {
+
+// The relation record a resource is listed by: its own, or, for a part,
+// the one under its class.
+Cardinal RelationDeRessource(Cardinal ressource) {
+  XiEmpilerPosition(RelationsRessources());
+  const Cardinal classe = ClasseDeRessource(ressource);
+  Cardinal relation = 0;
+  if (AllerRelationRessources(classe != 0 ? classe : ressource, ressource))
+    relation = XiNumeroCourant(RelationsRessources());
+  XiDepilerPosition(RelationsRessources());
+  return relation;
+}
+
+}  // namespace
+
+void InstallerFicheSelection() {
+  ServicesEditionListes.ChoisirLigne = [](const std::string& titre, Integer largeur, const TDessinColonne& dessin,
+                                          Integer lignes, Integer& ligne) {
+    return ChoisirLigneSelection(titre, largeur, dessin, lignes, ligne);
+  };
+  ServicesEditionListes.ChoisirSite = [](Integer& site) { return ChoisirSiteSelection(site); };
+  ServicesPlanning.ChoisirRessources = [](Byte genre) {
+    std::vector<Cardinal> relations;
+    if (!RelationsRessources()) return relations;
+    for (Cardinal r : ChoisirRessourcesSelection(genre))
+      if (const Cardinal relation = RelationDeRessource(r)) relations.push_back(relation);
+    return relations;
+  };
+  ServicesHotesAffichage.EtatCtrlSelection = [] {
+    const TFicheSelection* f = FicheSelectionExistante();
+    return f && f->CtrlMemorise;
+  };
+  ServicesHotesAffichage.EffacerEtatCtrlSelection = [] {
+    if (TFicheSelection* f = FicheSelectionExistante()) f->CtrlMemorise = false;
+  };
+  ServicesDeplacement.MasquerSelection = [] {
+    if (TFicheSelection* f = FicheSelectionExistante()) f->Hide();
+  };
+  ServicesSelection.UsageListesFiche = [] { return Byte(UsageListesFiche()); };
+  ServicesSelection.FicheEnUsage = [] { return FicheDeUsage(UsageListesFiche()); };
+  ServicesSelection.PlanningOuvert = [] { return FichePlanning() != nullptr; };
+}
+
+void DesinstallerFicheSelection() {
+  ServicesEditionListes.ChoisirLigne = nullptr;
+  ServicesEditionListes.ChoisirSite = nullptr;
+  ServicesPlanning.ChoisirRessources = nullptr;
+  ServicesHotesAffichage.EtatCtrlSelection = nullptr;
+  ServicesHotesAffichage.EffacerEtatCtrlSelection = nullptr;
+  ServicesDeplacement.MasquerSelection = nullptr;
+  ServicesSelection.UsageListesFiche = nullptr;
+  ServicesSelection.FicheEnUsage = FicheCoursSelectionParDefaut;
+  ServicesSelection.PlanningOuvert = nullptr;
+  LibererFicheSelection();
+}

@@ -1,0 +1,201 @@
+// The selection dialog opened offscreen through the program's installers on
+// a small base: a teacher pick list of the planning display (rows, the
+// relations of the teachers chosen, a capture), a plain pick list sized for
+// eight rows, and the loss of focus cancelling.
+#include "screens/courses/EcrSelec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/courses/InstallationEcransCours.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/RessourcesEssai.h"
+
+namespace ecrselec_test {
+
+class EcrSelecTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    hooks.Keep(ReferencesRessource);
+    hooks.Keep(ServicesRelations);
+    hooks.Keep(ServicesEditionListes);
+    hooks.Keep(ServicesPlanning);
+    hooks.Keep(ServicesHotesAffichage);
+    hooks.Keep(ServicesDeplacement);
+    hooks.Keep(ServicesSelection);
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                 TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                 Integer, bool) {
+      messages.push_back(texte);
+      return Integer(1);
+    });
+    ReferencesRessource = {};
+    ServicesRelations = {};
+    CompteurIdentifiantsRessources = 0;
+    CreerTableRessources();
+    CreerTableRelationsRessources();
+    CreerTablePartitions();
+    ReinitialiserEtatListes();
+    InitialiserReglagesSelection();
+    InstallerEcransCours();
+  }
+  void TearDown() override {
+    *actif = false;
+    DesinstallerEcransCours();
+    Application->ProcessMessages();
+    LibererTablePartitions();
+    LibererTableRelationsRessources();
+    LibererTableRessources();
+    LibererTablesUtilisateurs();
+    ReinitialiserEtatListes();
+    InitialiserReglagesSelection();
+  }
+  // Hands the dialog, once shown, to `faire`; cancels it when `faire` left
+  // it open.
+  void Piloter(std::function<void(TFicheSelection*)> faire, int attente = 3000) {
+    Application->QueueCall([this, faire, attente] {
+      if (!*actif) return;
+      TFicheSelection* f = FicheSelectionExistante();
+      if (f && f->Visible()) {
+        vu = true;
+        faire(f);
+        if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+        return;
+      }
+      if (attente > 0) Piloter(faire, attente - 1);
+    });
+  }
+  static void Capturer(TFicheSelection* f, const std::string& nom) {
+    TBitmap image;
+    if (!HandleFromWnd(f->Handle())->PaintTo(image)) return;
+    image.Flush();
+    qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+    TPngImage png;
+    png.Assign(&image);
+    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    png.SaveToFile(fichier);
+    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  }
+
+  testsupport::HookGuard hooks;
+  std::vector<std::string> messages;
+  std::shared_ptr<bool> actif = std::make_shared<bool>(true);
+  bool vu = false;
+};
+
+TEST_F(EcrSelecTest, TeacherPickListOfThePlanningGivesTheRelationsChosen) {
+  const Cardinal a = testsupport::CreerRessourceEssai(GenreProfesseur, "BERNARD");
+  testsupport::CreerRessourceEssai(GenreProfesseur, "ANDRE");
+  const Cardinal c = testsupport::CreerRessourceEssai(GenreProfesseur, "CLEMENT");
+  ReglagesSelection(GS_Professeurs).ExtraitsUniquement = 0;
+  Integer lignes = 0;
+  bool validerAvant = true;
+  Piloter([&](TFicheSelection* f) {
+    lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+    validerAvant = f->BoutonValider->Enabled();
+    Capturer(f, "selection_professeurs");
+    // Rows in name order: ANDRE, BERNARD, CLEMENT; BERNARD and CLEMENT chosen.
+    f->ListeSelection->SelectionnerLigne(2);
+    f->ListeSelection->SelectionnerLigne(3);
+    f->ListeSelectionSurSelection(f);
+    ASSERT_TRUE(f->BoutonValider->Enabled());
+    f->BoutonValiderClick(f);
+  });
+  const std::vector<Cardinal> relations = ServicesPlanning.ChoisirRessources(GenreProfesseur);
+  ASSERT_TRUE(vu);
+  EXPECT_EQ(lignes, 3);
+  EXPECT_FALSE(validerAvant);
+  std::vector<Cardinal> ressources;
+  for (Cardinal r : relations) {
+    TRessourcePlanning p;
+    ASSERT_TRUE(RessourceDeRelationPlanning(r, p));
+    ressources.push_back(p.Ressource);
+  }
+  EXPECT_EQ(ressources, (std::vector<Cardinal>{a, c}));
+}
+
+// A plain list of three rows is sized for eight; the focus lost cancels,
+// and the Ctrl memory is cleared through the hooks.
+TEST_F(EcrSelecTest, PlainListSizedForEightRowsAndFocusLossCancels) {
+  Integer hauteurListe = 0, hauteurLigne = 0;
+  Piloter([&](TFicheSelection* f) {
+    hauteurListe = f->ListeSelection->Height();
+    hauteurLigne = f->ListeSelection->DefaultRowHeight();
+    f->FormDeactivate(f);
+  });
+  Integer ligne = 0;
+  const TDessinColonne dessin = [](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect&) {};
+  EXPECT_FALSE(ServicesEditionListes.ChoisirLigne("Choix", 140, dessin, 3, ligne));
+  ASSERT_TRUE(vu);
+  EXPECT_GE(hauteurListe, 8 * hauteurLigne);
+  EXPECT_EQ(FicheSelectionExistante()->ModalResult(), mrCancel);
+  EXPECT_FALSE(FicheSelectionExistante()->Visible());
+  FicheSelectionExistante()->CtrlMemorise = true;
+  EXPECT_TRUE(ServicesHotesAffichage.EtatCtrlSelection());
+  ServicesHotesAffichage.EffacerEtatCtrlSelection();
+  EXPECT_FALSE(ServicesHotesAffichage.EtatCtrlSelection());
+}
+
+TEST_F(EcrSelecTest, PlainListAnswersTheRowValidated) {
+  Piloter([&](TFicheSelection* f) {
+    f->ListeSelection->SelectionnerLigne(2);
+    f->ListeSelectionSurSelection(f);
+    f->BoutonValiderClick(f);
+  });
+  Integer ligne = 0;
+  const TDessinColonne dessin = [](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect&) {};
+  ASSERT_TRUE(ServicesEditionListes.ChoisirLigne("Choix", 140, dessin, 5, ligne));
+  EXPECT_EQ(ligne, 2);
+}
+
+// Nothing to offer: the message, and no dialog.
+TEST_F(EcrSelecTest, NothingToOfferShowsTheMessage) {
+  EXPECT_TRUE(ServicesPlanning.ChoisirRessources(GenreSalle).empty());
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrSelecPasElementCorrespondantSelection"});
+  EXPECT_FALSE(vu);
+}
+
+// A tick of the user survives the next preparation; the teacher boxes
+// exclude each other.
+TEST_F(EcrSelecTest, TeacherBoxesExcludeEachOther) {
+  TFicheSelection* f = FicheSelection();
+  f->Preparer(GS_Professeurs, false, 0, false, 0, false);
+  f->CheckBoxIntervenant->SetCheckedSansNotification(true);
+  f->CaseMouseUp(f->CheckBoxIntervenant);
+  EXPECT_TRUE(ReglagesSelection(GS_Professeurs).IntervenantsUniquement);
+  f->CheckBoxNonIntervenant->SetCheckedSansNotification(true);
+  f->CaseMouseUp(f->CheckBoxNonIntervenant);
+  EXPECT_FALSE(ReglagesSelection(GS_Professeurs).IntervenantsUniquement);
+  EXPECT_TRUE(ReglagesSelection(GS_Professeurs).NonIntervenantsUniquement);
+  EXPECT_FALSE(f->CheckBoxIntervenant->Checked());
+}
+
+}  // namespace ecrselec_test
