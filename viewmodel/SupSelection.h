@@ -430,6 +430,11 @@ struct TServicesSelection {
   THook<std::array<Integer, 52>()> EffectifsParSemaineFiche{[] { return std::array<Integer, 52>{}; }};
   // A day or weekly planning display is open. Default: no.
   THook<bool()> PlanningOuvert;
+  // The subject pick list (several at once with `multiple`): the chosen
+  // subjects' positions in the subjects' index 1, the subjects table left
+  // on the one chosen otherwise; answers the dialog's result (1 validated).
+  // Default: nothing chosen (0).
+  THook<Integer(bool multiple, std::vector<Cardinal>& positions, const TRect& place)> ChoisirMatieres;
   // Kind 9: the TD parts every student selected in the students list
   // follows (and those tied to them). Default: none.
   THook<std::vector<Cardinal>()> PartiesDesElevesSelectionnes;

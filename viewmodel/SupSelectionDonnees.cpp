@@ -181,7 +181,9 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
     const Integer index = reglages.CritereTri == CS_CodeOuCapacite ? IndexMatieres::CodeNom : IndexMatieres::NomCode;
     const TypeTableIndices& choisies = InfosListes[1].Selection;
     const bool filtreListe = contexte.UsageListesFiche != 1 && contexte.UsageListesFiche != 3 && TypeListeCourante == 1;
+    // The walk leaves out the first subject, the empty choice.
     std::vector<Cardinal> matieres;
+    if (d.AvecAucun && sansNom != 0) matieres.push_back(sansNom);
     ParcourirMatieres([&] {
       matieres.push_back(MatiereCourante());
       return false;

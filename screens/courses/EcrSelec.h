@@ -136,6 +136,11 @@ bool ChoisirSiteSelection(Integer& site);
 // none when cancelled.
 std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource);
 
+// The subjects with their initial headings, code and name: the dialog's
+// answer; when validated, the positions of the chosen subjects in the
+// subjects' index 1 (`multiple`), else the subjects table on the one chosen.
+Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions, const TRect& place);
+
 // Fills the hooks of the lists and grids that open the dialog.
 void InstallerFicheSelection();
 void DesinstallerFicheSelection();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupMatiere.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -120,6 +121,50 @@ std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource) {
   return choisies;
 }
 
+Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions, const TRect& place) {
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_Matieres, false, 0, false, 0, false);
+  f->SetCaption(TraduireCle("SupConstMatières2"));
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  // Column 1 the code, column 2 the name; a heading row its text in column 2.
+  auto colonne = [f](bool nom) {
+    return [f, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+      const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+      TCanvas* c = liste->Canvas();
+      c->FillRect(r);
+      if (!ligne) return;
+      std::string texte;
+      if (ligne->Rubrique) {
+        if (nom) texte = TexteRubriqueSelection(Integer(ligne->Cle / BlocCleSelection));
+      } else if (LireMatiere(ligne->Element)) {
+        texte = nom ? LibelleMatiereCourante() : CodeMatiereCourante();
+      }
+      DessinerTexteCellule(c, r, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    };
+  };
+  l->AjouterColonne("1", 200, nullptr, nullptr, colonne(false), nullptr);
+  l->AjouterColonne("2", 310, nullptr, nullptr, colonne(true), nullptr);
+  f->ListeSelection->SetOWKOptions(multiple ? TOWKOptions{AvecMultiSelec, AvecModification}
+                                            : TOWKOptions{AvecModification});
+  f->OuvrirRubriqueUnique();
+  const TModalResult resultat = f->Afficher(place, NombreLignesVisiblesSelection());
+  if (resultat != mrOk) return resultat;
+  positions.clear();
+  for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+    const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(i));
+    if (!ligne || ligne->Rubrique || !TableMatieres()) continue;
+    if (!multiple) {
+      LireMatiere(ligne->Element);
+      break;
+    }
+    positions.push_back(XiPositionDeFiche(TableMatieres(), ligne->Element, IndexMatieres::NomCode));
+  }
+  return resultat;
+}
+
 namespace {
 
 // The relation record a resource is listed by: its own, or, for a part,
@@ -162,6 +207,7 @@ void InstallerFicheSelection() {
   ServicesSelection.UsageListesFiche = [] { return Byte(UsageListesFiche()); };
   ServicesSelection.FicheEnUsage = [] { return FicheDeUsage(UsageListesFiche()); };
   ServicesSelection.PlanningOuvert = [] { return FichePlanning() != nullptr; };
+  ServicesSelection.ChoisirMatieres = ChoisirMatieresSelection;
 }
 
 void DesinstallerFicheSelection() {
@@ -174,5 +220,6 @@ void DesinstallerFicheSelection() {
   ServicesSelection.UsageListesFiche = nullptr;
   ServicesSelection.FicheEnUsage = FicheCoursSelectionParDefaut;
   ServicesSelection.PlanningOuvert = nullptr;
+  ServicesSelection.ChoisirMatieres = nullptr;
   LibererFicheSelection();
 }

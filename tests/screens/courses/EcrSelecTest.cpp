@@ -16,6 +16,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
@@ -181,6 +182,27 @@ TEST_F(EcrSelecTest, NothingToOfferShowsTheMessage) {
   EXPECT_TRUE(ServicesPlanning.ChoisirRessources(GenreSalle).empty());
   EXPECT_EQ(messages, std::vector<std::string>{"EcrSelecPasElementCorrespondantSelection"});
   EXPECT_FALSE(vu);
+}
+
+// The subject pick list: one heading ("A") opened at once; the subject
+// chosen made current.
+TEST_F(EcrSelecTest, SubjectPickListOpensItsOnlyHeading) {
+  CreerTableMatieres();
+  CreerMatieresParDefaut();
+  ASSERT_TRUE(CreerMatiere("ANG", "Anglais", true));
+  ASSERT_TRUE(CreerMatiere("ALL", "Allemand", true));
+  Integer lignes = 0;
+  Piloter([&](TFicheSelection* f) {
+    lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+    f->ListeSelection->SelectionnerLigne(3);
+    f->ListeSelectionSurSelection(f);
+    f->BoutonValiderClick(f);
+  });
+  std::vector<Cardinal> positions;
+  EXPECT_EQ(ServicesSelection.ChoisirMatieres(false, positions, TRect(0, 0, 100, 20)), mrOk);
+  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(LibelleMatiereCourante(), "Anglais");
+  LibererTableMatieres();
 }
 
 // A tick of the user survives the next preparation; the teacher boxes
