@@ -3,6 +3,7 @@
 #include "platform/WinTypes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupSelection.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ void ReinitialiserEtatListes() {
   GenreListeCourante = 0;
   InitialiserOptionsComposition();
   InitialiserFamillesAffichees();
+  // The selection dialog's settings per kind last until the next base.
+  InitialiserReglagesSelection();
   RessourceEnSaisie = TFicheRessource{};
   EleveEnSaisie = TFicheEleve{};
   for (bool* drapeau : {&AffichageGrilleActif, &AffichagePlanningActif, &AffichagePlanningHebdomadaireActif,

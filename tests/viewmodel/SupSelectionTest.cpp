@@ -4,6 +4,7 @@
 
 #include "support/HookGuard.h"
 #include "framework/Traduction.h"
+#include "viewmodel/EtatListes.h"
 
 namespace sup_selection_test {
 
@@ -44,6 +45,15 @@ TEST_F(SupSelection, DefaultsByKind) {
   EXPECT_FALSE(ReglagesSelection(GS_PartiesTDEleves).AvecExtraits);
   for (Integer g : {0, 10, 11}) EXPECT_EQ(ReglagesSelection(g), TypeReglagesSelection{}) << g;
   EXPECT_EQ(ReglagesSelection(GS_Salles).Site, SiteIndefiniSelection);
+}
+
+// A base read puts every kind's settings back.
+TEST_F(SupSelection, ResetWithTheListsState) {
+  ReglagesSelection(GS_Salles).CritereTri = CS_Site;
+  ReglagesSelection(GS_Professeurs).ExtraitsUniquement = 0;
+  ReinitialiserEtatListes();
+  EXPECT_EQ(ReglagesSelection(GS_Salles).CritereTri, CS_Nom);
+  EXPECT_TRUE(ReglagesSelection(GS_Professeurs).ExtraitsUniquement);
 }
 
 TEST_F(SupSelection, KindsOfResources) {
