@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
 
@@ -230,6 +231,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageDonneeGrilleOWK", TFicheAffichageDonneeGrilleOWK::StaticClass()},
       {"TFicheAffichagePlanning", TFicheAffichagePlanning::StaticClass()},
       {"TFicheAffEquipePedagogique", TFicheAffEquipePedagogique::StaticClass()},
+      {"TFicheAffichageParties", TFicheAffichageParties::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},

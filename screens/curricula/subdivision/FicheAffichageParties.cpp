@@ -1,0 +1,369 @@
+// The partitions frame (see the header).
+#include "screens/curricula/subdivision/FicheAffichageParties.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "netlib/Droits.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+constexpr Integer HauteurBouton = 24;
+constexpr Integer LargeurBouton = 220;
+constexpr Integer HauteurLigne = 18;
+
+// The class of the first row selected in the classes list: the row's own
+// resource when it is a class, else the class that carries it.
+Cardinal ClasseSelectionnee() {
+  const TypeInfosListe& infos = InfosListes[TypeListeClasses];
+  if (infos.Selection.NombreElements == 0 || !Ressources() || !RelationsRessources()) return 0;
+  TGardePosition garde(UniteRessources);
+  if (!AllerRessourceDeRelation(infos.Selection.Elements[0])) return 0;
+  if (Ressources()->Genre == GenreClasse) return UniteRessources.Courant();
+  return RessourceDeRattachementCourante();
+}
+
+std::string NomRessource(Cardinal r) {
+  return UniteRessources.SurNumero(r, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
+}
+
+bool ModificationPermise() { return ModeTravail != ModeConsultation; }
+
+void Disposer(TPanel* panneau, TQSPanelTitre* titre, TQSSkinListe* liste, Integer bas) {
+  const Integer l = panneau->ClientWidth(), h = panneau->ClientHeight();
+  titre->SetBounds(0, 0, l, HauteurTitre);
+  liste->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - bas, 0));
+}
+
+}  // namespace
+
+TFicheAffichageParties::TFicheAffichageParties(TComponent* owner) : TQSSkinFrame(owner) {
+  ContexteParties = &contexte_;
+  croix_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CocheCroixRouge"));
+}
+
+TFicheAffichageParties::~TFicheAffichageParties() {
+  if (ContexteParties == &contexte_) ContexteParties = nullptr;
+}
+
+bool TFicheAffichageParties::Construire() {
+  auto panneau = [this](TWinControl* parent) {
+    auto* p = new TPanel(this);
+    p->SetParent(parent);
+    p->SetBevelOuter(bvNone);
+    return p;
+  };
+  auto titre = [this](TWinControl* parent) {
+    auto* t = new TQSPanelTitre(this);
+    t->SetParent(parent);
+    return t;
+  };
+  auto liste = [this](TWinControl* parent) {
+    auto* l = new TQSSkinListe(this);
+    l->SetParent(parent);
+    l->Liste()->SetDefaultRowHeight(HauteurLigne);
+    return l;
+  };
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  TitreGeneralPartitions = titre(this);
+  PanelParties = panneau(this);
+  PanelFondSuperieur = panneau(PanelParties);
+  PanelFenetrePartition = panneau(PanelFondSuperieur);
+  TitreListePartition = titre(PanelFenetrePartition);
+  ListePartition = liste(PanelFenetrePartition);
+  PanelFenetreTD = panneau(PanelFondSuperieur);
+  TitreListeTD = titre(PanelFenetreTD);
+  ListeTD = liste(PanelFenetreTD);
+  PanelFondInferieur = panneau(PanelParties);
+  TitreListeOptions = titre(PanelFondInferieur);
+  ListeOption = liste(PanelFondInferieur);
+  BtnCreerTD = new TButton(this);
+  BtnCreerTD->SetParent(PanelParties);
+  BtnCreerTD->Tag = 1;
+  BtnCreerOption = new TButton(this);
+  BtnCreerOption->SetParent(PanelFondInferieur);
+  BtnCreerOption->Tag = 2;
+  for (TButton* b : {BtnCreerTD, BtnCreerOption}) b->SetBounds(0, 0, LargeurBouton, HauteurBouton);
+
+  ListePartition->SurSelection = [this](TObject*) {
+    const Integer ligne = ListePartition->LigneSelectionnee(1);
+    ChoisirPartition(ligne > 0 && std::size_t(ligne) <= contexte_.Partitions.size()
+                         ? contexte_.Partitions[std::size_t(ligne - 1)]
+                         : 0);
+  };
+  for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) {
+    l->SurSuppression = [this, l](TObject*) { Supprimer(l); };
+    l->SurRequeteSuppression = [](TObject*, TListCoord) { return ModificationPermise() && DroitSupprimerTD(); };
+    l->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+    l->SurRequeteModification = [](TObject*, TListCoord) { return ModificationPermise() && DroitModifierTD(); };
+  }
+  ListePartition->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) {
+    const Integer i = ListePartition->Liste()->LigneDonnee(row) - 1;
+    return i >= 0 && std::size_t(i) < contexte_.Partitions.size()
+               ? NomPartitionAffiche(contexte_.Partitions[std::size_t(i)])
+               : std::string();
+  };
+  return true;
+}
+
+// --- IAffichageFiche ----------------------------------------------------------------------------
+
+void TFicheAffichageParties::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffichageParties::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicheAffichageParties::Disposer() {
+  if (!PanelParties) return;
+  const Integer l = ClientWidth(), h = ClientHeight();
+  TitreGeneralPartitions->SetBounds(0, 0, l, HauteurTitre);
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
+  PanelParties->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6, 0));
+  const Integer lp = PanelParties->ClientWidth(), hp = PanelParties->ClientHeight();
+  const Integer haut = std::max<Integer>((hp - HauteurBouton - 12) / 2, 0);
+  PanelFondSuperieur->SetBounds(0, 0, lp, haut);
+  const Integer gauche = std::max<Integer>(lp / 4 - 10, 0);
+  PanelFenetrePartition->SetBounds(0, 0, gauche, haut);
+  PanelFenetreTD->SetBounds(gauche + 10, 0, std::max<Integer>(3 * lp / 4 + 1 - 10, 0), haut);
+  BtnCreerTD->SetBounds(lp - LargeurBouton, haut + 6, LargeurBouton, HauteurBouton);
+  PanelFondInferieur->SetBounds(PanelFenetreTD->Left(), haut + 12 + HauteurBouton, PanelFenetreTD->Width(), haut);
+  ::Disposer(PanelFenetrePartition, TitreListePartition, ListePartition, 0);
+  ::Disposer(PanelFenetreTD, TitreListeTD, ListeTD, 0);
+  ::Disposer(PanelFondInferieur, TitreListeOptions, ListeOption, 12 + HauteurBouton);
+  BtnCreerOption->SetBounds(PanelFondInferieur->ClientWidth() - LargeurBouton,
+                            PanelFondInferieur->ClientHeight() - HauteurBouton - 6, LargeurBouton, HauteurBouton);
+  AjusterColonnes();
+}
+
+void TFicheAffichageParties::Actualiser(Byte) {
+  TContextePartiesCourant actif(contexte_);
+  const bool geres = ParametresEtablissement.GestionParEleves;
+  if (geres != elevesGeres_ || ListeTD->NombreColonnes() == 0) {
+    elevesGeres_ = geres;
+    ConstruireColonnes();
+  }
+  EtapePartitions();
+  Disposer();
+}
+
+void TFicheAffichageParties::ChoisirPartition(Cardinal partition) {
+  partition_ = partition;
+  TContextePartiesCourant actif(contexte_);
+  ListePartition->ViderSelection();
+  ListeTD->ViderSelection();
+  const auto i = std::find(contexte_.Partitions.begin(), contexte_.Partitions.end(), partition_);
+  if (partition_ != 0 && i != contexte_.Partitions.end())
+    ListePartition->SelectionnerLigne(Integer(i - contexte_.Partitions.begin()) + 1);
+  else
+    partition_ = 0;
+  ListePartition->Invalidate();
+  EtapeTD();
+  EtapeOptions();
+}
+
+// --- the three steps --------------------------------------------------------------------------
+
+void TFicheAffichageParties::EtapePartitions() {
+  classe_ = ClasseSelectionnee();
+  const std::string nom = NomRessource(classe_);
+  TitreGeneralPartitions->SetText(nom.empty() ? " " : nom + " - " + TraduireCle("EcrAffPartiesPartiesDe"));
+  TitreListePartition->SetText(" " + TraduireCle("SupConstPartitions1"));
+  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffPartiesAucuneSelection"));
+  RemplirPartitionsDeClasse(classe_);
+  const bool choisie = classe_ != 0;
+  TitreGeneralPartitions->SetVisible(choisie);
+  PanelParties->SetVisible(choisie);
+  LabelMessageAucuneSelection->SetVisible(!choisie);
+  ListePartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 2, 0);
+  ChoisirPartition(partition_);
+}
+
+void TFicheAffichageParties::EtapeTD() {
+  RemplirTDDePartitions(partition_ ? TEnsembleNumeros({partition_}) : TEnsembleNumeros());
+  std::string titre = " " + TraduireCle("EcrAffPartiesTDsDe") + " <" + NomRessource(classe_) + ">";
+  if (partition_ != 0) titre += " <" + NomPartitionAffiche(partition_) + ">";
+  TitreListeTD->SetText(titre);
+  ListeTD->ActualiserNombreLignes(Integer(contexte_.TD.size()), 0, 0);
+}
+
+void TFicheAffichageParties::EtapeOptions() {
+  RemplirOptionsDeClasse(classe_);
+  TitreListeOptions->SetText(" " + TraduireCle("EcrAffPartiesOptionsDe") + " <" + NomRessource(classe_) + ">");
+  const bool creer = ModificationPermise() && DroitCreerTD() && classe_ != 0;
+  BtnCreerTD->SetEnabled(creer);
+  BtnCreerOption->SetEnabled(creer);
+  ListeOption->ActualiserNombreLignes(Integer(contexte_.Options.size()), 0, 0);
+}
+
+// --- columns ----------------------------------------------------------------------------------
+
+void TFicheAffichageParties::ConstruireColonnes() {
+  BtnCreerTD->SetCaption(TraduireCle("EcrAffPartiesCreer"));
+  BtnCreerOption->SetCaption(TraduireCle("EcrAffPartiesCreerOption"));
+  const bool modifier = ModificationPermise();
+  auto titre = [this](const char* cle) {
+    return [this, cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      DessinerTitre(liste, cle, rect);
+    };
+  };
+  // Each column's drawing knows its column's name.
+  auto cellule = [this](const char* nom) {
+    return [this, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerCellule(liste, nom, row, rect);
+    };
+  };
+  TEditionColonne bascule = nullptr;
+  if (modifier)
+    bascule = [this](TOWKCustomList*, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      BasculerHorsEnseignement(row);
+    };
+  for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) l->SupprimerColonnes();
+  ListePartition->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("1"), nullptr);
+  for (TQSSkinListe* l : {ListeTD, ListeOption}) {
+    const bool td = l == ListeTD;
+    l->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstCode")), nullptr, cellule("1"), nullptr);
+    l->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("2"), nullptr);
+    l->AjouterColonne("3", 42, titre(Q_CLE_TRADUCTION("SupConstEff.2")), nullptr, cellule("3"), nullptr,
+                      TraduireCle(elevesGeres_ ? Q_CLE_TRADUCTION("EcrClasseHintEffectifSaisi")
+                                               : Q_CLE_TRADUCTION("EcrClasseHintEff")));
+    if (elevesGeres_)
+      l->AjouterColonne("4", 42, titre(Q_CLE_TRADUCTION("SupConstEffCal")), nullptr, cellule("4"), nullptr,
+                        TraduireCle(td ? Q_CLE_TRADUCTION("EcrAffPartiesEffEleveTD")
+                                       : Q_CLE_TRADUCTION("EcrAffPartiesEffEleveOption")));
+    const char* he = elevesGeres_ ? "5" : "4";
+    if (td)
+      l->AjouterColonne(he, 42, titre(Q_CLE_TRADUCTION("SupColonHSCourt")), nullptr, cellule(he), bascule,
+                        TraduireCle(Q_CLE_TRADUCTION("EcrClasseHintTDHS")));
+  }
+}
+
+void TFicheAffichageParties::AjusterColonnes() {
+  if (!ListeTD || ListeTD->NombreColonnes() == 0) return;
+  // The widths are shares of what the list leaves to its cells; a narrow
+  // list gives 0, never a negative width.
+  auto utile = [](TQSSkinListe* l, Integer marge) {
+    return std::max<Integer>(l->Width() - GetSystemMetrics(SM_CYVSCROLL) - marge, 0);
+  };
+  ListePartition->SetLargeurColonneParNom("1", utile(ListePartition, 5));
+  const Integer w = utile(ListeTD, 7);
+  const Integer partsTD = elevesGeres_ ? 18 : 14, autresTD = elevesGeres_ ? 2 : 1;
+  ListeTD->SetLargeurColonneParNom("1", 4 * w / partsTD);
+  ListeTD->SetLargeurColonneParNom("2", 8 * w / partsTD);
+  for (const char* c : {"3", "4", "5"})
+    if (ListeTD->NumeroColonne(c) > 0) ListeTD->SetLargeurColonneParNom(c, autresTD * w / partsTD);
+  const Integer o = utile(ListeOption, 5);
+  const Integer partsO = elevesGeres_ ? 13 : 10, autresO = elevesGeres_ ? 2 : 1;
+  ListeOption->SetLargeurColonneParNom("1", 3 * o / partsO);
+  ListeOption->SetLargeurColonneParNom("2", 6 * o / partsO);
+  for (const char* c : {"3", "4"})
+    if (ListeOption->NumeroColonne(c) > 0) ListeOption->SetLargeurColonneParNom(c, autresO * o / partsO);
+}
+
+// --- drawing ----------------------------------------------------------------------------------
+
+void TFicheAffichageParties::DessinerTitre(TOWKCustomList* liste, const char* cle, const TRect& rect) {
+  if (!liste) return;
+  TCanvas* canvas = liste->Canvas();
+  canvas->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(canvas, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
+}
+
+void TFicheAffichageParties::DessinerCellule(TOWKCustomList* liste, const std::string& nom, Integer row,
+                                             const TRect& rect) {
+  if (!liste) return;
+  TCanvas* canvas = liste->Canvas();
+  const Integer i = liste->LigneDonnee(row) - 1;
+  std::string texte;
+  Cardinal format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  if (liste == ListePartition->Liste()) {
+    if (i >= 0 && std::size_t(i) < contexte_.Partitions.size())
+      texte = NomPartitionAffiche(contexte_.Partitions[std::size_t(i)]);
+    DessinerTexteCellule(canvas, rect, 2, format, texte, 2);
+    return;
+  }
+  const bool td = liste == ListeTD->Liste();
+  const std::size_t n = td ? contexte_.TD.size() : contexte_.Options.size();
+  if (i < 0 || std::size_t(i) >= n) {
+    DessinerTexteCellule(canvas, rect, 2, format, "", 2);
+    return;
+  }
+  const Cardinal partie = td ? contexte_.TD[std::size_t(i)].Partie : contexte_.Options[std::size_t(i)];
+  const bool calcule = elevesGeres_ && nom == "4";
+  const bool horsEnseignement = td && (nom == (elevesGeres_ ? "5" : "4"));
+  if (calcule && !liste->LigneEstSelectionnee(i + 1)) canvas->Brush()->SetColor(CouleurLignesListe(liste));
+  if (horsEnseignement) {
+    DessinerTexteCellule(canvas, rect, 2, format, "", 2);
+    if (contexte_.TD[std::size_t(i)].HorsEnseignement && croix_) DessinerImageCentree(croix_.get(), canvas, rect);
+    return;
+  }
+  if (nom == "1") {
+    texte = TexteCodePartie(partie);
+  } else if (nom == "2") {
+    texte = TexteNomPartie(partie);
+  } else {
+    texte = calcule ? TexteEffectifCalculePartie(partie) : TexteEffectifSaisiPartie(partie);
+    format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+  }
+  DessinerTexteCellule(canvas, rect, 2, format, texte, 2);
+}
+
+// --- changes ----------------------------------------------------------------------------------
+
+void TFicheAffichageParties::BasculerHorsEnseignement(Integer row) {
+  const Integer i = ListeTD->Liste()->LigneDonnee(row) - 1;
+  if (i < 0 || std::size_t(i) >= contexte_.TD.size()) return;
+  const TLigneTD ligne = contexte_.TD[std::size_t(i)];
+  if (!SurRessourceNumero(ligne.Partie, [&ligne] { return ModifierHorsEnseignement(ligne.HorsEnseignement ? 0 : 1); }))
+    return;
+  SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageParties::Supprimer(TQSSkinListe* liste) {
+  if (!ModificationPermise() || !DroitSupprimerTD()) return;
+  TEnsembleNumeros choisis;
+  for (Integer k = 1; k <= liste->Liste()->NombreLignesSelectionnees(); ++k) {
+    const Integer i = liste->LigneSelectionnee(k) - 1;
+    Cardinal n = 0;
+    if (liste == ListePartition && std::size_t(i) < contexte_.Partitions.size())
+      n = contexte_.Partitions[std::size_t(i)];
+    else if (liste == ListeTD && std::size_t(i) < contexte_.TD.size())
+      n = contexte_.TD[std::size_t(i)].Partie;
+    else if (liste == ListeOption && std::size_t(i) < contexte_.Options.size())
+      n = contexte_.Options[std::size_t(i)];
+    if (i >= 0 && n != 0) TableIndInsererTrie(n, choisis);
+  }
+  const bool fait = liste == ListePartition ? DemanderSuppressionPartitions(choisis)
+                    : liste == ListeTD      ? DemanderSuppressionTD(choisis)
+                                            : DemanderSuppressionOptions(choisis);
+  if (!fait) return;
+  SignalerModificationDonnees();
+  Actualiser(0);
+}

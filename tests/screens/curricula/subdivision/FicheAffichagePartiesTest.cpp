@@ -1,0 +1,197 @@
+// The partitions frame offscreen over a small base: no class selected, a
+// class with two partitions and its options, a partition chosen, the
+// columns with and without the students managed, the creation buttons in
+// consultation, a deletion through the TD list; rendered and checked by
+// pngcheck.
+#include "screens/curricula/subdivision/FicheAffichageParties.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace fichepartiestest {
+
+void RenduParties(TWinControl* controle, const std::string& nom) {
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(controle->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+// The relation record of a resource to itself: a row of the classes list.
+Cardinal RelationPropre(Cardinal ressource) {
+  TFicheRelationRessource cle{};
+  TypeParcoursXi parcours;
+  XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::Ressource1Ressource2, &cle);
+  TFicheRelationRessource f{};
+  while (XiParcoursSuivant(parcours, &f))
+    if (f.Ressource1 == ressource && f.Ressource2 == ressource) return parcours.Numero;
+  return 0;
+}
+
+class FicheAffichageParties : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    gestion_ = ParametresEtablissement.GestionParEleves;
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_Oui;
+    });
+    ASSERT_TRUE(CreerRessource(GenreClasse, "1A", "Premiere A", 0, false, 0, ""));
+    classe = UniteRessources.Courant();
+    anglais = Partition("Anglais");
+    groupes = Partition("Groupes");
+    td1 = Partie(GenrePartieTD, "ANG1", "Anglais 1", anglais);
+    Partie(GenrePartieTD, "ANG2", "Anglais 2", anglais);
+    ASSERT_TRUE(XiLire(Ressources(), td1));
+    ASSERT_TRUE(ModifierHorsEnseignement(1));
+    ASSERT_TRUE(ModifierEffectifSaisi(14));
+    Partie(GenrePartieTD, "G1", "Groupe 1", groupes);
+    Partie(GenrePartieOption, "LAT", "Latin", NumeroPartitionOptions(classe));
+  }
+  void TearDown() override {
+    if (forme_) forme_->Free();
+    TableIndVider(InfosListes[TypeListeClasses].Selection);
+    ModeTravail = 0;
+    ParametresEtablissement.GestionParEleves = gestion_;
+    BaseDeCours::TearDown();
+  }
+  Cardinal Partition(const std::string& nom) {
+    EXPECT_TRUE(CreerPartition(nom, classe));
+    return NumeroPartitionParClasseEtNom(classe, nom);
+  }
+  static Cardinal Partie(TGenreRessource genre, const std::string& code, const std::string& nom, Cardinal p) {
+    EXPECT_TRUE(CreerRessource(genre, code, nom, 0, false, Integer(p), "")) << nom;
+    return UniteRessources.Courant();
+  }
+  void Choisir(Cardinal ressource) {
+    TableIndVider(InfosListes[TypeListeClasses].Selection);
+    if (ressource) TableIndAjouter(RelationPropre(ressource), InfosListes[TypeListeClasses].Selection);
+  }
+  TFicheAffichageParties* Ouvrir() {
+    forme_ = NewForm<TForm>();
+    forme_->SetBorderStyle(bsNone);
+    forme_->SetBounds(0, 0, 900, 480);
+    auto* f = new TFicheAffichageParties(forme_);
+    f->Initialiser();
+    f->SetParent(forme_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 900, 480};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+
+  Cardinal classe = 0, anglais = 0, groupes = 0, td1 = 0;
+  std::vector<std::string> messages;
+  TForm* forme_ = nullptr;
+  bool gestion_ = false;
+};
+
+TEST_F(FicheAffichageParties, SansClasseChoisie) {
+  Choisir(0);
+  TFicheAffichageParties* f = Ouvrir();
+  EXPECT_EQ(f->ClasseAffichee(), 0u);
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_FALSE(f->PanelParties->Visible());
+  EXPECT_EQ(f->LabelMessageAucuneSelection->Caption(), "EcrAffPartiesAucuneSelection");
+  EXPECT_FALSE(f->BtnCreerTD->Enabled());
+}
+
+TEST_F(FicheAffichageParties, UneClasseSesPartitionsSesTDEtSesOptions) {
+  ParametresEtablissement.GestionParEleves = true;
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  EXPECT_EQ(f->ClasseAffichee(), classe);
+  EXPECT_TRUE(f->PanelParties->Visible());
+  EXPECT_EQ(f->TitreGeneralPartitions->Text(), "Premiere A - EcrAffPartiesPartiesDe");
+  EXPECT_EQ(f->Contexte().Partitions, (std::vector<Cardinal>{anglais, groupes}));
+  EXPECT_EQ(f->ListePartition->Liste()->RowCount() - f->ListePartition->Liste()->FixedRows(), 2);
+  EXPECT_TRUE(f->Contexte().TD.empty());  // no partition chosen yet
+  EXPECT_EQ(f->Contexte().Options.size(), 1u);
+  EXPECT_EQ(f->ListeTD->NombreColonnes(), 5);
+  EXPECT_EQ(f->ListeOption->NombreColonnes(), 4);
+  EXPECT_TRUE(f->BtnCreerTD->Enabled());
+
+  f->ChoisirPartition(anglais);
+  EXPECT_EQ(f->PartitionChoisie(), anglais);
+  EXPECT_TRUE(f->ListePartition->Liste()->LigneEstSelectionnee(1));
+  ASSERT_EQ(f->Contexte().TD.size(), 2u);
+  EXPECT_TRUE(f->Contexte().TD[0].HorsEnseignement);
+  EXPECT_EQ(f->ListeTD->Liste()->RowCount() - f->ListeTD->Liste()->FixedRows(), 2);
+  EXPECT_EQ(f->TitreListeTD->Text(), " EcrAffPartiesTDsDe <Premiere A> <Anglais>");
+  EXPECT_EQ(f->TitreListeOptions->Text(), " EcrAffPartiesOptionsDe <Premiere A>");
+  // The columns share the list: code 4/18, name 8/18.
+  EXPECT_GT(f->ListeTD->LargeurColonneParNom("2"), f->ListeTD->LargeurColonneParNom("1"));
+  Application->ProcessMessages();
+  RenduParties(f, "FicheAffichageParties");
+
+  // A refresh keeps the chosen partition; another class loses it.
+  f->Actualiser(0);
+  EXPECT_EQ(f->PartitionChoisie(), anglais);
+  ASSERT_TRUE(CreerRessource(GenreClasse, "1B", "Premiere B", 0, false, 0, ""));
+  Choisir(UniteRessources.Courant());
+  f->Actualiser(0);
+  EXPECT_EQ(f->PartitionChoisie(), 0u);
+  EXPECT_TRUE(f->Contexte().TD.empty());
+}
+
+TEST_F(FicheAffichageParties, ColonnesSansGestionDesElevesEtConsultation) {
+  ParametresEtablissement.GestionParEleves = false;
+  ModeTravail = ModeConsultation;
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  EXPECT_EQ(f->ListeTD->NombreColonnes(), 4);
+  EXPECT_EQ(f->ListeOption->NombreColonnes(), 3);
+  EXPECT_FALSE(f->BtnCreerTD->Enabled());
+  EXPECT_FALSE(f->BtnCreerOption->Enabled());
+}
+
+TEST_F(FicheAffichageParties, SuppressionDepuisLaListeDesTD) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(anglais);
+  f->ListeTD->SelectionnerLigne(2);
+  ASSERT_TRUE(f->ListeTD->SurSuppression);
+  f->ListeTD->SurSuppression(f->ListeTD);
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"SupConstVoulez-vous_supprimer3 SupAffPartiesVoulezVousSupprimerLeTdSelec"});
+  ASSERT_EQ(f->Contexte().TD.size(), 1u);
+  EXPECT_EQ(f->Contexte().TD[0].Partie, td1);
+  EXPECT_EQ(f->PartitionChoisie(), anglais);
+}
+
+}  // namespace fichepartiestest
