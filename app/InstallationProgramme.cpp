@@ -46,6 +46,9 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #endif
+#ifdef QUILLON_ECRANS_CURSUS
+#include "screens/curricula/InstallationCursus.h"
+#endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
 #endif
@@ -179,6 +182,10 @@ void InstallerProgramme(int* argc, char** argv) {
   ServicesSelectionCours.AffichageServicesAffiche = [] { return ServicesActifs; };
 #endif
 #endif
+#ifdef QUILLON_ECRANS_CURSUS
+  // The lists' family cells and family command: the family choice.
+  InstallerEcransCursus();
+#endif
 #ifdef QUILLON_IMPRESSION
   // The grid's text fitting is the prints' rule.
   InstallerImpression();
@@ -192,6 +199,9 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
   DesinstallerImpression();
+#endif
+#ifdef QUILLON_ECRANS_CURSUS
+  DesinstallerEcransCursus();
 #endif
 #ifdef QUILLON_ECRANS_COURS
   DesinstallerEcransCours();
