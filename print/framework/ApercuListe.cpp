@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Messages.h"
 #include "platform/qt/Printers.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/EtatListe.h"
@@ -150,19 +151,35 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
       TPrinterSetupDialog d;
       d.Execute();
     });
+  auto* gauche = new TPanel(this);
+  gauche->SetParent(this);
+  gauche->SetAlign(alLeft);
+  gauche->SetWidth(185);
+  vignettes_ = new TPaintBox(this);
+  vignettes_->SetParent(gauche);
+  vignettes_->SetAlign(alClient);
+  vignettes_->OnPaint = [this](TObject* s) { PeindreVignettes(s); };
+  vignettes_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
+    if (Integer n = PageVignette(y)) AllerPage(n);
+  };
   vue_ = new TPaintBox(this);
   vue_->SetParent(this);
   vue_->SetAlign(alClient);
   vue_->OnPaint = [this](TObject* s) { Peindre(s); };
-  OnResize = [this](TObject*) { ZoomerLargeur(); };
+  OnResize = [this](TObject*) {
+    if (WindowState() == wsNormal) normal_ = BoundsRect();
+    ZoomerLargeur();
+  };
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, Word& key, TShiftState) { Touche(key); };
   SetBounds(0, 0, 839, 729);
   ZoomerLargeur();
   AllerPage(1);
 }
 
 TQRStandardPreview::~TQRStandardPreview() {
-  const TRect normal = BoundsRect();
-  EcrirePlacementApercu(portrait_, WindowState() == wsMaximized, normal);
+  if (WindowState() == wsNormal || normal_.Width() <= 0) normal_ = BoundsRect();
+  EcrirePlacementApercu(portrait_, WindowState() == wsMaximized, normal_);
 }
 
 Integer TQRStandardPreview::NombrePages() const { return etat_ ? etat_->NombrePagesEnregistrees() : 0; }
@@ -193,6 +210,7 @@ void TQRStandardPreview::AllerPage(Integer n) {
   EditPage->SetText("Page " + std::to_string(n));
   ActualiserBoutons();
   vue_->Invalidate();
+  vignettes_->Invalidate();
 }
 
 void TQRStandardPreview::ActualiserBoutons() {
@@ -241,6 +259,55 @@ void TQRStandardPreview::Peindre(TObject*) {
   c->Brush()->SetColor(clWhite);
   c->FillRect({x, 10, x + l, 10 + h});
   page->StretchDraw(c, {x, 10, x + l, 10 + h});
+}
+
+void TQRStandardPreview::Touche(Word& key) {
+  TWinControl* actif = ActiveControl();
+  if (actif == EditZoom || actif == EditPage) return;
+  switch (key) {
+    case VK_PRIOR:
+    case VK_LEFT: AllerPage(page_ - 1); break;
+    case VK_NEXT:
+    case VK_RIGHT: AllerPage(page_ + 1); break;
+    case VK_UP: DefinirZoom(ZoomPlus(zoom_)); break;
+    case VK_DOWN: DefinirZoom(ZoomMoins(zoom_)); break;
+    case VK_RETURN: break;
+    default: return;
+  }
+  key = 0;
+  SetActiveControl(ExitButton);
+}
+
+TRect TQRStandardPreview::CelluleVignette(Integer n) const {
+  const Integer colonne = std::max(1, vignettes_->Width() - 4);
+  const Integer largeur = std::max(1, colonne - 20);
+  const Extended rapport = etat_ && etat_->Page.Width() > 0 ? etat_->Page.Length() / etat_->Page.Width() : 1.414;
+  const Integer hauteurP = 14;  // the letter "P" of the grid's font
+  const Integer hauteur = std::max(1, Integer(largeur * rapport) - hauteurP);
+  return {0, (n - 1) * hauteur, colonne, n * hauteur};
+}
+
+Integer TQRStandardPreview::PageVignette(Integer y) const {
+  const Integer h = CelluleVignette(1).Height();
+  const Integer n = y / std::max(1, h) + 1;
+  return y >= 0 && n <= NombrePages() ? n : 0;
+}
+
+void TQRStandardPreview::PeindreVignettes(TObject*) {
+  TCanvas* c = vignettes_->Canvas();
+  c->Brush()->SetColor(clBtnFace);
+  c->FillRect({0, 0, vignettes_->Width(), vignettes_->Height()});
+  for (Integer n = 1; n <= NombrePages(); ++n) {
+    const TRect cellule = CelluleVignette(n);
+    if (cellule.Top > vignettes_->Height()) break;
+    const TRect page{cellule.Left + 10, cellule.Top + 10, cellule.Right - 30, cellule.Bottom - 10};
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(page);
+    if (TMetafile* m = etat_->PageEnregistree(n)) m->StretchDraw(c, page);
+    c->Brush()->SetStyle(bsClear);
+    c->Font()->SetColor(n == page_ ? clHighlight : clWindowText);
+    c->TextOut(cellule.Left, cellule.Top, std::to_string(n));
+  }
 }
 
 void TQRStandardPreview::Imprimer() {

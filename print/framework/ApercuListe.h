@@ -58,6 +58,14 @@ class TQRStandardPreview : public TForm {
   void Fermer();
   // Where the window was placed when shown.
   void Placer();
+  // The keys of the window: Page Up and Left the previous page, Page Down
+  // and Right the next, Up zooms in, Down zooms out; the focus then goes to
+  // the close button. Keys typed in the edits stay theirs.
+  void Touche(Word& key);
+  // The thumbnails: the page of a point of the strip (0 when none), and the
+  // rectangle of page n's cell.
+  Integer PageVignette(Integer y) const;
+  TRect CelluleVignette(Integer n) const;
 
   TEdit* EditZoom = nullptr;
   TEdit* EditPage = nullptr;
@@ -74,10 +82,13 @@ class TQRStandardPreview : public TForm {
  private:
   void ActualiserBoutons();
   void Peindre(TObject*);
+  void PeindreVignettes(TObject*);
   void MessageInvalide(TEdit* edit);
   TEtatListe* etat_;
   TPaintBox* vue_ = nullptr;
+  TPaintBox* vignettes_ = nullptr;
   Integer zoom_ = 100;
   Integer page_ = 1;
   bool portrait_ = true;
+  TRect normal_{};  // the last place of the window not maximised
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/EtatListe.h"
 #include "support/HookGuard.h"
@@ -119,6 +120,7 @@ TEST(ApercuListe, PlacementPerOrientationInTheSettings) {
   }
   ASSERT_TRUE(LirePlacementApercu(false, r, maximise));
   EXPECT_TRUE(maximise);
+  EXPECT_EQ(r, TRect(10, 20, 910, 620));  // the normal place, not the maximised one
   EXPECT_FALSE(LirePlacementApercu(true, r, maximise));  // the other orientation's key is apart
 
   const std::string script =
@@ -190,4 +192,33 @@ TEST(ApercuListe, NavigationAndPrinting) {
     EXPECT_EQ(etat.Impressions, 1);
     EXPECT_TRUE(etat.ImprimeDepuisApercu);
   }
+}
+
+TEST(ApercuListe, KeysAndThumbnails) {
+  aperculiste_test::Reglages reglages;
+  aperculiste_test::Etat etat;
+  TQRStandardPreview apercu(nullptr, &etat);
+  struct Cas {
+    Word touche;
+    Integer page, zoom;
+  } cas[] = {{VK_NEXT, 2, 0}, {VK_RIGHT, 3, 0}, {VK_PRIOR, 2, 0}, {VK_LEFT, 1, 0}, {VK_LEFT, 1, 0},
+             {VK_UP, 1, 20}, {VK_DOWN, 1, -20}, {VK_RETURN, 1, 0}};
+  for (const Cas& c : cas) {
+    const Integer zoom = apercu.Zoom();
+    Word k = c.touche;
+    apercu.Touche(k);
+    EXPECT_EQ(k, 0) << c.touche;
+    EXPECT_EQ(apercu.PageCourante(), c.page) << c.touche;
+    if (zoom < 220 && zoom > 39) {
+      EXPECT_EQ(apercu.Zoom(), zoom + c.zoom) << c.touche;
+    }
+  }
+  Word autre = 'A';
+  apercu.Touche(autre);
+  EXPECT_EQ(autre, 'A');  // not the window's
+  // The thumbnails: one cell per page, a click on the third goes there.
+  const TRect troisieme = apercu.CelluleVignette(3);
+  EXPECT_EQ(apercu.PageVignette(troisieme.Top + 1), 3);
+  EXPECT_EQ(apercu.PageVignette(apercu.CelluleVignette(6).Top + 1), 0);
+  EXPECT_GT(troisieme.Height(), troisieme.Width());  // portrait pages
 }
