@@ -252,24 +252,7 @@ void TFicheListeCours2::InitialiserListeCours() {
 void TFicheListeCours2::AppliquerColonnes(bool sansCatalogue) {
   TQSSkinListe* l = listeCours_;
   l->SetVisible(false);
-  if (!sansCatalogue && CatalogueColonnes) {
-    TEntreeColonne entree;
-    if (CatalogueColonnes->TrouverColonne(ListeCatalogueCours, CleDeCritere(0), entree)) {
-      while (CatalogueColonnes->Suivante(entree) && entree.Genre == ListeCatalogueCours) {
-        if (l->NumeroColonne(entree.Cle) > 0) {
-          entree.Options |= OptionColonneDisponible;
-          l->SetLargeurColonneParNom(entree.Cle, entree.Largeur(IndexPasLargeur));
-          l->DeplacerColonne(entree.Cle, entree.Position);
-          l->SetColonneAffichable(entree.Cle, true);
-          l->SetColonneAffichee(entree.Cle, (entree.Options & OptionColonneAffichee) != 0);
-          l->SetColonneEditable(entree.Cle, (entree.Options & OptionColonneEditable) != 0);
-        } else {
-          entree.Options &= Byte(~OptionColonneDisponible);
-        }
-        CatalogueColonnes->Modifier(entree);
-      }
-    }
-  }
+  if (!sansCatalogue) AppliquerCatalogueListe(l, ListeCatalogueCours, CleDeCritere(0));
   if (!ProfesseursVisiblesListeCours()) {
     ModifierOptionColonne(ListeCatalogueCours, "ColCoursProf", false, OptionColonneDisponible);
     ModifierOptionColonne(ListeCatalogueCours + 1, "ColCoursProf", false, OptionColonneDisponible);

@@ -70,30 +70,33 @@ void AppliquerSelectionClasses(const TypeTableIndices& selection) {
   l->Invalidate();
 }
 
+void AppliquerCatalogueListe(TQSSkinListe* liste, Byte genre, const std::string& cleBidon) {
+  if (!liste || !CatalogueColonnes) return;
+  TOWKStringList* l = liste->Liste();
+  TEntreeColonne entree;
+  if (!CatalogueColonnes->TrouverColonne(genre, cleBidon, entree)) return;
+  while (CatalogueColonnes->Suivante(entree) && entree.Genre == genre) {
+    if (l->NumeroColonne(entree.Cle) > 0) {
+      entree.Options |= 1;
+      l->SetLargeurColonneParNom(entree.Cle, entree.Largeur(IndexPasLargeur));
+      l->DeplacerColonne(entree.Cle, entree.Position);
+      l->SetColonneAffichable(entree.Cle, true);
+      l->SetColonneAffichee(entree.Cle, (entree.Options & 2) != 0);
+      l->SetColonneEditable(entree.Cle, (entree.Options & 4) != 0);
+    } else {
+      entree.Options &= Byte(~1);
+    }
+    CatalogueColonnes->Modifier(entree);
+  }
+}
+
 void AppliquerColonnesClasses(bool sansCatalogue) {
   TQSSkinListe* liste = ListeClasses();
   if (!liste) return;
   TOWKStringList* l = liste->Liste();
   const bool visible = liste->Visible();
   liste->SetVisible(false);
-  if (!sansCatalogue && CatalogueColonnes) {
-    TEntreeColonne entree;
-    if (CatalogueColonnes->TrouverColonne(GenreCatalogueClasses, ClesColonnesClasses[0], entree)) {
-      while (CatalogueColonnes->Suivante(entree) && entree.Genre == GenreCatalogueClasses) {
-        if (l->NumeroColonne(entree.Cle) > 0) {
-          entree.Options |= 1;
-          l->SetLargeurColonneParNom(entree.Cle, entree.Largeur(IndexPasLargeur));
-          l->DeplacerColonne(entree.Cle, entree.Position);
-          l->SetColonneAffichable(entree.Cle, true);
-          l->SetColonneAffichee(entree.Cle, (entree.Options & 2) != 0);
-          l->SetColonneEditable(entree.Cle, (entree.Options & 4) != 0);
-        } else {
-          entree.Options &= Byte(~1);
-        }
-        CatalogueColonnes->Modifier(entree);
-      }
-    }
-  }
+  if (!sansCatalogue) AppliquerCatalogueListe(liste, GenreCatalogueClasses, ClesColonnesClasses[0]);
   for (Byte& critere : CriteresTriClasses) {
     const size_t cle = critere & 0x7F;
     if (cle >= ClesColonnesClasses.size() || !l->ColonneAffichee(ClesColonnesClasses[cle])) critere = 2;

@@ -9,6 +9,8 @@
 //   AdapterListeATaille(liste, 8, TPasTaille{IndexPasLargeur, 20, 8}, zone);  // zone narrowed to the list
 #pragma once
 
+#include <string>
+
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
@@ -29,6 +31,13 @@ constexpr Byte GenreCatalogueClasses = 8;
 // row height of the step; the zone's right edge becomes at most its left
 // edge + the list's total width (the zone never grows).
 void AdapterListeATaille(TQSSkinListe* liste, Byte genre, const TPasTaille& pas, TRect& zone);
+// The column catalogue applied to a list: from the entry of the list's
+// dummy key on, each following entry of the catalogue kind that is a
+// column of the list gives the column its width for the current width
+// step, its display position, and whether it is shown and editable, and is
+// marked available; an entry that is no column of the list is marked
+// unavailable. Nothing while the catalogue does not exist.
+void AppliquerCatalogueListe(TQSSkinListe* liste, Byte genre, const std::string& cleBidon);
 // The relation records of the classes list's selected rows, sorted.
 void LireSelectionClasses(TypeTableIndices& selection);
 // Selects again the rows showing those relation records; records no longer

@@ -1,0 +1,135 @@
+// What every list frame of the main window does the same way, so that each
+// frame (subjects, teachers, the class list, the curricula and modules
+// lists) says only what differs: the list type it sets while it lives, the
+// conversion between list rows and the ranks of its elements, reading and
+// applying the selection, the refresh that keeps or re-applies it, the
+// selection handling, the editing conventions by working mode (no deletion,
+// no drag phantom, no editable cell and no creation line in consultation),
+// the column catalogue applied to the list with the sort criteria falling
+// back when their column is hidden, and the column widths stored back
+// (only while the frame's data exist).
+//
+//   class TFicheListeSalles : public TFicheListe {
+//     Integer NombreElements() const override { ... }
+//     Cardinal ElementDeRang(Integer rang) const override { ... }
+//     ...
+//   };
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "containers/TableIndices.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/ArbreAffichage.h"
+
+class TQSCustomPanelTitre;
+class TQSFlatBoutonImage;
+class TQSSkinListe;
+
+class TFicheListe : public TQSSkinFrame, public IAffichageListe {
+  Q_CLASS(TFicheListe, TQSSkinFrame)
+ public:
+  // `rangsSautes`: elements of the list order never shown before the first
+  // row (the subjects list skips its built-in first subject).
+  TFicheListe(TComponent* owner, Byte typeListe, Byte codeCatalogue, Integer rangsSautes = 0);
+  // Puts the list type shown back to none when it is this frame's.
+  ~TFicheListe() override;
+
+  // --- IAffichageListe ---
+  TQSSkinListe* Liste() const override { return liste_; }
+  Byte TypeListe() const override { return typeListe_; }
+  // Fits the list to the size step, takes the rectangle and lays the list
+  // under the title band.
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  void LireSelection(TypeTableIndices& selection) override;
+  void AppliquerSelection(const TypeTableIndices& selection) override;
+  // Sets the row count (a selected row kept in sight), selects the list's
+  // own selection kept (ConserverSelectionListe) or the memorised one, and
+  // with `suivre` runs the selection handling.
+  void Actualiser(bool suivre) override;
+  TObject* Fiche() override { return this; }
+  // The application's commands 1 (modify), 3 (delete), 9 (extractions) and
+  // 19 (new course).
+  void MenuContextuel() override;
+  // The catalogue (AppliquerCatalogueListe, ui/skin/AdaptationListe.h),
+  // then the sort criteria checked: one whose column is not shown falls
+  // back to CritereRepli; with `sansCatalogue` only the criteria. Then,
+  // while the data exist, the list sorted (Trier) and sort cursor 1 set.
+  void AppliquerColonnes(bool sansCatalogue) override;
+
+  // --- rows and ranks: the only place where they convert ---
+  // The rank in the list order of the element of a data row, and back.
+  Integer RangDeLigne(Integer ligne) const;
+  Integer LigneDeRang(Integer rang) const;
+
+  // --- what each frame gives ---
+  // Whether the frame's data table exists (a base is loaded).
+  virtual bool DonneesPresentes() const = 0;
+  // The number of elements shown, the record number at a rank of the list
+  // order (0: none), the rank of a record (0: not shown).
+  virtual Integer NombreElements() const = 0;
+  virtual Cardinal ElementDeRang(Integer rang) const = 0;
+  virtual Integer RangDElement(Cardinal element) const = 0;
+  // The element made current (0: none) and its record copied into the
+  // list type's edited record. Default: nothing.
+  virtual void RendreCourant(Cardinal element) {}
+  // The user may delete elements of the list's kind (outside consultation).
+  // The groups, which have no right of their own, answer true: their list
+  // keeps the working mode's rule.
+  virtual bool DroitSuppression() const { return false; }
+  // The key of the column of a sort criterion (its number in the list's
+  // key table) and the criterion a hidden one falls back to (the name).
+  virtual std::string CleDeCritere(Byte critere) const = 0;
+  virtual Byte CritereRepli() const { return 3; }
+  // The list sorted on criterion 1 (under the wait window). Default: nothing.
+  virtual void Trier() {}
+  // The key of the list's dummy first entry in the catalogue.
+  virtual std::string CleBidon() const { return CleDeCritere(0); }
+  // The two sort criteria of the list.
+  std::array<Byte, 2> Criteres{3, 3};
+
+  // --- the common handlers ---
+  // The selection handling: the list type's selection read from the list,
+  // copied into the memorised one while ConserverSelectionListe, the
+  // current element taken from the first selected row (else the first of
+  // the memorised selection, else none), then the detail frame refreshed.
+  void TraiterSelection();
+  // The editing conventions of the column builder: in consultation no
+  // deletion request, no drag phantom and no deletion option; otherwise
+  // the deletion request only with the right, and the drag phantom.
+  void PreparerEdition();
+  // Whether the creation line may be used: never in consultation.
+  virtual bool CreationPermise() const;
+  // Whether a cell may be edited: never in consultation (a frame that
+  // keeps some cells editable there overrides it).
+  virtual bool ModificationPermise(Integer colonne, Integer ligne) const;
+  // The information line (the list's SurAfficherInfos), only while the
+  // data exist: the title band's caption, the extraction caption "N / M"
+  // (N elements shown, M of the kind) and the eye button of list reduction
+  // added or removed by the user's preference.
+  void AfficherInfos();
+  virtual std::string Titre() const { return {}; }
+  virtual Integer NombreElementsDuGenre() const { return NombreElements(); }
+  TQSFlatBoutonImage* BoutonReduction() const { return boutonReduction_; }
+  // A column resized: its width for the current size step written into
+  // its catalogue entry, unless the data table does not exist.
+  void ColonneRedimensionnee(Integer numero);
+  // The frame's deletion of the memorised selection (the list's deletion
+  // request) and its drag phantom's text, attached by PreparerEdition.
+  TSelectEvent Suppression;
+  TChaineEvent InfoFantome;
+
+ protected:
+  // The list and the title band, made by the derived frame (owned by it).
+  void DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre);
+  Byte CodeCatalogue() const { return codeCatalogue_; }
+
+ private:
+  Byte typeListe_, codeCatalogue_;
+  Integer rangsSautes_;
+  TQSSkinListe* liste_ = nullptr;
+  TQSCustomPanelTitre* titre_ = nullptr;
+  TQSFlatBoutonImage* boutonReduction_ = nullptr;
+};

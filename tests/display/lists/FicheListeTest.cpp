@@ -1,0 +1,263 @@
+// The list frames' common behaviour on a small frame of rooms: the list
+// type it sets while it lives, rows and ranks, the selection read and
+// applied, the editing conventions in consultation and modification, the
+// sort criteria falling back when their column is hidden, and the column
+// widths stored only while the frame's data exist.
+#include "display/lists/FicheListe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "containers/EnsembleNumeros.h"
+#include "netlib/Droits.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace fiche_liste_test {
+
+// The rooms' list type, and a catalogue code of its own.
+constexpr Byte TypeSalles = 7;
+constexpr Byte CodeEssai = 40;
+
+// A catalogue that records what is written back.
+class CatalogueEssai : public ICatalogueColonnes {
+ public:
+  std::map<std::string, TEntreeColonne> entrees;
+  std::vector<std::string> modifiees;
+  bool TrouverColonne(Byte genre, const std::string& cle, TEntreeColonne& entree) override {
+    auto it = entrees.find(cle);
+    if (genre != CodeEssai || it == entrees.end()) return false;
+    entree = it->second;
+    return true;
+  }
+  bool Suivante(TEntreeColonne&) override { return false; }
+  void Modifier(const TEntreeColonne& entree) override {
+    entrees[entree.Cle] = entree;
+    modifiees.push_back(entree.Cle);
+  }
+};
+
+// Four rooms 10, 20, 30, 40 in that order; criteria 1 code, 2 capacity, 3 name.
+class FicheEssai : public TFicheListe {
+ public:
+  FicheEssai(TComponent* owner, Integer rangsSautes) : TFicheListe(owner, TypeSalles, CodeEssai, rangsSautes) {
+    titre = new TQSSkinPanelTitre(this);
+    titre->SetParent(this);
+    titre->SetHeight(20);
+    liste = new TQSSkinListe(this);
+    liste->SetParent(this);
+    liste->SetFixedRows(1);
+    liste->SetFixedCols(0);
+    for (const char* cle : {"ColNom", "ColCode", "ColCapacite"})
+      liste->AjouterColonne(cle, 80, nullptr, nullptr, nullptr, nullptr);
+    TOWKOptions options = liste->OWKOptions();
+    options.Include(AvecMultiSelec);
+    liste->SetOWKOptions(options);
+    Suppression = [](TObject*) {};
+    InfoFantome = [](TObject*, Integer, Integer) { return std::string("salle"); };
+    DefinirListe(liste, titre);
+    liste->ActualiserNombreLignes(NombreElements(), 2, 0);
+  }
+  bool DonneesPresentes() const override { return donnees; }
+  Integer NombreElements() const override { return Integer(elements.size()); }
+  Cardinal ElementDeRang(Integer rang) const override {
+    const Integer i = rang - 1 - sautes;
+    return i >= 0 && i < Integer(elements.size()) ? elements[std::size_t(i)] : 0;
+  }
+  Integer RangDElement(Cardinal element) const override {
+    auto it = std::find(elements.begin(), elements.end(), element);
+    return it == elements.end() ? 0 : Integer(it - elements.begin()) + 1 + sautes;
+  }
+  void RendreCourant(Cardinal element) override { courants.push_back(element); }
+  bool DroitSuppression() const override { return droit; }
+  std::string CleDeCritere(Byte critere) const override {
+    static const char* const cles[] = {"ColSalleBidon", "ColCode", "ColCapacite", "ColNom"};
+    return critere < 4 ? cles[critere] : "";
+  }
+  void Trier() override { ++tris; }
+  std::string Titre() const override { return "Salles"; }
+  Integer NombreElementsDuGenre() const override { return 6; }
+
+  std::vector<Cardinal> elements{10, 20, 30, 40};
+  Integer sautes = 0;
+  bool donnees = true, droit = true;
+  std::vector<Cardinal> courants;
+  Integer tris = 0;
+  TQSSkinPanelTitre* titre = nullptr;
+  TQSSkinListe* liste = nullptr;
+};
+
+class FicheListeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gardes.Keep(ModeTravail);
+    gardes.Keep(TypeListeCourante);
+    gardes.Keep(ConserverSelectionListe);
+    gardes.Keep(CatalogueColonnes);
+    gardes.Keep(IndexPasLargeur);
+    ModeTravail = 1;
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 600, 400);
+  }
+  void TearDown() override {
+    fiche->Free();
+    TableIndVider(InfosListes[TypeSalles].Selection);
+    TableIndVider(InfosListes[TypeSalles].SelectionAffichee);
+    InfosListes[TypeSalles].ElementCourant = 0;
+  }
+  FicheEssai* Creer(Integer rangsSautes = 0) {
+    auto* f = new FicheEssai(fiche, rangsSautes);
+    f->sautes = rangsSautes;
+    f->SetParent(fiche);
+    return f;
+  }
+  testsupport::HookGuard gardes;
+  TForm* fiche = nullptr;
+};
+
+TEST_F(FicheListeTest, TheFrameSetsItsListTypeWhileItLives) {
+  FicheEssai* f = Creer();
+  EXPECT_EQ(TypeListeCourante, TypeSalles);
+  EXPECT_EQ(f->TypeListe(), TypeSalles);
+  EXPECT_EQ(f->Fiche(), f);
+  delete f;
+  EXPECT_EQ(TypeListeCourante, 0);
+}
+
+// Rows convert to ranks past the fixed rows and the skipped elements; the
+// selection goes through them both ways, an element not shown selecting
+// nothing.
+TEST_F(FicheListeTest, RowsAndRanksAndTheSelectionBothWays) {
+  for (const Integer sautes : {0, 1}) {
+    FicheEssai* f = Creer(sautes);
+    EXPECT_EQ(f->RangDeLigne(1), 1 + sautes);
+    EXPECT_EQ(f->LigneDeRang(3 + sautes), 3);
+    TEnsembleNumeros voulue;
+    for (Cardinal n : {40u, 20u, 99u}) TableIndInsererTrie(n, voulue);
+    f->AppliquerSelection(voulue);
+    EXPECT_EQ(f->liste->NombreLignesSelectionnees(), 2) << sautes;
+    TEnsembleNumeros lue;
+    f->LireSelection(lue);
+    ASSERT_EQ(lue.NombreElements, 2u) << sautes;
+    EXPECT_EQ(lue.Elements[0], 20u);
+    EXPECT_EQ(lue.Elements[1], 40u);
+    delete f;
+  }
+}
+
+// The refresh selects the memorised selection unless the list keeps its
+// own; the selection handling makes the first selected row's element
+// current.
+TEST_F(FicheListeTest, TheRefreshKeepsOrAppliesTheMemorisedSelection) {
+  FicheEssai* f = Creer();
+  TableIndInsererTrie(30, InfosListes[TypeSalles].SelectionAffichee);
+  TEnsembleNumeros propre;
+  TableIndInsererTrie(10, propre);
+  f->AppliquerSelection(propre);
+  ConserverSelectionListe = true;
+  f->Actualiser(false);
+  TEnsembleNumeros lue;
+  f->LireSelection(lue);
+  ASSERT_EQ(lue.NombreElements, 1u);
+  EXPECT_EQ(lue.Elements[0], 10u);
+  ConserverSelectionListe = false;
+  f->Actualiser(true);
+  f->LireSelection(lue);
+  ASSERT_EQ(lue.NombreElements, 1u);
+  EXPECT_EQ(lue.Elements[0], 30u);
+  EXPECT_EQ(InfosListes[TypeSalles].ElementCourant, 30u);
+  EXPECT_EQ(f->courants.back(), 30u);
+  delete f;
+}
+
+// In consultation: no deletion, no phantom, no creation line, no editable
+// cell. Outside it the deletion needs the right.
+TEST_F(FicheListeTest, TheEditingConventionsFollowTheWorkingModeAndTheRight) {
+  const struct {
+    Byte mode;
+    bool droit;
+    bool suppression, fantome, creation;
+  } cas[] = {{2, true, false, false, false}, {1, true, true, true, true}, {1, false, false, true, true}};
+  for (const auto& k : cas) {
+    ModeTravail = k.mode;
+    FicheEssai* f = Creer();
+    f->droit = k.droit;
+    f->PreparerEdition();
+    TQSSkinListe* l = f->liste;
+    EXPECT_EQ(l->OWKOptions().Contains(AvecSuppression), k.suppression) << int(k.mode) << k.droit;
+    EXPECT_EQ(bool(l->SurSuppression), k.suppression) << int(k.mode) << k.droit;
+    EXPECT_EQ(bool(l->SurAccederInfoFantome), k.fantome) << int(k.mode) << k.droit;
+    ASSERT_TRUE(l->SurRequeteCreation);
+    EXPECT_EQ(l->SurRequeteCreation(l, TListCoord{0, 0}), k.creation);
+    EXPECT_EQ(l->SurRequeteModification(l, TListCoord{1, 1}), k.creation);
+    delete f;
+  }
+}
+
+// A criterion whose column is hidden falls back to the name; with the data
+// the list is sorted and sort cursor 1 set on criterion 1's column.
+TEST_F(FicheListeTest, AHiddenSortColumnFallsBackToTheName) {
+  FicheEssai* f = Creer();
+  f->Criteres = {1, 2};
+  f->liste->SetColonneAffichee("ColCode", false);
+  f->AppliquerColonnes(true);
+  EXPECT_EQ(f->Criteres[0], 3);
+  EXPECT_EQ(f->Criteres[1], 2);
+  EXPECT_EQ(f->tris, 1);
+  EXPECT_EQ(f->liste->NomColonneTri(1), "ColNom");
+  // Without the data nothing is sorted.
+  f->donnees = false;
+  f->AppliquerColonnes(true);
+  EXPECT_EQ(f->tris, 1);
+  delete f;
+}
+
+// The information line only while the data exist: the title and "shown /
+// of the kind".
+TEST_F(FicheListeTest, TheInformationLineCountsTheShownElementsAgainstTheKind) {
+  FicheEssai* f = Creer();
+  f->donnees = false;
+  f->AfficherInfos();
+  EXPECT_NE(f->liste->LibelleExtraction()->Caption(), "4 / 6");
+  f->donnees = true;
+  f->AfficherInfos();
+  EXPECT_EQ(f->liste->LibelleExtraction()->Caption(), "4 / 6");
+  EXPECT_EQ(f->titre->GetText(), "Salles");
+  delete f;
+}
+
+TEST_F(FicheListeTest, AResizeWithoutItsDataChangesNothingInTheCatalogue) {
+  CatalogueEssai catalogue;
+  TEntreeColonne entree;
+  entree.Genre = CodeEssai;
+  entree.Cle = "ColCode";
+  entree.Largeurs = {50, 60, 70};
+  catalogue.entrees["ColCode"] = entree;
+  CatalogueColonnes = &catalogue;
+  IndexPasLargeur = 1;
+  FicheEssai* f = Creer();
+  const Integer numero = f->liste->NumeroColonne("ColCode");
+  f->liste->SetLargeurColonne(numero, 95);
+  f->donnees = false;
+  f->ColonneRedimensionnee(numero);
+  EXPECT_TRUE(catalogue.modifiees.empty());
+  EXPECT_EQ(catalogue.entrees["ColCode"].Largeurs[1], 60);
+  f->donnees = true;
+  f->ColonneRedimensionnee(numero);
+  EXPECT_EQ(catalogue.modifiees, std::vector<std::string>{"ColCode"});
+  EXPECT_EQ(catalogue.entrees["ColCode"].Largeurs[1], f->liste->LargeurColonne(numero));
+  EXPECT_EQ(catalogue.entrees["ColCode"].Largeurs[0], 50);
+  delete f;
+}
+
+}  // namespace fiche_liste_test
