@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
@@ -232,6 +233,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichagePlanning", TFicheAffichagePlanning::StaticClass()},
       {"TFicheAffEquipePedagogique", TFicheAffEquipePedagogique::StaticClass()},
       {"TFicheAffichageParties", TFicheAffichageParties::StaticClass()},
+      {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "QtTestSupport.h"
+#include "RenduSubdivision.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
@@ -30,20 +30,6 @@
 #include "viewmodel/EtatListes.h"
 
 namespace fichepartiestest {
-
-void RenduParties(TWinControl* controle, const std::string& nom) {
-  TBitmap image;
-  ASSERT_TRUE(HandleFromWnd(controle->Handle())->PaintTo(image));
-  image.Flush();
-  qttest::DumpPng(image, nom);
-#ifdef QUILLON_PNGCHECK
-  TPngImage png;
-  png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
-  png.SaveToFile(fichier);
-  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
-}
 
 // The relation record of a resource to itself: a row of the classes list.
 Cardinal RelationPropre(Cardinal ressource) {
@@ -119,6 +105,7 @@ class FicheAffichageParties : public coursdetest::BaseDeCours {
   std::vector<std::string> messages;
   TForm* forme_ = nullptr;
   bool gestion_ = false;
+  rendusubdivision::TImagesDuProgramme images_;  // the not-counted cross
 };
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
@@ -157,7 +144,7 @@ TEST_F(FicheAffichageParties, UneClasseSesPartitionsSesTDEtSesOptions) {
   // The columns share the list: code 4/18, name 8/18.
   EXPECT_GT(f->ListeTD->LargeurColonneParNom("2"), f->ListeTD->LargeurColonneParNom("1"));
   Application->ProcessMessages();
-  RenduParties(f, "FicheAffichageParties");
+  rendusubdivision::Rendu(f, "FicheAffichageParties");
 
   // A refresh keeps the chosen partition; another class loses it.
   f->Actualiser(0);

@@ -1,0 +1,256 @@
+// The links frame (see the header).
+#include "screens/curricula/subdivision/FicheAffichageLiens.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "netlib/Droits.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+constexpr Integer HauteurLabel = 20;
+constexpr Integer HauteurLigne = 20;
+constexpr Integer LargeurLien = 40;
+
+// The own resource of the one selected row of the classes list (0 when
+// not exactly one row is selected).
+Cardinal ElementSelectionne() {
+  const TypeInfosListe& infos = InfosListes[TypeListeClasses];
+  if (infos.Selection.NombreElements != 1 || !Ressources() || !RelationsRessources()) return 0;
+  TGardePosition garde(UniteRessources);
+  return AllerRessourceDeRelation(infos.Selection.Elements[0]) ? UniteRessources.Courant() : 0;
+}
+
+const char* NomImage(TImageLien image) {
+  switch (image) {
+    case TImageLien::LienEntrePartie: return "LienEntrePartie";
+    case TImageLien::LienAvecEtudiants: return "LienAvecEtudiants";
+    case TImageLien::EtudiantsSansLien: return "LienEtudiantsSansLien";
+    case TImageLien::EtudiantsSansLienBlanc: return "LienEtudiantsSansLienBlanc";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+TFicheAffichageLiens::TFicheAffichageLiens(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheAffichageLiens::~TFicheAffichageLiens() {
+  if (AffichageLiens == &liens_) AffichageLiens = nullptr;
+}
+
+bool TFicheAffichageLiens::Construire() {
+  TitreListeLiens = new TQSPanelTitre(this);
+  TitreListeLiens->SetParent(this);
+  PanelFenetreLiens = new TPanel(this);
+  PanelFenetreLiens->SetParent(this);
+  PanelFenetreLiens->SetBevelOuter(bvNone);
+  TitreListeClasses = new TLabel(this);
+  TitreListeClasses->SetParent(PanelFenetreLiens);
+  ListeLiens = new TQSSkinListe(this);
+  ListeLiens->SetParent(PanelFenetreLiens);
+  TitreListeAutresClasses = new TLabel(this);
+  TitreListeAutresClasses->SetParent(this);
+  ListePartiesAutresClasses = new TQSSkinListe(this);
+  ListePartiesAutresClasses->SetParent(this);
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  for (TQSSkinListe* l : {ListeLiens, ListePartiesAutresClasses}) {
+    l->Liste()->SetDefaultRowHeight(HauteurLigne);
+    l->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+    l->SurRequeteSuppression = [](TObject*, TListCoord) { return false; };
+    l->SurRequeteModification = [](TObject*, TListCoord) { return ModeTravail != ModeConsultation; };
+  }
+  return true;
+}
+
+// --- IAffichageFiche ----------------------------------------------------------------------------
+
+void TFicheAffichageLiens::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffichageLiens::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicheAffichageLiens::InitialiserFiche() {
+  AffichageLiens = &liens_;
+  actifs_ = true;
+  ConstruireColonnes(ListeLiens, false);
+  ConstruireColonnes(ListePartiesAutresClasses, true);
+}
+
+void TFicheAffichageLiens::Terminer() {
+  LibererLiensDeLaPartie();
+  LibererPartiesAElevesCommuns();
+  if (AffichageLiens == &liens_) AffichageLiens = nullptr;
+  actifs_ = false;
+}
+
+void TFicheAffichageLiens::Actualiser(Byte) {
+  if (!actifs_) return;
+  TAffichageLiensCourant courant(liens_);
+  elevesGeres_ = ParametresEtablissement.GestionParEleves;
+  TitreListeLiens->SetText(" " + TraduireCle("EcrAffLiensTitreBandeJaune"));
+  LabelMessageAucuneSelection->SetCaption(
+      TraduireCle(elevesGeres_ ? Q_CLE_TRADUCTION("EcrAffLiensAucuneSelection")
+                               : Q_CLE_TRADUCTION("EcrAffLiensAucuneSelectionSansDiplome")));
+  reference_ = ElementSelectionne();
+  const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
+  const bool montre = reference_ != 0 && (elevesGeres_ || !classe);
+  if (!montre) reference_ = 0;
+  LabelMessageAucuneSelection->SetVisible(!montre);
+  PanelFenetreLiens->SetVisible(montre && !classe);
+  TitreListeAutresClasses->SetVisible(montre && elevesGeres_);
+  ListePartiesAutresClasses->SetVisible(montre && elevesGeres_);
+  const TEnsembleNumeros selection(reference_ ? std::vector<Cardinal>{reference_} : std::vector<Cardinal>{});
+  ConstruireLiensDeLaPartie(selection);
+  if (elevesGeres_)
+    ConstruirePartiesAElevesCommuns(selection);
+  else
+    CreerPartiesAElevesCommuns();
+  const Cardinal classeE = reference_ ? RessourceDeRattachement(reference_) : 0;
+  nomClasse_ =
+      UniteRessources.SurNumero(classeE, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
+  TitreListeClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreClasses") + " " + nomClasse_);
+  TitreListeAutresClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreAutresClasses"));
+  ListeLiens->ActualiserNombreLignes(Integer(liens_.LiensDeLaPartie.size()), 0, 0);
+  ListePartiesAutresClasses->ActualiserNombreLignes(Integer(liens_.PartiesAElevesCommuns.size()), 0, 0);
+  Disposer();
+}
+
+void TFicheAffichageLiens::BasculerLigne(bool autresClasses, Integer ligne) {
+  const std::size_t i = std::size_t(ligne - 1);
+  Cardinal x = 0;
+  if (ligne < 1) return;
+  if (!autresClasses && i < liens_.LiensDeLaPartie.size()) x = liens_.LiensDeLaPartie[i].Partie;
+  if (autresClasses && i < liens_.PartiesAElevesCommuns.size()) x = liens_.PartiesAElevesCommuns[i].Ressource;
+  if (x == 0 || reference_ == 0) return;
+  if (BasculerLienPartie(reference_, x)) SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+// --- layout and columns -----------------------------------------------------------------------
+
+void TFicheAffichageLiens::Disposer() {
+  if (!TitreListeLiens) return;
+  const Integer l = ClientWidth(), h = ClientHeight();
+  TitreListeLiens->SetBounds(0, 0, l, HauteurTitre);
+  LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
+  const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
+  Integer bas = HauteurTitre;
+  if (!elevesGeres_) {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - 3, 0));
+  } else if (classe) {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, 0);
+  } else {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6 - 233, 0));
+    bas = PanelFenetreLiens->Top() + PanelFenetreLiens->Height();
+  }
+  TitreListeClasses->SetBounds(0, 0, PanelFenetreLiens->ClientWidth(), HauteurLabel);
+  ListeLiens->SetBounds(0, HauteurLabel + 4, PanelFenetreLiens->ClientWidth(),
+                        std::max<Integer>(PanelFenetreLiens->ClientHeight() - HauteurLabel - 4, 0));
+  TitreListeAutresClasses->SetBounds(0, bas + 6, l, elevesGeres_ ? HauteurLabel : 0);
+  const Integer haut = bas + 6 + HauteurLabel + 6;
+  ListePartiesAutresClasses->SetBounds(0, haut, l,
+                                       elevesGeres_ ? (classe ? std::max<Integer>(h - haut, 0) : 194) : 0);
+  for (TQSSkinListe* liste : {ListeLiens, ListePartiesAutresClasses}) {
+    if (liste->NombreColonnes() < 3) continue;
+    const Integer w = std::max<Integer>(liste->Width() - GetSystemMetrics(SM_CYVSCROLL) - 7 - LargeurLien, 0);
+    liste->SetLargeurColonneParNom("1", 2 * w / 5);
+    liste->SetLargeurColonneParNom("2", LargeurLien);
+    liste->SetLargeurColonneParNom("3", w - 2 * w / 5);
+  }
+}
+
+void TFicheAffichageLiens::ConstruireColonnes(TQSSkinListe* liste, bool autresClasses) {
+  liste->SupprimerColonnes();
+  auto titre = [this, autresClasses](Integer colonne) {
+    return [this, autresClasses, colonne](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      std::string texte;
+      const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
+      if (colonne == 1)
+        texte = TraduireCle(classe ? Q_CLE_TRADUCTION("EcrAffLiensDiplomeSelectionne")
+                                   : Q_CLE_TRADUCTION("EcrAffLiensTDSelectionne"));
+      else if (colonne == 3)
+        texte = autresClasses ? TraduireCle("EcrAffLiensListeDePartieOuDiplome")
+                              : TraduireCle("EcrAffLiensAutresTDDe") + " " + nomClasse_;
+      TCanvas* canvas = l->Canvas();
+      canvas->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(canvas, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+      if (colonne == 2)
+        if (TGraphic* g = Image(TImageLien::LienEntrePartie)) DessinerImageCentree(g, canvas, rect);
+    };
+  };
+  auto cellule = [this, autresClasses](Integer colonne) {
+    return [this, autresClasses, colonne](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerCellule(l, autresClasses, colonne, row, rect);
+    };
+  };
+  auto bascule = [this, autresClasses](TOWKCustomList* l, Integer, Integer row, bool& continuer,
+                                       TypeToucheDeValidation&) {
+    continuer = false;
+    if (ModeTravail != ModeConsultation) BasculerLigne(autresClasses, l->LigneDonnee(row));
+  };
+  liste->AjouterColonne("1", 50, titre(1), nullptr, cellule(1), bascule);
+  liste->AjouterColonne("2", 20, titre(2), nullptr, cellule(2), bascule);
+  liste->AjouterColonne("3", 70, titre(3), nullptr, cellule(3), bascule);
+}
+
+// --- drawing ----------------------------------------------------------------------------------
+
+TGraphic* TFicheAffichageLiens::Image(TImageLien image) {
+  const char* nom = NomImage(image);
+  if (!nom) return nullptr;
+  std::unique_ptr<TGraphic>& g = images_[image];
+  if (!g) g.reset(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  return g.get();
+}
+
+void TFicheAffichageLiens::DessinerCellule(TOWKCustomList* liste, bool autresClasses, Integer colonne, Integer row,
+                                           const TRect& rect) {
+  TAffichageLiensCourant courant(liens_);
+  TCanvas* canvas = liste->Canvas();
+  const Integer ligne = liste->LigneDonnee(row);
+  const std::size_t i = std::size_t(ligne - 1);
+  const std::size_t n = autresClasses ? liens_.PartiesAElevesCommuns.size() : liens_.LiensDeLaPartie.size();
+  if (ligne < 1 || i >= n) {
+    DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "", 2);
+    return;
+  }
+  if (colonne == 2) {
+    const Cardinal x = autresClasses ? liens_.PartiesAElevesCommuns[i].Ressource : liens_.LiensDeLaPartie[i].Partie;
+    const TAspectLien a = AspectLien(reference_, x, autresClasses, elevesGeres_, liste->LigneEstSelectionnee(ligne));
+    if (a.CouleurLigne) canvas->Brush()->SetColor(CouleurLignesListe(liste));
+    DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "", 2);
+    if (TGraphic* g = Image(a.Image)) DessinerImageCentree(g, canvas, rect);
+    return;
+  }
+  std::string texte;
+  if (colonne == 1)
+    texte = autresClasses ? NomReferenceEleves(i) : NomReferenceLien(i);
+  else
+    texte = autresClasses ? NomPartieEleves(i) : NomPartieLien(i);
+  DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}

@@ -1,0 +1,70 @@
+// The links display of the classes tab: for the part or class E of the one
+// row selected in the classes list, the other parts of E's class and the
+// parts and classes of other classes that share E's students, each with
+// its link cell (a link, a link set from the students, students in common
+// but no link); entering a cell puts or removes a hand-made link. The rows
+// come from display/lists/LiensParties.h, the cells' rules from
+// viewmodel/LiensPartiesEcran.h. Qt-free.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "display/AffichageZV.h"
+#include "display/lists/LiensParties.h"
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/LiensPartiesEcran.h"
+
+class TGraphic;
+class TLabel;
+class TPanel;
+class TQSPanelTitre;
+class TQSSkinListe;
+class TOWKCustomList;
+struct TRect;
+
+class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
+  Q_CLASS(TFicheAffichageLiens, TQSSkinFrame)
+ public:
+  explicit TFicheAffichageLiens(TComponent* owner = nullptr);
+  ~TFicheAffichageLiens() override;
+
+  // IAffichageFiche.
+  void LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) override;
+  void Positionner(const TypeTailleAffichage& taille, TZoneAffichage& zone, TRect& rectangle) override;
+  void InitialiserFiche() override;
+  void Terminer() override;
+  void Actualiser(Byte mode) override;
+
+  // E (0 when the classes list has not exactly one selected row).
+  Cardinal Reference() const { return reference_; }
+  const TAffichageLiens& Liens() const { return liens_; }
+  // Enters the link cell of a row of one of the two lists (from 1).
+  void BasculerLigne(bool autresClasses, Integer ligne);
+
+  TQSPanelTitre* TitreListeLiens = nullptr;
+  TPanel* PanelFenetreLiens = nullptr;
+  TLabel* TitreListeClasses = nullptr;
+  TQSSkinListe* ListeLiens = nullptr;
+  TLabel* TitreListeAutresClasses = nullptr;
+  TQSSkinListe* ListePartiesAutresClasses = nullptr;
+  TLabel* LabelMessageAucuneSelection = nullptr;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void ConstruireColonnes(TQSSkinListe* liste, bool autresClasses);
+  void Disposer();
+  void DessinerCellule(TOWKCustomList* liste, bool autresClasses, Integer colonne, Integer row, const TRect& rect);
+  TGraphic* Image(TImageLien image);
+
+  TAffichageLiens liens_;
+  bool actifs_ = false;
+  bool elevesGeres_ = false;
+  Cardinal reference_ = 0;
+  std::string nomClasse_;  // E's class
+  std::map<TImageLien, std::unique_ptr<TGraphic>> images_;
+};

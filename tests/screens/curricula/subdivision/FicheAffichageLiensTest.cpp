@@ -1,0 +1,182 @@
+// The links frame offscreen: nothing selected, a part with the other parts
+// of its class and the elements of another class sharing its students,
+// the four link pictures drawn (rendered and checked by pngcheck), a cell
+// entered to put and remove a link, a class without the students managed.
+#include "screens/curricula/subdivision/FicheAffichageLiens.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "RenduSubdivision.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace fichelienstest {
+
+Cardinal LigneDeClasses(Cardinal ressource) {
+  TFicheRelationRessource cle{};
+  TypeParcoursXi parcours;
+  XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::Ressource1Ressource2, &cle);
+  TFicheRelationRessource f{};
+  while (XiParcoursSuivant(parcours, &f))
+    if (f.Ressource2 == ressource) return parcours.Numero;
+  return 0;
+}
+
+// Class A: partition P with A1 and A2, partition Q with B1; class B with
+// X1. Student s1 in A1, B1, X1 and both classes. A hand-made link A1-A2
+// and a link from the students A1-X1.
+class FicheAffichageLiens : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    gestion_ = ParametresEtablissement.GestionParEleves;
+    ParametresEtablissement.GestionParEleves = true;
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_OK;
+    });
+    classeA = Classe("1A");
+    classeB = Classe("1B");
+    a1 = Partie(classeA, "P", "A1");
+    a2 = Partie(classeA, "P", "A2");
+    b1 = Partie(classeA, "Q", "B1");
+    x1 = Partie(classeB, "X", "X1");
+    ASSERT_TRUE(CreerEleve("s1", "", 0));
+    const Cardinal s1 = UniteEleves.Courant();
+    for (Cardinal r : {classeA, classeB, a1, b1, x1}) ASSERT_TRUE(AjouterRelationRessourceEleve(r, s1));
+    ASSERT_TRUE(CreerLienPartieEntreRessources(a1, a2, false));
+    ASSERT_TRUE(CreerLienPartieEntreRessources(a1, x1, true));
+  }
+  void TearDown() override {
+    if (forme_) forme_->Free();
+    TableIndVider(InfosListes[TypeListeClasses].Selection);
+    ModeTravail = 0;
+    ParametresEtablissement.GestionParEleves = gestion_;
+    BaseDeCours::TearDown();
+  }
+  static Cardinal Classe(const std::string& nom) {
+    EXPECT_TRUE(CreerRessource(GenreClasse, nom, nom, 0, false, 0, "")) << nom;
+    return UniteRessources.Courant();
+  }
+  static Cardinal Partie(Cardinal classe, const std::string& partition, const std::string& nom) {
+    Cardinal p = NumeroPartitionParClasseEtNom(classe, partition);
+    if (p == 0) {
+      EXPECT_TRUE(CreerPartition(partition, classe));
+      p = NumeroPartitionParClasseEtNom(classe, partition);
+    }
+    EXPECT_TRUE(CreerRessource(GenrePartieTD, nom, nom, 0, false, Integer(p), "")) << nom;
+    return UniteRessources.Courant();
+  }
+  void Choisir(Cardinal ressource) {
+    TableIndVider(InfosListes[TypeListeClasses].Selection);
+    if (ressource) TableIndAjouter(LigneDeClasses(ressource), InfosListes[TypeListeClasses].Selection);
+  }
+  TFicheAffichageLiens* Ouvrir() {
+    forme_ = NewForm<TForm>();
+    forme_->SetBorderStyle(bsNone);
+    forme_->SetBounds(0, 0, 600, 520);
+    auto* f = new TFicheAffichageLiens(forme_);
+    f->Initialiser();
+    f->SetParent(forme_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 600, 520};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+  std::vector<Cardinal> Autres(const TFicheAffichageLiens* f) const {
+    std::vector<Cardinal> r;
+    for (const TLienDeLaPartie& l : f->Liens().LiensDeLaPartie) r.push_back(l.Partie);
+    return r;
+  }
+
+  Cardinal classeA = 0, classeB = 0, a1 = 0, a2 = 0, b1 = 0, x1 = 0;
+  std::vector<std::string> messages;
+  TForm* forme_ = nullptr;
+  bool gestion_ = false;
+  rendusubdivision::TImagesDuProgramme images_;  // the link pictures
+};
+
+TEST_F(FicheAffichageLiens, SansElementChoisi) {
+  Choisir(0);
+  TFicheAffichageLiens* f = Ouvrir();
+  EXPECT_EQ(f->Reference(), 0u);
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(f->LabelMessageAucuneSelection->Caption(), "EcrAffLiensAucuneSelection");
+  EXPECT_FALSE(f->PanelFenetreLiens->Visible());
+}
+
+TEST_F(FicheAffichageLiens, UnePartieSesLiensEtLesQuatreImages) {
+  Choisir(a1);
+  TFicheAffichageLiens* f = Ouvrir();
+  ASSERT_EQ(f->Reference(), a1);
+  EXPECT_TRUE(f->PanelFenetreLiens->Visible());
+  EXPECT_TRUE(f->ListePartiesAutresClasses->Visible());
+  // The other parts of its class, and the parts linked to them.
+  std::vector<Cardinal> autres = Autres(f);
+  std::vector<Cardinal> tries = autres;
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(tries, (std::vector<Cardinal>{a2, b1, x1}));
+  std::vector<Cardinal> eleves;
+  for (const TPartieAElevesCommuns& p : f->Liens().PartiesAElevesCommuns) eleves.push_back(p.Ressource);
+  std::sort(eleves.begin(), eleves.end());
+  EXPECT_EQ(eleves, (std::vector<Cardinal>{classeB, x1}));
+  // B1 (students in common, no link) selected: the white picture.
+  const auto b = std::find(autres.begin(), autres.end(), b1) - autres.begin();
+  f->ListeLiens->SelectionnerLigne(Integer(b) + 1);
+  f->ListeLiens->Invalidate();
+  Application->ProcessMessages();
+  rendusubdivision::Rendu(f, "FicheAffichageLiens");
+
+  // Entering B1's cell puts a hand-made link; entering it again removes it.
+  f->BasculerLigne(false, Integer(b) + 1);
+  bool marque = true;
+  EXPECT_TRUE(LienPartieObligatoire(a1, b1, marque));
+  EXPECT_FALSE(marque);
+  f->BasculerLigne(false, Integer(b) + 1);
+  EXPECT_FALSE(ExisteLienPartie(a1, b1));
+  // The link set from the students stays.
+  const auto& p = f->Liens().PartiesAElevesCommuns;
+  const auto x = std::find_if(p.begin(), p.end(), [this](const TPartieAElevesCommuns& e) { return e.Ressource == x1; });
+  ASSERT_NE(x, p.end());
+  f->BasculerLigne(true, Integer(x - p.begin()) + 1);
+  EXPECT_TRUE(ExisteLienPartie(a1, x1));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FicheAffichageLiens, UneClasseSansGestionDesEleves) {
+  ParametresEtablissement.GestionParEleves = false;
+  Choisir(classeA);
+  TFicheAffichageLiens* f = Ouvrir();
+  EXPECT_EQ(f->Reference(), 0u);
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(f->LabelMessageAucuneSelection->Caption(), "EcrAffLiensAucuneSelectionSansDiplome");
+  EXPECT_FALSE(f->ListePartiesAutresClasses->Visible());
+}
+
+}  // namespace fichelienstest

@@ -1,0 +1,54 @@
+// What the subdivision frames' tests share: a frame painted, dumped and
+// (with the PNG checker) checked as a PNG file, and the program's own
+// pictures made reachable for the time of a test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/WidgetSet.h"
+
+namespace rendusubdivision {
+
+inline void Rendu(TWinControl* controle, const std::string& nom) {
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(controle->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+// The pictures built beside the program are found while it lives; the
+// former setting is put back.
+class TImagesDuProgramme {
+ public:
+  TImagesDuProgramme() {
+    if (const char* avant = std::getenv("QUILLON_SHARE_DIR")) avant_ = avant;
+    setenv("QUILLON_SHARE_DIR", QUILLON_DOSSIER_PARTAGE, 1);
+  }
+  ~TImagesDuProgramme() {
+    if (avant_)
+      setenv("QUILLON_SHARE_DIR", avant_->c_str(), 1);
+    else
+      unsetenv("QUILLON_SHARE_DIR");
+  }
+  TImagesDuProgramme(const TImagesDuProgramme&) = delete;
+  TImagesDuProgramme& operator=(const TImagesDuProgramme&) = delete;
+
+ private:
+  std::optional<std::string> avant_;
+};
+
+}  // namespace rendusubdivision
