@@ -39,6 +39,8 @@
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #ifdef QUILLON_ECRANS_ECHANGES
 #include "exchange/ecrans/CommandesVelbrik.h"
+#include "exchange/ecrans/FicheExport.h"
+#include "exchange/export/ExecutionExport.h"
 #endif
 
 // How many recent bases the reopen menu shows: 1 to 20.
@@ -138,6 +140,13 @@ void CreerFichesMonoposte() {
 #ifdef QUILLON_ECRANS_ECHANGES
   Menus->Commandes["CmdExporterVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterVersVelbrik(); };
   Menus->Commandes["CmdExporterAutoVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterAutoVersVelbrik(); };
+  // Tag 2: the current list to the clipboard; otherwise the export screen.
+  Menus->Commandes["CmdExporterClick"] = [](TMenuItem* item) {
+    if (item && item->Tag == 2)
+      ExporterListeCouranteVersPressePapiers();
+    else
+      OuvrirFicheExport();
+  };
 #endif
 }
 

@@ -7,6 +7,7 @@
 #include "application/Registre.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ExecutionExport.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 namespace {
@@ -17,10 +18,10 @@ bool EstServices(int id) { return id >= DonneeServicesProfs && id <= DonneeServi
 
 const char* InformationServices(int id) {
   switch (id) {
-    case DonneeServicesProfs: return "EcrExportDoitEtreDansServiceEnseignant";
-    case DonneeServicesClasses: return "EcrExportDoitEtreDansServiceDiplome";
-    case DonneeServicesSalles: return "EcrExporDoitEtreDansServiceSalle";
-    default: return "EcrExportDoitEtreDansServiceMatiere";
+    case DonneeServicesProfs: return Q_CLE_TRADUCTION("EcrExportDoitEtreDansServiceEnseignant");
+    case DonneeServicesClasses: return Q_CLE_TRADUCTION("EcrExportDoitEtreDansServiceDiplome");
+    case DonneeServicesSalles: return Q_CLE_TRADUCTION("EcrExporDoitEtreDansServiceSalle");
+    default: return Q_CLE_TRADUCTION("EcrExportDoitEtreDansServiceMatiere");
   }
 }
 

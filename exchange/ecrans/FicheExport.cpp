@@ -1,0 +1,538 @@
+#include "exchange/ecrans/FicheExport.h"
+
+#include <memory>
+#include <tuple>
+
+#include "application/Registre.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/export/ExecutionExport.h"
+#include "exchange/export/ValeursExport.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace {
+
+constexpr std::uint8_t Sens = GIE_Export;
+constexpr Integer LargeurFicheExport = 827, HauteurFicheExport = 662;
+constexpr Integer LignesApercu = 30;
+
+template <class T>
+T* Creer(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, hauteur);
+  return c;
+}
+
+TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* l = Creer<TLabel>(parent, x, y, largeur, 15);
+  l->SetCaption(texte);
+  return l;
+}
+
+// The settings the option boxes and the format show, to tell a change.
+auto Reglages(const TListeDonneesImportExportZV& l) {
+  return std::make_tuple(l.AvecEntete, l.DureesEnDecimal, l.CoursDeployes, l.CoursParSeance, l.NomsComplets,
+                         l.DiplomeSeulement, l.FormatNomsProfs, l.Type, l.Separateur);
+}
+
+TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
+
+}  // namespace
+
+TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat(ListeDonneesImportExport()) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurFicheExport);
+  SetClientHeight(HauteurFicheExport);
+  SetCaption(TraduireCle("EcrExpor"));
+  Font()->SetName("Arial");
+  TListeDonneesImportExportZV& l = Etat.Liste();
+  // The students are offered only in a base that manages them one by one.
+  if (TDonneeImportExport* eleves = l.ChercherDonnee(DonneeEtudiants))
+    eleves->SetGenreDonnee(Sens, ParametresEtablissement.GestionParEleves);
+
+  // Left: the kind above the two field lists.
+  Etiquette(this, 12, 10, 200, TraduireCle("EcrExportTypeDonnees"));
+  CBTypeDonnees = Creer<TQSbsSkinComboBox>(this, 12, 28, 300, 21);
+  CBTypeDonnees->DropDownCount = 16;
+  for (TDonneeImportExport* d : l.DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
+  Etiquette(this, 12, 60, 300, TraduireCle("EcrExporChampsExporter"));
+  Etiquette(this, 12, 78, 160, TraduireCle("SupConstDisponibles1"));
+  Etiquette(this, 268, 78, 160, TraduireCle("EcrExporAExporter"));
+  ListChampsDisponibles = Creer<TListBox>(this, 12, 96, 160, 182);
+  ListChampsAExporter = Creer<TListBox>(this, 268, 96, 160, 182);
+  for (TListBox* b : {ListChampsDisponibles, ListChampsAExporter}) b->MultiSelect = true;
+  BtnAjouterChamps = Creer<TQSbsSkinButton>(this, 180, 110, 80, 24);
+  BtnAjouterChamps->SetCaption(">>");
+  BtnSupprimerChamps = Creer<TQSbsSkinButton>(this, 180, 140, 80, 24);
+  BtnSupprimerChamps->SetCaption("<<");
+  BtnTous = Creer<TQSbsSkinButton>(this, 180, 190, 80, 24);
+  BtnTous->SetCaption(TraduireCle("SupConstTous1") + " >");
+  BtnAucun = Creer<TQSbsSkinButton>(this, 180, 220, 80, 24);
+  BtnAucun->SetCaption("< " + TraduireCle("SupConstAucun1"));
+  BtnUp = Creer<TQSbsSkinButton>(this, 436, 96, 75, 24);
+  BtnUp->SetCaption("^");
+  BtnDown = Creer<TQSbsSkinButton>(this, 436, 124, 75, 24);
+  BtnDown->SetCaption("v");
+
+  // Right: the saved formats above the file type and separator.
+  Etiquette(this, 520, 10, 290, TraduireCle("SupConstGestion_des_formats3"));
+  Etiquette(this, 520, 30, 100, TraduireCle("SupConstNom_du_format3") + " :");
+  LabelNomFichierFormat = Etiquette(this, 624, 30, 190, "Defaut");
+  LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
+  BtnLoadFormat = Creer<TQSbsSkinButton>(this, 520, 52, 90, 24);
+  BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
+  BtnSaveFormat = Creer<TQSbsSkinButton>(this, 620, 52, 90, 24);
+  BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
+  BtnSaveFormat->SetEnabled(false);
+  Etiquette(this, 520, 90, 290, TraduireCle("EcrExporSelectionTypeExport"));
+  RBExportDBase = Creer<TQSSkinRadioButton>(this, 520, 110, 290, 17);
+  RBExportDBase->SetCaption(TraduireCle("SupConstFormat_dbase_(*.dbf)15"));
+  RBExportTexteFixe = Creer<TQSSkinRadioButton>(this, 520, 130, 290, 17);
+  RBExportTexteFixe->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"));
+  RBExportTexteAvecSeparateur = Creer<TQSSkinRadioButton>(this, 520, 150, 290, 17);
+  RBExportTexteAvecSeparateur->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"));
+  Integer tag = 0;
+  for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur}) {
+    r->GroupeIndex = 1;
+    r->Tag = tag++;
+    r->OnClick = [this](TObject* s) { ChoixExportClick(s); };
+  }
+  struct Sep {
+    TQSSkinRadioButton** bouton;
+    const char* cle;
+    Integer code;
+  };
+  Integer y = 172;
+  for (const Sep& s : {Sep{&RBSeparateurTabulation, "SupConstTabulation1", 9}, Sep{&RBSeparateurEspace, "SupConstEspace1", 32},
+                       Sep{&RBSeparateurVirgule, "SupConstVirgule1", 44},
+                       Sep{&RBSeparateurPointVirgule, "EcrExporPointVirgule", 59},
+                       Sep{&RBSeparateurAutre, "SupConstAutre1", 0}}) {
+    *s.bouton = Creer<TQSSkinRadioButton>(this, 540, y, 150, 17);
+    (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
+    (*s.bouton)->GroupeIndex = 2;
+    (*s.bouton)->Tag = s.code;
+    (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
+    y += 20;
+  }
+  EditAutre = Creer<TQSbsSkinEdit>(this, 694, y - 22, 30, 21);
+  EditAutre->SetMaxLength(1);
+  EditAutre->OnChange = [this](TObject*) {
+    if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
+  };
+
+  // Below: the preview, then the options.
+  Etiquette(this, 12, 290, 300, TraduireCle("EcrExporVisualisation"));
+  CBToutVisualiser = Creer<TQSSkinCheckBox>(this, 520, 290, 290, 17);
+  CBToutVisualiser->SetCaption(TraduireCle("EcrExportToutVisualiser"));
+  CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
+  AffListe = Creer<TListBox>(this, 12, 310, LargeurFicheExport - 24, 170);
+  AffListe->Font()->SetName("Courier New");
+  AffListe->Font()->SetHeight(-13);
+  struct Opt {
+    TQSSkinCheckBox** boite;
+    const char* cle;
+    bool TListeDonneesImportExportZV::* reglage;
+  };
+  for (const Opt& o : {Opt{&CBChampsPremiereLigne, "EcrExportNomChampsLigneUn", &TListeDonneesImportExportZV::AvecEntete},
+                       Opt{&CBDureeEnDecimales, "EcrExportDureeEnDecimales", &TListeDonneesImportExportZV::DureesEnDecimal},
+                       Opt{&CBCoursDeployes, "SupConstDéployer_les_cours_complexes_(1_ressourc9",
+                           &TListeDonneesImportExportZV::CoursDeployes},
+                       Opt{&CBNomsCompletsParties, "EcrExportNomCompletTDsEtOptions",
+                           &TListeDonneesImportExportZV::NomsComplets},
+                       Opt{&CBDetaillerParSeances, "SupConstDétailler_les_cours_par_séance_denseign8",
+                           &TListeDonneesImportExportZV::CoursParSeance},
+                       Opt{&CBExtraireLesDiplomes, "EcrExportExtraireUniquementDiplome",
+                           &TListeDonneesImportExportZV::DiplomeSeulement},
+                       Opt{&CBExporterToutesFamilles, "EcrExportExporterToutesLesFamilles",
+                           &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
+    *o.boite = Creer<TQSSkinCheckBox>(this, 12, 490, 380, 17);
+    (*o.boite)->SetCaption(TraduireCle(o.cle));
+    auto reglage = o.reglage;
+    TQSSkinCheckBox* boite = *o.boite;
+    boite->OnClick = [this, boite, reglage](TObject*) {
+      Etat.Liste().*reglage = boite->Checked();
+      OptionChangee();
+    };
+  }
+  CheckBoxExportCapValley = Creer<TQSSkinCheckBox>(this, 12, 490, 380, 17);
+  CheckBoxExportCapValley->SetCaption(TraduireCle("EcrExportExportCapValley"));
+  CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
+  CBNomsProfsAvecCivilite = Creer<TQSSkinCheckBox>(this, 420, 490, 120, 17);
+  CBNomsProfsAvecCivilite->SetCaption(TraduireCle("EcrExportCivilite"));
+  CBNomsProfsAvecNom = Creer<TQSSkinCheckBox>(this, 540, 490, 120, 17);
+  CBNomsProfsAvecNom->SetCaption(TraduireCle("EcrExportNom"));
+  CBNomsProfsAvecNom->SetCheckedSansNotification(true);
+  CBNomsProfsAvecNom->SetEnabled(false);
+  CBNomsProfsAvecPrenom = Creer<TQSSkinCheckBox>(this, 660, 490, 120, 17);
+  CBNomsProfsAvecPrenom->SetCaption(TraduireCle("EcrExportPrenom"));
+  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
+    b->OnClick = [this](TObject*) {
+      Etat.Liste().FormatNomsProfs =
+          std::uint8_t((CBNomsProfsAvecCivilite->Checked() ? 2 : 0) + (CBNomsProfsAvecPrenom->Checked() ? 1 : 0));
+      OptionChangee();
+    };
+
+  // The buttons.
+  CheckBoxFermerExport = Creer<TQSSkinCheckBox>(this, 12, HauteurFicheExport - 34, 400, 17);
+  CheckBoxFermerExport->SetCaption(TraduireCle("EcrExportFermerExport"));
+  if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
+  CheckBoxFermerExport->OnClick = [this](TObject*) {
+    if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());
+  };
+  BtnExporter = Creer<TQSbsSkinButton>(this, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26);
+  BtnExporter->SetCaption(TraduireCle("EcrExporExport..."));
+  ButtonFermer = Creer<TQSbsSkinButton>(this, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26);
+  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
+  ButtonFermer->Cancel = true;
+  ButtonFermer->ModalResult = mrCancel;
+
+  CBTypeDonnees->OnChange = [this](TObject* s) { CBTypeDonneesOnChange(s); };
+  ListChampsDisponibles->OnClick = [this](TObject*) {
+    for (Integer i = 0; i < ListChampsAExporter->Count(); ++i) ListChampsAExporter->SetSelected(i, false);
+    MettreAJourBoutons();
+  };
+  ListChampsAExporter->OnClick = [this](TObject*) {
+    for (Integer i = 0; i < ListChampsDisponibles->Count(); ++i) ListChampsDisponibles->SetSelected(i, false);
+    MettreAJourBoutons();
+  };
+  BtnAjouterChamps->OnClick = [this](TObject* s) { BtnAjouterChampsClick(s); };
+  BtnSupprimerChamps->OnClick = [this](TObject* s) { BtnSupprimerChampsClick(s); };
+  BtnTous->OnClick = [this](TObject* s) { BtnTousClick(s); };
+  BtnAucun->OnClick = [this](TObject* s) { BtnAucunClick(s); };
+  BtnUp->OnClick = [this](TObject* s) { BtnUpClick(s); };
+  BtnDown->OnClick = [this](TObject* s) { BtnDownClick(s); };
+  BtnSaveFormat->OnClick = [this](TObject* s) { BtnSaveFormatClick(s); };
+  BtnLoadFormat->OnClick = [this](TObject* s) { BtnLoadFormatClick(s); };
+  BtnExporter->OnClick = [this](TObject* s) { BtnExporterClick(s); };
+  Etat.SurFormatModifie = [this](bool m) { BtnSaveFormat->SetEnabled(m); };
+}
+
+TFicheExport::~TFicheExport() {
+  Etat.Liste().OublierFichiers();
+  LibererTableApercuExport();
+}
+
+void TFicheExport::InitialiserExport() {
+  Etat.Initialiser();
+  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+  const int rang = Etat.Liste().RangDonnee(Sens, DonneeDeAffichageCourant());
+  CBTypeDonnees->SetItemIndex(rang >= 0 ? rang : 0);
+  CBTypeDonneesOnChange(CBTypeDonnees);
+  Etat.SignalerParametresModifies(false);
+  chargement_ = false;
+  Previsualiser();
+}
+
+void TFicheExport::CBTypeDonneesOnChange(TObject*) {
+  const std::vector<TDonneeImportExport*> offertes = Etat.Liste().DonneesOffertes(Sens);
+  const Integer rang = CBTypeDonnees->ItemIndex();
+  std::string information;
+  if (rang >= 0 && rang < Integer(offertes.size()) && Etat.ChoisirDonnee(offertes[rang]->Identifiant, information)) {
+    rangDonnee_ = rang;
+    CBCoursDeployes->SetCaption(TraduireCle(Etat.Donnee() == DonneeGroupes
+                                                ? "EcrExporDeployerGroupes"
+                                                : "SupConstDéployer_les_cours_complexes_(1_ressourc9"));
+    MettreAJourFormatExport();
+  } else {
+    if (!information.empty()) AfficherMessage(true, TraduireCle(information), "", GMS_Information, BMS_Ok);
+    CBTypeDonnees->SetItemIndex(rangDonnee_);
+  }
+  ActualiserListes();
+  Previsualiser();
+}
+
+void TFicheExport::MettreAJourFormatExport() {
+  TListeDonneesImportExportZV& l = Etat.Liste();
+  const auto avant = Reglages(l);
+  Etat.AppliquerPresetsCapValley();
+  if (Reglages(l) != avant) Etat.SignalerParametresModifies(true);
+  CheckBoxExportCapValley->SetCheckedSansNotification(Etat.PresetsCapValley());
+  CBChampsPremiereLigne->SetCheckedSansNotification(l.AvecEntete);
+  CBDureeEnDecimales->SetCheckedSansNotification(l.DureesEnDecimal);
+  CBCoursDeployes->SetCheckedSansNotification(l.CoursDeployes);
+  CBDetaillerParSeances->SetCheckedSansNotification(l.CoursParSeance);
+  CBNomsCompletsParties->SetCheckedSansNotification(l.NomsComplets);
+  CBExtraireLesDiplomes->SetCheckedSansNotification(l.DiplomeSeulement);
+  CBExporterToutesFamilles->SetCheckedSansNotification(l.ExportToutesFamilles);
+  CBNomsProfsAvecCivilite->SetCheckedSansNotification(l.FormatNomsProfs >= 2);
+  CBNomsProfsAvecPrenom->SetCheckedSansNotification(l.FormatNomsProfs % 2 == 1);
+  TQSSkinRadioButton* types[] = {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur};
+  if (l.Type < 3) types[l.Type]->SetCheckedSansNotification(true);
+  for (TQSSkinRadioButton* r : types)
+    if (r != types[std::min<int>(l.Type, 2)]) r->SetCheckedSansNotification(false);
+  TQSSkinRadioButton* separateur = RBSeparateurAutre;
+  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule})
+    if (r->Tag == l.Separateur) separateur = r;
+  if (separateur == RBSeparateurAutre && l.Separateur != 0) EditAutre->SetText(std::string(1, char(l.Separateur)));
+  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule,
+                                RBSeparateurAutre})
+    r->SetCheckedSansNotification(r == separateur);
+  MettreAJourOptions();
+  MettreAJourBoutons();
+}
+
+void TFicheExport::MettreAJourOptions() {
+  TListeDonneesImportExportZV& l = Etat.Liste();
+  for (TControl* c : std::initializer_list<TControl*>{RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule,
+                                                      RBSeparateurPointVirgule, RBSeparateurAutre, EditAutre})
+    c->SetEnabled(l.Type == 2);
+  const TOptionsExportVisibles v = OptionsExportVisibles(Etat.Donnee(), l.Type);
+  CBChampsPremiereLigne->SetVisible(v.PremiereLigne);
+  CBDureeEnDecimales->SetVisible(v.DureeDecimales);
+  CBCoursDeployes->SetVisible(v.CoursDeployes);
+  CBNomsCompletsParties->SetVisible(v.NomsComplets);
+  CBDetaillerParSeances->SetVisible(v.DetaillerSeances);
+  CheckBoxExportCapValley->SetVisible(v.CapValley);
+  CBExtraireLesDiplomes->SetVisible(v.ExtraireDiplomes);
+  CBExporterToutesFamilles->SetVisible(v.Familles);
+  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecNom, CBNomsProfsAvecPrenom}) b->SetVisible(v.NomsProfs);
+  // Two columns of the visible boxes, each 2 pixels under the previous one.
+  Integer gauche = 490, droite = 490;
+  for (TQSSkinCheckBox* b : {CBChampsPremiereLigne, CBDureeEnDecimales, CBNomsCompletsParties, CheckBoxExportCapValley,
+                             CBExporterToutesFamilles})
+    if (b->Visible()) {
+      b->SetTop(gauche);
+      gauche += b->Height() + 2;
+    }
+  for (TQSSkinCheckBox* b : {CBCoursDeployes, CBDetaillerParSeances, CBExtraireLesDiplomes})
+    if (b->Visible()) {
+      b->SetBounds(420, droite, 390, b->Height());
+      droite += b->Height() + 2;
+    }
+  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecNom, CBNomsProfsAvecPrenom}) b->SetTop(droite + 4);
+}
+
+void TFicheExport::MettreAJourBoutons() {
+  const Integer aExporter = ListChampsAExporter->Count();
+  const Integer choisis = ListChampsAExporter->SelCount();
+  const Integer premier = ListChampsAExporter->ItemIndex();
+  BtnAjouterChamps->SetEnabled(ListChampsDisponibles->SelCount() > 0);
+  BtnSupprimerChamps->SetEnabled(choisis > 0);
+  BtnTous->SetEnabled(ListChampsDisponibles->Count() > 0);
+  BtnAucun->SetEnabled(aExporter > 0);
+  BtnExporter->SetEnabled(aExporter > 0);
+  BtnUp->SetEnabled(choisis == 1 && premier > 0);
+  BtnDown->SetEnabled(choisis == 1 && premier >= 0 && premier < aExporter - 1);
+  const bool famille = Etat.FamilleExportee();
+  CBExporterToutesFamilles->SetEnabled(famille);
+  if (!famille) {
+    Etat.Liste().ExportToutesFamilles = false;
+    CBExporterToutesFamilles->SetCheckedSansNotification(false);
+  }
+}
+
+void TFicheExport::ActualiserListes() {
+  ListChampsDisponibles->Items()->Clear();
+  for (int n = 1; n <= Etat.NombreDisponibles(); ++n) ListChampsDisponibles->Items()->Add(Etat.LibelleDisponible(n));
+  ListChampsAExporter->Items()->Clear();
+  for (int n = 1; n <= Etat.NombreAExporter(); ++n) ListChampsAExporter->Items()->Add(Etat.LibelleAExporter(n));
+  MettreAJourBoutons();
+}
+
+void TFicheExport::Previsualiser() {
+  if (chargement_) return;
+  AffListe->Items()->Clear();
+  if (Etat.Donnee() < 0 || Etat.NombreAExporter() == 0) return;
+  const TListeDonneesImportExportZV& l = Etat.Liste();
+  TExecutionExport run(Etat.Donnee());
+  run.Format.DBase = l.Type == 0;
+  run.Format.Separateur = l.Type == 2 && l.Separateur ? std::string(1, char(l.Separateur)) : "";
+  run.Format.AvecEntete = l.AvecEntete;
+  const std::uint8_t type = l.Type;
+  run.Exporter(SortieApercu, CBToutVisualiser->Checked() ? 0 : LignesApercu);
+  Etat.Liste().Type = type;
+  for (const std::string& ligne : LignesApercuExport()) AffListe->Items()->Add(ligne);
+}
+
+void TFicheExport::OptionChangee() {
+  Etat.SignalerParametresModifies(true);
+  Previsualiser();
+}
+
+namespace {
+
+// The first selected row (from 1), 0 when none.
+Integer PremiereLigneChoisie(TListBox* b) {
+  for (Integer i = 0; i < b->Count(); ++i)
+    if (b->Selected(i)) return i + 1;
+  return 0;
+}
+
+}  // namespace
+
+void TFicheExport::BtnAjouterChampsClick(TObject*) {
+  const Integer ligne = PremiereLigneChoisie(ListChampsDisponibles);
+  if (ligne == 0) return;
+  const int colonne = Etat.Ajouter(ligne);
+  ActualiserListes();
+  if (colonne > 0) {
+    ListChampsAExporter->SetSelected(colonne - 1, true);
+    ListChampsAExporter->SetItemIndex(colonne - 1);
+  }
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExport::BtnSupprimerChampsClick(TObject*) {
+  const Integer colonne = PremiereLigneChoisie(ListChampsAExporter);
+  if (colonne == 0) return;
+  Etat.Retirer(colonne);
+  ActualiserListes();
+  Previsualiser();
+}
+
+void TFicheExport::BtnTousClick(TObject*) {
+  Etat.Tous();
+  ActualiserListes();
+  Previsualiser();
+}
+
+void TFicheExport::BtnAucunClick(TObject*) {
+  Etat.Aucun();
+  ActualiserListes();
+  Previsualiser();
+}
+
+void TFicheExport::BtnUpClick(TObject*) {
+  const Integer colonne = PremiereLigneChoisie(ListChampsAExporter);
+  if (colonne == 0) return;
+  const int nouvelle = Etat.Monter(colonne);
+  ActualiserListes();
+  ListChampsAExporter->SetSelected(nouvelle - 1, true);
+  ListChampsAExporter->SetItemIndex(nouvelle - 1);
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExport::BtnDownClick(TObject*) {
+  const Integer colonne = PremiereLigneChoisie(ListChampsAExporter);
+  if (colonne == 0) return;
+  const int nouvelle = Etat.Descendre(colonne);
+  ActualiserListes();
+  ListChampsAExporter->SetSelected(nouvelle - 1, true);
+  ListChampsAExporter->SetItemIndex(nouvelle - 1);
+  MettreAJourBoutons();
+  Previsualiser();
+}
+
+void TFicheExport::ChoixExportClick(TObject* sender) {
+  auto* bouton = dynamic_cast<TComponent*>(sender);
+  if (!bouton || bouton->Tag == Etat.Liste().Type) return;
+  Etat.ChoisirType(std::uint8_t(bouton->Tag));
+  MettreAJourOptions();
+  Previsualiser();
+}
+
+void TFicheExport::ChoixSeparateurClick(TObject* sender) {
+  auto* bouton = dynamic_cast<TComponent*>(sender);
+  if (!bouton) return;
+  std::uint8_t code = std::uint8_t(bouton->Tag);
+  if (code == 0 && !EditAutre->Text().empty()) code = std::uint8_t(EditAutre->Text()[0]);
+  Etat.ChoisirSeparateur(code);
+  Previsualiser();
+}
+
+void TFicheExport::CheckBoxExportCapValleyClick(TObject*) {
+  TListeDonneesImportExportZV& l = Etat.Liste();
+  if (CheckBoxExportCapValley->Checked() != l.ExportCapValley) {
+    Etat.SignalerParametresModifies(true);
+    l.ExportCapValley = CheckBoxExportCapValley->Checked();
+    MettreAJourFormatExport();
+  }
+  if (l.ExportCapValley) {
+    Etat.PreparerExportCapValley();
+    ActualiserListes();
+  }
+  Previsualiser();
+}
+
+namespace {
+
+// The dialog's answer with its folder (a bare name is in the starting one).
+std::string NomChoisi(const TOpenDialog& d) {
+  return ExtractFilePath(d.FileName).empty() ? d.InitialDir + d.FileName : d.FileName;
+}
+
+std::string FiltreFormats() {
+  return Format("%s (*.%s)|*.%s", {TraduireCle("EcrExportLabelFormatExport"), std::string("FEX"), std::string("FEX")});
+}
+
+}  // namespace
+
+void TFicheExport::BtnSaveFormatClick(TObject*) {
+  TSaveDialog dialogue(this);
+  dialogue.FileName = Etat.NomFormat();
+  dialogue.InitialDir = ExtractFilePath(Etat.FichierFormatExport);
+  dialogue.Filter = FiltreFormats();
+  dialogue.DefaultExt = "FEX";
+  if (!dialogue.Execute() || dialogue.FileName.empty()) return;
+  const std::string fichier = WithDefaultExt(NomChoisi(dialogue), "FEX");
+  if (UpperCase(ChangeFileExt(ExtractFileName(fichier), "")) != UpperCase(Etat.NomFormat()) && FileExists(fichier) &&
+      AfficherMessage(true, TraduireCle("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6"), "", GMS_Confirmation,
+                      BMS_Oui | BMS_Non) != RM_Oui)
+    return;
+  Etat.EnregistrerFormat(fichier);
+  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+}
+
+void TFicheExport::BtnLoadFormatClick(TObject*) {
+  TOpenDialog dialogue(this);
+  dialogue.FileName = Etat.NomFormat();
+  dialogue.InitialDir = ExtractFilePath(Etat.FichierFormatExport);
+  dialogue.Filter = FiltreFormats();
+  dialogue.DefaultExt = "FEX";
+  if (!dialogue.Execute() || dialogue.FileName.empty()) return;
+  Etat.ChargerFormat(NomChoisi(dialogue));
+  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+  MettreAJourFormatExport();
+  ActualiserListes();
+  Etat.SignalerParametresModifies(false);
+  Previsualiser();
+}
+
+bool TFicheExport::BtnExporterClick(TObject*) {
+  const TListeDonneesImportExportZV& l = Etat.Liste();
+  const bool dbase = l.Type == 0;
+  TSaveDialog dialogue(this);
+  dialogue.FileName = ExtractFileName(Etat.FichierExportCourant);
+  dialogue.InitialDir = ExtractFilePath(Etat.FichierExportCourant);
+  dialogue.Filter = dbase ? TraduireCle("EcrExporFiltreDBase") + "|*.DBF|" + TraduireCle("EcrExporFiltreTousFichiers") + "|*.*"
+                          : TraduireCle("EcrExporFiltreTexte") + "|*.TXT|" + TraduireCle("EcrExporFiltreTousFichiers") + "|*.*";
+  dialogue.DefaultExt = dbase ? "DBF" : "TXT";
+  if (!dialogue.Execute() || dialogue.FileName.empty()) return false;
+  Etat.FichierExportCourant = NomFichierExportChoisi(NomChoisi(dialogue), dbase);
+  EcrireSession("Fichier Export", Etat.FichierExportCourant);
+  TExecutionExport run(Etat.Donnee());
+  run.Format.DBase = dbase;
+  run.Format.Separateur = l.Type == 2 && l.Separateur ? std::string(1, char(l.Separateur)) : "";
+  run.Format.AvecEntete = l.AvecEntete;
+  run.NomFichier = Etat.FichierExportCourant;
+  const std::uint8_t type = l.Type;
+  const bool ecrit = run.Exporter(SortieFichier, 0);
+  Etat.Liste().Type = type;
+  if (ecrit && CheckBoxFermerExport->Checked()) SetModalResult(mrOk);
+  return ecrit;
+}
+
+void TFicheExport::FormHide() {
+  if (Preferences() && Preferences()->Valeurs().AfficherMessagesConfirmation && ModalResult() != mrCancel &&
+      Etat.FormatModifie() &&
+      AfficherMessage(true, TraduireCle("EcrExporConfirmerEnregistrementFormatExport"), "", GMS_Confirmation,
+                      BMS_Oui | BMS_Non) == RM_Oui)
+    BtnSaveFormatClick(BtnSaveFormat);
+}
+
+void OuvrirFicheExport() {
+  auto* brut = NewForm<TFicheExport>(Application);
+  const std::unique_ptr<TFicheExport, void (*)(TFicheExport*)> fiche(brut, [](TFicheExport* f) { f->Free(); });
+  fiche->InitialiserExport();
+  fiche->ShowModal();
+  fiche->FormHide();
+}

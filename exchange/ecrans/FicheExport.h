@@ -1,0 +1,82 @@
+// The export screen: one data kind exported to a text or dBase file. The
+// kind, the fields to export in their order (moved between the two lists),
+// the file format and separator, the options of the kind, the saved
+// formats (".FEX") and a preview of the first lines; the settings and
+// their rules are TEtatEcranExport's (exchange/export/EcranExport.h), the
+// run TExecutionExport's.
+#pragma once
+
+#include <string>
+
+#include "exchange/export/EcranExport.h"
+#include "ui/skin/FormArrondie.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+class TLabel;
+class TListBox;
+
+class TFicheExport : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheExport, TQSSkinFormArrondie)
+ public:
+  explicit TFicheExport(TComponent* owner = nullptr);
+  ~TFicheExport() override;
+
+  TQSbsSkinComboBox* CBTypeDonnees = nullptr;
+  TListBox *ListChampsDisponibles = nullptr, *ListChampsAExporter = nullptr, *AffListe = nullptr;
+  TQSbsSkinButton *BtnAjouterChamps = nullptr, *BtnSupprimerChamps = nullptr, *BtnTous = nullptr, *BtnAucun = nullptr,
+                  *BtnUp = nullptr, *BtnDown = nullptr;
+  TLabel* LabelNomFichierFormat = nullptr;
+  TQSbsSkinButton *BtnLoadFormat = nullptr, *BtnSaveFormat = nullptr, *BtnExporter = nullptr, *ButtonFermer = nullptr;
+  TQSSkinRadioButton *RBExportDBase = nullptr, *RBExportTexteFixe = nullptr, *RBExportTexteAvecSeparateur = nullptr;
+  TQSSkinRadioButton *RBSeparateurTabulation = nullptr, *RBSeparateurEspace = nullptr, *RBSeparateurVirgule = nullptr,
+                     *RBSeparateurPointVirgule = nullptr, *RBSeparateurAutre = nullptr;
+  TQSbsSkinEdit* EditAutre = nullptr;
+  TQSSkinCheckBox *CBChampsPremiereLigne = nullptr, *CBDureeEnDecimales = nullptr, *CBCoursDeployes = nullptr,
+                  *CBNomsCompletsParties = nullptr, *CBDetaillerParSeances = nullptr, *CheckBoxExportCapValley = nullptr,
+                  *CBExtraireLesDiplomes = nullptr, *CBExporterToutesFamilles = nullptr,
+                  *CBNomsProfsAvecCivilite = nullptr, *CBNomsProfsAvecNom = nullptr, *CBNomsProfsAvecPrenom = nullptr,
+                  *CBToutVisualiser = nullptr, *CheckBoxFermerExport = nullptr;
+
+  TEtatEcranExport Etat;
+
+  // The file and format of the session, the kind of the current display.
+  void InitialiserExport();
+  // The kind of that rank in the combo box; a refused one puts the
+  // previous rank back.
+  void CBTypeDonneesOnChange(TObject* sender);
+  // The settings shown in the controls (a changed box runs its handler).
+  void MettreAJourFormatExport();
+  void MettreAJourOptions();
+  void MettreAJourBoutons();
+  // The two field lists' rows again, their selections cleared.
+  void ActualiserListes();
+  // The preview's first lines (all of them when asked).
+  void Previsualiser();
+
+  void BtnAjouterChampsClick(TObject* sender);
+  void BtnSupprimerChampsClick(TObject* sender);
+  void BtnTousClick(TObject* sender);
+  void BtnAucunClick(TObject* sender);
+  void BtnUpClick(TObject* sender);
+  void BtnDownClick(TObject* sender);
+  void ChoixExportClick(TObject* sender);
+  void ChoixSeparateurClick(TObject* sender);
+  void CheckBoxExportCapValleyClick(TObject* sender);
+  void BtnSaveFormatClick(TObject* sender);
+  void BtnLoadFormatClick(TObject* sender);
+  // The destination asked, then the export; true when written.
+  bool BtnExporterClick(TObject* sender);
+  // The modified format offered for saving, when the user wants questions.
+  void FormHide();
+
+ private:
+  void OptionChangee();
+  Integer rangDonnee_ = -1;
+  bool chargement_ = true;
+};
+
+// Shows the export screen (modal).
+void OuvrirFicheExport();
