@@ -10,6 +10,7 @@
 #include "display/lists/FicheListeCours.h"
 #include "display/lists/ListeEleves.h"
 #include "display/lists/FicheAffichageNulle.h"
+#include "display/main/FicheAffichageContraintesMatiere.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
@@ -236,6 +237,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
+      {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
   };
   if (nom.empty()) return nullptr;
