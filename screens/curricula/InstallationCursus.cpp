@@ -2,15 +2,27 @@
 
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
+#include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "framework/Traduction.h"
+#include "viewmodel/HotesParametres.h"
 
 void InstallerEcransCursus() {
   // The lists' family cells and the selection's family command: the family
   // choice for the current list's selection.
   ServicesEditionListes.ChoisirFamilleCellule = ChoisirFamilleCellule;
   ServicesEditionListes.ChoisirFamilleSelection = ChoisirFamilleSelection;
+  // The settings window, least form: one page by group and tab key, the
+  // families editor the only one so far.
+  InscrirePageParametres("AUT", "FAMILLE", Q_CLE_TRADUCTION("EcrMenusParamAutres"), [](TComponent* o) { return new TFicheEditeurFamilles(o); });
+  ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet, Integer) {
+    AfficherPageParametres(groupe, onglet);
+  };
 }
 
 void DesinstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleCellule = nullptr;
   ServicesEditionListes.ChoisirFamilleSelection = nullptr;
+  RetirerPageParametres("AUT", "FAMILLE");
+  ServicesDialoguesParametres.AfficherParametres = nullptr;
 }

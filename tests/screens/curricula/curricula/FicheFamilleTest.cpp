@@ -1,0 +1,103 @@
+// The families editor page in the least settings window, over the curricula
+// base (tests/viewmodel/BaseCursusEssai.h): the kinds offered, the
+// families of the kind, the headings of the selected family, the message
+// without selection, the window's page by key, and a render checked by
+// pngcheck.
+#include "screens/curricula/curricula/FicheFamille.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "data/resources/SupFamilles.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/BaseCursusEssai.h"
+#include "viewmodel/HotesParametres.h"
+
+namespace fichefamilletest {
+
+class FicheFamilleTest : public cursusessai::BaseCursus {
+ protected:
+  void SetUp() override {
+    cursusessai::BaseCursus::SetUp();
+    genre_ = GenreEdite;
+    GenreEdite = GF_Cursus;
+    for (const char* nom : {"Filiere", "Niveau"}) ASSERT_TRUE(CreerFamille(GF_Cursus, nom));
+    ASSERT_TRUE(AllerFamille("Niveau", GF_Cursus));
+    const Cardinal niveau = XiNumeroCourant(Familles());
+    for (const char* r : {"N1", "N2", "N3"}) ASSERT_TRUE(CreerSousFamille(r, niveau));
+    hooks_.Keep(ServicesDialoguesParametres.AfficherParametres);
+    InstallerEcransCursus();
+  }
+  void TearDown() override {
+    DesinstallerEcransCursus();
+    GenreEdite = genre_;
+    Application->ProcessMessages();
+    cursusessai::BaseCursus::TearDown();
+  }
+  Byte genre_ = 0;
+};
+
+TEST_F(FicheFamilleTest, FamiliesOfTheKindAndHeadingsOfTheSelectedOne) {
+  auto* fenetre = NewForm<TFicheParametresPages>(Application);
+  ASSERT_TRUE(fenetre->CreerPage("AUT", "FAMILLE"));
+  auto* page = dynamic_cast<TFicheEditeurFamilles*>(fenetre->Page());
+  ASSERT_NE(page, nullptr);
+  fenetre->Show();
+  Application->ProcessMessages();
+  // Students are not managed; curricula and modules are.
+  EXPECT_EQ(page->Genres(), (std::vector<Byte>{0, 1, 2, 4, 5, 6}));
+  EXPECT_EQ(page->CBChoix->ItemIndex(), 4);
+  // Title and creation line, then the two families.
+  TQSSkinListe* familles = page->ListeFamilles;
+  EXPECT_EQ(familles->FixedRows(), 2);
+  EXPECT_EQ(familles->RowCount(), 4);
+  // No family selected: the message in the headings' place.
+  EXPECT_TRUE(page->PanelMessageAucuneSelection->Visible());
+  EXPECT_FALSE(page->ListeRubriques->Visible());
+  page->SelectionnerFamille(2);  // Niveau
+  EXPECT_NE(page->FamilleEditee(), 0u);
+  EXPECT_FALSE(page->PanelMessageAucuneSelection->Visible());
+  EXPECT_TRUE(page->ListeRubriques->Visible());
+  EXPECT_EQ(page->ListeRubriques->RowCount(), 2 + 3);
+  familles->SelectionnerLigne(2);
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(fenetre->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "EditeurFamilles");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "EditeurFamilles.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  // Another kind: modules have no family.
+  page->CBChoix->SetItemIndex(5);
+  page->CBChoixChange(nullptr);
+  EXPECT_EQ(GenreEdite, GF_Module);
+  EXPECT_EQ(familles->RowCount(), 2);
+  EXPECT_EQ(page->FamilleEditee(), 0u);
+  fenetre->Free();
+}
+
+TEST_F(FicheFamilleTest, AnUnknownPageOpensNothing) {
+  auto* fenetre = NewForm<TFicheParametresPages>(Application);
+  EXPECT_FALSE(fenetre->CreerPage("GEN", "HORAIRES"));
+  EXPECT_EQ(fenetre->Page(), nullptr);
+  fenetre->Free();
+  // Through the hook: returns at once without a window.
+  ServicesDialoguesParametres.AfficherParametres("GEN", "HORAIRES", 0);
+  EXPECT_TRUE(bool(ServicesDialoguesParametres.AfficherParametres));
+}
+
+}  // namespace fichefamilletest
