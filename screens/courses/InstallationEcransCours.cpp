@@ -2,6 +2,7 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -12,9 +13,11 @@ void InstallerEcransCours() {
   InstallerCommandesSelectionCours();
   InstallerGroupesCours();
   InstallerFicheSelection();
+  InstallerFicheCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerFicheCours();
   DesinstallerFicheSelection();
   DesinstallerGroupesCours();
   DesinstallerCommandesSelectionCours();

@@ -1,0 +1,374 @@
+#include "screens/courses/EcrFicheCours.h"
+
+#include <algorithm>
+
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupAffDomaine.h"
+#include "data/courses/SupEditeFiche.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupFicheCours.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSMultiListe.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+TFicheCours* carte = nullptr;
+
+// Header key of each list (list 8 has none).
+const char* const ClesListes[7] = {"SupConstMatières2",      "SupConstEnseignants1", "SupConstRegroupements1",
+                                   "SupConstDiplomes2",      "SupConstTd2",          "SupConstOptions1",
+                                   "SupConstSalles1"};
+constexpr Integer LargeurSemaines = 423, LargeurDerniere = 4;
+
+TLabel* Libelle(TWinControl* parent, Integer gauche, Integer haut, bool gras) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetLeft(gauche);
+  l->SetTop(haut);
+  l->SetTransparent(true);
+  l->Font()->SetName("Arial");
+  l->Font()->SetSize(8);
+  if (gras) l->Font()->SetStyle(TFontStyles{fsBold});
+  return l;
+}
+
+}  // namespace
+
+TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
+  SetBorderStyle(bsNone);
+  SetFormStyle(fsStayOnTop);
+  SetKeyPreview(true);
+  rayonEncoche_ = RayonFicheCours;
+  hauteurEntete_ = H_;
+  SetCaption(TraduireCle("EcrFicheCours"));
+  LabelTitre = Libelle(this, RayonFicheCours + 5, 4, true);
+  LabelTitre->SetCaption(TraduireCle("SupConstAucun1") + " " + TraduireCle("SupConstCours"));
+  PanelPeriode = Libelle(this, RayonFicheCours + 5, 22, false);
+  PanelProprietesPlacement = Libelle(this, RayonFicheCours + 5, 38, false);
+  BoutonFermer = new TQSFlatBoutonImage(this);
+  BoutonFermer->SetParent(this);
+  BoutonFermer->ChargerImage("CroixPourFermetureFenetre");
+  BoutonFermer->OnClick = [this](TObject*) { Hide(); };
+  BtnEtendre = new TQSFlatBoutonImage(this);
+  BtnEtendre->SetParent(this);
+  BtnEtendre->ChargerImage("FicheCoursAgrandissement");
+  BtnEtendre->SetHint(TraduireCle("SupConstEtendre_la_fiche3"));
+  BtnEtendre->OnClick = [this](TObject*) { BasculerAgrandissement(); };
+
+  MultiListes = new TQSMultiListes(this);
+  MultiListes->SetParent(this);
+  MultiListes->SetDefaultRowHeight(16);
+  MultiListes->SetListCount(NombreListesFicheCours);
+  MultiListes->SetColCount(0);
+  auto nom = [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerNom(l, row, r); };
+  auto indicateurs = [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerIndicateurs(l, row, r);
+  };
+  auto entete = [this](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) { DessinerEntete(l, r); };
+  MultiListes->AjouterColonne("1", 85, entete, nullptr, nom, nullptr);
+  MultiListes->AjouterColonne("2", 30, nullptr, nullptr, indicateurs, nullptr);
+  MultiListes->AjouterColonne("3", LargeurSemaines, nullptr, nullptr, nullptr, nullptr);
+  MultiListes->AjouterColonne("4", LargeurDerniere, nullptr, nullptr, nullptr, nullptr);
+  MultiListes->SetColonneAffichee("3", false);
+  // Rows are added from the header's picture, never from a creation row;
+  // editing needs the right to modify courses.
+  TOWKOptions options;
+  options.Include(AvecSuppression);
+  if (DroitModifierCours()) options.Include(AvecModification);
+  MultiListes->SetOWKOptions(options);
+  MultiListes->Liste(NombreListesFicheCours)->SetVisible(false);
+  MultiListes->SurTopLeftChange = [this](TObject*, Integer) { Invalidate(); };
+  SetBounds(0, 0, 220, 200);
+  InitialiserTaille();
+}
+
+TFicheCours::~TFicheCours() {
+  // Freed with the application too: the module forgets it.
+  if (carte == this) carte = nullptr;
+}
+
+void TFicheCours::CreateParams(TCreateParams& params) {
+  TQSSkinFormRubrique::CreateParams(params);
+  // A tool window of the main window, without a button of its own.
+  params.ExStyle |= WS_EX_TOOLWINDOW;
+}
+
+void TFicheCours::KeyDown(Word& key, TShiftState shift) {
+  if (key == 27) {
+    Hide();
+    key = 0;
+    return;
+  }
+  TQSSkinFormRubrique::KeyDown(key, shift);
+}
+
+void TFicheCours::DoHide() {
+  TQSSkinFormRubrique::DoHide();
+  if (MultiListes) MultiListes->ViderSelection();
+}
+
+DonneesFicheCours* TFicheCours::Fiche() const { return DonneesFicheCoursCourante(); }
+
+EntreeFicheCours* TFicheCours::EntreeDeLigne(TOWKCustomList* liste, Integer row) const {
+  DonneesFicheCours* fiche = Fiche();
+  if (!fiche || !liste) return nullptr;
+  const Integer n = MultiListes->IndiceListe(liste);
+  if (n < 1 || n > 7) return nullptr;
+  return NiemeEntreeDeRubrique(liste->LigneDonnee(row) + 1, Byte(n - 1), *fiche);
+}
+
+void TFicheCours::DessinerEntete(TOWKCustomList* liste, const TRect& rect) {
+  const Integer n = MultiListes->IndiceListe(liste);
+  if (n < 1 || n > 7) return;
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(8);
+  c->Font()->SetStyle(TFontStyles{});
+  TRect zone = rect;
+  zone.Left += 16;
+  EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(ClesListes[n - 1]), 0);
+}
+
+void TFicheCours::DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect) {
+  EntreeFicheCours* e = EntreeDeLigne(liste, row);
+  if (!e) return;
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(8);
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  const TColor avant = c->Font()->Color();
+  if (e->HorsSemaines) c->Font()->SetColor(clSilver);
+  EcrireTexteCellule(c, rect, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleEntreeFicheCours(*e), 0);
+  c->Font()->SetColor(avant);
+}
+
+void TFicheCours::DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect) {
+  EntreeFicheCours* e = EntreeDeLigne(liste, row);
+  DonneesFicheCours* fiche = Fiche();
+  if (!e || !fiche) return;
+  TLigneIndicateurs l;
+  l.Liste = MultiListes->IndiceListe(liste);
+  l.PlusieursCours = fiche->Cours.size() > 1;
+  l.NombreCours = e->Nombre;
+  l.SalleMultiple = e->Rubrique == RF_Salles && e->GroupeSalles != 0;
+  l.NomRessource = LibelleEntreeFicheCours(*e);
+  l.BlocDeplace = blocDeplace_;
+  l.ValeurPlace = valeurPlace_;
+  const auto indicateurs = IndicateursRessource(l);
+  indicateursMax_ = std::max<Integer>(indicateursMax_, Integer(indicateurs.size()));
+  TCanvas* c = liste->Canvas();
+  Integer x = rect.Left + 2;
+  for (const TIndicateurFicheCours& i : indicateurs) {
+    if (i.Image.empty()) {
+      c->Font()->SetSize(7);
+      c->Font()->SetStyle(TFontStyles{});
+      c->TextOut(x, rect.Top + 1, i.Texte);
+      x += 17;
+    } else if (TGraphic* g = ImageGrille(i.Image)) {
+      c->Draw(x, rect.Top + 1, g);
+      x += g->Width() + 1;
+    }
+  }
+}
+
+void TFicheCours::Remplir() {
+  DonneesFicheCours* fiche = Fiche();
+  for (Integer i = 0; i < 7; ++i) {
+    lignes_[size_t(i)] = fiche ? std::max<Integer>(0, fiche->NombreRubriques[i] - 1) : 0;
+    MultiListes->SetNombreLignes(i + 1, lignes_[size_t(i)]);
+  }
+  const TEnteteFicheCours e = fiche ? EnteteFicheCours(*fiche) : TEnteteFicheCours{};
+  LabelTitre->SetCaption(fiche ? e.Titre : TraduireCle("SupConstAucun1") + " " + TraduireCle("SupConstCours"));
+  PanelPeriode->SetCaption(e.Periode);
+  PanelPeriode->SetHint(e.IndicationPeriode);
+  PanelProprietesPlacement->SetCaption(e.Placement);
+  InitialiserTaille();
+  MultiListes->Invalider();
+  Invalidate();
+}
+
+void TFicheCours::RafraichirListes() {
+  MultiListes->Invalider();
+  Remplir();
+}
+
+void TFicheCours::InitialiserTaille() {
+  // The name column: the widest name in bold 8 points, a room with room for its site.
+  largeurNom_ = LargeurNomMinimaleFicheCours;
+  if (DonneesFicheCours* fiche = Fiche()) {
+    TCanvas* c = Canvas();
+    c->Font()->SetName("Arial");
+    c->Font()->SetSize(8);
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    for (const auto& e : fiche->Entrees)
+      if (e->Ressource != 0)
+        largeurNom_ = std::max(largeurNom_, c->TextWidth(LibelleEntreeFicheCours(*e)) + 8 +
+                                                (e->Rubrique == RF_Salles ? 15 : 0));
+  }
+  TMesuresFicheCours m;
+  m.LargeurNom = largeurNom_;
+  m.LargeurIndicateurs = LargeurIndicateursFicheCours(blocDeplace_, indicateursMax_);
+  m.LargeurSemaines = LargeurSemaines;
+  m.LargeurDerniere = LargeurDerniere;
+  m.Agrandie = agrandie_;
+  {
+    TCanvas* c = Canvas();
+    c->Font()->SetStyle(TFontStyles{});
+    m.LargeurLibelleInfo =
+        std::max(c->TextWidth(PanelPeriode->Caption()), c->TextWidth(PanelProprietesPlacement->Caption())) + 10;
+  }
+  largeur_ = LargeurClientFicheCours(m);
+  MultiListes->SetLargeurColonne(2, m.LargeurIndicateurs);
+  MultiListes->SetLargeurColonne(1, LargeurNomDansFicheCours(m, largeur_));
+  H_ = LabelTitre->Top() + LabelTitre->Height() + 2 * PanelPeriode->Height() + 6;
+  hauteurEntete_ = H_;
+  const Integer hauteurFermer = BoutonFermer->Height();
+  hauteurMinimale_ = HauteurMinimaleFicheCours(
+      lignes_, [this](Integer liste, Integer n) { return TQSMultiListes::HauteurLignes(MultiListes->Liste(liste), n); },
+      H_, 10, hauteurFermer);
+  SetClientWidth(largeur_);
+  if (ClientHeight() < hauteurMinimale_) SetClientHeight(hauteurMinimale_);
+  Disposer();
+}
+
+void TFicheCours::Resize() {
+  TQSSkinFormRubrique::Resize();
+  if (!MultiListes) return;
+  if (largeur_ > 0 && (ClientWidth() != largeur_ || ClientHeight() < hauteurMinimale_)) {
+    const TSize s = RedimensionnementFicheCours({ClientWidth(), ClientHeight()}, largeur_, hauteurMinimale_);
+    SetClientWidth(s.cx);
+    SetClientHeight(s.cy);
+    return;
+  }
+  Disposer();
+}
+
+void TFicheCours::Disposer() {
+  const Integer R = RayonFicheCours, B = 0;
+  const Integer semaines = agrandie_ ? LargeurSemaines : 0;
+  MultiListes->SetBounds(R + B + 5, H_, std::max<Integer>(0, Width() - 2 * (R + B) - 10),
+                         std::max<Integer>(0, Height() - H_ - 10 - 2));
+  BoutonFermer->SetBounds(Width() - (agrandie_ ? LargeurSemaines + 1 : 0) - BoutonFermer->Width() - 2, 1,
+                          BoutonFermer->Width(), BoutonFermer->Height());
+  BtnEtendre->SetBounds(BoutonFermer->Left(), BoutonFermer->Top() + BoutonFermer->Height() + 3, BtnEtendre->Width(),
+                        BtnEtendre->Height());
+  (void)semaines;
+  CalculerRegion();
+}
+
+void TFicheCours::CalculerRegion() {
+  if (!HandleAllocated() || !MultiListes) return;
+  const TRegionFicheCours r =
+      RegionFicheCours(Width(), Height(), H_, RayonFicheCours, 0, LargeurSemaines, agrandie_,
+                       MultiListes->Liste(1)->Top(), MultiListes->Liste(NombreListesFicheCours)->Top());
+  auto cercle = [&r](TPoint c) { return TRegionData::FromEllipse(TRect(c.X - r.Rayon, c.Y - r.Rayon, c.X + r.Rayon, c.Y + r.Rayon)); };
+  TRegionData region = TRegionData::FromPolygon(r.Polygone.data(), Integer(r.Polygone.size()), WINDING);
+  region = region.Subtracted(cercle(r.Centre1));
+  region = region.Subtracted(cercle(r.Centre2).Subtracted(TRegionData::FromRect(r.HorsCercle2)));
+  region = region.United(TRegionData::FromRoundRect(r.Arrondi, 2 * r.Rayon, 2 * r.Rayon));
+  SetWindowRgn(Handle(), CreateRegionFrom(region), true);
+}
+
+void TFicheCours::BasculerAgrandissement() {
+  agrandie_ = !agrandie_;
+  BtnEtendre->ChargerImage(agrandie_ ? "FicheCoursReduction" : "FicheCoursAgrandissement");
+  BtnEtendre->SetHint(TraduireCle(agrandie_ ? "EcrFicheCoursReduireFiche" : "SupConstEtendre_la_fiche3"));
+  MultiListes->SetColonneAffichee("3", agrandie_);
+  InitialiserTaille();
+  if (!agrandie_ && Screen) {
+    const TRect bornes(Left(), Top(), Left() + Width(), Top() + Height());
+    SetLeft(GarderGaucheSurMoniteur(Left(), Screen->MonitorFromRect(bornes).BoundsRect));
+  }
+  RafraichirListes();
+}
+
+void TFicheCours::SetBlocDeplacement(bool deplace, Integer valeurPlace) {
+  blocDeplace_ = deplace;
+  valeurPlace_ = valeurPlace;
+  indicateursMax_ = 0;
+  RafraichirListes();
+}
+
+// --- the module's card --------------------------------------------------------------------
+
+TFicheCours* FicheCoursFenetre() { return carte; }
+
+bool FicheCoursVisible() { return carte && carte->Visible(); }
+
+void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TRect& ancre) {
+  const bool vide = !fiche || fiche->Cours.empty();
+  if (vide && masquerSiVide) {
+    MasquerFicheCours();
+    return;
+  }
+  if (!carte) {
+    carte = NewForm<TFicheCours>(Application);
+    AppliquerDonneesSkin(carte, 3);
+  }
+  carte->MultiListes->ViderSelection();
+  carte->Remplir();
+  carte->Show();
+  TRect bornes(carte->Left(), carte->Top(), carte->Left() + carte->Width(), carte->Top() + carte->Height());
+  carte->SetLeft(EviterRectangleFicheCours(bornes, ancre, carte->Agrandie()));
+  carte->Invalidate();
+}
+
+void MasquerFicheCours() {
+  if (carte) carte->Hide();
+}
+
+void ActualiserFicheCours(DonneesFicheCours* fiche) {
+  if (!carte) return;
+  carte->MultiListes->ViderSelection();
+  if (!fiche || fiche->Cours.empty()) return;
+  carte->Remplir();
+}
+
+void LibererFicheCours() {
+  if (!carte) return;
+  TFicheCours* f = carte;
+  carte = nullptr;
+  f->Free();
+}
+
+void InstallerFicheCours() {
+  ServicesHotesAffichage.OuvrirFicheCours = [](Cardinal, Integer) {
+    OuvrirFicheCours(DonneesFicheCoursCourante(), true);
+  };
+  ServicesHotesAffichage.MasquerFicheCours = MasquerFicheCours;
+  ServicesHotesAffichage.AfficherFicheCoursPres = [](const TRect& ecran) {
+    OuvrirFicheCoursPres(DonneesFicheCoursCourante(), true, ecran);
+  };
+  ServicesCadreZoom.AfficherFicheCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
+  ServicesCadreZoom.MasquerFicheCours = MasquerFicheCours;
+  ServicesDeplacement.RemplirListesFicheCours = [] {
+    if (carte) carte->RafraichirListes();
+  };
+  ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
+  ServicesEdite.RouvrirFicheCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
+}
+
+void DesinstallerFicheCours() {
+  LibererFicheCours();
+  ServicesHotesAffichage.OuvrirFicheCours = nullptr;
+  ServicesHotesAffichage.MasquerFicheCours = nullptr;
+  ServicesHotesAffichage.AfficherFicheCoursPres = nullptr;
+  ServicesCadreZoom.AfficherFicheCours = nullptr;
+  ServicesCadreZoom.MasquerFicheCours = nullptr;
+  ServicesDeplacement.RemplirListesFicheCours = nullptr;
+  ServicesEditeursSemaines.FicheCoursVisible = nullptr;
+  ServicesEdite.RouvrirFicheCours = nullptr;
+}

@@ -1,0 +1,94 @@
+// The course card window: a small frameless tool window, always on top of
+// the main window, that shows the course selection (DonneesFicheCoursCourante):
+// its header (title, day and time or period, placement properties, state)
+// and one list per kind of entry (subject, teachers, groups, classes, TD and
+// option parts, rooms) with each resource's name and indicators. It is made
+// on first use, shown and hidden by the screens, and lives until the end of
+// the program. Its rules (header, geometry, outline, indicators) are in
+// SupFicheCours.h.
+//
+//   OuvrirFicheCours(DonneesFicheCoursCourante(), true);   // shown, or hidden when empty
+#pragma once
+
+#include <array>
+
+#include "data/courses/FicheCours.h"
+#include "platform/WinTypes.h"
+#include "ui/skin/SkinForm.h"
+
+class TLabel;
+class TQSFlatBoutonImage;
+class TQSMultiListes;
+class TOWKCustomList;
+
+constexpr Integer NombreListesFicheCours = 8;
+
+class TFicheCours : public TQSSkinFormRubrique {
+  Q_CLASS(TFicheCours, TQSSkinFormRubrique)
+ public:
+  explicit TFicheCours(TComponent* owner = nullptr);
+  ~TFicheCours() override;
+
+  TQSFlatBoutonImage *BoutonFermer = nullptr, *BtnEtendre = nullptr;
+  TLabel *LabelTitre = nullptr, *PanelPeriode = nullptr, *PanelProprietesPlacement = nullptr;
+  TQSMultiListes* MultiListes = nullptr;
+
+  // The header filled and the row counts set from the card data shown:
+  // always the course card's (DonneesFicheCoursCourante), read afresh at
+  // each paint, so that the window never keeps freed card data.
+  void Remplir();
+  DonneesFicheCours* Fiche() const;
+  void RafraichirListes();
+  // Width and minimum height from the entries, then the layout.
+  void InitialiserTaille();
+  Integer LargeurCalculee() const { return largeur_; }
+  Integer HauteurMinimale() const { return hauteurMinimale_; }
+  bool Agrandie() const { return agrandie_; }
+  void BasculerAgrandissement();
+  // The outline of the card (a 16-point polygon less two circles, plus the
+  // rounded bottom).
+  void CalculerRegion() override;
+  // The indicators of the rows while a block is dragged: its place value
+  // and, per entry position, the causes whose weeks meet the block's.
+  void SetBlocDeplacement(bool deplace, Integer valeurPlace = 0);
+  std::array<Integer, 7> Lignes() const { return lignes_; }
+  Integer HauteurEntete() const { return H_; }
+
+ protected:
+  void Resize() override;
+  void CreateParams(TCreateParams& params) override;
+  void KeyDown(Word& key, TShiftState shift) override;
+  void DoHide() override;
+
+ private:
+  void Disposer();
+  void DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect);
+  void DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect);
+  void DessinerEntete(TOWKCustomList* liste, const TRect& rect);
+  EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
+  std::array<Integer, 7> lignes_{};
+  Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
+  bool agrandie_ = false, blocDeplace_ = false;
+  Integer valeurPlace_ = 0, indicateursMax_ = 0;
+};
+
+// The card, made on first use (nullptr before).
+TFicheCours* FicheCoursFenetre();
+bool FicheCoursVisible();
+// Shows the card for the card data (the course card's) near an anchor (the
+// card steps aside from it); with `masquerSiVide` an empty card hides the
+// window instead.
+void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TRect& ancre);
+inline void OuvrirFicheCours(DonneesFicheCours* fiche, bool masquerSiVide) {
+  OuvrirFicheCoursPres(fiche, masquerSiVide, TRect());
+}
+void MasquerFicheCours();
+// The header and lists again; the card shown again when it was visible.
+void ActualiserFicheCours(DonneesFicheCours* fiche);
+// Frees the card (the end of the program, tests).
+void LibererFicheCours();
+
+// Fills the hooks through which the displays, the grids and the course
+// commands open, hide and refresh the card.
+void InstallerFicheCours();
+void DesinstallerFicheCours();

@@ -1,0 +1,124 @@
+// The course card window offscreen: filled from the course selection
+// through the program's hooks, its size kept by its rules, its outline, its
+// stepping aside, Escape, and its picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupRelationCours.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/InstallationEcransCours.h"
+#include "screens/courses/SupFicheCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace ecrfichecourstest {
+
+class FenetreFicheCours : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(ServicesEdite);
+    hooks_.Keep(ServicesOuverture);
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+  }
+  void TearDown() override {
+    LibererFicheCours();
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    ReinitialiserEtatListes();
+    BaseDeCours::TearDown();
+  }
+  // A course of weeks 1 to 10 with a teacher, made the selection.
+  Cardinal CoursAvecProfesseur() {
+    const Cardinal c = Cours(Semaines(1, 10));
+    const Cardinal prof = Ressource(GenreProfesseur, "DUPONT");
+    EXPECT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+    EXPECT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    EXPECT_TRUE(ModifierCoursCourant());
+    TEnsembleNumeros s;
+    TableIndInsererTrie(c, s);
+    SelectionnerCours(s, true);
+    return c;
+  }
+};
+
+TEST_F(FenetreFicheCours, RempliePuisMasqueeParLesCrochets) {
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(FicheCoursVisible());
+  EXPECT_EQ(f->LabelTitre->Caption(), EnteteFicheCours(*DonneesFicheCoursCourante()).Titre);
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 1);
+  EXPECT_EQ(f->Lignes()[RF_Matiere], 1);
+  // Its width is the computed one; the height never below the minimum.
+  EXPECT_EQ(f->ClientWidth(), f->LargeurCalculee());
+  f->SetClientHeight(10);
+  EXPECT_EQ(f->ClientHeight(), f->HauteurMinimale());
+  f->SetClientWidth(f->LargeurCalculee() + 50);
+  EXPECT_EQ(f->ClientWidth(), f->LargeurCalculee());
+  // The outline: the header is full width, the body leaves the sides out.
+  const TRegionData* r = RegionDataOf(f->WSHandle()->WindowRegion());
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->Contains(2, 5));
+  EXPECT_FALSE(r->Contains(2, f->HauteurEntete() + 20));
+  EXPECT_TRUE(r->Contains(f->Width() / 2, f->HauteurEntete() + 20));
+
+  // Escape hides it; an empty selection with the hide flag keeps it hidden.
+  Word touche = 27;
+  f->Perform(WM_KEYDOWN, touche);
+  EXPECT_FALSE(FicheCoursVisible());
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  EXPECT_TRUE(FicheCoursVisible());
+  TEnsembleNumeros vide;
+  SelectionnerCours(vide, true);
+  EXPECT_FALSE(FicheCoursVisible());
+  ServicesHotesAffichage.OuvrirFicheCours(0, 0);
+  EXPECT_FALSE(FicheCoursVisible());
+}
+
+TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
+  CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(0, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  f->SetLeft(600);
+  f->SetTop(100);
+  // A block dragged under the card: the card goes to its left.
+  f->SetBlocDeplacement(true, 0);
+  ServicesHotesAffichage.AfficherFicheCoursPres(TRect(650, 150, 700, 190));
+  EXPECT_EQ(f->Left(), 650 - f->Width());
+  f->SetBlocDeplacement(false);
+
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "fiche_cours");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "fiche_cours.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+}  // namespace ecrfichecourstest
