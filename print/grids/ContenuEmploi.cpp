@@ -63,6 +63,8 @@ std::string TCoordsUtilesGrilleZV::LibelleHoraire(Integer genre, Cardinal positi
   if (!force && genre == LibelleFinCreneau && !texte.empty() && Integer(creneau) + 1 < parJour &&
       creneau + 1 < debuts.size() && debuts[creneau + 1].Texte == texte)
     texte.clear();
+  // "08h00" is printed "8h00".
+  if (!texte.empty() && texte[0] == '0') texte.erase(0, 1);
   return texte;
 }
 

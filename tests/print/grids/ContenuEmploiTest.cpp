@@ -150,12 +150,12 @@ TEST_F(ContenuEmploiTest, CellColours) {
 TEST_F(ContenuEmploiTest, HourLabels) {
   TCoordsUtilesEmploi avecJours(base_.Semaines, 0);
   EXPECT_EQ(avecJours.CreneauxParJour(), 20u);
-  EXPECT_EQ(avecJours.LibelleHoraire(LibelleDebutCreneau, 20 + 2, false), "09h00");
+  EXPECT_EQ(avecJours.LibelleHoraire(LibelleDebutCreneau, 20 + 2, false), "9h00");  // without its leading zero
   EXPECT_EQ(avecJours.LibelleHoraire(LibelleDebutCreneau, 3, false), "");  // not marked for printing
-  EXPECT_EQ(avecJours.LibelleHoraire(LibelleDebutCreneau, 3, true), "09h30");
+  EXPECT_EQ(avecJours.LibelleHoraire(LibelleDebutCreneau, 3, true), "9h30");
   // An end label equal to the next start label is not repeated.
   EXPECT_EQ(avecJours.LibelleHoraire(LibelleFinCreneau, 1, false), "");
-  EXPECT_EQ(avecJours.LibelleHoraire(LibelleFinCreneau, 1, true), "09h00");
+  EXPECT_EQ(avecJours.LibelleHoraire(LibelleFinCreneau, 1, true), "9h00");
   EXPECT_EQ(avecJours.LibelleHoraire(LibelleFinCreneau, 19, false), "18h00");
   TCoordsUtilesEmploi sansJours(TypeDomaineHebdomadaire{}, 0);
   EXPECT_EQ(sansJours.CreneauxParJour(), 0u);

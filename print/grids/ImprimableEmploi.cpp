@@ -1,0 +1,274 @@
+#include "print/grids/ImprimableEmploi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Calendrier.h"
+#include "framework/Traduction.h"
+#include "print/framework/ImpressionDessin.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/UnitesImpression.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "data/resources/SupParametres.h"
+
+namespace {
+
+class GardeFonte {
+ public:
+  explicit GardeFonte(TCanvas* c) : c_(c) { sauve_.Assign(*c->Font()); }
+  ~GardeFonte() { c_->Font()->Assign(sauve_); }
+  GardeFonte(const GardeFonte&) = delete;
+  GardeFonte& operator=(const GardeFonte&) = delete;
+
+ private:
+  TCanvas* c_;
+  TFont sauve_;
+};
+
+std::string Rogner(const std::string& s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string::npos) return "";
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+Integer NombreSemaines(const TypeDomaineHebdomadaire& d) {
+  Integer n = 0;
+  for (Integer s = 0; s <= kDernierePosition; ++s) n += d.Contient(s);
+  return n;
+}
+
+}  // namespace
+
+// --- TImprimableGrilleZV ------------------------------------------------------------------
+
+void TImprimableGrilleZV::LignesEnTete(std::vector<std::string>& lignes) {
+  lignes.clear();
+  if (!Rogner(texteEnTete_).empty()) lignes.push_back(texteEnTete_);
+}
+
+void TImprimableGrilleZV::ImprimerSymbolesDisponibilite(TCanvas* c, const TRect& r, Integer genre,
+                                                         bool horairesEnLignes) {
+  GardeFonte garde(c);
+  c->Font()->SetName(Options()->Police.Nom);
+  c->Font()->SetStyle(TFontStyles());
+  const Integer actuelle = std::abs(c->Font()->Height());
+  const Integer h = std::max(1, std::min(actuelle > 0 ? actuelle : 10, TDessinImp::HauteurPoliceAjustee(c, r, "X")));
+  c->Font()->SetHeight(-h);
+  const std::string symbole = genre == 0 ? "-" : genre == 1 ? "+" : "?";
+  const TConvertisseurUnitesImp conv = ConvertisseurUnitesImp();
+  const Integer longueur = horairesEnLignes ? r.Width() : r.Height();
+  const Integer pas1 = horairesEnLignes ? 2 * h : Integer(1.5 * h);
+  const Integer minimum = std::max<Integer>(horairesEnLignes ? conv.CentimetresVersPixelsX(0.2)
+                                                             : conv.CentimetresVersPixelsY(0.2), 1);
+  Integer n = std::min({pas1 > 0 ? longueur / pas1 : 0, longueur / minimum, Integer(30)});
+  if (n <= 0) n = 1;
+  const Integer pas = std::max<Integer>(longueur / (n < 3 ? 2 : n), 1);
+  for (Integer p = 0; p + pas <= longueur; p += pas) {
+    TRect boite = r;
+    if (horairesEnLignes) {
+      boite.Left = r.Left + p;
+      boite.Right = boite.Left + pas;
+    } else {
+      boite.Top = r.Top + p;
+      boite.Bottom = boite.Top + pas;
+    }
+    c->Font()->SetHeight(-std::max<Integer>(TDessinImp::HauteurPoliceAjustee(c, boite, symbole), 20));
+    TDessinImp::EcrireTexte(c, boite, symbole, AlignementCentre, 2, false);
+  }
+}
+
+void TImprimableGrilleZV::ImprimerDisponibilites(bool horairesEnLignes, bool premierePasse, TBlocImpression& bloc,
+                                                 TMatriceDisponibilites* matrice) {
+  if (!matrice || !premierePasse) return;
+  for (Integer r = 0; r < matrice->NombreLignes(); ++r)
+    for (Integer c = 0; c < matrice->NombreColonnes(); ++c) {
+      auto* cellule = dynamic_cast<TDisponibilitesImp*>(matrice->Cellule(r, c));
+      if (!cellule) continue;
+      const TRect rect = horairesEnLignes ? bloc.RectangleCellule(c, r + 1) : bloc.RectangleCellule(r, c + 1);
+      if (cellule->Present(TDisponibilitesImp::Indisponibilite))
+        ImprimerSymbolesDisponibilite(bloc.Canevas, rect, 0, horairesEnLignes);
+      else if (cellule->Present(TDisponibilitesImp::Voeu))
+        ImprimerSymbolesDisponibilite(bloc.Canevas, rect, 1, horairesEnLignes);
+    }
+}
+
+void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
+  const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
+  if (NombreSemaines(periode) <= 1) return;
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  const TPoliceImpression& p = Options()->PoliceCommentaire;
+  TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
+  c->Font()->SetStyle(TFontStyles());
+  c->Font()->SetColor(clBlack);
+  bloc.HauteurLigne = Options()->HauteurLigneCommentaire();
+  TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
+  TRect libelle = ligne;
+  libelle.Right = ligne.Left + ArrondiEntierPair(ligne.Width() / 10.0);
+  EcrireTexteAjuste(c, libelle, TraduireCle("EcrImpCalendrierNoSemaine"), 1, AlignementGauche, 2, true);
+  const Integer largeur = (ligne.Right - libelle.Right) / 53;
+  if (largeur > 0) {
+    TRect essai(0, 0, largeur, ligne.Height());
+    const Integer h = std::min(ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1)),
+                               TDessinImp::HauteurPoliceAjustee(c, essai, "52"));
+    c->Font()->SetHeight(-std::max(h, 1));
+    for (Integer s = 1; s <= 52; ++s) {
+      TRect cellule(libelle.Right + (s - 1) * largeur, ligne.Top, libelle.Right + s * largeur, ligne.Bottom);
+      if (periode.Contient(s)) {
+        TDessinImp::Remplir(c, cellule, RGB(255, 255, 204));
+        TDessinImp::EcrireTexte(c, cellule, TMethodesCalendrier::LibelleSemaine(s, false, PremiereDateBase()),
+                                AlignementCentre, 2, false);
+        TDessinImp::Cadre(c, cellule, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+      } else {
+        TDessinImp::Cadre(c, cellule, Byte(CadreHaut | CadreBas | (s == 1 ? CadreGauche : 0) |
+                                           (s == 52 ? CadreDroite : 0)));
+      }
+    }
+  }
+  bloc.AvancerLignes(1, false);
+}
+
+void TImprimableGrilleZV::HarmoniserPolices() {
+  TOptionsImprimableGrille& o = OptionsGrille();
+  const std::string& nom = o.Police.Nom;
+  o.RenduTitre.Police.Nom = nom;
+  o.PoliceCommentaire.Nom = nom;
+  if (Rapport() && Rapport()->Options()) Rapport()->Options()->PoliceEntete.Nom = nom;
+  o.PoliceGrille.Nom = nom;
+  o.PoliceGrille.TailleMin = o.Police.TailleMin < 5 ? o.Police.TailleMin : 4;
+  const Integer t = o.Police.TailleSouhaitee;
+  o.PoliceGrille.TailleSouhaitee = t > 9 ? t - 1 : t == 9 ? 8 : t;
+}
+
+// --- TImprimableEmploi -------------------------------------------------------------------
+
+TImprimableEmploi::TImprimableEmploi(TRapport* rapport, std::unique_ptr<TRessourcesGrilles> source)
+    : TImprimableGrilleZV(rapport, std::move(source), std::make_unique<TOptionsImprimableEmploi>()) {}
+
+void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
+  TCanvas* c = bloc.Canevas;
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  const TRenduTitre& rt = o.RenduTitre;
+  const TMarges& m = o.MargesTexte;
+  {
+    GardeFonte garde(c);
+    const Integer h = rt.Police.TaillePixels();
+    bloc.HauteurLigne = h + m.EnPixels(1) + m.EnPixels(3);
+    if (!rt.Police.Nom.empty()) c->Font()->SetName(rt.Police.Nom);
+    c->Font()->SetHeight(-h);
+    c->Font()->SetStyle(StylesPolice(rt.StylePolice));
+    c->Font()->SetColor(clBlack);
+    const TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
+    TRect utile = ligne;
+    AppliquerMargesTexte(utile);
+    const bool force = o.GrilleAImprimer == GrilleLigneParSemaine;
+    std::string titre;
+    for (Integer v = 0; v <= 2; ++v) {
+      titre = SourceEmploi().TitreGrille(o, v, force);
+      if (c->TextWidth(titre) < utile.Width()) break;
+    }
+    EcrireTexteAjuste(c, ligne, titre, std::max(rt.Police.TaillePixelsMin(), 1), rt.Alignement, 2, true);
+    bloc.AvancerLignes(1, false);
+  }
+  const Byte bits = SourceEmploi().IndicateursTitre;
+  if ((bits & (TitreSansDates | TitreSansSemaines)) && o.GrilleAImprimer != GrilleLigneParSemaine &&
+      o.GrilleAImprimer != GrilleMois) {
+    bloc.HauteurLigne = std::max(rt.MargeSousTitre.EnPixels(1), 0);
+    bloc.AvancerLignes(1, false);
+    // The month and day strips are not drawn yet: the week strip stands
+    // for both.
+    ImprimerBandeSemaines(bloc);
+  }
+  bloc.HauteurLigne = std::max(rt.MargeTitre.EnPixels(1), 0);
+  bloc.AvancerLignes(1, false);
+}
+
+std::vector<std::string> TImprimableEmploi::LignesComplement() {
+  std::vector<std::string> lignes;
+  const TEntreeGrille* e = SourceEmploi().EntreeCourante();
+  if (!e) return lignes;
+  const Byte genre = SourceEmploi().Genre();
+  if ((genre == 2 || genre == 6) && OptionsEmploi().PeriodesCalendrierEnBasPage)
+    PeriodesCalendrierRessource(e->Ressource, lignes);
+  return lignes;
+}
+
+Integer TImprimableEmploi::HauteurLigneComplement(TCanvas*) const {
+  const TMarges& m = Options()->MargesTexte;
+  return Options()->PoliceCommentaire.TaillePixels() + m.EnPixels(1) + m.EnPixels(3);
+}
+
+void TImprimableEmploi::DimensionsComplement(TBlocImpression& bloc, Integer& hauteur, Integer& nombreLignes) {
+  hauteur = 0;
+  nombreLignes = 1;
+  const auto lignes = LignesComplement();
+  if (lignes.empty()) return;
+  hauteur = Integer(lignes.size()) * HauteurLigneComplement(bloc.Canevas);
+}
+
+void TImprimableEmploi::ImprimerComplement(TBlocImpression& bloc) {
+  const auto lignes = LignesComplement();
+  if (lignes.empty()) return;
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  c->Font()->SetName(Options()->Police.Nom);
+  c->Font()->SetHeight(-Options()->PoliceCommentaire.TaillePixels());
+  c->Font()->SetStyle(TFontStyles());
+  c->Font()->SetColor(clBlack);
+  bloc.HauteurLigne = HauteurLigneComplement(c);
+  for (std::size_t i = 0; i < lignes.size(); ++i)
+    EcrireTexte(c, bloc.RectangleLignes(bloc.LignesComptees + Integer(i), 0, 1, -1), lignes[i], AlignementGauche, 2,
+                true);
+  bloc.AvancerLignes(Integer(lignes.size()), true);
+}
+
+bool TImprimableEmploi::NomDocument(Integer numeroPage, std::string& nom) {
+  const Cardinal r = SourceEmploi().RessourceDeLaPage(numeroPage);
+  nom = SourceEmploi().Genre() == 6 ? TCleUnique::DesignationEtudiant(r, " ")
+                                    : TCleUnique::DesignationRessource(r, " ");
+  return numeroPage == 1 || r != SourceEmploi().RessourceDeLaPage(numeroPage - 1);
+}
+
+void TImprimableEmploi::ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  const TOptionsImprimableGrille& o = OptionsGrille();
+  const std::vector<Integer>& tranches = coords.Tranches();
+  const Integer R = coords.NombreLignes();
+  for (std::size_t t = 0; t < tranches.size(); ++t) {
+    Integer debut = 0;
+    while (debut < R) {
+      const Integer jour = coords.JourLigne(tranches[t], debut);
+      Integer fin = debut;
+      while (fin + 1 < R && coords.JourLigne(tranches[t], fin + 1) == jour) ++fin;
+      const std::string mention = Source().MentionJour(tranches[t], jour, o);
+      if (!mention.empty()) {
+        const TRect zone = horairesEnLignes ? bloc.RectangleLignes(debut, Integer(t) + 1, fin - debut + 1, 1)
+                                            : bloc.RectangleLignes(Integer(t), debut + 1, 1, fin - debut + 1);
+        c->Font()->SetStyle(StylesPolice(StyleGras));
+        c->Font()->SetColor(clSilver);
+        TDessinImp::DefinirPolice(c->Font(), Options()->Police.Nom, 200);
+        const Integer h = TDessinImp::HauteurPoliceAjusteeAngle(c, zone, mention, 45);
+        if (h != 0) c->Font()->SetHeight(h);
+        TDessinImp::EcrireTexteAngleDecoupe(c, zone, mention, 45);
+        const Integer l = c->TextWidth(mention);
+        const Integer pas = l + l / 4;
+        const Integer longueur = horairesEnLignes ? zone.Height() : zone.Width();
+        if (pas > 0 && longueur > pas) {
+          for (Integer k = 1; (k + 1) * pas <= longueur; ++k) {
+            TRect bande = zone;
+            if (horairesEnLignes) {
+              bande.Bottom = zone.Bottom - k * pas;
+              bande.Top = std::max(zone.Top, bande.Bottom - pas);
+            } else {
+              bande.Left = zone.Left + k * pas;
+              bande.Right = std::min(zone.Right, bande.Left + pas);
+            }
+            TDessinImp::EcrireTexteAngleDecoupe(c, bande, mention, 45);
+          }
+        }
+      }
+      debut = fin + 1;
+    }
+  }
+}

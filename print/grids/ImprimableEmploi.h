@@ -1,0 +1,57 @@
+// The product's grid printable (TImprimableGrilleZV: a free page header,
+// availability symbols in the cells, the calendar strips under a title,
+// one font name for every font) and the timetable printable
+// (TImprimableEmploi: the title in the longest length that fits, the
+// strips under a title that left out its period, the calendar periods
+// under a class's grid, the document of each page, the public-holiday
+// watermark over the cells of a holiday).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "print/grids/ImprimableGrille.h"
+#include "print/grids/RessourcesGrilles.h"
+
+class TImprimableGrilleZV : public TImprimableGrille {
+ public:
+  using TImprimableGrille::TImprimableGrille;
+  void DefinirTexteEnTete(const std::string& texte) { texteEnTete_ = texte; }
+  const std::string& TexteEnTete() const { return texteEnTete_; }
+  // One line, the header text, unless it is blank.
+  void LignesEnTete(std::vector<std::string>& lignes) override;
+  // "-" in the cells of an unavailability, "+" in those of a wish.
+  void ImprimerDisponibilites(bool horairesEnLignes, bool premierePasse, TBlocImpression& bloc,
+                              TMatriceDisponibilites* matrice) override;
+  // The weeks of the print period on a strip of 52 cells.
+  void ImprimerBandeSemaines(TBlocImpression& bloc);
+  // The title, comment and header fonts take the printable font's name;
+  // the grid font follows its size.
+  void HarmoniserPolices();
+  TOptionsImprimableGrilleZV& OptionsGrilleZV() const {
+    return static_cast<TOptionsImprimableGrilleZV&>(OptionsGrille());
+  }
+
+ protected:
+  void ImprimerSymbolesDisponibilite(TCanvas* c, const TRect& r, Integer genre, bool horairesEnLignes);
+
+ private:
+  std::string texteEnTete_;
+};
+
+class TImprimableEmploi : public TImprimableGrilleZV {
+ public:
+  TImprimableEmploi(TRapport* rapport, std::unique_ptr<TRessourcesGrilles> source);
+  TOptionsImprimableEmploi& OptionsEmploi() const { return static_cast<TOptionsImprimableEmploi&>(OptionsGrille()); }
+  TRessourcesGrilles& SourceEmploi() const { return static_cast<TRessourcesGrilles&>(Source()); }
+
+  void ImprimerTitreGrille(TBlocImpression& bloc) override;
+  void DimensionsComplement(TBlocImpression& bloc, Integer& hauteur, Integer& nombreLignes) override;
+  void ImprimerComplement(TBlocImpression& bloc) override;
+  bool NomDocument(Integer numeroPage, std::string& nom) override;
+  void ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) override;
+
+ private:
+  std::vector<std::string> LignesComplement();
+  Integer HauteurLigneComplement(TCanvas* c) const;
+};

@@ -1,0 +1,86 @@
+// The grid source of the timetable printables: one entry per grid to
+// print, each a resource with a period of weeks (or a month), built from
+// the chosen resources by the grid kind of the options (one grid for the
+// period, per run of unchanged timetable, per week, weeks in lines, per
+// month). For the current entry it answers the title, the column labels,
+// the public-holiday mentions, the availability matrix and the course
+// iterator, and it records the page of each grid for the page queries of
+// the publication and the mailing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Semaines.h"
+#include "print/grids/ContenuEmploi.h"
+#include "print/grids/SourcesGrillesZV.h"
+
+// Title bits left out by the last title (IndicateursTitre).
+enum : Byte { TitreSansDates = 4, TitreSansSemaines = 8 };
+
+struct TEntreeGrille {
+  Cardinal Ressource = 0;
+  Byte Genre = 0;
+  std::vector<Cardinal> Ressources;
+  TypeDomaineHebdomadaire Domaine;
+  Byte Valeur = 0;  // the month of a month grid
+  Integer Page = 0;
+};
+
+class TRessourcesGrilles : public TSourcesGrillesZV {
+ public:
+  // Resource kinds 0 teacher to 5 room; the chosen resources are resource
+  // record numbers, each heading its own grid.
+  explicit TRessourcesGrilles(Byte genre) : genre_(genre) {}
+  Byte Genre() const { return genre_; }
+  Byte IndicateursTitre = 0;
+
+  Integer Preparer(const TOptionsImprimableGrille& options) override;
+  void Vider() override;
+  std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille& options) override;
+  Integer GrilleCourante() override { return courante_ >= 0 ? courante_ + 1 : 0; }
+  void GrilleSuivante() override;
+  void AllerAGrille(Integer cle) override;
+  void DomaineCourant(TypeDomaineHebdomadaire& domaine) override;
+  std::unique_ptr<TMatriceDisponibilites> CreerMatriceDisponibilites(const TOptionsImprimableGrille& options,
+                                                                     TCoordsUtilesGrille& coords) override;
+  std::string MentionJour(Integer colonne, Integer jour, const TOptionsImprimableGrille& options) override;
+  std::string LibelleJour(Integer colonne, bool long_, const TOptionsImprimableGrille& options) override;
+  // Variant 0 with the longest dates, 2 the shortest; `force` writes the
+  // dates and weeks of a domain that is not one run of weeks.
+  std::string TitreGrille(const TOptionsImprimableGrille& options, Integer variante, bool force) override;
+  void NoterPageGrille(Integer page) override;
+
+  const std::vector<TEntreeGrille>& Entrees() const { return entrees_; }
+  const TEntreeGrille* EntreeCourante() const;
+  // The resource of the first entry printed on that page, else on the
+  // pages before; 0 for none.
+  Cardinal RessourceDeLaPage(Integer page) const;
+  // The entries (keys) printed on a page, by resource.
+  std::vector<Integer> GrillesDeLaPage(Integer page) const;
+  // The designation of a resource in a title.
+  static std::string DesignationTitre(Cardinal ressource, Byte contenu, Byte complement);
+
+  // The runs of weeks of a grid's period where its timetable does not
+  // change (grids of unchanged timetable).
+  static std::vector<TypeDomaineHebdomadaire> DecouperPeriodes(const TOptionsImprimableEmploi& options,
+                                                              const std::vector<Cardinal>& ressources,
+                                                              const TypeDomaineHebdomadaire& periode);
+  // The list of runs split by a week set.
+  static void DecouperListePeriodes(std::vector<TypeDomaineHebdomadaire>& liste, const TypeDomaineHebdomadaire& x);
+
+ private:
+  void AjouterEntrees(const TOptionsImprimableEmploi& o, Cardinal ressource, const std::vector<Cardinal>& ressources);
+  bool GrilleAvecCours(const TOptionsImprimableEmploi& o, Cardinal ressource, const std::vector<Cardinal>& ressources,
+                       const TypeDomaineHebdomadaire& semaine, Byte mois);
+
+  Byte genre_;
+  std::vector<TEntreeGrille> entrees_;
+  Integer courante_ = -1;
+};
+
+// The unbroken runs of weeks of a set, in order.
+std::vector<TypeDomaineHebdomadaire> IntervallesDeDomaine(const TypeDomaineHebdomadaire& d);
+// The print period of grid options.
+TypeDomaineHebdomadaire PeriodeImpression(const TOptionsImprimableGrilleZV& options);

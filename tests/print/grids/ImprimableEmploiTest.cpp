@@ -1,0 +1,213 @@
+// The grid table of the timetables and the timetable printable over the
+// grid tests' base (a teacher with courses in weeks 2 and 3, two classes,
+// a room, a group without course), printed to PDF with every grid kind.
+#include "print/grids/ImprimableEmploi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "BaseGrilleEssai.h"
+#include "OutilsPDF.h"
+#include "data/courses/SupParco.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "print/framework/ImpressionCible.h"
+#include "print/framework/ImpressionPDF.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+
+namespace imprimable_emploi_test {
+
+using Semaines = TypeDomaineHebdomadaire;
+
+void DefinirPeriode(TOptionsImprimableGrilleZV& o, const Semaines& d) {
+  std::array<Byte, 7> octets{};
+  std::memcpy(octets.data(), d.Octets, 7);
+  o.DefinirDomaineSemaines(octets);
+}
+
+class ImprimableEmploiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { grilleessai::OuvrirBase(base_); }
+  void TearDown() override { grilleessai::FermerBase(); }
+  // A source of that kind over those resources, prepared with options.
+  Integer Preparer(TRessourcesGrilles& s, TOptionsImprimableEmploi& o, std::vector<Cardinal> ressources) {
+    TTableauIndices t(16);
+    for (Cardinal r : ressources) t.Ajouter(r);
+    s.DefinirRessources(t);
+    return s.Preparer(o);
+  }
+  grilleessai::TBaseGrille base_;
+};
+
+}  // namespace imprimable_emploi_test
+
+using imprimable_emploi_test::ImprimableEmploiTest;
+using imprimable_emploi_test::Semaines;
+
+TEST_F(ImprimableEmploiTest, GridTableByGridKind) {
+  struct Cas {
+    Byte grille;
+    Semaines periode;
+    Integer lignes;  // NbLignesParGrille
+    bool utiles;
+    std::vector<Semaines> domaines;
+  } cas[] = {
+      {GrillePeriode, Semaines::Intervalle(1, 4), 10, false, {Semaines::Intervalle(1, 4)}},
+      {GrillePeriode, Semaines{}, 10, false, {}},
+      {GrilleSemaine, Semaines::Intervalle(2, 4), 10, false,
+       {Semaines::Intervalle(2, 2), Semaines::Intervalle(3, 3), Semaines::Intervalle(4, 4)}},
+      {GrilleSemaine, Semaines{}, 10, false, {}},
+      {GrilleLigneParSemaine, Semaines::Intervalle(1, 5), 2, false,
+       {Semaines::Intervalle(1, 2), Semaines::Intervalle(3, 4), Semaines::Intervalle(5, 5)}},
+      {GrilleLigneParSemaine, Semaines::Intervalle(1, 5), 0, false, {}},
+      {GrilleLigneParSemaine, Semaines{}, 2, false, {}},
+      // Weeks without course use no line.
+      {GrilleLigneParSemaine, Semaines::Intervalle(1, 9), 10, true, {Semaines::Intervalle(2, 3)}},
+      // Unchanged timetable: the courses run in weeks 2 and 3.
+      {GrillePeriodesInchangees, Semaines::Intervalle(1, 6), 10, false,
+       {Semaines::Intervalle(1, 1), Semaines::Intervalle(2, 3), Semaines::Intervalle(4, 6)}},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const auto& c = cas[i];
+    TOptionsImprimableEmploi o;
+    o.GrilleAImprimer = c.grille;
+    o.NbLignesParGrille = c.lignes;
+    o.RenduGrille.SeulementTranchesUtiles = c.utiles;
+    imprimable_emploi_test::DefinirPeriode(o, c.periode);
+    TRessourcesGrilles s(0);
+    EXPECT_EQ(Preparer(s, o, {base_.Professeur}), Integer(c.domaines.size())) << i;
+    ASSERT_EQ(s.Entrees().size(), c.domaines.size()) << i;
+    for (std::size_t k = 0; k < c.domaines.size(); ++k) EXPECT_EQ(s.Entrees()[k].Domaine, c.domaines[k]) << i << " " << k;
+    EXPECT_EQ(s.FinGrilles(), c.domaines.empty()) << i;
+  }
+  // Month tables are made even over an empty period.
+  TOptionsImprimableEmploi o;
+  o.GrilleAImprimer = GrilleMois;
+  o.MoisAImprimer.set(1).set(3);
+  TRessourcesGrilles s(0);
+  EXPECT_EQ(Preparer(s, o, {base_.Professeur}), 2);
+  EXPECT_EQ(s.Entrees()[1].Valeur, 3);
+  EXPECT_TRUE(s.Entrees()[1].Domaine.EstVide());
+  // No chosen resource: nothing.
+  TRessourcesGrilles vide(0);
+  EXPECT_EQ(vide.Preparer(o), 0);
+}
+
+TEST_F(ImprimableEmploiTest, ResourceChangeFlagsAndPages) {
+  TOptionsImprimableEmploi o;
+  o.GrilleAImprimer = GrilleSemaine;
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  TRessourcesGrilles s(2);
+  ASSERT_EQ(Preparer(s, o, {base_.Classe1, base_.Classe2}), 4);
+  std::vector<bool> changements;
+  while (!s.FinGrilles()) {
+    changements.push_back(s.ChangementRessource());
+    s.NoterPageGrille(s.GrilleCourante() <= 2 ? 1 : 3);
+    s.GrilleSuivante();
+  }
+  EXPECT_EQ(changements, (std::vector<bool>{false, false, true, false}));
+  s.AllerAGrille(1);
+  EXPECT_FALSE(s.ChangementRessource());
+  s.AllerAGrille(3);
+  EXPECT_TRUE(s.ChangementRessource());
+  EXPECT_EQ(s.RessourceDeLaPage(1), base_.Classe1);
+  EXPECT_EQ(s.RessourceDeLaPage(2), base_.Classe1);  // a page of footnotes only
+  EXPECT_EQ(s.RessourceDeLaPage(3), base_.Classe2);
+  EXPECT_EQ(s.GrillesDeLaPage(3), (std::vector<Integer>{3, 4}));
+}
+
+TEST(RessourcesGrilles, PeriodSplit) {
+  std::vector<Semaines> liste{Semaines::Intervalle(1, 10)};
+  TRessourcesGrilles::DecouperListePeriodes(liste, Semaines::Intervalle(3, 5));
+  EXPECT_EQ(liste, (std::vector<Semaines>{Semaines::Intervalle(1, 2), Semaines::Intervalle(3, 5),
+                                         Semaines::Intervalle(6, 10)}));
+  // Weeks of the split set outside the runs are added in order.
+  std::vector<Semaines> l2{Semaines::Intervalle(4, 6)};
+  TRessourcesGrilles::DecouperListePeriodes(l2, Semaines::Intervalle(1, 2) + Semaines::Intervalle(5, 8));
+  EXPECT_EQ(l2, (std::vector<Semaines>{Semaines::Intervalle(1, 2), Semaines::Intervalle(4, 4),
+                                      Semaines::Intervalle(5, 6), Semaines::Intervalle(7, 8)}));
+}
+
+TEST_F(ImprimableEmploiTest, DesignationsInTitles) {
+  ASSERT_TRUE(LireRessourceCours(base_.Salle));
+  ::Ressources()->SlotA = 3;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Salle, TitreNom, 0), "S101 [3]");
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe1, TitreNom, 0), "6A");
+  EXPECT_NE(TRessourcesGrilles::DesignationTitre(base_.Professeur, TitreNom, 0).find("Martin"), std::string::npos);
+}
+
+TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
+  for (const char* outil : {"qpdf", "pdfinfo", "pdftotext"})
+    if (!outilspdf::Present(outil)) GTEST_SKIP() << outil << " is not installed";
+  std::string fichierPDF;
+  testsupport::HookGuard fichier{FileDialogHook, [&fichierPDF](TOpenDialog* d, bool) {
+                                   d->FileName = fichierPDF;
+                                   return true;
+                                 }};
+  testsupport::HookGuard message{CrochetAfficherMessage,
+                                 [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
+                                    TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Non); }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  const char* vidage = std::getenv("QUILLON_DUMP_PNG");
+  struct Genre {
+    Byte genre;
+    std::vector<Cardinal> ressources;
+    const char* titre;
+  } genres[] = {{0, {base_.Professeur}, "Martin"}, {2, {base_.Classe1, base_.Classe2}, "6B"}};
+  for (const Genre& g : genres) {
+    for (Byte grille = 0; grille <= 4; ++grille) {
+      for (bool parRessource : {false, true}) {
+        testsupport::TempDir dir;
+        TRapport rapport;
+        TCibleRapportPDF cible(&rapport);
+        rapport.DefinirCible(&cible);
+        rapport.Options()->ImprimerDate = false;
+        cible.OptionsPDF()->Dossier = dir.Path();
+        fichierPDF = dir.File("Emplois.pdf");
+        cible.OptionsPDF()->UnDocumentParRessource = parRessource;
+        auto source = std::make_unique<TRessourcesGrilles>(g.genre);
+        TTableauIndices t(16);
+        for (Cardinal r : g.ressources) t.Ajouter(r);
+        source->DefinirRessources(t);
+        auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+        TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+        o.GrilleAImprimer = grille;
+        o.MoisAImprimer.set(1);
+        o.PeriodesCalendrierEnBasPage = true;
+        o.GestionRenvois = impRenvoisApresPage;
+        o.RenduGrille.HeureDebut = 0;
+        o.RenduGrille.HeureFin = 19;
+        o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
+        o.RenduGrille.Disponibilites = DispoIndisponibilites | DispoVoeux;
+        imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+        const std::string nom = std::to_string(g.genre) + "_" + std::to_string(grille) + (parRessource ? "_r" : "");
+        ASSERT_TRUE(rapport.ExecuterCible()) << nom;
+        Integer pages = 0;
+        std::string texte;
+        for (const auto& f : std::filesystem::directory_iterator(dir.Path())) {
+          const std::string chemin = "'" + f.path().string() + "'";
+          auto check = outilspdf::Lancer("qpdf --check " + chemin);
+          EXPECT_EQ(check.Code, 0) << nom << check.Sortie;
+          pages += std::stoi("0" + outilspdf::Champ(outilspdf::Lancer("pdfinfo " + chemin).Sortie, "Pages"));
+          texte += outilspdf::Lancer("pdftotext " + chemin + " -").Sortie;
+          if (vidage && *vidage) {
+            std::filesystem::create_directories(vidage);
+            outilspdf::Lancer("pdftoppm -r 60 -png " + chemin + " '" + (std::filesystem::path(vidage) / (nom + "_" + f.path().stem().string())).string() + "'");
+          }
+        }
+        EXPECT_GT(pages, 0) << nom;
+        EXPECT_NE(texte.find(g.titre), std::string::npos) << nom << texte;
+        if (parRessource && g.ressources.size() == 2 && grille != GrilleMois) {
+          EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << nom;
+        }
+      }
+    }
+  }
+}
