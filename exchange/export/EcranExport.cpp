@@ -77,7 +77,7 @@ TDonneeImportExport* TEtatEcranExport::DonneeChoisie() const {
 bool TEtatEcranExport::ChoisirDonnee(int id, std::string& information) {
   information.clear();
   TDonneeImportExport* d = liste_.ChercherDonnee(id);
-  if (!d || liste_.RangDonnee(Sens, id) < 0) return false;
+  if (!d || !d->FGenreDonnee[Sens]) return false;
   if (EstServices(id) && !(ServicesExport.AffichageServicesCourant() && DonneeDeAffichageCourant() == id)) {
     information = InformationServices(id);
     return false;

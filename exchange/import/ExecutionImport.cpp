@@ -74,7 +74,7 @@ const std::string& TExecutionImport::Rapport() const {
 bool TExecutionImport::Place(int champ) const {
   const TDonneeImportExport* d = Donnee();
   const TChampImportExport* c = d ? d->ChercherChampParIdentifiant(champ) : nullptr;
-  return c && c->EstPlace(GIE_Import, 0);
+  return c && c->Actif(GIE_Import) && c->EstPlace(GIE_Import, 0);
 }
 
 std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
