@@ -1,0 +1,216 @@
+#include "print/lists/GestionnaireColonnes.h"
+
+#include <algorithm>
+
+#include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinTransfert.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+namespace {
+
+TQSSkinGroupBox* PremierGroupe(TWinControl* c) {
+  for (Integer i = 0; i < c->ControlCount(); ++i) {
+    if (auto* g = dynamic_cast<TQSSkinGroupBox*>(c->Controls(i))) return g;
+    if (auto* w = dynamic_cast<TWinControl*>(c->Controls(i)))
+      if (TQSSkinGroupBox* g = PremierGroupe(w)) return g;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TQSSkinTransfert* PlacerChoixColonnes(TQSSkinImprimante& panneau) {
+  TWinControl* contenu = panneau.Pages[1];
+  TQSSkinGroupBox* groupe = contenu ? PremierGroupe(contenu) : nullptr;
+  auto* t = new TQSSkinTransfert(&panneau);
+  t->SetParent(groupe ? static_cast<TWinControl*>(groupe) : contenu ? contenu : &panneau);
+  t->SetAlign(alClient);
+  t->SetPanelUpDownVisible(true);
+  TQSSkinImprimante* p = &panneau;
+  t->OnListeChange = [p, t](TObject*) { p->RelayerListeChange(t); };
+  t->SurRequetePassage = [p, t](TObject*, Cardinal element) { return p->RelayerRequetePassage(t, element); };
+  t->SurAutoriserBoutonBas = [p, t](TObject*) { return p->RelayerAutoriserBoutonBas(t); };
+  t->SurAutoriserBoutonHaut = [p, t](TObject*) { return p->RelayerAutoriserBoutonHaut(t); };
+  t->OnClicDown = [p, t](TObject*, Cardinal a, Cardinal b) { p->RelayerClickBoutonBas(t, a, b); };
+  t->OnClicUp = [p, t](TObject*, Cardinal a, Cardinal b) { p->RelayerClickBoutonHaut(t, a, b); };
+  return t;
+}
+
+TGestionnaireColonnes::TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe)
+    : transfert_(transfert), genreListe_(genreListe) {}
+
+bool TGestionnaireColonnes::ColonneDisponible() { return TableColonnes->Options & OptionColonneDisponible; }
+
+void TGestionnaireColonnes::PourChaqueEntree(const std::function<void(Cardinal)>& f) {
+  if (!TableColonnes) return;
+  TGardeColonne garde;
+  std::vector<Cardinal> numeros;
+  // From the first entry of the kind in display order (positions from 0).
+  if (TrouverColonneAPosition(genreListe_, 0) || (XiStatut > 0 && TableColonnes->Liste == genreListe_)) {
+    do {
+      numeros.push_back(XiNumeroCourant(TableColonnes));
+    } while (XiSuivant(TableColonnes, IndexColonnesPosition) && TableColonnes->Liste == genreListe_);
+  }
+  for (Cardinal n : numeros) {
+    if (!XiLire(TableColonnes, n)) continue;
+    f(n);
+  }
+}
+
+bool TGestionnaireColonnes::LireEntree(Cardinal numero) {
+  return TableColonnes && numero > 0 && XiLire(TableColonnes, numero) && TableColonnes->Liste == genreListe_;
+}
+
+void TGestionnaireColonnes::InitialiserCatalogue() {
+  PourChaqueEntree([this](Cardinal) {
+    PreparerColonne();
+    Byte o = TableColonnes->Options;
+    if (ColonneDisponible())
+      o |= OptionColonneDisponible;
+    else
+      o &= Byte(~OptionColonneDisponible);
+    if (ColonneObligatoire()) o |= OptionColonneDisponible | OptionColonneAffichee;
+    TableColonnes->Options = o;
+    XiModifier(TableColonnes);
+  });
+}
+
+void TGestionnaireColonnes::RemplirColonnes() { RemplirTransfert(); }
+
+void TGestionnaireColonnes::RemplirTransfert() {
+  if (!transfert_) return;
+  transfert_->ViderElements();
+  PourChaqueEntree([this](Cardinal n) {
+    PreparerColonne();
+    if (!ColonneDisponible()) return;
+    transfert_->AjouterElement(n, (TableColonnes->Options & OptionColonneAffichee) != 0);
+  });
+  transfert_->MettreAJour();
+}
+
+std::vector<Cardinal> TGestionnaireColonnes::ColonnesImprimees() {
+  std::vector<Cardinal> v;
+  PourChaqueEntree([&](Cardinal n) {
+    PreparerColonne();
+    if (ColonneDisponible() && (TableColonnes->Options & OptionColonneAffichee)) v.push_back(n);
+  });
+  return v;
+}
+
+void TGestionnaireColonnes::AppliquerChoixColonnes() {
+  if (!transfert_ || !TableColonnes) return;
+  TGardeColonne garde;
+  if (!transfert_->ElementsDestination().empty()) {
+    for (Cardinal n : transfert_->ElementsOrigine())
+      if (LireEntree(n)) {
+        TableColonnes->Options &= Byte(~OptionColonneAffichee);
+        XiModifier(TableColonnes);
+      }
+    for (Cardinal n : transfert_->ElementsDestination())
+      if (LireEntree(n)) {
+        TableColonnes->Options |= OptionColonneAffichee;
+        XiModifier(TableColonnes);
+      }
+  } else {
+    AfficherMessage(true, TraduireCle("SupImpContenuSelectionColonneObligatoire"),
+                    TraduireCle("SupImpContenuSelectionOperationImpossible"), GMS_Information, BMS_Ok);
+  }
+  garde.Restaurer();
+  RemplirTransfert();
+}
+
+bool TGestionnaireColonnes::AutoriserPassageEntree(Cardinal numero) {
+  if (!TableColonnes) return false;
+  TGardeColonne garde;
+  if (!LireEntree(numero)) return false;
+  PreparerColonne();
+  return !ColonneObligatoire();
+}
+
+Cardinal TGestionnaireColonnes::SelectionDestination() const {
+  if (!transfert_ || !transfert_->ListeDestination()) return 0;
+  TQSSkinListe* l = transfert_->ListeDestination();
+  if (l->NombreLignesSelectionnees() < 1) return 0;
+  return Cardinal(l->LigneSelectionnee(1));
+}
+
+bool TGestionnaireColonnes::AutoriserBoutonBas() {
+  const Cardinal ligne = SelectionDestination();
+  const auto& d = transfert_ ? transfert_->ElementsDestination() : std::vector<Cardinal>{};
+  if (ligne < 1 || ligne > d.size() || !TableColonnes) return false;
+  TGardeColonne garde;
+  return LireEntree(d[ligne - 1]) && (TableColonnes->Options & OptionColonneOptionnelle);
+}
+
+bool TGestionnaireColonnes::AutoriserBoutonHaut() {
+  const Cardinal ligne = SelectionDestination();
+  const auto& d = transfert_ ? transfert_->ElementsDestination() : std::vector<Cardinal>{};
+  if (ligne < 2 || ligne > d.size() || !TableColonnes) return false;
+  TGardeColonne garde;
+  if (!LireEntree(d[ligne - 1]) || !(TableColonnes->Options & OptionColonneOptionnelle)) return false;
+  return LireEntree(d[ligne - 2]) && (TableColonnes->Options & OptionColonneOptionnelle);
+}
+
+namespace {
+
+Cardinal PositionDe(Cardinal numero) {
+  return XiLire(TableColonnes, numero) ? TableColonnes->Position : 0;
+}
+
+void FixerPosition(Cardinal numero, Cardinal position) {
+  if (!XiLire(TableColonnes, numero)) return;
+  TableColonnes->Position = position;
+  XiModifier(TableColonnes);
+}
+
+}  // namespace
+
+void TGestionnaireColonnes::DeplacerVersLeBas(Cardinal a, Cardinal b) {
+  if (!TableColonnes || !transfert_) return;
+  TGardeColonne garde;
+  // a = O (now above), b = M.
+  const Cardinal o = PositionDe(a), m = PositionDe(b);
+  if (o < m) {
+    FixerPosition(a, m);
+    FixerPosition(b, o);
+    return;
+  }
+  FixerPosition(b, o + 1);
+  const auto& d = transfert_->ElementsDestination();
+  auto it = std::find(d.begin(), d.end(), b);
+  if (it == d.end()) return;
+  for (++it; it != d.end(); ++it) FixerPosition(*it, PositionDe(*it) + 1);
+}
+
+void TGestionnaireColonnes::DeplacerVersLeHaut(Cardinal a, Cardinal b) {
+  if (!TableColonnes || !transfert_) return;
+  TGardeColonne garde;
+  // a = M (now above), b = O.
+  const Cardinal m = PositionDe(a), o = PositionDe(b);
+  if (o < m) {
+    FixerPosition(a, o);
+    FixerPosition(b, m);
+    return;
+  }
+  // Positions out of the printed side's order: M takes O's place, O and
+  // every later printed column follow it in their present order.
+  Cardinal rang = o;
+  FixerPosition(a, rang);
+  const auto& d = transfert_->ElementsDestination();
+  auto it = std::find(d.begin(), d.end(), b);
+  for (; it != d.end(); ++it) FixerPosition(*it, ++rang);
+}
+
+bool TGestionnaireColonnesMatiereListe::ColonneDisponible() {
+  const std::string cle = CleColonne();
+  if (cle == "ColMatiereBidon") return false;
+  if (cle == "ColMatiereCoeff") return ParametresBase() && ParametresBase()->CFA();
+  return true;
+}
+
+bool TGestionnaireColonnesMatiereListe::ColonneObligatoire() { return CleColonne() == "ColMatiereLibelle"; }

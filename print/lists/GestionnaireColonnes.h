@@ -1,0 +1,113 @@
+// The column manager of a list print: keeps the column catalogue
+// (display/lists/SupColon.h) and the column chooser of the print-settings
+// panel (a TQSSkinTransfert: available columns on the left, printed ones on
+// the right, both holding catalogue record numbers) in step for one kind of
+// list of the catalogue (1 subjects, 5 teachers, 7 groups, 9 classes,
+// 11 rooms, 13 students, 15 courses...). The catalogue's option bits say
+// offered (1), printed (2) and movable (8); its display positions give the
+// order of the printed columns. The choices live in the catalogue, so they
+// hold for every later print of that kind of list.
+//
+// A screen makes its subclass when it is shown, places the chooser in the
+// panel's "Contenu" tab and links the manager; the panel relays the
+// chooser's events to it:
+//   auto* choix = PlacerChoixColonnes(QRVCLImprimante1);
+//   gestionnaire_ = std::make_unique<TGestionnaireColonnesMatiereListe>(choix);
+//   gestionnaire_->RemplirColonnes();
+//   QRVCLImprimante1.DefinirGestionnaireColonnes(gestionnaire_.get());
+//   ...
+//   QRVCLImprimante1.DefinirGestionnaireColonnes(nullptr);   // before freeing it
+//
+// The arrangement list of the screens that let the user resize the columns
+// (TQSSkinListeParametrable) is not driven by this manager yet: without it
+// the printed columns are the chooser's right side in catalogue order.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+
+class TQSSkinImprimante;
+class TQSSkinTransfert;
+
+// Catalogue list numbers of the printed lists.
+enum : Byte { ListeImpressionMatieres = 1 };
+
+// Creates the column chooser in the "Contenu" tab's column group of the
+// panel, its events relayed through the panel (RelayerListeChange...).
+TQSSkinTransfert* PlacerChoixColonnes(TQSSkinImprimante& panneau);
+
+class TGestionnaireColonnes : public IGestionnaireColonnes {
+ public:
+  // Each subclass initialises the catalogue entries of its kind
+  // (InitialiserCatalogue) once made, when its tests are in place.
+  TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe);
+  ~TGestionnaireColonnes() override = default;
+  TQSSkinTransfert* Transfert() const { return transfert_; }
+  Byte GenreListe() const { return genreListe_; }
+  Integer LargeurColonneCode = 45;
+
+  // The current catalogue entry may be offered; default: its bit 1.
+  virtual bool ColonneDisponible();
+  // The current entry must always be printed; default: false.
+  virtual bool ColonneObligatoire() { return false; }
+  // Adjusts the current entry before the two tests; default: nothing.
+  virtual void PreparerColonne() {}
+  // The chooser's choice applied to the catalogue; an empty printed side is
+  // refused with "SupImpContenuSelectionColonneObligatoire".
+  virtual void AppliquerChoixColonnes();
+
+  void InitialiserCatalogue();
+  // Fills the chooser from the catalogue.
+  void RemplirColonnes();
+  void RemplirTransfert();
+  // The catalogue record numbers of the printed columns, in order.
+  std::vector<Cardinal> ColonnesImprimees();
+  // A mandatory column never leaves the printed side; false for an entry
+  // that cannot be read.
+  bool AutoriserPassageEntree(Cardinal numero);
+  bool AutoriserBoutonBas();
+  bool AutoriserBoutonHaut();
+  // After the chooser moved printed column M down past O (a = O, b = M), or
+  // up past O (a = M, b = O): the display positions follow.
+  void DeplacerVersLeBas(Cardinal a, Cardinal b);
+  void DeplacerVersLeHaut(Cardinal a, Cardinal b);
+
+  // IGestionnaireColonnes
+  void MemoriserColonnes() override {}
+  void ColonneDeplacee() override { RemplirTransfert(); }
+  void TrisChanges(TypeTrisChanges) override {}
+  void DescendreColonnes(Cardinal inf, Cardinal sup) override { DeplacerVersLeBas(inf, sup); }
+  void MonterColonnes(Cardinal inf, Cardinal sup) override { DeplacerVersLeHaut(inf, sup); }
+  bool AutoriserDescendre() override { return AutoriserBoutonBas(); }
+  bool AutoriserMonter() override { return AutoriserBoutonHaut(); }
+  void ListeChangee() override { AppliquerChoixColonnes(); }
+  bool AutoriserPassage(Cardinal element) override { return AutoriserPassageEntree(element); }
+
+ protected:
+  // Calls `f` with each catalogue entry of the kind current, in display
+  // order; the catalogue's current record is kept.
+  void PourChaqueEntree(const std::function<void(Cardinal numero)>& f);
+  // The option bits and position of an entry (false when it cannot be read).
+  bool LireEntree(Cardinal numero);
+
+ private:
+  Cardinal SelectionDestination() const;
+  TQSSkinTransfert* transfert_;
+  Byte genreListe_;
+};
+
+// The subjects list: "ColMatiereBidon" never, "ColMatiereCoeff" only with
+// the apprentice-centre management; "ColMatiereLibelle" always printed.
+class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes {
+ public:
+  explicit TGestionnaireColonnesMatiereListe(TQSSkinTransfert* transfert)
+      : TGestionnaireColonnes(transfert, ListeImpressionMatieres) {
+    InitialiserCatalogue();
+  }
+  bool ColonneDisponible() override;
+  bool ColonneObligatoire() override;
+};

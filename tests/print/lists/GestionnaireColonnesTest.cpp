@@ -1,0 +1,142 @@
+// The column manager of the subjects list print over the real catalogue and
+// the column chooser placed in the print-settings panel's "Contenu" tab:
+// what is offered, what must stay printed, the choice applied, the empty
+// choice refused, and the order of the printed columns.
+#include "print/lists/GestionnaireColonnes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSSkinTransfert.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+namespace gestionnairecolonnes_test {
+
+class GestionnaireColonnesMatieres : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string& titre,
+                                                   TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                   Integer, bool) {
+      messages_.push_back(titre + " / " + texte);
+      return Integer(RM_Ok);
+    });
+    NouveauxParametresBase(46000);
+    InitialiserCatalogueColonnes(false);
+    panneau_ = new TQSSkinImprimante(&fiche_);
+    panneau_->SetParent(&fiche_);
+    panneau_->Charger();
+    choix_ = PlacerChoixColonnes(*panneau_);
+  }
+  void TearDown() override {
+    panneau_->DefinirGestionnaireColonnes(nullptr);
+    LibererTableColonnes();
+    ParametresBase()->ModifierActivationCFA(false);
+    ModeTravail = ModeModification;
+  }
+  static std::vector<std::string> Cles(const std::vector<Cardinal>& numeros) {
+    std::vector<std::string> v;
+    for (Cardinal n : numeros) {
+      XiLire(TableColonnes, n);
+      v.push_back(CleColonne());
+    }
+    return v;
+  }
+  static Cardinal Numero(const char* cle) {
+    EXPECT_TRUE(TrouverColonne(ListeImpressionMatieres, cle)) << cle;
+    return XiNumeroCourant(TableColonnes);
+  }
+  static bool Contient(const std::vector<std::string>& v, const char* cle) {
+    return std::find(v.begin(), v.end(), cle) != v.end();
+  }
+  TForm fiche_;
+  TQSSkinImprimante* panneau_ = nullptr;
+  TQSSkinTransfert* choix_ = nullptr;
+  std::vector<std::string> messages_;
+  testsupport::HookGuard hooks_;
+};
+
+TEST_F(GestionnaireColonnesMatieres, OfferedAndMandatoryColumns) {
+  TGestionnaireColonnesMatiereListe g(choix_);
+  g.RemplirColonnes();
+  std::vector<Cardinal> tous = choix_->ElementsOrigine();
+  tous.insert(tous.end(), choix_->ElementsDestination().begin(), choix_->ElementsDestination().end());
+  const std::vector<std::string> offerts = Cles(tous);
+  EXPECT_FALSE(Contient(offerts, "ColMatiereCoeff"));  // no apprentice-centre management
+  EXPECT_FALSE(Contient(offerts, "ColMatiereBidon"));
+  EXPECT_TRUE(Contient(offerts, "ColMatiereCode"));
+  EXPECT_TRUE(Contient(Cles(choix_->ElementsDestination()), "ColMatiereLibelle"));
+  EXPECT_FALSE(g.AutoriserPassage(Numero("ColMatiereLibelle")));
+  EXPECT_TRUE(g.AutoriserPassage(Numero("ColMatiereCode")));
+  EXPECT_FALSE(g.AutoriserPassage(0));  // an entry that cannot be read
+
+  // With the management on, the coefficient is offered.
+  ParametresBase()->ModifierActivationCFA(true);
+  TGestionnaireColonnesMatiereListe avec(choix_);
+  avec.RemplirColonnes();
+  tous = choix_->ElementsOrigine();
+  tous.insert(tous.end(), choix_->ElementsDestination().begin(), choix_->ElementsDestination().end());
+  EXPECT_TRUE(Contient(Cles(tous), "ColMatiereCoeff"));
+}
+
+TEST_F(GestionnaireColonnesMatieres, TheChooserInThePanelReachesTheManager) {
+  TGestionnaireColonnesMatiereListe g(choix_);
+  g.RemplirColonnes();
+  panneau_->DefinirGestionnaireColonnes(&g);
+  // Everything to the printed side, then everything back: the name stays.
+  choix_->AjouterTout();
+  EXPECT_TRUE(choix_->ElementsOrigine().empty());
+  EXPECT_TRUE(Contient(Cles(g.ColonnesImprimees()), "ColMatiereIdentifiant"));
+  choix_->EnleverTout();
+  EXPECT_EQ(Cles(g.ColonnesImprimees()), std::vector<std::string>{"ColMatiereLibelle"});
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), std::vector<std::string>{"ColMatiereLibelle"});
+  EXPECT_TRUE(messages_.empty());
+
+  // An empty printed side is refused and changes nothing.
+  choix_->ViderElements();
+  g.AppliquerChoixColonnes();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "SupImpContenuSelectionOperationImpossible / SupImpContenuSelectionColonneObligatoire");
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), std::vector<std::string>{"ColMatiereLibelle"});
+}
+
+TEST_F(GestionnaireColonnesMatieres, MovingAPrintedColumnReordersTheCatalogue) {
+  TGestionnaireColonnesMatiereListe g(choix_);
+  g.RemplirColonnes();
+  panneau_->DefinirGestionnaireColonnes(&g);
+  choix_->AjouterTout();
+  const std::vector<std::string> avant = Cles(g.ColonnesImprimees());
+  ASSERT_GE(avant.size(), 3u);
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), avant);
+  // The first printed column one place down, through the chooser.
+  choix_->ListeDestination()->ViderSelection();
+  ASSERT_TRUE(choix_->ListeDestination()->SelectionnerLigne(1));
+  choix_->Descendre();
+  std::vector<std::string> attendu = avant;
+  std::swap(attendu[0], attendu[1]);
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), attendu);
+  EXPECT_EQ(Cles(g.ColonnesImprimees()), attendu);  // the catalogue follows
+  // And back up.
+  choix_->ListeDestination()->ViderSelection();
+  ASSERT_TRUE(choix_->ListeDestination()->SelectionnerLigne(2));
+  choix_->Monter();
+  EXPECT_EQ(Cles(g.ColonnesImprimees()), avant);
+  // The arrows follow the movable bit of the catalogue.
+  choix_->ListeDestination()->ViderSelection();
+  choix_->ListeDestination()->SelectionnerLigne(1);
+  XiLire(TableColonnes, choix_->ElementsDestination()[0]);
+  EXPECT_EQ(g.AutoriserDescendre(), (TableColonnes->Options & OptionColonneOptionnelle) != 0);
+  EXPECT_FALSE(g.AutoriserMonter());  // the first row never goes up
+}
+
+}  // namespace gestionnairecolonnes_test
