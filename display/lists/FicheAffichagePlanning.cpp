@@ -423,6 +423,12 @@ void TFicheAffichagePlanning::BtnViderClick() {
   Actualiser(1);
 }
 
+void TFicheAffichagePlanning::ActualiserBoutonsCommandes(bool listeCourante, bool ficheCoursVisible) {
+  if (BtnEnleverSelection)
+    BtnEnleverSelection->SetEnabled(!listeCourante && Grille && Grille->LigneSelectionnee() >= 1);
+  if (BtnCours) BtnCours->SetEnabled(ficheCoursVisible);
+}
+
 void TFicheAffichagePlanning::BtnEnleverSelectionClick() {
   const Integer ligne = Grille->LigneSelectionnee();
   if (ligne >= 1 && ligne <= Integer(RessourcesAffichees.size()))

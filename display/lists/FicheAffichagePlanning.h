@@ -78,6 +78,10 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void ListeJoursPlanningChange();
   void BtnViderClick();
   void BtnEnleverSelectionClick();
+  // The menus' idle update: the remove-selection button only when no list
+  // is shown and the grid has a selected row; the course card's button
+  // while the card is visible.
+  void ActualiserBoutonsCommandes(bool listeCourante, bool ficheCoursVisible);
   // The three resource buttons (tag: the kind) and the course card's button.
   void BtnAjouterRessourceClick(TObject* sender);
   void BtnAjouterRessourceDeCoursClick();

@@ -4,6 +4,8 @@
 #include "display/AffichageZV.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
+#include "data/courses/SupAffDomaine.h"
+#include "display/lists/FicheAffichagePlanning.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -281,6 +283,9 @@ void TFicheMenus::ActualiserCommandes() {
     Appliquer(CalculerEtatsCommandes(contexte));
   }
   if (contexte.BaseOuverte) DiffuserEtatsOnglets();
+  if (TFicheAffichagePlanning* planning = FichePlanning())
+    planning->ActualiserBoutonsCommandes(contexte.BaseOuverte && contexte.TypeListe != 0,
+                                         ServicesEditeursSemaines.FicheCoursVisible());
   if (boutonNonPlaces_) {
     boutonNonPlaces_ = false;
     if (TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom()) zoom->ActualiserBoutonCoursNonPlaces();

@@ -171,6 +171,31 @@ TEST_F(FicheAffichagePlanningTest, ResourceButtonsAddWhatTheDialogChecks) {
   Fermer();
 }
 
+// The frame tells the menus' update that it exists; the update enables its
+// remove-selection button only without a list and with a selected row, its
+// course button only while the course card is visible.
+TEST_F(FicheAffichagePlanningTest, TheMenusUpdateEnablesItsButtonsByTheSelectionAndTheCard) {
+  ServicesPlanning.RessourcesFicheCours = [&] { return std::vector<Cardinal>{listesessai::LigneDe(base.Salle1)}; };
+  TypeListeCourante = TypeListeCours;
+  EXPECT_FALSE(AffichagePlanningActif);
+  Ouvrir(1000, 700);
+  EXPECT_TRUE(AffichagePlanningActif);
+  cadre->BtnCours->SetEnabled(true);
+  cadre->BtnCours->Cliquer();
+  ASSERT_GE(cadre->Grille->RowCount(), 1);
+  cadre->ActualiserBoutonsCommandes(false, false);
+  EXPECT_FALSE(cadre->BtnEnleverSelection->Enabled());
+  EXPECT_FALSE(cadre->BtnCours->Enabled());
+  cadre->Grille->SelectionnerLigne(1);
+  cadre->ActualiserBoutonsCommandes(true, true);
+  EXPECT_FALSE(cadre->BtnEnleverSelection->Enabled());
+  EXPECT_TRUE(cadre->BtnCours->Enabled());
+  cadre->ActualiserBoutonsCommandes(false, true);
+  EXPECT_TRUE(cadre->BtnEnleverSelection->Enabled());
+  Fermer();
+  EXPECT_FALSE(AffichagePlanningActif);
+}
+
 }  // namespace
 
 namespace {
