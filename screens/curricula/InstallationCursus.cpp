@@ -6,6 +6,7 @@
 #include "screens/curricula/curricula/FicheParametresPages.h"
 #include "framework/Traduction.h"
 #include "viewmodel/HotesParametres.h"
+#include "screens/curricula/subdivision/InstallationSubdivision.h"
 
 void InstallerEcransCursus() {
   // The lists' family cells and the selection's family command: the family
@@ -18,6 +19,8 @@ void InstallerEcransCursus() {
   ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet, Integer) {
     AfficherPageParametres(groupe, onglet);
   };
+  // The class subdivision's dialog of parts sharing students and links naming.
+  InstallerEcransSubdivision();
 }
 
 void DesinstallerEcransCursus() {
@@ -25,4 +28,5 @@ void DesinstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleSelection = nullptr;
   RetirerPageParametres("AUT", "FAMILLE");
   ServicesDialoguesParametres.AfficherParametres = nullptr;
+  DesinstallerEcransSubdivision();
 }

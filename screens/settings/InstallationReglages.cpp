@@ -8,6 +8,7 @@
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/DispositionMessage.h"
+#include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
 
@@ -19,6 +20,11 @@ void InstallerEcransReglages() {
     const bool oui = DemanderConfirmation(texte, caseACocher, avecCase, "") == RM_Oui;
     coche = avecCase && EtatsCasesConfirmation[1];
     return oui;
+  };
+  // The report of the check of parts sharing students, with its option.
+  ServicesElevesEnCommun.InformerAvecCase = [](const std::string& texte, const std::string& option, bool& coche) {
+    coche = false;
+    InformerAvecCase(texte, option, true, true, coche, "");
   };
   // The lists' key buttons and the menu command open the column editor.
   ServicesDialoguesParametres.EditerColonnesListes = AfficherEditeurColonnes;
@@ -45,6 +51,7 @@ void InstallerEcransReglages() {
 
 void DesinstallerEcransReglages() {
   ServicesHotesAffichage.DemanderConfirmation = nullptr;
+  ServicesElevesEnCommun.InformerAvecCase = nullptr;
   ServicesDialoguesParametres.EditerColonnesListes = nullptr;
   ServicesDialoguesParametres.DemanderConfirmationSimple = nullptr;
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
