@@ -189,6 +189,11 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
         for (Integer s = 0; s < segments.Nombre(); ++s) {
           const TypeSegmentHoraire& seg = segments.Segment(s);
           TRect r = bloc.RectangleLignes(seg.Premiere, col, Integer(seg.Derniere) - seg.Premiere + 1, 1);
+          // Room for the day labels on the outer side.
+          if (coords.AvecJours()) {
+            if (cote == 0) r.Left = std::min(r.Left + W + p, r.Right);
+            else r.Right = std::max(r.Right - W - p, r.Left);
+          }
           TRect texte = r;
           texte.Left += p;
           texte.Right -= p;
@@ -363,4 +368,45 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
     }
   }
   bloc.HauteurReservee -= reserve;
+}
+
+void TImprimableGrille::ImprimerBandesJours(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
+  TOptionsImprimableGrille& o = OptionsGrille();
+  const Integer R = coords.NombreLignes(), N = coords.NombreColonnes();
+  if (!o.RenduGrille.HorairesEnLignes || !coords.AvecJours() || R <= 0) return;
+  TCanvas* c = bloc.Canevas;
+  GardeTrait garde(c);
+  PoliceGrille(c, o.StylePoliceGrille);
+  const Integer W = HauteurGrille(), m = HauteurGrilleMin(), p = o.EspacementTexte();
+  c->Pen()->SetWidth(o.RenduGrille.EpaisseurSeparationJours());
+  c->Pen()->SetColor(clBlack);
+  for (Integer cote : {0, 1}) {
+    if (!(o.PositionsHoraire & (cote == 0 ? PositionAvant : PositionApres))) continue;
+    const Integer col = cote == 0 ? 0 : N + 2;
+    Integer debut = 0;
+    while (debut < R) {
+      const Integer jour = coords.JourLigne(0, debut);
+      Integer fin = debut;
+      while (fin + 1 < R && coords.JourLigne(0, fin + 1) == jour) ++fin;
+      const TRect cellule = bloc.RectangleLignes(debut, col, fin - debut + 1, 1);
+      TRect zone = cellule;
+      if (cote == 0) zone.Right = std::min(zone.Left + W + p, zone.Right);
+      else zone.Left = std::max(zone.Right - W - p, zone.Left);
+      std::string libelle = coords.LibelleJourGrille(jour, true);
+      c->Font()->SetHeight(-W);
+      if (TDessinImp::HauteurPoliceAjusteeSens(c, zone, libelle, true) < m) libelle = coords.LibelleJourGrille(jour, false);
+      TDessinImp::EcrireTexteVerticalAjuste(c, zone, libelle, m, cote == 0 ? AlignementGauche : AlignementDroite, 2,
+                                            true);
+      // The band of the day: from the side column across the grid.
+      TRect bande = cellule;
+      bande.Left = cote == 0 ? cellule.Left : bloc.Left() + colonnes_.PositionColonne(1);
+      bande.Right = cote == 0 ? bloc.Left() + colonnes_.PositionColonne(N + 1) : cellule.Right;
+      Byte cotes = CadreHaut | CadreGauche | CadreDroite;
+      if (cote == 0 && (o.PositionsHoraire & PositionApres)) cotes &= Byte(~CadreDroite);
+      if (cote == 1 && (o.PositionsHoraire & PositionAvant)) cotes &= Byte(~CadreGauche);
+      bloc.Encadrer(bande, cotes);
+      if (fin + 1 == R) bloc.Encadrer(bande, CadreBas);
+      debut = fin + 1;
+    }
+  }
 }

@@ -253,6 +253,7 @@ bool TImprimableGrille::ImprimerBloc(TBlocImpression& bloc, bool) {
       c->Pen()->SetWidth(1);
       ImprimerCours(*cours, c, r);
     }
+    ImprimerBandesJours(bloc, coords);
     // The footer.
     if (F > 0) {
       bloc.PasserALaReserve();

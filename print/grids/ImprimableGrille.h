@@ -126,6 +126,8 @@ class TImprimableGrille : public TImprimable {
   void Regler(TBlocImpression& bloc, TCoordsUtilesGrille& coords, bool horairesEnLignes, Integer lignes,
               Integer colonnes);
   void MessageAucunCours(TBlocImpression& bloc, const TRect& r, bool vertical);
+  // The day bands of a grid whose rows carry days (hours in rows).
+  void ImprimerBandesJours(TBlocImpression& bloc, TCoordsUtilesGrille& coords);
 
  private:
   Integer OptimiserGrillesParPage();

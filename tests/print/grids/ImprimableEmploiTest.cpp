@@ -11,7 +11,11 @@
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupParco.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Metafile.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
@@ -210,4 +214,71 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
       }
     }
   }
+}
+
+TEST_F(ImprimableEmploiTest, WeekStripShadesExactlyThePeriodsWeeks) {
+  TRapport rapport;
+  auto* emploi = new TImprimableEmploi(&rapport, std::make_unique<TRessourcesGrilles>(0));
+  imprimable_emploi_test::DefinirPeriode(emploi->OptionsEmploi(), Semaines().Inclure(5).Inclure(9));
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({96, 96}, {96, 96}));
+  TMetafile page;
+  page.SetSize(1100, 800);
+  TMetafileCanvas canevas(&page);
+  TBlocImpression bloc;
+  bloc.Initialiser(&canevas, TRect(0, 0, 1060, 400));
+  emploi->ImprimerBandeSemaines(bloc);
+  std::vector<Integer> jaunes;
+  const Integer largeur = (1060 - 106) / 53;
+  for (const TMetafileOp& op : page.Operations())
+    if (op.Genre == TMetafileOp::Rectangle && op.Fill && op.BrushColor == RGB(255, 255, 204))
+      jaunes.push_back((op.Box.Left - 106) / largeur + 1);
+  EXPECT_EQ(jaunes, (std::vector<Integer>{5, 9}));
+  // A period of one week draws no strip.
+  page.Clear();
+  imprimable_emploi_test::DefinirPeriode(emploi->OptionsEmploi(), Semaines().Inclure(5));
+  TBlocImpression autre;
+  autre.Initialiser(&canevas, TRect(0, 0, 1060, 400));
+  emploi->ImprimerBandeSemaines(autre);
+  EXPECT_TRUE(page.Operations().empty());
+}
+
+TEST_F(ImprimableEmploiTest, FontAlignmentAndHeaderText) {
+  struct Cas {
+    Integer police, grille;
+  } cas[] = {{12, 11}, {10, 9}, {9, 8}, {7, 7}};
+  for (const Cas& c : cas) {
+    TRapport rapport;
+    auto* emploi = new TImprimableEmploi(&rapport, std::make_unique<TRessourcesGrilles>(0));
+    TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+    o.Police = {"Times New Roman", c.police, 6};
+    emploi->HarmoniserPolices();
+    EXPECT_EQ(o.PoliceGrille.TailleSouhaitee, c.grille) << c.police;
+    EXPECT_EQ(o.PoliceGrille.TailleMin, 4);
+    EXPECT_EQ(o.PoliceGrille.Nom, "Times New Roman");
+    EXPECT_EQ(o.PoliceCommentaire.Nom, "Times New Roman");
+    EXPECT_EQ(rapport.Options()->PoliceEntete.Nom, "Times New Roman");
+  }
+  TRapport rapport;
+  auto* emploi = new TImprimableEmploi(&rapport, std::make_unique<TRessourcesGrilles>(0));
+  std::vector<std::string> lignes{"x"};
+  emploi->DefinirTexteEnTete("   ");
+  emploi->LignesEnTete(lignes);
+  EXPECT_TRUE(lignes.empty());
+  emploi->DefinirTexteEnTete("Semaine A");
+  emploi->LignesEnTete(lignes);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Semaine A"}));
+}
+
+TEST_F(ImprimableEmploiTest, MonthColumnsStartOnTheBasesFirstDay) {
+  TOptionsImprimableEmploi o;
+  o.GrilleAImprimer = GrilleMois;
+  o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
+  TCoordsUtilesEmploi mois1(Semaines{}, 1);
+  std::vector<Integer> colonnes;
+  mois1.ColonnesUtiles(o, colonnes);
+  Word a, m, d;
+  DecodeDate(PremiereDateBase(), a, m, d);
+  ASSERT_FALSE(colonnes.empty());
+  EXPECT_EQ(colonnes.front(), Integer(d));
+  for (Integer jour : colonnes) EXPECT_LE(JourDeDate(EncodeDate(a, m, Word(jour))), 5) << jour;  // working days only
 }
