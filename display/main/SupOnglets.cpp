@@ -15,6 +15,7 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
+#include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
@@ -234,6 +235,8 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichagePlanning", TFicheAffichagePlanning::StaticClass()},
       {"TFicheAffEquipePedagogique", TFicheAffEquipePedagogique::StaticClass()},
       {"TFicheAffichageParties", TFicheAffichageParties::StaticClass()},
+      {"TFicheListeCursus", TFicheListeCursus::StaticClass()},
+      {"TFicheListeModules", TFicheListeModules::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},

@@ -3,10 +3,12 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/curricula/FicheParametresPages.h"
 #include "framework/Traduction.h"
 #include "viewmodel/HotesParametres.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
+#include "viewmodel/ListesRelations.h"
 
 void InstallerEcransCursus() {
   // The lists' family cells and the selection's family command: the family
@@ -21,6 +23,9 @@ void InstallerEcransCursus() {
   };
   // The class subdivision's dialog of parts sharing students and links naming.
   InstallerEcransSubdivision();
+  // The delete command of the curricula and modules lists.
+  ServicesListesGrille.SupprimerCursus = SupprimerCursusListeCourante;
+  ServicesListesGrille.SupprimerModules = SupprimerModulesListeCourante;
 }
 
 void DesinstallerEcransCursus() {
@@ -29,4 +34,6 @@ void DesinstallerEcransCursus() {
   RetirerPageParametres("AUT", "FAMILLE");
   ServicesDialoguesParametres.AfficherParametres = nullptr;
   DesinstallerEcransSubdivision();
+  ServicesListesGrille.SupprimerCursus = nullptr;
+  ServicesListesGrille.SupprimerModules = nullptr;
 }

@@ -1,0 +1,432 @@
+#include "screens/curricula/curricula/FicheListeCursus.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCursus.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/lists/ActionsListes.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Canvas.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/WinApi.h"
+#include "screens/curricula/curricula/FicheChoixFamille.h"
+#include "ui/controls/DispositionMessage.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/VoletsCursus.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19;
+constexpr Integer HauteurTitre = 22;
+constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+const char* const ClesColonnes[] = {"ColModuleCode", "ColModuleLibelle", "ColModuleFamille", "ColModuleDuree"};
+
+bool Consultation() { return ModeTravail == ModeConsultation; }
+
+TUniteTable<TFicheCursus>& Unite(TListeCursus l) { return l == ListeCursus ? UniteCursus : UniteModules; }
+
+// The element's record, blank when it does not exist.
+TFicheCursus FicheElement(TListeCursus l, Cardinal e) {
+  TFicheCursus f{};
+  if (!Unite(l).Existe() || !XiCopierFiche(Unite(l).Handle(), e, &f)) f = TFicheCursus{};
+  return f;
+}
+
+// No module and no contribution of its own: the name is drawn red.
+bool Vide(TListeCursus l, Cardinal e) {
+  if (!ApportsMatiere()) return true;
+  if (l == ListeModules) return NombreApportsMatiereElement(e, GenreApportModule) == 0;
+  return NombreApportsMatiereElement(e, GenreApportCursus) == 0 && !PourChaqueModuleDuCursusNumero(e, [] { return true; });
+}
+
+void Refuser() {
+  AfficherMessage(true, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", GMS_Information, BMS_Ok);
+}
+
+TFicheListeElementsCursus* ListeCourante(Byte typeListe) {
+  if (TypeListeCourante != typeListe) return nullptr;
+  return dynamic_cast<TFicheListeElementsCursus*>(InfosListes[typeListe].Liste);
+}
+
+}  // namespace
+
+TFicheListeElementsCursus::TFicheListeElementsCursus(TListeCursus liste) : genre_(liste) {
+  TypeListeCourante = TypeListe();
+}
+
+TFicheListeElementsCursus::~TFicheListeElementsCursus() {
+  if (TypeListeCourante == TypeListe()) TypeListeCourante = 0;
+  if (InfosListes[TypeListe()].Liste == this) InfosListes[TypeListe()].Liste = ListeParDefaut();
+  LibererTableListeCursus(genre_);
+  if (genre_ == ListeCursus)
+    LibererVoletDiplomes();
+  else
+    LibererListeCursusDesModules();
+}
+
+Byte TFicheListeElementsCursus::TypeListe() const {
+  return genre_ == ListeCursus ? TypeListeCursus : TypeListeModules;
+}
+
+TypeTableIndices& TFicheListeElementsCursus::Selection() const { return InfosListes[TypeListe()].Selection; }
+
+bool TFicheListeElementsCursus::Construire() {
+  SetBounds(0, 0, 420, 500);
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetHeight(HauteurTitre);
+  liste_ = new TQSSkinListe(this);
+  liste_->SetParent(this);
+  liste_->SetFixedCols(0);
+  liste_->SetDefaultRowHeight(HauteurLigne);
+  liste_->SetScrollBars(ssBoth);
+  liste_->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
+  liste_->SetLibelleCreationLong(TraduireCle(genre_ == ListeCursus ? Q_CLE_TRADUCTION("EcrListeCursusCliquez")
+                                                                    : Q_CLE_TRADUCTION("EcrListeModuleCliquez")));
+  PanelTitreVolet = new TQSSkinPanelTitre(this);
+  PanelTitreVolet->SetParent(this);
+  PanelTitreVolet->SetHeight(HauteurTitre);
+  ListeVolet = new TQSSkinListe(this);
+  ListeVolet->SetParent(this);
+  ListeVolet->SetFixedCols(0);
+  ListeVolet->SetFixedRows(1);
+  ListeVolet->SetDefaultRowHeight(HauteurLigne);
+  ListeVolet->SetScrollBars(ssVertical);
+  ListeVolet->SetOWKOptions(TOWKOptions{SansSelection});
+  auto volet = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerVolet(l, col, row, r);
+  };
+  auto titreVolet = [](const char* cle) {
+    return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+      l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
+    };
+  };
+  if (genre_ == ListeCursus) ListeVolet->AjouterColonne("Code", 120, titreVolet("SupConstCode"), nullptr, volet, nullptr);
+  ListeVolet->AjouterColonne("Nom", genre_ == ListeCursus ? 234 : 354, titreVolet("SupConstNom"), nullptr, volet,
+                             nullptr);
+  liste_->SurSelection = [this](TObject*) { TraiterSelection(); };
+  liste_->SurSuppression = [this](TObject*) { SupprimerSelection(); };
+  liste_->SurRequeteCreation = [](TObject*, TListCoord) { return !Consultation() && DroitCreerCursus(); };
+  liste_->SurRequeteModification = [](TObject*, TListCoord) { return !Consultation() && DroitModifierCursus(); };
+  liste_->SurTerminerCreation = [this](TObject*) {
+    if (cree_ != 0) {
+      TableIndInsererTrie(cree_, InfosListes[TypeListe()].SelectionAffichee);
+      cree_ = 0;
+      Actualiser(true);
+    }
+    return true;
+  };
+  return true;
+}
+
+void TFicheListeElementsCursus::Initialiser(bool) {
+  TQSSkinListe* l = liste_;
+  if (!l) return;
+  const bool modification = !Consultation();
+  l->SetFixedRows(modification && DroitCreerCursus() ? 2 : 1);
+  TOWKOptions options{AvecMultiSelec};
+  if (modification) {
+    options.Include(AvecModification);
+    if (DroitCreerCursus()) options.Include(AvecCreation);
+    if (DroitSupprimerCursus()) options.Include(AvecSuppression);
+  }
+  l->SetOWKOptions(options);
+  l->SupprimerColonnes();
+  auto cellule = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerCellule(liste, col, row, r);
+  };
+  auto titre = [this](TOWKCustomList* liste, Integer col, Integer, TListOWKDrawState, TRect& r) {
+    DessinerTitre(liste, col, r);
+  };
+  TEditionColonne code, nom, famille;
+  if (modification) {
+    code = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      EditerCode(liste, col, row, continuer);
+    };
+    nom = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      EditerNom(liste, col, row, continuer);
+    };
+    famille = [](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      if (liste->ModeInteraction == ModeListeCreation) return;
+      bool change = false;
+      ChoisirFamilleCellule(liste, col, row, change);
+    };
+  }
+  l->AjouterColonne(ClesColonnes[0], 70, titre, nullptr, cellule, code);
+  l->AjouterColonne(ClesColonnes[1], 180, titre, nullptr, cellule, nom);
+  l->AjouterColonne(ClesColonnes[2], 90, titre, nullptr, cellule, famille);
+  l->AjouterColonne(ClesColonnes[3], 60, titre, nullptr, cellule, nullptr);
+  l->SetOrdreEditionColonne(1, 1);
+  l->SetOrdreEditionColonne(0, 2);
+}
+
+void TFicheListeElementsCursus::Positionner(const TypeTailleAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicheListeElementsCursus::Disposer() {
+  if (!liste_) return;
+  PanelTitre->SetBounds(0, 0, Width(), HauteurTitre);
+  // The list takes the upper two thirds, the pane the rest.
+  const Integer total = Height() + 6;
+  const Integer hauteurListe = std::max<Integer>(total * 2 / 3 - HauteurTitre - 6, 40);
+  liste_->SetBounds(0, HauteurTitre + 6, Width(), hauteurListe);
+  const Integer hautVolet = liste_->Top() + hauteurListe + 6;
+  PanelTitreVolet->SetBounds(0, hautVolet, Width(), HauteurTitre);
+  ListeVolet->SetBounds(0, hautVolet + HauteurTitre + 6, Width(),
+                        std::max<Integer>(Height() - hautVolet - HauteurTitre - 6, 20));
+}
+
+Cardinal TFicheListeElementsCursus::ElementDeLigne(Integer row) const {
+  return liste_ ? ElementDeLigneCursus(genre_, liste_->Liste()->LigneDonnee(row)) : 0;
+}
+
+void TFicheListeElementsCursus::LireSelection(TypeTableIndices& selection) {
+  TableIndVider(selection);
+  if (!liste_) return;
+  for (Integer i = 1; i <= liste_->NombreLignesSelectionnees(); ++i)
+    if (const Cardinal e = ElementDeLigneCursus(genre_, liste_->Liste()->LigneSelectionnee(i)); e != 0)
+      TableIndInsererTrie(e, selection);
+}
+
+void TFicheListeElementsCursus::AppliquerSelection(const TypeTableIndices& selection) {
+  if (!liste_) return;
+  if (!TableDeListe(genre_)) {
+    if (genre_ == ListeModules) return;
+    RemplirTableListeCursus(genre_);
+  }
+  liste_->ViderSelection();
+  for (Cardinal n = 0; n < selection.NombreElements; ++n)
+    if (const Integer ligne = LigneDeElementCursus(genre_, selection.Elements[n]); ligne > 0)
+      liste_->SelectionnerLigne(ligne);
+  liste_->Invalidate();
+}
+
+void TFicheListeElementsCursus::Actualiser(bool suivre) {
+  if (!liste_) return;
+  TEnsembleNumeros gardee;
+  if (ConserverSelectionListe) LireSelection(gardee);
+  RemplirTableListeCursus(genre_);
+  liste_->ActualiserNombreLignes(NombreLignesListeCursus(genre_, ModeLignesAffichees), 2, 0);
+  AppliquerSelection(ConserverSelectionListe ? static_cast<const TypeTableIndices&>(gardee)
+                                             : InfosListes[TypeListe()].SelectionAffichee);
+  PanelTitre->SetText(TraduireCle(genre_ == ListeCursus ? "SupConstCursus1" : "SupConstModules") + "  " +
+                      std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichees)) + " / " +
+                      std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichables)));
+  if (suivre)
+    TraiterSelection();
+  else
+    RemplirVolet();
+}
+
+void TFicheListeElementsCursus::TraiterSelection() {
+  TypeInfosListe& infos = InfosListes[TypeListe()];
+  LireSelection(infos.Selection);
+  if (ConserverSelectionListe) {
+    TableIndVider(infos.SelectionAffichee);
+    for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n)
+      TableIndInsererTrie(infos.Selection.Elements[n], infos.SelectionAffichee);
+  }
+  Cardinal courant = 0;
+  if (infos.SelectionAffichee.NombreElements > 0) {
+    if (liste_->NombreLignesSelectionnees() > 0)
+      courant = ElementDeLigneCursus(genre_, liste_->Liste()->LigneSelectionnee(1));
+    if (courant == 0) courant = infos.SelectionAffichee.Elements[0];
+  }
+  infos.ElementCourant = courant;
+  if (courant != 0 && Unite(genre_).Existe()) XiLire(Unite(genre_).Handle(), courant);
+  RemplirVolet();
+  RafraichirAffichageCourant(false, ConserverSelectionListe, false, 1);
+}
+
+Integer TFicheListeElementsCursus::LignesVolet() const {
+  if (genre_ == ListeCursus) return TableDiplomesCursus ? Integer(XiNombreFiches(TableDiplomesCursus)) : 0;
+  return TableCursusDesModules ? Integer(XiNombreFiches(TableCursusDesModules)) : 0;
+}
+
+void TFicheListeElementsCursus::RemplirVolet() {
+  const TypeTableIndices& s = InfosListes[TypeListe()].Selection;
+  const std::vector<Cardinal> elements(s.Elements, s.Elements + s.NombreElements);
+  if (genre_ == ListeCursus)
+    RemplirVoletDiplomes(elements, false);
+  else
+    RemplirListeCursusDesModules(elements);
+  ListeVolet->ActualiserNombreLignes(LignesVolet(), 0, 0);
+  const std::string cle = genre_ == ListeCursus ? Q_CLE_TRADUCTION("EcrCursusLstDiplomeTitre")
+                                                : Q_CLE_TRADUCTION("EcrModuleLstCursusTitre");
+  std::string titre;
+  if (elements.size() == 1)
+    titre = genre_ == ListeCursus ? LibelleCursus(elements[0]) : LibelleModule(elements[0]);
+  else if (elements.size() > 1)
+    titre = std::to_string(elements.size()) + " " +
+            TraduireCle(genre_ == ListeCursus ? "SupConstCursus1" : "SupConstModules");
+  PanelTitreVolet->SetText(titre + " - " + TraduireCle(cle));
+}
+
+void TFicheListeElementsCursus::DessinerVolet(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  const Integer selectionnes = Integer(InfosListes[TypeListe()].Selection.NombreElements);
+  std::string texte;
+  Integer nombre = 0;
+  if (genre_ == ListeCursus) {
+    LigneDiplomeCursus d{};
+    if (!TableDiplomesCursus ||
+        !XiCopierFiche(TableDiplomesCursus, XiFicheALaPosition(TableDiplomesCursus, Cardinal(ligne), 1), &d))
+      return;
+    nombre = d.NombreCursus;
+    const std::string code = LireChaineCourte(d.TexteTri, 50);
+    texte = code;
+    if (Ressources()) {
+      TFicheRessource f{};
+      if (XiCopierFiche(Ressources(), d.Diplome, &f))
+        texte = col == 0 ? LireChaineCourte(f.Code, 16) : LireChaineCourte(f.Nom, 30);
+    }
+  } else {
+    LigneCursusDesModules c{};
+    if (!TableCursusDesModules ||
+        !XiCopierFiche(TableCursusDesModules, XiFicheALaPosition(TableCursusDesModules, Cardinal(ligne), 1), &c))
+      return;
+    nombre = c.Nombre;
+    texte = LibelleCursus(c.Cursus);
+  }
+  TCanvas* canvas = l->Canvas();
+  if (!Consultation()) canvas->Brush()->SetColor(CouleurLignesListe(l));
+  canvas->Font()->SetColor(LigneVoletPartielle(nombre, selectionnes) ? clGray : clBlack);
+  DessinerTexteCellule(canvas, r, 2, GaucheCentre, texte, 2);
+}
+
+void TFicheListeElementsCursus::DessinerTitre(TOWKCustomList* l, Integer col, TRect& r) {
+  TCanvas* c = l->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  std::string texte;
+  switch (col) {
+    case 0: texte = TraduireCle("SupConstCode"); break;
+    case 1: texte = TraduireCle("SupConstNom"); break;
+    case 2: {
+      const Byte genre = GenreFamilleDeListe(genre_);
+      texte = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre);
+      break;
+    }
+    default: texte = TraduireCle("SupConstDurée"); break;
+  }
+  DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}
+
+void TFicheListeElementsCursus::DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  const Cardinal e = ElementDeLigneCursus(genre_, ligne);
+  if (e == 0) return;
+  const TFicheCursus f = FicheElement(genre_, e);
+  const bool selectionnee = l->LigneEstSelectionnee(ligne);
+  TCanvas* c = l->Canvas();
+  std::string texte;
+  Cardinal format = GaucheCentre;
+  switch (col) {
+    case 0: texte = LireChaineCourte(f.Code, 20); break;
+    case 1:
+      texte = LireChaineCourte(f.Libelle, 30);
+      if (!selectionnee && Vide(genre_, e)) c->Font()->SetColor(clRed);
+      break;
+    case 2: {
+      const Byte genre = GenreFamilleDeListe(genre_);
+      TGardePosition garde(Unite(genre_));
+      TGardePosition gardeFamilles(UniteFamilles);
+      if (XiLire(Unite(genre_).Handle(), e) && Familles() &&
+          AllerFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre))
+        texte = NomSousFamilleElement(XiNumeroCourant(Familles()), genre);
+      break;
+    }
+    default: {
+      LigneListeCursus ligneModele{};
+      LigneListeCursus* t = TableDeListe(genre_);
+      if (t && XiCopierFiche(t, XiFicheALaPosition(t, Cardinal(ligne), IndexLignesCursusAffichage), &ligneModele))
+        texte = TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(ligneModele.DureeCentiemes));
+      if (!selectionnee && !Consultation()) c->Brush()->SetColor(CouleurLignesListe(l));
+      format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+      break;
+    }
+  }
+  DessinerTexteCellule(c, r, 3, format, texte, 2);
+}
+
+void TFicheListeElementsCursus::EditerNom(TOWKCustomList* l, Integer col, Integer row, bool& continuer) {
+  continuer = false;
+  const bool creation = l->ModeInteraction == ModeListeCreation;
+  const Cardinal e = creation ? 0 : ElementDeLigne(row);
+  std::string texte = creation ? std::string() : LireChaineCourte(FicheElement(genre_, e).Libelle, 30);
+  TypeToucheDeValidation touche = tvAucune;
+  if (!EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte)) return;
+  texte = creation ? TrimRight(texte) : Trim(texte);
+  if (texte.empty()) return;
+  bool fait;
+  if (creation) {
+    fait = genre_ == ListeCursus ? CreerCursus(texte, "") : CreerModule(texte);
+    if (fait) cree_ = Unite(genre_).Courant();
+  } else {
+    TGardePosition garde(Unite(genre_));
+    fait = XiLire(Unite(genre_).Handle(), e) &&
+           (genre_ == ListeCursus ? ModifierLibelleCursus(texte) : ModifierLibelleModule(texte));
+  }
+  if (!fait) {
+    Refuser();
+    return;
+  }
+  SignalerModificationDonnees();
+  Actualiser(false);
+}
+
+void TFicheListeElementsCursus::EditerCode(TOWKCustomList* l, Integer col, Integer row, bool& continuer) {
+  continuer = false;
+  if (l->ModeInteraction == ModeListeCreation) return;
+  const Cardinal e = ElementDeLigne(row);
+  std::string texte = LireChaineCourte(FicheElement(genre_, e).Code, 20);
+  TypeToucheDeValidation touche = tvAucune;
+  if (!EditerCelluleListe(l, edtText, col, row, 20, true, false, ValiderSurTabulationOuRetour, touche, texte)) return;
+  texte = Trim(texte);
+  TGardePosition garde(Unite(genre_));
+  const bool fait = XiLire(Unite(genre_).Handle(), e) &&
+                    (genre_ == ListeCursus ? ModifierCodeCursus(texte) : ModifierCodeModule(texte));
+  if (!fait) {
+    Refuser();
+    return;
+  }
+  SignalerModificationDonnees();
+  Actualiser(false);
+}
+
+void TFicheListeElementsCursus::SupprimerSelection() {
+  TEnsembleNumeros selection;
+  LireSelection(selection);
+  const bool fait =
+      genre_ == ListeCursus ? SupprimerCursusSelection(selection) : SupprimerModulesSelection(selection);
+  if (!fait) return;
+  liste_->ViderSelection();
+  SignalerModificationDonnees();
+  Actualiser(true);
+}
+
+void SupprimerCursusListeCourante() {
+  if (TFicheListeElementsCursus* f = ListeCourante(TypeListeCursus)) f->SupprimerSelection();
+}
+
+void SupprimerModulesListeCourante() {
+  if (TFicheListeElementsCursus* f = ListeCourante(TypeListeModules)) f->SupprimerSelection();
+}

@@ -1,0 +1,86 @@
+// The curricula list and the modules list of the modules-and-curricula tab:
+// one row per extracted element with its code, name, value in the family
+// the lists show and total of subject contributions; new elements on the
+// creation line, names and codes changed in place, the family cell opening
+// the family choice, the selection's deletion; in the lower third a pane
+// with the diplomas of the selected curricula or the curricula of the
+// selected modules. The row model and the panes' rows are the data half's
+// (viewmodel/ListesCursus.h, viewmodel/VoletsCursus.h). Qt-free.
+#pragma once
+
+#include <string>
+
+#include "containers/TableIndices.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/ListesCursus.h"
+
+class TOWKCustomList;
+class TQSSkinListe;
+class TQSSkinPanelTitre;
+struct TRect;
+
+class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
+  Q_CLASS(TFicheListeElementsCursus, TQSSkinFrame)
+ public:
+  explicit TFicheListeElementsCursus(TListeCursus liste = ListeCursus);
+  ~TFicheListeElementsCursus() override;
+
+  // --- IAffichageListe ---
+  TQSSkinListe* Liste() const override { return liste_; }
+  void Initialiser(bool valeur) override;
+  Byte TypeListe() const override;
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  void LireSelection(TypeTableIndices& selection) override;
+  void AppliquerSelection(const TypeTableIndices& selection) override;
+  void Actualiser(bool suivre) override;
+  TObject* Fiche() override { return this; }
+
+  TQSSkinPanelTitre* PanelTitre = nullptr;
+  TQSSkinPanelTitre* PanelTitreVolet = nullptr;
+  TQSSkinListe* ListeVolet = nullptr;
+
+  // The selection handling: the list type's selections, the current
+  // element, the pane rebuilt, the detail frame refreshed.
+  void TraiterSelection();
+  // Deletes the selected elements after the question.
+  void SupprimerSelection();
+  // The elements of the selection, in row order.
+  TypeTableIndices& Selection() const;
+  // Fills the pane for the selection.
+  void RemplirVolet();
+  Integer LignesVolet() const;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void Disposer();
+  Cardinal ElementDeLigne(Integer row) const;
+  void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerTitre(TOWKCustomList* liste, Integer col, TRect& rect);
+  void EditerNom(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
+  void EditerCode(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
+  void DessinerVolet(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+
+  TListeCursus genre_;
+  TQSSkinListe* liste_ = nullptr;
+  Cardinal cree_ = 0;
+};
+
+class TFicheListeCursus : public TFicheListeElementsCursus {
+  Q_CLASS(TFicheListeCursus, TFicheListeElementsCursus)
+ public:
+  TFicheListeCursus() : TFicheListeElementsCursus(ListeCursus) {}
+};
+
+class TFicheListeModules : public TFicheListeElementsCursus {
+  Q_CLASS(TFicheListeModules, TFicheListeElementsCursus)
+ public:
+  TFicheListeModules() : TFicheListeElementsCursus(ListeModules) {}
+};
+
+// The lists' deletions by tab: the current curricula or modules list's
+// selection deleted after its question.
+void SupprimerCursusListeCourante();
+void SupprimerModulesListeCourante();
