@@ -1,13 +1,13 @@
 #include "screens/curricula/InstallationCursus.h"
 
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "framework/Traduction.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/curricula/FicheParametresPages.h"
-#include "framework/Traduction.h"
-#include "viewmodel/HotesParametres.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/ListesRelations.h"
 
 void InstallerEcransCursus() {
@@ -17,7 +17,8 @@ void InstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleSelection = ChoisirFamilleSelection;
   // The settings window, least form: one page by group and tab key, the
   // families editor the only one so far.
-  InscrirePageParametres("AUT", "FAMILLE", Q_CLE_TRADUCTION("EcrMenusParamAutres"), [](TComponent* o) { return new TFicheEditeurFamilles(o); });
+  InscrirePageParametres("AUT", "FAMILLE", Q_CLE_TRADUCTION("EcrMenusParamAutres"),
+                         [](TComponent* o) { return new TFicheEditeurFamilles(o); });
   ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet, Integer) {
     AfficherPageParametres(groupe, onglet);
   };
