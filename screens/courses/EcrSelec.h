@@ -141,6 +141,7 @@ std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource);
 // subjects' index 1 (`multiple`), else the subjects table on the one chosen.
 Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions, const TRect& place);
 
-// Fills the hooks of the lists and grids that open the dialog.
+// Fills the hooks of the lists and grids that open the dialog (and the
+// students' pick list, screens/courses/EcrLstSelection.h).
 void InstallerFicheSelection();
 void DesinstallerFicheSelection();

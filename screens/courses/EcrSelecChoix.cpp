@@ -14,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Graphics.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrLstSelection.h"
 #include "screens/courses/EcrSelec.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
@@ -208,6 +209,7 @@ void InstallerFicheSelection() {
   ServicesSelection.FicheEnUsage = [] { return FicheDeUsage(UsageListesFiche()); };
   ServicesSelection.PlanningOuvert = [] { return FichePlanning() != nullptr; };
   ServicesSelection.ChoisirMatieres = ChoisirMatieresSelection;
+  InstallerListeSelectionEleves();
 }
 
 void DesinstallerFicheSelection() {
@@ -221,5 +223,6 @@ void DesinstallerFicheSelection() {
   ServicesSelection.FicheEnUsage = FicheCoursSelectionParDefaut;
   ServicesSelection.PlanningOuvert = nullptr;
   ServicesSelection.ChoisirMatieres = nullptr;
+  DesinstallerListeSelectionEleves();
   LibererFicheSelection();
 }
