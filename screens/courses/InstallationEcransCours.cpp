@@ -2,6 +2,7 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupGroupesCours.h"
@@ -14,9 +15,11 @@ void InstallerEcransCours() {
   InstallerGroupesCours();
   InstallerFicheSelection();
   InstallerFicheCours();
+  InstallerDialoguesCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerDialoguesCours();
   DesinstallerFicheCours();
   DesinstallerFicheSelection();
   DesinstallerGroupesCours();

@@ -1,0 +1,117 @@
+#include "screens/courses/CommandesDialoguesCours.h"
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupFractionnementCours.h"
+#include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRegroupementCours.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/Composition.h"
+#include "framework/Traduction.h"
+#include "screens/courses/CommandesSelectionCours.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrDialoguesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
+
+namespace {
+
+void RouvrirEtRafraichir() {
+  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
+  RafraichirAffichageCourant(true, true, false, 0);
+}
+
+TypeEnsembleEtats EtatsFixes(bool un) {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->VerrouillageSouple(un) : 0;
+}
+
+}  // namespace
+
+bool ModifierEtatSelection(bool silencieux) {
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  TypeEnsembleModificationsEtat autorisees = 0;
+  {
+    TEnsembleNumeros cours;
+    TableIndCopier(selection, cours);
+    RemplacerCoursPeresParFils(cours, false);
+    const TypeEnsembleEtats fixes = EtatsFixes(selection.NombreElements == 1);
+    for (Cardinal c : NumerosDe(cours)) autorisees |= ActionsEtatAutorisees(CopieCours(c).Etat, fixes);
+  }
+  if (autorisees == 0) {
+    if (selection.NombreElements > 0) InformerCours(TraduireCle("SupAffCoursModificationPorprietesPlacementImpossible"));
+    return false;
+  }
+  TypeModificationEtatCours action = MEC_Depositionner;
+  if (!DialogueEtatCours(autorisees, action) || selection.NombreElements == 0) return false;
+  if (!silencieux && !DemanderCours(TraduireCle("SupAffCoursConfirmationChangerProprietesPlacement"))) return false;
+  const bool fait = ModifierEtatCours(action, silencieux, selection, 0);
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
+}
+
+bool ModifierProprietesPlacementSelection(bool silencieux) {
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  if (selection.NombreElements == 0 || !TableCours()) return false;
+  bool variable = false, typeModifiable = true;
+  Byte mobilite = 0, autorisees = 0b111;
+  if (selection.NombreElements == 1) {
+    TGardeCours garde;
+    if (!LireCours(selection.Elements[0])) return false;
+    variable = CoursAPlaceVariable();
+    mobilite = ModeSeancesCours();
+    autorisees = ModesSeancesPermis();
+    typeModifiable = variable ? PlaceFixePossible() : ProprietesPlacementPossibles(true, mobilite);
+    if (!typeModifiable && autorisees == 0) {
+      InformerCours(TraduireCle("SupAffCoursModificationPorprietesPlacementImpossible"));
+      return false;
+    }
+  }
+  if (!ProprietesPlacement(typeModifiable, autorisees, variable, mobilite)) return false;
+  if (!silencieux && !DemanderCours(TraduireCle("SupAffCoursConfirmationChangerProprietesPlacement"))) return false;
+  TGardeCours garde;
+  TEnsembleNumeros cours;
+  for (Cardinal c : NumerosDe(selection))
+    if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
+  const Integer total = Integer(selection.NombreElements);
+  if (cours.NombreElements > 0) ChangerProprietesPlacementListe(cours, variable, mobilite);
+  bool fait = cours.NombreElements > 0;
+  if (!fait) {
+    std::string texte = TraduireCle("SupAffCoursAucunCoursEtreModifie");
+    if (mobilite == 0) texte += "\n" + TraduireCle("SupAffCoursVerifierRegleRendreCoursDetermine");
+    InformerCours(texte);
+  } else {
+    SignalerModificationDonnees();
+    if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
+      TrierListeCoursHook(aFaire);
+    RemplacerCoursPeresParFils(cours, true);
+    TEnsembleNumeros ensemble;
+    TableIndCopier(selection, ensemble);
+    RemplacerCoursPeresParFils(ensemble, true);
+    TerminerTraitementCours(selection, Integer(cours.NombreElements),
+                            std::max<Integer>(total, Integer(ensemble.NombreElements)), true, false);
+  }
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
+}
+
+bool GrouperSelectionCours() {
+  std::string nom;
+  if (!SaisirGroupementCours(nom)) return false;
+  const std::string question = nom.empty()
+                                   ? TraduireCle("EcrCoursConfirmerEnleverRegroupement")
+                                   : TraduireCleFormat("EcrCoursConfirmerChangerRegroupement", {nom});
+  if (!DemanderCours(question)) return false;
+  Cardinal regroupement = 0;
+  if (!nom.empty()) {
+    if (!ChercherRegroupementParNom(nom) && !CreerRegroupement(nom)) return false;
+    regroupement = XiNumeroCourant(TableRegroupements());
+  }
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  return ModifierGroupementCours(selection, regroupement);
+}

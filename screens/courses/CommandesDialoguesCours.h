@@ -1,0 +1,17 @@
+// The course commands that ask through a dialog: the change of state and
+// the placement properties chosen for the selection (the course list's
+// columns), and the grouping of the selected courses (the menu command).
+// Each answers whether something changed.
+#pragma once
+
+// The state dialog over the changes the selected courses allow (for
+// several courses, the changes any of them allows); unless silent, the
+// confirmation, then the change.
+bool ModifierEtatSelection(bool silencieux);
+// The placement-property dialog (for one course its values and what it
+// allows; for several, every choice from a fixed place without mobility);
+// unless silent, the confirmation, then the change.
+bool ModifierProprietesPlacementSelection(bool silencieux);
+// The grouping dialog; the question; the grouping found or created by its
+// name (none when empty) given to the selection.
+bool GrouperSelectionCours();

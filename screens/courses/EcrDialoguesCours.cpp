@@ -1,0 +1,289 @@
+#include "screens/courses/EcrDialoguesCours.h"
+
+#include <memory>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/CommandesCours.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
+#include "netlib/NetHooks.h"
+
+namespace {
+
+template <class T>
+T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(gauche, haut, largeur, 17);
+  c->SetCaption(TraduireCle(cle));
+  return c;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer gauche, Integer haut, const std::string& cle, Integer resultat) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetCaption(TraduireCle(cle));
+  b->ModalResult = resultat;
+  b->SetBounds(gauche, haut, 79, 26);
+  return b;
+}
+
+TQSSkinPanel* PanneauValeur(TWinControl* parent, Integer gauche, Integer haut, Integer largeur) {
+  auto* p = new TQSSkinPanel(parent);
+  p->SetParent(parent);
+  p->SetBounds(gauche, haut, largeur, 21);
+  return p;
+}
+
+// A dialog made, skinned, shown modally and freed whatever happens.
+template <class F>
+struct TDialogue {
+  F* fiche;
+  explicit TDialogue(F* f, Integer skin) : fiche(f) { AppliquerDonneesSkin(f, skin); }
+  ~TDialogue() { fiche->Free(); }
+  F* operator->() const { return fiche; }
+};
+
+}  // namespace
+
+// --- state of a course --------------------------------------------------------------------
+
+TFicheEtatCours::TFicheEtatCours(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(300);
+  SetCaption(TraduireCle("EcrEtatCoursModificationEtatCours"));
+  // In the order of TypeModificationEtatCours.
+  const char* const cles[6] = {"EcrMenusDepositionner",     "EcrEtatCoursVerrouillerRouge",
+                               "EcrMenusDeverrouiller",     "EcrMenusRendreNonPlacable",
+                               "EcrMenusRendrePlacable",    "EcrEtatCoursVerrouillerVert"};
+  for (Integer i = 0; i < 6; ++i) {
+    Boutons[size_t(i)] = Controle<TQSSkinRadioButton>(this, 40, 12 + 22 * i, 250, cles[i]);
+    Boutons[size_t(i)]->GroupeIndex = 1;
+  }
+  BtnAnnule = Bouton(this, 300 - 2 * 89, 12 + 22 * 6 + 8, "SupConstAnnuler", mrCancel);
+  BtnValider = Bouton(this, 300 - 89, BtnAnnule->Top(), "SupConstValider", mrOk);
+  SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+}
+
+void TFicheEtatCours::SetActionsAutorisees(TypeEnsembleModificationsEtat autorisees) {
+  for (TQSSkinRadioButton* b : Boutons) b->SetCheckedSansNotification(false);
+  if (autorisees != 0) Boutons[ActionPreselectionnee(autorisees)]->SetCheckedSansNotification(true);
+  for (Integer i = 0; i < 6; ++i) Boutons[size_t(i)]->SetEnabled((autorisees >> i) & 1);
+}
+
+TypeModificationEtatCours TFicheEtatCours::ActionSelectionnee() const {
+  for (TypeModificationEtatCours m :
+       {MEC_VerrouillerSouple, MEC_Verrouiller, MEC_Deverrouiller, MEC_RendreNonPlacable, MEC_RendrePlacable})
+    if (Boutons[m]->Checked()) return m;
+  return MEC_Depositionner;
+}
+
+bool DialogueEtatCours(TypeEnsembleModificationsEtat autorisees, TypeModificationEtatCours& action) {
+  TDialogue<TFicheEtatCours> d(NewForm<TFicheEtatCours>(Application), 1);
+  d->SetActionsAutorisees(autorisees);
+  if (d->ShowModal() != mrOk) return false;
+  action = d->ActionSelectionnee();
+  return true;
+}
+
+// --- placement properties -----------------------------------------------------------------
+
+TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mobilitesAutorisees, bool variable,
+                                 Byte mobilite)
+    : TQSSkinFormArrondie(owner), modele_(typeModifiable, mobilitesAutorisees, variable, mobilite) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(320);
+  SetCaption(TraduireCle("SupConstPropriétés_de_placement5"));
+  BtnPlaceFixe = Controle<TQSSkinRadioButton>(this, 20, 12, 280, "SupConstPlace_fixe2");
+  CheckBoxMobilesFixe = Controle<TQSSkinCheckBox>(this, 40, 34, 260, "SupConstSéances_mobiles3");
+  BtnPlaceVariable = Controle<TQSSkinRadioButton>(this, 20, 62, 280, "SupConstPlace_variable2");
+  CheckBoxMobilesVariable = Controle<TQSSkinCheckBox>(this, 40, 84, 260, "SupConstSéances_mobiles3");
+  CheckBoxCumulables = Controle<TQSSkinCheckBox>(this, 40, 106, 260, "SupConstSéances_cumulables3");
+  for (TQSSkinRadioButton* r : {BtnPlaceFixe, BtnPlaceVariable}) r->GroupeIndex = 1;
+  BtnAnnule = Bouton(this, 320 - 2 * 89, 136, "SupConstAnnuler", mrCancel);
+  BtnValider = Bouton(this, 320 - 89, 136, "SupConstValider", mrOk);
+  SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+  Synchroniser();
+  BtnPlaceFixe->OnClick = [this](TObject*) {
+    if (synchronisation_) return;
+    modele_.CliquerPlaceFixe();
+    Synchroniser();
+  };
+  BtnPlaceVariable->OnClick = [this](TObject*) {
+    if (synchronisation_) return;
+    modele_.CliquerPlaceVariable();
+    Synchroniser();
+  };
+  CheckBoxMobilesFixe->OnClick = [this](TObject*) {
+    if (synchronisation_) return;
+    modele_.CocherMobilesFixe(CheckBoxMobilesFixe->Checked());
+    Synchroniser();
+  };
+  CheckBoxMobilesVariable->OnClick = [this](TObject*) {
+    if (synchronisation_) return;
+    modele_.CocherMobilesVariable(CheckBoxMobilesVariable->Checked());
+    Synchroniser();
+  };
+  CheckBoxCumulables->OnClick = [this](TObject*) {
+    if (synchronisation_) return;
+    modele_.CocherCumulables(CheckBoxCumulables->Checked());
+    Synchroniser();
+  };
+}
+
+void TFichePlacement::Synchroniser() {
+  synchronisation_ = true;
+  const std::pair<TQSCustomCBRB*, const TModeleProprietesPlacement::Case*> paires[] = {
+      {BtnPlaceFixe, &modele_.PlaceFixe},
+      {BtnPlaceVariable, &modele_.PlaceVariable},
+      {CheckBoxMobilesFixe, &modele_.MobilesFixe},
+      {CheckBoxMobilesVariable, &modele_.MobilesVariable},
+      {CheckBoxCumulables, &modele_.Cumulables}};
+  for (const auto& [controle, c] : paires) {
+    controle->SetCheckedSansNotification(c->Coche);
+    controle->SetEnabled(c->Actif);
+  }
+  synchronisation_ = false;
+}
+
+bool ProprietesPlacement(bool typeModifiable, Byte mobilitesAutorisees, bool& variable, Byte& mobilite) {
+  TDialogue<TFichePlacement> d(NewForm<TFichePlacement>(Application, typeModifiable, mobilitesAutorisees, variable,
+                                                        mobilite),
+                               1);
+  if (d->ShowModal() != mrOk) return false;
+  variable = d->Modele().Variable();
+  mobilite = d->Modele().Mobilite();
+  return true;
+}
+
+// --- a number -----------------------------------------------------------------------------
+
+TFicheFenetreSaisie::TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre genre, Integer valeur)
+    : TQSSkinFormArrondie(owner), genre_(genre), valeur_(valeur) {
+  SetPosition(poScreenCenter);
+  SetCaption(TraduireCle("SupConstAffecter"));
+  LabelAffecter = Controle<TLabel>(this, 15, 18, 200, "");
+  PanelApport = PanneauValeur(this, 220, 15, 70);
+  PanelApport->OnClick = [this](TObject*) { Saisir(); };
+  BtnAnnuler = Bouton(this, 0, 52, "SupConstAnnuler", mrCancel);
+  BtnValider = Bouton(this, 0, 52, "SupConstValider", mrOk);
+  Actualiser();
+}
+
+void TFicheFenetreSaisie::Actualiser() {
+  const char* cle = genre_ == SN_Exemplaires      ? "EcrLstCreationCoursDuCursusSaisieExemplaire"
+                    : genre_ == SN_NombreSalles   ? "EcrRessoNombreDeSalles"
+                    : TypeListeCourante == 7      ? "EcrRessoCapacite"
+                                                  : "EcrEffectifCoursNouvelEffectif";
+  LabelAffecter->SetCaption(TraduireCle(cle));
+  LabelAffecter->SetWidth(Canvas()->TextWidth(LabelAffecter->Caption()) + 4);
+  PanelApport->SetLeft(LabelAffecter->Left() + LabelAffecter->Width() + 8);
+  PanelApport->SetCaption(std::to_string(valeur_));
+  const Integer largeur = std::max<Integer>(PanelApport->Left() + PanelApport->Width() + 15, 2 * 79 + 30);
+  SetClientWidth(largeur);
+  BtnValider->SetLeft(largeur - 89);
+  BtnAnnuler->SetLeft(largeur - 2 * 89);
+  SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+}
+
+void TFicheFenetreSaisie::DoShow() {
+  TQSSkinFormArrondie::DoShow();
+  // The entry starts at once, after the window is shown.
+  Application->QueueCall([this] { Saisir(); }, this);
+}
+
+void TFicheFenetreSaisie::Saisir() {
+  std::string texte = std::to_string(valeur_);
+  TypeToucheDeValidation touche = tvAucune;
+  if (SaisieTexteEnPlace(PanelApport, edtText, PanelApport->ClientRect(), 5, true, false, false, nullptr, touche,
+                         texte))
+    AppliquerSaisie(texte);
+}
+
+void TFicheFenetreSaisie::AppliquerSaisie(const std::string& texte) {
+  BtnValider->SetEnabled(true);
+  switch (LireNombreSaisi(genre_, texte, valeur_)) {
+    case LN_Accepte:
+      Actualiser();
+      if (BtnValider->CanFocus()) BtnValider->SetFocus();
+      break;
+    case LN_FormatNonValide:
+      AfficherMessageHook(8, TraduireCle("EcrSaisieNumeriqueFormatNonValide"), "", MB_Ok);
+      break;
+    case LN_HorsBornes:
+      AfficherMessageHook(8, TraduireCleFormat("EcrSaisieNumeriqueValeurTropPetite", {MinimumSaisieNombre(genre_)}), "",
+                          MB_Ok);
+      break;
+  }
+}
+
+bool SaisirNombre(TypeSaisieNombre genre, Integer& valeur) {
+  TDialogue<TFicheFenetreSaisie> d(NewForm<TFicheFenetreSaisie>(Application, genre, valeur), 1);
+  const bool ok = d->ShowModal() == mrOk;
+  valeur = d->Valeur();
+  return ok;
+}
+
+// --- the grouping name --------------------------------------------------------------------
+
+TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, const std::string& nom)
+    : TQSSkinFormArrondie(owner), nom_(nom) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(300);
+  SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
+  LabelAide = Controle<TLabel>(this, 15, 12, 270, "EcrSaisieGroupementCoursLabelAideCaption");
+  PanelSaisie = PanneauValeur(this, 15, 36, 120);
+  PanelSaisie->SetCaption(nom_);
+  PanelSaisie->OnClick = [this](TObject*) { Saisir(); };
+  BtnAnnuler = Bouton(this, 300 - 2 * 89, 70, "SupConstAnnuler", mrCancel);
+  BtnValider = Bouton(this, 300 - 89, 70, "SupConstValider", mrOk);
+  SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+}
+
+void TFicheSaisieGroupementCours::DoShow() {
+  TQSSkinFormArrondie::DoShow();
+  Application->QueueCall([this] { Saisir(); }, this);
+}
+
+void TFicheSaisieGroupementCours::Saisir() {
+  std::string texte = nom_;
+  TypeToucheDeValidation touche = tvAucune;
+  if (SaisieTexteEnPlace(PanelSaisie, edtText, PanelSaisie->ClientRect(), LongueurNomGroupement, true, false, false,
+                         nullptr, touche, texte))
+    AppliquerSaisie(texte);
+}
+
+void TFicheSaisieGroupementCours::AppliquerSaisie(const std::string& texte) {
+  nom_ = NomGroupementSaisi(texte);
+  PanelSaisie->SetCaption(nom_);
+  if (BtnValider->CanFocus()) BtnValider->SetFocus();
+}
+
+bool SaisirGroupementCours(std::string& nom) {
+  // The first selected course's grouping is the starting name.
+  std::string initial;
+  const TypeTableIndices& selection = InfosListes[TypeListeCourante].Selection;
+  Integer nombre = Integer(selection.NombreElements);
+  if (nombre > 0 && TableCours()) {
+    TGardeCours garde;
+    if (LireCours(selection.Elements[0])) initial = NomRegroupement(TableCours()->Regroupement);
+  }
+  TDialogue<TFicheSaisieGroupementCours> d(NewForm<TFicheSaisieGroupementCours>(Application, initial), 0);
+  const bool ok = d->ShowModal() == mrOk;
+  return ReponseSaisieGroupement(ok, initial, d->Nom(), nombre, nom);
+}
+
+void InstallerDialoguesCours() {
+  ServicesEditionListes.SaisirNombre = [](Integer& valeur) { return SaisirNombre(SN_Effectif, valeur); };
+}
+
+void DesinstallerDialoguesCours() { ServicesEditionListes.SaisirNombre = nullptr; }

@@ -1,0 +1,108 @@
+// The small modal dialogs of the course commands: the change of a course's
+// state, the placement properties, the number window (copies, rooms,
+// capacity or headcount) and the grouping name. Their rules are in
+// SupDialoguesCours.h; each driver makes the dialog with its skin, shows it
+// modally and frees it whatever happens. The entries that start at once
+// (the number, the grouping name) are queued after the dialog is shown.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/Types.h"
+#include "screens/courses/SupDialoguesCours.h"
+#include "ui/skin/FormArrondie.h"
+
+class TLabel;
+class TQSSkinCheckBox;
+class TQSSkinRadioButton;
+class TQSbsSkinButton;
+class TQSSkinPanel;
+
+// --- state of a course --------------------------------------------------------------------
+
+class TFicheEtatCours : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheEtatCours, TQSSkinFormArrondie)
+ public:
+  explicit TFicheEtatCours(TComponent* owner = nullptr);
+  // One radio button per change, in the order of TypeModificationEtatCours.
+  std::array<TQSSkinRadioButton*, 6> Boutons{};
+  TQSbsSkinButton *BtnValider = nullptr, *BtnAnnule = nullptr;
+  void SetActionsAutorisees(TypeEnsembleModificationsEtat autorisees);
+  TypeModificationEtatCours ActionSelectionnee() const;
+};
+// Whether the user chose a change among the allowed ones, and which.
+bool DialogueEtatCours(TypeEnsembleModificationsEtat autorisees, TypeModificationEtatCours& action);
+
+// --- placement properties -----------------------------------------------------------------
+
+class TFichePlacement : public TQSSkinFormArrondie {
+  Q_CLASS(TFichePlacement, TQSSkinFormArrondie)
+ public:
+  TFichePlacement(TComponent* owner, bool typeModifiable, Byte mobilitesAutorisees, bool variable, Byte mobilite);
+  TQSSkinRadioButton *BtnPlaceFixe = nullptr, *BtnPlaceVariable = nullptr;
+  TQSSkinCheckBox *CheckBoxMobilesFixe = nullptr, *CheckBoxMobilesVariable = nullptr, *CheckBoxCumulables = nullptr;
+  TQSbsSkinButton *BtnValider = nullptr, *BtnAnnule = nullptr;
+  const TModeleProprietesPlacement& Modele() const { return modele_; }
+
+ private:
+  // The controls take the model's ticks and states.
+  void Synchroniser();
+  TModeleProprietesPlacement modele_;
+  bool synchronisation_ = false;
+};
+// The placement-property dialog; on Valider the two values change.
+bool ProprietesPlacement(bool typeModifiable, Byte mobilitesAutorisees, bool& variable, Byte& mobilite);
+
+// --- a number -----------------------------------------------------------------------------
+
+class TFicheFenetreSaisie : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheFenetreSaisie, TQSSkinFormArrondie)
+ public:
+  TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre genre, Integer valeur);
+  TLabel* LabelAffecter = nullptr;
+  TQSSkinPanel* PanelApport = nullptr;
+  TQSbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+  Integer Valeur() const { return valeur_; }
+  // The in-place entry over the value panel, and what a typed text does.
+  void Saisir();
+  void AppliquerSaisie(const std::string& texte);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  void Actualiser();
+  TypeSaisieNombre genre_;
+  Integer valeur_;
+};
+// The number window; the last accepted value is given back (also on cancel).
+bool SaisirNombre(TypeSaisieNombre genre, Integer& valeur);
+
+// --- the grouping name --------------------------------------------------------------------
+
+class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSaisieGroupementCours, TQSSkinFormArrondie)
+ public:
+  TFicheSaisieGroupementCours(TComponent* owner, const std::string& nom);
+  TLabel* LabelAide = nullptr;
+  TQSSkinPanel* PanelSaisie = nullptr;
+  TQSbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+  const std::string& Nom() const { return nom_; }
+  void Saisir();
+  void AppliquerSaisie(const std::string& texte);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  std::string nom_;
+};
+// The grouping of the selection: whether there is something to do, and the
+// name (empty: no grouping).
+bool SaisirGroupementCours(std::string& nom);
+
+// Fills the lists' number hook with the number window.
+void InstallerDialoguesCours();
+void DesinstallerDialoguesCours();
