@@ -12,7 +12,9 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/curricula/subdivision/FicheCreationComposant.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
@@ -21,6 +23,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -104,7 +107,10 @@ bool TFicheAffichageParties::Construire() {
   BtnCreerOption = new TButton(this);
   BtnCreerOption->SetParent(PanelFondInferieur);
   BtnCreerOption->Tag = 2;
-  for (TButton* b : {BtnCreerTD, BtnCreerOption}) b->SetBounds(0, 0, LargeurBouton, HauteurBouton);
+  for (TButton* b : {BtnCreerTD, BtnCreerOption}) {
+    b->SetBounds(0, 0, LargeurBouton, HauteurBouton);
+    b->OnClick = [this, b](TObject*) { OuvrirCreation(b->Tag == 1); };
+  }
 
   ListePartition->SurSelection = [this](TObject*) {
     const Integer ligne = ListePartition->LigneSelectionnee(1);
@@ -365,5 +371,20 @@ void TFicheAffichageParties::Supprimer(TQSSkinListe* liste) {
                                             : DemanderSuppressionOptions(choisis);
   if (!fait) return;
   SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageParties::OuvrirCreation(bool modeTD) {
+  if (classe_ == 0) return;
+  TFicheCreationComposant* fiche = nullptr;
+  CreerFicheSkinee(fiche, 1);
+  fiche->Preparer(modeTD, classe_, partition_);
+  const bool lancee = fiche->ShowModal() != mrCancel;
+  const Cardinal choisie = fiche->PartitionChoisie();
+  fiche->Free();  // the frame's rows are current again
+  if (lancee) {
+    if (modeTD && choisie != 0) partition_ = choisie;
+    SignalerModificationDonnees();
+  }
   Actualiser(0);
 }

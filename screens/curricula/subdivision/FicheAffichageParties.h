@@ -45,6 +45,8 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
   // Chooses a partition of the class, as a click on its row does.
   void ChoisirPartition(Cardinal partition);
   const TContexteParties& Contexte() const { return contexte_; }
+  // The automatic creation dialog in TD or options mode (the two buttons).
+  void OuvrirCreation(bool modeTD);
 
   TLabel* LabelMessageAucuneSelection = nullptr;
   TQSPanelTitre* TitreGeneralPartitions = nullptr;

@@ -4,6 +4,7 @@
 // consultation, a deletion through the TD list; rendered and checked by
 // pngcheck.
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
+#include "screens/curricula/subdivision/FicheCreationComposant.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 
@@ -179,6 +181,70 @@ TEST_F(FicheAffichageParties, SuppressionDepuisLaListeDesTD) {
   ASSERT_EQ(f->Contexte().TD.size(), 1u);
   EXPECT_EQ(f->Contexte().TD[0].Partie, td1);
   EXPECT_EQ(f->PartitionChoisie(), anglais);
+}
+
+}  // namespace fichepartiestest
+
+namespace fichepartiestest {
+
+// The dialog being shown, owned by the application.
+TFicheCreationComposant* DialogueCreation() {
+  for (Integer i = 0; i < Application->ComponentCount(); ++i)
+    if (auto* f = dynamic_cast<TFicheCreationComposant*>(Application->Components(i))) return f;
+  return nullptr;
+}
+
+// The creation button in TD mode: the dialog offers the chosen partition,
+// its default name pattern and number; three parts are made after the two.
+TEST_F(FicheAffichageParties, CreationAutomatiqueDeTD) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(anglais);
+  bool vu = false;
+  Application->QueueCall([&vu, this] {
+    TFicheCreationComposant* d = DialogueCreation();
+    ASSERT_NE(d, nullptr);
+    vu = true;
+    EXPECT_EQ(d->PartitionChoisie(), anglais);
+    EXPECT_EQ(d->EditCode->Text(), "1A");
+    EXPECT_EQ(d->EditNom->Text(), "Premiere A Anglais TD##");
+    EXPECT_EQ(d->EditNombre->Text(), "1");
+    EXPECT_TRUE(d->BtnValider->Enabled());
+    rendusubdivision::Rendu(d, "FicheCreationComposant");
+    // "0" typed becomes "1" with its message; then three parts.
+    d->EditNombre->SetText("0");
+    Word touche = '0';
+    d->EditNombre->OnKeyUp(d->EditNombre, touche, TShiftState());
+    EXPECT_EQ(d->EditNombre->Text(), "1");
+    d->EditNom->SetText("TD## Anglais");
+    d->EditNombre->SetText("3");
+    d->BtnValider->Cliquer();
+  });
+  f->OuvrirCreation(true);
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrCrComNBPartiesErrone"});
+  EXPECT_EQ(f->PartitionChoisie(), anglais);
+  ASSERT_EQ(f->Contexte().TD.size(), 5u);
+  EXPECT_EQ(TexteNomPartie(f->Contexte().TD[4].Partie), "TD05 Anglais");
+  EXPECT_EQ(TexteCodePartie(f->Contexte().TD[4].Partie), "1A");
+  EXPECT_EQ(ContexteParties, &f->Contexte());  // the frame's rows again once the dialog is gone
+}
+
+// Options mode: no partition list, Validate offered at once.
+TEST_F(FicheAffichageParties, CreationAutomatiqueDOptions) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  Application->QueueCall([] {
+    TFicheCreationComposant* d = DialogueCreation();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->PanelListe->Visible());
+    EXPECT_TRUE(d->BtnValider->Enabled());
+    EXPECT_EQ(d->EditNom->Text(), "Premiere A Op##");
+    d->EditNombre->SetText("2");
+    d->BtnValider->Cliquer();
+  });
+  f->OuvrirCreation(false);
+  EXPECT_EQ(f->Contexte().Options.size(), 3u);
 }
 
 }  // namespace fichepartiestest

@@ -1,0 +1,199 @@
+// The automatic creation dialog (see the header).
+#include "screens/curricula/subdivision/FicheCreationComposant.h"
+
+#include <algorithm>
+
+#include "data/courses/SupPartition.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+namespace {
+
+constexpr Integer LargeurListe = 170;
+
+template <class T>
+T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(gauche, haut, largeur, hauteur);
+  return c;
+}
+
+std::string Texte(Cardinal r, bool code) {
+  return UniteRessources.SurNumero(r, std::string(), [code] {
+    return LireChaineCourte(code ? Ressources()->Code : Ressources()->Nom, code ? 16 : 30);
+  });
+}
+
+}  // namespace
+
+TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  contexteAvant_ = ContexteParties;
+  ContexteParties = &contexte_;
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurListe + 20 + 420);
+  SetClientHeight(260);
+  PanelListe = Controle<TPanel>(this, 10, 10, LargeurListe, 240);
+  PanelListe->SetBevelOuter(bvNone);
+  Label4 = Controle<TLabel>(PanelListe, 0, 0, LargeurListe, 18);
+  Label4->SetCaption(TraduireCle("EcrCrComPartitionEnTD"));
+  ListeChoixPartition = Controle<TQSSkinListe>(PanelListe, 0, 20, LargeurListe, 220);
+  ListeChoixPartition->AjouterColonne(
+      "1", 154,
+      [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+        DessinerTexteCellule(l->Canvas(), rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                             TraduireCle("SupConstNom"), 2);
+      },
+      nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+        const Integer i = l->LigneDonnee(row) - 1;
+        const std::string nom = i >= 0 && std::size_t(i) < contexte_.Partitions.size()
+                                    ? NomPartitionAffiche(contexte_.Partitions[std::size_t(i)])
+                                    : std::string();
+        DessinerTexteCellule(l->Canvas(), rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+      },
+      nullptr);
+  ListeChoixPartition->SurSelection = [this](TObject*) {
+    const Integer ligne = ListeChoixPartition->LigneSelectionnee(1);
+    partition_ = ligne > 0 && std::size_t(ligne) <= contexte_.Partitions.size()
+                     ? contexte_.Partitions[std::size_t(ligne - 1)]
+                     : 0;
+    AppliquerChoix();
+  };
+
+  const Integer x = LargeurListe + 20;
+  GroupBox1 = Controle<TQSPanelTitre>(this, x, 10, 410, 22);
+  LabelCode = Controle<TLabel>(this, x, 44, 80, 18);
+  LabelCode->SetCaption(TraduireCle("SupConstCode1") + " :");
+  EditCode = Controle<TEdit>(this, x + 90, 42, 200, 22);
+  LabelNom = Controle<TLabel>(this, x, 74, 80, 18);
+  LabelNom->SetCaption(TraduireCle("EcrCrComNom") + " :");
+  EditNom = Controle<TEdit>(this, x + 90, 72, 300, 22);
+  LabelNombre = Controle<TLabel>(this, x, 104, 80, 18);
+  LabelNombre->SetCaption(TraduireCle("EcrCrComNombre"));
+  EditNombre = Controle<TEdit>(this, x + 90, 102, 40, 22);
+  CheckBoxHorsEnseignement = Controle<TQSSkinCheckBox>(this, x, 136, 400, 18);
+  CheckBoxHorsEnseignement->SetCaption(TraduireCle("EcrCrComMessage3"));
+  CheckBoxHorsEnseignement2 = Controle<TLabel>(this, x + 20, 156, 380, 18);
+  CheckBoxHorsEnseignement2->SetCaption(TraduireCle("EcrCrComMessage6"));
+  EditCode->OnKeyUp = [this](TObject*, Word& touche, TShiftState) {
+    if (touche == VK_RETURN) return EditNom->SetFocus();
+    std::string t = EditCode->Text();
+    if (ControlerCodeParties(t)) EditCode->SetText(t);
+  };
+  EditNom->OnKeyUp = [this](TObject*, Word& touche, TShiftState) {
+    if (touche == VK_RETURN) return EditNombre->SetFocus();
+    std::string t = EditNom->Text();
+    if (ControlerNomParties(t)) EditNom->SetText(t);
+  };
+  EditNombre->OnKeyUp = [this](TObject*, Word& touche, TShiftState) {
+    std::string t = EditNombre->Text();
+    if (ControlerNombreParties(t))
+      EditNombre->SetText(t);
+    else if (touche == VK_RETURN && BtnValider->Enabled())
+      BtnValider->SetFocus();
+  };
+
+  BtnAnnuler = Controle<TQSbsSkinButton>(this, ClientWidth() - 10 - 100, 260 - 36, 100, 26);
+  BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnValider = Controle<TQSbsSkinButton>(this, ClientWidth() - 20 - 100 - 240, 260 - 36, 240, 26);
+  BtnValider->ModalResult = mrOk;
+  BtnValider->OnClick = [this](TObject*) { Creer(); };
+}
+
+TFicheCreationComposant::~TFicheCreationComposant() {
+  if (ContexteParties == &contexte_) ContexteParties = contexteAvant_;
+}
+
+void TFicheCreationComposant::Preparer(bool modeTD, Cardinal classe, Cardinal partitionInitiale) {
+  modeTD_ = modeTD;
+  classe_ = classe;
+  CheckBoxHorsEnseignement->SetCheckedSansNotification(false);
+  CheckBoxHorsEnseignement->SetVisible(modeTD);
+  CheckBoxHorsEnseignement2->SetVisible(modeTD);
+  SetCaption(Texte(classe, true) + " " + Texte(classe, false) + " - " +
+             TraduireCle(modeTD ? Q_CLE_TRADUCTION("EcrCrComTitreFenetre")
+                                : Q_CLE_TRADUCTION("EcrCrComTitreFenetreOption")));
+  BtnValider->SetCaption(
+      TraduireCle(modeTD ? Q_CLE_TRADUCTION("EcrCrComLancer") : Q_CLE_TRADUCTION("EcrCrComLancerOption")));
+  EditCode->SetText(Texte(classe, true));
+  EditNombre->SetText("1");
+  {
+    TContextePartiesCourant actif(contexte_);
+    RemplirPartitionsDeClasse(classe);
+  }
+  if (!modeTD) {
+    // No list in options mode: the form is narrowed by its panel's width.
+    PanelListe->SetVisible(false);
+    const Integer decalage = LargeurListe + 10;
+    for (TControl* c : {static_cast<TControl*>(GroupBox1), static_cast<TControl*>(LabelCode),
+                        static_cast<TControl*>(EditCode), static_cast<TControl*>(LabelNom),
+                        static_cast<TControl*>(EditNom), static_cast<TControl*>(LabelNombre),
+                        static_cast<TControl*>(EditNombre), static_cast<TControl*>(BtnValider),
+                        static_cast<TControl*>(BtnAnnuler)})
+      c->SetLeft(c->Left() - decalage);
+    SetClientWidth(ClientWidth() - decalage);
+    partition_ = 0;
+  } else {
+    ListeChoixPartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 0, 0);
+    const auto i = std::find(contexte_.Partitions.begin(), contexte_.Partitions.end(), partitionInitiale);
+    partition_ = i != contexte_.Partitions.end() ? partitionInitiale
+                 : contexte_.Partitions.empty()  ? 0
+                                                 : contexte_.Partitions[0];
+  }
+  AppliquerChoix();
+}
+
+void TFicheCreationComposant::ChoisirPartition(Cardinal partition) {
+  partition_ = partition;
+  AppliquerChoix();
+}
+
+void TFicheCreationComposant::AppliquerChoix() {
+  const std::string nomClasse = Texte(classe_, false);
+  if (!modeTD_) {
+    GroupBox1->SetText(TraduireCle("EcrCrComDefinitionPartiesOptions"));
+    EditNom->SetText(NomParDefautParties(false, nomClasse, ""));
+    BtnValider->SetEnabled(true);
+    return;
+  }
+  ListeChoixPartition->ViderSelection();
+  const auto i = std::find(contexte_.Partitions.begin(), contexte_.Partitions.end(), partition_);
+  if (partition_ == 0 || i == contexte_.Partitions.end()) {
+    partition_ = 0;
+    GroupBox1->SetText(TraduireCle("EcrCrComDefinitionParties"));
+    BtnValider->SetEnabled(false);
+  } else {
+    ListeChoixPartition->SelectionnerLigne(Integer(i - contexte_.Partitions.begin()) + 1);
+    const std::string nomPartition = NomPartitionAffiche(partition_);
+    GroupBox1->SetText(TraduireCle("EcrCrComDefinitionParties") + " " + nomPartition);
+    EditNom->SetText(NomParDefautParties(true, nomClasse, nomPartition));
+    BtnValider->SetEnabled(true);
+  }
+  ListeChoixPartition->Invalidate();
+}
+
+TResultatCreationParties TFicheCreationComposant::Creer() {
+  TDemandeCreationParties d;
+  d.ModeTD = modeTD_;
+  d.Classe = classe_;
+  d.Partition = partition_;
+  d.ModeleCode = EditCode->Text();
+  d.ModeleNom = EditNom->Text();
+  d.Nombre = EditNombre->Text();
+  d.HorsEnseignement = modeTD_ && CheckBoxHorsEnseignement->Checked();
+  return CreerPartiesNumerotees(d, [] { MessageBeep(0); });
+}
