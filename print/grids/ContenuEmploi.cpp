@@ -8,6 +8,7 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -135,6 +136,21 @@ void TCoursDansGrilleZV::CouleursCours(const TOptionsImprimableGrille& options, 
     case 3: contraste(Integer(options.RenduGrille.CouleurCoursUni & 0xFFFFFF)); break;
     case 4: contraste(Integer(ColorToRGB(CouleurTypologieCours()) & 0xFFFFFF)); break;
     case 5: texte = Integer(ColorToRGB(CouleurTypologieCours()) & 0xFFFFFF); break;
+    case 6:
+    case 7: {
+      TypeDomaineHebdomadaire d;
+      DomaineCours(options, d);
+      bool salle = false;
+      {
+        TGardePosition garde(UniteRessources);
+        salle = LireRessourceCours(RessourceCours()) && ::Ressources()->Genre == GenreSalle;
+      }
+      LireCours(NumeroCours());
+      const Integer site = Integer(ColorToRGB(CouleurSiteDuDomaine(d, salle)) & 0xFFFFFF);
+      if (o->CouleurCours == 6) contraste(site);
+      else texte = site;
+      break;
+    }
     default: break;
   }
 }

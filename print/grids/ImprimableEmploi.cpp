@@ -9,7 +9,13 @@
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/UnitesImpression.h"
 #include "viewmodel/LibellesSemaines.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "print/grids/ContenuEmploi.h"
 
 namespace {
 
@@ -128,6 +134,23 @@ void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
   bloc.AvancerLignes(1, false);
 }
 
+void TImprimableGrilleZV::DessinerMarquesCours(TCoursDansGrille& cours, TCanvas* c, const TRect& cellule,
+                                                TFormatteurContenu::TypeTaillesCoins& coins) {
+  auto* zv = dynamic_cast<TCoursDansGrilleZV*>(&cours);
+  if (!zv || !OptionsGrilleZV().RenduCoursZV().AfficherNumeroSeance) return;
+  TypeDomaineHebdomadaire domaine;
+  zv->DomaineCours(OptionsGrille(), domaine);
+  Integer n = 0;
+  {
+    TGardeCours garde;
+    if (LireCours(cours.NumeroCours())) n = NumeroSeanceCours(domaine);
+  }
+  if (n == 0) return;
+  GardeFonte garde(c);
+  DessinerEtiquetteCoin(c, cellule, std::to_string(n), 3, RGB(255, 153, 51), RGB(0, 0, 153), StyleGras,
+                        Integer(std::max<Cardinal>(cours.DureeCours(), 1)), coins);
+}
+
 void TImprimableGrilleZV::HarmoniserPolices() {
   TOptionsImprimableGrille& o = OptionsGrille();
   const std::string& nom = o.Police.Nom;
@@ -183,17 +206,30 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
   bloc.AvancerLignes(1, false);
 }
 
-std::vector<std::string> TImprimableEmploi::LignesComplement() {
+std::vector<std::string> TImprimableEmploi::LignesComplement(TBlocImpression& bloc) {
   std::vector<std::string> lignes;
   const TEntreeGrille* e = SourceEmploi().EntreeCourante();
   if (!e) return lignes;
   const Byte genre = SourceEmploi().Genre();
   if ((genre == 2 || genre == 6) && OptionsEmploi().PeriodesCalendrierEnBasPage)
     PeriodesCalendrierRessource(e->Ressource, lignes);
+  if (genre == 1 && OptionsEmploi().CompositionRegroupements) {
+    // The members' names joined by ", ", broken after the commas.
+    std::string membres;
+    {
+      TGardePosition garde(UniteRessources);
+      if (LireRessourceCours(e->Ressource))
+        PourChaqueMembreDuGroupeCourant([&] {
+          membres += (membres.empty() ? "" : ", ") + Rogner(NomRessourceCourante());
+          return false;
+        });
+    }
+    if (!membres.empty()) TDessinImp::DecouperLigne(bloc.Canevas, membres, bloc.Width(), ",", &lignes);
+  }
   return lignes;
 }
 
-Integer TImprimableEmploi::HauteurLigneComplement(TCanvas*) const {
+Integer TImprimableEmploi::HauteurLigneComplement() const {
   const TMarges& m = Options()->MargesTexte;
   return Options()->PoliceCommentaire.TaillePixels() + m.EnPixels(1) + m.EnPixels(3);
 }
@@ -201,13 +237,13 @@ Integer TImprimableEmploi::HauteurLigneComplement(TCanvas*) const {
 void TImprimableEmploi::DimensionsComplement(TBlocImpression& bloc, Integer& hauteur, Integer& nombreLignes) {
   hauteur = 0;
   nombreLignes = 1;
-  const auto lignes = LignesComplement();
+  const auto lignes = LignesComplement(bloc);
   if (lignes.empty()) return;
-  hauteur = Integer(lignes.size()) * HauteurLigneComplement(bloc.Canevas);
+  hauteur = Integer(lignes.size()) * HauteurLigneComplement();
 }
 
 void TImprimableEmploi::ImprimerComplement(TBlocImpression& bloc) {
-  const auto lignes = LignesComplement();
+  const auto lignes = LignesComplement(bloc);
   if (lignes.empty()) return;
   TCanvas* c = bloc.Canevas;
   GardeFonte garde(c);
@@ -215,7 +251,7 @@ void TImprimableEmploi::ImprimerComplement(TBlocImpression& bloc) {
   c->Font()->SetHeight(-Options()->PoliceCommentaire.TaillePixels());
   c->Font()->SetStyle(TFontStyles());
   c->Font()->SetColor(clBlack);
-  bloc.HauteurLigne = HauteurLigneComplement(c);
+  bloc.HauteurLigne = HauteurLigneComplement();
   for (std::size_t i = 0; i < lignes.size(); ++i)
     EcrireTexte(c, bloc.RectangleLignes(bloc.LignesComptees + Integer(i), 0, 1, -1), lignes[i], AlignementGauche, 2,
                 true);

@@ -28,6 +28,10 @@ class TImprimableGrilleZV : public TImprimableGrille {
   // The title, comment and header fonts take the printable font's name;
   // the grid font follows its size.
   void HarmoniserPolices();
+  // The course's occurrence number in the bottom-right corner, when the
+  // course rendering asks for it.
+  void DessinerMarquesCours(TCoursDansGrille& cours, TCanvas* c, const TRect& cellule,
+                            TFormatteurContenu::TypeTaillesCoins& coins) override;
   TOptionsImprimableGrilleZV& OptionsGrilleZV() const {
     return static_cast<TOptionsImprimableGrilleZV&>(OptionsGrille());
   }
@@ -52,6 +56,6 @@ class TImprimableEmploi : public TImprimableGrilleZV {
   void ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) override;
 
  private:
-  std::vector<std::string> LignesComplement();
-  Integer HauteurLigneComplement(TCanvas* c) const;
+  std::vector<std::string> LignesComplement(TBlocImpression& bloc);
+  Integer HauteurLigneComplement() const;
 };

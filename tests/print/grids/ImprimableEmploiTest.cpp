@@ -13,6 +13,7 @@
 #include "data/courses/SupParco.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Metafile.h"
@@ -281,4 +282,35 @@ TEST_F(ImprimableEmploiTest, MonthColumnsStartOnTheBasesFirstDay) {
   ASSERT_FALSE(colonnes.empty());
   EXPECT_EQ(colonnes.front(), Integer(d));
   for (Integer jour : colonnes) EXPECT_LE(JourDeDate(EncodeDate(a, m, Word(jour))), 5) << jour;  // working days only
+}
+
+TEST_F(ImprimableEmploiTest, GroupMembersUnderTheGroupsGrid) {
+  ASSERT_TRUE(CreerRelation(base_.Groupe, base_.Classe1));
+  ASSERT_TRUE(CreerRelation(base_.Groupe, base_.Classe2));
+  TRapport rapport;
+  auto source = std::make_unique<TRessourcesGrilles>(1);
+  TTableauIndices t(16);
+  t.Ajouter(base_.Groupe);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  ASSERT_EQ(emploi->Source().Preparer(o), 1);
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({96, 96}, {96, 96}));
+  TMetafile page;
+  page.SetSize(1100, 800);
+  TMetafileCanvas canevas(&page);
+  TBlocImpression bloc;
+  bloc.Initialiser(&canevas, TRect(0, 0, 1000, 400));
+  Integer hauteur = -1, colonnes = 0;
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  EXPECT_EQ(hauteur, 0);  // not asked
+  o.CompositionRegroupements = true;
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  EXPECT_GT(hauteur, 0);
+  emploi->ImprimerComplement(bloc);
+  std::string texte;
+  for (const TMetafileOp& op : page.Operations())
+    if (op.Genre == TMetafileOp::Texte) texte += op.Text;
+  EXPECT_EQ(texte, "6A, 6B");
 }
