@@ -15,6 +15,7 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
+#include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/services/FicheServices.h"
@@ -237,6 +238,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageParties", TFicheAffichageParties::StaticClass()},
       {"TFicheListeCursus", TFicheListeCursus::StaticClass()},
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
+      {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},

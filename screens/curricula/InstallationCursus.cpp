@@ -1,7 +1,9 @@
 #include "screens/curricula/InstallationCursus.h"
 
+#include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "framework/Traduction.h"
+#include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
@@ -27,6 +29,8 @@ void InstallerEcransCursus() {
   // The delete command of the curricula and modules lists.
   ServicesListesGrille.SupprimerCursus = SupprimerCursusListeCourante;
   ServicesListesGrille.SupprimerModules = SupprimerModulesListeCourante;
+  // The modules display is the tab's current one while its contents frame exists.
+  FicheModulesExisteHook = FicheModulesExiste;
 }
 
 void DesinstallerEcransCursus() {
@@ -37,4 +41,5 @@ void DesinstallerEcransCursus() {
   DesinstallerEcransSubdivision();
   ServicesListesGrille.SupprimerCursus = nullptr;
   ServicesListesGrille.SupprimerModules = nullptr;
+  FicheModulesExisteHook = nullptr;
 }

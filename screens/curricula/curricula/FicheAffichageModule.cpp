@@ -1,0 +1,214 @@
+#include "screens/curricula/curricula/FicheAffichageModule.h"
+
+#include <algorithm>
+#include <array>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCursus.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ContenuModules.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+constexpr Integer HauteurLigne = 19;
+constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr std::array<Integer, 7> LargeursListe{400, 560, 560, 600, 650, 700, 700};
+
+bool ficheModulesExiste = false;
+
+Integer Niveau() {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().OptionAffichageModules : 2;
+}
+
+}  // namespace
+
+bool FicheModulesExiste() { return ficheModulesExiste; }
+
+TFicheAffichageModule::TFicheAffichageModule() { ficheModulesExiste = true; }
+
+TFicheAffichageModule::~TFicheAffichageModule() {
+  ficheModulesExiste = false;
+  LibererContenuModules();
+}
+
+bool TFicheAffichageModule::Construire() {
+  SetBounds(0, 0, 600, 500);
+  TitreListeModule = new TQSSkinPanelTitre(this);
+  TitreListeModule->SetParent(this);
+  TitreListeModule->SetHeight(HauteurTitre);
+  ListeModule = new TQSSkinListe(this);
+  ListeModule->SetParent(this);
+  ListeModule->SetFixedCols(0);
+  ListeModule->SetFixedRows(1);
+  ListeModule->SetDefaultRowHeight(HauteurLigne);
+  ListeModule->SetScrollBars(ssVertical);
+  ListeModule->SetNombreNiveaux(2);
+  ListeModule->OnBoutonNiveauClick = [this](TObject*) {
+    const Integer niveau = ListeModule->NiveauCourant();
+    if (ParametresUtilisateur()) ParametresUtilisateur()->ModifierOptionAffichageModules(niveau);
+    ListeModule->ViderSelection();
+    AppliquerNiveauContenu(niveau);
+    ListeModule->ActualiserNombreLignes(NombreLignesContenuVisibles(), 0, 0);
+  };
+  ListeModule->SurSuppression = [this](TObject*) { SupprimerSelection(); };
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  LabelMessageAucuneSelection->SetVisible(false);
+  return true;
+}
+
+void TFicheAffichageModule::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  const std::size_t pas = std::clamp<std::size_t>(taille.PasLargeur, 1, LargeursListe.size()) - 1;
+  zone.Largeur = LargeursListe[pas];
+  fixe = true;
+}
+
+void TFicheAffichageModule::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicheAffichageModule::Disposer() {
+  if (!ListeModule) return;
+  TitreListeModule->SetBounds(0, 0, Width(), HauteurTitre);
+  ListeModule->SetBounds(0, HauteurTitre + 6, Width(), std::max<Integer>(Height() - HauteurTitre - 6, 40));
+  LabelMessageAucuneSelection->SetBounds(2, (Height() - 32) / 2, std::max<Integer>(Width() - 4, 0), 32);
+  // Subject 11/17 of the width, typology and duration 3/17 each.
+  const Integer w = std::max<Integer>(ListeModule->Width() - 7 - GetSystemMetrics(SM_CXVSCROLL), 0);
+  if (ListeModule->NombreColonnes() == 3) {
+    ListeModule->SetLargeurColonneParNom("1", 11 * w / 17);
+    ListeModule->SetLargeurColonneParNom("2", 3 * w / 17);
+    ListeModule->SetLargeurColonneParNom("3", 3 * w / 17);
+  }
+}
+
+void TFicheAffichageModule::InitialiserFiche() {
+  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffModuleMessageAucuneSelection"));
+  TOWKOptions options{AvecMultiSelec};
+  if (ModeTravail != ModeConsultation) options.Include(AvecSuppression);
+  ListeModule->SetOWKOptions(options);
+  ListeModule->SupprimerColonnes();
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerCellule(l, col, row, r);
+  };
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, col, r); };
+  for (const char* nom : {"1", "2", "3"})
+    ListeModule->AjouterColonne(nom, nom[0] == '1' ? 84 : 42, titre, nullptr, cellule, nullptr);
+  ListeModule->OnClick = [this](TObject*) {
+    if (ListeModule->NombreLignesSelectionnees() > 0) BasculerLigne(ListeModule->LigneSelectionnee(1));
+  };
+  ListeModule->SetNiveauCourant(Niveau());
+  Disposer();
+}
+
+void TFicheAffichageModule::Terminer() { LibererContenuModules(); }
+
+std::vector<Cardinal> TFicheAffichageModule::Modules() const {
+  const TypeTableIndices& s = InfosListes[TypeListeModules].Selection;
+  return std::vector<Cardinal>(s.Elements, s.Elements + s.NombreElements);
+}
+
+void TFicheAffichageModule::SetMatierePremiere(bool v) {
+  matierePremiere_ = v;
+  Actualiser(0);
+}
+
+void TFicheAffichageModule::Actualiser(Byte) {
+  const std::vector<Cardinal> modules = Modules();
+  ConstruireContenuModules(modules, matierePremiere_, Niveau());
+  ListeModule->ViderSelection();
+  ListeModule->ActualiserNombreLignes(NombreLignesContenuVisibles(), 0, 0);
+  std::string libelle;
+  if (modules.size() == 1)
+    libelle = LibelleModule(modules[0]);
+  else if (modules.size() > 1)
+    libelle = std::to_string(modules.size()) + " " + TraduireCle("SupConstModules");
+  TitreListeModule->SetText(libelle + " - " + TraduireCle("EcrAffModuleTitreListeModule"));
+  const bool vide = modules.empty();
+  ListeModule->SetVisible(!vide);
+  LabelMessageAucuneSelection->SetVisible(vide);
+}
+
+Cardinal TFicheAffichageModule::LigneTable(Integer ligne) const {
+  return TableContenuModules ? XiFicheALaPosition(TableContenuModules, Cardinal(ligne), IndexContenuAffichage) : 0;
+}
+
+void TFicheAffichageModule::BasculerLigne(Integer ligne) {
+  const Cardinal n = LigneTable(ligne);
+  LigneContenuModule l{};
+  if (!TableContenuModules || !XiCopierFiche(TableContenuModules, n, &l) || l.Niveau != NiveauGroupeContenu) return;
+  BasculerGroupeContenu(n);
+  ListeModule->ViderSelection();
+  ListeModule->ActualiserNombreLignes(NombreLignesContenuVisibles(), 0, 0);
+}
+
+void TFicheAffichageModule::SupprimerSelection() {
+  std::vector<Cardinal> lignes;
+  for (Integer i = 1; i <= ListeModule->NombreLignesSelectionnees(); ++i)
+    lignes.push_back(LigneTable(ListeModule->LigneSelectionnee(i)));
+  const std::vector<Cardinal> apports = DroitModifierCursus() ? ApportsDesLignesContenu(lignes, Modules())
+                                                               : std::vector<Cardinal>{};
+  if (apports.empty()) return;
+  const std::string question =
+      TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
+      TraduireCle(apports.size() == 1 ? Q_CLE_TRADUCTION("SupAffModuleLApportMatiereSelec")
+                                      : Q_CLE_TRADUCTION("SupAffModuleLesApportsMatieresSelec"));
+  if (AfficherMessage(1, question, "", MB_Oui + MB_Non) != ID_Oui) return;
+  const TEnsembleNumeros ensemble(apports);
+  SupprimerApportsMatiere(ensemble);
+  SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageModule::DessinerTitre(TOWKCustomList* l, Integer col, TRect& r) {
+  static const char* const cles[] = {"SupConstMatière2", "SupConstType1", "SupConstDurée"};
+  const Integer colonne = col == 0 ? (matierePremiere_ ? 0 : 1) : col == 1 ? (matierePremiere_ ? 1 : 0) : 2;
+  l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cles[colonne]), 2);
+}
+
+void TFicheAffichageModule::DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  const Cardinal n = LigneTable(ligne);
+  LigneContenuModule c{};
+  if (!TableContenuModules || !XiCopierFiche(TableContenuModules, n, &c)) return;
+  const bool complete = ModulesDeLigneContenu(n).size() == Modules().size();
+  TCanvas* canvas = l->Canvas();
+  const bool groupe = c.Niveau == NiveauGroupeContenu;
+  if (groupe) {
+    canvas->Font()->SetStyle(TFontStyles{fsBold});
+    canvas->Brush()->SetColor(CouleurFondNiveau(l, 1, 2));
+  }
+  canvas->Font()->SetColor(complete ? clBlack : clGray);
+  std::string texte;
+  Cardinal format = GaucheCentre;
+  if (col == 2) {
+    texte = TexteDureeContenu(c);
+    format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+  } else if (col == 0) {
+    texte = LireChaineCourte(c.Texte1, 100);
+  } else if (!groupe) {
+    texte = LireChaineCourte(c.Texte2, 100);
+  }
+  if (texte.empty() && col != 2 && c.Typologie == 0 && c.Matiere == 0) texte = TraduireCle("SupConstAucun1");
+  DessinerTexteCellule(canvas, r, 2, format, texte, 2);
+}

@@ -1,0 +1,62 @@
+// The module contents: for the modules selected in the modules list, one
+// group row per subject (or typology) and under it one row per subject and
+// typology with its duration ("XXh00" when the modules differ, their
+// durations in the row's hint); level buttons and group clicks open and
+// close the groups, the selected rows' contributions are deleted after a
+// question. The table is the data half's (viewmodel/ContenuModules.h).
+// While the frame exists the modules display is the tab's current one
+// (FicheModulesExisteHook). Qt-free.
+#pragma once
+
+#include <vector>
+
+#include "display/AffichageZV.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+
+class TLabel;
+class TOWKCustomList;
+class TQSSkinListe;
+class TQSSkinPanelTitre;
+
+class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
+  Q_CLASS(TFicheAffichageModule, TQSSkinFrame)
+ public:
+  TFicheAffichageModule();
+  ~TFicheAffichageModule() override;
+
+  // --- IAffichageFiche ---
+  // The list beside it is 400, 560, 560, 600, 650, 700 or 700 pixels wide
+  // by width step.
+  void LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) override;
+  void Positionner(const TypeTailleAffichage& taille, TZoneAffichage& zone, TRect& rectangle) override;
+  void InitialiserFiche() override;
+  void Terminer() override;
+  void Actualiser(Byte mode) override;
+
+  TQSSkinPanelTitre* TitreListeModule = nullptr;
+  TQSSkinListe* ListeModule = nullptr;
+  TLabel* LabelMessageAucuneSelection = nullptr;
+
+  // Whether the subject column comes first (subject groups).
+  bool MatierePremiere() const { return matierePremiere_; }
+  void SetMatierePremiere(bool v);
+  // The modules the contents are built for.
+  std::vector<Cardinal> Modules() const;
+  // A click on a group row's cell opens or closes the group.
+  void BasculerLigne(Integer ligne);
+  // Deletes the selected rows' contributions after the question.
+  void SupprimerSelection();
+
+ protected:
+  bool Construire() override;
+
+ private:
+  Cardinal LigneTable(Integer ligne) const;  // data row from 1 -> record number
+  void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerTitre(TOWKCustomList* liste, Integer col, TRect& rect);
+  void Disposer();
+  bool matierePremiere_ = true;
+};
+
+// Whether the module contents frame exists (FicheModulesExisteHook).
+bool FicheModulesExiste();

@@ -1,0 +1,112 @@
+// The module contents frame over the curricula base
+// (tests/viewmodel/BaseCursusEssai.h): the rows of the selected modules,
+// the message without selection, a group closed by a click, the
+// contributions deleted after the question, the modules display flag,
+// and a render checked by pngcheck.
+#include "screens/curricula/curricula/FicheAffichageModule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "display/Composition.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/curricula/InstallationCursus.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/BaseCursusEssai.h"
+#include "viewmodel/EtatListes.h"
+
+namespace ficheaffichagemoduletest {
+
+class FicheAffichageModuleTest : public cursusessai::BaseCursus {
+ protected:
+  void SetUp() override {
+    cursusessai::BaseCursus::SetUp();
+    hooks_.Keep(FicheModulesExisteHook);
+    hooks_.Replace(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+    m3_ = cursusessai::NouveauModuleEssai("Pratique");
+    cursusessai::ApportEssai(GenreApportModule, m3_, 4, base_.Cours, 200);
+    fenetre_ = NewForm<TForm>(Application);
+    fenetre_->SetBounds(0, 0, 620, 420);
+  }
+  void TearDown() override {
+    fenetre_->Free();
+    TableIndVider(InfosListes[TypeListeModules].Selection);
+    Application->ProcessMessages();
+    cursusessai::BaseCursus::TearDown();
+  }
+  TFicheAffichageModule* Creer(std::vector<Cardinal> modules) {
+    TableIndVider(InfosListes[TypeListeModules].Selection);
+    for (Cardinal m : modules) TableIndInsererTrie(m, InfosListes[TypeListeModules].Selection);
+    auto* f = static_cast<TFicheAffichageModule*>(
+        TQSCustomFrame::CreerDeClasse(TFicheAffichageModule::StaticClass(), fenetre_));
+    f->SetParent(fenetre_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 600, 400};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    return f;
+  }
+  Cardinal m3_ = 0;
+  TForm* fenetre_ = nullptr;
+};
+
+TEST_F(FicheAffichageModuleTest, RowsOfTheSelectedModules) {
+  InstallerEcransCursus();
+  EXPECT_FALSE(FicheModulesExisteHook());
+  auto* f = Creer({base_.M1, m3_});
+  EXPECT_TRUE(FicheModulesExisteHook());
+  // Two groups, two rows (level 2 by default).
+  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 4);
+  EXPECT_FALSE(f->LabelMessageAucuneSelection->Visible());
+  fenetre_->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(fenetre_->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "ContenuModules");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "ContenuModules.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  // The first group closed.
+  f->BasculerLigne(1);
+  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 3);
+  // The subject-and-typology row selected and deleted for both modules.
+  f->Actualiser(0);
+  f->ListeModule->SelectionnerLigne(2);
+  f->SupprimerSelection();
+  EXPECT_FALSE(AllerApportMatiere(GenreApportModule, base_.M1, 4, base_.Cours));
+  EXPECT_FALSE(AllerApportMatiere(GenreApportModule, m3_, 4, base_.Cours));
+  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 2);
+  delete f;
+  EXPECT_FALSE(FicheModulesExisteHook());
+  DesinstallerEcransCursus();
+}
+
+TEST_F(FicheAffichageModuleTest, NoModuleSelected) {
+  auto* f = Creer({});
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_FALSE(f->ListeModule->Visible());
+  TZoneAffichage zone{};
+  bool fixe = false;
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  f->LargeurListe(taille, zone, fixe);
+  EXPECT_EQ(zone.Largeur, 600);
+  EXPECT_TRUE(fixe);
+  delete f;
+}
+
+}  // namespace ficheaffichagemoduletest
