@@ -40,6 +40,7 @@
 #ifdef QUILLON_ECRANS_ECHANGES
 #include "exchange/ecrans/CommandesVelbrik.h"
 #include "exchange/ecrans/FicheExport.h"
+#include "exchange/ecrans/FicheImport.h"
 #include "exchange/export/ExecutionExport.h"
 #endif
 
@@ -140,6 +141,8 @@ void CreerFichesMonoposte() {
 #ifdef QUILLON_ECRANS_ECHANGES
   Menus->Commandes["CmdExporterVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterVersVelbrik(); };
   Menus->Commandes["CmdExporterAutoVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterAutoVersVelbrik(); };
+  // Tag 2: the clipboard's text; otherwise a file.
+  Menus->Commandes["CmdImporterClick"] = [](TMenuItem* item) { OuvrirFicheImport(item && item->Tag == 2 ? 1 : 0); };
   // Tag 2: the current list to the clipboard; otherwise the export screen.
   Menus->Commandes["CmdExporterClick"] = [](TMenuItem* item) {
     if (item && item->Tag == 2)

@@ -94,8 +94,8 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   fichier_.ModeImport = liste.ModeImport;
   if (verification) CreerTableErreursImport();
   d->FichierImport = &fichier_;
-  d->PreparerColonnes(GIE_Import, std::max(NbColonnesApercu, d->PositionMax(GIE_Import, 0)), &NoterColonneNonDefinie,
-                      7);
+  d->PreparerColonnes(GIE_Import, std::max({NbColonnesApercu, d->PositionMax(GIE_Import, 0), ColonnesMinimum}),
+                      &NoterColonneNonDefinie, 7);
   fichier_.Importer(limite);
   FermerFenetreProgression();
   ApresPasseImportHook(genre_, verification);

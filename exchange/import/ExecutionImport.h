@@ -37,6 +37,9 @@ class TExecutionImport {
   std::uint8_t Source = 0;  // 0 the file, 1 the clipboard
   std::string NomFichier;
   bool ToutVisualiser = false;  // the check pass reads every line
+  // The columns the passes read at least (the preview's: the widest line
+  // of the source, so that a column no field is placed on is shown too).
+  int ColonnesMinimum = 0;
 
   // The check pass (30 lines unless everything is to be shown): a new log.
   // Answers the file component's status.

@@ -1,0 +1,447 @@
+#include "exchange/ecrans/FicheImport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "application/NomFichierComplet.h"
+#include "application/Registre.h"
+#include "exchange/ecrans/ApercuFicheImport.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/files/FichiersTexte.h"
+#include "exchange/import/ApercuImport.h"
+#include "exchange/import/ControlesImport.h"
+#include "exchange/import/EcranImport.h"
+#include "exchange/import/ExecutionImport.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr std::uint8_t Sens = GIE_Import;
+constexpr Integer LargeurFicheImport = 682, HauteurFicheImport = 539;
+
+template <class T>
+T* Placer(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, hauteur);
+  return c;
+}
+
+TLabel* Texte(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* l = Placer<TLabel>(parent, x, y, largeur, 15);
+  l->SetCaption(texte);
+  return l;
+}
+
+TParametresUtilisateur* PreferencesImport() { return ParametresUtilisateur(); }
+
+// The dialog's answer with its folder (a bare name is in the starting one).
+std::string NomDuDialogue(const TOpenDialog& d) {
+  return ExtractFilePath(d.FileName).empty() ? d.InitialDir + d.FileName : d.FileName;
+}
+
+// The widest of the source's first lines (all of them when `limite` is 0),
+// in cells, and the number of lines read.
+struct TEtendueSource {
+  int Largeur = 0;
+  std::uint32_t Lignes = 0;
+};
+TEtendueSource EtendueSource(std::uint8_t source, const std::string& nom, std::uint8_t separateur, std::size_t limite) {
+  std::string texte;
+  if (source == 1) {
+    texte = TextePressePapiersHook();
+  } else {
+    std::ifstream f(nom, std::ios::binary);
+    texte.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  const std::string sep = separateur ? std::string(1, char(separateur)) : std::string();
+  TEtendueSource e;
+  std::size_t debut = 0, lues = 0;
+  while (debut < texte.size() && (limite == 0 || lues < limite + 1)) {
+    std::size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string ligne = texte.substr(debut, fin - debut);
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (!ligne.empty()) {
+      e.Largeur = std::max(e.Largeur, int(TOWKFichierImport::Cellules(ligne, sep).size()));
+      ++e.Lignes;
+    }
+    ++lues;
+    debut = fin + 1;
+  }
+  return e;
+}
+
+std::string FiltreFormatsImport() {
+  return Format("%s (*.%s)|*.%s", {TraduireCle("EcrExportLabelFormatImport"), std::string("FIM"), std::string("FIM")});
+}
+
+}  // namespace
+
+TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(LargeurFicheImport);
+  SetClientHeight(HauteurFicheImport);
+  SetCaption(TraduireCle("EcrImportTitre"));
+  Font()->SetName("Arial");
+  PreparerDonneesImport(Liste());
+
+  PanelLocalisationFichierImport = Placer<TPanel>(this, 8, 8, 666, 46);
+  PanelLocalisationFichierImport->SetBevelOuter(bvNone);
+  PanelLocalisationFichierImport->SetParentColor(true);
+  Texte(PanelLocalisationFichierImport, 4, 4, 300, TraduireCle("EcrImportSource"));
+  LabelNomFichier = Texte(PanelLocalisationFichierImport, 4, 24, 560, "");
+  BtnChangerSource = Placer<TQSbsSkinButton>(PanelLocalisationFichierImport, 576, 18, 86, 24);
+  BtnChangerSource->SetCaption(TraduireCle("EcrImportParcourir"));
+
+  Texte(this, 12, 62, 300, TraduireCle("EcrImportChoixDonnees"));
+  CBChoixDonnees = Placer<TQSbsSkinComboBox>(this, 12, 80, 260, 21);
+  for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
+
+  Texte(this, 290, 62, 180, TraduireCle("EcrImportSelectionTypeImport"));
+  struct Sep {
+    TQSSkinRadioButton** bouton;
+    const char* cle;
+    Integer code;
+  };
+  Integer y = 80;
+  for (const Sep& s : {Sep{&SelTab, "SupConstTabulation1", 9}, Sep{&SelEspace, "SupConstEspace1", 32},
+                       Sep{&SelVirgule, "SupConstVirgule1", 44}, Sep{&SelPointVirgule, "EcrImportPointVirgule", 59},
+                       Sep{&SelAutre, "SupConstAutre1", 0}}) {
+    *s.bouton = Placer<TQSSkinRadioButton>(this, 290, y, 130, 17);
+    (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
+    (*s.bouton)->GroupeIndex = 1;
+    (*s.bouton)->Tag = s.code;
+    (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
+    y += 19;
+  }
+  EditAutre = Placer<TQSbsSkinEdit>(this, 424, y - 21, 30, 21);
+  EditAutre->SetMaxLength(1);
+  EditAutre->OnChange = [this](TObject*) {
+    if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
+  };
+
+  Texte(this, 470, 62, 200, TraduireCle("SupConstGestion_des_formats3"));
+  Texte(this, 470, 82, 70, TraduireCle("SupConstNom_du_format3") + " : ");
+  LabelNomFormat = Texte(this, 544, 82, 130, "Defaut");
+  BtnLoadFormat = Placer<TQSbsSkinButton>(this, 470, 104, 90, 24);
+  BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
+  BtnSaveFormat = Placer<TQSbsSkinButton>(this, 570, 104, 90, 24);
+  BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
+  BtnSaveFormat->SetEnabled(false);
+  ChampsPremiereLigne = Placer<TQSSkinCheckBox>(this, 470, 140, 200, 17);
+  ChampsPremiereLigne->SetCaption(TraduireCle("EcrImportChampsLigneUn"));
+
+  PanelModeImportation = Placer<TPanel>(this, 8, 180, 666, 70);
+  PanelModeImportation->SetBevelOuter(bvNone);
+  PanelModeImportation->SetParentColor(true);
+  Texte(PanelModeImportation, 4, 0, 400, TraduireCle("EcrImportMethodeImport"));
+  Integer tag = 1;
+  y = 18;
+  for (auto [bouton, cle] : {std::pair{&RBAjouterDonnees, "SupConstAjouter_les_liens_importés_aux_liens_exi8"},
+                             std::pair{&RBRemplacerPartiellementDonnees, "SupConstRemplacer_les_liens_des_diplômes_rencont7"},
+                             std::pair{&RBRemplacerTotalementDonnees, "SupConstRemplacer_tous_les_liens_par_les_liens_i8"}}) {
+    *bouton = Placer<TQSSkinRadioButton>(PanelModeImportation, 12, y, 640, 17);
+    (*bouton)->SetCaption(TraduireCle(cle));
+    (*bouton)->GroupeIndex = 2;
+    (*bouton)->Tag = tag++;
+    (*bouton)->OnClick = [this](TObject* o) {
+      Liste().ModeImport = std::uint8_t(static_cast<TComponent*>(o)->Tag - 1);
+      SignalerParametresModifies(true);
+    };
+    y += 17;
+  }
+
+  Texte(this, 12, 254, 400, TraduireCle("EcrImportVisualisation"));
+  CBToutVisualiser = Placer<TQSSkinCheckBox>(this, 470, 254, 200, 17);
+  CBToutVisualiser->SetCaption(TraduireCle("EcrImportVoir"));
+  AffListe = CreerApercuImport(this, TRect{12, 274, LargeurFicheImport - 12, 484},
+                               [this](int colonne) { TitreColonneClique(colonne); });
+  PopupChoixColonne = new TPopupMenu(this);
+
+  CheckBoxFermerImport = Placer<TQSSkinCheckBox>(this, 12, HauteurFicheImport - 34, 360, 17);
+  CheckBoxFermerImport->SetCaption(TraduireCle("EcrImportFermerImport"));
+  if (PreferencesImport())
+    CheckBoxFermerImport->SetCheckedSansNotification(PreferencesImport()->Valeurs().FermerFenetreImportExport);
+  CheckBoxFermerImport->OnClick = [this](TObject*) {
+    if (PreferencesImport()) PreferencesImport()->ModifierFermerFenetreImportExport(CheckBoxFermerImport->Checked());
+  };
+  BtnImporter = Placer<TQSbsSkinButton>(this, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26);
+  BtnImporter->SetCaption(TraduireCle("EcrImportImporter"));
+  BtnFermer = Placer<TQSbsSkinButton>(this, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26);
+  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
+  BtnFermer->Cancel = true;
+  BtnFermer->ModalResult = mrOk;
+
+  // The column menu: "not imported", a line, then the fields of every kind.
+  auto* aucun = new TMenuItem(PopupChoixColonne);
+  aucun->Caption = TraduireCle("SupImportExportChampIgnore");
+  aucun->Tag = 0;
+  aucun->OnClick = [this](TObject*) { ChoixChampClick(0); };
+  PopupChoixColonne->Items()->Add(aucun);
+  auto* trait = new TMenuItem(PopupChoixColonne);
+  trait->Caption = "-";
+  PopupChoixColonne->Items()->Add(trait);
+  for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens))
+    for (const TChoixColonneImport& c : ChoixColonnesImport(Liste(), d->Identifiant)) {
+      auto* item = new TMenuItem(PopupChoixColonne);
+      item->Caption = c.Libelle;
+      item->Tag = c.Tag;
+      const int t = c.Tag;
+      item->OnClick = [this, t](TObject*) { ChoixChampClick(t); };
+      PopupChoixColonne->Items()->Add(item);
+    }
+
+  CBChoixDonnees->OnChange = [this](TObject* s) { CBChoixDonneesChange(s); };
+  ChampsPremiereLigne->OnClick = [this](TObject*) {
+    Liste().AvecEntete = ChampsPremiereLigne->Checked();
+    SignalerParametresModifies(true);
+    PrevisualiserFichierImport();
+  };
+  CBToutVisualiser->OnClick = [this](TObject*) { PrevisualiserFichierImport(); };
+  BtnChangerSource->OnClick = [this](TObject* s) { BtnChangerSourceClick(s); };
+  BtnImporter->OnClick = [this](TObject* s) { BtnImporterClick(s); };
+  BtnSaveFormat->OnClick = [this](TObject* s) { BtnSaveFormatClick(s); };
+  BtnLoadFormat->OnClick = [this](TObject* s) { BtnLoadFormatClick(s); };
+}
+
+TFicheImport::~TFicheImport() {
+  LibererTableErreursImport();
+  Liste().OublierFichiers();
+}
+
+TListeDonneesImportExportZV& TFicheImport::Liste() { return ListeDonneesImportExport(); }
+
+int TFicheImport::ImportChoisi() const {
+  const std::vector<TDonneeImportExport*> offertes = ListeDonneesImportExport().DonneesOffertes(Sens);
+  const Integer rang = CBChoixDonnees->ItemIndex();
+  return rang >= 0 && rang < Integer(offertes.size()) ? offertes[rang]->Identifiant : -1;
+}
+
+bool TFicheImport::QueryFormShow() {
+  miseAJour_ = true;
+  const int genre = DonneeImportDeOnglet(ServicesHotesAffichage.CleOngletCourant());
+  const std::vector<TDonneeImportExport*> offertes = Liste().DonneesOffertes(Sens);
+  for (std::size_t i = 0; i < offertes.size(); ++i)
+    if (offertes[i]->Identifiant == genre) CBChoixDonnees->SetItemIndex(Integer(i));
+  if (CBChoixDonnees->ItemIndex() < 0 && !offertes.empty()) CBChoixDonnees->SetItemIndex(0);
+  rangDonnee_ = CBChoixDonnees->ItemIndex();
+  nomFichier_ = LireSession("Fichier Import");
+  if (nomFichier_.empty()) nomFichier_ = ExtractFilePath(NomBaseOuverte());
+  LabelNomFichier->SetCaption(nomFichier_);
+  fichierFormat_ = LireSession("Format Import");
+  if (fichierFormat_.empty()) fichierFormat_ = ExtractFilePath(nomFichier_) + "Defaut.FIM";
+  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichierFormat_), ""));
+  Liste().ChargerFichier(Sens, fichierFormat_);
+  PreparerDonneesImport(Liste());
+  PanelLocalisationFichierImport->SetVisible(Source == 0);
+  bool montrer = true;
+  if (Source == 1) {
+    montrer = !TextePressePapiersHook().empty();
+  } else {
+    BtnChangerSourceClick(BtnChangerSource);
+    montrer = !dialogueAnnule_;
+  }
+  miseAJour_ = false;
+  if (montrer) {
+    MettreAJourFormatImport();
+    FiltrerPopup();
+    PrevisualiserFichierImport();
+  }
+  return montrer;
+}
+
+void TFicheImport::CBChoixDonneesChange(TObject*) {
+  if (ImportChoisi() < 0) {
+    CBChoixDonnees->SetItemIndex(rangDonnee_);
+    return;
+  }
+  rangDonnee_ = CBChoixDonnees->ItemIndex();
+  PanelModeImportation->SetVisible(ImportChoisi() == DonneeLiensParties);
+  SignalerParametresModifies(true);
+  FiltrerPopup();
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::MettreAJourFormatImport() {
+  const TListeDonneesImportExportZV& l = Liste();
+  ChampsPremiereLigne->SetCheckedSansNotification(l.AvecEntete);
+  TQSSkinRadioButton* separateur = SelAutre;
+  for (TQSSkinRadioButton* r : {SelTab, SelEspace, SelVirgule, SelPointVirgule})
+    if (r->Tag == l.Separateur) separateur = r;
+  if (separateur == SelAutre && l.Separateur != 0) EditAutre->SetText(std::string(1, char(l.Separateur)));
+  for (TQSSkinRadioButton* r : {SelTab, SelEspace, SelVirgule, SelPointVirgule, SelAutre})
+    r->SetCheckedSansNotification(r == separateur);
+  TQSSkinRadioButton* modes[] = {RBAjouterDonnees, RBRemplacerPartiellementDonnees, RBRemplacerTotalementDonnees};
+  for (int m = 0; m < 3; ++m) modes[m]->SetCheckedSansNotification(m == std::min<int>(l.ModeImport, 2));
+  PanelModeImportation->SetVisible(ImportChoisi() == DonneeLiensParties);
+  EditAutre->SetEnabled(l.Type == 2);
+}
+
+void TFicheImport::FiltrerPopup() {
+  const int genre = ImportChoisi();
+  TMenuItem* items = PopupChoixColonne->Items();
+  for (Integer i = 2; i < items->Count(); ++i) items->Items(i)->Visible = items->Items(i)->Tag / 256 == genre;
+}
+
+void TFicheImport::PrevisualiserFichierImport() {
+  if (miseAJour_) return;
+  const int genre = ImportChoisi();
+  if (genre < 0) {
+    RemplirApercuImport(AffListe, 0, 0, 0);
+    return;
+  }
+  TExecutionImport run(genre);
+  run.Source = Source;
+  run.NomFichier = nomFichier_;
+  run.ToutVisualiser = CBToutVisualiser->Checked();
+  const TEtendueSource etendue = EtendueSource(Source, nomFichier_, Liste().Separateur, run.ToutVisualiser ? 0 : 30);
+  run.ColonnesMinimum = etendue.Largeur;
+  run.Verifier();
+  CBToutVisualiser->SetEnabled(run.ToutVisualiserPropose() || CBToutVisualiser->Checked());
+  // The columns of the widest line, those no field is placed on included.
+  std::uint32_t lignes = 0;
+  int colonnes = etendue.Largeur;
+  for (const TEntreeErreurImport& e : EntreesErreurImport()) {
+    lignes = std::max<std::uint32_t>(lignes, std::uint32_t(std::max<std::int32_t>(e.Ligne, 0)));
+    colonnes = std::max<int>(colonnes, int(e.Colonne));
+  }
+  if (lignes == 0 && etendue.Lignes > (Liste().AvecEntete ? 1u : 0u))
+    lignes = std::min<std::uint32_t>(etendue.Lignes - (Liste().AvecEntete ? 1 : 0), run.ToutVisualiser ? etendue.Lignes : 30);
+  RemplirApercuImport(AffListe, genre, lignes, colonnes);
+}
+
+void TFicheImport::ChoixSeparateurClick(TObject* sender) {
+  auto* bouton = dynamic_cast<TComponent*>(sender);
+  if (!bouton) return;
+  std::uint8_t code = std::uint8_t(bouton->Tag);
+  if (code == 0 && !EditAutre->Text().empty()) code = std::uint8_t(EditAutre->Text()[0]);
+  Liste().Separateur = code;
+  SignalerParametresModifies(true);
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::ChoisirFichier(const std::string& nom) {
+  nomFichier_ = nom;
+  LabelNomFichier->SetCaption(nom);
+  LabelNomFichier->SetHint(nom);
+}
+
+void TFicheImport::BtnChangerSourceClick(TObject*) {
+  TOpenDialog dialogue(this);
+  dialogue.FileName = ExtractFileName(nomFichier_);
+  dialogue.InitialDir = ExtractFilePath(nomFichier_);
+  dialogue.Filter = TraduireCle("EcrExporFiltreTexte") + "|*.TXT|" + TraduireCle("EcrExporFiltreTousFichiers") + "|*.*";
+  dialogue.Title = TraduireCle("EcrImportImporter");
+  dialogue.DefaultExt = "TXT";
+  dialogueAnnule_ = !dialogue.Execute() || dialogue.FileName.empty();
+  if (dialogueAnnule_) return;
+  // The file as chosen: another extension is not replaced (x.csv stays x.csv).
+  ChoisirFichier(NomFichierImportChoisi(NomDuDialogue(dialogue)));
+  EcrireSession("Fichier Import", nomFichier_);
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::TitreColonneClique(int colonne) {
+  if (colonne == colonneChoisie_ || colonneChoisie_ == -1) {
+    colonneChoisie_ = 0;
+    return;
+  }
+  colonneChoisie_ = colonne;
+  const TPoint p = PositionMenuColonneImport(AffListe, colonne);
+  PopupChoixColonne->Popup(p.X, p.Y);
+}
+
+void TFicheImport::ChoixChampClick(int tag) {
+  const int colonne = colonneChoisie_;
+  colonneChoisie_ = 0;
+  if (colonne <= 0) return;
+  ChoisirChampColonneImport(Liste(), ImportChoisi(), colonne, tag);
+  PrevisualiserFichierImport();
+  SignalerParametresModifies(true);
+}
+
+void TFicheImport::BtnImporterClick(TObject*) {
+  const int genre = ImportChoisi();
+  if (genre < 0) return;
+  TExecutionImport run(genre);
+  run.Source = Source;
+  run.NomFichier = nomFichier_;
+  const TExecutionImport::TIssue issue = run.Importer();
+  if (issue == TExecutionImport::ImportFait && CheckBoxFermerImport->Checked()) {
+    SetModalResult(mrOk);
+    return;
+  }
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::SignalerParametresModifies(bool modifie) {
+  if (modifie == modifie_) return;
+  modifie_ = modifie;
+  BtnSaveFormat->SetEnabled(modifie);
+}
+
+void TFicheImport::BtnSaveFormatClick(TObject*) {
+  TSaveDialog dialogue(this);
+  dialogue.FileName = LabelNomFormat->Caption();
+  dialogue.InitialDir = ExtractFilePath(fichierFormat_);
+  dialogue.Filter = FiltreFormatsImport();
+  dialogue.DefaultExt = "FIM";
+  if (!dialogue.Execute() || dialogue.FileName.empty()) return;
+  const std::string fichier = WithDefaultExt(NomDuDialogue(dialogue), "FIM");
+  if (UpperCase(ChangeFileExt(ExtractFileName(fichier), "")) != UpperCase(LabelNomFormat->Caption()) &&
+      FileExists(fichier) &&
+      AfficherMessage(true, TraduireCle("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6"), "", GMS_Confirmation,
+                      BMS_Oui | BMS_Non) != RM_Oui)
+    return;
+  Liste().EnregistrerFichier(Sens, fichier);
+  fichierFormat_ = fichier;
+  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichier), ""));
+  EcrireSession("Format Import", fichier);
+  SignalerParametresModifies(false);
+}
+
+void TFicheImport::BtnLoadFormatClick(TObject*) {
+  TOpenDialog dialogue(this);
+  dialogue.FileName = LabelNomFormat->Caption();
+  dialogue.InitialDir = ExtractFilePath(fichierFormat_);
+  dialogue.Filter = FiltreFormatsImport();
+  dialogue.DefaultExt = "FIM";
+  if (!dialogue.Execute() || dialogue.FileName.empty()) return;
+  fichierFormat_ = NomDuDialogue(dialogue);
+  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichierFormat_), ""));
+  Liste().ChargerFichier(Sens, fichierFormat_);
+  // A format never places a column the user may not import.
+  PreparerDonneesImport(Liste());
+  MettreAJourFormatImport();
+  EcrireSession("Format Import", fichierFormat_);
+  SignalerParametresModifies(false);
+  PrevisualiserFichierImport();
+}
+
+void TFicheImport::FormHide() {
+  if (PreferencesImport() && PreferencesImport()->Valeurs().AfficherMessagesConfirmation && ModalResult() != mrCancel &&
+      modifie_ &&
+      AfficherMessage(true, TraduireCle("EcrImportConfirmerEnregistrementFormatImport"), "", GMS_Confirmation,
+                      BMS_Oui | BMS_Non) == RM_Oui)
+    BtnSaveFormatClick(BtnSaveFormat);
+}
+
+void OuvrirFicheImport(std::uint8_t source) {
+  auto* brut = NewForm<TFicheImport>(Application);
+  const std::unique_ptr<TFicheImport, void (*)(TFicheImport*)> fiche(brut, [](TFicheImport* f) { f->Free(); });
+  fiche->Source = source;
+  if (!fiche->QueryFormShow()) return;
+  fiche->ShowModal();
+  fiche->FormHide();
+}
