@@ -1,0 +1,57 @@
+// The common look of the period editors: fonts, alignment, colours, the
+// row count and heights of a panel, a row shown or hidden.
+#include "ui/skin/dialogs/PreparationDomaines.h"
+
+#include <gtest/gtest.h>
+
+#include "QtTestSupport.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace preparationdomainestest {
+
+struct PreparationDomaines : ::testing::Test {
+  TForm fiche;
+  TQSSkinObjetDomaine* p = nullptr;
+  void SetUp() override {
+    fiche.SetBounds(0, 0, 700, 200);
+    p = new TQSSkinObjetDomaine(&fiche);
+    p->SetParent(&fiche);
+    p->SetBounds(4, 4, 680, 150);
+  }
+};
+
+TEST_F(PreparationDomaines, LesPolicesEtLesCouleurs) {
+  AjusterParametresObjetDomaine(2, p, 20, "", TColor(0x90FB90));
+  ASSERT_EQ(p->NombreDomaines(), 2);
+  for (Integer i = 1; i <= 2; ++i) {
+    TQSSkinCustomDomaine* d = p->Domaine(i);
+    EXPECT_EQ(d->AlignementLibelle(), taLeftJustify);
+    EXPECT_EQ(d->FontLibelle()->Size(), 8);
+    EXPECT_EQ(d->FontNombres()->Size(), 7);
+    EXPECT_EQ(d->FontValeur()->Size(), 8);
+    EXPECT_TRUE(d->FontValeur()->Style().Empty());
+    EXPECT_EQ(d->CouleurSelection(), TColor(0x90FB90));
+    EXPECT_EQ(d->CouleurMoisSelection, TColor(0x90FB90));
+  }
+  EXPECT_TRUE(p->AvecTraitSeparation);
+}
+
+TEST_F(PreparationDomaines, UneLigneMontreeOuCachee) {
+  PreparerObjetDomaineEtEditeurs(2, p, 18);
+  const Integer haut = p->Domaine(1)->Top();
+  // The same height again: the rows stay where they are.
+  PreparerObjetDomaine(2, p, 18);
+  EXPECT_EQ(p->Domaine(1)->Top(), haut);
+  AjusterLigneDomaine(p, 2, false, "", TColor(0xFFB793));
+  EXPECT_FALSE(p->Domaine(2)->Visible());
+  EXPECT_EQ(p->Domaine(2)->CouleurSelection(), TColor(0xFFB793));
+  AjusterLigneDomaine(p, 2, true, "", TColor(0xFFB793));
+  EXPECT_TRUE(p->Domaine(2)->Visible());
+  // No such row, no panel: nothing.
+  AjusterLigneDomaine(p, 5, true, "", clRed);
+  AjusterLigneDomaine(nullptr, 1, true, "", clRed);
+}
+
+}  // namespace preparationdomainestest
