@@ -136,6 +136,16 @@ bool ChoisirSiteSelection(Integer& site);
 // none when cancelled.
 std::vector<Cardinal> ChoisirRessourcesSelection(Byte genreRessource);
 
+// The value pickers placed at a screen rectangle (the main window's when
+// none): the calendar period (-1 not validated, 0 none, n period n - 1),
+// the structure (-1, else 0 none, 1 class, 2 parts, 3 option), the
+// duration (-1, else r for 2r + 2 half places), the typology (all, or
+// those fitting the course; 0 when not validated).
+Integer ChoisirPeriodeSelection(const TRect& place);
+Integer ChoisirStructureSelection(const TRect& place);
+Integer ChoisirDureeSelection(const TRect* place = nullptr);
+Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place = nullptr);
+
 // The subjects with their initial headings, code and name: the dialog's
 // answer; when validated, the positions of the chosen subjects in the
 // subjects' index 1 (`multiple`), else the subjects table on the one chosen.

@@ -1,9 +1,12 @@
 // The value pickers over the selection dialog and the installer of the
 // hooks that open it (screens/courses/EcrSelec.h).
 #include <algorithm>
+#include <functional>
 
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -11,6 +14,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/PlanningCalculs.h"
+#include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Graphics.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -22,6 +26,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
 
 namespace {
 
@@ -164,6 +169,95 @@ Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions
     positions.push_back(XiPositionDeFiche(TableMatieres(), ligne->Element, IndexMatieres::NomCode));
   }
   return resultat;
+}
+
+
+namespace {
+
+// A plain list of one text column (margin 3 or 8), placed at `place`:
+// the row chosen (from 1), 0 when not validated.
+Integer ChoisirTexte(const std::string& titre, Integer lignes, const TRect& place, Integer marge,
+                     std::function<std::string(Integer ligne)> texte, Cardinal format = DT_LEFT) {
+  auto dessin = [texte, marge, format](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    liste->Canvas()->FillRect(r);
+    DessinerTexteCellule(liste->Canvas(), r, marge, format | DT_VCENTER | DT_SINGLELINE,
+                         texte(liste->LigneDonnee(row)), 2);
+  };
+  TFicheSelection* f = PreparerListe(titre, 140, dessin, false);
+  if (f->Afficher(place, lignes) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return 0;
+  return f->ListeSelection->LigneSelectionnee(1);
+}
+
+}  // namespace
+
+Integer ChoisirPeriodeSelection(const TRect& place) {
+  const Integer ligne = ChoisirTexte(TraduireCle("SupConstPériode2"), 6, place, 3, [](Integer l) {
+    return l <= 1 ? TraduireCle("SupConstAucun1") : NomPeriodeCalendrier(l - 2);
+  });
+  return ligne == 0 ? -1 : ligne - 1;
+}
+
+Integer ChoisirStructureSelection(const TRect& place) {
+  static const char* const cles[] = {"SupConstAucune1", "SupConstClasse", "SupConstParties", "SupConstOption1"};
+  const Integer ligne = ChoisirTexte(TraduireCle("SupConstStructure"), 4, place, 3, [](Integer l) {
+    return l >= 1 && l <= 4 ? TraduireCle(cles[l - 1]) : std::string();
+  });
+  return ligne == 0 ? -1 : ligne - 1;
+}
+
+Integer ChoisirDureeSelection(const TRect* place) {
+  const Integer ligne = ChoisirTexte(
+      TraduireCle("SupConstDurée2"), NombrePlacesParJour(), place ? *place : RectanglePrincipal(), 3,
+      [](Integer l) { return TexteHeure(2 * (l - 1) + 2); }, DT_CENTER);
+  return ligne == 0 ? -1 : ligne - 1;
+}
+
+Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place) {
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(duCours ? GS_TypologiesDuCours : GS_Typologies, false, 1, false, 1, false);
+  f->SetCaption(TraduireCle("EcrEditionTypes"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  auto titre = [](const char* cle) {
+    return [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+      TCanvas* c = liste->Canvas();
+      c->FillRect(r);
+      if (!cle) return;
+      c->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(c, r, 8, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
+    };
+  };
+  auto cellule = [f](Integer colonne) {
+    return [f, colonne](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+      const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+      TCanvas* c = liste->Canvas();
+      c->FillRect(r);
+      if (!ligne || !TableTypologies()) return;
+      XiEmpilerPosition(TableTypologies());
+      if (XiLire(TableTypologies(), ligne->Element)) {
+        if (colonne == 0) {
+          const TColor brosse = c->Brush()->Color();
+          c->Brush()->SetColor(CouleurTypeCourant());
+          c->FillRect(TRect{r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 3});
+          c->Brush()->SetColor(brosse);
+        } else {
+          DessinerTexteCellule(c, r, colonne == 1 ? 8 : 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                               colonne == 1 ? NomTypeCourant(false) : TexteStructureTypeCourant(), 2);
+        }
+      }
+      XiDepilerPosition(TableTypologies());
+    };
+  };
+  l->AjouterColonne("0", 30, titre(nullptr), nullptr, cellule(0), nullptr);
+  l->AjouterColonne("1", 140, titre("SupConstNom"), nullptr, cellule(1), nullptr);
+  l->AjouterColonne("3", 100, titre("SupConstStructure"), nullptr, cellule(3), nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
+  if (f->Afficher(place ? *place : RectanglePrincipal(), NombreLignesVisiblesSelection(), nullptr, true) != mrOk ||
+      f->ListeSelection->NombreLignesSelectionnees() == 0)
+    return 0;
+  const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(1));
+  return ligne ? ligne->Element : 0;
 }
 
 namespace {

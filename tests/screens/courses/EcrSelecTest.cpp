@@ -18,6 +18,7 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
+#include "data/courses/SupTypologieCours.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
@@ -203,6 +204,37 @@ TEST_F(EcrSelecTest, SubjectPickListOpensItsOnlyHeading) {
   EXPECT_EQ(lignes, 3);
   EXPECT_EQ(LibelleMatiereCourante(), "Anglais");
   LibererTableMatieres();
+}
+
+// The value pickers: the period's six rows (the empty choice first), the
+// structure's four, the typologies with a structure.
+TEST_F(EcrSelecTest, ValuePickers) {
+  Integer lignes = 0;
+  auto choisir = [&](Integer ligne) {
+    Piloter([&lignes, ligne](TFicheSelection* f) {
+      lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+      f->ListeSelection->SelectionnerLigne(ligne);
+      f->ListeSelectionSurSelection(f);
+      f->BoutonValiderClick(f);
+    });
+  };
+  const TRect place(10, 10, 60, 30);
+  choisir(3);
+  EXPECT_EQ(ChoisirPeriodeSelection(place), 2);
+  EXPECT_EQ(lignes, 6);
+  choisir(1);
+  EXPECT_EQ(ChoisirStructureSelection(place), 0);
+  EXPECT_EQ(lignes, 4);
+  CreerTableTypologie();
+  CreerTypologiesCoursParDefaut();
+  choisir(1);
+  const Cardinal typologie = ChoisirTypologieSelection(false, &place);
+  EXPECT_NE(typologie, 0u);
+  ASSERT_TRUE(LireTypologie(typologie));
+  EXPECT_NE(TableTypologies()->Categorie, 0);
+  // "Aucun" has no structure: not offered.
+  EXPECT_LT(lignes, Integer(XiNombreFiches(TableTypologies())));
+  LibererTableTypologie();
 }
 
 // A tick of the user survives the next preparation; the teacher boxes
