@@ -17,6 +17,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "application/Fichier.h"
 #include "display/ObjetAffichage.h"
+#include "data/resources/SupParametres.h"
 #include "display/OngletsCourants.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/ArbreMenus.h"
@@ -122,6 +123,32 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_TRUE(ecran->CloseQuery());
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(FichierOWK().Charge());
+}
+
+// The menus' idle update with a base open: the save button follows the
+// session's changes, and when an option hides the current display the tabs'
+// state tests move the window to the nearest accessible one.
+TEST_F(EcranPrincipalScenario, TheIdleUpdateFollowsTheBaseAndTheTabsStateTests) {
+  hooks.Keep(ParametresEtablissement.GestionParEleves);
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  Menus->ActualiserCommandes();
+  EXPECT_EQ(Menus->SaveBtn->Enabled(), FicheGlobales->BaseModifiee());
+  EXPECT_TRUE(Menus->Item("MenuEtat")->Visible);
+  FicheGlobales->SignalerModification();
+  Menus->ActualiserCommandes();
+  EXPECT_TRUE(Menus->SaveBtn->Enabled());
+  EXPECT_TRUE(Menus->Item("CmdEnregistrer")->Enabled);
+
+  ParametresEtablissement.GestionParEleves = true;
+  Menus->ActualiserCommandes();
+  ASSERT_TRUE(ecran->ActiverAffichage("ETUDIANTS", "LISTE", true, false));
+  EXPECT_EQ(CleOngletCourant(), "ETUDIANTS");
+  ParametresEtablissement.GestionParEleves = false;
+  Menus->ActualiserCommandes();
+  EXPECT_NE(CleOngletCourant(), "ETUDIANTS");
+  ASSERT_NE(AffichageCourant(), nullptr);
+  EXPECT_TRUE(AffichageCourant()->EstAccessible());
 }
 
 // The about item of both menus opens the about box, freed once closed.
