@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/resources/SupJours.h"
 #include "framework/Calendrier.h"
+#include "platform/SysUtils.h"
+#include "platform/WinTypes.h"
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/ImpressionCommunZV.h"
@@ -151,6 +154,117 @@ void TImprimableGrilleZV::DessinerMarquesCours(TCoursDansGrille& cours, TCanvas*
                         Integer(std::max<Cardinal>(cours.DureeCours(), 1)), coins);
 }
 
+void TImprimableGrilleZV::ImprimerBandeMois(TBlocImpression& bloc) {
+  const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
+  if (NombreSemaines(periode) <= 1) return;
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  const TPoliceImpression& p = Options()->PoliceCommentaire;
+  TDessinImp::DefinirPolice(c->Font(), p.Nom, p.TailleSouhaitee);
+  c->Font()->SetStyle(StylesPolice(StyleGras));
+  c->Font()->SetColor(clBlack);
+  bloc.HauteurLigne = Options()->HauteurLigneCommentaire();
+  const TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
+  TRect libelle = ligne;
+  libelle.Right = ligne.Left + ArrondiEntierPair(ligne.Width() / 10.0);
+  const TDateTime premiere = PremiereDateBase(), derniere = DerniereDateBase();
+  Word a1, m1, j1, a2, m2, j2;
+  DecodeDate(premiere, a1, m1, j1);
+  DecodeDate(premiere + 363, a2, m2, j2);
+  EcrireTexteAjuste(c, libelle, Format("%.4d - %.4d", {Integer(a1), Integer(a2)}), 1, AlignementGauche, 2, true);
+  const Integer taille = ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1));
+  c->Font()->SetHeight(-taille);
+  c->Font()->SetStyle(TFontStyles());
+  const Integer unite = (ligne.Right - libelle.Right) / 53;
+  const Integer debut = libelle.Right + unite;
+  const Integer jours = Integer(derniere) - Integer(premiere);
+  if (unite <= 0 || jours <= 0) {
+    bloc.AvancerLignes(1, false);
+    return;
+  }
+  const Integer echelle = MulDiv(unite * 52, 1000, jours);
+  TDateTime mois = EncodeDate(a1, m1, 1);
+  Integer bordPrecedent = debut + MulDiv(echelle, Integer(mois) - Integer(premiere), 1000);
+  while (mois < derniere) {
+    Word a, m, j;
+    DecodeDate(mois, a, m, j);
+    const Integer nombre = TMethodesCalendrier::NombreJoursDuMois(a, m);
+    const TDateTime suivant = mois + nombre;
+    Integer bord = debut + MulDiv(echelle, Integer(suivant) - Integer(premiere), 1000);
+    if (bord - debut <= 0) bord = debut;
+    TRect cellule(std::max(bordPrecedent, debut), ligne.Top, std::min(bord, ligne.Right), ligne.Bottom);
+    if (Integer(suivant) - Integer(derniere) <= nombre / 2 && cellule.Right > cellule.Left) {
+      std::string nom = FormatSettings.LongMonthNames[m - 1];
+      if (TDessinImp::HauteurPoliceAjustee(c, cellule, nom) < taille) nom = FormatSettings.ShortMonthNames[m - 1];
+      TDessinImp::EcrireTexte(c, cellule, nom, AlignementCentre, 2, true);
+      const Integer mi = (cellule.Top + cellule.Bottom) / 2;
+      TDessinImp::Ligne(c, cellule.Left, cellule.Bottom, cellule.Left, mi);
+      TDessinImp::Ligne(c, cellule.Right, cellule.Bottom, cellule.Right, mi);
+    }
+    if (cellule.Right > cellule.Left) TDessinImp::Cadre(c, cellule, CadreBas);
+    bordPrecedent = bord;
+    mois = suivant;
+  }
+  bloc.AvancerLignes(1, false);
+}
+
+void TImprimableGrilleZV::ImprimerBandeJours(TBlocImpression& bloc) {
+  const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
+  if (NombreSemaines(periode) <= 1) return;
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  const TPoliceImpression& p = Options()->PoliceCommentaire;
+  TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
+  c->Font()->SetStyle(TFontStyles());
+  c->Font()->SetColor(clBlack);
+  bloc.HauteurLigne = Options()->HauteurLigneCommentaire(-1);
+  const TRect bande = bloc.RectangleLignes(bloc.LignesComptees, 0, 2, -1);
+  TRect libelle = bande;
+  libelle.Right = bande.Left + ArrondiEntierPair(bande.Width() / 10.0);
+  const Integer d = (bande.Right - libelle.Right) / 53;
+  const Integer h = bande.Height();
+  if (d <= 0 || h <= 0) {
+    bloc.AvancerLignes(2, false);
+    return;
+  }
+  const Extended pente = std::atan(Extended(h) / Extended(d));  // the slant of the text
+  const Integer degres = Integer(std::lround(pente * 180 / M_PI));
+  TDessinImp::EcrireTexteAngleDecoupe(c, libelle, TraduireCle("SupConstdu-au"), degres);
+  TRect boite(0, 0, Integer(std::lround(d * std::cos(std::atan(Extended(d) / h)))), h);
+  const Integer taille = std::min(ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1)),
+                                  TDessinImp::HauteurPoliceAjustee(c, boite, "00-00"));
+  c->Font()->SetHeight(-std::max(taille, 1));
+  const TParametresBase* b = ParametresBase();
+  const Integer premierJour = b ? b->JourOuvreDeRang(0) : 1;
+  Integer dernierJour = premierJour;
+  for (Integer j = 1; j <= 7; ++j)
+    if (b && b->EstJourOuvre(j)) dernierJour = j;
+  for (Integer s = 1; s <= 52; ++s) {
+    const Integer x = libelle.Right + (s - 1) * d;
+    if (periode.Contient(s)) {
+      // A parallelogram leaning by one cell's width.
+      std::vector<TPoint> points{{x, bande.Bottom}, {x + d, bande.Bottom}, {x + 2 * d, bande.Top}, {x + d, bande.Top}};
+      TBrushStyle style = c->Brush()->Style();
+      TColor couleur = c->Brush()->Color();
+      c->Brush()->SetStyle(bsSolid);
+      c->Brush()->SetColor(RGB(255, 255, 204));
+      c->Polygon(points);
+      c->Brush()->SetColor(couleur);
+      c->Brush()->SetStyle(style);
+      Word a, m, j1, j2;
+      DecodeDate(DateDuJourDeSemaineNumero(premierJour, s, PremiereDateBase()), a, m, j1);
+      DecodeDate(DateDuJourDeSemaineNumero(dernierJour, s, PremiereDateBase()), a, m, j2);
+      TDessinImp::EcrireTexteAngleDecoupe(c, TRect(x, bande.Top, x + 2 * d, bande.Bottom),
+                                          Format("%.2d-%.2d", {Integer(j1), Integer(j2)}), degres);
+    } else {
+      TDessinImp::Ligne(c, x, bande.Bottom, x + d, bande.Bottom);
+      if (s == 1) TDessinImp::Ligne(c, x, bande.Bottom, x + d, bande.Top);
+      if (s == 52) TDessinImp::Ligne(c, x + d, bande.Bottom, x + 2 * d, bande.Top);
+    }
+  }
+  bloc.AvancerLignes(2, false);
+}
+
 void TImprimableGrilleZV::HarmoniserPolices() {
   TOptionsImprimableGrille& o = OptionsGrille();
   const std::string& nom = o.Police.Nom;
@@ -198,9 +312,11 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
       o.GrilleAImprimer != GrilleMois) {
     bloc.HauteurLigne = std::max(rt.MargeSousTitre.EnPixels(1), 0);
     bloc.AvancerLignes(1, false);
-    // The month and day strips are not drawn yet: the week strip stands
-    // for both.
-    ImprimerBandeSemaines(bloc);
+    if (bits & TitreSansDates) {
+      ImprimerBandeMois(bloc);
+      ImprimerBandeJours(bloc);
+    }
+    if (bits & TitreSansSemaines) ImprimerBandeSemaines(bloc);
   }
   bloc.HauteurLigne = std::max(rt.MargeTitre.EnPixels(1), 0);
   bloc.AvancerLignes(1, false);

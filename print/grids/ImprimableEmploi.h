@@ -25,6 +25,11 @@ class TImprimableGrilleZV : public TImprimableGrille {
                               TMatriceDisponibilites* matrice) override;
   // The weeks of the print period on a strip of 52 cells.
   void ImprimerBandeSemaines(TBlocImpression& bloc);
+  // The months of the base's year on a strip in proportion to their days.
+  void ImprimerBandeMois(TBlocImpression& bloc);
+  // The first and last days of the period's weeks, slanted, on a strip two
+  // lines high.
+  void ImprimerBandeJours(TBlocImpression& bloc);
   // The title, comment and header fonts take the printable font's name;
   // the grid font follows its size.
   void HarmoniserPolices();

@@ -16,6 +16,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "platform/SysUtils.h"
+#include "platform/Colors.h"
 #include "platform/qt/Metafile.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Desktop.h"
@@ -191,7 +192,9 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
         o.RenduGrille.HeureFin = 19;
         o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
         o.RenduGrille.Disponibilites = DispoIndisponibilites | DispoVoeux;
-        imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+        // Weeks 2, 3 and 5: a period of two runs, whose title leaves its
+        // dates to the calendar strips.
+        imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3).Inclure(5));
         const std::string nom = std::to_string(g.genre) + "_" + std::to_string(grille) + (parRessource ? "_r" : "");
         ASSERT_TRUE(rapport.ExecuterCible()) << nom;
         Integer pages = 0;
@@ -313,4 +316,38 @@ TEST_F(ImprimableEmploiTest, GroupMembersUnderTheGroupsGrid) {
   for (const TMetafileOp& op : page.Operations())
     if (op.Genre == TMetafileOp::Texte) texte += op.Text;
   EXPECT_EQ(texte, "6A, 6B");
+}
+
+TEST_F(ImprimableEmploiTest, MonthAndDayStrips) {
+  TRapport rapport;
+  auto* emploi = new TImprimableEmploi(&rapport, std::make_unique<TRessourcesGrilles>(0));
+  imprimable_emploi_test::DefinirPeriode(emploi->OptionsEmploi(), Semaines().Inclure(5).Inclure(9));
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({96, 96}, {96, 96}));
+  TMetafile page;
+  page.SetSize(1100, 800);
+  TMetafileCanvas canevas(&page);
+  TBlocImpression bloc;
+  bloc.Initialiser(&canevas, TRect(0, 0, 1060, 400));
+  emploi->ImprimerBandeMois(bloc);
+  const Integer apresMois = bloc.HauteurUtilisee;
+  EXPECT_GT(apresMois, 0);
+  Integer mois = 0;
+  for (const TMetafileOp& op : page.Operations())
+    for (const std::string& nom : FormatSettings.LongMonthNames) mois += op.Genre == TMetafileOp::Texte && op.Text == nom;
+  // A year from a date in March: twelve whole or nearly whole months.
+  EXPECT_GE(mois, 11);
+  EXPECT_LE(mois, 13);
+  page.Clear();
+  emploi->ImprimerBandeJours(bloc);
+  EXPECT_GT(bloc.HauteurUtilisee, apresMois);
+  Integer jaunes = 0;
+  std::vector<std::string> textes;
+  for (const TMetafileOp& op : page.Operations()) {
+    jaunes += op.Genre == TMetafileOp::Polygone && op.Fill && op.BrushColor == RGB(255, 255, 204);
+    if (op.Genre == TMetafileOp::Texte) textes.push_back(op.Text);
+  }
+  EXPECT_EQ(jaunes, 2);
+  ASSERT_EQ(textes.size(), 3u);  // the label, then weeks 5 and 9
+  EXPECT_EQ(textes[1].size(), 5u);
+  EXPECT_EQ(textes[1][2], '-');
 }
