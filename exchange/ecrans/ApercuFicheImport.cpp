@@ -8,15 +8,31 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclStringList.h"
 
-TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::function<void(int)> surTitre) {
+namespace {
+
+// The title column (from 1) under the point, 0 elsewhere.
+int ColonneTitre(TOWKStringList* liste, Integer x, Integer y) {
+  const TListCoord c = liste->CelluleEnPosition(liste->CalculerDimensions(), x, y);
+  return c.Y >= 0 && c.Y < liste->FixedRows() && c.X >= 0 ? int(c.X) + 1 : 0;
+}
+
+}  // namespace
+
+TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::function<void(int)> surTitre,
+                                  std::function<void(int)> surPression, std::function<void()> surRedimension) {
   auto* liste = new TOWKStringList(parent);
   liste->SetParent(parent);
   liste->SetBounds(place.Left, place.Top, place.Right - place.Left, place.Bottom - place.Top);
   liste->SetFixedCols(0);
   liste->OnMouseUp = [liste, surTitre](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     if (bouton != mbLeft || !surTitre) return;
-    const TListCoord c = liste->CelluleEnPosition(liste->CalculerDimensions(), x, y);
-    if (c.Y >= 0 && c.Y < liste->FixedRows() && c.X >= 0) surTitre(int(c.X) + 1);
+    if (const int colonne = ColonneTitre(liste, x, y)) surTitre(colonne);
+  };
+  liste->OnMouseDown = [liste, surPression](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    if (surPression) surPression(ColonneTitre(liste, x, y));
+  };
+  liste->OnColWidthsChanged = [surRedimension](TObject*) {
+    if (surRedimension) surRedimension();
   };
   return liste;
 }

@@ -13,8 +13,10 @@ class TOWKStringList;
 class TWinControl;
 
 // The list on `parent`; a left release on the title of column n (from 1)
-// calls `surTitre` (n).
-TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::function<void(int)> surTitre);
+// calls `surTitre` (n), a press on a title `surPression` (n), a column
+// resized `surRedimension`.
+TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::function<void(int)> surTitre,
+                                  std::function<void(int)> surPression, std::function<void()> surRedimension);
 // Rebuilt for the kind: `colonnes` columns, `lignes` data rows.
 void RemplirApercuImport(TOWKStringList* liste, int genre, std::uint32_t lignes, int colonnes);
 // Where the column menu opens: the top left of the column's first data

@@ -165,8 +165,9 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   Texte(this, 12, 254, 400, TraduireCle("EcrImportVisualisation"));
   CBToutVisualiser = Placer<TQSSkinCheckBox>(this, 470, 254, 200, 17);
   CBToutVisualiser->SetCaption(TraduireCle("EcrImportVoir"));
-  AffListe = CreerApercuImport(this, TRect{12, 274, LargeurFicheImport - 12, 484},
-                               [this](int colonne) { TitreColonneClique(colonne); });
+  AffListe = CreerApercuImport(
+      this, TRect{12, 274, LargeurFicheImport - 12, 484}, [this](int colonne) { TitreColonneClique(colonne); },
+      [this](int colonne) { TitreColonnePresse(colonne); }, [this] { ColonneRedimensionnee(); });
   PopupChoixColonne = new TPopupMenu(this);
 
   CheckBoxFermerImport = Placer<TQSSkinCheckBox>(this, 12, HauteurFicheImport - 34, 360, 17);
@@ -361,6 +362,12 @@ void TFicheImport::TitreColonneClique(int colonne) {
   const TPoint p = PositionMenuColonneImport(AffListe, colonne);
   PopupChoixColonne->Popup(p.X, p.Y);
 }
+
+void TFicheImport::TitreColonnePresse(int colonne) {
+  if (colonne != colonneChoisie_ && colonneChoisie_ != -1) colonneChoisie_ = 0;
+}
+
+void TFicheImport::ColonneRedimensionnee() { colonneChoisie_ = -1; }
 
 void TFicheImport::ChoixChampClick(int tag) {
   const int colonne = colonneChoisie_;

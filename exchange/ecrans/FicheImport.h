@@ -59,6 +59,10 @@ class TFicheImport : public TQSSkinFormArrondie {
   // A release on the title of a preview column (from 1): the column menu,
   // or nothing when it is the column already chosen.
   void TitreColonneClique(int colonne);
+  // A press on a title other than the chosen one forgets the choice; a
+  // column resized makes the release that ends it open no menu.
+  void TitreColonnePresse(int colonne);
+  void ColonneRedimensionnee();
   // A field (tag kind × 256 + field, 0 not imported) for the chosen column.
   void ChoixChampClick(int tag);
   void BtnImporterClick(TObject* sender);

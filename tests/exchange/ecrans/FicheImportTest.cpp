@@ -203,6 +203,11 @@ TEST_F(FicheImportEcran, ColumnMenuMovesAField) {
   f.TitreColonneClique(3);
   EXPECT_EQ(choisis, 2);
   EXPECT_EQ(f.ColonneChoisie(), 0);
+  // The release that ends a column resize opens no menu.
+  f.ColonneRedimensionnee();
+  f.TitreColonneClique(2);
+  EXPECT_EQ(choisis, 2);
+  EXPECT_EQ(f.ColonneChoisie(), 0);
   // "Not imported" on column 2.
   f.TitreColonneClique(2);
   f.ChoixChampClick(0);
