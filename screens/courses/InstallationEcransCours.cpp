@@ -2,6 +2,7 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"
@@ -16,9 +17,11 @@ void InstallerEcransCours() {
   InstallerFicheSelection();
   InstallerFicheCours();
   InstallerDialoguesCours();
+  InstallerChoixRessourcesCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerChoixRessourcesCours();
   DesinstallerDialoguesCours();
   DesinstallerFicheCours();
   DesinstallerFicheSelection();

@@ -1,0 +1,26 @@
+// The pick lists of resources for courses: the selection dialog prepared
+// for one kind of resource over the card in use (the extraction dialogs',
+// the creation dialog's, else the course card's), its caption, its columns
+// (the name; for rooms the number of occurrences chosen, entered in place,
+// out of those the card's courses may still use), placed over an anchor or
+// the main window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+#include "platform/WinTypes.h"
+
+// The caption's key for a resource kind (0 teachers to 5 rooms).
+std::string CleTitreChoixRessources(Byte genre);
+// For a room of several occurrences, how many of them the courses of the
+// card in use may still use (0 for another resource; -1 when none).
+Integer OccurrencesDisponibles(Cardinal salle);
+// The resources picked, each repeated by its number of occurrences; none
+// when cancelled.
+std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre);
+
+// Fills the card editing's pick list (ServicesEdite.ChoisirRessources).
+void InstallerChoixRessourcesCours();
+void DesinstallerChoixRessourcesCours();

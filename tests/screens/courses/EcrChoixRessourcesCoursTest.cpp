@@ -1,0 +1,67 @@
+// The pick lists of resources for courses: the occurrences a shared room
+// still offers to the card's course, and the captions by kind.
+#include <gtest/gtest.h>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupRelationCours.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrChoixRessourcesCours.h"
+#include "screens/courses/InstallationEcransCours.h"
+#include "screens/courses/SupDialoguesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace ecrchoixressourcescourstest {
+
+class ChoixRessourcesCours : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(ServicesOuverture);
+    hooks_.Keep(ServicesEdite);
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+  }
+  void TearDown() override {
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    ReinitialiserEtatListes();
+    BaseDeCours::TearDown();
+  }
+};
+
+TEST_F(ChoixRessourcesCours, UneSallePartageeOffreUnSurUn) {
+  const Cardinal salle = Ressource(GenreSalle, "AMPHI", 4);
+  const Cardinal simple = Ressource(GenreSalle, "S1");
+  const Cardinal c = Cours(Semaines(1, 10));
+  for (Integer i = 0; i < 3; ++i) ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(1, 10)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TEnsembleNumeros s;
+  TableIndInsererTrie(c, s);
+  SelectionnerCours(s, true);
+  const Integer n = OccurrencesDisponibles(salle);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(TexteOccurrences(1, n), "1/1");
+  Integer valeur = 1;
+  EXPECT_FALSE(LireOccurrencesSaisies("2", n, valeur));
+  // A room of one occurrence offers nothing to share.
+  EXPECT_EQ(OccurrencesDisponibles(simple), 0);
+  // The creation dialog's empty card: nothing used, all four.
+  UsageListesFiche() = 1;
+  EXPECT_EQ(OccurrencesDisponibles(salle), 4);
+  UsageListesFiche() = 0;
+}
+
+TEST(ChoixRessourcesCoursTitres, ParGenre) {
+  EXPECT_EQ(CleTitreChoixRessources(GenreProfesseur), "SupConstEnseignants1");
+  EXPECT_EQ(CleTitreChoixRessources(GenreSalle), "SupConstSalles1");
+  EXPECT_EQ(CleTitreChoixRessources(9), "");
+}
+
+}  // namespace ecrchoixressourcescourstest
