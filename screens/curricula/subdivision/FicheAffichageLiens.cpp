@@ -11,7 +11,9 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/curricula/subdivision/FichesLiens.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
@@ -20,6 +22,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {
@@ -253,4 +256,22 @@ void TFicheAffichageLiens::DessinerCellule(TOWKCustomList* liste, bool autresCla
   else
     texte = autresClasses ? NomPartieEleves(i) : NomPartieLien(i);
   DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}
+
+void TFicheAffichageLiens::OuvrirSaisieLiens(bool autresClasses) {
+  if (reference_ == 0 || ModeTravail == ModeConsultation) return;
+  auto* fiche = NewForm<TFicheSaisieLien>(Application, this, autresClasses);
+  AppliquerDonneesSkin(fiche, 1);
+  fiche->ShowModal();
+  fiche->Free();
+  Actualiser(0);
+}
+
+void TFicheAffichageLiens::OuvrirParametres() {
+  const Cardinal classe = reference_ ? RessourceDeRattachement(reference_) : 0;
+  auto* fiche = NewForm<TFicheParamLiens>(Application, this, classe);
+  AppliquerDonneesSkin(fiche, 1);
+  fiche->ShowModal();
+  fiche->Free();
+  Actualiser(0);
 }

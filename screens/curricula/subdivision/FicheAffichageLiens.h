@@ -43,6 +43,11 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
   const TAffichageLiens& Liens() const { return liens_; }
   // Enters the link cell of a row of one of the two lists (from 1).
   void BasculerLigne(bool autresClasses, Integer ligne);
+  // The pencil buttons' dialog over one of the two lists, and the settings
+  // dialog (the configuration button and the two pictures); each refreshes
+  // the display when it closes.
+  void OuvrirSaisieLiens(bool autresClasses);
+  void OuvrirParametres();
 
   TQSPanelTitre* TitreListeLiens = nullptr;
   TPanel* PanelFenetreLiens = nullptr;
