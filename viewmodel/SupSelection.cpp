@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "framework/Traduction.h"
+#include "platform/Collation.h"
 
 TServicesSelection ServicesSelection;
 
@@ -314,6 +315,43 @@ std::vector<Integer> MemoriserRubriquesOuvertes(const TTableSelection& table, bo
   }
   std::sort(ouvertes.begin(), ouvertes.end());
   return ouvertes;
+}
+
+Integer ChercherLigneSelection(TTableSelection& table, const std::string& texte, bool avecFamille,
+                               const std::function<std::string(const TypeLigneSelection&)>& nom) {
+  // The candidate with the smallest name not below the text.
+  Integer meilleure = 0;
+  std::string meilleurNom;
+  for (Integer i = 1; i <= table.Nombre(); ++i) {
+    const TypeLigneSelection& l = table.Ligne(i);
+    if (l.Rubrique || l.LignePartition || l.Element == 0) continue;
+    const std::string n = nom(l);
+    if (CollateStringCI(n, texte) < 0) continue;
+    if (meilleure == 0 || CollateStringCI(n, meilleurNom) < 0) {
+      meilleure = i;
+      meilleurNom = n;
+    }
+  }
+  if (meilleure == 0) return table.NombreVisibles();
+  const TypeLigneSelection trouvee = table.Ligne(meilleure);
+  if (!trouvee.Visible) {
+    // Its heading opened: the heading whose block holds the row's key.
+    for (Integer i = 1; i <= table.Nombre(); ++i) {
+      const TypeLigneSelection& r = table.Ligne(i);
+      if (!r.Rubrique) continue;
+      const auto [debut, fin] = BlocRubrique(r, avecFamille);
+      if (trouvee.Cle >= debut && trouvee.Cle < fin) {
+        BasculerRubriqueSelection(table, i, avecFamille);
+        break;
+      }
+    }
+  }
+  for (Integer i = 1; i <= table.Nombre(); ++i) {
+    const TypeLigneSelection& l = table.Ligne(i);
+    if (l.Element == trouvee.Element && l.Cle == trouvee.Cle && !l.Rubrique && !l.LignePartition)
+      return l.Visible ? i : table.NombreVisibles();
+  }
+  return table.NombreVisibles();
 }
 
 bool VisibiliteLigneSelection(const std::vector<Integer>& ouvertes, bool avecFamille, Integer genre,

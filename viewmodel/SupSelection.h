@@ -227,6 +227,12 @@ Integer BasculerRubriqueSelection(TTableSelection& table, Integer position, bool
 // The open headings, kept across a rebuild: with a family the sub-family
 // record + 1 (1 for the key-1 heading), else the heading's block.
 std::vector<Integer> MemoriserRubriquesOuvertes(const TTableSelection& table, bool avecFamille);
+// The type-ahead search: the list row of the first subject or resource
+// whose name (`nom`) is not below the text (locale, case-insensitive,
+// string sort), its heading opened first when it was closed; the number
+// of visible rows when every name is below it.
+Integer ChercherLigneSelection(TTableSelection& table, const std::string& texte, bool avecFamille,
+                               const std::function<std::string(const TypeLigneSelection&)>& nom);
 // The visibility a row gets when added (VisibiliteLigne).
 bool VisibiliteLigneSelection(const std::vector<Integer>& ouvertes, bool avecFamille, Integer genre,
                               Byte genreRessource, Cardinal sousFamille, Integer blocMatiere);
@@ -405,6 +411,9 @@ bool RemplirSelection(const TDemandeSelection& demande, const TypeReglagesSelect
 // The course context the preparation adapts the settings to, read from the
 // course data in use.
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions);
+// The text a row is searched by: a subject's code (criterion 1) or name, a
+// resource's name.
+std::string NomRechercheSelection(Integer genre, Integer critere, const TypeLigneSelection& ligne);
 // The teachers of the teaching team of a class or part over every week
 // (sorted record numbers).
 std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe);

@@ -345,6 +345,23 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
   return contexte.Trouve;
 }
 
+std::string NomRechercheSelection(Integer genre, Integer critere, const TypeLigneSelection& ligne) {
+  std::string nom;
+  if (genre == GS_Matieres) {
+    if (!TableMatieres()) return nom;
+    XiEmpilerPosition(TableMatieres());
+    if (LireMatiere(ligne.Element))
+      nom = critere == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
+    XiDepilerPosition(TableMatieres());
+    return nom;
+  }
+  if (!Ressources()) return nom;
+  XiEmpilerPosition(Ressources());
+  if (XiLire(Ressources(), ligne.Element)) nom = NomRessourceCourante();
+  XiDepilerPosition(Ressources());
+  return nom;
+}
+
 std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe) {
   std::vector<Cardinal> equipe;
   XiEmpilerPosition(RelationsRessources());

@@ -118,6 +118,20 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   ListeSelection->SetScrollBars(ssVertical);
   ListeSelection->OnClick = [this](TObject* s) { ListeSelectionClick(s); };
   ListeSelection->SurSelection = [this](TObject* s) { ListeSelectionSurSelection(s); };
+  // Typing in the list looks the text up among the candidates (kinds 1
+  // to 9 sorted by name, not with a family heading the list).
+  ListeSelection->SurParseur = [this](TObject*, const std::string& texte) -> Integer {
+    if (Genre == GS_Liste || Genre >= GS_Typologies || Reglages.FamilleTri != 0) return -1;
+    const Integer avant = NombreLignesVisiblesSelection();
+    const Integer ligne = ChercherLigneSelection(TableSelection(), texte, false, [this](const TypeLigneSelection& l) {
+      return NomRechercheSelection(Genre, Reglages.CritereTri, l);
+    });
+    if (NombreLignesVisiblesSelection() != avant) {
+      ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+      RubriquesOuvertes = MemoriserRubriquesOuvertes(TableSelection(), false);
+    }
+    return ligne;
+  };
   ListeSelection->SurRequeteModification = [this](TObject*, TListCoord) {
     if (BoutonValider->Enabled()) SetModalResult(mrOk);
     return false;

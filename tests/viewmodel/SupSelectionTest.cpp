@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/HookGuard.h"
 #include "framework/Traduction.h"
 #include "viewmodel/EtatListes.h"
@@ -143,6 +145,31 @@ TEST_F(SupSelection, SubjectHeadingsByBlock) {
   EXPECT_EQ(MemoriserRubriquesOuvertes(table, false), (std::vector<Integer>{0, 12}));
   BasculerRubriqueSelection(table, 1, false);
   EXPECT_FALSE(table.Ligne(table.Chercher(7)).Visible);
+}
+
+// Typing opens the heading of the subject found; past the last subject the
+// cursor goes to the last row.
+TEST_F(SupSelection, SearchOpensTheHeadingOfTheSubjectFound) {
+  TTableSelection table;
+  const std::map<Cardinal, std::string> noms = {{1, "Anglais"}, {2, "Biologie"}, {3, "Zoologie"}};
+  Integer position = 0;
+  for (const auto& [m, nom] : noms) {
+    TypeLigneSelection l;
+    l.Element = m;
+    l.Selectionnable = true;
+    l.Cle = CleTriMatiere(++position, RangInitiale(nom));
+    l.Visible = false;
+    table.Ajouter(l);
+  }
+  CreerRubriquesSelection(table, true, {});
+  auto nom = [&](const TypeLigneSelection& l) { return noms.at(l.Element); };
+  ASSERT_EQ(table.NombreVisibles(), 3);  // the three headings
+  const Integer ligne = ChercherLigneSelection(table, "bio", false, nom);
+  ASSERT_EQ(table.NombreVisibles(), 4);
+  EXPECT_EQ(table.Ligne(ligne).Element, 2u);
+  EXPECT_TRUE(table.Ligne(ligne).Visible);
+  EXPECT_TRUE(table.Ligne(ligne - 1).Rubrique);
+  EXPECT_EQ(ChercherLigneSelection(table, "zz", false, nom), table.NombreVisibles());
 }
 
 // With a family, the resources without a sub-family come first under the

@@ -118,11 +118,12 @@ TEST_F(EcrSelecTest, TeacherPickListOfThePlanningGivesTheRelationsChosen) {
   testsupport::CreerRessourceEssai(GenreProfesseur, "ANDRE");
   const Cardinal c = testsupport::CreerRessourceEssai(GenreProfesseur, "CLEMENT");
   ReglagesSelection(GS_Professeurs).ExtraitsUniquement = 0;
-  Integer lignes = 0;
+  Integer lignes = 0, trouvee = 0;
   bool validerAvant = true;
   Piloter([&](TFicheSelection* f) {
     lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
     validerAvant = f->BoutonValider->Enabled();
+    trouvee = f->ListeSelection->SurParseur(f, "cl");
     Capturer(f, "selection_professeurs");
     // Rows in name order: ANDRE, BERNARD, CLEMENT; BERNARD and CLEMENT chosen.
     f->ListeSelection->SelectionnerLigne(2);
@@ -134,6 +135,7 @@ TEST_F(EcrSelecTest, TeacherPickListOfThePlanningGivesTheRelationsChosen) {
   const std::vector<Cardinal> relations = ServicesPlanning.ChoisirRessources(GenreProfesseur);
   ASSERT_TRUE(vu);
   EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(trouvee, 3);  // typing "cl" finds CLEMENT
   EXPECT_FALSE(validerAvant);
   std::vector<Cardinal> ressources;
   for (Cardinal r : relations) {
