@@ -18,6 +18,7 @@
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ServicesEcran.h"
 
 TServicesEtatsCommandes ServicesEtatsCommandes;
 bool ModeSelectionSurGrille = false;
@@ -377,7 +378,7 @@ TContexteCommandes LireContexteCommandes() {
   c.AffichageCoursDeRessource = AffichageCoursDeRessourceActif;
   c.AffichageServices = AffichageServicesActif;
   c.AffichageTauxOccupation = AffichageTauxOccupationActif;
-  c.LigneServicesSelectionnee = c.AffichageServices && ServicesEtatsCommandes.LigneServicesSelectionnee();
+  c.LigneServicesSelectionnee = c.AffichageServices && !LignesServicesSelectionnees.empty();
   if (c.TypeListe < NombreTypesListe) c.SelectionListe = NombreSelectionnes(c.TypeListe);
   c.SelectionMatieres = NombreSelectionnes(1);
   c.SelectionModules = NombreSelectionnes(TypeListeModules);

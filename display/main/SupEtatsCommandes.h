@@ -108,8 +108,6 @@ TContexteCommandes LireContexteCommandes();
 struct TServicesEtatsCommandes {
   // The current display (list type and display key) can be mailed.
   THook<bool()> AffichageEnvoyableParMail;
-  // The services display has a selected row.
-  THook<bool()> LigneServicesSelectionnee;
   // The number of cycles the grid layer keeps.
   THook<Integer()> NombreCycles;
   // The moving block of the first grid that exists (zoomed grid, planning,
