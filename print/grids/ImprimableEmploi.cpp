@@ -13,6 +13,8 @@
 #include "print/options/UnitesImpression.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "data/courses/CommandesCours.h"
+#include "data/courses/SupControleCFA.h"
+#include "display/lists/EditionListes.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/SupParametres.h"
@@ -350,15 +352,102 @@ Integer TImprimableEmploi::HauteurLigneComplement() const {
   return Options()->PoliceCommentaire.TaillePixels() + m.EnPixels(1) + m.EnPixels(3);
 }
 
+Integer TImprimableEmploi::HauteurRecapitulatifKMWA() const {
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  if (!o.AvecRecapitulatifKMWA()) return 0;
+  const Integer L = HauteurLigneComplement(), M = std::max(o.MargeCommentaire.EnPixels(1), 0);
+  Integer e = M;
+  if (NombreSemaines(PeriodeImpression(o)) > 1 && !(o.ContenuTitre & TitreSemaines)) e += L + M;
+  return (o.CumulDebutAnneePourProf ? 3 : 2) * L + e;
+}
+
+void TImprimableEmploi::ImprimerRecapitulatifKMWA(TBlocImpression& bloc) {
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  const TEntreeGrille* e = SourceEmploi().EntreeCourante();
+  if (!o.AvecRecapitulatifKMWA() || !e) return;
+  TGardePosition gardeRessource(UniteRessources);
+  if (!LireRessourceCours(e->Ressource)) return;
+  TCanvas* c = bloc.Canevas;
+  GardeFonte garde(c);
+  c->Font()->SetColor(clBlack);
+  c->Font()->SetStyle(TFontStyles());
+  c->Font()->SetName(o.PoliceCommentaire.Nom);
+  const TypeDomaineHebdomadaire P = PeriodeImpression(o);
+  const Integer M = std::max(o.MargeCommentaire.EnPixels(1), 0);
+  const Integer taille = o.PoliceCommentaire.TaillePixels();
+  auto ecart = [&] {
+    bloc.HauteurLigne = M;
+    bloc.AvancerLignes(1, false);
+    bloc.HauteurLigne = Options()->HauteurLigneCommentaire();
+  };
+  auto cellule = [&](Integer ligne, Integer colonne, const std::string& texte) {
+    const TRect r = bloc.RectangleLignes(bloc.LignesComptees + ligne, colonne, 1, 1);
+    if (colonne > 1) bloc.Encadrer(r, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+    EcrireTexte(c, r, texte, AlignementCentre, 2, true);
+  };
+  Integer ligne0 = 0;
+  if (NombreSemaines(P) > 1 && !(o.ContenuTitre & TitreSemaines)) {
+    ecart();
+    c->Font()->SetHeight(-std::max(taille - 1, 1));
+    cellule(0, 1, TraduireCle("SupPrUtlSEMAINE"));
+    const TRect zone = bloc.RectangleLignes(bloc.LignesComptees, 2, 1, 8);
+    const Integer l = zone.Width() / 52;
+    for (Integer s = 1; s <= 52 && l > 0; ++s) {
+      const TRect r(zone.Left + (s - 1) * l, zone.Top, zone.Left + s * l, zone.Bottom);
+      bloc.Encadrer(r, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+      if (P.Contient(s)) TDessinImp::EcrireTexte(c, r, std::to_string(s), AlignementCentre, 2, true);
+    }
+    ligne0 = 1;  // the week row's line is not consumed
+  }
+  ecart();
+  c->Font()->SetHeight(-taille);
+  static const char* const kEntetes[] = {
+      Q_CLE_TRADUCTION("SupConstApport1"),   Q_CLE_TRADUCTION("SupConstT12"),
+      Q_CLE_TRADUCTION("SupConstT2_conv.5"), Q_CLE_TRADUCTION("SupConstT2_prog.5"),
+      Q_CLE_TRADUCTION("SupConstT2_réal.6"), Q_CLE_TRADUCTION("SupConstT32"),
+      Q_CLE_TRADUCTION("SupConstA12"),       Q_CLE_TRADUCTION("SupConstA22")};
+  for (Integer k = 0; k < 8; ++k) cellule(ligne0, k + 2, TraduireCle(kEntetes[k]));
+  CalculerCompteursCFA(true);
+  // Each value under its own heading.
+  auto valeurs = [&](Integer ligne, const TypeDomaineHebdomadaire& semaines) {
+    const std::string textes[] = {TexteQuotiteRessourceSemaines(semaines), TexteT1Semaines(semaines, false, 'h'),
+                                  TexteT2ConvSemaines(semaines, false, 'h'), TexteT2ProgrammeSemaines(semaines),
+                                  TexteT2RealiseSemaines(semaines, false, 'h'), TexteT3Semaines(semaines, false, 'h'),
+                                  TexteA1Semaines(semaines), TexteA2Semaines(semaines)};
+    for (Integer k = 0; k < 8; ++k) cellule(ligne, k + 2, textes[k]);
+  };
+  Integer derniere = 0;
+  for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s)
+    if (P.Contient(s)) derniere = s;
+  cellule(ligne0 + 1, 1,
+          NombreSemaines(P) == 1
+              ? TraduireCle("SupConstSemaine") + " " + TMethodesCalendrier::LibelleSemaine(derniere, false, PremiereDateBase())
+              : TraduireCle("SupConstPeriode7"));
+  valeurs(ligne0 + 1, P);
+  if (o.CumulDebutAnneePourProf && derniere > 0) {
+    cellule(ligne0 + 2, 1, TraduireCle("SupConstCUMUL"));
+    valeurs(ligne0 + 2, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, derniere));
+  }
+}
+
 void TImprimableEmploi::DimensionsComplement(TBlocImpression& bloc, Integer& hauteur, Integer& nombreLignes) {
   hauteur = 0;
   nombreLignes = 1;
+  if (SourceEmploi().Genre() == 0) {
+    hauteur = HauteurRecapitulatifKMWA();
+    nombreLignes = 9;
+    return;
+  }
   const auto lignes = LignesComplement(bloc);
   if (lignes.empty()) return;
   hauteur = Integer(lignes.size()) * HauteurLigneComplement();
 }
 
 void TImprimableEmploi::ImprimerComplement(TBlocImpression& bloc) {
+  if (SourceEmploi().Genre() == 0) {
+    ImprimerRecapitulatifKMWA(bloc);
+    return;
+  }
   const auto lignes = LignesComplement(bloc);
   if (lignes.empty()) return;
   TCanvas* c = bloc.Canevas;

@@ -62,5 +62,8 @@ class TImprimableEmploi : public TImprimableGrilleZV {
 
  private:
   std::vector<std::string> LignesComplement(TBlocImpression& bloc);
+  // The apprenticeship-body summary under a teacher's grid.
+  Integer HauteurRecapitulatifKMWA() const;
+  void ImprimerRecapitulatifKMWA(TBlocImpression& bloc);
   Integer HauteurLigneComplement() const;
 };

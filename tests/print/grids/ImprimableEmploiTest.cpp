@@ -351,3 +351,45 @@ TEST_F(ImprimableEmploiTest, MonthAndDayStrips) {
   EXPECT_EQ(textes[1].size(), 5u);
   EXPECT_EQ(textes[1][2], '-');
 }
+
+TEST_F(ImprimableEmploiTest, ApprenticeshipSummaryUnderATeachersGrid) {
+  TRapport rapport;
+  auto source = std::make_unique<TRessourcesGrilles>(0);
+  TTableauIndices t(16);
+  t.Ajouter(base_.Professeur);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  o.RecapitulatifKMWAPourProf = true;
+  ASSERT_EQ(emploi->Source().Preparer(o), 1);
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({96, 96}, {96, 96}));
+  TMetafile page;
+  page.SetSize(1100, 800);
+  TMetafileCanvas canevas(&page);
+  TBlocImpression bloc;
+  bloc.Initialiser(&canevas, TRect(0, 0, 900, 400));
+  Integer hauteur = -1, colonnes = 0;
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  EXPECT_EQ(hauteur, 0);  // not an apprenticeship centre
+  ASSERT_TRUE(ParametresBase()->ModifierActivationCFA(true));
+  const TMarges& m = o.MargesTexte;
+  const Integer L = o.PoliceCommentaire.TaillePixels() + m.EnPixels(1) + m.EnPixels(3);
+  const Integer M = o.MargeCommentaire.EnPixels(1);
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  EXPECT_EQ(colonnes, 9);
+  EXPECT_EQ(hauteur, 2 * L + M + L + M);  // with the week row
+  o.CumulDebutAnneePourProf = true;
+  o.ContenuTitre |= TitreSemaines;
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  EXPECT_EQ(hauteur, 3 * L + M);  // no week row when the title names the weeks
+  TColonnesImprimableGrille neuf;
+  neuf.NbColonnes = 9;
+  bloc.DefinirColonnes(&neuf);
+  emploi->ImprimerComplement(bloc);
+  std::vector<std::string> textes;
+  for (const TMetafileOp& op : page.Operations())
+    if (op.Genre == TMetafileOp::Texte) textes.push_back(op.Text);
+  for (const char* cle : {"SupConstT12", "SupConstA22", "SupConstPeriode7", "SupConstCUMUL"})
+    EXPECT_NE(std::find(textes.begin(), textes.end(), cle), textes.end()) << cle;
+}
