@@ -1,5 +1,7 @@
 #include "print/lists/GestionnaireColonnes.h"
 
+#include <strings.h>
+
 #include <algorithm>
 
 #include "data/resources/SupParametres.h"
@@ -7,6 +9,8 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -41,8 +45,9 @@ TQSSkinTransfert* PlacerChoixColonnes(TQSSkinImprimante& panneau) {
   return t;
 }
 
-TGestionnaireColonnes::TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe)
-    : transfert_(transfert), genreListe_(genreListe) {}
+TGestionnaireColonnes::TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe,
+                                             TQSSkinListeParametrable* arrangement)
+    : transfert_(transfert), genreListe_(genreListe), arrangement_(arrangement) {}
 
 bool TGestionnaireColonnes::ColonneDisponible() { return TableColonnes->Options & OptionColonneDisponible; }
 
@@ -80,7 +85,119 @@ void TGestionnaireColonnes::InitialiserCatalogue() {
   });
 }
 
-void TGestionnaireColonnes::RemplirColonnes() { RemplirTransfert(); }
+void TGestionnaireColonnes::RemplirColonnes(TDessinColonne entete) {
+  if (arrangement_) {
+    TQSSkinListe* l = arrangement_->Liste();
+    l->SetVisible(false);
+    l->SupprimerColonnes();
+    TQSSkinListeParametrable* a = arrangement_;
+    PourChaqueEntree([&](Cardinal) {
+      PreparerColonne();
+      const std::string cle = CleColonne();
+      l->AjouterColonne(
+          cle, TableColonnes->LargeurImpression, entete, {},
+          [a](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& r) {
+            a->DessinerCelluleLargeur(liste, col, row, etat, r);
+          },
+          [a](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+            a->EditerCelluleLargeur(liste, col, row, continuer, touche);
+          });
+      const bool disponible = ColonneDisponible();
+      l->SetColonneAffichable(cle, disponible);
+      l->SetColonneAffichee(cle, disponible && (TableColonnes->Options & OptionColonneAffichee));
+    });
+    if (l->NombreTris() > 0) AfficherTris();
+    l->SetVisible(true);
+  }
+  RemplirTransfert();
+}
+
+void TGestionnaireColonnes::OrdonnerListe() {
+  if (!arrangement_) return;
+  TQSSkinListe* l = arrangement_->Liste();
+  Integer i = 0;
+  PourChaqueEntree([&](Cardinal) { l->DeplacerColonne(CleColonne(), ++i); });
+}
+
+void TGestionnaireColonnes::MemoriserColonnes() {
+  if (!arrangement_ || !TableColonnes) return;
+  TQSSkinListe* l = arrangement_->Liste();
+  TGardeColonne garde;
+  for (Integer p = 1; p <= l->NombreColonnes(); ++p) {
+    const Integer numero = l->NumeroColonneParOrdre(p);
+    if (!TrouverColonne(genreListe_, l->NomColonne(numero))) continue;
+    TableColonnes->Position = Cardinal(p);
+    TableColonnes->LargeurImpression = l->LargeurColonne(numero);
+    XiModifier(TableColonnes);
+  }
+}
+
+namespace {
+
+// The lists with one print sort: their sort state and name column.
+struct TTriSimple {
+  Byte Liste;
+  TypeListeTri Tri;
+  const char* ColonneNom;
+};
+const TTriSimple kTrisSimples[] = {
+    {1, TypeListeTri::Matieres, "ColMatiereLibelle"}, {5, TypeListeTri::Professeurs, "ColProfNom"},
+    {7, TypeListeTri::Groupes, "ColGroupeNom"},       {9, TypeListeTri::Classes, "ColClasseNom"},
+    {11, TypeListeTri::Salles, "ColSalleNom"},
+};
+
+const TTriSimple* TriSimple(Byte liste) {
+  for (const TTriSimple& t : kTrisSimples)
+    if (t.Liste == liste) return &t;
+  return nullptr;
+}
+
+// The number of a key in a list's key table (0 when absent).
+Byte NumeroDansTable(Byte liste, const std::string& cle) {
+  Byte n = 0;
+  for (const TColonneDeTable& e : TableCleColonnes(liste)) {
+    if (strcasecmp(e.Cle, cle.c_str()) == 0) return n;
+    ++n;
+  }
+  return 0;
+}
+
+std::string CleDansTable(Byte liste, Byte numero) {
+  const auto table = TableCleColonnes(liste);
+  return numero < table.size() ? std::string(table[numero].Cle) : std::string();
+}
+
+}  // namespace
+
+Byte TGestionnaireColonnes::TriImpression() const {
+  const TTriSimple* t = TriSimple(genreListe_);
+  return t ? TrisListes[std::size_t(t->Tri)].Impression : 0;
+}
+
+void TGestionnaireColonnes::DefinirTriImpression(Byte colonne) {
+  if (const TTriSimple* t = TriSimple(genreListe_)) TrisListes[std::size_t(t->Tri)].Impression = colonne;
+}
+
+void TGestionnaireColonnes::MemoriserTris(TypeTrisChanges tris) {
+  if (!arrangement_ || !tris.Contains(1)) return;
+  const Byte n = NumeroDansTable(genreListe_, arrangement_->Liste()->NomColonneTri(1));
+  if (n != 0) DefinirTriImpression(n);
+}
+
+void TGestionnaireColonnes::AfficherTris() {
+  if (!arrangement_) return;
+  TQSSkinListe* l = arrangement_->Liste();
+  l->SetLibelleTri(1, TraduireCle("SupConstTri1"));
+  const std::string cle = CleDansTable(genreListe_, TriImpression());
+  if (!cle.empty()) l->SetColonneTri(1, cle);
+}
+
+void TGestionnaireColonnes::RemplacerTriSupprime(const std::string& cle) {
+  const TTriSimple* t = TriSimple(genreListe_);
+  if (!t || TriImpression() == 0 || NumeroDansTable(genreListe_, cle) != TriImpression()) return;
+  DefinirTriImpression(NumeroDansTable(genreListe_, t->ColonneNom));
+  if (arrangement_) arrangement_->Liste()->SetColonneTri(1, t->ColonneNom);
+}
 
 void TGestionnaireColonnes::RemplirTransfert() {
   if (!transfert_) return;
@@ -105,22 +222,32 @@ std::vector<Cardinal> TGestionnaireColonnes::ColonnesImprimees() {
 void TGestionnaireColonnes::AppliquerChoixColonnes() {
   if (!transfert_ || !TableColonnes) return;
   TGardeColonne garde;
+  TQSSkinListe* l = arrangement_ ? arrangement_->Liste() : nullptr;
+  if (l) l->SetVisible(false);
   if (!transfert_->ElementsDestination().empty()) {
     for (Cardinal n : transfert_->ElementsOrigine())
       if (LireEntree(n)) {
         TableColonnes->Options &= Byte(~OptionColonneAffichee);
         XiModifier(TableColonnes);
+        const std::string cle = CleColonne();
+        if (l) {
+          RemplacerTriSupprime(cle);
+          l->SetColonneAffichee(cle, false);
+        }
       }
     for (Cardinal n : transfert_->ElementsDestination())
       if (LireEntree(n)) {
         TableColonnes->Options |= OptionColonneAffichee;
         XiModifier(TableColonnes);
+        if (l) l->SetColonneAffichee(CleColonne(), true);
       }
+    OrdonnerListe();
   } else {
     AfficherMessage(true, TraduireCle("SupImpContenuSelectionColonneObligatoire"),
                     TraduireCle("SupImpContenuSelectionOperationImpossible"), GMS_Information, BMS_Ok);
   }
   garde.Restaurer();
+  if (l) l->SetVisible(true);
   RemplirTransfert();
 }
 
@@ -178,13 +305,17 @@ void TGestionnaireColonnes::DeplacerVersLeBas(Cardinal a, Cardinal b) {
   if (o < m) {
     FixerPosition(a, m);
     FixerPosition(b, o);
+    garde.Restaurer();
+    OrdonnerListe();
     return;
   }
   FixerPosition(b, o + 1);
   const auto& d = transfert_->ElementsDestination();
   auto it = std::find(d.begin(), d.end(), b);
-  if (it == d.end()) return;
-  for (++it; it != d.end(); ++it) FixerPosition(*it, PositionDe(*it) + 1);
+  if (it != d.end())
+    for (++it; it != d.end(); ++it) FixerPosition(*it, PositionDe(*it) + 1);
+  garde.Restaurer();
+  OrdonnerListe();
 }
 
 void TGestionnaireColonnes::DeplacerVersLeHaut(Cardinal a, Cardinal b) {
@@ -195,6 +326,8 @@ void TGestionnaireColonnes::DeplacerVersLeHaut(Cardinal a, Cardinal b) {
   if (o < m) {
     FixerPosition(a, o);
     FixerPosition(b, m);
+    garde.Restaurer();
+    OrdonnerListe();
     return;
   }
   // Positions out of the printed side's order: M takes O's place, O and
@@ -204,6 +337,8 @@ void TGestionnaireColonnes::DeplacerVersLeHaut(Cardinal a, Cardinal b) {
   const auto& d = transfert_->ElementsDestination();
   auto it = std::find(d.begin(), d.end(), b);
   for (; it != d.end(); ++it) FixerPosition(*it, ++rang);
+  garde.Restaurer();
+  OrdonnerListe();
 }
 
 bool TGestionnaireColonnesMatiereListe::ColonneDisponible() {

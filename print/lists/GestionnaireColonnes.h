@@ -12,15 +12,18 @@
 // panel's "Contenu" tab and links the manager; the panel relays the
 // chooser's events to it:
 //   auto* choix = PlacerChoixColonnes(QRVCLImprimante1);
-//   gestionnaire_ = std::make_unique<TGestionnaireColonnesMatiereListe>(choix);
+//   gestionnaire_ = std::make_unique<TGestionnaireColonnesMatiereListe>(choix, QSSkinListeParametrable);
 //   gestionnaire_->RemplirColonnes();
 //   QRVCLImprimante1.DefinirGestionnaireColonnes(gestionnaire_.get());
 //   ...
 //   QRVCLImprimante1.DefinirGestionnaireColonnes(nullptr);   // before freeing it
 //
-// The arrangement list of the screens that let the user resize the columns
-// (TQSSkinListeParametrable) is not driven by this manager yet: without it
-// the printed columns are the chooser's right side in catalogue order.
+// Screens that let the user reorder and resize the printed columns give the
+// manager their arrangement panel (TQSSkinListeParametrable): its list then
+// shows the printed columns at their printed widths in the catalogue's
+// order, its moves and widths go back to the catalogue, and its sort cursor
+// is the list's print sort (TrisListes, viewmodel/SupTriListes.h), moved
+// to the list's name column when its column leaves the printed side.
 #pragma once
 
 #include <functional>
@@ -44,9 +47,11 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
  public:
   // Each subclass initialises the catalogue entries of its kind
   // (InitialiserCatalogue) once made, when its tests are in place.
-  TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe);
+  TGestionnaireColonnes(TQSSkinTransfert* transfert, Byte genreListe,
+                        TQSSkinListeParametrable* arrangement = nullptr);
   ~TGestionnaireColonnes() override = default;
   TQSSkinTransfert* Transfert() const { return transfert_; }
+  TQSSkinListeParametrable* Arrangement() const { return arrangement_; }
   Byte GenreListe() const { return genreListe_; }
   Integer LargeurColonneCode = 45;
 
@@ -61,8 +66,9 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
   virtual void AppliquerChoixColonnes();
 
   void InitialiserCatalogue();
-  // Fills the chooser from the catalogue.
-  void RemplirColonnes();
+  // Fills the chooser and the arrangement list from the catalogue; the
+  // routine draws the arrangement list's headings.
+  void RemplirColonnes(TDessinColonne entete = {});
   void RemplirTransfert();
   // The catalogue record numbers of the printed columns, in order.
   std::vector<Cardinal> ColonnesImprimees();
@@ -76,10 +82,24 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
   void DeplacerVersLeBas(Cardinal a, Cardinal b);
   void DeplacerVersLeHaut(Cardinal a, Cardinal b);
 
+  // The print sort of the list: a column number of its key table (0: none).
+  Byte TriImpression() const;
+  void DefinirTriImpression(Byte colonne);
+  // The sort cursor's column becomes the print sort.
+  void MemoriserTris(TypeTrisChanges tris);
+  void AfficherTris();
+  // A column leaves the printed side: a print sort on it goes to the list's
+  // name column.
+  void RemplacerTriSupprime(const std::string& cle);
+
   // IGestionnaireColonnes
-  void MemoriserColonnes() override {}
-  void ColonneDeplacee() override { RemplirTransfert(); }
-  void TrisChanges(TypeTrisChanges) override {}
+  // The arrangement list's order and widths into the catalogue.
+  void MemoriserColonnes() override;
+  void ColonneDeplacee() override {
+    MemoriserColonnes();
+    RemplirTransfert();
+  }
+  void TrisChanges(TypeTrisChanges tris) override { MemoriserTris(tris); }
   void DescendreColonnes(Cardinal inf, Cardinal sup) override { DeplacerVersLeBas(inf, sup); }
   void MonterColonnes(Cardinal inf, Cardinal sup) override { DeplacerVersLeHaut(inf, sup); }
   bool AutoriserDescendre() override { return AutoriserBoutonBas(); }
@@ -96,16 +116,19 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
 
  private:
   Cardinal SelectionDestination() const;
+  void OrdonnerListe();
   TQSSkinTransfert* transfert_;
   Byte genreListe_;
+  TQSSkinListeParametrable* arrangement_;
 };
 
 // The subjects list: "ColMatiereBidon" never, "ColMatiereCoeff" only with
 // the apprentice-centre management; "ColMatiereLibelle" always printed.
 class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes {
  public:
-  explicit TGestionnaireColonnesMatiereListe(TQSSkinTransfert* transfert)
-      : TGestionnaireColonnes(transfert, ListeImpressionMatieres) {
+  explicit TGestionnaireColonnesMatiereListe(TQSSkinTransfert* transfert,
+                                            TQSSkinListeParametrable* arrangement = nullptr)
+      : TGestionnaireColonnes(transfert, ListeImpressionMatieres, arrangement) {
     InitialiserCatalogue();
   }
   bool ColonneDisponible() override;

@@ -18,6 +18,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace gestionnairecolonnes_test {
 
@@ -137,6 +138,87 @@ TEST_F(GestionnaireColonnesMatieres, MovingAPrintedColumnReordersTheCatalogue) {
   XiLire(TableColonnes, choix_->ElementsDestination()[0]);
   EXPECT_EQ(g.AutoriserDescendre(), (TableColonnes->Options & OptionColonneOptionnelle) != 0);
   EXPECT_FALSE(g.AutoriserMonter());  // the first row never goes up
+}
+
+}  // namespace gestionnairecolonnes_test
+
+namespace gestionnairecolonnes_test {
+
+// With the arrangement panel: its list, its sort cursor and the print sort.
+class GestionnaireColonnesArrangement : public GestionnaireColonnesMatieres {
+ protected:
+  void SetUp() override {
+    GestionnaireColonnesMatieres::SetUp();
+    tris_ = TrisListes;
+    arrangement_ = new TQSSkinListeParametrable(&fiche_);
+    arrangement_->SetParent(&fiche_);
+    arrangement_->Charger();
+    arrangement_->Liste()->SetNombreTris(1);
+  }
+  void TearDown() override {
+    TrisListes = tris_;
+    GestionnaireColonnesMatieres::TearDown();
+  }
+  std::vector<std::string> ColonnesListe() const {
+    std::vector<std::string> v;
+    TQSSkinListe* l = arrangement_->Liste();
+    for (Integer p = 1; p <= l->NombreColonnes(); ++p) {
+      const Integer n = l->NumeroColonneParOrdre(p);
+      if (l->ColonneAfficheeNumero(n)) v.push_back(l->NomColonne(n));
+    }
+    return v;
+  }
+  TQSSkinListeParametrable* arrangement_ = nullptr;
+  decltype(TrisListes) tris_{};
+};
+
+TEST_F(GestionnaireColonnesArrangement, RemovingTheSortColumnMovesTheSort) {
+  TGestionnaireColonnesMatiereListe g(choix_, arrangement_);
+  g.RemplirColonnes();
+  panneau_->DefinirGestionnaireColonnes(&g);
+  choix_->AjouterTout();
+  EXPECT_EQ(ColonnesListe(), Cles(choix_->ElementsDestination()));
+  // The print sort on the code column, shown by the cursor.
+  g.DefinirTriImpression(NumeroColonneMatiere("ColMatiereCode"));
+  g.AfficherTris();
+  EXPECT_EQ(arrangement_->Liste()->NomColonneTri(1), "ColMatiereCode");
+  // The code column leaves the printed side: the sort goes to the name.
+  const auto& d = choix_->ElementsDestination();
+  const auto it = std::find(d.begin(), d.end(), Numero("ColMatiereCode"));
+  ASSERT_NE(it, d.end());
+  choix_->ListeDestination()->ViderSelection();
+  ASSERT_TRUE(choix_->ListeDestination()->SelectionnerLigne(Integer(it - d.begin()) + 1));
+  choix_->EnleverSelection();
+  EXPECT_FALSE(Contient(Cles(choix_->ElementsDestination()), "ColMatiereCode"));
+  EXPECT_EQ(g.TriImpression(), NumeroColonneMatiere("ColMatiereLibelle"));
+  EXPECT_EQ(arrangement_->Liste()->NomColonneTri(1), "ColMatiereLibelle");
+  EXPECT_FALSE(Contient(ColonnesListe(), "ColMatiereCode"));
+  // The cursor moved by the user becomes the print sort.
+  arrangement_->Liste()->SetColonneTri(1, "ColMatiereIdentifiant");
+  g.TrisChanges(TypeTrisChanges{1});
+  EXPECT_EQ(g.TriImpression(), NumeroColonneMatiere("ColMatiereIdentifiant"));
+}
+
+TEST_F(GestionnaireColonnesArrangement, EitherListReordersTheOther) {
+  TGestionnaireColonnesMatiereListe g(choix_, arrangement_);
+  g.RemplirColonnes();
+  panneau_->DefinirGestionnaireColonnes(&g);
+  choix_->AjouterTout();
+  const std::vector<std::string> avant = ColonnesListe();
+  ASSERT_GE(avant.size(), 3u);
+  // The arrangement list: its last printed column moved first.
+  arrangement_->Liste()->DeplacerColonne(avant.back(), 1);
+  g.ColonneDeplacee();
+  std::vector<std::string> attendu = avant;
+  std::rotate(attendu.rbegin(), attendu.rbegin() + 1, attendu.rend());
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), attendu);
+  // The chooser: its first printed column one place down.
+  choix_->ListeDestination()->ViderSelection();
+  ASSERT_TRUE(choix_->ListeDestination()->SelectionnerLigne(1));
+  choix_->Descendre();
+  std::swap(attendu[0], attendu[1]);
+  EXPECT_EQ(Cles(choix_->ElementsDestination()), attendu);
+  EXPECT_EQ(ColonnesListe(), attendu);
 }
 
 }  // namespace gestionnairecolonnes_test
