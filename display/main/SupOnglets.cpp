@@ -14,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
+#include "screens/curricula/subdivision/FicheAffEleves.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
@@ -240,6 +241,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
+      {"TFicheAffEleves", TFicheAffEleves::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},

@@ -1,0 +1,181 @@
+// The students frame (see the header).
+#include "screens/curricula/subdivision/FicheAffEleves.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "display/lists/SupAffEleve.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+
+// The column keys, their titles and their starting widths.
+struct TColonneEleveAffichee {
+  const char* Cle;
+  const char* Titre;
+  const char* Indice;
+  Integer Largeur;
+  Integer Part;  // thirteenths of the width
+};
+const TColonneEleveAffichee Colonnes[] = {
+    {"ColEleveNom", Q_CLE_TRADUCTION("SupConstNom"), Q_CLE_TRADUCTION("EcrAffPartiesNomEleve"), 230, 4},
+    {"ColEleveNaissance", Q_CLE_TRADUCTION("SupConstNe_le"), Q_CLE_TRADUCTION("EcrAffPartiesDateNaissanceEleve"), 66,
+     1},
+    {"ColEleveClasse", Q_CLE_TRADUCTION("SupConstDiplomes2"), Q_CLE_TRADUCTION("EcrAffPartiesClasseEleve"), 120, 2},
+    {"44", Q_CLE_TRADUCTION("SupConstTd2"), Q_CLE_TRADUCTION("EcrAffPartiesTDEleve"), 205, 3},
+    {"55", Q_CLE_TRADUCTION("SupConstOptions1"), Q_CLE_TRADUCTION("EcrAffPartiesOptionEleve"), 205, 3},
+};
+
+// The own resource of a row of a resource list.
+Cardinal RessourceDeLigne(Cardinal relation) {
+  TGardePosition garde(UniteRessources);
+  return AllerRessourceDeRelation(relation) ? UniteRessources.Courant() : 0;
+}
+
+}  // namespace
+
+TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheAffEleves::~TFicheAffEleves() = default;
+
+bool TFicheAffEleves::Construire() {
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  PanelTitreEleve = new TQSPanelTitre(this);
+  PanelTitreEleve->SetParent(this);
+  ListeEleve = new TQSSkinListe(this);
+  ListeEleve->SetParent(this);
+  ListeEleve->Liste()->SetDefaultRowHeight(18);
+  for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {
+    const TColonneEleveAffichee& c = Colonnes[i];
+    ListeEleve->AjouterColonne(
+        c.Cle, c.Largeur,
+        [c](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+          l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+          DessinerTexteCellule(l->Canvas(), rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(c.Titre), 2);
+        },
+        nullptr,
+        [this, i](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+          DessinerCellule(l, i, row, rect);
+        },
+        nullptr, TraduireCle(c.Indice));
+  }
+  ListeEleve->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+  ListeEleve->SurRequeteSuppression = [this](TObject*, TListCoord) {
+    return !groupes_ && ModeTravail != ModeConsultation && DroitModifierEleve();
+  };
+  ListeEleve->SurSuppression = [this](TObject*) { RetirerElevesSelectionnes(); };
+  return true;
+}
+
+void TFicheAffEleves::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffEleves::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  const Integer l = ClientWidth(), h = ClientHeight();
+  PanelTitreEleve->SetBounds(0, 0, l, HauteurTitre);
+  ListeEleve->SetBounds(0, HauteurTitre + 4, l, std::max<Integer>(h - HauteurTitre - 4, 0));
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
+  AjusterColonnes();
+}
+
+void TFicheAffEleves::AjusterColonnes() {
+  const Integer w = ListeEleve->Width() - GetSystemMetrics(SM_CYVSCROLL) - 6;
+  if (w < 1) return;
+  for (const TColonneEleveAffichee& c : Colonnes) ListeEleve->SetLargeurColonneParNom(c.Cle, c.Part * w / 13);
+}
+
+void TFicheAffEleves::Actualiser(Byte) {
+  groupes_ = TypeListeCourante == TypeListeGroupes;
+  ressources_.clear();
+  const TypeInfosListe& infos = InfosListes[TypeListeCourante];
+  for (Cardinal i = 0; i < infos.Selection.NombreElements; ++i)
+    if (const Cardinal r = RessourceDeLigne(infos.Selection.Elements[i])) ressources_.push_back(r);
+  const bool choisis = !ressources_.empty();
+  LabelMessageAucuneSelection->SetCaption(
+      TraduireCle(groupes_ ? Q_CLE_TRADUCTION("EcrAffPartiesSelectionnezUnGroupe")
+                           : Q_CLE_TRADUCTION("EcrAffPartiesSelectionnezUneClasseOuPartie")));
+  LabelMessageAucuneSelection->SetVisible(!choisis);
+  PanelTitreEleve->SetVisible(choisis);
+  ListeEleve->SetVisible(choisis);
+  ListeEleve->ViderSelection();
+  if (choisis) {
+    const std::string nom =
+        ressources_.size() == 1
+            ? UniteRessources.SurNumero(ressources_[0], std::string(),
+                                        [] { return LireChaineCourte(Ressources()->Nom, 30); })
+            : std::to_string(ressources_.size());
+    PanelTitreEleve->SetText(nom + " - " + TraduireCle("EcrAffPartiesElevesDuGroupe"));
+    eleves_.Remplir(ressources_);
+    eleves_.Trier("ColEleveNom");
+  }
+  ListeEleve->ActualiserNombreLignes(choisis ? Integer(eleves_.Lignes().size()) : 0, 0, 0);
+  AjusterColonnes();
+}
+
+bool TFicheAffEleves::RetirerElevesSelectionnes() {
+  TOWKStringList* l = ListeEleve->Liste();
+  const Integer n = l->NombreLignesSelectionnees();
+  if (n == 0 || ressources_.empty() || groupes_ || ModeTravail == ModeConsultation) return false;
+  if (AfficherMessage(1, TraduireCleFormat("EcrAffElevesConfirmationSuppression", {n}), "",
+                      MB_Oui | MB_Non | MB_Annuler) != ID_Oui)
+    return false;
+  TEnsembleNumeros eleves, ressources;
+  for (Integer k = 1; k <= n; ++k) {
+    const Integer i = l->LigneSelectionnee(k) - 1;
+    if (i >= 0 && std::size_t(i) < eleves_.Lignes().size())
+      TableIndInsererTrie(eleves_.Lignes()[std::size_t(i)].Eleve, eleves);
+  }
+  for (Cardinal r : ressources_) TableIndInsererTrie(r, ressources);
+  SupprimerElevesDesRessources(ressources, eleves, ParametresEtablissement.GestionParEleves);
+  SignalerModificationDonnees();
+  Actualiser(0);
+  return true;
+}
+
+void TFicheAffEleves::DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect) {
+  TCanvas* canvas = liste->Canvas();
+  const Integer i = liste->LigneDonnee(row) - 1;
+  std::string texte;
+  if (i >= 0 && std::size_t(i) < eleves_.Lignes().size() && Eleves()) {
+    const Cardinal e = eleves_.Lignes()[std::size_t(i)].Eleve;
+    TGardePosition garde(UniteEleves);
+    if (XiLire(Eleves(), e)) {
+      switch (colonne) {
+        case 0:
+          texte = NomCompletEleve();
+          if (!EleveCourantAUneClasse()) canvas->Font()->SetColor(clRed);
+          break;
+        case 1: texte = TexteDateEleve(); break;
+        case 2: texte = TexteRessourcesEleve(); break;
+        case 3: texte = TexteTDEleve(); break;
+        default: texte = TexteOptionsEleve(); break;
+      }
+    }
+  }
+  DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}

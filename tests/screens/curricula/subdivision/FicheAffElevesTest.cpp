@@ -1,0 +1,134 @@
+// The students display offscreen: nothing selected, a class's students in
+// name order, the deletion question and the students taken out of the
+// class's selected parts, a group's members' students without deletion;
+// rendered and checked by pngcheck.
+#include "screens/curricula/subdivision/FicheAffEleves.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenduSubdivision.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/CompositionGroupes.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+
+namespace ficheaffelevestest {
+
+Cardinal LigneDeRessource(Cardinal ressource) {
+  TFicheRelationRessource cle{};
+  TypeParcoursXi parcours;
+  XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::Ressource1Ressource2, &cle);
+  TFicheRelationRessource f{};
+  while (XiParcoursSuivant(parcours, &f))
+    if (f.Ressource1 == ressource && f.Ressource2 == ressource) return parcours.Numero;
+  return 0;
+}
+
+// Class 1A with its TD part A1; Martin and Durand in 1A and A1; a group G
+// of 1A.
+class FicheAffEleves : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_Oui;
+    });
+    typeListe_ = TypeListeCourante;
+    EXPECT_TRUE(CreerRessource(GenreClasse, "1A", "1A", 0, false, 0, ""));
+    classe = UniteRessources.Courant();
+    EXPECT_TRUE(CreerPartition("P", classe));
+    EXPECT_TRUE(CreerRessource(GenrePartieTD, "A1", "A1", 0, false, Integer(NumeroPartitionParClasseEtNom(classe, "P")),
+                               ""));
+    a1 = UniteRessources.Courant();
+    for (const char* nom : {"Martin", "Durand"}) {
+      EXPECT_TRUE(CreerEleve(nom, "Jean", 0));
+      const Cardinal e = UniteEleves.Courant();
+      Eleves()->Visible = 1;
+      XiModifier(Eleves());
+      EXPECT_TRUE(AjouterRelationRessourceEleve(classe, e));
+      EXPECT_TRUE(AjouterRelationRessourceEleve(a1, e));
+      eleves.push_back(e);
+    }
+    groupe = Ressource(GenreGroupe, "G");
+    EXPECT_TRUE(CreerRelation(groupe, groupe));
+    EXPECT_TRUE(AjouterComposanteAuGroupe(classe, groupe));
+  }
+  void TearDown() override {
+    if (forme_) forme_->Free();
+    for (Byte t : {Byte(TypeListeClasses), Byte(TypeListeGroupes)}) TableIndVider(InfosListes[t].Selection);
+    TypeListeCourante = typeListe_;
+    BaseDeCours::TearDown();
+  }
+  TFicheAffEleves* Ouvrir(Byte typeListe, Cardinal ressource) {
+    TypeListeCourante = typeListe;
+    if (ressource) TableIndAjouter(LigneDeRessource(ressource), InfosListes[typeListe].Selection);
+    forme_ = NewForm<TForm>();
+    forme_->SetBorderStyle(bsNone);
+    forme_->SetBounds(0, 0, 800, 300);
+    auto* f = new TFicheAffEleves(forme_);
+    f->Initialiser();
+    f->SetParent(forme_);
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 800, 300};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    Application->ProcessMessages();
+    return f;
+  }
+
+  Cardinal classe = 0, a1 = 0, groupe = 0;
+  std::vector<Cardinal> eleves;
+  std::vector<std::string> messages;
+  TForm* forme_ = nullptr;
+  Byte typeListe_ = 0;
+};
+
+TEST_F(FicheAffEleves, SansSelection) {
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, 0);
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(f->LabelMessageAucuneSelection->Caption(), "EcrAffPartiesSelectionnezUneClasseOuPartie");
+  EXPECT_FALSE(f->ListeEleve->Visible());
+}
+
+TEST_F(FicheAffEleves, LesElevesDUneClasseEtLeurRetrait) {
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, classe);
+  ASSERT_EQ(f->ElevesMontres().Lignes().size(), 2u);
+  EXPECT_EQ(f->ElevesMontres().Lignes()[0].Eleve, eleves[1]);  // Durand before Martin
+  EXPECT_EQ(f->PanelTitreEleve->Text(), "1A - EcrAffPartiesElevesDuGroupe");
+  rendusubdivision::Rendu(f, "FicheAffEleves");
+  f->ListeEleve->SelectionnerLigne(2);  // Martin
+  EXPECT_TRUE(f->RetirerElevesSelectionnes());
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrAffElevesConfirmationSuppression"});
+  EXPECT_FALSE(EleveEstDansClasse(eleves[0], classe));
+  EXPECT_TRUE(UniteEleves.SurNumero(eleves[0], false, [] { return true; }));  // taken out, not deleted
+  EXPECT_EQ(f->ElevesMontres().Lignes().size(), 1u);
+}
+
+TEST_F(FicheAffEleves, LesElevesDUnRegroupementSansSuppression) {
+  TFicheAffEleves* f = Ouvrir(TypeListeGroupes, groupe);
+  EXPECT_EQ(f->ElevesMontres().Lignes().size(), 2u);
+  f->ListeEleve->SelectionnerLigne(1);
+  EXPECT_FALSE(f->RetirerElevesSelectionnes());
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace ficheaffelevestest
