@@ -414,6 +414,9 @@ TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecR
 // The text a row is searched by: a subject's code (criterion 1) or name, a
 // resource's name.
 std::string NomRechercheSelection(Integer genre, Integer critere, const TypeLigneSelection& ligne);
+// The site of the card's first course when every course has that same site
+// of its own, else none.
+Integer SiteCommunDesCours(const DonneesFicheCours& fiche);
 // The teachers of the teaching team of a class or part over every week
 // (sorted record numbers).
 std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe);

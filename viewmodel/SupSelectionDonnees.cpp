@@ -13,6 +13,7 @@
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -135,6 +136,8 @@ namespace {
 
 bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
 
+
+
 bool ClasseAvecApports(Cardinal classe) {
   if (!ApportsMatiere()) return false;
   bool avec = false;
@@ -146,6 +149,26 @@ bool ClasseAvecApports(Cardinal classe) {
 }
 
 }  // namespace
+
+Integer SiteCommunDesCours(const DonneesFicheCours& fiche) {
+  if (fiche.Cours.empty()) return SiteIndefiniSelection;
+  const Cardinal avant = ServicesSites.CoursCourant();
+  Cardinal commun = 0;
+  bool premier = true, meme = true;
+  for (Cardinal c : fiche.Cours) {
+    if (!ServicesSites.AllerCours(c)) {
+      meme = false;
+      break;
+    }
+    const Cardinal site = ServicesSites.SiteDuCours();
+    if (premier) commun = site;
+    else if (site != commun) meme = false;
+    premier = false;
+    if (!meme) break;
+  }
+  if (avant != 0) ServicesSites.AllerCours(avant);
+  return meme ? Integer(commun) : SiteIndefiniSelection;
+}
 
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions) {
   TContextePreparation c;
@@ -161,6 +184,7 @@ TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecR
   const Cardinal classe = ClasseOuPartieUnique(*fiche);
   c.UneSeuleClasseOuPartie = classe != 0;
   c.UnSeulProfesseur = RessourcesRubrique(*fiche, RF_Professeurs).size() == 1;
+  if (c.SitesUtilises) c.SiteCommunCours = SiteCommunDesCours(*fiche);
   c.ClasseAvecApports = classe != 0 && ClasseAvecApports(classe);
   return c;
 }

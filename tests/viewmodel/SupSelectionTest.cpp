@@ -5,6 +5,8 @@
 #include <map>
 
 #include "support/HookGuard.h"
+#include "data/courses/FicheCours.h"
+#include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "viewmodel/EtatListes.h"
 
@@ -106,6 +108,26 @@ TEST_F(SupSelection, AdaptationsByContext) {
   EXPECT_EQ(AdapterReglagesSelection(GS_Salles, ReglagesSelection(GS_Salles), c).Site, 2);
   c.UsageListesFiche = 3;
   EXPECT_EQ(AdapterReglagesSelection(GS_Salles, ReglagesSelection(GS_Salles), c).Site, SiteIndefiniSelection);
+}
+
+// Rooms are compared with the card's common site: the first course's,
+// when every course has it.
+TEST_F(SupSelection, CommonSiteOfTheCardsCourses) {
+  std::map<Cardinal, Cardinal> sites = {{11, 3}, {12, 3}, {13, 4}};
+  Cardinal courant = 0;
+  hooks_.Replace(ServicesSites.AllerCours, [&](Cardinal c) {
+    courant = c;
+    return sites.count(c) > 0;
+  });
+  hooks_.Replace(ServicesSites.SiteDuCours, [&] { return sites[courant]; });
+  hooks_.Replace(ServicesSites.CoursCourant, [&] { return courant; });
+  DonneesFicheCours fiche;
+  fiche.Cours = {11, 12};
+  EXPECT_EQ(SiteCommunDesCours(fiche), 3);
+  fiche.Cours = {11, 13};
+  EXPECT_EQ(SiteCommunDesCours(fiche), SiteIndefiniSelection);
+  fiche.Cours = {};
+  EXPECT_EQ(SiteCommunDesCours(fiche), SiteIndefiniSelection);
 }
 
 TEST_F(SupSelection, InitialsGiveHeadingBlocks) {
