@@ -24,6 +24,7 @@
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/curricula/curricula/FicheListeCursus.h"
 #include "platform/qt/Forms.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
@@ -84,6 +85,8 @@ void RemplirCommandes(TFicheMenus& m) {
     if (FichierOWK().Charge()) CreerCopieBase();
   };
   m.Commandes["AproposClick"] = [](TMenuItem*) { AfficherAPropos(); };
+  m.Commandes["CmdDupliquerCursusClick"] = [](TMenuItem*) { DupliquerCursusListeCourante(); };
+  m.Commandes["CmdDupliquerModuleClick"] = [](TMenuItem*) { DupliquerModulesListeCourante(); };
   m.Commandes["cmdAdminUtilisateursClick"] = [](TMenuItem*) { ServicesDialoguesParametres.AdministrerUtilisateurs(); };
   m.Commandes["CmdModifierMotDePasseClick"] = [](TMenuItem*) { ServicesDialoguesParametres.ChangerMotDePasse(); };
   m.Commandes["CmdChangerDeConnexionClick"] = [](TMenuItem*) {

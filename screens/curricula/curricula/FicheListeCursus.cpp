@@ -423,6 +423,33 @@ void TFicheListeElementsCursus::SupprimerSelection() {
   Actualiser(true);
 }
 
+void TFicheListeElementsCursus::DupliquerSelection() {
+  TEnsembleNumeros selection;
+  LireSelection(selection);
+  const std::vector<Cardinal> copies =
+      genre_ == ListeCursus ? DupliquerCursusSelection(selection) : DupliquerModulesSelection(selection);
+  if (copies.empty()) return;
+  SignalerModificationDonnees();
+  TypeTableIndices& affichee = InfosListes[TypeListe()].SelectionAffichee;
+  TableIndVider(affichee);
+  for (Cardinal c : copies) TableIndInsererTrie(c, affichee);
+  liste_->ViderSelection();
+  Actualiser(true);
+}
+
+void DupliquerCursusListeCourante() {
+  if (TFicheListeElementsCursus* f = ListeCourante(TypeListeCursus)) f->DupliquerSelection();
+}
+
+void DupliquerModulesListeCourante() {
+  TFicheListeElementsCursus* f = ListeCourante(TypeListeModules);
+  if (!f || f->Liste()->NombreLignesSelectionnees() == 0) return;
+  if (AfficherMessage(true, TraduireCle("EcrCoursConfirmerDupliquerSelection") + " ?",
+                      TraduireCle("EcrMenusDuplicationModuleTitre"), GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Oui)
+    return;
+  f->DupliquerSelection();
+}
+
 void SupprimerCursusListeCourante() {
   if (TFicheListeElementsCursus* f = ListeCourante(TypeListeCursus)) f->SupprimerSelection();
 }

@@ -45,6 +45,8 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   void TraiterSelection();
   // Deletes the selected elements after the question.
   void SupprimerSelection();
+  // Duplicates the selected elements; the copies become the selection.
+  void DupliquerSelection();
   // The elements of the selection, in row order.
   TypeTableIndices& Selection() const;
   // Fills the pane for the selection.
@@ -84,3 +86,7 @@ class TFicheListeModules : public TFicheListeElementsCursus {
 // selection deleted after its question.
 void SupprimerCursusListeCourante();
 void SupprimerModulesListeCourante();
+// The menus' duplication commands on the current list (the modules' after
+// its question).
+void DupliquerCursusListeCourante();
+void DupliquerModulesListeCourante();

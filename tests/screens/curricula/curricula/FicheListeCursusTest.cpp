@@ -109,4 +109,16 @@ TEST_F(FicheListeCursusTest, ModulesAndTheDeletionByTab) {
   EXPECT_EQ(f->Liste()->RowCount(), 2 + 2);
 }
 
+TEST_F(FicheListeCursusTest, TheMenusDuplicationSelectsTheCopies) {
+  auto* f = Creer<TFicheListeCursus>();
+  const TEnsembleNumeros vide(std::vector<Cardinal>{base_.C3});
+  f->AppliquerSelection(vide);
+  DupliquerCursusListeCourante();
+  EXPECT_EQ(f->Liste()->RowCount(), 2 + 4);
+  TEnsembleNumeros lue;
+  f->LireSelection(lue);
+  ASSERT_EQ(lue.NombreElements, 1u);
+  EXPECT_EQ(NomCursus(lue.Elements[0]), "SupConstCopieDe Vide");
+}
+
 }  // namespace fichelistecursustest
