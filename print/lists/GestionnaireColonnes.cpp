@@ -169,34 +169,66 @@ std::string CleDansTable(Byte liste, Byte numero) {
 
 }  // namespace
 
-Byte TGestionnaireColonnes::TriImpression() const {
+Byte TGestionnaireColonnes::TriImpression(TypeTris cle) const {
+  const std::size_t k = cle == 2 ? 1 : 0;
+  if (genreListe_ == ListeImpressionEtudiants) return TriEtudiants.Impression[k];
+  if (genreListe_ == ListeImpressionCours) return TriCoursImpression[k];
   const TTriSimple* t = TriSimple(genreListe_);
-  return t ? TrisListes[std::size_t(t->Tri)].Impression : 0;
+  return t && k == 0 ? TrisListes[std::size_t(t->Tri)].Impression : 0;
 }
 
-void TGestionnaireColonnes::DefinirTriImpression(Byte colonne) {
-  if (const TTriSimple* t = TriSimple(genreListe_)) TrisListes[std::size_t(t->Tri)].Impression = colonne;
+void TGestionnaireColonnes::DefinirTriImpression(Byte colonne, TypeTris cle) {
+  const std::size_t k = cle == 2 ? 1 : 0;
+  if (genreListe_ == ListeImpressionEtudiants) {
+    TriEtudiants.Impression[k] = colonne;
+  } else if (genreListe_ == ListeImpressionCours) {
+    TriCoursImpression[k] = colonne;
+  } else if (const TTriSimple* t = TriSimple(genreListe_); t && k == 0) {
+    TrisListes[std::size_t(t->Tri)].Impression = colonne;
+  }
 }
 
 void TGestionnaireColonnes::MemoriserTris(TypeTrisChanges tris) {
-  if (!arrangement_ || !tris.Contains(1)) return;
-  const Byte n = NumeroDansTable(genreListe_, arrangement_->Liste()->NomColonneTri(1));
-  if (n != 0) DefinirTriImpression(n);
+  if (!arrangement_) return;
+  const bool deux = genreListe_ == ListeImpressionEtudiants || genreListe_ == ListeImpressionCours;
+  for (TypeTris cle : {1, 2}) {
+    if (!tris.Contains(cle) || (cle == 2 && !deux)) continue;
+    const Byte n = NumeroDansTable(genreListe_, arrangement_->Liste()->NomColonneTri(cle));
+    if (n != 0) DefinirTriImpression(n, cle);
+  }
 }
 
 void TGestionnaireColonnes::AfficherTris() {
   if (!arrangement_) return;
   TQSSkinListe* l = arrangement_->Liste();
-  l->SetLibelleTri(1, TraduireCle("SupConstTri1"));
-  const std::string cle = CleDansTable(genreListe_, TriImpression());
-  if (!cle.empty()) l->SetColonneTri(1, cle);
+  for (TypeTris cle = 1; cle <= std::min<Integer>(l->NombreTris(), 2); ++cle) {
+    l->SetLibelleTri(cle, TraduireCle(cle == 1 ? "SupConstTri1" : "SupConstTri2"));
+    const std::string colonne = CleDansTable(genreListe_, TriImpression(cle));
+    if (!colonne.empty()) l->SetColonneTri(cle, colonne);
+  }
 }
 
 void TGestionnaireColonnes::RemplacerTriSupprime(const std::string& cle) {
-  const TTriSimple* t = TriSimple(genreListe_);
-  if (!t || TriImpression() == 0 || NumeroDansTable(genreListe_, cle) != TriImpression()) return;
-  DefinirTriImpression(NumeroDansTable(genreListe_, t->ColonneNom));
-  if (arrangement_) arrangement_->Liste()->SetColonneTri(1, t->ColonneNom);
+  const Byte numero = NumeroDansTable(genreListe_, cle);
+  if (numero == 0) return;
+  auto est = [this](TypeTris k, const char* colonne) {
+    return TriImpression(k) == NumeroDansTable(genreListe_, colonne);
+  };
+  for (TypeTris k : {1, 2}) {
+    if (TriImpression(k) != numero) continue;
+    const TypeTris autre = k == 1 ? 2 : 1;
+    const char* remplacement = nullptr;
+    if (genreListe_ == ListeImpressionCours) {
+      remplacement = est(autre, "ColCoursProf") ? "ColCoursMatiere" : "ColCoursProf";
+    } else if (genreListe_ == ListeImpressionEtudiants) {
+      remplacement = (k == 1 ? est(2, "ColElevePrenom") : est(1, "ColEleveNom")) ? "ColEleveClasse" : "ColEleveNom";
+    } else if (const TTriSimple* t = TriSimple(genreListe_); t && k == 1) {
+      remplacement = t->ColonneNom;
+    }
+    if (!remplacement) continue;
+    DefinirTriImpression(NumeroDansTable(genreListe_, remplacement), k);
+    if (arrangement_ && arrangement_->Liste()->NombreTris() >= k) arrangement_->Liste()->SetColonneTri(k, remplacement);
+  }
 }
 
 void TGestionnaireColonnes::RemplirTransfert() {

@@ -37,7 +37,7 @@ class TQSSkinImprimante;
 class TQSSkinTransfert;
 
 // Catalogue list numbers of the printed lists.
-enum : Byte { ListeImpressionMatieres = 1 };
+enum : Byte { ListeImpressionMatieres = 1, ListeImpressionEtudiants = 13, ListeImpressionCours = 15 };
 
 // Creates the column chooser in the "Contenu" tab's column group of the
 // panel, its events relayed through the panel (RelayerListeChange...).
@@ -82,14 +82,17 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
   void DeplacerVersLeBas(Cardinal a, Cardinal b);
   void DeplacerVersLeHaut(Cardinal a, Cardinal b);
 
-  // The print sort of the list: a column number of its key table (0: none).
-  Byte TriImpression() const;
-  void DefinirTriImpression(Byte colonne);
-  // The sort cursor's column becomes the print sort.
+  // Print sort 1 or 2 of the list (the second only for students and
+  // courses): a column number of its key table (0: none).
+  Byte TriImpression(TypeTris cle = 1) const;
+  void DefinirTriImpression(Byte colonne, TypeTris cle = 1);
+  // The changed sort cursors' columns become the print sorts.
   void MemoriserTris(TypeTrisChanges tris);
   void AfficherTris();
-  // A column leaves the printed side: a print sort on it goes to the list's
-  // name column.
+  // A column leaves the printed side: a print sort on it goes to the
+  // list's replacement column (its name column; for courses the teacher,
+  // or the subject when the other sort is the teacher; for students the
+  // last name, or the class when the other sort would make it repeat).
   void RemplacerTriSupprime(const std::string& cle);
 
   // IGestionnaireColonnes

@@ -19,6 +19,7 @@
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace gestionnairecolonnes_test {
 
@@ -219,6 +220,61 @@ TEST_F(GestionnaireColonnesArrangement, EitherListReordersTheOther) {
   std::swap(attendu[0], attendu[1]);
   EXPECT_EQ(Cles(choix_->ElementsDestination()), attendu);
   EXPECT_EQ(ColonnesListe(), attendu);
+}
+
+}  // namespace gestionnairecolonnes_test
+
+namespace gestionnairecolonnes_test {
+
+// The print sorts' replacement table, for every kind of list.
+TEST(GestionnaireColonnesTris, RemovedSortColumnsAndTheirReplacements) {
+  const auto trisListes = TrisListes;
+  const auto triEtudiants = TriEtudiants;
+  const auto triCours = TriCoursImpression;
+  struct Cas {
+    Byte liste;
+    const char* tri1;
+    const char* tri2;  // "" for the single-sort lists
+    const char* retiree;
+    const char* attendu1;
+    const char* attendu2;
+  } cas[] = {
+      {1, "ColMatiereCode", "", "ColMatiereCode", "ColMatiereLibelle", ""},
+      {1, "ColMatiereCode", "", "ColMatiereIdentifiant", "ColMatiereCode", ""},  // not the sort: kept
+      {5, "ColProfCode", "", "ColProfCode", "ColProfNom", ""},
+      {7, "ColGroupeCode", "", "ColGroupeCode", "ColGroupeNom", ""},
+      {9, "ColClasseCode", "", "ColClasseCode", "ColClasseNom", ""},
+      {11, "ColSalleCode", "", "ColSalleCode", "ColSalleNom", ""},
+      {15, "ColCoursSalle", "ColCoursMatiere", "ColCoursSalle", "ColCoursProf", "ColCoursMatiere"},
+      {15, "ColCoursSalle", "ColCoursProf", "ColCoursSalle", "ColCoursMatiere", "ColCoursProf"},
+      {15, "ColCoursProf", "ColCoursSalle", "ColCoursSalle", "ColCoursProf", "ColCoursMatiere"},
+      {13, "ColEleveClasse", "ColElevePrenom", "ColEleveClasse", "ColEleveClasse", "ColElevePrenom"},
+      {13, "ColEleveClasse", "ColEleveNom", "ColEleveClasse", "ColEleveNom", "ColEleveNom"},
+      {13, "ColEleveNom", "ColEleveClasse", "ColEleveClasse", "ColEleveNom", "ColEleveClasse"},
+      {13, "ColElevePrenom", "ColEleveClasse", "ColEleveClasse", "ColElevePrenom", "ColEleveNom"},
+  };
+  auto numero = [](Byte liste, const char* cle) -> Byte {
+    Byte n = 0;
+    for (const TColonneDeTable& e : TableCleColonnes(liste)) {
+      if (std::string(e.Cle) == cle) return n;
+      ++n;
+    }
+    ADD_FAILURE() << cle;
+    return 0;
+  };
+  for (const Cas& c : cas) {
+    TGestionnaireColonnes g(nullptr, c.liste);
+    g.DefinirTriImpression(numero(c.liste, c.tri1), 1);
+    if (*c.tri2) g.DefinirTriImpression(numero(c.liste, c.tri2), 2);
+    g.RemplacerTriSupprime(c.retiree);
+    EXPECT_EQ(g.TriImpression(1), numero(c.liste, c.attendu1)) << int(c.liste) << " " << c.retiree;
+    if (*c.attendu2) {
+      EXPECT_EQ(g.TriImpression(2), numero(c.liste, c.attendu2)) << int(c.liste) << " " << c.retiree;
+    }
+  }
+  TrisListes = trisListes;
+  TriEtudiants = triEtudiants;
+  TriCoursImpression = triCours;
 }
 
 }  // namespace gestionnairecolonnes_test
