@@ -9,6 +9,9 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
+#include "containers/TableIndices.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -290,6 +293,35 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
           const Byte b = r.RenduSalle;
           ajouter(nom(p, [&] { return NomAfficheSalle(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false); }),
                   StyleItalique, ChampSalles);
+        }
+        break;
+      case 0:
+        if (r.DateSeance.Actif && !w.EstVide()) {
+          // Each run of weeks as its dates on the course's day.
+          const TParametresBase* b = ParametresBase();
+          const Integer rang = Integer(TableCours()->Place) / PlacesDuJour();
+          const Integer jour = b ? b->JourOuvreDeRang(rang) : rang + 1;
+          for (Integer s = kPremiereSemaine; s <= kDernierePosition;) {
+            if (!w.Contient(s)) {
+              ++s;
+              continue;
+            }
+            TypeDomaineHebdomadaire run;
+            while (s <= kDernierePosition && w.Contient(s)) run.Inclure(s++);
+            ajouter(TMethodesDomaineZV::LibelleDomainePeriode(run, jour, PremiereDateBase(), jour, "duau dd mmm"),
+                    StyleSouligne, ChampDates);
+          }
+        }
+        break;
+      case 8:
+        if (r.Site.Actif) {
+          TypeTableIndices sites;
+          TableIndInitialiser(sites);
+          AjouterSitesDuDomaine(sites, w, genreG == GenreSalle && !eleve_);
+          std::vector<Cardinal> liste(sites.Elements, sites.Elements + sites.NombreElements);
+          TableIndLiberer(sites);
+          for (Cardinal site : liste)
+            if (site != 0) ajouter(NomDeSite(site), StyleItalique, ChampSites);
         }
         break;
       case 9:

@@ -128,6 +128,17 @@ void TRessourcesGrilles::AjouterEntrees(const TOptionsImprimableEmploi& o, Cardi
     TGardePosition garde(UniteRessources);
     if (!LireRessourceCours(ressource)) return;
     genre = ::Ressources()->Genre >= 1 && ::Ressources()->Genre <= 5 ? ::Ressources()->Genre : 0;
+    if (o.GenererEmploisModifies) {
+      // Only a timetable changed in the printed weeks.
+      TypeDomaineHebdomadaire imprimees;
+      if (o.GrilleAImprimer == GrilleMois) {
+        for (Integer m = 1; m <= 13; ++m)
+          if (o.MoisAImprimer.test(std::size_t(m))) imprimees += SemainesDuMois(m);
+      } else {
+        imprimees = PeriodeImpression(o);
+      }
+      if ((::Ressources()->SemainesModifiees * imprimees).EstVide()) return;
+    }
   }
   const TypeDomaineHebdomadaire P = PeriodeImpression(o);
   auto ajouter = [&](const TypeDomaineHebdomadaire& d, Byte valeur) {

@@ -160,3 +160,15 @@ TEST_F(ContenuEmploiTest, HourLabels) {
   TCoordsUtilesEmploi sansJours(TypeDomaineHebdomadaire{}, 0);
   EXPECT_EQ(sansJours.CreneauxParJour(), 0u);
 }
+
+TEST_F(ContenuEmploiTest, OccurrenceDatesUnderlined) {
+  TOptionsImprimableEmploi& o = Options();
+  o.RenduCoursZV().DateSeance.Actif = true;
+  TCoursDansGrilleEmploi g(false, base_.Professeur, {base_.Professeur}, false, base_.Semaines, 0);
+  Cours(g);
+  auto p = contenu_emploi_test::Pieces(g, o, base_.CoursA);
+  // Weeks 2 and 3: one run, its dates on Monday.
+  Integer dates = 0;
+  for (const std::string& s : p) dates += s.find("/4/") != std::string::npos;
+  EXPECT_EQ(dates, 1);
+}

@@ -393,3 +393,20 @@ TEST_F(ImprimableEmploiTest, ApprenticeshipSummaryUnderATeachersGrid) {
   for (const char* cle : {"SupConstT12", "SupConstA22", "SupConstPeriode7", "SupConstCUMUL"})
     EXPECT_NE(std::find(textes.begin(), textes.end(), cle), textes.end()) << cle;
 }
+
+TEST_F(ImprimableEmploiTest, OnlyChangedTimetablesWhenAsked) {
+  for (Cardinal r : {base_.Classe1, base_.Classe2}) {
+    ASSERT_TRUE(LireRessourceCours(r));
+    ::Ressources()->SemainesModifiees = r == base_.Classe2 ? Semaines().Inclure(3) : Semaines();
+    ASSERT_TRUE(UniteRessources.Modifier());
+  }
+  TOptionsImprimableEmploi o;
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  o.GenererEmploisModifies = true;
+  TRessourcesGrilles s(2);
+  ASSERT_EQ(Preparer(s, o, {base_.Classe1, base_.Classe2}), 1);
+  EXPECT_EQ(s.Entrees()[0].Ressource, base_.Classe2);
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(4, 6));
+  TRessourcesGrilles t(2);
+  EXPECT_EQ(Preparer(t, o, {base_.Classe1, base_.Classe2}), 0);
+}

@@ -270,7 +270,7 @@ TEST(ImprimableGrille, InterruptedAtTheFootnoteQuestion) {
 TEST(ImprimableGrille, FootnotesWhoseTitleNeverFitsKeepTheirTexts) {
   Essai e({{1, {{0, 1, 1, Long('m')}, {1, 1, 1, Long('n')}}}});
   std::string titre;
-  for (int i = 0; i < 3000; ++i) titre += "Titre ";  // some ninety lines
+  for (int i = 0; i < 200; ++i) titre += std::string(80, char('a' + i % 26)) + " ";  // a hundred lines
   static_cast<grilles_essai::Source&>(e.Grille->Source()).TitreImpose = titre;
   e.Grille->OptionsGrille().GestionRenvois = impRenvoisApresPage;
   e.Rapport.Preparer();
