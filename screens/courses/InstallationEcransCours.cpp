@@ -5,6 +5,7 @@
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/EcrSaisieDomaine.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -18,9 +19,11 @@ void InstallerEcransCours() {
   InstallerFicheCours();
   InstallerDialoguesCours();
   InstallerChoixRessourcesCours();
+  InstallerSaisieDomaine();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerSaisieDomaine();
   DesinstallerChoixRessourcesCours();
   DesinstallerDialoguesCours();
   DesinstallerFicheCours();

@@ -1,0 +1,172 @@
+#include "screens/courses/EcrSaisieDomaine.h"
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupDomaine.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/courses/SupDialoguesCours.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace {
+
+constexpr Integer Largeur = 760;
+
+TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer resultat) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetCaption(texte);
+  b->ModalResult = resultat;
+  b->SetBounds(0, 0, 110, 26);
+  return b;
+}
+
+// The grade of the change of the current course's weeks to those of row 1
+// (modes 2 and 3): 0 or 1 acceptable.
+Integer NiveauChangement(Integer mode, const TypeDomaineHebdomadaire& semaines, Integer valeur) {
+  if (!TableCours() || CoursCourant() == 0) return 0;
+  const TypeCours& c = *TableCours();
+  TypeDemandeModificationSemaines d;
+  if (mode == 2) {
+    d.PotentiellesAAjouter = semaines - c.SemainesPotentielles;
+    d.PotentiellesARetirer = c.SemainesPotentielles - semaines;
+    d.NouveauNombreSeances = valeur;
+  } else {
+    d.SemainesAAjouter = semaines - c.Semaines;
+    d.SemainesARetirer = c.Semaines - semaines;
+  }
+  d.EtatsVerrouillesRefuses = ParametresUtilisateur() ? ParametresUtilisateur()->VerrouillageSouple(true) : 0;
+  return Integer(EssayerModificationSemaines(d, false));
+}
+
+}  // namespace
+
+TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode& saisie)
+    : TQSSkinFormArrondie(owner), saisie_(saisie) {
+  SetPosition(poOwnerFormCenter);
+  SetKeyPreview(true);
+  SetClientWidth(Largeur);
+  const bool vide = saisie.Semaines.EstVide();
+  std::string message, titre, aide, libelle;
+  switch (saisie.Mode) {
+    case 2:
+      titre = "EcrSaisieDomaineTitreMonoPotentiel";
+      message = TraduireCle("EcrSaisieDomaineInfo2") + " " + TraduireCle("EcrSaisieDomaineInfo5");
+      aide = saisie.NombreSeances > 0 ? "EcrSaisieDomaineLabelAide2bis" : "EcrSaisieDomaineLabelAide2";
+      libelle = TraduireCle("SupConstPotentiel1");
+      break;
+    case 4:
+      titre = "EcrSaisieDomaineTitreRessource";
+      message = TraduireCle("EcrSaisieDomaineInfo31") + " " + TraduireCle("EcrSaisieDomaineInfo32");
+      aide = "EcrSaisieDomaineLabelAide3";
+      libelle = TraduireCle("SupConstRessource...4");
+      break;
+    default:
+      titre = vide ? "EcrSaisieDomaineTitreMonoCours2" : "EcrSaisieDomaineEditionPeriodeDUnCours";
+      message = TraduireCle(vide ? "EcrSaisieDomaineInfo28" : "EcrSaisieDomaineInfo20");
+      aide = "EcrSaisieDomaineInfo30";
+      libelle = TraduireCle("SupConstPériode2");
+      break;
+  }
+  if (saisie.AvecDiagnostic) message += "\n" + TraduireCle("EcrSaisieDomaineInfo34");
+  if (saisie.Mode == 4) message += "\n" + TraduireCle("EcrSaisieDomaineInfo33");
+  SetCaption(TraduireCle(titre));
+
+  LabelMessage = new TLabel(this);
+  LabelMessage->SetParent(this);
+  LabelMessage->SetWordWrap(true);
+  LabelMessage->SetBounds(15, 12, Largeur - 30, 48);
+  LabelMessage->SetCaption(message);
+  const Integer lignes = saisie.AvecDiagnostic ? 2 : 1;
+  DomaineEnSaisie = new TQSSkinObjetDomaine(this);
+  DomaineEnSaisie->SetParent(this);
+  DomaineEnSaisie->SetBounds(15, 66, Largeur - 30, 60 + 20 * (lignes - 1));
+  PreparerObjetDomaineEtEditeurs(lignes, DomaineEnSaisie, 20);
+  if (ParametresBase()) DomaineEnSaisie->SetPremierJour(ParametresBase()->PremiereDate());
+  if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1)) {
+    l1->SetLibelle(libelle);
+    l1->SetDomaine(saisie.Semaines);
+    l1->SetSemainesEnRelief(TypeDomaineHebdomadaire::Intervalle(1, 52));
+    l1->SetSaisieValeurActive(saisie.Mode == 2);
+    l1->SetValeur(saisie.Mode == 3 ? TMethodesDomaine::NombreSemaines(saisie.Semaines) : saisie.NombreSeances);
+  }
+  if (lignes == 2)
+    if (TQSSkinCustomDomaine* l2 = DomaineEnSaisie->Domaine(2)) {
+      l2->SetLibelle(TraduireCle("EcrSaisieDomaineDiagnostic"));
+      l2->SetEditionDomaine(false);
+      l2->SetSemainesFeriees(saisie.Feriees);
+      l2->SetSemainesSignalees(saisie.Refusees);
+      l2->SetSemainesSignaleesCours(saisie.Premieres);
+    }
+  DomaineEnSaisie->SurPostModificationDomaine = [this](TObject*, Integer) {
+    if (saisie_.Mode == 3)
+      if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1))
+        l1->SetValeur(TMethodesDomaine::NombreSemaines(l1->Domaine()));
+    VerifierValidationPossible();
+  };
+
+  const Integer bas = DomaineEnSaisie->Top() + DomaineEnSaisie->Height() + 10;
+  LabelAide = new TLabel(this);
+  LabelAide->SetParent(this);
+  LabelAide->SetBounds(15, bas, Largeur - 30, 17);
+  LabelAide->SetCaption(TraduireCle(aide));
+  CheckBoxRendreCumulable = new TQSSkinCheckBox(this);
+  CheckBoxRendreCumulable->SetParent(this);
+  CheckBoxRendreCumulable->SetBounds(15, bas + 22, 400, 17);
+  CheckBoxRendreCumulable->SetCaption(TraduireCle("EcrSaisieDomaineRendreCumulable"));
+  CheckBoxRendreCumulable->SetVisible(saisie.Mode == 2 || (saisie.Mode == 3 && !vide));
+  CheckBoxRendreCumulable->OnClick = [this](TObject*) { VerifierValidationPossible(); };
+  BoutonValider = Bouton(this, TraduireCle("SupConstValider1"), mrOk);
+  BoutonAnnuler = Bouton(this, TraduireCle("SupConstAnnuler1"), mrCancel);
+  BtnEnlever = Bouton(this, TraduireCle(saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource"
+                                                         : "EcrSaisieDomaineEnleverCours"),
+                      mrOk);
+  BtnEnlever->SetVisible(saisie.Mode != 4 || saisie.RessourceRetirable);
+  BtnEnlever->OnClick = [this](TObject*) { enlever_ = true; };
+  const Integer haut = bas + 50;
+  BoutonValider->SetBounds(Largeur - 125, haut, 110, 26);
+  BtnEnlever->SetBounds(BoutonValider->Left() - 120, haut, 110, 26);
+  BoutonAnnuler->SetBounds((BtnEnlever->Visible() ? BtnEnlever->Left() : BoutonValider->Left()) - 120, haut, 110, 26);
+  SetClientHeight(haut + 36);
+  VerifierValidationPossible();
+}
+
+void TFicheSaisieDomaine::VerifierValidationPossible() {
+  TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1);
+  const TypeDomaineHebdomadaire semaines = l1 ? l1->Domaine() : TypeDomaineHebdomadaire();
+  const Integer valeur = l1 ? l1->Valeur() : 0;
+  const TBoutonsSaisieDomaine b =
+      BoutonsSaisieDomaine(saisie_.Mode, semaines, CheckBoxRendreCumulable->Visible() && CheckBoxRendreCumulable->Checked(),
+                           [&] { return NiveauChangement(saisie_.Mode, semaines, valeur); });
+  BoutonValider->SetEnabled(b.Valider);
+  BtnEnlever->SetEnabled(b.Enlever);
+}
+
+void TFicheSaisieDomaine::Lire(TSaisiePeriode& saisie) const {
+  if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1)) {
+    saisie.Semaines = l1->Domaine();
+    if (saisie.Mode == 2) saisie.NombreSeances = l1->Valeur();
+  }
+  saisie.RendreCumulable = CheckBoxRendreCumulable->Visible() && CheckBoxRendreCumulable->Checked();
+  saisie.Supprimer = enlever_;
+}
+
+bool SaisirDomaine(TSaisiePeriode& saisie) {
+  auto* f = NewForm<TFicheSaisieDomaine>(Application, saisie);
+  AppliquerDonneesSkin(f, 1);
+  const bool ok = f->ShowModal() == mrOk;
+  if (ok) f->Lire(saisie);
+  f->Free();
+  return ok;
+}
+
+void InstallerSaisieDomaine() { ServicesAffDomaine.SaisirPeriode = SaisirDomaine; }
+
+void DesinstallerSaisieDomaine() { ServicesAffDomaine.SaisirPeriode = nullptr; }

@@ -1,0 +1,44 @@
+// The week-domain dialog: the weeks the planner chooses when a change of
+// weeks cannot be applied directly (mode 2 the potential weeks and session
+// count of a mobile course, 3 the period of a course, 4 the weeks of one
+// resource of a course). The message explains the situation; a second row
+// shows the weeks the diagnostics mark at the course's place; Valider is
+// enabled only for an acceptable choice (BoutonsSaisieDomaine, the change
+// graded by the course-week trial in modes 2 and 3); the course can be made
+// cumulable, or the course or the resource removed instead.
+#pragma once
+
+#include "data/courses/SupAffDomaine.h"
+#include "ui/skin/FormArrondie.h"
+
+class TLabel;
+class TQSSkinCheckBox;
+class TQSSkinObjetDomaine;
+class TQSbsSkinButton;
+
+class TFicheSaisieDomaine : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSaisieDomaine, TQSSkinFormArrondie)
+ public:
+  TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode& saisie);
+  TLabel *LabelMessage = nullptr, *LabelAide = nullptr;
+  TQSSkinObjetDomaine* DomaineEnSaisie = nullptr;
+  TQSSkinCheckBox* CheckBoxRendreCumulable = nullptr;
+  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr, *BtnEnlever = nullptr;
+  // Enables the buttons for the weeks of row 1.
+  void VerifierValidationPossible();
+  // What the dialog gives back on OK.
+  void Lire(TSaisiePeriode& saisie) const;
+  bool Enlever() const { return enlever_; }
+
+ private:
+  TSaisiePeriode saisie_;
+  bool enlever_ = false;
+};
+
+// Shows the dialog; on OK the weeks, the session count (mode 2), the
+// make-cumulable and remove choices are given back.
+bool SaisirDomaine(TSaisiePeriode& saisie);
+
+// Fills ServicesAffDomaine.SaisirPeriode.
+void InstallerSaisieDomaine();
+void DesinstallerSaisieDomaine();

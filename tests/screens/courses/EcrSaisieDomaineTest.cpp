@@ -1,0 +1,69 @@
+// The week-domain dialog offscreen: its buttons by mode and weeks, the
+// make-cumulable box, the diagnostic row, what it gives back.
+#include <gtest/gtest.h>
+
+#include "data/courses/CoursDeTest.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "screens/courses/EcrSaisieDomaine.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace ecrsaisiedomainetest {
+
+class SaisieDomaine : public coursdetest::BaseDeCours {
+ protected:
+  TFicheSaisieDomaine* Fiche(Integer mode, const TypeDomaineHebdomadaire& semaines, bool diagnostic = false) {
+    TSaisiePeriode s;
+    s.Mode = mode;
+    s.Semaines = semaines;
+    s.AvecDiagnostic = diagnostic;
+    s.Refusees = Semaines(3, 4);
+    s.NombreSeances = 6;
+    s.RessourceRetirable = true;
+    fiche_ = NewForm<TFicheSaisieDomaine>(nullptr, s);
+    return fiche_;
+  }
+  void TearDown() override {
+    if (fiche_) fiche_->Free();
+    BaseDeCours::TearDown();
+  }
+  TFicheSaisieDomaine* fiche_ = nullptr;
+};
+
+TEST_F(SaisieDomaine, LesBoutonsSelonLeMode) {
+  Cours(Semaines(1, 10));  // the current course
+  // Mode 3 with the course's own weeks: the change is acceptable.
+  TFicheSaisieDomaine* f = Fiche(3, Semaines(1, 10));
+  EXPECT_TRUE(f->BoutonValider->Enabled());
+  EXPECT_FALSE(f->BtnEnlever->Enabled());
+  EXPECT_EQ(f->DomaineEnSaisie->NombreDomaines(), 1);
+  // Emptied: Valider disabled, the removal offered.
+  f->DomaineEnSaisie->Domaine(1)->SetDomaine({});
+  f->VerifierValidationPossible();
+  EXPECT_FALSE(f->BoutonValider->Enabled());
+  EXPECT_TRUE(f->BtnEnlever->Enabled());
+  // Made cumulable, Valider comes back... but not without weeks in mode 3.
+  f->CheckBoxRendreCumulable->SetChecked(true);
+  EXPECT_FALSE(f->BoutonValider->Enabled());
+  f->Free();
+  fiche_ = nullptr;
+
+  // Mode 4: any weeks are accepted; a diagnostic row under the edited one.
+  f = Fiche(4, Semaines(2, 5), true);
+  EXPECT_TRUE(f->BoutonValider->Enabled());
+  EXPECT_FALSE(f->CheckBoxRendreCumulable->Visible());
+  EXPECT_EQ(f->DomaineEnSaisie->NombreDomaines(), 2);
+  EXPECT_EQ(f->DomaineEnSaisie->Domaine(2)->SemainesSignalees(), Semaines(3, 4));
+  f->DomaineEnSaisie->Domaine(1)->SetDomaine(Semaines(7, 8));
+  TSaisiePeriode lue;
+  lue.Mode = 4;
+  f->Lire(lue);
+  EXPECT_EQ(lue.Semaines, Semaines(7, 8));
+  EXPECT_FALSE(lue.Supprimer);
+  EXPECT_FALSE(lue.RendreCumulable);
+}
+
+}  // namespace ecrsaisiedomainetest
