@@ -15,6 +15,7 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
 #include "screens/curricula/subdivision/FicheAffEleves.h"
+#include "screens/curricula/subdivision/FicheAffichageComposantes.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
@@ -242,6 +243,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},
+      {"TFicheAffichageComposantes", TFicheAffichageComposantes::StaticClass()},
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},

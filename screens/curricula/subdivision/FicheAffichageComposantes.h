@@ -1,0 +1,45 @@
+// The components display of the groups tab: the classes, TD parts and
+// option parts of the one group selected in the groups list, with their
+// headcounts; the delete key takes the selected components out of the
+// group after a question. The rows are data/courses/SupPartition.h's
+// (ChargerComposantesDeGroupe). Qt-free.
+#pragma once
+
+#include "display/AffichageZV.h"
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+
+class TLabel;
+class TQSPanelTitre;
+class TQSSkinListe;
+class TOWKCustomList;
+struct TRect;
+
+class TFicheAffichageComposantes : public TQSSkinFrame, public IAffichageFiche {
+  Q_CLASS(TFicheAffichageComposantes, TQSSkinFrame)
+ public:
+  explicit TFicheAffichageComposantes(TComponent* owner = nullptr);
+
+  // IAffichageFiche.
+  void LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) override;
+  void Positionner(const TypeTailleAffichage& taille, TZoneAffichage& zone, TRect& rectangle) override;
+  void InitialiserFiche() override {}
+  void Terminer() override {}
+  void Actualiser(Byte mode) override;
+
+  // The group shown (0: not exactly one group selected).
+  Cardinal Groupe() const { return groupe_; }
+  // The delete key: the question, then the selected components out.
+  bool RetirerComposantesSelectionnees();
+
+  TLabel* LabelMessageAucuneSelection = nullptr;
+  TQSPanelTitre* TitreListeComposantes = nullptr;
+  TQSSkinListe* ListeComposantes = nullptr;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void DessinerCellule(TOWKCustomList* liste, bool effectif, Integer row, const TRect& rect);
+  Cardinal groupe_ = 0;
+};
