@@ -8,6 +8,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/SupTriListes.h"
 #include "viewmodel/TablesColonnes.h"
@@ -109,7 +110,48 @@ void TGestionnaireColonnes::RemplirColonnes(TDessinColonne entete) {
     if (l->NombreTris() > 0) AfficherTris();
     l->SetVisible(true);
   }
+  PreparerListesTransfert();
   RemplirTransfert();
+}
+
+void TGestionnaireColonnes::PreparerListesTransfert() {
+  if (!transfert_) return;
+  for (bool destination : {false, true}) {
+    TQSSkinListe* l = destination ? transfert_->ListeDestination() : transfert_->ListeOrigine();
+    if (!l) continue;
+    l->SupprimerColonnes();
+    const std::string titre = TraduireCle(destination ? "EcrPrLstImprimees" : "SupConstDisponibles1");
+    const Integer code = LargeurColonneCode;
+    // The heading, bold, centred over both columns: drawn from the long
+    // column over the short one's width too.
+    auto entete = [titre, code](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+      TRect deux = r;
+      deux.Left -= code;
+      const TFontStyles avant = liste->Canvas()->Font()->Style();
+      liste->Canvas()->Font()->SetStyle({fsBold});
+      EcrireTexteCellule(liste->Canvas(), deux, 3, DT_CENTER | DT_VCENTER, titre, 0);
+      liste->Canvas()->Font()->SetStyle(avant);
+    };
+    auto cellule = [this, destination](bool court) {
+      return [this, destination, court](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+        const auto& elements = destination ? transfert_->ElementsDestination() : transfert_->ElementsOrigine();
+        const Integer n = Integer(row) - liste->FixedRows() + 1;
+        if (n < 1 || n > Integer(elements.size()) || !TableColonnes) return;
+        TGardeColonne garde;
+        if (!LireEntree(elements[std::size_t(n - 1)])) return;
+        PreparerColonne();
+        const std::string texte = court ? TitreCourtColonne() : TitreLongColonne();
+        const bool obligatoire = destination && ColonneObligatoire();
+        const TColor avant = liste->Canvas()->Font()->Color();
+        if (obligatoire) liste->Canvas()->Font()->SetColor(clRed);
+        EcrireTexteCellule(liste->Canvas(), r, 3, DT_LEFT | DT_VCENTER, texte, 0);
+        liste->Canvas()->Font()->SetColor(avant);
+      };
+    };
+    l->AjouterColonne(destination ? "3" : "1", LargeurColonneCode, {}, {}, cellule(true), {});
+    l->AjouterColonne(destination ? "4" : "2", std::max(20, l->Width() - LargeurColonneCode - 18), entete, {},
+                      cellule(false), {});
+  }
 }
 
 void TGestionnaireColonnes::OrdonnerListe() {

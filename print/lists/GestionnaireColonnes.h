@@ -120,6 +120,9 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
  private:
   Cardinal SelectionDestination() const;
   void OrdonnerListe();
+  // The chooser's two lists: short and long titles (mandatory ones in red
+  // on the printed side) under the headings "Disponibles" / "Imprimées".
+  void PreparerListesTransfert();
   TQSSkinTransfert* transfert_;
   Byte genreListe_;
   TQSSkinListeParametrable* arrangement_;

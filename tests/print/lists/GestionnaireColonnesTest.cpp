@@ -13,7 +13,9 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
@@ -94,6 +96,17 @@ TEST_F(GestionnaireColonnesMatieres, OfferedAndMandatoryColumns) {
 TEST_F(GestionnaireColonnesMatieres, TheChooserInThePanelReachesTheManager) {
   TGestionnaireColonnesMatiereListe g(choix_);
   g.RemplirColonnes();
+  // The chooser's lists: short and long titles, painted.
+  for (TQSSkinListe* l : {choix_->ListeOrigine(), choix_->ListeDestination()}) {
+    ASSERT_EQ(l->NombreColonnes(), 2);
+    EXPECT_EQ(l->LargeurColonne(1), 45);
+  }
+  EXPECT_EQ(choix_->ListeDestination()->NomColonne(2), "4");
+  fiche_.SetBounds(0, 0, 555, 635);
+  fiche_.Show();
+  auto image = qttest::WhiteBitmap(choix_->ListeDestination()->Width(), choix_->ListeDestination()->Height());
+  EXPECT_TRUE(choix_->ListeDestination()->WSHandle()->PaintTo(*image));
+  fiche_.Hide();
   panneau_->DefinirGestionnaireColonnes(&g);
   // Everything to the printed side, then everything back: the name stays.
   choix_->AjouterTout();
