@@ -16,6 +16,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/EcrTaill.h"
@@ -104,15 +105,31 @@ void TFicheAffichageModule::Disposer() {
 void TFicheAffichageModule::InitialiserFiche() {
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffModuleMessageAucuneSelection"));
   TOWKOptions options{AvecMultiSelec};
-  if (ModeTravail != ModeConsultation) options.Include(AvecSuppression);
+  const bool modification = ModeTravail != ModeConsultation;
+  if (modification) options.Include(AvecSuppression);
+  // The creation line adds subjects to the selected modules.
+  const bool creation = modification && DroitModifierCursus();
+  if (creation) {
+    options.Include(AvecCreation);
+    ListeModule->SetLibelleCreationCourt(TraduireCle("EcrAffModuleAjouterUneMatiere"));
+    ListeModule->SetLibelleCreationLong(TraduireCle("EcrAffModuleAjouterUneMatiere"));
+  }
+  ListeModule->SetFixedRows(creation ? 2 : 1);
   ListeModule->SetOWKOptions(options);
   ListeModule->SupprimerColonnes();
   auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
     DessinerCellule(l, col, row, r);
   };
   auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, col, r); };
+  TEditionColonne ajout;
+  if (creation)
+    ajout = [this](TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      if (l->ModeInteraction != ModeListeCreation) return;
+      if (AfficherSelectionModule(Modules(), GenreApportModule)) Actualiser(0);
+    };
   for (const char* nom : {"1", "2", "3"})
-    ListeModule->AjouterColonne(nom, nom[0] == '1' ? 84 : 42, titre, nullptr, cellule, nullptr);
+    ListeModule->AjouterColonne(nom, nom[0] == '1' ? 84 : 42, titre, nullptr, cellule, nom[0] == '1' ? ajout : nullptr);
   ListeModule->OnClick = [this](TObject*) {
     if (ListeModule->NombreLignesSelectionnees() > 0) BasculerLigne(ListeModule->LigneSelectionnee(1));
   };

@@ -65,7 +65,7 @@ TEST_F(FicheAffichageModuleTest, RowsOfTheSelectedModules) {
   auto* f = Creer({base_.M1, m3_});
   EXPECT_TRUE(FicheModulesExisteHook());
   // Two groups, two rows (level 2 by default).
-  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 4);
+  EXPECT_EQ(f->ListeModule->RowCount(), 2 + 4);  // the title and the creation line
   EXPECT_FALSE(f->LabelMessageAucuneSelection->Visible());
   fenetre_->Show();
   Application->ProcessMessages();
@@ -82,14 +82,14 @@ TEST_F(FicheAffichageModuleTest, RowsOfTheSelectedModules) {
 #endif
   // The first group closed.
   f->BasculerLigne(1);
-  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 3);
+  EXPECT_EQ(f->ListeModule->RowCount(), 2 + 3);
   // The subject-and-typology row selected and deleted for both modules.
   f->Actualiser(0);
   f->ListeModule->SelectionnerLigne(2);
   f->SupprimerSelection();
   EXPECT_FALSE(AllerApportMatiere(GenreApportModule, base_.M1, 4, base_.Cours));
   EXPECT_FALSE(AllerApportMatiere(GenreApportModule, m3_, 4, base_.Cours));
-  EXPECT_EQ(f->ListeModule->RowCount(), 1 + 2);
+  EXPECT_EQ(f->ListeModule->RowCount(), 2 + 2);
   delete f;
   EXPECT_FALSE(FicheModulesExisteHook());
   DesinstallerEcransCursus();

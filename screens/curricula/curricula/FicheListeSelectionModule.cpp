@@ -1,0 +1,240 @@
+#include "screens/curricula/curricula/FicheListeSelectionModule.h"
+
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/EcransHooks.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/DispositionMessage.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/SelectionModules.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19;
+constexpr Integer LargeurCoche = 25;
+constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+// Below this size the loaded picture is the loader's blank stand-in.
+constexpr Integer TailleMinimaleCoche = 4;
+
+TDessinColonne TitreColonne(const char* cle) {
+  return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+    l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, cle ? TraduireCle(cle) : "", 2);
+  };
+}
+
+TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer w, Integer h) {
+  auto* l = new TQSSkinListe(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, w, h);
+  l->SetFixedCols(0);
+  l->SetFixedRows(1);
+  l->SetDefaultRowHeight(HauteurLigne);
+  l->SetScrollBars(ssVertical);
+  return l;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  b->SetBounds(x, y, 90, 26);
+  return b;
+}
+
+std::string TexteStructure(Byte categorie) {
+  switch (categorie) {
+    case 1: return TraduireCle("SupConstClasse");
+    case 2: return TraduireCle("SupConstParties");
+    case 3: return TraduireCle("SupConstOption1");
+  }
+  return {};
+}
+
+}  // namespace
+
+TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  Font()->SetName("Arial");
+  SetClientWidth(680);
+  SetClientHeight(440);
+  ListeSelectionMatiere = Liste(this, 8, 30, LargeurCoche + 285 + 22, 360);
+  ListeSelectionType = Liste(this, 350, 30, LargeurCoche + 159 + 125 + 22, 360);
+  ListeSelectionMatiere->SetOWKOptions(TOWKOptions{});
+  ListeSelectionType->SetOWKOptions(TOWKOptions{});
+  CBUniquementLesExtraites = new TQSCheckBox(this);
+  CBUniquementLesExtraites->SetParent(this);
+  CBUniquementLesExtraites->SetBounds(8, 400, 250, 20);
+  CBUniquementLesExtraites->SetCaption(TraduireCle("EcrSelecUniquementExtraites"));
+  CBUniquementLesExtraites->OnClick = [this](TObject*) { Remplir(); };
+  LabelTri = new TLabel(this);
+  LabelTri->SetParent(this);
+  LabelTri->SetBounds(8, 8, 330, 18);
+  BtnValider = Bouton(this, 680 - 8 - 90, 406);
+  BtnValider->SetCaption(TraduireCle("SupConstValider"));
+  BtnValider->SetDefault(true);
+  BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
+  BtnAnnuler = Bouton(this, 680 - 16 - 180, 406);
+  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
+  SetCaption(TraduireCle("EcrLstSelectionModuleTitre"));
+  coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  if (coche_ && coche_->Width() < TailleMinimaleCoche) coche_.reset();
+  auto matiere = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerMatiere(l, col, row, r);
+  };
+  auto type = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerType(l, col, row, r);
+  };
+  ListeSelectionMatiere->AjouterColonne("Coche", LargeurCoche, TitreColonne(nullptr), nullptr, matiere, nullptr);
+  ListeSelectionMatiere->AjouterColonne("CodeNom", 285, TitreColonne("SupConstMatieres1"), nullptr, matiere, nullptr);
+  ListeSelectionType->AjouterColonne("Coche", LargeurCoche, TitreColonne(nullptr), nullptr, type, nullptr);
+  ListeSelectionType->AjouterColonne("Type", 159, TitreColonne("SupConstType1"), nullptr, type, nullptr);
+  ListeSelectionType->AjouterColonne("Structure", 125, TitreColonne("SupConstStructure"), nullptr, type, nullptr);
+  ListeSelectionMatiere->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    const TListCoord c = ListeSelectionMatiere->CelluleEnPosition(x, y, ListeSelectionMatiere->CalculerDimensions());
+    if (c.Y >= ListeSelectionMatiere->FixedRows()) CliquerMatiere(ListeSelectionMatiere->Liste()->LigneDonnee(c.Y), c.X == 0);
+  };
+  ListeSelectionType->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    const TListCoord c = ListeSelectionType->CelluleEnPosition(x, y, ListeSelectionType->CalculerDimensions());
+    if (c.Y >= ListeSelectionType->FixedRows() && c.X == 0) CliquerType(ListeSelectionType->Liste()->LigneDonnee(c.Y));
+  };
+  Remplir();
+}
+
+TFicheListeSelectionModule::~TFicheListeSelectionModule() { LibererSelectionModule(); }
+
+void TFicheListeSelectionModule::Remplir() {
+  RemplirSelectionModule(CBUniquementLesExtraites->Checked());
+  ListeSelectionMatiere->ActualiserNombreLignes(NombreLignesSelectionVisibles(), 0, 0);
+  ListeSelectionType->ActualiserNombreLignes(TableSelectionTypes ? Integer(XiNombreFiches(TableSelectionTypes)) : 0, 0,
+                                             0);
+  LabelTri->SetCaption(std::string(7, ' ') + TraduireCle(TriSelectionParCode ? "EcrSelecTriParCode" : "EcrSelecTriParNom"));
+  MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionModule::CliquerMatiere(Integer ligne, bool surCoche) {
+  const Cardinal n = TableSelectionMatieres ? XiFicheALaPosition(TableSelectionMatieres, Cardinal(ligne), 1) : 0;
+  LigneSelectionMatiere l{};
+  if (n == 0 || !XiCopierFiche(TableSelectionMatieres, n, &l)) return;
+  if (l.Matiere == 0)
+    BasculerGroupeSelection(n);
+  else if (surCoche)
+    BasculerCocheSelection(n);
+  ListeSelectionMatiere->ActualiserNombreLignes(NombreLignesSelectionVisibles(), 0, 0);
+  MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionModule::CliquerType(Integer ligne) {
+  const Cardinal n = TableSelectionTypes ? XiFicheALaPosition(TableSelectionTypes, Cardinal(ligne), 1) : 0;
+  if (n == 0) return;
+  BasculerCocheType(n);
+  ListeSelectionType->Invalidate();
+  MettreAJourBtnValider();
+}
+
+void TFicheListeSelectionModule::MettreAJourBtnValider() { BtnValider->SetEnabled(SelectionModuleValidable()); }
+
+void TFicheListeSelectionModule::BtnValiderClick(TObject*) {
+  const TResultatSelectionModule r = ValiderSelectionModule(Elements, Genre);
+  if (r.Refus > 0)
+    AfficherMessage(true, MessageEchecSelectionModule(r, Elements, Genre),
+                    TraduireCle("EcrLstSelectionModificationImpossible"), GMS_Information, BMS_Ok);
+  if (r.Essais > r.Refus) SignalerModificationDonnees();
+  SetModalResult(mrOk);
+}
+
+void TFicheListeSelectionModule::DessinerCoche(TOWKCustomList* l, TRect& r, bool coche) {
+  TCanvas* c = l->Canvas();
+  c->Brush()->SetColor(clWhite);
+  c->FillRect(r);
+  if (!coche) return;
+  const Integer cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+  if (coche_) {
+    c->Draw(cx - coche_->Width() / 2, cy - coche_->Height() / 2, coche_.get());
+    return;
+  }
+  c->Pen()->SetColor(TColor(0x00A000));
+  c->Pen()->SetWidth(2);
+  c->MoveTo(cx - 5, cy);
+  c->LineTo(cx - 1, cy + 4);
+  c->LineTo(cx + 6, cy - 4);
+}
+
+void TFicheListeSelectionModule::DessinerMatiere(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  LigneSelectionMatiere m{};
+  if (!TableSelectionMatieres ||
+      !XiCopierFiche(TableSelectionMatieres, XiFicheALaPosition(TableSelectionMatieres, Cardinal(ligne), 1), &m))
+    return;
+  TCanvas* c = l->Canvas();
+  if (m.Matiere == 0) {
+    c->Brush()->SetColor(CouleurFondNiveau(l, 1, 2));
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    c->Font()->SetColor(clBlack);
+    DessinerTexteCellule(c, r, 2, GaucheCentre, col == 0 ? std::string() : TexteEnteteSelection(m), 2);
+    return;
+  }
+  if (col == 0) return DessinerCoche(l, r, m.Coche != 0);
+  c->Brush()->SetColor(CouleurLignesListe(l));
+  c->Font()->SetColor(clBlack);
+  DessinerTexteCellule(c, r, 2, GaucheCentre, NomMatiere(m.Matiere), 2);
+}
+
+void TFicheListeSelectionModule::DessinerType(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  LigneSelectionType t{};
+  if (!TableSelectionTypes ||
+      !XiCopierFiche(TableSelectionTypes, XiFicheALaPosition(TableSelectionTypes, Cardinal(ligne), 1), &t))
+    return;
+  if (col == 0) return DessinerCoche(l, r, t.Coche != 0);
+  TFicheTypologie f{};
+  if (!TableTypologies() || !XiCopierFiche(TableTypologies(), t.Type, &f)) return;
+  TCanvas* c = l->Canvas();
+  if (col == 1) {
+    c->FillRect(r);
+    const TColor avant = c->Brush()->Color();
+    c->Brush()->SetColor(f.Couleur);
+    c->FillRect(TRect{r.Left + 2, r.Top + 2, r.Left + 12, r.Top + 16});
+    c->Brush()->SetColor(avant);
+    DessinerTexteCellule(c, TRect{r.Left + 16, r.Top, r.Right, r.Bottom}, 2, GaucheCentre, LireChaineCourte(f.Nom, 13), 2);
+    return;
+  }
+  DessinerTexteCellule(c, r, 2, GaucheCentre, TexteStructure(f.Categorie), 2);
+}
+
+bool AfficherSelectionModule(const std::vector<Cardinal>& elements, Byte genre) {
+  TFicheListeSelectionModule* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  if (!f) return false;
+  TComponentRef ref = f->Ref();
+  bool valide = false;
+  try {
+    f->Elements = elements;
+    f->Genre = genre;
+    valide = f->ShowModal() == mrOk;
+  } catch (...) {
+    if (ref) f->Free();
+    throw;
+  }
+  if (ref) f->Free();
+  return valide;
+}

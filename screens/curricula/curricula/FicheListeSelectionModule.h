@@ -1,0 +1,57 @@
+// The module and subject selection: the subjects grouped under header rows
+// (closed at first, opened by a click) and the course typologies, each with
+// a tick; validated, every ticked subject goes with every ticked typology
+// and a zero duration to every selected module (or curriculum), the
+// refusals counted in one message. The rules are the data half's
+// (viewmodel/SelectionModules.h). Qt-free.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/skin/FormArrondie.h"
+
+class TGraphic;
+class TLabel;
+class TOWKCustomList;
+class TQSCheckBox;
+class TQSSkinListe;
+class TQSbsSkinButton;
+
+class TFicheListeSelectionModule : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheListeSelectionModule, TQSSkinFormArrondie)
+ public:
+  explicit TFicheListeSelectionModule(TComponent* owner = nullptr);
+  ~TFicheListeSelectionModule() override;
+
+  TQSSkinListe* ListeSelectionMatiere = nullptr;
+  TQSSkinListe* ListeSelectionType = nullptr;
+  TQSCheckBox* CBUniquementLesExtraites = nullptr;
+  TLabel* LabelTri = nullptr;
+  TQSbsSkinButton* BtnValider = nullptr;
+  TQSbsSkinButton* BtnAnnuler = nullptr;
+
+  // The elements the subjects go to and their kind (GenreApportModule or
+  // GenreApportCursus), set before the dialog is shown.
+  std::vector<Cardinal> Elements;
+  Byte Genre = 2;
+
+  // Fills both lists again (the extracted-only box read).
+  void Remplir();
+  // A click on a subject row (data row from 1): a header opens or closes
+  // its group, a subject's tick column inverts its tick.
+  void CliquerMatiere(Integer ligne, bool surCoche);
+  void CliquerType(Integer ligne);
+  void MettreAJourBtnValider();
+  void BtnValiderClick(TObject* sender);
+
+ private:
+  void DessinerMatiere(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerType(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerCoche(TOWKCustomList* liste, TRect& rect, bool coche);
+  std::unique_ptr<TGraphic> coche_;
+};
+
+// The dialog for the elements of the kind; answers whether it was validated.
+bool AfficherSelectionModule(const std::vector<Cardinal>& elements, Byte genre);

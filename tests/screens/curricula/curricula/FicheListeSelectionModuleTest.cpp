@@ -1,0 +1,63 @@
+// The module and subject selection dialog over the curricula base
+// (tests/viewmodel/BaseCursusEssai.h): the closed groups, a group opened,
+// ticks, the validate button, the validation adding the pairs, and a
+// render checked by pngcheck.
+#include "screens/curricula/curricula/FicheListeSelectionModule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/BaseCursusEssai.h"
+#include "viewmodel/SelectionModules.h"
+
+namespace fichelisteselectionmoduletest {
+
+class FicheListeSelectionModuleTest : public cursusessai::BaseCursus {
+ protected:
+  void TearDown() override {
+    Application->ProcessMessages();
+    cursusessai::BaseCursus::TearDown();
+  }
+};
+
+TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
+  const Cardinal m3 = cursusessai::NouveauModuleEssai("Pratique");
+  auto* f = NewForm<TFicheListeSelectionModule>(Application);
+  f->Elements = {m3};
+  f->Genre = GenreApportModule;
+  // One closed header; four typologies with a structure.
+  EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 1);
+  EXPECT_EQ(f->ListeSelectionType->RowCount(), 1 + 4);
+  EXPECT_FALSE(f->BtnValider->Enabled());
+  f->CliquerMatiere(1, false);
+  EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 9);
+  f->CliquerMatiere(2, true);  // Matiere 2
+  f->CliquerType(1);           // the first typology in name order
+  EXPECT_TRUE(f->BtnValider->Enabled());
+  f->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "SelectionModule");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "SelectionModule.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  f->BtnValiderClick(nullptr);
+  EXPECT_EQ(f->ModalResult(), mrOk);
+  EXPECT_EQ(NombreApportsMatiereElement(m3, GenreApportModule), 1);
+  f->Free();
+}
+
+}  // namespace fichelisteselectionmoduletest
