@@ -329,8 +329,16 @@ std::vector<std::string> TImprimableEmploi::LignesComplement(TBlocImpression& bl
   const TEntreeGrille* e = SourceEmploi().EntreeCourante();
   if (!e) return lignes;
   const Byte genre = SourceEmploi().Genre();
-  if ((genre == 2 || genre == 6) && OptionsEmploi().PeriodesCalendrierEnBasPage)
-    PeriodesCalendrierRessource(e->Ressource, lignes);
+  if (genre == 2 && OptionsEmploi().PeriodesCalendrierEnBasPage) PeriodesCalendrierRessource(e->Ressource, lignes);
+  if (genre == 6 && OptionsEmploi().PeriodesCalendrierEnBasPage) {
+    // Each distinct calendar of the student's classes once.
+    for (Cardinal r : e->Ressources) {
+      std::vector<std::string> autres;
+      PeriodesCalendrierRessource(r, autres);
+      if (!autres.empty() && std::search(lignes.begin(), lignes.end(), autres.begin(), autres.end()) == lignes.end())
+        lignes.insert(lignes.end(), autres.begin(), autres.end());
+    }
+  }
   if (genre == 1 && OptionsEmploi().CompositionRegroupements) {
     // The members' names joined by ", ", broken after the commas.
     std::string membres;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
@@ -9,6 +10,8 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Calendrier.h"
@@ -95,9 +98,37 @@ Integer TRessourcesGrilles::Preparer(const TOptionsImprimableGrille& options) {
   const TTableauIndices& choisies = RessourcesAImprimer();
   if (choisies.NombreElements() == 0) return 0;
   Vider();
-  for (Integer i = 1; i <= choisies.NombreElements(); ++i) {
-    const Cardinal r = choisies.Element(i);
-    AjouterEntrees(o, r, {r});
+  if (genre_ == 6) {
+    // Students in name order, each with his classes and parts.
+    struct Eleve {
+      Cardinal Numero;
+      std::string Nom, Prenom;
+      std::vector<Cardinal> Ressources;
+    };
+    std::vector<Eleve> eleves;
+    {
+      TGardePosition garde(UniteEleves);
+      TGardePosition gardeRessource(UniteRessources);
+      for (Integer i = 1; i <= choisies.NombreElements(); ++i) {
+        const Cardinal n = choisies.Element(i);
+        if (!ExisteEleve(n) || !XiLire(Eleves(), n)) continue;
+        Eleve e{n, AnsiUpperCase(NomEleve()), AnsiUpperCase(PrenomEleve()), {}};
+        PourChaqueRessourceDeEleve(n, [&] {
+          e.Ressources.push_back(XiNumeroCourant(::Ressources()));
+          return false;
+        });
+        eleves.push_back(std::move(e));
+      }
+    }
+    std::stable_sort(eleves.begin(), eleves.end(), [](const Eleve& a, const Eleve& b) {
+      return std::tie(a.Nom, a.Prenom, a.Numero) < std::tie(b.Nom, b.Prenom, b.Numero);
+    });
+    for (const Eleve& e : eleves) AjouterEntrees(o, e.Numero, e.Ressources);
+  } else {
+    for (Integer i = 1; i <= choisies.NombreElements(); ++i) {
+      const Cardinal r = choisies.Element(i);
+      AjouterEntrees(o, r, {r});
+    }
   }
   courante_ = -1;
   fin_ = 0;
@@ -123,8 +154,8 @@ bool TRessourcesGrilles::GrilleAvecCours(const TOptionsImprimableEmploi& o, Card
 
 void TRessourcesGrilles::AjouterEntrees(const TOptionsImprimableEmploi& o, Cardinal ressource,
                                         const std::vector<Cardinal>& ressources) {
-  Byte genre = 0;
-  {
+  Byte genre = 6;
+  if (genre_ != 6) {
     TGardePosition garde(UniteRessources);
     if (!LireRessourceCours(ressource)) return;
     genre = ::Ressources()->Genre >= 1 && ::Ressources()->Genre <= 5 ? ::Ressources()->Genre : 0;
@@ -385,9 +416,29 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
   const auto* o = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
   if (!e || !o) return "";
   const Byte C = o->ContenuTitre;
-  std::string titre = DesignationTitre(e->Ressource, C, o->ComplementTitre);
+  std::string titre;
   Integer periode = -1;
-  const bool avecPeriode = (C & TitrePeriodes) && PeriodeDeCalendrier(e->Domaine, e->Ressource, periode);
+  bool avecPeriode = false;
+  if (e->Genre == 6) {
+    // The student, then his classes' designations between brackets.
+    {
+      TGardePosition garde(UniteEleves);
+      if (XiLire(Eleves(), e->Ressource)) titre = Rogner(NomPrenomEleve());
+    }
+    std::string classes;
+    for (Cardinal r : e->Ressources) {
+      TGardePosition garde(UniteRessources);
+      if (!LireRessourceCours(r) || ::Ressources()->Genre != GenreClasse) continue;
+      const std::string d = DesignationTitre(r, C, o->ComplementTitre);
+      if (d.empty()) continue;
+      classes += (classes.empty() ? "" : ", ") + d;
+      if (!avecPeriode && (C & TitrePeriodes)) avecPeriode = PeriodeDeCalendrier(e->Domaine, r, periode);
+    }
+    if (!classes.empty()) titre += " (" + classes + ")";
+  } else {
+    titre = DesignationTitre(e->Ressource, C, o->ComplementTitre);
+    avecPeriode = (C & TitrePeriodes) && PeriodeDeCalendrier(e->Domaine, e->Ressource, periode);
+  }
   const bool unSeul = force || UnSeulIntervalle(e->Domaine);
   if (C & TitreDates) {
     if (e->Valeur != 0) {
@@ -516,7 +567,15 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponib
   const Integer colonnes = coords.NombreColonnes(), lignes = coords.NombreLignes();
   m->Dimensionner(colonnes, lignes);
   if (!(montrees & (DispoIndisponibilites | DispoVoeux))) return m;
-  const std::vector<Cardinal> ressources{e->Ressource};
+  // A student's availability is that of his classes.
+  std::vector<Cardinal> ressources{e->Ressource};
+  if (e->Genre == 6) {
+    ressources.clear();
+    for (Cardinal r : e->Ressources) {
+      TGardePosition garde(UniteRessources);
+      if (LireRessourceCours(r) && ::Ressources()->Genre == GenreClasse) ressources.push_back(r);
+    }
+  }
   const Integer parJour = std::max<Integer>(PlacesParJour(), 1);
   const std::vector<Integer>& tranches = coords.Tranches();
   for (Integer c = 0; c < colonnes && c < Integer(tranches.size()); ++c) {

@@ -11,6 +11,8 @@
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupParco.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -47,6 +49,13 @@ class ImprimableEmploiTest : public ::testing::Test {
     for (Cardinal r : ressources) t.Ajouter(r);
     s.DefinirRessources(t);
     return s.Preparer(o);
+  }
+  // A student of a class.
+  Cardinal Eleve(const std::string& nom, const std::string& prenom, Cardinal classe) {
+    EXPECT_TRUE(CreerEleve(nom, prenom, 0));
+    const Cardinal e = XiNumeroCourant(Eleves());
+    EXPECT_TRUE(AjouterRelationRessourceEleve(classe, e));
+    return e;
   }
   grilleessai::TBaseGrille base_;
 };
@@ -166,7 +175,9 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
     Byte genre;
     std::vector<Cardinal> ressources;
     const char* titre;
-  } genres[] = {{0, {base_.Professeur}, "Martin"}, {2, {base_.Classe1, base_.Classe2}, "6B"}};
+  } genres[] = {{0, {base_.Professeur}, "Martin"},
+                {2, {base_.Classe1, base_.Classe2}, "6B"},
+                {6, {Eleve("Durand", "Lucie", base_.Classe1), Eleve("Abel", "Marc", base_.Classe2)}, "Abel Marc (6B)"}};
   for (const Genre& g : genres) {
     for (Byte grille = 0; grille <= 4; ++grille) {
       for (bool parRessource : {false, true}) {
