@@ -405,9 +405,11 @@ struct TDemandeSelection {
 };
 // Fills TableSelection for the kind from the open base with the settings
 // in use (RemplirSelection); answers whether the nothing-found flag was
-// cleared. Kinds 2 to 7 list the resources in name order (families are not
-// offered as sort headings yet: a family choice sorts by name).
+// cleared. With a family chosen (FamilleTri) the rows fall under the
+// headings of its sub-families, those without one first.
 bool RemplirSelection(const TDemandeSelection& demande, const TypeReglagesSelection& reglages);
+// The family record of the settings' family rank for the kind; 0 none.
+Cardinal FamilleDeTri(Integer genre, const TypeReglagesSelection& reglages);
 // The course context the preparation adapts the settings to, read from the
 // course data in use.
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions);

@@ -13,6 +13,7 @@
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupApports.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsMatieres.h"
@@ -170,6 +171,39 @@ Integer SiteCommunDesCours(const DonneesFicheCours& fiche) {
   return meme ? Integer(commun) : SiteIndefiniSelection;
 }
 
+Cardinal FamilleDeTri(Integer genre, const TypeReglagesSelection& reglages) {
+  if (reglages.FamilleTri == 0 || !Familles()) return 0;
+  const Byte type = TypeFamilleSelection(genre);
+  SauverPointeurFamille();
+  Cardinal famille = 0;
+  if (ExisteFamilleDeRang(reglages.FamilleTri, type) && AllerFamilleDeRang(reglages.FamilleTri, type))
+    famille = XiNumeroCourant(Familles());
+  RestaurerPointeurFamille();
+  return famille;
+}
+
+namespace {
+
+// The sub-families of a family in rank order, for its headings.
+std::vector<TSousFamilleSelection> SousFamillesDeTri(Cardinal famille) {
+  std::vector<TSousFamilleSelection> r;
+  if (famille == 0 || !SousFamilles()) return r;
+  SauverPointeurSousFamille();
+  const Integer n = NombreSousFamillesDeFamille(famille);
+  for (Integer rang = 1; rang <= n; ++rang)
+    if (AllerSousFamilleDeRang(rang, famille)) r.push_back({rang, XiNumeroCourant(SousFamilles())});
+  RestaurerPointeurSousFamille();
+  return r;
+}
+
+Cardinal SousFamilleDe(Cardinal famille, Cardinal element) {
+  return famille != 0 && RelationsFamille() ? SousFamilleDElement(famille, element) : 0;
+}
+
+Integer RangDe(Cardinal sousFamille) { return sousFamille != 0 ? RangSousFamille(sousFamille) : 0; }
+
+}  // namespace
+
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions) {
   TContextePreparation c;
   c.ContexteCours = contexteCours;
@@ -199,6 +233,9 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
   contexte.UsageListesFiche = ServicesSelection.UsageListesFiche();
   if (d.Genre == GS_Liste) return true;
 
+  const Cardinal famille = FamilleDeTri(d.Genre, reglages);
+  contexte.AvecFamille = famille != 0;
+
   if (d.Genre == GS_Matieres) {
     if (!TableMatieres()) return false;
     const Cardinal sansNom = NumeroMatiereSansNom();
@@ -226,14 +263,18 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
       const std::string texte =
           reglages.CritereTri == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
       const Integer bloc = RangInitiale(texte);
+      const Cardinal sousFamille = SousFamilleDe(famille, m);
       TypeLigneSelection l;
       l.Element = m;
       l.Selectionnable = l.Selectionnable2 = true;
-      l.Cle = CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, index)), bloc);
-      l.Visible = VisibiliteLigneSelection(contexte.RubriquesOuvertes, false, GS_Matieres, 0, 0, bloc);
+      l.Cle = famille != 0
+                  ? CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, IndexMatieres::NomCode)), RangDe(sousFamille))
+                  : CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, index)), bloc);
+      l.Visible =
+          VisibiliteLigneSelection(contexte.RubriquesOuvertes, famille != 0, GS_Matieres, 0, sousFamille, bloc);
       if (table.Ajouter(l)) contexte.Trouve = true;
     }
-    CreerRubriquesSelection(table, true, {});
+    CreerRubriquesSelection(table, famille == 0, SousFamillesDeTri(famille));
     return contexte.Trouve;
   }
 
@@ -283,7 +324,10 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
       if (cc.SansNom) continue;
       TClasseGroupe g;
       g.Classe = c;
-      g.Cle = CleTriRessource(cc.Cle, CS_Nom, false);
+      g.SousFamille = SousFamilleDe(famille, c);
+      cc.Cle.RangSousFamille = RangDe(g.SousFamille);
+      cc.Cle.PositionRelation = cc.Cle.Position;
+      g.Cle = CleTriRessource(cc.Cle, CS_Nom, famille != 0);
       g.VisiblePreference = cc.VisiblePreference;
       g.Extraite = cc.Extraite;
       std::vector<Cardinal> parties;
@@ -334,13 +378,24 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
     std::sort(partiesPrises.begin(), partiesPrises.end());
     RemplirClassesEtParties(table, reglages, contexte, classes, classesPrises, partiesPrises,
                             d.Genre == GS_ClassesDuGroupe);
+    if (famille != 0) CreerRubriquesSelection(table, false, SousFamillesDeTri(famille));
     return contexte.Trouve;
   }
 
   std::vector<TCandidatSelection> candidats;
-  for (Cardinal r : RessourcesDeGenre(genre)) candidats.push_back(Candidat(r));
+  for (Cardinal r : RessourcesDeGenre(genre)) {
+    TCandidatSelection c = Candidat(r);
+    c.SousFamille = SousFamilleDe(famille, r);
+    c.Cle.RangSousFamille = RangDe(c.SousFamille);
+    c.Cle.PositionRelation = c.Cle.Position;
+    candidats.push_back(c);
+  }
+  const auto rubriques = [&] {
+    if (famille != 0) CreerRubriquesSelection(table, false, SousFamillesDeTri(famille));
+  };
   if (!d.ContexteCours) {
     RemplirRessourcesSimples(table, reglages, contexte, candidats);
+    rubriques();
     return contexte.Trouve;
   }
 
@@ -366,6 +421,7 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
     c.CoursDansMatiere = !matieres.empty() && ExisteRelationProfesseurMatiere(matieres.front(), c.Ressource);
   }
   RemplirRessourcesPourCours(table, reglages, contexte, candidats);
+  rubriques();
   return contexte.Trouve;
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "application/ReglagesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "data/resources/Sites.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheAffichagePlanning.h"
@@ -105,10 +108,11 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   LabelMenu->SetParent(PanelTri);
   LabelMenu->SetBounds(21, 1, LargeurInitiale - 24, 14);
   LabelMenu->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
-    // Name, then the kind's other criteria, in turn.
-    const Integer dernier = Genre == GS_Matieres ? 1 : Genre == GS_Salles ? (SitesInstance() && SitesInstance()->SitesUtilises() ? 3 : 2) : 0;
-    const Integer suivant = Reglages.CritereTri >= dernier ? 0 : Reglages.CritereTri + 1;
-    ChangerLeTriDeLaSelection(-suivant);
+    // The sort choices in turn: name, the kind's other criteria, its families.
+    const std::vector<Integer> choix = ChoixTri();
+    const Integer courant = Reglages.FamilleTri != 0 ? Reglages.FamilleTri : -Reglages.CritereTri;
+    auto it = std::find(choix.begin(), choix.end(), courant);
+    ChangerLeTriDeLaSelection(it == choix.end() || it + 1 == choix.end() ? choix.front() : *(it + 1));
   };
 
   ListeSelection = new TQSSkinListe(this);
@@ -190,6 +194,11 @@ void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, boo
   SurChangementSelection = nullptr;
   BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   TableSelection().Vider();
+  if (genre == GS_Matieres) {
+    // Each user finds the subjects sorted as last chosen.
+    ReglagesSelection(genre).FamilleTri = ReglagesConserves.ValeursDialoguesSelection[0];
+    ReglagesSelection(genre).CritereTri = ReglagesConserves.ValeursDialoguesSelection[1];
+  }
   {
     // The kind's settings adapted for this preparation only.
     TPreparationSelection preparation(genre, ContextePreparationSelection(contexteCours, avecRestrictions));
@@ -239,6 +248,11 @@ void TFicheSelection::AppliquerCases() {
       TraduireCle(plusieurs ? "EcrSelecBtnPartiellementLibre" : "EcrSelecPartiellementLibreSurPeriode"));
   const bool sites = SitesInstance() && SitesInstance()->SitesUtilises();
   std::string libelle = TraduireCle(CleLibelleTri(Genre, Reglages, sites));
+  if (const Cardinal famille = FamilleDeTri(Genre, Reglages); famille != 0) {
+    SauverPointeurFamille();
+    if (XiLire(Familles(), famille)) libelle += " " + NomFamille();
+    RestaurerPointeurFamille();
+  }
   LabelMenu->SetCaption(libelle);
 }
 
@@ -346,13 +360,27 @@ void TFicheSelection::ActualiserLignes(Integer nombre, Integer lignePremiere) {
   if (visible) Show();
 }
 
+std::vector<Integer> TFicheSelection::ChoixTri() const {
+  std::vector<Integer> choix{0};
+  if (Genre == GS_Matieres) choix.push_back(-1);
+  if (Genre == GS_Salles) {
+    choix.push_back(-1);
+    choix.push_back(-2);
+    if (SitesInstance() && SitesInstance()->SitesUtilises()) choix.push_back(-3);
+  }
+  const Integer familles = Familles() ? NombreFamillesDeGenre(TypeFamilleSelection(Genre)) : 0;
+  for (Integer rang = 1; rang <= familles; ++rang) choix.push_back(rang);
+  return choix;
+}
+
 void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
   TypeReglagesSelection& stockes = ReglagesSelection(Genre);
-  Integer critere = CS_Nom;
+  Integer critere = CS_Nom, famille = tag > 0 ? tag : 0;
   if ((Genre == GS_Matieres && tag == -1) || (Genre == GS_Salles && tag >= -3 && tag <= -1)) critere = -tag;
-  if (critere == stockes.CritereTri && stockes.FamilleTri == 0) return;
+  if (critere == stockes.CritereTri && famille == stockes.FamilleTri) return;
   stockes.CritereTri = Reglages.CritereTri = critere;
-  stockes.FamilleTri = Reglages.FamilleTri = 0;
+  stockes.FamilleTri = Reglages.FamilleTri = famille;
+  if (Genre == GS_Matieres) ReglagesConserves.ValeursDialoguesSelection = {famille, critere};
   RubriquesOuvertes.clear();
   Remplir();
   AppliquerCases();

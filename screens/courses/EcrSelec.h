@@ -84,9 +84,13 @@ class TFicheSelection : public TQSSkinFormArrondie {
   void OuvrirRubriqueUnique();
   // The row count changed: the list emptied and sized again.
   void ActualiserLignes(Integer nombre, Integer lignePremiere);
-  // The sort chosen in the sort menu: tag 0 name, -1 code or capacity, -2
-  // occupation rate, -3 site.
+  // The sort chosen on the sort band: tag 0 name, -1 code or capacity, -2
+  // occupation rate, -3 site, n > 0 the family of rank n (its sub-families
+  // heading the list). The subjects' choice is the user's, kept in his
+  // settings.
   void ChangerLeTriDeLaSelection(Integer tag);
+  // The sort band's choices in turn, as tags.
+  std::vector<Integer> ChoixTri() const;
   // Whether a row of the list (from 1) may be validated.
   bool LigneValidable(Integer ligne) const;
   // The row at a list row of the kinds 1 to 11.

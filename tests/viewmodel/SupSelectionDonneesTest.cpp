@@ -8,6 +8,7 @@
 
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupPartition.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
@@ -85,6 +86,44 @@ TEST_F(SelectionDonnees, ExtractsOnlyWithTheEmptyChoice) {
   ASSERT_EQ(TableSelection().Nombre(), 1);
   EXPECT_EQ(TableSelection().Ligne(1).Element, RessourceSansNomDeGenre(GenreProfesseur));
   EXPECT_EQ(TableSelection().Ligne(1).Cle, 0);
+}
+
+// A family chosen: the rooms without a sub-family first, then each
+// sub-family's heading with its rooms.
+TEST_F(SelectionDonnees, RoomsUnderTheSubFamiliesOfAFamily) {
+  CreerTableFamilles();
+  CreerTableSousFamilles();
+  CreerTableRelationsFamille();
+  const Cardinal s1 = testsupport::CreerRessourceEssai(GenreSalle, "S1");
+  const Cardinal s2 = testsupport::CreerRessourceEssai(GenreSalle, "S2");
+  const Cardinal s3 = testsupport::CreerRessourceEssai(GenreSalle, "S3");
+  ASSERT_TRUE(CreerFamille(GF_Salle, "Batiment"));
+  const Cardinal famille = XiNumeroCourant(Familles());
+  ASSERT_TRUE(CreerSousFamille("A", famille));
+  const Cardinal a = XiNumeroCourant(SousFamilles());
+  ASSERT_TRUE(CreerSousFamille("B", famille));
+  const Cardinal b = XiNumeroCourant(SousFamilles());
+  ASSERT_TRUE(CreerRelationFamille(b, s1));
+  ASSERT_TRUE(CreerRelationFamille(a, s3));
+  TypeReglagesSelection r = ReglagesSelection(GS_Salles);
+  r.ExtraitsUniquement = 0;
+  r.FamilleTri = 1;
+  EXPECT_EQ(FamilleDeTri(GS_Salles, r), famille);
+  TDemandeSelection d;
+  d.Genre = GS_Salles;
+  d.RubriquesOuvertes = {1, Integer(a) + 1, Integer(b) + 1};
+  RemplirSelection(d, r);
+  std::vector<Cardinal> elements;
+  for (const TypeLigneSelection& l : TableSelection().Lignes())
+    if (l.Visible) elements.push_back(l.Rubrique ? 1000 + l.Element : l.Element);
+  EXPECT_EQ(elements, (std::vector<Cardinal>{1000, s2, 1000 + a, s3, 1000 + b, s1}));
+  // Closed headings hide their rooms.
+  d.RubriquesOuvertes = {};
+  RemplirSelection(d, r);
+  EXPECT_EQ(NombreLignesVisiblesSelection(), 3);
+  LibererTableRelationsFamille();
+  LibererTableSousFamilles();
+  LibererTableFamilles();
 }
 
 TEST_F(SelectionDonnees, ClassesOfTheCurrentGroup) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "application/ReglagesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
@@ -237,6 +238,22 @@ TEST_F(EcrSelecTest, ValuePickers) {
   // "Aucun" has no structure: not offered.
   EXPECT_LT(lignes, Integer(XiNombreFiches(TableTypologies())));
   LibererTableTypologie();
+}
+
+// The subjects' sort is the user's: read at each preparation, written back
+// when the sort band changes it.
+TEST_F(EcrSelecTest, SubjectsSortKeptInTheUsersSettings) {
+  hooks.Keep(ReglagesConserves);
+  CreerTableMatieres();
+  CreerMatieresParDefaut();
+  ReglagesConserves.ValeursDialoguesSelection = {0, CS_CodeOuCapacite};
+  TFicheSelection* f = FicheSelection();
+  f->Preparer(GS_Matieres, false, 0, false, 0, false);
+  EXPECT_EQ(f->Reglages.CritereTri, CS_CodeOuCapacite);
+  EXPECT_EQ(f->ChoixTri(), (std::vector<Integer>{0, -1}));
+  f->ChangerLeTriDeLaSelection(0);
+  EXPECT_EQ(ReglagesConserves.ValeursDialoguesSelection, (std::array<Integer, 2>{0, CS_Nom}));
+  LibererTableMatieres();
 }
 
 // A tick of the user survives the next preparation; the teacher boxes
