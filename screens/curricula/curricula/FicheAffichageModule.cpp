@@ -9,6 +9,7 @@
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
 #include "database/RecordStore.h"
+#include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/SaisieDuree.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
@@ -106,7 +108,10 @@ void TFicheAffichageModule::InitialiserFiche() {
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffModuleMessageAucuneSelection"));
   TOWKOptions options{AvecMultiSelec};
   const bool modification = ModeTravail != ModeConsultation;
-  if (modification) options.Include(AvecSuppression);
+  if (modification) {
+    options.Include(AvecSuppression);
+    options.Include(AvecModification);
+  }
   // The creation line adds subjects to the selected modules.
   const bool creation = modification && DroitModifierCursus();
   if (creation) {
@@ -128,8 +133,22 @@ void TFicheAffichageModule::InitialiserFiche() {
       if (l->ModeInteraction != ModeListeCreation) return;
       if (AfficherSelectionModule(Modules(), GenreApportModule)) Actualiser(0);
     };
-  for (const char* nom : {"1", "2", "3"})
-    ListeModule->AjouterColonne(nom, nom[0] == '1' ? 84 : 42, titre, nullptr, cellule, nom[0] == '1' ? ajout : nullptr);
+  // The type column opens or closes a group; the duration column too, and
+  // on a row whose modules agree it takes a duration in minutes.
+  TEditionColonne type = [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    if (l->ModeInteraction != ModeListeCreation) BasculerLigne(l->LigneDonnee(row));
+  };
+  TEditionColonne duree;
+  if (modification)
+    duree = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      if (l->ModeInteraction == ModeListeCreation) return;
+      EditerDuree(l, col, row);
+    };
+  ListeModule->AjouterColonne("1", 84, titre, nullptr, cellule, ajout);
+  ListeModule->AjouterColonne("2", 42, titre, nullptr, cellule, type);
+  ListeModule->AjouterColonne("3", 42, titre, nullptr, cellule, duree);
   ListeModule->OnClick = [this](TObject*) {
     if (ListeModule->NombreLignesSelectionnees() > 0) BasculerLigne(ListeModule->LigneSelectionnee(1));
   };
@@ -176,6 +195,19 @@ void TFicheAffichageModule::BasculerLigne(Integer ligne) {
   BasculerGroupeContenu(n);
   ListeModule->ViderSelection();
   ListeModule->ActualiserNombreLignes(NombreLignesContenuVisibles(), 0, 0);
+}
+
+void TFicheAffichageModule::EditerDuree(TOWKCustomList* l, Integer col, Integer row) {
+  const Cardinal n = LigneTable(l->LigneDonnee(row));
+  LigneContenuModule c{};
+  if (!TableContenuModules || !XiCopierFiche(TableContenuModules, n, &c)) return;
+  if (c.Niveau == NiveauGroupeContenu) return BasculerLigne(l->LigneDonnee(row));
+  if (!DroitModifierCursus() || c.Duree == DureesDifferentes) return;
+  Integer minutes = TCustomTime::CentiemesEnMinutes(c.Duree);
+  const TRect r = l->RectangleCellule(col, row);
+  if (!SaisieDureeEnPlace(l, r, true, false, 0, 0, 30000000, minutes)) return;
+  if (DefinirDureeLignesContenu({n}, minutes) > 0) SignalerModificationDonnees();
+  Actualiser(0);
 }
 
 void TFicheAffichageModule::SupprimerSelection() {

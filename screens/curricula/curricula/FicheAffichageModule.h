@@ -54,6 +54,8 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   Cardinal LigneTable(Integer ligne) const;  // data row from 1 -> record number
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerTitre(TOWKCustomList* liste, Integer col, TRect& rect);
+  // The duration of a detail row taken in place (a group row opens or closes).
+  void EditerDuree(TOWKCustomList* liste, Integer col, Integer row);
   void Disposer();
   bool matierePremiere_ = true;
 };
