@@ -184,16 +184,73 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
         if (bas) TDessinImp::Ligne(c, xGrille, r.Bottom, xMilieu, r.Bottom);
       };
       if (o.HorairesAffiches == HorairesSurGrille) {
-        TypeSegmentsHoraires segments;
-        coords.ListerSegments(segments);
-        for (Integer s = 0; s < segments.Nombre(); ++s) {
-          const TypeSegmentHoraire& seg = segments.Segment(s);
+        TypeSegmentsHoraires liste;
+        coords.ListerSegments(liste);
+        const Integer n = liste.Nombre();
+        auto rect = [&](Integer s) {
+          const TypeSegmentHoraire& seg = liste.Segment(s);
           TRect r = bloc.RectangleLignes(seg.Premiere, col, Integer(seg.Derniere) - seg.Premiere + 1, 1);
           // Room for the day labels on the outer side.
           if (coords.AvecJours()) {
             if (cote == 0) r.Left = std::min(r.Left + W + p, r.Right);
             else r.Right = std::max(r.Right - W - p, r.Left);
           }
+          return r;
+        };
+        auto moitie = [](TRect r, bool basse) {
+          const Integer mi = (r.Top + r.Bottom) / 2;
+          (basse ? r.Top : r.Bottom) = mi;
+          return r;
+        };
+        // The largest height, at most h, at which the text fits.
+        auto hauteur = [&](const std::string& t, const TRect& r, Integer h) {
+          c->Font()->SetHeight(-h);
+          return std::min(h, HauteurTexteAjustee(c, r, t));
+        };
+        // Labels moved to a neighbouring segment where they fit larger.
+        auto redistribuer = [&](TypeSegmentsHoraires& segs, Integer h) {
+          segs.Copier(liste);
+          for (Integer i = 1; i < n; ++i) {
+            const TypeSegmentHoraire &prec = segs.Segment(i - 1), &seg = segs.Segment(i);
+            if (!seg.LibelleDebut.empty() && prec.LibelleFin.empty()) {
+              const TRect ici = segs.AvecDeuxLibelles(i) ? moitie(rect(i), true) : rect(i);
+              const TRect la = prec.LibelleDebut.empty() ? rect(i - 1) : moitie(rect(i - 1), true);
+              if (hauteur(seg.LibelleDebut, la, h) > hauteur(seg.LibelleDebut, ici, h)) {
+                segs.DefinirLibelleFin(i - 1, seg.LibelleDebut);
+                segs.DefinirLibelleDebut(i, "");
+              }
+            }
+          }
+          for (Integer i = 0; i + 1 < n; ++i) {
+            const TypeSegmentHoraire &seg = segs.Segment(i), &suiv = segs.Segment(i + 1);
+            if (!seg.LibelleFin.empty() && suiv.LibelleDebut.empty()) {
+              const TRect ici = segs.AvecDeuxLibelles(i) ? moitie(rect(i), true) : rect(i);
+              const TRect la = suiv.LibelleFin.empty() ? rect(i + 1) : moitie(rect(i + 1), false);
+              if (hauteur(seg.LibelleFin, la, h) > hauteur(seg.LibelleFin, ici, h)) {
+                segs.DefinirLibelleDebut(i + 1, seg.LibelleFin);
+                segs.DefinirLibelleFin(i, "");
+              }
+            }
+          }
+        };
+        TypeSegmentsHoraires segments;
+        redistribuer(segments, W);
+        // The common height of the labels.
+        Integer commune = -1;
+        for (Integer s = 0; s < n; ++s) {
+          const TypeSegmentHoraire& seg = segments.Segment(s);
+          if (seg.LibelleDebut.empty() && seg.LibelleFin.empty()) continue;
+          const bool deux = segments.AvecDeuxLibelles(s);
+          Integer h = W;
+          if (!seg.LibelleDebut.empty()) h = std::min(h, hauteur(seg.LibelleDebut, deux ? moitie(rect(s), false) : rect(s), W));
+          if (!seg.LibelleFin.empty()) h = std::min(h, hauteur(seg.LibelleFin, deux ? moitie(rect(s), true) : rect(s), W));
+          if (h >= m) commune = commune < 0 ? h : std::min(commune, h);
+        }
+        commune = std::max(commune < 0 ? W : commune, m);
+        redistribuer(segments, commune);
+        for (Integer s = 0; s < n; ++s) {
+          const TypeSegmentHoraire& seg = segments.Segment(s);
+          const TRect r = rect(s);
           TRect texte = r;
           texte.Left += p;
           texte.Right -= p;
@@ -202,13 +259,25 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
           const bool deux = !seg.LibelleDebut.empty() && !seg.LibelleFin.empty();
           TRect hautR = texte, basR = texte;
           if (deux) hautR.Bottom = basR.Top = (texte.Top + texte.Bottom) / 2;
-          if (!seg.LibelleDebut.empty())
-            TDessinImp::EcrireTexteAjuste(c, hautR, seg.LibelleDebut, m, alignement, 0, true);
-          if (!seg.LibelleFin.empty()) TDessinImp::EcrireTexteAjuste(c, basR, seg.LibelleFin, m, alignement, 1, true);
+          auto ecrire = [&](const std::string& t, const TRect& z, Byte alignV) {
+            c->Font()->SetHeight(-commune);
+            if (c->TextWidth(t) <= z.Width() && c->TextHeight(t) <= z.Height()) {
+              TDessinImp::EcrireTexte(c, z, t, alignement, alignV, false);
+            } else {
+              c->Font()->SetHeight(-m);
+              if (c->TextHeight(t) <= r.Height() && c->TextWidth(t) <= z.Width())
+                TDessinImp::EcrireTexteAjuste(c, z, t, m, alignement, alignV, true);
+              else
+                TDessinImp::EcrireTexteAjuste(c, z, " - ", 1, alignement, alignV, true);
+            }
+          };
+          if (!seg.LibelleDebut.empty()) ecrire(seg.LibelleDebut, hautR, 0);
+          if (!seg.LibelleFin.empty()) ecrire(seg.LibelleFin, basR, 1);
           coches(r, true, true);
           if (o.RenduGrille.EncadrerHoraires)
-            bloc.Encadrer(r, Byte(exterieur | (s == 0 ? CadreHaut : 0) | (s + 1 == segments.Nombre() ? CadreBas : 0)));
+            bloc.Encadrer(r, Byte(exterieur | (s == 0 ? CadreHaut : 0) | (s + 1 == n ? CadreBas : 0)));
         }
+        c->Font()->SetHeight(-W);
       } else if (o.HorairesAffiches == HorairesDansCours) {
         TRect r = bloc.RectangleLignes(0, col, R, 1);
         TRect texte = r;
