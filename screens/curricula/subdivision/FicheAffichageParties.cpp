@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupParametres.h"
@@ -11,7 +12,9 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "platform/SysUtils.h"
 #include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "screens/curricula/subdivision/FicheCreationComposant.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -20,6 +23,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -250,13 +254,28 @@ void TFicheAffichageParties::ConstruireColonnes() {
       continuer = false;
       BasculerHorsEnseignement(row);
     };
-  for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) l->SupprimerColonnes();
-  ListePartition->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("1"), nullptr);
+  // In consultation the lists take no entry.
+  auto edition = [this, modifier](const char* colonne) -> TEditionColonne {
+    if (!modifier) return nullptr;
+    return [this, colonne](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& t) {
+      EditerPartie(l, colonne, col, row, continuer, t);
+    };
+  };
+  TEditionColonne partition = nullptr;
+  if (modifier)
+    partition = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& t) {
+      EditerPartition(l, col, row, continuer, t);
+    };
+  for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) {
+    l->SupprimerColonnes();
+    l->SetOWKOptions(modifier ? TOWKOptions{AvecMultiSelec, AvecModification} : TOWKOptions{AvecMultiSelec});
+  }
+  ListePartition->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("1"), partition);
   for (TQSSkinListe* l : {ListeTD, ListeOption}) {
     const bool td = l == ListeTD;
-    l->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstCode")), nullptr, cellule("1"), nullptr);
-    l->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("2"), nullptr);
-    l->AjouterColonne("3", 42, titre(Q_CLE_TRADUCTION("SupConstEff.2")), nullptr, cellule("3"), nullptr,
+    l->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstCode")), nullptr, cellule("1"), edition("1"));
+    l->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("2"), edition("2"));
+    l->AjouterColonne("3", 42, titre(Q_CLE_TRADUCTION("SupConstEff.2")), nullptr, cellule("3"), edition("3"),
                       TraduireCle(elevesGeres_ ? Q_CLE_TRADUCTION("EcrClasseHintEffectifSaisi")
                                                : Q_CLE_TRADUCTION("EcrClasseHintEff")));
     if (elevesGeres_)
@@ -386,5 +405,78 @@ void TFicheAffichageParties::OuvrirCreation(bool modeTD) {
     if (modeTD && choisie != 0) partition_ = choisie;
     SignalerModificationDonnees();
   }
+  Actualiser(0);
+}
+
+// --- in-place entries -------------------------------------------------------------------------
+
+namespace {
+
+// A refused name or code: the beep, the message, the old value shown again.
+void RefuserNom() {
+  MessageBeep(0);
+  AfficherMessage(3, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", MB_Ok);
+}
+
+}  // namespace
+
+void TFicheAffichageParties::EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                             TypeToucheDeValidation& touche) {
+  continuer = false;
+  const Integer i = liste->LigneDonnee(row) - 1;
+  if (i < 0 || std::size_t(i) >= contexte_.Partitions.size() || !DroitModifierTD()) return;
+  const Cardinal partition = contexte_.Partitions[std::size_t(i)];
+  std::string texte = NomPartitionAffiche(partition);
+  if (!EditerCelluleListe(liste, edtText, col, row, 30, true, true, ValiderSurTabulationOuRetour, touche, texte))
+    return;
+  texte = TrimRight(texte);
+  if (texte.empty() || texte == NomPartitionAffiche(partition)) return;
+  bool renommee = false;
+  {
+    TGardePartition garde;
+    renommee = LirePartition(partition) && RenommerPartitionCourante(texte);
+  }
+  if (!renommee) {
+    RefuserNom();
+    liste->RedessinerCellule(col, row);
+    return;
+  }
+  SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageParties::EditerPartie(TOWKCustomList* liste, const std::string& colonne, Integer col, Integer row,
+                                          bool& continuer, TypeToucheDeValidation& touche) {
+  continuer = false;
+  const bool td = liste == ListeTD->Liste();
+  const Integer i = liste->LigneDonnee(row) - 1;
+  const std::size_t n = td ? contexte_.TD.size() : contexte_.Options.size();
+  if (i < 0 || std::size_t(i) >= n || !DroitModifierTD()) return;
+  const Cardinal partie = td ? contexte_.TD[std::size_t(i)].Partie : contexte_.Options[std::size_t(i)];
+  const bool effectif = colonne == "3";
+  std::string texte = colonne == "1" ? TexteCodePartie(partie)
+                      : effectif     ? TexteEffectifSaisiPartie(partie)
+                                     : TexteNomPartie(partie);
+  const Integer longueur = colonne == "1" ? 16 : effectif ? 5 : 30;
+  if (!EditerCelluleListe(liste, effectif ? edtInteger : edtText, col, row, longueur, true, false,
+                          ValiderSurTabulationOuRetour, touche, texte))
+    return;
+  texte = TrimRight(texte);
+  bool fait = false;
+  if (effectif) {
+    Integer valeur = 0;
+    if (!TryStrToInt(Trim(texte), valeur)) valeur = 0;
+    fait = SurRessourceNumero(partie, [valeur] { return ModifierEffectifSaisi(valeur); });
+  } else if (colonne == "1") {
+    fait = SurRessourceNumero(partie, [&texte] { return ModifierCodeRessource(texte); });
+  } else {
+    fait = !texte.empty() && SurRessourceNumero(partie, [&texte] { return ModifierNomRessource(texte); });
+  }
+  if (!fait && !effectif) {
+    RefuserNom();
+    liste->RedessinerCellule(col, row);
+    return;
+  }
+  SignalerModificationDonnees();
   Actualiser(0);
 }

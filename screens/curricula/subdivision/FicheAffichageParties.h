@@ -13,6 +13,7 @@
 #include <string>
 
 #include "display/AffichageZV.h"
+#include "ui/controls/ColonnesListe.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/SubdivisionClasses.h"
@@ -77,6 +78,12 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
   void DessinerTitre(TOWKCustomList* liste, const char* cle, const TRect& rect);
   void DessinerCellule(TOWKCustomList* liste, const std::string& nom, Integer row, const TRect& rect);
   void BasculerHorsEnseignement(Integer row);
+  // The in-place entries of existing rows: a partition's name, a part's
+  // code, name or entered headcount.
+  void EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                       TypeToucheDeValidation& touche);
+  void EditerPartie(TOWKCustomList* liste, const std::string& colonne, Integer col, Integer row, bool& continuer,
+                    TypeToucheDeValidation& touche);
   void Supprimer(TQSSkinListe* liste);
 
   TContexteParties contexte_;

@@ -26,6 +26,9 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Messages.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSSkinListe.h"
@@ -245,6 +248,51 @@ TEST_F(FicheAffichageParties, CreationAutomatiqueDOptions) {
   });
   f->OuvrirCreation(false);
   EXPECT_EQ(f->Contexte().Options.size(), 3u);
+}
+
+}  // namespace fichepartiestest
+
+namespace fichepartiestest {
+
+// What the user types in the entry under way once it runs, then Enter.
+void TaperPuisEntree(const std::string& texte, Integer essais = 0) {
+  TChampsSaisieSimple* champ = ChampsSaisieSimple();
+  TChampsSaisieNumerique* nombre = ChampsSaisieNumerique();
+  if ((!champ && !nombre) || DrapeauxSaisie != 0) {
+    if (essais < 500) Application->QueueCall([texte, essais] { TaperPuisEntree(texte, essais + 1); });
+    return;
+  }
+  TWinControl* c = champ ? static_cast<TWinControl*>(champ) : static_cast<TWinControl*>(nombre);
+  c->SetText(texte);
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+}
+
+// A TD renamed in place, a headcount entered, a partition's name already
+// used refused (beep, message, old name kept), then a partition renamed.
+TEST_F(FicheAffichageParties, SaisiesEnPlace) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(anglais);
+  TOWKStringList* td = f->ListeTD->Liste();
+  const Integer ligne = td->LigneGrille(2);  // "Anglais 2"
+  Application->QueueCall([] { TaperPuisEntree("Anglais B"); });
+  td->EditionModification({f->ListeTD->PositionColonne("2") - 1, ligne});
+  ASSERT_EQ(f->Contexte().TD.size(), 2u);
+  EXPECT_EQ(TexteNomPartie(f->Contexte().TD[1].Partie), "Anglais B");
+
+  Application->QueueCall([] { TaperPuisEntree("17"); });
+  td->EditionModification({f->ListeTD->PositionColonne("3") - 1, td->LigneGrille(2)});
+  EXPECT_EQ(TexteEffectifSaisiPartie(f->Contexte().TD[1].Partie), "17");
+
+  TOWKStringList* partitions = f->ListePartition->Liste();
+  Application->QueueCall([] { TaperPuisEntree("Groupes"); });
+  partitions->EditionModification({0, partitions->LigneGrille(1)});
+  EXPECT_EQ(NomPartitionAffiche(anglais), "Anglais");
+  EXPECT_EQ(messages, std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"});
+  Application->QueueCall([] { TaperPuisEntree("Allemand "); });
+  partitions->EditionModification({0, partitions->LigneGrille(1)});
+  EXPECT_EQ(NomPartitionAffiche(anglais), "Allemand");
+  EXPECT_EQ(f->PartitionChoisie(), anglais);
 }
 
 }  // namespace fichepartiestest
