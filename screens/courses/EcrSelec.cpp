@@ -26,6 +26,7 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace {
 
@@ -81,6 +82,13 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientHeight(300);
   PanelCheckBox = Panneau(this, alTop, 8);
   PanelTri = Panneau(this, alTop, 0);
+  PanelNouveau = new TQSbsSkinButton(this);
+  PanelNouveau->SetParent(this);
+  PanelNouveau->SetAlign(alTop);
+  PanelNouveau->SetHeight(0);
+  PanelNouveau->SetVisible(false);
+  PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
+  PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
   PanelBoutons = Panneau(this, alBottom, HauteurBoutonsSelection);
   CheckBoxExtrait = Case(PanelCheckBox, "EcrSelecUniquementExtraits");
   CheckBoxExtrait->SetLeft(0);
@@ -192,6 +200,8 @@ void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, boo
   LignesFixes = lignesFixes;
   AvecRestrictions = avecRestrictions;
   SurChangementSelection = nullptr;
+  CibleNouveau = 0;
+  NombreLignesNouveau = nullptr;
   BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   TableSelection().Vider();
   if (genre == GS_Matieres) {
@@ -257,7 +267,7 @@ void TFicheSelection::AppliquerCases() {
 }
 
 void TFicheSelection::DisposerControles() {
-  const TDispositionSelection d = DisposerSelection(Reglages, 0);
+  const TDispositionSelection d = DisposerSelection(Reglages, AvecNouveau);
   const Integer w = ListeSelection->Width();
   CheckBoxExtrait->SetVisible(d.Extrait);
   CheckBoxExtrait->SetBounds(0, d.HautExtrait, std::max(w - 2, 10), HauteurCase);
@@ -280,12 +290,15 @@ void TFicheSelection::DisposerControles() {
   PanelCheckBox->SetHeight(d.HauteurCases);
   PanelTri->SetHeight(d.HauteurTri);
   PanelTri->SetVisible(d.HauteurTri > 0);
+  PanelNouveau->SetHeight(d.HauteurNouveau);
+  PanelNouveau->SetVisible(d.HauteurNouveau > 0 && !EnConsultation());
   LabelMenu->SetTop(std::max((d.HauteurTri - 14) / 2, 0));
 }
 
 void TFicheSelection::CalculTailleFenetre(bool ajusterHauteur) {
   TMesureSelection m;
-  m.HauteurFixe = PanelCheckBox->Height() + PanelTri->Height() + PanelBoutons->Height() + 1;
+  m.HauteurFixe = PanelCheckBox->Height() + PanelTri->Height() + PanelBoutons->Height() +
+                  (PanelNouveau->Visible() ? PanelNouveau->Height() : 0) + 1;
   m.HauteurLigne = hauteurLigne_;
   m.NombreLignes = ListeSelection->RowCount();
   m.HautFiche = Top();
@@ -387,6 +400,20 @@ void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
   ListeSelection->ViderSelection();
   ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
   CalculTailleFenetre(false);
+}
+
+void TFicheSelection::PanelNouveauClick() {
+  // The settings window on the statuses or the sites, then the rows again.
+  const char* onglet = CibleNouveau == 6 ? "STATUT" : CibleNouveau == 7 ? "SITE" : nullptr;
+  if (!onglet) return;
+  const bool visible = Visible();
+  Hide();
+  ServicesDialoguesParametres.AfficherParametres("OPT", onglet, 0);
+  Integer nombre = 0;
+  if (CibleNouveau == 7) nombre = (SitesInstance() ? SitesInstance()->NombreSites() : 0) + (AvecAucun ? 1 : 0);
+  else nombre = NombreLignesNouveau ? NombreLignesNouveau() : ListeSelection->RowCount() - ListeSelection->FixedRows();
+  ActualiserLignes(nombre, 2);
+  if (visible && !Visible()) Show();
 }
 
 void TFicheSelection::DoShow() {

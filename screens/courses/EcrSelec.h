@@ -44,7 +44,7 @@ class TFicheSelection : public TQSSkinFormArrondie {
   TQSSkinRadioButton *BtnTotalementLibre = nullptr, *BtnPartiellementLibre = nullptr;
   TLabel *LabelUniquement = nullptr, *LabelMenu = nullptr;
   TQSSkinListe* ListeSelection = nullptr;
-  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr;
+  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr, *PanelNouveau = nullptr;
 
   // The state of the current use.
   Byte Genre = GS_Liste;
@@ -55,6 +55,11 @@ class TFicheSelection : public TQSSkinFormArrondie {
   Integer LignesFixes = 0;
   bool FermerSeulement = false;
   bool ModePlanning = false;
+  // What "Nouveau" creates (set by the caller after preparing): 6 statuses,
+  // 7 sites (the settings window on them); others nothing. The row count
+  // after it: the sites' own, else NombreLignesNouveau's.
+  Byte CibleNouveau = 0;
+  std::function<Integer()> NombreLignesNouveau;
   // The settings the last preparation used (the kind's, adapted to it).
   TypeReglagesSelection Reglages;
   // The open headings kept across a rebuild.
@@ -105,6 +110,7 @@ class TFicheSelection : public TQSSkinFormArrondie {
   // A restriction box or radio button released: its state stored in the
   // kind's settings, then prepared again.
   void CaseMouseUp(TObject* caseCochee);
+  void PanelNouveauClick();
 
  protected:
   void DoShow() override;

@@ -81,7 +81,15 @@ bool ChoisirSiteSelection(Integer& site) {
     zone.Left += 12;
     DessinerTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, sites->NomSite(s), 2);
   };
-  TFicheSelection* f = PreparerListe(TraduireCle("EcrEditionSites"), 140, dessin, true);
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_Liste, true, 1, false, 0, false);
+  f->SetCaption(TraduireCle("EcrEditionSites"));
+  f->CibleNouveau = 7;
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 140, nullptr, nullptr, dessin, nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
   f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   if (f->Afficher(RectanglePrincipal(), nombre + 1) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0)
     return false;

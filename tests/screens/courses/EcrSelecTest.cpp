@@ -36,6 +36,7 @@
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/RessourcesEssai.h"
 
 namespace ecrselec_test {
@@ -238,6 +239,28 @@ TEST_F(EcrSelecTest, ValuePickers) {
   // "Aucun" has no structure: not offered.
   EXPECT_LT(lignes, Integer(XiNombreFiches(TableTypologies())));
   LibererTableTypologie();
+}
+
+// The sites' pick list offers "Nouveau": the settings window on the sites,
+// then the rows again (the empty choice alone without sites).
+TEST_F(EcrSelecTest, NewSiteOpensTheSettingsOnTheSites) {
+  hooks.Keep(ServicesDialoguesParametres);
+  std::string ouvert;
+  ServicesDialoguesParametres.AfficherParametres = [&](const std::string& g, const std::string& o, Integer) {
+    ouvert = g + "/" + o;
+  };
+  Integer lignes = -1;
+  bool nouveauVisible = false;
+  Piloter([&](TFicheSelection* f) {
+    nouveauVisible = f->PanelNouveau->Visible();
+    f->PanelNouveauClick();
+    lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+  });
+  Integer site = 5;
+  EXPECT_FALSE(ServicesEditionListes.ChoisirSite(site));
+  EXPECT_TRUE(nouveauVisible);
+  EXPECT_EQ(ouvert, "OPT/SITE");
+  EXPECT_EQ(lignes, 1);
 }
 
 // The subjects' sort is the user's: read at each preparation, written back
