@@ -12,6 +12,7 @@
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/TypesCoursColonnes.h"
+#include "display/main/CommandesMenusCours.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
@@ -61,6 +62,7 @@ bool ChoisirCouleurPartagee(TColor& couleur) {
 
 // The commands built so far; the others stay inert until their screens exist.
 void RemplirCommandes(TFicheMenus& m) {
+  RemplirCommandesMenusCours(m.Commandes);
   m.Commandes["CmdQuitterClick"] = [](TMenuItem*) {
     if (TEcranPrincipal* e = Ecran()) e->Close();
   };

@@ -1,0 +1,229 @@
+#include "display/main/CommandesMenusCours.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupFractionnementCours.h"
+#include "data/courses/SupProtectionCours.h"
+#include "data/resources/EcransHooks.h"
+#include "display/Composition.h"
+#include "display/CommandesMatieres.h"
+#include "display/lists/EditionListes.h"
+#include "display/main/SupEtatsCommandes.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Menus.h"
+#include "screens/courses/CommandesDialoguesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/Saisies.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
+
+TCibleExtraction CibleDefinirExtraction(const TContexteExtraction& c) {
+  if (c.Planning) return TCibleExtraction::Ressources;
+  if (c.Services) return TCibleExtraction::Services;
+  if (c.ListeCours) return TCibleExtraction::Cours;
+  if (c.TypeListe == 1) return TCibleExtraction::Matieres;
+  return TCibleExtraction::Ressources;
+}
+
+TCibleExtraction CibleExtraire(const TContexteExtraction& c) {
+  if (c.Planning) return TCibleExtraction::Ressources;
+  if (c.Services) return TCibleExtraction::Services;
+  if (c.ListeCours) return TCibleExtraction::Cours;
+  if (c.TypeListe == 1) return TCibleExtraction::Matieres;
+  if (c.TypeListe == TypeListeModules) return TCibleExtraction::Modules;
+  if (c.TypeListe == TypeListeCursus) return TCibleExtraction::Cursus;
+  if (c.ListeEtudiants) return TCibleExtraction::Etudiants;
+  return TCibleExtraction::Ressources;
+}
+
+TCibleExtraction CibleCoursDeSelection(const TContexteExtraction& c) {
+  if (c.Services) return TCibleExtraction::Services;
+  if (c.TypeListe == 1) return TCibleExtraction::Matieres;
+  return TCibleExtraction::Ressources;
+}
+
+const std::vector<TCommandeEtatCours>& CommandesEtatCours() {
+  static const TypeEnsembleEtats place = EnsembleEtats({EC_Place});
+  static const TypeEnsembleEtats verrouille = EnsembleEtats({EC_Verrouille});
+  static const TypeEnsembleEtats souple = EnsembleEtats({EC_VerrouilleSouple});
+  static const std::vector<TCommandeEtatCours> table = {
+      {"CmdDepositionnerSelectionClick", MEC_Depositionner, true, 0},
+      {"CmdDepositionnerExtraitsClick", MEC_Depositionner, false, 0},
+      {"CmdVerrouillerSelectionClick", MEC_Verrouiller, true, 0},
+      {"CmdVerrouillerExtraitsClick", MEC_Verrouiller, false, 0},
+      {"CmdVerrouillerSoupleSelectionClick", MEC_VerrouillerSouple, true, place},
+      {"CmdVerrouillerSoupleExtraitsClick", MEC_VerrouillerSouple, false, place},
+      {"CmdDeverrouillerSelectionClick", MEC_Deverrouiller, true, verrouille},
+      {"CmdDeverrouillerExtraitsClick", MEC_Deverrouiller, false, verrouille},
+      {"CmdDeverrouillerSoupleSelectionClick", MEC_Deverrouiller, true, souple},
+      {"CmdDeverrouillerSoupleExtraitsClick", MEC_Deverrouiller, false, souple},
+      {"CmdNonPlacableSelectionClick", MEC_RendreNonPlacable, true, 0},
+      {"CmdNonPlacableExtraitsClick", MEC_RendreNonPlacable, false, 0},
+      {"CmdPlacableSelectionClick", MEC_RendrePlacable, true, 0},
+      {"CmdPlacableExtraitsClick", MEC_RendrePlacable, false, 0},
+  };
+  return table;
+}
+
+TProprietesPlacementMenu ProprietesPlacementDuTag(Integer tag) {
+  TProprietesPlacementMenu p;
+  p.PlaceVariable = tag > 9;
+  const Integer seances = tag % 10;
+  p.Seances = seances == 0 ? MP_Fixe : seances == 1 ? MP_Variable : MP_VariableCumulable;
+  return p;
+}
+
+bool ModeSelectionSurGrilleDuTag(Integer tag) { return tag == 1; }
+
+bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p) {
+  // Checked here as well as by the menu state: the menu may have been
+  // opened before the mode or the rights changed.
+  if (ModeTravail == ModeConsultation || !DroitModifierCours() || !TableCours()) return false;
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  if (selection.NombreElements == 0) return false;
+  TGardeCours garde;
+  TEnsembleNumeros cours;
+  for (Cardinal c : NumerosDe(selection))
+    if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
+  const Integer total = Integer(selection.NombreElements);
+  if (cours.NombreElements > 0) ChangerProprietesPlacementListe(cours, p.PlaceVariable, p.Seances);
+  if (cours.NombreElements == 0) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
+    TrierListeCoursHook(aFaire);
+  RemplacerCoursPeresParFils(cours, true);
+  TEnsembleNumeros ensemble;
+  TableIndCopier(selection, ensemble);
+  RemplacerCoursPeresParFils(ensemble, true);
+  TerminerTraitementCours(selection, Integer(cours.NombreElements),
+                          std::max<Integer>(total, Integer(ensemble.NombreElements)), true, false);
+  return true;
+}
+
+namespace {
+
+TContexteExtraction ContexteExtractionCourant() {
+  const TContexteCommandes c = LireContexteCommandes();
+  const TEtatsCommandes e = CalculerEtatsCommandes(c);
+  TContexteExtraction x;
+  x.Planning = c.AffichagePlanning || c.AffichagePlanningHebdomadaire;
+  x.Services = c.AffichageServices;
+  x.ListeCours = e.ListeCoursCourante;
+  x.ListeEtudiants = e.ListeEtudiantsCourante;
+  x.TypeListe = c.TypeListe;
+  return x;
+}
+
+Integer Tag(const TMenuItem* item) { return item ? Integer(item->Tag) : 0; }
+
+std::vector<Cardinal> SelectionListe(Byte type) { return NumerosDe(InfosListes[type % NombreTypesListe].SelectionAffichee); }
+
+std::vector<Cardinal> RessourcesDeLaSelection() {
+  TEnsembleNumeros s;
+  RessourcesSelectionnees(s);
+  return NumerosDe(s);
+}
+
+// A guarded command ends an in-place entry first, and stops when one was
+// under way.
+bool SaisieInterrompue() { return InterrompreSaisieEnPlace(false); }
+
+void ExtraireSelonCible(TCibleExtraction cible, Integer tag) {
+  switch (cible) {
+    case TCibleExtraction::Cours:
+      ExtraireCoursAffichageCours(tag);
+      break;
+    case TCibleExtraction::Matieres:
+      ExtraireMatieres(tag, InfosListes[1].SelectionAffichee);
+      break;
+    case TCibleExtraction::Modules:
+      ExtraireModules(tag, SelectionListe(TypeListeModules));
+      break;
+    case TCibleExtraction::Cursus:
+      ExtraireCursus(tag, SelectionListe(TypeListeCursus));
+      break;
+    case TCibleExtraction::Services:
+    case TCibleExtraction::Etudiants:
+      // Their lists extract through their own frames' commands.
+      break;
+    case TCibleExtraction::Ressources:
+      ExtraireRessourcesAffichage(tag, GenreDuTypeListe(TypeListeCourante), SelectionListe(TypeListeCourante));
+      break;
+  }
+}
+
+void ExtraireCoursDeSelection(TModeExtraction mode) {
+  switch (CibleCoursDeSelection(ContexteExtractionCourant())) {
+    case TCibleExtraction::Matieres:
+      ExtraireCoursDesMatieres(SelectionListe(1), mode);
+      break;
+    case TCibleExtraction::Services:
+      break;
+    default:
+      ExtraireCoursDesRessources(RessourcesDeLaSelection(), mode, false);
+      break;
+  }
+}
+
+// A special search: the courses found become the extraction, the course
+// list is shown.
+void RechercheSpeciale(void (*recherche)()) {
+  recherche();
+  ServicesHotesAffichage.ActiverAffichage("COURS", "LISTE", true, false);
+}
+
+}  // namespace
+
+void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuItem*)>>& commandes) {
+  commandes["CmdExtraireClick"] = [](TMenuItem* item) {
+    if (SaisieInterrompue()) return;
+    ExtraireSelonCible(CibleExtraire(ContexteExtractionCourant()), Tag(item));
+  };
+  commandes["CmdExtraireEnseignantsMaxT1Click"] = [](TMenuItem* item) {
+    ExtraireEnseignantsDepassementT1(Tag(item) > 0);
+  };
+  commandes["CmdExtraireCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Remplacer); };
+  commandes["CmdAjouterCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Ajouter); };
+  commandes["CmdEnleverCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Enlever); };
+  commandes["CmdNommerFamilleClick"] = [](TMenuItem* item) { NommerFamilleExtraction(Tag(item)); };
+  commandes["CmdChoisirFamilleClick"] = [](TMenuItem* item) {
+    ChoisirFamilleExtraction(Tag(item));
+    RafraichirAffichageCourant(true, true, false, 0);
+  };
+  commandes["CmdExtraireCoursSurFeriesClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursSurFeries); };
+  commandes["CmdExtraireCoursAvecPbCapaciteClick"] = [](TMenuItem*) {
+    RechercheSpeciale(ExtraireCoursAvecProblemeCapacite);
+  };
+  commandes["CmdExtraireCoursSansRessourceClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursSansRessource); };
+  commandes["CmdExtraireSeanceSansRessourceClick"] = [](TMenuItem*) {
+    RechercheSpeciale(ExtraireSeancesSansRessource);
+  };
+  commandes["CmdExtraireCoursComplexesClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursComplexes); };
+  commandes["CmdSelectionnerToutClick"] = [](TMenuItem* item) {
+    ModeSelectionSurGrille = ModeSelectionSurGrilleDuTag(Tag(item));
+    if (Tag(item) == 0 && TypeListeCourante == 1) SelectionnerToutesMatieres();
+  };
+  commandes["CmdSupprimerCoursClick"] = [](TMenuItem*) { SupprimerCoursSelectionnesOuExtraits(true, false); };
+  for (const TCommandeEtatCours& c : CommandesEtatCours())
+    commandes[c.Gestionnaire] = [c](TMenuItem*) {
+      ModifierEtatSelectionOuExtraits(c.Modification, c.Selection, false, c.Etats);
+    };
+  commandes["CmdModifierProprietesPlacementCoursClick"] = [](TMenuItem* item) {
+    ModifierProprietesPlacementMenu(ProprietesPlacementDuTag(Tag(item)));
+  };
+  commandes["CmdGrouperSelectionCoursClick"] = [](TMenuItem*) { GrouperSelectionCours(); };
+  // Items whose commands are hidden.
+  for (const char* inerte : {"CmdOptimiserOWKClick", "CmdLancerMultiCalculClick", "CmdChercherDepositionner1Click",
+                             "CmdResultatsClick", "CmdTransformerCoursClick"})
+    commandes[inerte] = [](TMenuItem*) {};
+}

@@ -1,0 +1,71 @@
+// The Extract, State and Placement menus' commands and the selection and
+// placement-property items of the Edit menu: each hands over to the
+// operation the current list or display asks for. Which operation a
+// command takes is a plain function of the context, tested by tables; the
+// handlers only read the context and call it. Qt-free.
+//
+//   RemplirCommandesMenusCours(Menus->Commandes);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/courses/TypeCours.h"
+#include "platform/Types.h"
+#include "screens/courses/CommandesSelectionCours.h"
+
+class TMenuItem;
+
+// What the extraction commands look at: a planning or weekly planning
+// exists, the services display is current, the course list or the
+// students list is the current list, and the list type.
+struct TContexteExtraction {
+  bool Planning = false, Services = false, ListeCours = false, ListeEtudiants = false;
+  Byte TypeListe = 0;
+};
+
+enum class TCibleExtraction : Byte { Ressources, Services, Cours, Matieres, Modules, Cursus, Etudiants };
+
+// The extraction dialog to open ("define the extraction"): resources on a
+// planning, services, courses, subjects, resources otherwise.
+TCibleExtraction CibleDefinirExtraction(const TContexteExtraction& c);
+// What the Extract items act on: the same order, then modules, curricula
+// and students.
+TCibleExtraction CibleExtraire(const TContexteExtraction& c);
+// The courses-of-the-selection items: the selected services, the selected
+// subjects or the selected resources.
+TCibleExtraction CibleCoursDeSelection(const TContexteExtraction& c);
+
+// One State item: the change, on the selection or on the extracted
+// courses, limited to the courses in the states given (0: any).
+struct TCommandeEtatCours {
+  const char* Gestionnaire;
+  TypeModificationEtatCours Modification;
+  bool Selection;
+  TypeEnsembleEtats Etats;
+};
+const std::vector<TCommandeEtatCours>& CommandesEtatCours();
+
+// The placement-property items by tag: variable place above 9; sessions
+// by the tag's last digit, 0 fixed, 1 mobile, any other cumulable
+// (TypeModePlace values).
+struct TProprietesPlacementMenu {
+  bool PlaceVariable = false;
+  Byte Seances = MP_Fixe;
+  bool operator==(const TProprietesPlacementMenu&) const = default;
+};
+TProprietesPlacementMenu ProprietesPlacementDuTag(Integer tag);
+
+// The placement properties given to the selected courses that may take
+// them (neither protected nor children), without a dialog; reported and
+// refreshed as the course commands do. Refused in consultation mode and
+// without the right to modify courses. Whether something changed.
+bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p);
+
+// The select-on-grid mode a "select all" item leaves: on for tag 1.
+bool ModeSelectionSurGrilleDuTag(Integer tag);
+
+// Fills the commands of these menus, by handler name.
+void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);

@@ -1,0 +1,110 @@
+// The Extract, State and Placement menus' dispatch by tables: which
+// operation a context gives each command, the State items' changes and
+// the placement-property tags; the handlers filled are the menu tree's.
+#include "display/main/CommandesMenusCours.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "display/main/ArbreMenus.h"
+#include "viewmodel/EtatListes.h"
+
+namespace commandes_menus_cours_test {
+
+struct CasCible {
+  const char* Nom;
+  TContexteExtraction Contexte;
+  TCibleExtraction Definir, Extraire, CoursDeSelection;
+};
+
+TContexteExtraction Ctx(bool planning, bool services, bool cours, bool etudiants, Byte type) {
+  TContexteExtraction c;
+  c.Planning = planning;
+  c.Services = services;
+  c.ListeCours = cours;
+  c.ListeEtudiants = etudiants;
+  c.TypeListe = type;
+  return c;
+}
+
+using C = TCibleExtraction;
+
+TEST(CommandesMenusCours, EachContextGivesTheDialogTheExtractionAndTheCoursesOfTheSelectionTheirTarget) {
+  const CasCible cas[] = {
+      // A planning wins over the course list being current.
+      {"planning over the course list", Ctx(true, false, true, false, TypeListeCours), C::Ressources, C::Ressources,
+       C::Ressources},
+      {"planning over the subjects", Ctx(true, false, false, false, 1), C::Ressources, C::Ressources, C::Matieres},
+      {"services", Ctx(false, true, false, false, 3), C::Services, C::Services, C::Services},
+      {"course list", Ctx(false, false, true, false, TypeListeCours), C::Cours, C::Cours, C::Ressources},
+      {"subjects", Ctx(false, false, false, false, 1), C::Matieres, C::Matieres, C::Matieres},
+      // The dialog has no module, curriculum or student form: resources.
+      {"modules", Ctx(false, false, false, false, TypeListeModules), C::Ressources, C::Modules, C::Ressources},
+      {"curricula", Ctx(false, false, false, false, TypeListeCursus), C::Ressources, C::Cursus, C::Ressources},
+      {"students", Ctx(false, false, false, true, TypeListeEtudiants), C::Ressources, C::Etudiants, C::Ressources},
+      {"teachers", Ctx(false, false, false, false, 3), C::Ressources, C::Ressources, C::Ressources},
+  };
+  for (const CasCible& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(CibleDefinirExtraction(c.Contexte), c.Definir);
+    EXPECT_EQ(CibleExtraire(c.Contexte), c.Extraire);
+    EXPECT_EQ(CibleCoursDeSelection(c.Contexte), c.CoursDeSelection);
+  }
+}
+
+TEST(CommandesMenusCours, PlacementPropertyTagsGiveThePlaceAndTheSessionsMode) {
+  const struct {
+    Integer Tag;
+    TProprietesPlacementMenu Attendu;
+  } cas[] = {
+      {0, {false, MP_Fixe}},
+      {1, {false, MP_Variable}},
+      {10, {true, MP_Fixe}},
+      {11, {true, MP_Variable}},
+      {12, {true, MP_VariableCumulable}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Tag);
+    EXPECT_EQ(ProprietesPlacementDuTag(c.Tag), c.Attendu);
+  }
+}
+
+TEST(CommandesMenusCours, StateItemsActOnTheSelectionOrTheExtractedCoursesInTheirStates) {
+  std::set<std::string> noms;
+  for (const TCommandeEtatCours& c : CommandesEtatCours()) {
+    SCOPED_TRACE(c.Gestionnaire);
+    EXPECT_TRUE(noms.insert(c.Gestionnaire).second);
+    EXPECT_EQ(c.Selection, std::string(c.Gestionnaire).find("Extraits") == std::string::npos);
+    const std::string n = c.Gestionnaire;
+    if (n.find("DeverrouillerSouple") != std::string::npos)
+      EXPECT_EQ(c.Etats, EnsembleEtats({EC_VerrouilleSouple}));
+    else if (n.find("Deverrouiller") != std::string::npos)
+      EXPECT_EQ(c.Etats, EnsembleEtats({EC_Verrouille}));
+    else if (n.find("VerrouillerSouple") != std::string::npos)
+      EXPECT_EQ(c.Etats, EnsembleEtats({EC_Place}));
+    else
+      EXPECT_EQ(c.Etats, 0);
+  }
+  EXPECT_EQ(noms.size(), 14u);
+}
+
+TEST(CommandesMenusCours, SelectAllLeavesTheSelectOnGridModeOnlyForTag1) {
+  EXPECT_FALSE(ModeSelectionSurGrilleDuTag(0));
+  EXPECT_TRUE(ModeSelectionSurGrilleDuTag(1));
+}
+
+TEST(CommandesMenusCours, EveryHandlerFilledIsAHandlerOfTheMenuTree) {
+  std::set<std::string> gestionnaires;
+  for (const TElementMenu& e : ElementsMenus()) gestionnaires.insert(e.Gestionnaire);
+  std::map<std::string, std::function<void(TMenuItem*)>> commandes;
+  RemplirCommandesMenusCours(commandes);
+  EXPECT_GT(commandes.size(), 20u);
+  for (const auto& [nom, commande] : commandes) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(gestionnaires.count(nom));
+    EXPECT_TRUE(commande);
+  }
+}
+
+}  // namespace commandes_menus_cours_test
