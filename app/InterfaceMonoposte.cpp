@@ -40,6 +40,7 @@
 #ifdef QUILLON_ECRANS_ECHANGES
 #include "exchange/ecrans/CommandesVelbrik.h"
 #include "exchange/ecrans/FicheExport.h"
+#include "exchange/ecrans/FicheExportICAL.h"
 #include "exchange/ecrans/FicheImport.h"
 #include "exchange/export/ExecutionExport.h"
 #endif
@@ -141,6 +142,7 @@ void CreerFichesMonoposte() {
 #ifdef QUILLON_ECRANS_ECHANGES
   Menus->Commandes["CmdExporterVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterVersVelbrik(); };
   Menus->Commandes["CmdExporterAutoVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterAutoVersVelbrik(); };
+  Menus->Commandes["CmdExportICALClick"] = [](TMenuItem*) { CommandeExportICAL(); };
   // Tag 2: the clipboard's text; otherwise a file.
   Menus->Commandes["CmdImporterClick"] = [](TMenuItem* item) { OuvrirFicheImport(item && item->Tag == 2 ? 1 : 0); };
   // Tag 2: the current list to the clipboard; otherwise the export screen.
