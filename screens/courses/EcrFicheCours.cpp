@@ -15,6 +15,8 @@
 #include "platform/qt/WinApi.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupFicheCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "netlib/NetHooks.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -359,6 +361,11 @@ void InstallerFicheCours() {
   };
   ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
   ServicesEdite.RouvrirFicheCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
+  // The card editing's questions and refusals in the message box.
+  ServicesEdite.Question = [](const std::string& texte) { return DemanderCours(texte); };
+  ServicesEdite.Information = [](const std::string& texte, const std::string& titre) {
+    AfficherMessageHook(8, texte, titre, MB_Ok);
+  };
 }
 
 void DesinstallerFicheCours() {
@@ -371,4 +378,6 @@ void DesinstallerFicheCours() {
   ServicesDeplacement.RemplirListesFicheCours = nullptr;
   ServicesEditeursSemaines.FicheCoursVisible = nullptr;
   ServicesEdite.RouvrirFicheCours = nullptr;
+  ServicesEdite.Question = nullptr;
+  ServicesEdite.Information = nullptr;
 }
