@@ -4,6 +4,7 @@
 // each grid went and writes its title.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,12 +28,15 @@ class CoordsEssai : public TCoordsUtilesGrille {
  public:
   CoordsEssai() : TCoordsUtilesGrille(0) {}
   Integer Colonnes = 5;
+  // The positions whose start label is printed (empty: all of them).
+  std::vector<Cardinal> Marques;
   void ColonnesUtiles(const TOptionsImprimableGrille&, std::vector<Integer>& c) override {
     c.clear();
     for (Integer i = 0; i < Colonnes; ++i) c.push_back(i);
   }
   std::string LibelleHoraire(Integer genre, Cardinal position, bool force) override {
     if (!force && genre == LibelleFinCreneau) return "";
+    if (!force && !Marques.empty() && std::find(Marques.begin(), Marques.end(), position) == Marques.end()) return "";
     return std::to_string(8 + position + (genre == LibelleFinCreneau ? 1 : 0)) + "h00";
   }
   std::string LibelleJourGrille(Integer jour, bool) override { return "J" + std::to_string(jour); }
@@ -41,8 +45,10 @@ class CoordsEssai : public TCoordsUtilesGrille {
 
 class Cours : public TCoursDansGrille {
  public:
-  Cours(const GrilleEssai* g, Integer colonnes) : TCoursDansGrille(std::make_unique<CoordsEssai>()), g_(g) {
+  Cours(const GrilleEssai* g, Integer colonnes, const std::vector<Cardinal>& marques = {})
+      : TCoursDansGrille(std::make_unique<CoordsEssai>()), g_(g) {
     static_cast<CoordsEssai&>(Coords()).Colonnes = colonnes;
+    static_cast<CoordsEssai&>(Coords()).Marques = marques;
   }
   void Initialiser(const TOptionsImprimableGrille&, bool) override {
     Cardinal n = 1;
@@ -82,13 +88,14 @@ class Source : public TSourcesGrilles {
   explicit Source(std::vector<GrilleEssai> grilles) : grilles_(std::move(grilles)) {}
   Integer Colonnes = 5;
   std::string TitreImpose;  // the title of every grid when not empty
+  std::vector<Cardinal> Marques;  // the positions with a printed start label (empty: all)
   Integer Preparer(const TOptionsImprimableGrille&) override {
     i_ = 0;
     return Integer(grilles_.size());
   }
   void Vider() override {}
   std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille&) override {
-    return std::make_unique<Cours>(&grilles_.at(i_), Colonnes);
+    return std::make_unique<Cours>(&grilles_.at(i_), Colonnes, Marques);
   }
   Integer GrilleCourante() override { return Integer(i_) + 1; }
   bool FinGrilles() override { return i_ >= grilles_.size(); }

@@ -280,3 +280,26 @@ TEST(ImprimableGrille, FootnotesWhoseTitleNeverFitsKeepTheirTexts) {
   EXPECT_EQ(std::count(t.begin(), t.end(), "(1) "), 1);
   EXPECT_EQ(std::count(t.begin(), t.end(), "(2) "), 1);
 }
+
+TEST(ImprimableGrille, HourLabelMovedToTheSegmentWhereItFitsLarger) {
+  // Sixty rows of about a dozen pixels: the start labels of rows 0 and 59
+  // only. The last segment is one row holding its start and end labels;
+  // its start label fits larger at the end of the long segment before it.
+  Essai e({{1, {{0, 10, 1, "A"}}}});
+  auto& source = static_cast<grilles_essai::Source&>(e.Grille->Source());
+  source.Marques = {0, 59};
+  TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+  o.RenduGrille.HeureFin = 59;
+  e.Rapport.Preparer();
+  Integer y67 = -1, y68 = -1;
+  for (const TMetafileOp& op : e.Rapport.Page(1)->Operations()) {
+    if (op.Genre != TMetafileOp::Texte) continue;
+    if (op.Text == "67h00") y67 = op.Points[0].Y;
+    if (op.Text == "68h00") y68 = op.Points[0].Y;
+  }
+  ASSERT_GE(y67, 0);
+  ASSERT_GE(y68, 0);
+  // "67h00" now ends the long segment, above the last row (12 pixels high)
+  // where "68h00" stays.
+  EXPECT_LT(y67, y68 - 10);
+}
