@@ -8,6 +8,7 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "containers/TableIndices.h"
@@ -213,6 +214,19 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
     listes[GenrePartieOption].clear();
   }
 
+  // Whether a part listed on this grid is shown.
+  auto PartieAffichable = [&](Cardinal q, Byte genreQ) {
+    switch (genreG) {
+      case GenreClasse:
+        return RessourceDeRattachement(q) == g;
+      case GenrePartieTD:
+      case GenrePartieOption:
+        if (genreQ != genreG) return RessourceDeRattachement(q) == RessourceDeRattachement(g);
+        return q != g && SontRessourcesLiees(q, g);
+      default:
+        return true;
+    }
+  };
   Integer champPrecedent = -1;
   auto ajouter = [&](const std::string& texte, Byte style, Champ champ) {
     const std::string t = Rogner(texte);
@@ -261,7 +275,15 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
           }
         break;
       case 4:
-        if (r.Diplome.Actif && !eleve_)
+        if (r.Diplome.Actif && !eleve_ && (genreG == GenrePartieTD || genreG == GenrePartieOption)) {
+          // A part's grid names the class that carries the part, when that
+          // class is linked to the course.
+          const Cardinal classe = RessourceDeRattachement(g);
+          if (classe != 0 && classe != g &&
+              RessourceLieeAuCours(classe, cours, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDernierePosition),
+                                   false))
+            ajouter(nom(classe, [] { return Rogner(NomRessourceCourante()); }), 0, ChampClasses);
+        } else if (r.Diplome.Actif && !eleve_)
           for (Cardinal p : listes[GenreClasse]) {
             const Byte b = r.RenduDiplome;
             ajouter(nom(p, [&] { return NomAfficheClasse(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false, false); }), 0,
@@ -274,7 +296,7 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
         if (!(td ? r.TD.Actif : r.Option.Actif)) break;
         const Byte b = td ? r.RenduTD : r.RenduOption;
         for (Cardinal p : listes[td ? GenrePartieTD : GenrePartieOption]) {
-          if (!eleve_ && p == g) continue;
+          if (!eleve_ && !PartieAffichable(p, td ? GenrePartieTD : GenrePartieOption)) continue;
           ajouter(nom(p,
                       [&] {
                         const std::string code = Rogner(CodeRessourceCourante());
