@@ -7,6 +7,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 
 namespace {
@@ -114,9 +115,9 @@ TIssueIdentite ModifierDateNaissanceIdentite(Cardinal professeur, double saisie,
 
 const char* CleIssueIdentite(TIssueIdentite issue) {
   switch (issue) {
-    case TIssueIdentite::Droit: return "EcrAffInfosProfIdentModificationRefusee";
-    case TIssueIdentite::Doublon: return "EcrAffInfosProfIdentProfExisteDeja";
-    case TIssueIdentite::Ecriture: return "EcrAffInfosProfIdentEcritureImpossible";
+    case TIssueIdentite::Droit: return Q_CLE_TRADUCTION("EcrAffInfosProfIdentModificationRefusee");
+    case TIssueIdentite::Doublon: return Q_CLE_TRADUCTION("EcrAffInfosProfIdentProfExisteDeja");
+    case TIssueIdentite::Ecriture: return Q_CLE_TRADUCTION("EcrAffInfosProfIdentEcritureImpossible");
     default: return nullptr;
   }
 }

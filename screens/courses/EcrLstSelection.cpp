@@ -74,7 +74,8 @@ void TFicheListeSelection::ConfigurerListeEleves(Cardinal ressource) {
   TQSSkinListe* l = ListeSelection;
   l->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecModification});
   l->Liste()->SupprimerColonnes();
-  static const char* const titres[3] = {"SupConstNom1", "EcrlstSelectionPrenom", "SupConstDiplomes2"};
+  static const char* const titres[3] = {Q_CLE_TRADUCTION("SupConstNom1"), Q_CLE_TRADUCTION("EcrlstSelectionPrenom"),
+                                             Q_CLE_TRADUCTION("SupConstDiplomes2")};
   static const Integer largeurs[3] = {150, 150, 300};
   for (Integer c = 0; c < 3; ++c) {
     auto titre = [c](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {

@@ -206,7 +206,8 @@ Integer ChoisirPeriodeSelection(const TRect& place) {
 }
 
 Integer ChoisirStructureSelection(const TRect& place) {
-  static const char* const cles[] = {"SupConstAucune1", "SupConstClasse", "SupConstParties", "SupConstOption1"};
+  static const char* const cles[] = {Q_CLE_TRADUCTION("SupConstAucune1"), Q_CLE_TRADUCTION("SupConstClasse"),
+                                     Q_CLE_TRADUCTION("SupConstParties"), Q_CLE_TRADUCTION("SupConstOption1")};
   const Integer ligne = ChoisirTexte(TraduireCle("SupConstStructure"), 4, place, 3, [](Integer l) {
     return l >= 1 && l <= 4 ? TraduireCle(cles[l - 1]) : std::string();
   });
