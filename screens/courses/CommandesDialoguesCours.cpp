@@ -8,6 +8,9 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/Composition.h"
+#include "data/courses/CommandesCours.h"
+#include "netlib/Droits.h"
+#include "ui/skin/SaisirMemo.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -114,4 +117,46 @@ bool GrouperSelectionCours() {
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
   return ModifierGroupementCours(selection, regroupement);
+}
+
+bool AffecterMemoSelection(bool silencieux) {
+  TEnsembleNumeros selection, cours;
+  LireSelectionCours(selection);
+  Integer proteges = 0;
+  for (Cardinal c : NumerosDe(selection)) {
+    if (AccesAuCoursProtegeNumero(c))
+      ++proteges;
+    else
+      TableIndInsererTrie(c, cours);
+  }
+  SignalerCoursProteges(proteges);
+  if (cours.NombreElements == 0 || !TableCours()) return false;
+  std::string texte, libelle = TraduireCle("SupAffCoursModificationMemoLabel");
+  {
+    TGardeCours garde;
+    bool premier = true;
+    for (Cardinal c : NumerosDe(cours)) {
+      if (!LireCours(c)) continue;
+      const std::string memo = LibelleMemoCours(0);
+      if (premier) {
+        texte = memo;
+        premier = false;
+      } else if (memo != texte) {
+        texte.clear();
+        libelle += " " + TraduireCle("SupAffCoursModificationMemoLabelAffichageImpossible");
+        break;
+      }
+    }
+  }
+  if (!SaisirTexteMemo(TraduireCle("SupConstAffecter"), libelle, 0, 0, 255, texte,
+                       DroitModifierCours() && !EnConsultation()))
+    return false;
+  if (!silencieux) {
+    std::string question = TraduireCle("SupAffCoursConfirmationChangerMemo");
+    CompleterQuestionSemainesActives(question);
+    if (!DemanderCours(question)) return false;
+  }
+  const bool fait = ModifierProprieteCours(PC_Memo, cours, 0, texte);
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
 }

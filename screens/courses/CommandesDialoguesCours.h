@@ -15,3 +15,7 @@ bool ModifierProprietesPlacementSelection(bool silencieux);
 // The grouping dialog; the question; the grouping found or created by its
 // name (none when empty) given to the selection.
 bool GrouperSelectionCours();
+// The memo of the selection's courses (protected ones reported and left
+// out): the text of the first, empty when they differ; the question unless
+// silent; then the change over the modifiable weeks.
+bool AffecterMemoSelection(bool silencieux);

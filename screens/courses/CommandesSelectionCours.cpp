@@ -14,6 +14,8 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "display/Composition.h"
+#include "grid/Blocs.h"
+#include "netlib/Droits.h"
 #include "framework/Traduction.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -345,6 +347,43 @@ bool ModifierGroupementCours(const TypeTableIndices& ensemble, Cardinal regroupe
   Retrier({k::Regroupement}, false);
   TerminerTraitementCours(selection, Integer(cours.NombreElements), Integer(cours.NombreElements), true, false);
   return true;
+}
+
+// --- duplication --------------------------------------------------------------------------
+
+bool DupliquerEnsembleCours(const TypeTableIndices& ensemble) {
+  if (ensemble.NombreElements == 0 || !TableCours()) return false;
+  TGardeCours garde;
+  const TypeDomaineHebdomadaire modifiables = Modifiables();
+  TEnsembleNumeros copiables;
+  if (DroitCreerCours())
+    for (Cardinal c : NumerosDe(ensemble)) {
+      const TypeCours t = CopieCours(c);
+      if (!ExisteCours(c)) continue;
+      const TypeDomaineHebdomadaire effectives = EtatPlace(t.Etat) ? t.Semaines : t.SemainesPotentielles;
+      if (!(effectives * modifiables).EstVide()) TableIndInsererTrie(c, copiables);
+    }
+  if (copiables.NombreElements == 0) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursNaPuEtreDuplique"));
+    return false;
+  }
+  std::string question = TraduireCle("EcrCoursConfirmerDupliquerSelection");
+  CompleterQuestionSemainesActives(question);
+  if (!DemanderCours(question, TraduireCle("EcrCoursDuplicationCoursTitre"))) return false;
+  SelectionDepuisGrille = false;
+  const Integer nombre = Integer(copiables.NombreElements);
+  DupliquerListeCours(copiables, modifiables);
+  for (Cardinal c : NumerosDe(copiables))
+    if (LireCours(c)) ServicesCours.ChangerExtractionCours(true, true);
+  SignalerModificationDonnees();
+  TerminerTraitementCours(copiables, Integer(copiables.NombreElements), nombre, true, false);
+  return copiables.NombreElements > 0;
+}
+
+bool DupliquerSelectionCours() {
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  return DupliquerEnsembleCours(selection);
 }
 
 void InstallerCommandesSelectionCours() {

@@ -97,6 +97,14 @@ bool ModifierEffectifCours(const TypeTableIndices& cours, Integer effectif);
 // reported and left out.
 bool ModifierGroupementCours(const TypeTableIndices& cours, Cardinal regroupement);
 
+// --- duplication --------------------------------------------------------------------------
+
+// The courses of the set that may be copied (some of their weeks, placed
+// weeks for a placed course, modifiable, and the right to create courses),
+// after the question; the copies, extracted, become the selection.
+bool DupliquerEnsembleCours(const TypeTableIndices& cours);
+bool DupliquerSelectionCours();
+
 // Fills the hooks through which the lists and grids run the deletion.
 void InstallerCommandesSelectionCours();
 void DesinstallerCommandesSelectionCours();

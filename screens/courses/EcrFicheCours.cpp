@@ -13,6 +13,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -70,6 +71,11 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   BtnEtendre->SetHint(TraduireCle("SupConstEtendre_la_fiche3"));
   BtnEtendre->OnClick = [this](TObject*) { BasculerAgrandissement(); };
 
+  BtnMemo = new TQSFlatBoutonImage(this);
+  BtnMemo->SetParent(this);
+  BtnMemo->ChargerImage("PostIt");
+  BtnMemo->SetHint(TraduireCle("EcrFicheCoursMemoPostit"));
+  BtnMemo->OnClick = [](TObject*) { AffecterMemoSelection(false); };
   MultiListes = new TQSMultiListes(this);
   MultiListes->SetParent(this);
   MultiListes->SetDefaultRowHeight(16);
@@ -197,6 +203,8 @@ void TFicheCours::Remplir() {
   PanelPeriode->SetCaption(e.Periode);
   PanelPeriode->SetHint(e.IndicationPeriode);
   PanelProprietesPlacement->SetCaption(e.Placement);
+  BtnMemo->SetVisible(fiche && !fiche->Cours.empty());
+  if (!e.ImageMemo.empty()) BtnMemo->ChargerImage(e.ImageMemo);
   InitialiserTaille();
   MultiListes->Invalider();
   Invalidate();
@@ -265,6 +273,7 @@ void TFicheCours::Disposer() {
                          std::max<Integer>(0, Height() - H_ - 10 - 2));
   BoutonFermer->SetBounds(Width() - (agrandie_ ? LargeurSemaines + 1 : 0) - BoutonFermer->Width() - 2, 1,
                           BoutonFermer->Width(), BoutonFermer->Height());
+  BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
   BtnEtendre->SetBounds(BoutonFermer->Left(), BoutonFermer->Top() + BoutonFermer->Height() + 3, BtnEtendre->Width(),
                         BtnEtendre->Height());
   (void)semaines;

@@ -29,7 +29,7 @@ class TFicheCours : public TQSSkinFormRubrique {
   explicit TFicheCours(TComponent* owner = nullptr);
   ~TFicheCours() override;
 
-  TQSFlatBoutonImage *BoutonFermer = nullptr, *BtnEtendre = nullptr;
+  TQSFlatBoutonImage *BoutonFermer = nullptr, *BtnEtendre = nullptr, *BtnMemo = nullptr;
   TLabel *LabelTitre = nullptr, *PanelPeriode = nullptr, *PanelProprietesPlacement = nullptr;
   TQSMultiListes* MultiListes = nullptr;
 

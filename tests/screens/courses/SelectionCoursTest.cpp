@@ -218,6 +218,29 @@ TEST_F(SelectionCours, RetriApresUnChangementDePonderationSeulement) {
   FixerCritereEcranCours(1, avant1);
 }
 
+TEST_F(SelectionCours, LaDuplicationDeLaSelection) {
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, b}), true);
+  const Cardinal avant = XiNombreFiches(TableCours());
+  EXPECT_TRUE(DupliquerSelectionCours());
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_EQ(messages_[0].Genre, 3);
+  EXPECT_EQ(messages_[0].Texte, "EcrCoursConfirmerDupliquerSelection ?");
+  // The copies are the new selection.
+  const std::vector<Cardinal> copies = Selection();
+  ASSERT_EQ(copies.size(), 2u);
+  for (Cardinal c : copies) EXPECT_TRUE(c != a && c != b) << c;
+  EXPECT_EQ(XiNombreFiches(TableCours()), avant + 2);
+  // No modifiable week of theirs: nothing can be copied.
+  messages_.clear();
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(30, 40));
+  const bool fait = DupliquerEnsembleCours(Ensemble({a}));
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  EXPECT_FALSE(fait);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursAucunCoursNaPuEtreDuplique");
+}
+
 TEST(ActionsEtatCours, SelonLEtatEtLesVerrousFixes) {
   const auto M = ModificationEtat;
   const TypeEnsembleEtats fixes = EnsembleEtats({EC_Verrouille, EC_VerrouilleSouple});
