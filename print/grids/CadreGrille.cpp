@@ -384,7 +384,23 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
       bloc.Encadrer(r, CadreGauche | CadreDroite);
     }
   };
+  // The day rectangles over the runs of position columns of one day.
+  rectJours_.clear();
+  if (R > 0 && coords.AvecJours()) {
+    const Integer haut = bloc.RectangleLignes(0, 0, 1, -1).Top;
+    Integer debut = 0;
+    while (debut < R) {
+      const Integer jour = coords.JourLigne(0, debut);
+      Integer fin = debut;
+      while (fin + 1 < R && coords.JourLigne(0, fin + 1) == jour) ++fin;
+      rectJours_.push_back({TRect(bloc.Left() + colonnes_.PositionColonne(debut + 1), haut,
+                                  bloc.Left() + colonnes_.PositionColonne(fin + 2), haut),
+                            jour});
+      debut = fin + 1;
+    }
+  }
   if (R > 0 && (o.PositionsHoraire & PositionAvant)) {
+    if (coords.AvecJours()) bloc.AvancerLignes(1, false);  // the line of the day labels
     horaires(bloc.RectangleLignes(0, 0, 1, -1), true);
     bloc.AvancerLignes(1, false);
   }
@@ -424,11 +440,14 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
     ImprimerDisponibilites(false, true, bloc, matrice.get());
     Regler(bloc, coords, false, N, R);
     ImprimerDisponibilites(false, false, bloc, matrice.get());
+    Integer basJours = bloc.RectangleLignes(lignes, 0, 1, -1).Top;
     if (reserve > 0) {
       TRect r = bloc.RectangleLignes(lignes, 0, 1, -1);
       r.Bottom = r.Top + reserve;
       horaires(r, false);
+      basJours = r.Bottom;
     }
+    for (TRectJour& j : rectJours_) j.Rect.Bottom = basJours;
   } else {
     for (Integer t = 0; t < std::max(N, 1); ++t) {
       const TRect r = bloc.RectangleLignes(t, 1, 1, 1);
@@ -442,6 +461,32 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
 void TImprimableGrille::ImprimerBandesJours(TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
   TOptionsImprimableGrille& o = OptionsGrille();
   const Integer R = coords.NombreLignes(), N = coords.NombreColonnes();
+  if (!o.RenduGrille.HorairesEnLignes && !rectJours_.empty()) {
+    // Transposed: each day's label at the top (or bottom) of its rectangle,
+    // the rectangle framed.
+    TCanvas* c = bloc.Canevas;
+    GardeTrait garde(c);
+    PoliceGrille(c, o.StylePoliceGrille);
+    const Integer W = HauteurGrille(), m = HauteurGrilleMin();
+    c->Pen()->SetWidth(o.RenduGrille.EpaisseurSeparationJours());
+    c->Pen()->SetColor(clBlack);
+    const Integer sauve = bloc.HauteurLigne;
+    DefinirHauteurLigneTexte(bloc, o.FacteurLigneEntete);
+    const Integer ligne = bloc.HauteurLigne;
+    bloc.HauteurLigne = sauve;
+    for (const TRectJour& j : rectJours_) {
+      TRect zone = j.Rect;
+      const bool enHaut = (o.PositionsHoraire & PositionAvant) != 0;
+      if (enHaut) zone.Bottom = std::min(zone.Top + ligne, zone.Bottom);
+      else zone.Top = std::max(zone.Bottom - ligne, zone.Top);
+      std::string libelle = coords.LibelleJourGrille(j.Jour, true);
+      c->Font()->SetHeight(-W);
+      if (c->TextWidth(libelle) > zone.Width()) libelle = coords.LibelleJourGrille(j.Jour, false);
+      EcrireTexteAjuste(c, zone, libelle, m, AlignementCentre, 2, true);
+      if (bloc.Contient(j.Rect)) bloc.Encadrer(j.Rect, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+    }
+    return;
+  }
   if (!o.RenduGrille.HorairesEnLignes || !coords.AvecJours() || R <= 0) return;
   TCanvas* c = bloc.Canevas;
   GardeTrait garde(c);

@@ -203,6 +203,8 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
         o.RenduGrille.HeureFin = 19;
         o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
         o.RenduGrille.Disponibilites = DispoIndisponibilites | DispoVoeux;
+        // Weeks in lines: the hours run across.
+        o.RenduGrille.HorairesEnLignes = grille != GrilleLigneParSemaine;
         // Weeks 2, 3 and 5: a period of two runs, whose title leaves its
         // dates to the calendar strips.
         imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3).Inclure(5));
