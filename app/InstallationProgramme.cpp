@@ -51,6 +51,7 @@
 #endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
+#include "print/framework/RegistreImpression.h"
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
@@ -187,8 +188,12 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerEcransCursus();
 #endif
 #ifdef QUILLON_IMPRESSION
-  // The grid's text fitting is the prints' rule.
+  // The grid's text fitting is the prints' rule; the print registry.
   InstallerImpression();
+#ifdef QUILLON_ECRANS_PUBLICATION
+  // A publication that generated pages opens their supervision.
+  ServicesRegistreImpression.SuperviserPublication = [] { OuvrirSupervisionPublication(); };
+#endif
 #endif
 #else
   // Without an interface there is nothing to log in with.
@@ -198,6 +203,7 @@ void InstallerProgramme(int* argc, char** argv) {
 
 void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
+  ServicesRegistreImpression.SuperviserPublication = nullptr;
   DesinstallerImpression();
 #endif
 #ifdef QUILLON_ECRANS_CURSUS

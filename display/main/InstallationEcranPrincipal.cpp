@@ -10,6 +10,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "display/Composition.h"
+#include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
@@ -85,6 +86,10 @@ void RemplirCommandes(TFicheMenus& m) {
   };
   m.Commandes["CmdCreerCopieBaseClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) CreerCopieBase();
+  };
+  m.Commandes["CmdImpressionContexteClick"] = [](TMenuItem*) {
+    if (TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression ? ServicesHotesAffichage.DefinitionImpression() : nullptr)
+      d->Imprimer();
   };
   m.Commandes["AproposClick"] = [](TMenuItem*) { AfficherAPropos(); };
   m.Commandes["CmdDupliquerCursusClick"] = [](TMenuItem*) { DupliquerCursusListeCourante(); };

@@ -20,6 +20,7 @@ class TDefinitionImpressionClientSW : public TDefinitionImpression, public TEnse
   TDefinitionImpressionClientSW() = default;
 };
 
-// The program's print definitions (made by InstallerImpression, freed by
-// DesinstallerImpression); nullptr outside.
+// The program's print definitions, the print registry of RegistreImpression.h
+// (made and filled by InstallerImpression, freed by DesinstallerImpression);
+// nullptr outside.
 TDefinitionImpressionClientSW* DefinitionImpressionProgramme();

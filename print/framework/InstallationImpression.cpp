@@ -6,11 +6,13 @@
 #include "grid/NotationGrille.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/framework/RegistreImpression.h"
+#include "print/options/OptionsRapport.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
 
-std::unique_ptr<TDefinitionImpressionClientSW> definitionsProgramme;
+std::unique_ptr<TDefinitionImpressionClientGraphique> definitionsProgramme;
 
 }  // namespace
 
@@ -20,9 +22,15 @@ void InstallerImpression() {
   HauteurPoliceAjustee = [](TCanvas* canvas, const TRect& rectangle, const std::string& texte) {
     return TDessinImp::HauteurPoliceAjustee(canvas, rectangle, texte);
   };
-  if (!definitionsProgramme) definitionsProgramme = std::make_unique<TDefinitionImpressionClientSW>();
+  if (!definitionsProgramme) {
+    definitionsProgramme = std::make_unique<TDefinitionImpressionClientGraphique>();
+    definitionsProgramme->DeclarerDefinitions();
+  }
   ServicesHotesAffichage.DefinitionImpression = [] {
     return static_cast<TDefinitionImpression*>(DefinitionImpressionProgramme());
+  };
+  OuvrirImpressionHook = [](const std::string& cle, void* parametre) {
+    if (definitionsProgramme) definitionsProgramme->ImprimerChemin(DecomposerChemin(cle), parametre);
   };
   TBlocEmbarque& bloc = BlocsReglagesUtilisateur.DefinitionsImpression;
   bloc.Ecrire = [](TStream& flux) {
@@ -39,6 +47,7 @@ void InstallerImpression() {
 
 void DesinstallerImpression() {
   ServicesHotesAffichage.DefinitionImpression = nullptr;
+  OuvrirImpressionHook = nullptr;
   TBlocEmbarque& bloc = BlocsReglagesUtilisateur.DefinitionsImpression;
   bloc.Ecrire = nullptr;
   bloc.Lire = nullptr;
