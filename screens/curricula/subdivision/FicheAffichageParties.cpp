@@ -5,6 +5,8 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupParametres.h"
@@ -54,6 +56,23 @@ std::string NomRessource(Cardinal r) {
 }
 
 bool ModificationPermise() { return ModeTravail != ModeConsultation; }
+
+// The list's creation line (a second fixed row) while a new element may be
+// entered there.
+void LigneCreation(TQSSkinListe* liste, bool possible) {
+  const bool avec = possible && ModificationPermise() && DroitCreerTD();
+  TOWKStringList* l = liste->Liste();
+  TOWKOptions options = l->OWKOptions();
+  if (avec)
+    options.Include(AvecCreation);
+  else
+    options.Exclude(AvecCreation);
+  l->SetOWKOptions(options);
+  const Integer fixes = avec ? 2 : 1;
+  if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);  // the count follows (ActualiserNombreLignes)
+  l->SetFixedRows(fixes);
+  liste->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
+}
 
 void Disposer(TPanel* panneau, TQSPanelTitre* titre, TQSSkinListe* liste, Integer bas) {
   const Integer l = panneau->ClientWidth(), h = panneau->ClientHeight();
@@ -125,8 +144,22 @@ bool TFicheAffichageParties::Construire() {
   for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) {
     l->SurSuppression = [this, l](TObject*) { Supprimer(l); };
     l->SurRequeteSuppression = [](TObject*, TListCoord) { return ModificationPermise() && DroitSupprimerTD(); };
-    l->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+    l->SurRequeteCreation = [](TObject*, TListCoord) { return ModificationPermise() && DroitCreerTD(); };
     l->SurRequeteModification = [](TObject*, TListCoord) { return ModificationPermise() && DroitModifierTD(); };
+  }
+  // The code of the part last selected is the code of the next one entered
+  // on the creation line. Entering that line empties the list's selection,
+  // so an empty selection keeps the code; a creation empties it.
+  for (TQSSkinListe* l : {ListeTD, ListeOption}) {
+    l->SurSelection = [this, l](TObject*) {
+      const bool td = l == ListeTD;
+      const Integer ligne = l->LigneSelectionnee(1);
+      const std::size_t n = td ? contexte_.TD.size() : contexte_.Options.size();
+      if (ligne < 1 || std::size_t(ligne) > n) return;
+      const std::size_t i = std::size_t(ligne - 1);
+      const Cardinal partie = td ? contexte_.TD[i].Partie : contexte_.Options[i];
+      (td ? codeModeleTD_ : codeModeleOption_) = TexteCodePartie(partie);
+    };
   }
   ListePartition->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) {
     const Integer i = ListePartition->Liste()->LigneDonnee(row) - 1;
@@ -210,6 +243,7 @@ void TFicheAffichageParties::EtapePartitions() {
   TitreGeneralPartitions->SetVisible(choisie);
   PanelParties->SetVisible(choisie);
   LabelMessageAucuneSelection->SetVisible(!choisie);
+  LigneCreation(ListePartition, choisie);
   ListePartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 2, 0);
   ChoisirPartition(partition_);
 }
@@ -219,6 +253,7 @@ void TFicheAffichageParties::EtapeTD() {
   std::string titre = " " + TraduireCle("EcrAffPartiesTDsDe") + " <" + NomRessource(classe_) + ">";
   if (partition_ != 0) titre += " <" + NomPartitionAffiche(partition_) + ">";
   TitreListeTD->SetText(titre);
+  LigneCreation(ListeTD, partition_ != 0);
   ListeTD->ActualiserNombreLignes(Integer(contexte_.TD.size()), 0, 0);
 }
 
@@ -228,6 +263,7 @@ void TFicheAffichageParties::EtapeOptions() {
   const bool creer = ModificationPermise() && DroitCreerTD() && classe_ != 0;
   BtnCreerTD->SetEnabled(creer);
   BtnCreerOption->SetEnabled(creer);
+  LigneCreation(ListeOption, classe_ != 0);
   ListeOption->ActualiserNombreLignes(Integer(contexte_.Options.size()), 0, 0);
 }
 
@@ -270,11 +306,23 @@ void TFicheAffichageParties::ConstruireColonnes() {
     l->SupprimerColonnes();
     l->SetOWKOptions(modifier ? TOWKOptions{AvecMultiSelec, AvecModification} : TOWKOptions{AvecMultiSelec});
   }
-  ListePartition->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("1"), partition);
+  // The creation line shows its label in the column a new element is
+  // entered in.
+  auto creation = [](bool libelle) {
+    return [libelle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      TCanvas* canvas = l->Canvas();
+      canvas->Font()->SetStyle(TFontStyles{fsBold});
+      canvas->Font()->SetColor(clNavy);
+      DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                           libelle ? TraduireCle("SupConstNouveau1") : std::string(), 2);
+    };
+  };
+  ListePartition->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), creation(true), cellule("1"),
+                                 partition);
   for (TQSSkinListe* l : {ListeTD, ListeOption}) {
     const bool td = l == ListeTD;
-    l->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstCode")), nullptr, cellule("1"), edition("1"));
-    l->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule("2"), edition("2"));
+    l->AjouterColonne("1", 42, titre(Q_CLE_TRADUCTION("SupConstCode")), creation(false), cellule("1"), edition("1"));
+    l->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstNom")), creation(true), cellule("2"), edition("2"));
     l->AjouterColonne("3", 42, titre(Q_CLE_TRADUCTION("SupConstEff.2")), nullptr, cellule("3"), edition("3"),
                       TraduireCle(elevesGeres_ ? Q_CLE_TRADUCTION("EcrClasseHintEffectifSaisi")
                                                : Q_CLE_TRADUCTION("EcrClasseHintEff")));
@@ -423,6 +471,7 @@ void RefuserNom() {
 void TFicheAffichageParties::EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                                              TypeToucheDeValidation& touche) {
   continuer = false;
+  if (liste->EstLigneCreation(row)) return CreerPartitionEnPlace(liste, col, row, touche);
   const Integer i = liste->LigneDonnee(row) - 1;
   if (i < 0 || std::size_t(i) >= contexte_.Partitions.size() || !DroitModifierTD()) return;
   const Cardinal partition = contexte_.Partitions[std::size_t(i)];
@@ -447,8 +496,17 @@ void TFicheAffichageParties::EditerPartition(TOWKCustomList* liste, Integer col,
 
 void TFicheAffichageParties::EditerPartie(TOWKCustomList* liste, const std::string& colonne, Integer col, Integer row,
                                           bool& continuer, TypeToucheDeValidation& touche) {
-  continuer = false;
   const bool td = liste == ListeTD->Liste();
+  if (liste->EstLigneCreation(row)) {
+    // A new part is entered by its name alone.
+    if (colonne != "2") {
+      touche = tvRetour;
+      return;
+    }
+    continuer = false;
+    return CreerPartieEnPlace(liste, td, col, row, touche);
+  }
+  continuer = false;
   const Integer i = liste->LigneDonnee(row) - 1;
   const std::size_t n = td ? contexte_.TD.size() : contexte_.Options.size();
   if (i < 0 || std::size_t(i) >= n || !DroitModifierTD()) return;
@@ -477,6 +535,50 @@ void TFicheAffichageParties::EditerPartie(TOWKCustomList* liste, const std::stri
     liste->RedessinerCellule(col, row);
     return;
   }
+  SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageParties::CreerPartitionEnPlace(TOWKCustomList* liste, Integer col, Integer row,
+                                                   TypeToucheDeValidation& touche) {
+  std::string texte;
+  if (!EditerCelluleListe(liste, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte))
+    return;
+  texte = TrimRight(texte);
+  if (texte.empty() || classe_ == 0) return;
+  if (!CreerPartition(texte, classe_)) {
+    RefuserNom();
+    return;
+  }
+  partition_ = NumeroPartitionParClasseEtNom(classe_, texte);
+  SignalerModificationDonnees();
+  Actualiser(0);
+  // The first part of the new partition is entered at once on the TD
+  // list's creation line, once this entry has ended.
+  Application->QueueCall([this] { CommencerCreationTD(); });
+}
+
+void TFicheAffichageParties::CommencerCreationTD() {
+  TOWKStringList* l = ListeTD->Liste();
+  if (partition_ != 0 && l->FixedRows() == 2) l->EditionCreation({ListeTD->PositionColonne("2") - 1, 1});
+}
+
+void TFicheAffichageParties::CreerPartieEnPlace(TOWKCustomList* liste, bool td, Integer col, Integer row,
+                                                TypeToucheDeValidation& touche) {
+  std::string texte;
+  if (!EditerCelluleListe(liste, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte))
+    return;
+  texte = TrimRight(texte);
+  if (texte.empty() || classe_ == 0) return;
+  const Cardinal partition = td ? partition_ : NumeroPartitionOptions(classe_);
+  std::string& code = td ? codeModeleTD_ : codeModeleOption_;
+  if (partition == 0 ||
+      !CreerRessource(td ? GenrePartieTD : GenrePartieOption, code, texte, 0, true, Integer(partition), "")) {
+    RefuserNom();
+    return;
+  }
+  if (AllerRessourceDeRattachement()) ChangerExtractionRessource(true);
+  code.clear();
   SignalerModificationDonnees();
   Actualiser(0);
 }

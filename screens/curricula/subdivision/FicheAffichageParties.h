@@ -84,11 +84,18 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
                        TypeToucheDeValidation& touche);
   void EditerPartie(TOWKCustomList* liste, const std::string& colonne, Integer col, Integer row, bool& continuer,
                     TypeToucheDeValidation& touche);
+  // The creation lines: a partition, a part entered by its name.
+  void CreerPartitionEnPlace(TOWKCustomList* liste, Integer col, Integer row, TypeToucheDeValidation& touche);
+  void CreerPartieEnPlace(TOWKCustomList* liste, bool td, Integer col, Integer row, TypeToucheDeValidation& touche);
+  void CommencerCreationTD();
   void Supprimer(TQSSkinListe* liste);
 
   TContexteParties contexte_;
   Cardinal classe_ = 0;
   Cardinal partition_ = 0;
   bool elevesGeres_ = false;
+  // The code of the part last selected in each list (the code of the next
+  // part entered on its creation line; empty after a creation).
+  std::string codeModeleTD_, codeModeleOption_;
   std::unique_ptr<TGraphic> croix_;
 };

@@ -296,3 +296,37 @@ TEST_F(FicheAffichageParties, SaisiesEnPlace) {
 }
 
 }  // namespace fichepartiestest
+
+namespace fichepartiestest {
+
+// A partition created on the creation line becomes the chosen one and the
+// entry goes on to the TD list's creation line, where a part is created by
+// its name with the code of the part selected before; a name the class's
+// partitions already have is refused.
+TEST_F(FicheAffichageParties, CreationsSurLesLignesDeCreation) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(groupes);
+  f->ListeTD->SelectionnerLigne(1);  // "Groupe 1", code G1
+  f->ListeTD->SurSelection(f->ListeTD);
+  TOWKStringList* partitions = f->ListePartition->Liste();
+  ASSERT_EQ(partitions->FixedRows(), 2);
+  Application->QueueCall([] { TaperPuisEntree("Sciences"); });
+  Application->QueueCall([] { Application->QueueCall([] { TaperPuisEntree("Physique"); }); });
+  partitions->EditionCreation({0, 1});
+  for (int i = 0; i < 50 && f->Contexte().TD.empty(); ++i) Application->ProcessMessages();
+  const Cardinal sciences = NumeroPartitionParClasseEtNom(classe, "Sciences");
+  ASSERT_NE(sciences, 0u);
+  EXPECT_EQ(f->PartitionChoisie(), sciences);
+  ASSERT_EQ(f->Contexte().TD.size(), 1u);
+  EXPECT_EQ(TexteNomPartie(f->Contexte().TD[0].Partie), "Physique");
+  EXPECT_EQ(TexteCodePartie(f->Contexte().TD[0].Partie), "G1");
+
+  messages.clear();
+  Application->QueueCall([] { TaperPuisEntree("Anglais"); });
+  partitions->EditionCreation({0, 1});
+  EXPECT_EQ(messages, std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"});
+  EXPECT_EQ(f->Contexte().Partitions.size(), 3u);
+}
+
+}  // namespace fichepartiestest
