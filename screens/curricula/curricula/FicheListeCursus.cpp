@@ -16,6 +16,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Canvas.h"
+#include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
@@ -124,6 +125,33 @@ bool TFicheListeElementsCursus::Construire() {
   liste_->SurSuppression = [this](TObject*) { SupprimerSelection(); };
   liste_->SurRequeteCreation = [](TObject*, TListCoord) { return !Consultation() && DroitCreerCursus(); };
   liste_->SurRequeteModification = [](TObject*, TListCoord) { return !Consultation() && DroitModifierCursus(); };
+  // The sort key's column: the sort texts built again, the selection kept.
+  liste_->SetNombreTris(1);
+  liste_->SetColonneTri(1, ClesColonnes[std::clamp<Integer>(ColonneTriDeListe(genre_), 1, 4) - 1]);
+  liste_->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
+    TEnsembleNumeros selection;
+    LireSelection(selection);
+    ColonneTriDeListe(genre_) = ColonneTriDeCle(liste_->NomColonneTri(1));
+    TrierTableListeCursus(genre_);
+    AppliquerSelection(selection);
+  };
+  // Type-ahead: the first shown element whose name is not below the text,
+  // else the last one.
+  liste_->SurParseur = [this](TObject*, const std::string& texte) {
+    const Integer lignes = NombreLignesListeCursus(genre_, ModeLignesAffichees);
+    for (Integer r = 1; r <= lignes; ++r) {
+      const std::string nom = LireChaineCourte(FicheElement(genre_, ElementDeLigneCursus(genre_, r)).Libelle, 30);
+      if (CollateStringCI(nom, texte) >= 0) return r;
+    }
+    return lignes > 0 ? lignes : Integer(-1);
+  };
+  // A cell's text as its hint (shown when it does not fit).
+  liste_->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nomColonne, Integer&) {
+    const Cardinal e = ElementDeLigne(Integer(ligne));
+    if (e == 0 || colonne > 3) return std::string();
+    nomColonne = ClesColonnes[colonne];
+    return TexteCellule(Integer(colonne), liste_->Liste()->LigneDonnee(Integer(ligne)));
+  };
   liste_->SurTerminerCreation = [this](TObject*) {
     if (cree_ != 0) {
       TableIndInsererTrie(cree_, InfosListes[TypeListe()].SelectionAffichee);
@@ -330,41 +358,45 @@ void TFicheListeElementsCursus::DessinerTitre(TOWKCustomList* l, Integer col, TR
   DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
 }
 
-void TFicheListeElementsCursus::DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
-  const Integer ligne = l->LigneDonnee(row);
+std::string TFicheListeElementsCursus::TexteCellule(Integer col, Integer ligne) const {
   const Cardinal e = ElementDeLigneCursus(genre_, ligne);
-  if (e == 0) return;
+  if (e == 0) return {};
   const TFicheCursus f = FicheElement(genre_, e);
-  const bool selectionnee = l->LigneEstSelectionnee(ligne);
-  TCanvas* c = l->Canvas();
-  std::string texte;
-  Cardinal format = GaucheCentre;
   switch (col) {
-    case 0: texte = LireChaineCourte(f.Code, 20); break;
-    case 1:
-      texte = LireChaineCourte(f.Libelle, 30);
-      if (!selectionnee && Vide(genre_, e)) c->Font()->SetColor(clRed);
-      break;
+    case 0: return LireChaineCourte(f.Code, 20);
+    case 1: return LireChaineCourte(f.Libelle, 30);
     case 2: {
       const Byte genre = GenreFamilleDeListe(genre_);
       TGardePosition garde(Unite(genre_));
       TGardePosition gardeFamilles(UniteFamilles);
       if (XiLire(Unite(genre_).Handle(), e) && Familles() &&
           AllerFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre))
-        texte = NomSousFamilleElement(XiNumeroCourant(Familles()), genre);
-      break;
+        return NomSousFamilleElement(XiNumeroCourant(Familles()), genre);
+      return {};
     }
     default: {
       LigneListeCursus ligneModele{};
       LigneListeCursus* t = TableDeListe(genre_);
       if (t && XiCopierFiche(t, XiFicheALaPosition(t, Cardinal(ligne), IndexLignesCursusAffichage), &ligneModele))
-        texte = TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(ligneModele.DureeCentiemes));
-      if (!selectionnee && !Consultation()) c->Brush()->SetColor(CouleurLignesListe(l));
-      format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-      break;
+        return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(ligneModele.DureeCentiemes));
+      return {};
     }
   }
-  DessinerTexteCellule(c, r, 3, format, texte, 2);
+}
+
+void TFicheListeElementsCursus::DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const Integer ligne = l->LigneDonnee(row);
+  const Cardinal e = ElementDeLigneCursus(genre_, ligne);
+  if (e == 0) return;
+  const bool selectionnee = l->LigneEstSelectionnee(ligne);
+  TCanvas* c = l->Canvas();
+  Cardinal format = GaucheCentre;
+  if (col == 1 && !selectionnee && Vide(genre_, e)) c->Font()->SetColor(clRed);
+  if (col == 3) {
+    if (!selectionnee && !Consultation()) c->Brush()->SetColor(CouleurLignesListe(l));
+    format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+  }
+  DessinerTexteCellule(c, r, 3, format, TexteCellule(col, ligne), 2);
 }
 
 void TFicheListeElementsCursus::EditerNom(TOWKCustomList* l, Integer col, Integer row, bool& continuer) {

@@ -49,6 +49,8 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   void DupliquerSelection();
   // The elements of the selection, in row order.
   TypeTableIndices& Selection() const;
+  // The text of a cell (column 0 to 3, data row from 1).
+  std::string TexteCellule(Integer col, Integer ligne) const;
   // Fills the pane for the selection.
   void RemplirVolet();
   Integer LignesVolet() const;

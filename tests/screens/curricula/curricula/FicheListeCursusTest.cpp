@@ -121,4 +121,28 @@ TEST_F(FicheListeCursusTest, TheMenusDuplicationSelectsTheCopies) {
   EXPECT_EQ(NomCursus(lue.Elements[0]), "SupConstCopieDe Vide");
 }
 
+TEST_F(FicheListeCursusTest, SortByDurationAndTypeAhead) {
+  hooks_.Keep(ColonneTriCursus);
+  auto* f = Creer<TFicheListeCursus>();
+  TQSSkinListe* l = f->Liste();
+  const TEnsembleNumeros cap(std::vector<Cardinal>{base_.C2});
+  f->AppliquerSelection(cap);
+  l->SetColonneTri(1, "ColModuleDuree");
+  l->SurTrierColonnes(l, TypeTrisChanges{1});
+  EXPECT_EQ(ColonneTriCursus, TriCursusDuree);
+  // Vide 0h00, CAP 8h30, Bac Pro 17h24; CAP stays selected.
+  EXPECT_EQ(f->TexteCellule(1, 1), "Vide");
+  EXPECT_EQ(f->TexteCellule(1, 3), "Bac Pro");
+  EXPECT_EQ(f->TexteCellule(3, 3), "17h24");
+  TEnsembleNumeros lue;
+  f->LireSelection(lue);
+  ASSERT_EQ(lue.NombreElements, 1u);
+  EXPECT_EQ(lue.Elements[0], base_.C2);
+  // Back to names: "ca" finds CAP, "zz" the last row.
+  l->SetColonneTri(1, "ColModuleLibelle");
+  l->SurTrierColonnes(l, TypeTrisChanges{1});
+  EXPECT_EQ(l->SurParseur(l, "ca"), 2);
+  EXPECT_EQ(l->SurParseur(l, "zz"), 3);
+}
+
 }  // namespace fichelistecursustest
