@@ -61,6 +61,8 @@ TSize TFormatteurContenu::Mesure(const std::string& texte) {
 }
 
 void TFormatteurContenu::Formater(const TypeInfosCours& infos) {
+  // A course without text shows nothing (and needs no footnote).
+  if (infos.empty()) return;
   TFont sauve;
   sauve.Assign(*c_->Font());
   c_->Font()->SetName(options_.Police.Nom);

@@ -159,3 +159,9 @@ TEST(FormatteurContenu, WidthsMeasuredOncePerFontAndText) {
   p.Formater({0, 0, 60, 100}, {{"Anglais", 0, 0}, {"Allemand", 0, InfoSuiteVirgule}});
   EXPECT_EQ(p.Cache.Nombre(), n);
 }
+
+TEST(FormatteurContenu, NoTextNoMarker) {
+  formatteur_test::Page p;
+  EXPECT_TRUE(p.Formater({0, 0, 10, 10}, {}).empty());
+  EXPECT_TRUE(p.Renvois.empty());
+}

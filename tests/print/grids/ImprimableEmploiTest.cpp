@@ -7,11 +7,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -225,6 +228,14 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
         }
         EXPECT_GT(pages, 0) << nom;
         EXPECT_NE(texte.find(g.titre), std::string::npos) << nom << texte;
+        // Every "(n)" of a cell has its footnote.
+        static const std::regex marque("\\((\\d+)\\)"), renvoi("\\((\\d+)\\) +[A-Za-z]");
+        std::set<int> marques, renvois;
+        for (auto it = std::sregex_iterator(texte.begin(), texte.end(), marque); it != std::sregex_iterator(); ++it)
+          marques.insert(std::stoi((*it)[1]));
+        for (auto it = std::sregex_iterator(texte.begin(), texte.end(), renvoi); it != std::sregex_iterator(); ++it)
+          renvois.insert(std::stoi((*it)[1]));
+        for (int n : marques) EXPECT_TRUE(renvois.count(n)) << nom << ": (" << n << ") without its footnote";
         if (parRessource && g.ressources.size() == 2 && grille != GrilleMois) {
           EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << nom;
         }
@@ -422,4 +433,36 @@ TEST_F(ImprimableEmploiTest, OnlyChangedTimetablesWhenAsked) {
   imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(4, 6));
   TRessourcesGrilles t(2);
   EXPECT_EQ(Preparer(t, o, {base_.Classe1, base_.Classe2}), 0);
+}
+
+TEST_F(ImprimableEmploiTest, CalendarPeriodsUnderAClassGrid) {
+  const Cardinal calendrier = CalendrierParDefaut();
+  ASSERT_NE(calendrier, 0u);
+  ASSERT_TRUE(LireRessourceCours(base_.Classe1));
+  ::Ressources()->SlotA = Integer(calendrier);
+  ASSERT_TRUE(UniteRessources.Modifier());
+  TRapport rapport;
+  auto source = std::make_unique<TRessourcesGrilles>(2);
+  TTableauIndices t(16);
+  t.Ajouter(base_.Classe1);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  o.PeriodesCalendrierEnBasPage = true;
+  ASSERT_EQ(emploi->Source().Preparer(o), 1);
+  TPorteeConvertisseurUnitesImp portee(TConvertisseurUnitesImp({96, 96}, {96, 96}));
+  TMetafile page;
+  page.SetSize(1100, 800);
+  TMetafileCanvas canevas(&page);
+  TBlocImpression bloc;
+  bloc.Initialiser(&canevas, TRect(0, 0, 1000, 400));
+  Integer hauteur = 0, colonnes = 0;
+  emploi->DimensionsComplement(bloc, hauteur, colonnes);
+  const TMarges& m = o.MargesTexte;
+  EXPECT_EQ(hauteur, 5 * (o.PoliceCommentaire.TaillePixels() + m.EnPixels(1) + m.EnPixels(3)));
+  emploi->ImprimerComplement(bloc);
+  Integer lignes = 0;
+  for (const TMetafileOp& op : page.Operations()) lignes += op.Genre == TMetafileOp::Texte && op.Text.find(" : ") != std::string::npos;
+  EXPECT_EQ(lignes, 5);
 }
