@@ -17,6 +17,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/CommandesDialoguesCours.h"
+#include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
@@ -226,4 +227,49 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   for (const char* inerte : {"CmdOptimiserOWKClick", "CmdLancerMultiCalculClick", "CmdChercherDepositionner1Click",
                              "CmdResultatsClick", "CmdTransformerCoursClick"})
     commandes[inerte] = [](TMenuItem*) {};
+}
+
+void InstallerCommandesMenusCours() {
+  ServicesExtractionCours.Question = [](const std::string& texte) { return DemanderCours(texte); };
+  ServicesExtractionCours.CacherFicheCours = [] { ServicesHotesAffichage.MasquerFicheCours(); };
+  ServicesExtractionCours.MontrerFicheCours = [] {
+    const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+    ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
+  };
+  ServicesExtractionCours.ActualiserVuesCours = [](const std::vector<Cardinal>&) {
+    RafraichirAffichageCourant(true, true, false, 0);
+  };
+  ServicesExtractionCours.PlanningOuGrilleAffiche = [] {
+    return AffichagePlanningHebdomadaireActif || AffichageGrilleActif;
+  };
+  ServicesExtractionCours.RafraichirApresPeriode = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  ServicesExtractionRessources.OptionRessourcesRattachees = [](Byte genre) {
+    return genre < NombreOptionsComposition && OptionsComposition[genre];
+  };
+  ServicesExtractionRessources.AffichageSalles = [] { return ServicesHotesAffichage.CleOngletCourant() == "SALLES"; };
+  ServicesExtractionRessources.RafraichirAffichage = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  ServicesExtractionRessources.ViderSelectionsGardees = [] {
+    for (Byte type : {Byte(1), Byte(3), Byte(4), Byte(6), Byte(7)}) TableIndVider(InfosListes[type].SelectionAffichee);
+  };
+  ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [] {
+    const Byte type = TypeListeCourante % NombreTypesListe;
+    const std::vector<Cardinal> gardees = ExtraireRessourcesSelectionnees(GenreDuTypeListe(type), SelectionListe(type));
+    TableIndVider(InfosListes[type].SelectionAffichee);
+    for (Cardinal r : gardees) TableIndInsererTrie(r, InfosListes[type].SelectionAffichee);
+    RafraichirAffichageCourant(true, true, false, 0);
+  };
+}
+
+void DesinstallerCommandesMenusCours() {
+  ServicesExtractionCours.Question = nullptr;
+  ServicesExtractionCours.CacherFicheCours = nullptr;
+  ServicesExtractionCours.MontrerFicheCours = nullptr;
+  ServicesExtractionCours.ActualiserVuesCours = nullptr;
+  ServicesExtractionCours.PlanningOuGrilleAffiche = nullptr;
+  ServicesExtractionCours.RafraichirApresPeriode = nullptr;
+  ServicesExtractionRessources.OptionRessourcesRattachees = nullptr;
+  ServicesExtractionRessources.AffichageSalles = nullptr;
+  ServicesExtractionRessources.RafraichirAffichage = nullptr;
+  ServicesExtractionRessources.ViderSelectionsGardees = nullptr;
+  ServicesHotesAffichage.ExtraireRessourcesSelectionnees = nullptr;
 }

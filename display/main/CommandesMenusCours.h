@@ -69,3 +69,12 @@ bool ModeSelectionSurGrilleDuTag(Integer tag);
 
 // Fills the commands of these menus, by handler name.
 void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);
+
+// Fills what the extraction routines ask of the screens: the question, the
+// course card hidden and shown again, the views refreshed, whether a
+// weekly planning or a grid is shown, the resource displays' options, the
+// rooms display, the kept selections emptied, and the main window's
+// extraction of the resources selected in the current list. The progress
+// window and the extraction list's rebuild stay with their screens.
+void InstallerCommandesMenusCours();
+void DesinstallerCommandesMenusCours();

@@ -159,6 +159,7 @@ void LibererEcranPrincipal() {
 }
 
 void InstallerEcranPrincipal() {
+  InstallerCommandesMenusCours();
   ServicesHotesAffichage.ActiverAffichage = [](const std::string& onglet, const std::string& affichage, bool force,
                                                bool differe) {
     if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(onglet, affichage, force, differe);
@@ -228,6 +229,7 @@ void InstallerEcranPrincipal() {
 }
 
 void DesinstallerEcranPrincipal() {
+  DesinstallerCommandesMenusCours();
   ServicesHotesAffichage.ActiverAffichage = nullptr;
   ServicesCadreZoom.ReafficherAffichageCourant = nullptr;
   ServicesDeplacement.RafraichirListeCourante = nullptr;

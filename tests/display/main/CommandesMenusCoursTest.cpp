@@ -7,7 +7,12 @@
 
 #include <set>
 
+#include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "display/main/ArbreMenus.h"
+#include "display/main/InstallationEcranPrincipal.h"
+#include "support/HookGuard.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/EtatListes.h"
 
 namespace commandes_menus_cours_test {
@@ -105,6 +110,40 @@ TEST(CommandesMenusCours, EveryHandlerFilledIsAHandlerOfTheMenuTree) {
     EXPECT_TRUE(gestionnaires.count(nom));
     EXPECT_TRUE(commande);
   }
+}
+
+TEST(CommandesMenusCours, TheMainWindowsInstallerFillsWhatTheExtractionAsksOfTheScreens) {
+  testsupport::HookGuard garde;
+  garde.Keep(ServicesExtractionCours);
+  garde.Keep(ServicesExtractionRessources);
+  garde.Keep(ServicesHotesAffichage);
+  garde.Keep(OptionsComposition);
+  garde.Keep(AffichageGrilleActif);
+  garde.Keep(AffichagePlanningHebdomadaireActif);
+  InstallerEcranPrincipal();
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("SALLES"); };
+  EXPECT_TRUE(ServicesExtractionRessources.AffichageSalles());
+  OptionsComposition[2] = true;
+  OptionsComposition[1] = false;
+  EXPECT_TRUE(ServicesExtractionRessources.OptionRessourcesRattachees(2));
+  EXPECT_FALSE(ServicesExtractionRessources.OptionRessourcesRattachees(1));
+  EXPECT_FALSE(ServicesExtractionRessources.OptionRessourcesRattachees(200));
+  AffichageGrilleActif = AffichagePlanningHebdomadaireActif = false;
+  EXPECT_FALSE(ServicesExtractionCours.PlanningOuGrilleAffiche());
+  AffichageGrilleActif = true;
+  EXPECT_TRUE(ServicesExtractionCours.PlanningOuGrilleAffiche());
+  // The teachers' kept selection, put back afterwards.
+  TypeTableIndices avant{};
+  TableIndCopier(InfosListes[3].SelectionAffichee, avant);
+  TableIndInsererTrie(4, InfosListes[3].SelectionAffichee);
+  ServicesExtractionRessources.ViderSelectionsGardees();
+  EXPECT_EQ(InfosListes[3].SelectionAffichee.NombreElements, 0u);
+  TableIndLiberer(InfosListes[3].SelectionAffichee);
+  TableIndCopier(avant, InfosListes[3].SelectionAffichee);
+  TableIndLiberer(avant);
+  DesinstallerEcranPrincipal();
+  EXPECT_FALSE(ServicesExtractionCours.Question);
+  EXPECT_FALSE(ServicesHotesAffichage.ExtraireRessourcesSelectionnees);
 }
 
 }  // namespace commandes_menus_cours_test
