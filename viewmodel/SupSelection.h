@@ -449,6 +449,10 @@ struct TServicesSelection {
   // on the one chosen otherwise; answers the dialog's result (1 validated).
   // Default: nothing chosen (0).
   THook<Integer(bool multiple, std::vector<Cardinal>& positions, const TRect& place)> ChoisirMatieres;
+  // The maximum hours a day (`parJour`) or a week of the subjects shown
+  // selected in the subjects list, picked in a list of hours; the list
+  // refreshed. Default: nothing.
+  THook<void(bool parJour, const TRect& place)> ChoisirMaxHeuresMatieres;
   // Kind 9: the TD parts every student selected in the students list
   // follows (and those tied to them). Default: none.
   THook<std::vector<Cardinal>()> PartiesDesElevesSelectionnes;

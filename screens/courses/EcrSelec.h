@@ -161,6 +161,11 @@ Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place = nullptr);
 // subjects' index 1 (`multiple`), else the subjects table on the one chosen.
 Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions, const TRect& place);
 
+// The subjects' maximum hours a day or a week: the list of hours, its row
+// r (from 1) giving r - 1 places a day or r - 1 hours a week to the
+// subjects selected in the subjects list, which is then refreshed.
+void ChoisirMaxHeuresMatieresSelection(bool parJour, const TRect& place);
+
 // Fills the hooks of the lists and grids that open the dialog (and the
 // students' pick list, screens/courses/EcrLstSelection.h).
 void InstallerFicheSelection();

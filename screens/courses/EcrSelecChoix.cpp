@@ -11,7 +11,10 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "containers/EnsembleNumeros.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "viewmodel/EtatListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/PlanningCalculs.h"
 #include "display/lists/TypesCours.h"
@@ -269,6 +272,23 @@ Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place) {
   return ligne ? ligne->Element : 0;
 }
 
+void ChoisirMaxHeuresMatieresSelection(bool parJour, const TRect& place) {
+  const std::string titre = " " + TraduireCle("SupConstMh.2") + " " +
+                            TraduireCle(parJour ? "EcrMatiereJournalier" : "EcrMatiereHebdo");
+  TFicheSelection* f =
+      PreparerListe(titre, 140, parJour ? TDessinColonne(DessinerLigneHeuresJour) : TDessinColonne(DessinerLigneHeuresSemaine),
+                    false);
+  const Integer lignes = parJour ? NombreLignesHeuresJour() : NombreLignesHeuresSemaine();
+  if (f->Afficher(place, lignes) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return;
+  const Integer r = f->ListeSelection->LigneSelectionnee(1);
+  TEnsembleNumeros matieres;
+  TableIndCopier(InfosListes[1].SelectionAffichee, matieres);
+  if (matieres.NombreElements == 0) return;
+  if (parJour) ModifierMHJMatieres(matieres, r - 1);
+  else ModifierMHHMatieres(matieres, (r - 1) * NombrePlacesParHeure());
+  if (IAffichageListe* liste = InfosListes[1].Liste) liste->Actualiser(true);
+}
+
 namespace {
 
 // The relation record a resource is listed by: its own, or, for a part,
@@ -312,6 +332,7 @@ void InstallerFicheSelection() {
   ServicesSelection.FicheEnUsage = [] { return FicheDeUsage(UsageListesFiche()); };
   ServicesSelection.PlanningOuvert = [] { return FichePlanning() != nullptr; };
   ServicesSelection.ChoisirMatieres = ChoisirMatieresSelection;
+  ServicesSelection.ChoisirMaxHeuresMatieres = ChoisirMaxHeuresMatieresSelection;
   InstallerListeSelectionEleves();
 }
 
@@ -326,6 +347,7 @@ void DesinstallerFicheSelection() {
   ServicesSelection.FicheEnUsage = FicheCoursSelectionParDefaut;
   ServicesSelection.PlanningOuvert = nullptr;
   ServicesSelection.ChoisirMatieres = nullptr;
+  ServicesSelection.ChoisirMaxHeuresMatieres = nullptr;
   DesinstallerListeSelectionEleves();
   LibererFicheSelection();
 }

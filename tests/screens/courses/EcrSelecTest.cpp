@@ -263,6 +263,26 @@ TEST_F(EcrSelecTest, NewSiteOpensTheSettingsOnTheSites) {
   EXPECT_EQ(lignes, 1);
 }
 
+// The subjects' daily maximum: row r gives r - 1 places to the subjects
+// selected in the subjects list.
+TEST_F(EcrSelecTest, SubjectsDailyMaximum) {
+  CreerTableMatieres();
+  CreerMatieresParDefaut();
+  ASSERT_TRUE(CreerMatiere("ANG", "Anglais", true));
+  const Cardinal anglais = MatiereCourante();
+  TableIndInsererTrie(anglais, InfosListes[1].SelectionAffichee);
+  Piloter([&](TFicheSelection* f) {
+    f->ListeSelection->SelectionnerLigne(3);
+    f->ListeSelectionSurSelection(f);
+    f->BoutonValiderClick(f);
+  });
+  ServicesSelection.ChoisirMaxHeuresMatieres(true, TRect(0, 0, 10, 10));
+  ASSERT_TRUE(LireMatiere(anglais));
+  EXPECT_EQ(TableMatieres()->MaxHeuresJour, 2);
+  TableIndVider(InfosListes[1].SelectionAffichee);
+  LibererTableMatieres();
+}
+
 // The subjects' sort is the user's: read at each preparation, written back
 // when the sort band changes it.
 TEST_F(EcrSelecTest, SubjectsSortKeptInTheUsersSettings) {
