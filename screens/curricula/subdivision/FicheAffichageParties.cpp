@@ -2,6 +2,7 @@
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
@@ -159,6 +160,19 @@ bool TFicheAffichageParties::Construire() {
       const std::size_t i = std::size_t(ligne - 1);
       const Cardinal partie = td ? contexte_.TD[i].Partie : contexte_.Options[i];
       (td ? codeModeleTD_ : codeModeleOption_) = TexteCodePartie(partie);
+    };
+  }
+  // A letter typed goes to the first part whose name does not sort before
+  // the text typed (the grid row; -1 for an empty list).
+  for (TQSSkinListe* l : {ListeTD, ListeOption}) {
+    l->SurParseur = [this, l](TObject*, const std::string& texte) {
+      std::vector<std::string> noms;
+      if (l == ListeTD)
+        for (const TLigneTD& t : contexte_.TD) noms.push_back(TexteNomPartie(t.Partie));
+      else
+        for (Cardinal p : contexte_.Options) noms.push_back(TexteNomPartie(p));
+      const Cardinal ligne = LigneParNom(noms, texte);
+      return ligne == 0 ? Integer(-1) : l->Liste()->LigneGrille(Integer(ligne));
     };
   }
   ListePartition->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) {

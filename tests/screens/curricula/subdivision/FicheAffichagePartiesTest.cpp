@@ -330,3 +330,20 @@ TEST_F(FicheAffichageParties, CreationsSurLesLignesDeCreation) {
 }
 
 }  // namespace fichepartiestest
+
+namespace fichepartiestest {
+
+// A letter typed in the TD list goes to the first part whose name does not
+// sort before it, not to the first row.
+TEST_F(FicheAffichageParties, LettreTapeeDansLaListeDesTD) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(anglais);
+  TOWKStringList* td = f->ListeTD->Liste();
+  ASSERT_TRUE(f->ListeTD->SurParseur);
+  EXPECT_EQ(f->ListeTD->SurParseur(f->ListeTD, "Anglais 2"), td->LigneGrille(2));
+  EXPECT_EQ(f->ListeTD->SurParseur(f->ListeTD, "a"), td->LigneGrille(1));
+  EXPECT_EQ(f->ListeTD->SurParseur(f->ListeTD, "z"), td->LigneGrille(2));  // the last
+}
+
+}  // namespace fichepartiestest
