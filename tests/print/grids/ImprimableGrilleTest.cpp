@@ -303,3 +303,18 @@ TEST(ImprimableGrille, HourLabelMovedToTheSegmentWhereItFitsLarger) {
   // where "68h00" stays.
   EXPECT_LT(y67, y68 - 10);
 }
+
+TEST(ImprimableGrille, HoursInsideTheCourses) {
+  // A course from 9h00 to 11h00: its start and end hours in boxed corner
+  // labels, the side columns showing the first and last hours only.
+  Essai e({{1, {{0, 1, 2, "A"}}}});
+  TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+  o.HorairesAffiches = HorairesDansCours;
+  e.Rapport.Preparer();
+  auto t = e.Textes_(1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "9h00"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "11h00"), 1);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "8h00"), 1);   // the first hour, on the side
+  EXPECT_EQ(std::count(t.begin(), t.end(), "18h00"), 1);  // the last one
+  EXPECT_EQ(std::count(t.begin(), t.end(), "A"), 1);
+}
