@@ -521,3 +521,41 @@ void TImprimableEmploi::ImprimerTranches(bool horairesEnLignes, TBlocImpression&
     }
   }
 }
+
+// --- Report accessors --------------------------------------------------------------------
+
+namespace {
+
+template <class T, class S>
+T& Convertir(S* objet) {
+  T* t = dynamic_cast<T*>(objet);
+  if (!t) throw EInvalidCast("Transtypage incorrect");
+  return *t;
+}
+
+}  // namespace
+
+TOptionsImprimable& OptionsPremierImprimable(const TRapport& rapport) {
+  TImprimable* i = rapport.Imprimable(0);
+  if (!i || !i->Options()) throw EInvalidCast("Transtypage incorrect");
+  return *i->Options();
+}
+TImprimableGrilleZV& ImprimableGrilleZVDuRapport(const TRapport& rapport) {
+  return Convertir<TImprimableGrilleZV>(rapport.Imprimable(0));
+}
+TImprimableEmploi& ImprimableEmploiDuRapport(const TRapport& rapport) {
+  return Convertir<TImprimableEmploi>(rapport.Imprimable(0));
+}
+TOptionsImprimableEmploi& OptionsEmploiDuRapport(const TRapport& rapport) {
+  return Convertir<TOptionsImprimableEmploi>(ImprimableEmploiDuRapport(rapport).Options());
+}
+TOptionsImprimableGrille& OptionsGrilleDuRapport(const TRapport& rapport) {
+  return Convertir<TOptionsImprimableGrille>(Convertir<TImprimableGrille>(rapport.Imprimable(0)).Options());
+}
+TRenduGrille& RenduGrilleDuRapport(const TRapport& rapport) { return OptionsGrilleDuRapport(rapport).RenduGrille; }
+TOptionsImprimableGrilleZV& OptionsGrilleZVDuRapport(const TRapport& rapport) {
+  return Convertir<TOptionsImprimableGrilleZV>(ImprimableGrilleZVDuRapport(rapport).Options());
+}
+TRessourcesGrilles& RessourcesGrillesDuRapport(const TRapport& rapport) {
+  return Convertir<TRessourcesGrilles>(&ImprimableEmploiDuRapport(rapport).Source());
+}

@@ -67,3 +67,15 @@ class TImprimableEmploi : public TImprimableGrilleZV {
   void ImprimerRecapitulatifKMWA(TBlocImpression& bloc);
   Integer HauteurLigneComplement() const;
 };
+
+// The report's printable 0 and its parts, for the print screens, the web
+// publication and the mailing; EInvalidCast when printable 0 is missing or
+// of another class.
+TOptionsImprimable& OptionsPremierImprimable(const TRapport& rapport);
+TImprimableGrilleZV& ImprimableGrilleZVDuRapport(const TRapport& rapport);
+TImprimableEmploi& ImprimableEmploiDuRapport(const TRapport& rapport);
+TOptionsImprimableEmploi& OptionsEmploiDuRapport(const TRapport& rapport);
+TOptionsImprimableGrille& OptionsGrilleDuRapport(const TRapport& rapport);
+TRenduGrille& RenduGrilleDuRapport(const TRapport& rapport);
+TOptionsImprimableGrilleZV& OptionsGrilleZVDuRapport(const TRapport& rapport);
+TRessourcesGrilles& RessourcesGrillesDuRapport(const TRapport& rapport);

@@ -466,3 +466,18 @@ TEST_F(ImprimableEmploiTest, CalendarPeriodsUnderAClassGrid) {
   for (const TMetafileOp& op : page.Operations()) lignes += op.Genre == TMetafileOp::Texte && op.Text.find(" : ") != std::string::npos;
   EXPECT_EQ(lignes, 5);
 }
+
+TEST(ImprimableEmploi, ReportAccessors) {
+  TRapport vide;
+  EXPECT_THROW(ImprimableEmploiDuRapport(vide), EInvalidCast);
+  EXPECT_THROW(OptionsPremierImprimable(vide), EInvalidCast);
+  TRapport rapport;
+  auto* emploi = new TImprimableEmploi(&rapport, std::make_unique<TRessourcesGrilles>(5));
+  EXPECT_EQ(&ImprimableEmploiDuRapport(rapport), emploi);
+  EXPECT_EQ(&ImprimableGrilleZVDuRapport(rapport), emploi);
+  EXPECT_EQ(&OptionsEmploiDuRapport(rapport), &emploi->OptionsEmploi());
+  EXPECT_EQ(&OptionsGrilleZVDuRapport(rapport), &emploi->OptionsEmploi());
+  EXPECT_EQ(&RenduGrilleDuRapport(rapport), &emploi->OptionsEmploi().RenduGrille);
+  EXPECT_EQ(&OptionsPremierImprimable(rapport), emploi->Options());
+  EXPECT_EQ(RessourcesGrillesDuRapport(rapport).Genre(), 5);
+}
