@@ -11,6 +11,7 @@
 #include "display/lists/ListeEleves.h"
 #include "display/lists/FicheAffichageNulle.h"
 #include "display/main/FicheAffichageContraintesMatiere.h"
+#include "display/main/FicheAffichageInfosProfIdent.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
@@ -247,6 +248,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageGrilleZoom", TFicheAffichageGrilleZoom::StaticClass()},
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},
+      {"TFicheAffichageInfosProfIdent", TFicheAffichageInfosProfIdent::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
   };
   if (nom.empty()) return nullptr;

@@ -1,0 +1,56 @@
+// The teacher identity frame, the detail frame of the teachers tab's
+// "IDENTITE" display: for the selected teacher, the name, maiden name,
+// first names, e-mail, address, postal code and telephones, each edited in
+// place by a click (a refusal told by its own message), with the civility,
+// birth date and town shown. The rules are viewmodel/IdentiteProfesseur.h's.
+// Qt-free.
+#pragma once
+
+#include <array>
+
+#include "display/AffichageZV.h"
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/IdentiteProfesseur.h"
+
+class TLabel;
+class TPanel;
+class TQSPanelTitre;
+class TQSbsSkinPanelEdit;
+struct TRect;
+
+class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFiche {
+  Q_CLASS(TFicheAffichageInfosProfIdent, TQSSkinFrame)
+ public:
+  static constexpr Integer NombreChamps = 9;
+
+  explicit TFicheAffichageInfosProfIdent(TComponent* owner = nullptr);
+  ~TFicheAffichageInfosProfIdent() override;
+
+  // IAffichageFiche.
+  void LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) override;
+  void Positionner(const TypeTailleAffichage& taille, TZoneAffichage& zone, TRect& rectangle) override;
+  void InitialiserFiche() override {}
+  void Terminer() override {}
+  void Actualiser(Byte mode) override;
+
+  TQSPanelTitre* PanelTitreProf = nullptr;
+  TLabel* LabelMessageAucuneSelection = nullptr;
+  TPanel* PanelProf = nullptr;
+  std::array<TQSbsSkinPanelEdit*, NombreChamps> Edits{};
+  TLabel *LabelCivilite = nullptr, *LabelDateNaissance = nullptr, *LabelVille = nullptr;
+
+  // The teacher shown (0: none).
+  Cardinal Professeur() const { return professeur_; }
+  // The in-place entry of a field; then the value written, a refusal told.
+  void EditerChamp(Integer champ);
+  // Writes an entered text (what the entry gives back), the list refreshed
+  // on a change, the refusal's message otherwise.
+  void AppliquerSaisie(Integer champ, const std::string& texte);
+
+ protected:
+  bool Construire() override;
+
+ private:
+  Cardinal professeur_ = 0;
+};

@@ -1,0 +1,112 @@
+// The teacher identity frame offscreen: the label without a selected
+// teacher, the fields of the selected one, an entry written and another
+// refused with the duplicate's own message, nothing editable in
+// consultation, and a capture.
+#include "display/main/FicheAffichageInfosProfIdent.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SuperviseurDeTest.h"
+#include "database/RecordStore.h"
+#include "display/HotesAffichageFactices.h"
+#include "display/main/SupOnglets.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/RessourcesEssai.h"
+
+namespace identite_cadre_test {
+
+class CadreIdentite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ModeTravail);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                  TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                  Integer, bool) {
+      messages.push_back(texte);
+      return Integer(1);
+    });
+    ReferencesRessource = {};
+    ServicesRelations = {};
+    CreerTableRessources();
+    CreerTableRelationsRessources();
+    ReinitialiserEtatListes();
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 800, 600);
+    cadre = new TFicheAffichageInfosProfIdent(fiche);
+    cadre->Initialiser();
+    cadre->SetParent(fiche);
+    TZoneAffichage zone;
+    TypeTailleAffichage taille;
+    TRect r(0, 0, 510, 420);
+    cadre->Positionner(taille, zone, r);
+    fiche->Show();
+  }
+  void TearDown() override {
+    fiche->Free();
+    ReinitialiserEtatListes();
+    LibererTableRelationsRessources();
+    LibererTableRessources();
+    LibererTablesUtilisateurs();
+  }
+  testsupport::HotesAffichageFactices hotes;
+  testsupport::HookGuard hooks_;
+  TForm* fiche = nullptr;
+  TFicheAffichageInfosProfIdent* cadre = nullptr;
+  std::vector<std::string> messages;
+};
+
+TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
+  EXPECT_EQ(ClasseFicheNommee("TFicheAffichageInfosProfIdent", true), TFicheAffichageInfosProfIdent::StaticClass());
+  cadre->Actualiser(0);
+  EXPECT_TRUE(cadre->LabelMessageAucuneSelection->Visible());
+  testsupport::CreerRessourceEssai(GenreProfesseur, "DUPONT");
+  const Cardinal martin = testsupport::CreerRessourceEssai(GenreProfesseur, "MARTIN");
+  TableIndInsererTrie(martin, InfosListes[3].Selection);
+  cadre->Actualiser(0);
+  EXPECT_FALSE(cadre->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(cadre->Professeur(), martin);
+  EXPECT_EQ(cadre->Edits[0]->Caption(), "MARTIN");
+  cadre->AppliquerSaisie(3, "martin@exemple.fr");
+  EXPECT_EQ(cadre->Edits[3]->Caption(), "martin@exemple.fr");
+  cadre->AppliquerSaisie(0, "DUPONT");
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrAffInfosProfIdentProfExisteDeja"});
+  EXPECT_EQ(cadre->Edits[0]->Caption(), "MARTIN");
+  TBitmap image;
+  if (HandleFromWnd(fiche->Handle())->PaintTo(image)) {
+    image.Flush();
+    qttest::DumpPng(image, "identite_professeur");
+#ifdef QUILLON_PNGCHECK
+    TPngImage png;
+    png.Assign(&image);
+    const std::string fichier = ::testing::TempDir() + "identite_professeur.png";
+    png.SaveToFile(fichier);
+    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  }
+  ModeTravail = ModeConsultation;
+  cadre->Actualiser(0);
+  EXPECT_FALSE(cadre->PanelProf->Enabled());
+  TableIndVider(InfosListes[3].Selection);
+}
+
+}  // namespace identite_cadre_test
