@@ -100,11 +100,18 @@ void TFicheAffichageLiens::Positionner(const TypeTailleAffichage&, TZoneAffichag
 void TFicheAffichageLiens::InitialiserFiche() {
   AffichageLiens = &liens_;
   actifs_ = true;
+  // A part is chosen in the classes list: the list shows the parts under
+  // the classes while the display is current.
+  compositionBasculee_ = GenreListeCourante == GenreClasse && !OptionsComposition[GenreClasse];
+  if (compositionBasculee_) BasculerAffichageComposition();
   ConstruireColonnes(ListeLiens, false);
   ConstruireColonnes(ListePartiesAutresClasses, true);
 }
 
 void TFicheAffichageLiens::Terminer() {
+  if (compositionBasculee_ && GenreListeCourante == GenreClasse && OptionsComposition[GenreClasse])
+    BasculerAffichageComposition();
+  compositionBasculee_ = false;
   LibererLiensDeLaPartie();
   LibererPartiesAElevesCommuns();
   if (AffichageLiens == &liens_) AffichageLiens = nullptr;

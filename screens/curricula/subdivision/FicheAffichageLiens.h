@@ -68,6 +68,7 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
 
   TAffichageLiens liens_;
   bool actifs_ = false;
+  bool compositionBasculee_ = false;  // the classes list was made to show the parts
   bool elevesGeres_ = false;
   Cardinal reference_ = 0;
   std::string nomClasse_;  // E's class

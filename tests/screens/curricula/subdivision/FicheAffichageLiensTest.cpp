@@ -180,3 +180,22 @@ TEST_F(FicheAffichageLiens, UneClasseSansGestionDesEleves) {
 }
 
 }  // namespace fichelienstest
+
+namespace fichelienstest {
+
+// While the display is current the classes list shows the parts under the
+// classes; it is put back when the display ends.
+TEST_F(FicheAffichageLiens, LaListeDesClassesMontreLesParties) {
+  const Byte genre = GenreListeCourante;
+  const bool avant = OptionsComposition[GenreClasse];
+  GenreListeCourante = GenreClasse;
+  OptionsComposition[GenreClasse] = false;
+  TFicheAffichageLiens* f = Ouvrir();
+  EXPECT_TRUE(OptionsComposition[GenreClasse]);
+  f->Terminer();
+  EXPECT_FALSE(OptionsComposition[GenreClasse]);
+  OptionsComposition[GenreClasse] = avant;
+  GenreListeCourante = genre;
+}
+
+}  // namespace fichelienstest
