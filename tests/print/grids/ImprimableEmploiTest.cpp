@@ -22,6 +22,7 @@
 #include "data/resources/SupRessource.h"
 #include "platform/SysUtils.h"
 #include "platform/Colors.h"
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Metafile.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Desktop.h"
@@ -480,4 +481,58 @@ TEST(ImprimableEmploi, ReportAccessors) {
   EXPECT_EQ(&RenduGrilleDuRapport(rapport), &emploi->OptionsEmploi().RenduGrille);
   EXPECT_EQ(&OptionsPremierImprimable(rapport), emploi->Options());
   EXPECT_EQ(RessourcesGrillesDuRapport(rapport).Genre(), 5);
+}
+
+TEST_F(ImprimableEmploiTest, WeekStripPixelProbe) {
+  for (const char* outil : {"pdftoppm"})
+    if (!outilspdf::Present(outil)) GTEST_SKIP() << outil << " is not installed";
+  testsupport::TempDir dir;
+  const std::string fichierPDF = dir.File("Bande.pdf");
+  testsupport::HookGuard fichier{FileDialogHook, [&fichierPDF](TOpenDialog* d, bool) {
+                                   d->FileName = fichierPDF;
+                                   return true;
+                                 }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  TRapport rapport;
+  TCibleRapportPDF cible(&rapport);
+  rapport.DefinirCible(&cible);
+  rapport.Options()->ImprimerDate = false;
+  cible.OptionsPDF()->Dossier = dir.Path();
+  auto source = std::make_unique<TRessourcesGrilles>(0);
+  TTableauIndices t(16);
+  t.Ajouter(base_.Professeur);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  o.ContenuTitre |= TitreSemaines;  // weeks 5 and 9 are not one run: the week strip
+  imprimable_emploi_test::DefinirPeriode(o, Semaines().Inclure(5).Inclure(9));
+  rapport.Preparer();
+  ASSERT_GE(rapport.NombrePages(), 1);
+  std::vector<TRect> jaunes;
+  for (const TMetafileOp& op : rapport.Page(1)->Operations())
+    if (op.Genre == TMetafileOp::Rectangle && op.Fill && op.BrushColor == RGB(255, 255, 204)) jaunes.push_back(op.Box);
+  ASSERT_EQ(jaunes.size(), 2u);
+  const Integer largeur = (jaunes[1].Left - jaunes[0].Left) / 4;  // weeks 5 to 9
+  ASSERT_TRUE(rapport.ExecuterCible());
+  auto ppm = outilspdf::Lancer("pdftoppm -r 96 -f 1 -l 1 -png '" + fichierPDF + "' '" + dir.File("p") + "'");
+  ASSERT_EQ(ppm.Code, 0) << ppm.Sortie;
+  std::string png;
+  for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+    if (f.path().extension() == ".png") png = f.path().string();
+  ASSERT_FALSE(png.empty());
+  TPngImage image;
+  image.LoadFromFile(png);
+  TBitmap b;
+  b.Assign(&image);
+  auto couleur = [&](Integer x, Integer y) { return ColorToRGB(b.Canvas()->Pixel(x, y)); };
+  auto jaune = [](TColor c) {
+    return std::abs(Integer(c & 0xFF) - 255) < 24 && std::abs(Integer((c >> 8) & 0xFF) - 255) < 24 &&
+           std::abs(Integer((c >> 16) & 0xFF) - 204) < 24;
+  };
+  // A corner of each shaded cell (clear of its number), and of the weeks
+  // between them.
+  for (Integer k = 0; k <= 4; ++k) {
+    const Integer x = jaunes[0].Left + k * largeur + 2, y = jaunes[0].Top + 2;
+    EXPECT_EQ(jaune(couleur(x, y)), k == 0 || k == 4) << "week " << 5 + k;
+  }
 }
