@@ -6,6 +6,7 @@
 // base back (the created groups deleted).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "bench/DemarrageBench.h"
+#include "data/courses/LotRafraichissements.h"
+#include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupOuverture.h"
@@ -83,12 +86,25 @@ void BM_ExporterVersVelbrik(benchmark::State& state) {
   fs::create_directories(dossier);
   const Cardinal coursAvant = XiNombreFiches(TableCours());
   std::size_t exportes = 0;
+  // The grids' and the course list's refreshes the run asks for: the run is
+  // one batch of changes, so each course reaches the grids once at most
+  // each way, and the list once.
+  const auto grilles = ServicesCours.ActualiserCoursSurGrilles;
+  const auto listes = ActualiserListesApresLotHook;
+  std::size_t rafraichissementsGrilles = 0, rafraichissementsListes = 0;
+  ServicesCours.ActualiserCoursSurGrilles = [&](Cardinal, bool) { ++rafraichissementsGrilles; };
+  ActualiserListesApresLotHook = [&] { ++rafraichissementsListes; };
   for (auto _ : state) {
     std::vector<TGroupeEtComposition> groupes;
     const TRapportExportVelbrik r = ExporterVersVelbrik(dossier.string(), 1, groupes, PremiereDateBase());
     if (!r.Reussi) state.SkipWithError(r.Erreur.c_str());
     exportes = r.CoursExportes.size();
   }
+  ServicesCours.ActualiserCoursSurGrilles = grilles;
+  ActualiserListesApresLotHook = listes;
+  const double runs = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["rafraichissements_grilles"] = double(rafraichissementsGrilles) / runs;
+  state.counters["rafraichissements_listes"] = double(rafraichissementsListes) / runs;
   if (XiNombreFiches(TableCours()) != coursAvant) state.SkipWithError("the base was not put back");
   state.counters["cours_exportes"] = double(exportes);
   std::error_code e;

@@ -6,6 +6,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
+#include "data/courses/LotRafraichissements.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
@@ -397,4 +398,9 @@ void TrierListeCours(Byte& aFaire, Byte critere, bool avecPatience, bool actuali
   if (actualiser) DonnerNombreLignesListeCours(NombreCoursPrecedantCle());
 }
 
-void InstallerTriCours() { ServicesFamillesCours.RetrierListesCours = [] { RetrierListesCours(); }; }
+void InstallerTriCours() {
+  ServicesFamillesCours.RetrierListesCours = [] { RetrierListesCours(); };
+  // After a batch of course changes the course list, when shown, gets its
+  // row count again.
+  ActualiserListesApresLotHook = [] { DonnerNombreLignesListeCours(NombreCoursPrecedantCle()); };
+}

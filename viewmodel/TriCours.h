@@ -87,5 +87,6 @@ void ExecuterTriCours();
 void TrierListeCours(Byte& aFaire, Byte critere, bool avecPatience, bool actualiser, bool garderSelection);
 
 // What the course data asks of the sort ("sort the course lists again
-// after a family changed") filled with RetrierListesCours.
+// after a family changed") filled with RetrierListesCours, and the course
+// list's refresh at the end of a batch of changes (LotRafraichissements.h).
 void InstallerTriCours();

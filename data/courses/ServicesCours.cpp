@@ -1,5 +1,9 @@
 #include "data/courses/ServicesCours.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "data/courses/LotRafraichissements.h"
 #include "data/courses/SupCours.h"
 
 TServicesCours ServicesCours;
@@ -22,4 +26,60 @@ void RecalculerDifferencesFamille() { ServicesCours.RecalculerDifferencesFamille
 void NoterSemainesModifieesRessources(bool liens, const TypeDomaineHebdomadaire& semaines, bool forcer) {
   ServicesCours.NoterSemainesModifieesRessources(liens, semaines, forcer);
 }
-void ActualiserCoursSurGrilles(Cardinal cours, bool ajouter) { ServicesCours.ActualiserCoursSurGrilles(cours, ajouter); }
+
+// --- the batch of refreshes ---------------------------------------------------------------------
+
+THook<void()> ActualiserListesApresLotHook;
+
+namespace {
+
+struct TLotCours {
+  Integer Profondeur = 0;
+  std::vector<Cardinal> Retires;   // courses whose blocks left the grids (sorted)
+  std::vector<Cardinal> Touches;   // every course changed during the batch (sorted)
+};
+TLotCours& Lot() {
+  static TLotCours lot;
+  return lot;
+}
+
+// Inserts n into the sorted list; false when it was there.
+bool Noter(std::vector<Cardinal>& liste, Cardinal n) {
+  const auto it = std::lower_bound(liste.begin(), liste.end(), n);
+  if (it != liste.end() && *it == n) return false;
+  liste.insert(it, n);
+  return true;
+}
+
+}  // namespace
+
+void ActualiserCoursSurGrilles(Cardinal cours, bool ajouter) {
+  TLotCours& lot = Lot();
+  if (lot.Profondeur == 0) {
+    ServicesCours.ActualiserCoursSurGrilles(cours, ajouter);
+    return;
+  }
+  Noter(lot.Touches, cours);
+  if (!ajouter && Noter(lot.Retires, cours)) ServicesCours.ActualiserCoursSurGrilles(cours, false);
+}
+
+bool LotRafraichissementsCoursOuvert() { return Lot().Profondeur > 0; }
+
+TLotRafraichissementsCours::TLotRafraichissementsCours() { ++Lot().Profondeur; }
+
+TLotRafraichissementsCours::~TLotRafraichissementsCours() {
+  TLotCours& lot = Lot();
+  if (--lot.Profondeur > 0) return;
+  const std::vector<Cardinal> cours = std::move(lot.Touches);
+  lot.Touches.clear();
+  lot.Retires.clear();
+  if (cours.empty()) return;
+  // A refresh that fails leaves the screens as they are; the data is
+  // already as the batch left it, and the batch may be closing on an
+  // exception of its own.
+  try {
+    for (Cardinal c : cours) ServicesCours.ActualiserCoursSurGrilles(c, true);
+    ActualiserListesApresLotHook();
+  } catch (...) {
+  }
+}

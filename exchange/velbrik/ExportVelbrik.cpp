@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/LotRafraichissements.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupFractionnementCours.h"
@@ -162,17 +163,22 @@ TRapportExportVelbrik ExporterVersVelbrik(const std::string& dossier, Byte mode,
   const auto restaurer = [&e] {
     EtapeExportVelbrikHook("Restauration en cours ...", [&e] { RestaurerApresExportVelbrik(e); });
   };
-  try {
-    EtapeExportVelbrikHook("Préparation de l'export ...", [&e, dateExport] { PreparerExportVelbrik(e, dateExport); });
-    rapport.CoursExportes = e.cours;
-    if (pendantEcriture) pendantEcriture();
-    EtapeExportVelbrikHook("Export vers Velbrik en cours ...",
-                           [&p, &e, dateExport] { EcrireTablesVelbrik(p, e.cours, dateExport); });
-  } catch (...) {
+  {
+    // The grids and the course list are refreshed once, when the base is
+    // back, not at each split, link and merge.
+    TLotRafraichissementsCours lot;
+    try {
+      EtapeExportVelbrikHook("Préparation de l'export ...", [&e, dateExport] { PreparerExportVelbrik(e, dateExport); });
+      rapport.CoursExportes = e.cours;
+      if (pendantEcriture) pendantEcriture();
+      EtapeExportVelbrikHook("Export vers Velbrik en cours ...",
+                             [&p, &e, dateExport] { EcrireTablesVelbrik(p, e.cours, dateExport); });
+    } catch (...) {
+      restaurer();
+      throw;
+    }
     restaurer();
-    throw;
   }
-  restaurer();
   rapport.Reussi = p.Reussi;
   rapport.Erreur = p.Erreur;
   rapport.GroupesCrees = e.groupes;

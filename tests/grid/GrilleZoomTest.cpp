@@ -2,19 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
 
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
+#include "application/ApresLecture.h"
+#include "data/courses/LotRafraichissements.h"
+#include "data/courses/ServicesCours.h"
+#include "data/courses/SupCours.h"
 #include "framework/Traduction.h"
+#include "grid/Blocs.h"
 #include "grid/CadreLibelles.h"
+#include "grid/CreationCoursManuelle.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
 #include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/LignesAffichage.h"
+#include "viewmodel/ListesRelations.h"
+#include "viewmodel/NotationPlacesDonnees.h"
 
 namespace {
 
@@ -267,6 +277,73 @@ TEST_F(GrilleZoomTest, DaysOutOfViewHideTheirBlocks) {
   TBlocCours* mardi = BlocDe(1, base.Verrouille);
   ASSERT_NE(mardi, nullptr);
   EXPECT_FALSE(mardi->FormeVisible());
+}
+
+// As the program installs the grids: inside a batch of changes (nested
+// here) a course leaves the grids at its first change and comes back once,
+// where it is when the outermost batch closes; a course no longer placed
+// stays off; the course list is refreshed once. Outside a batch every
+// refresh reaches the grids.
+TEST_F(GrilleZoomTest, ABatchOfChangesRefreshesTheGridsOnceWhenItCloses) {
+  hooks_.Keep(ServicesCours);
+  hooks_.Keep(ServicesApresLecture);
+  hooks_.Keep(ServicesNotation);
+  hooks_.Keep(ServicesCreationCours);
+  hooks_.Keep(ServicesListesGrille);
+  hooks_.Keep(ServicesDeplacement);
+  hooks_.Keep(CoursRetenuHook);
+  hooks_.Keep(ActualiserListesApresLotHook);
+  InstallerGrillesZoom();
+  const auto grilles = ServicesCours.ActualiserCoursSurGrilles;
+  std::vector<std::pair<Cardinal, bool>> appels;
+  ServicesCours.ActualiserCoursSurGrilles = [&](Cardinal cours, bool ajouter) {
+    appels.emplace_back(cours, ajouter);
+    grilles(cours, ajouter);
+  };
+  Integer listes = 0;
+  ActualiserListesApresLotHook = [&listes] { ++listes; };
+  ASSERT_NE(BlocDe(1, base.Verrouille), nullptr);
+  {
+    TLotRafraichissementsCours lot;
+    ActualiserCoursSurGrilles(base.Verrouille, false);
+    EXPECT_FALSE(grille->CoursSurGrille(base.Verrouille));
+    {
+      TLotRafraichissementsCours interieur;
+      // Tuesday's course moves to Wednesday; A is taken off.
+      ASSERT_TRUE(LireCours(base.Verrouille));
+      TableCours()->Place += 20;
+      XiModifier(TableCours());
+      ActualiserCoursSurGrilles(base.Verrouille, true);
+      ActualiserCoursSurGrilles(base.Verrouille, false);
+      ActualiserCoursSurGrilles(base.CoursA, false);
+      ASSERT_TRUE(LireCours(base.CoursA));
+      TableCours()->Etat = EC_NonPlace;
+      XiModifier(TableCours());
+    }
+    EXPECT_TRUE(LotRafraichissementsCoursOuvert());
+    EXPECT_FALSE(grille->CoursSurGrille(base.Verrouille));
+    EXPECT_EQ(listes, 0);
+  }
+  EXPECT_FALSE(LotRafraichissementsCoursOuvert());
+  EXPECT_EQ(BlocDe(1, base.Verrouille), nullptr);
+  EXPECT_NE(BlocDe(2, base.Verrouille), nullptr);
+  EXPECT_FALSE(grille->CoursSurGrille(base.CoursA));
+  EXPECT_TRUE(grille->CoursSurGrille(base.CoursB));
+  const std::vector<std::pair<Cardinal, bool>> attendus{{base.Verrouille, false},
+                                                        {base.CoursA, false},
+                                                        {std::min(base.CoursA, base.Verrouille), true},
+                                                        {std::max(base.CoursA, base.Verrouille), true}};
+  EXPECT_EQ(appels, attendus);
+  EXPECT_EQ(listes, 1);
+  appels.clear();
+  ActualiserCoursSurGrilles(base.Verrouille, false);
+  ActualiserCoursSurGrilles(base.Verrouille, true);
+  EXPECT_EQ(appels.size(), 2u);
+  EXPECT_TRUE(grille->CoursSurGrille(base.Verrouille));
+  EXPECT_EQ(listes, 1);
+  // A batch that changed nothing refreshes nothing.
+  { TLotRafraichissementsCours vide; }
+  EXPECT_EQ(listes, 1);
 }
 
 }  // namespace

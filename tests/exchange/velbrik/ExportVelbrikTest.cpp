@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/LotRafraichissements.h"
+#include "data/courses/ServicesCours.h"
 #include "data/courses/SupCompactageCours.h"
+#include "data/courses/SupDomaine.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
+#include "placement/SupCalcu.h"
+#include "placement/SupContrain.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace exportvelbriktest {
@@ -89,6 +97,45 @@ TEST_F(ExportVelbrik, LaBaseRevientAPresLExportEtLesGroupesSupprimes) {
   EXPECT_TRUE(std::filesystem::exists(dossier_.Path() + "/OWK_ELEVE.DBF"));
   EXPECT_FALSE(FusionCoursFilsBloquee());
   EXPECT_EQ(Etat(), avant);
+}
+
+// The run is one batch of changes (the course operations as the program
+// installs them): while it reshapes the base no course comes back on the
+// grids; each course leaves them once at most, every course touched comes
+// back once when the base is put back (a course merged away shows
+// nothing), and the course list is refreshed once.
+TEST_F(ExportVelbrik, LesEcransSontRafraichisUneFoisALaFin) {
+  testsupport::HookGuard hooks;
+  hooks.Keep(ServicesCommandesCours);
+  hooks.Keep(ServicesDomaine);
+  hooks.Keep(ServicesFamillesCours);
+  hooks.Keep(CoursDeplacableHook);
+  InstallerCalcul();
+  std::vector<std::pair<Cardinal, bool>> appels;
+  hooks.Replace(ServicesCours.ActualiserCoursSurGrilles,
+                [&appels](Cardinal cours, bool ajouter) { appels.emplace_back(cours, ajouter); });
+  Integer listes = 0;
+  hooks.Replace(ActualiserListesApresLotHook, [&listes] { ++listes; });
+  bool ajoutPendant = false;
+  std::vector<TGroupeEtComposition> groupes;
+  const TRapportExportVelbrik r =
+      ExporterVersVelbrik(dossier_.Path(), 1, groupes, PremiereDateBase(), {}, [&] {
+        for (const auto& a : appels) ajoutPendant |= a.second;
+        EXPECT_TRUE(LotRafraichissementsCoursOuvert());
+      });
+  EXPECT_TRUE(r.Reussi) << r.Erreur;
+  EXPECT_FALSE(LotRafraichissementsCoursOuvert());
+  EXPECT_FALSE(ajoutPendant);
+  EXPECT_FALSE(appels.empty());  // the courses merged back left the grids
+  std::vector<Cardinal> retires, ajoutes;
+  for (const auto& [cours, ajouter] : appels) (ajouter ? ajoutes : retires).push_back(cours);
+  for (auto* liste : {&retires, &ajoutes}) {
+    std::vector<Cardinal> uniques(*liste);
+    std::sort(uniques.begin(), uniques.end());
+    EXPECT_EQ(std::unique(uniques.begin(), uniques.end()), uniques.end());
+  }
+  for (Cardinal c : retires) EXPECT_NE(std::find(ajoutes.begin(), ajoutes.end(), c), ajoutes.end()) << c;
+  EXPECT_EQ(listes, 1);
 }
 
 TEST_F(ExportVelbrik, UnEchecEnCoursDeRouteRestaureAussiLaBase) {
