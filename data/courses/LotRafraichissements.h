@@ -12,8 +12,8 @@
 // removal of a course's blocks still reaches the grids (the course may be
 // changed or deleted next, and its blocks must not outlive it); its later
 // removals and every addition are only recorded. When the batch closes,
-// each recorded course is added back once (a course deleted meanwhile, or
-// no longer placed, shows nothing), then the course list is refreshed once.
+// each recorded course that still exists is added back once (one no
+// longer placed shows nothing), then the course list is refreshed once.
 #pragma once
 
 #include "platform/Hook.h"

@@ -78,7 +78,8 @@ TLotRafraichissementsCours::~TLotRafraichissementsCours() {
   // already as the batch left it, and the batch may be closing on an
   // exception of its own.
   try {
-    for (Cardinal c : cours) ServicesCours.ActualiserCoursSurGrilles(c, true);
+    for (Cardinal c : cours)
+      if (ExisteCours(c)) ServicesCours.ActualiserCoursSurGrilles(c, true);
     ActualiserListesApresLotHook();
   } catch (...) {
   }

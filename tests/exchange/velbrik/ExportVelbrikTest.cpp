@@ -101,9 +101,9 @@ TEST_F(ExportVelbrik, LaBaseRevientAPresLExportEtLesGroupesSupprimes) {
 
 // The run is one batch of changes (the course operations as the program
 // installs them): while it reshapes the base no course comes back on the
-// grids; each course leaves them once at most, every course touched comes
-// back once when the base is put back (a course merged away shows
-// nothing), and the course list is refreshed once.
+// grids; each course leaves them once at most, every course touched that
+// is still there when the base is put back comes back once, and the course
+// list is refreshed once.
 TEST_F(ExportVelbrik, LesEcransSontRafraichisUneFoisALaFin) {
   testsupport::HookGuard hooks;
   hooks.Keep(ServicesCommandesCours);
@@ -134,7 +134,9 @@ TEST_F(ExportVelbrik, LesEcransSontRafraichisUneFoisALaFin) {
     std::sort(uniques.begin(), uniques.end());
     EXPECT_EQ(std::unique(uniques.begin(), uniques.end()), uniques.end());
   }
-  for (Cardinal c : retires) EXPECT_NE(std::find(ajoutes.begin(), ajoutes.end(), c), ajoutes.end()) << c;
+  // The courses still there come back; those merged away do not.
+  for (Cardinal c : retires)
+    EXPECT_EQ(std::find(ajoutes.begin(), ajoutes.end(), c) != ajoutes.end(), ExisteCours(c)) << c;
   EXPECT_EQ(listes, 1);
 }
 
