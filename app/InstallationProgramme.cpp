@@ -53,6 +53,9 @@
 #include "print/framework/InstallationImpression.h"
 #include "print/framework/RegistreImpression.h"
 #endif
+#ifdef QUILLON_IMPRESSION_LISTES
+#include "print/lists/InstallationImpressionListes.h"
+#endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ServicesReglages.h"
@@ -194,6 +197,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // A publication that generated pages opens their supervision.
   ServicesRegistreImpression.SuperviserPublication = [] { OuvrirSupervisionPublication(); };
 #endif
+#ifdef QUILLON_IMPRESSION_LISTES
+  // The list print screens built so far, in the registry's factory table.
+  InstallerImpressionListes();
+#endif
 #endif
 #else
   // Without an interface there is nothing to log in with.
@@ -204,6 +211,9 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
   ServicesRegistreImpression.SuperviserPublication = nullptr;
+#ifdef QUILLON_IMPRESSION_LISTES
+  DesinstallerImpressionListes();
+#endif
   DesinstallerImpression();
 #endif
 #ifdef QUILLON_ECRANS_CURSUS

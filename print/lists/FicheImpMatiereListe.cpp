@@ -1,0 +1,179 @@
+#include "print/lists/FicheImpMatiereListe.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "data/courses/SupMatiere.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupVisibiliteMatieres.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/lists/SupColon.h"
+#include "display/lists/SupTriListesAttente.h"
+#include "framework/Traduction.h"
+#include "platform/qt/WinApi.h"
+#include "print/lists/GardesImpression.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
+
+namespace {
+
+constexpr Byte CadreComplet = 0x0F;
+// The family whose values the family column shows.
+constexpr Integer RangFamilleMatieres = 1;
+
+std::string Coefficient(Integer centiemes) {
+  if (centiemes == 0) return "-";
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%d,%02d", centiemes / 100, centiemes % 100);
+  std::string t = texte;
+  while (t.back() == '0') t.pop_back();
+  if (t.back() == ',') t.pop_back();
+  return t;
+}
+
+bool CFAActive() { return ParametresBase() && ParametresBase()->CFA(); }
+
+void LireSelection(TypeTableIndices& selection) {
+  if (IAffichageListe* l = InfosListes[TypeListeMatieres].Liste) l->LireSelection(selection);
+}
+
+}  // namespace
+
+TLigneMatiereListe LigneMatiereCourante() {
+  TLigneMatiereListe l;
+  const TFicheMatiere* m = TableMatieres();
+  if (!m) return l;
+  const std::string imprimable = TraduireCle("EcrImpMatiereListeEstImprimable");
+  l.Couleur = m->Couleur;
+  l.Code = CelluleTexte(CodeMatiereCourante(), 16);
+  l.Nom = CelluleTexte(LibelleMatiereCourante(), 30);
+  l.NomLong = CelluleTexte(LibelleLongMatiereCourante(), 65);
+  l.Famille = CelluleTexte(NomSousFamilleElement(RangFamilleMatieres, Byte(0)), 50);
+  l.NonImprimable = m->NonImprimable != 0;
+  l.MarqueImprimable = l.NonImprimable ? "" : CelluleTexte(imprimable, 50);
+  l.MHJ = CelluleTexte(TexteMHJMatiere(false, false, ""), 10);
+  l.MHH = CelluleTexte(TexteMHHMatiere(false, false, ""), 10);
+  l.Coefficient = Coefficient(m->Coefficient);
+  l.Visible = ExisteVisibiliteMatiere(XiNumeroCourant(TableMatieres()));
+  l.MarqueVisible = l.Visible ? CelluleTexte(imprimable, 50) : "";
+  l.Proprietaire = LireChaineCourte(m->Proprietaire, 3);
+  l.Identifiant = CelluleTexte(IdentifiantTexteMatiereCourante(), 80);
+  l.Publiable = m->Publiable != 0;
+  return l;
+}
+
+TFicheImpMatiereListe::TFicheImpMatiereListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+  SetCaption("Impression de la liste des mati\xE8res");
+  if (CompterMatieres(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+}
+
+void TFicheImpMatiereListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  TypeTableIndices s;
+  LireSelection(s);
+  selection = s.NombreElements;
+  extraction = Cardinal(CompterMatieres(2));
+  tout = Cardinal(CompterMatieres(1));
+}
+
+std::unique_ptr<TGestionnaireColonnes> TFicheImpMatiereListe::CreerGestionnaire() {
+  return std::make_unique<TGestionnaireColonnesMatiereListe>(ChoixColonnes, QSSkinListeParametrable);
+}
+
+void TFicheImpMatiereListe::Regler() { QRVCLReport1.Couleur = !NoirEtBlanc(); }
+
+Cardinal TFicheImpMatiereListe::Remplir() {
+  if (!TableMatieres()) return 0;
+  TGardePosition position(UniteMatieres);
+  const bool selection = QRVCLImprimante1->RessourceSelection();
+  const bool tout = !selection && QRVCLImprimante1->RessourceTout();
+  // The list's own sort back on every path, after the subjects are written
+  // back.
+  struct TTriRemis {
+    ~TTriRemis() { TrierListeMatieres(0, false, true); }
+  } triRemis;
+  std::unique_ptr<TGardeCopieMatieres> copie;
+  if (tout) {
+    copie = std::make_unique<TGardeCopieMatieres>();
+    // Numbers first: a record written back moves in the walked order.
+    std::vector<Cardinal> aExtraire;
+    ParcourirMatieres([&aExtraire] {
+      const TFicheMatiere* m = TableMatieres();
+      if (m->Listee && !m->Extraite) aExtraire.push_back(XiNumeroCourant(TableMatieres()));
+      return false;
+    });
+    for (Cardinal n : aExtraire)
+      if (XiLire(TableMatieres(), n)) {
+        TableMatieres()->Extraite = 1;
+        UniteMatieres.Modifier();
+      }
+  }
+  TrierListeMatieres(1, false, false);
+  if (selection) {
+    TypeTableIndices s;
+    LireSelection(s);
+    for (Cardinal i = 1; i <= s.NombreElements; ++i)
+      if (XiLire(TableMatieres(), s.Elements[i - 1])) lignes_.Ajouter() = LigneMatiereCourante();
+  } else {
+    const Integer nombre = CompterMatieres(2);
+    for (Integer i = 1; i <= nombre; ++i)
+      if (XiAllerA(TableMatieres(), IndexMatieres::ListeeExtraite, Cardinal(i) + 1))
+        lignes_.Ajouter() = LigneMatiereCourante();
+  }
+  return lignes_.Nombre();
+}
+
+void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
+  if (!QSSkinListeParametrable) return;
+  for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
+    const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
+    const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
+    if (cle == "ColMatiereCoeff" && !CFAActive()) continue;
+    // The heading on a title row: the catalogue's title, bold on silver.
+    auto entete = [cle](TQRVCLBande& b, TCanvas* c, const TRect& r) {
+      std::string titre;
+      TRect zone = r;
+      zone.Right -= 2 * c->TextWidth("i");
+      TitreColonne(c, zone, ListeImpressionMatieres, cle, titre);
+      b.EcrireCellule(c, r, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, TFontStyles{fsBold},
+                      clBlack, true);
+    };
+    Cardinal format = DT_LEFT;
+    std::string TLigneMatiereListe::*texte = nullptr;
+    if (cle == "ColMatiereCode") texte = &TLigneMatiereListe::Code;
+    else if (cle == "ColMatiereLibelle") texte = &TLigneMatiereListe::Nom;
+    else if (cle == "ColMatiereFamille") texte = &TLigneMatiereListe::Famille;
+    else if (cle == "ColMatiereLibelleLong") texte = &TLigneMatiereListe::NomLong;
+    else if (cle == "ColMatiereProprietaire") texte = &TLigneMatiereListe::Proprietaire;
+    else if (cle == "ColMatiereIdentifiant") texte = &TLigneMatiereListe::Identifiant;
+    else if (cle == "ColMatiereCoeff") texte = &TLigneMatiereListe::Coefficient, format = DT_RIGHT;
+    else if (cle == "ColMatiereMHJ") texte = &TLigneMatiereListe::MHJ, format = DT_RIGHT;
+    else if (cle == "ColMatiereMHH") texte = &TLigneMatiereListe::MHH, format = DT_RIGHT;
+    else if (cle == "ColMatiereImprimable") texte = &TLigneMatiereListe::MarqueImprimable, format = DT_CENTER;
+    else if (cle == "ColMatiereVisible") texte = &TLigneMatiereListe::MarqueVisible, format = DT_CENTER;
+    if (texte) {
+      bande.AjouterColonne(largeur, [this, entete, texte, format](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c,
+                                                                  TRect& r) {
+        if (e.EstLigneFixe) return entete(b, c, r);
+        b.EcrireCellule(c, r, e.LigneLue ? lignes_.Courante().*texte : "", format | DT_VCENTER | DT_SINGLELINE,
+                        CadreComplet, clWhite, TFontStyles{}, clBlack, true);
+      });
+    } else if (cle == "ColMatierePubliable") {
+      bande.AjouterColonne(largeur, [this, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
+        if (e.EstLigneFixe) return entete(b, c, r);
+        const bool marque = e.LigneLue && lignes_.Courante().Publiable;
+        b.EcrireCellule(c, r, marque ? "X" : "", DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite,
+                        TFontStyles{}, clBlack, true);
+      });
+    } else if (cle == "ColMatiereCouleur") {
+      bande.AjouterColonne(largeur, [this, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
+        if (e.EstLigneFixe) return entete(b, c, r);
+        b.FondCellule(c, r, e.LigneLue ? lignes_.Courante().Couleur : clWhite, true);
+        TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
+      });
+    }
+  }
+}

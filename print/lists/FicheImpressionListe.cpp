@@ -1,0 +1,123 @@
+#include "print/lists/FicheImpressionListe.h"
+
+#include "framework/Traduction.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/lists/FicheImpMatiereListe.h"
+#include "ui/skin/QSSkinTransfert.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+
+namespace {
+
+constexpr Integer LargeurFicheListe = 555;
+constexpr Integer HauteurFicheListe = 635;
+constexpr Integer HauteurArrangement = 150;
+
+}  // namespace
+
+TFicheImpressionListe::TFicheImpressionListe(TComponent* owner, bool avecArrangement) : TQSSkinFormImpression(owner) {
+  QRVCLReport1.Proprietaire = this;
+  QRVCLReport1.OnDefinirColonne = [this](TObject*, TQRVCLBande*& bande) {
+    if (QRVCLReport1.NumeroBande == 0) {
+      bande->ViderColonnes();
+      return;
+    }
+    DefinirColonnes(*bande);
+  };
+  QRVCLReport1.OnLire = [this](TObject*, Cardinal ligne) {
+    Lire(ligne);
+    return false;
+  };
+  QRVCLImprimante1 = new TQSSkinImprimante(this);
+  QRVCLImprimante1->SetParent(this);
+  QRVCLImprimante1->Etat = &QRVCLReport1;
+  QRVCLImprimante1->OnInitialiserLesParametres = [this](TObject*) { ParametresParDefaut(); };
+  QRVCLImprimante1->OnClickButton = [this](TObject*, Cardinal bouton) { ClickButton(bouton); };
+  if (avecArrangement) {
+    QSSkinListeParametrable = new TQSSkinListeParametrable(QRVCLImprimante1);
+    QSSkinListeParametrable->SetParent(QRVCLImprimante1);
+    QSSkinListeParametrable->SetAlign(alBottom);
+    QSSkinListeParametrable->SetHeight(HauteurArrangement);
+    QSSkinListeParametrable->SetRapportPositionHorsZone(0.8);
+    QSSkinListeParametrable->Charger();
+    QSSkinListeParametrable->Liste()->SetNombreTris(1);
+    QRVCLImprimante1->ListeParametrable = QSSkinListeParametrable;
+  }
+  QRVCLImprimante1->Charger();
+  if (avecArrangement) ChoixColonnes = PlacerChoixColonnes(*QRVCLImprimante1);
+  OnShow = [this](TObject*) { FormShow(); };
+  OnActivate = [this](TObject*) { FormActivate(); };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+TFicheImpressionListe::~TFicheImpressionListe() {
+  if (QRVCLImprimante1) QRVCLImprimante1->DefinirGestionnaireColonnes(nullptr);
+  gestionnaire_.reset();
+}
+
+void TFicheImpressionListe::ParametresParDefaut() {
+  QRVCLImprimante1->SetPiedAffichage(false);
+  QRVCLImprimante1->SetEnteteAffichage(true);
+  QRVCLImprimante1->SetA_TitrePage(TraduireCle(CleTitrePage()));
+  QRVCLImprimante1->SetA_PiedPage("");
+  QRVCLImprimante1->SetSelectionPortrait(true);
+}
+
+void TFicheImpressionListe::FormShow() {
+  SetWidth(LargeurFicheListe);
+  SetHeight(HauteurFicheListe);
+  SetCaption(TraduireCle(CleTitreFenetre()));
+  QRVCLImprimante1->LireProprietes(FProprietes);
+  QRVCLImprimante1->SetAlign(alClient);
+  InitialiserRapportListe(*QRVCLImprimante1, QRVCLReport1);
+  Cardinal selection = 0, extraction = 0, tout = 0;
+  Compter(selection, extraction, tout);
+  QRVCLImprimante1->DefinirNombreSelection(selection, true);
+  QRVCLImprimante1->DefinirNombreExtraction(extraction, true);
+  QRVCLImprimante1->DefinirNombreTout(tout, true);
+  if (!gestionnaire_) {
+    gestionnaire_ = CreerGestionnaire();
+    if (gestionnaire_) {
+      gestionnaire_->RemplirColonnes(EnteteArrangement());
+      QRVCLImprimante1->DefinirGestionnaireColonnes(gestionnaire_.get());
+    }
+  }
+}
+
+void TFicheImpressionListe::FormActivate() {
+  if (QRVCLReport1.ImprimeDepuisApercu) Close();
+}
+
+void TFicheImpressionListe::ClickButton(Cardinal bouton) {
+  if (bouton == 3) {
+    Close();
+    return;
+  }
+  if (bouton != 1 && bouton != 2) return;
+  noirEtBlanc_ = QRVCLImprimante1->ImprimerNoirEtBlanc();
+  TSequenceImpression s;
+  s.Etat = &QRVCLReport1;
+  s.VerifierLignes = VerifierLignes();
+  s.Regler = [this] {
+    QRVCLReport1.LignesFixes = 1;
+    QRVCLReport1.CoeffHauteurLigne = 1.2;
+    Regler();
+  };
+  s.Remplir = [this] {
+    lignesParPage_ = QRVCLReport1.NombreLignesParPage;
+    return Remplir();
+  };
+  s.Liberer = [this] { Liberer(); };
+  if (ExecuterImpressionListe(s, bouton)) Close();
+}
+
+void TFicheImpressionListe::FormClose() {
+  QRVCLImprimante1->EcrireProprietes(FProprietes);
+  MemoriserDossierPDF(QRVCLReport1);
+}
+
+void InstallerImpressionListes() {
+  EnregistrerFabriqueImpression("TFicheImpMatiereListe", FabriqueFicheListe<TFicheImpMatiereListe>);
+}
+
+void DesinstallerImpressionListes() { EnregistrerFabriqueImpression("TFicheImpMatiereListe", nullptr); }

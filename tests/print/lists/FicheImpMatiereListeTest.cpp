@@ -1,0 +1,191 @@
+// The subjects list print screen opened through the print registry as the
+// program opens it: the refusal with no listed subject, the rows of the
+// panel's choice written to PDF in the arranged column order, "Tout" leaving
+// the subjects as they were, and the options found again on reopening.
+#include "print/lists/FicheImpMatiereListe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "OuvertureImpression.h"
+#include "OutilsPDF.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/UniteTable.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "grid/NotationGrille.h"
+#include "application/ReglagesUtilisateur.h"
+#include "print/framework/InstallationImpression.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
+
+namespace ficheimpmatiereliste_test {
+
+struct Matiere {
+  const char* Code;
+  const char* Nom;
+  bool Extraite;
+};
+
+class ImpressionListeMatieres : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string& titre,
+                                                   TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                   Integer, bool) {
+      messages_.push_back(titre + " / " + texte);
+      return Integer(RM_Ok);
+    });
+    hooks_.Replace(CrochetFairePatienterAvecParametre,
+                   [](const std::string&, const TRoutinePatience& routine) { routine(); });
+    hooks_.Keep(HauteurPoliceAjustee);
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(BlocsReglagesUtilisateur);
+    tris_ = TrisListes;
+    compteur_ = CompteurIdentifiantsMatieres();
+    NouveauxParametresBase(46000);
+    InitialiserCatalogueColonnes(false);
+    CreerTableMatieres();
+    InstallerImpression();
+    InstallerImpressionListes();
+  }
+  void TearDown() override {
+    DesinstallerImpressionListes();
+    DesinstallerImpression();
+    LibererTableMatieres();
+    LibererTableColonnes();
+    CompteurIdentifiantsMatieres() = compteur_;
+    TrisListes = tris_;
+  }
+  void Ajouter(const std::vector<Matiere>& matieres) {
+    // The nameless subject first, listed and extracted as a base has it.
+    Cardinal identifiant = 0;
+    UniteMatieres.ViderTampon();
+    TableMatieres()->Identifiant = ++identifiant;
+    TableMatieres()->Listee = 1;
+    TableMatieres()->Extraite = 1;
+    ASSERT_TRUE(UniteMatieres.Ajouter());
+    for (const Matiere& m : matieres) {
+      UniteMatieres.ViderTampon();
+      EcrireChaineCourte(TableMatieres()->Code, 16, m.Code);
+      EcrireChaineCourte(TableMatieres()->Nom, 30, m.Nom);
+      TableMatieres()->Identifiant = ++identifiant;
+      TableMatieres()->Coefficient = 150;
+      TableMatieres()->Listee = 1;
+      TableMatieres()->Extraite = m.Extraite ? 1 : 0;
+      ASSERT_TRUE(UniteMatieres.Ajouter()) << m.Nom;
+    }
+  }
+  static std::vector<std::string> Octets() {
+    std::vector<std::string> v;
+    UniteMatieres.PourChaque([&] {
+      TFicheMatiere f = *TableMatieres();
+      f.ValeurTransitoire = 0;  // not stored: the list's sorts set it
+      const auto* p = reinterpret_cast<const char*>(&f);
+      v.emplace_back(p, p + sizeof(TFicheMatiere));
+      return false;
+    });
+    return v;
+  }
+  TDefinitionImpressionClientGraphique& Registre() {
+    return *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
+  }
+  // The panel's choice as a click makes it: 2 extraction, 3 all.
+  static void Choisir(TFicheImpressionListe& f, Integer choix) {
+    (choix == 2 ? f.QRVCLImprimante1->RbExtraction : f.QRVCLImprimante1->RbTout)->SetChecked(true);
+    f.QRVCLImprimante1->CliquerRessource(choix);
+  }
+  static std::string Texte(const std::string& pdf) {
+    return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  }
+  testsupport::HookGuard hooks_;
+  std::vector<std::string> messages_;
+  decltype(TrisListes) tris_{};
+  Cardinal compteur_ = 0;
+  testsupport::TempDir dir_;
+};
+
+TEST_F(ImpressionListeMatieres, NoListedSubjectRefusesThePrint) {
+  Ajouter({});
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", dir_.File("Vide.pdf"));
+  EXPECT_FALSE(r.Montree);
+  EXPECT_EQ(messages_, std::vector<std::string>{"SupImpressionImpressionImpossible / SupImpressionAucuneDonneeAImprimer"});
+}
+
+// "Tout" prints every listed subject, in the arranged column order, and
+// leaves the subjects' records (their extraction) as they were.
+TEST_F(ImpressionListeMatieres, ToutToPdfInTheArrangedOrder) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"MA", "Math\xE9matiques", true}, {"FR", "Fran\xE7" "ais", false}, {"HI", "Histoire", true}});
+  const std::vector<std::string> avant = Octets();
+  std::vector<std::string> colonnes;
+  auto ordonner = [&](bool nomDAbord) {
+    return [&, nomDAbord](TFicheImpressionListe& f) {
+      Choisir(f, 3);
+      TQSSkinListe* l = f.QSSkinListeParametrable->Liste();
+      // The code and the name printed, the name first or second.
+      ASSERT_TRUE(f.QSSkinListeParametrable->ColonneImprimee("ColMatiereCode"));
+      ASSERT_TRUE(f.QSSkinListeParametrable->ColonneImprimee("ColMatiereLibelle"));
+      l->DeplacerColonne(nomDAbord ? "ColMatiereLibelle" : "ColMatiereCode", 1);
+      f.Gestionnaire()->ColonneDeplacee();
+      colonnes.clear();
+      for (Integer p = 1; p <= f.QSSkinListeParametrable->NombreColonnesImprimees(); ++p)
+        colonnes.push_back(f.QSSkinListeParametrable->NomColonneImprimee(p));
+    };
+  };
+  for (bool nomDAbord : {false, true}) {
+    SCOPED_TRACE(nomDAbord);
+    const std::string pdf = dir_.File(nomDAbord ? "NomDAbord.pdf" : "CodeDAbord.pdf");
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, ordonner(nomDAbord));
+    ASSERT_TRUE(r.Montree);
+    EXPECT_FALSE(r.OuverteApres);  // a PDF written closes the screen
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+    ASSERT_FALSE(colonnes.empty());
+    EXPECT_EQ(colonnes[0], nomDAbord ? "ColMatiereLibelle" : "ColMatiereCode");
+    const std::string texte = Texte(pdf);
+    for (const char* nom : {"Histoire", "Fran", "Math"}) EXPECT_NE(texte.find(nom), std::string::npos) << nom;
+    const std::size_t ligne = texte.find("Histoire");
+    const std::size_t debut = texte.rfind('\n', ligne) + 1;
+    const std::string rangee = texte.substr(debut, texte.find('\n', ligne) - debut);
+    EXPECT_EQ(rangee.find("Histoire") < rangee.find("HI"), nomDAbord) << rangee;
+    EXPECT_EQ(Octets(), avant);
+  }
+}
+
+// Only the extracted subjects with "Extraction"; the choice found again
+// when the screen opens next.
+TEST_F(ImpressionListeMatieres, ExtractionAndReopening) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"MA", "Math\xE9matiques", true}, {"FR", "Fran\xE7" "ais", false}, {"HI", "Histoire", true}});
+  const std::string pdf = dir_.File("Extraites.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [](TFicheImpressionListe& f) {
+    Choisir(f, 2);
+  });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texte = Texte(pdf);
+  EXPECT_NE(texte.find("Histoire"), std::string::npos);
+  EXPECT_EQ(texte.find("Fran"), std::string::npos);
+  bool extraction = false, tout = true;
+  ouvertureimpression::ImprimerCheminEnPDF(
+      Registre(), "MATIERES.LISTE", "",
+      [&](TFicheImpressionListe& f) {
+        extraction = f.QRVCLImprimante1->RessourceExtraction();
+        tout = f.QRVCLImprimante1->RessourceTout();
+      },
+      false);
+  EXPECT_TRUE(extraction);
+  EXPECT_FALSE(tout);
+}
+
+}  // namespace ficheimpmatiereliste_test
