@@ -536,3 +536,33 @@ TEST_F(ImprimableEmploiTest, WeekStripPixelProbe) {
     EXPECT_EQ(jaune(couleur(x, y)), k == 0 || k == 4) << "week " << 5 + k;
   }
 }
+
+TEST_F(ImprimableEmploiTest, HolidayColumnCarriesItsSlantedWatermark) {
+  // Wednesday is a holiday in weeks 2 and 3, Thursday in week 2 only.
+  TRapport rapport;
+  TCibleRapportEcran cible(&rapport);
+  rapport.DefinirCible(&cible);
+  rapport.Options()->ImprimerDate = false;
+  auto source = std::make_unique<TRessourcesGrilles>(0);
+  TTableauIndices t(16);
+  t.Ajouter(base_.Professeur);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 3));
+  rapport.Preparer();
+  ASSERT_GE(rapport.NombrePages(), 1);
+  const TColonnesImprimableGrille& c = emploi->Colonnes();
+  Integer mercredi = 0, jeudi = 0;
+  for (const TMetafileOp& op : rapport.Page(1)->Operations()) {
+    if (op.Genre != TMetafileOp::Texte || op.Text != TraduireCle("SupGrilleFerie")) continue;
+    EXPECT_EQ(op.Orientation, 450);
+    EXPECT_TRUE(op.FontStyle.Contains(fsBold));
+    const Integer x = op.Points[0].X - rapport.Zone().Left;
+    if (x >= c.PositionColonne(3) && x < c.PositionColonne(4)) ++mercredi;
+    if (x >= c.PositionColonne(4) && x < c.PositionColonne(5)) ++jeudi;
+  }
+  EXPECT_GE(mercredi, 1);
+  EXPECT_EQ(jeudi, 0);  // a holiday in one week of two: no mention
+}
