@@ -1,9 +1,11 @@
 #include "viewmodel/IdentiteProfesseur.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupProtections.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
@@ -109,6 +111,36 @@ TIssueIdentite ModifierDateNaissanceIdentite(Cardinal professeur, double saisie,
   SauverPointeurRessource();
   XiLire(Ressources(), professeur);
   const bool ecrit = ModifierDateProfesseur(DateNaissanceSaisie(saisie, aujourdhui));
+  RestaurerPointeurRessource();
+  return ecrit ? TIssueIdentite::Modifie : TIssueIdentite::Ecriture;
+}
+
+std::vector<std::string> TextesCivilites() {
+  std::vector<std::string> textes;
+  if (!Civilites()) return textes;
+  const Cardinal n = XiNombreFiches(Civilites());
+  for (Cardinal position = 1; position <= n; ++position)
+    if (const Cardinal c = XiFicheALaPosition(Civilites(), position, IndexCivilites::Texte)) textes.push_back(TexteCivilite(c));
+  return textes;
+}
+
+Integer IndexCiviliteProfesseur(Cardinal professeur) {
+  TFicheRessource f{};
+  if (!Ressources() || !Civilites() || !XiCopierFiche(Ressources(), professeur, &f)) return 0;
+  const Cardinal civilite = Cardinal(f.SlotA);
+  if (civilite == 0) return 0;
+  const Cardinal position = XiPositionDeFiche(Civilites(), civilite, IndexCivilites::Texte);
+  return position >= 1 ? Integer(position) - 1 : 0;
+}
+
+TIssueIdentite ModifierCiviliteIdentite(Cardinal professeur, Integer index) {
+  if (!Ressources() || !Civilites() || !EstRessourceExistante(professeur)) return TIssueIdentite::Ecriture;
+  if (!DroitSurProfesseur(professeur)) return TIssueIdentite::Droit;
+  // Item i is the civility at position i + 1; item 0, the first one, the empty civility.
+  const Cardinal civilite = XiFicheALaPosition(Civilites(), Cardinal(std::max<Integer>(index, 0)) + 1, IndexCivilites::Texte);
+  SauverPointeurRessource();
+  XiLire(Ressources(), professeur);
+  const bool ecrit = ModifierCiviliteProfesseur(civilite);
   RestaurerPointeurRessource();
   return ecrit ? TIssueIdentite::Modifie : TIssueIdentite::Ecriture;
 }

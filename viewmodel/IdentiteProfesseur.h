@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -26,6 +27,12 @@ TIssueIdentite ModifierChampIdentite(Cardinal professeur, TChampIdentite champ, 
 // The birth date entered: the day of `aujourdhui` means none (0).
 double DateNaissanceSaisie(double saisie, double aujourdhui);
 TIssueIdentite ModifierDateNaissanceIdentite(Cardinal professeur, double saisie, double aujourdhui);
+// The civilities offered, in their index order (item 0, the first
+// civility, standing for none), the teacher's item, and the civility of an
+// item given to the teacher.
+std::vector<std::string> TextesCivilites();
+Integer IndexCiviliteProfesseur(Cardinal professeur);
+TIssueIdentite ModifierCiviliteIdentite(Cardinal professeur, Integer index);
 // The information message of a refusal; nullptr for a change or an
 // ignored entry.
 const char* CleIssueIdentite(TIssueIdentite issue);

@@ -16,6 +16,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -81,8 +82,10 @@ bool TFicheAffichageInfosProfIdent::Construire() {
   PanelProf->SetParentColor(true);
   Integer haut = 8;
   Libelle(PanelProf, TraduireCle("SupConstCivilité2"), haut);
-  LabelCivilite = Libelle(PanelProf, "", haut);
-  LabelCivilite->SetLeft(GaucheChamp);
+  CBCivilite = new TQSbsSkinComboBox(PanelProf);
+  CBCivilite->SetParent(PanelProf);
+  CBCivilite->SetBounds(GaucheChamp, haut, 120, HauteurChamp);
+  CBCivilite->OnChange = [this](TObject*) { CBCiviliteChange(); };
   haut += Ecart;
   for (Integer i = 0; i < NombreChamps; ++i) {
     if (Libelles[i]) Libelle(PanelProf, TraduireCle(Libelles[i]), haut);
@@ -132,7 +135,11 @@ void TFicheAffichageInfosProfIdent::Actualiser(Byte) {
   PanelProf->SetEnabled(avec && !EnConsultation() && DroitModifierProf());
   for (Integer i = 0; i < NombreChamps; ++i)
     Edits[std::size_t(i)]->SetCaption(avec ? ValeurChampIdentite(professeur_, Champs[i]) : std::string());
-  LabelCivilite->SetCaption("");
+  remplissage_ = true;
+  CBCivilite->Vider();
+  for (const std::string& t : TextesCivilites()) CBCivilite->Items()->Add(t);
+  CBCivilite->SetItemIndex(avec ? IndexCiviliteProfesseur(professeur_) : -1);
+  remplissage_ = false;
   LabelDateNaissance->SetCaption("");
   LabelVille->SetCaption("");
   if (!avec) return;
@@ -140,10 +147,18 @@ void TFicheAffichageInfosProfIdent::Actualiser(Byte) {
   if (XiLire(Ressources(), professeur_)) {
     PanelTitreProf->SetText(NomAfficheProfesseur(false, true, true, " ", true) + " - " +
                             TraduireCle("EcrAffInfosEleveIdentIdentiteDe"));
-    LabelCivilite->SetCaption(LibelleCiviliteProfesseur());
     if (Ressources()->Date > 0) LabelDateNaissance->SetCaption(FormatDateTime("dd/mm/yyyy", Ressources()->Date));
   }
   RestaurerPointeurRessource();
+}
+
+void TFicheAffichageInfosProfIdent::CBCiviliteChange() {
+  if (remplissage_ || professeur_ == 0) return;
+  const TIssueIdentite issue = ModifierCiviliteIdentite(professeur_, CBCivilite->ItemIndex());
+  if (issue == TIssueIdentite::Modifie) {
+    if (IAffichageListe* liste = InfosListes[ListeProfesseurs].Liste) liste->Actualiser(true);
+    Actualiser(0);
+  }
 }
 
 void TFicheAffichageInfosProfIdent::EditerChamp(Integer champ) {

@@ -1,8 +1,8 @@
 // The teacher identity frame, the detail frame of the teachers tab's
 // "IDENTITE" display: for the selected teacher, the name, maiden name,
 // first names, e-mail, address, postal code and telephones, each edited in
-// place by a click (a refusal told by its own message), with the civility,
-// birth date and town shown. The rules are viewmodel/IdentiteProfesseur.h's.
+// place by a click (a refusal told by its own message), the civility chosen
+// in a combo, with the birth date and town shown. The rules are viewmodel/IdentiteProfesseur.h's.
 // Qt-free.
 #pragma once
 
@@ -16,6 +16,7 @@
 class TLabel;
 class TPanel;
 class TQSPanelTitre;
+class TQSbsSkinComboBox;
 class TQSbsSkinPanelEdit;
 struct TRect;
 
@@ -38,7 +39,8 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   TLabel* LabelMessageAucuneSelection = nullptr;
   TPanel* PanelProf = nullptr;
   std::array<TQSbsSkinPanelEdit*, NombreChamps> Edits{};
-  TLabel *LabelCivilite = nullptr, *LabelDateNaissance = nullptr, *LabelVille = nullptr;
+  TQSbsSkinComboBox* CBCivilite = nullptr;
+  TLabel *LabelDateNaissance = nullptr, *LabelVille = nullptr;
 
   // The teacher shown (0: none).
   Cardinal Professeur() const { return professeur_; }
@@ -47,10 +49,13 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   // Writes an entered text (what the entry gives back), the list refreshed
   // on a change, the refusal's message otherwise.
   void AppliquerSaisie(Integer champ, const std::string& texte);
+  // The civility chosen in the combo (ignored while the frame fills it).
+  void CBCiviliteChange();
 
  protected:
   bool Construire() override;
 
  private:
   Cardinal professeur_ = 0;
+  bool remplissage_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
@@ -55,6 +56,23 @@ TEST_F(IdentiteProfesseur, EntriesAndTheirRefusals) {
   EXPECT_STREQ(CleIssueIdentite(I::Doublon), "EcrAffInfosProfIdentProfExisteDeja");
   EXPECT_STREQ(CleIssueIdentite(I::Ecriture), "EcrAffInfosProfIdentEcritureImpossible");
   EXPECT_EQ(CleIssueIdentite(I::Ignore), nullptr);
+}
+
+TEST_F(IdentiteProfesseur, CivilityChosenByItsItem) {
+  CreerTableCivilites();
+  CreerCivilitesParDefaut();
+  ASSERT_TRUE(CreerCivilite("M."));
+  const std::vector<std::string> textes = TextesCivilites();
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_EQ(textes[1], "M.");
+  const Cardinal p = testsupport::CreerRessourceEssai(GenreProfesseur, "DUPONT");
+  EXPECT_EQ(ModifierCiviliteIdentite(p, 1), TIssueIdentite::Modifie);
+  EXPECT_EQ(IndexCiviliteProfesseur(p), 1);
+  EXPECT_EQ(ModifierCiviliteIdentite(p, 0), TIssueIdentite::Modifie);
+  EXPECT_EQ(IndexCiviliteProfesseur(p), 0);
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(ModifierCiviliteIdentite(p, 1), TIssueIdentite::Droit);
+  LibererTableCivilites();
 }
 
 TEST_F(IdentiteProfesseur, TodayAsBirthDateMeansNone) {

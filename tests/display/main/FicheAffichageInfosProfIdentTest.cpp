@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
@@ -25,6 +26,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/RessourcesEssai.h"
@@ -49,6 +51,9 @@ class CadreIdentite : public ::testing::Test {
     ServicesRelations = {};
     CreerTableRessources();
     CreerTableRelationsRessources();
+    CreerTableCivilites();
+    CreerCivilitesParDefaut();
+    ASSERT_TRUE(CreerCivilite("M."));
     ReinitialiserEtatListes();
     fiche = NewForm<TForm>();
     fiche->SetBounds(0, 0, 800, 600);
@@ -64,6 +69,7 @@ class CadreIdentite : public ::testing::Test {
   void TearDown() override {
     fiche->Free();
     ReinitialiserEtatListes();
+    LibererTableCivilites();
     LibererTableRelationsRessources();
     LibererTableRessources();
     LibererTablesUtilisateurs();
@@ -103,6 +109,11 @@ TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif
   }
+  // The civility chosen in the combo.
+  cadre->CBCivilite->SetItemIndex(1);
+  cadre->CBCiviliteChange();
+  EXPECT_EQ(IndexCiviliteProfesseur(martin), 1);
+  EXPECT_EQ(cadre->CBCivilite->ItemIndex(), 1);
   ModeTravail = ModeConsultation;
   cadre->Actualiser(0);
   EXPECT_FALSE(cadre->PanelProf->Enabled());
