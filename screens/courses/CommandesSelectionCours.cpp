@@ -349,6 +349,40 @@ bool ModifierGroupementCours(const TypeTableIndices& ensemble, Cardinal regroupe
   return true;
 }
 
+// --- duration -----------------------------------------------------------------------------
+
+bool ModifierDureeCours(bool silencieux, bool modeGrille, const TypeTableIndices& ensemble, bool limite, Cardinal duree) {
+  if (ensemble.NombreElements == 0 || !TableCours()) return false;
+  TGardeCours garde;
+  const TypeDomaineHebdomadaire modifiables = Modifiables();
+  TEnsembleNumeros selection, tetes, cours, traitables;
+  LireSelectionCours(selection);
+  TetesDeFamilleCours(selection, tetes);
+  TableIndCopier(ensemble, cours);
+  if (duree > 0) RemplacerCoursPeresParFils(cours, true);
+  for (Cardinal c : NumerosDe(cours)) {
+    const TypeCours t = CopieCours(c);
+    const TypeDomaineHebdomadaire concernees =
+        t.Genre == GC_Pere || EtatPlace(t.Etat) ? t.Semaines : t.SemainesPotentielles;
+    if ((concernees * modifiables).EstVide()) continue;
+    const TRefusCommandeCours r = VerifierModificationDuree(c, duree, limite, modifiables);
+    if (r == RC_Accepte || r == RC_Partiel) TableIndInsererTrie(c, traitables);
+  }
+  Integer changes = 0;
+  if (traitables.NombreElements > 0)
+    ModifierDureeListeCours(traitables, changes, duree, modifiables, limite, modeGrille);
+  if (changes == 0 && !modeGrille) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
+    return false;
+  }
+  SignalerModificationDonnees();
+  if (const Byte aFaire = ClesTriSurColonnes({k::Duree, k::DureePlaceeSurPeriode, k::DureeAnnuelle, k::JourHeure}, true))
+    TrierListeCoursHook(aFaire);
+  RetablirSelectionCours(selection, tetes);
+  if (!modeGrille) TerminerTraitementCours(selection, changes, Integer(cours.NombreElements), true, false);
+  return changes > 0;
+}
+
 // --- duplication --------------------------------------------------------------------------
 
 bool DupliquerEnsembleCours(const TypeTableIndices& ensemble) {

@@ -97,6 +97,14 @@ bool ModifierEffectifCours(const TypeTableIndices& cours, Integer effectif);
 // reported and left out.
 bool ModifierGroupementCours(const TypeTableIndices& cours, Cardinal regroupement);
 
+// --- duration -----------------------------------------------------------------------------
+
+// The duration (in places) of the courses of the set (a parent: its
+// children) with a modifiable week, each accepted by its check (whole, or
+// for part of its weeks); in grid mode (a block resized on a grid) the
+// selection is not ended through TerminerTraitementCours.
+bool ModifierDureeCours(bool silencieux, bool modeGrille, const TypeTableIndices& cours, bool limite, Cardinal duree);
+
 // --- duplication --------------------------------------------------------------------------
 
 // The courses of the set that may be copied (some of their weeks, placed

@@ -241,6 +241,24 @@ TEST_F(SelectionCours, LaDuplicationDeLaSelection) {
   EXPECT_EQ(messages_[0].Texte, "SupAffCoursAucunCoursNaPuEtreDuplique");
 }
 
+TEST_F(SelectionCours, LaDureeDesCoursSelectionnes) {
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, b}), true);
+  const Byte avant0 = CritereEcranCours(0);
+  FixerCritereEcranCours(0, colonne_cours::Duree);
+  EXPECT_TRUE(ModifierDureeCours(true, false, Ensemble({a, b}), false, 1));
+  FixerCritereEcranCours(0, avant0);
+  EXPECT_EQ(CopieCours(a).Duree, 1u);
+  EXPECT_EQ(CopieCours(b).Duree, 1u);
+  EXPECT_EQ(tris_, std::vector<Byte>{TriCoursCle1});
+  // A duration of 0 is refused by every course's check: nothing changes.
+  messages_.clear();
+  EXPECT_FALSE(ModifierDureeCours(true, false, Ensemble({a}), false, 0));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte, "SupAffCoursAucunCoursEtreModifie");
+  EXPECT_EQ(CopieCours(a).Duree, 1u);
+}
+
 TEST(ActionsEtatCours, SelonLEtatEtLesVerrousFixes) {
   const auto M = ModificationEtat;
   const TypeEnsembleEtats fixes = EnsembleEtats({EC_Verrouille, EC_VerrouilleSouple});
