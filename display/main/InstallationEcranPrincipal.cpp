@@ -14,6 +14,7 @@
 #include "display/OngletsCourants.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
+#include "display/main/CommandesMenusEdition.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
@@ -64,6 +65,7 @@ bool ChoisirCouleurPartagee(TColor& couleur) {
 // The commands built so far; the others stay inert until their screens exist.
 void RemplirCommandes(TFicheMenus& m) {
   RemplirCommandesMenusCours(m.Commandes);
+  RemplirCommandesMenusEdition(m.Commandes);
   m.Commandes["CmdQuitterClick"] = [](TMenuItem*) {
     if (TEcranPrincipal* e = Ecran()) e->Close();
   };

@@ -1,0 +1,32 @@
+// The Edit menu's commands on the elements of the current list: each one
+// hands over to the list layer's editing of the selected rows, after
+// checking by itself that the session is in modification mode and that the
+// user may modify the list's kind (the menu's state may be older than a
+// change of mode or of rights). Qt-free.
+//
+//   RemplirCommandesMenusEdition(Menus->Commandes);
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Types.h"
+
+class TMenuItem;
+
+// The rights the check reads.
+struct TDroitsEdition {
+  bool Consultation = false;
+  bool Matiere = false, Prof = false, Diplome = false, TD = false, Eleve = false, Salle = false, Cursus = false;
+};
+// Whether the elements of a list type may be edited: never in
+// consultation; subjects, teachers, students, rooms and curricula or
+// modules by their right; classes with the right on classes or on their
+// parts; groups need none; other lists refused.
+bool EditionListePermise(Integer typeListe, const TDroitsEdition& droits);
+// The same for the session's mode, the connected user and the current list.
+TDroitsEdition DroitsEditionCourants();
+bool EditionListeCourantePermise();
+
+void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);
