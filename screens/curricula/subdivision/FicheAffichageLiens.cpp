@@ -20,6 +20,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
@@ -31,6 +32,37 @@ constexpr Integer HauteurTitre = 22;
 constexpr Integer HauteurLabel = 20;
 constexpr Integer HauteurLigne = 20;
 constexpr Integer LargeurLien = 40;
+constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
+
+TPanel* Panneau(TWinControl* parent) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetBounds(0, 0, CoteImage, CoteImage);
+  return p;
+}
+
+TQSFlatBoutonImage* Crayon(TPanel* panneau, TNotifyEvent clic) {
+  auto* b = new TQSFlatBoutonImage(panneau);
+  b->SetParent(panneau);
+  b->SetAlign(alClient);
+  b->ChargerImage("crayon");
+  b->SetHint(TraduireCle("EcrAffLiensSaisieLienHint"));
+  b->SetShowHint(true);
+  b->OnClick = std::move(clic);
+  return b;
+}
+
+TImage* ImageReglage(TPanel* panneau, TNotifyEvent clic) {
+  auto* i = new TImage(panneau);
+  i->SetParent(panneau);
+  i->SetAlign(alClient);
+  i->SetCenter(true);
+  i->OnClick = std::move(clic);
+  return i;
+}
 
 // The own resource of the one selected row of the classes list (0 when
 // not exactly one row is selected).
@@ -76,6 +108,18 @@ bool TFicheAffichageLiens::Construire() {
   LabelMessageAucuneSelection = new TLabel(this);
   LabelMessageAucuneSelection->SetParent(this);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
+  TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
+  TitreListeLiens->OnConfigurationClick = [this](TObject*) { OuvrirParametres(); };
+  PanelCrayonClasse = Panneau(PanelFenetreLiens);
+  BtnCrayonClasse = Crayon(PanelCrayonClasse, [this](TObject*) { OuvrirSaisieLiens(false); });
+  PanelCrayonAutre = Panneau(this);
+  BtnCrayonAutre = Crayon(PanelCrayonAutre, [this](TObject*) { OuvrirSaisieLiens(true); });
+  PanelImage2 = Panneau(PanelFenetreLiens);
+  Image2 = ImageReglage(PanelImage2, [this](TObject*) { OuvrirParametres(); });
+  PanelImage3 = Panneau(this);
+  Image3 = ImageReglage(PanelImage3, [this](TObject*) { OuvrirParametres(); });
+  imageEtudiant_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "EtudiantQuiGonfle"));
+  imageMain_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PetiteMainQuiGonfle"));
   for (TQSSkinListe* l : {ListeLiens, ListePartiesAutresClasses}) {
     l->Liste()->SetDefaultRowHeight(HauteurLigne);
     l->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
@@ -134,6 +178,18 @@ void TFicheAffichageLiens::Actualiser(Byte) {
   PanelFenetreLiens->SetVisible(montre && !classe);
   TitreListeAutresClasses->SetVisible(montre && elevesGeres_);
   ListePartiesAutresClasses->SetVisible(montre && elevesGeres_);
+  // The settings open from the title band, the pencils from the lists.
+  TitreListeLiens->SetBoutonConfiguration(montre && elevesGeres_);
+  if (TitreListeLiens->BoutonConfiguration())
+    TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
+  const bool saisie = ModeTravail != ModeConsultation;
+  PanelCrayonClasse->SetVisible(montre && !classe);
+  PanelCrayonAutre->SetVisible(montre && elevesGeres_);
+  BtnCrayonClasse->SetEnabled(saisie);
+  BtnCrayonAutre->SetEnabled(saisie);
+  PanelImage2->SetVisible(montre && !classe && elevesGeres_);
+  PanelImage3->SetVisible(montre && elevesGeres_);
+  AffecterImageReglage(Image3, ParametresBase() && ParametresBase()->LienSelonAutresClasses());
   const TEnsembleNumeros selection(reference_ ? std::vector<Cardinal>{reference_} : std::vector<Cardinal>{});
   ConstruireLiensDeLaPartie(selection);
   if (elevesGeres_)
@@ -144,6 +200,7 @@ void TFicheAffichageLiens::Actualiser(Byte) {
   nomClasse_ =
       UniteRessources.SurNumero(classeE, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
   TitreListeClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreClasses") + " " + nomClasse_);
+  AffecterImageReglage(Image2, UniteRessources.SurNumero(classeE, false, [] { return Ressources()->SlotC != 0; }));
   TitreListeAutresClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreAutresClasses"));
   ListeLiens->ActualiserNombreLignes(Integer(liens_.LiensDeLaPartie.size()), 0, 0);
   ListePartiesAutresClasses->ActualiserNombreLignes(Integer(liens_.PartiesAElevesCommuns.size()), 0, 0);
@@ -192,6 +249,33 @@ void TFicheAffichageLiens::Disposer() {
     liste->SetLargeurColonneParNom("2", LargeurLien);
     liste->SetLargeurColonneParNom("3", w - 2 * w / 5);
   }
+  PlacerCrayon(PanelCrayonClasse, ListeLiens);
+  PlacerCrayon(PanelCrayonAutre, ListePartiesAutresClasses);
+  // The pictures 5 pixels after their label's text.
+  auto apres = [](TPanel* panneau, TLabel* label, TQSSkinListe* liste) {
+    TCanvas* canvas = liste->Liste()->Canvas();
+    TFont avant;
+    avant.Assign(*canvas->Font());
+    canvas->Font()->Assign(*label->Font());
+    const Integer x = label->Left() + canvas->TextWidth(label->Caption()) + 5;
+    canvas->Font()->Assign(avant);
+    panneau->SetBounds(x, label->Top() + (label->Height() - CoteImage) / 2, CoteImage, CoteImage);
+  };
+  apres(PanelImage2, TitreListeClasses, ListeLiens);
+  apres(PanelImage3, TitreListeAutresClasses, ListePartiesAutresClasses);
+}
+
+// The pencil over the link column's title cell.
+void TFicheAffichageLiens::PlacerCrayon(TPanel* panneau, TQSSkinListe* liste) {
+  const Integer x = liste->NombreColonnes() >= 3 ? std::max<Integer>(liste->PositionXColonne("2"), 0) : 0;
+  const Integer w = liste->NombreColonnes() >= 3 ? liste->LargeurColonneParNom("2") : LargeurLien;
+  panneau->SetBounds(liste->Left() + x + std::max<Integer>((w - CoteImage) / 2, 0), liste->Top() + 1, CoteImage,
+                     std::min<Integer>(CoteImage, std::max<Integer>(liste->Height() - 1, 0)));
+  panneau->BringToFront();
+}
+
+void TFicheAffichageLiens::AffecterImageReglage(TImage* image, bool selonEleves) {
+  image->Picture()->SetGraphic(selonEleves ? imageEtudiant_.get() : imageMain_.get());
 }
 
 void TFicheAffichageLiens::ConstruireColonnes(TQSSkinListe* liste, bool autresClasses) {

@@ -2,7 +2,11 @@
 // row selected in the classes list, the other parts of E's class and the
 // parts and classes of other classes that share E's students, each with
 // its link cell (a link, a link set from the students, students in common
-// but no link); entering a cell puts or removes a hand-made link. The rows
+// but no link); entering a cell puts or removes a hand-made link. A pencil
+// over each list's link title opens the bulk dialog on that list; the title
+// band's configuration button and the two pictures next to the lists' labels
+// (a student when the links follow the students, a hand otherwise) open the
+// settings dialog. The rows
 // come from display/lists/LiensParties.h, the cells' rules from
 // viewmodel/LiensPartiesEcran.h. Qt-free.
 #pragma once
@@ -18,8 +22,10 @@
 #include "viewmodel/LiensPartiesEcran.h"
 
 class TGraphic;
+class TImage;
 class TLabel;
 class TPanel;
+class TQSFlatBoutonImage;
 class TQSPanelTitre;
 class TQSSkinListe;
 class TOWKCustomList;
@@ -56,6 +62,14 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
   TLabel* TitreListeAutresClasses = nullptr;
   TQSSkinListe* ListePartiesAutresClasses = nullptr;
   TLabel* LabelMessageAucuneSelection = nullptr;
+  TPanel* PanelCrayonClasse = nullptr;
+  TQSFlatBoutonImage* BtnCrayonClasse = nullptr;
+  TPanel* PanelCrayonAutre = nullptr;
+  TQSFlatBoutonImage* BtnCrayonAutre = nullptr;
+  TPanel* PanelImage2 = nullptr;
+  TImage* Image2 = nullptr;
+  TPanel* PanelImage3 = nullptr;
+  TImage* Image3 = nullptr;
 
  protected:
   bool Construire() override;
@@ -63,6 +77,8 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
  private:
   void ConstruireColonnes(TQSSkinListe* liste, bool autresClasses);
   void Disposer();
+  void PlacerCrayon(TPanel* panneau, TQSSkinListe* liste);
+  void AffecterImageReglage(TImage* image, bool selonEleves);
   void DessinerCellule(TOWKCustomList* liste, bool autresClasses, Integer colonne, Integer row, const TRect& rect);
   TGraphic* Image(TImageLien image);
 
@@ -73,4 +89,5 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
   Cardinal reference_ = 0;
   std::string nomClasse_;  // E's class
   std::map<TImageLien, std::unique_ptr<TGraphic>> images_;
+  std::unique_ptr<TGraphic> imageEtudiant_, imageMain_;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -26,6 +29,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/curricula/subdivision/FichesLiens.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
@@ -196,6 +203,101 @@ TEST_F(FicheAffichageLiens, LaListeDesClassesMontreLesParties) {
   EXPECT_FALSE(OptionsComposition[GenreClasse]);
   OptionsComposition[GenreClasse] = avant;
   GenreListeCourante = genre;
+}
+
+}  // namespace fichelienstest
+
+namespace fichelienstest {
+
+// Closes the first dialog shown modally and tells which it was (its class
+// and, for the bulk dialog, the list it works on).
+struct TDialogueVu {
+  std::string Nom;
+  bool AutresClasses = false;
+};
+void FermerProchainDialogue(std::shared_ptr<TDialogueVu> vu, int attente = 2000) {
+  Application->QueueCall([vu, attente] {
+    for (Integer i = Screen->FormCount() - 1; i >= 0; --i) {
+      TCustomForm* f = Screen->Forms(i);
+      if (!f->Visible() || f->ModalResult() != mrNone) continue;
+      if (auto* s = dynamic_cast<TFicheSaisieLien*>(f)) {
+        vu->Nom = "TFicheSaisieLien";
+        vu->AutresClasses = s->RBMettreTous->GetText() == "EcrSaisieLienEntreTousDiplome";
+      } else if (dynamic_cast<TFicheParamLiens*>(f)) {
+        vu->Nom = "TFicheParamLiens";
+      } else {
+        continue;
+      }
+      f->SetModalResult(mrCancel);
+      return;
+    }
+    if (attente > 0) FermerProchainDialogue(vu, attente - 1);
+  });
+}
+
+// The pencils open the bulk dialog on their own list, the configuration
+// button and the two pictures the settings; in consultation the pencils
+// are disabled and open nothing.
+TEST_F(FicheAffichageLiens, CrayonsEtReglages) {
+  Choisir(a1);
+  TFicheAffichageLiens* f = Ouvrir();
+  ASSERT_EQ(f->Reference(), a1);
+  EXPECT_TRUE(f->TitreListeLiens->BoutonConfiguration());
+  for (TPanel* p : {f->PanelCrayonClasse, f->PanelCrayonAutre, f->PanelImage2, f->PanelImage3})
+    EXPECT_TRUE(p->Visible());
+  EXPECT_TRUE(f->BtnCrayonClasse->Enabled());
+  EXPECT_EQ(f->BtnCrayonClasse->Hint(), "EcrAffLiensSaisieLienHint");
+  // The pencil sits over the link column of its list.
+  EXPECT_GE(f->PanelCrayonClasse->Left(), f->ListeLiens->Left() + f->ListeLiens->PositionXColonne("2"));
+  EXPECT_EQ(f->PanelCrayonAutre->Top(), f->ListePartiesAutresClasses->Top() + 1);
+
+  struct TCas {
+    const char* Quoi;
+    std::function<void()> Clic;
+    const char* Dialogue;
+    bool AutresClasses;
+  };
+  const std::vector<TCas> cas{
+      {"crayon classe", [f] { f->BtnCrayonClasse->OnClick(f->BtnCrayonClasse); }, "TFicheSaisieLien", false},
+      {"crayon autres", [f] { f->BtnCrayonAutre->OnClick(f->BtnCrayonAutre); }, "TFicheSaisieLien", true},
+      {"configuration", [f] {
+         TQSFlatBoutonImage* b = f->TitreListeLiens->BoutonConfigurationControle();
+         b->OnClick(b);
+       }, "TFicheParamLiens", false},
+      {"image 2", [f] { f->Image2->OnClick(f->Image2); }, "TFicheParamLiens", false},
+      {"image 3", [f] { f->Image3->OnClick(f->Image3); }, "TFicheParamLiens", false},
+  };
+  for (const TCas& c : cas) {
+    auto vu = std::make_shared<TDialogueVu>();
+    FermerProchainDialogue(vu);
+    c.Clic();
+    EXPECT_EQ(vu->Nom, c.Dialogue) << c.Quoi;
+    EXPECT_EQ(vu->AutresClasses, c.AutresClasses) << c.Quoi;
+  }
+
+  ModeTravail = ModeConsultation;
+  f->Actualiser(0);
+  EXPECT_FALSE(f->BtnCrayonClasse->Enabled());
+  EXPECT_FALSE(f->BtnCrayonAutre->Enabled());
+  auto vu = std::make_shared<TDialogueVu>();
+  FermerProchainDialogue(vu, 20);
+  f->OuvrirSaisieLiens(false);
+  Application->ProcessMessages();
+  EXPECT_EQ(vu->Nom, "");
+}
+
+// Students not managed: no configuration button, no pencil nor picture for
+// the other classes.
+TEST_F(FicheAffichageLiens, SansGestionDesElevesNiReglagesNiAutresClasses) {
+  ParametresEtablissement.GestionParEleves = false;
+  Choisir(a1);
+  TFicheAffichageLiens* f = Ouvrir();
+  ASSERT_EQ(f->Reference(), a1);
+  EXPECT_FALSE(f->TitreListeLiens->BoutonConfiguration());
+  EXPECT_TRUE(f->PanelCrayonClasse->Visible());
+  EXPECT_FALSE(f->PanelCrayonAutre->Visible());
+  EXPECT_FALSE(f->PanelImage2->Visible());
+  EXPECT_FALSE(f->PanelImage3->Visible());
 }
 
 }  // namespace fichelienstest
