@@ -1,5 +1,6 @@
 #include "print/lists/FicheImpMatiereListe.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionDessin.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -36,6 +39,24 @@ std::string Coefficient(Integer centiemes) {
 }
 
 bool CFAActive() { return ParametresBase() && ParametresBase()->CFA(); }
+
+// A square centred in the cell, its side 0.875 of the cell's smaller side.
+TRect CentrerCarre(const TRect& r) {
+  const Integer cote = Integer((std::min(r.Right - r.Left, r.Bottom - r.Top)) * 0.875);
+  const Integer x = r.Left + (r.Right - r.Left - cote) / 2, y = r.Top + (r.Bottom - r.Top - cote) / 2;
+  return {x, y, x + cote, y + cote};
+}
+
+// A picture of the cell, centred on its background and framed; false,
+// drawing nothing, when there is no such picture.
+bool ImageCellule(TQRVCLBande& b, TCanvas* c, const TRect& r, const char* nom, TColor fond) {
+  TGraphic* image = ImageColonne(nom);
+  if (!image) return false;
+  b.FondCellule(c, r, fond, true);
+  TDessinImp::DessinerImage(c, CentrerCarre(r), image, false, fond);
+  TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
+  return true;
+}
 
 void LireSelection(TypeTableIndices& selection) {
   if (IAffichageListe* l = InfosListes[TypeListeMatieres].Liste) l->LireSelection(selection);
@@ -152,8 +173,6 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
     else if (cle == "ColMatiereCoeff") texte = &TLigneMatiereListe::Coefficient, format = DT_RIGHT;
     else if (cle == "ColMatiereMHJ") texte = &TLigneMatiereListe::MHJ, format = DT_RIGHT;
     else if (cle == "ColMatiereMHH") texte = &TLigneMatiereListe::MHH, format = DT_RIGHT;
-    else if (cle == "ColMatiereImprimable") texte = &TLigneMatiereListe::MarqueImprimable, format = DT_CENTER;
-    else if (cle == "ColMatiereVisible") texte = &TLigneMatiereListe::MarqueVisible, format = DT_CENTER;
     if (texte) {
       bande.AjouterColonne(largeur, [this, entete, texte, format](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c,
                                                                   TRect& r) {
@@ -161,16 +180,29 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
         b.EcrireCellule(c, r, e.LigneLue ? lignes_.Courante().*texte : "", format | DT_VCENTER | DT_SINGLELINE,
                         CadreComplet, clWhite, TFontStyles{}, clBlack, true);
       });
-    } else if (cle == "ColMatierePubliable") {
-      bande.AjouterColonne(largeur, [this, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
-        if (e.EstLigneFixe) return entete(b, c, r);
-        const bool marque = e.LigneLue && lignes_.Courante().Publiable;
-        b.EcrireCellule(c, r, marque ? "X" : "", DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite,
-                        TFontStyles{}, clBlack, true);
+    } else if (cle == "ColMatiereImprimable" || cle == "ColMatiereVisible" || cle == "ColMatierePubliable") {
+      // In colour a picture, in black and white a text mark.
+      const bool visible = cle == "ColMatiereVisible", publiable = cle == "ColMatierePubliable";
+      const char* image = visible ? "Oeil" : publiable ? "Publiable" : "COCHEVERTE";
+      bande.AjouterColonne(largeur, [this, entete, visible, publiable, image](TQRVCLBande& b, Integer, TEtatLigne& e,
+                                                                          TCanvas* c, TRect& r) {
+        if (e.EstLigneFixe) {
+          if (!visible || NoirEtBlanc() || !ImageCellule(b, c, r, "Oeil", clSilver)) entete(b, c, r);
+          return;
+        }
+        const TLigneMatiereListe& l = lignes_.Courante();
+        const bool marque = e.LigneLue && (visible ? l.Visible : publiable ? l.Publiable : !l.NonImprimable);
+        if (marque && !NoirEtBlanc() && ImageCellule(b, c, r, image, clWhite)) return;
+        const std::string texte = !marque ? "" : visible ? l.MarqueVisible : publiable ? "X" : l.MarqueImprimable;
+        b.EcrireCellule(c, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, TFontStyles{},
+                        clBlack, true);
       });
     } else if (cle == "ColMatiereCouleur") {
       bande.AjouterColonne(largeur, [this, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
-        if (e.EstLigneFixe) return entete(b, c, r);
+        if (e.EstLigneFixe) {
+          if (!ImageCellule(b, c, r, "PaletteDesCouleurs", clSilver)) entete(b, c, r);
+          return;
+        }
         b.FondCellule(c, r, e.LigneLue ? lignes_.Courante().Couleur : clWhite, true);
         TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
       });

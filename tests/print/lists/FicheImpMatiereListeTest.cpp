@@ -25,6 +25,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSSkinTransfert.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 
@@ -186,6 +187,50 @@ TEST_F(ImpressionListeMatieres, ExtractionAndReopening) {
       false);
   EXPECT_TRUE(extraction);
   EXPECT_FALSE(tout);
+}
+
+// In black and white the printable, visible and publishable columns print
+// text marks in place of their pictures.
+TEST_F(ImpressionListeMatieres, BlackAndWhitePrintsTextMarks) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"MA", "Math\xE9matiques", true}, {"HI", "Histoire", true}});
+  UniteMatieres.PourChaque([] {
+    if (LibelleMatiereCourante() != "Histoire") return false;
+    TableMatieres()->Publiable = 1;
+    TableMatieres()->NonImprimable = 1;
+    UniteMatieres.Modifier();
+    return true;
+  });
+  std::vector<std::string> colonnes;
+  const std::string pdf = dir_.File("NoirEtBlanc.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [&](TFicheImpressionListe& f) {
+    Choisir(f, 3);
+    f.QRVCLImprimante1->SetImprimerNoirEtBlanc(true);
+    f.ChoixColonnes->AjouterTout();
+    TQSSkinListe* l = f.QSSkinListeParametrable->Liste();
+    for (const char* cle : {"ColMatiereLibelle", "ColMatierePubliable", "ColMatiereImprimable"}) l->DeplacerColonne(cle, 1);
+    f.Gestionnaire()->ColonneDeplacee();
+    for (Integer p = 1; p <= f.QSSkinListeParametrable->NombreColonnesImprimees(); ++p)
+      colonnes.push_back(f.QSSkinListeParametrable->NomColonneImprimee(p));
+  });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  ASSERT_GE(colonnes.size(), 3u);
+  EXPECT_EQ(colonnes[0], "ColMatiereImprimable");
+  EXPECT_EQ(colonnes[1], "ColMatierePubliable");
+  const std::string texte = Texte(pdf);
+  auto rangee = [&](const char* nom) {
+    const std::size_t ligne = texte.find(nom);
+    if (ligne == std::string::npos) return std::string();
+    const std::size_t debut = texte.rfind('\n', ligne) + 1;
+    return texte.substr(debut, texte.find('\n', ligne) - debut);
+  };
+  // Mathematics printable and not published; history the other way round
+  // (the mark, a key here, is cut to its cell).
+  EXPECT_NE(rangee("Math").find("EcrImp"), std::string::npos) << texte;
+  EXPECT_EQ(rangee("Math").find(" X "), std::string::npos) << texte;
+  EXPECT_EQ(rangee("Histoire").find("EcrImp"), std::string::npos) << texte;
+  EXPECT_NE(rangee("Histoire").find("X"), std::string::npos) << texte;
 }
 
 }  // namespace ficheimpmatiereliste_test
