@@ -8,6 +8,7 @@
 #include "platform/SysUtils.h"
 #include "display/ObjetAffichage.h"
 #include "print/options/DefinitionsImpression.h"
+#include "screens/settings/dialogs/EcrConfi.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesAffichage.h"
@@ -25,13 +26,17 @@ TProprietes* OptionsExportManuelVelbrik() {
   return definitions->ProprietesDe(CleOptionsManuel);
 }
 
+bool ConserverGroupesVelbrik() {
+  bool conserver = true, supprimer = false;
+  InformerDeuxCases(TraduireCle("SupDBaseExportVelbrikTitre2"), TraduireCle("SupDBaseExportVelbrikConservation"),
+                    TraduireCle("SupDBaseExportVelbrikSuppression"), true, true, true, conserver, supprimer,
+                    TraduireCle("SupDBaseExportVelbrikTitre1"));
+  return !supprimer;
+}
+
 TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, Byte mode, TDateTime date) {
   std::vector<TGroupeEtComposition> groupes;
-  const auto conserver = [] {
-    return AfficherMessage(true, TraduireCle("SupDBaseExportVelbrikTitre2"), TraduireCle("SupDBaseExportVelbrikTitre1"),
-                           GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Non;
-  };
-  TRapportExportVelbrik r = ExporterVersVelbrik(dossier, mode, groupes, date, conserver);
+  TRapportExportVelbrik r = ExporterVersVelbrik(dossier, mode, groupes, date, ConserverGroupesVelbrik);
   if (!r.Reussi) {
     std::string texte = TraduireCle("SupDBaseErreurEcriture");
     if (!r.Erreur.empty()) texte += "\r\n" + r.Erreur;

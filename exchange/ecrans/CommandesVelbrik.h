@@ -18,8 +18,13 @@ class TProprietes;
 // "ImpExportManuelVelbrik"), nullptr without print definitions.
 TProprietes* OptionsExportManuelVelbrik();
 
+// The groups choice of mode 0: the confirmation box with two exclusive
+// options, keeping the created groups (chosen at first) or deleting them.
+// Deleting counts only when the user confirms the box with it chosen.
+bool ConserverGroupesVelbrik();
+
 // The run with its screens: mode 0 asks whether the created groups are
-// kept; a failed table is reported.
+// kept (ConserverGroupesVelbrik); a failed table is reported.
 TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, Byte mode, TDateTime date);
 
 // "Exporter vers Velbrik...": the dialog, then the run (mode 0).

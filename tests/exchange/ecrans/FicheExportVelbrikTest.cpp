@@ -26,6 +26,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/dialogs/EcrConfi.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -206,6 +207,39 @@ TEST_F(DialoguesVelbrik, ScreenHooksAndTheQuestion) {
   EXPECT_FALSE(ConfirmerExportAutoVelbrikHook("/b/Lycee.SMP", "/v/"));
   DesinstallerEcransVelbrik();
   EXPECT_FALSE(ConfirmerExportAutoVelbrikHook);
+}
+
+// The groups choice: the confirmation box titled and worded by its keys,
+// with two radio buttons, keeping chosen at first. The groups are deleted
+// only when the box is confirmed with the second one chosen.
+TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
+  struct Cas {
+    const char* nom;
+    bool choisirSuppression;
+    Integer reponse;
+    bool conserve;
+  };
+  for (const Cas& c : {Cas{"kept as chosen at first", false, RM_Ok, true},
+                       Cas{"deletion chosen and confirmed", true, RM_Ok, false},
+                       Cas{"deletion chosen, box closed", true, RM_Annuler, true}}) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::string> textes;
+    bool radiosDeuxEtPremiere = false;
+    testsupport::HookGuard garde;
+    garde.Replace(CrochetAfficherMessage, [&](bool, const std::string&, const std::string&, TypeGenreMessage,
+                                              TypeBoutonsMessage, TControl* corps, Integer, Integer, Integer, bool) {
+      auto* boite = corps ? dynamic_cast<TConfirmation*>(corps->Owner()) : nullptr;
+      if (!boite) return RM_Annuler;
+      textes = {boite->Titre->Caption(), boite->TexteMessage->Caption()};
+      radiosDeuxEtPremiere = boite->RadioBoutons[1] && boite->RadioBoutons[2] && !boite->RadioBoutons[3] &&
+                             boite->RadioBoutons[1]->Checked() && !boite->RadioBoutons[2]->Checked();
+      if (c.choisirSuppression) boite->BoutonRadioClique(boite->RadioBoutons[2]);
+      return c.reponse;
+    });
+    EXPECT_EQ(ConserverGroupesVelbrik(), c.conserve);
+    EXPECT_EQ(textes, (std::vector<std::string>{"SupDBaseExportVelbrikTitre1", "SupDBaseExportVelbrikTitre2"}));
+    EXPECT_TRUE(radiosDeuxEtPremiere);
+  }
 }
 
 }  // namespace fiche_export_velbrik_test
