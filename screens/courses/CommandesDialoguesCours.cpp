@@ -15,6 +15,7 @@
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/TriCours.h"
@@ -157,6 +158,23 @@ bool AffecterMemoSelection(bool silencieux) {
     if (!DemanderCours(question)) return false;
   }
   const bool fait = ModifierProprieteCours(PC_Memo, cours, 0, texte);
+  if (!silencieux) RouvrirEtRafraichir();
+  return fait;
+}
+
+bool ModifierDureeSelection(bool silencieux) {
+  // Row r of the pick list stands for r + 1 places.
+  const Integer rang = ChoisirDureeSelection();
+  if (rang < 0) return false;
+  if (!silencieux) {
+    std::string question = TraduireCle("SupAffCoursConfirmationChangerDuree");
+    CompleterQuestionSemainesActives(question);
+    if (!DemanderCours(question)) return false;
+  }
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  RemplacerCoursPeresParFils(selection, true);
+  const bool fait = ModifierDureeCours(silencieux, false, selection, false, Cardinal(rang + 1));
   if (!silencieux) RouvrirEtRafraichir();
   return fait;
 }

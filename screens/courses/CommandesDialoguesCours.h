@@ -19,3 +19,6 @@ bool GrouperSelectionCours();
 // out): the text of the first, empty when they differ; the question unless
 // silent; then the change over the modifiable weeks.
 bool AffecterMemoSelection(bool silencieux);
+// The duration pick list (one row per number of places of a day); unless
+// silent, the question; then the duration of the selection's courses.
+bool ModifierDureeSelection(bool silencieux);
