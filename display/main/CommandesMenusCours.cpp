@@ -222,7 +222,16 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   commandes["CmdModifierProprietesPlacementCoursClick"] = [](TMenuItem* item) {
     ModifierProprietesPlacementMenu(ProprietesPlacementDuTag(Tag(item)));
   };
-  commandes["CmdGrouperSelectionCoursClick"] = [](TMenuItem*) { GrouperSelectionCours(); };
+  // The course editing commands check the mode and the right themselves.
+  commandes["CmdGrouperSelectionCoursClick"] = [](TMenuItem*) {
+    if (ModeTravail != ModeConsultation && DroitModifierCours()) GrouperSelectionCours();
+  };
+  commandes["CmdDupliquerCoursClick"] = [](TMenuItem*) {
+    if (ModeTravail != ModeConsultation && DroitModifierCours()) DupliquerSelectionCours();
+  };
+  commandes["CmdAffecterUnMemoClick"] = [](TMenuItem*) {
+    if (ModeTravail != ModeConsultation && DroitModifierCours()) AffecterMemoSelection(false);
+  };
   // Items whose commands are hidden.
   for (const char* inerte : {"CmdOptimiserOWKClick", "CmdLancerMultiCalculClick", "CmdChercherDepositionner1Click",
                              "CmdResultatsClick", "CmdTransformerCoursClick"})
