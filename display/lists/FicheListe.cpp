@@ -40,15 +40,11 @@ void TFicheListe::DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre) 
 
 // --- rows and ranks ---------------------------------------------------------------------------------
 
-Integer TFicheListe::RangDeLigne(Integer ligne) const {
-  const Integer fixes = liste_ ? liste_->FixedRows() : 0;
-  return ligne - fixes + 1 + rangsSautes_;
-}
+// The list's selection holds data-row numbers (1 for the first row under
+// the fixed ones, whatever their count): only the skipped elements apart.
+Integer TFicheListe::RangDeLigne(Integer ligne) const { return ligne + rangsSautes_; }
 
-Integer TFicheListe::LigneDeRang(Integer rang) const {
-  const Integer fixes = liste_ ? liste_->FixedRows() : 0;
-  return rang - rangsSautes_ + fixes - 1;
-}
+Integer TFicheListe::LigneDeRang(Integer rang) const { return rang - rangsSautes_; }
 
 // --- IAffichageListe --------------------------------------------------------------------------------
 

@@ -60,7 +60,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   void AppliquerColonnes(bool sansCatalogue) override;
 
   // --- rows and ranks: the only place where they convert ---
-  // The rank in the list order of the element of a data row, and back.
+  // The rank in the list order of the element of a data row (the list's
+  // selection numbering: 1 is the first row under the fixed rows, however
+  // many there are), and back.
   Integer RangDeLigne(Integer ligne) const;
   Integer LigneDeRang(Integer rang) const;
 

@@ -50,13 +50,14 @@ class CatalogueEssai : public ICatalogueColonnes {
 // Four rooms 10, 20, 30, 40 in that order; criteria 1 code, 2 capacity, 3 name.
 class FicheEssai : public TFicheListe {
  public:
-  FicheEssai(TComponent* owner, Integer rangsSautes) : TFicheListe(owner, TypeSalles, CodeEssai, rangsSautes) {
+  FicheEssai(TComponent* owner, Integer rangsSautes, Integer fixes)
+      : TFicheListe(owner, TypeSalles, CodeEssai, rangsSautes) {
     titre = new TQSSkinPanelTitre(this);
     titre->SetParent(this);
     titre->SetHeight(20);
     liste = new TQSSkinListe(this);
     liste->SetParent(this);
-    liste->SetFixedRows(1);
+    liste->SetFixedRows(fixes);
     liste->SetFixedCols(0);
     for (const char* cle : {"ColNom", "ColCode", "ColCapacite"})
       liste->AjouterColonne(cle, 80, nullptr, nullptr, nullptr, nullptr);
@@ -115,8 +116,10 @@ class FicheListeTest : public ::testing::Test {
     TableIndVider(InfosListes[TypeSalles].SelectionAffichee);
     InfosListes[TypeSalles].ElementCourant = 0;
   }
-  FicheEssai* Creer(Integer rangsSautes = 0) {
-    auto* f = new FicheEssai(fiche, rangsSautes);
+  // `fixes`: the header alone, or the header and the creation line of the
+  // editable lists.
+  FicheEssai* Creer(Integer rangsSautes = 0, Integer fixes = 1) {
+    auto* f = new FicheEssai(fiche, rangsSautes, fixes);
     f->sautes = rangsSautes;
     f->SetParent(fiche);
     return f;
@@ -134,25 +137,43 @@ TEST_F(FicheListeTest, TheFrameSetsItsListTypeWhileItLives) {
   EXPECT_EQ(TypeListeCourante, 0);
 }
 
-// Rows convert to ranks past the fixed rows and the skipped elements; the
-// selection goes through them both ways, an element not shown selecting
-// nothing.
+// The list's selection holds data rows (1 under the fixed rows, however
+// many): ranks convert to them past the skipped elements only. The
+// selection goes through them both ways on the rows of its elements, an
+// element not shown selecting nothing, and the first selected row's
+// element is made current.
 TEST_F(FicheListeTest, RowsAndRanksAndTheSelectionBothWays) {
-  for (const Integer sautes : {0, 1}) {
-    FicheEssai* f = Creer(sautes);
-    EXPECT_EQ(f->RangDeLigne(1), 1 + sautes);
-    EXPECT_EQ(f->LigneDeRang(3 + sautes), 3);
-    TEnsembleNumeros voulue;
-    for (Cardinal n : {40u, 20u, 99u}) TableIndInsererTrie(n, voulue);
-    f->AppliquerSelection(voulue);
-    EXPECT_EQ(f->liste->NombreLignesSelectionnees(), 2) << sautes;
-    TEnsembleNumeros lue;
-    f->LireSelection(lue);
-    ASSERT_EQ(lue.NombreElements, 2u) << sautes;
-    EXPECT_EQ(lue.Elements[0], 20u);
-    EXPECT_EQ(lue.Elements[1], 40u);
-    delete f;
-  }
+  for (const Integer fixes : {1, 2})
+    for (const Integer sautes : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "fixes " << fixes << " sautes " << sautes);
+      FicheEssai* f = Creer(sautes, fixes);
+      EXPECT_EQ(f->RangDeLigne(1), 1 + sautes);
+      EXPECT_EQ(f->LigneDeRang(3 + sautes), 3);
+      TEnsembleNumeros voulue;
+      for (Cardinal n : {40u, 20u, 99u}) TableIndInsererTrie(n, voulue);
+      f->AppliquerSelection(voulue);
+      EXPECT_EQ(f->liste->NombreLignesSelectionnees(), 2);
+      EXPECT_EQ(f->liste->LigneSelectionnee(1), 2);
+      EXPECT_EQ(f->liste->LigneSelectionnee(2), 4);
+      TEnsembleNumeros lue;
+      f->LireSelection(lue);
+      ASSERT_EQ(lue.NombreElements, 2u);
+      EXPECT_EQ(lue.Elements[0], 20u);
+      EXPECT_EQ(lue.Elements[1], 40u);
+      // A click on the first and third rows under the fixed ones.
+      f->liste->ViderSelection();
+      f->liste->SelectionnerLigne(1);
+      f->liste->SelectionnerLigne(3);
+      ConserverSelectionListe = true;
+      f->TraiterSelection();
+      const TypeInfosListe& infos = InfosListes[TypeSalles];
+      ASSERT_EQ(infos.Selection.NombreElements, 2u);
+      EXPECT_EQ(infos.Selection.Elements[0], 10u);
+      EXPECT_EQ(infos.Selection.Elements[1], 30u);
+      EXPECT_EQ(infos.ElementCourant, 10u);
+      ConserverSelectionListe = false;
+      delete f;
+    }
 }
 
 // The refresh selects the memorised selection unless the list keeps its
