@@ -36,7 +36,9 @@ using TLigneEvent = std::function<void(TOWKFichierImportExport& aSender)>;
 using TErreurEvent = std::function<void(TOWKFichierImportExport& aSender, bool& aOnContinu)>;
 using TCelluleEvent = std::function<void(TOWKFichierImportExport& aSender, int aCol, bool& aContinuerEdition,
                                          std::string& aResultat)>;
-using TRequeteEvent = std::function<bool(TOWKFichierImportExport& aSender)>;
+// A walk of the exported records: whether a record was reached (named apart
+// from the lists' TRequeteEvent, so that both headers meet in one unit).
+using TRequeteFichierEvent = std::function<bool(TOWKFichierImportExport& aSender)>;
 // The notify events of the components (the platform's TNotifyEvent takes a TObject).
 using TNotifyEventFichier = std::function<void(TOWKFichierImportExport& aSender)>;
 
@@ -132,7 +134,7 @@ class TOWKFichierExport : public TOWKFichierImportExport {
   std::uint8_t Sortie = 1;  // 0 the file, 1 line by line, 2 the clipboard
 
   TLigneEvent SurDebutExport, SurFinExport;
-  TRequeteEvent SurAccederAuPremier, SurAvancer;
+  TRequeteFichierEvent SurAccederAuPremier, SurAvancer;
   TNotifyEventFichier SurSauverPointeurs, SurRestaurerPointeurs;
 
   // `mode` 0 creates or replaces the file, 1 appends to it; `limite` lines

@@ -32,6 +32,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace fiche_import_test {
@@ -228,6 +229,19 @@ TEST_F(FicheImportEcran, Rendered) {
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif
+}
+
+// The lists' request events and the text files' walk events are two
+// types, so that a screen may hold a list and a text file together.
+TEST(EvenementsListesEtFichiers, BothRequestEventsInOneUnit) {
+  TRequeteEvent liste = [](TObject*, TListCoord cellule) { return cellule.Y == 1; };
+  Integer appels = 0;
+  TRequeteFichierEvent fichier = [&appels](TOWKFichierImportExport&) { return ++appels < 2; };
+  EXPECT_TRUE(liste(nullptr, TListCoord{0, 1}));
+  TOWKFichierExport f;
+  f.SurAvancer = fichier;
+  EXPECT_TRUE(f.SurAvancer(f));
+  EXPECT_FALSE(f.SurAvancer(f));
 }
 
 }  // namespace fiche_import_test
