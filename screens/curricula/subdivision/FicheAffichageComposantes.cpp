@@ -12,17 +12,22 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/courses/EcrSelec.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SubdivisionClasses.h"
+#include "viewmodel/SupSelection.h"
 
 namespace {
 
@@ -39,6 +44,73 @@ Cardinal RelationEntre(Cardinal groupe, Cardinal composante) {
   while (XiParcoursSuivant(parcours, &f))
     if (f.Ressource1 == groupe && f.Ressource2 == composante) return parcours.Numero;
   return 0;
+}
+
+std::string NomDeRessource(Cardinal r) {
+  return UniteRessources.SurNumero(r, std::string(), [] { return NomRessourceCourante(); });
+}
+
+// A candidate row of the selection dialog: a heading, a partition (bold
+// italic, indented), a class (bold when it may be chosen, grey italic
+// otherwise, "+" on the right while parts under it are not shown) or a part
+// (its partition's colour in a square, then code and name in bold italic).
+void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bool selectionnee, bool ouverte,
+                      TRect rect) {
+  TCanvas* c = liste->Canvas();
+  if (!ligne) {
+    c->FillRect(rect);
+    return;
+  }
+  const Cardinal format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  if (ligne->Rubrique) {
+    if (!selectionnee) c->Brush()->SetColor(CouleurLignesListe(liste));
+    const std::string texte = TexteRubriqueSelection(Integer(ligne->Cle / BlocCleSelection));
+    DessinerTexteCellule(c, rect, 3, format, texte.empty() ? TraduireCle("SupConstSans_rubrique2") : texte, 2);
+    return;
+  }
+  if (ligne->LignePartition) {
+    c->Font()->SetStyle(TFontStyles{fsBold, fsItalic});
+    const std::string nom = NomPartitionAffiche(ligne->Element);
+    DessinerTexteCellule(c, rect, 3, format, "    " + (nom.empty() ? TraduireCle("SupConstOptions_...5") : nom), 2);
+    return;
+  }
+  const bool choisissable = ligne->Selectionnable2;
+  if (ligne->LigneClasse) {
+    c->Font()->SetStyle(choisissable ? TFontStyles{fsBold} : TFontStyles{fsItalic});
+    if (!choisissable && !selectionnee) c->Font()->SetColor(clGray);
+    const bool plus = ligne->AvecPartitions && !ouverte;
+    TRect texte = rect;
+    if (plus) texte.Right = std::max<Integer>(texte.Left, texte.Right - 20);
+    DessinerTexteCellule(c, texte, 3, format, NomDeRessource(ligne->Element), 2);
+    if (plus) {
+      TRect plus = rect;
+      plus.Left = texte.Right;
+      DessinerTexteCellule(c, plus, 0, DT_CENTER | DT_VCENTER | DT_SINGLELINE, "+", 2);
+    }
+    return;
+  }
+  // A part.
+  c->Font()->SetStyle(TFontStyles{fsBold, fsItalic});
+  c->Font()->SetColor(selectionnee ? clWhite : choisissable ? clBlue : clGray);
+  std::string texte;
+  TColor couleur = clNone;
+  UniteRessources.SurNumero(ligne->Element, false, [&] {
+    texte = CodeRessourceCourante() + " " + NomRessourceCourante();
+    TGardePartition garde;
+    if (TrouverPartition(Ressources()->Partition)) couleur = TablePartitions()->Couleur;
+    return true;
+  });
+  TRect zone = rect;
+  zone.Left = std::min<Integer>(rect.Left + 24 + 5 + 4, rect.Right);
+  c->FillRect(rect);
+  DessinerTexteCellule(c, zone, 0, format, texte, 2);
+  if (couleur != clNone) {
+    const Integer haut = rect.Top + (rect.Height() - 7) / 2;
+    const TColor avant = c->Brush()->Color();
+    c->Brush()->SetColor(couleur);
+    c->FillRect(TRect{rect.Left + 24, haut, rect.Left + 29, haut + 7});
+    c->Brush()->SetColor(avant);
+  }
 }
 
 }  // namespace
@@ -65,11 +137,19 @@ bool TFicheAffichageComposantes::Construire() {
       DessinerCellule(l, effectif, row, rect);
     };
   };
+  auto ajout = [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    if (l->EstLigneCreation(row)) AjouterComposantes();
+  };
   ListeComposantes->AjouterColonne("1", LargeurNom, titre(Q_CLE_TRADUCTION("SupConstNom")), nullptr, cellule(false),
-                                   nullptr);
+                                   ajout);
   ListeComposantes->AjouterColonne("2", 42, titre(Q_CLE_TRADUCTION("SupConstEff.2")), nullptr, cellule(true), nullptr,
                                    TraduireCle(Q_CLE_TRADUCTION("EcrAffComposanteHintEffectifEleve")));
-  ListeComposantes->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+  ListeComposantes->SurRequeteCreation = [this](TObject*, TListCoord) {
+    return ModeTravail != ModeConsultation && groupe_ != 0;
+  };
+  ListeComposantes->SetLibelleCreationCourt(TraduireCle("SupAffRessourceAjouter"));
+  ListeComposantes->SetLibelleCreationLong(TraduireCle("EcrAffComposanteAjouter"));
   ListeComposantes->SurRequeteSuppression = [](TObject*, TListCoord) { return ModeTravail != ModeConsultation; };
   ListeComposantes->SurSuppression = [this](TObject*) { RetirerComposantesSelectionnees(); };
   return true;
@@ -112,7 +192,76 @@ void TFicheAffichageComposantes::Actualiser(Byte) {
         " - " + TraduireCle("EcrAffComposanteComposantesDe"));
   else
     TitreListeComposantes->SetText(" " + TraduireCle("SupConstComposantes1"));
+  // The creation line while components may be added.
+  TOWKStringList* l = ListeComposantes->Liste();
+  const bool creation = groupe && ModeTravail != ModeConsultation;
+  TOWKOptions options = l->OWKOptions();
+  if (creation)
+    options.Include(AvecCreation);
+  else
+    options.Exclude(AvecCreation);
+  l->SetOWKOptions(options);
+  const Integer fixes = creation ? 2 : 1;
+  if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
+  l->SetFixedRows(fixes);
   ListeComposantes->ActualiserNombreLignes(groupe ? Integer(ComposantesDeGroupe().size()) : 0, 2, 0);
+}
+
+bool TFicheAffichageComposantes::AjouterComposantes() {
+  const TypeInfosListe& groupes = InfosListes[TypeListeGroupes];
+  if (ModeTravail == ModeConsultation || groupes.Selection.NombreElements == 0) return false;
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_ClassesDuGroupe, false, 0, false, 0, false);
+  f->SetCaption(TraduireCle("SupConstAjouter"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 200, nullptr, nullptr,
+                    [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+                      const Integer ligne = liste->LigneDonnee(row);
+                      const TypeLigneSelection* suivante = f->LigneTable(ligne + 1);
+                      DessinerCandidat(f->LigneTable(ligne), liste, liste->LigneEstSelectionnee(ligne),
+                                       suivante && suivante->Visible && suivante->LignePartition, rect);
+                    },
+                    nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecModification});
+  // No type-ahead among the candidates here.
+  auto parseur = std::move(f->ListeSelection->SurParseur);
+  f->ListeSelection->SurParseur = nullptr;
+  TRect place = ListeComposantes->BoundsRect();
+  if (TWinControl* parent = ListeComposantes->Parent()) {
+    const TPoint haut = parent->ClientToScreen(TPoint{place.Left, place.Top});
+    place = TRect{haut.X, haut.Y, haut.X + place.Width(), haut.Y + place.Height()};
+  }
+  const TModalResult resultat = f->Afficher(place, NombreLignesVisiblesSelection());
+  f->ListeSelection->SurParseur = std::move(parseur);
+  if (resultat != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return false;
+  std::vector<Cardinal> choisies;
+  for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
+    const Integer ligne = f->ListeSelection->LigneSelectionnee(i);
+    const TypeLigneSelection* candidat = f->LigneTable(ligne);
+    if (candidat && f->LigneValidable(ligne) && !candidat->Rubrique && !candidat->LignePartition &&
+        candidat->Element != 0)
+      choisies.push_back(candidat->Element);
+  }
+  Cardinal groupe = 0;
+  {
+    TGardePosition garde(UniteRessources);
+    if (AllerRessourceDeRelation(groupes.Selection.Elements[0])) groupe = UniteRessources.Courant();
+  }
+  if (groupe == 0) return false;
+  for (Cardinal c : choisies) AjouterComposanteGroupe(c, groupe);
+  SignalerModificationDonnees();
+  Actualiser(0);
+  Apres();
+  return true;
+}
+
+// After a change of the group: its resources extracted again and the
+// groups list sorted again.
+void TFicheAffichageComposantes::Apres() {
+  ServicesHotesAffichage.ExtraireRessourcesSelectionnees();
+  TrierListeGroupes(0, true, false);
 }
 
 bool TFicheAffichageComposantes::RetirerComposantesSelectionnees() {
@@ -128,6 +277,7 @@ bool TFicheAffichageComposantes::RetirerComposantesSelectionnees() {
   if (!ConfirmerRetraitComposantes(relations)) return false;
   SignalerModificationDonnees();
   Actualiser(0);
+  Apres();
   return true;
 }
 

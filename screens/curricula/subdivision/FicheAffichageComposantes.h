@@ -1,7 +1,8 @@
 // The components display of the groups tab: the classes, TD parts and
 // option parts of the one group selected in the groups list, with their
-// headcounts; the delete key takes the selected components out of the
-// group after a question. The rows are data/courses/SupPartition.h's
+// headcounts; the creation line adds classes and parts picked in the
+// selection dialog (screens/courses/EcrSelec.h), the delete key takes the
+// selected components out of the group after a question. The rows are data/courses/SupPartition.h's
 // (ChargerComposantesDeGroupe). Qt-free.
 #pragma once
 
@@ -31,6 +32,10 @@ class TFicheAffichageComposantes : public TQSSkinFrame, public IAffichageFiche {
   Cardinal Groupe() const { return groupe_; }
   // The delete key: the question, then the selected components out.
   bool RetirerComposantesSelectionnees();
+  // The creation line: the classes and parts picked in the selection
+  // dialog added to the group of the first selected row of the groups
+  // list; answers whether the dialog was validated with rows chosen.
+  bool AjouterComposantes();
 
   TLabel* LabelMessageAucuneSelection = nullptr;
   TQSPanelTitre* TitreListeComposantes = nullptr;
@@ -41,5 +46,6 @@ class TFicheAffichageComposantes : public TQSSkinFrame, public IAffichageFiche {
 
  private:
   void DessinerCellule(TOWKCustomList* liste, bool effectif, Integer row, const TRect& rect);
+  void Apres();
   Cardinal groupe_ = 0;
 };

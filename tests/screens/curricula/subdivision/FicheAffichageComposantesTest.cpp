@@ -1,10 +1,13 @@
 // The components display offscreen: two groups selected (the message), one
 // group with a class and a TD part ("<class> <partition> code name"), a
-// component taken out after the question; rendered and checked by pngcheck.
+// component taken out after the question; components added through the
+// selection dialog; rendered and checked by pngcheck.
 #include "screens/curricula/subdivision/FicheAffichageComposantes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +21,13 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/EcrSelec.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/SupSelection.h"
 
 namespace ficheaffcomposantestest {
 
@@ -63,6 +68,7 @@ class FicheAffichageComposantes : public coursdetest::BaseDeCours {
   }
   void TearDown() override {
     if (forme_) forme_->Free();
+    LibererFicheSelection();
     TableIndVider(InfosListes[TypeListeGroupes].Selection);
     BaseDeCours::TearDown();
   }
@@ -110,6 +116,79 @@ TEST_F(FicheAffichageComposantes, LesComposantesEtLeurRetrait) {
   EXPECT_EQ(messages.size(), 1u);
   ASSERT_EQ(ComposantesDeGroupe().size(), 1u);
   EXPECT_EQ(ComposantesDeGroupe()[0], autre);
+}
+
+// The creation line opens the selection dialog over the classes and
+// parts not yet in the group: the chosen part is added, the group's own
+// class and the one whose part is in it are not offered as choosable.
+TEST_F(FicheAffichageComposantes, AjoutParLaSelection) {
+  EXPECT_TRUE(CreerRessource(GenrePartieTD, "ESP", "Espagnol", 0, false,
+                             Integer(NumeroPartitionParClasseEtNom(classe, "Langues")), ""));
+  const Cardinal td2 = UniteRessources.Courant();
+  const Byte typeAvant = TypeListeCourante;
+  const Cardinal courantAvant = InfosListes[TypeListeGroupes].ElementCourant;
+  TypeListeCourante = TypeListeGroupes;
+  InfosListes[TypeListeGroupes].ElementCourant = groupe;
+  TFicheAffichageComposantes* f = Ouvrir({groupe});
+  ASSERT_EQ(f->Groupe(), groupe);
+  EXPECT_EQ(f->ListeComposantes->Liste()->FixedRows(), 2);
+
+  struct TVu {
+    std::vector<Cardinal> Offerts, Choisissables;
+    bool Montre = false;
+  };
+  auto vu = std::make_shared<TVu>();
+  std::function<void(int)> piloter;
+  piloter = [vu, td2, &piloter](int attente) {
+    Application->QueueCall([vu, td2, attente, &piloter] {
+      TFicheSelection* d = FicheSelectionExistante();
+      if (!d || !d->Visible()) {
+        if (attente > 0) piloter(attente - 1);
+        return;
+      }
+      vu->Montre = true;
+      // The class opened onto its partitions and parts.
+      for (Integer i = 1; i <= NombreLignesVisiblesSelection(); ++i)
+        if (const TypeLigneSelection* l = d->LigneTable(i); l && l->LigneClasse && l->AvecPartitions) {
+          d->ListeSelection->SelectionnerLigne(i);
+          d->ListeSelectionClick(d->ListeSelection);
+          break;
+        }
+      d->ListeSelection->ViderSelection();
+      Integer ligneTd2 = 0;
+      for (Integer i = 1; i <= NombreLignesVisiblesSelection(); ++i)
+        if (const TypeLigneSelection* l = d->LigneTable(i); l && !l->Rubrique && !l->LignePartition) {
+          vu->Offerts.push_back(l->Element);
+          if (d->LigneValidable(i)) vu->Choisissables.push_back(l->Element);
+          if (l->Element == td2) ligneTd2 = i;
+        }
+      rendusubdivision::Rendu(d, "SelectionComposantes");
+      if (ligneTd2 != 0) d->ListeSelection->SelectionnerLigne(ligneTd2);
+      d->SetModalResult(ligneTd2 != 0 ? mrOk : mrCancel);
+    });
+  };
+  piloter(2000);
+  EXPECT_TRUE(f->AjouterComposantes());
+  EXPECT_TRUE(vu->Montre);
+  // 1B is in the group; 1A has a part in it and is offered, not choosable.
+  EXPECT_EQ(std::count(vu->Offerts.begin(), vu->Offerts.end(), autre), 0);
+  EXPECT_EQ(std::count(vu->Offerts.begin(), vu->Offerts.end(), td), 0);
+  EXPECT_EQ(std::count(vu->Choisissables.begin(), vu->Choisissables.end(), classe), 0);
+  EXPECT_EQ(std::count(vu->Choisissables.begin(), vu->Choisissables.end(), td2), 1);
+  std::vector<Cardinal> membres = ComposantesDeGroupe();
+  std::sort(membres.begin(), membres.end());
+  std::vector<Cardinal> attendus{autre, td, td2};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(membres, attendus);
+
+  // Consultation: no creation line and nothing opened.
+  ModeTravail = ModeConsultation;
+  f->Actualiser(0);
+  EXPECT_EQ(f->ListeComposantes->Liste()->FixedRows(), 1);
+  EXPECT_FALSE(f->AjouterComposantes());
+  ModeTravail = 0;
+  InfosListes[TypeListeGroupes].ElementCourant = courantAvant;
+  TypeListeCourante = typeAvant;
 }
 
 }  // namespace ficheaffcomposantestest
