@@ -27,15 +27,12 @@ struct TResultatOuverture {
   bool OuverteApres = false;
 };
 
-// `preparer` runs on the shown screen before the print; `avant` false
-// leaves the print out (the screen is only shown, then closed).
-inline TResultatOuverture ImprimerCheminEnPDF(TDefinitionImpressionClientGraphique& registre, const std::string& chemin,
-                                               const std::string& fichier,
-                                               const std::function<void(TFicheImpressionListe&)>& preparer = {},
-                                               bool imprimer = true) {
-  std::string classe;
-  for (const TLigneRegistreImpression& l : LignesRegistreImpression())
-    if (chemin == l.Chemin) classe = l.Classe;
+// The same with the screen opened by `ouvrir` (a command of the program
+// that reaches the registry), its class named `classe`.
+inline TResultatOuverture OuvrirEtImprimerEnPDF(const std::string& classe, const std::function<void()>& ouvrir,
+                                                const std::string& fichier,
+                                                const std::function<void(TFicheImpressionListe&)>& preparer = {},
+                                                bool imprimer = true) {
   TResultatOuverture resultat;
   TFicheImpressionListe* fiche = nullptr;
   const TFabriqueImpression reelle = FabriqueImpression(classe);
@@ -61,8 +58,21 @@ inline TResultatOuverture ImprimerCheminEnPDF(TDefinitionImpressionClientGraphiq
           fiche);
     return f;
   });
-  registre.ImprimerChemin(DecomposerChemin(chemin), nullptr);
+  ouvrir();
   return resultat;
+}
+
+// `preparer` runs on the shown screen before the print; `imprimer` false
+// leaves the print out (the screen is only shown, then closed).
+inline TResultatOuverture ImprimerCheminEnPDF(TDefinitionImpressionClientGraphique& registre, const std::string& chemin,
+                                               const std::string& fichier,
+                                               const std::function<void(TFicheImpressionListe&)>& preparer = {},
+                                               bool imprimer = true) {
+  std::string classe;
+  for (const TLigneRegistreImpression& l : LignesRegistreImpression())
+    if (chemin == l.Chemin) classe = l.Classe;
+  return OuvrirEtImprimerEnPDF(
+      classe, [&] { registre.ImprimerChemin(DecomposerChemin(chemin), nullptr); }, fichier, preparer, imprimer);
 }
 
 }  // namespace ouvertureimpression

@@ -1,0 +1,102 @@
+// The main window's print command in the assembled program: on the
+// subjects list it asks the print registry through the display's hook, which
+// opens the subjects list print screen the program's installers put in its
+// factory table; printed to PDF, the file holds the base's subjects. The
+// outer test runs this test program again, the inner run does the work in a
+// process of its own (the program starts once per process).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
+#include "application/ApplicationQuillon.h"
+#include "data/courses/SupMatiere.h"
+#include "display/main/EcrMenus.h"
+#include "platform/Paths.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/OutilsPDF.h"
+#include "print/lists/OuvertureImpression.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace impression_commande_test {
+
+TEST(ImpressionCommande, ThePrintCommandPrintsTheSubjectsList) {
+  if (std::getenv("QUILLON_IMPRESSION_INTERNE")) GTEST_SKIP() << "the inner run";
+  testsupport::TempDir dir;
+  const std::string sortie = dir.File("sortie.txt");
+  const std::string commande = "cd '" + dir.Path() + "' && env QUILLON_IMPRESSION_INTERNE=1 timeout 300 '" +
+                               ExecutableFolder() +
+                               "test_app_assemblage' --gtest_filter=ImpressionCommandeInterne.* > '" + sortie +
+                               "' 2>&1";
+  const int statut = std::system(commande.c_str());
+  std::ifstream f(sortie);
+  const std::string texte((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
+  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+}
+
+TEST(ImpressionCommandeInterne, SubjectsListThroughTheMenusCommand) {
+  if (!std::getenv("QUILLON_IMPRESSION_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+    return CreerMatiere("MA", "Math\xE9matiques") && CreerMatiere("HI", "Histoire");
+  });
+  const std::string ecran = dir.File("ecran.json");
+  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
+  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
+  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  std::vector<std::string> messages;
+  testsupport::HookGuard hooks;
+  hooks.Keep(CrochetAfficherMessage);
+  CrochetAfficherMessage = [&messages](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                       TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    messages.push_back(texte);
+    return RM_Ok;
+  };
+  // The subjects list is the current display (its tab key given here), its
+  // subjects listed and extracted as the list leaves them.
+  hooks.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("MATIERES"); });
+  hooks.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("LISTE"); });
+  std::vector<Cardinal> matieres;
+  UniteMatieres.PourChaque([&] {
+    matieres.push_back(UniteMatieres.Courant());
+    return false;
+  });
+  for (Cardinal m : matieres) {
+    ASSERT_TRUE(XiLire(TableMatieres(), m));
+    TableMatieres()->Listee = TableMatieres()->Extraite = 1;
+    ASSERT_TRUE(XiModifier(TableMatieres()));
+  }
+  TDefinitionImpression* registre = ServicesHotesAffichage.DefinitionImpression();
+  ASSERT_NE(registre, nullptr);
+  EXPECT_TRUE(registre->ImpressionPossible());
+  ASSERT_NE(Menus, nullptr);
+  const std::string pdf = dir.File("Matieres.pdf");
+  const auto r = ouvertureimpression::OuvrirEtImprimerEnPDF(
+      "TFicheImpMatiereListe", [] { Menus->Commandes["CmdImpressionContexteClick"](nullptr); }, pdf);
+  EXPECT_TRUE(r.Montree) << (messages.empty() ? "" : messages.back());
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages.empty() ? "" : messages.back());
+  const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  EXPECT_NE(texte.find("Histoire"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Math"), std::string::npos) << texte;
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+}  // namespace impression_commande_test
