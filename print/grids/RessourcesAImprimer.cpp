@@ -30,7 +30,7 @@ void Liees(Cardinal numero, Word filtre, std::vector<Cardinal>& sortie, Integer 
   switch (genre) {
     case GenreGroupe: {
       sortie.push_back(numero);
-      if (!(filtre & FiltreMembresDeGroupe) || profondeur > 0) break;
+      if (!(filtre & FiltreMembresGroupe) || profondeur > 0) break;
       std::vector<Cardinal> membres;
       PourChaqueMembreDuGroupe(numero, [&membres] {
         membres.push_back(XiNumeroCourant(Ressources()));
@@ -40,16 +40,16 @@ void Liees(Cardinal numero, Word filtre, std::vector<Cardinal>& sortie, Integer 
       break;
     }
     case GenreClasse:
-      if (filtre & FiltreClasseElleMeme) sortie.push_back(numero);
-      if (filtre & FiltrePartiesTDDeClasse) PourChaqueRessourceFilleDeGenre(GenrePartieTD, 0, ajouter);
-      if (filtre & FiltrePartiesOptionDeClasse) PourChaqueRessourceFilleDeGenre(GenrePartieOption, 0, ajouter);
+      if (filtre & FiltreRessource) sortie.push_back(numero);
+      if (filtre & FiltrePartiesTD) PourChaqueRessourceFilleDeGenre(GenrePartieTD, 0, ajouter);
+      if (filtre & FiltrePartiesOption) PourChaqueRessourceFilleDeGenre(GenrePartieOption, 0, ajouter);
       break;
     case GenrePartieTD:
     case GenrePartieOption: {
       sortie.push_back(numero);
       const bool td = genre == GenrePartieTD;
-      if (filtre & (td ? FiltreClassesDePartieTD : FiltreClassesDePartieOption)) PourChaqueRessourceMere(GenreClasse, ajouter);
-      if (filtre & (td ? FiltreRessourcesDePartieTD : FiltreRessourcesDePartieOption)) {
+      if (filtre & (td ? FiltreClassesDuTD : FiltreClassesDeLOption)) PourChaqueRessourceMere(GenreClasse, ajouter);
+      if (filtre & (td ? FiltreRessourcesDuTD : FiltreRessourcesDeLOption)) {
         PourChaqueRessourceFille(true, [&sortie, numero] {
           const Cardinal r = XiNumeroCourant(Ressources());
           if (r != numero) sortie.push_back(r);
@@ -133,7 +133,7 @@ void ListerRessourcesParGrille(const TTableauIndices& positions, Word filtre, Ty
     if (!XiLire(Ressources(), ressource)) continue;
     std::vector<Cardinal> liees;
     AjouterRessourcesLiees(liees, filtre);
-    if (filtre & FiltreRegrouperLignes) {
+    if (filtre & FiltreRegrouperParCle) {
       const auto deja = std::find(cles.begin(), cles.end(), cle);
       if (deja != cles.end()) {
         auto& item = grilles[std::size_t(deja - cles.begin())];

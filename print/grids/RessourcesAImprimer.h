@@ -9,19 +9,8 @@
 
 #include "containers/TableauIndices.h"
 #include "platform/Types.h"
+#include "print/options/OptionsGrilleZV.h"  // the course filter's bits
 
-// Bits of the grid options' course filter (FiltreCours).
-enum : Word {
-  FiltreClasseElleMeme = 0x01,
-  FiltrePartiesTDDeClasse = 0x02,
-  FiltrePartiesOptionDeClasse = 0x04,
-  FiltreClassesDePartieTD = 0x08,
-  FiltreRessourcesDePartieTD = 0x10,
-  FiltreClassesDePartieOption = 0x20,
-  FiltreRessourcesDePartieOption = 0x40,
-  FiltreMembresDeGroupe = 0x80,
-  FiltreRegrouperLignes = 0x100,
-};
 
 // Which lines of the list: every line, the selected ones (1 and 2), the
 // lines of the current extraction.
@@ -55,7 +44,7 @@ struct TRessourcesGrille {
 using TypeRessourcesParGrille = std::vector<TRessourcesGrille>;
 
 // One item per position (its line's resource and linked resources); with
-// FiltreRegrouperLignes the lines under the same heading resource make one
+// FiltreRegrouperParCle the lines under the same heading resource make one
 // item (the first line's position, the union of the linked resources), in
 // order of first appearance.
 void ListerRessourcesParGrille(const TTableauIndices& positions, Word filtre, TypeRessourcesParGrille& grilles);

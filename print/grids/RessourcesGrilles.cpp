@@ -17,6 +17,7 @@
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {
@@ -125,9 +126,16 @@ Integer TRessourcesGrilles::Preparer(const TOptionsImprimableGrille& options) {
     });
     for (const Eleve& e : eleves) AjouterEntrees(o, e.Numero, e.Ressources);
   } else {
+    // Each resource heads its grids, which show the courses of the
+    // resources the course filter links to it.
     for (Integer i = 1; i <= choisies.NombreElements(); ++i) {
       const Cardinal r = choisies.Element(i);
-      AjouterEntrees(o, r, {r});
+      std::vector<Cardinal> liees;
+      {
+        TGardePosition garde(UniteRessources);
+        if (XiLire(::Ressources(), r)) AjouterRessourcesLiees(liees, o.FiltreCours);
+      }
+      AjouterEntrees(o, r, liees);
     }
   }
   courante_ = -1;

@@ -31,7 +31,8 @@ struct TEntreeGrille {
 class TRessourcesGrilles : public TSourcesGrillesZV {
  public:
   // Resource kinds 0 teacher to 5 room; the chosen resources are resource
-  // record numbers, each heading its own grid.
+  // record numbers, each heading its own grids, which show the courses of
+  // the resources the options' course filter links to it.
   explicit TRessourcesGrilles(Byte genre) : genre_(genre) {}
   Byte Genre() const { return genre_; }
   Byte IndicateursTitre = 0;

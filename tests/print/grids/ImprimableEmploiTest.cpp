@@ -141,6 +141,41 @@ TEST_F(ImprimableEmploiTest, ResourceChangeFlagsAndPages) {
   EXPECT_EQ(s.GrillesDeLaPage(3), (std::vector<Integer>{3, 4}));
 }
 
+TEST_F(ImprimableEmploiTest, GridsShowTheResourcesTheCourseFilterLinks) {
+  // The group has no course of its own; a member's courses show once the
+  // filter takes the members in.
+  ASSERT_TRUE(CreerRelation(base_.Groupe, base_.Classe1));
+  TOptionsImprimableEmploi o;
+  o.GrilleAImprimer = GrilleSemaine;
+  imprimable_emploi_test::DefinirPeriode(o, Semaines::Intervalle(2, 2));
+  struct Cas {
+    Byte genre;
+    Cardinal grilleessai::TBaseGrille::*ressource;
+    Word filtre;
+    std::vector<Cardinal grilleessai::TBaseGrille::*> montrees;
+    bool avecCours;
+  };
+  using B = grilleessai::TBaseGrille;
+  const Cas cas[] = {
+      {1, &B::Groupe, FiltreRessource, {&B::Groupe}, false},
+      {1, &B::Groupe, FiltreMembresGroupe | FiltreRessource, {&B::Groupe, &B::Classe1}, true},
+      {2, &B::Classe1, FiltreRessource, {&B::Classe1}, true},
+      {2, &B::Classe1, FiltrePartiesTD, {}, false},  // the class itself left out
+  };
+  for (const Cas& c : cas) {
+    o.FiltreCours = c.filtre;
+    TRessourcesGrilles s(c.genre);
+    ASSERT_EQ(Preparer(s, o, {base_.*c.ressource}), 1) << c.filtre;
+    std::vector<Cardinal> montrees;
+    for (auto m : c.montrees) montrees.push_back(base_.*m);
+    EXPECT_EQ(s.Entrees()[0].Ressource, base_.*c.ressource);
+    EXPECT_EQ(s.Entrees()[0].Ressources, montrees) << c.filtre;
+    auto cours = s.CreerCoursDansGrille(o);
+    cours->Initialiser(o, true);
+    EXPECT_EQ(!cours->EstVide(), c.avecCours) << c.filtre;
+  }
+}
+
 TEST(RessourcesGrilles, PeriodSplit) {
   std::vector<Semaines> liste{Semaines::Intervalle(1, 10)};
   TRessourcesGrilles::DecouperListePeriodes(liste, Semaines::Intervalle(3, 5));

@@ -92,10 +92,10 @@ TEST_F(RessourcesAImprimerTest, LinkedResourcesByFilter) {
   using B = grilleessai::TBaseGrille;
   const Cas cas[] = {
       {&B::Groupe, 0, {&B::Groupe}},
-      {&B::Groupe, FiltreMembresDeGroupe, {&B::Groupe}},  // the members' own filter leaves the classes out
-      {&B::Groupe, FiltreMembresDeGroupe | FiltreClasseElleMeme, {&B::Groupe, &B::Classe1, &B::Classe2}},
+      {&B::Groupe, FiltreMembresGroupe, {&B::Groupe}},  // the members' own filter leaves the classes out
+      {&B::Groupe, FiltreMembresGroupe | FiltreRessource, {&B::Groupe, &B::Classe1, &B::Classe2}},
       {&B::Classe1, 0, {}},
-      {&B::Classe1, FiltreClasseElleMeme, {&B::Classe1}},
+      {&B::Classe1, FiltreRessource, {&B::Classe1}},
       {&B::Professeur, 0, {&B::Professeur}},
   };
   for (const Cas& c : cas) {
@@ -109,7 +109,7 @@ TEST_F(RessourcesAImprimerTest, LinkedResourcesByFilter) {
   // Values already there stay first and are not repeated.
   XiLire(Ressources(), base_.Groupe);
   std::vector<Cardinal> table{base_.Classe2};
-  AjouterRessourcesLiees(table, FiltreMembresDeGroupe | FiltreClasseElleMeme);
+  AjouterRessourcesLiees(table, FiltreMembresGroupe | FiltreRessource);
   EXPECT_EQ(table, std::vector<Cardinal>({base_.Classe2, base_.Groupe, base_.Classe1}));
   EXPECT_EQ(XiNumeroCourant(Ressources()), base_.Groupe);
 }
@@ -122,14 +122,14 @@ TEST_F(RessourcesAImprimerTest, GridsPerLineOrMergedUnderTheirHeading) {
                                           IndexRelationsRessources::Cles));
   }
   TypeRessourcesParGrille grilles;
-  ListerRessourcesParGrille(groupes, FiltreClasseElleMeme, grilles);
+  ListerRessourcesParGrille(groupes, FiltreRessource, grilles);
   ASSERT_EQ(grilles.size(), 3u);
   std::vector<Cardinal> tetes;
   for (const auto& g : grilles) tetes.push_back(g.Ressource);
   EXPECT_EQ(tetes, std::vector<Cardinal>({base_.Groupe, base_.Classe1, base_.Classe2}));
   EXPECT_EQ(grilles[1].Ressources, std::vector<Cardinal>({base_.Classe1}));
 
-  ListerRessourcesParGrille(groupes, FiltreClasseElleMeme | FiltreRegrouperLignes, grilles);
+  ListerRessourcesParGrille(groupes, FiltreRessource | FiltreRegrouperParCle, grilles);
   ASSERT_EQ(grilles.size(), 1u);
   EXPECT_EQ(grilles[0].Position, Integer(groupes.Element(1)));
   EXPECT_EQ(grilles[0].Ressource, base_.Groupe);
