@@ -10,6 +10,8 @@
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
+#include "data/resources/SupFamilles.h"
+#include "display/lists/ActionsListes.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr Byte CadreComplet = 0x0F;
 // The family whose values the family column shows.
 constexpr Integer RangFamilleMatieres = 1;
+constexpr Byte GenreFamilleMatieres = 0;
 
 std::string Coefficient(Integer centiemes) {
   if (centiemes == 0) return "-";
@@ -73,7 +76,7 @@ TLigneMatiereListe LigneMatiereCourante() {
   l.Code = CelluleTexte(CodeMatiereCourante(), 16);
   l.Nom = CelluleTexte(LibelleMatiereCourante(), 30);
   l.NomLong = CelluleTexte(LibelleLongMatiereCourante(), 65);
-  l.Famille = CelluleTexte(NomSousFamilleElement(RangFamilleMatieres, Byte(0)), 50);
+  l.Famille = CelluleTexte(NomSousFamilleElement(RangFamilleMatieres, GenreFamilleMatieres), 50);
   l.NonImprimable = m->NonImprimable != 0;
   l.MarqueImprimable = l.NonImprimable ? "" : CelluleTexte(imprimable, 50);
   l.MHJ = CelluleTexte(TexteMHJMatiere(false, false, ""), 10);
@@ -154,11 +157,15 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
     const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
     if (cle == "ColMatiereCoeff" && !CFAActive()) continue;
     // The heading on a title row: the catalogue's title, bold on silver.
-    auto entete = [cle](TQRVCLBande& b, TCanvas* c, const TRect& r) {
-      std::string titre;
+    // The family column is headed by the family's name when it exists.
+    const std::string famille = cle == "ColMatiereFamille" && ExisteFamilleDeRang(RangFamilleMatieres, GenreFamilleMatieres)
+                                    ? NomFamilleDeRang(RangFamilleMatieres, GenreFamilleMatieres)
+                                    : std::string();
+    auto entete = [cle, famille](TQRVCLBande& b, TCanvas* c, const TRect& r) {
+      std::string titre = famille;
       TRect zone = r;
       zone.Right -= 2 * c->TextWidth("i");
-      TitreColonne(c, zone, ListeImpressionMatieres, cle, titre);
+      if (titre.empty()) TitreColonne(c, zone, ListeImpressionMatieres, cle, titre);
       b.EcrireCellule(c, r, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, TFontStyles{fsBold},
                       clBlack, true);
     };

@@ -12,6 +12,7 @@
 #include "OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "display/lists/SupColon.h"
@@ -231,6 +232,28 @@ TEST_F(ImpressionListeMatieres, BlackAndWhitePrintsTextMarks) {
   EXPECT_EQ(rangee("Math").find(" X "), std::string::npos) << texte;
   EXPECT_EQ(rangee("Histoire").find("EcrImp"), std::string::npos) << texte;
   EXPECT_NE(rangee("Histoire").find("X"), std::string::npos) << texte;
+}
+
+// The family column is headed by the subjects' first family when there is
+// one.
+TEST_F(ImpressionListeMatieres, TheFamilyColumnsHeading) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"MA", "Math\xE9matiques", true}});
+  CreerTableFamilles();
+  struct Liberer {
+    ~Liberer() { LibererTableFamilles(); }
+  } liberer;
+  ASSERT_TRUE(CreerFamille(0, "Domaines"));
+  const std::string pdf = dir_.File("Famille.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [&](TFicheImpressionListe& f) {
+    Choisir(f, 3);
+    f.ChoixColonnes->AjouterTout();
+    f.QSSkinListeParametrable->Liste()->DeplacerColonne("ColMatiereFamille", 1);
+    f.Gestionnaire()->ColonneDeplacee();
+  });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_NE(Texte(pdf).find("Domaines"), std::string::npos) << Texte(pdf);
 }
 
 }  // namespace ficheimpmatiereliste_test
