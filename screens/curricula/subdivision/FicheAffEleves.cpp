@@ -11,6 +11,9 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/NomsRessources.h"
+#include "display/lists/ActionsListes.h"
+#include "display/lists/LiensParties.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -46,6 +49,8 @@ const TColonneEleveAffichee Colonnes[] = {
     {"55", Q_CLE_TRADUCTION("SupConstOptions1"), Q_CLE_TRADUCTION("EcrAffPartiesOptionEleve"), 205, 3},
 };
 
+bool CreationPermise() { return ModeTravail != ModeConsultation && DroitModifierEleve(); }
+
 // The own resource of a row of a resource list.
 Cardinal RessourceDeLigne(Cardinal relation) {
   TGardePosition garde(UniteRessources);
@@ -79,9 +84,24 @@ bool TFicheAffEleves::Construire() {
         [this, i](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
           DessinerCellule(l, i, row, rect);
         },
-        nullptr, TraduireCle(c.Indice));
+        [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+          continuer = false;
+          if (l->EstLigneCreation(row)) AjouterEleves();
+        },
+        TraduireCle(c.Indice));
   }
-  ListeEleve->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
+  ListeEleve->SetLibelleCreationCourt(TraduireCle("SupAffRessourceAjouter"));
+  ListeEleve->SetLibelleCreationLong(TraduireCle("EcrAffElevesAjouter"));
+  ListeEleve->SurRequeteCreation = [this](TObject*, TListCoord) { return !groupes_ && CreationPermise(); };
+  ListeEleve->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nomColonne,
+                                      Integer&) {
+    if (colonne >= std::size(Colonnes)) return std::string();
+    nomColonne = Colonnes[colonne].Cle;
+    return Indice(Integer(colonne), ListeEleve->Liste()->LigneDonnee(Integer(ligne)));
+  };
+  ListeEleve->SurAccederInfoFantome = [this](TObject*, Integer, Integer) {
+    return ModeTravail == ModeConsultation ? std::string() : InfoFantome();
+  };
   ListeEleve->SurRequeteSuppression = [this](TObject*, TListCoord) {
     return !groupes_ && ModeTravail != ModeConsultation && DroitModifierEleve();
   };
@@ -124,17 +144,67 @@ void TFicheAffEleves::Actualiser(Byte) {
   ListeEleve->SetVisible(choisis);
   ListeEleve->ViderSelection();
   if (choisis) {
-    const std::string nom =
-        ressources_.size() == 1
-            ? UniteRessources.SurNumero(ressources_[0], std::string(),
-                                        [] { return LireChaineCourte(Ressources()->Nom, 30); })
-            : std::to_string(ressources_.size());
+    // One resource by its name with its parentage as the user shows it;
+    // several by their count.
+    std::string nom;
+    if (ressources_.size() == 1) {
+      const TNommageLiens n = NommageLiensHook();
+      nom = GenreDeRessource(ressources_[0]) == GenreGroupe
+                ? NomRessourceNumero(ressources_[0])
+                : NomAvecParenteNumero(ressources_[0], n.Code, n.Parente, n.Parente);
+    } else {
+      nom = TexteNombreRessources(TypeListeCourante, Integer(ressources_.size()));
+    }
     PanelTitreEleve->SetText(nom + " - " + TraduireCle("EcrAffPartiesElevesDuGroupe"));
     eleves_.Remplir(ressources_);
     eleves_.Trier("ColEleveNom");
   }
+  LigneCreation();
   ListeEleve->ActualiserNombreLignes(choisis ? Integer(eleves_.Lignes().size()) : 0, 0, 0);
   AjusterColonnes();
+}
+
+// The creation line (a second fixed row) on a classes list, when the user
+// may change the students; one fixed row otherwise.
+void TFicheAffEleves::LigneCreation() {
+  const bool avec = !groupes_ && CreationPermise();
+  TOWKStringList* l = ListeEleve->Liste();
+  TOWKOptions options = l->OWKOptions();
+  if (avec)
+    options.Include(AvecCreation);
+  else
+    options.Exclude(AvecCreation);
+  l->SetOWKOptions(options);
+  const Integer fixes = avec ? 2 : 1;
+  if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
+  l->SetFixedRows(fixes);
+}
+
+void TFicheAffEleves::AjouterEleves() {
+  if (ressources_.empty() || groupes_ || !CreationPermise()) return;
+  bool continuer = false, accepte = false;
+  AjouterElevesDepuisSelection(ressources_[0], 0, continuer, accepte);
+  Actualiser(0);
+}
+
+std::string TFicheAffEleves::Indice(Integer colonne, Integer ligne) const {
+  const Integer i = ligne - 1;
+  if (i < 0 || std::size_t(i) >= eleves_.Lignes().size() || !Eleves()) return {};
+  TGardePosition garde(UniteEleves);
+  if (!XiLire(Eleves(), eleves_.Lignes()[std::size_t(i)].Eleve)) return {};
+  switch (colonne) {
+    case 0: return NomCompletEleve();
+    case 1: return TexteDateEleve();
+    case 2: return TexteRessourcesEleve();
+    case 3: return TexteTDEleveLignes();
+    case 4: return TexteOptionsEleveLignes();
+    default: return {};
+  }
+}
+
+std::string TFicheAffEleves::InfoFantome() const {
+  const TOWKStringList* l = ListeEleve->Liste();
+  return l->NombreLignesSelectionnees() > 0 ? Indice(0, l->LigneSelectionnee(1)) : std::string();
 }
 
 bool TFicheAffEleves::RetirerElevesSelectionnes() {

@@ -2,8 +2,10 @@
 // the classes, parts or groups selected in the current list (a group gives
 // its members' students), one row each, with name, date of birth, classes,
 // TD parts and option parts, ordered by the name (TElevesAffiches); the
-// delete key takes the selected students out of the selected classes and
-// parts (never from a group's list, never deleting the students). Qt-free.
+// creation line opens the students' pick list for the class or part shown,
+// the delete key takes the selected students out of the selected classes
+// and parts (neither on a group's list, never deleting the students); each
+// cell's hint is its text, the parts with their details. Qt-free.
 #pragma once
 
 #include <string>
@@ -37,6 +39,13 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
   const std::vector<Cardinal>& RessourcesChoisies() const { return ressources_; }
   // The delete key's question and removal; true when students were taken out.
   bool RetirerElevesSelectionnes();
+  // The creation line: the pick list of the students the resource shown may
+  // take (the first selected one); its validation adds the ticked ones.
+  void AjouterEleves();
+  // The hint of a cell (column from 0, data row from 1).
+  std::string Indice(Integer colonne, Integer ligne) const;
+  // The ghost text: the full name of the first selected row's student.
+  std::string InfoFantome() const;
 
   TLabel* LabelMessageAucuneSelection = nullptr;
   TQSPanelTitre* PanelTitreEleve = nullptr;
@@ -47,6 +56,7 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
 
  private:
   void AjusterColonnes();
+  void LigneCreation();
   void DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect);
   TElevesAffiches eleves_;
   std::vector<Cardinal> ressources_;

@@ -1,7 +1,8 @@
 // The students display offscreen: nothing selected, a class's students in
 // name order, the deletion question and the students taken out of the
-// class's selected parts, a group's members' students without deletion;
-// rendered and checked by pngcheck.
+// class's selected parts, a group's members' students without deletion nor
+// creation line, students added through the creation line's pick list, the
+// cells' hints; rendered and checked by pngcheck.
 #include "screens/curricula/subdivision/FicheAffEleves.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "database/RecordStore.h"
+#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -129,6 +131,61 @@ TEST_F(FicheAffEleves, LesElevesDUnRegroupementSansSuppression) {
   f->ListeEleve->SelectionnerLigne(1);
   EXPECT_FALSE(f->RetirerElevesSelectionnes());
   EXPECT_TRUE(messages.empty());
+}
+
+// The creation line opens the pick list for the class shown; the ticked
+// student joins the class. A group's list and consultation have none.
+TEST_F(FicheAffEleves, AjoutParLaLigneDeCreation) {
+  EXPECT_TRUE(CreerEleve("Bernard", "Paul", 0));
+  const Cardinal bernard = UniteEleves.Courant();
+  Eleves()->Visible = 1;
+  XiModifier(Eleves());
+  hooks_.Keep(ServicesListeEleves);
+  Cardinal demandee = 0;
+  ServicesListeEleves.ListeSelectionEleves = [&](Cardinal ressource, Byte, TypeTableIndices& coches) {
+    demandee = ressource;
+    TableIndInsererTrie(bernard, coches);
+    return true;
+  };
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, classe);
+  EXPECT_EQ(f->ListeEleve->Liste()->FixedRows(), 2);
+  f->AjouterEleves();
+  EXPECT_EQ(demandee, classe);
+  EXPECT_TRUE(EleveEstDansClasse(bernard, classe));
+  EXPECT_EQ(f->ElevesMontres().Lignes().size(), 3u);
+
+  ModeTravail = ModeConsultation;
+  f->Actualiser(0);
+  EXPECT_EQ(f->ListeEleve->Liste()->FixedRows(), 1);
+  ModeTravail = 0;
+}
+
+TEST_F(FicheAffEleves, PasDeLigneDeCreationSurLesRegroupements) {
+  TFicheAffEleves* f = Ouvrir(TypeListeGroupes, groupe);
+  EXPECT_EQ(f->ListeEleve->Liste()->FixedRows(), 1);
+  bool ouverte = false;
+  hooks_.Keep(ServicesListeEleves);
+  ServicesListeEleves.ListeSelectionEleves = [&](Cardinal, Byte, TypeTableIndices&) { return ouverte = true; };
+  f->AjouterEleves();
+  EXPECT_FALSE(ouverte);
+}
+
+// Each cell's hint is its text; the parts' columns one part a line.
+TEST_F(FicheAffEleves, IndicesDesCellules) {
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, a1);
+  ASSERT_EQ(f->ElevesMontres().Lignes().size(), 2u);
+  const Cardinal durand = f->ElevesMontres().Lignes()[0].Eleve;
+  ASSERT_TRUE(XiLire(Eleves(), durand));
+  EXPECT_EQ(f->Indice(0, 1), NomCompletEleve());
+  EXPECT_EQ(f->Indice(2, 1), TexteRessourcesEleve());
+  EXPECT_EQ(f->Indice(3, 1), TexteTDEleveLignes());
+  EXPECT_EQ(f->Indice(4, 1), TexteOptionsEleveLignes());
+  EXPECT_EQ(f->Indice(0, 3), "");
+  EXPECT_EQ(f->InfoFantome(), "");
+  f->ListeEleve->SelectionnerLigne(1);
+  EXPECT_EQ(f->InfoFantome(), f->Indice(0, 1));
+  // A part's title carries its class as the user shows the parentage.
+  EXPECT_NE(f->PanelTitreEleve->Text().find("A1"), std::string::npos);
 }
 
 }  // namespace ficheaffelevestest
