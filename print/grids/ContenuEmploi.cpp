@@ -19,6 +19,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Calendrier.h"
 #include "platform/SysUtils.h"
+#include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/OptionsGrilleZV.h"
 
@@ -429,6 +430,10 @@ bool TCoursDansGrilleEmploi::AjouterCoursDeRessource(const TOptionsImprimableEmp
       break;
     }
   k.CleB = ressource;
+  // Block optimisation (a shared print option) places the courses by
+  // themselves, without the week and resource order.
+  if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme(); d && d->OptionsCommunes().OptimiserBloc)
+    k.CleA = k.CleB = 0;
   const Integer parJour = PlacesDuJour();
   const Integer jour = Integer(c.Place) / parJour;
   Integer creneau = Integer(c.Place) % parJour;

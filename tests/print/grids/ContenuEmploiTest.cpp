@@ -6,10 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BaseGrilleEssai.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/SupParametres.h"
+#include "application/ReglagesUtilisateur.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "grid/NotationGrille.h"
+#include "print/framework/InstallationImpression.h"
+#include "print/options/OptionsRapport.h"
+#include "viewmodel/HotesAffichage.h"
 #include "support/HookGuard.h"
 #include "support/TextesDesCles.h"
 
@@ -171,4 +179,27 @@ TEST_F(ContenuEmploiTest, OccurrenceDatesUnderlined) {
   Integer dates = 0;
   for (const std::string& s : p) dates += s.find("/4/") != std::string::npos;
   EXPECT_EQ(dates, 1);
+}
+
+// The sort keys are the first week shown and the resource, or both 0 when
+// the program's shared print options ask for block optimisation.
+TEST_F(ContenuEmploiTest, BlockOptimisationDropsTheSortKeys) {
+  testsupport::HookGuard garde;
+  garde.Keep(HauteurPoliceAjustee);
+  garde.Keep(ServicesHotesAffichage);
+  garde.Keep(BlocsReglagesUtilisateur);
+  garde.Keep(OuvrirImpressionHook);
+  InstallerImpression();
+  auto cles = [this] {
+    TCoursDansGrilleEmploi g(false, base_.Professeur, {base_.Professeur}, false, base_.Semaines, 0);
+    g.Initialiser(Options(), false);
+    g.AllerAuDebut();
+    std::set<std::pair<Cardinal, Cardinal>> r;
+    while (g.CoursSuivant()) r.insert({g.Courant()->CleA, g.Courant()->CleB});
+    return r;
+  };
+  EXPECT_EQ(cles(), (std::set<std::pair<Cardinal, Cardinal>>{{2, base_.Professeur}}));
+  DefinitionImpressionProgramme()->OptionsCommunes().OptimiserBloc = true;
+  EXPECT_EQ(cles(), (std::set<std::pair<Cardinal, Cardinal>>{{0, 0}}));
+  DesinstallerImpression();
 }
