@@ -4,6 +4,7 @@
 
 #include "data/courses/SupCours.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
@@ -144,8 +145,22 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
   return choisies;
 }
 
-void InstallerChoixRessourcesCours() {
-  ServicesEdite.ChoisirRessources = [](Byte genre) { return ChoisirRessourcesCours(genre, "", true, TRect()); };
+Cardinal ChoisirMatiereCours(const TRect& ancre) {
+  TRect place = ancre;
+  if (place.Width() <= 0) place = Application && Application->MainForm() ? Application->MainForm()->BoundsRect()
+                                                                          : TRect(0, 0, 1024, 768);
+  std::vector<Cardinal> positions;
+  if (ServicesSelection.ChoisirMatieres(false, positions, place) != mrOk || positions.empty() || !TableMatieres())
+    return 0;
+  return XiFicheALaPosition(TableMatieres(), positions.front(), IndexMatieres::NomCode);
 }
 
-void DesinstallerChoixRessourcesCours() { ServicesEdite.ChoisirRessources = nullptr; }
+void InstallerChoixRessourcesCours() {
+  ServicesEdite.ChoisirRessources = [](Byte genre) { return ChoisirRessourcesCours(genre, "", true, TRect()); };
+  ServicesEdite.ChoisirMatiere = [] { return ChoisirMatiereCours(TRect()); };
+}
+
+void DesinstallerChoixRessourcesCours() {
+  ServicesEdite.ChoisirRessources = nullptr;
+  ServicesEdite.ChoisirMatiere = nullptr;
+}

@@ -20,7 +20,11 @@ Integer OccurrencesDisponibles(Cardinal salle);
 // The resources picked, each repeated by its number of occurrences; none
 // when cancelled.
 std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre);
+// The subject picked in the subjects' pick list (one at a time), placed over
+// an anchor or the main window; 0 when cancelled.
+Cardinal ChoisirMatiereCours(const TRect& ancre);
 
-// Fills the card editing's pick list (ServicesEdite.ChoisirRessources).
+// Fills the card editing's pick lists (ServicesEdite.ChoisirRessources and
+// ChoisirMatiere).
 void InstallerChoixRessourcesCours();
 void DesinstallerChoixRessourcesCours();

@@ -4,6 +4,8 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
@@ -12,6 +14,7 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupSelection.h"
 
 namespace ecrchoixressourcescourstest {
 
@@ -23,6 +26,7 @@ class ChoixRessourcesCours : public coursdetest::BaseDeCours {
     hooks_.Keep(ServicesFicheCommandes);
     hooks_.Keep(ServicesOuverture);
     hooks_.Keep(ServicesEdite);
+    hooks_.Keep(ServicesSelection);
     InstallerEcransCours();
     CreerDonneesFichesCours();
   }
@@ -56,6 +60,31 @@ TEST_F(ChoixRessourcesCours, UneSallePartageeOffreUnSurUn) {
   UsageListesFiche() = 1;
   EXPECT_EQ(OccurrencesDisponibles(salle), 4);
   UsageListesFiche() = 0;
+}
+
+// The card's subject pick answers the subject at the position chosen in the
+// subjects' list (one at a time), and nothing when the list is closed or
+// nothing is chosen.
+TEST_F(ChoixRessourcesCours, LaMatiereChoisieEstCelleDeLaPositionChoisie) {
+  const Cardinal attendue = 4;
+  const Cardinal position = XiPositionDeFiche(TableMatieres(), attendue, IndexMatieres::NomCode);
+  ASSERT_NE(position, 0u);
+  struct Cas {
+    Integer resultat;
+    std::vector<Cardinal> positions;
+    Cardinal matiere;
+  };
+  for (const Cas& cas : {Cas{1, {position}, attendue}, Cas{2, {position}, 0}, Cas{1, {}, 0}}) {
+    bool multiple = true;
+    ServicesSelection.ChoisirMatieres = [&](bool m, std::vector<Cardinal>& positions, const TRect& place) {
+      multiple = m;
+      EXPECT_GT(place.Width(), 0);
+      positions = cas.positions;
+      return cas.resultat;
+    };
+    EXPECT_EQ(ServicesEdite.ChoisirMatiere(), cas.matiere) << cas.resultat;
+    EXPECT_FALSE(multiple);
+  }
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
