@@ -1,0 +1,285 @@
+// The occupation rates' settings dialog.
+#include "screens/settings/occupation/FicheParametreTauxOccupation.h"
+
+#include <algorithm>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "grid/CustomGrilleZoom.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/PlacesExcluesOccupation.h"
+
+namespace {
+
+constexpr Integer LargeurFiche = 460, LargeurBouton = 75, HauteurBouton = 25, PasHachures = 12;
+constexpr TColor CouleurFond = clGray, CouleurHachures = clWhite;
+
+const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer.4", "SupConstJeu.4",
+                                  "SupConstVen.4", "SupConstSam.4", "SupConstDim.4"};
+
+TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
+
+template <class T>
+T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(gauche, haut, largeur, 17);
+  c->SetCaption(TraduireCle(cle));
+  return c;
+}
+
+Integer Bas(TControl* c) { return c->Top() + c->Height(); }
+
+}  // namespace
+
+Integer TFicheAffichageParametreTauxOccupation::DecalageHachures(Integer taille) {
+  if (taille > 0 && taille < PasHachures + 1) return PasHachures % taille;
+  return PasHachures - taille % PasHachures;
+}
+
+TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(TComponent* owner)
+    : TQSSkinFormArrondie(owner) {
+  Construire(std::max<Integer>(1, NombreJoursGrille()), std::max<Integer>(1, NombrePlacesParJour()));
+}
+
+TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(TComponent* owner, Integer jours,
+                                                                               Integer placesParJour)
+    : TQSSkinFormArrondie(owner) {
+  Construire(jours, placesParJour);
+}
+
+TFicheAffichageParametreTauxOccupation::~TFicheAffichageParametreTauxOccupation() = default;
+
+void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer placesParJour) {
+  edition_ = std::make_unique<TEditionPlacesExclues>(jours, placesParJour);
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  SetPosition(poMainFormCenter);
+  SetKeyPreview(true);
+  SetClientWidth(LargeurFiche);
+  SetClientHeight(620);
+  Font()->SetName("Arial");
+  SetCaption(TraduireCle("EcrParametresTauxOccupationTitre"));
+
+  // The counting and display choices.
+  GBPrefCalcul = Controle<TQSSkinGroupBox>(this, 10, 4, LargeurFiche - 20, "SupConstPreferencesDeCalcul");
+  GBPrefCalcul->SetCaption(TraduireCle("SupConstPreferencesDeCalcul") + " ");
+  CheckBoxOccupationCoursExtrait =
+      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 0, 420, "EcrParametresTauxOccupationCBCoursExtrait");
+  CheckBoxOccupationJoursFeries =
+      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 20, 420, "SupConstComptabiliser_les_jours_fériés6");
+  CheckBoxOccupationCoursNonPlaces =
+      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 40, 420, "SupConstComptabiliserCoursNonPlacés");
+  RadioBtnVolHoraire = Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 68, 420, "SupConstVolumeHoraire");
+  RadioBtnOccupationDureeBrute =
+      Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 88, 420, "EcrParametrePreferenceDonneesApportOccDureeBrute");
+  RadioBtnTauxOccup = Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 108, 420, "SupConstTauxDOccupation");
+  RadioBtnVolHoraire->Tag = 1;
+  RadioBtnOccupationDureeBrute->Tag = 2;
+  RadioBtnTauxOccup->Tag = 2;
+  GBPrefAffichage = new TPanel(GBPrefCalcul);
+  GBPrefAffichage->SetParent(GBPrefCalcul);
+  GBPrefAffichage->SetBevelOuter(bvNone);
+  GBPrefAffichage->SetCaption("");
+  GBPrefAffichage->SetParentColor(true);
+  GBPrefAffichage->SetBounds(24, 130, 400, 42);
+  RadioBtnOccupationTotale =
+      Controle<TQSSkinRadioButton>(GBPrefAffichage, 0, 0, 390, "EcrParametrePreferenceDonneesApportOccTotale");
+  RadioBtnOccupationPartielle =
+      Controle<TQSSkinRadioButton>(GBPrefAffichage, 0, 20, 390, "EcrParametrePreferenceDonneesApportOccPartielle");
+  RadioBtnOccupationTotale->Tag = 1;
+  for (TQSSkinRadioButton* r : {RadioBtnVolHoraire, RadioBtnOccupationDureeBrute, RadioBtnTauxOccup}) r->GroupeIndex = 1;
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle}) r->GroupeIndex = 2;
+  GBPrefCalcul->SetHeight(Bas(GBPrefAffichage) + 20);
+
+  // The week grid with its label and the two buttons.
+  PanelAffichageDonneeGrilleOWK = new TPanel(this);
+  PanelAffichageDonneeGrilleOWK->SetParent(this);
+  PanelAffichageDonneeGrilleOWK->SetBevelOuter(bvNone);
+  PanelAffichageDonneeGrilleOWK->SetCaption("");
+  PanelAffichageDonneeGrilleOWK->SetParentColor(true);
+  TextGrilleTauxOccupation = Controle<TLabel>(PanelAffichageDonneeGrilleOWK, 5, 4, 400,
+                                              "EcrParametresTauxOccupationTexte");
+  TextGrilleTauxOccupation->SetWordWrap(true);
+  TextGrilleTauxOccupation->SetHeight(30);
+  GrilleOWKTauxOccupation = new TCustomGrilleZoom(this);
+  TCustomGrilleZoom* g = GrilleOWKTauxOccupation;
+  g->SetParent(PanelAffichageDonneeGrilleOWK);
+  g->SetCadrePrioritaire(2);
+  g->SetGrilleColor(clGray);
+  g->SetCell3D(false);
+  g->SetLinesColor(clBtnFace);
+  g->SetLinesColorCadre(clBtnFace);
+  g->SetForceLinesColor(true);
+  const Integer pph = std::max<Integer>(1, NombrePlacesParHeure());
+  const bool etroite = Application && Application->MainForm() && Application->MainForm()->Width() < 800;
+  if (pph == 2 || pph == 4 || pph == 6)
+    g->SetMinRowHeight(etroite ? (pph == 2 ? 9 : pph == 4 ? 4 : 3) : (pph == 2 ? 13 : pph == 4 ? 6 : 5));
+  g->SetEpaisseurTitreColonnes(26);
+  g->SetEpaisseurTitreLignes(46);
+  g->SetCellulesParLigne(1);
+  g->SetCellulesParColonne(1);
+  g->SetOrientation(2);
+  g->SetRowCount(edition_->PlacesParJour());
+  g->SetColCount(edition_->Jours());
+  g->SetVisibleRow(edition_->PlacesParJour());
+  g->SetVisibleCol(edition_->Jours());
+  TStringList colonnes, lignes;
+  for (Integer j = 0; j < edition_->Jours(); ++j) colonnes.Add(TraduireCle(JoursCles[j % 7]));
+  for (Integer l = 0; l < edition_->PlacesParJour(); ++l) lignes.Add(l % pph == 0 ? IntToStr(l / pph) : "");
+  g->SetTitreColonnes(colonnes);
+  g->SetTitreLignes(lignes);
+  g->OnDrawCell = [this](TObject*, Integer c, Integer r, const TRect& rect) { GrilleDrawCell(c, r, rect); };
+  g->SurGrilleMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer, TCoordonneeGrille c) {
+    GrilleMouseDown(c.X, c.Y);
+  };
+  g->SurGrilleMouseMove = [this](TObject*, TShiftState, Integer, Integer, TCoordonneeGrille c) {
+    GrilleMouseMove(c.X, c.Y);
+  };
+  g->SurGrilleMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer, TCoordonneeGrille) {
+    GrilleMouseUp();
+  };
+  BtnAnnuler = new TQSbsSkinButton(this);
+  BtnAnnuler->SetParent(PanelAffichageDonneeGrilleOWK);
+  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  BtnAnnuler->Cancel = true;
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };
+  BtnValider = new TQSbsSkinButton(this);
+  BtnValider->SetParent(PanelAffichageDonneeGrilleOWK);
+  BtnValider->SetCaption(TraduireCle("SupConstValider"));
+  BtnValider->ModalResult = mrOk;
+  BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
+  PanelAffichageDonneeGrilleOWK->SetBounds(10, Bas(GBPrefCalcul) + 8, LargeurFiche - 20,
+                                           ClientHeight() - Bas(GBPrefCalcul) - 16);
+  PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject*) { PanelAffichageDonneeGrilleOWKPreResize(); };
+  PanelAffichageDonneeGrilleOWKPreResize();
+
+  // The preferences shown.
+  CheckBoxOccupationCoursExtrait->SetChecked(p.OccupationCompterCoursExtraits);
+  CheckBoxOccupationJoursFeries->SetChecked(p.OccupationCompterJoursFeries);
+  CheckBoxOccupationCoursNonPlaces->SetChecked(p.OccupationCompterCoursNonPlaces);
+  (p.AffichageOccupation == 2   ? RadioBtnOccupationDureeBrute
+   : p.AffichageOccupation == 3 ? RadioBtnTauxOccup
+                                : RadioBtnVolHoraire)
+      ->SetChecked(true);
+  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
+  GBPrefAffichage->SetEnabled(p.AffichageOccupation != 2);
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
+    r->SetEnabled(p.AffichageOccupation != 2);
+  for (TQSSkinCheckBox* b : {CheckBoxOccupationCoursExtrait, CheckBoxOccupationJoursFeries,
+                             CheckBoxOccupationCoursNonPlaces})
+    b->OnClick = [this, b](TObject*) { CheckBoxClick(b); };
+  for (TQSSkinRadioButton* r : {RadioBtnVolHoraire, RadioBtnOccupationDureeBrute, RadioBtnTauxOccup})
+    r->OnClick = [this](TObject*) { RadioBtnTauxOccupClick(); };
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
+    r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
+  chargement_ = false;
+}
+
+void TFicheAffichageParametreTauxOccupation::CheckBoxClick(TQSSkinCheckBox* boite) {
+  if (chargement_) return;
+  const bool v = boite->Checked();
+  if (boite == CheckBoxOccupationCoursExtrait)
+    Preferences().ModifierOccupationCompterCoursExtraits(v);
+  else if (boite == CheckBoxOccupationJoursFeries)
+    Preferences().ModifierOccupationCompterJoursFeries(v);
+  else if (boite == CheckBoxOccupationCoursNonPlaces)
+    Preferences().ModifierOccupationCompterCoursNonPlaces(v);
+}
+
+void TFicheAffichageParametreTauxOccupation::RadioBtnTauxOccupClick() {
+  if (chargement_) return;
+  const bool placesOccupees = RadioBtnOccupationDureeBrute->Checked();
+  Preferences().ModifierAffichageOccupation(placesOccupees ? 2 : RadioBtnTauxOccup->Checked() ? 3 : 1);
+  GBPrefAffichage->SetEnabled(!placesOccupees);
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle}) r->SetEnabled(!placesOccupees);
+}
+
+void TFicheAffichageParametreTauxOccupation::RadioBtnOccupationClick(TQSSkinRadioButton* bouton) {
+  if (chargement_ || !bouton->Checked()) return;
+  Preferences().ModifierModeCalculOccupation(bouton->Tag == 1 ? 1 : 0);
+}
+
+void TFicheAffichageParametreTauxOccupation::GrilleMouseDown(Integer colonne, Integer ligne) {
+  if (edition_->Place(colonne, ligne) < 0) return;
+  edition_->Appuyer(colonne, ligne);
+  GrilleOWKTauxOccupation->Invalidate();
+  GrilleMouseMove(colonne, ligne);
+}
+
+void TFicheAffichageParametreTauxOccupation::GrilleMouseMove(Integer colonne, Integer ligne) {
+  if (!edition_->Glisse() || edition_->Place(colonne, ligne) < 0) return;
+  const TRectangleCellules r = edition_->Deplacer(colonne, ligne);
+  if (!r.Vide()) GrilleOWKTauxOccupation->InvaliderZone(TRect(r.Gauche, r.Haut, r.Droite, r.Bas));
+}
+
+void TFicheAffichageParametreTauxOccupation::GrilleMouseUp() {
+  const bool glisse = edition_->Glisse();
+  edition_->Relacher();
+  if (glisse) GrilleOWKTauxOccupation->Invalidate();
+}
+
+void TFicheAffichageParametreTauxOccupation::GrilleDrawCell(Integer colonne, Integer ligne, const TRect& rect) {
+  TCustomGrilleZoom* g = GrilleOWKTauxOccupation;
+  TCanvas* canvas = g->FenetreCellules()->Canvas();
+  canvas->Brush()->SetColor(CouleurFond);
+  canvas->FillRect(rect);
+  if (edition_->Exclue(colonne, ligne)) {
+    // Lines rising from bottom-left to top-right, 2 pixels thick every 12,
+    // in step with the neighbouring cells.
+    const Integer w = rect.Right - rect.Left, h = rect.Bottom - rect.Top;
+    const Integer depart = (colonne * decalageColonne_ + ligne * decalageLigne_ + 3) % PasHachures;
+    canvas->Pen()->SetColor(CouleurHachures);
+    canvas->Pen()->SetWidth(2);
+    for (Integer k = depart - h; k < w; k += PasHachures) {
+      // The line u - v = k (u rightwards, v upwards from the bottom-left corner).
+      const Integer u1 = std::max<Integer>(0, k), u2 = std::min<Integer>(w, h + k);
+      if (u2 <= u1) continue;
+      canvas->MoveTo(rect.Left + u1, rect.Bottom - (u1 - k));
+      canvas->LineTo(rect.Left + u2, rect.Bottom - (u2 - k));
+    }
+    canvas->Pen()->SetWidth(1);
+  }
+  const Integer place = edition_->Place(colonne, ligne);
+  if (place <= 0) return;
+  if (ParametresMarquesGrille.DebutDemiPension() < ParametresMarquesGrille.FinDemiPension())
+    g->DessinerDemiPension(canvas, place, rect);
+  else
+    g->DessinerMidi(canvas, place, rect);
+}
+
+void TFicheAffichageParametreTauxOccupation::PanelAffichageDonneeGrilleOWKPreResize() {
+  TPanel* p = PanelAffichageDonneeGrilleOWK;
+  const Integer w = p->Width(), h = p->Height();
+  TextGrilleTauxOccupation->SetWidth(std::max<Integer>(0, w - 10));
+  const Integer haut = Bas(TextGrilleTauxOccupation);
+  GrilleOWKTauxOccupation->SetBounds(0, haut, w, std::max<Integer>(0, h - haut - HauteurBouton - 4));
+  const Integer bas = Bas(GrilleOWKTauxOccupation) + 2;
+  BtnAnnuler->SetBounds(w - 2 * LargeurBouton - 8, bas, LargeurBouton, HauteurBouton);
+  BtnValider->SetBounds(w - LargeurBouton - 4, bas, LargeurBouton, HauteurBouton);
+  decalageColonne_ = DecalageHachures(GrilleOWKTauxOccupation->ColWidth());
+  decalageLigne_ = DecalageHachures(GrilleOWKTauxOccupation->RowHeight());
+}
+
+void TFicheAffichageParametreTauxOccupation::BtnValiderClick() { edition_->Valider(); }
+
+void TFicheAffichageParametreTauxOccupation::BtnAnnulerClick() { edition_->Annuler(); }
+
+bool AfficherParametresTauxOccupation() {
+  auto* brut = new TFicheAffichageParametreTauxOccupation(Application);
+  AppliquerDonneesSkin(brut, 0);
+  const std::unique_ptr<TFicheAffichageParametreTauxOccupation, void (*)(TFicheAffichageParametreTauxOccupation*)>
+      fiche(brut, [](TFicheAffichageParametreTauxOccupation* f) { f->Free(); });
+  return fiche->ShowModal() == mrOk;
+}

@@ -1,0 +1,78 @@
+// The occupation rates' settings dialog: how rates are counted (extracted
+// courses only, public holidays, courses not placed), what the occupation
+// list shows (hours, places occupied or rates) over which denominator, and
+// a week grid on which the user paints, a rectangle at a time, the places
+// the rates must not count. The boxes and buttons store their preference
+// at once; the painted places reach the closed places only on validation,
+// and cancelling puts the display and denominator choices back as they
+// were at opening (viewmodel/PlacesExcluesOccupation.h keeps that state).
+//
+//   if (AfficherParametresTauxOccupation()) ...   // validated: recompute the list
+#pragma once
+
+#include <memory>
+
+#include "platform/Types.h"
+#include "ui/skin/FormArrondie.h"
+
+class TCustomGrilleZoom;
+class TEditionPlacesExclues;
+class TLabel;
+class TPanel;
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinRadioButton;
+class TQSbsSkinButton;
+
+class TFicheAffichageParametreTauxOccupation : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheAffichageParametreTauxOccupation, TQSSkinFormArrondie)
+ public:
+  // The grid of the base's week (its days and places per day), or of the
+  // given size.
+  explicit TFicheAffichageParametreTauxOccupation(TComponent* owner = nullptr);
+  TFicheAffichageParametreTauxOccupation(TComponent* owner, Integer jours, Integer placesParJour);
+  ~TFicheAffichageParametreTauxOccupation() override;
+
+  TQSSkinGroupBox* GBPrefCalcul = nullptr;
+  TQSSkinCheckBox *CheckBoxOccupationCoursExtrait = nullptr, *CheckBoxOccupationJoursFeries = nullptr,
+                  *CheckBoxOccupationCoursNonPlaces = nullptr;
+  TQSSkinRadioButton *RadioBtnVolHoraire = nullptr, *RadioBtnOccupationDureeBrute = nullptr,
+                     *RadioBtnTauxOccup = nullptr;
+  TPanel* GBPrefAffichage = nullptr;
+  TQSSkinRadioButton *RadioBtnOccupationTotale = nullptr, *RadioBtnOccupationPartielle = nullptr;
+  TPanel* PanelAffichageDonneeGrilleOWK = nullptr;
+  TLabel* TextGrilleTauxOccupation = nullptr;
+  TCustomGrilleZoom* GrilleOWKTauxOccupation = nullptr;
+  TQSbsSkinButton *BtnAnnuler = nullptr, *BtnValider = nullptr;
+
+  // The working state: the places painted and the choices at opening.
+  TEditionPlacesExclues& Edition() { return *edition_; }
+
+  // The handlers.
+  void CheckBoxClick(TQSSkinCheckBox* boite);
+  void RadioBtnTauxOccupClick();
+  void RadioBtnOccupationClick(TQSSkinRadioButton* bouton);
+  void GrilleMouseDown(Integer colonne, Integer ligne);
+  void GrilleMouseMove(Integer colonne, Integer ligne);
+  void GrilleMouseUp();
+  void GrilleDrawCell(Integer colonne, Integer ligne, const TRect& rectangle);
+  // Lays the label, the grid and the two buttons out in the panel.
+  void PanelAffichageDonneeGrilleOWKPreResize();
+  void BtnValiderClick();
+  void BtnAnnulerClick();
+
+  // The hatch's step from one column (one row) to the next: the diagonal
+  // lines run on across neighbouring cells.
+  static Integer DecalageHachures(Integer taille);
+
+ private:
+  void Construire(Integer jours, Integer placesParJour);
+  std::unique_ptr<TEditionPlacesExclues> edition_;
+  Integer decalageColonne_ = 0, decalageLigne_ = 0;
+  bool chargement_ = true;
+};
+
+// Shows the dialog modally with the base skin; true when validated (the
+// painted places are then the closed places, and the caller recomputes its
+// occupation list).
+bool AfficherParametresTauxOccupation();
