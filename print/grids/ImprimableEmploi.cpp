@@ -153,7 +153,7 @@ void TImprimableGrilleZV::DessinerMarquesCours(TCoursDansGrille& cours, TCanvas*
   if (n == 0) return;
   GardeFonte garde(c);
   DessinerEtiquetteCoin(c, cellule, std::to_string(n), 3, RGB(255, 153, 51), RGB(0, 0, 153), StyleGras,
-                        Integer(std::max<Cardinal>(cours.DureeCours(), 1)), coins);
+                        Integer(std::max<Cardinal>(cours.DureeCours(), 1)), coins, EtiquetteFanion);
 }
 
 void TImprimableGrilleZV::ImprimerBandeMois(TBlocImpression& bloc) {

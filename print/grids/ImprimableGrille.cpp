@@ -469,10 +469,16 @@ void TImprimableGrille::ImprimerEnTetePage(TBlocImpression& bloc, TPoint& origin
 
 void TImprimableGrille::DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, const std::string& texte,
                                               Integer coin, TColor fond, TColor couleurTexte, Byte style,
-                                              Integer divisions, TFormatteurContenu::TypeTaillesCoins& coins) {
+                                              Integer divisions, TFormatteurContenu::TypeTaillesCoins& coins,
+                                              Integer forme) {
   TOptionsImprimableGrille& o = OptionsGrille();
   const bool enLignes = o.RenduGrille.HorairesEnLignes;
   if (!enLignes && (coin == 1 || coin == 2)) coin = 3 - coin;
+  TRect zone = cellule;
+  if (forme == EtiquetteFanion) {
+    if (coins[1].cy > 0) zone.Top += coins[1].cy;
+    if (coins[2].cx > 0) zone.Left += coins[2].cx;
+  }
   GardeFonte garde(c);
   PoliceGrille(c, style);
   const Integer marge = MargeInterieureCours(o);
@@ -496,15 +502,39 @@ void TImprimableGrille::DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, 
     taille = TSize(e.cx + 2 * marge, e.cy + 2 * marge);
   }
   TRect r;
-  r.Left = (coin == 1 || coin == 3) ? cellule.Right - taille.cx : cellule.Left;
-  r.Top = (coin == 0 || coin == 1) ? cellule.Top : cellule.Bottom - taille.cy;
+  r.Left = (coin == 1 || coin == 3) ? zone.Right - taille.cx : zone.Left;
+  r.Top = (coin == 0 || coin == 1) ? zone.Top : zone.Bottom - taille.cy;
   r.Right = r.Left + taille.cx;
   r.Bottom = r.Top + taille.cy;
-  TDessinImp::Remplir(c, r, fond);
-  c->Pen()->SetColor(clBlack);
-  c->Pen()->SetStyle(psSolid);
-  c->Pen()->SetWidth(1);
-  TDessinImp::Cadre(c, r, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+  if (forme == EtiquetteFanion &&
+      (r.Bottom - taille.cy * 4 / 3 < cellule.Top || r.Right - 2 * taille.cx < cellule.Left)) {
+    // The flag would leave the cell: a box pushed down into it.
+    forme = EtiquetteBoite;
+    if (r.Top < cellule.Top) {
+      const Integer d = cellule.Top - r.Top;
+      r.Top += d;
+      r.Bottom += d;
+    }
+  }
+  if (forme == EtiquetteFanion) {
+    const TColor couleurPinceau = c->Brush()->Color();
+    const auto stylePinceau = c->Brush()->Style();
+    const auto styleTrait = c->Pen()->Style();
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(fond);
+    c->Pen()->SetStyle(psClear);
+    c->Polygon({TPoint(r.Right, r.Bottom), TPoint(r.Right - 2 * taille.cx, r.Bottom),
+                TPoint(r.Right, r.Bottom - taille.cy * 4 / 3)});
+    c->Brush()->SetColor(couleurPinceau);
+    c->Brush()->SetStyle(stylePinceau);
+    c->Pen()->SetStyle(styleTrait);
+  } else {
+    TDessinImp::Remplir(c, r, fond);
+    c->Pen()->SetColor(clBlack);
+    c->Pen()->SetStyle(psSolid);
+    c->Pen()->SetWidth(1);
+    TDessinImp::Cadre(c, r, CadreHaut | CadreBas | CadreGauche | CadreDroite);
+  }
   c->Font()->SetColor(couleurTexte);
   TRect t = r;
   t.Left += marge;
@@ -512,7 +542,7 @@ void TImprimableGrille::DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, 
   t.Right -= marge;
   t.Bottom -= marge;
   TDessinImp::EcrireTexte(c, t, texte, AlignementCentre, 2, false);
-  coins[std::size_t(coin)] = taille;
+  coins[std::size_t(coin)] = forme == EtiquetteFanion ? TSize(2 * taille.cx, 2 * taille.cy) : taille;
 }
 
 void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, TCanvas* c, const TRect& cellule) {

@@ -107,12 +107,16 @@ class TImprimableGrille : public TImprimable {
   void TableauRenvoisHTML(const std::vector<Cardinal>& grilles, bool avecTitres, std::string& texte);
   void RenvoisPublication(const std::vector<Cardinal>& grilles, TypePublicationRenvois& publication);
 
-  // A small boxed label in a corner of a cell (0 top-left, 1 top-right, 2
+  // A small label in a corner of a cell (0 top-left, 1 top-right, 2
   // bottom-left, 3 bottom-right; 1 and 2 exchanged with hours in columns);
-  // its size is recorded in the corner sizes.
+  // its size is recorded in the corner sizes. Shape 0 is a framed box;
+  // shape 1 a flag (a right triangle behind the text, its right angle at the
+  // box's bottom-right, below and after the labels of corners 1 and 2),
+  // drawn as a box when the triangle would leave the cell.
+  enum : Integer { EtiquetteBoite = 0, EtiquetteFanion = 1 };
   void DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, const std::string& texte, Integer coin,
                              TColor fond, TColor couleurTexte, Byte style, Integer divisions,
-                             TFormatteurContenu::TypeTaillesCoins& coins);
+                             TFormatteurContenu::TypeTaillesCoins& coins, Integer forme = EtiquetteBoite);
 
   // Counters for the tests: passes drawn in this run.
   Integer PassesDessinees = 0;

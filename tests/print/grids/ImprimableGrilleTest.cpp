@@ -318,3 +318,45 @@ TEST(ImprimableGrille, HoursInsideTheCourses) {
   EXPECT_EQ(std::count(t.begin(), t.end(), "18h00"), 1);  // the last one
   EXPECT_EQ(std::count(t.begin(), t.end(), "A"), 1);
 }
+
+TEST(ImprimableGrille, CornerLabelFlagOrBox) {
+  // A flag in the bottom-right corner: a filled triangle twice the box wide
+  // and four thirds of it high, no frame, its size recorded doubled; at the
+  // top of the cell it would stick out, so a framed box is drawn.
+  Essai e({{1, {{0, 1, 2, "A"}}}});
+  e.Rapport.Preparer();
+  TMetafile page;
+  page.SetSize(400, 400);
+  TMetafileCanvas c(&page);
+  const TRect cellule(100, 100, 300, 300);
+  struct Cas {
+    Integer coin;
+    bool triangle;
+  };
+  for (const Cas& cas : {Cas{3, true}, Cas{1, false}}) {
+    page.Clear();
+    TFormatteurContenu::TypeTaillesCoins coins{};
+    e.Grille->DessinerEtiquetteCoin(&c, cellule, "7", cas.coin, RGB(255, 153, 51), RGB(0, 0, 153), 0, 2, coins,
+                                    TImprimableGrille::EtiquetteFanion);
+    Integer triangles = 0, cadres = 0;
+    TSize boite;
+    for (const TMetafileOp& op : page.Operations()) {
+      if (op.Genre == TMetafileOp::Polygone && op.Fill && op.BrushColor == RGB(255, 153, 51)) {
+        ++triangles;
+        ASSERT_EQ(op.Points.size(), 3u);
+        boite = TSize((op.Points[0].X - op.Points[1].X) / 2, (op.Points[0].Y - op.Points[2].Y) * 3 / 4);
+        EXPECT_EQ(op.Points[0], TPoint(cellule.Right, cellule.Bottom));
+      }
+      cadres += op.Stroke;
+    }
+    EXPECT_EQ(triangles, cas.triangle ? 1 : 0) << cas.coin;
+    if (cas.triangle) {
+      EXPECT_EQ(cadres, 0);
+      EXPECT_NEAR(coins[3].cx, 2 * boite.cx, 1);
+      EXPECT_NEAR(coins[3].cy, 2 * boite.cy, 2);
+    } else {
+      EXPECT_GT(cadres, 0);
+      EXPECT_GT(coins[1].cx, 0);
+    }
+  }
+}
