@@ -4,6 +4,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "display/AffichageZV.h"
+#include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/FicheGrilleDisponibilites.h"
@@ -241,6 +242,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageParties", TFicheAffichageParties::StaticClass()},
       {"TFicheListeCursus", TFicheListeCursus::StaticClass()},
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
+      {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},

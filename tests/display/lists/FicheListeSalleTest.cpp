@@ -1,0 +1,127 @@
+// The rooms list frame on the small base of the list tests: its rows and
+// the relations its selection holds, the information line, the editing
+// rules by working mode and right, and a room created on the creation line.
+#include "display/lists/FicheListeSalle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ListeEssai.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/Droits.h"
+#include "ui/controls/QSFrame.h"
+#include "support/HookGuard.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SaisiesListes.h"
+
+namespace fiche_liste_salle_test {
+
+class FicheListeSalleTest : public listesessai::TListeEssai {
+ protected:
+  void SetUp() override {
+    TListeEssai::SetUp();
+    if (HasFatalFailure()) return;
+    gardes.Keep(ModeTravail);
+    gardes.Keep(TypeListeCourante);
+    gardes.Keep(GenreListeCourante);
+    gardes.Keep(ConserverSelectionListe);
+    listesessai::ModeConsultationEssai(false);
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 700, 300);
+    cadre = static_cast<TFicheListeSalle*>(TQSCustomFrame::CreerDeClasse(TFicheListeSalle::StaticClass(), fiche));
+    cadre->SetParent(fiche);
+    cadre->SetBounds(0, 0, 700, 300);
+    cadre->Actualiser(false);
+  }
+  void TearDown() override {
+    TableIndVider(InfosListes[TypeListeSalles].Selection);
+    TableIndVider(InfosListes[TypeListeSalles].SelectionAffichee);
+    InfosListes[TypeListeSalles].ElementCourant = 0;
+    TListeEssai::TearDown();
+  }
+  // Whether a cell of the column on the first data row may be entered.
+  bool Modifiable(const char* cle) {
+    TQSSkinListe* l = cadre->ListeSalles;
+    return l->SurRequeteModification(l, TListCoord{l->PositionColonne(cle) - 1, l->FixedRows()});
+  }
+  testsupport::HookGuard gardes;
+  TFicheListeSalle* cadre = nullptr;
+};
+
+// The three rooms are the rows under the header and the creation line; the
+// selection holds their own relations, both ways.
+TEST_F(FicheListeSalleTest, ItsRowsAreTheRoomsAndItsSelectionTheirRelations) {
+  EXPECT_EQ(TypeListeCourante, TypeListeSalles);
+  EXPECT_EQ(cadre->ListeSalles->FixedRows(), 2);
+  EXPECT_EQ(cadre->ListeSalles->RowCount(), 2 + 3);
+  std::set<Cardinal> lignes;
+  for (Integer rang = 1; rang <= 3; ++rang) {
+    const Cardinal relation = cadre->ElementDeRang(rang);
+    EXPECT_EQ(cadre->RangDElement(relation), rang);
+    lignes.insert(relation);
+  }
+  const std::set<Cardinal> attendues{listesessai::LigneDe(base.Salle1), listesessai::LigneDe(base.Salle2),
+                                     listesessai::LigneDe(base.Protegee)};
+  EXPECT_EQ(lignes, attendues);
+  EXPECT_EQ(cadre->ElementDeRang(4), 0u);
+  // A teacher's row is no row of this list.
+  EXPECT_EQ(cadre->RangDElement(listesessai::LigneDe(base.Arnaud)), 0);
+
+  TEnsembleNumeros voulue;
+  TableIndInsererTrie(listesessai::LigneDe(base.Salle2), voulue);
+  cadre->AppliquerSelection(voulue);
+  ASSERT_EQ(cadre->ListeSalles->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(cadre->ListeSalles->LigneSelectionnee(1), cadre->RangDElement(listesessai::LigneDe(base.Salle2)));
+  ConserverSelectionListe = true;
+  cadre->TraiterSelection();
+  EXPECT_EQ(InfosListes[TypeListeSalles].ElementCourant, listesessai::LigneDe(base.Salle2));
+  EXPECT_EQ(LireChaineCourte(RessourceEnSaisie.Nom, 30), "Salle 2");
+}
+
+TEST_F(FicheListeSalleTest, TheInformationLineCountsTheRooms) {
+  cadre->AfficherInfos();
+  EXPECT_EQ(cadre->ListeSalles->LibelleExtraction()->Caption(), "3 / 3");
+}
+
+// In consultation only the visibility may be changed and nothing created;
+// outside it the cells are open with the right.
+TEST_F(FicheListeSalleTest, TheEditingRulesFollowTheWorkingMode) {
+  TQSSkinListe* l = cadre->ListeSalles;
+  EXPECT_TRUE(Modifiable("ColSalleCode"));
+  EXPECT_TRUE(Modifiable("ColSalleVisible"));
+  EXPECT_TRUE(l->SurRequeteCreation(l, TListCoord{0, 1}));
+  EXPECT_TRUE(l->OWKOptions().Contains(AvecSuppression));
+  listesessai::ModeConsultationEssai(true);
+  cadre->Initialiser(true);
+  EXPECT_FALSE(Modifiable("ColSalleCode"));
+  EXPECT_FALSE(Modifiable("ColSalleNom"));
+  EXPECT_TRUE(Modifiable("ColSalleVisible"));
+  EXPECT_FALSE(l->SurRequeteCreation(l, TListCoord{0, 1}));
+  EXPECT_FALSE(l->OWKOptions().Contains(AvecSuppression));
+}
+
+// The name typed on the creation line makes a room that shows at once; a
+// name already held is refused with its message.
+TEST_F(FicheListeSalleTest, TheCreationLineMakesARoomThatShows) {
+  RessourceEnSaisie = TFicheRessource{};
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, "Atelier");
+  EXPECT_TRUE(cadre->TerminerCreation());
+  cadre->Actualiser(false);
+  EXPECT_EQ(cadre->NombreElements(), 4);
+  EXPECT_EQ(cadre->ListeSalles->RowCount(), 2 + 4);
+  EXPECT_TRUE(hotes.messages.empty());
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, "Salle 1");
+  EcrireChaineCourte(RessourceEnSaisie.Code, 16, "S1");
+  EXPECT_TRUE(cadre->TerminerCreation());
+  EXPECT_EQ(cadre->NombreElements(), 4);
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "EcrSalleRessourceExistante");
+}
+
+}  // namespace fiche_liste_salle_test
