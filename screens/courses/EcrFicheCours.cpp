@@ -370,6 +370,10 @@ void InstallerFicheCours() {
   };
   ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
   ServicesEdite.RouvrirFicheCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
+  // The creation and extraction screens refresh their own lists.
+  ServicesEdite.RafraichirEcran = [] {
+    if (UsageListesFiche() == MEC_Fiche) ActualiserFicheCours(DonneesFicheCoursCourante());
+  };
   // The card editing's questions and refusals in the message box.
   ServicesEdite.Question = [](const std::string& texte) { return DemanderCours(texte); };
   ServicesEdite.Information = [](const std::string& texte, const std::string& titre) {
@@ -387,6 +391,7 @@ void DesinstallerFicheCours() {
   ServicesDeplacement.RemplirListesFicheCours = nullptr;
   ServicesEditeursSemaines.FicheCoursVisible = nullptr;
   ServicesEdite.RouvrirFicheCours = nullptr;
+  ServicesEdite.RafraichirEcran = nullptr;
   ServicesEdite.Question = nullptr;
   ServicesEdite.Information = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
@@ -93,6 +94,32 @@ TEST_F(FenetreFicheCours, RempliePuisMasqueeParLesCrochets) {
   EXPECT_FALSE(FicheCoursVisible());
   ServicesHotesAffichage.OuvrirFicheCours(0, 0);
   EXPECT_FALSE(FicheCoursVisible());
+}
+
+// A heading edited on the card's data shows on the open card at once; in
+// another screen's mode the card is left as it was.
+TEST_F(FenetreFicheCours, UneRubriqueEditeeSAfficheAussitot) {
+  const Cardinal c = CoursAvecProfesseur();
+  const Cardinal autre = Ressource(GenreProfesseur, "MARTIN");
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Lignes()[RF_Professeurs], 1);
+  hooks_.Replace(ServicesEdite.ChoisirRessources, [autre](Byte) { return std::vector<Cardinal>{autre}; });
+  EditerRubriqueFicheEditee(RF_Professeurs, 0, true);
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 2);
+  EXPECT_TRUE(FicheCoursVisible());
+
+  const Cardinal troisieme = Ressource(GenreProfesseur, "DURAND");
+  ASSERT_NE(AjouterRessourceFicheCours(troisieme, 0, 0, *DonneesFicheCoursCourante(), false, false, {}, {},
+                                       RF_Professeurs),
+            nullptr);
+  UsageListesFiche() = MEC_Extraction;
+  ServicesEdite.RafraichirEcran();
+  UsageListesFiche() = MEC_Fiche;
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 2);
+  ServicesEdite.RafraichirEcran();
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 3);
 }
 
 TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
