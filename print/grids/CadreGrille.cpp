@@ -152,15 +152,16 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
     bloc.AvancerLignes(1, false);
   }
   Integer reserve = 0;
+  TRect ligneBas;
   if (o.PositionsTranche & PositionApres) {
     reserve = bloc.HauteurLigne;
     bloc.HauteurReservee += reserve;
     const Integer lignes = std::max(R, 1);
     const Integer h = bloc.HauteurRestante() / lignes;
-    TRect r = bloc.RectangleLignes(0, 0, 1, -1);
-    r.Top += lignes * h;
-    r.Bottom = r.Top + reserve;
-    libelles(r, false);
+    ligneBas = bloc.RectangleLignes(0, 0, 1, -1);
+    ligneBas.Top += lignes * h;
+    ligneBas.Bottom = ligneBas.Top + reserve;
+    libelles(ligneBas, false);
   }
   if (R > 0) {
     bloc.RepartirLignes(R);
@@ -346,6 +347,8 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
       MessageAucunCours(bloc, r, true);
     }
   }
+  // The bottom labels once more, over whatever the rows drew across them.
+  if (o.PositionsTranche & PositionApres) libelles(ligneBas, false);
   bloc.HauteurReservee -= reserve;
 }
 

@@ -360,3 +360,27 @@ TEST(ImprimableGrille, CornerLabelFlagOrBox) {
     }
   }
 }
+
+TEST(ImprimableGrille, BottomColumnLabelsDrawnAgainOverTheRows) {
+  // Top labels once per column; bottom labels drawn before the rows and
+  // again after them, at the same place.
+  for (Byte positions : {Byte(PositionAvant), Byte(PositionApres), Byte(PositionAvant | PositionApres)}) {
+    Essai e({{1, {{0, 1, 2, "A"}}}});
+    e.Grille->OptionsGrille().PositionsTranche = positions;
+    e.Rapport.Preparer();
+    std::map<std::string, std::set<Integer>> places;
+    std::map<std::string, Integer> nombres;
+    for (const TMetafileOp& op : e.Rapport.Page(1)->Operations()) {
+      if (op.Genre != TMetafileOp::Texte || op.Text.rfind("Jour ", 0) != 0) continue;
+      ++nombres[op.Text];
+      places[op.Text].insert(op.Points[0].Y);
+    }
+    const Integer attendu = ((positions & PositionAvant) ? 1 : 0) + ((positions & PositionApres) ? 2 : 0);
+    const std::size_t hauteurs = ((positions & PositionAvant) ? 1u : 0u) + ((positions & PositionApres) ? 1u : 0u);
+    ASSERT_FALSE(nombres.empty()) << int(positions);
+    for (const auto& [texte, n] : nombres) {
+      EXPECT_EQ(n, attendu) << texte << " " << int(positions);
+      EXPECT_EQ(places[texte].size(), hauteurs) << texte;
+    }
+  }
+}
