@@ -13,8 +13,13 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSSkinListe.h"
 
 namespace {
 
@@ -44,7 +49,58 @@ auto Reglages(const TListeDonneesImportExportZV& l) {
 
 TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
 
+// A skinned list of one column, its title row fixed, the vertical bar only.
+TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur, bool multiple) {
+  auto* l = Creer<TQSSkinListe>(parent, x, y, largeur, hauteur);
+  l->Liste()->SetDefaultRowHeight(16);
+  l->Liste()->SetFixedCols(0);
+  l->Liste()->SetFixedRows(1);
+  l->Liste()->SetRowCount(1);
+  l->SetScrollBars(ssVertical);
+  if (l->LibelleExtraction()) l->LibelleExtraction()->SetVisible(false);
+  if (l->LibelleSelection()) l->LibelleSelection()->SetVisible(false);
+  l->Liste()->SupprimerColonnes();
+  l->Liste()->SetOWKOptions(multiple ? TOWKOptions{AvecMultiSelec} : TOWKOptions{SansSelection});
+  return l;
+}
+
+void DessinerTitre(TOWKCustomList* liste, TRect& rect, const std::string& texte) {
+  DessinerTexteCellule(liste->Canvas(), rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 1);
+}
+
 }  // namespace
+
+std::string TFicheExport::TexteLigne(const TQSSkinListe* liste, Integer ligne) const {
+  if (liste == AffListe) return ligne >= 1 && ligne <= Integer(apercu_.size()) ? apercu_[std::size_t(ligne - 1)] : "";
+  std::string texte;
+  if (liste == ListChampsDisponibles && ligne >= 1 && ligne <= Etat.NombreDisponibles())
+    texte = Etat.LibelleDisponible(ligne);
+  else if (liste == ListChampsAExporter && ligne >= 1 && ligne <= Etat.NombreAExporter())
+    texte = Etat.LibelleAExporter(ligne);
+  return texte.empty() ? "???" : texte;
+}
+
+Integer TFicheExport::NombreLignes(const TQSSkinListe* liste) {
+  return std::max<Integer>(0, liste->Liste()->RowCount() - liste->Liste()->FixedRows());
+}
+
+std::vector<Integer> TFicheExport::LignesChoisies(const TQSSkinListe* liste) {
+  std::vector<Integer> lignes;
+  for (Integer i = 1; i <= liste->NombreLignesSelectionnees(); ++i) lignes.push_back(liste->LigneSelectionnee(i));
+  return lignes;
+}
+
+void TFicheExport::SelectionChangee(TQSSkinListe* liste) {
+  if (selectionEnCours_) return;
+  selectionEnCours_ = true;
+  TQSSkinListe* autre = liste == ListChampsDisponibles ? ListChampsAExporter : ListChampsDisponibles;
+  if (autre->NombreLignesSelectionnees() > 0) {
+    autre->ViderSelection();
+    autre->Invalidate();
+  }
+  selectionEnCours_ = false;
+  MettreAJourBoutons();
+}
 
 TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat(ListeDonneesImportExport()) {
   SetPosition(poMainFormCenter);
@@ -65,9 +121,28 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   Etiquette(this, 12, 60, 300, TraduireCle("EcrExporChampsExporter"));
   Etiquette(this, 12, 78, 160, TraduireCle("SupConstDisponibles1"));
   Etiquette(this, 268, 78, 160, TraduireCle("EcrExporAExporter"));
-  ListChampsDisponibles = Creer<TListBox>(this, 12, 96, 160, 182);
-  ListChampsAExporter = Creer<TListBox>(this, 268, 96, 160, 182);
-  for (TListBox* b : {ListChampsDisponibles, ListChampsAExporter}) b->MultiSelect = true;
+  ListChampsDisponibles = Liste(this, 12, 96, 180, 182, true);
+  ListChampsAExporter = Liste(this, 268, 96, 180, 182, true);
+  ListChampsDisponibles->Liste()->AjouterColonne(
+      "Dispo", 160, [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+        DessinerTitre(l, r, TraduireCle("SupConstDisponibles1"));
+      },
+      nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+        DessinerTexteCellule(l->Canvas(), r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                             TexteLigne(ListChampsDisponibles, l->LigneDonnee(row)), 1);
+      },
+      nullptr);
+  ListChampsAExporter->Liste()->AjouterColonne(
+      "AExporter", 160, [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+        DessinerTitre(l, r, TraduireCle("EcrExporAExporter"));
+      },
+      nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+        DessinerTexteCellule(l->Canvas(), r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                             TexteLigne(ListChampsAExporter, l->LigneDonnee(row)), 1);
+      },
+      nullptr);
   BtnAjouterChamps = Creer<TQSbsSkinButton>(this, 180, 110, 80, 24);
   BtnAjouterChamps->SetCaption(">>");
   BtnSupprimerChamps = Creer<TQSbsSkinButton>(this, 180, 140, 80, 24);
@@ -76,10 +151,12 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   BtnTous->SetCaption(TraduireCle("SupConstTous1") + " >");
   BtnAucun = Creer<TQSbsSkinButton>(this, 180, 220, 80, 24);
   BtnAucun->SetCaption("< " + TraduireCle("SupConstAucun1"));
-  BtnUp = Creer<TQSbsSkinButton>(this, 436, 96, 75, 24);
-  BtnUp->SetCaption("^");
-  BtnDown = Creer<TQSbsSkinButton>(this, 436, 124, 75, 24);
-  BtnDown->SetCaption("v");
+  flecheHaut_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeHautPourListe")));
+  flecheBas_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeBasPourListe")));
+  BtnUp = ListChampsAExporter->AjouterBouton(true, -1);
+  BtnDown = ListChampsAExporter->AjouterBouton(true, -1);
+  BtnUp->AffecterImage(flecheHaut_.get());
+  BtnDown->AffecterImage(flecheBas_.get());
 
   // Right: the saved formats above the file type and separator.
   Etiquette(this, 520, 10, 290, TraduireCle("SupConstGestion_des_formats3"));
@@ -132,9 +209,16 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   CBToutVisualiser = Creer<TQSSkinCheckBox>(this, 520, 290, 290, 17);
   CBToutVisualiser->SetCaption(TraduireCle("EcrExportToutVisualiser"));
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
-  AffListe = Creer<TListBox>(this, 12, 310, LargeurFicheExport - 24, 170);
+  AffListe = Liste(this, 12, 310, LargeurFicheExport - 24, 170, false);
+  AffListe->Liste()->SetFixedRows(0);
   AffListe->Font()->SetName("Courier New");
   AffListe->Font()->SetHeight(-13);
+  AffListe->Liste()->AjouterColonne("1", 20000, nullptr, nullptr,
+                                    [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+                                      DessinerTexteCellule(l->Canvas(), r, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                                                           TexteLigne(AffListe, l->LigneDonnee(row)), 1);
+                                    },
+                                    nullptr);
   struct Opt {
     TQSSkinCheckBox** boite;
     const char* cle;
@@ -194,14 +278,8 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   ButtonFermer->ModalResult = mrCancel;
 
   CBTypeDonnees->OnChange = [this](TObject* s) { CBTypeDonneesOnChange(s); };
-  ListChampsDisponibles->OnClick = [this](TObject*) {
-    for (Integer i = 0; i < ListChampsAExporter->Count(); ++i) ListChampsAExporter->SetSelected(i, false);
-    MettreAJourBoutons();
-  };
-  ListChampsAExporter->OnClick = [this](TObject*) {
-    for (Integer i = 0; i < ListChampsDisponibles->Count(); ++i) ListChampsDisponibles->SetSelected(i, false);
-    MettreAJourBoutons();
-  };
+  ListChampsDisponibles->SurSelection = [this](TObject*) { SelectionChangee(ListChampsDisponibles); };
+  ListChampsAExporter->SurSelection = [this](TObject*) { SelectionChangee(ListChampsAExporter); };
   BtnAjouterChamps->OnClick = [this](TObject* s) { BtnAjouterChampsClick(s); };
   BtnSupprimerChamps->OnClick = [this](TObject* s) { BtnSupprimerChampsClick(s); };
   BtnTous->OnClick = [this](TObject* s) { BtnTousClick(s); };
@@ -310,16 +388,16 @@ void TFicheExport::MettreAJourOptions() {
 }
 
 void TFicheExport::MettreAJourBoutons() {
-  const Integer aExporter = ListChampsAExporter->Count();
-  const Integer choisis = ListChampsAExporter->SelCount();
-  const Integer premier = ListChampsAExporter->ItemIndex();
-  BtnAjouterChamps->SetEnabled(ListChampsDisponibles->SelCount() > 0);
+  const Integer aExporter = NombreLignes(ListChampsAExporter);
+  const Integer choisis = ListChampsAExporter->NombreLignesSelectionnees();
+  const Integer ligne = choisis > 0 ? ListChampsAExporter->LigneSelectionnee(1) : 0;
+  BtnAjouterChamps->SetEnabled(ListChampsDisponibles->NombreLignesSelectionnees() > 0);
   BtnSupprimerChamps->SetEnabled(choisis > 0);
-  BtnTous->SetEnabled(ListChampsDisponibles->Count() > 0);
+  BtnTous->SetEnabled(NombreLignes(ListChampsDisponibles) > 0);
   BtnAucun->SetEnabled(aExporter > 0);
   BtnExporter->SetEnabled(aExporter > 0);
-  BtnUp->SetEnabled(choisis == 1 && premier > 0);
-  BtnDown->SetEnabled(choisis == 1 && premier >= 0 && premier < aExporter - 1);
+  BtnUp->SetEnabled(choisis == 1 && ligne > 1);
+  BtnDown->SetEnabled(choisis == 1 && ligne >= 1 && ligne < aExporter);
   const bool famille = Etat.FamilleExportee();
   CBExporterToutesFamilles->SetEnabled(famille);
   if (!famille) {
@@ -329,16 +407,20 @@ void TFicheExport::MettreAJourBoutons() {
 }
 
 void TFicheExport::ActualiserListes() {
-  ListChampsDisponibles->Items()->Clear();
-  for (int n = 1; n <= Etat.NombreDisponibles(); ++n) ListChampsDisponibles->Items()->Add(Etat.LibelleDisponible(n));
-  ListChampsAExporter->Items()->Clear();
-  for (int n = 1; n <= Etat.NombreAExporter(); ++n) ListChampsAExporter->Items()->Add(Etat.LibelleAExporter(n));
+  selectionEnCours_ = true;
+  for (TQSSkinListe* l : {ListChampsDisponibles, ListChampsAExporter}) l->ViderSelection();
+  ListChampsDisponibles->ActualiserNombreLignes(Etat.NombreDisponibles(), 0, 0);
+  ListChampsAExporter->ActualiserNombreLignes(Etat.NombreAExporter(), 0, 0);
+  for (TQSSkinListe* l : {ListChampsDisponibles, ListChampsAExporter}) l->Invalidate();
+  selectionEnCours_ = false;
   MettreAJourBoutons();
 }
 
 void TFicheExport::Previsualiser() {
   if (chargement_) return;
-  AffListe->Items()->Clear();
+  apercu_.clear();
+  AffListe->ActualiserNombreLignes(0, 0, 0);
+  AffListe->Invalidate();
   if (Etat.Donnee() < 0 || Etat.NombreAExporter() == 0) return;
   const TListeDonneesImportExportZV& l = Etat.Liste();
   TExecutionExport run(Etat.Donnee());
@@ -348,7 +430,9 @@ void TFicheExport::Previsualiser() {
   const std::uint8_t type = l.Type;
   run.Exporter(SortieApercu, CBToutVisualiser->Checked() ? 0 : LignesApercu);
   Etat.Liste().Type = type;
-  for (const std::string& ligne : LignesApercuExport()) AffListe->Items()->Add(ligne);
+  apercu_ = LignesApercuExport();
+  AffListe->ActualiserNombreLignes(Integer(apercu_.size()), 0, 0);
+  AffListe->Invalidate();
 }
 
 void TFicheExport::OptionChangee() {
@@ -359,10 +443,17 @@ void TFicheExport::OptionChangee() {
 namespace {
 
 // The first selected row (from 1), 0 when none.
-Integer PremiereLigneChoisie(TListBox* b) {
-  for (Integer i = 0; i < b->Count(); ++i)
-    if (b->Selected(i)) return i + 1;
-  return 0;
+Integer PremiereLigneChoisie(TQSSkinListe* l) {
+  const std::vector<Integer> lignes = TFicheExport::LignesChoisies(l);
+  return lignes.empty() ? 0 : lignes.front();
+}
+
+// The row made the only selected one, shown.
+void Choisir(TQSSkinListe* l, Integer ligne) {
+  l->ViderSelection();
+  l->SelectionnerLigne(ligne);
+  l->MontrerSelection();
+  l->Invalidate();
 }
 
 }  // namespace
@@ -372,10 +463,7 @@ void TFicheExport::BtnAjouterChampsClick(TObject*) {
   if (ligne == 0) return;
   const int colonne = Etat.Ajouter(ligne);
   ActualiserListes();
-  if (colonne > 0) {
-    ListChampsAExporter->SetSelected(colonne - 1, true);
-    ListChampsAExporter->SetItemIndex(colonne - 1);
-  }
+  if (colonne > 0) Choisir(ListChampsAExporter, colonne);
   MettreAJourBoutons();
   Previsualiser();
 }
@@ -405,8 +493,7 @@ void TFicheExport::BtnUpClick(TObject*) {
   if (colonne == 0) return;
   const int nouvelle = Etat.Monter(colonne);
   ActualiserListes();
-  ListChampsAExporter->SetSelected(nouvelle - 1, true);
-  ListChampsAExporter->SetItemIndex(nouvelle - 1);
+  Choisir(ListChampsAExporter, nouvelle);
   MettreAJourBoutons();
   Previsualiser();
 }
@@ -416,8 +503,7 @@ void TFicheExport::BtnDownClick(TObject*) {
   if (colonne == 0) return;
   const int nouvelle = Etat.Descendre(colonne);
   ActualiserListes();
-  ListChampsAExporter->SetSelected(nouvelle - 1, true);
-  ListChampsAExporter->SetItemIndex(nouvelle - 1);
+  Choisir(ListChampsAExporter, nouvelle);
   MettreAJourBoutons();
   Previsualiser();
 }

@@ -6,7 +6,9 @@
 // run TExecutionExport's.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange/export/EcranExport.h"
 #include "ui/skin/FormArrondie.h"
@@ -15,8 +17,10 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
+class TBitmap;
 class TLabel;
-class TListBox;
+class TQSFlatBoutonImage;
+class TQSSkinListe;
 
 class TFicheExport : public TQSSkinFormArrondie {
   Q_CLASS(TFicheExport, TQSSkinFormArrondie)
@@ -25,9 +29,12 @@ class TFicheExport : public TQSSkinFormArrondie {
   ~TFicheExport() override;
 
   TQSbsSkinComboBox* CBTypeDonnees = nullptr;
-  TListBox *ListChampsDisponibles = nullptr, *ListChampsAExporter = nullptr, *AffListe = nullptr;
-  TQSbsSkinButton *BtnAjouterChamps = nullptr, *BtnSupprimerChamps = nullptr, *BtnTous = nullptr, *BtnAucun = nullptr,
-                  *BtnUp = nullptr, *BtnDown = nullptr;
+  // The two field lists and the preview: skinned lists of one column; the
+  // up and down buttons sit at the top of the scroll bar of the fields to
+  // export.
+  TQSSkinListe *ListChampsDisponibles = nullptr, *ListChampsAExporter = nullptr, *AffListe = nullptr;
+  TQSbsSkinButton *BtnAjouterChamps = nullptr, *BtnSupprimerChamps = nullptr, *BtnTous = nullptr, *BtnAucun = nullptr;
+  TQSFlatBoutonImage *BtnUp = nullptr, *BtnDown = nullptr;
   TLabel* LabelNomFichierFormat = nullptr;
   TQSbsSkinButton *BtnLoadFormat = nullptr, *BtnSaveFormat = nullptr, *BtnExporter = nullptr, *ButtonFermer = nullptr;
   TQSSkinRadioButton *RBExportDBase = nullptr, *RBExportTexteFixe = nullptr, *RBExportTexteAvecSeparateur = nullptr;
@@ -55,6 +62,12 @@ class TFicheExport : public TQSSkinFormArrondie {
   void ActualiserListes();
   // The preview's first lines (all of them when asked).
   void Previsualiser();
+  // What a list shows on its data row (from 1): a field's short caption
+  // ("???" when there is none) or a line of the preview.
+  std::string TexteLigne(const TQSSkinListe* liste, Integer ligne) const;
+  // A list's rows, and its selected rows (from 1) in order.
+  static Integer NombreLignes(const TQSSkinListe* liste);
+  static std::vector<Integer> LignesChoisies(const TQSSkinListe* liste);
 
   void BtnAjouterChampsClick(TObject* sender);
   void BtnSupprimerChampsClick(TObject* sender);
@@ -74,6 +87,11 @@ class TFicheExport : public TQSSkinFormArrondie {
 
  private:
   void OptionChangee();
+  // A row chosen in one field list takes the selection from the other.
+  void SelectionChangee(TQSSkinListe* liste);
+  std::vector<std::string> apercu_;
+  std::unique_ptr<TBitmap> flecheHaut_, flecheBas_;
+  bool selectionEnCours_ = false;
   Integer rangDonnee_ = -1;
   bool chargement_ = true;
 };

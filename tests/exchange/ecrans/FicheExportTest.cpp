@@ -29,6 +29,9 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSSkinListe.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace fiche_export_test {
@@ -113,17 +116,19 @@ class FicheExportEcran : public coursdetest::BaseDeCours {
     garde_.reset();
     BaseDeCours::TearDown();
   }
-  std::vector<std::string> Lignes(TListBox* b) {
+  // What a list shows on its data rows.
+  std::vector<std::string> Lignes(TQSSkinListe* b) {
     std::vector<std::string> l;
-    for (Integer i = 0; i < b->Count(); ++i) l.push_back(b->Items()->Strings(i));
+    for (Integer i = 1; i <= TFicheExport::NombreLignes(b); ++i) l.push_back(fiche_->TexteLigne(b, i));
     return l;
   }
-  void Choisir(TListBox* b, std::vector<Integer> lignes) {
-    for (Integer i = 0; i < b->Count(); ++i) b->SetSelected(i, false);
-    for (Integer i : lignes) b->SetSelected(i, true);
-    if (!lignes.empty()) b->SetItemIndex(lignes[0]);
-    fiche_->MettreAJourBoutons();
+  // Rows chosen (from 0) as a click does: the list reports its selection.
+  void Choisir(TQSSkinListe* b, std::vector<Integer> lignes) {
+    b->ViderSelection();
+    for (Integer i : lignes) b->SelectionnerLigne(i + 1);
+    b->Liste()->NotifierSelection();
   }
+  bool Choisie(TQSSkinListe* b, Integer ligne) { return b->Liste()->LigneEstSelectionnee(ligne + 1); }
 
   testsupport::TempDir dossier_;
   std::unique_ptr<CatalogueExportGarde> garde_;
@@ -135,13 +140,28 @@ TEST_F(FicheExportEcran, FieldListsButtonsAndPreview) {
   TFicheExport& f = *fiche_;
   EXPECT_EQ(f.Etat.Donnee(), DonneeMatieres);
   f.BtnAucunClick(f.BtnAucun);
-  EXPECT_EQ(f.ListChampsAExporter->Count(), 0);
+  EXPECT_EQ(TFicheExport::NombreLignes(f.ListChampsAExporter), 0);
   EXPECT_FALSE(f.BtnExporter->Enabled());
   EXPECT_FALSE(f.BtnAucun->Enabled());
   EXPECT_TRUE(f.BtnTous->Enabled());
-  EXPECT_TRUE(f.AffListe->Count() == 0);
+  EXPECT_TRUE(TFicheExport::NombreLignes(f.AffListe) == 0);
+  // Each field its own caption while the test runs (put back after).
+  std::vector<std::string> noms;
+  auto& champs = f.Etat.Liste().ChercherDonnee(DonneeMatieres)->FChamps;
+  for (auto& c : champs) {
+    noms.push_back(c->NomCourt);
+    c->NomCourt = "champ" + std::to_string(noms.size());
+  }
+  struct Retour {
+    decltype(champs)& c;
+    std::vector<std::string>& n;
+    ~Retour() {
+      for (std::size_t i = 0; i < c.size() && i < n.size(); ++i) c[i]->NomCourt = n[i];
+    }
+  } retour{champs, noms};
   const std::vector<std::string> disponibles = Lignes(f.ListChampsDisponibles);
   ASSERT_GE(disponibles.size(), 4u);
+  EXPECT_NE(disponibles[0], disponibles[1]);
   for (int n = 0; n < 3; ++n) {
     Choisir(f.ListChampsDisponibles, {0});
     f.BtnAjouterChampsClick(f.BtnAjouterChamps);
@@ -151,7 +171,7 @@ TEST_F(FicheExportEcran, FieldListsButtonsAndPreview) {
   f.BtnAjouterChampsClick(f.BtnAjouterChamps);
   EXPECT_EQ(Lignes(f.ListChampsAExporter),
             (std::vector<std::string>{disponibles[0], disponibles[1], disponibles[2], disponibles[3]}));
-  EXPECT_TRUE(f.ListChampsAExporter->Selected(3));
+  EXPECT_TRUE(Choisie(f.ListChampsAExporter, 3));
   EXPECT_TRUE(f.BtnUp->Enabled());
   EXPECT_FALSE(f.BtnDown->Enabled());  // the last row
   EXPECT_TRUE(f.BtnSaveFormat->Enabled());
@@ -168,11 +188,19 @@ TEST_F(FicheExportEcran, FieldListsButtonsAndPreview) {
   Choisir(f.ListChampsAExporter, {0});
   f.BtnDownClick(f.BtnDown);
   EXPECT_EQ(Lignes(f.ListChampsAExporter), (std::vector<std::string>{disponibles[2], disponibles[0], disponibles[3]}));
-  EXPECT_TRUE(f.ListChampsAExporter->Selected(1));
+  EXPECT_TRUE(Choisie(f.ListChampsAExporter, 1));
+  // A row chosen in one list takes the selection from the other.
+  Choisir(f.ListChampsDisponibles, {0});
+  EXPECT_EQ(f.ListChampsAExporter->NombreLignesSelectionnees(), 0);
+  EXPECT_TRUE(f.BtnAjouterChamps->Enabled());
+  EXPECT_FALSE(f.BtnSupprimerChamps->Enabled());
+  Choisir(f.ListChampsAExporter, {2});
+  EXPECT_EQ(f.ListChampsDisponibles->NombreLignesSelectionnees(), 0);
+  EXPECT_FALSE(f.BtnAjouterChamps->Enabled());
   // The preview: the header, then one line per subject, semicolon-separated.
-  ASSERT_GE(f.AffListe->Count(), 2);
-  EXPECT_NE(f.AffListe->Items()->Strings(0).find(';'), std::string::npos);
-  EXPECT_NE(f.AffListe->Items()->Strings(1).find("Matiere"), std::string::npos);
+  ASSERT_GE(TFicheExport::NombreLignes(f.AffListe), 2);
+  EXPECT_NE(f.TexteLigne(f.AffListe, 1).find(';'), std::string::npos);
+  EXPECT_NE(f.TexteLigne(f.AffListe, 2).find("Matiere"), std::string::npos);
   // The family option only with the family field.
   f.BtnTousClick(f.BtnTous);
   EXPECT_TRUE(f.CBExporterToutesFamilles->Enabled());
@@ -239,7 +267,7 @@ TEST_F(FicheExportEcran, CapValleyPresetsForCourses) {
   EXPECT_FALSE(f.CBNomsProfsAvecCivilite->Checked());
   EXPECT_TRUE(f.BtnSaveFormat->Enabled());  // the presets changed the settings
   f.CheckBoxExportCapValleyClick(f.CheckBoxExportCapValley);
-  EXPECT_EQ(f.ListChampsAExporter->Count(), 8);
+  EXPECT_EQ(TFicheExport::NombreLignes(f.ListChampsAExporter), 8);
   // Another kind: the Cap Valley box is gone.
   f.CBTypeDonnees->SetItemIndex(ListeDonneesImportExport().RangDonnee(GIE_Export, DonneeMatieres));
   f.CBTypeDonneesOnChange(f.CBTypeDonnees);
