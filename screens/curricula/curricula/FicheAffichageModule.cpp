@@ -15,13 +15,17 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/SaisieDuree.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ContenuModules.h"
@@ -34,8 +38,27 @@ constexpr Integer HauteurTitre = 22;
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr std::array<Integer, 7> LargeursListe{400, 560, 560, 600, 650, 700, 700};
+constexpr Integer CoteCrayon = 18;
+constexpr Integer CoteInverser = 21;
 
 bool ficheModulesExiste = false;
+
+TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
+                                const char* bulle) {
+  panneau = new TPanel(parent);
+  panneau->SetParent(parent);
+  panneau->SetBevelOuter(bvNone);
+  panneau->SetCaption("");
+  panneau->SetParentColor(true);
+  panneau->SetBounds(0, 0, cote, cote);
+  auto* b = new TQSFlatBoutonImage(panneau);
+  b->SetParent(panneau);
+  b->SetAlign(alClient);
+  b->ChargerImage(image);
+  b->SetHint(TraduireCle(bulle));
+  b->SetShowHint(true);
+  return b;
+}
 
 Integer Niveau() {
   return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().OptionAffichageModules : 2;
@@ -76,6 +99,13 @@ bool TFicheAffichageModule::Construire() {
   LabelMessageAucuneSelection->SetParent(this);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
+  ListeModule->SurSelection = [this](TObject*) { MettreAJourCrayon(); };
+  BtnCrayonType = BoutonImage(PanelCrayonType, this, CoteCrayon, "crayon", Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint"));
+  BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
+  BtnInverser = BoutonImage(PanelBtnInverser, this, CoteInverser, "IntervertirColonne",
+                            Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType"));
+  BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
+  MettreAJourCrayon();
   return true;
 }
 
@@ -102,6 +132,21 @@ void TFicheAffichageModule::Disposer() {
     ListeModule->SetLargeurColonneParNom("2", 3 * w / 17);
     ListeModule->SetLargeurColonneParNom("3", 3 * w / 17);
   }
+  // The pen centred in the typology title, the swap button astride the
+  // left edge of the second column, both over the list's title row.
+  const Integer y = ListeModule->Top();
+  if (ListeModule->NombreColonnes() == 3) {
+    const TRect type = ListeModule->RectangleCellule(ColonneType(), 0);
+    PanelCrayonType->SetBounds(ListeModule->Left() + type.Left + (type.Right - type.Left - CoteCrayon) / 2 + 2,
+                               y + std::max<Integer>((type.Bottom - type.Top - CoteCrayon) / 2, 0), CoteCrayon, CoteCrayon);
+    const TRect deuxieme = ListeModule->RectangleCellule(1, 0);
+    PanelBtnInverser->SetBounds(ListeModule->Left() + deuxieme.Left - 10,
+                                y + (deuxieme.Bottom - deuxieme.Top - CoteInverser) / 2, CoteInverser, CoteInverser);
+  }
+  PanelCrayonType->SetVisible(ListeModule->Visible() && ListeModule->NombreColonnes() == 3);
+  PanelBtnInverser->SetVisible(ListeModule->Visible() && ListeModule->NombreColonnes() == 3);
+  PanelCrayonType->BringToFront();
+  PanelBtnInverser->BringToFront();
 }
 
 void TFicheAffichageModule::InitialiserFiche() {
@@ -126,19 +171,21 @@ void TFicheAffichageModule::InitialiserFiche() {
     DessinerCellule(l, col, row, r);
   };
   auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, col, r); };
-  TEditionColonne ajout;
-  if (creation)
-    ajout = [this](TOWKCustomList* l, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
-      continuer = false;
-      if (l->ModeInteraction != ModeListeCreation) return;
-      if (AfficherSelectionModule(Modules(), GenreApportModule)) Actualiser(0);
-    };
-  // The type column opens or closes a group; the duration column too, and
-  // on a row whose modules agree it takes a duration in minutes.
-  TEditionColonne type = [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  // The creation line of the first column adds subjects to the selected
+  // modules; on a data row a group opens or closes, and the typology's
+  // cell of a detail row moves it to a typology picked in a list.
+  TEditionColonne texte1 = [this, creation](TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                                             TypeToucheDeValidation&) {
     continuer = false;
-    if (l->ModeInteraction != ModeListeCreation) BasculerLigne(l->LigneDonnee(row));
+    if (l->ModeInteraction != ModeListeCreation) return EditerTexte(l, col, row);
+    if (creation && AfficherSelectionModule(Modules(), GenreApportModule)) Actualiser(0);
   };
+  TEditionColonne texte2 = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    if (l->ModeInteraction != ModeListeCreation) EditerTexte(l, col, row);
+  };
+  // The duration column opens or closes a group too, and on a row whose
+  // modules agree it takes a duration in minutes.
   TEditionColonne duree;
   if (modification)
     duree = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
@@ -146,14 +193,15 @@ void TFicheAffichageModule::InitialiserFiche() {
       if (l->ModeInteraction == ModeListeCreation) return;
       EditerDuree(l, col, row);
     };
-  ListeModule->AjouterColonne("1", 84, titre, nullptr, cellule, ajout);
-  ListeModule->AjouterColonne("2", 42, titre, nullptr, cellule, type);
+  ListeModule->AjouterColonne("1", 84, titre, nullptr, cellule, texte1);
+  ListeModule->AjouterColonne("2", 42, titre, nullptr, cellule, texte2);
   ListeModule->AjouterColonne("3", 42, titre, nullptr, cellule, duree);
   ListeModule->OnClick = [this](TObject*) {
     if (ListeModule->NombreLignesSelectionnees() > 0) BasculerLigne(ListeModule->LigneSelectionnee(1));
   };
   ListeModule->SetNiveauCourant(Niveau());
   Disposer();
+  MettreAJourCrayon();
 }
 
 void TFicheAffichageModule::Terminer() { LibererContenuModules(); }
@@ -182,6 +230,8 @@ void TFicheAffichageModule::Actualiser(Byte) {
   const bool vide = modules.empty();
   ListeModule->SetVisible(!vide);
   LabelMessageAucuneSelection->SetVisible(vide);
+  Disposer();
+  MettreAJourCrayon();
 }
 
 Cardinal TFicheAffichageModule::LigneTable(Integer ligne) const {
@@ -207,6 +257,69 @@ void TFicheAffichageModule::EditerDuree(TOWKCustomList* l, Integer col, Integer 
   const TRect r = l->RectangleCellule(col, row);
   if (!SaisieDureeEnPlace(l, r, true, false, 0, 0, 30000000, minutes)) return;
   if (DefinirDureeLignesContenu({n}, minutes) > 0) SignalerModificationDonnees();
+  Actualiser(0);
+}
+
+void TFicheAffichageModule::EditerTexte(TOWKCustomList* l, Integer col, Integer row) {
+  const Integer ligne = l->LigneDonnee(row);
+  const Cardinal n = LigneTable(ligne);
+  LigneContenuModule c{};
+  if (!TableContenuModules || !XiCopierFiche(TableContenuModules, n, &c)) return;
+  if (c.Niveau == NiveauGroupeContenu) {
+    if (col == 1) BasculerLigne(ligne);  // the first column's click opens it already
+    return;
+  }
+  if (col != ColonneType() || ModeTravail == ModeConsultation || !DroitModifierCursus()) return;
+  const TRect r = l->RectangleCellule(col, row);
+  const TPoint haut = l->ClientToScreen(TPoint{r.Left, r.Top});
+  const TPoint bas = l->ClientToScreen(TPoint{r.Right, r.Bottom});
+  ChoisirType({n}, TRect{haut.X, haut.Y, bas.X, bas.Y});
+}
+
+std::vector<Cardinal> TFicheAffichageModule::LignesSelectionnees() const {
+  std::vector<Cardinal> lignes;
+  for (Integer i = 1; i <= ListeModule->NombreLignesSelectionnees(); ++i) {
+    const Cardinal n = LigneTable(ListeModule->LigneSelectionnee(i));
+    LigneContenuModule c{};
+    if (TableContenuModules && XiCopierFiche(TableContenuModules, n, &c) && c.Niveau != NiveauGroupeContenu)
+      lignes.push_back(n);
+  }
+  return lignes;
+}
+
+void TFicheAffichageModule::MettreAJourCrayon() {
+  if (!BtnCrayonType || !ListeModule) return;
+  BtnCrayonType->SetEnabled(ModeTravail != ModeConsultation && DroitModifierCursus() && !LignesSelectionnees().empty());
+}
+
+void TFicheAffichageModule::ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place) {
+  if (lignes.empty()) return;
+  const Cardinal typologie = ChoisirTypologieSelection(false, &place);
+  if (typologie == 0) return;
+  Integer essais = 0;
+  const Integer refus = ModifierTypeLignesContenu(lignes, typologie, essais);
+  if (refus < essais) SignalerModificationDonnees();
+  if (refus > 0)
+    AfficherMessage(8, MessageModificationTypeImpossible(refus, Integer(lignes.size())),
+                    TraduireCle("EcrArchivageEtSauvegardeModificationImpossible"), MB_Ok);
+  Actualiser(0);
+}
+
+void TFicheAffichageModule::BtnCrayonTypeClick() {
+  if (ModeTravail == ModeConsultation || !DroitModifierCursus()) return;
+  const TPoint haut = ListeModule->ClientToScreen(TPoint{0, 0});
+  ChoisirType(LignesSelectionnees(), TRect{haut.X, haut.Y, haut.X + ListeModule->Width(), haut.Y + HauteurLigne});
+}
+
+void TFicheAffichageModule::BtnInverserClick() {
+  if (InterrompreSaisieEnPlace(false)) return;
+  ListeModule->ViderSelection();
+  SetMatierePremiere(!matierePremiere_);
+}
+
+void TFicheAffichageModule::DefinirDureeLignesSelectionnees(Integer minutes) {
+  if (!DroitModifierCursus()) return;
+  if (DefinirDureeLignesContenu(LignesSelectionnees(), minutes) > 0) SignalerModificationDonnees();
   Actualiser(0);
 }
 

@@ -3,7 +3,9 @@
 // typology with its duration ("XXh00" when the modules differ, their
 // durations in the row's hint); level buttons and group clicks open and
 // close the groups, the selected rows' contributions are deleted after a
-// question. The table is the data half's (viewmodel/ContenuModules.h).
+// question; the typology cell and the pen in its title move contributions
+// to a typology picked in a list, the swap button puts the typology column
+// first (typology groups) or back. The table is the data half's (viewmodel/ContenuModules.h).
 // While the frame exists the modules display is the tab's current one
 // (FicheModulesExisteHook). Qt-free.
 #pragma once
@@ -14,6 +16,8 @@
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
+class TPanel;
+class TQSFlatBoutonImage;
 class TOWKCustomList;
 class TQSSkinListe;
 class TQSSkinPanelTitre;
@@ -36,6 +40,10 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   TQSSkinPanelTitre* TitreListeModule = nullptr;
   TQSSkinListe* ListeModule = nullptr;
   TLabel* LabelMessageAucuneSelection = nullptr;
+  TPanel* PanelCrayonType = nullptr;
+  TQSFlatBoutonImage* BtnCrayonType = nullptr;
+  TPanel* PanelBtnInverser = nullptr;
+  TQSFlatBoutonImage* BtnInverser = nullptr;
 
   // Whether the subject column comes first (subject groups).
   bool MatierePremiere() const { return matierePremiere_; }
@@ -46,6 +54,15 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   void BasculerLigne(Integer ligne);
   // Deletes the selected rows' contributions after the question.
   void SupprimerSelection();
+  // Moves every module's contribution of the selected detail rows to a
+  // typology picked in the list placed over the pen; reports refusals.
+  void BtnCrayonTypeClick();
+  // Swaps the subject and typology columns (an entry under way is only
+  // ended).
+  void BtnInverserClick();
+  // Gives the selected detail rows the duration in minutes (the duration
+  // entry dialog's answer).
+  void DefinirDureeLignesSelectionnees(Integer minutes);
 
  protected:
   bool Construire() override;
@@ -57,6 +74,13 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   // The duration of a detail row taken in place (a group row opens or closes).
   void EditerDuree(TOWKCustomList* liste, Integer col, Integer row);
   void Disposer();
+  // The column (0 or 1) showing the typologies.
+  Integer ColonneType() const { return matierePremiere_ ? 1 : 0; }
+  void EditerTexte(TOWKCustomList* liste, Integer col, Integer row);
+  // Moves the detail rows to the typology picked at `place` (screen).
+  void ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place);
+  std::vector<Cardinal> LignesSelectionnees() const;
+  void MettreAJourCrayon();
   bool matierePremiere_ = true;
 };
 

@@ -2,7 +2,7 @@
 // (tests/viewmodel/BaseCursusEssai.h): the rows of the selected modules,
 // the message without selection, a group closed by a click, the
 // contributions deleted after the question, the modules display flag,
-// and a render checked by pngcheck.
+// the typology pen and the swap button, and a render checked by pngcheck.
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/curricula/InstallationCursus.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
@@ -106,6 +108,49 @@ TEST_F(FicheAffichageModuleTest, NoModuleSelected) {
   f->LargeurListe(taille, zone, fixe);
   EXPECT_EQ(zone.Largeur, 600);
   EXPECT_TRUE(fixe);
+  delete f;
+}
+
+// The pen, enabled on a detail row only, moves both modules' contribution
+// to the typology picked in the list; the swap button then groups by
+// typology and the pen follows the typology column.
+TEST_F(FicheAffichageModuleTest, PenMovesTheTypologyAndSwapGroupsByTypology) {
+  auto* f = Creer({base_.M1, m3_});
+  f->ListeModule->SelectionnerLigne(1);  // the "Matiere 4" group
+  f->ListeModule->SurSelection(f->ListeModule);
+  EXPECT_FALSE(f->BtnCrayonType->Enabled());
+  f->ListeModule->ViderSelection();
+  f->ListeModule->SelectionnerLigne(2);  // "Matiere 4" "Cours", both modules
+  f->ListeModule->SurSelection(f->ListeModule);
+  ASSERT_TRUE(f->BtnCrayonType->Enabled());
+  const Cardinal tp = base_.TP;
+  bool vu = false;
+  Application->QueueCall([&vu, tp] {
+    TFicheSelection* s = FicheSelectionExistante();
+    if (!s || !s->Visible()) return;
+    vu = true;
+    for (Integer ligne = 1; ligne <= s->ListeSelection->RowCount() - s->ListeSelection->FixedRows(); ++ligne) {
+      const TypeLigneSelection* l = s->LigneTable(ligne);
+      if (l && l->Element == tp) {
+        s->ListeSelection->SelectionnerLigne(ligne);
+        s->ListeSelectionSurSelection(s);
+        s->BoutonValiderClick(s);
+        return;
+      }
+    }
+    s->SetModalResult(mrCancel);
+  });
+  const Integer colonneAvant = f->PanelCrayonType->Left();
+  f->BtnCrayonTypeClick();
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(AllerApportMatiere(GenreApportModule, base_.M1, 4, base_.TP));
+  EXPECT_TRUE(AllerApportMatiere(GenreApportModule, m3_, 4, base_.TP));
+  EXPECT_FALSE(AllerApportMatiere(GenreApportModule, m3_, 4, base_.Cours));
+  f->BtnInverserClick();
+  EXPECT_FALSE(f->MatierePremiere());
+  EXPECT_EQ(f->ListeModule->NombreLignesSelectionnees(), 0);
+  EXPECT_EQ(f->ListeModule->RowCount(), 2 + 4);  // groups TD and TP, a row each
+  EXPECT_LT(f->PanelCrayonType->Left(), colonneAvant);
   delete f;
 }
 
