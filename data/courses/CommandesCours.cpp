@@ -272,7 +272,10 @@ TRefusCommandeCours VerifierModificationDuree(Cardinal cours, Cardinal duree, bo
     if (!DroitModifierCours()) return RC_Droit;
     if (duree == 0 || Integer(duree) > NombrePlacesParJour()) return RC_DureeInvalide;
     if (AccesAuCoursProtege()) return RC_Protege;
-    if (Marges(garderFin, semaines) < Integer(duree)) return RC_TropLong;
+    // A course that is not a parent and has no place has nothing beside it
+    // to run into: only the day's length bounds it.
+    const bool sansPlace = C()->Genre != GC_Pere && (!EtatPlace(C()->Etat) || C()->Place >= PlaceIndefinie());
+    if (!sansPlace && Marges(garderFin, semaines) < Integer(duree)) return RC_TropLong;
     const TypeCours& c = *C();
     if (c.Genre == GC_Fils) return RC_Partiel;
     if (c.Genre == GC_Simple && !EtatPlace(c.Etat)) {

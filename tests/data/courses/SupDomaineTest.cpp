@@ -467,6 +467,21 @@ TEST_F(Domaine, ChangerLaDureeGardeLaFinSurDemande) {
   EXPECT_EQ(VerifierModificationDuree(c, 3, true, Semaines(1, 52)), RC_TropLong);
 }
 
+// An unplaced course may take any duration up to the day's length, on
+// either side; the day's length still bounds it.
+TEST_F(Domaine, UnCoursNonPlaceSAllongeJusquALaJournee) {
+  const Cardinal c = Cours(Semaines(1, 5), 2);
+  const Integer parJour = NombrePlacesParJour();
+  ASSERT_GT(parJour, 3);
+  for (const bool garderFin : {false, true})
+    EXPECT_EQ(VerifierModificationDuree(c, Cardinal(parJour), garderFin, Semaines(1, 52)), RC_Accepte) << garderFin;
+  EXPECT_EQ(VerifierModificationDuree(c, Cardinal(parJour + 1), false, Semaines(1, 52)), RC_DureeInvalide);
+  LireCours(c);
+  EXPECT_TRUE(ModifierDureeCours(3, false, false, Semaines(1, 52)));
+  EXPECT_EQ(Fiche(c).Duree, 3u);
+  EXPECT_GE(Fiche(c).Place, PlaceIndefinie());
+}
+
 TEST_F(Domaine, LesRegroupementsGeneres) {
   const Cardinal prof = Ressource(GenreProfesseur, "Prof"), autre = Ressource(GenreProfesseur, "Autre");
   const Cardinal a = Cours(Semaines(1, 5)), b = Cours(Semaines(6, 10)), c = Cours(Semaines(1, 5));
