@@ -14,6 +14,13 @@ namespace {
 
 constexpr Byte kTousCotes = CadreHaut | CadreBas | CadreGauche | CadreDroite;
 
+// A framed tranche label keeps 0.2 mm (at least a pixel) from its cell's
+// outer side; its side column is widened by as much.
+Integer RetraitTrancheEncadree(const TOptionsImprimableGrille& o) {
+  if (!o.RenduGrille.EncadrerTranches) return 0;
+  return std::max<Integer>(ConvertisseurUnitesImp().CentimetresVersPixelsX(0.02), 1);
+}
+
 class GardeTrait {
  public:
   explicit GardeTrait(TCanvas* c) : c_(c), largeur_(c->Pen()->Width()) { police_.Assign(*c->Font()); }
@@ -368,7 +375,7 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
     D = std::max(D, c->TextWidth(source_->LibelleJour(t, true, o)));
   }
   c->Font()->SetStyle(StylesPolice(o.StylePoliceGrille));
-  const Integer cote = mt.EnPixels(0) + D + mt.EnPixels(2);
+  const Integer cote = mt.EnPixels(0) + D + mt.EnPixels(2) + RetraitTrancheEncadree(o);
   colonnes_.LargeurGauche = (o.PositionsTranche & PositionAvant) ? cote : 0;
   colonnes_.LargeurDroite = (o.PositionsTranche & PositionApres) ? cote : 0;
   bloc.DefinirColonnes(&colonnes_);
@@ -428,8 +435,11 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
       const TRect r = bloc.RectangleLignes(Integer(t), col, 1, 1);
       c->Font()->SetStyle(StylesPolice(source_->StylePoliceGrille(tranches[t], o)));
       c->Font()->SetHeight(-(longs ? L : m));
-      EcrireTexte(c, r, source_->LibelleJour(tranches[t], longs, o), cote2 == 0 ? AlignementGauche : AlignementDroite,
-                  2, true);
+      TRect texte = r;
+      if (cote2 == 0) texte.Left += RetraitTrancheEncadree(o);
+      else texte.Right -= RetraitTrancheEncadree(o);
+      EcrireTexte(c, texte, source_->LibelleJour(tranches[t], longs, o),
+                  cote2 == 0 ? AlignementGauche : AlignementDroite, 2, true);
       Byte cotes = CadreHaut | CadreBas;
       if (o.RenduGrille.EncadrerTranches) cotes |= cote2 == 0 ? CadreGauche : CadreDroite;
       bloc.Encadrer(r, cotes);

@@ -384,3 +384,31 @@ TEST(ImprimableGrille, BottomColumnLabelsDrawnAgainOverTheRows) {
     }
   }
 }
+
+TEST(ImprimableGrille, FramedTrancheLabelsKeepAwayFromTheirOuterSide) {
+  // Hours in columns: the left tranche labels move right when their cells
+  // are framed; the side columns widen so that the long labels still fit.
+  auto abscisses = [](bool encadrer) {
+    Essai e({{1, {{0, 1, 2, "A"}}}});
+    TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+    o.RenduGrille.HorairesEnLignes = false;
+    o.RenduGrille.EncadrerTranches = encadrer;
+    o.PositionsTranche = PositionAvant | PositionApres;
+    e.Rapport.Preparer();
+    std::map<std::string, std::vector<Integer>> x;
+    for (const TMetafileOp& op : e.Rapport.Page(1)->Operations())
+      if (op.Genre == TMetafileOp::Texte && op.Text.rfind("Jour ", 0) == 0)
+        x[op.Text].push_back(op.Points[0].X);
+    return x;
+  };
+  const auto sans = abscisses(false);
+  const auto avec = abscisses(true);
+  ASSERT_FALSE(sans.empty());
+  ASSERT_EQ(sans.size(), avec.size());
+  for (const auto& [texte, xs] : sans) {
+    ASSERT_EQ(xs.size(), 2u) << texte;
+    ASSERT_EQ(avec.at(texte).size(), 2u) << texte;
+    EXPECT_GT(avec.at(texte)[0], xs[0]) << texte;  // left side
+    EXPECT_LE(avec.at(texte)[1], xs[1] + 1) << texte;  // right side: the cell may move by the rounding
+  }
+}
