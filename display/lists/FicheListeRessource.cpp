@@ -1,0 +1,169 @@
+#include "display/lists/FicheListeRessource.h"
+
+#include "data/courses/SupParco.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "display/Composition.h"
+#include "display/lists/ActionsListes.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SaisiesListes.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+
+// The resource's own relation (its row) extracted.
+void ExtraireRelationPropre(Byte genre, Cardinal ressource) {
+  const bool trouvee = UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
+    TFicheRelationRessource* t = RelationsRessources();
+    t->Genre1 = genre;
+    t->Ressource1 = ressource;
+    t->Genre2 = genre;
+    t->Ressource2 = ressource;
+  });
+  if (!trouvee || RelationsRessources()->Ressource1 != ressource || RelationsRessources()->Ressource2 != ressource)
+    return;
+  RelationsRessources()->Extraction = 1;
+  XiModifier(RelationsRessources());
+}
+
+}  // namespace
+
+TFicheListeRessource::TFicheListeRessource(TComponent* owner, Byte typeListe, Byte codeCatalogue, Byte genre,
+                                           std::string refusCreation)
+    : TFicheListe(owner, typeListe, codeCatalogue), genre_(genre), refusCreation_(std::move(refusCreation)) {
+  GenreListeCourante = genre;
+}
+
+void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCourt,
+                                           const std::string& libelleCreationLong, Integer hauteurLigne) {
+  SetBounds(0, 0, 600, 400);
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetHeight(HauteurTitre);
+  ListeRessources = new TQSSkinListe(this);
+  ListeRessources->SetParent(this);
+  TQSSkinListe* l = ListeRessources;
+  l->SetDefaultRowHeight(hauteurLigne);
+  l->SetDefaultMinColWidth(5);
+  l->SetFixedCols(0);
+  l->SetFixedRows(2);
+  l->SetNombreTris(1);
+  l->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecSuppression, AvecModification, AvecCreation});
+  l->SetLibelleCreationCourt(libelleCreationCourt);
+  l->SetLibelleCreationLong(libelleCreationLong);
+  l->SetAvecBoutonCle(true);
+  l->SetHintBoutonCle(TraduireCle("SupConstPersonnaliserLesColonnesDeLaListe"));
+  BrancherLignesRessources(l);
+  // Rows dropped on a grid's caption are not deleted.
+  Suppression = [](TObject*) {
+    if (!DeposerSurPanneauGrille()) SupprimerRessourcesListeCourante();
+  };
+  InfoFantome = [](TObject*, Integer, Integer) { return TexteFantomeListeRessource(); };
+  DefinirListe(l, PanelTitre);
+  l->SurTerminerCreation = [this](TObject*) { return TerminerCreation(); };
+}
+
+void TFicheListeRessource::AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne r) {
+  if (!r.Entete) r.Entete = DessinTitre(CodeCatalogue(), cle);
+  if (EnConsultation() && !ColonneToujoursEditable(cle)) r.Edition = nullptr;
+  ListeRessources->AjouterColonne(cle, largeur, r.Entete, r.Creation, r.Donnee, r.Edition);
+}
+
+TDessinColonne TFicheListeRessource::DessinTitre(Byte codeCatalogue, const std::string& cle) {
+  return [codeCatalogue, cle](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    if (row != 0) return;
+    TCanvas* canevas = liste->Canvas();
+    canevas->Font()->SetStyle(TFontStyles{fsBold});
+    TRect etroit = rect;
+    etroit.Right -= 10;
+    std::string titre;
+    TitreColonne(canevas, etroit, codeCatalogue, cle, titre);
+    DessinerTexteCellule(canevas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 2);
+  };
+}
+
+TDessinColonne TFicheListeRessource::DessinTexte(std::string (*texte)(), bool droite) {
+  return [texte, droite](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+    TCelluleRessource c;
+    c.Texte = texte();
+    if (droite) c.Alignement = TAlignementCellule::Droite;
+    PeindreCelluleRessource(liste, rect, c);
+  };
+}
+
+void TFicheListeRessource::Initialiser(bool) {
+  DefinirColonnes();
+  AppliquerSelection(InfosListes[TypeListe()].SelectionAffichee);
+}
+
+bool TFicheListeRessource::DonneesPresentes() const {
+  return Ressources() != nullptr && RelationsRessources() != nullptr;
+}
+
+Integer TFicheListeRessource::NombreElements() const {
+  return DonneesPresentes() ? CompterRessourcesDeGenre(genre_, 2) : 0;
+}
+
+Integer TFicheListeRessource::NombreElementsDuGenre() const {
+  return DonneesPresentes() ? CompterRessourcesDeGenre(genre_, 1) : 0;
+}
+
+Cardinal TFicheListeRessource::ElementDeRang(Integer rang) const {
+  if (!DonneesPresentes() || rang <= 0) return 0;
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = genre_;
+  const bool trouvee = AccederLigneRessource(rang);
+  GenreListeCourante = genre;
+  return trouvee ? UniteRelationsRessources.Courant() : 0;
+}
+
+Integer TFicheListeRessource::RangDElement(Cardinal element) const {
+  if (!DonneesPresentes() || element == 0) return 0;
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  if (!XiLire(RelationsRessources(), element) || RelationsRessources()->Genre1 != genre_) return 0;
+  return RangLigneRelationCourante();
+}
+
+void TFicheListeRessource::RendreCourant(Cardinal element) {
+  if (element == 0 || !DonneesPresentes() || !XiLire(RelationsRessources(), element)) return;
+  if (XiLire(Ressources(), RelationsRessources()->Ressource2)) RessourceEnSaisie = *Ressources();
+}
+
+bool TFicheListeRessource::ModificationPermise(Integer colonne, Integer ligne) const {
+  if (!ListeRessources) return false;
+  const std::string cle = ListeRessources->NomColonneAffichee(colonne + 1);
+  const bool permise = ColonneToujoursEditable(cle) || (!EnConsultation() && DroitModification());
+  return permise && EntrerLigneRessource(ListeRessources->Liste()->LigneDonnee(ligne));
+}
+
+bool TFicheListeRessource::TerminerCreation() {
+  const std::string code = LireChaineCourte(RessourceEnSaisie.Code, 16);
+  const std::string nom = LireChaineCourte(RessourceEnSaisie.Nom, 30);
+  const std::string prenom = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
+  if (nom.empty()) return true;
+  if (!CreerRessource(TGenreRessource(genre_), code, nom, 0, false, 0, prenom)) {
+    MessageBeep(MB_OK);
+    AfficherMessage(true, TraduireCle(refusCreation_), "", GMS_Information, BMS_Ok);
+    return true;
+  }
+  ExtraireRelationPropre(genre_, UniteRessources.Courant());
+  Trier();
+  SignalerModificationDonnees();
+  RafraichirAffichageCourant(true, true, true, 0);
+  RessourceEnSaisie = TFicheRessource{};
+  return true;
+}

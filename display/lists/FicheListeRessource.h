@@ -1,0 +1,78 @@
+// What the resource list frames (rooms, teachers) share over TFicheListe:
+// rows that are the relations of their resource kind listed and extracted,
+// in their sort order (the selection holds relation record numbers); the
+// list under a title band with a header row and a creation line; the row
+// walk, type-ahead and ghost text of the resource lists
+// (display/lists/ColonnesRessourcesDessin.h); headings from the column
+// catalogue; the creation of a resource from the creation line. Qt-free.
+//
+//   class TFicheListeSalle : public TFicheListeRessource { ... };
+#pragma once
+
+#include <string>
+
+#include "display/lists/FicheListe.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+
+class TQSSkinPanelTitre;
+
+class TFicheListeRessource : public TFicheListe {
+  Q_CLASS(TFicheListeRessource, TFicheListe)
+ public:
+  // `genre`: the resource kind of the rows; `refusCreation`: the key of
+  // the message shown when a creation is refused.
+  TFicheListeRessource(TComponent* owner, Byte typeListe, Byte codeCatalogue, Byte genre, std::string refusCreation);
+
+  using TQSSkinFrame::Initialiser;
+  // The columns built, then the memorised selection applied.
+  void Initialiser(bool valeur) override;
+
+  // --- TFicheListe ---
+  bool DonneesPresentes() const override;
+  Integer NombreElements() const override;
+  Integer NombreElementsDuGenre() const override;
+  Cardinal ElementDeRang(Integer rang) const override;
+  Integer RangDElement(Cardinal element) const override;
+  // The relation's resource copied into RessourceEnSaisie.
+  void RendreCourant(Cardinal element) override;
+  // A cell is entered (its row copied into RessourceEnSaisie) when its
+  // column reacts in every mode, or outside consultation with the right.
+  bool ModificationPermise(Integer colonne, Integer ligne) const override;
+
+  // --- what each list gives ---
+  // The columns of the list in their order, then PreparerEdition and the
+  // catalogue.
+  virtual void DefinirColonnes() = 0;
+  virtual bool ColonneToujoursEditable(const std::string& cle) const = 0;
+  virtual bool DroitModification() const = 0;
+
+  // The resource typed on the creation line (RessourceEnSaisie's code,
+  // name and first name) created: after a beep the refusal message when
+  // refused; else its own row extracted, the list sorted, the change
+  // signalled, the display refreshed and the entry buffer cleared. Always
+  // true (the line is done).
+  bool TerminerCreation();
+
+  TQSSkinPanelTitre* PanelTitre = nullptr;
+  TQSSkinListe* ListeRessources = nullptr;
+
+  // The heading of a column in the header row: the catalogue's long title
+  // when it fits in the cell less 10 pixels, else its short one; bold, centred.
+  static TDessinColonne DessinTitre(Byte codeCatalogue, const std::string& cle);
+  // A cell of the row's resource showing a text, right-aligned or not.
+  static TDessinColonne DessinTexte(std::string (*texte)(), bool droite);
+
+ protected:
+  // The title band and the list (two fixed rows, multiple selection, the
+  // creation line's captions), wired to the frame.
+  void ConstruireListe(const std::string& libelleCreationCourt, const std::string& libelleCreationLong,
+                       Integer hauteurLigne);
+  // The routines of a column added, its editing kept in consultation only
+  // when it reacts in every mode, its heading the catalogue's when it has
+  // none of its own.
+  void AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne routines);
+
+ private:
+  Byte genre_;
+  std::string refusCreation_;
+};
