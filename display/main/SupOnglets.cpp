@@ -4,6 +4,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "display/AffichageZV.h"
+#include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
 #include "display/lists/FicheAffichagePlanning.h"
@@ -243,6 +244,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeCursus", TFicheListeCursus::StaticClass()},
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
       {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
+      {"TFicheListeProfesseur", TFicheListeProfesseur::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},

@@ -1,0 +1,34 @@
+// The teachers list of the teachers tab's displays: one row per teacher
+// shown with civility, code, name, first name, identifier, the password's
+// mask (for the base's administrator), e-mail, family, the hour columns
+// (with the right to consult the teachers' hours; the apprentice-centre
+// period columns under that management), days of presence, owner,
+// subjects, visibility and publishable mark; teachers created on the
+// creation line, cells edited in place with the resource lists' routines.
+// What the resource lists share is TFicheListeRessource's. Qt-free.
+#pragma once
+
+#include <string>
+
+#include "display/lists/FicheListeRessource.h"
+
+class TFicheListeProfesseur : public TFicheListeRessource {
+  Q_CLASS(TFicheListeProfesseur, TFicheListeRessource)
+ public:
+  explicit TFicheListeProfesseur(TComponent* owner = nullptr);
+
+  bool DroitSuppression() const override;
+  std::string CleDeCritere(Byte critere) const override;
+  void Trier() override;
+  std::string Titre() const override;
+  bool CreationPermise() const override;
+  void DefinirColonnes() override;
+  // The visibility and the apprentice-centre period columns react in every mode.
+  bool ColonneToujoursEditable(const std::string& cle) const override;
+  bool DroitModification() const override;
+
+  TQSSkinListe* ListeProfesseurs = nullptr;
+
+ protected:
+  bool Construire() override;
+};

@@ -1,0 +1,114 @@
+// The teachers list frame on the small base of the list tests: its rows,
+// its columns by the user's rights, the editing rules by working mode and a
+// teacher created with a first name on the creation line.
+#include "display/lists/FicheListeProfesseur.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ListeEssai.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "netlib/Droits.h"
+#include "support/HookGuard.h"
+#include "ui/controls/QSFrame.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/SaisiesListes.h"
+
+namespace fiche_liste_professeur_test {
+
+class FicheListeProfesseurTest : public listesessai::TListeEssai {
+ protected:
+  void SetUp() override {
+    TListeEssai::SetUp();
+    if (HasFatalFailure()) return;
+    gardes.Keep(ModeTravail);
+    gardes.Keep(TypeListeCourante);
+    gardes.Keep(GenreListeCourante);
+    listesessai::ModeConsultationEssai(false);
+    fiche = NewForm<TForm>();
+    fiche->SetBounds(0, 0, 900, 300);
+    cadre = static_cast<TFicheListeProfesseur*>(
+        TQSCustomFrame::CreerDeClasse(TFicheListeProfesseur::StaticClass(), fiche));
+    cadre->SetParent(fiche);
+    cadre->SetBounds(0, 0, 900, 300);
+    cadre->Actualiser(false);
+  }
+  void TearDown() override {
+    TableIndVider(InfosListes[TypeListeProfesseurs].Selection);
+    TableIndVider(InfosListes[TypeListeProfesseurs].SelectionAffichee);
+    InfosListes[TypeListeProfesseurs].ElementCourant = 0;
+    TListeEssai::TearDown();
+  }
+  bool Modifiable(const char* cle) {
+    TQSSkinListe* l = cadre->ListeProfesseurs;
+    return l->SurRequeteModification(l, TListCoord{l->PositionColonne(cle) - 1, l->FixedRows()});
+  }
+  testsupport::HookGuard gardes;
+  TFicheListeProfesseur* cadre = nullptr;
+};
+
+// The four listed and extracted teachers are the rows (Bertin, not listed,
+// is not); the selection holds their own relations.
+TEST_F(FicheListeProfesseurTest, ItsRowsAreTheTeachersShown) {
+  EXPECT_EQ(TypeListeCourante, TypeListeProfesseurs);
+  EXPECT_EQ(cadre->ListeProfesseurs->RowCount(), 2 + 4);
+  std::set<Cardinal> lignes;
+  for (Integer rang = 1; rang <= 4; ++rang) {
+    const Cardinal relation = cadre->ElementDeRang(rang);
+    EXPECT_EQ(cadre->RangDElement(relation), rang);
+    lignes.insert(relation);
+  }
+  EXPECT_EQ(lignes.count(listesessai::LigneDe(base.Bertin)), 0u);
+  EXPECT_EQ(lignes.count(listesessai::LigneDe(base.Arnaud)), 1u);
+  EXPECT_EQ(cadre->RangDElement(listesessai::LigneDe(base.Salle1)), 0);
+  cadre->AfficherInfos();
+  EXPECT_EQ(cadre->ListeProfesseurs->LibelleExtraction()->Caption(), "4 / 4");
+}
+
+// The columns follow the rules of the teachers list; the first name and the
+// civility are drawn by the frame itself.
+TEST_F(FicheListeProfesseurTest, TheColumnsAreTheListsInTheirOrder) {
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  EXPECT_EQ(l->NomColonne(1), "ColProfCivilite");
+  EXPECT_EQ(l->NomColonne(2), "ColProfCode");
+  EXPECT_EQ(l->NomColonne(4), "ColProfPrenom");
+  EXPECT_GT(l->NumeroColonne("ColProfVisible"), 0);
+  EXPECT_LT(l->NumeroColonne("ColProfPresents"), 0);
+}
+
+TEST_F(FicheListeProfesseurTest, InConsultationOnlyTheVisibilityReacts) {
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  EXPECT_TRUE(Modifiable("ColProfNom"));
+  EXPECT_TRUE(l->SurRequeteCreation(l, TListCoord{0, 1}));
+  listesessai::ModeConsultationEssai(true);
+  cadre->Initialiser(true);
+  EXPECT_FALSE(Modifiable("ColProfNom"));
+  EXPECT_FALSE(Modifiable("ColProfCode"));
+  EXPECT_TRUE(Modifiable("ColProfVisible"));
+  EXPECT_FALSE(l->SurRequeteCreation(l, TListCoord{0, 1}));
+}
+
+// The creation line's name and first name make a teacher who shows; the
+// same name and code again are refused with the teachers' message.
+TEST_F(FicheListeProfesseurTest, TheCreationLineMakesATeacherWithHisFirstName) {
+  RessourceEnSaisie = TFicheRessource{};
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, "Martin");
+  EcrireChaineCourte(RessourceEnSaisie.Prenom, 30, "Paul");
+  EXPECT_TRUE(cadre->TerminerCreation());
+  EXPECT_EQ(PrenomProfesseur(), "Paul");
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  EXPECT_TRUE(hotes.messages.empty());
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, "Arnaud");
+  EcrireChaineCourte(RessourceEnSaisie.Code, 16, "ARN");
+  EXPECT_TRUE(cadre->TerminerCreation());
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "EcrProfesseurRessourceExistante");
+}
+
+}  // namespace fiche_liste_professeur_test
