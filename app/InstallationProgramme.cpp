@@ -36,6 +36,8 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #endif
 #ifdef QUILLON_GRILLES
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
@@ -197,6 +199,16 @@ void InstallerProgramme(int* argc, char** argv) {
   // A publication that generated pages opens their supervision.
   ServicesRegistreImpression.SuperviserPublication = [] { OuvrirSupervisionPublication(); };
 #endif
+#ifdef QUILLON_GRILLES
+  // The course display's timetable prints that of the first resource its
+  // zoomed grid shows (its first panel): the registry asks for its kind.
+  ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = []() -> Integer {
+    TFicheAffichageGrilleZoom* cadre = FicheAffichageGrilleZoom();
+    TGrilleZoomAvecLabel* grille = cadre ? cadre->Grilles(1) : nullptr;
+    const Byte genre = grille ? GenreRessourceNumero(grille->Ressource()) : 0xFF;
+    return genre == 0xFF ? -1 : Integer(genre);
+  };
+#endif
 #ifdef QUILLON_IMPRESSION_LISTES
   // The list print screens built so far, in the registry's factory table.
   InstallerImpressionListes();
@@ -211,6 +223,7 @@ void InstallerProgramme(int* argc, char** argv) {
 void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
   ServicesRegistreImpression.SuperviserPublication = nullptr;
+  ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = nullptr;
 #ifdef QUILLON_IMPRESSION_LISTES
   DesinstallerImpressionListes();
 #endif

@@ -1,0 +1,147 @@
+// The course display's timetable print in the assembled program: the print
+// registry asks the program's installers for the kind of the first resource
+// the zoomed grid shows; nothing to print while it shows none, the
+// timetable print screen asked for once it shows a room or a class. The
+// outer test runs this test program again, the inner run does the work in a
+// process of its own (the program starts once per process).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
+#include "application/ApplicationQuillon.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupRessource.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "platform/Paths.h"
+#include "platform/qt/Forms.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/RegistreImpression.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace impression_grille_cours_test {
+
+TEST(ImpressionGrilleCours, TheCourseDisplaysTimetableFollowsTheFirstResourceOfItsGrid) {
+  if (std::getenv("QUILLON_GRILLE_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
+  testsupport::TempDir dir;
+  const std::string sortie = dir.File("sortie.txt");
+  const std::string commande = "cd '" + dir.Path() + "' && env QUILLON_GRILLE_COURS_INTERNE=1 timeout 300 '" +
+                               ExecutableFolder() +
+                               "test_app_assemblage' --gtest_filter=ImpressionGrilleCoursInterne.* > '" + sortie +
+                               "' 2>&1";
+  const int statut = std::system(commande.c_str());
+  std::ifstream f(sortie);
+  const std::string texte((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
+  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+}
+
+TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstallers) {
+  if (!std::getenv("QUILLON_GRILLE_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+    return CreerRessource(GenreSalle, "", "S1", 0, false, 0, "") &&
+           CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
+  });
+  const std::string ecran = dir.File("ecran.json");
+  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
+  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
+  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  // The named resource of each kind (the base holds a nameless one too).
+  const auto nommee = [](TGenreRessource genre) {
+    Cardinal trouvee = 0;
+    UniteRessources.PourChaque([&] {
+      if (Ressources()->Genre == genre && UniteRessources.Courant() != RessourceSansNomDeGenre(genre))
+        trouvee = UniteRessources.Courant();
+      return trouvee != 0;
+    });
+    return trouvee;
+  };
+  const Cardinal salle = nommee(GenreSalle);
+  const Cardinal classe = nommee(GenreClasse);
+  ASSERT_NE(salle, 0u);
+  ASSERT_NE(classe, 0u);
+
+  testsupport::HookGuard hooks;
+  std::vector<std::string> messages;
+  hooks.Keep(CrochetAfficherMessage);
+  CrochetAfficherMessage = [&messages](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                       TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    messages.push_back(texte);
+    return RM_Ok;
+  };
+  hooks.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("COURS"); });
+  hooks.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("GRILLEOWK"); });
+  // The timetable print screen is asked for (and not made: the registry
+  // then says it cannot print).
+  std::vector<Byte> demandes;
+  TGardeFabriqueImpression fabrique("TFicheImpressionEmploi",
+                                    [&demandes](TComponent*, const TArgumentsEcranImprimable& a) {
+                                      demandes.push_back(a.GenreImpression);
+                                      return static_cast<TQSSkinFormImpression*>(nullptr);
+                                    });
+  TDefinitionImpression* registre = ServicesHotesAffichage.DefinitionImpression();
+  ASSERT_NE(registre, nullptr);
+  const auto& genrePremiere = ServicesRegistreImpression.GenrePremiereRessourceGrilleCours;
+  ASSERT_TRUE(genrePremiere);
+
+  // No zoomed grid open: nothing to print.
+  EXPECT_EQ(genrePremiere(), -1);
+  EXPECT_FALSE(registre->Imprimer());
+
+  // The course display's zoomed grid, made as the display composition makes it.
+  TForm* fiche = NewForm<TForm>();
+  fiche->SetClientWidth(1000);
+  fiche->SetClientHeight(700);
+  auto* cadre = static_cast<TFicheAffichageGrilleZoom*>(
+      TQSCustomFrame::CreerDeClasse(TFicheAffichageGrilleZoom::StaticClass(), fiche));
+  cadre->SetParent(fiche);
+  cadre->InitialiserFiche();
+  ASSERT_EQ(FicheAffichageGrilleZoom(), cadre);
+  TGrilleZoomAvecLabel* grille = cadre->Grilles(1);
+  ASSERT_NE(grille, nullptr);
+  grille->EffacerRessource();
+  EXPECT_EQ(genrePremiere(), -1);
+  EXPECT_FALSE(registre->ImpressionPossible());
+  EXPECT_FALSE(registre->Imprimer());
+  EXPECT_TRUE(demandes.empty());
+
+  struct Cas {
+    Byte genre;
+    Cardinal ressource;
+  };
+  for (const Cas& c : {Cas{GenreSalle, salle}, Cas{GenreClasse, classe}}) {
+    SCOPED_TRACE(int(c.genre));
+    grille->SetGenre(c.genre);
+    grille->AfficherRessource(c.ressource);
+    EXPECT_EQ(genrePremiere(), Integer(c.genre));
+    EXPECT_TRUE(registre->ImpressionPossible());
+    demandes.clear();
+    EXPECT_TRUE(registre->Imprimer());
+    EXPECT_EQ(demandes, std::vector<Byte>{GenreImpCours});
+  }
+  EXPECT_FALSE(messages.empty());
+
+  delete fiche;
+  EXPECT_EQ(genrePremiere(), -1);
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+}  // namespace impression_grille_cours_test
