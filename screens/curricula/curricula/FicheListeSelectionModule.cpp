@@ -2,12 +2,15 @@
 
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
@@ -16,6 +19,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -87,6 +91,12 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSS
   LabelTri = new TLabel(this);
   LabelTri->SetParent(this);
   LabelTri->SetBounds(8, 8, 330, 18);
+  PopUpTri = new TQSPopupMenu(this);
+  LabelTri->OnClick = [this](TObject*) {
+    if (ConstruireMenuTri() == 0) return;
+    const TPoint ecran = ClientToScreen(TPoint{ListeSelectionMatiere->Left() + 10, ListeSelectionMatiere->Top()});
+    PopUpTri->Popup(ecran.X, ecran.Y);
+  };
   BtnValider = Bouton(this, 680 - 8 - 90, 406);
   BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
@@ -127,8 +137,57 @@ void TFicheListeSelectionModule::Remplir() {
   ListeSelectionMatiere->ActualiserNombreLignes(NombreLignesSelectionVisibles(), 0, 0);
   ListeSelectionType->ActualiserNombreLignes(TableSelectionTypes ? Integer(XiNombreFiches(TableSelectionTypes)) : 0, 0,
                                              0);
-  LabelTri->SetCaption(std::string(7, ' ') + TraduireCle(TriSelectionParCode ? "EcrSelecTriParCode" : "EcrSelecTriParNom"));
+  MettreAJourTitreLabelMenu();
   MettreAJourBtnValider();
+}
+
+Integer TFicheListeSelectionModule::ConstruireMenuTri() {
+  PopUpTri->Items()->Clear();
+  auto ajouter = [this](const std::string& texte, Integer tag) {
+    auto* item = new TMenuItem(PopUpTri);
+    item->Caption = texte;
+    item->Tag = tag;
+    item->OnClick = [this, tag](TObject*) { ChangerLeTriDeLaSelection(tag); };
+    PopUpTri->Items()->Add(item);
+  };
+  ajouter(" " + TraduireCle("EcrSelecNom"), 0);
+  if (!ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().AfficherCodeMatiere)
+    ajouter(" " + TraduireCle("EcrSelecCode"), -1);
+  Integer rang = 0;
+  PourChaqueFamilleDeGenre(GF_Matiere, [&] {
+    ajouter(" - " + NomFamille(), ++rang);
+    return false;
+  });
+  return PopUpTri->Items()->Count();
+}
+
+void TFicheListeSelectionModule::ChangerLeTriDeLaSelection(Integer tag) {
+  const Cardinal famille = tag > 0 ? Cardinal(tag) : 0;
+  const bool parCode = tag == -1;
+  if (famille != RangFamilleTriSelection || parCode != TriSelectionParCode) {
+    RangFamilleTriSelection = famille;
+    TriSelectionParCode = parCode;
+    RemplirSelectionModule(CBUniquementLesExtraites->Checked());
+    MettreAJourBtnValider();
+  }
+  MettreAJourTitreLabelMenu();
+  ListeSelectionMatiere->ViderSelection();
+  ListeSelectionMatiere->ActualiserNombreLignes(NombreLignesSelectionVisibles(), 0, 0);
+  ListeSelectionType->ActualiserNombreLignes(TableSelectionTypes ? Integer(XiNombreFiches(TableSelectionTypes)) : 0, 0,
+                                             0);
+}
+
+void TFicheListeSelectionModule::MettreAJourTitreLabelMenu() {
+  std::string texte = std::string(7, ' ');
+  if (RangFamilleTriSelection != 0) {
+    SauverPointeurFamille();
+    const std::string nom = AllerFamilleDeRang(Integer(RangFamilleTriSelection), GF_Matiere) ? NomFamille() : "";
+    RestaurerPointeurFamille();
+    texte += TraduireCle("EcrSelecTriPar") + " " + nom;
+  } else {
+    texte += TraduireCle(TriSelectionParCode ? "EcrSelecTriParCode" : "EcrSelecTriParNom");
+  }
+  LabelTri->SetCaption(texte);
 }
 
 void TFicheListeSelectionModule::CliquerMatiere(Integer ligne, bool surCoche) {

@@ -16,6 +16,7 @@ class TGraphic;
 class TLabel;
 class TOWKCustomList;
 class TQSCheckBox;
+class TQSPopupMenu;
 class TQSSkinListe;
 class TQSbsSkinButton;
 
@@ -29,6 +30,7 @@ class TFicheListeSelectionModule : public TQSSkinFormArrondie {
   TQSSkinListe* ListeSelectionType = nullptr;
   TQSCheckBox* CBUniquementLesExtraites = nullptr;
   TLabel* LabelTri = nullptr;
+  TQSPopupMenu* PopUpTri = nullptr;
   TQSbsSkinButton* BtnValider = nullptr;
   TQSbsSkinButton* BtnAnnuler = nullptr;
 
@@ -44,6 +46,14 @@ class TFicheListeSelectionModule : public TQSSkinFormArrondie {
   void CliquerMatiere(Integer ligne, bool surCoche);
   void CliquerType(Integer ligne);
   void MettreAJourBtnValider();
+  // The sort menu: " Nom" (tag 0), " Code" (tag -1) when the user shows
+  // the subjects' codes, then " - " and each subject family (its rank);
+  // answers the number of items. A click on the sort label pops it up.
+  Integer ConstruireMenuTri();
+  // Name (0), code (-1) or family rank: the subjects filled again when the
+  // sort changes, the label follows.
+  void ChangerLeTriDeLaSelection(Integer tag);
+  void MettreAJourTitreLabelMenu();
   void BtnValiderClick(TObject* sender);
 
  private:

@@ -1,7 +1,7 @@
 // The module and subject selection dialog over the curricula base
 // (tests/viewmodel/BaseCursusEssai.h): the closed groups, a group opened,
-// ticks, the validate button, the validation adding the pairs, and a
-// render checked by pngcheck.
+// ticks, the validate button, the validation adding the pairs, the sort
+// menu, and a render checked by pngcheck.
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,12 @@
 #include <string>
 
 #include "QtTestSupport.h"
+#include "data/resources/SupFamilles.h"
+#include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
@@ -22,6 +26,8 @@ namespace fichelisteselectionmoduletest {
 class FicheListeSelectionModuleTest : public cursusessai::BaseCursus {
  protected:
   void TearDown() override {
+    RangFamilleTriSelection = 0;
+    TriSelectionParCode = false;
     Application->ProcessMessages();
     cursusessai::BaseCursus::TearDown();
   }
@@ -57,6 +63,33 @@ TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
   f->BtnValiderClick(nullptr);
   EXPECT_EQ(f->ModalResult(), mrOk);
   EXPECT_EQ(NombreApportsMatiereElement(m3, GenreApportModule), 1);
+  f->Free();
+}
+
+// The sort menu offers the name, the code and each subject family; a
+// choice refills the subjects and names the sort in the label.
+TEST_F(FicheListeSelectionModuleTest, SortMenu) {
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Pole"));
+  auto* f = NewForm<TFicheListeSelectionModule>(Application);
+  ASSERT_EQ(f->ConstruireMenuTri(), 3);
+  TMenuItem* items = f->PopUpTri->Items();
+  EXPECT_EQ(items->Items(0)->Caption, " " + TraduireCle("EcrSelecNom"));
+  EXPECT_EQ(items->Items(1)->Tag, -1);
+  EXPECT_EQ(items->Items(2)->Caption, " - Pole");
+  EXPECT_EQ(f->LabelTri->Caption(), "       " + TraduireCle("EcrSelecTriParNom"));
+  items->Items(1)->OnClick(items->Items(1));
+  EXPECT_TRUE(TriSelectionParCode);
+  EXPECT_EQ(f->LabelTri->Caption(), "       " + TraduireCle("EcrSelecTriParCode"));
+  EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 1);  // "M", closed
+  items->Items(2)->OnClick(items->Items(2));
+  EXPECT_FALSE(TriSelectionParCode);
+  EXPECT_EQ(RangFamilleTriSelection, 1u);
+  EXPECT_EQ(f->LabelTri->Caption(), "       " + TraduireCle("EcrSelecTriPar") + " Pole");
+  f->CliquerMatiere(1, false);  // every subject without heading
+  EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 9);
+  f->ChangerLeTriDeLaSelection(0);
+  EXPECT_EQ(RangFamilleTriSelection, 0u);
+  EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 1);
   f->Free();
 }
 
