@@ -9,6 +9,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupLibelles.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -402,14 +403,21 @@ std::string TRessourcesGrilles::DesignationTitre(Cardinal ressource, Byte conten
   TGardePosition garde(UniteRessources);
   if (!LireRessourceCours(ressource)) return "";
   const Byte genre = ::Ressources()->Genre;
+  // The long label of a class or part (its class label) or of a room.
+  std::string libelle;
+  if (complement & ComplementLibelleLong) {
+    if (genre == GenreClasse || genre == GenrePartieTD || genre == GenrePartieOption) LibelleClasseDe(ressource, libelle);
+    else if (genre == GenreSalle) LibelleSalleDe(ressource, libelle);
+    libelle = Rogner(libelle);
+  }
   const std::string code = (contenu & TitreCode) ? Rogner(CodeRessourceCourante()) : "";
-  std::string nom = (contenu & TitreNom) || code.empty() ? Rogner(NomRessourceCourante()) : "";
+  std::string nom = (contenu & TitreNom) || (code.empty() && libelle.empty()) ? Rogner(NomRessourceCourante()) : "";
   if (genre == GenreProfesseur) {
     if (contenu & TitreNom)
       nom = Rogner(NomCompletProfesseur(complement & ComplementCivilite, complement & ComplementPrenom));
     return Rogner(Joindre(code, nom));
   }
-  std::string d = Rogner(Joindre(code, nom));
+  std::string d = Rogner(Joindre(code, Rogner(Joindre(nom, libelle))));
   if (genre == GenreSalle) {
     if ((complement & ComplementCapacite) && ::Ressources()->EffectifSaisi != 0)
       d += " " + std::to_string(::Ressources()->EffectifSaisi);

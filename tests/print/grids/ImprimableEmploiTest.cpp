@@ -17,6 +17,7 @@
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupLibelles.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -195,6 +196,14 @@ TEST_F(ImprimableEmploiTest, DesignationsInTitles) {
   EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Salle, TitreNom, 0), "S101 [3]");
   EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe1, TitreNom, 0), "6A");
   EXPECT_NE(TRessourcesGrilles::DesignationTitre(base_.Professeur, TitreNom, 0).find("Martin"), std::string::npos);
+  // The long label after the name when asked; alone without the name bit.
+  ASSERT_TRUE(AffecterLibelleClasse(base_.Classe1, "  Sixieme A  "));
+  ASSERT_TRUE(AffecterLibelleSalle(base_.Salle, "Salle de chimie"));
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe1, TitreNom, ComplementLibelleLong), "6A Sixieme A");
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe1, 0, ComplementLibelleLong), "Sixieme A");
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe1, TitreNom, 0), "6A");
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Salle, TitreNom, ComplementLibelleLong), "S101 Salle de chimie [3]");
+  EXPECT_EQ(TRessourcesGrilles::DesignationTitre(base_.Classe2, 0, ComplementLibelleLong), "6B");  // no label: the name
 }
 
 TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
