@@ -25,6 +25,7 @@
 #endif
 #ifdef QUILLON_ECRANS_ECHANGES
 #include "exchange/ecrans/CommandesVelbrik.h"
+#include "exchange/ecrans/FicheImport.h"
 #endif
 #ifdef QUILLON_FICHE_MESSAGERIE
 #include "app/messagerie/FicheParametresInternet.h"
@@ -111,6 +112,8 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_ECRANS_ECHANGES
   // The run's wait windows, and the question of a base from elsewhere.
   InstallerEcransVelbrik();
+  // The shown lists sorted again and the display refreshed after an import.
+  InstallerListesApresImport();
 #endif
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
@@ -265,6 +268,7 @@ void DesinstallerProgramme() {
   DesinstallerExportVelbrik();
 #endif
 #ifdef QUILLON_ECRANS_ECHANGES
+  DesinstallerListesApresImport();
   DesinstallerEcransVelbrik();
 #endif
   DesinstallerInterfaceMonoposte();

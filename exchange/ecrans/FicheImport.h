@@ -88,3 +88,12 @@ class TFicheImport : public TQSSkinFormArrondie {
 
 // Opens the import screen on a file (0) or the clipboard (1), modal.
 void OuvrirFicheImport(std::uint8_t source);
+
+// What the shown lists do after an import pass (ApresPasseImportHook): after
+// a pass of the students or the diplomas, the extraction of the resources
+// list is refreshed and the classes sorted again; after an import pass, the
+// list shown in the main window is sorted again by its first criterion and
+// the current display refreshed. Start-up; Desinstaller empties the hook.
+void ListesApresPasseImport(int genre, bool verification);
+void InstallerListesApresImport();
+void DesinstallerListesApresImport();

@@ -17,9 +17,12 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/EcransHooks.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
 #include "exchange/files/FichiersTexte.h"
+#include "exchange/import/ExecutionImport.h"
+#include "exchange/import/ImportGenres.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"
@@ -34,6 +37,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace fiche_import_test {
 
@@ -169,6 +173,44 @@ TEST_F(FicheImportEcran, KindOfTheTabAndThePasswordColumn) {
   a.RBRemplacerTotalementDonnees->SetChecked(true);
   EXPECT_EQ(ListeDonneesImportExport().ModeImport, 2);
   EXPECT_TRUE(a.FormatModifie());
+}
+
+// The passes through the program's installer: an import pass sorts the list
+// shown by its first criterion, a check pass does not; a pass of the
+// diplomas, check included, extracts again and sorts the classes.
+TEST_F(FicheImportEcran, ListsSortedAgainAfterAPass) {
+  const auto tris = TrisListes;
+  const Byte ecranProfesseurs = CritereEcran(TypeListeTri::Professeurs);
+  const Byte ecranClasses = CritereEcran(TypeListeTri::Classes);
+  hooks_.Keep(ApresPasseImportHook);
+  InstallerListesApresImport();
+  hooks_.Replace(GenreListeAfficheeHook, [] { return Integer(3); });
+  int extractions = 0;
+  hooks_.Replace(ServicesHotesAffichage.ExtraireRessourcesSelectionnees, [&extractions] { ++extractions; });
+  FixerCritereEcran(TypeListeTri::Professeurs, 1);
+  FixerCritereEcran(TypeListeTri::Classes, 1);
+  auto& professeurs = TrisListes[std::size_t(TypeListeTri::Professeurs)].Courant;
+  auto& classes = TrisListes[std::size_t(TypeListeTri::Classes)].Courant;
+  professeurs = classes = 0;
+  auto passe = [this](int genre, bool verification) {
+    TExecutionImport e(genre);
+    e.NomFichier = csv_;
+    return verification ? e.Verifier() : e.ImporterSansControle();
+  };
+  passe(GenreImportMatieres, true);
+  EXPECT_EQ(professeurs, 0);
+  passe(GenreImportMatieres, false);
+  EXPECT_EQ(professeurs, 1);
+  EXPECT_EQ(classes, 0);
+  EXPECT_EQ(extractions, 0);
+  professeurs = 0;
+  passe(GenreImportDiplomes, true);
+  EXPECT_EQ(extractions, 1);
+  EXPECT_EQ(classes, 1);
+  EXPECT_EQ(professeurs, 0);
+  FixerCritereEcran(TypeListeTri::Professeurs, ecranProfesseurs);
+  FixerCritereEcran(TypeListeTri::Classes, ecranClasses);
+  TrisListes = tris;
 }
 
 TEST_F(FicheImportEcran, ColumnMenuMovesAField) {
