@@ -157,7 +157,7 @@ void TFicheListe::AfficherInfos() {
   if (!liste_ || !DonneesPresentes()) return;
   if (titre_) titre_->SetText(Titre());
   if (QSSkinListe::TInfosLibelle* extraction = liste_->LibelleExtraction())
-    extraction->SetCaption(IntToStr(NombreElements()) + " / " + IntToStr(NombreElementsDuGenre()));
+    extraction->SetCaption(IntToStr(NombreElementsAffiches()) + " / " + IntToStr(NombreElementsDuGenre()));
   if (!ReductionListesDemandee())
     RetirerBoutonReductionListe(liste_, boutonReduction_);
   else if (!boutonReduction_)

@@ -113,6 +113,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // added or removed by the user's preference.
   void AfficherInfos();
   virtual std::string Titre() const { return {}; }
+  // N of the extraction caption: the elements shown (a list whose rows
+  // also show what its elements carry counts only the elements).
+  virtual Integer NombreElementsAffiches() const { return NombreElements(); }
   virtual Integer NombreElementsDuGenre() const { return NombreElements(); }
   TQSFlatBoutonImage* BoutonReduction() const { return boutonReduction_; }
   // A column resized: its width for the current size step written into

@@ -23,8 +23,9 @@ namespace {
 
 constexpr Integer HauteurTitre = 22;
 
-// The resource's own relation (its row) extracted.
-void ExtraireRelationPropre(Byte genre, Cardinal ressource) {
+// The resource's own relation (its row) extracted; its record number (0
+// when not found).
+Cardinal ExtraireRelationPropre(Byte genre, Cardinal ressource) {
   const bool trouvee = UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
     TFicheRelationRessource* t = RelationsRessources();
     t->Genre1 = genre;
@@ -33,9 +34,10 @@ void ExtraireRelationPropre(Byte genre, Cardinal ressource) {
     t->Ressource2 = ressource;
   });
   if (!trouvee || RelationsRessources()->Ressource1 != ressource || RelationsRessources()->Ressource2 != ressource)
-    return;
+    return 0;
   RelationsRessources()->Extraction = 1;
   XiModifier(RelationsRessources());
+  return UniteRelationsRessources.Courant();
 }
 
 }  // namespace
@@ -160,7 +162,7 @@ bool TFicheListeRessource::TerminerCreation() {
     AfficherMessage(true, TraduireCle(refusCreation_), "", GMS_Information, BMS_Ok);
     return true;
   }
-  ExtraireRelationPropre(genre_, UniteRessources.Courant());
+  ApresCreation(ExtraireRelationPropre(genre_, UniteRessources.Courant()));
   Trier();
   SignalerModificationDonnees();
   RafraichirAffichageCourant(true, true, true, 0);

@@ -52,6 +52,11 @@ class TFicheListeRessource : public TFicheListe {
   // signalled, the display refreshed and the entry buffer cleared. Always
   // true (the line is done).
   bool TerminerCreation();
+  // After a creation, before the list is sorted: the new resource's own
+  // relation. Default: nothing.
+  virtual void ApresCreation(Cardinal relation) {}
+
+  Byte Genre() const { return genre_; }
 
   TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinListe* ListeRessources = nullptr;

@@ -4,6 +4,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "display/AffichageZV.h"
+#include "display/lists/FicheListeGroupe.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
@@ -245,6 +246,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
       {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
       {"TFicheListeProfesseur", TFicheListeProfesseur::StaticClass()},
+      {"TFicheListeGroupe", TFicheListeGroupe::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},
