@@ -453,6 +453,26 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
     ImprimerDisponibilites(false, true, bloc, matrice.get());
     Regler(bloc, coords, false, N, R);
     ImprimerDisponibilites(false, false, bloc, matrice.get());
+    // The midday and second lines, down the position columns' sides over
+    // the tranche lines.
+    const TRenduGrille& rg = o.RenduGrille;
+    if (rg.DemiPension || rg.AvecSecondesLignes) {
+      const TRect tranches = bloc.RectangleLignes(0, 0, std::max(N, 1), -1);
+      auto trait = [&](Integer x, Integer epaisseur) {
+        c->Pen()->SetWidth(epaisseur);
+        TDessinImp::Ligne(c, x, tranches.Top, x, tranches.Bottom);
+        c->Pen()->SetWidth(1);
+      };
+      for (Integer i = 0; i < R; ++i) {
+        const Cardinal s = coords.CreneauLigne(i);
+        const Integer gauche = bloc.Left() + colonnes_.PositionColonne(i + 1);
+        const Integer droite = bloc.Left() + colonnes_.PositionColonne(i + 2);
+        if (rg.DemiPension && s == rg.DebutDemiPension && s != 0) trait(gauche, rg.EpaisseurDemiPension());
+        else if (rg.AvecSecondesLignes && s == rg.DebutSecondesLignes && s != 0) trait(gauche, rg.EpaisseurSecondesLignes());
+        if (rg.DemiPension && s + 1 == rg.FinDemiPension) trait(droite, rg.EpaisseurDemiPension());
+        else if (rg.AvecSecondesLignes && s + 1 == rg.FinSecondesLignes) trait(droite, rg.EpaisseurSecondesLignes());
+      }
+    }
     Integer basJours = bloc.RectangleLignes(lignes, 0, 1, -1).Top;
     if (reserve > 0) {
       TRect r = bloc.RectangleLignes(lignes, 0, 1, -1);

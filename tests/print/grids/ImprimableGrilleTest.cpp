@@ -412,3 +412,30 @@ TEST(ImprimableGrille, FramedTrancheLabelsKeepAwayFromTheirOuterSide) {
     EXPECT_LE(avec.at(texte)[1], xs[1] + 1) << texte;  // right side: the cell may move by the rounding
   }
 }
+
+TEST(ImprimableGrille, MiddayLinesInBothOrientations) {
+  // Midday break over slots 4 and 5: a thick line before slot 4 and after
+  // slot 5, across the rows (hours in rows) or down the columns (hours in
+  // columns).
+  for (bool enLignes : {true, false}) {
+    Essai e({{1, {{0, 1, 2, "A"}}}});
+    TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+    o.RenduGrille.HorairesEnLignes = enLignes;
+    o.RenduGrille.DemiPension = true;
+    o.RenduGrille.AvecSecondesLignes = false;
+    o.RenduGrille.LargeurDemiPensionMm = 2;
+    o.RenduGrille.DebutDemiPension = 4;
+    o.RenduGrille.FinDemiPension = 6;
+    e.Rapport.Preparer();
+    const Integer epaisseur = o.RenduGrille.EpaisseurDemiPension();
+    ASSERT_GT(epaisseur, 1);
+    Integer traits = 0;
+    for (const TMetafileOp& op : e.Rapport.Page(1)->Operations()) {
+      if (op.Genre != TMetafileOp::Trait || op.PenWidth != epaisseur) continue;
+      ++traits;
+      const bool vertical = op.Points[0].X == op.Points[1].X;
+      EXPECT_EQ(vertical, !enLignes);
+    }
+    EXPECT_EQ(traits, 2) << enLignes;
+  }
+}
