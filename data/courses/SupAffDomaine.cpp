@@ -219,6 +219,9 @@ bool ModifierSemainesDepuisEditeur(bool valeurChangee, Integer ligne, const TEdi
     saisie.Mode = (valeurChangee || ligne == LS_SemainesPotentielles) ? 2 : 3;
     saisie.Semaines = saisie.Mode == 2 ? c.SemainesPotentielles : c.Semaines;
     saisie.NombreSeances = r.NouveauNombreSeances > 0 ? r.NouveauNombreSeances : Integer(c.NombreSeances);
+    saisie.CoursPlace = EtatPlace(c.Etat);
+    saisie.SeancesCours = Integer(c.NombreSeances);
+    saisie.ValeurDonnee = r.NouveauNombreSeances > 0;
     if (EtatPlace(c.Etat) && c.Place < PlaceIndefinie() && ParametresBase()) {
       const TypeDomaineHebdomadaire libres = Toutes() - Verrouillees();
       saisie.Feriees = DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), libres, PremiereDateBase());

@@ -35,6 +35,13 @@ struct TSaisiePeriode {
   // treatments may change.
   bool RessourceRetirable = false;
   Integer NombreSeances = 0;
+  // The bounds of the session count: a placed or locked course's own
+  // count is its floor (and, without a count given, its ceiling); the
+  // source editor's bounds otherwise.
+  bool CoursPlace = false;
+  Integer SeancesCours = 0;
+  bool ValeurDonnee = false;
+  Integer MinimumSource = 1, MaximumSource = 52;
   bool RendreCumulable = false;
   bool Supprimer = false;
 };

@@ -5,6 +5,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/SupDialoguesCours.h"
@@ -96,6 +97,11 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
     l1->SetSemainesEnRelief(TypeDomaineHebdomadaire::Intervalle(1, 52));
     l1->SetSaisieValeurActive(saisie.Mode == 2);
     l1->SetValeur(saisie.Mode == 3 ? TMethodesDomaine::NombreSemaines(saisie.Semaines) : saisie.NombreSeances);
+    if (saisie.Mode == 2) {
+      const TBornesValeurDomaine bornes = BornesValeurSaisieDomaine(saisie);
+      l1->SetValeurMinimale(bornes.Minimum);
+      l1->SetValeurMaximale(bornes.Maximum);
+    }
   }
   if (lignes == 2)
     if (TQSSkinCustomDomaine* l2 = DomaineEnSaisie->Domaine(2)) {
@@ -110,6 +116,12 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
       if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1))
         l1->SetValeur(TMethodesDomaine::NombreSemaines(l1->Domaine()));
     VerifierValidationPossible();
+  };
+  DomaineEnSaisie->SurSaisieValeurHorsInterval = [this](TObject*, Integer) {
+    TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1);
+    if (!l1) return;
+    const std::string texte = MessageValeurHorsBornes(saisie_, l1->Valeur(), l1->ValeurMinimale());
+    if (!texte.empty()) AfficherMessageHook(8, texte, "", MB_Ok);
   };
 
   const Integer bas = DomaineEnSaisie->Top() + DomaineEnSaisie->Height() + 10;

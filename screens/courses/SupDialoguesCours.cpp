@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/Traduction.h"
+
 namespace {
 
 std::string SansBlancs(const std::string& texte) {
@@ -156,6 +158,17 @@ TBoutonsSaisieDomaine BoutonsSaisieDomaine(Integer mode, const TypeDomaineHebdom
   }
   b.Valider = niveau() < 2;
   return b;
+}
+
+TBornesValeurDomaine BornesValeurSaisieDomaine(const TSaisiePeriode& saisie) {
+  if (!saisie.CoursPlace) return {saisie.MinimumSource, saisie.MaximumSource};
+  const Integer minimum = saisie.SeancesCours;
+  return {minimum, saisie.Mode == 2 && !saisie.ValeurDonnee ? minimum : saisie.MaximumSource};
+}
+
+std::string MessageValeurHorsBornes(const TSaisiePeriode& saisie, Integer valeurTenue, Integer minimum) {
+  if (!saisie.CoursPlace || valeurTenue <= minimum) return "";
+  return TraduireCle("EcrSaisieDomainePasDeValeurInférieureA") + " " + std::to_string(minimum) + ".";
 }
 
 // --- shared rooms -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "data/courses/SupAffDomaine.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 #include "screens/courses/CommandesSelectionCours.h"
@@ -90,6 +91,16 @@ struct TBoutonsSaisieDomaine {
 // below 2 it may be validated.
 TBoutonsSaisieDomaine BoutonsSaisieDomaine(Integer mode, const TypeDomaineHebdomadaire& semaines, bool cumulable,
                                            const std::function<Integer()>& niveau);
+
+// The session count's bounds in the dialog's first row.
+struct TBornesValeurDomaine {
+  Integer Minimum = 1, Maximum = 52;
+  bool operator==(const TBornesValeurDomaine&) const = default;
+};
+TBornesValeurDomaine BornesValeurSaisieDomaine(const TSaisiePeriode& saisie);
+// The message when a typed count falls outside the bounds: only for a
+// placed or locked course whose row holds more than the floor; else empty.
+std::string MessageValeurHorsBornes(const TSaisiePeriode& saisie, Integer valeurTenue, Integer minimum);
 
 // --- shared rooms -------------------------------------------------------------------------
 

@@ -142,6 +142,39 @@ TEST(DialogueSaisieDomaine, LesBoutonsSelonLeMode) {
   }
 }
 
+// The session count's bounds: a placed or locked course's count is the
+// floor, and the ceiling too in mode 2 without a count given; the source
+// editor's bounds otherwise. The out-of-range message only for a placed
+// course whose row holds more than the floor.
+TEST(DialogueSaisieDomaine, LesBornesDuNombreDeSeances) {
+  struct Cas {
+    Integer mode;
+    bool place, donnee;
+    TBornesValeurDomaine bornes;
+  } cas[] = {
+      {2, true, false, {4, 4}}, {2, true, true, {4, 30}}, {3, true, false, {4, 30}},
+      {2, false, false, {2, 30}}, {2, false, true, {2, 30}},
+  };
+  for (const Cas& c : cas) {
+    TSaisiePeriode s;
+    s.Mode = c.mode;
+    s.CoursPlace = c.place;
+    s.ValeurDonnee = c.donnee;
+    s.SeancesCours = 4;
+    s.MinimumSource = 2;
+    s.MaximumSource = 30;
+    EXPECT_EQ(BornesValeurSaisieDomaine(s), c.bornes) << c.mode << c.place << c.donnee;
+  }
+  TSaisiePeriode s;
+  s.CoursPlace = true;
+  const std::string texte = MessageValeurHorsBornes(s, 5, 4);
+  EXPECT_NE(texte, "");
+  EXPECT_EQ(texte.substr(texte.size() - 3), " 4.");
+  EXPECT_EQ(MessageValeurHorsBornes(s, 4, 4), "");
+  s.CoursPlace = false;
+  EXPECT_EQ(MessageValeurHorsBornes(s, 5, 4), "");
+}
+
 TEST(SallesPartagees, LesOccurrencesDisponibles) {
   // 4 occurrences, 3 used in every week of the course: one is left.
   auto libres = [](Integer n) { return n <= 1 ? TypeDomaineHebdomadaire::Intervalle(1, 10) : TypeDomaineHebdomadaire(); };

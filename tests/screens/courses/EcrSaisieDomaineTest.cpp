@@ -4,6 +4,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "ui/skin/QSCheckBox.h"
@@ -15,8 +16,12 @@ namespace ecrsaisiedomainetest {
 
 class SaisieDomaine : public coursdetest::BaseDeCours {
  protected:
-  TFicheSaisieDomaine* Fiche(Integer mode, const TypeDomaineHebdomadaire& semaines, bool diagnostic = false) {
+  TFicheSaisieDomaine* Fiche(Integer mode, const TypeDomaineHebdomadaire& semaines, bool diagnostic = false,
+                             bool place = false, bool donnee = false) {
     TSaisiePeriode s;
+    s.CoursPlace = place;
+    s.ValeurDonnee = donnee;
+    s.SeancesCours = 4;
     s.Mode = mode;
     s.Semaines = semaines;
     s.AvecDiagnostic = diagnostic;
@@ -64,6 +69,35 @@ TEST_F(SaisieDomaine, LesBoutonsSelonLeMode) {
   EXPECT_EQ(lue.Semaines, Semaines(7, 8));
   EXPECT_FALSE(lue.Supprimer);
   EXPECT_FALSE(lue.RendreCumulable);
+}
+
+// Mode 2 for a placed course: without a count given the count stays the
+// course's own; with one it may not go below it, and a typed count out of
+// the bounds says so.
+TEST_F(SaisieDomaine, LeNombreDeSeancesDUnCoursPlaceEstBorne) {
+  Cours(Semaines(1, 10));
+  std::vector<std::string> messages;
+  hooks_.Replace(AfficherMessageHook, [&messages](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_OK;
+  });
+  TFicheSaisieDomaine* f = Fiche(2, Semaines(1, 10), false, true, false);
+  TQSSkinCustomDomaine* l1 = f->DomaineEnSaisie->Domaine(1);
+  EXPECT_EQ(l1->ValeurMinimale(), 4);
+  EXPECT_EQ(l1->ValeurMaximale(), 4);
+  EXPECT_EQ(l1->Valeur(), 4);
+  EXPECT_FALSE(l1->SaisieValeurActive());
+  f->Free();
+
+  f = fiche_ = Fiche(2, Semaines(1, 10), false, true, true);
+  l1 = f->DomaineEnSaisie->Domaine(1);
+  EXPECT_EQ(l1->ValeurMinimale(), 4);
+  EXPECT_EQ(l1->ValeurMaximale(), 52);
+  EXPECT_EQ(l1->Valeur(), 6);
+  EXPECT_TRUE(l1->SaisieValeurActive());
+  f->DomaineEnSaisie->SurSaisieValeurHorsInterval(l1, 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].substr(messages[0].size() - 3), " 4.");
 }
 
 }  // namespace ecrsaisiedomainetest
