@@ -15,6 +15,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
@@ -164,8 +165,8 @@ void TFicheEditeurFamilles::FormCreate() {
                                 editionFamille);
   ListeRubriques->AjouterColonne("1", LargeurColonne, TitreGras("SupConstRubriques1"), nullptr, dessinRubrique,
                                  editionRubrique);
-  ListeFamilles->SetOrdreEditionColonne(0, 1);
-  ListeRubriques->SetOrdreEditionColonne(0, 1);
+  ListeFamilles->SetOrdreEditionColonne(1, 1);
+  ListeRubriques->SetOrdreEditionColonne(1, 1);
   ListeFamilles->SurSelection = [this](TObject*) { SelectionnerFamille(ListeFamilles->Liste()->LigneSelectionnee(1)); };
   ListeFamilles->SurSuppression = [this](TObject* s) { ListeFamillesSurSuppression(s); };
   ListeRubriques->SurSuppression = [this](TObject* s) { ListeRubriquesSurSuppression(s); };
@@ -243,6 +244,14 @@ void TFicheEditeurFamilles::EditerFamille(TOWKCustomList* l, Integer col, Intege
     ListeFamilles->ViderSelection();
     ListeFamilles->SelectionnerLigne(rang);
     SelectionnerFamille(rang);
+    // Once the families' entry has ended, the new family's headings are
+    // typed one after another on the headings' creation line.
+    Application->QueueCall(
+        [this] {
+          if (famille_ != 0 && ListeRubriques->Visible() && ListeRubriques->OWKOptions().Contains(AvecCreation))
+            ListeRubriques->Liste()->EditionCreation(TListCoord{0, ListeRubriques->FixedRows() - 1});
+        },
+        this);
   }
 }
 

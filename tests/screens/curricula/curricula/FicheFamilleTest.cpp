@@ -1,22 +1,27 @@
 // The families editor page in the least settings window, over the curricula
 // base (tests/viewmodel/BaseCursusEssai.h): the kinds offered, the
 // families of the kind, the headings of the selected family, the message
-// without selection, the window's page by key, and a render checked by
-// pngcheck.
+// without selection, the window's page by key, the headings typed right
+// after a family is created, and a render checked by pngcheck.
 #include "screens/curricula/curricula/FicheFamille.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "QtTestSupport.h"
 #include "data/resources/SupFamilles.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/curricula/InstallationCursus.h"
 #include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
@@ -98,6 +103,54 @@ TEST_F(FicheFamilleTest, AnUnknownPageOpensNothing) {
   // Through the hook: returns at once without a window.
   ServicesDialoguesParametres.AfficherParametres("GEN", "HORAIRES", 0);
   EXPECT_TRUE(bool(ServicesDialoguesParametres.AfficherParametres));
+}
+
+// A family typed on the creation line opens the entry of its headings at
+// once; each heading typed asks for the next, an empty one (Escape) ends.
+TEST_F(FicheFamilleTest, HeadingsTypedRightAfterTheFamilysCreation) {
+  auto* fenetre = NewForm<TFicheParametresPages>(Application);
+  ASSERT_TRUE(fenetre->CreerPage("AUT", "FAMILLE"));
+  auto* page = dynamic_cast<TFicheEditeurFamilles*>(fenetre->Page());
+  ASSERT_NE(page, nullptr);
+  fenetre->Show();
+  Application->ProcessMessages();
+  // Each step waits for its entry: the field shown and the step's
+  // condition met (the family or the first heading made).
+  struct Etape {
+    std::function<bool()> Prete;
+    std::string Texte;
+    Word Touche;
+  };
+  auto familleFaite = [] { return AllerFamille("Cycle", GF_Cursus); };
+  auto auMoins = [page](Integer lignes) { return [page, lignes] { return page->ListeRubriques->RowCount() >= lignes; }; };
+  auto etapes = std::make_shared<std::deque<Etape>>(std::deque<Etape>{
+      {[] { return true; }, "Cycle", VK_RETURN},
+      {familleFaite, "C1", VK_RETURN},
+      {auMoins(2 + 1), "", VK_ESCAPE},
+  });
+  auto robot = std::make_shared<std::function<void(int)>>();
+  *robot = [etapes, robot](int reste) {
+    TChampsSaisieSimple* c = ChampsSaisieSimple();
+    if (!etapes->empty() && c && c->Visible() && etapes->front().Prete()) {
+      const Etape e = etapes->front();
+      etapes->pop_front();
+      c->SetText(e.Texte);
+      c->Perform(WM_KEYDOWN, KeyWParam(e.Touche, {}));
+    }
+    if (!etapes->empty() && reste > 0) Application->QueueCall([robot, reste] {
+        if (*robot) (*robot)(reste - 1);
+      });
+  };
+  Application->QueueCall([robot] { (*robot)(3000); });
+  page->ListeFamilles->Liste()->EditionCreation(TListCoord{0, page->ListeFamilles->FixedRows() - 1});
+  for (int i = 0; i < 50 && !etapes->empty(); ++i) Application->ProcessMessages();
+  EXPECT_TRUE(etapes->empty());
+  *robot = nullptr;
+  ASSERT_TRUE(AllerFamille("Cycle", GF_Cursus));
+  EXPECT_EQ(page->FamilleEditee(), XiNumeroCourant(Familles()));
+  EXPECT_EQ(page->ListeRubriques->RowCount(), 2 + 1);  // "C1"
+  EXPECT_EQ(page->ListeRubriques->Liste()->ModeInteraction, ModeListeNormal);
+  fenetre->Free();
 }
 
 }  // namespace fichefamilletest
