@@ -7,6 +7,8 @@
 #include "application/NomFichierComplet.h"
 #include "application/Registre.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
+#include "data/resources/EcransHooks.h"
+#include "display/lists/LiensParties.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/files/FichiersTexte.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -231,7 +234,13 @@ int TFicheImport::ImportChoisi() const {
 
 bool TFicheImport::QueryFormShow() {
   miseAJour_ = true;
-  const int genre = DonneeImportDeOnglet(ServicesHotesAffichage.CleOngletCourant());
+  TContextePreselectionImport contexte;
+  contexte.AffichageServices = AffichageServicesActif;
+  contexte.Onglet = ServicesHotesAffichage.CleOngletCourant();
+  contexte.AffichagePlanning = AffichagePlanningActif || AffichagePlanningHebdomadaireActif;
+  contexte.GenreListe = GenreListeAffichee();
+  contexte.AffichageLiens = AffichageLiens != nullptr;
+  const int genre = DonneeImportPreselectionnee(contexte);
   const std::vector<TDonneeImportExport*> offertes = Liste().DonneesOffertes(Sens);
   for (std::size_t i = 0; i < offertes.size(); ++i)
     if (offertes[i]->Identifiant == genre) CBChoixDonnees->SetItemIndex(Integer(i));

@@ -41,15 +41,25 @@ void PreparerDonneesImport(TListeDonneesImportExport& liste) {
   Offrir(liste, DonneeProfesseurs, 28, ConnecteEstAdministrateurNet());
 }
 
-int DonneeImportDeOnglet(const std::string& onglet) {
-  if (onglet == "PROFESSEURS") return DonneeProfesseurs;
-  if (onglet == "CLASSES") return DonneeDiplomes;
-  if (onglet == "ETUDIANTS") return DonneeEtudiants;
-  if (onglet == "GROUPES") return DonneeGroupes;
-  if (onglet == "SALLES") return DonneeSalles;
-  if (onglet == "COURS") return DonneeCours;
-  if (onglet == "MODULESCURSUS") return DonneeModules;
-  return DonneeMatieres;
+int DonneeImportPreselectionnee(const TContextePreselectionImport& c) {
+  if (c.AffichageServices) {
+    if (c.Onglet == "PROFESSEURS") return DonneeProfesseurs;
+    if (c.Onglet == "CLASSES") return DonneeDiplomes;
+    if (c.Onglet == "SALLES") return DonneeSalles;
+    return DonneeMatieres;
+  }
+  if (c.AffichagePlanning) return DonneeMatieres;
+  switch (c.GenreListe) {
+    case 2:
+    case 9: return DonneeModules;
+    case 3: return DonneeProfesseurs;
+    case 4: return c.AffichageLiens ? DonneeLiensParties : DonneeDiplomes;
+    case 5: return DonneeEtudiants;
+    case 6: return DonneeGroupes;
+    case 7: return DonneeSalles;
+    case 8: return DonneeCours;
+    default: return DonneeMatieres;
+  }
 }
 
 std::vector<TChoixColonneImport> ChoixColonnesImport(const TListeDonneesImportExport& liste, int genre) {

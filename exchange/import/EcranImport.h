@@ -22,10 +22,21 @@ std::string NomFichierImportChoisi(const std::string& nom);
 // the teachers' password only to the base's administrator.
 void PreparerDonneesImport(TListeDonneesImportExport& liste);
 
-// The kind preselected for the current tab ("PROFESSEURS" teachers,
-// "CLASSES" diplomas, "ETUDIANTS" students, "GROUPES" groups, "SALLES"
-// rooms, "COURS" courses, "MODULESCURSUS" modules; subjects otherwise).
-int DonneeImportDeOnglet(const std::string& onglet);
+// What the main window shows when the import screen opens.
+struct TContextePreselectionImport {
+  bool AffichageServices = false;  // a services display exists
+  std::string Onglet;              // the current tab's key
+  bool AffichagePlanning = false;  // a day or weekly planning display exists
+  int GenreListe = 0;              // the list shown (GenreListeAffichee)
+  bool AffichageLiens = false;     // the links display exists
+};
+// The kind preselected: with a services display, the kind of its tab
+// ("PROFESSEURS" teachers, "CLASSES" diplomas, "SALLES" rooms, subjects
+// otherwise); else with a planning display, subjects; else the kind of the
+// list shown (modules or curricula 2, 9 modules; 3 teachers; 4 the part
+// links while the links display exists, diplomas otherwise; 5 students; 6
+// groups; 7 rooms; 8 courses; subjects otherwise).
+int DonneeImportPreselectionnee(const TContextePreselectionImport& contexte);
 
 // One item of the column menu: tag = kind × 256 + field (0: not imported).
 struct TChoixColonneImport {

@@ -1,10 +1,11 @@
 // The import screen offscreen over a small base: an existing "x.csv" chosen
 // in the file dialog is read as chosen; a cancelled dialog or an empty
-// clipboard shows nothing; the kind of the current tab is preselected and
-// the links mode shows only for the part links; the password column is in
-// the column menu of the administrator only; a field chosen from a column
-// title's menu moves from its former column, a second click on the same
-// title opens no menu; the preview follows; the render checked by pngcheck.
+// clipboard shows nothing; the kind is preselected from the displays and
+// the list shown, and the links mode shows only for the part links; the
+// password column is in the column menu of the administrator only; a field
+// chosen from a column title's menu moves from its former column, a second
+// click on the same title opens no menu; the preview follows; the render
+// checked by pngcheck.
 #include "exchange/ecrans/FicheImport.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "QtTestSupport.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/EcransHooks.h"
+#include "display/lists/LiensParties.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
 #include "exchange/files/FichiersTexte.h"
@@ -36,6 +38,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 
@@ -152,8 +155,28 @@ TEST_F(FicheImportEcran, ChosenCsvReadAsChosenAndNothingShownOtherwise) {
   EXPECT_EQ(NombreLignesApercuImport(p.AffListe), 1);
 }
 
-TEST_F(FicheImportEcran, KindOfTheTabAndThePasswordColumn) {
+TEST_F(FicheImportEcran, KindOfTheDisplaysAndThePasswordColumn) {
   choix_ = csv_;
+  Integer liste = 4;
+  hooks_.Replace(GenreListeAfficheeHook, [&liste] { return liste; });
+  // The classes list with the links display: the part links, their mode shown.
+  TAffichageLiens liens;
+  {
+    TAffichageLiensCourant actif(liens);
+    TFicheImport& l = Ouvrir(0);
+    ASSERT_TRUE(l.QueryFormShow());
+    EXPECT_EQ(l.ImportChoisi(), DonneeLiensParties);
+    EXPECT_TRUE(l.PanelModeImportation->Visible());
+  }
+  // A services display follows its tab, not the list.
+  onglet_ = "CLASSES";
+  AffichageServicesActif = true;
+  TFicheImport& s = Ouvrir(0);
+  const bool montre = s.QueryFormShow();
+  AffichageServicesActif = false;
+  ASSERT_TRUE(montre);
+  EXPECT_EQ(s.ImportChoisi(), DonneeDiplomes);
+  liste = 3;
   onglet_ = "PROFESSEURS";
   TFicheImport& f = Ouvrir(0);
   ASSERT_TRUE(f.QueryFormShow());

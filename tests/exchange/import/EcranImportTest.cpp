@@ -81,12 +81,33 @@ TEST(EcranImport, PasswordColumnForTheAdministratorOnly) {
   ParametresEtablissement.GestionParEleves = parEleves;
 }
 
-TEST(EcranImport, KindOfTheCurrentTab) {
-  for (const auto& [onglet, genre] : std::vector<std::pair<std::string, int>>{
-           {"PROFESSEURS", DonneeProfesseurs}, {"CLASSES", DonneeDiplomes}, {"ETUDIANTS", DonneeEtudiants},
-           {"GROUPES", DonneeGroupes}, {"SALLES", DonneeSalles}, {"COURS", DonneeCours},
-           {"MODULESCURSUS", DonneeModules}, {"MATIERES", DonneeMatieres}, {"", DonneeMatieres}})
-    EXPECT_EQ(DonneeImportDeOnglet(onglet), genre) << onglet;
+TEST(EcranImport, KindPreselectedFromTheDisplays) {
+  struct Cas {
+    TContextePreselectionImport Contexte;
+    int Genre;
+  };
+  const std::vector<Cas> cas{
+      // A services display: its tab, whatever the list and the planning.
+      {{true, "PROFESSEURS", true, 8, false}, DonneeProfesseurs},
+      {{true, "CLASSES", false, 3, true}, DonneeDiplomes},
+      {{true, "SALLES", false, 0, false}, DonneeSalles},
+      {{true, "MATIERES", false, 7, false}, DonneeMatieres},
+      // A planning display: subjects, whatever the list.
+      {{false, "PROFESSEURS", true, 3, false}, DonneeMatieres},
+      // Otherwise the list shown; the tab alone chooses nothing.
+      {{false, "PROFESSEURS", false, 0, false}, DonneeMatieres},
+      {{false, "", false, 2, false}, DonneeModules},
+      {{false, "", false, 9, false}, DonneeModules},
+      {{false, "", false, 3, false}, DonneeProfesseurs},
+      {{false, "", false, 4, false}, DonneeDiplomes},
+      {{false, "", false, 4, true}, DonneeLiensParties},
+      {{false, "", false, 5, false}, DonneeEtudiants},
+      {{false, "", false, 6, false}, DonneeGroupes},
+      {{false, "", false, 7, true}, DonneeSalles},
+      {{false, "", false, 8, false}, DonneeCours},
+      {{false, "", false, 1, false}, DonneeMatieres},
+  };
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_EQ(DonneeImportPreselectionnee(cas[i].Contexte), cas[i].Genre) << i;
 }
 
 // A field chosen on column 3 while it sits on column 5 moves there; the
