@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/courses/SupPartition.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
@@ -12,6 +13,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -64,12 +67,31 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
                                     : std::string();
         DessinerTexteCellule(l->Canvas(), rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
       },
-      nullptr);
+      [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+        EditerPartition(l, col, row, continuer, touche);
+      });
+  // A partition is created on the creation line or renamed in place.
+  {
+    TOWKStringList* l = ListeChoixPartition->Liste();
+    TOWKOptions options = l->OWKOptions();
+    options.Include(AvecCreation);
+    options.Include(AvecModification);
+    l->SetOWKOptions(options);
+    if (l->RowCount() <= 2) l->SetRowCount(3);
+    l->SetFixedRows(2);
+  }
+  ListeChoixPartition->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
+  ListeChoixPartition->SetLibelleCreationLong(TraduireCle("SupConstNouveau1"));
+  ListeChoixPartition->SurRequeteCreation = [](TObject*, TListCoord) { return true; };
+  ListeChoixPartition->SurRequeteModification = [](TObject*, TListCoord) { return true; };
+  // A row chosen; the selection emptied by entering the creation line
+  // keeps the chosen partition.
   ListeChoixPartition->SurSelection = [this](TObject*) {
-    const Integer ligne = ListeChoixPartition->LigneSelectionnee(1);
-    partition_ = ligne > 0 && std::size_t(ligne) <= contexte_.Partitions.size()
-                     ? contexte_.Partitions[std::size_t(ligne - 1)]
-                     : 0;
+    const Integer ligne = ListeChoixPartition->NombreLignesSelectionnees() > 0
+                              ? ListeChoixPartition->LigneSelectionnee(1)
+                              : 0;
+    if (ligne < 1 || std::size_t(ligne) > contexte_.Partitions.size()) return;
+    partition_ = contexte_.Partitions[std::size_t(ligne - 1)];
     AppliquerChoix();
   };
 
@@ -109,6 +131,7 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   BtnAnnuler = Controle<TQSbsSkinButton>(this, ClientWidth() - 10 - 100, 260 - 36, 100, 26);
   BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
   BtnValider = Controle<TQSbsSkinButton>(this, ClientWidth() - 20 - 100 - 240, 260 - 36, 240, 26);
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { Creer(); };
@@ -131,11 +154,11 @@ void TFicheCreationComposant::Preparer(bool modeTD, Cardinal classe, Cardinal pa
       TraduireCle(modeTD ? Q_CLE_TRADUCTION("EcrCrComLancer") : Q_CLE_TRADUCTION("EcrCrComLancerOption")));
   EditCode->SetText(Texte(classe, true));
   EditNombre->SetText("1");
-  {
-    TContextePartiesCourant actif(contexte_);
-    RemplirPartitionsDeClasse(classe);
-  }
   if (!modeTD) {
+    {
+      TContextePartiesCourant actif(contexte_);
+      RemplirPartitionsDeClasse(classe);
+    }
     // No list in options mode: the form is narrowed by its panel's width.
     PanelListe->SetVisible(false);
     const Integer decalage = LargeurListe + 10;
@@ -148,7 +171,7 @@ void TFicheCreationComposant::Preparer(bool modeTD, Cardinal classe, Cardinal pa
     SetClientWidth(ClientWidth() - decalage);
     partition_ = 0;
   } else {
-    ListeChoixPartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 0, 0);
+    RemplirListe();
     const auto i = std::find(contexte_.Partitions.begin(), contexte_.Partitions.end(), partitionInitiale);
     partition_ = i != contexte_.Partitions.end() ? partitionInitiale
                  : contexte_.Partitions.empty()  ? 0
@@ -196,4 +219,66 @@ TResultatCreationParties TFicheCreationComposant::Creer() {
   d.Nombre = EditNombre->Text();
   d.HorsEnseignement = modeTD_ && CheckBoxHorsEnseignement->Checked();
   return CreerPartiesNumerotees(d, [] { MessageBeep(0); });
+}
+
+// --- the partitions entered in place ---------------------------------------------------------
+
+void TFicheCreationComposant::RemplirListe() {
+  {
+    TContextePartiesCourant actif(contexte_);
+    RemplirPartitionsDeClasse(classe_);
+  }
+  ListeChoixPartition->ActualiserNombreLignes(Integer(contexte_.Partitions.size()), 0, 0);
+}
+
+void TFicheCreationComposant::EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                              TypeToucheDeValidation& touche) {
+  continuer = false;
+  if (!modeTD_) return;
+  const bool creation = liste->EstLigneCreation(row);
+  const Integer ligne = creation ? 0 : liste->LigneDonnee(row);
+  if (!creation && (ligne < 1 || std::size_t(ligne) > contexte_.Partitions.size())) return;
+  std::string texte = creation ? std::string() : NomPartitionAffiche(contexte_.Partitions[std::size_t(ligne - 1)]);
+  // While the entry is open, Escape only ends it.
+  BtnAnnuler->Cancel = false;
+  const bool saisi =
+      EditerCelluleListe(liste, edtText, col, row, 30, true, !creation, ValiderSurTabulationOuRetour, touche, texte);
+  BtnAnnuler->Cancel = true;
+  if (saisi && NommerPartition(ligne, texte)) return;
+  liste->RedessinerCellule(col, row);
+  AppliquerChoix();  // the chosen partition's row selected again
+}
+
+bool TFicheCreationComposant::NommerPartition(Integer ligne, const std::string& saisi) {
+  const std::string texte = TrimRight(saisi);
+  if (texte.empty() || !modeTD_) return false;
+  Cardinal partition = 0;
+  if (ligne != 0) {
+    if (ligne < 1 || std::size_t(ligne) > contexte_.Partitions.size()) return false;
+    partition = contexte_.Partitions[std::size_t(ligne - 1)];
+    if (texte == NomPartitionAffiche(partition)) return false;
+  }
+  if (!UniteRessources.SurNumero(classe_, false, [] { return true; })) {
+    MessageBeep(0);
+    AfficherMessage(3, TraduireCle("SupConstLe_diplôme_nexiste_plus5"), "", MB_Ok);
+    return false;
+  }
+  bool fait = false;
+  if (partition != 0) {
+    TGardePartition garde;
+    fait = LirePartition(partition) && RenommerPartitionCourante(texte);
+  } else {
+    fait = CreerPartition(texte, classe_);
+    if (fait) partition = NumeroPartitionParClasseEtNom(classe_, texte);
+  }
+  if (!fait) {
+    MessageBeep(0);
+    AfficherMessage(3, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", MB_Ok);
+    return false;
+  }
+  SignalerModificationDonnees();
+  RemplirListe();
+  if (ligne == 0 || partition_ == partition) partition_ = partition;
+  AppliquerChoix();
+  return true;
 }

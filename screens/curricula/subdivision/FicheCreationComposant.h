@@ -1,17 +1,22 @@
 // The automatic creation of TD or option parts, opened by the two buttons
 // of the partitions display: in TD mode the class's partitions to choose
-// one from, the code and name patterns ("##" is the counter), the number
+// one from (a partition created on the list's creation line or renamed in
+// place), the code and name patterns ("##" is the counter), the number
 // of parts and the not-counted box; in options mode the class's options
 // partition, without the list. The rules are viewmodel/SubdivisionClasses.h's.
 // While it exists the subdivision's rows are its own (ContexteParties).
 // Qt-free.
 #pragma once
 
+#include <string>
+
 #include "platform/Types.h"
+#include "ui/controls/ColonnesListe.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/SubdivisionClasses.h"
 
 class TEdit;
+class TOWKCustomList;
 class TLabel;
 class TPanel;
 class TQSPanelTitre;
@@ -33,6 +38,12 @@ class TFicheCreationComposant : public TQSSkinFormArrondie {
   void ChoisirPartition(Cardinal partition);
   // The creation (the Validate button's action).
   TResultatCreationParties Creer();
+  // A name entered in place on a partition row (from 1) or, with 0, on the
+  // creation line: the partition renamed or created (a created one becomes
+  // the chosen one); a name the class's partitions have already, or a class
+  // that no longer exists, is refused with a beep and its message. Answers
+  // whether the data changed.
+  bool NommerPartition(Integer ligne, const std::string& texte);
 
   TPanel* PanelListe = nullptr;
   TLabel* Label4 = nullptr;
@@ -47,6 +58,9 @@ class TFicheCreationComposant : public TQSSkinFormArrondie {
 
  private:
   void AppliquerChoix();
+  void EditerPartition(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                       TypeToucheDeValidation& touche);
+  void RemplirListe();
   TContexteParties contexte_;
   TContexteParties* contexteAvant_ = nullptr;
   bool modeTD_ = true;

@@ -347,3 +347,48 @@ TEST_F(FicheAffichageParties, LettreTapeeDansLaListeDesTD) {
 }
 
 }  // namespace fichepartiestest
+
+namespace fichepartiestest {
+
+// The creation dialog's own list: a partition created on its creation line
+// becomes the chosen one, a name already there is refused, a row renamed in
+// place; the display then shows the dialog's partition.
+TEST_F(FicheAffichageParties, PartitionsSaisiesDansLeDialogue) {
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  f->ChoisirPartition(anglais);
+  bool vu = false;
+  Application->QueueCall([&vu, this] {
+    TFicheCreationComposant* d = DialogueCreation();
+    ASSERT_NE(d, nullptr);  // the modal loop would not end: the test fails on the timeout
+    vu = true;
+    TOWKStringList* l = d->ListeChoixPartition->Liste();
+    EXPECT_EQ(l->FixedRows(), 2);
+    Application->QueueCall([] { TaperPuisEntree("Sciences"); });
+    l->EditionCreation({0, 1});
+    const Cardinal sciences = NumeroPartitionParClasseEtNom(classe, "Sciences");
+    EXPECT_NE(sciences, 0u);
+    EXPECT_EQ(d->PartitionChoisie(), sciences);
+    EXPECT_EQ(d->GroupBox1->Text(), "EcrCrComDefinitionParties Sciences");
+    EXPECT_TRUE(d->BtnAnnuler->Cancel);
+    Application->QueueCall([] { TaperPuisEntree("Anglais"); });
+    l->EditionCreation({0, 1});
+    EXPECT_EQ(messages, std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"});
+    // The chosen partition's row (Anglais, Groupes, Sciences) renamed in place.
+    const Cardinal p = d->PartitionChoisie();
+    EXPECT_EQ(p, sciences);
+    const Integer ligne = 3;
+    {
+      Application->QueueCall([] { TaperPuisEntree("Physique "); });
+      l->EditionModification({0, l->LigneGrille(ligne)});
+      EXPECT_EQ(NomPartitionAffiche(p), "Physique");
+      EXPECT_EQ(d->PartitionChoisie(), p);
+    }
+    d->BtnAnnuler->Cliquer();
+  });
+  f->OuvrirCreation(true);
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(f->Contexte().Partitions.size(), 3u);
+}
+
+}  // namespace fichepartiestest
