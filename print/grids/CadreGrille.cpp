@@ -286,6 +286,22 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
             bloc.Encadrer(r, Byte(exterieur | (s == 0 ? CadreHaut : 0) | (s + 1 == n ? CadreBas : 0)));
         }
         c->Font()->SetHeight(-W);
+      } else if (o.HorairesAffiches == HorairesDansCours && coords.AvecJours()) {
+        // Each day's first start and last end, at the top and bottom of its
+        // first and last rows' side cells.
+        auto ecrire = [&](Integer ligne, Integer genre, Byte vertical) {
+          TRect texte = bloc.RectangleLignes(ligne, col, 1, 1);
+          texte.Left += p;
+          texte.Right -= p;
+          TDessinImp::EcrireTexte(c, texte, coords.LibelleHoraire(genre, coords.PositionLigne(ligne), true), alignement,
+                                  vertical, true);
+        };
+        for (Integer i = 0; i < R; ++i) {
+          if (i > 0 && coords.JourLigne(0, i) == coords.JourLigne(0, i - 1)) continue;
+          if (i > 0) ecrire(i - 1, LibelleFinCreneau, 1);
+          ecrire(i, LibelleDebutCreneau, 0);
+        }
+        ecrire(R - 1, LibelleFinCreneau, 1);
       } else if (o.HorairesAffiches == HorairesDansCours) {
         TRect r = bloc.RectangleLignes(0, col, R, 1);
         TRect texte = r;

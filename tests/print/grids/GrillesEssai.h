@@ -26,7 +26,7 @@ struct GrilleEssai {
 
 class CoordsEssai : public TCoordsUtilesGrille {
  public:
-  CoordsEssai() : TCoordsUtilesGrille(0) {}
+  explicit CoordsEssai(Cardinal parJour = 0) : TCoordsUtilesGrille(parJour) {}
   Integer Colonnes = 5;
   // The positions whose start label is printed (empty: all of them).
   std::vector<Cardinal> Marques;
@@ -45,8 +45,8 @@ class CoordsEssai : public TCoordsUtilesGrille {
 
 class Cours : public TCoursDansGrille {
  public:
-  Cours(const GrilleEssai* g, Integer colonnes, const std::vector<Cardinal>& marques = {})
-      : TCoursDansGrille(std::make_unique<CoordsEssai>()), g_(g) {
+  Cours(const GrilleEssai* g, Integer colonnes, const std::vector<Cardinal>& marques = {}, Cardinal parJour = 0)
+      : TCoursDansGrille(std::make_unique<CoordsEssai>(parJour)), g_(g) {
     static_cast<CoordsEssai&>(Coords()).Colonnes = colonnes;
     static_cast<CoordsEssai&>(Coords()).Marques = marques;
   }
@@ -89,13 +89,14 @@ class Source : public TSourcesGrilles {
   Integer Colonnes = 5;
   std::string TitreImpose;  // the title of every grid when not empty
   std::vector<Cardinal> Marques;  // the positions with a printed start label (empty: all)
+  Cardinal CreneauxParJour = 0;   // rows carry days when not 0
   Integer Preparer(const TOptionsImprimableGrille&) override {
     i_ = 0;
     return Integer(grilles_.size());
   }
   void Vider() override {}
   std::unique_ptr<TCoursDansGrille> CreerCoursDansGrille(const TOptionsImprimableGrille&) override {
-    return std::make_unique<Cours>(&grilles_.at(i_), Colonnes, Marques);
+    return std::make_unique<Cours>(&grilles_.at(i_), Colonnes, Marques, CreneauxParJour);
   }
   Integer GrilleCourante() override { return Integer(i_) + 1; }
   bool FinGrilles() override { return i_ >= grilles_.size(); }

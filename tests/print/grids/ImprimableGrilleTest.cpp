@@ -439,3 +439,20 @@ TEST(ImprimableGrille, MiddayLinesInBothOrientations) {
     EXPECT_EQ(traits, 2) << enLignes;
   }
 }
+
+TEST(ImprimableGrille, FirstAndLastHoursOfEachDay) {
+  // Rows carrying days of five slots (8h00 to 13h00, 13h00 to 18h00, ...):
+  // each day's first start and last end on the side; without days the
+  // first and last hours of the grid only.
+  for (Cardinal parJour : {Cardinal(0), Cardinal(5)}) {
+    Essai e({{1, {{0, 1, 2, "A"}}}});
+    static_cast<grilles_essai::Source&>(e.Grille->Source()).CreneauxParJour = parJour;
+    e.Grille->OptionsGrille().HorairesAffiches = HorairesDansCours;
+    e.Rapport.Preparer();
+    auto t = e.Textes_(1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "8h00"), 1) << parJour;
+    // Day 0 ends at 13h00 where day 1 starts, and so on.
+    EXPECT_EQ(std::count(t.begin(), t.end(), "13h00"), parJour ? 2 : 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "18h00"), parJour ? 2 : 1);
+  }
+}
