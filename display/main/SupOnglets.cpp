@@ -5,6 +5,7 @@
 #include "data/resources/SupParametres.h"
 #include "display/AffichageZV.h"
 #include "display/lists/FicheListeGroupe.h"
+#include "display/lists/FichelisteMatiere.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
@@ -247,6 +248,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
       {"TFicheListeProfesseur", TFicheListeProfesseur::StaticClass()},
       {"TFicheListeGroupe", TFicheListeGroupe::StaticClass()},
+      {"TFichelisteMatiere", TFichelisteMatiere::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},

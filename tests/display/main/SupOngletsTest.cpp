@@ -12,6 +12,7 @@
 #include "display/AffichageZV.h"
 #include "display/lists/FicheListeCours.h"
 #include "display/lists/FicheListeGroupe.h"
+#include "display/lists/FichelisteMatiere.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/FicheAffichageNulle.h"
@@ -64,12 +65,13 @@ TEST(OngletsPrincipaux, FramesNotBuiltYetGiveNoListOrTheEmptyDetailFrame) {
   EXPECT_EQ(affichage("COURS", "LISTE")->ClasseListe, TFicheListeCours2::StaticClass());
   EXPECT_EQ(affichage("COURS", "LISTE")->ClasseFiche, TFicheAffichageNulle::StaticClass());
   EXPECT_EQ(affichage("SALLES", "GRILLEOWK")->ClasseFiche, TFicheAffichageGrilleZoom::StaticClass());
-  // The rooms, teachers and groups lists are built (their displays share
+  // The subjects, rooms, teachers and groups lists are built (their displays share
   // them); the services display has no list.
   EXPECT_EQ(affichage("SALLES", "LISTE")->ClasseListe, TFicheListeSalle::StaticClass());
   EXPECT_EQ(affichage("SALLES", "GRILLEOWK")->ClasseListe, TFicheListeSalle::StaticClass());
   EXPECT_EQ(affichage("PROFESSEURS", "IDENTITE")->ClasseListe, TFicheListeProfesseur::StaticClass());
   EXPECT_EQ(affichage("GROUPES", "LISTE")->ClasseListe, TFicheListeGroupe::StaticClass());
+  EXPECT_EQ(affichage("MATIERES", "LISTE")->ClasseListe, TFichelisteMatiere::StaticClass());
   EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseListe, nullptr);
   EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseFiche, TFicheAffichageServices::StaticClass());
 }

@@ -1,0 +1,312 @@
+#include "display/lists/FichelisteMatiere.h"
+
+#include <iterator>
+
+#include "data/courses/SupMatiere.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/CommandesMatieres.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupColon.h"
+#include "display/lists/SupTriListesAttente.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/ListeMatieresRegles.h"
+#include "viewmodel/TablesColonnes.h"
+
+namespace {
+
+constexpr Byte CatalogueMatieres = 0;
+constexpr Integer HauteurTitre = 22;
+// The subjects' list order (listed, extracted, then by name).
+constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
+
+Integer LargeurInitiale(const std::string& cle) {
+  if (cle == "ColMatiereCouleur") return 30;
+  if (cle == "ColMatiereCode") return 96;
+  if (cle == "ColMatiereLibelle" || cle == "ColMatiereIdentifiant") return 140;
+  if (cle == "ColMatiereCoeff" || cle == "ColMatiereLibelleLong" || cle == "ColMatiereProprietaire") return 250;
+  if (cle == "ColMatiereFamille" || cle == "ColMatiereMHJ" || cle == "ColMatiereMHH") return 50;
+  return 42;
+}
+
+// The current subject's text in a column ("" for the pictures' columns).
+std::string TexteCellule(const std::string& cle) {
+  const TFicheMatiere* m = TableMatieres();
+  if (!m) return {};
+  if (cle == "ColMatiereCode") return LireChaineCourte(m->Code, 16);
+  if (cle == "ColMatiereLibelle") return LireChaineCourte(m->Nom, 30);
+  if (cle == "ColMatiereIdentifiant") return LireChaineCourte(m->IdentifiantTexte, 80);
+  if (cle == "ColMatiereLibelleLong") return LireChaineCourte(m->NomComplet, 65);
+  if (cle == "ColMatiereProprietaire") return LireChaineCourte(m->Proprietaire, 3);
+  if (cle == "ColMatiereCoeff") return TexteCoefficient(m->Coefficient);
+  if (cle == "ColMatiereMHJ") return TexteMHJMatiere(false, false, "");
+  if (cle == "ColMatiereMHH") return TexteMHHMatiere(false, false, "");
+  return {};
+}
+
+// The picture of a mark column, "" when none.
+std::string ImageCellule(const std::string& cle) {
+  const TFicheMatiere* m = TableMatieres();
+  if (!m) return {};
+  if (cle == "ColMatiereImprimable") return m->NonImprimable ? "" : "COCHEVERTE";
+  if (cle == "ColMatiereVisible") return VisibiliteMatiere(MatiereCourante()) != 0 ? "Oeil" : "OeilBarre";
+  if (cle == "ColMatierePubliable") return m->Publiable ? "Publiable" : "";
+  return {};
+}
+
+bool ADroite(const std::string& cle) {
+  return cle == "ColMatiereCoeff" || cle == "ColMatiereMHJ" || cle == "ColMatiereMHH";
+}
+
+void Refuser() {
+  MessageBeep(MB_OK);
+  AfficherMessage(true, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", GMS_Information, BMS_Ok);
+}
+
+// The preference: a subject may be created without a code.
+bool CodeFacultatif() {
+  return ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().CodeMatiereFacultatif;
+}
+
+bool Continuer() { return !(DrapeauxSaisie & (DS_Annule | DS_Sortie)); }
+
+void Modifie() {
+  SignalerModificationDonnees();
+  RafraichirAffichageCourant(true, true, true, 0);
+}
+
+}  // namespace
+
+TFichelisteMatiere::TFichelisteMatiere(TComponent* owner)
+    : TFicheListe(owner, TypeListeMatieres, CatalogueMatieres, 1) {}
+
+bool TFichelisteMatiere::Construire() {
+  SetBounds(0, 0, 600, 400);
+  PanelTitreMatieres = new TQSSkinPanelTitre(this);
+  PanelTitreMatieres->SetParent(this);
+  PanelTitreMatieres->SetHeight(HauteurTitre);
+  ListeMatieres = new TQSSkinListe(this);
+  ListeMatieres->SetParent(this);
+  TQSSkinListe* l = ListeMatieres;
+  l->SetDefaultRowHeight(19);
+  l->SetFixedCols(0);
+  l->SetFixedRows(2);
+  l->SetNombreTris(1);
+  l->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});
+  l->SetLibelleCreationCourt(TraduireCle("SupConstNouvelle1"));
+  l->SetLibelleCreationLong(TraduireCle("EcrListeMatiereCliquez"));
+  l->SetAvecBoutonCle(true);
+  l->SetHintBoutonCle(TraduireCle("SupConstPersonnaliserLesColonnesDeLaListe"));
+  // The rows: the subjects' list order walked while the list paints.
+  TOWKStringList* interne = l->Liste();
+  l->SurAccederAuPremier = [interne](TObject*, TListCoord c) {
+    const Cardinal m = XiFicheALaPosition(TableMatieres(), Cardinal(interne->LigneDonnee(c.Y) + 1), IndexListe);
+    return m != 0 && LireMatiere(m);
+  };
+  l->SurAvancer = [](TObject*, TListCoord) { return XiSuivant(TableMatieres(), IndexListe); };
+  l->SurSauverPointeurs = [](TObject*) { UniteMatieres.SauverPointeur(); };
+  l->SurRestaurerPointeurs = [](TObject*) { UniteMatieres.RestaurerPointeur(); };
+  Suppression = [](TObject*) { SupprimerMatieresSelectionnees(); };
+  InfoFantome = [](TObject*, Integer, Integer) { return LibelleMatiereCourante(); };
+  DefinirListe(l, PanelTitreMatieres);
+  l->SurTerminerCreation = [this](TObject*) {
+    Trier();
+    return true;
+  };
+  DefinirColonnes();
+  return true;
+}
+
+void TFichelisteMatiere::DefinirColonnes() {
+  TQSSkinListe* l = ListeMatieres;
+  if (!l) return;
+  l->SupprimerColonnes();
+  const bool consultation = EnConsultation();
+  const bool cfa = ParametresBase() && ParametresBase()->CFA();
+  for (const std::string& cle : ColonnesListeMatieres(cfa)) {
+    TDessinColonne entete = [cle](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      if (row != 0) return;
+      TCanvas* canevas = liste->Canvas();
+      canevas->Font()->SetStyle(TFontStyles{fsBold});
+      TRect etroit = rect;
+      etroit.Right -= 10;
+      std::string titre;
+      TitreColonne(canevas, etroit, CatalogueMatieres, cle, titre);
+      DessinerTexteCellule(canevas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 2);
+    };
+    TDessinColonne donnee = [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      if (cle == "ColMatiereCouleur") {
+        if (TableMatieres()) {
+          TCanvas* canevas = liste->Canvas();
+          canevas->Brush()->SetColor(TableMatieres()->Couleur);
+          canevas->FillRect(rect);
+        }
+        return;
+      }
+      TCelluleRessource c;
+      c.Texte = TexteCellule(cle);
+      c.Image = ImageCellule(cle);
+      if (ADroite(cle)) c.Alignement = TAlignementCellule::Droite;
+      PeindreCelluleRessource(liste, rect, c);
+    };
+    TDessinColonne creation;
+    if (cle == "ColMatiereLibelle")
+      creation = [this](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        if (!DroitCreerMatiere()) return;
+        TCelluleRessource c;
+        c.Texte = NomSaisi;
+        c.Fond = true;
+        PeindreCelluleRessource(liste, rect, c);
+      };
+    TEditionColonne edition;
+    const bool texte = cle == "ColMatiereCode" || cle == "ColMatiereLibelle" || cle == "ColMatiereLibelleLong";
+    const bool bascule = cle == "ColMatiereImprimable" || cle == "ColMatiereVisible" || cle == "ColMatierePubliable";
+    if (texte && !consultation)
+      edition = [this, cle](TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                            TypeToucheDeValidation& touche) { EditerTexte(liste, col, row, continuer, touche, cle); };
+    if (bascule && (!consultation || cle == "ColMatiereVisible"))
+      edition = [this, cle](TOWKCustomList* liste, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+        Basculer(liste, row, continuer, cle);
+      };
+    l->AjouterColonne(cle, LargeurInitiale(cle), entete, creation, donnee, edition);
+  }
+  // The creation line's order: the name first, then the code when it is asked for.
+  const bool codeAffiche = l->NumeroColonne("ColMatiereCode") > 0;
+  Integer rang = 1;
+  for (Integer numero : OrdreCreationMatiere(codeAffiche, CodeFacultatif()))
+    if (numero >= 1 && numero <= l->NombreColonnes()) l->SetOrdreEditionColonne(numero, rang++);
+  PreparerEdition();
+  AppliquerColonnes(false);
+}
+
+void TFichelisteMatiere::EditerTexte(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                     TypeToucheDeValidation& touche, const std::string& cle) {
+  const bool creation = liste->ModeInteraction == ModeListeCreation;
+  const Integer longueur = cle == "ColMatiereCode" ? 16 : cle == "ColMatiereLibelle" ? 30 : 65;
+  if (creation && cle == "ColMatiereLibelleLong") {
+    touche = tvRetour;
+    return;
+  }
+  std::string texte = creation ? (cle == "ColMatiereCode" ? CodeSaisi : NomSaisi) : TexteCellule(cle);
+  if (!creation && cle == "ColMatiereLibelle" && EstMatiereSansNom()) {
+    continuer = false;
+    AfficherMessage(true, TraduireCle("EcrMatiereMatiereDefaut"), "", GMS_Information, BMS_Ok);
+    return;
+  }
+  const bool valide = EditerCelluleListe(liste, edtText, col, row, longueur, true, false,
+                                         ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (!valide) return;
+  texte = Trim(texte).substr(0, std::size_t(longueur));
+  if (cle == "ColMatiereLibelle" && texte.empty()) {
+    MessageBeep(MB_OK);
+    return;
+  }
+  if (creation) {
+    if (cle == "ColMatiereCode") {
+      CodeSaisi = texte;
+      CreerMatiereSaisie();
+    } else {
+      NomSaisi = texte;
+      if (!CodeFacultatif()) CodeSaisi = UpperCase(CodeSaisi);
+      if (CreationSurNom(ListeMatieres->NumeroColonne("ColMatiereCode") > 0, CodeFacultatif())) CreerMatiereSaisie();
+    }
+    return;
+  }
+  bool fait = false;
+  if (cle == "ColMatiereCode") fait = ModifierCodeMatiereCourante(texte);
+  if (cle == "ColMatiereLibelle") fait = ModifierLibelleMatiereCourante(texte);
+  if (cle == "ColMatiereLibelleLong") fait = ModifierLibelleLongMatiereCourante(texte);
+  if (fait)
+    Modifie();
+  else if (cle != "ColMatiereLibelleLong")
+    Refuser();
+}
+
+void TFichelisteMatiere::Basculer(TOWKCustomList* liste, Integer, bool& continuer, const std::string& cle) {
+  continuer = false;
+  if (liste->ModeInteraction == ModeListeCreation || !TableMatieres()) return;
+  bool fait = false;
+  if (cle == "ColMatiereImprimable") fait = ModifierNonImprimableMatiereCourante(!TableMatieres()->NonImprimable);
+  if (cle == "ColMatierePubliable") fait = ModifierPubliableMatiereCourante(!TableMatieres()->Publiable);
+  if (cle == "ColMatiereVisible" && AllerVisibiliteMatiereCourante())
+    fait = ModifierVisibiliteMatiereCourante(VisibiliteMatiere(MatiereCourante()) != 0 ? 0 : 1);
+  if (fait) Modifie();
+}
+
+bool TFichelisteMatiere::CreerMatiereSaisie() {
+  if (NomSaisi.empty()) return false;
+  if (!CreerMatiere(CodeSaisi, NomSaisi)) {
+    Refuser();
+    return false;
+  }
+  TableMatieres()->Extraite = 1;
+  XiModifier(TableMatieres());
+  CodeSaisi.clear();
+  NomSaisi.clear();
+  Modifie();
+  return true;
+}
+
+void TFichelisteMatiere::Initialiser(bool) {
+  DefinirColonnes();
+  AppliquerSelection(InfosListes[TypeListeMatieres].SelectionAffichee);
+}
+
+bool TFichelisteMatiere::DonneesPresentes() const { return TableMatieres() != nullptr; }
+
+Integer TFichelisteMatiere::NombreElements() const { return DonneesPresentes() ? CompterMatieres(2) : 0; }
+
+Integer TFichelisteMatiere::NombreElementsDuGenre() const { return DonneesPresentes() ? CompterMatieres(1) : 0; }
+
+Cardinal TFichelisteMatiere::ElementDeRang(Integer rang) const {
+  if (!DonneesPresentes() || rang <= 1 || rang > NombreElements() + 1) return 0;
+  return XiFicheALaPosition(TableMatieres(), Cardinal(rang), IndexListe);
+}
+
+Integer TFichelisteMatiere::RangDElement(Cardinal element) const {
+  if (!DonneesPresentes() || element == 0) return 0;
+  const Integer rang = Integer(XiPositionDeFiche(TableMatieres(), element, IndexListe));
+  return rang > 1 && rang <= NombreElements() + 1 ? rang : 0;
+}
+
+void TFichelisteMatiere::RendreCourant(Cardinal element) {
+  if (element != 0 && DonneesPresentes()) LireMatiere(element);
+}
+
+bool TFichelisteMatiere::DroitSuppression() const { return DroitSupprimerMatiere(); }
+
+std::string TFichelisteMatiere::CleDeCritere(Byte critere) const {
+  const auto table = TableCleColonnes(CatalogueMatieres);
+  return critere < table.size() && table[critere].Cle ? table[critere].Cle : std::string();
+}
+
+void TFichelisteMatiere::Trier() { TrierListeMatieres(Criteres[0], true, false); }
+
+std::string TFichelisteMatiere::Titre() const { return TraduireCle("SupConstMatières2"); }
+
+bool TFichelisteMatiere::CreationPermise() const { return CreationMatierePermise(EnConsultation(), DroitCreerMatiere()); }
+
+bool TFichelisteMatiere::ModificationPermise(Integer colonne, Integer ligne) const {
+  if (!ListeMatieres) return false;
+  const std::string cle = ListeMatieres->NomColonneAffichee(colonne + 1);
+  if (!ColonneMatiereEditable(cle, EnConsultation(), DroitModifierMatiere())) return false;
+  const Cardinal m = ElementDeRang(RangDeLigne(ListeMatieres->Liste()->LigneDonnee(ligne)));
+  return m != 0 && LireMatiere(m);
+}

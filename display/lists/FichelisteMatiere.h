@@ -1,0 +1,62 @@
+// The subjects list of the subjects tab: one row per subject listed and
+// extracted (the built-in first subject of the list order skipped) with its
+// colour, code, name, identifier, family value, printable mark, coefficient
+// (under the apprentice-centre management), daily and weekly maxima, long
+// name, owner, visibility and publishable mark. Subjects are created from
+// the name typed on the creation line (with the code when it is asked for);
+// code, name and long name are typed in place, the three marks toggled.
+// The column and editing rules are viewmodel/ListeMatieresRegles.h's; what
+// every list frame does is TFicheListe's. Qt-free.
+#pragma once
+
+#include <string>
+
+#include "display/lists/FicheListe.h"
+#include "ui/controls/ColonnesListe.h"
+
+class TQSSkinPanelTitre;
+
+class TFichelisteMatiere : public TFicheListe {
+  Q_CLASS(TFichelisteMatiere, TFicheListe)
+ public:
+  explicit TFichelisteMatiere(TComponent* owner = nullptr);
+
+  using TQSSkinFrame::Initialiser;
+  // The columns built, then the memorised selection applied.
+  void Initialiser(bool valeur) override;
+
+  bool DonneesPresentes() const override;
+  Integer NombreElements() const override;
+  Integer NombreElementsDuGenre() const override;
+  Cardinal ElementDeRang(Integer rang) const override;
+  Integer RangDElement(Cardinal element) const override;
+  void RendreCourant(Cardinal element) override;
+  bool DroitSuppression() const override;
+  std::string CleDeCritere(Byte critere) const override;
+  void Trier() override;
+  std::string Titre() const override;
+  bool CreationPermise() const override;
+  // The visibility in every mode; the other cells outside consultation with
+  // the right to change subjects. The row entered becomes current.
+  bool ModificationPermise(Integer colonne, Integer ligne) const override;
+
+  void DefinirColonnes();
+  // The subject of the creation line created from the name and code typed:
+  // refused after a beep with "SupConstCe_nom_est_déjà_dans_la_liste.10";
+  // else extracted, the change signalled and the display refreshed.
+  bool CreerMatiereSaisie();
+
+  // The code and name typed on the creation line.
+  std::string CodeSaisi, NomSaisi;
+
+  TQSSkinPanelTitre* PanelTitreMatieres = nullptr;
+  TQSSkinListe* ListeMatieres = nullptr;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void EditerTexte(TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche,
+                   const std::string& cle);
+  void Basculer(TOWKCustomList* liste, Integer row, bool& continuer, const std::string& cle);
+};
