@@ -68,11 +68,14 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TComponent* owner) : TQSS
   PremiereLigne = Ligne(this, 10, 10, TraduireCle("EcrPartieElevesEnCommunPremiereLigne"));
   DeuxiemeLigne = Ligne(this, 10, 28, TraduireCle("EcrPartieElevesEnCommunDeuxiemeLigne"));
   TroisiemeLigne = Ligne(this, 10, 46, TraduireCle("EcrPartieElevesEnCommunTroisiemeLigne"));
-  TroisiemeLigneSuite = Ligne(this, 10 + TroisiemeLigne->Width() + 30, 46,
+  // The third and fifth lines go on after their pictures (drawn on paint).
+  const Integer largeurLien = Image("LienAvecEtudiants") ? Image("LienAvecEtudiants")->Width() : 16;
+  TroisiemeLigneSuite = Ligne(this, TroisiemeLigne->Left() + TroisiemeLigne->Width() + 4 + largeurLien, 46,
                               TraduireCle("EcrPartieElevesEnCommunTroisiemeLigneSuite"));
   QuatriemeLigne = Ligne(this, 10, 64, "  " + TraduireCle("EcrPartieElevesEnCommunQuatriemeLigne"));
   CinquiemeLigne = Ligne(this, 10, 82, TraduireCle("EcrPartieElevesEnCommunCinquiemeLigne"));
-  CinquiemeLignepoint = Ligne(this, 10 + CinquiemeLigne->Width() + 20, 82, ".");
+  const Integer largeurSans = Image("LienEtudiantsSansLien") ? Image("LienEtudiantsSansLien")->Width() : 16;
+  CinquiemeLignepoint = Ligne(this, CinquiemeLigne->Left() + CinquiemeLigne->Width() + 4 + largeurSans, 82, ".");
 
   TitreListeDePartie = new TQSPanelTitre(this);
   TitreListeDePartie->SetParent(this);
@@ -202,6 +205,20 @@ std::string TFichePartieElevesEnCommun::TextePartie(Cardinal partie) const {
   if (GenreDeRessource(partie) == GenreClasse) return Nom(partie);
   return "<" + Nom(RessourceDeRattachement(partie)) + "> " + LibellePartition(PartitionDeRessource(partie)) + " " +
          Nom(partie);
+}
+
+void TFichePartieElevesEnCommun::Paint() {
+  TQSSkinFormArrondie::Paint();
+  // Each picture 2 pixels after its line's text, centred on the line
+  // (the half difference rounded toward zero).
+  auto dessiner = [this](TLabel* ligne, const char* nom) {
+    TGraphic* g = Image(nom);
+    if (!g || !ligne) return;
+    const Integer haut = ligne->Top() + (ligne->Height() - g->Height()) / 2;
+    Canvas()->Draw(ligne->Left() + ligne->Width() + 2, haut, g);
+  };
+  dessiner(TroisiemeLigne, "LienAvecEtudiants");
+  dessiner(CinquiemeLigne, "LienEtudiantsSansLien");
 }
 
 TGraphic* TFichePartieElevesEnCommun::Image(const std::string& nom) {

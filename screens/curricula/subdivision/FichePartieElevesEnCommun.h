@@ -50,6 +50,10 @@ class TFichePartieElevesEnCommun : public TQSSkinFormArrondie {
   TQSbsSkinButton* BoutonAnnuler = nullptr;
   TQSbsSkinButton* BoutonValider = nullptr;
 
+ protected:
+  // The explanation's two pictures, after the third and fifth lines.
+  void Paint() override;
+
  private:
   void Rafraichir();
   void DessinerPaire(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect);
