@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupParametres.h"
@@ -96,7 +97,7 @@ TFicheImpMatiereListe::TFicheImpMatiereListe(TComponent* owner) : TFicheImpressi
 }
 
 void TFicheImpMatiereListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
-  TypeTableIndices s;
+  TEnsembleNumeros s;
   LireSelection(s);
   selection = s.NombreElements;
   extraction = Cardinal(CompterMatieres(2));
@@ -137,7 +138,7 @@ Cardinal TFicheImpMatiereListe::Remplir() {
   }
   TrierListeMatieres(1, false, false);
   if (selection) {
-    TypeTableIndices s;
+    TEnsembleNumeros s;
     LireSelection(s);
     for (Cardinal i = 1; i <= s.NombreElements; ++i)
       if (XiLire(TableMatieres(), s.Elements[i - 1])) lignes_.Ajouter() = LigneMatiereCourante();
