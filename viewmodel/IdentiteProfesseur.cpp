@@ -145,6 +145,37 @@ TIssueIdentite ModifierCiviliteIdentite(Cardinal professeur, Integer index) {
   return ecrit ? TIssueIdentite::Modifie : TIssueIdentite::Ecriture;
 }
 
+std::vector<std::string> TextesVilles() {
+  std::vector<std::string> textes{""};
+  if (!Lieux()) return textes;
+  const Cardinal n = XiNombreFiches(Lieux());
+  for (Cardinal position = 1; position <= n; ++position) {
+    TFicheLieu lieu{};
+    if (const Cardinal l = XiFicheALaPosition(Lieux(), position, IndexLieux::Libelle);
+        l != 0 && XiCopierFiche(Lieux(), l, &lieu))
+      textes.push_back(LireChaineCourte(lieu.Libelle, 30));
+  }
+  return textes;
+}
+
+Integer IndexVilleProfesseur(Cardinal professeur) {
+  TFicheRessource f{};
+  if (!Ressources() || !Lieux() || !XiCopierFiche(Ressources(), professeur, &f) || f.Ville <= 0) return 0;
+  return Integer(XiPositionDeFiche(Lieux(), Cardinal(f.Ville), IndexLieux::Libelle));
+}
+
+TIssueIdentite ModifierVilleIdentite(Cardinal professeur, Integer index) {
+  if (!Ressources() || !EstRessourceExistante(professeur)) return TIssueIdentite::Ecriture;
+  if (!DroitSurProfesseur(professeur)) return TIssueIdentite::Droit;
+  const Cardinal lieu =
+      Lieux() && index > 0 ? XiFicheALaPosition(Lieux(), Cardinal(index), IndexLieux::Libelle) : Cardinal(0);
+  SauverPointeurRessource();
+  XiLire(Ressources(), professeur);
+  const bool ecrit = ModifierVilleProfesseur(lieu);
+  RestaurerPointeurRessource();
+  return ecrit ? TIssueIdentite::Modifie : TIssueIdentite::Ecriture;
+}
+
 const char* CleIssueIdentite(TIssueIdentite issue) {
   switch (issue) {
     case TIssueIdentite::Droit: return Q_CLE_TRADUCTION("EcrAffInfosProfIdentModificationRefusee");

@@ -33,6 +33,12 @@ TIssueIdentite ModifierDateNaissanceIdentite(Cardinal professeur, double saisie,
 std::vector<std::string> TextesCivilites();
 Integer IndexCiviliteProfesseur(Cardinal professeur);
 TIssueIdentite ModifierCiviliteIdentite(Cardinal professeur, Integer index);
+// The towns offered: an empty first item (none), then every place in name
+// order; the teacher's item (0 for none or a place gone), and the town of
+// an item given to the teacher (0 or beyond the places: none).
+std::vector<std::string> TextesVilles();
+Integer IndexVilleProfesseur(Cardinal professeur);
+TIssueIdentite ModifierVilleIdentite(Cardinal professeur, Integer index);
 // The information message of a refusal; nullptr for a change or an
 // ignored entry.
 const char* CleIssueIdentite(TIssueIdentite issue);

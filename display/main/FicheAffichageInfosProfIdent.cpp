@@ -18,6 +18,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/SaisiesZV.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -99,12 +100,16 @@ bool TFicheAffichageInfosProfIdent::Construire() {
       Libelle(PanelProf, TraduireCle("EcrAffInfosEleveIdentDateNaiss"), haut);
       LabelDateNaissance = Libelle(PanelProf, "", haut);
       LabelDateNaissance->SetLeft(GaucheChamp);
+      LabelDateNaissance->SetWidth(120);
+      LabelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
       haut += Ecart;
     }
   }
   Libelle(PanelProf, TraduireCle("EcrAffInfosEleveScolaVille"), haut);
-  LabelVille = Libelle(PanelProf, "", haut);
-  LabelVille->SetLeft(GaucheChamp);
+  CBVille = new TQSbsSkinComboBox(PanelProf);
+  CBVille->SetParent(PanelProf);
+  CBVille->SetBounds(GaucheChamp, haut, 200, HauteurChamp);
+  CBVille->OnChange = [this](TObject*) { CBVilleChange(); };
   PanelProf->SetHeight(haut + Ecart + 8);
   return true;
 }
@@ -139,9 +144,11 @@ void TFicheAffichageInfosProfIdent::Actualiser(Byte) {
   CBCivilite->Vider();
   for (const std::string& t : TextesCivilites()) CBCivilite->Items()->Add(t);
   CBCivilite->SetItemIndex(avec ? IndexCiviliteProfesseur(professeur_) : -1);
+  CBVille->Vider();
+  for (const std::string& t : TextesVilles()) CBVille->Items()->Add(t);
+  CBVille->SetItemIndex(avec ? IndexVilleProfesseur(professeur_) : -1);
   remplissage_ = false;
   LabelDateNaissance->SetCaption("");
-  LabelVille->SetCaption("");
   if (!avec) return;
   SauverPointeurRessource();
   if (XiLire(Ressources(), professeur_)) {
@@ -158,6 +165,40 @@ void TFicheAffichageInfosProfIdent::CBCiviliteChange() {
   if (issue == TIssueIdentite::Modifie) {
     if (IAffichageListe* liste = InfosListes[ListeProfesseurs].Liste) liste->Actualiser(true);
     Actualiser(0);
+  }
+}
+
+void TFicheAffichageInfosProfIdent::CBVilleChange() {
+  if (remplissage_ || professeur_ == 0) return;
+  const TIssueIdentite issue = ModifierVilleIdentite(professeur_, CBVille->ItemIndex());
+  if (issue == TIssueIdentite::Modifie) {
+    if (IAffichageListe* liste = InfosListes[ListeProfesseurs].Liste) liste->Actualiser(true);
+    Actualiser(0);
+  } else if (const char* cle = CleIssueIdentite(issue)) {
+    AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok);
+    Actualiser(0);
+  }
+}
+
+void TFicheAffichageInfosProfIdent::EditerDateNaissance() {
+  if (professeur_ == 0 || !PanelProf->Enabled()) return;
+  TFicheRessource f{};
+  if (!XiCopierFiche(Ressources(), professeur_, &f)) return;
+  TDateTime date = f.Date > 0 ? f.Date : Date();
+  TypeToucheDeValidation touche = tvAucune;
+  TRect r = LabelDateNaissance->BoundsRect();
+  r.Bottom = r.Top + HauteurChamp;
+  if (SaisieDateEnPlace(PanelProf, r, 0, 0, true, nullptr, touche, date)) AppliquerDateNaissance(date);
+}
+
+void TFicheAffichageInfosProfIdent::AppliquerDateNaissance(double date) {
+  const TIssueIdentite issue = ModifierDateNaissanceIdentite(professeur_, date, Date());
+  if (issue == TIssueIdentite::Modifie) {
+    if (IAffichageListe* liste = InfosListes[ListeProfesseurs].Liste) liste->Actualiser(true);
+    Actualiser(0);
+  } else if (const char* cle = CleIssueIdentite(issue)) {
+    MessageBeep(0);
+    AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok);
   }
 }
 

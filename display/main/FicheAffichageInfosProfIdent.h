@@ -1,8 +1,9 @@
 // The teacher identity frame, the detail frame of the teachers tab's
 // "IDENTITE" display: for the selected teacher, the name, maiden name,
 // first names, e-mail, address, postal code and telephones, each edited in
-// place by a click (a refusal told by its own message), the civility chosen
-// in a combo, with the birth date and town shown. The rules are viewmodel/IdentiteProfesseur.h's.
+// place by a click (a refusal told by its own message), the civility and
+// the town chosen in combos, the birth date entered on a double click
+// (today meaning none). The rules are viewmodel/IdentiteProfesseur.h's.
 // Qt-free.
 #pragma once
 
@@ -39,8 +40,8 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   TLabel* LabelMessageAucuneSelection = nullptr;
   TPanel* PanelProf = nullptr;
   std::array<TQSbsSkinPanelEdit*, NombreChamps> Edits{};
-  TQSbsSkinComboBox* CBCivilite = nullptr;
-  TLabel *LabelDateNaissance = nullptr, *LabelVille = nullptr;
+  TQSbsSkinComboBox *CBCivilite = nullptr, *CBVille = nullptr;
+  TLabel* LabelDateNaissance = nullptr;
 
   // The teacher shown (0: none).
   Cardinal Professeur() const { return professeur_; }
@@ -51,6 +52,13 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   void AppliquerSaisie(Integer champ, const std::string& texte);
   // The civility chosen in the combo (ignored while the frame fills it).
   void CBCiviliteChange();
+  // The town chosen in its combo (ignored while the frame fills it).
+  void CBVilleChange();
+  // The date entry over the birth date, from the teacher's date or today;
+  // the date validated written (today meaning none).
+  void EditerDateNaissance();
+  // Writes a birth date entered, as EditerDateNaissance does once validated.
+  void AppliquerDateNaissance(double date);
 
  protected:
   bool Construire() override;

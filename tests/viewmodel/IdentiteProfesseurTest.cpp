@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -73,6 +74,27 @@ TEST_F(IdentiteProfesseur, CivilityChosenByItsItem) {
   ModeTravail = ModeConsultation;
   EXPECT_EQ(ModifierCiviliteIdentite(p, 1), TIssueIdentite::Droit);
   LibererTableCivilites();
+}
+
+// Item 0 is no town, item i the place of rank i in name order; a place
+// that is gone shows as none.
+TEST_F(IdentiteProfesseur, TownChosenByItsItem) {
+  CreerTableLieux();
+  ASSERT_TRUE(CreerLieu("Rennes"));
+  ASSERT_TRUE(CreerLieu("Brest"));
+  EXPECT_EQ(TextesVilles(), (std::vector<std::string>{"", "Brest", "Rennes"}));
+  const Cardinal p = testsupport::CreerRessourceEssai(GenreProfesseur, "DUPONT");
+  EXPECT_EQ(IndexVilleProfesseur(p), 0);
+  EXPECT_EQ(ModifierVilleIdentite(p, 2), TIssueIdentite::Modifie);
+  EXPECT_EQ(IndexVilleProfesseur(p), 2);
+  EXPECT_EQ(ModifierVilleIdentite(p, 1), TIssueIdentite::Modifie);
+  EXPECT_EQ(IndexVilleProfesseur(p), 1);
+  EXPECT_EQ(ModifierVilleIdentite(p, 0), TIssueIdentite::Modifie);
+  EXPECT_EQ(IndexVilleProfesseur(p), 0);
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(ModifierVilleIdentite(p, 1), TIssueIdentite::Droit);
+  EXPECT_EQ(IndexVilleProfesseur(p), 0);
+  LibererTableLieux();
 }
 
 TEST_F(IdentiteProfesseur, TodayAsBirthDateMeansNone) {

@@ -20,6 +20,7 @@
 #include "display/main/SupOnglets.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -118,6 +119,30 @@ TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
   cadre->Actualiser(0);
   EXPECT_FALSE(cadre->PanelProf->Enabled());
   TableIndVider(InfosListes[3].Selection);
+}
+
+// The town chosen in its combo of the places in name order, and the birth
+// date entered: today means none.
+TEST_F(CadreIdentite, TheTownComboAndTheBirthDate) {
+  CreerTableLieux();
+  ASSERT_TRUE(CreerLieu("Rennes"));
+  ASSERT_TRUE(CreerLieu("Brest"));
+  const Cardinal martin = testsupport::CreerRessourceEssai(GenreProfesseur, "MARTIN");
+  TableIndInsererTrie(martin, InfosListes[3].Selection);
+  cadre->Actualiser(0);
+  ASSERT_EQ(cadre->CBVille->Items()->Count(), 3);
+  EXPECT_EQ(cadre->CBVille->ItemIndex(), 0);
+  cadre->CBVille->SetItemIndex(2);
+  cadre->CBVilleChange();
+  EXPECT_EQ(IndexVilleProfesseur(martin), 2);
+  EXPECT_EQ(cadre->CBVille->ItemIndex(), 2);
+  cadre->AppliquerDateNaissance(30000.0);
+  EXPECT_EQ(cadre->LabelDateNaissance->Caption(), FormatDateTime("dd/mm/yyyy", 30000.0));
+  cadre->AppliquerDateNaissance(Date());
+  EXPECT_EQ(cadre->LabelDateNaissance->Caption(), "");
+  EXPECT_TRUE(messages.empty());
+  TableIndVider(InfosListes[3].Selection);
+  LibererTableLieux();
 }
 
 }  // namespace identite_cadre_test
