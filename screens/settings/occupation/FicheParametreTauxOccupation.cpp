@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
@@ -18,6 +19,8 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/GeometrieZoom.h"
 #include "viewmodel/PlacesExcluesOccupation.h"
 
 namespace {
@@ -42,6 +45,14 @@ T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, 
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
 
 }  // namespace
+
+bool TFicheAffichageParametreTauxOccupation::LignesPauseDejeuner(Byte typeListe) {
+  const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+  if (!d.Active) return false;
+  if (typeListe == TypeListeCours) return true;
+  const Byte genre = GenreDuTypeListe(typeListe);
+  return genre < 8 && ((d.GenresRessources >> genre) & 1) != 0;
+}
 
 Integer TFicheAffichageParametreTauxOccupation::DecalageHachures(Integer taille) {
   if (taille > 0 && taille < PasHachures + 1) return PasHachures % taille;
@@ -136,7 +147,16 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   g->SetVisibleCol(edition_->Jours());
   TStringList colonnes, lignes;
   for (Integer j = 0; j < edition_->Jours(); ++j) colonnes.Add(TraduireCle(JoursCles[j % 7]));
-  for (Integer l = 0; l < edition_->PlacesParJour(); ++l) lignes.Add(l % pph == 0 ? IntToStr(l / pph) : "");
+  // The base's hour labels when it has some (one title more than rows: the
+  // end of the day), else the hour numbers.
+  if (LibellesHorairesExistent()) {
+    for (const geometrie_zoom::TTitreHoraire& t :
+         geometrie_zoom::TitresLignesHoraires(edition_->PlacesParJour(), LibelleHoraire))
+      lignes.Add(t.Texte);
+    g->SetTitreLignesTransparent(true);
+  } else {
+    for (Integer l = 0; l < edition_->PlacesParJour(); ++l) lignes.Add(l % pph == 0 ? IntToStr(l / pph) : "");
+  }
   g->SetTitreColonnes(colonnes);
   g->SetTitreLignes(lignes);
   g->OnDrawCell = [this](TObject*, Integer c, Integer r, const TRect& rect) { GrilleDrawCell(c, r, rect); };
@@ -253,7 +273,7 @@ void TFicheAffichageParametreTauxOccupation::GrilleDrawCell(Integer colonne, Int
   }
   const Integer place = edition_->Place(colonne, ligne);
   if (place <= 0) return;
-  if (ParametresMarquesGrille.DebutDemiPension() < ParametresMarquesGrille.FinDemiPension())
+  if (LignesPauseDejeuner(TypeListeCourante))
     g->DessinerDemiPension(canvas, place, rect);
   else
     g->DessinerMidi(canvas, place, rect);

@@ -64,6 +64,10 @@ class TFicheAffichageParametreTauxOccupation : public TQSSkinFormArrondie {
   // The hatch's step from one column (one row) to the next: the diagonal
   // lines run on across neighbouring cells.
   static Integer DecalageHachures(Integer taille);
+  // Whether the week grid marks the lunch window (its two lines) rather
+  // than the noon line: the window is in use and the list of that type is
+  // the courses list or one of the resource kinds the window applies to.
+  static bool LignesPauseDejeuner(Byte typeListe);
 
  private:
   void Construire(Integer jours, Integer placesParJour);

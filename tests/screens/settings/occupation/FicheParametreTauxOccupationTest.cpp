@@ -11,15 +11,20 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/SupTauxOccupation.h"
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
+#include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
 #include "platform/qt/Forms.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/PlacesExcluesOccupation.h"
 
 namespace ficheparametretauxoccupationtest {
@@ -159,6 +164,52 @@ TEST_F(FicheTauxOccupation, HatchOnExcludedPlaces) {
   auto image = qttest::WhiteBitmap(f->Width(), f->Height());
   EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
   qttest::DumpPng(*image, "parametres_taux_occupation");
+}
+
+// The row titles are the base's hour labels shown on screen (the last one
+// the end of the day); a base without labels numbers the hours.
+TEST_F(FicheTauxOccupation, RowTitlesFromTheHourLabels) {
+  const TBlocPreferencesBase avant = BlocPreferencesBase;
+  BlocPreferencesBase.LibellesDebut.clear();
+  BlocPreferencesBase.LibellesFin.clear();
+  TFicheAffichageParametreTauxOccupation* f = Ouvrir();
+  EXPECT_EQ(f->GrilleOWKTauxOccupation->CadreLignes()->Titres().Strings(0), "0");
+  fiche_->Free();
+  fiche_ = nullptr;
+  for (Integer i = 0; i < 20; ++i) {
+    BlocPreferencesBase.LibellesDebut.push_back({IntToStr(8 + i / 2) + (i % 2 ? "h30" : "h00"), i % 2 == 0, true});
+    BlocPreferencesBase.LibellesFin.push_back({IntToStr(8 + (i + 1) / 2) + (i % 2 ? "h00" : "h30"), true, true});
+  }
+  f = Ouvrir();
+  TStringList& titres = f->GrilleOWKTauxOccupation->CadreLignes()->Titres();
+  EXPECT_EQ(titres.Strings(0), "8h00");
+  EXPECT_EQ(titres.Strings(1), "");
+  EXPECT_EQ(titres.Strings(2), "9h00");
+  EXPECT_EQ(titres.Strings(20), "18h00");
+  BlocPreferencesBase = avant;
+}
+
+// The lunch window's lines only while the window is in use, and for the
+// courses list or a list whose kind the window applies to; the noon line
+// otherwise.
+TEST_F(FicheTauxOccupation, LunchLinesFollowTheListKind) {
+  const TDemiPensionBase avant = BlocPreferencesBase.DemiPension;
+  struct Cas {
+    bool active;
+    Byte genres, typeListe;
+    bool lignes;
+  };
+  // 29: teachers, classes, TD parts and options; not rooms.
+  for (const Cas& c : {Cas{false, 29, TypeListeProfesseurs, false}, Cas{false, 29, TypeListeCours, false},
+                       Cas{true, 29, TypeListeProfesseurs, true}, Cas{true, 29, TypeListeClasses, true},
+                       Cas{true, 29, TypeListeSalles, false}, Cas{true, 0, TypeListeCours, true},
+                       Cas{true, 0, TypeListeClasses, false}, Cas{true, 32, TypeListeSalles, true}}) {
+    BlocPreferencesBase.DemiPension.Active = c.active;
+    BlocPreferencesBase.DemiPension.GenresRessources = c.genres;
+    EXPECT_EQ(TFicheAffichageParametreTauxOccupation::LignesPauseDejeuner(c.typeListe), c.lignes)
+        << c.active << " " << int(c.genres) << " " << int(c.typeListe);
+  }
+  BlocPreferencesBase.DemiPension = avant;
 }
 
 }  // namespace ficheparametretauxoccupationtest
