@@ -4,6 +4,7 @@
 
 #include "framework/Traduction.h"
 #include "print/framework/EtatListe.h"
+#include "print/lists/GardesImpression.h"
 #include "print/lists/TableLignes.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -65,9 +66,7 @@ bool ExecuterImpressionListe(const TSequenceImpression& s, Cardinal bouton) {
 bool ImprimerUnPDFParRessource(TEtatListe& etat, const std::vector<std::string>& noms,
                                const std::function<Cardinal(std::size_t)>& remplir, std::string& echec) {
   echec.clear();
-  const Byte mode = etat.ModeMessages;
-  TALaFin remettre([&etat, mode] { etat.ModeMessages = mode; });
-  etat.ModeMessages = 2;
+  TGardeModeMessages silence(etat);
   std::set<std::string> ecrits;
   for (std::size_t i = 0; i < noms.size(); ++i) {
     const Cardinal lignes = remplir ? remplir(i) : 0;

@@ -117,9 +117,7 @@ Cardinal TFicheImpMatiereListe::Remplir() {
   const bool tout = !selection && QRVCLImprimante1->RessourceTout();
   // The list's own sort back on every path, after the subjects are written
   // back.
-  struct TTriRemis {
-    ~TTriRemis() { TrierListeMatieres(0, false, true); }
-  } triRemis;
+  TGardeTriListe tri(TrierListeMatieres);
   std::unique_ptr<TGardeCopieMatieres> copie;
   if (tout) {
     copie = std::make_unique<TGardeCopieMatieres>();
@@ -136,7 +134,7 @@ Cardinal TFicheImpMatiereListe::Remplir() {
         UniteMatieres.Modifier();
       }
   }
-  TrierListeMatieres(1, false, false);
+  tri.TrierPourImpression();
   if (selection) {
     TEnsembleNumeros s;
     LireSelection(s);

@@ -1,5 +1,7 @@
 // The "Tout" guard of the subjects: every subject record comes back byte
 // for byte after a print that marked them extracted, also after a failure.
+// Marking a resource list's lines extracted under the relations' guard, and
+// the list's print sort put back on every path.
 #include "print/lists/GardesImpression.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "data/courses/SupExtractionRessources.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
 #include "platform/Exceptions.h"
+#include "print/framework/ImpressionUtil.h"
+#include "support/HookGuard.h"
 
 namespace gardesimpression_test {
 
@@ -67,6 +76,128 @@ TEST_F(GardesImpressionMatieres, SubjectsComeBackAfterTout) {
   } catch (const Exception&) {
   }
   EXPECT_EQ(Octets(), avant);
+}
+
+// Resources and their own lines in memory, the units' hooks put back.
+class GardesImpressionRelations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ReferencesRessource);
+    hooks_.Keep(ServicesRelations);
+    hooks_.Keep(ServicesAppartenances);
+    hooks_.Keep(SignalerModificationHook);
+    ReferencesRessource = {};
+    ServicesRelations = {};
+    SignalerModificationHook = [this] { ++signaux_; };
+    compteur_ = CompteurIdentifiantsRessources;
+    CreerTableRessources();
+    CreerTableRelationsRessources();
+  }
+  void TearDown() override {
+    LibererTableRelationsRessources();
+    LibererTableRessources();
+    CompteurIdentifiantsRessources = compteur_;
+  }
+  Cardinal Creer(TGenreRessource genre, const std::string& nom) {
+    InitialiserRessource(genre, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    const Cardinal r = XiNumeroCourant(Ressources());
+    if (!ExisteRelation(r, r)) {
+      EXPECT_TRUE(CreerRelation(r, r)) << nom;
+    }
+    return r;
+  }
+  static bool Extraite(Cardinal r1, Cardinal r2) {
+    TGardePosition position(UniteRelationsRessources);
+    return AllerRelationRessources(r1, r2) && RelationsRessources()->Extraction;
+  }
+  static std::vector<std::string> Octets() {
+    std::vector<std::string> v;
+    UniteRelationsRessources.PourChaque([&] {
+      const auto* p = reinterpret_cast<const char*>(RelationsRessources());
+      v.emplace_back(p, p + sizeof(TFicheRelationRessource));
+      return false;
+    });
+    return v;
+  }
+  testsupport::HookGuard hooks_;
+  decltype(CompteurIdentifiantsRessources + 0) compteur_ = 0;
+  int signaux_ = 0;
+};
+
+TEST_F(GardesImpressionRelations, EveryListedLineOfTheKindExtractedThenGivenBack) {
+  const Cardinal p1 = Creer(GenreProfesseur, "Dupont");
+  const Cardinal p2 = Creer(GenreProfesseur, "Martin");
+  const Cardinal p3 = Creer(GenreProfesseur, "Cach\xE9");
+  const Cardinal c = Creer(GenreClasse, "6A");
+  const Cardinal g = Creer(GenreGroupe, "Groupe");
+  ASSERT_TRUE(CreerRelation(g, c));
+  UniteRelationsRessources.PourChaque([] {  // nothing extracted yet
+    RelationsRessources()->Extraction = 0;
+    UniteRelationsRessources.Modifier();
+    return false;
+  });
+  ASSERT_TRUE(AllerRelationRessources(p3, p3));
+  RelationsRessources()->Listee = 0;  // a line the teachers list does not show
+  UniteRelationsRessources.Modifier();
+  ASSERT_TRUE(AllerRelationRessources(c, c));
+  const Cardinal courante = UniteRelationsRessources.Courant();
+  const std::vector<std::string> avant = Octets();
+  signaux_ = 0;
+  {
+    TGardeRelationsRessources garde;
+    ExtraireToutesLesRessourcesDuGenre(GenreProfesseur);
+    EXPECT_TRUE(Extraite(p1, p1));
+    EXPECT_TRUE(Extraite(p2, p2));
+    EXPECT_FALSE(Extraite(p3, p3));  // not listed
+    EXPECT_FALSE(Extraite(c, c));    // another kind
+    EXPECT_FALSE(Extraite(g, g));
+    EXPECT_EQ(signaux_, 2);
+    EXPECT_EQ(UniteRelationsRessources.Courant(), courante);
+    // The groups list: the group's own line; the class it carries keeps its
+    // line's flag without the carried-resources option.
+    ExtraireToutesLesRessourcesDuGenre(GenreGroupe);
+    EXPECT_TRUE(Extraite(g, g));
+    EXPECT_FALSE(Extraite(g, c));
+    EXPECT_FALSE(Extraite(c, c));
+  }
+  EXPECT_EQ(Octets(), avant);
+  // Also when the filling fails after the extraction.
+  try {
+    TGardeRelationsRessources garde;
+    ExtraireToutesLesRessourcesDuGenre(GenreProfesseur);
+    throw Exception("remplissage interrompu");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(Octets(), avant);
+}
+
+namespace {
+std::vector<std::string> appelsTri;
+void TriEssai(Byte choix, bool avecPatience, bool actualiser) {
+  appelsTri.push_back(std::to_string(choix) + (avecPatience ? " attente" : "") + (actualiser ? " actualise" : ""));
+}
+}  // namespace
+
+TEST(GardesImpressionTri, PrintSortThenTheListsOwnOnEveryPath) {
+  appelsTri.clear();
+  {
+    TGardeTriListe tri(TriEssai);
+    EXPECT_TRUE(appelsTri.empty());
+    tri.TrierPourImpression();
+  }
+  EXPECT_EQ(appelsTri, (std::vector<std::string>{"1", "0 actualise"}));
+  appelsTri.clear();
+  try {
+    TGardeTriListe tri(TriEssai);  // the filling fails before the print sort
+    throw Exception("remplissage interrompu");
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(appelsTri, (std::vector<std::string>{"0 actualise"}));
+  appelsTri.clear();
 }
 
 }  // namespace gardesimpression_test
