@@ -1,0 +1,151 @@
+#include "screens/courses/SupCreationCours.h"
+
+#include <cctype>
+
+bool OuvertureCreationPossible(const TypeDomaineHebdomadaire& modifiables, const TypeDomaineHebdomadaire& verrouillees) {
+  return !modifiables.EstVide() && !(modifiables - verrouillees).EstVide();
+}
+
+Integer LireEffectifCreation(const std::string& texte) {
+  std::string chiffres;
+  for (char c : texte)
+    if (c != ' ') chiffres += c;
+  if (chiffres.empty() || chiffres.size() > 9) return 0;
+  Integer n = 0;
+  for (char c : chiffres) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+TVerificationCreation VerifierCreationPossible(const DonneesFicheCours& fiche) {
+  TVerificationCreation v;
+  v.Alerte = fiche.ModeSeances == 1 &&
+             fiche.NombreSeances > TMethodesDomaine::NombreSemaines(fiche.SemainesPotentielles);
+  if (v.Alerte) return v;
+  bool matiere = false, ressource = false;
+  for (const auto& e : fiche.Entrees) {
+    if (e->Ressource == 0) continue;
+    if (e->Rubrique == RF_Matiere)
+      matiere = true;
+    else if (e->Rubrique != RF_Groupes && !e->Semaines.EstVide())
+      ressource = true;
+  }
+  v.CreerActif = matiere && ressource && !fiche.SemainesPotentielles.EstVide();
+  return v;
+}
+
+void TBoitesPlacement::Mobile(bool coche, Byte place, DonneesFicheCours& fiche) {
+  fiche.PlaceVariable = place;
+  if (coche) {
+    fiche.ModeSeances = 1;
+    fiche.NombreSeances = MemoireSeances;
+    fiche.SemainesCours = TypeDomaineHebdomadaire();
+  } else {
+    fiche.ModeSeances = 0;
+    fiche.SemainesCours = fiche.SemainesPotentielles;
+    MemoireSeances = fiche.NombreSeances;
+    fiche.NombreSeances = TMethodesDomaine::NombreSemaines(fiche.SemainesPotentielles);
+  }
+}
+
+void TBoitesPlacement::CocherMobilesFixe(bool coche, DonneesFicheCours& fiche) {
+  MobilesFixe = coche;
+  Mobile(coche, 0, fiche);
+}
+
+void TBoitesPlacement::CocherMobilesVariable(bool coche, DonneesFicheCours& fiche) {
+  MobilesVariable = coche;
+  if (coche && Cumulables) CocherCumulables(false, fiche);
+  Mobile(coche, 1, fiche);
+}
+
+void TBoitesPlacement::CocherCumulables(bool coche, DonneesFicheCours& fiche) {
+  Cumulables = coche;
+  if (coche) {
+    if (MobilesVariable) CocherMobilesVariable(false, fiche);
+    fiche.PlaceVariable = 2;
+    fiche.ModeSeances = 2;
+    fiche.NombreSeances = MemoireSeances;
+  } else {
+    fiche.PlaceVariable = 1;
+    fiche.ModeSeances = 0;
+    MemoireSeances = fiche.NombreSeances;
+    fiche.NombreSeances = TMethodesDomaine::NombreSemaines(fiche.SemainesPotentielles);
+  }
+}
+
+void TBoitesPlacement::ChoisirPlaceFixe(DonneesFicheCours& fiche) {
+  PlaceFixe = true;
+  MemoireCumulables = Cumulables;
+  MemoireMobiles = MobilesVariable;
+  if (MobilesVariable) CocherMobilesVariable(false, fiche);
+  if (Cumulables) CocherCumulables(false, fiche);
+  MobilesVariableActif = CumulablesActif = false;
+  MobilesFixeActif = true;
+  if ((MemoireMobiles || MemoireCumulables) && !MobilesFixe) CocherMobilesFixe(true, fiche);
+  fiche.PlaceVariable = 0;
+  fiche.ModeSeances = MobilesFixe ? 1 : 0;
+}
+
+void TBoitesPlacement::ChoisirPlaceVariable(DonneesFicheCours& fiche) {
+  PlaceFixe = false;
+  MemoireMobiles = MobilesFixe;
+  if (MobilesFixe) CocherMobilesFixe(false, fiche);
+  MobilesFixeActif = false;
+  MobilesVariableActif = true;
+  if (MemoireMobiles && !MemoireCumulables && !MobilesVariable) CocherMobilesVariable(true, fiche);
+  CumulablesActif = true;
+  if (MemoireMobiles && MemoireCumulables && !Cumulables) CocherCumulables(true, fiche);
+  if (Cumulables) {
+    fiche.PlaceVariable = 2;
+    fiche.ModeSeances = 2;
+  } else {
+    fiche.PlaceVariable = 1;
+    fiche.ModeSeances = MobilesVariable ? 1 : 0;
+  }
+}
+
+void TBoitesPlacement::CocherNonPlacable(bool coche, DonneesFicheCours& fiche) {
+  NonPlacable = coche;
+  if (coche) {
+    MemoireMobiles = MobilesFixe || MobilesVariable;
+    MemoireCumulables = Cumulables;
+    if (MobilesFixe) CocherMobilesFixe(false, fiche);
+    if (MobilesVariable) CocherMobilesVariable(false, fiche);
+    if (Cumulables) CocherCumulables(false, fiche);
+    PlacementActif = MobilesFixeActif = MobilesVariableActif = CumulablesActif = false;
+    return;
+  }
+  PlacementActif = true;
+  if (PlaceFixe) {
+    MobilesFixeActif = true;
+    if (MemoireMobiles) CocherMobilesFixe(true, fiche);
+  } else {
+    MobilesVariableActif = CumulablesActif = true;
+    if (MemoireCumulables)
+      CocherCumulables(true, fiche);
+    else if (MemoireMobiles)
+      CocherMobilesVariable(true, fiche);
+  }
+}
+
+void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& occurrences,
+                                 const TypeDomaineHebdomadaire& semaines, bool ajout) {
+  TypeDomaineHebdomadaire reste = semaines;
+  if (ajout) {
+    for (TypeDomaineHebdomadaire* o : occurrences) {
+      if (reste.EstVide()) return;
+      const TypeDomaineHebdomadaire passees = reste * *o;
+      *o += reste;
+      reste = passees;
+    }
+    return;
+  }
+  for (auto it = occurrences.rbegin(); it != occurrences.rend() && !reste.EstVide(); ++it) {
+    const TypeDomaineHebdomadaire tenues = reste * **it;
+    **it -= tenues;
+    reste -= tenues;
+  }
+}

@@ -1,0 +1,73 @@
+// The course creation dialog's rules without widgets: whether the dialog may
+// open over the modifiable weeks, the entered headcount read and shown, the
+// creation check (too many sessions, the Create button's state), the
+// placement-property boxes as a state machine writing the card's place kind
+// and mobility, and the new course weeks shared among a multiple room's
+// occurrence entries. Qt-free.
+//
+//   if (!OuvertureCreationPossible(modifiables, verrouillees)) ...;
+//   TBoitesPlacement b; b.CocherMobilesFixe(true, fiche);
+//   TVerificationCreation v = VerifierCreationPossible(fiche);
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/courses/FicheCours.h"
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+
+// The dialog opens only when some modifiable week is not locked.
+bool OuvertureCreationPossible(const TypeDomaineHebdomadaire& modifiables, const TypeDomaineHebdomadaire& verrouillees);
+
+// The entered headcount typed in place: blanks removed, an empty text, "-"
+// or a text that is not a number read as 0; shown back as "-" for 0
+// (TexteEffectifSaisi, SupDialoguesCours.h).
+Integer LireEffectifCreation(const std::string& texte);
+
+// The creation check: an alert when mobile sessions outnumber the potential
+// weeks; Create enabled without alert when the card has a subject, some
+// entry other than the subject and groups carries a resource and weeks,
+// and the potential weeks are not empty.
+struct TVerificationCreation {
+  bool Alerte = false;
+  bool CreerActif = false;
+  bool operator==(const TVerificationCreation&) const = default;
+};
+TVerificationCreation VerifierCreationPossible(const DonneesFicheCours& fiche);
+
+// The placement-property boxes: the two radio buttons (fixed or variable
+// place), the mobile box of each place kind, the cumulable box and the
+// not-placeable box, with the memories that bring a box back when its place
+// kind is chosen again or not-placeable is unticked. Each click routine runs
+// the routines of the boxes it ticks or unticks (as the skinned check boxes
+// notify every change) and writes the card's place kind (0 fixed, 1
+// variable, 2 variable with cumulable sessions) and mobility (ModeSeances:
+// 0 none, 1 mobile, 2 cumulable), the course weeks and the session count.
+struct TBoitesPlacement {
+  bool PlaceFixe = true;
+  bool MobilesFixe = false, MobilesVariable = false, Cumulables = false, NonPlacable = false;
+  bool MobilesFixeActif = true, MobilesVariableActif = false, CumulablesActif = false;
+  bool PlacementActif = true;
+  bool MemoireMobiles = false, MemoireCumulables = false;
+  Integer MemoireSeances = 0;
+
+  void ChoisirPlaceFixe(DonneesFicheCours& fiche);
+  void ChoisirPlaceVariable(DonneesFicheCours& fiche);
+  void CocherMobilesFixe(bool coche, DonneesFicheCours& fiche);
+  void CocherMobilesVariable(bool coche, DonneesFicheCours& fiche);
+  void CocherCumulables(bool coche, DonneesFicheCours& fiche);
+  // The not-placeable flag is the caller's (it has no place in the card).
+  void CocherNonPlacable(bool coche, DonneesFicheCours& fiche);
+
+ private:
+  void Mobile(bool coche, Byte place, DonneesFicheCours& fiche);
+};
+
+// New course weeks D added to (or removed from) a multiple room's
+// occurrence entries, in order: on addition each occurrence takes the
+// weeks of D it lacks and passes on those it already had; on removal the
+// occurrences from the last lose the weeks of D they hold, until none are
+// left.
+void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& occurrences,
+                                 const TypeDomaineHebdomadaire& semaines, bool ajout);

@@ -1,0 +1,169 @@
+// The course creation dialog's rules without widgets: the opening over the
+// modifiable weeks, the entered headcount, the creation check, the
+// placement-property boxes' cascade and the weeks of a multiple room.
+#include "screens/courses/SupCreationCours.h"
+
+#include <gtest/gtest.h>
+
+#include "screens/courses/SupDialoguesCours.h"
+
+namespace sup_creation_cours_test {
+
+TypeDomaineHebdomadaire Semaines(std::initializer_list<Integer> s) {
+  TypeDomaineHebdomadaire d;
+  for (Integer x : s) d.Inclure(x);
+  return d;
+}
+
+void Ajouter(DonneesFicheCours& fiche, Byte rubrique, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) {
+  auto e = std::make_unique<EntreeFicheCours>();
+  e->Rubrique = rubrique;
+  e->Ressource = ressource;
+  e->Semaines = semaines;
+  fiche.Entrees.push_back(std::move(e));
+}
+
+TEST(SupCreationCours, TheDialogOpensOnlyWithAModifiableWeekThatIsNotLocked) {
+  const struct {
+    TypeDomaineHebdomadaire Modifiables, Verrouillees;
+    bool Possible;
+  } cas[] = {{Semaines({}), Semaines({}), false},
+             {Semaines({3, 4}), Semaines({3, 4, 5}), false},
+             {Semaines({3, 4}), Semaines({3}), true},
+             {Semaines({3, 4}), Semaines({}), true}};
+  for (const auto& c : cas) EXPECT_EQ(OuvertureCreationPossible(c.Modifiables, c.Verrouillees), c.Possible);
+}
+
+TEST(SupCreationCours, TheEnteredHeadcountIsReadWithoutBlanksAndShownAsADashForNone) {
+  const struct {
+    const char* Texte;
+    Integer Effectif;
+  } cas[] = {{"12 0", 120}, {"", 0}, {"-", 0}, {"  ", 0}, {"4a", 0}, {"0030", 30}, {"9 9 9 9", 9999}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    EXPECT_EQ(LireEffectifCreation(c.Texte), c.Effectif);
+  }
+  EXPECT_EQ(TexteEffectifSaisi(0), "-");
+  EXPECT_EQ(TexteEffectifSaisi(120), "120");
+}
+
+TEST(SupCreationCours, CreateNeedsASubjectAResourceWithWeeksAndPotentialWeeksWithoutAlert) {
+  const TypeDomaineHebdomadaire huit = TypeDomaineHebdomadaire::Intervalle(1, 8);
+  const struct {
+    const char* Cas;
+    Byte Mode;
+    Integer Seances;
+    bool Matiere, Professeur, GroupeSeul, Potentielles;
+    TVerificationCreation Attendu;
+  } cas[] = {
+      {"complete", 0, 8, true, true, false, true, {false, true}},
+      {"10 mobile sessions over 8 weeks", 1, 10, true, true, false, true, {true, false}},
+      {"8 mobile sessions over 8 weeks", 1, 8, true, true, false, true, {false, true}},
+      {"10 cumulable sessions over 8 weeks", 2, 10, true, true, false, true, {false, true}},
+      {"no subject", 0, 8, false, true, false, true, {false, false}},
+      {"a group only", 0, 8, true, false, true, true, {false, false}},
+      {"no potential week", 0, 0, true, true, false, false, {false, false}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    DonneesFicheCours fiche;
+    fiche.ModeSeances = c.Mode;
+    fiche.NombreSeances = c.Seances;
+    if (c.Potentielles) fiche.SemainesPotentielles = huit;
+    Ajouter(fiche, RF_Matiere, c.Matiere ? 5 : 0, TypeDomaineHebdomadaire());
+    if (c.Professeur) Ajouter(fiche, RF_Professeurs, 7, huit);
+    if (c.GroupeSeul) Ajouter(fiche, RF_Groupes, 9, huit);
+    Ajouter(fiche, RF_Salles, 11, TypeDomaineHebdomadaire());  // a room without weeks counts for nothing
+    EXPECT_EQ(VerifierCreationPossible(fiche), c.Attendu);
+  }
+}
+
+class SupCreationCoursBoites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fiche_.SemainesPotentielles = TypeDomaineHebdomadaire::Intervalle(1, 8);
+    fiche_.SemainesCours = fiche_.SemainesPotentielles;
+    fiche_.NombreSeances = 8;
+    fiche_.PlaceVariable = 0;
+    fiche_.ModeSeances = 0;
+  }
+  void Attendre(Byte place, Byte mode, Integer seances) {
+    EXPECT_EQ(fiche_.PlaceVariable, place);
+    EXPECT_EQ(fiche_.ModeSeances, mode);
+    EXPECT_EQ(fiche_.NombreSeances, seances);
+  }
+  DonneesFicheCours fiche_;
+  TBoitesPlacement b_;
+};
+
+TEST_F(SupCreationCoursBoites, MobileSessionsKeepTheirCountAcrossTicksAndPlaceKinds) {
+  b_.MemoireSeances = 8;
+  b_.CocherMobilesFixe(true, fiche_);
+  Attendre(0, 1, 8);
+  EXPECT_TRUE(fiche_.SemainesCours.EstVide());
+  fiche_.NombreSeances = 5;  // typed in the sessions row
+  // The variable place takes the mobile tick over, with its count.
+  b_.ChoisirPlaceVariable(fiche_);
+  EXPECT_FALSE(b_.MobilesFixe);
+  EXPECT_FALSE(b_.MobilesFixeActif);
+  EXPECT_TRUE(b_.MobilesVariable);
+  EXPECT_TRUE(b_.CumulablesActif);
+  Attendre(1, 1, 5);
+  // Cumulable unticks the mobile box and keeps the count.
+  b_.CocherCumulables(true, fiche_);
+  EXPECT_FALSE(b_.MobilesVariable);
+  Attendre(2, 2, 5);
+  // Back to a fixed place: the mobile box of the fixed place comes back ticked.
+  b_.ChoisirPlaceFixe(fiche_);
+  EXPECT_TRUE(b_.MobilesFixe);
+  EXPECT_FALSE(b_.Cumulables);
+  EXPECT_FALSE(b_.MobilesVariableActif);
+  Attendre(0, 1, 5);
+  // Unticked: the course takes its potential weeks, one session each.
+  b_.CocherMobilesFixe(false, fiche_);
+  Attendre(0, 0, 8);
+  EXPECT_EQ(fiche_.SemainesCours, fiche_.SemainesPotentielles);
+}
+
+TEST_F(SupCreationCoursBoites, UntickingNotPlaceableTicksAgainTheMobileBoxOfThePlaceKindChosen) {
+  const struct {
+    bool Variable, Cumulable;
+    Byte Place, Mode;
+  } cas[] = {{false, false, 0, 1}, {true, false, 1, 1}, {true, true, 2, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Variable << c.Cumulable);
+    SetUp();
+    b_ = TBoitesPlacement();
+    b_.MemoireSeances = 3;
+    if (c.Variable) b_.ChoisirPlaceVariable(fiche_);
+    if (c.Cumulable)
+      b_.CocherCumulables(true, fiche_);
+    else if (c.Variable)
+      b_.CocherMobilesVariable(true, fiche_);
+    else
+      b_.CocherMobilesFixe(true, fiche_);
+    b_.CocherNonPlacable(true, fiche_);
+    EXPECT_FALSE(b_.PlacementActif);
+    EXPECT_FALSE(b_.MobilesFixe || b_.MobilesVariable || b_.Cumulables);
+    EXPECT_EQ(fiche_.ModeSeances, 0);
+    b_.CocherNonPlacable(false, fiche_);
+    EXPECT_TRUE(b_.PlacementActif);
+    Attendre(c.Place, c.Mode, 3);
+  }
+}
+
+TEST(SupCreationCours, AMultipleRoomTakesNewWeeksOnItsFirstOccurrenceFirst) {
+  TypeDomaineHebdomadaire premiere = Semaines({1, 2}), seconde;
+  const std::vector<TypeDomaineHebdomadaire*> occurrences{&premiere, &seconde};
+  PropagerSemainesOccurrences(occurrences, Semaines({2, 3}), true);
+  EXPECT_EQ(premiere, Semaines({1, 2, 3}));
+  EXPECT_EQ(seconde, Semaines({2}));
+  // Removal starts from the last occurrence.
+  PropagerSemainesOccurrences(occurrences, Semaines({2}), false);
+  EXPECT_EQ(premiere, Semaines({1, 2, 3}));
+  EXPECT_TRUE(seconde.EstVide());
+  PropagerSemainesOccurrences(occurrences, Semaines({2, 3}), false);
+  EXPECT_EQ(premiere, Semaines({1}));
+}
+
+}  // namespace sup_creation_cours_test
