@@ -1,6 +1,7 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
@@ -47,6 +48,8 @@ void InstallerEcransReglages() {
   InstallerFicheProprio();
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
+  // The establishment's pages of the settings window.
+  InscrirePageHoraires();
 }
 
 void DesinstallerEcransReglages() {
@@ -59,4 +62,5 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
   DesinstallerFicheProprio();
   DesinstallerFicheServices();
+  RetirerPageHoraires();
 }

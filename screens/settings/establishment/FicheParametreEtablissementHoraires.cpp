@@ -1,0 +1,220 @@
+// The establishment's hours page.
+#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
+
+#include <algorithm>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/LibellesHeures.h"
+
+namespace {
+
+constexpr Integer HauteurRangee = 48, LargeurPage = 420, HauteurPage = 460, HautZone = 130;
+constexpr TColor GrisClair = 13882323;
+
+// The rows: the places of the day, at most as many as a label line holds.
+Integer NombreRangees() {
+  return std::clamp<Integer>(NombrePlacesParJour(), 0, MaxPlacesParJour);
+}
+
+TPanel* PanneauLibelle(TWinControl* parent, Integer gauche, Integer haut, TColor couleur, Integer tag) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBounds(gauche, haut, 45, 16);
+  p->SetColor(couleur);
+  p->Tag = tag;
+  return p;
+}
+
+TQSSkinCheckBox* Boite(TWinControl* parent, Integer gauche, Integer haut, Integer tag) {
+  auto* b = new TQSSkinCheckBox(parent);
+  b->SetParent(parent);
+  b->SetBounds(gauche, haut, 14, 14);
+  b->SetCaption("");
+  b->SetColor(GrisClair);
+  b->Tag = tag;
+  return b;
+}
+
+// A label as stored, without growing its line (viewing changes nothing).
+TLibelleHeure LibelleLu(const std::vector<TLibelleHeure>& ligne, Integer place) {
+  return size_t(place) < ligne.size() ? ligne[size_t(place)] : TLibelleHeure{};
+}
+
+std::string TexteAffiche(const std::string& libelle) { return libelle.empty() ? "00h00" : libelle; }
+
+}  // namespace
+
+TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, LargeurPage, HauteurPage);
+  const Integer n = NombreRangees();
+  for (Integer ligne : {LigneLibellesDebut, LigneLibellesFin})
+    for (Integer i = 0; i < n; ++i) libelles_[ligne].push_back(TexteLibelleHeure(ligne, i));
+  libellesInitiaux_ = libelles_;
+  CreerControles();
+}
+
+TFicheParametreEtablissementHoraires::~TFicheParametreEtablissementHoraires() { EcrireLibelles(); }
+
+void TFicheParametreEtablissementHoraires::CreerControles() {
+  const bool permis = SaisieLibellesHorairesPermise();
+  PanelTitre1 = new TQSPanelTitre(this);
+  PanelTitre1->SetParent(this);
+  PanelTitre1->SetBounds(0, 0, Width(), 22);
+  PanelTitre1->SetCaption(TraduireCle("SupConstHoraires"));
+  PanelTitre2 = new TQSPanelTitre(this);
+  PanelTitre2->SetParent(this);
+  PanelTitre2->SetBounds(0, 26, Width(), 22);
+  PanelTitre2->SetCaption(TraduireCle("EcrParametreNomEtab") + " " +
+                          TraduireCle("EcrParametreEtablissementHorrairesPerso"));
+  EditNomEtablissement = new TQSbsSkinEdit(this);
+  EditNomEtablissement->SetParent(this);
+  EditNomEtablissement->SetBounds(10, 52, Width() - 20, 20);
+  EditNomEtablissement->SetMaxLength(255);
+  EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
+  EditNomEtablissement->SetEnabled(permis);
+  LabelSaisieHoraires = new TLabel(this);
+  LabelSaisieHoraires->SetParent(this);
+  LabelSaisieHoraires->SetBounds(10, 80, 200, 16);
+  LabelSaisieHoraires->SetCaption(TraduireCle("EcrParametreEtablissementHorairesSaisie"));
+  CheckRepartir = new TQSSkinCheckBox(this);
+  CheckRepartir->SetParent(this);
+  CheckRepartir->SetBounds(10, 100, 190, 17);
+  CheckRepartir->SetCaption(TraduireCle("EcrParametreEtablissementHorairesRepartir"));
+  CheckRepartir->SetEnabled(permis);
+  BtnReinitaliserLibellesHoraires = new TQSbsSkinButton(this);
+  BtnReinitaliserLibellesHoraires->SetParent(this);
+  BtnReinitaliserLibellesHoraires->SetBounds(210, 96, 200, 24);
+  BtnReinitaliserLibellesHoraires->SetCaption(TraduireCle("EcrParametreEtablissementHorairesReinitialiser"));
+  BtnReinitaliserLibellesHoraires->SetEnabled(permis);
+  BtnReinitaliserLibellesHoraires->OnClick = [this](TObject*) { BtnReinitaliserLibellesHorairesClick(); };
+  LabelVisualisation = new TLabel(this);
+  LabelVisualisation->SetParent(this);
+  LabelVisualisation->SetBounds(230, 80, 180, 16);
+  LabelVisualisation->SetCaption(TraduireCle("EcrParametreEtablissementHorairesVisualisation"));
+  LabelEcran = new TLabel(this);
+  LabelEcran->SetParent(this);
+  LabelEcran->SetBounds(104, HautZone - 4, 56, 14);
+  LabelEcran->SetCaption(TraduireCle("EcrParametreEtablissementHorairesEcran"));
+  LabelImpression = new TLabel(this);
+  LabelImpression->SetParent(this);
+  LabelImpression->SetBounds(164, HautZone - 4, 70, 14);
+  LabelImpression->SetCaption(TraduireCle("SupConstImpression1"));
+
+  ScrollBox = new TScrollBox(this);
+  ScrollBox->SetParent(this);
+  ScrollBox->SetBounds(10, HautZone + 12, 220, Height() - HautZone - 22);
+  ScrollBox->SetColor(GrisClair);
+  const Integer n = Integer(libelles_[0].size());
+  for (Integer i = 0; i < n; ++i) {
+    const Integer y = 2 + HauteurRangee * i;
+    const bool derniere = i == n - 1;
+    TRangee r;
+    r.Separateur = new TPanel(ScrollBox);
+    r.Separateur->SetParent(ScrollBox);
+    r.Separateur->SetBevelOuter(bvNone);
+    r.Separateur->SetBounds(0, y, 80, 1);
+    r.Separateur->SetColor(clBlack);
+    r.LibelleDebut = PanneauLibelle(ScrollBox, 0, y + 1, clWhite, i);
+    r.LibelleFin = PanneauLibelle(ScrollBox, 35, y + 32, clSilver, i + 10000);
+    r.LibelleFin->Font()->SetSize(8);
+    const Integer basFin = derniere ? y + 31 : y + 25;
+    r.EcranDebut = Boite(ScrollBox, 111, y + 2, i);
+    r.EcranFin = Boite(ScrollBox, 111, basFin, i + 10000);
+    r.ImpressionDebut = Boite(ScrollBox, 171, y + 2, i + 10000);
+    r.ImpressionFin = Boite(ScrollBox, 171, basFin, i + 10000);
+    const TLibelleHeure debut = LibelleLu(BlocPreferencesBase.LibellesDebut, i);
+    const TLibelleHeure fin = LibelleLu(BlocPreferencesBase.LibellesFin, i);
+    r.EcranDebut->SetChecked(debut.Ecran);
+    r.ImpressionDebut->SetChecked(debut.Impression);
+    r.EcranFin->SetChecked(fin.Ecran);
+    r.ImpressionFin->SetChecked(fin.Impression);
+    // Only the start boxes of the later places are the user's; the end of
+    // a place follows the start of the next one.
+    r.EcranDebut->SetEnabled(permis && i > 0);
+    r.ImpressionDebut->SetEnabled(permis && i > 0);
+    r.EcranFin->SetEnabled(false);
+    r.ImpressionFin->SetEnabled(false);
+    r.EcranFin->SetVisible(derniere);
+    ecranInitial_.push_back(r.EcranDebut->Checked());
+    impressionInitiale_.push_back(r.ImpressionDebut->Checked());
+    rangees_.push_back(r);
+  }
+  DerniereLimite = new TPanel(ScrollBox);
+  DerniereLimite->SetParent(ScrollBox);
+  DerniereLimite->SetBevelOuter(bvNone);
+  DerniereLimite->SetBounds(0, 2 + HauteurRangee * n, 80, 1);
+  DerniereLimite->SetColor(clBlack);
+  AfficherLibelles();
+}
+
+void TFicheParametreEtablissementHoraires::AfficherLibelles() {
+  for (size_t i = 0; i < rangees_.size(); ++i) {
+    rangees_[i].LibelleDebut->SetCaption(TexteAffiche(libelles_[LigneLibellesDebut][i]));
+    rangees_[i].LibelleFin->SetCaption(TexteAffiche(libelles_[LigneLibellesFin][i]));
+  }
+}
+
+bool TFicheParametreEtablissementHoraires::SaisirLibelle(Integer place, Integer ligne, const std::string& texte) {
+  if (!SaisieLibellesHorairesPermise() || place < 0 || place >= Integer(rangees_.size())) return false;
+  if (ligne != LigneLibellesDebut && ligne != LigneLibellesFin) return false;
+  std::string saisie = texte;
+  std::replace(saisie.begin(), saisie.end(), ':', 'h');
+  if (!TCustomTime::ValiderSaisieHeure(saisie, 'h') && !TCustomTime::EffacerSaisieHeureVide(saisie)) return false;
+  AppliquerLibellePage(libelles_, place, ligne, saisie, !CheckRepartir->Checked());
+  AfficherLibelles();
+  SignalerModificationHook();
+  return true;
+}
+
+void TFicheParametreEtablissementHoraires::BtnReinitaliserLibellesHorairesClick() {
+  if (!SaisieLibellesHorairesPermise()) return;
+  const TLibellesPage regulier =
+      ReinitialiserLibellesPage(NombrePlacesParHeure(), Integer(libelles_[LigneLibellesDebut].size()));
+  libelles_ = regulier;
+  AfficherLibelles();
+}
+
+// Only what changed since the page was built: a label the user left alone
+// is not rewritten from its panel ("00h00" for an empty one), and boxes
+// not clicked leave the end flags as they are.
+void TFicheParametreEtablissementHoraires::EcrireLibelles() {
+  if (!SaisieLibellesHorairesPermise()) return;
+  for (size_t i = 0; i < rangees_.size(); ++i) {
+    const Integer place = Integer(i);
+    for (Integer ligne : {LigneLibellesDebut, LigneLibellesFin})
+      if (libelles_[ligne][i] != libellesInitiaux_[ligne][i])
+        ModifierLibelleHeure(ligne, place, libelles_[ligne][i]);
+    const bool ecran = rangees_[i].EcranDebut->Checked();
+    if (ecran != ecranInitial_[i]) {
+      ModifierVisibleEcranLibelleHeure(LigneLibellesDebut, place, ecran);
+      if (place > 0) ModifierVisibleEcranLibelleHeure(LigneLibellesFin, place - 1, ecran);
+    }
+    const bool impression = rangees_[i].ImpressionDebut->Checked();
+    if (impression != impressionInitiale_[i]) {
+      ModifierVisibleImpressionLibelleHeure(LigneLibellesDebut, place, impression);
+      if (place > 0) ModifierVisibleImpressionLibelleHeure(LigneLibellesFin, place - 1, impression);
+    }
+  }
+}
+
+void InscrirePageHoraires() {
+  InscrirePageParametres("GEN", "HORAIRES", Q_CLE_TRADUCTION("EcrParametreEtablissementHoraires"),
+                         [](TComponent* o) { return new TFicheParametreEtablissementHoraires(o); });
+}
+
+void RetirerPageHoraires() { RetirerPageParametres("GEN", "HORAIRES"); }

@@ -1,0 +1,74 @@
+// The establishment's hours page: the establishment's name, and for every
+// place of the day its start and end labels with their screen and print
+// boxes, one row of 48 pixels a place in a scrolled area. The page edits
+// its own copy of the labels (viewmodel/PageHoraires.h): an entered label
+// is carried over to the later places unless CheckRepartir is ticked, and
+// the reset button rebuilds regular labels. When the page is freed it
+// writes back only the labels and boxes that changed since it was built,
+// so that viewing the page changes nothing (an empty label stays empty
+// though it shows "00h00"). Only the base's administrator outside
+// consultation mode may change anything. Shown by the settings window
+// under the key ("GEN", "HORAIRES"). Qt-free.
+#pragma once
+
+#include <vector>
+
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/PageHoraires.h"
+
+class TLabel;
+class TPanel;
+class TQSPanelTitre;
+class TQSSkinCheckBox;
+class TQSbsSkinButton;
+class TQSbsSkinEdit;
+class TScrollBox;
+
+class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
+  Q_CLASS(TFicheParametreEtablissementHoraires, TQSSkinFrame)
+ public:
+  explicit TFicheParametreEtablissementHoraires(TComponent* owner = nullptr);
+  ~TFicheParametreEtablissementHoraires() override;
+
+  // One row of the entry area.
+  struct TRangee {
+    TPanel* Separateur = nullptr;
+    TPanel* LibelleDebut = nullptr;
+    TPanel* LibelleFin = nullptr;
+    TQSSkinCheckBox* EcranDebut = nullptr;
+    TQSSkinCheckBox* EcranFin = nullptr;
+    TQSSkinCheckBox* ImpressionDebut = nullptr;
+    TQSSkinCheckBox* ImpressionFin = nullptr;
+  };
+
+  TQSPanelTitre *PanelTitre1 = nullptr, *PanelTitre2 = nullptr;
+  TQSbsSkinEdit* EditNomEtablissement = nullptr;
+  TLabel *LabelSaisieHoraires = nullptr, *LabelVisualisation = nullptr, *LabelEcran = nullptr,
+         *LabelImpression = nullptr;
+  TQSSkinCheckBox* CheckRepartir = nullptr;
+  TQSbsSkinButton* BtnReinitaliserLibellesHoraires = nullptr;
+  TScrollBox* ScrollBox = nullptr;
+  TPanel* DerniereLimite = nullptr;
+
+  const std::vector<TRangee>& Rangees() const { return rangees_; }
+  const TLibellesPage& Libelles() const { return libelles_; }
+  // A validated entry of label (place, ligne): applied with carrying over
+  // unless CheckRepartir is ticked, the session then marked modified.
+  // False (nothing changed) for a text that is no time, or without the
+  // right to change the labels.
+  bool SaisirLibelle(Integer place, Integer ligne, const std::string& texte);
+  void BtnReinitaliserLibellesHorairesClick();
+
+ private:
+  void CreerControles();
+  void AfficherLibelles();
+  void EcrireLibelles();
+  std::vector<TRangee> rangees_;
+  TLibellesPage libelles_, libellesInitiaux_;
+  std::vector<bool> ecranInitial_, impressionInitiale_;
+};
+
+// Puts the page in the settings window (and takes it out).
+void InscrirePageHoraires();
+void RetirerPageHoraires();

@@ -1,0 +1,217 @@
+// The establishment's hours page offscreen: viewing and leaving it writes
+// nothing (an empty label stays empty though shown "00h00"), an entered
+// label carried over or alone, the reset, the rows bounded by the label
+// lines, the page closed to anyone but the administrator outside
+// consultation mode, and a render in the settings window checked by
+// pngcheck.
+#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "support/HookGuard.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/LibellesHeures.h"
+
+namespace ficheparametreetablissementhorairestest {
+
+using Textes = std::vector<std::string>;
+
+// A day of 6 places, 2 an hour, from 08h00, place 3's start label empty;
+// the administrator in modification mode; the writes and signals counted.
+class PageHoraires : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gardes_.Keep(BlocPreferencesBase);
+    gardes_.Keep(ModeTravail);
+    gardes_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+      return cle == "SupConstH" ? std::string("h") : cle;
+    });
+    gardes_.Replace(ConnecteEstAdministrateurHook, [this] { return administrateur_; });
+    gardes_.Replace(ServicesSites.EcrireParametresFichier, [this] {
+      ++ecritures_;
+      return true;
+    });
+    gardes_.Replace(ServicesSites.NombrePlacesParJour, [this] { return places_; });
+    gardes_.Replace(ServicesSites.NombrePlacesParHeure, [] { return Integer(2); });
+    gardes_.Replace(SignalerModificationHook, [this] { ++signalements_; });
+    ModeTravail = 1;
+    BlocPreferencesBase.PlacesParJour = 6;
+    BlocPreferencesBase.HeuresParJour = 3;
+    BlocPreferencesBase.LibellesDebut.clear();
+    BlocPreferencesBase.LibellesFin.clear();
+    const Textes debuts{"08h00", "08h30", "09h00", "", "10h00", "10h30"};
+    const Textes fins{"08h30", "09h00", "09h30", "10h00", "10h30", "11h00"};
+    for (size_t i = 0; i < debuts.size(); ++i) {
+      BlocPreferencesBase.LibellesDebut.push_back({debuts[i], i == 0, i % 2 == 0});
+      BlocPreferencesBase.LibellesFin.push_back({fins[i], false, i % 2 == 1});
+    }
+    avant_ = BlocPreferencesBase;
+  }
+  TFicheParametreEtablissementHoraires* Ouvrir() {
+    page_ = new TFicheParametreEtablissementHoraires(nullptr);
+    return page_;
+  }
+  void Fermer() {
+    page_->Free();
+    page_ = nullptr;
+  }
+  bool Inchange() const {
+    return BlocPreferencesBase.LibellesDebut == avant_.LibellesDebut &&
+           BlocPreferencesBase.LibellesFin == avant_.LibellesFin;
+  }
+  static Textes Ligne(Integer ligne) {
+    Textes t;
+    for (Integer i = 0; i < 6; ++i) t.push_back(TexteLibelleHeure(ligne, i));
+    return t;
+  }
+
+  testsupport::HookGuard gardes_;
+  bool administrateur_ = true;
+  Integer places_ = 6, ecritures_ = 0, signalements_ = 0;
+  TBlocPreferencesBase avant_;
+  TFicheParametreEtablissementHoraires* page_ = nullptr;
+};
+
+// Viewing the page and leaving it writes nothing, signals nothing, and the
+// empty label, shown "00h00", stays empty.
+TEST_F(PageHoraires, ViewingAndLeavingChangesNothing) {
+  TFicheParametreEtablissementHoraires* p = Ouvrir();
+  ASSERT_EQ(p->Rangees().size(), 6u);
+  EXPECT_EQ(p->Rangees()[3].LibelleDebut->Caption(), "00h00");
+  EXPECT_EQ(p->Rangees()[1].LibelleFin->Caption(), "09h00");
+  EXPECT_TRUE(p->Rangees()[2].ImpressionDebut->Checked());
+  EXPECT_FALSE(p->Rangees()[0].EcranDebut->Enabled());  // the first start follows nothing
+  EXPECT_TRUE(p->Rangees()[1].EcranDebut->Enabled());
+  EXPECT_FALSE(p->Rangees()[1].EcranFin->Visible());
+  EXPECT_TRUE(p->Rangees()[5].EcranFin->Visible());
+  Fermer();
+  EXPECT_EQ(ecritures_, 0);
+  EXPECT_EQ(signalements_, 0);
+  EXPECT_TRUE(Inchange());
+}
+
+// An entered label: carried over to the later start labels (an empty one
+// on the way emptied), or alone with CheckRepartir; a text that is no time
+// refused. Only what changed is written when the page is left.
+TEST_F(PageHoraires, EnteredLabelCarriedOverOrAlone) {
+  struct Cas {
+    bool seul;
+    Integer place, ligne;
+    std::string texte;
+    Textes debuts, fins;
+  };
+  const Textes fins{"08h30", "09h00", "09h30", "10h00", "10h30", "11h00"};
+  for (const Cas& c : {
+           Cas{false, 0, 0, "08h15", {"08h15", "08h45", "09h15", "", "10h15", "10h45"}, fins},
+           Cas{true, 0, 0, "08:15", {"08h15", "08h30", "09h00", "", "10h00", "10h30"}, fins},
+           Cas{false, 4, 1, "11h00", {"08h00", "08h30", "09h00", "", "10h00", "10h30"},
+               {"08h30", "09h00", "09h30", "10h00", "11h00", "11h30"}},
+           Cas{false, 2, 0, " 9h00", {"08h00", "08h30", " 9h00", "", "10h00", "10h30"}, fins},
+       }) {
+    SCOPED_TRACE(c.texte);
+    BlocPreferencesBase = avant_;
+    signalements_ = 0;
+    TFicheParametreEtablissementHoraires* p = Ouvrir();
+    p->CheckRepartir->SetChecked(c.seul);
+    EXPECT_FALSE(p->SaisirLibelle(c.place, c.ligne, "25h00"));
+    EXPECT_EQ(signalements_, 0);
+    ASSERT_TRUE(p->SaisirLibelle(c.place, c.ligne, c.texte));
+    EXPECT_EQ(p->Libelles()[0], c.debuts);
+    Fermer();
+    EXPECT_EQ(Ligne(0), c.debuts);
+    EXPECT_EQ(Ligne(1), c.fins);
+    EXPECT_GE(signalements_, 1);
+  }
+}
+
+// The reset rebuilds regular labels from 08h00 and fills the empty one; a
+// start box ticked moves the previous end's flag with it.
+TEST_F(PageHoraires, ResetAndBoxes) {
+  TFicheParametreEtablissementHoraires* p = Ouvrir();
+  p->BtnReinitaliserLibellesHorairesClick();
+  EXPECT_EQ(p->Rangees()[3].LibelleDebut->Caption(), "09h30");
+  p->Rangees()[3].EcranDebut->SetChecked(true);
+  Fermer();
+  EXPECT_EQ(Ligne(0), (Textes{"08h00", "08h30", "09h00", "09h30", "10h00", "10h30"}));
+  EXPECT_EQ(Ligne(1), (Textes{"08h30", "09h00", "09h30", "10h00", "10h30", "11h00"}));
+  EXPECT_TRUE(BlocPreferencesBase.LibellesDebut[3].Ecran);
+  EXPECT_TRUE(BlocPreferencesBase.LibellesFin[2].Ecran);
+  EXPECT_FALSE(BlocPreferencesBase.LibellesFin[3].Ecran);
+}
+
+// The rows never outnumber the label lines' room, whatever the day says.
+TEST_F(PageHoraires, RowsBoundedByTheLabelLines) {
+  places_ = 200;
+  TFicheParametreEtablissementHoraires* p = Ouvrir();
+  EXPECT_EQ(Integer(p->Rangees().size()), MaxPlacesParJour);
+  Fermer();
+  EXPECT_EQ(ecritures_, 0);
+  EXPECT_EQ(BlocPreferencesBase.LibellesDebut.size(), 6u);
+}
+
+// Another user, or consultation mode: every control disabled, an entry and
+// the reset refused, nothing written.
+TEST_F(PageHoraires, OnlyTheAdministratorOutsideConsultation) {
+  for (int cas = 0; cas < 2; ++cas) {
+    SCOPED_TRACE(cas);
+    administrateur_ = cas == 1;
+    ModeTravail = cas == 1 ? 2 : 1;
+    TFicheParametreEtablissementHoraires* p = Ouvrir();
+    EXPECT_FALSE(p->CheckRepartir->Enabled());
+    EXPECT_FALSE(p->BtnReinitaliserLibellesHoraires->Enabled());
+    EXPECT_FALSE(p->EditNomEtablissement->Enabled());
+    EXPECT_FALSE(p->Rangees()[1].EcranDebut->Enabled());
+    EXPECT_FALSE(p->SaisirLibelle(0, 0, "09h00"));
+    p->BtnReinitaliserLibellesHorairesClick();
+    EXPECT_EQ(p->Rangees()[3].LibelleDebut->Caption(), "00h00");
+    Fermer();
+    EXPECT_EQ(ecritures_, 0);
+    EXPECT_TRUE(Inchange());
+  }
+}
+
+// The page in the settings window under its key, rendered.
+TEST_F(PageHoraires, InTheSettingsWindow) {
+  InscrirePageHoraires();
+  auto* fenetre = NewForm<TFicheParametresPages>(Application);
+  ASSERT_TRUE(fenetre->CreerPage("GEN", "HORAIRES"));
+  auto* page = dynamic_cast<TFicheParametreEtablissementHoraires*>(fenetre->Page());
+  ASSERT_NE(page, nullptr);
+  fenetre->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(fenetre->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "PageHoraires");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "PageHoraires.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  fenetre->Free();
+  Application->ProcessMessages();
+  RetirerPageHoraires();
+  EXPECT_EQ(ecritures_, 0);
+}
+
+}  // namespace ficheparametreetablissementhorairestest
