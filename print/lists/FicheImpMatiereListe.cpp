@@ -28,9 +28,10 @@
 namespace {
 
 constexpr Byte CadreComplet = 0x0F;
-// The family whose values the family column shows.
-constexpr Integer RangFamilleMatieres = 1;
+// The family whose values the family column shows: the one the subjects
+// list shows (its tab kind 0, the subjects' family kind 0).
 constexpr Byte GenreFamilleMatieres = 0;
+Integer RangFamilleMatieres() { return Integer(FamilleAfficheeParGenre[0]); }
 
 std::string Coefficient(Integer centiemes) {
   if (centiemes == 0) return "-";
@@ -77,7 +78,7 @@ TLigneMatiereListe LigneMatiereCourante() {
   l.Code = CelluleTexte(CodeMatiereCourante(), 16);
   l.Nom = CelluleTexte(LibelleMatiereCourante(), 30);
   l.NomLong = CelluleTexte(LibelleLongMatiereCourante(), 65);
-  l.Famille = CelluleTexte(NomSousFamilleElement(RangFamilleMatieres, GenreFamilleMatieres), 50);
+  l.Famille = CelluleTexte(NomSousFamilleElement(RangFamilleMatieres(), GenreFamilleMatieres), 50);
   l.NonImprimable = m->NonImprimable != 0;
   l.MarqueImprimable = l.NonImprimable ? "" : CelluleTexte(imprimable, 50);
   l.MHJ = CelluleTexte(TexteMHJMatiere(false, false, ""), 10);
@@ -157,8 +158,9 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
     if (cle == "ColMatiereCoeff" && !CFAActive()) continue;
     // The heading on a title row: the catalogue's title, bold on silver.
     // The family column is headed by the family's name when it exists.
-    const std::string famille = cle == "ColMatiereFamille" && ExisteFamilleDeRang(RangFamilleMatieres, GenreFamilleMatieres)
-                                    ? NomFamilleDeRang(RangFamilleMatieres, GenreFamilleMatieres)
+    const Integer rang = RangFamilleMatieres();
+    const std::string famille = cle == "ColMatiereFamille" && ExisteFamilleDeRang(rang, GenreFamilleMatieres)
+                                    ? NomFamilleDeRang(rang, GenreFamilleMatieres)
                                     : std::string();
     auto entete = [cle, famille](TQRVCLBande& b, TCanvas* c, const TRect& r) {
       std::string titre = famille;

@@ -27,6 +27,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 
@@ -234,26 +235,46 @@ TEST_F(ImpressionListeMatieres, BlackAndWhitePrintsTextMarks) {
   EXPECT_NE(rangee("Histoire").find("X"), std::string::npos) << texte;
 }
 
-// The family column is headed by the subjects' first family when there is
-// one.
+// The family column is headed by the family the subjects list shows, when
+// it exists; else by the catalogue's title.
 TEST_F(ImpressionListeMatieres, TheFamilyColumnsHeading) {
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   Ajouter({{"MA", "Math\xE9matiques", true}});
   CreerTableFamilles();
+  const Cardinal affichee = FamilleAfficheeParGenre[0];
   struct Liberer {
-    ~Liberer() { LibererTableFamilles(); }
-  } liberer;
+    Cardinal affichee;
+    ~Liberer() {
+      LibererTableFamilles();
+      FamilleAfficheeParGenre[0] = affichee;
+    }
+  } liberer{affichee};
   ASSERT_TRUE(CreerFamille(0, "Domaines"));
-  const std::string pdf = dir_.File("Famille.pdf");
-  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [&](TFicheImpressionListe& f) {
-    Choisir(f, 3);
-    f.ChoixColonnes->AjouterTout();
-    f.QSSkinListeParametrable->Liste()->DeplacerColonne("ColMatiereFamille", 1);
-    f.Gestionnaire()->ColonneDeplacee();
-  });
-  ASSERT_TRUE(r.Montree);
-  ASSERT_TRUE(std::filesystem::exists(pdf));
-  EXPECT_NE(Texte(pdf).find("Domaines"), std::string::npos) << Texte(pdf);
+  ASSERT_TRUE(CreerFamille(0, "Filieres"));
+  struct Cas {
+    Cardinal rang;
+    const char* present;
+    const char* absent;
+  };
+  for (const Cas& cas : {Cas{1, "Domaines", "Filieres"}, Cas{2, "Filieres", "Domaines"}, Cas{3, nullptr, "Domaines"}}) {
+    FamilleAfficheeParGenre[0] = cas.rang;
+    const std::string pdf = dir_.File("Famille" + std::to_string(cas.rang) + ".pdf");
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [&](TFicheImpressionListe& f) {
+      Choisir(f, 3);
+      f.ChoixColonnes->AjouterTout();
+      f.QSSkinListeParametrable->Liste()->DeplacerColonne("ColMatiereFamille", 1);
+      f.Gestionnaire()->ColonneDeplacee();
+    });
+    ASSERT_TRUE(r.Montree);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string texte = Texte(pdf);
+    EXPECT_EQ(texte.find(cas.absent), std::string::npos) << cas.rang << texte;
+    if (cas.present) {
+      EXPECT_NE(texte.find(cas.present), std::string::npos) << cas.rang << texte;
+    } else {
+      EXPECT_EQ(texte.find("Filieres"), std::string::npos) << texte;
+    }
+  }
 }
 
 }  // namespace ficheimpmatiereliste_test
