@@ -3,7 +3,9 @@
 #include <map>
 
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
+#include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
@@ -11,9 +13,12 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
+#include "platform/SysUtils.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ListeProfesseursRegles.h"
+#include "viewmodel/SaisiesListes.h"
 #include "viewmodel/TablesColonnes.h"
 
 namespace {
@@ -35,11 +40,40 @@ std::string Apport() { return TexteQuotiteProfesseur(true, false); }
 std::string HeuresPlacees() { return TexteHeuresPlaceesProfesseur(true, false); }
 std::string Ecart() { return TexteEcartHoraireProfesseur(true, false); }
 
+// The first name: on the creation line kept for the creation, on a row
+// written (the row's teacher is current once entered).
+void EditerPrenom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  const bool creation = l->ModeInteraction == ModeListeCreation;
+  std::string texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = !(DrapeauxSaisie & (DS_Annule | DS_Sortie));
+  if (!valide) return;
+  texte = Trim(texte).substr(0, 30);
+  EcrireChaineCourte(RessourceEnSaisie.Prenom, 30, texte);
+  if (!creation && ModifierPrenomProfesseur(texte)) {
+    SignalerModificationDonnees();
+    l->RedessinerCellule(col, row);
+  }
+}
+
+// The first name typed on the creation line, on white.
+void DessinerPrenomCreation(TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+  TCelluleRessource c;
+  c.Texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
+  c.Fond = true;
+  PeindreCelluleRessource(l, rect, c);
+}
+
 // The texts the frame draws itself (the others are the resource lists' routines).
 void CellulesPropres(const std::string& cle, TRoutinesColonne& r) {
   using F = TFicheListeRessource;
   if (cle == "ColProfCivilite") r.Donnee = F::DessinTexte(LibelleCiviliteProfesseur, false);
-  if (cle == "ColProfPrenom") r.Donnee = F::DessinTexte(PrenomProfesseur, false);
+  if (cle == "ColProfPrenom") {
+    r.Donnee = F::DessinTexte(PrenomProfesseur, false);
+    r.Creation = DessinerPrenomCreation;
+    r.Edition = EditerPrenom;
+  }
   if (cle == "ColProfEmail") r.Donnee = F::DessinTexte(Email, false);
   if (cle == "ColProfApportAnnuel") r.Donnee = F::DessinTexte(Apport, true);
   if (cle == "ColProfOccPond") r.Donnee = F::DessinTexte(HeuresPlacees, true);
@@ -73,8 +107,9 @@ void TFicheListeProfesseur::DefinirColonnes() {
     CellulesPropres(cle, r);
     AjouterColonne(cle, LargeurInitiale(cle), r);
   }
-  // The creation line enters the name.
+  // The creation line enters the name, then the first name.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColProfNom"), 1);
+  l->SetOrdreEditionColonne(l->NumeroColonne("ColProfPrenom"), 2);
   PreparerEdition();
   AppliquerColonnes(false);
 }

@@ -11,7 +11,9 @@
 #include "ListeEssai.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
@@ -109,6 +111,23 @@ TEST_F(FicheListeProfesseurTest, TheCreationLineMakesATeacherWithHisFirstName) {
   EXPECT_EQ(cadre->NombreElements(), 5);
   ASSERT_EQ(hotes.messages.size(), 1u);
   EXPECT_EQ(hotes.messages[0].texte, "EcrProfesseurRessourceExistante");
+}
+
+// A first name typed in the cell of the first row is the teacher's.
+TEST_F(FicheListeProfesseurTest, AFirstNameTypedInItsCellIsTheTeachers) {
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  ASSERT_TRUE(XiLire(RelationsRessources(), cadre->ElementDeRang(1)));
+  const Cardinal premier = RelationsRessources()->Ressource2;
+  // Enter moves the entry to the next row's cell, which Escape leaves.
+  Taper("Paul", VK_RETURN);
+  Taper("", VK_ESCAPE);
+  gestes.Jouer();
+  l->Liste()->EditionModification({l->PositionColonne("ColProfPrenom") - 1, l->FixedRows()});
+  Application->ProcessMessages();
+  ASSERT_TRUE(XiLire(Ressources(), premier));
+  EXPECT_EQ(PrenomProfesseur(), "Paul");
 }
 
 }  // namespace fiche_liste_professeur_test
