@@ -18,6 +18,8 @@
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -103,6 +105,33 @@ void TFicheImpMatiereListe::Compter(Cardinal& selection, Cardinal& extraction, C
   selection = s.NombreElements;
   extraction = Cardinal(CompterMatieres(2));
   tout = Cardinal(CompterMatieres(1));
+}
+
+std::string TitreArrangementMatiere(TCanvas* canvas, const TRect& cellule, const std::string& cle) {
+  const Integer rang = RangFamilleMatieres();
+  if (cle == "ColMatiereFamille" && ExisteFamilleDeRang(rang, GenreFamilleMatieres))
+    return NomFamilleDeRang(rang, GenreFamilleMatieres);
+  TRect zone = cellule;
+  zone.Right -= 8;
+  std::string titre;
+  TitreColonne(canvas, zone, ListeImpressionMatieres, cle, titre);
+  return titre;
+}
+
+TDessinColonne TFicheImpMatiereListe::EnteteArrangement(const std::string& cle) {
+  const char* image = cle == "ColMatiereCouleur" ? "PaletteDesCouleurs" : cle == "ColMatiereVisible" ? "Oeil" : nullptr;
+  return [cle, image](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (TGraphic* g = image ? ImageColonne(image) : nullptr) {
+      DessinerImageCentree(g, c, r);
+      return;
+    }
+    const TFontStyles avant = c->Font()->Style();
+    c->Font()->SetStyle({fsBold});
+    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TitreArrangementMatiere(c, r, cle), 0);
+    c->Font()->SetStyle(avant);
+  };
 }
 
 std::unique_ptr<TGestionnaireColonnes> TFicheImpMatiereListe::CreerGestionnaire() {

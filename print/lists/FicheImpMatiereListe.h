@@ -25,6 +25,12 @@ struct TLigneMatiereListe {
 // The row of the current subject.
 TLigneMatiereListe LigneMatiereCourante();
 
+// The heading text of a column of the arrangement list: the name of the
+// family the subjects list shows for the family column (when it exists),
+// else the catalogue's long title, or its short one when the long one is
+// wider than the cell less 8 pixels (with the canvas's font).
+std::string TitreArrangementMatiere(TCanvas* canvas, const TRect& cellule, const std::string& cle);
+
 class TFicheImpMatiereListe : public TFicheImpressionListe {
   Q_CLASS(TFicheImpMatiereListe, TFicheImpressionListe)
  public:
@@ -37,6 +43,8 @@ class TFicheImpMatiereListe : public TFicheImpressionListe {
   std::string CleTitrePage() const override { return "SupConstListe_des_mati\xE8res4"; }
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
+  // Bold titles; the colour and visibility columns show their pictures.
+  TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
   void Liberer() override { lignes_.Vider(); }

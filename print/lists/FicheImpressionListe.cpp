@@ -78,7 +78,7 @@ void TFicheImpressionListe::FormShow() {
   if (!gestionnaire_) {
     gestionnaire_ = CreerGestionnaire();
     if (gestionnaire_) {
-      gestionnaire_->RemplirColonnes(EnteteArrangement());
+      gestionnaire_->RemplirColonnes([this](const std::string& cle) { return EnteteArrangement(cle); });
       QRVCLImprimante1->DefinirGestionnaireColonnes(gestionnaire_.get());
     }
   }

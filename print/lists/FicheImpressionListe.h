@@ -69,8 +69,9 @@ class TFicheImpressionListe : public TQSSkinFormImpression {
   // The screen's column manager over the chooser and the arrangement panel
   // (none by default).
   virtual std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() { return nullptr; }
-  // The heading routine of the arrangement list.
-  virtual TDessinColonne EnteteArrangement() { return {}; }
+  // The heading routine of a column of the arrangement list (none: the
+  // list's own heading).
+  virtual TDessinColonne EnteteArrangement(const std::string& cle) { return {}; }
   // The print sequence's screen parts: its report settings (after the
   // frame's), its filling (answering the row count) and the freeing of the
   // row table.

@@ -86,7 +86,7 @@ void TGestionnaireColonnes::InitialiserCatalogue() {
   });
 }
 
-void TGestionnaireColonnes::RemplirColonnes(TDessinColonne entete) {
+void TGestionnaireColonnes::RemplirColonnes(const TEnteteColonne& entete) {
   if (arrangement_) {
     TQSSkinListe* l = arrangement_->Liste();
     l->SetVisible(false);
@@ -96,7 +96,7 @@ void TGestionnaireColonnes::RemplirColonnes(TDessinColonne entete) {
       PreparerColonne();
       const std::string cle = CleColonne();
       l->AjouterColonne(
-          cle, TableColonnes->LargeurImpression, entete, {},
+          cle, TableColonnes->LargeurImpression, entete ? entete(cle) : TDessinColonne{}, {},
           [a](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& r) {
             a->DessinerCelluleLargeur(liste, col, row, etat, r);
           },

@@ -66,9 +66,12 @@ class TGestionnaireColonnes : public IGestionnaireColonnes {
   virtual void AppliquerChoixColonnes();
 
   void InitialiserCatalogue();
+  // The heading routine of a column of the arrangement list, by the
+  // column's key (an empty routine: the list's own heading).
+  using TEnteteColonne = std::function<TDessinColonne(const std::string& cle)>;
   // Fills the chooser and the arrangement list from the catalogue; the
-  // routine draws the arrangement list's headings.
-  void RemplirColonnes(TDessinColonne entete = {});
+  // routine gives the arrangement list's headings.
+  void RemplirColonnes(const TEnteteColonne& entete = {});
   void RemplirTransfert();
   // The catalogue record numbers of the printed columns, in order.
   std::vector<Cardinal> ColonnesImprimees();

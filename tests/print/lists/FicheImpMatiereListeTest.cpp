@@ -19,6 +19,7 @@
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "application/ReglagesUtilisateur.h"
+#include "platform/qt/Bitmaps.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -275,6 +276,32 @@ TEST_F(ImpressionListeMatieres, TheFamilyColumnsHeading) {
       EXPECT_EQ(texte.find("Filieres"), std::string::npos) << texte;
     }
   }
+}
+
+// The arrangement list's heading texts: the family's name for the family
+// column, else the long title while it fits the cell less 8 pixels.
+TEST_F(ImpressionListeMatieres, TheArrangementListsHeadings) {
+  TBitmap image;
+  TCanvas* c = image.Canvas();
+  const TRect large{0, 0, 2000, 24}, etroite{0, 0, 12, 24};
+  struct Cas {
+    const char* cle;
+    const TRect* cellule;
+    std::string attendu;
+  };
+  const std::vector<Cas> sansFamille = {
+      {"ColMatiereLibelleLong", &large, "SupConstLibell\xE9_long3"},
+      {"ColMatiereLibelleLong", &etroite, "SupColon"},  // a short title keeps 8 characters
+      {"ColMatiereFamille", &large, "SupConstFamille1"},
+  };
+  for (const Cas& cas : sansFamille) EXPECT_EQ(TitreArrangementMatiere(c, *cas.cellule, cas.cle), cas.attendu) << cas.cle;
+  CreerTableFamilles();
+  struct Liberer {
+    ~Liberer() { LibererTableFamilles(); }
+  } liberer;
+  ASSERT_TRUE(CreerFamille(0, "Domaines"));
+  EXPECT_EQ(TitreArrangementMatiere(c, etroite, "ColMatiereFamille"), "Domaines");
+  EXPECT_EQ(TitreArrangementMatiere(c, large, "ColMatiereCode"), "SupConstCode1");
 }
 
 }  // namespace ficheimpmatiereliste_test
