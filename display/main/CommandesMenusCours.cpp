@@ -18,6 +18,7 @@
 #include "platform/qt/Menus.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrCoursDuJour.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
@@ -210,6 +211,10 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     RechercheSpeciale(ExtraireSeancesSansRessource);
   };
   commandes["CmdExtraireCoursComplexesClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursComplexes); };
+  commandes["CmdExtrairelescoursdujourClick"] = [](TMenuItem*) {
+    if (SaisieInterrompue()) return;
+    OuvrirCoursDuJour(ModeCoursDuJourCours);
+  };
   commandes["CmdSelectionnerToutClick"] = [](TMenuItem* item) {
     ModeSelectionSurGrille = ModeSelectionSurGrilleDuTag(Tag(item));
     if (Tag(item) == 0 && TypeListeCourante == 1) SelectionnerToutesMatieres();

@@ -1,0 +1,132 @@
+#include "screens/courses/EcrCoursDuJour.h"
+
+#include <cmath>
+
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupCoursDuJour.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+TDateTime PremiereDateOuverte() { return ParametresBase() ? ParametresBase()->PremiereDate() : 0; }
+
+}  // namespace
+
+TFicheCoursDuJour::TFicheCoursDuJour(TComponent* owner, Integer mode, TDateTime aujourdhui)
+    : TQSSkinFormArrondie(owner), aujourdhui_(std::floor(aujourdhui)) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(330);
+  SetClientHeight(118);
+  SetCaption(TraduireCle("EcrCrsJrExtraction"));
+  const TDateTime premiere = PremiereDateOuverte();
+  Label1 = new TLabel(this);
+  Label1->SetParent(this);
+  Label1->SetBounds(16, 14, 300, 15);
+  Label1->SetCaption(
+      TraduireCle(mode == ModeCoursDuJourRessources ? "EcrCrsJrExtraireRessourcesJours" : "EcrCrsJrExtraireCoursJours"));
+  SaisieDateDuJour = new TQSbsSkinDateEdit(this);
+  SaisieDateDuJour->SetParent(this);
+  SaisieDateDuJour->SetBounds(16, 38, 120, 21);
+  SaisieDateDuJour->SetMinDate(premiere);
+  SaisieDateDuJour->SetMaxDate(DerniereDateCoursDuJour(premiere));
+  if (ParametresBase()) {
+    TbsDaysOfWeeks interdits;
+    const Byte nonOuvres = ParametresBase()->JoursNonOuvres();  // bit 0 Sunday
+    for (Integer j = 0; j < 7; ++j)
+      if (nonOuvres & (1 << j)) interdits.Include(TbsDayOfWeek(j));
+    SaisieDateDuJour->SetJoursInterdits(interdits);
+  }
+  date_ = DateInitialeCoursDuJour(aujourdhui_, premiere);
+  SaisieDateDuJour->SetDateSansNotification(date_);
+  SaisieDateDuJour->OnExit = [this](TObject*) { SaisieDateDuJourExit(); };
+  BtnValider = new TQSbsSkinButton(this);
+  BtnValider->SetParent(this);
+  BtnValider->SetBounds(114, 80, 100, 26);
+  BtnValider->SetCaption(TraduireCle("SupConstValider1"));
+  BtnValider->ModalResult = mrOk;
+  BtnValider->SetDefault(true);
+  BtnAnnule = new TQSbsSkinButton(this);
+  BtnAnnule->SetParent(this);
+  BtnAnnule->SetBounds(222, 80, 100, 26);
+  BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler1"));
+  BtnAnnule->ModalResult = mrCancel;
+  BtnAnnule->Cancel = true;
+}
+
+void TFicheCoursDuJour::SaisieDateDuJourExit() {
+  const TDateTime premiere = PremiereDateOuverte();
+  TDateTime date = 0;  // an unreadable text counts as date 0
+  if (!TryStrToDate(SaisieDateDuJour->Text(), date)) date = 0;
+  date = std::floor(date);
+  const bool ouvree = ParametresBase() ? ParametresBase()->EstDateOuvree(date) : true;
+  switch (VerifierDateCoursDuJour(date, premiere, ouvree)) {
+    case TIssueDateCoursDuJour::Acceptee:
+      date_ = date;
+      return;
+    case TIssueDateCoursDuJour::HorsLimites:
+      AfficherMessageHook(8,
+                          TraduireCle("EcrCrsJrDateHorsLimites") + " (" + DateToStr(premiere) + " - " +
+                              DateToStr(DerniereDateCoursDuJour(premiere)) + ").",
+                          "", MB_Ok);
+      break;
+    case TIssueDateCoursDuJour::NonOuvree:
+      AfficherMessageHook(8, TraduireCle("EcrCrsJrJourEstDimanche"), "", MB_Ok);
+      break;
+  }
+  SaisieDateDuJour->SetDateSansNotification(aujourdhui_);
+}
+
+bool ChoisirDateCoursDuJour(Integer mode, TDateTime& date) {
+  auto* f = NewForm<TFicheCoursDuJour>(Application, mode, Now());
+  AppliquerDonneesSkin(f, 1);
+  const bool ok = f->ShowModal() == mrOk;
+  if (ok) {
+    f->SaisieDateDuJourExit();
+    date = f->DateChoisie();
+  }
+  f->Free();
+  return ok;
+}
+
+Integer ExtraireCoursALaDate(TDateTime date) {
+  if (ExtractionParquee()) RestaurerExtractionParquee();
+  const TJourCoursDuJour j = JourCoursDuJour(date, PremiereDateOuverte());
+  Integer extraits = 0;
+  {
+    TGardeCours garde;
+    extraits = ExtraireCoursDuJour(j, PlacesParJour());
+  }
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) {
+    const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
+    const TypeDomaineHebdomadaire semaines = SemainesAvecSemaineDuJour(travail, j.Semaine);
+    if (!(semaines == travail)) ChangerPeriodeTravail(semaines);
+  }
+  ServicesHotesAffichage.ActiverAffichage("COURS", "LISTE", true, false);
+  if (const DonneesFicheCours* fiche = DonneesFicheCoursCourante()) {
+    TypeTableIndices cours;
+    for (Cardinal c : fiche->Cours) TableIndInsererTrie(c, cours);
+    SelectionnerCours(cours, false);
+  }
+  return extraits;
+}
+
+void OuvrirCoursDuJour(Integer mode) {
+  if (mode != ModeCoursDuJourCours) return;
+  TDateTime date = 0;
+  if (ChoisirDateCoursDuJour(mode, date)) ExtraireCoursALaDate(date);
+}
