@@ -137,6 +137,29 @@ bool ParcourirFilsLiesARessource(Cardinal ressource, const TRoutineLien& routine
       false);
 }
 
+bool PourChaqueCoursDeRessource(Cardinal ressource, const std::function<bool(Cardinal atteinte)>& routine) {
+  TEnsembleNumeros groupes;
+  ServicesAppartenances.GroupesDeRessource(ressource, groupes);
+  std::vector<Cardinal> atteintes{ressource};
+  for (Cardinal i = 0; i < groupes.NombreElements; ++i)
+    if (groupes.Elements[i] != ressource) atteintes.push_back(groupes.Elements[i]);
+  std::vector<Cardinal> vus;
+  for (Cardinal atteinte : atteintes) {
+    TReglagesParcoursRelations r;
+    r.LireCours = true;
+    TParcoursRelationsCours parcours(r);
+    parcours.AjouterLiensDeRessource(atteinte);
+    const bool reponse = parcours.Parcourir([&] {
+      const Cardinal cours = parcours.Courant().Cours;
+      if (std::find(vus.begin(), vus.end(), cours) != vus.end()) return false;
+      vus.push_back(cours);
+      return routine(atteinte);
+    });
+    if (reponse) return true;
+  }
+  return false;
+}
+
 // --- the gathering walker -------------------------------------------------------------------
 
 Cardinal TParcoursRelationsCours::Nombre() const { return Cardinal(entrees_.size()); }
@@ -298,6 +321,23 @@ bool RessourceLieeAuCours(Cardinal ressource, Cardinal cours, const TypeDomaineH
   if (!LireCours(cours)) return false;
   return ParcourirCoursFils(
       [&] { return PaireRencontre(ressource, CoursCourant(), semaines * SemainesUtiles(*TableCours())); }, false);
+}
+
+bool RessourceDansCoursOuChevauchant(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
+  if (RessourceLieeAuCours(ressource, cours, semaines, false)) return true;
+  TypeCours c;
+  if (!XiCopierFiche(TableCours(), cours, &c) || !EtatPlace(c.Etat) || c.Genre == GC_Pere) return false;
+  const TypeDomaineHebdomadaire communes = c.Semaines * semaines;
+  if (communes.EstVide()) return false;
+  return ParcourirCoursLiesARessource(
+      ressource,
+      [&] {
+        const TypeCours& d = *TableCours();
+        if (CoursCourant() == cours || d.Genre == GC_Pere || !EtatPlace(d.Etat)) return false;
+        if ((d.Semaines * communes).EstVide()) return false;
+        return c.Place < d.Place + d.Duree && d.Place < c.Place + c.Duree;
+      },
+      semaines, false, true, false);
 }
 
 // 1. The weeks of the pair's links. 2. With either flag, those of the

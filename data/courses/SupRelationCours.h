@@ -135,6 +135,11 @@ bool ParcourirRelationsRessourceCouranteCoursCourant(const TRoutineLien& routine
 // weeks united.
 bool ParcourirCoursLiesARessource(Cardinal ressource, const TRoutineLien& routine,
                                   const TypeDomaineHebdomadaire& semaines, bool vides, bool toutes, bool repetes);
+// The courses of a resource over all weeks, then those of the groups that
+// hold it: each course once, current, with the link by which it was reached
+// current; the routine is given that link's resource (the resource's own
+// link is taken before a group's). Stops at the first true answer (answered).
+bool PourChaqueCoursDeRessource(Cardinal ressource, const std::function<bool(Cardinal atteinte)>& routine);
 // For the current parent course and W not empty: each child with which the
 // resource (or a resource tied to it) has a link meeting W within the
 // child's weeks, the child current; stops at the first true answer.
@@ -202,6 +207,10 @@ bool RessourceLieeAuCoursDansSemaines(Cardinal cours, const TypeDomaineHebdomada
 // weeks; with `parFils` a parent also answers true when one of its
 // children is so linked. The positions are kept.
 bool RessourceLieeAuCours(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines, bool parFils);
+// The resource has a link with the course meeting W, or the course is
+// placed and another placed course (not a parent) whose places overlap its
+// own in a week of W common to both has the resource. The positions are kept.
+bool RessourceDansCoursOuChevauchant(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 // The weeks in which the resource takes part in the course (see the .cpp).
 void SemainesRelationRessource(Cardinal ressource, Cardinal cours, bool placees, TypeDomaineHebdomadaire& semaines,
                                bool liensParties, bool ressourcesLiees);

@@ -228,3 +228,71 @@ TEST_F(SupRelationCours, UnLienStockeVersUnCoursOuUneRessourceAbsentsNestPasChar
 }
 
 }  // namespace
+
+namespace suprelationcourstest {
+
+using SupRelationCoursAtteints = coursdetest::BaseDeCours;
+
+// Each course of a part once, with the resource by which it is reached: the
+// part's own link before the group's; a course of the group alone is
+// reached through the group.
+TEST_F(SupRelationCoursAtteints, ChaqueCoursDUnePartieVientUneFoisAvecSaRessourceDAcces) {
+  const Cardinal partie = Ressource(GenrePartieTD, "6A-1", 1, 1);
+  const Cardinal groupe = Ressource(GenreGroupe, "G");
+  const Cardinal propre = Cours(Semaines(1, 10));
+  const Cardinal deuxFois = Cours(Semaines(1, 10));
+  const Cardinal parGroupe = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(propre, partie, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(deuxFois, partie, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(deuxFois, groupe, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(parGroupe, groupe, Semaines(1, 10)));
+  ASSERT_TRUE(CreerRelation(groupe, partie));
+  ASSERT_TRUE(LireCours(propre));
+  std::vector<std::pair<Cardinal, Cardinal>> vus;
+  EXPECT_FALSE(PourChaqueCoursDeRessource(partie, [&](Cardinal atteinte) {
+    vus.emplace_back(CoursCourant(), atteinte);
+    EXPECT_EQ(TableRelationsCours()->Ressource, atteinte);
+    return false;
+  }));
+  const std::vector<std::pair<Cardinal, Cardinal>> attendus{{propre, partie}, {deuxFois, partie}, {parGroupe, groupe}};
+  EXPECT_EQ(vus, attendus);
+  EXPECT_EQ(CoursCourant(), propre);
+  // A true answer ends the walk.
+  Integer n = 0;
+  EXPECT_TRUE(PourChaqueCoursDeRessource(partie, [&n](Cardinal) { return ++n == 2; }));
+  EXPECT_EQ(n, 2);
+}
+
+// The resource in the course itself, or in another placed course whose
+// places overlap the placed course's in a common week.
+TEST_F(SupRelationCoursAtteints, UneRessourceEstDansUnCoursQuiChevaucheLeCoursPlace) {
+  const Cardinal partie = Ressource(GenrePartieTD, "6A-2", 1, 2);
+  struct TCas {
+    const char* Nom;
+    Byte EtatCours, EtatAutre;
+    Cardinal PlaceCours, PlaceAutre;
+    TypeDomaineHebdomadaire SemainesAutre;
+    bool Attendu;
+  };
+  const TCas cas[] = {
+      {"chevauchement", EC_Place, EC_Place, 10, 11, Semaines(1, 10), true},
+      {"bout a bout", EC_Place, EC_Place, 10, 12, Semaines(1, 10), false},
+      {"autres semaines", EC_Place, EC_Place, 10, 10, Semaines(11, 20), false},
+      {"cours non place", EC_NonPlace, EC_Place, 10, 10, Semaines(1, 10), false},
+      {"autre non place", EC_Place, EC_NonPlace, 10, 10, Semaines(1, 10), false},
+      {"verrouilles", EC_Verrouille, EC_VerrouilleSouple, 11, 10, Semaines(1, 10), true},
+  };
+  for (const TCas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    const Cardinal cours = Cours(Semaines(1, 10));
+    const Cardinal autre = Cours(k.SemainesAutre);
+    ASSERT_TRUE(AjouterRessourceAuCours(autre, partie, k.SemainesAutre));
+    FixerEtat(cours, k.EtatCours, k.PlaceCours);
+    FixerEtat(autre, k.EtatAutre, k.PlaceAutre);
+    EXPECT_EQ(RessourceDansCoursOuChevauchant(partie, cours, Semaines(1, 52)), k.Attendu);
+    EXPECT_TRUE(RessourceDansCoursOuChevauchant(partie, autre, Semaines(1, 52)));
+    RetirerRessourceDuCoursEntierement(autre, partie);
+  }
+}
+
+}  // namespace suprelationcourstest
