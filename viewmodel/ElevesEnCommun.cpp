@@ -213,18 +213,25 @@ void Inserer(std::vector<Cardinal>& ensemble, Cardinal n) {
   if (i == ensemble.end() || *i != n) ensemble.insert(i, n);
 }
 
-// The second part withdrawn from the courses of the first that have it;
-// the first part's placed courses that a placed course of the second
-// overlaps are unplaced.
+// Each course of the first part (its own or a group's that holds it) that
+// has the second part, or overlaps a placed course of it, loses the
+// resource by which it was reached and the second part; otherwise the
+// first part's placed courses that a placed course of the second overlaps
+// are unplaced.
 void TraiterCoursDeLaPaire(Cardinal partie1, Cardinal partie2, TBilanElevesEnCommun& bilan) {
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  for (Cardinal n : CoursDe(partie1)) {
+  std::vector<std::pair<Cardinal, Cardinal>> atteints;
+  PourChaqueCoursDeRessource(partie1, [&atteints](Cardinal atteinte) {
+    atteints.emplace_back(CoursCourant(), atteinte);
+    return false;
+  });
+  for (const auto& [n, atteinte] : atteints) {
     TypeCours c{};
     if (!FicheCours(n, c)) continue;
-    if (RessourceLieeAuCours(partie2, n, annee, false)) {
+    if (RessourceDansCoursOuChevauchant(partie2, n, annee)) {
       ++bilan.NbCoursModifies;
       Inserer(bilan.Cours, n);
-      RetirerRessourceDuCoursEntierement(n, partie1);
+      RetirerRessourceDuCoursEntierement(n, atteinte);
       RetirerRessourceDuCoursEntierement(n, partie2);
     } else if (EtatPlace(c.Etat) && CoursChevauche(c, partie2) && LireCours(n) &&
                DepositionnerCours(0, ParametresTraitement()->DomaineModifiable(false))) {

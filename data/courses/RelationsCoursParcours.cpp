@@ -323,17 +323,23 @@ bool RessourceLieeAuCours(Cardinal ressource, Cardinal cours, const TypeDomaineH
       [&] { return PaireRencontre(ressource, CoursCourant(), semaines * SemainesUtiles(*TableCours())); }, false);
 }
 
+namespace {
+bool SurLaGrilleEnPlacesVariables(const TypeCours& c) {
+  return c.ModePlace == MP_Variable && EtatPlace(c.Etat) && c.Genre != GC_Pere;
+}
+}  // namespace
+
 bool RessourceDansCoursOuChevauchant(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
   if (RessourceLieeAuCours(ressource, cours, semaines, false)) return true;
   TypeCours c;
-  if (!XiCopierFiche(TableCours(), cours, &c) || !EtatPlace(c.Etat) || c.Genre == GC_Pere) return false;
+  if (!XiCopierFiche(TableCours(), cours, &c) || !SurLaGrilleEnPlacesVariables(c)) return false;
   const TypeDomaineHebdomadaire communes = c.Semaines * semaines;
   if (communes.EstVide()) return false;
   return ParcourirCoursLiesARessource(
       ressource,
       [&] {
         const TypeCours& d = *TableCours();
-        if (CoursCourant() == cours || d.Genre == GC_Pere || !EtatPlace(d.Etat)) return false;
+        if (CoursCourant() == cours || !SurLaGrilleEnPlacesVariables(d)) return false;
         if ((d.Semaines * communes).EstVide()) return false;
         return c.Place < d.Place + d.Duree && d.Place < c.Place + c.Duree;
       },

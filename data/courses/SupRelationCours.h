@@ -208,8 +208,9 @@ bool RessourceLieeAuCoursDansSemaines(Cardinal cours, const TypeDomaineHebdomada
 // children is so linked. The positions are kept.
 bool RessourceLieeAuCours(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines, bool parFils);
 // The resource has a link with the course meeting W, or the course is
-// placed and another placed course (not a parent) whose places overlap its
-// own in a week of W common to both has the resource. The positions are kept.
+// placed at varying places and another such placed course (not a parent)
+// whose places overlap its own in a week of W common to both has the
+// resource. The positions are kept.
 bool RessourceDansCoursOuChevauchant(Cardinal ressource, Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 // The weeks in which the resource takes part in the course (see the .cpp).
 void SemainesRelationRessource(Cardinal ressource, Cardinal cours, bool placees, TypeDomaineHebdomadaire& semaines,

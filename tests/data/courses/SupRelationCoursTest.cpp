@@ -263,8 +263,8 @@ TEST_F(SupRelationCoursAtteints, ChaqueCoursDUnePartieVientUneFoisAvecSaRessourc
   EXPECT_EQ(n, 2);
 }
 
-// The resource in the course itself, or in another placed course whose
-// places overlap the placed course's in a common week.
+// The resource in the course itself, or in another course placed at varying
+// places whose places overlap the course's (placed so too) in a common week.
 TEST_F(SupRelationCoursAtteints, UneRessourceEstDansUnCoursQuiChevaucheLeCoursPlace) {
   const Cardinal partie = Ressource(GenrePartieTD, "6A-2", 1, 2);
   struct TCas {
@@ -273,6 +273,7 @@ TEST_F(SupRelationCoursAtteints, UneRessourceEstDansUnCoursQuiChevaucheLeCoursPl
     Cardinal PlaceCours, PlaceAutre;
     TypeDomaineHebdomadaire SemainesAutre;
     bool Attendu;
+    Byte ModeCours = MP_Variable, ModeAutre = MP_Variable;
   };
   const TCas cas[] = {
       {"chevauchement", EC_Place, EC_Place, 10, 11, Semaines(1, 10), true},
@@ -281,12 +282,19 @@ TEST_F(SupRelationCoursAtteints, UneRessourceEstDansUnCoursQuiChevaucheLeCoursPl
       {"cours non place", EC_NonPlace, EC_Place, 10, 10, Semaines(1, 10), false},
       {"autre non place", EC_Place, EC_NonPlace, 10, 10, Semaines(1, 10), false},
       {"verrouilles", EC_Verrouille, EC_VerrouilleSouple, 11, 10, Semaines(1, 10), true},
+      {"cours a place fixe", EC_Place, EC_Place, 10, 11, Semaines(1, 10), false, MP_Fixe},
+      {"autre a place fixe", EC_Place, EC_Place, 10, 11, Semaines(1, 10), false, MP_Variable, MP_Fixe},
   };
   for (const TCas& k : cas) {
     SCOPED_TRACE(k.Nom);
     const Cardinal cours = Cours(Semaines(1, 10));
     const Cardinal autre = Cours(k.SemainesAutre);
     ASSERT_TRUE(AjouterRessourceAuCours(autre, partie, k.SemainesAutre));
+    for (auto [n, mode] : {std::pair{cours, k.ModeCours}, {autre, k.ModeAutre}}) {
+      ASSERT_TRUE(LireCours(n));
+      TableCours()->ModePlace = mode;
+      ASSERT_TRUE(ModifierCoursCourant());
+    }
     FixerEtat(cours, k.EtatCours, k.PlaceCours);
     FixerEtat(autre, k.EtatAutre, k.PlaceAutre);
     EXPECT_EQ(RessourceDansCoursOuChevauchant(partie, cours, Semaines(1, 52)), k.Attendu);
