@@ -14,6 +14,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/UniteTable.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
@@ -302,6 +303,34 @@ TEST_F(ImpressionListeMatieres, TheArrangementListsHeadings) {
   ASSERT_TRUE(CreerFamille(0, "Domaines"));
   EXPECT_EQ(TitreArrangementMatiere(c, etroite, "ColMatiereFamille"), "Domaines");
   EXPECT_EQ(TitreArrangementMatiere(c, large, "ColMatiereCode"), "SupConstCode1");
+}
+
+// A row's cells: the hour limits as hours and minutes with the hour mark,
+// the coefficient in units ("-" for none), texts cut to their capacities.
+TEST_F(ImpressionListeMatieres, TheRowOfASubject) {
+  testsupport::HookGuard h;
+  h.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle == "SupConstH" ? std::string("h") : cle; });
+  h.Replace(ServicesSites.NombrePlacesParHeure, [] { return Integer(4); });
+  Ajouter({{"MA", "Math\xE9matiques", true}});
+  ASSERT_TRUE(XiLire(TableMatieres(), 2));
+  struct Cas {
+    Integer jour, semaine, coefficient;
+    const char *mhj, *mhh, *coeff;
+  };
+  const std::string long65(65, 'L');
+  for (const Cas& cas : {Cas{7, 41, 0, "1h45", "10h15", "-"}, Cas{0, 4000, 150, "0h00", "1000h00", "1,5"},
+                         Cas{4, 400000, 10000, "1h00", "100000h00", "100"}}) {
+    TableMatieres()->MaxHeuresJour = cas.jour;
+    TableMatieres()->MaxHeuresSemaine = cas.semaine;
+    TableMatieres()->Coefficient = cas.coefficient;
+    EcrireChaineCourte(TableMatieres()->NomComplet, 65, long65);
+    const TLigneMatiereListe l = LigneMatiereCourante();
+    EXPECT_EQ(l.MHJ, cas.mhj);
+    EXPECT_EQ(l.MHH, cas.mhh);
+    EXPECT_EQ(l.Coefficient, cas.coeff);
+    EXPECT_EQ(l.Nom, "Math\xE9matiques");
+    EXPECT_EQ(l.NomLong, long65);
+  }
 }
 
 }  // namespace ficheimpmatiereliste_test
