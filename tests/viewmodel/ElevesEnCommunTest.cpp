@@ -323,6 +323,48 @@ TEST_F(ElevesEnCommun, LaValidationEtSesEffets) {
   EXPECT_NE(Fiche(chevauche).Extrait, 0);
 }
 
+// A course reached through a group holding the first part loses the group
+// and the second part; a course of the first part at varying places that
+// such a course of the second overlaps loses the first part instead of
+// being unplaced.
+TEST_F(ElevesEnCommun, LesCoursAtteintsParUnGroupeOuChevauchesEnPlacesVariables) {
+  groupe = Ressource(GenreGroupe, "G");
+  ASSERT_TRUE(CreerRelation(groupe, groupe));
+  const Cardinal parGroupe = Cours(Semaines(1, 4));
+  ASSERT_TRUE(AjouterRessourceAuCours(parGroupe, groupe, Semaines(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(parGroupe, b1, Semaines(1, 4)));
+  ASSERT_TRUE(CreerRelation(groupe, a2));
+  const Cardinal variable = Cours(Semaines(1, 4)), deB1 = Cours(Semaines(3, 6));
+  ASSERT_TRUE(AjouterRessourceAuCours(variable, a2, Semaines(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(deB1, b1, Semaines(3, 6)));
+  for (Cardinal n : {variable, deB1}) {
+    ASSERT_TRUE(LireCours(n));
+    TableCours()->ModePlace = MP_Variable;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  FixerEtat(variable, EC_Place, 10);
+  FixerEtat(deB1, EC_Place, 11);
+  cours = {parGroupe, variable, deB1};
+
+  ASSERT_TRUE(Chercher());
+  for (Cardinal paire : {PaireDe(a1, b1), PaireDe(a1, c1), PaireDe(a2, b1), PaireDe(b1, c1)})
+    ASSERT_TRUE(BasculerLienPaire(paire));
+  ASSERT_TRUE(ValidationElevesEnCommunPossible());
+  const TDump avant = Dump();
+  TBilanElevesEnCommun bilan;
+  ValiderElevesEnCommun(bilan);
+  std::vector<std::string> perdus;
+  for (const std::string& l : Moins(avant, Dump()))
+    if (l.rfind("cours ", 0) == 0 || l.rfind("etat ", 0) == 0) perdus.push_back(l);
+  const std::string g = std::to_string(parGroupe), v = std::to_string(variable);
+  EXPECT_EQ(perdus, (std::vector<std::string>{"cours " + g + " B1", "cours " + g + " G", "cours " + v + " A2"}));
+  EXPECT_EQ(bilan.NbCoursModifies, 2);
+  EXPECT_EQ(bilan.NbCoursDepositionnes, 0);
+  std::vector<Cardinal> touches = {parGroupe, variable};
+  std::sort(touches.begin(), touches.end());
+  EXPECT_EQ(bilan.Cours, touches);
+}
+
 TEST_F(ElevesEnCommun, LeDialogueAnnuleEtLeRapport) {
   ServicesElevesEnCommun.Dialogue = [this](TBilanElevesEnCommun& b) {
     EXPECT_EQ(Lignes().size(), 5u);  // the tables are there while it shows
