@@ -106,12 +106,7 @@ TEST(AssemblageProgramme, EveryHookLeftOnItsDefaultIsListedWithTheScreenThatWill
   const std::string base = dir.File("Lycee.SMP");
   EcrireBase(base);
   ASSERT_TRUE(FileExists(base));
-  // A screen large enough for the program, a scripted login.
-  const std::string ecran = dir.File("ecran.json");
-  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
-  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+  base_assemblee_test::PreparerEnvironnement(dir, false);
 
   // The start-up of app/main.cpp, then the application object's, which
   // logs in and opens the base of the command line.

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/InstallationProgramme.h"
@@ -24,7 +27,9 @@
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "support/TestSupport.h"
 #include "web/TablePublication.h"
 
 namespace base_assemblee_test {
@@ -72,6 +77,36 @@ inline void DemarrerProgrammeSur(const std::string& base) {
   ArgumentsLigneCommande = {base};
   ObjetApplication()->Initialiser();
   ASSERT_TRUE(TablesOuvertes());
+}
+
+// Runs this test program again in a folder of its own with `variable` set,
+// on the tests of `filtre` only, and checks that their one test passed: the
+// program starts once per process, so each scenario gets its own.
+inline void ExecuterDansUnProcessus(const char* variable, const std::string& filtre) {
+  testsupport::TempDir dir;
+  const std::string sortie = dir.File("sortie.txt");
+  const std::string commande = "cd '" + dir.Path() + "' && env " + variable + "=1 timeout 300 '" +
+                               ExecutableFolder() + "test_app_assemblage' --gtest_filter=" + filtre + " > '" +
+                               sortie + "' 2>&1";
+  const int statut = std::system(commande.c_str());
+  std::ifstream f(sortie);
+  const std::string texte((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
+  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+}
+
+// A screen large enough for the program and a scripted login; with
+// `dossiers`, the user's data and settings folders under `dir` as well.
+inline void PreparerEnvironnement(const testsupport::TempDir& dir, bool dossiers = true) {
+  const std::string ecran = dir.File("ecran.json");
+  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
+  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+  if (!dossiers) return;
+  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
+  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
 }
 
 }  // namespace base_assemblee_test

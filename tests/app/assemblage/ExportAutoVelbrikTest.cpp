@@ -43,17 +43,7 @@ std::vector<std::string> FichiersDBF(const std::string& dossier) {
 
 TEST(ExportAutoVelbrik, SettingsSavedAndTheExportOnSave) {
   if (std::getenv("QUILLON_VELBRIK_INTERNE")) GTEST_SKIP() << "the inner run";
-  testsupport::TempDir dir;
-  const std::string sortie = dir.File("sortie.txt");
-  const std::string commande = "cd '" + dir.Path() + "' && env QUILLON_VELBRIK_INTERNE=1 timeout 300 '" +
-                               ExecutableFolder() +
-                               "test_app_assemblage' --gtest_filter=ExportAutoVelbrikInterne.* > '" + sortie +
-                               "' 2>&1";
-  const int statut = std::system(commande.c_str());
-  std::ifstream f(sortie);
-  const std::string texte((std::istreambuf_iterator<char>(f)), {});
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
-  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_VELBRIK_INTERNE", "ExportAutoVelbrikInterne.*");
 }
 
 TEST(ExportAutoVelbrikInterne, DialogSaveReopenAndExport) {
@@ -64,15 +54,7 @@ TEST(ExportAutoVelbrikInterne, DialogSaveReopenAndExport) {
     return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
   });
-  // A screen large enough for the program, a scripted login.
-  const std::string ecran = dir.File("ecran.json");
-  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
-  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
-  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
+  base_assemblee_test::PreparerEnvironnement(dir);
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;

@@ -30,17 +30,7 @@ namespace impression_commande_test {
 
 TEST(ImpressionCommande, ThePrintCommandPrintsTheSubjectsList) {
   if (std::getenv("QUILLON_IMPRESSION_INTERNE")) GTEST_SKIP() << "the inner run";
-  testsupport::TempDir dir;
-  const std::string sortie = dir.File("sortie.txt");
-  const std::string commande = "cd '" + dir.Path() + "' && env QUILLON_IMPRESSION_INTERNE=1 timeout 300 '" +
-                               ExecutableFolder() +
-                               "test_app_assemblage' --gtest_filter=ImpressionCommandeInterne.* > '" + sortie +
-                               "' 2>&1";
-  const int statut = std::system(commande.c_str());
-  std::ifstream f(sortie);
-  const std::string texte((std::istreambuf_iterator<char>(f)), {});
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
-  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_IMPRESSION_INTERNE", "ImpressionCommandeInterne.*");
 }
 
 TEST(ImpressionCommandeInterne, SubjectsListThroughTheMenusCommand) {
@@ -51,14 +41,7 @@ TEST(ImpressionCommandeInterne, SubjectsListThroughTheMenusCommand) {
   base_assemblee_test::EcrireBaseAssemblee(base, [] {
     return CreerMatiere("MA", "Math\xE9matiques") && CreerMatiere("HI", "Histoire");
   });
-  const std::string ecran = dir.File("ecran.json");
-  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
-  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
-  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
+  base_assemblee_test::PreparerEnvironnement(dir);
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;

@@ -33,17 +33,7 @@ namespace impression_grille_cours_test {
 
 TEST(ImpressionGrilleCours, TheCourseDisplaysTimetableFollowsTheFirstResourceOfItsGrid) {
   if (std::getenv("QUILLON_GRILLE_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
-  testsupport::TempDir dir;
-  const std::string sortie = dir.File("sortie.txt");
-  const std::string commande = "cd '" + dir.Path() + "' && env QUILLON_GRILLE_COURS_INTERNE=1 timeout 300 '" +
-                               ExecutableFolder() +
-                               "test_app_assemblage' --gtest_filter=ImpressionGrilleCoursInterne.* > '" + sortie +
-                               "' 2>&1";
-  const int statut = std::system(commande.c_str());
-  std::ifstream f(sortie);
-  const std::string texte((std::istreambuf_iterator<char>(f)), {});
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << texte;
-  EXPECT_NE(texte.find("[  PASSED  ] 1 test"), std::string::npos) << texte;
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_GRILLE_COURS_INTERNE", "ImpressionGrilleCoursInterne.*");
 }
 
 TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstallers) {
@@ -54,14 +44,7 @@ TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstalle
     return CreerRessource(GenreSalle, "", "S1", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
   });
-  const std::string ecran = dir.File("ecran.json");
-  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran).c_str(), 1);
-  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
-  setenv("QUILLON_DATA_DIR", dir.File("donnees").c_str(), 1);
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
+  base_assemblee_test::PreparerEnvironnement(dir);
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
   // The named resource of each kind (the base holds a nameless one too).
   const auto nommee = [](TGenreRessource genre) {
