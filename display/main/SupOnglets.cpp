@@ -25,6 +25,7 @@
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
 
@@ -258,6 +259,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},
       {"TFicheAffichageInfosProfIdent", TFicheAffichageInfosProfIdent::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
+      {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

@@ -1,0 +1,410 @@
+// The occupation list frame.
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+
+#include <algorithm>
+
+#include "data/courses/SupTauxOccupation.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "containers/EnsembleNumeros.h"
+#include "database/RecordStore.h"
+#include "display/lists/ColonnesRessources.h"
+#include "framework/Calendrier.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/settings/occupation/FicheParametreTauxOccupation.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatAffichageOccupation.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TauxOccupation.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19, HauteurTitre = 22, LargeurCode = 62, LargeurNom = 92, HauteurTotaux = 20;
+constexpr Cardinal Droite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr Cardinal Centre = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+const TValeursParametresUtilisateur& Valeurs() { return ParametresUtilisateur()->Valeurs(); }
+const TypeDomaineHebdomadaire& Domaine() { return Valeurs().DomaineTravail; }
+
+Byte GenreDuType(Byte type) { return type == TypeListeClasses ? GenreClasse : type == TypeListeSalles ? GenreSalle : GenreProfesseur; }
+
+const char* CleColonne(Byte type, bool nom) {
+  if (type == TypeListeClasses) return nom ? "ColClasseNom" : "ColClasseCode";
+  if (type == TypeListeSalles) return nom ? "ColSalleNom" : "ColSalleCode";
+  return nom ? "ColProfNom" : "ColProfCode";
+}
+
+// Positions the resource record on a row's resource for the current
+// resource's texts; the previous position comes back at the end.
+template <class F>
+auto SurRessource(const TAffichageOccupation* a, F f) {
+  TGardePosition garde(UniteRessources);
+  if (a && Ressources()) XiLire(Ressources(), a->NumeroRessource);
+  return f();
+}
+
+}  // namespace
+
+TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() {
+  FermerAffichageOccupation();
+  LibererTableOccupation();
+  if (TypeListeCourante == TypeListe()) TypeListeCourante = 0;
+}
+
+Byte TFicheListeSallesTauxOccupation::TypeListe() const {
+  const std::string cle = ServicesHotesAffichage.CleOngletCourant();
+  if (cle == "PROFESSEURS") return TypeListeProfesseurs;
+  if (cle == "CLASSES") return TypeListeClasses;
+  if (cle == "SALLES") return TypeListeSalles;
+  return 0;
+}
+
+Integer TFicheListeSallesTauxOccupation::LargeurSemaine() {
+  const TOptionsOccupation o = OptionsOccupation();
+  return o.Taux || o.DureeBrute ? 44 : 88;
+}
+
+bool TFicheListeSallesTauxOccupation::Construire() {
+  SetBounds(0, 0, 640, 400);
+  PanelTitreTauxOccupation = new TQSSkinPanelTitre(this);
+  PanelTitreTauxOccupation->SetParent(this);
+  PanelTitreTauxOccupation->SetHeight(HauteurTitre);
+  PanelTitreTauxOccupation->SetBoutonConfiguration(true);
+  PanelTitreTauxOccupation->SetHintConfiguration(TraduireCle("EcrSalleTauxOccupationParametre"));
+  PanelTitreTauxOccupation->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
+  PanelListeSallesTauxOccupation = new TPanel(this);
+  PanelListeSallesTauxOccupation->SetParent(this);
+  PanelListeSallesTauxOccupation->SetBevelOuter(bvNone);
+  PanelListeSallesTauxOccupation->SetCaption("");
+  PanelListeSallesTauxOccupation->OnResize = [this](TObject*) { PanelListeSallesTauxOccupationPreResize(); };
+  auto liste = [this](TScrollStyle barres) {
+    auto* l = new TQSSkinListe(this);
+    l->SetParent(PanelListeSallesTauxOccupation);
+    l->SetFixedCols(0);
+    l->SetDefaultRowHeight(HauteurLigne);
+    l->SetScrollBars(barres);
+    return l;
+  };
+  ListeSallesTauxOccupation2 = liste(ssNone);
+  ListeSallesTauxOccupation = liste(ssBoth);
+  ListeTotaux = liste(ssNone);
+  ListeSallesTauxOccupation2->SetOWKOptions(TOWKOptions{AvecMultiSelec});
+  ListeSallesTauxOccupation->SetOWKOptions(TOWKOptions{AvecMultiSelec});
+  ListeTotaux->SetOWKOptions(TOWKOptions{SansSelection});
+  ListeTotaux->SetFixedRows(0);
+  ListeTotaux->SetRowCount(1);
+  LabelTotaux = new TLabel(PanelListeSallesTauxOccupation);
+  LabelTotaux->SetParent(PanelListeSallesTauxOccupation);
+  LabelTotaux->SetCaption("Totaux : ");
+  PanelMois = new TGraphicPanel(this);
+  PanelMois->SetParent(ListeSallesTauxOccupation);
+  PanelMois->SetBevelOuter(bvNone);
+  PanelMois->SetCaption("");
+  PanelMois->Font()->SetName("Arial");
+  PanelMois->Font()->SetStyle(TFontStyles{fsBold});
+  PanelMois->OnPaint = [this](TObject*) { PanelMoisOnPaint(); };
+  ListeSallesTauxOccupation->SurSelection = [this](TObject*) { SynchroniserSelection(); };
+  ListeSallesTauxOccupation2->SurSelection = [this](TObject*) {
+    ListeSallesTauxOccupation->ViderSelection();
+    for (Integer i = 1; i <= ListeSallesTauxOccupation2->NombreLignesSelectionnees(); ++i)
+      ListeSallesTauxOccupation->SelectionnerLigne(ListeSallesTauxOccupation2->LigneSelectionnee(i));
+    ListeSallesTauxOccupation->Invalidate();
+    SynchroniserSelection();
+  };
+  // The month band follows the first visible week.
+  ListeSallesTauxOccupation->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord& n) {
+    decalageMois_ = (n.X - ListeSallesTauxOccupation->FixedCols()) * (largeur_ + 1);
+    PanelListeSallesTauxOccupationPreResize();
+  };
+  return true;
+}
+
+void TFicheListeSallesTauxOccupation::Initialiser(bool) {
+  OuvrirAffichageOccupation();
+  TypeListeCourante = TypeListe();
+  ConstruireColonnes();
+}
+
+void TFicheListeSallesTauxOccupation::ConstruireColonnes() {
+  const Byte type = TypeListe();
+  largeur_ = LargeurSemaine();
+  semaines_ = TMethodesDomaine::NombreSemaines(Domaine());
+  auto semaine = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerSemaine(l, col, row, r);
+  };
+  auto gauche = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerGauche(l, col, row, r);
+  };
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerTitre(l, col, row, r);
+  };
+  auto totaux = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) {
+    DessinerTotaux(l, col, r);
+  };
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2, ListeTotaux}) l->SupprimerColonnes();
+  ListeSallesTauxOccupation2->AjouterColonne(CleColonne(type, false), LargeurCode, titre, nullptr, gauche, nullptr);
+  ListeSallesTauxOccupation2->AjouterColonne(CleColonne(type, true), LargeurNom, titre, nullptr, gauche, nullptr);
+  ListeSallesTauxOccupation2->AjouterColonne("Total", OptionsOccupation().Taux ? largeur_ : largeur_ + 20, titre,
+                                             nullptr, gauche, nullptr);
+  if (semaines_ == 0) {
+    ListeSallesTauxOccupation->AjouterColonne("Total", 0, titre, nullptr, semaine, nullptr);
+    ListeTotaux->AjouterColonne("Total", 0, totaux, nullptr, totaux, nullptr);
+    return;
+  }
+  for (Integer i = 1; i <= semaines_; ++i) {
+    const std::string nom = "Occ" + IntToStr(i);
+    ListeSallesTauxOccupation->AjouterColonne(nom, largeur_, titre, nullptr, semaine, nullptr);
+    ListeTotaux->AjouterColonne(nom, largeur_, totaux, nullptr, totaux, nullptr);
+  }
+}
+
+bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection) {
+  const Byte type = TypeListe();
+  TEnsembleNumeros gardee;
+  if (garderSelection) LireSelection(gardee);
+  CreerTableOccupation();
+  EffacerTotauxOccupation();
+  const bool fini = type == TypeListeClasses  ? CalculerOccupationClasses()
+                    : type == TypeListeSalles ? CalculerOccupationSalles()
+                    : type != 0               ? CalculerOccupationProfesseurs()
+                                              : true;
+  for (TControl* c : {static_cast<TControl*>(PanelTitreTauxOccupation), static_cast<TControl*>(PanelListeSallesTauxOccupation)})
+    c->SetVisible(fini);
+  if (!fini) return false;
+  const TTableOccupation* table = TableOccupation();
+  for (const auto& [r, a] : table->Lignes) FixerTotalOccupation(GenreDuType(type), r, a.Total);
+  ConstruireColonnes();
+  const Integer lignes = Integer(table->Lignes.size());
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2}) {
+    l->SetFixedRows(2);
+    l->ActualiserNombreLignes(lignes, 2, 0);
+  }
+  AppliquerSelection(garderSelection ? static_cast<const TypeTableIndices&>(gardee)
+                                     : InfosListes[type].SelectionAffichee);
+  PanelTitreTauxOccupation->SetCaption(Titre());
+  PanelListeSallesTauxOccupationPreResize();
+  return true;
+}
+
+std::string TFicheListeSallesTauxOccupation::Titre() const {
+  const Byte type = TypeListe();
+  std::string t = TraduireCle(type == TypeListeProfesseurs ? "EcrSalleTauxOccupationTitreTauxOccupationProf"
+                              : type == TypeListeClasses   ? "EcrSalleTauxOccupationTitreTauxOccupationClasse"
+                                                           : "EcrSalleTauxOccupationTitreTauxOccupation");
+  bool personnalise = false;
+  const Integer places = std::max<Integer>(0, NombreJoursGrille()) * std::max<Integer>(0, NombrePlacesParJour());
+  for (Integer p = 0; p < places && !personnalise; ++p) personnalise = EstPlaceFermee(p);
+  return t + " - " +
+         TraduireCle(personnalise ? "EcrSalleTauxOccupationPersonalise" : "EcrSalleTauxOccupationTouteLaGrille");
+}
+
+void TFicheListeSallesTauxOccupation::BtnParamClick() {
+  if (AfficherParametresTauxOccupation()) ActualiserOccupation(true);
+}
+
+const TAffichageOccupation* TFicheListeSallesTauxOccupation::LigneDeDonnee(Integer ligne) const {
+  const TTableOccupation* table = TableOccupation();
+  if (!table || ligne < 1) return nullptr;
+  const std::vector<const TAffichageOccupation*> ordre = table->Ordre();
+  return ligne <= Integer(ordre.size()) ? ordre[std::size_t(ligne - 1)] : nullptr;
+}
+
+// --- selection ------------------------------------------------------------------------------------
+
+void TFicheListeSallesTauxOccupation::LireSelection(TypeTableIndices& selection) {
+  TableIndVider(selection);
+  TQSSkinListe* l = ListeSallesTauxOccupation;
+  if (!l || !RelationsRessources()) return;
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreDuType(TypeListe());
+  for (Integer i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+    if (AccederLigneRessource(l->LigneSelectionnee(i)))
+      TableIndInsererTrie(UniteRelationsRessources.Courant(), selection);
+  GenreListeCourante = genre;
+}
+
+void TFicheListeSallesTauxOccupation::AppliquerSelection(const TypeTableIndices& selection) {
+  TQSSkinListe* l = ListeSallesTauxOccupation;
+  if (!l) return;
+  l->ViderSelection();
+  if (RelationsRessources()) {
+    TGardePosition gardeRelations(UniteRelationsRessources);
+    for (Cardinal n = 0; n < selection.NombreElements; ++n) {
+      if (!XiLire(RelationsRessources(), selection.Elements[n])) continue;
+      if (const Integer rang = RangLigneRelationCourante(); rang > 0) l->SelectionnerLigne(rang);
+    }
+  }
+  l->Invalidate();
+}
+
+void TFicheListeSallesTauxOccupation::SynchroniserSelection() {
+  TypeInfosListe& infos = InfosListes[TypeListe()];
+  LireSelection(infos.Selection);
+  if (ConserverSelectionListe) {
+    TableIndVider(infos.SelectionAffichee);
+    for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n)
+      TableIndInsererTrie(infos.Selection.Elements[n], infos.SelectionAffichee);
+  }
+  infos.ElementCourant = infos.Selection.NombreElements > 0 ? infos.Selection.Elements[0] : 0;
+  ListeSallesTauxOccupation2->ViderSelection();
+  for (Integer i = 1; i <= ListeSallesTauxOccupation->NombreLignesSelectionnees(); ++i)
+    ListeSallesTauxOccupation2->SelectionnerLigne(ListeSallesTauxOccupation->LigneSelectionnee(i));
+  ListeSallesTauxOccupation2->Invalidate();
+  ListeTotaux->Invalidate();
+}
+
+// --- drawing --------------------------------------------------------------------------------------
+
+void TFicheListeSallesTauxOccupation::DessinerSemaine(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+  TCanvas* c = liste->Canvas();
+  const TAffichageOccupation* a = LigneDeDonnee(liste->LigneDonnee(row));
+  const Integer semaine = TMethodesDomaine::NiemeSemaine(Domaine(), col + 1);
+  bool surOccupee = false;
+  const std::string texte = SurRessource(a, [&] { return TexteOccupationSemaine(semaine, surOccupee); });
+  c->FillRect(r);
+  if (texte == "F") {
+    c->Font()->SetColor(clRed);
+    EcrireTexteCellule(c, r, 3, Centre, texte, 2);
+  } else if (texte == "I") {
+    c->Brush()->SetColor(clRed);
+    const Integer milieu = r.Right - largeur_ / 2;
+    c->FillRect(TRect(milieu - 5, r.Top + 1, milieu + 5, r.Top + 16));
+  } else {
+    if (surOccupee) {
+      c->Font()->SetColor(clRed);
+      c->Font()->SetStyle(TFontStyles{fsBold});
+    }
+    const std::string affiche = a && a->SalleMultiple && a->Occurrences > 1 ? texte + "/" + IntToStr(a->Occurrences)
+                                                                             : texte;
+    EcrireTexteCellule(c, r, 3, Droite, affiche, 2);
+  }
+}
+
+void TFicheListeSallesTauxOccupation::DessinerGauche(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+  TCanvas* c = liste->Canvas();
+  const TAffichageOccupation* a = LigneDeDonnee(liste->LigneDonnee(row));
+  if (col == 2) {
+    const std::string texte = SurRessource(a, [] { return TexteOccupationTotale(); });
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    if (row % 2 == 0) {
+      c->Brush()->SetColor(clGray);
+      c->Font()->SetColor(clWhite);
+    }
+    DessinerTexteCellule(c, r, 3, Droite, texte, 2);
+    return;
+  }
+  std::string texte;
+  if (a && Ressources()) {
+    TGardePosition garde(UniteRessources);
+    if (XiLire(Ressources(), a->NumeroRessource)) {
+      if (col == 0)
+        CodeRessourceCourante(texte);
+      else
+        texte = NomRessourceCourante();
+    }
+  }
+  DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}
+
+void TFicheListeSallesTauxOccupation::DessinerTotaux(TOWKCustomList* liste, Integer col, TRect& r) {
+  TCanvas* c = liste->Canvas();
+  const Integer semaine = TMethodesDomaine::NiemeSemaine(Domaine(), col + 1);
+  const std::string texte = semaine > 0 ? TexteTotalSemaine(semaine) : "?";
+  c->Brush()->SetColor(clGray);
+  c->Font()->SetColor(clWhite);
+  const TOptionsOccupation o = OptionsOccupation();
+  DessinerTexteCellule(c, r, 3,
+                       texte == "F"              ? Centre
+                       : o.Taux || o.DureeBrute ? Droite
+                                                : DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                       texte, 2);
+}
+
+void TFicheListeSallesTauxOccupation::DessinerTitre(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  std::string texte;
+  if (liste == ListeSallesTauxOccupation2->Liste()) {
+    if (row == 1) texte = TraduireCle(col == 0 ? "SupConstCode" : col == 1 ? "SupConstNom" : "EcrSalleTauxOccupationTotal");
+  } else if (row == 1) {
+    const Integer semaine = TMethodesDomaine::NiemeSemaine(Domaine(), col + 1);
+    texte = semaine == 0 ? TraduireCle("EcrSalleTauxOccupationTotal")
+                         : TMethodesCalendrier::LibelleSemaine(semaine, Valeurs().NumerosSemainesCalendaires,
+                                                               ParametresBase() ? ParametresBase()->PremiereDate()
+                                                                                : TDateTime(0));
+  }
+  DessinerTexteCellule(c, r, 2, Centre, texte, 2);
+}
+
+// The band: a vertical line where each month starts, its name (the short
+// one when the long one does not fit with 8 pixels to spare) between.
+void TFicheListeSallesTauxOccupation::PanelMoisOnPaint() {
+  if (semaines_ == 0 || !ParametresBase()) return;
+  TCanvas* c = PanelMois->Canvas();
+  TRect zone = PanelMois->ClientRect();
+  zone.Left += 1;
+  zone.Top += 1;
+  zone.Right -= 1;
+  zone.Bottom -= 1;
+  c->Brush()->SetColor(PanelMois->Color());
+  c->Pen()->SetColor(clGray);
+  const TBandeMois bande = BandeMois(Domaine(), ParametresBase()->PremiereDate(), largeur_);
+  const Integer basTrait = zone.Top + (zone.Bottom - zone.Top) * 3 / 4 + 1;
+  auto trait = [&](Integer x) {
+    c->MoveTo(zone.Left + x, zone.Top + 1);
+    c->LineTo(zone.Left + x, basTrait);
+  };
+  trait(bande.Premiere);
+  for (const TSegmentMois& s : bande.Segments) {
+    if (s.Fin == s.Debut) continue;
+    const TRect place(zone.Left + s.Debut + 3, zone.Top + 1, zone.Left + s.Fin - 2, zone.Bottom);
+    c->FillRect(place);
+    const std::string& longue = FormatSettings.LongMonthNames[s.Mois - 1];
+    const std::string nom = c->TextWidth(longue) + 8 <= place.Right - place.Left
+                                ? longue
+                                : FormatSettings.ShortMonthNames[s.Mois - 1];
+    EcrireTexteDansRect(c, place, nom, Centre);
+    trait(s.Fin);
+  }
+}
+
+void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  PanelTitreTauxOccupation->SetBounds(0, 0, Width(), HauteurTitre);
+  PanelListeSallesTauxOccupation->SetBounds(0, HauteurTitre, Width(), std::max<Integer>(0, Height() - HauteurTitre));
+}
+
+void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() {
+  TPanel* p = PanelListeSallesTauxOccupation;
+  const Integer w = p->Width(), h = p->Height();
+  const Integer gauche = LargeurCode + LargeurNom + ListeSallesTauxOccupation2->Liste()->LargeurColonne(2) + 4;
+  const Integer haut = std::max<Integer>(0, h - HauteurTotaux - 6);
+  ListeSallesTauxOccupation2->SetBounds(0, 6, gauche, haut);
+  ListeSallesTauxOccupation->SetBounds(gauche - 1, 6, std::max<Integer>(0, w - gauche + 1), haut);
+  ListeTotaux->SetBounds(gauche - 1, 6 + haut, std::max<Integer>(0, w - gauche + 1), HauteurTotaux);
+  LabelTotaux->SetBounds(std::max<Integer>(0, gauche - LabelTotaux->Width() - 6), 6 + haut + 5, LabelTotaux->Width(),
+                         LabelTotaux->Height());
+  // Over the first header row, from the first week column on.
+  PanelMois->SetVisible(semaines_ > 0);
+  PanelMois->SetBounds(-decalageMois_, 0, semaines_ * (largeur_ + 1), HauteurLigne - 4);
+  PanelMois->Invalidate();
+}

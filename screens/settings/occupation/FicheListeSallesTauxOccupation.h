@@ -1,0 +1,80 @@
+// The occupation list of the teachers, classes and rooms tabs: for every
+// extracted resource of the tab a row with its code, name and total, one
+// column per week of the user's working weeks, a totals row over all the
+// resources and a band with the month names above the week columns. The
+// title's configuration button opens the occupation settings dialog and
+// recomputes the list when it is validated. The values and texts are the
+// data half's (viewmodel/TauxOccupation.h). Qt-free.
+//
+//   // made by the tabs' OCCUPATION display from its class name
+//   fiche->ActualiserOccupation(true);   // recompute, the selection kept
+#pragma once
+
+#include <string>
+
+#include "containers/TableIndices.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/ArbreAffichage.h"
+
+class TGraphicPanel;
+class TLabel;
+class TOWKCustomList;
+class TPanel;
+class TQSSkinListe;
+class TQSSkinPanelTitre;
+struct TAffichageOccupation;
+struct TRect;
+
+class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageListe {
+  Q_CLASS(TFicheListeSallesTauxOccupation, TQSSkinFrame)
+ public:
+  explicit TFicheListeSallesTauxOccupation(TComponent* owner = nullptr);
+  ~TFicheListeSallesTauxOccupation() override;
+
+  // --- IAffichageListe ---
+  TQSSkinListe* Liste() const override { return ListeSallesTauxOccupation; }
+  void Initialiser(bool valeur) override;
+  // From the current tab: teachers 3, classes 4, rooms 7, else 0.
+  Byte TypeListe() const override;
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  // The resource relations of the selected rows.
+  void LireSelection(TypeTableIndices& selection) override;
+  void AppliquerSelection(const TypeTableIndices& selection) override;
+  void Actualiser(bool garderSelection) override { ActualiserOccupation(garderSelection); }
+  TObject* Fiche() override { return this; }
+
+  TQSSkinPanelTitre* PanelTitreTauxOccupation = nullptr;
+  TPanel* PanelListeSallesTauxOccupation = nullptr;
+  TGraphicPanel* PanelMois = nullptr;
+  TQSSkinListe *ListeSallesTauxOccupation2 = nullptr, *ListeSallesTauxOccupation = nullptr, *ListeTotaux = nullptr;
+  TLabel* LabelTotaux = nullptr;
+
+  // Recomputes the occupation of the tab's extracted resources and rebuilds
+  // the lists; false when the computation was stopped (the lists hidden).
+  bool ActualiserOccupation(bool garderSelection);
+  // Opens the settings dialog; validated, the list is recomputed.
+  void BtnParamClick();
+  // The week columns' width: 44 for rates or the occupied time alone, else 88.
+  static Integer LargeurSemaine();
+  // The month band over the week columns.
+  void PanelMoisOnPaint();
+  void PanelListeSallesTauxOccupationPreResize();
+  // The row of a data row (1 for the first), or null.
+  const TAffichageOccupation* LigneDeDonnee(Integer ligne) const;
+  // The title: the list's kind, then whether some places are left out.
+  std::string Titre() const;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  void ConstruireColonnes();
+  void SynchroniserSelection();
+  void DessinerSemaine(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerGauche(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void DessinerTotaux(TOWKCustomList* liste, Integer col, TRect& rect);
+  void DessinerTitre(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  Integer semaines_ = 0;  // the week columns (0: the domain is empty)
+  Integer largeur_ = 88;
+  Integer decalageMois_ = 0;
+};

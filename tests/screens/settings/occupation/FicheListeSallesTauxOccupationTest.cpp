@@ -1,0 +1,146 @@
+// The occupation list frame over a small base: two teachers, one with an
+// hour a week; the rows, the week columns of the working weeks, the title
+// telling whether some places are left out, the selection read back as the
+// teachers' relations, and an offscreen render with its month band.
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupTauxOccupation.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TauxOccupation.h"
+
+namespace fichelistesallestauxoccupationtest {
+
+class ListeTauxOccupation : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("PROFESSEURS"); });
+    hooks_.Keep(TypeListeCourante);
+    preferences_ = ParametresUtilisateur()->Valeurs();
+    ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 3));
+    ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(false);
+    ParametresUtilisateur()->ModifierAffichageOccupation(2);
+    CreerPlacesFermees();
+    for (const char* nom : {"Martin", "Bernard"}) {
+      const Cardinal r = Ressource(GenreProfesseur, nom);
+      ASSERT_TRUE(CreerRelation(r, r));
+      ASSERT_TRUE(UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
+        RelationsRessources()->Genre1 = GenreProfesseur;
+        RelationsRessources()->Ressource1 = r;
+        RelationsRessources()->Genre2 = GenreProfesseur;
+        RelationsRessources()->Ressource2 = r;
+      }));
+      RelationsRessources()->Extraction = 1;
+      RelationsRessources()->Listee = 1;
+      ASSERT_TRUE(XiModifier(RelationsRessources()));
+      relations_.push_back(UniteRelationsRessources.Courant());
+      if (ressources_.empty()) {
+        const Cardinal c = Cours(Semaines(2, 4), 2);
+        TableCours()->Etat = EC_Place;
+        TableCours()->Place = 0;
+        ASSERT_TRUE(ModifierCoursCourant());
+        ASSERT_TRUE(AjouterRessourceAuCours(c, r, Semaines(2, 4)));
+      }
+      ressources_.push_back(r);
+    }
+    fenetre_ = NewForm<TForm>(Application);
+    fenetre_->SetBounds(0, 0, 700, 300);
+  }
+  void TearDown() override {
+    fenetre_->Free();
+    TableIndVider(InfosListes[TypeListeProfesseurs].Selection);
+    TableIndVider(InfosListes[TypeListeProfesseurs].SelectionAffichee);
+    InfosListes[TypeListeProfesseurs].ElementCourant = 0;
+    LibererPlacesFermees();
+    LibererTableOccupation();
+    const TValeursParametresUtilisateur& p = preferences_;
+    ParametresUtilisateur()->ModifierDomaineTravail(p.DomaineTravail);
+    ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(p.OccupationCompterCoursExtraits);
+    ParametresUtilisateur()->ModifierAffichageOccupation(p.AffichageOccupation);
+    BaseDeCours::TearDown();
+  }
+  TFicheListeSallesTauxOccupation* Creer() {
+    auto* f = static_cast<TFicheListeSallesTauxOccupation*>(
+        TQSCustomFrame::CreerDeClasse(TFicheListeSallesTauxOccupation::StaticClass(), fenetre_));
+    f->SetParent(fenetre_);
+    f->Initialiser(false);
+    TypeTailleAffichage taille{};
+    TRect r{0, 0, 700, 300};
+    f->Positionner(taille, r);
+    EXPECT_TRUE(f->ActualiserOccupation(false));
+    return f;
+  }
+  TValeursParametresUtilisateur preferences_;
+  std::vector<Cardinal> ressources_, relations_;
+  TForm* fenetre_ = nullptr;
+};
+
+// A row per extracted teacher, a column per working week, the title of the
+// whole grid until a place is left out.
+TEST_F(ListeTauxOccupation, RowsWeeksAndTitle) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_EQ(f->TypeListe(), TypeListeProfesseurs);
+  EXPECT_EQ(f->ListeSallesTauxOccupation->RowCount(), 2 + 2);
+  EXPECT_EQ(f->ListeSallesTauxOccupation2->RowCount(), 2 + 2);
+  EXPECT_GT(f->ListeSallesTauxOccupation->NumeroColonne("Occ3"), 0);
+  EXPECT_LE(f->ListeSallesTauxOccupation->NumeroColonne("Occ4"), 0);
+  EXPECT_GT(f->ListeTotaux->NumeroColonne("Occ1"), 0);
+  EXPECT_EQ(TFicheListeSallesTauxOccupation::LargeurSemaine(), 44);
+  std::vector<Cardinal> lignes;
+  for (Integer l = 1; l <= 3; ++l)
+    if (const TAffichageOccupation* a = f->LigneDeDonnee(l)) lignes.push_back(a->NumeroRessource);
+  EXPECT_EQ(lignes.size(), 2u);
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), ressources_[0]), lignes.end());
+  EXPECT_EQ(f->Titre(), "EcrSalleTauxOccupationTitreTauxOccupationProf - EcrSalleTauxOccupationTouteLaGrille");
+  ModifierPlaceFermee(3, true);
+  EXPECT_EQ(f->Titre(), "EcrSalleTauxOccupationTitreTauxOccupationProf - EcrSalleTauxOccupationPersonalise");
+  ParametresUtilisateur()->ModifierAffichageOccupation(1);
+  EXPECT_EQ(TFicheListeSallesTauxOccupation::LargeurSemaine(), 88);
+}
+
+// A selected row reads back as its teacher's relation; applying the set
+// selects the same row again after a recomputation that keeps it.
+TEST_F(ListeTauxOccupation, SelectionAsRelations) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  f->ListeSallesTauxOccupation->SelectionnerLigne(1);
+  TEnsembleNumeros lue;
+  f->LireSelection(lue);
+  ASSERT_EQ(lue.NombreElements, 1u);
+  EXPECT_NE(std::find(relations_.begin(), relations_.end(), lue.Elements[0]), relations_.end());
+  EXPECT_TRUE(f->ActualiserOccupation(true));
+  TEnsembleNumeros encore;
+  f->LireSelection(encore);
+  ASSERT_EQ(encore.NombreElements, 1u);
+  EXPECT_EQ(encore.Elements[0], lue.Elements[0]);
+}
+
+// The frame drawn offscreen, the month band over the three weeks.
+TEST_F(ListeTauxOccupation, Render) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_TRUE(f->PanelMois->Visible());
+  EXPECT_EQ(f->PanelMois->Width(), 3 * 45);
+  auto image = qttest::WhiteBitmap(f->Width(), f->Height());
+  EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
+  qttest::DumpPng(*image, "liste_taux_occupation");
+}
+
+}  // namespace fichelistesallestauxoccupationtest
