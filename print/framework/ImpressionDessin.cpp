@@ -16,17 +16,6 @@ std::string Rogner(const std::string& s) {
   return s.substr(d, f - d + 1);
 }
 
-// Keeps a canvas's font for a while and puts it back.
-class GardePolice {
- public:
-  explicit GardePolice(TCanvas* c) : c_(c) { f_.Assign(*c->Font()); }
-  ~GardePolice() { c_->Font()->Assign(f_); }
-
- private:
-  TCanvas* c_;
-  TFont f_;
-};
-
 void DefinirHauteur(TFont* f, Integer h) { f->SetHeight(f->Height() < 0 ? -h : h); }
 
 }  // namespace
@@ -126,7 +115,7 @@ Integer TDessinImp::HauteurPoliceAjusteeSens(TCanvas* c, const TRect& r, const s
   const Integer largeur = vertical ? r.Height() : r.Width();
   const Integer hauteur = vertical ? r.Width() : r.Height();
   if (largeur <= 0 || hauteur <= 0) return 0;
-  GardePolice garde(c);
+  TGardePolice garde(c);
   TFont* f = c->Font();
   Integer h = std::max<Integer>(1, std::min<Integer>(std::abs(f->Height()), hauteur));
   DefinirHauteur(f, h);
@@ -141,7 +130,7 @@ Integer TDessinImp::HauteurPoliceAjusteeSens(TCanvas* c, const TRect& r, const s
 
 Integer TDessinImp::HauteurPoliceAjusteeAngle(TCanvas* c, const TRect& r, const std::string& texte, Integer degres) {
   if (r.Width() <= 0 || r.Height() <= 0) return 0;
-  GardePolice garde(c);
+  TGardePolice garde(c);
   TFont* f = c->Font();
   Integer h = HauteurPoliceAjustee(c, r, texte);
   f->SetHeight(-h);
@@ -189,14 +178,14 @@ void TDessinImp::EcrireTexte(TCanvas* c, const TRect& r, const std::string& text
 
 void TDessinImp::EcrireTexteAjuste(TCanvas* c, const TRect& r, const std::string& texte, Integer hauteurMin,
                                    Byte alignH, Byte alignV, bool couper, const std::string& suffixe) {
-  GardePolice garde(c);
+  TGardePolice garde(c);
   if (hauteurMin > 0) DefinirHauteur(c->Font(), std::max(HauteurPoliceAjustee(c, r, texte), hauteurMin));
   EcrireTexte(c, r, texte, alignH, alignV, couper, suffixe);
 }
 
 void TDessinImp::EcrireTexteVertical(TCanvas* c, const TRect& r, const std::string& texte, Byte alignH, Byte alignV,
                                      bool couper, const std::string& suffixe) {
-  GardePolice garde(c);
+  TGardePolice garde(c);
   std::string t = couper ? TronquerTexte(c, r.Height(), texte, suffixe) : texte;
   TSize e = c->TextExtent(t);
   c->Font()->SetOrientation(900);
@@ -211,7 +200,7 @@ void TDessinImp::EcrireTexteVertical(TCanvas* c, const TRect& r, const std::stri
 
 void TDessinImp::EcrireTexteVerticalAjuste(TCanvas* c, const TRect& r, const std::string& texte, Integer hauteurMin,
                                            Byte alignH, Byte alignV, bool couper, const std::string& suffixe) {
-  GardePolice garde(c);
+  TGardePolice garde(c);
   std::string t = texte.substr(0, 255);
   if (hauteurMin > 0)
     DefinirHauteur(c->Font(), std::max(HauteurPoliceAjusteeSens(c, r, t, true), hauteurMin));
@@ -220,7 +209,7 @@ void TDessinImp::EcrireTexteVerticalAjuste(TCanvas* c, const TRect& r, const std
 
 void TDessinImp::EcrireTexteIncline(TCanvas* c, const TRect& r, const std::string& texte, Integer degres,
                                     Byte alignH) {
-  GardePolice garde(c);
+  TGardePolice garde(c);
   Integer h = c->TextHeight("T") / 2;
   c->Font()->SetOrientation(degres * 10);
   Integer x = alignH == 0 ? r.Left + h : alignH == 1 ? r.Right - 3 * h / 2 : r.Left + (r.Width() - h) / 2;
@@ -230,7 +219,7 @@ void TDessinImp::EcrireTexteIncline(TCanvas* c, const TRect& r, const std::strin
 }
 
 void TDessinImp::EcrireTexteAngleDecoupe(TCanvas* c, const TRect& r, const std::string& texte, Integer degres) {
-  GardePolice garde(c);
+  TGardePolice garde(c);
   Integer sauve = c->SaveDC();
   c->IntersectClipRect(r);
   Integer h = std::abs(c->Font()->Height());

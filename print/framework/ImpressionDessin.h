@@ -24,6 +24,20 @@ class TGraphic;
 
 enum : Byte { CadreHaut = 1, CadreBas = 2, CadreGauche = 4, CadreDroite = 8, CadreContour = 0x10 };
 
+// Keeps a canvas's font while a drawing changes it and puts it back
+// however the drawing ends.
+class TGardePolice {
+ public:
+  explicit TGardePolice(TCanvas* c) : c_(c) { sauve_.Assign(*c->Font()); }
+  ~TGardePolice() { c_->Font()->Assign(sauve_); }
+  TGardePolice(const TGardePolice&) = delete;
+  TGardePolice& operator=(const TGardePolice&) = delete;
+
+ private:
+  TCanvas* c_;
+  TFont sauve_;
+};
+
 class TDessinImp {
  public:
   TDessinImp() = delete;

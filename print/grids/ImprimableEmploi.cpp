@@ -24,18 +24,6 @@
 
 namespace {
 
-class GardeFonte {
- public:
-  explicit GardeFonte(TCanvas* c) : c_(c) { sauve_.Assign(*c->Font()); }
-  ~GardeFonte() { c_->Font()->Assign(sauve_); }
-  GardeFonte(const GardeFonte&) = delete;
-  GardeFonte& operator=(const GardeFonte&) = delete;
-
- private:
-  TCanvas* c_;
-  TFont sauve_;
-};
-
 std::string Rogner(const std::string& s) {
   const auto debut = s.find_first_not_of(' ');
   if (debut == std::string::npos) return "";
@@ -59,7 +47,7 @@ void TImprimableGrilleZV::LignesEnTete(std::vector<std::string>& lignes) {
 
 void TImprimableGrilleZV::ImprimerSymbolesDisponibilite(TCanvas* c, const TRect& r, Integer genre,
                                                          bool horairesEnLignes) {
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   c->Font()->SetName(Options()->Police.Nom);
   c->Font()->SetStyle(TFontStyles());
   const Integer actuelle = std::abs(c->Font()->Height());
@@ -107,7 +95,7 @@ void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
   const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
   if (NombreSemaines(periode) <= 1) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   const TPoliceImpression& p = Options()->PoliceCommentaire;
   TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
   c->Font()->SetStyle(TFontStyles());
@@ -151,7 +139,7 @@ void TImprimableGrilleZV::DessinerMarquesCours(TCoursDansGrille& cours, TCanvas*
     if (LireCours(cours.NumeroCours())) n = NumeroSeanceCours(domaine);
   }
   if (n == 0) return;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   DessinerEtiquetteCoin(c, cellule, std::to_string(n), 3, RGB(255, 153, 51), RGB(0, 0, 153), StyleGras,
                         Integer(std::max<Cardinal>(cours.DureeCours(), 1)), coins, EtiquetteFanion);
 }
@@ -160,7 +148,7 @@ void TImprimableGrilleZV::ImprimerBandeMois(TBlocImpression& bloc) {
   const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
   if (NombreSemaines(periode) <= 1) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   const TPoliceImpression& p = Options()->PoliceCommentaire;
   TDessinImp::DefinirPolice(c->Font(), p.Nom, p.TailleSouhaitee);
   c->Font()->SetStyle(StylesPolice(StyleGras));
@@ -214,7 +202,7 @@ void TImprimableGrilleZV::ImprimerBandeJours(TBlocImpression& bloc) {
   const TypeDomaineHebdomadaire periode = PeriodeImpression(OptionsGrilleZV());
   if (NombreSemaines(periode) <= 1) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   const TPoliceImpression& p = Options()->PoliceCommentaire;
   TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
   c->Font()->SetStyle(TFontStyles());
@@ -290,7 +278,7 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
   const TRenduTitre& rt = o.RenduTitre;
   const TMarges& m = o.MargesTexte;
   {
-    GardeFonte garde(c);
+    TGardePolice garde(c);
     const Integer h = rt.Police.TaillePixels();
     bloc.HauteurLigne = h + m.EnPixels(1) + m.EnPixels(3);
     if (!rt.Police.Nom.empty()) c->Font()->SetName(rt.Police.Nom);
@@ -376,7 +364,7 @@ void TImprimableEmploi::ImprimerRecapitulatifKMWA(TBlocImpression& bloc) {
   TGardePosition gardeRessource(UniteRessources);
   if (!LireRessourceCours(e->Ressource)) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   c->Font()->SetColor(clBlack);
   c->Font()->SetStyle(TFontStyles());
   c->Font()->SetName(o.PoliceCommentaire.Nom);
@@ -459,7 +447,7 @@ void TImprimableEmploi::ImprimerComplement(TBlocImpression& bloc) {
   const auto lignes = LignesComplement(bloc);
   if (lignes.empty()) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   c->Font()->SetName(Options()->Police.Nom);
   c->Font()->SetHeight(-Options()->PoliceCommentaire.TaillePixels());
   c->Font()->SetStyle(TFontStyles());
@@ -480,7 +468,7 @@ bool TImprimableEmploi::NomDocument(Integer numeroPage, std::string& nom) {
 
 void TImprimableEmploi::ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) {
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   const TOptionsImprimableGrille& o = OptionsGrille();
   const std::vector<Integer>& tranches = coords.Tranches();
   const Integer R = coords.NombreLignes();

@@ -13,18 +13,6 @@ namespace {
 
 const char* const kCRLF = "\r\n";
 
-class GardeFonte {
- public:
-  explicit GardeFonte(TCanvas* c) : c_(c) { sauve_.Assign(*c->Font()); }
-  ~GardeFonte() { c_->Font()->Assign(sauve_); }
-  GardeFonte(const GardeFonte&) = delete;
-  GardeFonte& operator=(const GardeFonte&) = delete;
-
- private:
-  TCanvas* c_;
-  TFont sauve_;
-};
-
 // The operations recorded on a page since a mark, for a pass that
 // replaces the previous one.
 std::size_t MarquePage(TCanvas* c) {
@@ -179,7 +167,7 @@ bool TImprimableGrille::NombreLignesPied(TBlocImpression&, TCoursDansGrille&, In
 
 void TImprimableGrille::ImprimerPiedGrille(TBlocImpression& bloc, TCoursDansGrille&) {
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   bloc.HauteurLigne = std::max(Options()->MargeCommentaire.EnPixels(1), 1);
   bloc.AvancerLignes(1, false);
   bloc.HauteurLigne = Options()->HauteurLigneCommentaire();
@@ -305,7 +293,7 @@ bool TImprimableGrille::RenvoisSousGrille(TBlocImpression& bloc, Integer n) {
   const TPoliceImpression& police = Options()->PoliceCommentaire;
   Integer espace;
   {
-    GardeFonte garde(c);
+    TGardePolice garde(c);
     TDessinImp::DefinirPolice(c->Font(), police.Nom, police.TailleSouhaitee);
     c->Font()->SetStyle(TFontStyles());
     espace = c->TextWidth(" ");
@@ -331,7 +319,7 @@ bool TImprimableGrille::RenvoisSousGrille(TBlocImpression& bloc, Integer n) {
 
 void TImprimableGrille::ImprimerRenvois(TBlocImpression& bloc, bool tous) {
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   const TPoliceImpression& police = Options()->Police;
   TDessinImp::DefinirPolice(c->Font(), police.Nom, police.TailleSouhaitee);
   c->Font()->SetStyle(TFontStyles());
@@ -445,7 +433,7 @@ void TImprimableGrille::ImprimerEnTetePage(TBlocImpression& bloc, TPoint& origin
   LignesEnTete(lignes);
   if (lignes.empty()) return;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   bloc.HauteurUtilisee = 0;
   bloc.LignesComptees = 0;
   colonnes_.LargeurGauche = colonnes_.LargeurDroite = 0;
@@ -479,7 +467,7 @@ void TImprimableGrille::DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, 
     if (coins[1].cy > 0) zone.Top += coins[1].cy;
     if (coins[2].cx > 0) zone.Left += coins[2].cx;
   }
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   PoliceGrille(c, style);
   const Integer marge = MargeInterieureCours(o);
   Integer lMax, hMax;
@@ -547,7 +535,7 @@ void TImprimableGrille::DessinerEtiquetteCoin(TCanvas* c, const TRect& cellule, 
 
 void TImprimableGrille::ImprimerCours(TCoursDansGrille& cours, TCanvas* c, const TRect& cellule) {
   TOptionsImprimableGrille& o = OptionsGrille();
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   TFormatteurContenu::TypeTaillesCoins coins{};
   // The background.
   Integer fond = 0xFFFFFF, texte = 0;

@@ -10,19 +10,6 @@ namespace {
 
 const char* const kCRLF = "\r\n";
 
-// The canvas font, put back when the drawing ends however it ends.
-class GardeFonte {
- public:
-  explicit GardeFonte(TCanvas* c) : c_(c) { sauve_.Assign(*c->Font()); }
-  ~GardeFonte() { c_->Font()->Assign(sauve_); }
-  GardeFonte(const GardeFonte&) = delete;
-  GardeFonte& operator=(const GardeFonte&) = delete;
-
- private:
-  TCanvas* c_;
-  TFont sauve_;
-};
-
 const char* Separateur(Byte genre) {
   switch (genre) {
     case InfoSuiteTiret: return " - ";
@@ -106,7 +93,7 @@ std::vector<TRenvoisCoursGrille::Morceau> TRenvoisCoursGrille::Morceaux(Cardinal
 Integer TRenvoisCoursGrille::LargeurRenvoi(Cardinal n, TCanvas* c, const TPoliceImpression& police) {
   std::vector<Morceau> morceaux = Morceaux(n);
   if (morceaux.empty()) return 0;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   TDessinImp::DefinirPolice(c->Font(), police.Nom, police.TailleSouhaitee);
   c->Font()->SetColor(clBlack);
   Integer l = 0;
@@ -125,7 +112,7 @@ void TRenvoisCoursGrille::ImprimerRenvoiSurLigne(Cardinal n, TCanvas* c, const T
                                                  const TPoliceImpression& police) {
   std::vector<Morceau> morceaux = Morceaux(n);
   if (morceaux.empty()) return;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   TDessinImp::DefinirPolice(c->Font(), police.Nom, police.TailleSouhaitee);
   c->Font()->SetColor(clBlack);
   TRect curseur = r;
@@ -151,7 +138,7 @@ Integer TRenvoisCoursGrille::Dessiner(Cardinal n, TBlocImpression& bloc, Integer
   std::vector<Morceau> morceaux = Morceaux(n);
   if (morceaux.empty()) return ligne;
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   Integer dc = 0;
   if (!mesurer) {
     dc = c->SaveDC();
@@ -212,7 +199,7 @@ Integer TRenvoisCoursGrille::NombreLignesRenvoi(Cardinal n, TBlocImpression& blo
 
 Integer TRenvoisCoursGrille::Titre(TBlocImpression& bloc, Integer ligne, bool suite, bool mesurer) {
   TCanvas* c = bloc.Canevas;
-  GardeFonte garde(c);
+  TGardePolice garde(c);
   std::string texte = titre_;
   if (suite) texte += " " + TraduireCle("SupConstSuiteEntreParentheses");
   c->Font()->SetStyle(StylesPolice(StyleGras));
