@@ -2,6 +2,7 @@
 
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
+#include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
@@ -50,6 +51,7 @@ void InstallerEcransReglages() {
   InstallerFicheServices();
   // The establishment's pages of the settings window.
   InscrirePageHoraires();
+  InscrirePagePauseDejeuner();
 }
 
 void DesinstallerEcransReglages() {
@@ -63,4 +65,5 @@ void DesinstallerEcransReglages() {
   DesinstallerFicheProprio();
   DesinstallerFicheServices();
   RetirerPageHoraires();
+  RetirerPagePauseDejeuner();
 }

@@ -1,0 +1,254 @@
+// The half-day and lunch-break page.
+#include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+
+#include <algorithm>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "grid/CustomGrilleZoom.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/BarresDemiPension.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/LibellesHeures.h"
+
+namespace {
+
+constexpr Integer LargeurPage = 420, HautGrille = 120, HauteurBarre = 5, GenresEnseignants = 1,
+                  GenresDiplomes = 28;
+
+const TDemiPensionBase& DemiPension() { return BlocPreferencesBase.DemiPension; }
+
+TQSPanelTitre* Titre(TWinControl* parent, Integer haut, const std::string& texte) {
+  auto* t = new TQSPanelTitre(parent);
+  t->SetParent(parent);
+  t->SetBounds(0, haut, LargeurPage, 22);
+  t->SetCaption(" " + texte);
+  return t;
+}
+
+template <class T>
+T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(gauche, haut, largeur, 17);
+  c->SetCaption(TraduireCle(cle));
+  return c;
+}
+
+TPanel* Barre(TWinControl* parent, TColor couleur) {
+  auto* b = new TPanel(parent);
+  b->SetParent(parent);
+  b->SetBevelOuter(bvNone);
+  b->SetCaption("");
+  b->SetColor(couleur);
+  b->SetCursor(crSizeNS);
+  return b;
+}
+
+}  // namespace
+
+TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDejeuner(TComponent* owner)
+    : TQSSkinFrame(owner) {
+  const bool permis = SaisieLibellesHorairesPermise();
+  const Integer places = std::max<Integer>(1, NombrePlacesParJour());
+  SetBounds(0, 0, LargeurPage, HautGrille + places * 12 + 120);
+  PanelTitre = Titre(this, 0, TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
+  PanelTitrePreserverPause = Titre(this, 26, TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
+  CheckBoxPauseEnseignants =
+      Controle<TQSSkinCheckBox>(this, 10, 52, 190, "EcrParametreEtablissementPauseDejeunerPensionEns");
+  CheckBoxDemiPensionDiplome =
+      Controle<TQSSkinCheckBox>(this, 10, 72, 190, "EcrParametreEtablissementPauseDejeunerPensionDipl1");
+  LabelDureeService = Controle<TLabel>(this, 210, 54, 100, "EcrParametreEtablissementPauseDejeunerDureeService");
+  ComboBoxDureeServiceDemiPension = new TQSbsSkinComboBox(this);
+  ComboBoxDureeServiceDemiPension->SetParent(this);
+  ComboBoxDureeServiceDemiPension->SetBounds(314, 52, 90, 20);
+
+  GrilleFermeture = new TCustomGrilleZoom(this);
+  TCustomGrilleZoom* g = GrilleFermeture;
+  g->SetParent(this);
+  g->SetCell3D(false);
+  g->SetEpaisseurTitreColonnes(20);
+  g->SetEpaisseurTitreLignes(46);
+  g->SetCellulesParLigne(1);
+  g->SetCellulesParColonne(1);
+  g->SetOrientation(2);
+  g->SetRowCount(places);
+  g->SetColCount(std::max<Integer>(1, NombreJoursGrille()));
+  g->SetVisibleRow(places);
+  g->SetVisibleCol(std::max<Integer>(1, NombreJoursGrille()));
+  g->SetBounds(10, HautGrille - 20, LargeurPage - 20, places * 12 + 24);
+  TStringList lignes;
+  for (Integer l = 0; l < places; ++l) lignes.Add(TexteLibelleHeure(LigneLibellesDebut, l));
+  g->SetTitreLignes(lignes);
+  PanelBarreDebutDemiPension = Barre(this, clLime);
+  PanelBarreFinDemiPension = Barre(this, clLime);
+  Fantome = Barre(this, clWhite);
+  Fantome->SetVisible(false);
+  for (TPanel* b : {PanelBarreDebutDemiPension, PanelBarreFinDemiPension}) {
+    b->OnMouseDown = [this](TObject* s, TMouseButton bt, TShiftState e, Integer x, Integer y) {
+      BarreMouseDown(static_cast<TPanel*>(s), bt, e, x, y);
+    };
+    b->OnMouseMove = [this](TObject* s, TShiftState, Integer x, Integer y) {
+      BarreMouseMove(static_cast<TPanel*>(s), x, y);
+    };
+    b->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, Integer, Integer) {
+      BarreMouseUp(static_cast<TPanel*>(s));
+    };
+  }
+
+  const Integer bas = g->Top() + g->Height() + 8;
+  PanelTitreRegroupement = Titre(this, bas, TraduireCle("EcrParametrePreferencePlacementRegrouperCours"));
+  RadioButtonAutourDemiJournee =
+      Controle<TQSSkinRadioButton>(this, 10, bas + 26, 390, "EcrParametrePreferencePlacementAutourDP");
+  RadioButtonAuPlusTotJournee =
+      Controle<TQSSkinRadioButton>(this, 10, bas + 46, 390, "EcrParametrePreferencePlacementAuPlusTot");
+  (ParametresEtablissement.RegroupementAutourDP ? RadioButtonAutourDemiJournee : RadioButtonAuPlusTotJournee)
+      ->SetChecked(true);
+
+  for (TControl* c : std::initializer_list<TControl*>{
+           RadioButtonAutourDemiJournee, RadioButtonAuPlusTotJournee, CheckBoxPauseEnseignants,
+           CheckBoxDemiPensionDiplome, GrilleFermeture, PanelBarreDebutDemiPension, PanelBarreFinDemiPension})
+    c->SetEnabled(permis);
+  Afficher();
+  CheckBoxPauseEnseignants->OnClick = [this](TObject*) { CheckBoxPauseMouseUp(); };
+  CheckBoxDemiPensionDiplome->OnClick = [this](TObject*) { CheckBoxPauseMouseUp(); };
+  ComboBoxDureeServiceDemiPension->OnChange = [this](TObject*) { ComboBoxDureeServiceDemiPensionChange(); };
+  RadioButtonAutourDemiJournee->OnClick = [this](TObject*) { RadioButtonAutourDemiJourneeClick(); };
+  RadioButtonAuPlusTotJournee->OnClick = [this](TObject*) { RadioButtonAutourDemiJourneeClick(); };
+}
+
+Integer TFicheParametreEtablissementPauseDejeuner::HauteurLigne() const {
+  return std::max<Integer>(1, (GrilleFermeture->Height() - GrilleFermeture->EpaisseurTitreColonnes()) /
+                                  std::max<Integer>(1, GrilleFermeture->RowCount()));
+}
+
+Integer TFicheParametreEtablissementPauseDejeuner::HautCellule(Integer place) const {
+  return GrilleFermeture->Top() + GrilleFermeture->EpaisseurTitreColonnes() + place * HauteurLigne() + 1;
+}
+
+void TFicheParametreEtablissementPauseDejeuner::PlacerBarre(TPanel* barre, Integer place) {
+  barre->SetBounds(GrilleFermeture->Left() + 1, HautCellule(place) - 2 - HauteurBarre / 2,
+                   GrilleFermeture->Width() - 3, HauteurBarre);
+  barre->Tag = place;
+}
+
+Integer TFicheParametreEtablissementPauseDejeuner::PlaceDeBarre(TPanel* barre) const { return barre->Tag; }
+
+void TFicheParametreEtablissementPauseDejeuner::Afficher() {
+  const TDemiPensionBase& d = DemiPension();
+  const bool permis = SaisieLibellesHorairesPermise();
+  CheckBoxDemiPensionDiplome->SetChecked(d.Active && (d.GenresRessources & 4));
+  CheckBoxPauseEnseignants->SetChecked(d.Active && (d.GenresRessources & 1));
+  PlacerBarre(PanelBarreDebutDemiPension, d.Active ? d.PremierePlace : ParametresEtablissement.PlaceDemiJournee);
+  PlacerBarre(PanelBarreFinDemiPension, d.DernierePlace);
+  PanelBarreFinDemiPension->SetVisible(d.Active);
+  // The grip: fuchsia alone, or fuchsia over lime while a break is kept.
+  PanelBarreDebutDemiPension->SetColor(d.Active ? clLime : clFuchsia);
+  ComboBoxDureeServiceDemiPension->SetEnabled(permis && d.Active);
+  LabelDureeService->SetEnabled(permis && d.Active);
+  if (d.Active)
+    ListerDurees();
+  else
+    ComboBoxDureeServiceDemiPension->Items()->Clear();
+}
+
+void TFicheParametreEtablissementPauseDejeuner::ListerDurees() {
+  const TDemiPensionBase& d = DemiPension();
+  const Integer largeur = std::max<Integer>(1, Integer(d.DernierePlace) - Integer(d.PremierePlace));
+  TStrings* items = ComboBoxDureeServiceDemiPension->Items();
+  items->Clear();
+  for (Integer n = 1; n <= largeur; ++n) items->Add(TexteHeure(2 * n));
+  if (SaisieLibellesHorairesPermise()) {
+    if (d.DureeService == 0) ModifierDureeServiceDemiPension(1);
+    if (Integer(d.DureeService) > largeur) ModifierDureeServiceDemiPension(largeur);
+  }
+  ComboBoxDureeServiceDemiPension->SetItemIndex(std::clamp<Integer>(Integer(d.DureeService) - 1, 0, largeur - 1));
+}
+
+void TFicheParametreEtablissementPauseDejeuner::CheckBoxPauseMouseUp() {
+  if (!SaisieLibellesHorairesPermise()) {
+    Afficher();
+    return;
+  }
+  const Byte genres = Byte((CheckBoxPauseEnseignants->Checked() ? GenresEnseignants : 0) |
+                           (CheckBoxDemiPensionDiplome->Checked() ? GenresDiplomes : 0));
+  ModifierGenresRessourcesDemiPension(genres);
+  if (DemiPension().Active && ParametresEtablissement.PlaceDemiJournee != DemiPension().PremierePlace)
+    ModifierPlaceDemiJournee(DemiPension().PremierePlace);
+  Afficher();
+}
+
+void TFicheParametreEtablissementPauseDejeuner::ComboBoxDureeServiceDemiPensionChange() {
+  if (!SaisieLibellesHorairesPermise()) return;
+  ModifierDureeServiceDemiPension(ComboBoxDureeServiceDemiPension->ItemIndex() + 1);
+}
+
+void TFicheParametreEtablissementPauseDejeuner::RadioButtonAutourDemiJourneeClick() {
+  if (!SaisieLibellesHorairesPermise()) return;
+  const bool autour = RadioButtonAutourDemiJournee->Checked();
+  if (autour != ParametresEtablissement.RegroupementAutourDP) ModifierRegroupementAutourDP(autour);
+}
+
+void TFicheParametreEtablissementPauseDejeuner::BarreMouseDown(TPanel* barre, TMouseButton bouton, TShiftState etat,
+                                                               Integer, Integer y) {
+  if (!SaisieLibellesHorairesPermise() || bouton != mbLeft || etat.Contains(ssRight)) return;
+  glisse_ = true;
+  const Integer h = HauteurLigne();
+  const Integer haut = barre->Top() - GrilleFermeture->Top() - GrilleFermeture->EpaisseurTitreColonnes();
+  decalage_ = 0;
+  place_ = std::clamp<Integer>((haut + y + h / 2) / h, 0, GrilleFermeture->RowCount());
+  Fantome->SetBounds(barre->Left(), HautCellule(place_) - 2 - HauteurBarre / 2, barre->Width(), HauteurBarre);
+  Fantome->SetVisible(true);
+  Fantome->BringToFront();
+}
+
+void TFicheParametreEtablissementPauseDejeuner::BarreMouseMove(TPanel* barre, Integer, Integer y) {
+  if (!glisse_) return;
+  TGeometrieBarre geo;
+  geo.HauteurLigne = HauteurLigne();
+  geo.HauteurFenetre = GrilleFermeture->Height() - GrilleFermeture->EpaisseurTitreColonnes();
+  geo.LigneDecalage = decalage_;
+  geo.NombreLignes = GrilleFermeture->RowCount();
+  const Integer haut = barre->Top() - GrilleFermeture->Top() - GrilleFermeture->EpaisseurTitreColonnes();
+  const TDemiPensionBase& d = DemiPension();
+  const Integer candidat = PlaceBarreGlissee(geo, y, haut, d.Active, barre == PanelBarreDebutDemiPension,
+                                             d.PremierePlace, d.DernierePlace);
+  if (candidat == place_) return;
+  place_ = candidat;
+  Fantome->SetTop(HautCellule(place_) - 2 - HauteurBarre / 2);
+}
+
+void TFicheParametreEtablissementPauseDejeuner::BarreMouseUp(TPanel* barre) {
+  if (!glisse_) return;
+  glisse_ = false;
+  Fantome->SetVisible(false);
+  const Integer p = place_;
+  const TDemiPensionBase& d = DemiPension();
+  // The setters mark the session modified when they change something.
+  if (d.Active && barre == PanelBarreDebutDemiPension) {
+    if (ParametresEtablissement.PlaceDemiJournee != p) ModifierPlaceDemiJournee(p);
+    ModifierDebutDemiPension(p);
+  } else if (d.Active) {
+    ModifierFinDemiPension(p);
+  } else {
+    ModifierPlaceDemiJournee(p);
+  }
+  Afficher();
+}
+
+void InscrirePagePauseDejeuner() {
+  InscrirePageParametres("GEN", "MIJOURNEE", Q_CLE_TRADUCTION("SupConstPause_déjeuner3"),
+                         [](TComponent* o) { return new TFicheParametreEtablissementPauseDejeuner(o); });
+}
+
+void RetirerPagePauseDejeuner() { RetirerPageParametres("GEN", "MIJOURNEE"); }
