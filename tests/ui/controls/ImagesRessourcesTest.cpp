@@ -226,3 +226,23 @@ TEST(ImagesRessources, ShippedCreationPictures) {
   }
   unsetenv("QUILLON_SHARE_DIR");
 }
+
+// The course states' pictures of the course list, the course card and the
+// course list print are shipped: every state has its drawing.
+TEST(ImagesRessources, ShippedCourseStatePictures) {
+  std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  struct Cas {
+    const char* nom;
+    Integer l, h;
+  };
+  for (const Cas& c : {Cas{"EtatPlace", 11, 11}, Cas{"EtatNonPlace", 11, 11}, Cas{"EtatNonPlacable", 11, 11},
+                       Cas{"EtatEchec", 11, 11}, Cas{"EtatEnEchec", 11, 11}, Cas{"VerrouRouge", 9, 11},
+                       Cas{"VerrouVert", 9, 11}, Cas{"CoursFixe", 11, 11}, Cas{"CoursVariable", 11, 11}}) {
+    auto g = Charger(TQSPngObject::StaticClass(), c.nom);
+    ASSERT_TRUE(g) << c.nom;
+    EXPECT_EQ(g->Width(), c.l) << c.nom;
+    EXPECT_EQ(g->Height(), c.h) << c.nom;
+  }
+  unsetenv("QUILLON_SHARE_DIR");
+}
