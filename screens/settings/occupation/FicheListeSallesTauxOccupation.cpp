@@ -128,10 +128,17 @@ bool TFicheListeSallesTauxOccupation::Construire() {
     ListeSallesTauxOccupation->Invalidate();
     SynchroniserSelection();
   };
-  // The month band follows the first visible week.
+  // The month band follows the first visible week; the lists keep the
+  // same first row, the totals row the same first week.
   ListeSallesTauxOccupation->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord& n) {
     decalageMois_ = (n.X - ListeSallesTauxOccupation->FixedCols()) * (largeur_ + 1);
     PanelListeSallesTauxOccupationPreResize();
+  };
+  ListeSallesTauxOccupation->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation); };
+  ListeSallesTauxOccupation2->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation2); };
+  ListeSallesTauxOccupation->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
+                                                     std::string& nomColonne, Integer&) {
+    return HintSemaine(Integer(colonne), Integer(ligne), nomColonne);
   };
   return true;
 }
@@ -270,6 +277,31 @@ void TFicheListeSallesTauxOccupation::SynchroniserSelection() {
     ListeSallesTauxOccupation2->SelectionnerLigne(ListeSallesTauxOccupation->LigneSelectionnee(i));
   ListeSallesTauxOccupation2->Invalidate();
   ListeTotaux->Invalidate();
+}
+
+void TFicheListeSallesTauxOccupation::Aligner(TQSSkinListe* source) {
+  if (alignement_) return;
+  alignement_ = true;
+  const Integer ligne = source->PremiereLigneVisible();
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2})
+    if (l != source && l->PremiereLigneVisible() != ligne) l->SetPremiereLigneVisible(ligne);
+  const Integer colonne = ListeSallesTauxOccupation->PremiereColonneVisible();
+  if (ListeTotaux->PremiereColonneVisible() != colonne) ListeTotaux->SetPremiereColonneVisible(colonne);
+  alignement_ = false;
+}
+
+std::string TFicheListeSallesTauxOccupation::HintSemaine(Integer colonne, Integer ligne, std::string& titre) const {
+  const Integer semaine = TMethodesDomaine::NiemeSemaine(Domaine(), colonne + 1);
+  const TAffichageOccupation* a = LigneDeDonnee(ListeSallesTauxOccupation->Liste()->LigneDonnee(ligne));
+  if (semaine == 0 || !a) return "";
+  titre = TMethodesCalendrier::LibelleSemaine(semaine, Valeurs().NumerosSemainesCalendaires,
+                                              ParametresBase() ? ParametresBase()->PremiereDate() : TDateTime(0));
+  bool surOccupee = false;
+  const std::string texte = SurRessource(a, [&] { return TexteOccupationSemaine(semaine, surOccupee); });
+  if (texte == "F") return TraduireCle("EcrSalleTauxOccupationConventionFerie");
+  if (texte == "I") return TraduireCle("EcrSalleTauxOccupationConventionIndisponible");
+  if (a->SalleMultiple && a->Occurrences > 1) return TraduireCle("EcrSalleTauxOccupationHintGroupeSalle");
+  return "";
 }
 
 // --- drawing --------------------------------------------------------------------------------------

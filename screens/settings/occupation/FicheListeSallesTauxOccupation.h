@@ -63,6 +63,13 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   const TAffichageOccupation* LigneDeDonnee(Integer ligne) const;
   // The title: the list's kind, then whether some places are left out.
   std::string Titre() const;
+  // The lists take the first visible row of `source`, the totals row the
+  // first visible week of the week list.
+  void Aligner(TQSSkinListe* source);
+  // The hint of a week cell (grid column and row), its title the week's
+  // label: a whole holiday week, a resource unavailable on every counted
+  // place, a room of several occurrences; else none.
+  std::string HintSemaine(Integer colonne, Integer ligne, std::string& titre) const;
 
  protected:
   bool Construire() override;
@@ -77,4 +84,5 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   Integer semaines_ = 0;  // the week columns (0: the domain is empty)
   Integer largeur_ = 88;
   Integer decalageMois_ = 0;
+  bool alignement_ = false;
 };

@@ -133,6 +133,22 @@ TEST_F(ListeTauxOccupation, SelectionAsRelations) {
   EXPECT_EQ(encore.Elements[0], lue.Elements[0]);
 }
 
+// The totals row follows the week list's scrolling, the month band moving
+// with the first visible week; a week cell without
+// anything to explain has no hint.
+TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 40));
+  TFicheListeSallesTauxOccupation* f = Creer();
+  f->ListeSallesTauxOccupation->SetPremiereColonneVisible(2);
+  EXPECT_EQ(f->ListeSallesTauxOccupation->PremiereColonneVisible(), 2);
+  EXPECT_EQ(f->ListeTotaux->PremiereColonneVisible(), 2);
+  EXPECT_EQ(f->PanelMois->Left(), -2 * 45);
+  EXPECT_EQ(f->ListeSallesTauxOccupation2->PremiereLigneVisible(), f->ListeSallesTauxOccupation->PremiereLigneVisible());
+  std::string titre;
+  EXPECT_EQ(f->HintSemaine(1, 2, titre), "");
+  EXPECT_FALSE(titre.empty());
+}
+
 // The frame drawn offscreen, the month band over the three weeks.
 TEST_F(ListeTauxOccupation, Render) {
   TFicheListeSallesTauxOccupation* f = Creer();
