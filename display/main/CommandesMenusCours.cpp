@@ -90,25 +90,10 @@ bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p) {
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
   if (selection.NombreElements == 0) return false;
-  TGardeCours garde;
-  TEnsembleNumeros cours;
-  for (Cardinal c : NumerosDe(selection))
-    if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
-  const Integer total = Integer(selection.NombreElements);
-  if (cours.NombreElements > 0) ChangerProprietesPlacementListe(cours, p.PlaceVariable, p.Seances);
-  if (cours.NombreElements == 0) {
+  if (AppliquerProprietesPlacement(selection, p.PlaceVariable, p.Seances) == 0) {
     InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
     return false;
   }
-  SignalerModificationDonnees();
-  if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
-    TrierListeCoursHook(aFaire);
-  RemplacerCoursPeresParFils(cours, true);
-  TEnsembleNumeros ensemble;
-  TableIndCopier(selection, ensemble);
-  RemplacerCoursPeresParFils(ensemble, true);
-  TerminerTraitementCours(selection, Integer(cours.NombreElements),
-                          std::max<Integer>(total, Integer(ensemble.NombreElements)), true, false);
   return true;
 }
 

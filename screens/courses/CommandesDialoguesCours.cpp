@@ -57,6 +57,26 @@ bool ModifierEtatSelection(bool silencieux) {
   return fait;
 }
 
+Cardinal AppliquerProprietesPlacement(const TypeTableIndices& selection, bool variable, Byte mobilite) {
+  TGardeCours garde;
+  TEnsembleNumeros cours;
+  for (Cardinal c : NumerosDe(selection))
+    if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
+  if (cours.NombreElements == 0) return 0;
+  const Integer total = Integer(selection.NombreElements);
+  ChangerProprietesPlacementListe(cours, variable, mobilite);
+  SignalerModificationDonnees();
+  if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
+    TrierListeCoursHook(aFaire);
+  RemplacerCoursPeresParFils(cours, true);
+  TEnsembleNumeros ensemble;
+  TableIndCopier(selection, ensemble);
+  RemplacerCoursPeresParFils(ensemble, true);
+  TerminerTraitementCours(selection, Integer(cours.NombreElements),
+                          std::max<Integer>(total, Integer(ensemble.NombreElements)), true, false);
+  return cours.NombreElements;
+}
+
 bool ModifierProprietesPlacementSelection(bool silencieux) {
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
@@ -77,27 +97,11 @@ bool ModifierProprietesPlacementSelection(bool silencieux) {
   }
   if (!ProprietesPlacement(typeModifiable, autorisees, variable, mobilite)) return false;
   if (!silencieux && !DemanderCours(TraduireCle("SupAffCoursConfirmationChangerProprietesPlacement"))) return false;
-  TGardeCours garde;
-  TEnsembleNumeros cours;
-  for (Cardinal c : NumerosDe(selection))
-    if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
-  const Integer total = Integer(selection.NombreElements);
-  if (cours.NombreElements > 0) ChangerProprietesPlacementListe(cours, variable, mobilite);
-  bool fait = cours.NombreElements > 0;
+  const bool fait = AppliquerProprietesPlacement(selection, variable, mobilite) > 0;
   if (!fait) {
     std::string texte = TraduireCle("SupAffCoursAucunCoursEtreModifie");
     if (mobilite == 0) texte += "\n" + TraduireCle("SupAffCoursVerifierRegleRendreCoursDetermine");
     InformerCours(texte);
-  } else {
-    SignalerModificationDonnees();
-    if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
-      TrierListeCoursHook(aFaire);
-    RemplacerCoursPeresParFils(cours, true);
-    TEnsembleNumeros ensemble;
-    TableIndCopier(selection, ensemble);
-    RemplacerCoursPeresParFils(ensemble, true);
-    TerminerTraitementCours(selection, Integer(cours.NombreElements),
-                            std::max<Integer>(total, Integer(ensemble.NombreElements)), true, false);
   }
   if (!silencieux) RouvrirEtRafraichir();
   return fait;

@@ -4,6 +4,9 @@
 // Each answers whether something changed.
 #pragma once
 
+#include "containers/TableIndices.h"
+#include "platform/Types.h"
+
 // The state dialog over the changes the selected courses allow (for
 // several courses, the changes any of them allows); unless silent, the
 // confirmation, then the change.
@@ -12,6 +15,12 @@ bool ModifierEtatSelection(bool silencieux);
 // allows; for several, every choice from a fixed place without mobility);
 // unless silent, the confirmation, then the change.
 bool ModifierProprietesPlacementSelection(bool silencieux);
+// Gives the placement properties to the courses of `selection` the user may
+// reach (a child through its parent), then marks the base changed, sorts
+// the course list again on the two columns they show and ends the
+// treatment over the selection; the number of courses changed (0: nothing
+// done, to be told by the caller).
+Cardinal AppliquerProprietesPlacement(const TypeTableIndices& selection, bool variable, Byte mobilite);
 // The grouping dialog; the question; the grouping found or created by its
 // name (none when empty) given to the selection.
 bool GrouperSelectionCours();
