@@ -19,6 +19,7 @@
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCoursDuJour.h"
+#include "screens/courses/EcrExtractionCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
@@ -196,6 +197,11 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     RechercheSpeciale(ExtraireSeancesSansRessource);
   };
   commandes["CmdExtraireCoursComplexesClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursComplexes); };
+  // Only the course extraction dialog is built among those the command opens.
+  commandes["CmdDefinirExtractionClick"] = [](TMenuItem*) {
+    if (SaisieInterrompue()) return;
+    if (CibleDefinirExtraction(ContexteExtractionCourant()) == TCibleExtraction::Cours) OuvrirExtractionCours();
+  };
   commandes["CmdExtrairelescoursdujourClick"] = [](TMenuItem*) {
     if (SaisieInterrompue()) return;
     OuvrirCoursDuJour(ModeCoursDuJourCours);

@@ -1,0 +1,116 @@
+// The course extraction dialog offscreen: the placement-property master
+// boxes following their sub-boxes and leading them, the three actions over
+// a small base (the limit to the extracted courses included), its picture.
+#include "screens/courses/EcrExtractionCours.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QtTestSupport.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "platform/qt/WinApi.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+namespace ecrextractioncourstest {
+
+class FicheExtractionCoursTest : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    InstallerExtractionCours();
+    fiche_ = NewForm<TFicheExtractionCours>(nullptr);
+  }
+  void TearDown() override {
+    fiche_->Free();
+    BaseDeCours::TearDown();
+  }
+  static bool Extrait(Cardinal c) { return CopieCours(c).Extrait != 0; }
+  TFicheExtractionCours* fiche_ = nullptr;
+};
+
+TEST_F(FicheExtractionCoursTest, TheMasterBoxesFollowAndLeadTheirSubBoxes) {
+  TFicheExtractionCours* f = fiche_;
+  // A click on the master ticks its sub-boxes.
+  f->CheckBoxVariable->ActionClic();
+  EXPECT_EQ(f->CheckBoxVariable->State(), cbChecked);
+  EXPECT_TRUE(f->CheckBoxVariableMobiles->Checked());
+  EXPECT_TRUE(f->CheckBoxVariableCumulables->Checked());
+  EXPECT_TRUE(f->CheckBoxVariableDetermines->Checked());
+  // One sub-box taken off: grey; all: unchecked.
+  f->CheckBoxVariableMobiles->ActionClic();
+  EXPECT_EQ(f->CheckBoxVariable->State(), cbGrayed);
+  EXPECT_EQ(f->Cases().Variable, TEtatCase::Grisee);
+  f->CheckBoxVariableCumulables->ActionClic();
+  f->CheckBoxVariableDetermines->ActionClic();
+  EXPECT_EQ(f->CheckBoxVariable->State(), cbUnchecked);
+  // A click on a grey master checks it with every sub-box.
+  f->CheckBoxFixeMobiles->ActionClic();
+  EXPECT_EQ(f->CheckBoxFixe->State(), cbGrayed);
+  f->CheckBoxFixe->ActionClic();
+  EXPECT_EQ(f->CheckBoxFixe->State(), cbChecked);
+  EXPECT_TRUE(f->CheckBoxFixeDetermines->Checked());
+  // And a click on a checked master clears them.
+  f->CheckBoxFixe->ActionClic();
+  EXPECT_EQ(f->CheckBoxFixe->State(), cbUnchecked);
+  EXPECT_FALSE(f->CheckBoxFixeMobiles->Checked());
+  EXPECT_FALSE(f->CheckBoxFixeDetermines->Checked());
+}
+
+// Replace by the placed courses, add the unplaced ones, remove the placed
+// ones; replace with the limit never extracts a course that was not.
+TEST_F(FicheExtractionCoursTest, TheActionsReplaceAddAndRemove) {
+  TFicheExtractionCours* f = fiche_;
+  const Cardinal place = Cours(Semaines(1, 10));
+  FixerEtat(place, EC_Place, 3);
+  const Cardinal nonPlace = Cours(Semaines(1, 10));
+  f->CheckBoxPlaces->SetChecked(true);
+  f->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(place));
+  EXPECT_FALSE(Extrait(nonPlace));
+  EXPECT_FALSE(f->BtnExtraire->Enabled());
+  f->CheckBoxPlaces->SetChecked(false);
+  f->CheckBoxNonPlaces->SetChecked(true);
+  f->Extraire(ME_Ajouter);
+  EXPECT_TRUE(Extrait(place));
+  EXPECT_TRUE(Extrait(nonPlace));
+  f->CheckBoxNonPlaces->SetChecked(false);
+  f->CheckBoxPlaces->SetChecked(true);
+  f->Extraire(ME_Enlever);
+  EXPECT_FALSE(Extrait(place));
+  EXPECT_TRUE(Extrait(nonPlace));
+  // Within the extracted courses, the placed ones: none any more.
+  f->BtnDepuisListeCrs->SetChecked(true);
+  f->Extraire(ME_Remplacer);
+  EXPECT_FALSE(Extrait(place));
+  EXPECT_FALSE(Extrait(nonPlace));
+}
+
+// Drawn with its keys for texts, so that every caption takes its place.
+TEST_F(FicheExtractionCoursTest, DrawsItself) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  fiche_->Free();
+  fiche_ = NewForm<TFicheExtractionCours>(nullptr);
+  fiche_->CheckBoxFixeMobiles->ActionClic();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(fiche_->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "extraction_cours");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "extraction_cours.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+}  // namespace ecrextractioncourstest
