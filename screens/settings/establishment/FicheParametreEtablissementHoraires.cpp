@@ -11,8 +11,12 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/controls/DispositionMessage.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -87,6 +91,8 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   EditNomEtablissement->SetMaxLength(255);
   EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
   EditNomEtablissement->SetEnabled(permis);
+  EditNomEtablissement->SetReadOnly(true);
+  if (permis) EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };
   LabelSaisieHoraires = new TLabel(this);
   LabelSaisieHoraires->SetParent(this);
   LabelSaisieHoraires->SetBounds(10, 80, 200, 16);
@@ -150,6 +156,9 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
     r.EcranFin->SetEnabled(false);
     r.ImpressionFin->SetEnabled(false);
     r.EcranFin->SetVisible(derniere);
+    if (permis)
+      for (TPanel* l : {r.LibelleDebut, r.LibelleFin})
+        l->OnDblClick = [this, l](TObject*) { LibelleDblClick(l); };
     ecranInitial_.push_back(r.EcranDebut->Checked());
     impressionInitiale_.push_back(r.ImpressionDebut->Checked());
     rangees_.push_back(r);
@@ -179,6 +188,35 @@ bool TFicheParametreEtablissementHoraires::SaisirLibelle(Integer place, Integer 
   AfficherLibelles();
   SignalerModificationHook();
   return true;
+}
+
+bool TFicheParametreEtablissementHoraires::EntrerNomEtablissement(const std::string& texte) {
+  if (!SaisieLibellesHorairesPermise()) return false;
+  std::string nom = Trim(texte);
+  if (nom == NomEtablissementParDefaut) nom.clear();
+  ModifierNomEtablissement(nom);
+  EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
+  return true;
+}
+
+void TFicheParametreEtablissementHoraires::LibelleDblClick(TPanel* panneau) {
+  if (!SaisieLibellesHorairesPermise() || SaisieEnPlaceEnCours()) return;
+  const Integer place = panneau->Tag % 10000, ligne = panneau->Tag / 10000;
+  std::string texte = panneau->Caption();
+  TypeToucheDeValidation touche = tvAucune;
+  if (!SaisieImageEnPlace(panneau, edtText, panneau->ClientRect(), "##h##", true, false, nullptr, touche, texte))
+    return;
+  if (!SaisirLibelle(place, ligne, texte))
+    AfficherMessage(true, TraduireCle("EcrEtatHoraireNonValide"), "", GMS_Information, BMS_Ok);
+}
+
+void TFicheParametreEtablissementHoraires::EditNomEtablissementClick() {
+  if (!SaisieLibellesHorairesPermise() || SaisieEnPlaceEnCours()) return;
+  std::string texte = EditNomEtablissement->Text();
+  TypeToucheDeValidation touche = tvAucune;
+  if (SaisieTexteEnPlace(EditNomEtablissement, edtText, EditNomEtablissement->ClientRect(), 255, true, false, false,
+                         nullptr, touche, texte))
+    EntrerNomEtablissement(texte);
 }
 
 void TFicheParametreEtablissementHoraires::BtnReinitaliserLibellesHorairesClick() {

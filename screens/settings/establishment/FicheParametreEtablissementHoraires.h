@@ -59,6 +59,14 @@ class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
   // right to change the labels.
   bool SaisirLibelle(Integer place, Integer ligne, const std::string& texte);
   void BtnReinitaliserLibellesHorairesClick();
+  // A typed establishment name: trimmed, the default name of a new base
+  // stored as empty; the edit then shows the stored name. False without
+  // the right.
+  bool EntrerNomEtablissement(const std::string& texte);
+  // The in-place entries: a label panel's double click (a refused time
+  // shows its message), and a click on the name.
+  void LibelleDblClick(TPanel* panneau);
+  void EditNomEtablissementClick();
 
  private:
   void CreerControles();

@@ -41,6 +41,7 @@ class PageHoraires : public ::testing::Test {
   void SetUp() override {
     gardes_.Keep(BlocPreferencesBase);
     gardes_.Keep(ModeTravail);
+    gardes_.Keep(ParametresEtablissement);
     gardes_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
       return cle == "SupConstH" ? std::string("h") : cle;
     });
@@ -186,6 +187,23 @@ TEST_F(PageHoraires, OnlyTheAdministratorOutsideConsultation) {
     EXPECT_EQ(ecritures_, 0);
     EXPECT_TRUE(Inchange());
   }
+}
+
+// The establishment's name: trimmed, the default name of a new base kept
+// as empty, refused to another user.
+TEST_F(PageHoraires, EstablishmentName) {
+  ParametresEtablissement.NomEtablissement = "Ancien";
+  TFicheParametreEtablissementHoraires* p = Ouvrir();
+  EXPECT_EQ(p->EditNomEtablissement->Text(), "Ancien");
+  ASSERT_TRUE(p->EntrerNomEtablissement("  Lycee du Port "));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "Lycee du Port");
+  EXPECT_EQ(p->EditNomEtablissement->Text(), "Lycee du Port");
+  ASSERT_TRUE(p->EntrerNomEtablissement(std::string(" ") + NomEtablissementParDefaut));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "");
+  administrateur_ = false;
+  EXPECT_FALSE(p->EntrerNomEtablissement("Autre"));
+  EXPECT_EQ(ParametresEtablissement.NomEtablissement, "");
+  Fermer();
 }
 
 // The page in the settings window under its key, rendered.
