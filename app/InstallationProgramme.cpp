@@ -58,6 +58,12 @@
 #endif
 #ifdef QUILLON_IMPRESSION_LISTES
 #include "print/lists/InstallationImpressionListes.h"
+#ifdef QUILLON_IMPRESSION_GRILLES
+#include <vector>
+
+#include "print/grids/FicheImpressionEmploi.h"
+#include "print/options/ImpressionCommunZV.h"
+#endif
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
@@ -216,6 +222,23 @@ void InstallerProgramme(int* argc, char** argv) {
   // The list print screens built so far, in the registry's factory table.
   InstallerImpressionListes();
 #endif
+#ifdef QUILLON_IMPRESSION_GRILLES
+  // The timetable print screen; the course display hands it the first
+  // resource its zoomed grid shows.
+  InstallerImpressionGrilles();
+  ServicesImpressionEmploi.RessourcesAImprimer = [](Byte genreImpression) {
+    std::vector<Cardinal> ressources;
+#ifdef QUILLON_GRILLES
+    TFicheAffichageGrilleZoom* cadre = FicheAffichageGrilleZoom();
+    TGrilleZoomAvecLabel* grille = cadre ? cadre->Grilles(1) : nullptr;
+    if (genreImpression == GenreImpCours && grille && GenreRessourceNumero(grille->Ressource()) != 0xFF)
+      ressources.push_back(grille->Ressource());
+#else
+    (void)genreImpression;
+#endif
+    return ressources;
+  };
+#endif
 #endif
 #else
   // Without an interface there is nothing to log in with.
@@ -229,6 +252,10 @@ void DesinstallerProgramme() {
   ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = nullptr;
 #ifdef QUILLON_IMPRESSION_LISTES
   DesinstallerImpressionListes();
+#endif
+#ifdef QUILLON_IMPRESSION_GRILLES
+  ServicesImpressionEmploi.RessourcesAImprimer = nullptr;
+  DesinstallerImpressionGrilles();
 #endif
   DesinstallerImpression();
 #endif

@@ -1,7 +1,9 @@
 // The course display's timetable print in the assembled program: the print
 // registry asks the program's installers for the kind of the first resource
 // the zoomed grid shows; nothing to print while it shows none, the
-// timetable print screen asked for once it shows a room or a class. The
+// timetable print screen asked for once it shows a room or a class, and
+// that screen, as the installers register it, printing the grid's
+// resource to a PDF file. The
 // outer test runs this test program again, the inner run does the work in a
 // process of its own (the program starts once per process).
 #include <gtest/gtest.h>
@@ -23,11 +25,15 @@
 #include "platform/qt/Forms.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/RegistreImpression.h"
+#include "print/grids/FicheImpressionEmploi.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesAffichage.h"
+#include "../../print/framework/OutilsPDF.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
 
 namespace impression_grille_cours_test {
 
@@ -73,6 +79,7 @@ TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstalle
   hooks.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("GRILLEOWK"); });
   // The timetable print screen is asked for (and not made: the registry
   // then says it cannot print).
+  const TFabriqueImpression installee = FabriqueImpression("TFicheImpressionEmploi");
   std::vector<Byte> demandes;
   TGardeFabriqueImpression fabrique("TFicheImpressionEmploi",
                                     [&demandes](TComponent*, const TArgumentsEcranImprimable& a) {
@@ -120,6 +127,44 @@ TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstalle
     EXPECT_EQ(demandes, std::vector<Byte>{GenreImpCours});
   }
   EXPECT_FALSE(messages.empty());
+
+  // The real screen, from the installers' factory, prints the class shown.
+  {
+    ASSERT_TRUE(installee);
+    const std::string pdf = dir.File("Emploi.pdf");
+    hooks.Replace(FileDialogHook, [&pdf](TOpenDialog* d, bool) {
+      d->FileName = pdf;
+      return true;
+    });
+    hooks.Replace(OuvrirDossierHook, [](const std::string&) { return true; });
+    TFicheImpressionEmploi* ecran = nullptr;
+    bool imprime = false;
+    TGardeFabriqueImpression espion("TFicheImpressionEmploi", [&](TComponent* o, const TArgumentsEcranImprimable& a) {
+      TQSSkinFormImpression* f = installee(o, a);
+      ecran = dynamic_cast<TFicheImpressionEmploi*>(f);
+      if (ecran && ecran->FMessageImpossible.empty())
+        Application->QueueCall(
+            [&] {
+              EXPECT_EQ(ecran->Ressources(), std::vector<Cardinal>{classe});
+              EXPECT_EQ(ecran->GenreRessources(), GenreClasse);
+              try {
+                imprime = ecran->ImprimerEnPDF();
+              } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+              }
+              ecran->Close();
+            },
+            ecran);
+      return f;
+    });
+    EXPECT_TRUE(registre->Imprimer());
+    EXPECT_NE(ecran, nullptr);
+    EXPECT_TRUE(imprime);
+    if (outilspdf::Present("qpdf") && outilspdf::Present("pdfinfo")) {
+      EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
+      EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"), "1");
+    }
+  }
 
   delete fiche;
   EXPECT_EQ(genrePremiere(), -1);

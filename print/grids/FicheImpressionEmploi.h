@@ -1,0 +1,72 @@
+// The timetable print screen (TFicheImpressionEmploi), as the print
+// registry makes it for the timetable paths of its table: the timetables
+// of the resources the current display hands over, printed by the
+// timetable printable through the report's PDF target. The options are
+// read from the print key's settings when the screen is shown and written
+// back when it closes.
+//
+// The resources come from ServicesImpressionEmploi.RessourcesAImprimer,
+// which the program's installers fill: for the course display, the first
+// resource its zoomed grid shows. When it answers none, the screen says
+// why (FMessageImpossible) and is not shown.
+//
+//   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
+#pragma once
+
+#include <vector>
+
+#include "platform/Hook.h"
+#include "print/framework/ImpressionCible.h"
+#include "print/framework/ImpressionMecanisme.h"
+#include "print/framework/RegistreImpression.h"
+#include "ui/skin/dialogs/QSSkinFormImpression.h"
+
+class TImprimableEmploi;
+
+struct TServicesImpressionEmploi {
+  // The resource record numbers whose timetables a print kind (GenreImp...)
+  // prints, in the display's order; empty when there is none.
+  THook<std::vector<Cardinal>(Byte genreImpression)> RessourcesAImprimer;
+};
+extern TServicesImpressionEmploi ServicesImpressionEmploi;
+
+class TFicheImpressionEmploi : public TQSSkinFormImpression {
+  Q_CLASS(TFicheImpressionEmploi, TQSSkinFormImpression)
+ public:
+  TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments);
+  ~TFicheImpressionEmploi() override;
+
+  TRapport Rapport;
+  TCibleRapportPDF CiblePDF{&Rapport};
+  // Owned by the report.
+  TImprimableEmploi* Emploi = nullptr;
+
+  const TArgumentsEcranImprimable& Arguments() const { return arguments_; }
+  // The resources printed and their kind (0 teacher to 5 room, 6 students).
+  const std::vector<Cardinal>& Ressources() const { return ressources_; }
+  Byte GenreRessources() const { return genre_; }
+
+  // The form's handlers.
+  void FormShow();
+  void FormClose();
+  // Prints the timetables to PDF (the file chosen in the save dialog; one
+  // file per resource when the PDF options ask for it). False when the
+  // user cancelled or nothing was written.
+  bool ImprimerEnPDF();
+
+ private:
+  TArgumentsEcranImprimable arguments_;
+  std::vector<Cardinal> ressources_;
+  Byte genre_ = 0;
+};
+
+// The resource kind printed by a timetable print kind; for the course
+// display, that of its first resource (`premiere`). 0xFF when none.
+Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere);
+
+TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments);
+
+// The grid print screens built so far, in the print registry's factory
+// table; the uninstaller empties their entries.
+void InstallerImpressionGrilles();
+void DesinstallerImpressionGrilles();
