@@ -14,6 +14,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessources.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -30,6 +31,8 @@
 #include "viewmodel/EtatAffichageOccupation.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
 #include "viewmodel/TauxOccupation.h"
 
 namespace {
@@ -49,6 +52,29 @@ const char* CleColonne(Byte type, bool nom) {
   return nom ? "ColProfNom" : "ColProfCode";
 }
 
+Byte CatalogueDuType(Byte type) { return type == TypeListeClasses ? 8 : type == TypeListeSalles ? 10 : 4; }
+TypeListeTri TriDuType(Byte type) {
+  return type == TypeListeClasses ? TypeListeTri::Classes : type == TypeListeSalles ? TypeListeTri::Salles
+                                                                                   : TypeListeTri::Professeurs;
+}
+// The resource lists' occupation column's criterion.
+Byte CritereOccupation(Byte type) { return type == TypeListeClasses ? 11 : type == TypeListeSalles ? 8 : 52; }
+// The criterion of a catalogue column (its rank in the catalogue), 0 when unknown.
+Byte CritereDeCle(Byte type, const std::string& cle) {
+  const auto table = TableCleColonnes(CatalogueDuType(type));
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].Cle && cle == table[i].Cle) return Byte(i);
+  return 0;
+}
+void TrierRelations(Byte type) {
+  if (type == TypeListeClasses)
+    TrierListeClasses(0, true, false);
+  else if (type == TypeListeSalles)
+    TrierListeSalles(0, true, false);
+  else if (type == TypeListeProfesseurs)
+    TrierListeProfesseurs(0, true, false);
+}
+
 // Positions the resource record on a row's resource for the current
 // resource's texts; the previous position comes back at the end.
 template <class F>
@@ -63,6 +89,8 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(TComponent* owner) : TQSSkinFrame(owner) {}
 
 TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() {
+  // The list's own criterion comes back.
+  if (initialise_ && TypeListe() != 0) FixerCritereEcran(TriDuType(TypeListe()), critereInitial_);
   FermerAffichageOccupation();
   LibererTableOccupation();
   if (TypeListeCourante == TypeListe()) TypeListeCourante = 0;
@@ -134,6 +162,7 @@ bool TFicheListeSallesTauxOccupation::Construire() {
     decalageMois_ = (n.X - ListeSallesTauxOccupation->FixedCols()) * (largeur_ + 1);
     PanelListeSallesTauxOccupationPreResize();
   };
+  ListeSallesTauxOccupation2->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { TrierSurColonne(); };
   ListeSallesTauxOccupation->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation); };
   ListeSallesTauxOccupation2->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation2); };
   ListeSallesTauxOccupation->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
@@ -145,8 +174,39 @@ bool TFicheListeSallesTauxOccupation::Construire() {
 
 void TFicheListeSallesTauxOccupation::Initialiser(bool) {
   OuvrirAffichageOccupation();
-  TypeListeCourante = TypeListe();
+  const Byte type = TypeListe();
+  TypeListeCourante = type;
   ConstruireColonnes();
+  if (type == 0) return;
+  // The left list's sort column from the list's criterion: the code, the
+  // total for the occupation criterion, else the name (made the criterion).
+  critereInitial_ = CritereEcran(TriDuType(type));
+  std::string colonne = CleColonne(type, true);
+  if (critereInitial_ == CritereDeCle(type, CleColonne(type, false)))
+    colonne = CleColonne(type, false);
+  else if (critereInitial_ == CritereOccupation(type))
+    colonne = "Total";
+  else
+    FixerCritereEcran(TriDuType(type), CritereDeCle(type, colonne));
+  ListeSallesTauxOccupation2->SetNombreTris(1);
+  ListeSallesTauxOccupation2->SetColonneTri(1, colonne);
+  ListeSallesTauxOccupation->SetNombreTris(1);
+  ListeSallesTauxOccupation->SetColonneTri(1, "Occ1");
+  TrierRelations(type);
+  initialise_ = true;
+}
+
+void TFicheListeSallesTauxOccupation::TrierSurColonne() {
+  const Byte type = TypeListe();
+  if (type == 0 || !TableOccupation()) return;
+  const std::string colonne = ListeSallesTauxOccupation2->NomColonneTri(1);
+  const Byte critere = colonne == CleColonne(type, false) ? CritereDeCle(type, colonne)
+                       : colonne == "Total"               ? CritereOccupation(type)
+                                                          : CritereDeCle(type, CleColonne(type, true));
+  FixerCritereEcran(TriDuType(type), critere);
+  TrierRelations(type);
+  // The rows take the relations' new order.
+  ActualiserOccupation(true);
 }
 
 void TFicheListeSallesTauxOccupation::ConstruireColonnes() {

@@ -66,6 +66,11 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // The lists take the first visible row of `source`, the totals row the
   // first visible week of the week list.
   void Aligner(TQSSkinListe* source);
+  // The left list's sort column made the list's criterion (its code, the
+  // occupation total or its name), the relations sorted and the rows
+  // rebuilt in their order. The frame's end puts back the criterion the
+  // list had when the frame was initialised.
+  void TrierSurColonne();
   // The hint of a week cell (grid column and row), its title the week's
   // label: a whole holiday week, a resource unavailable on every counted
   // place, a room of several occurrences; else none.
@@ -85,4 +90,6 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   Integer largeur_ = 88;
   Integer decalageMois_ = 0;
   bool alignement_ = false;
+  bool initialise_ = false;
+  Byte critereInitial_ = 0;
 };

@@ -24,6 +24,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 #include "viewmodel/TauxOccupation.h"
 
 namespace fichelistesallestauxoccupationtest {
@@ -35,6 +36,7 @@ class ListeTauxOccupation : public coursdetest::BaseDeCours {
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("PROFESSEURS"); });
     hooks_.Keep(TypeListeCourante);
+    hooks_.Keep(TrisListes);
     preferences_ = ParametresUtilisateur()->Valeurs();
     ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 3));
     ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(false);
@@ -147,6 +149,24 @@ TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
   std::string titre;
   EXPECT_EQ(f->HintSemaine(1, 2, titre), "");
   EXPECT_FALSE(titre.empty());
+}
+
+// The occupation criterion shows as the total's sort column; the name
+// column chosen sorts the teachers by name and becomes the criterion; the
+// frame's end puts the occupation criterion back.
+TEST_F(ListeTauxOccupation, SortColumnAndCriterion) {
+  const Byte avant = CritereEcran(TypeListeTri::Professeurs);
+  FixerCritereEcran(TypeListeTri::Professeurs, 52);
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_EQ(f->ListeSallesTauxOccupation2->NomColonneTri(1), "Total");
+  f->ListeSallesTauxOccupation2->SetColonneTri(1, "ColProfNom");
+  f->TrierSurColonne();
+  EXPECT_NE(CritereEcran(TypeListeTri::Professeurs), 52);
+  ASSERT_NE(f->LigneDeDonnee(1), nullptr);
+  EXPECT_EQ(f->LigneDeDonnee(1)->NumeroRessource, ressources_[1]);  // Bernard before Martin
+  f->Free();
+  EXPECT_EQ(CritereEcran(TypeListeTri::Professeurs), 52);
+  FixerCritereEcran(TypeListeTri::Professeurs, avant);
 }
 
 // The frame drawn offscreen, the month band over the three weeks.
