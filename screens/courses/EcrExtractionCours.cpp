@@ -1,10 +1,16 @@
 #include "screens/courses/EcrExtractionCours.h"
 
+#include <algorithm>
+
 #include "data/courses/SupExtractionCours.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -26,6 +32,24 @@ TLabel* EnTete(TWinControl* parent, Integer x, Integer y, const std::string& cle
   l->Font()->SetStyle({fsBold});
   return l;
 }
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, largeur, 15);
+  l->SetCaption(texte);
+  return l;
+}
+
+TQSbsSkinEdit* Nombre(TWinControl* parent, Integer x, Integer y) {
+  auto* e = new TQSbsSkinEdit(parent);
+  e->SetParent(parent);
+  e->SetBounds(x, y, 40, 21);
+  e->SetText("0");
+  return e;
+}
+
+Integer NombreLu(const TQSbsSkinEdit* e) { return std::max<Integer>(0, StrToIntDef(e->Text(), 0)); }
 
 TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer tag) {
   auto* b = new TQSbsSkinButton(parent);
@@ -52,7 +76,7 @@ TCheckBoxState EtatBoite(TEtatCase e) {
 TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetClientWidth(480);
-  SetClientHeight(268);
+  SetClientHeight(324);
   SetCaption(TraduireCle("EcrExtCrExtractionDesCours"));
   LabelEtat = EnTete(this, 16, 12, "SupConstEtat_des_cours3");
   CheckBoxVerrouilles = Case(this, 16, 34, "EcrExtCrVerrouilles");
@@ -72,12 +96,25 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   CheckBoxVariableCumulables = Case(this, 262, 138, "SupConstSéances_cumulables3");
   CheckBoxVariableDetermines = Case(this, 262, 158, "EcrExtCrVariableDetermines");
 
-  BtnDepuisListeCrs = Case(this, 16, 196, "EcrExtCrLimiterRechercheCoursDejaExtraits");
+  Libelle(this, 16, 199, 90, TraduireCle("SupConstDurée") + " :");
+  ComboBoxDuree = new TQSbsSkinComboBox(this);
+  ComboBoxDuree->SetParent(this);
+  ComboBoxDuree->SetBounds(110, 196, 110, 21);
+  ComboBoxDuree->Items()->Add("");
+  for (Integer i = 1; i <= PlacesParJour(); ++i) ComboBoxDuree->Items()->Add(TexteHeure(2 * i));
+  ComboBoxDuree->SetItemIndex(0);
+  Libelle(this, 16, 229, 150, TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
+  EditAuMoinsUnProf = Nombre(this, 170, 226);
+  Libelle(this, 216, 229, 90, TraduireCle("EcrExtCrProfesseurs"));
+  EditAuMoinsUneClasse = Nombre(this, 306, 226);
+  Libelle(this, 352, 229, 110, TraduireCle("EcrExtCrDiplomes"));
+
+  BtnDepuisListeCrs = Case(this, 16, 256, "EcrExtCrLimiterRechercheCoursDejaExtraits");
   BtnDepuisListeCrs->SetWidth(440);
-  BtnExtraire = Bouton(this, 16, 228, "SupConstExtraire1", ME_Remplacer);
-  BtnAjouter = Bouton(this, 126, 228, "SupConstAjouter", ME_Ajouter);
-  BtnEnlever = Bouton(this, 236, 228, "SupConstEnlever1", ME_Enlever);
-  BtnAnnuler = Bouton(this, 364, 228, "SupConstAnnuler", -1);
+  BtnExtraire = Bouton(this, 16, 284, "SupConstExtraire1", ME_Remplacer);
+  BtnAjouter = Bouton(this, 126, 284, "SupConstAjouter", ME_Ajouter);
+  BtnEnlever = Bouton(this, 236, 284, "SupConstEnlever1", ME_Enlever);
+  BtnAnnuler = Bouton(this, 364, 284, "SupConstAnnuler", -1);
   BtnAnnuler->Cancel = true;
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever})
     b->OnClick = [this, mode = TModeExtraction(b->Tag)](TObject*) { Extraire(mode); };
@@ -140,11 +177,18 @@ TCasesExtraction TFicheExtractionCours::Cases() const {
   return k;
 }
 
+TCriteresExtractionCours TFicheExtractionCours::Criteres() const {
+  TCriteresExtractionCours c;
+  AppliquerCasesExtraction(Cases(), c);
+  c.Duree = Cardinal(std::max<Integer>(0, ComboBoxDuree->ItemIndex()));
+  c.MinimumProfesseurs = NombreLu(EditAuMoinsUnProf);
+  c.MinimumClasses = NombreLu(EditAuMoinsUneClasse);
+  return c;
+}
+
 void TFicheExtractionCours::Extraire(TModeExtraction mode) {
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
-  TCriteresExtractionCours criteres;
-  AppliquerCasesExtraction(Cases(), criteres);
-  ExtraireCoursSelonCriteres(criteres, mode, BtnDepuisListeCrs->Checked());
+  ExtraireCoursSelonCriteres(Criteres(), mode, BtnDepuisListeCrs->Checked());
   ServicesExtractionCours.ActualiserVuesCours({});
 }
 

@@ -1,9 +1,10 @@
 // The course extraction dialog, its first part: the state, split and
 // placement-property boxes (the fixed and variable places as three-state
-// master boxes of their sub-boxes), the limit to the courses already
-// extracted and the three actions (replace, add, remove). The resource,
-// typology, grouping, site, week, place-range and characteristic criteria
-// are not offered yet: they admit every course.
+// master boxes of their sub-boxes), the duration, the least numbers of
+// teachers and classes, the limit to the courses already extracted and the
+// three actions (replace, add, remove). The resource, typology, grouping,
+// site, week, place-range, weighting, owner and access criteria are not
+// offered yet: they admit every course.
 //
 //   OuvrirExtractionCours();
 #pragma once
@@ -14,6 +15,8 @@
 class TLabel;
 class TQSSkinCheckBox;
 class TQSbsSkinButton;
+class TQSbsSkinComboBox;
+class TQSbsSkinEdit;
 
 class TFicheExtractionCours : public TQSSkinFormArrondie {
   Q_CLASS(TFicheExtractionCours, TQSSkinFormArrondie)
@@ -26,11 +29,16 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   TQSSkinCheckBox *CheckBoxFixe = nullptr, *CheckBoxFixeDetermines = nullptr, *CheckBoxFixeMobiles = nullptr;
   TQSSkinCheckBox *CheckBoxVariable = nullptr, *CheckBoxVariableDetermines = nullptr,
                   *CheckBoxVariableMobiles = nullptr, *CheckBoxVariableCumulables = nullptr;
+  // Item i: a duration of i grid steps (0: any).
+  TQSbsSkinComboBox* ComboBoxDuree = nullptr;
+  TQSbsSkinEdit *EditAuMoinsUnProf = nullptr, *EditAuMoinsUneClasse = nullptr;
   TQSSkinCheckBox* BtnDepuisListeCrs = nullptr;
   TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
   // The boxes as they stand.
   TCasesExtraction Cases() const;
+  // Every criterion the dialog offers (a number that is not one counts 0).
+  TCriteresExtractionCours Criteres() const;
   // An action button's work (its tag: 0 replace, 1 add, 2 remove): the
   // criteria read, the courses' extraction set, the views refreshed.
   void Extraire(TModeExtraction mode);

@@ -17,7 +17,9 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
+#include "data/resources/SupJours.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
 namespace ecrextractioncourstest {
@@ -92,6 +94,31 @@ TEST_F(FicheExtractionCoursTest, TheActionsReplaceAddAndRemove) {
   f->Extraire(ME_Remplacer);
   EXPECT_FALSE(Extrait(place));
   EXPECT_FALSE(Extrait(nonPlace));
+}
+
+// Item i of the durations is i grid steps; the least numbers read as
+// numbers, anything else (or below 0) counting 0.
+TEST_F(FicheExtractionCoursTest, TheDurationAndTheLeastNumbersBecomeCriteria) {
+  TFicheExtractionCours* f = fiche_;
+  EXPECT_EQ(f->ComboBoxDuree->Items()->Count(), PlacesParJour() + 1);
+  EXPECT_EQ(f->Criteres().Duree, 0u);
+  const Cardinal deux = Cours(Semaines(1, 10), 2);
+  const Cardinal trois = Cours(Semaines(1, 10), 3);
+  f->ComboBoxDuree->SetItemIndex(3);
+  f->Extraire(ME_Remplacer);
+  EXPECT_FALSE(Extrait(deux));
+  EXPECT_TRUE(Extrait(trois));
+  const struct {
+    std::string Texte;
+    Integer Valeur;
+  } cas[] = {{"2", 2}, {"", 0}, {"x", 0}, {"-3", 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Texte);
+    f->EditAuMoinsUnProf->SetText(c.Texte);
+    f->EditAuMoinsUneClasse->SetText(c.Texte);
+    EXPECT_EQ(f->Criteres().MinimumProfesseurs, c.Valeur);
+    EXPECT_EQ(f->Criteres().MinimumClasses, c.Valeur);
+  }
 }
 
 // Drawn with its keys for texts, so that every caption takes its place.
