@@ -164,10 +164,12 @@ Cardinal TFicheImpMatiereListe::Remplir() {
         UniteMatieres.Modifier();
       }
   }
+  // The selected subjects are read from the list's rows before the print
+  // sort reorders what those rows stand for.
+  TEnsembleNumeros s;
+  if (selection) LireSelection(s);
   tri.TrierPourImpression();
   if (selection) {
-    TEnsembleNumeros s;
-    LireSelection(s);
     for (Cardinal i = 1; i <= s.NombreElements; ++i)
       if (XiLire(TableMatieres(), s.Elements[i - 1])) lignes_.Ajouter() = LigneMatiereCourante();
   } else {

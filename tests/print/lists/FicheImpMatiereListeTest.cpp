@@ -16,6 +16,9 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/UniteTable.h"
+#include "display/lists/FichelisteMatiere.h"
+#include "containers/EnsembleNumeros.h"
+#include "ui/controls/QSFrame.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
@@ -191,6 +194,52 @@ TEST_F(ImpressionListeMatieres, ExtractionAndReopening) {
       false);
   EXPECT_TRUE(extraction);
   EXPECT_FALSE(tout);
+}
+
+// "Sélection" prints the subjects selected in the subjects list frame, and
+// only them.
+TEST_F(ImpressionListeMatieres, SelectionPrintsTheSelectedSubjects) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"MA", "Math\xE9matiques", true}, {"FR", "Fran\xE7" "ais", true}, {"HI", "Histoire", true}});
+  testsupport::HookGuard h;
+  h.Keep(InfosListes[TypeListeMatieres].Liste);
+  TForm* fiche = NewForm<TForm>();
+  struct Liberer {
+    TForm* fiche;
+    ~Liberer() {
+      TableIndVider(InfosListes[TypeListeMatieres].Selection);
+      TableIndVider(InfosListes[TypeListeMatieres].SelectionAffichee);
+      fiche->Free();
+    }
+  } liberer{fiche};
+  fiche->SetBounds(0, 0, 900, 300);
+  auto* cadre = static_cast<TFichelisteMatiere*>(TQSCustomFrame::CreerDeClasse(TFichelisteMatiere::StaticClass(), fiche));
+  cadre->SetParent(fiche);
+  cadre->SetBounds(0, 0, 900, 300);
+  InfosListes[TypeListeMatieres].Liste = cadre;
+  cadre->Actualiser(false);
+  TEnsembleNumeros voulue;
+  UniteMatieres.PourChaque([&] {
+    if (LibelleMatiereCourante() == "Histoire" || LibelleMatiereCourante() == "Math\xE9matiques")
+      TableIndInsererTrie(XiNumeroCourant(TableMatieres()), voulue);
+    return false;
+  });
+  ASSERT_EQ(voulue.NombreElements, 2u);
+  cadre->AppliquerSelection(voulue);
+  bool selectionOfferte = false;
+  const std::string pdf = dir_.File("Selection.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf, [&](TFicheImpressionListe& f) {
+    selectionOfferte = f.QRVCLImprimante1->RbSelection->Enabled();
+    f.QRVCLImprimante1->RbSelection->SetChecked(true);
+    f.QRVCLImprimante1->CliquerRessource(1);
+  });
+  ASSERT_TRUE(r.Montree);
+  EXPECT_TRUE(selectionOfferte);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  const std::string texte = Texte(pdf);
+  EXPECT_NE(texte.find("Histoire"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Math"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Fran"), std::string::npos) << texte;
 }
 
 // In black and white the printable, visible and publishable columns print
