@@ -67,6 +67,7 @@
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
+#include "display/lists/ListeElevesSelection.h"
 #include "display/lists/ServicesReglages.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
@@ -156,6 +157,9 @@ void InstallerProgramme(int* argc, char** argv) {
   // The resource lists' delete command: a drop on a grid panel, else the
   // deletion with its report and question.
   InstallerActionsListes();
+  // The students tab of the classes and groups lists rebuilds its rows when
+  // students go.
+  InstallerListeElevesSelection();
   // The display lines of the course blocks in the user's settings.
   InstallerLignesAffichageReglages();
   // The lists sort on the occupation totals while the occupation list shows.

@@ -15,6 +15,10 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
+#include "display/lists/ListeElevesSelection.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/QSSkinListe.h"
 #include "support/HookGuard.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/SupTriListes.h"
@@ -139,6 +143,80 @@ TEST_F(ElevesSelectionTest, LesTextesDeTriSuiventLaPaireDeLaListeDesEleves) {
   Lignes({relations[3]}, TypeListeGroupes);
   EXPECT_EQ(XiNumeroCourant(Eleves()), eleves[3]);
   EXPECT_EQ(XiNumeroCourant(Ressources()), c2);
+}
+
+// The frame of the students tab, attached into a tab and rebuilt through
+// the hook the program's installer fills.
+class ListeElevesSelectionTest : public ElevesSelectionTest {
+ protected:
+  void SetUp() override {
+    ElevesSelectionTest::SetUp();
+    if (HasFatalFailure()) return;
+    hooks_.Keep(ActualiserListeElevesSelectionHook);
+    hooks_.Keep(TypeListeCourante);
+    InstallerListeElevesSelection();
+    TypeListeCourante = TypeListeGroupes;
+    forme_ = NewForm<TForm>();
+    forme_->SetBounds(0, 0, 700, 300);
+    onglet_ = new TPanel(forme_);
+    onglet_->SetParent(forme_);
+    onglet_->SetBounds(0, 0, 700, 300);
+  }
+  void TearDown() override {
+    DetacherListeElevesSelection();
+    TableIndVider(InfosListes[TypeListeGroupes].Selection);
+    if (forme_) forme_->Free();
+    ElevesSelectionTest::TearDown();
+  }
+  void Choisir(std::initializer_list<std::size_t> lignes) {
+    TableIndVider(InfosListes[TypeListeGroupes].Selection);
+    for (std::size_t i : lignes) TableIndInsererTrie(relations[i], InfosListes[TypeListeGroupes].Selection);
+  }
+  TForm* forme_ = nullptr;
+  TPanel* onglet_ = nullptr;
+};
+
+TEST_F(ListeElevesSelectionTest, AttacheeDansLOngletEtReconstruiteEnGardantSesEleves) {
+  Choisir({3});  // the group: students 4, 3, 1 by name
+  AttacherListeElevesSelection(onglet_);
+  TFicheListeElevesSelection* fiche = ListeElevesSelectionAttachee();
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_EQ(fiche->PanelElevesSelection->Parent(), onglet_);
+  EXPECT_EQ(fiche->TypeListe(), TypeListeEleves);
+  EXPECT_EQ(fiche->ListeElevesSelection->NombreColonnes(), 12);
+  ASSERT_EQ(fiche->NombreLignes(), 3u);
+  forme_->Show();
+  Application->ProcessMessages();  // the titles and cells painted
+  // A second attach keeps the frame.
+  AttacherListeElevesSelection(onglet_);
+  EXPECT_EQ(ListeElevesSelectionAttachee(), fiche);
+
+  // Student 3 selected (second row), then the selection changes to C1 and
+  // the group: the rows are rebuilt by the hook and student 3 stays chosen.
+  TEnsembleNumeros choisis;
+  TableIndInsererTrie(eleves[3], choisis);
+  fiche->AppliquerSelection(choisis);
+  TEnsembleNumeros lus;
+  fiche->LireSelection(lus);
+  ASSERT_EQ(lus.NombreElements, 1u);
+  EXPECT_EQ(lus.Elements[0], eleves[3]);
+  Choisir({0, 3});
+  ActualiserListeElevesSelection();
+  EXPECT_EQ(fiche->NombreLignes(), 5u);
+  EXPECT_EQ(fiche->EleveDeLigne(1), eleves[4]);
+  fiche->LireSelection(lus);
+  ASSERT_EQ(lus.NombreElements, 1u);
+  EXPECT_EQ(lus.Elements[0], eleves[3]);
+
+  // Detached: the panel goes with the frame and the hook does nothing.
+  DetacherListeElevesSelection();
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(onglet_->ControlCount(), 0);
+  ActualiserListeElevesSelection();
+  // Attached again, it starts from the current list's selection.
+  AttacherListeElevesSelection(onglet_);
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(ListeElevesSelectionAttachee()->NombreLignes(), 5u);
 }
 
 }  // namespace elevesselectiontest
