@@ -165,6 +165,13 @@ bool TFicheListeSallesTauxOccupation::Construire() {
   ListeSallesTauxOccupation2->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { TrierSurColonne(); };
   ListeSallesTauxOccupation->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation); };
   ListeSallesTauxOccupation2->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation2); };
+  // The code or the full name, shown by the list when it does not fit.
+  ListeSallesTauxOccupation2->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
+                                                      std::string& nomColonne, Integer&) {
+    nomColonne = CleColonne(TypeListe(), colonne == 1);
+    return TexteRessource(LigneDeDonnee(ListeSallesTauxOccupation2->Liste()->LigneDonnee(Integer(ligne))),
+                          Integer(colonne));
+  };
   ListeSallesTauxOccupation->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
                                                      std::string& nomColonne, Integer&) {
     return HintSemaine(Integer(colonne), Integer(ligne), nomColonne);
@@ -404,17 +411,19 @@ void TFicheListeSallesTauxOccupation::DessinerGauche(TOWKCustomList* liste, Inte
     DessinerTexteCellule(c, r, 3, Droite, texte, 2);
     return;
   }
+  DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TexteRessource(a, col), 2);
+}
+
+std::string TFicheListeSallesTauxOccupation::TexteRessource(const TAffichageOccupation* a, Integer colonne) {
   std::string texte;
-  if (a && Ressources()) {
-    TGardePosition garde(UniteRessources);
-    if (XiLire(Ressources(), a->NumeroRessource)) {
-      if (col == 0)
-        CodeRessourceCourante(texte);
-      else
-        texte = NomRessourceCourante();
-    }
-  }
-  DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  if (!a || !Ressources() || colonne < 0 || colonne > 1) return texte;
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), a->NumeroRessource)) return texte;
+  if (colonne == 0)
+    CodeRessourceCourante(texte);
+  else
+    texte = Ressources()->Genre == GenreProfesseur ? NomCompletProfesseur(false, true) : NomRessourceCourante();
+  return texte;
 }
 
 void TFicheListeSallesTauxOccupation::DessinerTotaux(TOWKCustomList* liste, Integer col, TRect& r) {

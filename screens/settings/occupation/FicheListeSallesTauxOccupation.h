@@ -75,6 +75,9 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // label: a whole holiday week, a resource unavailable on every counted
   // place, a room of several occurrences; else none.
   std::string HintSemaine(Integer colonne, Integer ligne, std::string& titre) const;
+  // A row's code (column 0) or full name (1; a teacher's with the first
+  // name), as drawn and as its hint; "" for another column or no row.
+  static std::string TexteRessource(const TAffichageOccupation* a, Integer colonne);
 
  protected:
   bool Construire() override;

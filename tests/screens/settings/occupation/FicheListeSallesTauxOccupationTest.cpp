@@ -136,8 +136,8 @@ TEST_F(ListeTauxOccupation, SelectionAsRelations) {
 }
 
 // The totals row follows the week list's scrolling, the month band moving
-// with the first visible week; a week cell without
-// anything to explain has no hint.
+// with the first visible week; the names as drawn and hinted; a week cell
+// without anything to explain has no hint.
 TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
   ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 40));
   TFicheListeSallesTauxOccupation* f = Creer();
@@ -146,6 +146,13 @@ TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
   EXPECT_EQ(f->ListeTotaux->PremiereColonneVisible(), 2);
   EXPECT_EQ(f->PanelMois->Left(), -2 * 45);
   EXPECT_EQ(f->ListeSallesTauxOccupation2->PremiereLigneVisible(), f->ListeSallesTauxOccupation->PremiereLigneVisible());
+  for (Integer l = 1; l <= 2; ++l) {
+    const TAffichageOccupation* a = f->LigneDeDonnee(l);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(TFicheListeSallesTauxOccupation::TexteRessource(a, 1),
+              a->NumeroRessource == ressources_[0] ? "Martin" : "Bernard");
+    EXPECT_EQ(TFicheListeSallesTauxOccupation::TexteRessource(a, 2), "");
+  }
   std::string titre;
   EXPECT_EQ(f->HintSemaine(1, 2, titre), "");
   EXPECT_FALSE(titre.empty());
