@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -13,6 +16,9 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
 
@@ -75,8 +81,8 @@ TCheckBoxState EtatBoite(TEtatCase e) {
 
 TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
-  SetClientWidth(480);
-  SetClientHeight(324);
+  SetClientWidth(760);
+  SetClientHeight(394);
   SetCaption(TraduireCle("EcrExtCrExtractionDesCours"));
   LabelEtat = EnTete(this, 16, 12, "SupConstEtat_des_cours3");
   CheckBoxVerrouilles = Case(this, 16, 34, "EcrExtCrVerrouilles");
@@ -109,12 +115,23 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   EditAuMoinsUneClasse = Nombre(this, 306, 226);
   Libelle(this, 352, 229, 110, TraduireCle("EcrExtCrDiplomes"));
 
-  BtnDepuisListeCrs = Case(this, 16, 256, "EcrExtCrLimiterRechercheCoursDejaExtraits");
+  DomaineExtraction = new TQSSkinObjetDomaine(this);
+  DomaineExtraction->SetParent(this);
+  DomaineExtraction->SetBounds(16, 254, 728, 60);
+  PreparerObjetDomaineEtEditeurs(1, DomaineExtraction, 20);
+  if (ParametresBase()) DomaineExtraction->SetPremierJour(ParametresBase()->PremiereDate());
+  if (TQSSkinCustomDomaine* l1 = DomaineExtraction->Domaine(1)) {
+    l1->SetLibelle(TraduireCle("SupConstPériode2"));
+    if (ParametresUtilisateur()) l1->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
+    l1->SetSemainesEnRelief(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  }
+
+  BtnDepuisListeCrs = Case(this, 16, 326, "EcrExtCrLimiterRechercheCoursDejaExtraits");
   BtnDepuisListeCrs->SetWidth(440);
-  BtnExtraire = Bouton(this, 16, 284, "SupConstExtraire1", ME_Remplacer);
-  BtnAjouter = Bouton(this, 126, 284, "SupConstAjouter", ME_Ajouter);
-  BtnEnlever = Bouton(this, 236, 284, "SupConstEnlever1", ME_Enlever);
-  BtnAnnuler = Bouton(this, 364, 284, "SupConstAnnuler", -1);
+  BtnExtraire = Bouton(this, 16, 354, "SupConstExtraire1", ME_Remplacer);
+  BtnAjouter = Bouton(this, 126, 354, "SupConstAjouter", ME_Ajouter);
+  BtnEnlever = Bouton(this, 236, 354, "SupConstEnlever1", ME_Enlever);
+  BtnAnnuler = Bouton(this, 644, 354, "SupConstAnnuler", -1);
   BtnAnnuler->Cancel = true;
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever})
     b->OnClick = [this, mode = TModeExtraction(b->Tag)](TObject*) { Extraire(mode); };
@@ -183,12 +200,20 @@ TCriteresExtractionCours TFicheExtractionCours::Criteres() const {
   c.Duree = Cardinal(std::max<Integer>(0, ComboBoxDuree->ItemIndex()));
   c.MinimumProfesseurs = NombreLu(EditAuMoinsUnProf);
   c.MinimumClasses = NombreLu(EditAuMoinsUneClasse);
+  if (TQSSkinCustomDomaine* l1 = DomaineExtraction->Domaine(1)) c.Semaines = l1->Domaine();
   return c;
 }
 
 void TFicheExtractionCours::Extraire(TModeExtraction mode) {
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
-  ExtraireCoursSelonCriteres(Criteres(), mode, BtnDepuisListeCrs->Checked());
+  const TCriteresExtractionCours criteres = Criteres();
+  ExtraireCoursSelonCriteres(criteres, mode, BtnDepuisListeCrs->Checked());
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) {
+    const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
+    if (!(criteres.Semaines - travail).EstVide() &&
+        ServicesExtractionCours.Question(TraduireCle("EcrExtCrConfirmationPeriode")))
+      ChangerPeriodeTravail(travail + criteres.Semaines);
+  }
   ServicesExtractionCours.ActualiserVuesCours({});
 }
 

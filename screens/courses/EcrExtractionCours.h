@@ -1,9 +1,10 @@
 // The course extraction dialog, its first part: the state, split and
 // placement-property boxes (the fixed and variable places as three-state
 // master boxes of their sub-boxes), the duration, the least numbers of
-// teachers and classes, the limit to the courses already extracted and the
+// teachers and classes, the extraction weeks (the working weeks at first;
+// weeks outside them widen them when the user agrees), the limit to the courses already extracted and the
 // three actions (replace, add, remove). The resource, typology, grouping,
-// site, week, place-range, weighting, owner and access criteria are not
+// site, place-range, weighting, owner and access criteria are not
 // offered yet: they admit every course.
 //
 //   OuvrirExtractionCours();
@@ -17,6 +18,7 @@ class TQSSkinCheckBox;
 class TQSbsSkinButton;
 class TQSbsSkinComboBox;
 class TQSbsSkinEdit;
+class TQSSkinObjetDomaine;
 
 class TFicheExtractionCours : public TQSSkinFormArrondie {
   Q_CLASS(TFicheExtractionCours, TQSSkinFormArrondie)
@@ -32,6 +34,7 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   // Item i: a duration of i grid steps (0: any).
   TQSbsSkinComboBox* ComboBoxDuree = nullptr;
   TQSbsSkinEdit *EditAuMoinsUnProf = nullptr, *EditAuMoinsUneClasse = nullptr;
+  TQSSkinObjetDomaine* DomaineExtraction = nullptr;
   TQSSkinCheckBox* BtnDepuisListeCrs = nullptr;
   TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
@@ -40,7 +43,8 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   // Every criterion the dialog offers (a number that is not one counts 0).
   TCriteresExtractionCours Criteres() const;
   // An action button's work (its tag: 0 replace, 1 add, 2 remove): the
-  // criteria read, the courses' extraction set, the views refreshed.
+  // criteria read, the courses' extraction set, the working weeks widened
+  // to the extraction weeks when the user agrees, the views refreshed.
   void Extraire(TModeExtraction mode);
 
  private:

@@ -17,7 +17,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -119,6 +122,39 @@ TEST_F(FicheExtractionCoursTest, TheDurationAndTheLeastNumbersBecomeCriteria) {
     EXPECT_EQ(f->Criteres().MinimumProfesseurs, c.Valeur);
     EXPECT_EQ(f->Criteres().MinimumClasses, c.Valeur);
   }
+}
+
+// The weeks start as the working weeks; weeks outside them are asked
+// about, and a yes widens the working weeks to both.
+TEST_F(FicheExtractionCoursTest, WeeksOutsideTheWorkingWeeksWidenThemOnAYes) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const TypeDomaineHebdomadaire avant = p->Valeurs().DomaineTravail;
+  p->ModifierDomaineTravail(Semaines(1, 5));
+  fiche_->Free();
+  fiche_ = NewForm<TFicheExtractionCours>(nullptr);
+  TQSSkinCustomDomaine* l1 = fiche_->DomaineExtraction->Domaine(1);
+  ASSERT_NE(l1, nullptr);
+  EXPECT_EQ(fiche_->Criteres().Semaines, Semaines(1, 5));
+  std::vector<std::string> questions;
+  bool reponse = false;
+  hooks_.Replace(ServicesExtractionCours.Question, [&](const std::string& texte) {
+    questions.push_back(texte);
+    return reponse;
+  });
+  const Cardinal tard = Cours(Semaines(8, 9));
+  fiche_->Extraire(ME_Remplacer);  // weeks 1-5: no question
+  EXPECT_TRUE(questions.empty());
+  EXPECT_FALSE(Extrait(tard));
+  l1->SetDomaine(Semaines(4, 9));
+  fiche_->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(tard));
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(p->Valeurs().DomaineTravail, Semaines(1, 5));
+  reponse = true;
+  fiche_->Extraire(ME_Remplacer);
+  EXPECT_EQ(p->Valeurs().DomaineTravail, Semaines(1, 9));
+  p->ModifierDomaineTravail(avant);
 }
 
 // Drawn with its keys for texts, so that every caption takes its place.
