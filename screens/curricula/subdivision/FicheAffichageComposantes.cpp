@@ -225,6 +225,11 @@ bool TFicheAffichageComposantes::AjouterComposantes() {
                     },
                     nullptr);
   f->ListeSelection->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecModification});
+  // The candidates are parted by horizontal lines here only: the dialog is
+  // shared, its own lines come back afterwards.
+  const TListOptions lignesAvant = l->Options();
+  TListOptions lignes = lignesAvant;
+  l->SetOptions(lignes.Include(goHorzLine));
   // No type-ahead among the candidates here.
   auto parseur = std::move(f->ListeSelection->SurParseur);
   f->ListeSelection->SurParseur = nullptr;
@@ -235,6 +240,7 @@ bool TFicheAffichageComposantes::AjouterComposantes() {
   }
   const TModalResult resultat = f->Afficher(place, NombreLignesVisiblesSelection());
   f->ListeSelection->SurParseur = std::move(parseur);
+  l->SetOptions(lignesAvant);
   if (resultat != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return false;
   std::vector<Cardinal> choisies;
   for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {

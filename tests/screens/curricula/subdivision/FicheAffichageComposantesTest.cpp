@@ -136,6 +136,7 @@ TEST_F(FicheAffichageComposantes, AjoutParLaSelection) {
   struct TVu {
     std::vector<Cardinal> Offerts, Choisissables;
     bool Montre = false;
+    bool LignesHorizontales = false;
   };
   auto vu = std::make_shared<TVu>();
   std::function<void(int)> piloter;
@@ -147,6 +148,7 @@ TEST_F(FicheAffichageComposantes, AjoutParLaSelection) {
         return;
       }
       vu->Montre = true;
+      vu->LignesHorizontales = d->ListeSelection->Liste()->Options().Contains(goHorzLine);
       // The class opened onto its partitions and parts.
       for (Integer i = 1; i <= NombreLignesVisiblesSelection(); ++i)
         if (const TypeLigneSelection* l = d->LigneTable(i); l && l->LigneClasse && l->AvecPartitions) {
@@ -167,9 +169,18 @@ TEST_F(FicheAffichageComposantes, AjoutParLaSelection) {
       d->SetModalResult(ligneTd2 != 0 ? mrOk : mrCancel);
     });
   };
+  // The shared dialog's list without horizontal lines beforehand, to see
+  // them put for this choice and taken away again.
+  TOWKStringList* lsel = FicheSelection()->ListeSelection->Liste();
+  const TListOptions lignesAvant = lsel->Options();
+  TListOptions sansLignes = lignesAvant;
+  lsel->SetOptions(sansLignes.Exclude(goHorzLine));
   piloter(2000);
   EXPECT_TRUE(f->AjouterComposantes());
   EXPECT_TRUE(vu->Montre);
+  EXPECT_TRUE(vu->LignesHorizontales);
+  EXPECT_FALSE(lsel->Options().Contains(goHorzLine));
+  lsel->SetOptions(lignesAvant);
   // 1B is in the group; 1A has a part in it and is offered, not choosable.
   EXPECT_EQ(std::count(vu->Offerts.begin(), vu->Offerts.end(), autre), 0);
   EXPECT_EQ(std::count(vu->Offerts.begin(), vu->Offerts.end(), td), 0);
