@@ -1,11 +1,13 @@
 #include "print/grids/FicheImpressionEmploi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 
 #include "framework/Traduction.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "viewmodel/DonneesGrilleZoom.h"
@@ -32,23 +34,50 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere) {
 }
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments)
-    : TQSSkinFormImpression(owner), arguments_(arguments) {
-  const auto& crochet = ServicesImpressionEmploi.RessourcesAImprimer;
-  if (crochet) ressources_ = crochet(arguments.GenreImpression);
-  genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression,
-                                           ressources_.empty() ? Byte(0xFF) : GenreRessourceNumero(ressources_[0]));
+    : TQSSkinFormImpression(owner), arguments_(arguments), choix_(ChoixSelection) {
+  Rapport.DefinirCible(&CiblePDF);
+  genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression, 0xFF);
+  Emploi = new TImprimableEmploi(&Rapport, std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_));
+  LireRessources();
+  OnShow = [this](TObject*) { FormShow(); };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+void TFicheImpressionEmploi::DefinirChoix(Integer choix) {
+  choix_ = choix;
+  LireRessources();
+}
+
+void TFicheImpressionEmploi::LireRessources() {
+  const Byte genreImpression = arguments_.GenreImpression;
+  ressources_.clear();
+  if (genreImpression == GenreImpEtudiants || genreImpression == GenreImpCours) {
+    const auto& crochet = ServicesImpressionEmploi.RessourcesAImprimer;
+    if (crochet) ressources_ = crochet(genreImpression);
+  } else if (GenreRessourcesImpressionEmploi(genreImpression, 0xFF) != 0xFF) {
+    // The lister's positions, each line's heading resource once.
+    TTableauIndices positions(16);
+    ListerRessourcesAImprimer(choix_, genreImpression, positions);
+    TypeRessourcesParGrille grilles;
+    ListerRessourcesParGrille(positions, 0, grilles);
+    for (const TRessourcesGrille& g : grilles)
+      if (g.Ressource != 0 && std::find(ressources_.begin(), ressources_.end(), g.Ressource) == ressources_.end())
+        ressources_.push_back(g.Ressource);
+  }
+  const Byte premiere = ressources_.empty() || genreImpression == GenreImpEtudiants
+                            ? Byte(0xFF)
+                            : GenreRessourceNumero(ressources_[0]);
+  genre_ = GenreRessourcesImpressionEmploi(genreImpression, premiere);
   if (ressources_.empty() || genre_ == 0xFF) {
     FMessageImpossible = TraduireCle("ImpEmploiAucuneRessource");
     ressources_.clear();
+  } else {
+    FMessageImpossible.clear();
   }
-  Rapport.DefinirCible(&CiblePDF);
-  auto source = std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_);
   TTableauIndices t(16);
   for (Cardinal r : ressources_) t.Ajouter(r);
-  source->DefinirRessources(t);
-  Emploi = new TImprimableEmploi(&Rapport, std::move(source));
-  OnShow = [this](TObject*) { FormShow(); };
-  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+  Emploi->SourceEmploi().DefinirGenre(genre_ == 0xFF ? Byte(0) : genre_);
+  Emploi->SourceEmploi().DefinirRessources(t);
 }
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
@@ -57,19 +86,22 @@ void TFicheImpressionEmploi::FormShow() {
   SetWidth(LargeurFicheEmploi);
   SetHeight(HauteurFicheEmploi);
   SetCaption(TraduireCle("ImpEmploiTitreFenetre"));
+  if (FProprietes) Emploi->OptionsEmploi().LireProprietes(*FProprietes);
+  CompleterPeriode();
+}
+
+void TFicheImpressionEmploi::CompleterPeriode() {
+  // No period chosen: the work weeks, else the whole year.
   TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
-  if (FProprietes) o.LireProprietes(*FProprietes);
-  // No period saved: the work weeks, else the whole year.
   std::array<Byte, 7> octets{};
   o.LireDomaineSemaines(octets);
   TypeDomaineHebdomadaire periode;
   std::memcpy(periode.Octets, octets.data(), octets.size());
-  if (periode.EstVide()) {
-    periode = arguments_.DomaineTravail;
-    if (periode.EstVide()) periode = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
-    std::memcpy(octets.data(), periode.Octets, octets.size());
-    o.DefinirDomaineSemaines(octets);
-  }
+  if (!periode.EstVide()) return;
+  periode = arguments_.DomaineTravail;
+  if (periode.EstVide()) periode = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
+  std::memcpy(octets.data(), periode.Octets, octets.size());
+  o.DefinirDomaineSemaines(octets);
 }
 
 void TFicheImpressionEmploi::FormClose() {
@@ -78,6 +110,7 @@ void TFicheImpressionEmploi::FormClose() {
 
 bool TFicheImpressionEmploi::ImprimerEnPDF() {
   if (ressources_.empty()) return false;
+  CompleterPeriode();
   Rapport.Options()->TitreDocument = TraduireCle("ImpEmploiTitreDocument");
   return Rapport.ExecuterCible();
 }

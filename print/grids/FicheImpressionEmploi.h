@@ -5,10 +5,14 @@
 // read from the print key's settings when the screen is shown and written
 // back when it closes.
 //
-// The resources come from ServicesImpressionEmploi.RessourcesAImprimer,
-// which the program's installers fill: for the course display, the first
-// resource its zoomed grid shows. When it answers none, the screen says
-// why (FMessageImpossible) and is not shown.
+// The resources of a resource list's timetable (teachers, classes, groups,
+// rooms) are the heading resources of the lines the list's lister gives
+// for the screen's choice (the selection by default: every line, the
+// selection or the extraction). The others come from
+// ServicesImpressionEmploi.RessourcesAImprimer, which the program's
+// installers fill: for the course display, the first resource its zoomed
+// grid shows. When there are none, the screen says why
+// (FMessageImpossible) and is not shown.
 //
 //   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
 #pragma once
@@ -24,8 +28,9 @@
 class TImprimableEmploi;
 
 struct TServicesImpressionEmploi {
-  // The resource record numbers whose timetables a print kind (GenreImp...)
-  // prints, in the display's order; empty when there is none.
+  // The record numbers whose timetables the students' and the course
+  // display's print kinds (GenreImpEtudiants, GenreImpCours) print, in the
+  // display's order; empty when there is none.
   THook<std::vector<Cardinal>(Byte genreImpression)> RessourcesAImprimer;
 };
 extern TServicesImpressionEmploi ServicesImpressionEmploi;
@@ -42,6 +47,10 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TImprimableEmploi* Emploi = nullptr;
 
   const TArgumentsEcranImprimable& Arguments() const { return arguments_; }
+  // The lines of a resource list printed (ChoixTout, ChoixSelection,
+  // ChoixExtraction); the resources are read again.
+  Integer Choix() const { return choix_; }
+  void DefinirChoix(Integer choix);
   // The resources printed and their kind (0 teacher to 5 room, 6 students).
   const std::vector<Cardinal>& Ressources() const { return ressources_; }
   Byte GenreRessources() const { return genre_; }
@@ -55,7 +64,11 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   bool ImprimerEnPDF();
 
  private:
+  void LireRessources();
+  void CompleterPeriode();
+
   TArgumentsEcranImprimable arguments_;
+  Integer choix_;
   std::vector<Cardinal> ressources_;
   Byte genre_ = 0;
 };

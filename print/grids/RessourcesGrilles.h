@@ -35,6 +35,8 @@ class TRessourcesGrilles : public TSourcesGrillesZV {
   // the resources the options' course filter links to it.
   explicit TRessourcesGrilles(Byte genre) : genre_(genre) {}
   Byte Genre() const { return genre_; }
+  // Before a preparation: the kind of the chosen resources.
+  void DefinirGenre(Byte genre) { genre_ = genre; }
   Byte IndicateursTitre = 0;
 
   Integer Preparer(const TOptionsImprimableGrille& options) override;

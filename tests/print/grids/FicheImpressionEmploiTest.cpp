@@ -1,10 +1,20 @@
 // The timetable print screen's resources: the kind each print kind prints,
-// and a screen handed no resource saying why instead of being shown.
+// a screen handed no resource saying why instead of being shown, and the
+// rooms list's lines printed.
 #include <gtest/gtest.h>
 
+#include "BaseGrilleEssai.h"
+#include "OutilsPDF.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
 #include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
 
 TEST(FicheImpressionEmploi, KindOfTheResourcesOfEachPrintKind) {
   struct Cas {
@@ -26,4 +36,51 @@ TEST(FicheImpressionEmploi, NoResourceHandedOverSaysWhy) {
   EXPECT_FALSE(ecran.FMessageImpossible.empty());
   EXPECT_TRUE(ecran.Ressources().empty());
   EXPECT_FALSE(ecran.ImprimerEnPDF());
+}
+
+namespace fiche_impression_emploi_test {
+
+class FicheImpressionEmploiBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grilleessai::OuvrirBase(base_);
+    // The room's own line of the rooms list.
+    ASSERT_TRUE(CreerRelation(base_.Salle, base_.Salle));
+  }
+  void TearDown() override { grilleessai::FermerBase(); }
+  grilleessai::TBaseGrille base_;
+};
+
+}  // namespace fiche_impression_emploi_test
+
+using fiche_impression_emploi_test::FicheImpressionEmploiBase;
+
+// The rooms list's lines for the screen's choice, each heading a grid, the
+// first one printed to a PDF file.
+TEST_F(FicheImpressionEmploiBase, RoomsOfTheListersLinesPrintedToPDF) {
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpSalles;
+  TFicheImpressionEmploi ecran(nullptr, a);
+  ecran.DefinirChoix(ChoixTout);
+  EXPECT_EQ(ecran.GenreRessources(), GenreSalle);
+  EXPECT_EQ(ecran.Ressources(), std::vector<Cardinal>{base_.Salle});
+  EXPECT_TRUE(ecran.FMessageImpossible.empty());
+  if (!outilspdf::Present("qpdf") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "qpdf or pdfinfo missing";
+  testsupport::TempDir dir;
+  const std::string pdf = dir.File("Salles.pdf");
+  testsupport::HookGuard fichier{FileDialogHook, [&pdf](TOpenDialog* d, bool) {
+                                   d->FileName = pdf;
+                                   return true;
+                                 }};
+  testsupport::HookGuard message{CrochetAfficherMessage,
+                                 [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
+                                    TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Non); }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  ecran.CiblePDF.OptionsPDF()->Dossier = dir.Path();
+  ecran.Rapport.Options()->ImprimerDate = false;
+  ASSERT_TRUE(ecran.ImprimerEnPDF());
+  EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
+  EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"), "1");
+  const std::string texte = outilspdf::Lancer("pdftotext '" + pdf + "' -").Sortie;
+  EXPECT_NE(texte.find("S101"), std::string::npos) << texte;
 }
