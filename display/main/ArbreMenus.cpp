@@ -317,6 +317,41 @@ const TElementMenu* ElementMenu(const std::string& nom) {
   return nullptr;
 }
 
+bool ClesParametresElementMenu(const std::string& nom, std::string& groupe, std::string& onglet) {
+  struct TLien {
+    const char* nom;
+    const char* groupe;
+    const char* onglet;
+  };
+  static const TLien liens[] = {
+      {"CmdParamGeneral", "GEN", ""},
+      {"CmdParamGeneralLibelle", "GEN", "HORAIRES"},
+      {"CmdParamGeneralFerie", "GEN", "FERIES"},
+      {"CmdParamGeneralPause", "GEN", "MIJOURNEE"},
+      {"CmdParamAutreIntercours", "GEN", "INTERC"},
+      {"CmdParamGeneralCloture", "GEN", "PERIODES"},
+      {"CmdParamOptionnel", "OPT", ""},
+      {"CmdParamGeneralSite", "OPT", "SITE"},
+      {"CmdParamGeneralEtudiant", "OPT", "ETUDIANT"},
+      {"CmdParamAutreStatut", "OPT", "STATUT"},
+      {"CmdParamAutre", "AUT", ""},
+      {"CmdParamAutrePonderation", "AUT", "POND"},
+      {"CmdParamAutreType", "AUT", "TYPE"},
+      {"CmdParamAutreCalendrier", "AUT", "CALENDRIER"},
+      {"CmdParamAutreFamille", "AUT", "FAMILLE"},
+      {"CmdParamAutreDispo", "AUT", "DISPO"},
+      {"CmdParamGeneralSauvegarde", "AUT", "GENSAU"},
+      {"CmdParamGeneralJournal", "AUT", "GENJOU"},
+  };
+  for (const TLien& l : liens)
+    if (nom == l.nom) {
+      groupe = l.groupe;
+      onglet = l.onglet;
+      return true;
+    }
+  return false;
+}
+
 std::string LibelleElementMenu(const std::string& code) {
   if (code.empty() || code == "-") return code;
   const std::size_t deuxPoints = code.find(':');

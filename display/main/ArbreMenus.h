@@ -36,6 +36,9 @@ struct TElementMenu {
 const std::vector<TElementMenu>& ElementsMenus();
 // The item of that name (nullptr when none).
 const TElementMenu* ElementMenu(const std::string& nom);
+// The settings window's group and tab keys a settings item stands for (a
+// group's own item: its key and an empty tab); false for any other item.
+bool ClesParametresElementMenu(const std::string& nom, std::string& groupe, std::string& onglet);
 // The caption an item shows for its code (see above).
 std::string LibelleElementMenu(const std::string& code);
 // The shortcut of a table entry ("Ctrl+O"...).

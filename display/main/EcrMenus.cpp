@@ -22,6 +22,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
+#include "viewmodel/HotesParametres.h"
 
 TFicheMenus* Menus = nullptr;
 const char* const FichierMenuCorrection = "CorrectionViaMenuExceptionnel.ini";
@@ -68,6 +69,18 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   CocherLangueCourante(locale_);
   Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
     if (item && TChangementDeLangue::ChangerLangue(Cardinal(item->Tag))) CocherLangueCourante(Cardinal(item->Tag));
+  };
+  // A settings item opens the settings window on its group or tab; a
+  // failure on the way leaves the main window as it was.
+  Commandes["CmdParametresClick"] = [this](TMenuItem* item) {
+    auto nom = noms_.find(item);
+    std::string groupe, onglet;
+    if (nom == noms_.end() || !ClesParametresElementMenu(nom->second, groupe, onglet)) return;
+    if (!ServicesDialoguesParametres.AfficherParametres) return;
+    try {
+      ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0);
+    } catch (...) {
+    }
   };
   if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
   if (TMenuItem* i = Item("CmdCreerRaccourci")) {

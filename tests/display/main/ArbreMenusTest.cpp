@@ -25,6 +25,15 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupSite.h"
+#include "platform/qt/Forms.h"
+#include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "screens/settings/InstallationReglages.h"
+#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
+#include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace arbre_menus_test {
 
@@ -253,6 +262,46 @@ TEST_F(FicheMenusTest, ExactlyOneLanguageIsCheckedOrNoneForAnotherLocale) {
   EXPECT_EQ(coches(), (std::vector<Integer>{2057}));
   m->CocherLangueCourante(3082);  // a locale the menu does not offer
   EXPECT_TRUE(coches().empty());
+}
+
+// The settings items tied to the establishment's pages open the settings
+// window on them through the installers' hook; an item whose page is not
+// built opens nothing.
+TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
+  TFicheMenus* m = Creer(1024);
+  hooks.Keep(ServicesDialoguesParametres.AfficherParametres);
+  hooks.Keep(BlocPreferencesBase);
+  hooks.Replace(ServicesSites.NombrePlacesParJour, [] { return Integer(6); });
+  hooks.Replace(ServicesSites.NombrePlacesParHeure, [] { return Integer(2); });
+  BlocPreferencesBase.PlacesParJour = 6;
+  BlocPreferencesBase.HeuresParJour = 3;
+  InstallerEcransCursus();
+  InstallerEcransReglages();
+  auto ouvrir = [m](const char* nom) {
+    std::string page = "-";
+    Application->QueueCall([&page] {
+      for (Integer n = 0; n < Screen->FormCount(); ++n)
+        if (auto* f = dynamic_cast<TFicheParametresPages*>(Screen->Forms(n)); f && f->Page()) {
+          TQSSkinFrame* p = f->Page();
+          page = dynamic_cast<TFicheParametreEtablissementHoraires*>(p)       ? "hours"
+                 : dynamic_cast<TFicheParametreEtablissementPauseDejeuner*>(p) ? "lunch break"
+                                                                               : "other";
+          f->SetModalResult(mrCancel);
+        }
+    });
+    m->Commandes["CmdParametresClick"](m->Item(nom));
+    Application->ProcessMessages();
+    return page;
+  };
+  EXPECT_EQ(ouvrir("CmdParamGeneralLibelle"), "hours");
+  EXPECT_EQ(ouvrir("CmdParamGeneralPause"), "lunch break");
+  EXPECT_EQ(ouvrir("CmdParamGeneralFerie"), "-");
+  std::string groupe, onglet;
+  EXPECT_FALSE(ClesParametresElementMenu("CmdQuitter", groupe, onglet));
+  ASSERT_TRUE(ClesParametresElementMenu("CmdParamGeneral", groupe, onglet));
+  EXPECT_EQ(groupe + "/" + onglet, "GEN/");
+  DesinstallerEcransReglages();
+  DesinstallerEcransCursus();
 }
 
 TEST(MenuCorrection, ShownOnlyWithItsFileBesideTheProgram) {
