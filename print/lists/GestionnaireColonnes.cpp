@@ -3,11 +3,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/SupTriListes.h"
@@ -423,3 +425,22 @@ bool TGestionnaireColonnesMatiereListe::ColonneDisponible() {
 }
 
 bool TGestionnaireColonnesMatiereListe::ColonneObligatoire() { return CleColonne() == "ColMatiereLibelle"; }
+
+bool TGestionnaireColonnesEnseignantListe::ColonneObligatoire() { return CleColonne() == "ColProfNom"; }
+
+bool TGestionnaireColonnesEnseignantListe::ColonneDisponible() {
+  static const std::set<std::string> toujours = {
+      "ColProfNom",           "ColProfCivilite", "ColProfCode",    "ColProfPrenom",       "ColProfIdentifiant",
+      "ColProfNbJoursPresent", "ColProfMotDePasse", "ColProfEmail", "ColProfFamille",      "ColProfProprietaire",
+      "ColProfMatiere",       "ColProfVisible",  "ColProfPubliable"};
+  static const std::set<std::string> periodes = {"ColProfT1Periode", "ColProfT2ThPeriode",
+                                                 "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode"};
+  static const std::set<std::string> heures = {"ColProfMHJ",    "ColProfMHH",     "ColProfApportAnnuel",
+                                               "ColProfOccAnnuel", "ColProfPond", "ColProfOccPond",
+                                               "ColProfEcartAnnuel", "ColProfOccPeriode"};
+  const std::string cle = CleColonne();
+  if (toujours.count(cle)) return true;
+  if (periodes.count(cle)) return ParametresBase() && ParametresBase()->CFA() && DroitConsulterEnseignants();
+  if (heures.count(cle)) return DroitConsulterEnseignants();
+  return false;
+}

@@ -37,7 +37,12 @@ class TQSSkinImprimante;
 class TQSSkinTransfert;
 
 // Catalogue list numbers of the printed lists.
-enum : Byte { ListeImpressionMatieres = 1, ListeImpressionEtudiants = 13, ListeImpressionCours = 15 };
+enum : Byte {
+  ListeImpressionMatieres = 1,
+  ListeImpressionEnseignants = 5,
+  ListeImpressionEtudiants = 13,
+  ListeImpressionCours = 15
+};
 
 // Creates the column chooser in the "Contenu" tab's column group of the
 // panel, its events relayed through the panel (RelayerListeChange...).
@@ -138,6 +143,21 @@ class TGestionnaireColonnesMatiereListe : public TGestionnaireColonnes {
   explicit TGestionnaireColonnesMatiereListe(TQSSkinTransfert* transfert,
                                             TQSSkinListeParametrable* arrangement = nullptr)
       : TGestionnaireColonnes(transfert, ListeImpressionMatieres, arrangement) {
+    InitialiserCatalogue();
+  }
+  bool ColonneDisponible() override;
+  bool ColonneObligatoire() override;
+};
+
+// The teachers list: "ColProfNom" always printed; the hours columns only
+// with the right to consult the teachers, the four period counters besides
+// only under the apprentice-centre management; the statute and presence
+// columns never.
+class TGestionnaireColonnesEnseignantListe : public TGestionnaireColonnes {
+ public:
+  explicit TGestionnaireColonnesEnseignantListe(TQSSkinTransfert* transfert,
+                                               TQSSkinListeParametrable* arrangement = nullptr)
+      : TGestionnaireColonnes(transfert, ListeImpressionEnseignants, arrangement) {
     InitialiserCatalogue();
   }
   bool ColonneDisponible() override;

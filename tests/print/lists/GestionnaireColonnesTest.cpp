@@ -93,6 +93,39 @@ TEST_F(GestionnaireColonnesMatieres, OfferedAndMandatoryColumns) {
   EXPECT_TRUE(Contient(Cles(tous), "ColMatiereCoeff"));
 }
 
+// The teachers list's columns: the name always printed, the statute and
+// presence columns never offered, the four period counters only under the
+// apprentice-centre management (nobody connected has the right to consult
+// the teachers, so the hours columns are offered).
+TEST_F(GestionnaireColonnesMatieres, TeachersOfferedAndMandatoryColumns) {
+  ASSERT_TRUE(DroitConsulterEnseignants());
+  auto offerts = [&] {
+    TGestionnaireColonnesEnseignantListe g(choix_);
+    g.RemplirColonnes();
+    std::vector<Cardinal> tous = choix_->ElementsOrigine();
+    tous.insert(tous.end(), choix_->ElementsDestination().begin(), choix_->ElementsDestination().end());
+    return Cles(tous);
+  };
+  for (bool cfa : {false, true}) {
+    SCOPED_TRACE(cfa);
+    ParametresBase()->ModifierActivationCFA(cfa);
+    const std::vector<std::string> v = offerts();
+    for (const char* cle : {"ColProfNom", "ColProfCode", "ColProfMotDePasse", "ColProfMHJ", "ColProfEcartAnnuel",
+                            "ColProfOccPeriode", "ColProfPubliable"})
+      EXPECT_TRUE(Contient(v, cle)) << cle;
+    EXPECT_FALSE(Contient(v, "ColProfPresents"));
+    for (const char* cle : {"ColProfT1Periode", "ColProfT2ThPeriode", "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode"})
+      EXPECT_EQ(Contient(v, cle), cfa) << cle;
+    EXPECT_TRUE(Contient(Cles(choix_->ElementsDestination()), "ColProfNom"));
+  }
+  TGestionnaireColonnesEnseignantListe g(choix_);
+  g.RemplirColonnes();
+  ASSERT_TRUE(TrouverColonne(ListeImpressionEnseignants, "ColProfNom"));
+  EXPECT_FALSE(g.AutoriserPassage(XiNumeroCourant(TableColonnes)));
+  ASSERT_TRUE(TrouverColonne(ListeImpressionEnseignants, "ColProfCode"));
+  EXPECT_TRUE(g.AutoriserPassage(XiNumeroCourant(TableColonnes)));
+}
+
 TEST_F(GestionnaireColonnesMatieres, TheChooserInThePanelReachesTheManager) {
   TGestionnaireColonnesMatiereListe g(choix_);
   g.RemplirColonnes();
