@@ -63,6 +63,7 @@ class TFicheListeElevesSelection : public TQSSkinFrame, public IAffichageListe {
 };
 
 // Creates the frame when it does not exist and moves its panel into the tab.
+// The tab's owner detaches it before the tab goes (its panel is the tab's child).
 void AttacherListeElevesSelection(TWinControl* onglet);
 // Moves the panel back and frees the frame, when it exists.
 void DetacherListeElevesSelection();
