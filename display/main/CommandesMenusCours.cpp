@@ -19,6 +19,7 @@
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCoursDuJour.h"
+#include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrExtractionCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
@@ -222,6 +223,8 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   commandes["CmdGrouperSelectionCoursClick"] = [](TMenuItem*) {
     if (ModeTravail != ModeConsultation && DroitModifierCours()) GrouperSelectionCours();
   };
+  // The creation dialog checks the mode and the right when it creates.
+  commandes["CmdNouveauCoursClick"] = [](TMenuItem*) { OuvrirCreationCours(); };
   commandes["CmdDupliquerCoursClick"] = [](TMenuItem*) {
     if (ModeTravail != ModeConsultation && DroitModifierCours()) DupliquerSelectionCours();
   };

@@ -3,6 +3,7 @@
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
+#include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
@@ -20,9 +21,11 @@ void InstallerEcransCours() {
   InstallerDialoguesCours();
   InstallerChoixRessourcesCours();
   InstallerSaisieDomaine();
+  InstallerCreationCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerCreationCours();
   DesinstallerSaisieDomaine();
   DesinstallerChoixRessourcesCours();
   DesinstallerDialoguesCours();
