@@ -14,6 +14,7 @@
 #include "data/resources/NomsRessources.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/LiensParties.h"
+#include "display/lists/SupColon.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -31,6 +32,9 @@
 namespace {
 
 constexpr Integer HauteurTitre = 22;
+constexpr Byte ListeCatalogueEleves = 12;
+// The TD and options columns keep their own titles.
+constexpr Integer PremiereColonneSansCatalogue = 3;
 
 // The column keys, their titles and their starting widths.
 struct TColonneEleveAffichee {
@@ -76,9 +80,10 @@ bool TFicheAffEleves::Construire() {
     const TColonneEleveAffichee& c = Colonnes[i];
     ListeEleve->AjouterColonne(
         c.Cle, c.Largeur,
-        [c](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        [this, i](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
           l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
-          DessinerTexteCellule(l->Canvas(), rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(c.Titre), 2);
+          DessinerTexteCellule(l->Canvas(), rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               TitreColonneAffiche(l->Canvas(), i, rect.Width()), 2);
         },
         nullptr,
         [this, i](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
@@ -225,6 +230,18 @@ bool TFicheAffEleves::RetirerElevesSelectionnes() {
   SignalerModificationDonnees();
   Actualiser(0);
   return true;
+}
+
+std::string TFicheAffEleves::TitreColonneAffiche(TCanvas* canvas, Integer colonne, Integer largeur) const {
+  if (colonne < 0 || colonne >= Integer(std::size(Colonnes))) return {};
+  const TColonneEleveAffichee& c = Colonnes[colonne];
+  if (colonne < PremiereColonneSansCatalogue) {
+    TGardeColonne garde;
+    std::string titre;
+    TitreColonne(canvas, TRect{0, 0, largeur - 8, 0}, ListeCatalogueEleves, c.Cle, titre);
+    if (!titre.empty()) return titre;
+  }
+  return TraduireCle(c.Titre);
 }
 
 void TFicheAffEleves::DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect) {

@@ -20,6 +20,7 @@ class TLabel;
 class TQSPanelTitre;
 class TQSSkinListe;
 class TOWKCustomList;
+class TCanvas;
 struct TRect;
 
 class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
@@ -42,6 +43,10 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
   // The creation line: the pick list of the students the resource shown may
   // take (the first selected one); its validation adds the ticked ones.
   void AjouterEleves();
+  // A column's title (column from 0) for a title cell of this width: the
+  // students list's long title, or its short one when the long one does not
+  // fit; fixed texts for the TD and options columns.
+  std::string TitreColonneAffiche(TCanvas* canvas, Integer colonne, Integer largeur) const;
   // The hint of a cell (column from 0, data row from 1).
   std::string Indice(Integer colonne, Integer ligne) const;
   // The ghost text: the full name of the first selected row's student.

@@ -20,9 +20,11 @@
 #include "data/resources/SupEleve.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
@@ -186,6 +188,33 @@ TEST_F(FicheAffEleves, IndicesDesCellules) {
   EXPECT_EQ(f->InfoFantome(), f->Indice(0, 1));
   // A part's title carries its class as the user shows the parentage.
   EXPECT_NE(f->PanelTitreEleve->Text().find("A1"), std::string::npos);
+}
+
+// The first three titles come from the students list's columns, the long
+// one while it fits in the cell less 8 pixels; TD and options keep theirs.
+TEST_F(FicheAffEleves, TitresDesColonnes) {
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, a1);
+  TCanvas* canvas = f->ListeEleve->Liste()->Canvas();
+  canvas->Font()->SetStyle(TFontStyles{fsBold});
+  // Without the catalogue, the frame's own titles.
+  EXPECT_EQ(f->TitreColonneAffiche(canvas, 0, 500), "SupConstNom");
+  CreerTableColonnes();
+  InitialiserCatalogueColonnes(false);
+  const char* cles[] = {"ColEleveNom", "ColEleveNaissance", "ColEleveClasse"};
+  for (Integer i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cles[i]);
+    if (!TrouverColonne(12, cles[i])) {
+      ADD_FAILURE() << "not in the students list's columns";
+      continue;
+    }
+    const std::string court = TitreCourtColonne(), long_ = TitreLongColonne();
+    const Integer juste = canvas->TextWidth(long_) + 8;
+    EXPECT_EQ(f->TitreColonneAffiche(canvas, i, juste), long_);
+    EXPECT_EQ(f->TitreColonneAffiche(canvas, i, juste - 1), court);
+  }
+  EXPECT_EQ(f->TitreColonneAffiche(canvas, 3, 0), "SupConstTd2");
+  EXPECT_EQ(f->TitreColonneAffiche(canvas, 4, 500), "SupConstOptions1");
+  LibererTableColonnes();
 }
 
 }  // namespace ficheaffelevestest
