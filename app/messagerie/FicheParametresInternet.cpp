@@ -7,6 +7,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
@@ -22,14 +23,6 @@ TLabel* NouveauLabel(TWinControl* parent, Integer x, Integer y, const std::strin
   l->SetBounds(x, y + 3, XEdit - x - 4, 15);
   l->SetCaption(TraduireCle(cle));
   return l;
-}
-
-template <class T>
-T* NouveauControle(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
 }
 
 TPanel* NouveauPanel(TWinControl* parent, Integer y, Integer hauteur) {
@@ -65,54 +58,54 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
   SetCaption(TraduireCle("ParamInternetTitre"));
   Font()->SetName("Arial");
 
-  GroupBoxUtilisateur = NouveauControle<TQSSkinGroupBox>(this, 8, 8, LargeurFiche - 16, 110);
+  GroupBoxUtilisateur = CreerControle<TQSSkinGroupBox>(this, 8, 8, LargeurFiche - 16, 110);
   GroupBoxUtilisateur->SetCaption(TraduireCle("ParamInternetInformationsUtilisateur"));
   LabelNom = NouveauLabel(GroupBoxUtilisateur, 12, 2, "ParamInternetNom");
-  EditName = NouveauControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 2, LargeurEdit, 20);
+  EditName = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 2, LargeurEdit, 20);
   LabelEmail = NouveauLabel(GroupBoxUtilisateur, 12, 26, "ParamInternetAdresseMessagerie");
-  EditEmail = NouveauControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 26, LargeurEdit, 20);
+  EditEmail = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 26, LargeurEdit, 20);
   LabelReply = NouveauLabel(GroupBoxUtilisateur, 12, 50, "ParamInternetAdresseReponse");
-  EditReplyTo = NouveauControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 50, LargeurEdit, 20);
+  EditReplyTo = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 50, LargeurEdit, 20);
 
-  GroupBoxSMTP = NouveauControle<TQSSkinGroupBox>(this, 8, 126, LargeurFiche - 16, 212);
+  GroupBoxSMTP = CreerControle<TQSSkinGroupBox>(this, 8, 126, LargeurFiche - 16, 212);
   GroupBoxSMTP->SetCaption(TraduireCle("ParamInternetServeurSortant"));
   LabelServeurSMTP = NouveauLabel(GroupBoxSMTP, 12, 2, "ParamInternetServeurSmtp");
-  EditSmtp = NouveauControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 2, LargeurEdit, 20);
+  EditSmtp = CreerControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 2, LargeurEdit, 20);
   LabelPortSMTP = NouveauLabel(GroupBoxSMTP, 12, 26, "ParamInternetPortSmtp");
-  EditPortSmtp = NouveauControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 26, 60, 20);
+  EditPortSmtp = CreerControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 26, 60, 20);
   EditPortSmtp->SetMaxLength(5);
   LabelSecurite = NouveauLabel(GroupBoxSMTP, 12, 50, "ParamInternetSecurite");
-  CBSecurite = NouveauControle<TQSbsSkinComboBox>(GroupBoxSMTP, XEdit, 50, LargeurEdit, 20);
+  CBSecurite = CreerControle<TQSbsSkinComboBox>(GroupBoxSMTP, XEdit, 50, LargeurEdit, 20);
   for (const char* cle : {"ParamInternetSecuriteAucune", "ParamInternetSecuriteStartTls", "ParamInternetSecuriteTls"})
     CBSecurite->Items()->Add(TraduireCle(cle));
   CBSecurite->SetItemIndex(Integer(TSecuriteSmtp::StartTls));
-  CheckBoxRelaisLocal = NouveauControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 76, LargeurFiche - 40, 17);
+  CheckBoxRelaisLocal = CreerControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 76, LargeurFiche - 40, 17);
   CheckBoxRelaisLocal->SetCaption(TraduireCle("ParamInternetRelaisLocal"));
-  CheckBoxRequiertAuthentification = NouveauControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 100, LargeurFiche - 40, 17);
+  CheckBoxRequiertAuthentification = CreerControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 100, LargeurFiche - 40, 17);
   CheckBoxRequiertAuthentification->SetCaption(TraduireCle("ParamInternetRequiertAuthentification"));
   PanelAuthentificationSMTP = NouveauPanel(GroupBoxSMTP, 120, 52);
   LabelNomCompteSMTP = NouveauLabel(PanelAuthentificationSMTP, 30, 4, "ParamInternetNomCompte");
-  EditNomCompteSMTP = NouveauControle<TQSbsSkinEdit>(PanelAuthentificationSMTP, XEdit - 2, 4, LargeurEdit, 20);
+  EditNomCompteSMTP = CreerControle<TQSbsSkinEdit>(PanelAuthentificationSMTP, XEdit - 2, 4, LargeurEdit, 20);
   LabelMotDePasseSMTP = NouveauLabel(PanelAuthentificationSMTP, 30, 28, "ParamInternetMotDePasse");
-  EditMotDePasseSMTP = NouveauControle<TQSbsSkinPasswordEdit>(PanelAuthentificationSMTP, XEdit - 2, 28, LargeurEdit, 20);
+  EditMotDePasseSMTP = CreerControle<TQSbsSkinPasswordEdit>(PanelAuthentificationSMTP, XEdit - 2, 28, LargeurEdit, 20);
 
-  GroupBoxProxy = NouveauControle<TQSSkinGroupBox>(this, 8, 346, LargeurFiche - 16, 108);
+  GroupBoxProxy = CreerControle<TQSSkinGroupBox>(this, 8, 346, LargeurFiche - 16, 108);
   GroupBoxProxy->SetCaption(TraduireCle("ParamInternetServeurProxy"));
-  CBProxy = NouveauControle<TQSSkinCheckBox>(GroupBoxProxy, 12, 2, LargeurFiche - 40, 17);
+  CBProxy = CreerControle<TQSSkinCheckBox>(GroupBoxProxy, 12, 2, LargeurFiche - 40, 17);
   CBProxy->SetCaption(TraduireCle("ParamInternetUtiliserProxy"));
   PanelProxy = NouveauPanel(GroupBoxProxy, 22, 52);
   LabelAdresseProxy = NouveauLabel(PanelProxy, 30, 2, "ParamInternetAdresseProxy");
-  EditAdresseProxy = NouveauControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 2, LargeurEdit, 20);
+  EditAdresseProxy = CreerControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 2, LargeurEdit, 20);
   LabelPortProxy = NouveauLabel(PanelProxy, 30, 26, "ParamInternetPortProxy");
-  EditPortProxy = NouveauControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 26, 60, 20);
+  EditPortProxy = CreerControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 26, 60, 20);
   EditPortProxy->SetMaxLength(5);
 
-  BtnTester = NouveauControle<TQSbsSkinButton>(this, 8, 464, 170, 26);
+  BtnTester = CreerControle<TQSbsSkinButton>(this, 8, 464, 170, 26);
   BtnTester->SetCaption(TraduireCle("ParamInternetTester"));
-  BtnValider = NouveauControle<TQSbsSkinButton>(this, LargeurFiche - 174, 464, 80, 26);
+  BtnValider = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 174, 464, 80, 26);
   BtnValider->SetCaption(TraduireCle("ParamInternetValider"));
   BtnValider->SetDefault(true);
-  BtnAnnuler = NouveauControle<TQSbsSkinButton>(this, LargeurFiche - 88, 464, 80, 26);
+  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 88, 464, 80, 26);
   BtnAnnuler->SetCaption(TraduireCle("ParamInternetAnnuler"));
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;

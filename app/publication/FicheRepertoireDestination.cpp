@@ -14,6 +14,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "web/DossierPublication.h"
 #include "web/RepertoirePublication.h"
 
@@ -22,14 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Integer LargeurFiche = 480;
-
-template <class T>
-T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
 
 std::string SansSeparateur(std::string dossier) {
   while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
@@ -44,23 +37,23 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQ
   SetClientHeight(190);
   SetCaption(TraduireCle("EcrRepDestTitre"));
   Font()->SetName("Arial");
-  PanelPrefDossierHTML = Nouveau<TPanel>(this, 8, 8, LargeurFiche - 16, 140);
+  PanelPrefDossierHTML = CreerControle<TPanel>(this, 8, 8, LargeurFiche - 16, 140);
   PanelPrefDossierHTML->SetBevelOuter(bvNone);
   PanelPrefDossierHTML->SetParentColor(true);
-  LabelInfo1 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 4, 300, 15);
+  LabelInfo1 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 4, 300, 15);
   LabelInfo1->SetCaption(TraduireCle("EcrParametrePreferenceDossierHTMLInfoPath"));
-  EditPath = Nouveau<TQSbsSkinEdit>(PanelPrefDossierHTML, 4, 22, LargeurFiche - 60, 20);
+  EditPath = CreerControle<TQSbsSkinEdit>(PanelPrefDossierHTML, 4, 22, LargeurFiche - 60, 20);
   EditPath->SetReadOnly(true);
-  BtnModifier = Nouveau<TQSbsSkinButton>(PanelPrefDossierHTML, LargeurFiche - 52, 22, 28, 20);
+  BtnModifier = CreerControle<TQSbsSkinButton>(PanelPrefDossierHTML, LargeurFiche - 52, 22, 28, 20);
   BtnModifier->SetCaption("...");
-  LabelInfo3 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 50, 200, 15);
+  LabelInfo3 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 50, 200, 15);
   LabelInfo3->SetCaption(TraduireCle("EcrParametrePreferenceHTMLFichierRacine"));
-  LabelRacine = Nouveau<TLabel>(PanelPrefDossierHTML, 210, 50, 240, 15);
-  LabelInfo2 = Nouveau<TLabel>(PanelPrefDossierHTML, 4, 80, 300, 15);
+  LabelRacine = CreerControle<TLabel>(PanelPrefDossierHTML, 210, 50, 240, 15);
+  LabelInfo2 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 80, 300, 15);
   LabelInfo2->SetCaption(TraduireCle("EcrParametrePreferenceTitreHTMLActiveSuivi"));
-  CheckBoxSuiviModification = Nouveau<TQSSkinCheckBox>(PanelPrefDossierHTML, 4, 100, LargeurFiche - 30, 17);
+  CheckBoxSuiviModification = CreerControle<TQSSkinCheckBox>(PanelPrefDossierHTML, 4, 100, LargeurFiche - 30, 17);
   CheckBoxSuiviModification->SetCaption(TraduireCle("EcrParametrePreferenceHTMLActiveSuivi"));
-  ButtonFermer = Nouveau<TQSbsSkinButton>(this, LargeurFiche - 98, 156, 90, 26);
+  ButtonFermer = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 98, 156, 90, 26);
   ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;

@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/Patience.h"
 #include "web/RepertoirePublication.h"
 
@@ -22,16 +23,8 @@ namespace {
 constexpr Integer LargeurFiche = 620;
 constexpr Byte GenresOnglets[3] = {0, 2, 5};
 
-template <class T>
-T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
-
 TLabel* NouveauLabel(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = Nouveau<TLabel>(parent, x, y, largeur, 15);
+  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
   l->SetTransparent(true);
   l->SetCaption(texte);
   return l;
@@ -74,7 +67,7 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   Integer y = 8;
 
   // The summary of the out-of-date pages, with change tracking only.
-  Panel1 = Nouveau<TPanel>(this, 8, y, LargeurFiche - 16, 62);
+  Panel1 = CreerControle<TPanel>(this, 8, y, LargeurFiche - 16, 62);
   Panel1->SetBevelOuter(bvNone);
   Panel1->SetParentColor(true);
   NouveauLabel(Panel1, 4, 0, LargeurFiche - 30, TraduireCle("EcrWebRecapitulatifOWKModifies"));
@@ -84,12 +77,12 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   LabelClasseModifies = NouveauLabel(Panel1, 292, 20, 40, "0");
   Label5 = NouveauLabel(Panel1, 336, 20, 120, TraduireCle("SupConstSalles1") + " :");
   LabelSalleModifies = NouveauLabel(Panel1, 458, 20, 40, "0");
-  BtnButtonToutRegenerer = Nouveau<TQSbsSkinButton>(Panel1, 4, 38, 300, 22);
+  BtnButtonToutRegenerer = CreerControle<TQSbsSkinButton>(Panel1, 4, 38, 300, 22);
   BtnButtonToutRegenerer->SetCaption(TraduireCle("EcrWebMettreAjourTousLesOWKModifies"));
   if (suivi_) y += 70;
   else Panel1->SetVisible(false);
 
-  PageControl = Nouveau<TQSbsSkinPageControl>(this, 8, y, LargeurFiche - 16, 330);
+  PageControl = CreerControle<TQSbsSkinPageControl>(this, 8, y, LargeurFiche - 16, 330);
   const char* const titres[3] = {"SupConstEnseignants1", "SupConstDiplomes2", "SupConstSalles1"};
   TQSbsSkinTabSheet** onglets[3] = {&OngletEnseignants, &OngletDiplomes, &OngletSalles};
   for (Integer i = 0; i < 3; ++i) {
@@ -97,35 +90,35 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
     (*onglets[i])->SetPageControl(PageControl);
     (*onglets[i])->SetCaption(TraduireCle(titres[i]));
   }
-  PanelRessource = Nouveau<TPanel>(OngletEnseignants, 0, 0, LargeurFiche - 30, 300);
+  PanelRessource = CreerControle<TPanel>(OngletEnseignants, 0, 0, LargeurFiche - 30, 300);
   PanelRessource->SetBevelOuter(bvNone);
   PanelRessource->SetParentColor(true);
   NouveauLabel(PanelRessource, 4, 4, 200, TraduireCle("EcrWebOWKGeneres"));
-  CheckBoxModifies = Nouveau<TQSSkinCheckBox>(PanelRessource, 210, 4, 170, 17);
-  CheckBoxAjour = Nouveau<TQSSkinCheckBox>(PanelRessource, 390, 4, 170, 17);
+  CheckBoxModifies = CreerControle<TQSSkinCheckBox>(PanelRessource, 210, 4, 170, 17);
+  CheckBoxAjour = CreerControle<TQSSkinCheckBox>(PanelRessource, 390, 4, 170, 17);
   CheckBoxModifies->SetVisible(suivi_);
   CheckBoxAjour->SetVisible(suivi_);
   CheckBoxModifies->SetCheckedSansNotification(true);
   CheckBoxAjour->SetCheckedSansNotification(true);
-  ComboTri = Nouveau<TQSbsSkinComboBox>(PanelRessource, LargeurFiche - 186, 264 - 30, 150, 20);
+  ComboTri = CreerControle<TQSbsSkinComboBox>(PanelRessource, LargeurFiche - 186, 264 - 30, 150, 20);
   for (const char* cle : {Q_CLE_TRADUCTION("EcrWebInfos"), Q_CLE_TRADUCTION("SupConstNom1"),
                           Q_CLE_TRADUCTION("EcrWebDateD"), Q_CLE_TRADUCTION("EcrWebDateF")})
     ComboTri->Items()->Add(TraduireCle(cle));
   ComboTri->SetItemIndex(0);
-  Liste = Nouveau<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 200);
+  Liste = CreerControle<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 200);
   Liste->MultiSelect = true;
   Liste->Style = lbOwnerDrawFixed;
   Liste->SetItemHeight(16);
   Liste->OnDrawItem = [this](TWinControl* c, Integer i, TRect r, TOwnerDrawState st) { ListeDrawItem(c, i, r, st); };
-  BtnGenererSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
+  BtnGenererSelection = CreerControle<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
   BtnGenererSelection->SetCaption(TraduireCle("EcrWebRegenerer"));
-  BtnSupprimerSelection = Nouveau<TQSbsSkinButton>(PanelRessource, 150, 264, 140, 24);
+  BtnSupprimerSelection = CreerControle<TQSbsSkinButton>(PanelRessource, 150, 264, 140, 24);
   BtnSupprimerSelection->SetCaption(TraduireCle("EcrWebSupprimer"));
-  BtnVisualiser = Nouveau<TQSbsSkinButton>(PanelRessource, LargeurFiche - 186, 264, 150, 24);
+  BtnVisualiser = CreerControle<TQSbsSkinButton>(PanelRessource, LargeurFiche - 186, 264, 150, 24);
   BtnVisualiser->SetCaption(TraduireCle("EcrWebVisualiser"));
   y += 338;
 
-  Fermer = Nouveau<TQSbsSkinButton>(this, LargeurFiche - 98, y, 90, 26);
+  Fermer = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 98, y, 90, 26);
   Fermer->SetCaption(TraduireCle("SupConstFermer1"));
   Fermer->Cancel = true;
   Fermer->ModalResult = mrCancel;

@@ -8,19 +8,12 @@
 #include "platform/Collation.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinCadreEditeur.h"
 
 namespace {
-
-template <class T>
-T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
 
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 bool Lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -97,10 +90,10 @@ bool OuvrirAdresseAPropos(const std::string& texte, bool mail) {
 TAboutBox::TAboutBox(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   Font()->SetName("Arial");
-  ImageLogo = Nouveau<TImage>(this, 8, 8, 329, 120);
+  ImageLogo = CreerControle<TImage>(this, 8, 8, 329, 120);
   ImageLogo->SetCenter(true);
   auto ligne = [this](Integer y) {
-    auto* l = Nouveau<TLabel>(this, 16, y, 313, 15);
+    auto* l = CreerControle<TLabel>(this, 16, y, 313, 15);
     l->SetAutoSize(true);
     return l;
   };
@@ -122,7 +115,7 @@ TAboutBox::TAboutBox(TComponent* owner) : TQSSkinFormArrondie(owner) {
     l->Font()->SetColor(clBlue);
     l->SetCursor(crHandPoint);
   }
-  OkButton = Nouveau<TQSbsSkinButton>(this, 128, 380, 90, 24);
+  OkButton = CreerControle<TQSbsSkinButton>(this, 128, 380, 90, 24);
   OkButton->ModalResult = mrOk;
   OkButton->Cancel = true;
   OkButton->SetDefault(true);

@@ -15,6 +15,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
@@ -27,16 +28,8 @@ constexpr std::uint8_t Sens = GIE_Export;
 constexpr Integer LargeurFicheExport = 827, HauteurFicheExport = 662;
 constexpr Integer LignesApercu = 30;
 
-template <class T>
-T* Creer(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
-
 TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = Creer<TLabel>(parent, x, y, largeur, 15);
+  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
   l->SetCaption(texte);
   return l;
 }
@@ -51,7 +44,7 @@ TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
 
 // A skinned list of one column, its title row fixed, the vertical bar only.
 TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur, bool multiple) {
-  auto* l = Creer<TQSSkinListe>(parent, x, y, largeur, hauteur);
+  auto* l = CreerControle<TQSSkinListe>(parent, x, y, largeur, hauteur);
   l->Liste()->SetDefaultRowHeight(16);
   l->Liste()->SetFixedCols(0);
   l->Liste()->SetFixedRows(1);
@@ -115,7 +108,7 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
 
   // Left: the kind above the two field lists.
   Etiquette(this, 12, 10, 200, TraduireCle("EcrExportTypeDonnees"));
-  CBTypeDonnees = Creer<TQSbsSkinComboBox>(this, 12, 28, 300, 21);
+  CBTypeDonnees = CreerControle<TQSbsSkinComboBox>(this, 12, 28, 300, 21);
   CBTypeDonnees->DropDownCount = 16;
   for (TDonneeImportExport* d : l.DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
   Etiquette(this, 12, 60, 300, TraduireCle("EcrExporChampsExporter"));
@@ -143,13 +136,13 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
                              TexteLigne(ListChampsAExporter, l->LigneDonnee(row)), 1);
       },
       nullptr);
-  BtnAjouterChamps = Creer<TQSbsSkinButton>(this, 180, 110, 80, 24);
+  BtnAjouterChamps = CreerControle<TQSbsSkinButton>(this, 180, 110, 80, 24);
   BtnAjouterChamps->SetCaption(">>");
-  BtnSupprimerChamps = Creer<TQSbsSkinButton>(this, 180, 140, 80, 24);
+  BtnSupprimerChamps = CreerControle<TQSbsSkinButton>(this, 180, 140, 80, 24);
   BtnSupprimerChamps->SetCaption("<<");
-  BtnTous = Creer<TQSbsSkinButton>(this, 180, 190, 80, 24);
+  BtnTous = CreerControle<TQSbsSkinButton>(this, 180, 190, 80, 24);
   BtnTous->SetCaption(TraduireCle("SupConstTous1") + " >");
-  BtnAucun = Creer<TQSbsSkinButton>(this, 180, 220, 80, 24);
+  BtnAucun = CreerControle<TQSbsSkinButton>(this, 180, 220, 80, 24);
   BtnAucun->SetCaption("< " + TraduireCle("SupConstAucun1"));
   flecheHaut_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeHautPourListe")));
   flecheBas_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeBasPourListe")));
@@ -163,17 +156,17 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   Etiquette(this, 520, 30, 100, TraduireCle("SupConstNom_du_format3") + " :");
   LabelNomFichierFormat = Etiquette(this, 624, 30, 190, "Defaut");
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
-  BtnLoadFormat = Creer<TQSbsSkinButton>(this, 520, 52, 90, 24);
+  BtnLoadFormat = CreerControle<TQSbsSkinButton>(this, 520, 52, 90, 24);
   BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
-  BtnSaveFormat = Creer<TQSbsSkinButton>(this, 620, 52, 90, 24);
+  BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 620, 52, 90, 24);
   BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
   BtnSaveFormat->SetEnabled(false);
   Etiquette(this, 520, 90, 290, TraduireCle("EcrExporSelectionTypeExport"));
-  RBExportDBase = Creer<TQSSkinRadioButton>(this, 520, 110, 290, 17);
+  RBExportDBase = CreerControle<TQSSkinRadioButton>(this, 520, 110, 290, 17);
   RBExportDBase->SetCaption(TraduireCle("SupConstFormat_dbase_(*.dbf)15"));
-  RBExportTexteFixe = Creer<TQSSkinRadioButton>(this, 520, 130, 290, 17);
+  RBExportTexteFixe = CreerControle<TQSSkinRadioButton>(this, 520, 130, 290, 17);
   RBExportTexteFixe->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"));
-  RBExportTexteAvecSeparateur = Creer<TQSSkinRadioButton>(this, 520, 150, 290, 17);
+  RBExportTexteAvecSeparateur = CreerControle<TQSSkinRadioButton>(this, 520, 150, 290, 17);
   RBExportTexteAvecSeparateur->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"));
   Integer tag = 0;
   for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur}) {
@@ -191,14 +184,14 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
                        Sep{&RBSeparateurVirgule, "SupConstVirgule1", 44},
                        Sep{&RBSeparateurPointVirgule, "EcrExporPointVirgule", 59},
                        Sep{&RBSeparateurAutre, "SupConstAutre1", 0}}) {
-    *s.bouton = Creer<TQSSkinRadioButton>(this, 540, y, 150, 17);
+    *s.bouton = CreerControle<TQSSkinRadioButton>(this, 540, y, 150, 17);
     (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
     (*s.bouton)->GroupeIndex = 2;
     (*s.bouton)->Tag = s.code;
     (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
     y += 20;
   }
-  EditAutre = Creer<TQSbsSkinEdit>(this, 694, y - 22, 30, 21);
+  EditAutre = CreerControle<TQSbsSkinEdit>(this, 694, y - 22, 30, 21);
   EditAutre->SetMaxLength(1);
   EditAutre->OnChange = [this](TObject*) {
     if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
@@ -206,7 +199,7 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
 
   // Below: the preview, then the options.
   Etiquette(this, 12, 290, 300, TraduireCle("EcrExporVisualisation"));
-  CBToutVisualiser = Creer<TQSSkinCheckBox>(this, 520, 290, 290, 17);
+  CBToutVisualiser = CreerControle<TQSSkinCheckBox>(this, 520, 290, 290, 17);
   CBToutVisualiser->SetCaption(TraduireCle("EcrExportToutVisualiser"));
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
   AffListe = Liste(this, 12, 310, LargeurFicheExport - 24, 170, false);
@@ -236,7 +229,7 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
                            &TListeDonneesImportExportZV::DiplomeSeulement},
                        Opt{&CBExporterToutesFamilles, "EcrExportExporterToutesLesFamilles",
                            &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
-    *o.boite = Creer<TQSSkinCheckBox>(this, 12, 490, 380, 17);
+    *o.boite = CreerControle<TQSSkinCheckBox>(this, 12, 490, 380, 17);
     (*o.boite)->SetCaption(TraduireCle(o.cle));
     auto reglage = o.reglage;
     TQSSkinCheckBox* boite = *o.boite;
@@ -245,16 +238,16 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
       OptionChangee();
     };
   }
-  CheckBoxExportCapValley = Creer<TQSSkinCheckBox>(this, 12, 490, 380, 17);
+  CheckBoxExportCapValley = CreerControle<TQSSkinCheckBox>(this, 12, 490, 380, 17);
   CheckBoxExportCapValley->SetCaption(TraduireCle("EcrExportExportCapValley"));
   CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
-  CBNomsProfsAvecCivilite = Creer<TQSSkinCheckBox>(this, 420, 490, 120, 17);
+  CBNomsProfsAvecCivilite = CreerControle<TQSSkinCheckBox>(this, 420, 490, 120, 17);
   CBNomsProfsAvecCivilite->SetCaption(TraduireCle("EcrExportCivilite"));
-  CBNomsProfsAvecNom = Creer<TQSSkinCheckBox>(this, 540, 490, 120, 17);
+  CBNomsProfsAvecNom = CreerControle<TQSSkinCheckBox>(this, 540, 490, 120, 17);
   CBNomsProfsAvecNom->SetCaption(TraduireCle("EcrExportNom"));
   CBNomsProfsAvecNom->SetCheckedSansNotification(true);
   CBNomsProfsAvecNom->SetEnabled(false);
-  CBNomsProfsAvecPrenom = Creer<TQSSkinCheckBox>(this, 660, 490, 120, 17);
+  CBNomsProfsAvecPrenom = CreerControle<TQSSkinCheckBox>(this, 660, 490, 120, 17);
   CBNomsProfsAvecPrenom->SetCaption(TraduireCle("EcrExportPrenom"));
   for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
     b->OnClick = [this](TObject*) {
@@ -264,15 +257,15 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
     };
 
   // The buttons.
-  CheckBoxFermerExport = Creer<TQSSkinCheckBox>(this, 12, HauteurFicheExport - 34, 400, 17);
+  CheckBoxFermerExport = CreerControle<TQSSkinCheckBox>(this, 12, HauteurFicheExport - 34, 400, 17);
   CheckBoxFermerExport->SetCaption(TraduireCle("EcrExportFermerExport"));
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerExport->OnClick = [this](TObject*) {
     if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());
   };
-  BtnExporter = Creer<TQSbsSkinButton>(this, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26);
+  BtnExporter = CreerControle<TQSbsSkinButton>(this, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26);
   BtnExporter->SetCaption(TraduireCle("EcrExporExport..."));
-  ButtonFermer = Creer<TQSbsSkinButton>(this, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26);
+  ButtonFermer = CreerControle<TQSbsSkinButton>(this, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26);
   ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;

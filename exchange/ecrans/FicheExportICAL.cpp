@@ -13,6 +13,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/DefinitionsImpression.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -20,14 +21,6 @@ namespace {
 
 const char* const NoeudOptionsICAL = "OptionsExportICAL";
 const char* const CleOptionsICAL = "ImpExportICAL";
-
-template <class T>
-T* Poser(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
 
 std::string MotGenre(TGenreRessource genre) {
   return TraduireCle(genre == GenreSalle ? "SupConstSalles" : "SupConstEnseignants");
@@ -59,31 +52,31 @@ TFicheExportICAL::TFicheExportICAL(TComponent* owner, TGenreRessource genre)
   SetClientHeight(265);
   SetCaption(TraduireCle("EcrExportICALTitre") + " " + MotGenre(genre));
   Font()->SetName("Arial");
-  LabelExplications = Poser<TLabel>(this, 16, 12, 520, 15);
+  LabelExplications = CreerControle<TLabel>(this, 16, 12, 520, 15);
   LabelExplications->SetCaption(TraduireCle("EcrExportICALLabelExplications"));
-  auto* dans = Poser<TLabel>(this, 16, 40, 520, 15);
+  auto* dans = CreerControle<TLabel>(this, 16, 40, 520, 15);
   dans->SetCaption(TraduireCle("EcrExportExporterDans"));
-  EditRepertoire = Poser<TQSbsSkinEdit>(this, 16, 58, 440, 21);
-  BtnParcourir = Poser<TQSbsSkinButton>(this, 464, 58, 75, 21);
+  EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 58, 440, 21);
+  BtnParcourir = CreerControle<TQSbsSkinButton>(this, 464, 58, 75, 21);
   BtnParcourir->SetCaption("...");
-  auto* ressources = Poser<TLabel>(this, 16, 92, 520, 15);
+  auto* ressources = CreerControle<TLabel>(this, 16, 92, 520, 15);
   ressources->SetCaption(TraduireCle("EcrExportICALRessourcesAExporter"));
-  RadioTout = Poser<TQSSkinRadioButton>(this, 28, 112, 500, 17);
+  RadioTout = CreerControle<TQSSkinRadioButton>(this, 28, 112, 500, 17);
   RadioTout->SetCaption(TraduireCle("EcrExportICALToutes"));
-  RadioExtraction = Poser<TQSSkinRadioButton>(this, 28, 132, 500, 17);
+  RadioExtraction = CreerControle<TQSSkinRadioButton>(this, 28, 132, 500, 17);
   RadioExtraction->SetCaption(TraduireCle("EcrExportICALExtraction"));
   RadioTout->GroupeIndex = RadioExtraction->GroupeIndex = 1;
   RadioTout->SetCheckedSansNotification(true);
-  auto* nom = Poser<TLabel>(this, 16, 160, 520, 15);
+  auto* nom = CreerControle<TLabel>(this, 16, 160, 520, 15);
   nom->SetCaption(TraduireCle("EcrExportICALLabelNomFichier"));
-  CheckBoxDateFichier = Poser<TQSSkinCheckBox>(this, 28, 180, 500, 17);
+  CheckBoxDateFichier = CreerControle<TQSSkinCheckBox>(this, 28, 180, 500, 17);
   CheckBoxDateFichier->SetCaption(TraduireCle("EcrExportICALAjouterDate"));
-  CheckBoxOuvertureDossier = Poser<TQSSkinCheckBox>(this, 28, 200, 500, 17);
+  CheckBoxOuvertureDossier = CreerControle<TQSSkinCheckBox>(this, 28, 200, 500, 17);
   CheckBoxOuvertureDossier->SetCaption(TraduireCle("EcrExportICALOuvertureDossier"));
-  BtnExporter = Poser<TQSbsSkinButton>(this, 352, 230, 90, 26);
+  BtnExporter = CreerControle<TQSbsSkinButton>(this, 352, 230, 90, 26);
   BtnExporter->SetCaption(TraduireCle("SupConstExporter"));
   BtnExporter->SetDefault(true);
-  BtnAnnuler = Poser<TQSbsSkinButton>(this, 452, 230, 90, 26);
+  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, 452, 230, 90, 26);
   BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;

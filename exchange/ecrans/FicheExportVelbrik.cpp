@@ -15,22 +15,15 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace {
 
 const char* const NoeudOptions = "OptionsExportManuelVelbrik";
 
-template <class T>
-T* Nouveau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
-
 TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle) {
-  auto* l = Nouveau<TLabel>(parent, x, y, largeur, 15);
+  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
   l->SetCaption(TraduireCle(cle));
   return l;
 }
@@ -79,16 +72,16 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   Label1 = Libelle(this, 16, 12, 520, "EcrExportManuelVelbrikToutesLesDonnees");
   Label2 = Libelle(this, 16, 40, 520, "EcrExportManuelVelbrikChoisissezLaDate");
   Label3 = Libelle(this, 16, 58, 520, "EcrExportManuelVelbrikCadLaDateAPartir");
-  SaisieDateDuJour = Nouveau<TQSbsSkinDateEdit>(this, 16, 80, 120, 21);
+  SaisieDateDuJour = CreerControle<TQSbsSkinDateEdit>(this, 16, 80, 120, 21);
   Label4 = Libelle(this, 16, 116, 520, "EcrExportExporterDans");
-  EditRepertoire = Nouveau<TQSbsSkinEdit>(this, 16, 136, 420, 21);
+  EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 136, 420, 21);
   EditRepertoire->SetReadOnly(true);
-  Parcourir = Nouveau<TQSbsSkinButton>(this, 442, 136, 75, 21);
+  Parcourir = CreerControle<TQSbsSkinButton>(this, 442, 136, 75, 21);
   Parcourir->SetCaption("...");
-  BtnValider = Nouveau<TQSbsSkinButton>(this, 352, 184, 90, 26);
+  BtnValider = CreerControle<TQSbsSkinButton>(this, 352, 184, 90, 26);
   BtnValider->SetCaption(TraduireCle("SupConstExporter"));
   BtnValider->SetDefault(true);
-  BtnAnnule = Nouveau<TQSbsSkinButton>(this, 452, 184, 90, 26);
+  BtnAnnule = CreerControle<TQSbsSkinButton>(this, 452, 184, 90, 26);
   BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
@@ -178,41 +171,41 @@ TFicheExportationAutoVelbrik::TFicheExportationAutoVelbrik(TComponent* owner) : 
   SetCaption(TraduireCle("EcrExportationAutoVelbrikTitre"));
   Font()->SetName("Arial");
   LabelCommentaire = Libelle(this, 16, 10, 490, "EcrExportataionAutoVelbrikComment");
-  CheckBoxActiver = Nouveau<TQSSkinCheckBox>(this, 16, 34, 490, 17);
+  CheckBoxActiver = CreerControle<TQSSkinCheckBox>(this, 16, 34, 490, 17);
   CheckBoxActiver->SetCaption(TraduireCle("EcrExportationAutoVelbrikActiver"));
   LabelCheminPrincipal = Libelle(this, 16, 62, 490, "EcrExportationAutoVelbrikLabelCheminGeneral");
-  EditChemin1Etab = Nouveau<TQSbsSkinEdit>(this, 16, 80, 400, 21);
-  ParcourirOne = Nouveau<TQSbsSkinButton>(this, 424, 80, 75, 21);
+  EditChemin1Etab = CreerControle<TQSbsSkinEdit>(this, 16, 80, 400, 21);
+  ParcourirOne = CreerControle<TQSbsSkinButton>(this, 424, 80, 75, 21);
   ParcourirOne->SetCaption("...");
   PuceTitreCours = Libelle(this, 16, 114, 490, "EcrExportationAutoVelbrikTitreCours");
   PuceTitreCours->Font()->SetStyle(TFontStyles{fsBold});
   LabelModification = Libelle(this, 28, 134, 470, "EcrExportationAutoVelbrikLabelModif");
   // Only the closing and the save are offered: they take the place of the
   // time of day, which stays hidden with the interval.
-  RadioHeureFixe = Nouveau<TQSSkinRadioButton>(this, 28, 154, 200, 17);
+  RadioHeureFixe = CreerControle<TQSSkinRadioButton>(this, 28, 154, 200, 17);
   RadioHeureFixe->SetCaption(TraduireCle("EcrExportationAutoVelbrikHeureFixe"));
-  PanelHeureExport = Nouveau<TPanel>(this, 232, 152, 60, 21);
-  RadioIntervalleHeures = Nouveau<TQSSkinRadioButton>(this, 28, 176, 200, 17);
+  PanelHeureExport = CreerControle<TPanel>(this, 232, 152, 60, 21);
+  RadioIntervalleHeures = CreerControle<TQSSkinRadioButton>(this, 28, 176, 200, 17);
   RadioIntervalleHeures->SetCaption(TraduireCle("EcrExportationAutoVelbrikIntervalle"));
-  CBFrequence = Nouveau<TQSbsSkinComboBox>(this, 232, 174, 100, 21);
+  CBFrequence = CreerControle<TQSbsSkinComboBox>(this, 232, 174, 100, 21);
   for (auto* c : std::initializer_list<TControl*>{RadioHeureFixe, PanelHeureExport, RadioIntervalleHeures, CBFrequence})
     c->SetVisible(false);
-  RadioFermeture = Nouveau<TQSSkinRadioButton>(this, 28, 154, 470, 17);
+  RadioFermeture = CreerControle<TQSSkinRadioButton>(this, 28, 154, 470, 17);
   RadioFermeture->SetCaption(TraduireCle("EcrExportationAutoVelbrikFermeture"));
-  RadioSave = Nouveau<TQSSkinRadioButton>(this, 28, 176, 470, 17);
+  RadioSave = CreerControle<TQSSkinRadioButton>(this, 28, 176, 470, 17);
   RadioSave->SetCaption(TraduireCle("EcrExportationAutoVelbrikSave"));
   for (auto* r : {RadioFermeture, RadioSave, RadioHeureFixe, RadioIntervalleHeures}) r->GroupeIndex = 1;
   PuceTitreGroupe = Libelle(this, 16, 206, 490, "EcrExportationAutoVelbrikTitreGroupe");
   PuceTitreGroupe->Font()->SetStyle(TFontStyles{fsBold});
-  RadioConserver = Nouveau<TQSSkinRadioButton>(this, 28, 226, 470, 17);
+  RadioConserver = CreerControle<TQSSkinRadioButton>(this, 28, 226, 470, 17);
   RadioConserver->SetCaption(TraduireCle("EcrExportationAutoVelbrikConservation"));
-  RadioSupprimer = Nouveau<TQSSkinRadioButton>(this, 28, 246, 470, 17);
+  RadioSupprimer = CreerControle<TQSSkinRadioButton>(this, 28, 246, 470, 17);
   RadioSupprimer->SetCaption(TraduireCle("EcrExportationAutoVelbrikSuppression"));
   RadioConserver->GroupeIndex = RadioSupprimer->GroupeIndex = 2;
-  BtnValider = Nouveau<TQSbsSkinButton>(this, 312, 268, 90, 26);
+  BtnValider = CreerControle<TQSbsSkinButton>(this, 312, 268, 90, 26);
   BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
-  BtnFermer = Nouveau<TQSbsSkinButton>(this, 412, 268, 90, 26);
+  BtnFermer = CreerControle<TQSbsSkinButton>(this, 412, 268, 90, 26);
   BtnFermer->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;

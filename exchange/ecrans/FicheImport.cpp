@@ -23,6 +23,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -32,16 +33,8 @@ namespace {
 constexpr std::uint8_t Sens = GIE_Import;
 constexpr Integer LargeurFicheImport = 682, HauteurFicheImport = 539;
 
-template <class T>
-T* Placer(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, hauteur);
-  return c;
-}
-
 TLabel* Texte(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = Placer<TLabel>(parent, x, y, largeur, 15);
+  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
   l->SetCaption(texte);
   return l;
 }
@@ -99,16 +92,16 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   Font()->SetName("Arial");
   PreparerDonneesImport(Liste());
 
-  PanelLocalisationFichierImport = Placer<TPanel>(this, 8, 8, 666, 46);
+  PanelLocalisationFichierImport = CreerControle<TPanel>(this, 8, 8, 666, 46);
   PanelLocalisationFichierImport->SetBevelOuter(bvNone);
   PanelLocalisationFichierImport->SetParentColor(true);
   Texte(PanelLocalisationFichierImport, 4, 4, 300, TraduireCle("EcrImportSource"));
   LabelNomFichier = Texte(PanelLocalisationFichierImport, 4, 24, 560, "");
-  BtnChangerSource = Placer<TQSbsSkinButton>(PanelLocalisationFichierImport, 576, 18, 86, 24);
+  BtnChangerSource = CreerControle<TQSbsSkinButton>(PanelLocalisationFichierImport, 576, 18, 86, 24);
   BtnChangerSource->SetCaption(TraduireCle("EcrImportParcourir"));
 
   Texte(this, 12, 62, 300, TraduireCle("EcrImportChoixDonnees"));
-  CBChoixDonnees = Placer<TQSbsSkinComboBox>(this, 12, 80, 260, 21);
+  CBChoixDonnees = CreerControle<TQSbsSkinComboBox>(this, 12, 80, 260, 21);
   for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
 
   Texte(this, 290, 62, 180, TraduireCle("EcrImportSelectionTypeImport"));
@@ -121,14 +114,14 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   for (const Sep& s : {Sep{&SelTab, "SupConstTabulation1", 9}, Sep{&SelEspace, "SupConstEspace1", 32},
                        Sep{&SelVirgule, "SupConstVirgule1", 44}, Sep{&SelPointVirgule, "EcrImportPointVirgule", 59},
                        Sep{&SelAutre, "SupConstAutre1", 0}}) {
-    *s.bouton = Placer<TQSSkinRadioButton>(this, 290, y, 130, 17);
+    *s.bouton = CreerControle<TQSSkinRadioButton>(this, 290, y, 130, 17);
     (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
     (*s.bouton)->GroupeIndex = 1;
     (*s.bouton)->Tag = s.code;
     (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
     y += 19;
   }
-  EditAutre = Placer<TQSbsSkinEdit>(this, 424, y - 21, 30, 21);
+  EditAutre = CreerControle<TQSbsSkinEdit>(this, 424, y - 21, 30, 21);
   EditAutre->SetMaxLength(1);
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
@@ -137,15 +130,15 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   Texte(this, 470, 62, 200, TraduireCle("SupConstGestion_des_formats3"));
   Texte(this, 470, 82, 70, TraduireCle("SupConstNom_du_format3") + " : ");
   LabelNomFormat = Texte(this, 544, 82, 130, "Defaut");
-  BtnLoadFormat = Placer<TQSbsSkinButton>(this, 470, 104, 90, 24);
+  BtnLoadFormat = CreerControle<TQSbsSkinButton>(this, 470, 104, 90, 24);
   BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
-  BtnSaveFormat = Placer<TQSbsSkinButton>(this, 570, 104, 90, 24);
+  BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 570, 104, 90, 24);
   BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
   BtnSaveFormat->SetEnabled(false);
-  ChampsPremiereLigne = Placer<TQSSkinCheckBox>(this, 470, 140, 200, 17);
+  ChampsPremiereLigne = CreerControle<TQSSkinCheckBox>(this, 470, 140, 200, 17);
   ChampsPremiereLigne->SetCaption(TraduireCle("EcrImportChampsLigneUn"));
 
-  PanelModeImportation = Placer<TPanel>(this, 8, 180, 666, 70);
+  PanelModeImportation = CreerControle<TPanel>(this, 8, 180, 666, 70);
   PanelModeImportation->SetBevelOuter(bvNone);
   PanelModeImportation->SetParentColor(true);
   Texte(PanelModeImportation, 4, 0, 400, TraduireCle("EcrImportMethodeImport"));
@@ -154,7 +147,7 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   for (auto [bouton, cle] : {std::pair{&RBAjouterDonnees, "SupConstAjouter_les_liens_importés_aux_liens_exi8"},
                              std::pair{&RBRemplacerPartiellementDonnees, "SupConstRemplacer_les_liens_des_diplômes_rencont7"},
                              std::pair{&RBRemplacerTotalementDonnees, "SupConstRemplacer_tous_les_liens_par_les_liens_i8"}}) {
-    *bouton = Placer<TQSSkinRadioButton>(PanelModeImportation, 12, y, 640, 17);
+    *bouton = CreerControle<TQSSkinRadioButton>(PanelModeImportation, 12, y, 640, 17);
     (*bouton)->SetCaption(TraduireCle(cle));
     (*bouton)->GroupeIndex = 2;
     (*bouton)->Tag = tag++;
@@ -166,23 +159,23 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   }
 
   Texte(this, 12, 254, 400, TraduireCle("EcrImportVisualisation"));
-  CBToutVisualiser = Placer<TQSSkinCheckBox>(this, 470, 254, 200, 17);
+  CBToutVisualiser = CreerControle<TQSSkinCheckBox>(this, 470, 254, 200, 17);
   CBToutVisualiser->SetCaption(TraduireCle("EcrImportVoir"));
   AffListe = CreerApercuImport(
       this, TRect{12, 274, LargeurFicheImport - 12, 484}, [this](int colonne) { TitreColonneClique(colonne); },
       [this](int colonne) { TitreColonnePresse(colonne); }, [this] { ColonneRedimensionnee(); });
   PopupChoixColonne = new TPopupMenu(this);
 
-  CheckBoxFermerImport = Placer<TQSSkinCheckBox>(this, 12, HauteurFicheImport - 34, 360, 17);
+  CheckBoxFermerImport = CreerControle<TQSSkinCheckBox>(this, 12, HauteurFicheImport - 34, 360, 17);
   CheckBoxFermerImport->SetCaption(TraduireCle("EcrImportFermerImport"));
   if (PreferencesImport())
     CheckBoxFermerImport->SetCheckedSansNotification(PreferencesImport()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerImport->OnClick = [this](TObject*) {
     if (PreferencesImport()) PreferencesImport()->ModifierFermerFenetreImportExport(CheckBoxFermerImport->Checked());
   };
-  BtnImporter = Placer<TQSbsSkinButton>(this, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26);
+  BtnImporter = CreerControle<TQSbsSkinButton>(this, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26);
   BtnImporter->SetCaption(TraduireCle("EcrImportImporter"));
-  BtnFermer = Placer<TQSbsSkinButton>(this, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26);
+  BtnFermer = CreerControle<TQSbsSkinButton>(this, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26);
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrOk;

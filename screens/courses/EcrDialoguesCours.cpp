@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinPanel.h"
@@ -18,15 +19,6 @@
 #include "netlib/NetHooks.h"
 
 namespace {
-
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
 
 TQSbsSkinButton* Bouton(TWinControl* parent, Integer gauche, Integer haut, const std::string& cle, Integer resultat) {
   auto* b = new TQSbsSkinButton(parent);
@@ -66,7 +58,7 @@ TFicheEtatCours::TFicheEtatCours(TComponent* owner) : TQSSkinFormArrondie(owner)
                                "EcrMenusDeverrouiller",     "EcrMenusRendreNonPlacable",
                                "EcrMenusRendrePlacable",    "EcrEtatCoursVerrouillerVert"};
   for (Integer i = 0; i < 6; ++i) {
-    Boutons[size_t(i)] = Controle<TQSSkinRadioButton>(this, 40, 12 + 22 * i, 250, cles[i]);
+    Boutons[size_t(i)] = CreerControleLibelle<TQSSkinRadioButton>(this, 40, 12 + 22 * i, 250, cles[i]);
     Boutons[size_t(i)]->GroupeIndex = 1;
   }
   BtnAnnule = Bouton(this, 300 - 2 * 89, 12 + 22 * 6 + 8, "SupConstAnnuler", mrCancel);
@@ -103,11 +95,11 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   SetPosition(poMainFormCenter);
   SetClientWidth(320);
   SetCaption(TraduireCle("SupConstPropriétés_de_placement5"));
-  BtnPlaceFixe = Controle<TQSSkinRadioButton>(this, 20, 12, 280, "SupConstPlace_fixe2");
-  CheckBoxMobilesFixe = Controle<TQSSkinCheckBox>(this, 40, 34, 260, "SupConstSéances_mobiles3");
-  BtnPlaceVariable = Controle<TQSSkinRadioButton>(this, 20, 62, 280, "SupConstPlace_variable2");
-  CheckBoxMobilesVariable = Controle<TQSSkinCheckBox>(this, 40, 84, 260, "SupConstSéances_mobiles3");
-  CheckBoxCumulables = Controle<TQSSkinCheckBox>(this, 40, 106, 260, "SupConstSéances_cumulables3");
+  BtnPlaceFixe = CreerControleLibelle<TQSSkinRadioButton>(this, 20, 12, 280, "SupConstPlace_fixe2");
+  CheckBoxMobilesFixe = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 34, 260, "SupConstSéances_mobiles3");
+  BtnPlaceVariable = CreerControleLibelle<TQSSkinRadioButton>(this, 20, 62, 280, "SupConstPlace_variable2");
+  CheckBoxMobilesVariable = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 84, 260, "SupConstSéances_mobiles3");
+  CheckBoxCumulables = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 106, 260, "SupConstSéances_cumulables3");
   for (TQSSkinRadioButton* r : {BtnPlaceFixe, BtnPlaceVariable}) r->GroupeIndex = 1;
   BtnAnnule = Bouton(this, 320 - 2 * 89, 136, "SupConstAnnuler", mrCancel);
   BtnValider = Bouton(this, 320 - 89, 136, "SupConstValider", mrOk);
@@ -171,7 +163,7 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre gen
     : TQSSkinFormArrondie(owner), genre_(genre), valeur_(valeur) {
   SetPosition(poScreenCenter);
   SetCaption(TraduireCle("SupConstAffecter"));
-  LabelAffecter = Controle<TLabel>(this, 15, 18, 200, "");
+  LabelAffecter = CreerControleLibelle<TLabel>(this, 15, 18, 200, "");
   PanelApport = PanneauValeur(this, 220, 15, 70);
   PanelApport->OnClick = [this](TObject*) { Saisir(); };
   BtnAnnuler = Bouton(this, 0, 52, "SupConstAnnuler", mrCancel);
@@ -240,7 +232,7 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
   SetPosition(poMainFormCenter);
   SetClientWidth(300);
   SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
-  LabelAide = Controle<TLabel>(this, 15, 12, 270, "EcrSaisieGroupementCoursLabelAideCaption");
+  LabelAide = CreerControleLibelle<TLabel>(this, 15, 12, 270, "EcrSaisieGroupementCoursLabelAideCaption");
   PanelSaisie = PanneauValeur(this, 15, 36, 120);
   PanelSaisie->SetCaption(nom_);
   PanelSaisie->OnClick = [this](TObject*) { Saisir(); };

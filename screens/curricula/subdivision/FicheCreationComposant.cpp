@@ -12,6 +12,7 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr Integer LargeurListe = 170;
-
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, hauteur);
-  return c;
-}
 
 std::string Texte(Cardinal r, bool code) {
   return UniteRessources.SurNumero(r, std::string(), [code] {
@@ -47,11 +40,11 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   SetPosition(poMainFormCenter);
   SetClientWidth(LargeurListe + 20 + 420);
   SetClientHeight(260);
-  PanelListe = Controle<TPanel>(this, 10, 10, LargeurListe, 240);
+  PanelListe = CreerControle<TPanel>(this, 10, 10, LargeurListe, 240);
   PanelListe->SetBevelOuter(bvNone);
-  Label4 = Controle<TLabel>(PanelListe, 0, 0, LargeurListe, 18);
+  Label4 = CreerControle<TLabel>(PanelListe, 0, 0, LargeurListe, 18);
   Label4->SetCaption(TraduireCle("EcrCrComPartitionEnTD"));
-  ListeChoixPartition = Controle<TQSSkinListe>(PanelListe, 0, 20, LargeurListe, 220);
+  ListeChoixPartition = CreerControle<TQSSkinListe>(PanelListe, 0, 20, LargeurListe, 220);
   ListeChoixPartition->AjouterColonne(
       "1", 154,
       [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
@@ -96,19 +89,19 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   };
 
   const Integer x = LargeurListe + 20;
-  GroupBox1 = Controle<TQSPanelTitre>(this, x, 10, 410, 22);
-  LabelCode = Controle<TLabel>(this, x, 44, 80, 18);
+  GroupBox1 = CreerControle<TQSPanelTitre>(this, x, 10, 410, 22);
+  LabelCode = CreerControle<TLabel>(this, x, 44, 80, 18);
   LabelCode->SetCaption(TraduireCle("SupConstCode1") + " :");
-  EditCode = Controle<TEdit>(this, x + 90, 42, 200, 22);
-  LabelNom = Controle<TLabel>(this, x, 74, 80, 18);
+  EditCode = CreerControle<TEdit>(this, x + 90, 42, 200, 22);
+  LabelNom = CreerControle<TLabel>(this, x, 74, 80, 18);
   LabelNom->SetCaption(TraduireCle("EcrCrComNom") + " :");
-  EditNom = Controle<TEdit>(this, x + 90, 72, 300, 22);
-  LabelNombre = Controle<TLabel>(this, x, 104, 80, 18);
+  EditNom = CreerControle<TEdit>(this, x + 90, 72, 300, 22);
+  LabelNombre = CreerControle<TLabel>(this, x, 104, 80, 18);
   LabelNombre->SetCaption(TraduireCle("EcrCrComNombre"));
-  EditNombre = Controle<TEdit>(this, x + 90, 102, 40, 22);
-  CheckBoxHorsEnseignement = Controle<TQSSkinCheckBox>(this, x, 136, 400, 18);
+  EditNombre = CreerControle<TEdit>(this, x + 90, 102, 40, 22);
+  CheckBoxHorsEnseignement = CreerControle<TQSSkinCheckBox>(this, x, 136, 400, 18);
   CheckBoxHorsEnseignement->SetCaption(TraduireCle("EcrCrComMessage3"));
-  CheckBoxHorsEnseignement2 = Controle<TLabel>(this, x + 20, 156, 380, 18);
+  CheckBoxHorsEnseignement2 = CreerControle<TLabel>(this, x + 20, 156, 380, 18);
   CheckBoxHorsEnseignement2->SetCaption(TraduireCle("EcrCrComMessage6"));
   EditCode->OnKeyUp = [this](TObject*, Word& touche, TShiftState) {
     if (touche == VK_RETURN) return EditNom->SetFocus();
@@ -128,11 +121,11 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
       BtnValider->SetFocus();
   };
 
-  BtnAnnuler = Controle<TQSbsSkinButton>(this, ClientWidth() - 10 - 100, 260 - 36, 100, 26);
+  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, ClientWidth() - 10 - 100, 260 - 36, 100, 26);
   BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnValider = Controle<TQSbsSkinButton>(this, ClientWidth() - 20 - 100 - 240, 260 - 36, 240, 26);
+  BtnValider = CreerControle<TQSbsSkinButton>(this, ClientWidth() - 20 - 100 - 240, 260 - 36, 240, 26);
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { Creer(); };
 }

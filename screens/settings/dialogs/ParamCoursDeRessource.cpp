@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr Byte ColonneSalle = 1, ColonnePonderation = 2, ColonneTotal = 4, ColonneCursus = 8;
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
-
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
 
 TPanel* Panneau(TWinControl* parent, Integer haut) {
   auto* p = new TPanel(parent);
@@ -53,15 +45,15 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   SetCaption(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours"));
 
   // The display preferences.
-  GB_Colonnes = Controle<TQSSkinGroupBox>(this, 10, 4, 410, "SupConstPreferencesDAffichage");
-  RBOrdreChrono = Controle<TQSSkinRadioButton>(GB_Colonnes, 8, 0, 390, "EcrParamCoursDeRessourceTrierParOrdreChrono");
+  GB_Colonnes = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 4, 410, "SupConstPreferencesDAffichage");
+  RBOrdreChrono = CreerControleLibelle<TQSSkinRadioButton>(GB_Colonnes, 8, 0, 390, "EcrParamCoursDeRessourceTrierParOrdreChrono");
   RBOrdreChrono->GroupeIndex = 1;
   PanelChoixAffichage1 = Panneau(GB_Colonnes, 20);
-  LabelAfficher = Controle<TLabel>(PanelChoixAffichage1, 0, 0, 60, "EcrParamCoursDeRessourceLabelAfficher");
-  RBTypologie1 = Controle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 0, 300, "EcrParamCoursDeRessourceAfficherTypologie");
-  RBFamille1 = Controle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 20, 300, "EcrParamCoursDeRessourceAfficherFamille");
+  LabelAfficher = CreerControleLibelle<TLabel>(PanelChoixAffichage1, 0, 0, 60, "EcrParamCoursDeRessourceLabelAfficher");
+  RBTypologie1 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 0, 300, "EcrParamCoursDeRessourceAfficherTypologie");
+  RBFamille1 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 20, 300, "EcrParamCoursDeRessourceAfficherFamille");
   PanelChoixAffichage1->SetHeight(Bas(RBFamille1) + 2);
-  RBParCumul = Controle<TQSSkinRadioButton>(GB_Colonnes, 8, Bas(PanelChoixAffichage1) + 10, 390,
+  RBParCumul = CreerControleLibelle<TQSSkinRadioButton>(GB_Colonnes, 8, Bas(PanelChoixAffichage1) + 10, 390,
                                             "EcrParamCoursDeRessourceParCumul");
   RBParCumul->GroupeIndex = 1;
   PanelChoixAffichage2 = Panneau(GB_Colonnes, RBParCumul->Top() + 20);
@@ -71,26 +63,26 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   const char* familleMatiere = enseignants ? "EcrParamCoursDeRessourceEnseignantFamilleMatiere"
                                : genre == ListeEtudiants ? "EcrParamCoursDeRessourceEtudiantFamilleMatiere"
                                                          : "EcrParamCoursDeRessourceDiplomeFamilleMatiere";
-  RBTypologie2 = Controle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, 0, 360, typeMatiere);
+  RBTypologie2 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, 0, 360, typeMatiere);
   // The two pairs of level buttons are two groups that always agree.
   for (TQSSkinRadioButton* r : {RBTypologie1, RBFamille1}) r->GroupeIndex = 2;
   TWinControl* parentCursus = classes ? static_cast<TWinControl*>(PanelChoixAffichage2) : GB_Colonnes;
-  CheckBoxCursus = Controle<TQSSkinCheckBox>(parentCursus, classes ? 20 : 8, 0, 340,
+  CheckBoxCursus = CreerControleLibelle<TQSSkinCheckBox>(parentCursus, classes ? 20 : 8, 0, 340,
                                             enseignants ? "SupConstApport1" : "EcrParamCoursDeRessourceCursus");
   Integer hautFamille2 = RBTypologie2->Top() + 20;
   if (classes) {
     CheckBoxCursus->SetTop(RBTypologie2->Top() + 20);
     hautFamille2 = CheckBoxCursus->Top() + 20;
   }
-  RBFamille2 = Controle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, hautFamille2, 360, familleMatiere);
+  RBFamille2 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, hautFamille2, 360, familleMatiere);
   for (TQSSkinRadioButton* r : {RBTypologie2, RBFamille2}) r->GroupeIndex = 3;
   PanelChoixAffichage2->SetHeight(Bas(RBFamille2) + 2);
-  LabelColonnes = Controle<TLabel>(GB_Colonnes, 8, Bas(PanelChoixAffichage2) + 9, 390,
+  LabelColonnes = CreerControleLibelle<TLabel>(GB_Colonnes, 8, Bas(PanelChoixAffichage2) + 9, 390,
                                    "EcrParamCoursDeRessourceChoixColonnes");
-  CheckBoxColSalle = Controle<TQSSkinCheckBox>(GB_Colonnes, 20, LabelColonnes->Top() + 20, 370,
+  CheckBoxColSalle = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, LabelColonnes->Top() + 20, 370,
                                               "EcrParamCoursDeRessourceSalle");
-  CheckBoxColPonderation = Controle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourcePonderation");
-  CheckBoxTotal = Controle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourceTotal");
+  CheckBoxColPonderation = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourcePonderation");
+  CheckBoxTotal = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourceTotal");
   CheckBoxColPonderation->SetVisible(enseignants);
   CheckBoxTotal->SetVisible(enseignants);
   CheckBoxCursus->SetVisible(enseignants || classes);
@@ -102,15 +94,15 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   GB_Colonnes->SetHeight(Bas(classes ? CheckBoxTotal : CheckBoxCursus) + 25);
 
   // The counting preferences.
-  GB_Options = Controle<TQSSkinGroupBox>(this, 10, Bas(GB_Colonnes) + 10, 410, "SupConstPreferencesDeCalcul");
+  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, Bas(GB_Colonnes) + 10, 410, "SupConstPreferencesDeCalcul");
   CheckBoxComptabiliserJoursFeries =
-      Controle<TQSSkinCheckBox>(GB_Options, 8, 0, 390, "SupConstComptabiliser_les_jours_fériés6");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 0, 390, "SupConstComptabiliser_les_jours_fériés6");
   CheckBoxComptabiliserCoursNonPlaces =
-      Controle<TQSSkinCheckBox>(GB_Options, 8, 20, 390, "SupConstComptabiliserCoursNonPlacés");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 20, 390, "SupConstComptabiliserCoursNonPlacés");
   CheckBoxComptabiliserCoursExtrait =
-      Controle<TQSSkinCheckBox>(GB_Options, 8, 40, 390, "SupConstComptabiliserCoursExtrait");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 40, 390, "SupConstComptabiliserCoursExtrait");
   CheckBoxRattacherTdOptions =
-      Controle<TQSSkinCheckBox>(GB_Options, 8, enseignants ? 60 : 40, 390, "EcrParamCoursDeRessourceRattacherTDOption");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, enseignants ? 60 : 40, 390, "EcrParamCoursDeRessourceRattacherTDOption");
   CheckBoxRattacherTdOptions->SetVisible(enseignants);
   GB_Options->SetHeight(Bas(CheckBoxRattacherTdOptions) + 20);
   BtnFermer = new TQSbsSkinButton(this);

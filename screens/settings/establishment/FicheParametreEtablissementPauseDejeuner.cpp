@@ -13,6 +13,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -36,15 +37,6 @@ TQSPanelTitre* Titre(TWinControl* parent, Integer haut, const std::string& texte
   return t;
 }
 
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
-
 TPanel* Barre(TWinControl* parent, TColor couleur) {
   auto* b = new TPanel(parent);
   b->SetParent(parent);
@@ -65,10 +57,10 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   PanelTitre = Titre(this, 0, TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
   PanelTitrePreserverPause = Titre(this, 26, TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
   CheckBoxPauseEnseignants =
-      Controle<TQSSkinCheckBox>(this, 10, 52, 190, "EcrParametreEtablissementPauseDejeunerPensionEns");
+      CreerControleLibelle<TQSSkinCheckBox>(this, 10, 52, 190, "EcrParametreEtablissementPauseDejeunerPensionEns");
   CheckBoxDemiPensionDiplome =
-      Controle<TQSSkinCheckBox>(this, 10, 72, 190, "EcrParametreEtablissementPauseDejeunerPensionDipl1");
-  LabelDureeService = Controle<TLabel>(this, 210, 54, 100, "EcrParametreEtablissementPauseDejeunerDureeService");
+      CreerControleLibelle<TQSSkinCheckBox>(this, 10, 72, 190, "EcrParametreEtablissementPauseDejeunerPensionDipl1");
+  LabelDureeService = CreerControleLibelle<TLabel>(this, 210, 54, 100, "EcrParametreEtablissementPauseDejeunerDureeService");
   ComboBoxDureeServiceDemiPension = new TQSbsSkinComboBox(this);
   ComboBoxDureeServiceDemiPension->SetParent(this);
   ComboBoxDureeServiceDemiPension->SetBounds(314, 52, 90, 20);
@@ -109,9 +101,9 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   const Integer bas = g->Top() + g->Height() + 8;
   PanelTitreRegroupement = Titre(this, bas, TraduireCle("EcrParametrePreferencePlacementRegrouperCours"));
   RadioButtonAutourDemiJournee =
-      Controle<TQSSkinRadioButton>(this, 10, bas + 26, 390, "EcrParametrePreferencePlacementAutourDP");
+      CreerControleLibelle<TQSSkinRadioButton>(this, 10, bas + 26, 390, "EcrParametrePreferencePlacementAutourDP");
   RadioButtonAuPlusTotJournee =
-      Controle<TQSSkinRadioButton>(this, 10, bas + 46, 390, "EcrParametrePreferencePlacementAuPlusTot");
+      CreerControleLibelle<TQSSkinRadioButton>(this, 10, bas + 46, 390, "EcrParametrePreferencePlacementAuPlusTot");
   (ParametresEtablissement.RegroupementAutourDP ? RadioButtonAutourDemiJournee : RadioButtonAuPlusTotJournee)
       ->SetChecked(true);
 

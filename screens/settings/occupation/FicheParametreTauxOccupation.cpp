@@ -13,6 +13,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -32,15 +33,6 @@ const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer
                                   "SupConstVen.4", "SupConstSam.4", "SupConstDim.4"};
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
-
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& cle) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
 
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
 
@@ -83,18 +75,18 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   SetCaption(TraduireCle("EcrParametresTauxOccupationTitre"));
 
   // The counting and display choices.
-  GBPrefCalcul = Controle<TQSSkinGroupBox>(this, 10, 4, LargeurFiche - 20, "SupConstPreferencesDeCalcul");
+  GBPrefCalcul = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 4, LargeurFiche - 20, "SupConstPreferencesDeCalcul");
   GBPrefCalcul->SetCaption(TraduireCle("SupConstPreferencesDeCalcul") + " ");
   CheckBoxOccupationCoursExtrait =
-      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 0, 420, "EcrParametresTauxOccupationCBCoursExtrait");
+      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 0, 420, "EcrParametresTauxOccupationCBCoursExtrait");
   CheckBoxOccupationJoursFeries =
-      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 20, 420, "SupConstComptabiliser_les_jours_fériés6");
+      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 20, 420, "SupConstComptabiliser_les_jours_fériés6");
   CheckBoxOccupationCoursNonPlaces =
-      Controle<TQSSkinCheckBox>(GBPrefCalcul, 8, 40, 420, "SupConstComptabiliserCoursNonPlacés");
-  RadioBtnVolHoraire = Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 68, 420, "SupConstVolumeHoraire");
+      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 40, 420, "SupConstComptabiliserCoursNonPlacés");
+  RadioBtnVolHoraire = CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 68, 420, "SupConstVolumeHoraire");
   RadioBtnOccupationDureeBrute =
-      Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 88, 420, "EcrParametrePreferenceDonneesApportOccDureeBrute");
-  RadioBtnTauxOccup = Controle<TQSSkinRadioButton>(GBPrefCalcul, 8, 108, 420, "SupConstTauxDOccupation");
+      CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 88, 420, "EcrParametrePreferenceDonneesApportOccDureeBrute");
+  RadioBtnTauxOccup = CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 108, 420, "SupConstTauxDOccupation");
   RadioBtnVolHoraire->Tag = 1;
   RadioBtnOccupationDureeBrute->Tag = 2;
   RadioBtnTauxOccup->Tag = 2;
@@ -105,9 +97,9 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   GBPrefAffichage->SetParentColor(true);
   GBPrefAffichage->SetBounds(24, 130, 400, 42);
   RadioBtnOccupationTotale =
-      Controle<TQSSkinRadioButton>(GBPrefAffichage, 0, 0, 390, "EcrParametrePreferenceDonneesApportOccTotale");
+      CreerControleLibelle<TQSSkinRadioButton>(GBPrefAffichage, 0, 0, 390, "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationPartielle =
-      Controle<TQSSkinRadioButton>(GBPrefAffichage, 0, 20, 390, "EcrParametrePreferenceDonneesApportOccPartielle");
+      CreerControleLibelle<TQSSkinRadioButton>(GBPrefAffichage, 0, 20, 390, "EcrParametrePreferenceDonneesApportOccPartielle");
   RadioBtnOccupationTotale->Tag = 1;
   for (TQSSkinRadioButton* r : {RadioBtnVolHoraire, RadioBtnOccupationDureeBrute, RadioBtnTauxOccup}) r->GroupeIndex = 1;
   for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle}) r->GroupeIndex = 2;
@@ -119,7 +111,7 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   PanelAffichageDonneeGrilleOWK->SetBevelOuter(bvNone);
   PanelAffichageDonneeGrilleOWK->SetCaption("");
   PanelAffichageDonneeGrilleOWK->SetParentColor(true);
-  TextGrilleTauxOccupation = Controle<TLabel>(PanelAffichageDonneeGrilleOWK, 5, 4, 400,
+  TextGrilleTauxOccupation = CreerControleLibelle<TLabel>(PanelAffichageDonneeGrilleOWK, 5, 4, 400,
                                               "EcrParametresTauxOccupationTexte");
   TextGrilleTauxOccupation->SetWordWrap(true);
   TextGrilleTauxOccupation->SetHeight(30);

@@ -10,6 +10,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -38,15 +39,6 @@ namespace {
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur, const std::string& cle) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, hauteur);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
-
 }  // namespace
 
 TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQSSkinFrame(owner) {
@@ -62,9 +54,9 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQ
   PanelTitre->SetParent(PanelParametresListeSalles);
   PanelTitre->SetBounds(0, 0, 460, 24);
   PanelTitre->SetText(TraduireCle("EcrParametresListesPreferencesSalles"));
-  GB_Options = Controle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 34, 440, 50, "SupConstValeursParDefaut");
+  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 34, 440, 50, "SupConstValeursParDefaut");
   LabelCapaciteSalle =
-      Controle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportCapaciteSalle");
+      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportCapaciteSalle");
   PanelSaisieEffectifSalle = new TQSbsSkinEdit(GB_Options);
   PanelSaisieEffectifSalle->SetParent(GB_Options);
   PanelSaisieEffectifSalle->SetBounds(270, 2, 60, 20);
@@ -76,17 +68,17 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQ
   if (consultation) PanelSaisieEffectifSalle->Font()->SetColor(clSilver);
   PanelSaisieEffectifSalle->OnClick = [this](TObject*) { PanelSaisieEffectifSalleClick(); };
 
-  GB_Options2 = Controle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 94, 440, 100,
+  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 94, 440, 100,
                                           "EcrParametrePreferenceDonneesGrpBoxOcc");
-  RadioBtnOccupationTotale = Controle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17,
+  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17,
                                                           "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle = Controle<TQSSkinRadioButton>(GB_Options2, 8, 22, 420, 17,
+  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 22, 420, 17,
                                                              "EcrParametrePreferenceDonneesApportOccPartielle");
   CheckBoxOccupationJoursFeries =
-      Controle<TQSSkinCheckBox>(GB_Options2, 8, 48, 420, 17, "SupConstComptabiliser_les_jours_fériés6");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options2, 8, 48, 420, 17, "SupConstComptabiliser_les_jours_fériés6");
   CheckBoxOccupationCoursNonPlaces =
-      Controle<TQSSkinCheckBox>(GB_Options2, 8, 68, 420, 17, "SupConstComptabiliserCoursNonPlacés");
+      CreerControleLibelle<TQSSkinCheckBox>(GB_Options2, 8, 68, 420, 17, "SupConstComptabiliserCoursNonPlacés");
   (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
   CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
   CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
