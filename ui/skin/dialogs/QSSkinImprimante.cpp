@@ -572,10 +572,12 @@ void TQSSkinImprimante::SetAffichageSortieImprimante(bool v) {
 void TQSSkinImprimante::SetAffichageSortieEmail(bool v) {
   sortieEmail_ = v;
   PlacerCibles();
+  if (!v && choix_.Cible == 2 && RbImprimante) DefinirCible(1);
 }
 void TQSSkinImprimante::SetAffichageSortiePDF(bool v) {
   sortiePDF_ = v;
   PlacerCibles();
+  if (!v && choix_.Cible == 3 && RbImprimante) DefinirCible(1);
 }
 
 void TQSSkinImprimante::SetAffichagePDFUnDocumentParRessource(bool v) {
@@ -775,7 +777,9 @@ void TQSSkinImprimante::DefinirNombreTout(Cardinal n, bool afficher) {
 // --- targets ---------------------------------------------------------------
 
 void TQSSkinImprimante::DefinirCible(Integer cible) {
-  if (cible < 1 || cible > 3) cible = 1;
+  // A target this screen does not offer (an e-mail target saved where
+  // mailing is not offered, say) falls back to the printer.
+  if (cible < 1 || cible > 3 || (cible == 2 && !sortieEmail_) || (cible == 3 && !sortiePDF_)) cible = 1;
   choix_.Cible = cible;
   if (Etat) Etat->ModeSortie = cible;
   RbImprimante->SetCheckedSansNotification(cible == 1);

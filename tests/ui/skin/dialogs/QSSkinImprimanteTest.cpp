@@ -216,6 +216,27 @@ TEST_F(Panneau, OneTargetButtonChecked) {
   }
 }
 
+TEST_F(Panneau, ATargetTheScreenDoesNotOfferFallsBackToThePrinter) {
+  p->Charger();
+  p->SetAffichageSortieEmail(true);
+  p->DefinirCible(2);
+  TProprietes arbre;
+  p->EcrireProprietes(&arbre);
+  // Read back on a screen without mailing: the printer, not a hidden e-mail target.
+  auto* q = new TQSSkinImprimante(&fiche);
+  q->SetParent(&fiche);
+  q->Charger();
+  q->LireProprietes(&arbre);
+  EXPECT_EQ(q->Cible(), 1);
+  EXPECT_TRUE(q->RbImprimante->Checked());
+  EXPECT_FALSE(q->RbEmail->Checked());
+  // Hiding the target in use moves the choice too.
+  q->DefinirCible(3);
+  q->SetAffichageSortiePDF(false);
+  EXPECT_EQ(q->Cible(), 1);
+  EXPECT_TRUE(q->RbImprimante->Checked());
+}
+
 }  // namespace
 
 namespace {
