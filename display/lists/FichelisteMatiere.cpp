@@ -14,6 +14,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
+#include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Canvas.h"
@@ -184,6 +185,10 @@ void TFichelisteMatiere::DefinirColonnes() {
       edition = [this, cle](TOWKCustomList* liste, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
         Basculer(liste, row, continuer, cle);
       };
+    if (cle == "ColMatiereCouleur" && !consultation)
+      edition = [this](TOWKCustomList* liste, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
+        EditerCouleur(liste, continuer, touche);
+      };
     l->AjouterColonne(cle, LargeurInitiale(cle), entete, creation, donnee, edition);
   }
   // The creation line's order: the name first, then the code when it is asked for.
@@ -248,6 +253,22 @@ void TFichelisteMatiere::Basculer(TOWKCustomList* liste, Integer, bool& continue
   if (cle == "ColMatiereVisible" && AllerVisibiliteMatiereCourante())
     fait = ModifierVisibiliteMatiereCourante(VisibiliteMatiere(MatiereCourante()) != 0 ? 0 : 1);
   if (fait) Modifie();
+}
+
+void TFichelisteMatiere::EditerCouleur(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche) {
+  // No colour on the creation line: its entry goes on to the next column.
+  if (liste->ModeInteraction == ModeListeCreation) {
+    touche = tvRetour;
+    return;
+  }
+  continuer = false;
+  if (!TableMatieres()) return;
+  TColor couleur = TableMatieres()->Couleur;
+  if (!ServicesColonnesTypes.ChoisirCouleur(couleur)) return;
+  if (ModifierCouleurMatiereCourante(couleur))
+    Modifie();
+  else
+    Refuser();
 }
 
 bool TFichelisteMatiere::CreerMatiereSaisie() {

@@ -4,7 +4,8 @@
 // (under the apprentice-centre management), daily and weekly maxima, long
 // name, owner, visibility and publishable mark. Subjects are created from
 // the name typed on the creation line (with the code when it is asked for);
-// code, name and long name are typed in place, the three marks toggled.
+// code, name and long name are typed in place, the colour chosen in the
+// shared colour dialog, the three marks toggled.
 // The column and editing rules are viewmodel/ListeMatieresRegles.h's; what
 // every list frame does is TFicheListe's. Qt-free.
 #pragma once
@@ -58,5 +59,8 @@ class TFichelisteMatiere : public TFicheListe {
  private:
   void EditerTexte(TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche,
                    const std::string& cle);
+  // The colour dialog opened with the current subject's colour; on OK the
+  // colour is written. Passed over on the creation line.
+  void EditerCouleur(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche);
   void Basculer(TOWKCustomList* liste, Integer row, bool& continuer, const std::string& cle);
 };

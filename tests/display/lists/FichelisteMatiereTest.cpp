@@ -1,7 +1,8 @@
 // The subjects list frame on a small base: subjects created from the
 // creation line become rows after the built-in nameless subject, which is
 // never one; the selection reads and applies the subjects of the rows; a
-// name already held is refused; in consultation only the visibility reacts.
+// name already held is refused; in consultation only the visibility reacts;
+// the colour cell opens the shared colour dialog.
 #include "display/lists/FichelisteMatiere.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "display/lists/TypesCoursColonnes.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
@@ -108,6 +110,57 @@ TEST_F(FichelisteMatiereTest, InConsultationOnlyTheVisibilityReacts) {
   EXPECT_FALSE(Modifiable("ColMatiereCode"));
   EXPECT_TRUE(Modifiable("ColMatiereVisible"));
   EXPECT_FALSE(l->SurRequeteCreation(l, TListCoord{0, 1}));
+}
+
+// The colour cell: the dialog opens with the subject's colour and OK writes
+// the one chosen; cancel writes nothing; the creation line passes over it;
+// in consultation the cell has no entry. The entry chain stops after it.
+TEST_F(FichelisteMatiereTest, TheColourCellChoosesTheColourInTheSharedDialog) {
+  gardes.Keep(ServicesColonnesTypes);
+  const Cardinal maths = Creer("MA", "Maths");
+  ASSERT_TRUE(ModifierCouleurMatiere(maths, TColor(0x102030)));
+  cadre->Actualiser(false);
+  TQSSkinListe* l = cadre->ListeMatieres;
+  struct Cas {
+    bool accepte;
+    TColor attendue;
+  };
+  for (const Cas& c : {Cas{false, TColor(0x102030)}, Cas{true, TColor(0x405060)}}) {
+    TColor ouverte = TColor(0);
+    int ouvertures = 0;
+    ServicesColonnesTypes.ChoisirCouleur = [&](TColor& couleur) {
+      ++ouvertures;
+      ouverte = couleur;
+      couleur = TColor(0x405060);
+      return c.accepte;
+    };
+    ASSERT_TRUE(LireMatiere(maths));
+    const TypeColonne* colonne = l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColMatiereCouleur"));
+    ASSERT_TRUE(colonne && colonne->Edition);
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    colonne->Edition(l->Liste(), 0, l->FixedRows(), continuer, touche);
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(ouverte, TColor(0x102030));
+    EXPECT_FALSE(continuer);
+    ASSERT_TRUE(LireMatiere(maths));
+    EXPECT_EQ(TableMatieres()->Couleur, c.attendue) << c.accepte;
+    ASSERT_TRUE(ModifierCouleurMatiere(maths, TColor(0x102030)));
+  }
+  // The creation line: no dialog, the entry goes on.
+  int ouvertures = 0;
+  ServicesColonnesTypes.ChoisirCouleur = [&](TColor&) { return ++ouvertures, true; };
+  l->Liste()->ModeInteraction = ModeListeCreation;
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvAucune;
+  l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColMatiereCouleur"))->Edition(l->Liste(), 0, 1, continuer, touche);
+  l->Liste()->ModeInteraction = ModeListeNormal;
+  EXPECT_EQ(ouvertures, 0);
+  EXPECT_EQ(touche, tvRetour);
+  EXPECT_TRUE(continuer);
+  listesessai::ModeConsultationEssai(true);
+  cadre->Initialiser(true);
+  EXPECT_FALSE(l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColMatiereCouleur"))->Edition);
 }
 
 }  // namespace fiche_liste_matiere_test
