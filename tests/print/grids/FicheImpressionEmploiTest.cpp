@@ -3,13 +3,19 @@
 // rooms list's lines printed.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "database/Proprietes.h"
+#include "framework/Semaines.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "support/HookGuard.h"
@@ -83,4 +89,48 @@ TEST_F(FicheImpressionEmploiBase, RoomsOfTheListersLinesPrintedToPDF) {
   EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"), "1");
   const std::string texte = outilspdf::Lancer("pdftotext '" + pdf + "' -").Sortie;
   EXPECT_NE(texte.find("S101"), std::string::npos) << texte;
+}
+
+namespace fiche_impression_emploi_test {
+
+// The period the screen fills in on show for the screen it opens.
+std::array<Byte, 7> PeriodeMontree(TProprietes& p, const TypeDomaineHebdomadaire& travail) {
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpCours;
+  a.DomaineTravail = travail;
+  TFicheImpressionEmploi ecran(nullptr, a);
+  ecran.FProprietes = &p;
+  ecran.FormShow();
+  std::array<Byte, 7> octets{};
+  ecran.Emploi->OptionsEmploi().LireDomaineSemaines(octets);
+  ecran.FormClose();
+  return octets;
+}
+
+std::array<Byte, 7> Octets(const TypeDomaineHebdomadaire& d) {
+  std::array<Byte, 7> o{};
+  std::memcpy(o.data(), d.Octets, o.size());
+  return o;
+}
+
+}  // namespace fiche_impression_emploi_test
+
+// The period filled in on show (the work weeks) is not kept by the settings
+// on close: the next opening takes the work weeks of its own time.
+TEST(FicheImpressionEmploi, DefaultPeriodNotKeptBySettings) {
+  using namespace fiche_impression_emploi_test;
+  testsupport::HookGuard crochet(ServicesImpressionEmploi.RessourcesAImprimer,
+                                 [](Byte) { return std::vector<Cardinal>{}; });
+  TProprietes p;
+  const auto premiere = TypeDomaineHebdomadaire::Intervalle(3, 5);
+  const auto seconde = TypeDomaineHebdomadaire::Intervalle(10, 12);
+  EXPECT_EQ(PeriodeMontree(p, premiere), Octets(premiere));
+  TOptionsImprimableEmploi lu;
+  lu.LireProprietes(p);
+  std::array<Byte, 7> domaine{};
+  lu.LireDomaineSemaines(domaine);
+  EXPECT_EQ(domaine, (std::array<Byte, 7>{}));
+  EXPECT_EQ(PeriodeMontree(p, seconde), Octets(seconde));
+  // No work weeks: the whole year.
+  EXPECT_EQ(PeriodeMontree(p, TypeDomaineHebdomadaire{}), Octets(TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine)));
 }
