@@ -84,11 +84,18 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
   return f();
 }
 
+TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;
+
 }  // namespace
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(TComponent* owner) : TQSSkinFrame(owner) {}
 
+TFicheListeSallesTauxOccupation* TFicheListeSallesTauxOccupation::Initialisee() { return ficheInitialisee; }
+
+bool RecalculerTauxOccupationAffiches() { return ficheInitialisee && ficheInitialisee->ActualiserOccupation(true); }
+
 TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation() {
+  if (ficheInitialisee == this) ficheInitialisee = nullptr;
   // The list's own criterion comes back.
   if (initialise_ && TypeListe() != 0) FixerCritereEcran(TriDuType(TypeListe()), critereInitial_);
   FermerAffichageOccupation();
@@ -181,6 +188,7 @@ bool TFicheListeSallesTauxOccupation::Construire() {
 
 void TFicheListeSallesTauxOccupation::Initialiser(bool) {
   OuvrirAffichageOccupation();
+  ficheInitialisee = this;
   const Byte type = TypeListe();
   TypeListeCourante = type;
   ConstruireColonnes();

@@ -52,6 +52,8 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // Recomputes the occupation of the tab's extracted resources and rebuilds
   // the lists; false when the computation was stopped (the lists hidden).
   bool ActualiserOccupation(bool garderSelection);
+  // The frame initialised and not yet destroyed, or null.
+  static TFicheListeSallesTauxOccupation* Initialisee();
   // Opens the settings dialog; validated, the list is recomputed.
   void BtnParamClick();
   // The week columns' width: 44 for rates or the occupied time alone, else 88.
@@ -96,3 +98,8 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   bool initialise_ = false;
   Byte critereInitial_ = 0;
 };
+
+// For the lists' settings pages that change a counting option: recomputes
+// the occupation list when it is initialised, the selection kept. False
+// when there is none or the computation was stopped.
+bool RecalculerTauxOccupationAffiches();

@@ -8,6 +8,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/CreationControles.h"
@@ -130,6 +131,7 @@ void TFicheParametresListeSalles::CheckBoxOccupationClick(TQSSkinCheckBox* boite
     Preferences().ModifierOccupationCompterCoursNonPlaces(v);
   }
   Recalculer();
+  RecalculerTauxOccupationAffiches();
 }
 
 void TFicheParametresListeSalles::Recalculer() {

@@ -19,8 +19,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/occupation/ParametresListeSalles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -184,6 +186,28 @@ TEST_F(ListeTauxOccupation, Render) {
   auto image = qttest::WhiteBitmap(f->Width(), f->Height());
   EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
   qttest::DumpPng(*image, "liste_taux_occupation");
+}
+
+// A counting box changed on the rooms list's settings page recomputes the
+// initialised occupation list (here over a working domain grown meanwhile);
+// a box left as it was recomputes nothing.
+TEST_F(ListeTauxOccupation, RoomsSettingsPageRecomputes) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_EQ(TFicheListeSallesTauxOccupation::Initialisee(), f);
+  const bool nonPlaces = ParametresUtilisateur()->Valeurs().OccupationCompterCoursNonPlaces;
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 4));
+  auto* page = new TFicheParametresListeSalles(fenetre_);
+  page->SetParent(fenetre_);
+  page->CheckBoxOccupationClick(page->CheckBoxOccupationCoursNonPlaces);
+  EXPECT_LE(f->ListeSallesTauxOccupation->NumeroColonne("Occ4"), 0);
+  page->CheckBoxOccupationCoursNonPlaces->SetChecked(!nonPlaces);
+  EXPECT_GT(f->ListeSallesTauxOccupation->NumeroColonne("Occ4"), 0);
+  ParametresUtilisateur()->ModifierOccupationCompterCoursNonPlaces(nonPlaces);
+  page->Free();
+  EXPECT_TRUE(RecalculerTauxOccupationAffiches());
+  f->Free();
+  EXPECT_EQ(TFicheListeSallesTauxOccupation::Initialisee(), nullptr);
+  EXPECT_FALSE(RecalculerTauxOccupationAffiches());
 }
 
 }  // namespace fichelistesallestauxoccupationtest
