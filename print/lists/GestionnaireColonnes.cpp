@@ -7,10 +7,12 @@
 
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/SupTriListes.h"
 #include "viewmodel/TablesColonnes.h"
@@ -142,6 +144,7 @@ void TGestionnaireColonnes::PreparerListesTransfert() {
         TGardeColonne garde;
         if (!LireEntree(elements[std::size_t(n - 1)])) return;
         PreparerColonne();
+        if (DessinerPictoChoixColonne(liste->Canvas(), r, CleColonne())) return;
         const std::string texte = court ? TitreCourtColonne() : TitreLongColonne();
         const bool obligatoire = destination && ColonneObligatoire();
         const TColor avant = liste->Canvas()->Font()->Color();
@@ -154,6 +157,18 @@ void TGestionnaireColonnes::PreparerListesTransfert() {
     l->AjouterColonne(destination ? "4" : "2", std::max(20, l->Width() - LargeurColonneCode - 18), entete, {},
                       cellule(false), {});
   }
+}
+
+bool DessinerPictoChoixColonne(TCanvas* canvas, const TRect& r, const std::string& cle) {
+  static const std::set<std::string> visibilites{"ColMatiereVisible", "ColProfVisible",  "ColClasseVisible",
+                                                 "ColEleveVisible",   "ColGroupeVisible", "ColSalleVisible"};
+  if (!visibilites.count(cle)) return false;
+  TGraphic* oeil = ImageColonne("Oeil");
+  if (!oeil) return false;
+  const Integer cote = std::max<Integer>(0, r.Height() - 2);
+  const Integer haut = r.Top + (r.Height() - cote) / 2;
+  DessinerImageCentree(oeil, canvas, TRect{r.Left + 5, haut, r.Left + 5 + cote, haut + cote});
+  return true;
 }
 
 void TGestionnaireColonnes::OrdonnerListe() {

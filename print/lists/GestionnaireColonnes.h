@@ -48,6 +48,11 @@ enum : Byte {
 // panel, its events relayed through the panel (RelayerListeChange...).
 TQSSkinTransfert* PlacerChoixColonnes(TQSSkinImprimante& panneau);
 
+// A chooser cell of a visibility column shows the "Oeil" picture in a
+// square 5 pixels from its left instead of a title; false for other
+// columns (or without the picture), drawing nothing.
+bool DessinerPictoChoixColonne(TCanvas* canvas, const TRect& r, const std::string& cle);
+
 class TGestionnaireColonnes : public IGestionnaireColonnes {
  public:
   // Each subclass initialises the catalogue entries of its kind

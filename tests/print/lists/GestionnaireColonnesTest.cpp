@@ -17,6 +17,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/ImagesPartagees.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -156,6 +157,21 @@ TEST_F(GestionnaireColonnesMatieres, TheChooserInThePanelReachesTheManager) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "SupImpContenuSelectionOperationImpossible / SupImpContenuSelectionColonneObligatoire");
   EXPECT_EQ(Cles(choix_->ElementsDestination()), std::vector<std::string>{"ColMatiereLibelle"});
+}
+
+TEST(GestionnaireColonnesPicto, VisibilityColumnsShowTheEyeInsteadOfATitle) {
+  testsupport::TImagesPartagees images(QUILLON_DOSSIER_PARTAGE);
+  for (const char* cle : {"ColMatiereVisible", "ColProfVisible", "ColClasseVisible", "ColEleveVisible",
+                          "ColGroupeVisible", "ColSalleVisible", "ColMatiereLibelle", "ColSalleCapacite"}) {
+    const bool oeil = std::string(cle).find("Visible") != std::string::npos;
+    auto image = qttest::WhiteBitmap(60, 18);
+    EXPECT_EQ(DessinerPictoChoixColonne(image->Canvas(), TRect{0, 0, 60, 18}, cle), oeil) << cle;
+    // The picture sits in the square from 5 pixels in; nothing left of it.
+    const int dedans = qttest::Count(*image, [](Integer x, Integer, TColor c) { return x >= 5 && x < 21 && c != clWhite; });
+    const int avant = qttest::Count(*image, [](Integer x, Integer, TColor c) { return x < 5 && c != clWhite; });
+    EXPECT_EQ(dedans > 0, oeil) << cle;
+    EXPECT_EQ(avant, 0) << cle;
+  }
 }
 
 TEST_F(GestionnaireColonnesMatieres, MovingAPrintedColumnReordersTheCatalogue) {

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "QtTestSupport.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/ImagesPartagees.h"
 
 namespace rendusubdivision {
 
@@ -30,25 +30,10 @@ inline void Rendu(TWinControl* controle, const std::string& nom) {
 #endif
 }
 
-// The pictures built beside the program are found while it lives; the
-// former setting is put back.
-class TImagesDuProgramme {
+// The pictures built beside the program are found while it lives.
+class TImagesDuProgramme : public testsupport::TImagesPartagees {
  public:
-  TImagesDuProgramme() {
-    if (const char* avant = std::getenv("QUILLON_SHARE_DIR")) avant_ = avant;
-    setenv("QUILLON_SHARE_DIR", QUILLON_DOSSIER_PARTAGE, 1);
-  }
-  ~TImagesDuProgramme() {
-    if (avant_)
-      setenv("QUILLON_SHARE_DIR", avant_->c_str(), 1);
-    else
-      unsetenv("QUILLON_SHARE_DIR");
-  }
-  TImagesDuProgramme(const TImagesDuProgramme&) = delete;
-  TImagesDuProgramme& operator=(const TImagesDuProgramme&) = delete;
-
- private:
-  std::optional<std::string> avant_;
+  TImagesDuProgramme() : TImagesPartagees(QUILLON_DOSSIER_PARTAGE) {}
 };
 
 }  // namespace rendusubdivision
