@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "containers/TableIndices.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -181,16 +184,25 @@ bool PreparerFicheCreation() {
   return true;
 }
 
-std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree) {
+std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site,
+                                                const std::string& memo) {
   std::vector<Cardinal> crees;
   DonneesFicheCours* k = DonneesFicheCoursCreation();
   if (!k || ModeTravail == ModeConsultation || !DroitCreerCours()) return crees;
   k->Duree = duree;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const TypeDomaineHebdomadaire ouvertes =
+      ParametresBase() ? annee - ParametresBase()->DomaineVerrouillage() : annee;
+  const std::string texte = Trim(memo).substr(0, 255);
   TypeTableIndices selection{};
   for (Integer n = 0; n < std::clamp<Integer>(exemplaires, 1, 10); ++n) {
     if (!EnregistrerFicheCours(*k, false)) continue;
-    crees.push_back(CoursCourant());
-    TableIndAjouterTrie(selection, CoursCourant());
+    const Cardinal cours = CoursCourant();
+    // Each copy is the current course while it takes its site and memo.
+    if (site != 0 && LireCours(cours)) ModifierSiteCours(site, ouvertes);
+    if (!texte.empty() && LireCours(cours)) ModifierMemoCours(texte, annee);
+    crees.push_back(cours);
+    TableIndAjouterTrie(selection, cours);
   }
   if (!crees.empty()) SelectionnerCours(selection, true);
   TableIndLiberer(selection);

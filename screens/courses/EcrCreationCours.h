@@ -9,6 +9,7 @@
 //   OuvrirCreationCours();   // the New course command
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Types.h"
@@ -50,8 +51,11 @@ bool PreparerFicheCreation();
 // Saves the creation card as `exemplaires` courses (1 to 10), refused in
 // consultation mode and without the right to create courses; the courses
 // made become the selection and the base is marked modified. The courses
-// created (a copy the data layer refuses is skipped).
-std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree);
+// created (a copy the data layer refuses is skipped). Each copy takes the
+// site (0: none) over the weeks outside the base's locked weeks, and the
+// memo, trimmed and cut to 255 characters, over the whole year.
+std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site = 0,
+                                                const std::string& memo = {});
 // The dialog while it is open (nullptr otherwise).
 TFicheCreation* FicheCreationOuverte();
 // The menu command: an in-place entry that refuses to end stops it; the

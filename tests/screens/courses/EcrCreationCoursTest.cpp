@@ -1,7 +1,7 @@
 // The course creation dialog offscreen, opened by its command through the
 // program's installers: refused over locked weeks, Create enabled by the
-// card, copies made as courses and selected, the placement boxes writing
-// the card, and its picture.
+// card, copies made as courses and selected with their site and memo, the
+// placement boxes writing the card, and its picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,9 +9,11 @@
 
 #include "QtTestSupport.h"
 #include "containers/TableIndices.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Bitmaps.h"
@@ -149,6 +151,34 @@ TEST_F(CreationCours, ThePlacementBoxesWriteTheCardAndConsultationCreatesNothing
   ModeTravail = mode;
   EXPECT_EQ(XiNombreFiches(TableCours()), avant);
   EXPECT_EQ(CreerCoursDeFicheCreation(2, 2).size(), 2u);
+}
+
+// Every copy takes the chosen site and the memo, trimmed and cut to 255
+// characters; no site and a blank memo leave both empty.
+TEST_F(CreationCours, EachCopyTakesTheSiteAndTheMemo) {
+  ASSERT_TRUE(CreerSite("Nord", 0x0000FF));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(PreparerFicheCreation());
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  RemplirFiche();
+  struct Cas {
+    Cardinal site;
+    std::string memo, attendu;
+  };
+  const Cas cas[] = {
+      {nord, "  Salle des fêtes \n", "Salle des fêtes"},
+      {0, "   ", ""},
+      {nord, std::string(300, 'm'), std::string(255, 'm')},
+  };
+  for (const Cas& c : cas) {
+    const std::vector<Cardinal> crees = CreerCoursDeFicheCreation(2, 2, c.site, c.memo);
+    ASSERT_EQ(crees.size(), 2u) << c.memo;
+    for (Cardinal cours : crees) {
+      ASSERT_TRUE(LireCours(cours));
+      EXPECT_EQ(Fiche(cours).Site, c.site) << c.memo;
+      EXPECT_EQ(LibelleMemoCours(0), c.attendu);
+    }
+  }
 }
 
 }  // namespace ecrcreationcourstest
