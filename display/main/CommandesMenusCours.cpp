@@ -207,6 +207,10 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     if (SaisieInterrompue()) return;
     OuvrirCoursDuJour(ModeCoursDuJourCours);
   };
+  commandes["CmdExtraireRessourcesALadateDuJourClick"] = [](TMenuItem*) {
+    if (SaisieInterrompue()) return;
+    OuvrirCoursDuJour(ModeCoursDuJourRessources);
+  };
   commandes["CmdSelectionnerToutClick"] = [](TMenuItem* item) {
     ModeSelectionSurGrille = ModeSelectionSurGrilleDuTag(Tag(item));
     if (Tag(item) == 0 && TypeListeCourante == 1) SelectionnerToutesMatieres();

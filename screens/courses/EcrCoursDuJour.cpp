@@ -5,6 +5,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -19,6 +20,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -103,6 +105,19 @@ bool ChoisirDateCoursDuJour(Integer mode, TDateTime& date) {
   return ok;
 }
 
+namespace {
+
+// The date's week joins the working weeks, as the week editor adds it.
+void AjouterSemaineDuJour(Integer semaine) {
+  if (TParametresUtilisateur* p = ParametresUtilisateur()) {
+    const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
+    const TypeDomaineHebdomadaire semaines = SemainesAvecSemaineDuJour(travail, semaine);
+    if (!(semaines == travail)) ChangerPeriodeTravail(semaines);
+  }
+}
+
+}  // namespace
+
 Integer ExtraireCoursALaDate(TDateTime date) {
   if (ExtractionParquee()) RestaurerExtractionParquee();
   const TJourCoursDuJour j = JourCoursDuJour(date, PremiereDateOuverte());
@@ -111,11 +126,7 @@ Integer ExtraireCoursALaDate(TDateTime date) {
     TGardeCours garde;
     extraits = ExtraireCoursDuJour(j, PlacesParJour());
   }
-  if (TParametresUtilisateur* p = ParametresUtilisateur()) {
-    const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
-    const TypeDomaineHebdomadaire semaines = SemainesAvecSemaineDuJour(travail, j.Semaine);
-    if (!(semaines == travail)) ChangerPeriodeTravail(semaines);
-  }
+  AjouterSemaineDuJour(j.Semaine);
   ServicesHotesAffichage.ActiverAffichage("COURS", "LISTE", true, false);
   if (const DonneesFicheCours* fiche = DonneesFicheCoursCourante()) {
     TypeTableIndices cours;
@@ -125,8 +136,24 @@ Integer ExtraireCoursALaDate(TDateTime date) {
   return extraits;
 }
 
+Integer ExtraireRessourcesALaDate(Byte genre, TDateTime date) {
+  const TJourCoursDuJour j = JourCoursDuJour(date, PremiereDateOuverte());
+  Integer marquees = 0;
+  {
+    TGardeCours garde;
+    marquees = ExtraireRessourcesDuJour(genre, j, PlacesParJour());
+  }
+  AjouterSemaineDuJour(j.Semaine);
+  ServicesExtractionRessources.RafraichirAffichage();
+  return marquees;
+}
+
 void OuvrirCoursDuJour(Integer mode) {
-  if (mode != ModeCoursDuJourCours) return;
+  if (mode != ModeCoursDuJourCours && mode != ModeCoursDuJourRessources) return;
   TDateTime date = 0;
-  if (ChoisirDateCoursDuJour(mode, date)) ExtraireCoursALaDate(date);
+  if (!ChoisirDateCoursDuJour(mode, date)) return;
+  if (mode == ModeCoursDuJourCours)
+    ExtraireCoursALaDate(date);
+  else
+    ExtraireRessourcesALaDate(GenreDuTypeListe(TypeListeCourante), date);
 }

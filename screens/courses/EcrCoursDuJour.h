@@ -2,7 +2,8 @@
 // off or outside the year with a message (the field then shows today and
 // the chosen date stays the last one accepted); on Valider the courses
 // placed that day are extracted, the date's week joins the working weeks
-// and the course list is shown.
+// and the course list is shown; in the resources' mode the resources of the
+// current list with a course that day are extracted instead.
 //
 //   OuvrirCoursDuJour(ModeCoursDuJourCours);
 #pragma once
@@ -42,6 +43,10 @@ bool ChoisirDateCoursDuJour(Integer mode, TDateTime& date);
 // week editor adds it (ChangerPeriodeTravail), the course list
 // shown with the card's courses selected. The number extracted.
 Integer ExtraireCoursALaDate(TDateTime date);
-// The menu's command: the dialog, then the extraction of its mode (only the
-// courses' mode is built; the resources' mode opens nothing).
+// The resources of the kind with a course placed that day extracted (the
+// others lose their flag), the date's week added to the working weeks and
+// the current display refreshed. The number of resources marked.
+Integer ExtraireRessourcesALaDate(Byte genre, TDateTime date);
+// The menu's commands: the dialog, then the extraction of its mode (the
+// resources' one over the kind of the current list).
 void OuvrirCoursDuJour(Integer mode);

@@ -4,7 +4,11 @@
 
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/TraitementsRessources.h"
 #include "platform/SysUtils.h"
 
 Integer JourLundiPremier(TDateTime date) { return (DayOfWeek(date) + 5) % 7; }
@@ -72,4 +76,24 @@ Integer ExtraireCoursDuJour(const TJourCoursDuJour& j, Integer placesParJour) {
     return false;
   });
   return extraits;
+}
+
+Integer ExtraireRessourcesDuJour(Byte genre, const TJourCoursDuJour& j, Integer placesParJour) {
+  Integer marquees = 0;
+  const TypeDomaineHebdomadaire toutes;
+  ParcourirRelationsRessourcesDeGenre(1, genre, true, [&] {
+    if (!XiLire(Ressources(), RelationsRessources()->Ressource2)) return false;
+    ChangerExtractionRessource(false);
+    TraiterRessourceSelonGenreMethode(false, true, nullptr, [&](void*) {
+      const bool aCours = ParcourirCoursDeRessource(
+          [&] { return CoursPlaceCeJour(CopieCours(CoursCourant()), placesParJour, j); }, false, true, false, toutes);
+      if (aCours) {
+        ChangerExtractionRessource(true);
+        ++marquees;
+      }
+      return false;
+    });
+    return false;
+  });
+  return marquees;
 }

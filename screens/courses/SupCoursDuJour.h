@@ -41,3 +41,9 @@ TypeDomaineHebdomadaire SemainesAvecSemaineDuJour(const TypeDomaineHebdomadaire&
 // day in the week: a simple course by itself, a parent when one of its
 // children is. The number extracted.
 Integer ExtraireCoursDuJour(const TJourCoursDuJour& j, Integer placesParJour);
+
+// The resources of a list's kind (every listed relation whose first resource
+// has the kind, so a class list's parts too) extracted exactly when they, or
+// what their kind ties to them, have a course placed on the day in the week;
+// the others lose their flag. The number of resources marked.
+Integer ExtraireRessourcesDuJour(Byte genre, const TJourCoursDuJour& j, Integer placesParJour);

@@ -15,6 +15,9 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -159,6 +162,32 @@ TEST_F(FicheCoursDuJourTest, TheExtractionAtADateAddsItsWeekToTheWorkingWeeks) {
   attendu.Inclure(10);
   EXPECT_EQ(p->Valeurs().DomaineTravail, attendu);
   EXPECT_EQ(affichages, (std::vector<std::string>{"COURS/LISTE"}));
+  p->ModifierDomaineTravail(avant);
+}
+
+// The resources' mode at a date of week 10: the teacher with a course that
+// day is extracted, week 10 joins the working weeks, the display refreshed.
+TEST_F(FicheCoursDuJourTest, TheResourcesAtADateAddTheirWeekAndRefresh) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const TypeDomaineHebdomadaire avant = p->Valeurs().DomaineTravail;
+  p->ModifierDomaineTravail(Semaines(1, 5));
+  hooks_.Keep(ServicesExtractionRessources);
+  Integer rafraichissements = 0;
+  ServicesExtractionRessources.RafraichirAffichage = [&] { ++rafraichissements; };
+  ServicesExtractionRessources.AffichageSalles = [] { return false; };
+  ServicesExtractionRessources.OptionRessourcesRattachees = [](Byte) { return false; };
+  const TDateTime date = premiere_ + 9 * 7 + 1;  // week 10
+  const Cardinal prof = Ressource(GenreProfesseur, "P");
+  ASSERT_TRUE(CreerRelation(prof, prof));
+  const Cardinal ceJour = Cours(Semaines(1, 20));
+  FixerEtat(ceJour, EC_Place, Cardinal(JourLundiPremier(date) * PlacesParJour()));
+  ASSERT_TRUE(AjouterRessourceAuCours(ceJour, prof, Semaines(1, 20)));
+  EXPECT_EQ(ExtraireRessourcesALaDate(GenreProfesseur, date), 1);
+  TypeDomaineHebdomadaire attendu = Semaines(1, 5);
+  attendu.Inclure(10);
+  EXPECT_EQ(p->Valeurs().DomaineTravail, attendu);
+  EXPECT_EQ(rafraichissements, 1);
   p->ModifierDomaineTravail(avant);
 }
 

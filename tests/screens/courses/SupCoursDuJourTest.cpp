@@ -7,6 +7,9 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "platform/SysUtils.h"
 
 namespace sup_cours_du_jour_test {
@@ -97,6 +100,46 @@ TEST_F(CoursDuJour, AParentIsExtractedThroughAChildPlacedThatDay) {
   EXPECT_EQ(ExtraireCoursDuJour({1, 3}, PlacesJour), 0);
   EXPECT_FALSE(Extrait(f.Pere));
   EXPECT_EQ(ExtraireCoursDuJour({2, 7}, PlacesJour), 0);
+}
+
+// The resources' mode: a teacher is extracted exactly when one of its
+// courses lies on the day in the week, and loses a flag it had otherwise.
+TEST_F(CoursDuJour, TeachersWithACourseThatDayAreExtracted) {
+  hooks_.Keep(ServicesExtractionRessources);
+  ServicesExtractionRessources.AffichageSalles = [] { return false; };
+  ServicesExtractionRessources.OptionRessourcesRattachees = [](Byte) { return false; };
+  const Cardinal a = Ressource(GenreProfesseur, "A");
+  const Cardinal b = Ressource(GenreProfesseur, "B");
+  const Cardinal sans = Ressource(GenreProfesseur, "C");
+  for (Cardinal r : {a, b, sans}) ASSERT_TRUE(CreerRelation(r, r));
+  const Cardinal jour2 = Cours(Semaines(1, 10));
+  FixerEtat(jour2, EC_Place, 25);
+  const Cardinal jour3 = Cours(Semaines(1, 10));
+  FixerEtat(jour3, EC_Verrouille, 31);
+  ASSERT_TRUE(AjouterRessourceAuCours(jour2, a, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(jour3, b, Semaines(1, 10)));
+  auto extraite = [](Cardinal r) {
+    bool flag = false;
+    UniteRelationsRessources.PourChaque([&] {
+      if (RelationsRessources()->Ressource1 != r || RelationsRessources()->Ressource2 != r) return false;
+      flag = RelationsRessources()->Extraction != 0;
+      return true;
+    });
+    return flag;
+  };
+  const struct {
+    TJourCoursDuJour jour;
+    Integer marquees;
+    bool a, b;
+  } cas[] = {{{2, 3}, 1, true, false}, {{3, 3}, 1, false, true}, {{2, 11}, 0, false, false}, {{4, 3}, 0, false, false}};
+  for (const auto& c : cas) {
+    ASSERT_TRUE(XiLire(Ressources(), sans));
+    ChangerExtractionRessource(true);
+    EXPECT_EQ(ExtraireRessourcesDuJour(GenreProfesseur, c.jour, PlacesJour), c.marquees);
+    EXPECT_EQ(extraite(a), c.a) << c.jour.Jour << " " << c.jour.Semaine;
+    EXPECT_EQ(extraite(b), c.b) << c.jour.Jour << " " << c.jour.Semaine;
+    EXPECT_FALSE(extraite(sans));
+  }
 }
 
 }  // namespace sup_cours_du_jour_test
