@@ -10,6 +10,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -161,16 +163,27 @@ TEST_F(GestionnaireColonnesMatieres, TheChooserInThePanelReachesTheManager) {
 
 TEST(GestionnaireColonnesPicto, VisibilityColumnsShowTheEyeInsteadOfATitle) {
   testsupport::TImagesPartagees images(QUILLON_DOSSIER_PARTAGE);
+  // The list cells keep the first picture loaded: in its own process this
+  // test loads the program's eye; after a test without the pictures it gets
+  // the placeholder, and the place is checked all the same.
+  TGraphic* oeil = ImageColonne("Oeil");
+  ASSERT_NE(oeil, nullptr);
+  auto attendu = qttest::WhiteBitmap(60, 18);
+  DessinerImageCentree(oeil, attendu->Canvas(), TRect{5, 1, 21, 17});
   for (const char* cle : {"ColMatiereVisible", "ColProfVisible", "ColClasseVisible", "ColEleveVisible",
                           "ColGroupeVisible", "ColSalleVisible", "ColMatiereLibelle", "ColSalleCapacite"}) {
-    const bool oeil = std::string(cle).find("Visible") != std::string::npos;
+    const bool visibilite = std::string(cle).find("Visible") != std::string::npos;
     auto image = qttest::WhiteBitmap(60, 18);
-    EXPECT_EQ(DessinerPictoChoixColonne(image->Canvas(), TRect{0, 0, 60, 18}, cle), oeil) << cle;
-    // The picture sits in the square from 5 pixels in; nothing left of it.
-    const int dedans = qttest::Count(*image, [](Integer x, Integer, TColor c) { return x >= 5 && x < 21 && c != clWhite; });
-    const int avant = qttest::Count(*image, [](Integer x, Integer, TColor c) { return x < 5 && c != clWhite; });
-    EXPECT_EQ(dedans > 0, oeil) << cle;
-    EXPECT_EQ(avant, 0) << cle;
+    EXPECT_EQ(DessinerPictoChoixColonne(image->Canvas(), TRect{0, 0, 60, 18}, cle), visibilite) << cle;
+    // The eye in the square 5 pixels in for a visibility column; nothing
+    // drawn (the title's place left to the caller) for the others.
+    const int ecarts = qttest::Count(*image, [&](Integer x, Integer y, TColor c) {
+      return c != (visibilite ? attendu->Canvas()->Pixel(x, y) : clWhite);
+    });
+    EXPECT_EQ(ecarts, 0) << cle;
+  }
+  if (oeil->Width() > 2) {
+    EXPECT_GT(qttest::Count(*attendu, [](Integer, Integer, TColor c) { return c != clWhite; }), 0);
   }
 }
 
