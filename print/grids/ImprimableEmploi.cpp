@@ -36,6 +36,19 @@ Integer NombreSemaines(const TypeDomaineHebdomadaire& d) {
   return n;
 }
 
+// The strips under a grid write a point smaller than the comments.
+Integer TaillePoliceBandes(const TPoliceImpression& p) { return std::max(p.TailleSouhaitee - 1, 1); }
+Integer PixelsPoliceBandes(const TPoliceImpression& p) {
+  return ConvertisseurUnitesImp().PointsVersPixels(TaillePoliceBandes(p));
+}
+
+// The plain black font of the week and day strips.
+void PreparerPoliceBandes(TCanvas* c, const TPoliceImpression& p) {
+  TDessinImp::DefinirPolice(c->Font(), p.Nom, TaillePoliceBandes(p));
+  c->Font()->SetStyle(TFontStyles());
+  c->Font()->SetColor(clBlack);
+}
+
 }  // namespace
 
 // --- TImprimableGrilleZV ------------------------------------------------------------------
@@ -97,9 +110,7 @@ void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
   TCanvas* c = bloc.Canevas;
   TGardePolice garde(c);
   const TPoliceImpression& p = Options()->PoliceCommentaire;
-  TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
-  c->Font()->SetStyle(TFontStyles());
-  c->Font()->SetColor(clBlack);
+  PreparerPoliceBandes(c, p);
   bloc.HauteurLigne = Options()->HauteurLigneCommentaire();
   TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
   TRect libelle = ligne;
@@ -108,7 +119,7 @@ void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
   const Integer largeur = (ligne.Right - libelle.Right) / 53;
   if (largeur > 0) {
     TRect essai(0, 0, largeur, ligne.Height());
-    const Integer h = std::min(ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1)),
+    const Integer h = std::min(PixelsPoliceBandes(p),
                                TDessinImp::HauteurPoliceAjustee(c, essai, "52"));
     c->Font()->SetHeight(-std::max(h, 1));
     for (Integer s = 1; s <= 52; ++s) {
@@ -162,7 +173,7 @@ void TImprimableGrilleZV::ImprimerBandeMois(TBlocImpression& bloc) {
   DecodeDate(premiere, a1, m1, j1);
   DecodeDate(premiere + 363, a2, m2, j2);
   EcrireTexteAjuste(c, libelle, Format("%.4d - %.4d", {Integer(a1), Integer(a2)}), 1, AlignementGauche, 2, true);
-  const Integer taille = ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1));
+  const Integer taille = PixelsPoliceBandes(p);
   c->Font()->SetHeight(-taille);
   c->Font()->SetStyle(TFontStyles());
   const Integer unite = (ligne.Right - libelle.Right) / 53;
@@ -204,9 +215,7 @@ void TImprimableGrilleZV::ImprimerBandeJours(TBlocImpression& bloc) {
   TCanvas* c = bloc.Canevas;
   TGardePolice garde(c);
   const TPoliceImpression& p = Options()->PoliceCommentaire;
-  TDessinImp::DefinirPolice(c->Font(), p.Nom, std::max(p.TailleSouhaitee - 1, 1));
-  c->Font()->SetStyle(TFontStyles());
-  c->Font()->SetColor(clBlack);
+  PreparerPoliceBandes(c, p);
   bloc.HauteurLigne = Options()->HauteurLigneCommentaire(-1);
   const TRect bande = bloc.RectangleLignes(bloc.LignesComptees, 0, 2, -1);
   TRect libelle = bande;
@@ -221,7 +230,7 @@ void TImprimableGrilleZV::ImprimerBandeJours(TBlocImpression& bloc) {
   const Integer degres = Integer(std::lround(pente * 180 / M_PI));
   TDessinImp::EcrireTexteAngleDecoupe(c, libelle, TraduireCle("SupConstdu-au"), degres);
   TRect boite(0, 0, Integer(std::lround(d * std::cos(std::atan(Extended(d) / h)))), h);
-  const Integer taille = std::min(ConvertisseurUnitesImp().PointsVersPixels(std::max(p.TailleSouhaitee - 1, 1)),
+  const Integer taille = std::min(PixelsPoliceBandes(p),
                                   TDessinImp::HauteurPoliceAjustee(c, boite, "00-00"));
   c->Font()->SetHeight(-std::max(taille, 1));
   const TParametresBase* b = ParametresBase();
