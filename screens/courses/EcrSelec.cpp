@@ -16,6 +16,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -32,18 +33,6 @@ namespace {
 
 constexpr Integer HauteurCase = 17;
 constexpr Integer LargeurInitiale = 200;
-
-TPanel* Panneau(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetBevelInner(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  p->SetHeight(hauteur);
-  return p;
-}
 
 TQSSkinCheckBox* Case(TWinControl* parent, const char* cle) {
   auto* c = new TQSSkinCheckBox(parent);
@@ -80,8 +69,8 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetPosition(poDesigned);
   SetClientWidth(LargeurInitiale);
   SetClientHeight(300);
-  PanelCheckBox = Panneau(this, alTop, 8);
-  PanelTri = Panneau(this, alTop, 0);
+  PanelCheckBox = CreerPanneauAligne(this, alTop, 8);
+  PanelTri = CreerPanneauAligne(this, alTop, 0);
   PanelNouveau = new TQSbsSkinButton(this);
   PanelNouveau->SetParent(this);
   PanelNouveau->SetAlign(alTop);
@@ -89,14 +78,14 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   PanelNouveau->SetVisible(false);
   PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
   PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
-  PanelBoutons = Panneau(this, alBottom, HauteurBoutonsSelection);
+  PanelBoutons = CreerPanneauAligne(this, alBottom, HauteurBoutonsSelection);
   CheckBoxExtrait = Case(PanelCheckBox, "EcrSelecUniquementExtraits");
   CheckBoxExtrait->SetLeft(0);
-  PanelSeparateur = Panneau(PanelCheckBox, alNone, 1);
+  PanelSeparateur = CreerPanneauAligne(PanelCheckBox, alNone, 1);
   PanelSeparateur->SetBounds(30, 0, 110, 1);
   PanelSeparateur->SetParentColor(false);
   PanelSeparateur->SetColor(TColor(0x808080));
-  PanelSeparateur2 = Panneau(PanelCheckBox, alNone, 1);
+  PanelSeparateur2 = CreerPanneauAligne(PanelCheckBox, alNone, 1);
   PanelSeparateur2->SetBounds(30, 0, 110, 1);
   PanelSeparateur2->SetParentColor(false);
   PanelSeparateur2->SetColor(TColor(0x808080));

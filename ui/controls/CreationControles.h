@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "platform/Types.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/ExtCtrls.h"
 
 // A control of type T owned by `parent` and shown in it at the given place.
 template <class T>
@@ -30,4 +31,18 @@ T* CreerControleLibelle(TWinControl* parent, Integer x, Integer y, Integer large
 template <class T>
 T* CreerControleLibelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle) {
   return CreerControleLibelle<T>(parent, x, y, largeur, 17, cle);
+}
+
+// A panel without bevel or caption, in its parent's colour, aligned in it,
+// `hauteur` high (a panel filling its parent keeps its own height for 0).
+inline TPanel* CreerPanneauAligne(TWinControl* parent, TAlign align, Integer hauteur) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBevelInner(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetAlign(align);
+  if (hauteur > 0 || align != alClient) p->SetHeight(hauteur);
+  return p;
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSCheckBox.h"
@@ -154,18 +155,6 @@ void DessinerEntree(TQSSkinTransfert* t, bool destination, bool longue, TOWKCust
   DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER, texte, 2);
 }
 
-TPanel* Panneau(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetBevelInner(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  if (hauteur > 0) p->SetHeight(hauteur);
-  return p;
-}
-
 TQSbsSkinButton* Bouton(TWinControl* parent, const char* cle, Integer gauche, Integer largeur) {
   auto* b = new TQSbsSkinButton(parent);
   b->SetParent(parent);
@@ -182,11 +171,11 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   Font()->SetName("Arial");
   SetClientWidth(468);
   SetClientHeight(420);
-  PanelPrincipal = Panneau(this, alClient, 0);
+  PanelPrincipal = CreerPanneauAligne(this, alClient, 0);
   PanelPrincipal->SetBorderWidth(10);
-  Panel2 = Panneau(PanelPrincipal, alBottom, 38);
-  PanelBouton = Panneau(PanelPrincipal, alBottom, 46);
-  Panel1 = Panneau(PanelPrincipal, alClient, 0);
+  Panel2 = CreerPanneauAligne(PanelPrincipal, alBottom, 38);
+  PanelBouton = CreerPanneauAligne(PanelPrincipal, alBottom, 46);
+  Panel1 = CreerPanneauAligne(PanelPrincipal, alClient, 0);
   OWKSelectionColonnes = new TQSSkinTransfert(Panel1);
   OWKSelectionColonnes->SetParent(Panel1);
   OWKSelectionColonnes->SetAlign(alClient);
