@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpMatiereListe.h"
+#include "print/lists/FicheImpServiceMatiere.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -118,6 +119,10 @@ void TFicheImpressionListe::FormClose() {
 
 void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpMatiereListe", FabriqueFicheListe<TFicheImpMatiereListe>);
+  EnregistrerFabriqueImpression("TFicheimpServiceMatiere", FabriqueFicheListe<TFicheimpServiceMatiere>);
 }
 
-void DesinstallerImpressionListes() { EnregistrerFabriqueImpression("TFicheImpMatiereListe", nullptr); }
+void DesinstallerImpressionListes() {
+  EnregistrerFabriqueImpression("TFicheImpMatiereListe", nullptr);
+  EnregistrerFabriqueImpression("TFicheimpServiceMatiere", nullptr);
+}

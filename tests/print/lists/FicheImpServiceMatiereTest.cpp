@@ -1,0 +1,148 @@
+// The subjects' services print opened through the print registry as the
+// program opens it, over services computed on a small base: refused
+// without services rows, and written to PDF with the period line on every
+// page, every teacher and class of the rows, the holidays' column only
+// when the user counts holidays apart.
+#include "print/lists/FicheImpServiceMatiere.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "OuvertureImpression.h"
+#include "OutilsPDF.h"
+#include "application/ReglagesUtilisateur.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "print/framework/InstallationImpression.h"
+#include "support/TestSupport.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/Services.h"
+
+namespace ficheimpservicematiere_test {
+
+class ImpressionServiceMatieres : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesCalculServices);
+    // Short texts for the headings the test looks for.
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
+      if (cle == "SupColonSurOuvresL" || cle == "SupColonSurOuvresC") return "Ouvres";
+      if (cle == "SupColonSurFeriesL" || cle == "SupColonSurFeriesC") return "Feries";
+      return cle;
+    });
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string& titre,
+                                                   TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                   Integer, bool) {
+      messages_.push_back(titre + " / " + texte);
+      return Integer(RM_Ok);
+    });
+    hooks_.Replace(CrochetFairePatienterAvecParametre,
+                   [](const std::string&, const TRoutinePatience& routine) { routine(); });
+    hooks_.Keep(HauteurPoliceAjustee);
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(BlocsReglagesUtilisateur);
+    ordre_ = OrdreEntitesServices;
+    if (!TableColonnes) InitialiserCatalogueColonnes(false);
+    ListeServices = 0;
+    ProfondeurServices = {3, 3, 3, 3};
+    TableDemandesServices.clear();
+    ParametresUtilisateur()->ModifierCompterJoursFeries(false);
+    ParametresUtilisateur()->ModifierCompterCoursNonPlaces(true);
+    ParametresUtilisateur()->ModifierServicesCoursExtraitsSeulement(false);
+    InstallerImpression();
+    InstallerImpressionListes();
+  }
+  void TearDown() override {
+    DesinstallerImpressionListes();
+    DesinstallerImpression();
+    LibererServices();
+    TableDemandesServices.clear();
+    OrdreEntitesServices = ordre_;
+    ListeServices = 0;
+    BaseDeCours::TearDown();
+  }
+  // `n` teachers, each with a placed hour in weeks 1 to 4 for class C1.
+  void Enseignants(Integer n) {
+    const Cardinal classe = Ressource(GenreClasse, "C1");
+    ASSERT_TRUE(CreerRelation(classe, classe));
+    for (Integer i = 1; i <= n; ++i) {
+      const std::string nom = "Prof" + std::to_string(100 + i);
+      const Cardinal prof = Ressource(GenreProfesseur, nom);
+      ASSERT_TRUE(CreerRelation(prof, prof));
+      const Cardinal c = Cours(Semaines(1, 4), 2);
+      TableCours()->Etat = EC_Place;
+      TableCours()->Place = 0;
+      ASSERT_TRUE(ModifierCoursCourant());
+      ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 4)));
+      ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 4)));
+    }
+  }
+  TDefinitionImpressionClientGraphique& Registre() {
+    return *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
+  }
+  static std::string Texte(const std::string& pdf) {
+    return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  }
+  static std::size_t Occurrences(const std::string& texte, const std::string& mot) {
+    std::size_t n = 0;
+    for (std::size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) ++n;
+    return n;
+  }
+  std::vector<std::string> messages_;
+  decltype(OrdreEntitesServices) ordre_{};
+  testsupport::TempDir dir_;
+};
+
+TEST_F(ImpressionServiceMatieres, NoServicesRowRefusesThePrint) {
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.SERVICE", dir_.File("Vide.pdf"));
+  EXPECT_FALSE(r.Montree);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("SupImpressionAucuneDonneeAImprimer"), std::string::npos);
+}
+
+// Rows of another services list are not the subjects': refused too.
+TEST_F(ImpressionServiceMatieres, AnotherListsRowsAreRefused) {
+  Enseignants(1);
+  ListeServices = 1;
+  ASSERT_TRUE(CalculerServices());
+  ASSERT_GT(NombreLignesServices(), 0u);
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.SERVICE", dir_.File("Autre.pdf"));
+  EXPECT_FALSE(r.Montree);
+}
+
+TEST_F(ImpressionServiceMatieres, EveryRowToPdfWithThePeriodOnEveryPage) {
+  if (!outilspdf::Present("pdftotext") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "poppler missing";
+  Enseignants(40);
+  for (bool feries : {false, true}) {
+    SCOPED_TRACE(feries);
+    ParametresUtilisateur()->ModifierCompterJoursFeries(feries);
+    ASSERT_TRUE(CalculerServices());
+    ASSERT_GT(NombreLignesServices(), 80u);
+    const std::string pdf = dir_.File(feries ? "Feries.pdf" : "Services.pdf");
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.SERVICE", pdf);
+    ASSERT_TRUE(r.Montree);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+    if (outilspdf::Present("qpdf")) {
+      EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
+    }
+    const std::string texte = Texte(pdf);
+    const Integer pages = std::stoi(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"));
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(Occurrences(texte, "SupConstDu1"), std::size_t(pages));
+    for (Integer i = 1; i <= 40; ++i) EXPECT_NE(texte.find("Prof" + std::to_string(100 + i)), std::string::npos) << i;
+    EXPECT_NE(texte.find("C1"), std::string::npos);
+    // The holidays' column and the placed heading over two rows only
+    // when holidays are counted apart.
+    EXPECT_EQ(texte.find("Ouvres") != std::string::npos, feries);
+    EXPECT_EQ(texte.find("Feries") != std::string::npos, feries);
+  }
+}
+
+}  // namespace ficheimpservicematiere_test
