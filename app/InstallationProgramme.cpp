@@ -56,6 +56,9 @@
 #include "print/framework/InstallationImpression.h"
 #include "print/framework/RegistreImpression.h"
 #endif
+#ifdef QUILLON_IMPRESSION_RESSOURCES
+#include "print/resources/InstallationImpressionRessources.h"
+#endif
 #ifdef QUILLON_IMPRESSION_LISTES
 #include "print/lists/InstallationImpressionListes.h"
 #ifdef QUILLON_IMPRESSION_GRILLES
@@ -226,6 +229,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The list print screens built so far, in the registry's factory table.
   InstallerImpressionListes();
 #endif
+#ifdef QUILLON_IMPRESSION_RESSOURCES
+  // The students, groups and rooms prints and the sheets per resource.
+  InstallerImpressionRessources();
+#endif
 #ifdef QUILLON_IMPRESSION_GRILLES
   // The timetable print screen; the course display hands it the first
   // resource its zoomed grid shows.
@@ -256,6 +263,9 @@ void DesinstallerProgramme() {
   ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = nullptr;
 #ifdef QUILLON_IMPRESSION_LISTES
   DesinstallerImpressionListes();
+#endif
+#ifdef QUILLON_IMPRESSION_RESSOURCES
+  DesinstallerImpressionRessources();
 #endif
 #ifdef QUILLON_IMPRESSION_GRILLES
   ServicesImpressionEmploi.RessourcesAImprimer = nullptr;

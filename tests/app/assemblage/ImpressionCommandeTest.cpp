@@ -2,6 +2,8 @@
 // subjects list it asks the print registry through the display's hook, which
 // opens the subjects list print screen the program's installers put in its
 // factory table; printed to PDF, the file holds the base's subjects. The
+// same for the students list, whose print screen the resource prints'
+// installer puts there. The
 // outer test runs this test program again, the inner run does the work in a
 // process of its own (the program starts once per process).
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "app/assemblage/BaseAssemblee.h"
 #include "application/ApplicationQuillon.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/SupEleve.h"
 #include "display/main/EcrMenus.h"
 #include "platform/Paths.h"
 #include "print/framework/DefinitionImpressionClient.h"
@@ -77,6 +80,51 @@ TEST(ImpressionCommandeInterne, SubjectsListThroughTheMenusCommand) {
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   EXPECT_NE(texte.find("Histoire"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Math"), std::string::npos) << texte;
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+TEST(ImpressionCommande, ThePrintCommandPrintsTheStudentsList) {
+  if (std::getenv("QUILLON_IMPRESSION_ELEVES")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_IMPRESSION_ELEVES", "ImpressionCommandeEleves.*");
+}
+
+TEST(ImpressionCommandeEleves, StudentsListThroughTheMenusCommand) {
+  if (!std::getenv("QUILLON_IMPRESSION_ELEVES")) GTEST_SKIP() << "runs in the inner run only";
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+    return CreerEleve("Martin", "Paul", 0) && CreerEleve("Durand", "Anne", 0);
+  });
+  base_assemblee_test::PreparerEnvironnement(dir);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  std::vector<std::string> messages;
+  testsupport::HookGuard hooks;
+  hooks.Keep(CrochetAfficherMessage);
+  CrochetAfficherMessage = [&messages](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                       TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    messages.push_back(texte);
+    return RM_Ok;
+  };
+  hooks.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("ETUDIANTS"); });
+  hooks.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("LISTE"); });
+  ASSERT_NE(Menus, nullptr);
+  const std::string pdf = dir.File("Etudiants.pdf");
+  // Every visible student, extracted or not.
+  const auto r = ouvertureimpression::OuvrirEtImprimerEnPDF(
+      "TFicheImpEleveListe", [] { Menus->Commandes["CmdImpressionContexteClick"](nullptr); }, pdf,
+      [](TFicheImpressionListe& f) {
+        f.QRVCLImprimante1->RbTout->SetChecked(true);
+        f.QRVCLImprimante1->CliquerRessource(3);
+      });
+  EXPECT_TRUE(r.Montree) << (messages.empty() ? "" : messages.back());
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages.empty() ? "" : messages.back());
+  const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Durand"), std::string::npos) << texte;
+  EXPECT_LT(texte.find("Durand"), texte.find("Martin")) << texte;
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();

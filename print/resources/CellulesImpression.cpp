@@ -1,0 +1,65 @@
+#include "print/resources/CellulesImpression.h"
+
+#include <algorithm>
+
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupColon.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "print/framework/ImpressionDessin.h"
+
+TRect CarreCentreCellule(const TRect& r) {
+  const Integer cote = Integer((std::min(r.Right - r.Left, r.Bottom - r.Top)) * 0.875);
+  const Integer x = r.Left + (r.Right - r.Left - cote) / 2, y = r.Top + (r.Bottom - r.Top - cote) / 2;
+  return {x, y, x + cote, y + cote};
+}
+
+bool ImageCelluleImpression(TQRVCLBande& b, TCanvas* c, const TRect& r, const char* nom, TColor fond) {
+  TGraphic* image = ImageColonne(nom);
+  if (!image) return false;
+  b.FondCellule(c, r, fond, true);
+  TDessinImp::DessinerImage(c, CarreCentreCellule(r), image, false, fond);
+  TQRVCLBande::Cadre(c, r, CotesCellule, clBlack);
+  return true;
+}
+
+void EcrireCelluleTexte(TQRVCLBande& b, TCanvas* c, const TRect& r, const std::string& texte, Cardinal format,
+                        TFontStyles style, TColor couleur) {
+  b.EcrireCellule(c, r, texte, format | DT_VCENTER | DT_SINGLELINE, CotesCellule, clWhite, style, couleur, true);
+}
+
+void EcrireEnteteColonne(TQRVCLBande& b, TCanvas* c, const TRect& r, Byte liste, const std::string& cle,
+                         const std::string& titre) {
+  std::string texte = titre;
+  if (texte.empty()) {
+    TRect zone = r;
+    zone.Right -= 2 * c->TextWidth("i");
+    TitreColonne(c, zone, liste, cle, texte);
+  }
+  b.EcrireCellule(c, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CotesCellule, clSilver, TFontStyles{fsBold},
+                  clBlack, true);
+}
+
+std::string TitreArrangementColonne(TCanvas* canvas, const TRect& cellule, Byte liste, const std::string& cle) {
+  TRect zone = cellule;
+  zone.Right -= 8;
+  std::string titre;
+  TitreColonne(canvas, zone, liste, cle, titre);
+  return titre;
+}
+
+TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, const char* image) {
+  return [liste, cle, image](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = l->Canvas();
+    c->FillRect(r);
+    if (TGraphic* g = image ? ImageColonne(image) : nullptr) {
+      DessinerImageCentree(g, c, r);
+      return;
+    }
+    const TFontStyles avant = c->Font()->Style();
+    c->Font()->SetStyle({fsBold});
+    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TitreArrangementColonne(c, r, liste, cle), 0);
+    c->Font()->SetStyle(avant);
+  };
+}

@@ -1,0 +1,25 @@
+#include "print/resources/InstallationImpressionRessources.h"
+
+#include "print/lists/FicheImpressionListe.h"
+#include "print/resources/FicheImpEleveListe.h"
+
+namespace {
+
+struct TEcranRessource {
+  const char* Classe;
+  TQSSkinFormImpression* (*Fabrique)(TComponent* owner, const TArgumentsEcranImprimable&);
+};
+
+const TEcranRessource EcransRessources[] = {
+    {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
+};
+
+}  // namespace
+
+void InstallerImpressionRessources() {
+  for (const TEcranRessource& e : EcransRessources) EnregistrerFabriqueImpression(e.Classe, e.Fabrique);
+}
+
+void DesinstallerImpressionRessources() {
+  for (const TEcranRessource& e : EcransRessources) EnregistrerFabriqueImpression(e.Classe, nullptr);
+}
