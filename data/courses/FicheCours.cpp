@@ -621,7 +621,11 @@ void CreerRelationsFicheCours(DonneesFicheCours& k, const TypeDomaineHebdomadair
   for (auto& e : k.Entrees) {
     if (e->Rubrique == RF_Matiere || e->Ressource == 0) continue;
     LireCours(cours);
-    const TypeDomaineHebdomadaire w = semaines + (e->Semaines * C()->Semaines);
+    // Mobile sessions not yet placed have no weeks of their own: their
+    // resources are linked over the weeks they may take.
+    const TypeDomaineHebdomadaire portee =
+        C()->SeancesMobiles ? C()->Semaines + C()->SemainesPotentielles : C()->Semaines;
+    const TypeDomaineHebdomadaire w = semaines + (e->Semaines * portee);
     if (e->Rubrique == RF_PartiesTD || e->Rubrique == RF_PartiesOption) {
       const Cardinal classe = ClasseDeRessource(e->Ressource);
       if (classe != 0 && RessourceLieeAuCours(classe, cours, w, false)) continue;
