@@ -2,6 +2,7 @@
 
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/lists/FicheImpEnseignantListe.h"
 #include "print/lists/FicheImpMatiereListe.h"
 #include "print/lists/FicheImpServiceMatiere.h"
 #include "ui/skin/QSSkinTransfert.h"
@@ -120,9 +121,11 @@ void TFicheImpressionListe::FormClose() {
 void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpMatiereListe", FabriqueFicheListe<TFicheImpMatiereListe>);
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", FabriqueFicheListe<TFicheimpServiceMatiere>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantListe", FabriqueFicheListe<TFicheImpEnseignantListe>);
 }
 
 void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpMatiereListe", nullptr);
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantListe", nullptr);
 }
