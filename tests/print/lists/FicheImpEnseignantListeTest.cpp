@@ -29,6 +29,9 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
+#include "netlib/FichierUtilisateurs.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -70,6 +73,44 @@ Byte Critere(const std::string& cle) {
     if (table[i].Cle && cle == table[i].Cle) return Byte(i);
   return 0;
 }
+
+// For its scope, a connected user of the consultation profile without the
+// right to consult the teachers' hours (a users base in memory, no file).
+class UtilisateurSansHeures {
+ public:
+  UtilisateurSansHeures()
+      : fichier_(NomFichierUtilisateurs), code_(CodeUtilisateurConnecte), connecte_(UtilisateurConnecte),
+        base_(NumeroBaseCourante) {
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs.clear();
+    InitialiserBaseUtilisateurs("");
+    ChargerBaseUtilisateurs(nullptr, nullptr);
+    EXPECT_TRUE(ChercherProfilServeurParNom("Bidon"));
+    NumeroBaseCourante = ProfilsServeurs->Numero;
+    EXPECT_TRUE(CreerUtilisateur("CON"));
+    const Cardinal utilisateur = Utilisateurs->Numero;
+    EXPECT_TRUE(ChercherGroupeParNom(NomGroupeConsultation));
+    TypeDroitsUtilisateur droits;
+    DroitsGroupeCourant(droits);
+    droits[5] = 0;
+    ModifierDroitsGroupeCourant(droits);
+    AffecterProfil(utilisateur, GroupesUtilisateurs->Numero, NumeroBaseCourante);
+    CodeUtilisateurConnecte = "CON";
+    UtilisateurConnecte = true;
+  }
+  ~UtilisateurSansHeures() {
+    CodeUtilisateurConnecte = code_;
+    UtilisateurConnecte = connecte_;
+    NumeroBaseCourante = base_;
+    LibererTablesUtilisateurs();
+    NomFichierUtilisateurs = fichier_;
+  }
+
+ private:
+  std::string fichier_, code_;
+  bool connecte_;
+  Cardinal base_;
+};
 
 class ImpressionListeEnseignants : public ::testing::Test {
  protected:
@@ -235,6 +276,44 @@ TEST_F(ImpressionListeEnseignants, ToutInThePrintSortsOrder) {
   EXPECT_EQ(masques, 2u) << texte;
   EXPECT_EQ(texte.find("secret"), std::string::npos);
   EXPECT_NE(texte.find("Mme"), std::string::npos) << texte;
+  if (outilspdf::Present("qpdf")) {
+    const auto controle = outilspdf::Lancer("qpdf --check '" + dir_.File("Tout.pdf") + "'");
+    EXPECT_EQ(controle.Code, 0) << controle.Sortie;
+  }
+}
+
+// Without the right to consult the teachers' hours none of the hour
+// columns is offered nor printed, even one printed before.
+TEST_F(ImpressionListeEnseignants, NoHourColumnWithoutTheRight) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ajouter({{"AA", "Zola", "", true}});
+  // Short titles for the hour columns, to find them in the text.
+  testsupport::HookGuard h;
+  h.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
+    if (cle == "SupConstMhj3" || cle == "SupConstMax_hor._jour4") return "MHJ";
+    if (cle == "SupConstEcart1" || cle == "SupConstEcart_annuel2") return "Ecart";
+    return cle;
+  });
+  LibererTableColonnes();
+  InitialiserCatalogueColonnes(false);
+  const std::vector<std::string> heures = {"ColProfMHJ",         "ColProfMHH",       "ColProfApportAnnuel",
+                                           "ColProfOccAnnuel",   "ColProfPond",      "ColProfOccPond",
+                                           "ColProfEcartAnnuel", "ColProfOccPeriode"};
+  std::vector<std::string> colonnes;
+  const std::string avec = Imprimer("AvecDroit.pdf", 3, &colonnes, {"ColProfNom", "ColProfMHJ", "ColProfEcartAnnuel"});
+  ASSERT_TRUE(DroitConsulterEnseignants());  // nobody connected: consultation
+  ASSERT_GE(colonnes.size(), 3u);
+  EXPECT_EQ(colonnes[1], "ColProfMHJ");
+  EXPECT_NE(avec.find("MHJ"), std::string::npos) << avec;
+  EXPECT_NE(avec.find("Ecart"), std::string::npos) << avec;
+  UtilisateurSansHeures utilisateur;
+  ASSERT_FALSE(DroitConsulterEnseignants());
+  colonnes.clear();
+  const std::string sans = Imprimer("SansDroit.pdf", 3, &colonnes, {"ColProfNom"});
+  EXPECT_NE(sans.find("Zola"), std::string::npos) << sans;
+  for (const std::string& cle : heures)
+    EXPECT_EQ(std::find(colonnes.begin(), colonnes.end(), cle), colonnes.end()) << cle;
+  for (const char* titre : {"MHJ", "Ecart"}) EXPECT_EQ(sans.find(titre), std::string::npos) << titre << sans;
 }
 
 // "Extraction" prints the extracted teachers only; "Sélection" the teachers
