@@ -1,0 +1,237 @@
+// The timetable print's e-mail target over the grid tests' base, against
+// the aiosmtpd sink: three teachers (one without address) in mode 1 give
+// two mails and one printed timetable; the pictures are named after each
+// teacher and numbered over the run; with PDF documents each mail carries
+// one PDF named after its teacher; without the right to send mails nothing
+// goes.
+#include "print/grids/CibleMailEmploi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BaseGrilleEssai.h"
+#include "OutilsPDF.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "mail/ParametresSmtp.h"
+#include "mail/ServeurSmtpEssai.h"
+#include "netlib/NetHooks.h"
+#include "platform/Streams.h"
+#include "print/framework/ImpressionCible.h"
+#include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesGrilles.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+
+namespace cible_mail_emploi_test {
+
+// The printer run replaced by a PDF file of the laid-out pages, with the
+// resource of each page noted.
+class CibleEssai : public TCibleMailImprimanteZVEmploi {
+ public:
+  CibleEssai(TRapport* r, std::string fichier) : TCibleMailImprimanteZVEmploi(r), fichier_(std::move(fichier)) {}
+  std::vector<Cardinal> RessourcesImprimees;
+
+ protected:
+  bool ImprimerPages() override {
+    TRapport& r = *Rapport();
+    TRessourcesGrilles& s = ImprimableEmploiDuRapport(r).SourceEmploi();
+    TListeDocuments::TDocument d;
+    for (Integer n = 1; n <= r.NombrePages(); ++n) {
+      d.Pages.push_back(n);
+      RessourcesImprimees.push_back(s.RessourceDeLaPage(n));
+    }
+    TCibleRapportPDF pdf(&r);
+    pdf.CreerPDF(false);
+    TMemoryStream flux;
+    const bool ecrit = pdf.EcrireDocument(d, &flux);
+    std::ofstream(fichier_, std::ios::binary).write(reinterpret_cast<const char*>(flux.Memory()),
+                                                    std::streamsize(flux.Bytes().size()));
+    r.Terminer();
+    return ecrit;
+  }
+
+ private:
+  std::string fichier_;
+};
+
+class CibleMailEmploiTest : public serveursmtp::ServeurSmtpEssai {
+ protected:
+  void SetUp() override {
+    ServeurSmtpEssai::SetUp();
+    if (IsSkipped()) return;
+    const char* avant = std::getenv("QUILLON_CONFIG_DIR");
+    configAvant = avant ? avant : "";
+    setenv("QUILLON_CONFIG_DIR", config.Path().c_str(), 1);
+    grilleessai::OuvrirBase(base);
+    ouverte = true;
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_OK;
+    });
+    Professeur(base.Professeur, "martin@lycee.invalid");
+    dupont = Professeur(0, "", "Dupont");
+    leroy = Professeur(0, "leroy@lycee.invalid", "Leroy");
+    grilleessai::AjouterCoursEssai(dupont, 4, 2, base.Semaines);
+    grilleessai::AjouterCoursEssai(leroy, 6, 2, base.Semaines);
+  }
+  void TearDown() override {
+    if (ouverte) grilleessai::FermerBase();
+    if (!IsSkipped()) {
+      if (configAvant.empty())
+        unsetenv("QUILLON_CONFIG_DIR");
+      else
+        setenv("QUILLON_CONFIG_DIR", configAvant.c_str(), 1);
+    }
+    ServeurSmtpEssai::TearDown();
+  }
+  // A new teacher (numero 0) or the address of an existing one.
+  Cardinal Professeur(Cardinal numero, const std::string& email, const std::string& nom = "") {
+    if (numero == 0) {
+      InitialiserRessource(GenreProfesseur, 0);
+      EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
+      EcrireChaineCourte(Ressources()->Nom, 30, nom);
+      Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+      EcrireChaineCourte(Ressources()->EMail, 50, email);
+      EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+      return XiNumeroCourant(Ressources());
+    }
+    XiLire(Ressources(), numero);
+    EcrireChaineCourte(Ressources()->EMail, 50, email);
+    EXPECT_TRUE(UniteRessources.Modifier());
+    return numero;
+  }
+  void Configurer() {
+    const Word port = Demarrer(true, {"CRAM-SHA1"});
+    ASSERT_NE(port, 0);
+    TypeParametresInternet p = Parametres(port);
+    p.Confirmes = true;
+    EcrireParametresInternet(p);
+  }
+  // The teachers' timetables, one grid per week (two weeks).
+  TImprimableEmploi* Emplois(TRapport& rapport) {
+    auto source = std::make_unique<TRessourcesGrilles>(0);
+    TTableauIndices t(16);
+    for (Cardinal r : {base.Professeur, dupont, leroy}) t.Ajouter(r);
+    source->DefinirRessources(t);
+    auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+    TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+    o.GrilleAImprimer = GrilleSemaine;
+    o.RenduGrille.HeureDebut = 0;
+    o.RenduGrille.HeureFin = 19;
+    o.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4};
+    std::array<Byte, 7> octets{};
+    std::memcpy(octets.data(), base.Semaines.Octets, 7);
+    o.DefinirDomaineSemaines(octets);
+    rapport.Options()->ImprimerDate = false;
+    return emploi;
+  }
+  std::vector<std::string> Resume() {
+    const std::string sortie = dir.File("resume.txt");
+    const std::string commande = python + " '" + serveursmtp::SourceSmtp("print/tools/resume_courriers.py") + "' '" +
+                                 dir.Path() + "' > '" + sortie + "' 2>&1";
+    EXPECT_EQ(std::system(commande.c_str()), 0) << serveursmtp::LireFichier(sortie);
+    std::vector<std::string> lignes;
+    const std::string texte = serveursmtp::LireFichier(sortie);
+    for (std::size_t debut = 0, fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1)
+      lignes.push_back(texte.substr(debut, fin - debut));
+    return lignes;
+  }
+
+  grilleessai::TBaseGrille base;
+  bool ouverte = false;
+  Cardinal dupont = 0, leroy = 0;
+  testsupport::TempDir config;
+  std::string configAvant;
+  testsupport::HookGuard hooks;
+  std::vector<std::string> messages;
+};
+
+// Mode 1, pictures in the mail and the MHTML version attached: Martin and
+// Leroy get a mail each, Dupont's timetable is printed.
+TEST_F(CibleMailEmploiTest, ThreeTeachersOneWithoutAddress) {
+  Configurer();
+  TRapport rapport;
+  Emplois(rapport);
+  CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+  rapport.DefinirCible(&cible);
+  cible.OptionsEmail.GenresProposes = BitDestinataire(DestinataireProfesseur);
+  cible.OptionsEmail.DefinirGenresChoisis(TousDestinataires);
+  cible.OptionsEmail.Mode = ModeMailOuImprimer;
+  cible.OptionsEmail.DefinirTextesMail(DestinataireProfesseur, "Emploi du temps de " + TBaliseImp::Balise(1), "",
+                                       "Bonjour,\r\nvoici votre emploi du temps.");
+  cible.OptionsCibleEmail.ApercuDansEditeur = true;
+  cible.OptionsCibleEmail.DocumentImprimable = true;
+  cible.OptionsCibleEmail.TypeDocument = DocumentMhtml;
+  ASSERT_TRUE(rapport.ExecuterCible());
+  EXPECT_EQ(cible.RessourcesImprimees, (std::vector<Cardinal>{dupont, dupont}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("2"), std::string::npos) << messages[0];
+  const std::vector<std::string> resume = Resume();
+  ASSERT_EQ(resume.size(), 2u);
+  EXPECT_EQ(resume[0],
+            "1|Emploi du temps de Martin|martin@lycee.invalid|Version Imprimable.mhtml|Martin_1.png,Martin_2.png");
+  EXPECT_EQ(resume[1], "2|Emploi du temps de Leroy|leroy@lycee.invalid|Version Imprimable.mhtml|Leroy_3.png,Leroy_4.png");
+  EXPECT_EQ(std::system(("pngcheck -q '" + dir.Path() + "'/*.png > /dev/null 2>&1").c_str()), 0);
+  if (outilspdf::Present("qpdf") && outilspdf::Present("pdfinfo")) {
+    EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + dir.File("imprime.pdf") + "'").Code, 0);
+    EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + dir.File("imprime.pdf") + "'").Sortie, "Pages"), "2");
+  }
+  // The grid source is the print's again.
+  EXPECT_EQ(ImprimableEmploiDuRapport(rapport).SourceEmploi().RessourcesAImprimer().NombreElements(), 3);
+}
+
+// PDF documents: each mail one PDF named after its teacher; mode 0 prints
+// nothing.
+TEST_F(CibleMailEmploiTest, OnePdfPerTeacher) {
+  Configurer();
+  TRapport rapport;
+  Emplois(rapport);
+  CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+  rapport.DefinirCible(&cible);
+  cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+  cible.OptionsEmail.DefinirTextesMail(DestinataireProfesseur, "Emploi", "", "");
+  cible.OptionsCibleEmail.ApercuDansEditeur = false;
+  cible.OptionsCibleEmail.DocumentImprimable = true;
+  cible.OptionsCibleEmail.TypeDocument = DocumentPdf;
+  ASSERT_TRUE(rapport.ExecuterCible());
+  EXPECT_TRUE(cible.RessourcesImprimees.empty());
+  const std::vector<std::string> resume = Resume();
+  ASSERT_EQ(resume.size(), 2u);
+  EXPECT_EQ(resume[0], "1|Emploi|martin@lycee.invalid|Martin.pdf|");
+  EXPECT_EQ(resume[1], "2|Emploi|leroy@lycee.invalid|Leroy.pdf|");
+  if (outilspdf::Present("qpdf"))
+    for (const char* f : {"1-", "2-"}) {
+      const auto r = outilspdf::Lancer("for f in '" + dir.Path() + "'/" + f + "*.pdf; do qpdf --check \"$f\"; done");
+      EXPECT_EQ(r.Code, 0) << r.Sortie;
+    }
+}
+
+// Nobody with an address in mode 0: the message, nothing sent or printed.
+// Consultation mode: nothing at all.
+TEST_F(CibleMailEmploiTest, NothingToMailAndConsultation) {
+  Professeur(base.Professeur, "");
+  Professeur(leroy, " ");
+  TRapport rapport;
+  Emplois(rapport);
+  CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+  rapport.DefinirCible(&cible);
+  cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+  EXPECT_FALSE(rapport.ExecuterCible());
+  EXPECT_EQ(messages, (std::vector<std::string>{TexteAucunCourrierEnvoye}));
+  EXPECT_TRUE(cible.RessourcesImprimees.empty());
+  messages.clear();
+  Professeur(leroy, "leroy@lycee.invalid");
+  grilleessai::ModeConsultationEssai(true);
+  EXPECT_FALSE(rapport.ExecuterCible());
+  EXPECT_TRUE(messages.empty());
+  grilleessai::ModeConsultationEssai(false);
+}
+
+}  // namespace cible_mail_emploi_test
