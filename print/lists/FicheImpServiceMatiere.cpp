@@ -9,9 +9,8 @@
 
 namespace {
 
-// The services display's catalogue list and this print's.
+// The services display's catalogue list.
 constexpr Byte ListeAffichage = 16;
-constexpr Byte ListeImpression = 17;
 
 bool ColonneMatiere() { return !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().ServicesAfficherColonneMatiere; }
 
@@ -23,17 +22,14 @@ bool EnseignantDAbord() {
 
 }  // namespace
 
-void TFicheimpServiceMatiere::ConstruireColonnes(TColonnesServices& colonnes) {
-  colonnes.Libelles = {"ColFamilleSM"};
-  if (ColonneMatiere()) colonnes.Libelles.push_back("ColMatiereSM");
+std::vector<std::string> TFicheimpServiceMatiere::ClesLibelles() const {
+  std::vector<std::string> cles = {"ColFamilleSM"};
+  if (ColonneMatiere()) cles.push_back("ColMatiereSM");
   if (EnseignantDAbord())
-    colonnes.Libelles.insert(colonnes.Libelles.end(), {"ColProfesseurSM", "ColDiplomeSM"});
+    cles.insert(cles.end(), {"ColProfesseurSM", "ColDiplomeSM"});
   else
-    colonnes.Libelles.insert(colonnes.Libelles.end(), {"ColDiplomeSM", "ColProfesseurSM"});
-  colonnes.Fixes = {{"ColDureeEnseigneeSM"}};
-  if (FeriesServicesImprimes()) colonnes.Fixes.push_back({"ColDureeSurFeriesSM"});
-  for (const char* cle : {"ColDureeNonPlacesSM", "ColDureePondereeSM", "ColDureeTotaleSM"})
-    if (ColonneImprimee(ListeImpression, cle)) colonnes.Fixes.push_back({cle});
+    cles.insert(cles.end(), {"ColDiplomeSM", "ColProfesseurSM"});
+  return cles;
 }
 
 Integer TFicheimpServiceMatiere::PoidsLibelle() const {

@@ -12,12 +12,15 @@
 class TFicheimpServiceMatiere : public TFicheImpServices {
   Q_CLASS(TFicheimpServiceMatiere, TFicheImpServices)
  public:
-  explicit TFicheimpServiceMatiere(TComponent* owner = nullptr) : TFicheImpServices(owner, 0) {}
+  explicit TFicheimpServiceMatiere(TComponent* owner = nullptr) : TFicheImpServices(owner, 0, 17) {}
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpServiceMatiereTitreFenetre"; }
   std::string CleTitrePage() const override { return "EcrImpServiceMatiereTitrePage"; }
-  void ConstruireColonnes(TColonnesServices& colonnes) override;
+  std::vector<std::string> ClesLibelles() const override;
+  std::vector<std::string> ClesValeurs() const override {
+    return {"ColDureeNonPlacesSM", "ColDureePondereeSM", "ColDureeTotaleSM"};
+  }
   bool Completer() const override { return false; }
   // The family, teacher and diploma columns share the width of four label
   // columns when the subject column is hidden.

@@ -1,17 +1,184 @@
 #include "print/lists/FicheImpServices.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/resources/SupFamilles.h"
+#include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/ServicesEcran.h"
 
-TFicheImpServices::TFicheImpServices(TComponent* owner, Byte liste) : TFicheImpressionListe(owner, false), liste_(liste) {
+namespace {
+
+bool Commence(const std::string& cle, const char* racine) { return cle.rfind(racine, 0) == 0; }
+
+bool CleLibelle(const std::string& cle) {
+  for (const char* r : {"ColFamille", "ColProfesseur", "ColMatiere", "ColDiplome", "ColSalle"})
+    if (Commence(cle, r)) return true;
+  return false;
+}
+bool CleJamaisProposee(const std::string& cle) { return cle == "ColComposanteSC" || cle.find("Bidon") != std::string::npos; }
+
+// A family's sub-families: record numbers and names, in their order.
+std::vector<std::pair<Cardinal, std::string>> SousFamillesDe(Cardinal famille) {
+  std::vector<std::pair<Cardinal, std::string>> v;
+  if (!Familles() || !SousFamilles()) return v;
+  TGardePosition gardeFamille(UniteFamilles);
+  TGardePosition gardeSousFamille(UniteSousFamilles);
+  if (!XiLire(Familles(), famille)) return v;
+  PourChaqueSousFamille([&] {
+    v.emplace_back(XiNumeroCourant(SousFamilles()), NomSousFamille());
+    return false;
+  });
+  return v;
+}
+
+std::string SansBlancs(std::string t) {
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  const std::size_t d = t.find_first_not_of(' ');
+  return d == std::string::npos ? std::string() : t.substr(d);
+}
+
+}  // namespace
+
+// --- the column manager ------------------------------------------------------------------------------
+
+bool TGestionnaireColonnesServices::ColonneDisponible() {
+  return !CleJamaisProposee(CleColonne()) && TGestionnaireColonnes::ColonneDisponible();
+}
+
+bool TGestionnaireColonnesServices::ColonneObligatoire() {
+  const std::string cle = CleColonne();
+  if (CleJamaisProposee(cle)) return false;
+  return CleLibelle(cle) || Commence(cle, "ColDureeEnseignee") ||
+         (Commence(cle, "ColDureeSurFeries") && FeriesServicesImprimes());
+}
+
+void TGestionnaireColonnesServices::PreparerColonne() {
+  if (!Commence(CleColonne(), "ColDureeEnseignee")) return;
+  const bool feries = FeriesServicesImprimes();
+  EcrireChaineCourte(TableColonnes->TitreCourt, 8,
+                     TraduireCle(feries ? "SupColonSurOuvresC" : "SupConstPlac\xE9s2").substr(0, 8));
+  EcrireChaineCourte(TableColonnes->TitreLong, 21,
+                     TraduireCle(feries ? "SupColonSurOuvresL" : "SupConstPlac\xE9s2").substr(0, 21));
+  XiModifier(TableColonnes);
+}
+
+TFicheImpServices::TFicheImpServices(TComponent* owner, Byte liste, Byte catalogue)
+    : TFicheImpressionListe(owner, false, true), liste_(liste), catalogue_(catalogue) {
   SetCaption("Impression");
+  dessin_.Titre = [this](const std::string& cle, TCanvas* c, const TRect& r) { return Titre(cle, c, r); };
   if (::ListeServices != liste_ || NombreLignesServices() == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  dessin_.Titre = [this](const std::string& cle, TCanvas* c, const TRect& r) { return Titre(cle, c, r); };
+}
+
+std::unique_ptr<TGestionnaireColonnes> TFicheImpServices::CreerGestionnaire() {
+  SynchroniserCatalogue();
+  return std::make_unique<TGestionnaireColonnesServices>(ChoixColonnes, catalogue_);
+}
+
+void TFicheImpServices::SynchroniserCatalogue() {
+  if (!TableColonnes) return;
+  TGardeColonne garde;
+  const bool feries = FeriesServicesImprimes();
+  Cardinal suivante = 1;
+  std::vector<Cardinal> entrees;
+  if (TrouverColonneAPosition(catalogue_, 0) || (XiStatut > 0 && TableColonnes->Liste == catalogue_)) {
+    do {
+      entrees.push_back(XiNumeroCourant(TableColonnes));
+    } while (XiSuivant(TableColonnes, IndexColonnesPosition) && TableColonnes->Liste == catalogue_);
+  }
+  const Integer genre = GenreFamillesValeurs();
+  for (Cardinal n : entrees) {
+    if (!XiLire(TableColonnes, n)) continue;
+    suivante = std::max(suivante, TableColonnes->Position + 1);
+    const std::string cle = CleColonne();
+    Byte& o = TableColonnes->Options;
+    if (TableColonnes->Famille != 0) {
+      // Another kind's family, or no breakdown: no longer offered.
+      bool garder = false;
+      if (genre >= 0 && Familles()) {
+        TGardePosition gardeFamille(UniteFamilles);
+        garder = XiLire(Familles(), TableColonnes->Famille) && Integer(Familles()->Genre) == genre;
+      }
+      if (!garder) o &= Byte(~OptionColonneDisponible);
+      else o |= OptionColonneDisponible;
+    } else if (Commence(cle, "ColDureeSurFeries")) {
+      o = feries ? Byte(o | OptionColonneDisponible | OptionColonneAffichee)
+                 : Byte(o & ~(OptionColonneDisponible | OptionColonneAffichee));
+    } else if (CleJamaisProposee(cle)) {
+      if (cle == "ColComposanteSC") o &= Byte(~(OptionColonneDisponible | OptionColonneAffichee));
+    } else {
+      o |= OptionColonneDisponible;
+      if (CleLibelle(cle) || Commence(cle, "ColDureeEnseignee")) o |= OptionColonneAffichee;
+    }
+    XiModifier(TableColonnes);
+  }
+  // One entry per family of the kind with sub-families.
+  if (genre < 0 || !Familles() || !SousFamilles()) return;
+  std::vector<std::pair<Cardinal, std::string>> familles;
+  PourChaqueFamilleDeGenre(Byte(genre), [&] {
+    familles.emplace_back(XiNumeroCourant(Familles()), NomFamille());
+    return false;
+  });
+  for (const auto& [famille, nom] : familles) {
+    if (SousFamillesDe(famille).empty()) continue;
+    const std::string cle = SansBlancs(nom);
+    if (TrouverColonne(catalogue_, cle)) continue;
+    std::memset(TableColonnes, 0, sizeof(TypeColonneListe));
+    TableColonnes->Impression = 1;
+    TableColonnes->Liste = catalogue_;
+    EcrireChaineCourte(TableColonnes->Cle, 30, cle);
+    TableColonnes->Options = OptionColonneDisponible | OptionColonneEditable | OptionColonneOptionnelle;
+    EcrireChaineCourte(TableColonnes->TitreCourt, 8, cle.substr(0, 5));
+    EcrireChaineCourte(TableColonnes->TitreLong, 21, cle.substr(0, 21));
+    TableColonnes->Position = suivante++;
+    TableColonnes->Famille = famille;
+    for (Integer& l : TableColonnes->Largeurs) l = 120;
+    TableColonnes->LargeurImpression = 120;
+    XiAjouter(TableColonnes);
+  }
+}
+
+const char* TFicheImpServices::SuffixeListe() const {
+  static const char* const suffixes[] = {"SM", "SP", "SC", "SS"};
+  return suffixes[liste_ & 3];
+}
+
+void TFicheImpServices::ConstruireColonnes(TColonnesServices& colonnes) {
+  colonnes.Libelles = ClesLibelles();
+  colonnes.Fixes = {{"ColDureeEnseignee" + std::string(SuffixeListe())}};
+  if (FeriesServicesImprimes()) colonnes.Fixes.push_back({"ColDureeSurFeries" + std::string(SuffixeListe())});
+  const std::vector<std::string> valeurs = ClesValeurs();
+  if (!TableColonnes) {
+    for (const std::string& cle : valeurs) colonnes.Valeurs.push_back({cle});
+    return;
+  }
+  std::vector<Cardinal> imprimees;
+  if (Gestionnaire()) imprimees = Gestionnaire()->ColonnesImprimees();
+  TGardeColonne garde;
+  for (Cardinal n : imprimees) {
+    if (!XiLire(TableColonnes, n)) continue;
+    if (TableColonnes->Famille != 0) {
+      if (GenreFamillesValeurs() < 0) continue;
+      const Cardinal famille = TableColonnes->Famille;
+      std::string nom;
+      {
+        TGardePosition gardeFamille(UniteFamilles);
+        if (!Familles() || !XiLire(Familles(), famille)) continue;
+        nom = NomFamille();
+      }
+      for (const auto& [sousFamille, sf] : SousFamillesDe(famille))
+        colonnes.Valeurs.push_back({CleColonneSousFamille(nom, sf), famille, sousFamille});
+      continue;
+    }
+    const std::string cle = CleColonne();
+    if (std::find(valeurs.begin(), valeurs.end(), cle) != valeurs.end()) colonnes.Valeurs.push_back({cle});
+  }
 }
 
 void TFicheImpServices::Regler() {

@@ -4,6 +4,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpEnseignantListe.h"
 #include "print/lists/FicheImpMatiereListe.h"
+#include "print/lists/FicheImpServiceEnseignant.h"
 #include "print/lists/FicheImpServiceMatiere.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -17,7 +18,8 @@ constexpr Integer HauteurArrangement = 150;
 
 }  // namespace
 
-TFicheImpressionListe::TFicheImpressionListe(TComponent* owner, bool avecArrangement) : TQSSkinFormImpression(owner) {
+TFicheImpressionListe::TFicheImpressionListe(TComponent* owner, bool avecArrangement, bool avecChoixColonnes)
+    : TQSSkinFormImpression(owner) {
   QRVCLReport1.Proprietaire = this;
   QRVCLReport1.OnDefinirColonne = [this](TObject*, TQRVCLBande*& bande) {
     if (QRVCLReport1.NumeroBande == 0) {
@@ -46,7 +48,7 @@ TFicheImpressionListe::TFicheImpressionListe(TComponent* owner, bool avecArrange
     QRVCLImprimante1->ListeParametrable = QSSkinListeParametrable;
   }
   QRVCLImprimante1->Charger();
-  if (avecArrangement) ChoixColonnes = PlacerChoixColonnes(*QRVCLImprimante1);
+  if (avecArrangement || avecChoixColonnes) ChoixColonnes = PlacerChoixColonnes(*QRVCLImprimante1);
   OnShow = [this](TObject*) { FormShow(); };
   OnActivate = [this](TObject*) { FormActivate(); };
   OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
@@ -122,10 +124,12 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpMatiereListe", FabriqueFicheListe<TFicheImpMatiereListe>);
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", FabriqueFicheListe<TFicheimpServiceMatiere>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", FabriqueFicheListe<TFicheImpEnseignantListe>);
+  EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", FabriqueFicheListe<TFicheimpServiceEnseignant>);
 }
 
 void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpMatiereListe", nullptr);
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", nullptr);
+  EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", nullptr);
 }

@@ -37,8 +37,10 @@ class TQSSkinTransfert;
 class TFicheImpressionListe : public TQSSkinFormImpression {
   Q_CLASS(TFicheImpressionListe, TQSSkinFormImpression)
  public:
-  // With an arrangement panel when the user arranges the columns.
-  TFicheImpressionListe(TComponent* owner, bool avecArrangement);
+  // With an arrangement panel when the user arranges the columns; the
+  // column chooser comes with it, or alone when the user only chooses the
+  // columns.
+  TFicheImpressionListe(TComponent* owner, bool avecArrangement, bool avecChoixColonnes = false);
   ~TFicheImpressionListe() override;
 
   TEtatListe QRVCLReport1;

@@ -1,8 +1,12 @@
-// The subjects' services print opened through the print registry as the
-// program opens it, over services computed on a small base: refused
-// without services rows, and written to PDF with the period line on every
-// page, every teacher and class of the rows, the holidays' column only
-// when the user counts holidays apart.
+// The services prints opened through the print registry as the program
+// opens them, over services computed on a small base. Subjects: refused
+// without services rows or with another list's rows, written to PDF with
+// the period line on every page, every teacher and class of the rows, the
+// holidays' column only when the user counts holidays apart. Teachers:
+// nine value columns on pages alternating over the same rows, the
+// sub-families under their family, the totals row equal to the services'
+// totals.
+#include "print/lists/FicheImpServiceEnseignant.h"
 #include "print/lists/FicheImpServiceMatiere.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +19,9 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
+#include "database/RecordStore.h"
+#include "viewmodel/ServicesEcran.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "print/framework/InstallationImpression.h"
@@ -24,7 +31,7 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/Services.h"
 
-namespace ficheimpservicematiere_test {
+namespace ficheimpservices_test {
 
 class ImpressionServiceMatieres : public coursdetest::BaseDeCours {
  protected:
@@ -35,6 +42,7 @@ class ImpressionServiceMatieres : public coursdetest::BaseDeCours {
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
       if (cle == "SupColonSurOuvresL" || cle == "SupColonSurOuvresC") return "Ouvres";
       if (cle == "SupColonSurFeriesL" || cle == "SupColonSurFeriesC") return "Feries";
+      if (cle == "EcrImpServiceEnseignantTotaux") return "Totaux";
       return cle;
     });
     hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string& titre,
@@ -66,6 +74,8 @@ class ImpressionServiceMatieres : public coursdetest::BaseDeCours {
     TableDemandesServices.clear();
     OrdreEntitesServices = ordre_;
     ListeServices = 0;
+    RubriquesServicesEnseignants = 0;
+    NomPonderationService = false;
     BaseDeCours::TearDown();
   }
   // `n` teachers, each with a placed hour in weeks 1 to 4 for class C1.
@@ -89,6 +99,22 @@ class ImpressionServiceMatieres : public coursdetest::BaseDeCours {
   }
   static std::string Texte(const std::string& pdf) {
     return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  }
+  // The pages of a PDF's text.
+  static std::vector<std::string> Pages(const std::string& texte) {
+    std::vector<std::string> v;
+    std::size_t debut = 0;
+    for (std::size_t p = texte.find('\f'); p != std::string::npos; p = texte.find('\f', debut)) {
+      v.push_back(texte.substr(debut, p - debut));
+      debut = p + 1;
+    }
+    return v;
+  }
+  // A catalogue entry printed, as the column chooser leaves it.
+  static void Imprimer(Byte liste, const std::string& cle) {
+    ASSERT_TRUE(TrouverColonne(liste, cle)) << cle;
+    TableColonnes->Options |= OptionColonneDisponible | OptionColonneAffichee;
+    ASSERT_TRUE(XiModifier(TableColonnes));
   }
   static std::size_t Occurrences(const std::string& texte, const std::string& mot) {
     std::size_t n = 0;
@@ -145,4 +171,56 @@ TEST_F(ImpressionServiceMatieres, EveryRowToPdfWithThePeriodOnEveryPage) {
   }
 }
 
-}  // namespace ficheimpservicematiere_test
+// Five standard value columns and four sub-families: pages go in pairs
+// over the same teachers, the first with the standard columns, the second
+// with the family's four columns and a blank one; the totals row closes
+// the last pair with the services' totals.
+TEST_F(ImpressionServiceMatieres, TeachersValueColumnsInTwoGroups) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "poppler missing";
+  Enseignants(40);
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Sciences"));
+  const Cardinal sciences = XiNumeroCourant(Familles());
+  for (const char* sf : {"SousA", "SousB", "SousC", "SousD"}) ASSERT_TRUE(CreerSousFamille(sf, sciences));
+  RubriquesServicesEnseignants = 1;
+  ListeServices = 1;
+  ASSERT_TRUE(CalculerServices());
+  const std::string pdf = dir_.File("Enseignants.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "PROFESSEURS.SERVICE", pdf, [](TFicheImpressionListe&) {
+    for (const char* cle : {"ColDureeNonPlacesSP", "ColDureePondereeSP", "ColDureeTotaleSP", "ColApportSP",
+                            "ColEcartApportSP", "Sciences"})
+      Imprimer(19, cle);
+  });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  if (outilspdf::Present("qpdf")) {
+    EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
+  }
+  const std::vector<std::string> pages = Pages(Texte(pdf));
+  ASSERT_GE(pages.size(), 4u);
+  ASSERT_EQ(pages.size() % 2, 0u);
+  auto professeurs = [](const std::string& page) {
+    std::vector<std::string> v;
+    for (std::size_t p = page.find("Prof1"); p != std::string::npos; p = page.find("Prof1", p + 1))
+      v.push_back(page.substr(p, 7));
+    return v;
+  };
+  for (std::size_t p = 0; p < pages.size(); p += 2) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Occurrences(pages[p], "SupConstDu1"), 1u);
+    EXPECT_EQ(Occurrences(pages[p + 1], "SupConstDu1"), 1u);
+    EXPECT_EQ(pages[p].find("SousA"), std::string::npos);
+    for (const char* sf : {"Sciences", "SousA", "SousB", "SousC", "SousD"})
+      EXPECT_NE(pages[p + 1].find(sf), std::string::npos) << sf;
+    EXPECT_EQ(professeurs(pages[p]), professeurs(pages[p + 1]));
+    EXPECT_EQ(pages[p].find("Totaux") != std::string::npos, p + 2 == pages.size());
+  }
+  // The placed total of the services (40 teachers, 4 hours each).
+  const std::string total = TexteTotalServices(ColonneTotalServices::Enseignee, TotauxServices(), false);
+  EXPECT_EQ(total, "160h00");
+  const std::string& derniere = pages[pages.size() - 2];
+  const std::size_t ligne = derniere.find("Totaux");
+  ASSERT_NE(ligne, std::string::npos);
+  EXPECT_NE(derniere.substr(ligne, derniere.find('\n', ligne) - ligne).find(total), std::string::npos);
+}
+
+}  // namespace ficheimpservices_test
