@@ -1,0 +1,209 @@
+#include "print/email/CadreEnTeteEmail.h"
+
+#include "framework/Traduction.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/ProprietesImpression.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+
+namespace {
+
+constexpr Integer LargeurCadre = 440;
+constexpr Integer NombreGenresBalise = 5;
+
+TQSSkinPanel* Panneau(TWinControl* parent, TAlign align, Integer hauteur) {
+  auto* p = new TQSSkinPanel(parent);
+  p->SetParent(parent);
+  p->SetBounds(0, 0, LargeurCadre, hauteur);
+  p->SetAlign(align);
+  return p;
+}
+
+Integer NombreBits(Byte b) {
+  Integer n = 0;
+  for (; b; b &= Byte(b - 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, LargeurCadre, 220);
+  PanelFond = Panneau(this, alClient, 220);
+  GBEnteteEmail = CreerControle<TQSSkinGroupBox>(PanelFond, 4, 2, LargeurCadre - 8, 214);
+  GBEnteteEmail->SetAlign(alClient);
+  PanelDestinataires = Panneau(GBEnteteEmail, alTop, 28);
+  LabelChoixDestinataire = CreerControle<TLabel>(PanelDestinataires, 8, 6, 200, 15);
+  LabelChoixDestinataire->SetAutoSize(true);
+  LabelChoixDestinataire->SetTransparent(true);
+  ComboBoxDestinataire = CreerControle<TQSbsSkinComboBox>(PanelDestinataires, 210, 3, 150, 20);
+  PanelObjet = Panneau(GBEnteteEmail, alTop, 52);
+  LabelEMailObjet = CreerControle<TLabel>(PanelObjet, 8, 4, 60, 15);
+  LabelEMailObjet->SetAutoSize(true);
+  LabelEMailObjet->SetTransparent(true);
+  ButtonInserer = CreerControle<TQSbsSkinButton>(PanelObjet, 8, 24, 70, 22);
+  ButtonInserer->UseSkinSize = false;
+  ButtonInserer->SetCharteGraphique(false);  // the widths of the frame, not the chart's
+  MemoEMailObjet = CreerControle<TQSSkinMemoScrollBars>(PanelObjet, 84, 2, LargeurCadre - 130, 46);
+  PanelContenu = Panneau(GBEnteteEmail, alClient, 120);
+  MemoEMailContenu = CreerControle<TQSSkinMemoScrollBars>(PanelContenu, 0, 0, LargeurCadre - 16, 100);
+  MemoEMailContenu->SetScrollBars(ssVertical);
+  PopUpInserer = new TQSSkinPopupMenu(this);
+
+  libellesGenres_ = {TraduireCle("SupImpressionEmailEtudiants"), TraduireCle("SupConstEnseignants1"),
+                     TraduireCle("EcrImpressionEmploiAutres")};
+  TexteAjuster = "Ajuster l'image dans l'éditeur de mail du destinataire s'il le permet";
+  TexteImageDansMail = "Image (*.png) dans le mail";
+
+  MemoEMailObjet->OnChange = [this](TObject*) { MemoChange(true); };
+  MemoEMailContenu->OnChange = [this](TObject*) { MemoChange(false); };
+  for (TQSSkinMemoScrollBars* m : {MemoEMailObjet, MemoEMailContenu}) {
+    m->Memo()->OnEnter = [this](TObject*) { ActualiserActivationButtonInserer(); };
+    m->Memo()->OnExit = [this](TObject*) { ActualiserActivationButtonInserer(); };
+  }
+  ButtonInserer->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer, Integer) { ButtonInsererMouseUp(b); };
+  ComboBoxDestinataire->OnChange = [this](TObject*) { ComboBoxDestinataireChange(); };
+  ButtonInserer->SetEnabled(false);
+}
+
+void TFrameImpEnTeteEmail::DefinirBalises(Integer genre, Byte balises) {
+  if (genre >= 0 && genre < 3) balises_[std::size_t(genre)] = balises;
+}
+
+Byte TFrameImpEnTeteEmail::Balises(Integer genre) const {
+  return genre >= 0 && genre < 3 ? balises_[std::size_t(genre)] : Byte(0);
+}
+
+void TFrameImpEnTeteEmail::LireProprietes(const TProprietes& p) { props_imp::Lire(p, "FrameEnTeteEmail.Onglet", Onglet); }
+
+void TFrameImpEnTeteEmail::EcrireProprietes(TProprietes& p) const {
+  props_imp::SousArbre(p, "FrameEnTeteEmail");
+  props_imp::Ecrire(p, "FrameEnTeteEmail.Onglet", Onglet);
+}
+
+void TFrameImpEnTeteEmail::Initialiser(TOptionsEmail* options) {
+  options_ = options;
+  LabelChoixDestinataire->SetCaption("Paramètres e-mail des destinataires :");
+  LabelEMailObjet->SetCaption(std::string("Objet") + " :");
+  GBEnteteEmail->SetCaption(std::string(" ") + "En-tête de l'e-mail" + " ");
+  remplissage_ = true;
+  ComboBoxDestinataire->Items()->Clear();
+  if (!options_ || options_->NombreDestinatairesProposes() != 1) {
+    ComboBoxDestinataire->SetLeft(LabelChoixDestinataire->Left() + LabelChoixDestinataire->Width() + 10);
+    for (Integer g = 0; g < 3; ++g)
+      if (options_ && options_->EstPropose(g)) ComboBoxDestinataire->Items()->Add(libellesGenres_[std::size_t(g)]);
+    ComboBoxDestinataire->SetItemIndex(Onglet);
+    ComboBoxDestinataire->SetVisible(true);
+    PanelDestinataires->SetVisible(true);
+  } else {
+    ComboBoxDestinataire->SetVisible(false);
+    PanelDestinataires->SetVisible(false);
+    PanelDestinataires->SetHeight(0);
+  }
+  remplissage_ = false;
+  Actualiser();
+  Disposer();
+}
+
+Integer TFrameImpEnTeteEmail::GenreTextesCourant() const {
+  if (options_ && options_->NombreDestinatairesProposes() == 1) {
+    for (Integer g = 2; g >= 0; --g)
+      if (options_->EstPropose(g)) return g;
+  }
+  if (!options_ || options_->NombreDestinatairesProposes() == 0) return DestinataireProfesseur;
+  const std::string texte = ComboBoxDestinataire->GetText();
+  for (Integer g = 0; g < 3; ++g)
+    if (texte == libellesGenres_[std::size_t(g)]) return g;
+  return DestinataireProfesseur;
+}
+
+void TFrameImpEnTeteEmail::Actualiser() {
+  const Integer genre = GenreTextesCourant();
+  const TypeTextesMail textes = options_ ? options_->TextesMail(genre) : TypeTextesMail{};
+  remplissage_ = true;
+  MemoEMailObjet->SetTexte(textes.Objet);
+  MemoEMailContenu->SetTexte(textes.Contenu);
+  remplissage_ = false;
+  const Byte balises = Balises(genre);
+  ButtonInserer->SetVisible(balises != 0);
+  if (NombreBits(balises) == 1) {
+    std::string texte = "Insérer le nom de l'enseignant";
+    if (balises & (1u << 2))
+      texte = "Insérer le nom du diplôme/TD/option";
+    else if (balises & (1u << 0))
+      texte = "Insérer le nom de l'étudiant";
+    ButtonInserer->SetCaption(texte);
+    ButtonInserer->SetWidth(200);
+  } else if (balises != 0) {
+    ButtonInserer->SetWidth(70);
+    ButtonInserer->SetCaption("Insérer");
+  }
+  ButtonInserer->SetLeft(LabelEMailObjet->Left());
+}
+
+void TFrameImpEnTeteEmail::Disposer() {
+  ButtonInserer->SetLeft(LabelEMailObjet->Left());
+  MemoEMailObjet->SetWidth(PanelObjet->Width() - 40);
+  MemoEMailContenu->SetBounds(0, 0, PanelContenu->Width(), PanelContenu->Height() - 20);
+}
+
+void TFrameImpEnTeteEmail::MemoChange(bool objet) {
+  if (remplissage_ || !options_) return;
+  const Integer genre = GenreTextesCourant();
+  TypeTextesMail t = options_->TextesMail(genre);
+  (objet ? t.Objet : t.Contenu) = (objet ? MemoEMailObjet : MemoEMailContenu)->Texte();
+  options_->DefinirTextesMail(genre, t.Objet, t.NomDocument, t.Contenu);
+}
+
+void TFrameImpEnTeteEmail::ActualiserActivationButtonInserer() {
+  ButtonInserer->SetEnabled(MemoEMailObjet->MemoFocalise() || MemoEMailContenu->MemoFocalise());
+}
+
+void TFrameImpEnTeteEmail::RemplirMenuInserer() {
+  PopUpInserer->Items()->Clear();
+  const Byte balises = Balises(GenreTextesCourant());
+  for (Integer g = 0; g < NombreGenresBalise; ++g) {
+    if (!(balises & (1u << g))) continue;
+    auto* item = new TMenuItem(PopUpInserer);
+    item->Caption = TBaliseImp::Libelle(g);
+    item->RadioItem = true;
+    item->GroupIndex = 1;
+    item->Checked = false;
+    item->OnClick = [this, g](TObject*) { InsererBalise(g); };
+    PopUpInserer->Items()->Add(item);
+  }
+}
+
+void TFrameImpEnTeteEmail::InsererBalise(Integer genreBalise) {
+  const std::string balise = TBaliseImp::Balise(genreBalise);
+  if (MemoEMailObjet->MemoFocalise())
+    MemoEMailObjet->SetTexteSelection(balise);
+  else if (MemoEMailContenu->MemoFocalise())
+    MemoEMailContenu->SetTexteSelection(balise);
+}
+
+void TFrameImpEnTeteEmail::ButtonInsererMouseUp(TMouseButton bouton) {
+  if (bouton != mbLeft) return;
+  const Byte balises = Balises(GenreTextesCourant());
+  if (NombreBits(balises) <= 1) {
+    for (Integer g = 0; g < NombreGenresBalise; ++g)
+      if (balises & (1u << g)) InsererBalise(g);
+    return;
+  }
+  RemplirMenuInserer();
+  const TPoint p = ButtonInserer->ClientToScreen({0, ButtonInserer->Height() + 5});
+  PopUpInserer->PopupComponent = ButtonInserer;
+  PopUpInserer->Popup(p.X, p.Y);
+}
+
+void TFrameImpEnTeteEmail::ComboBoxDestinataireChange() {
+  if (remplissage_) return;
+  Onglet = ComboBoxDestinataire->ItemIndex();
+  Actualiser();
+}
