@@ -2,6 +2,7 @@
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpEleveListe.h"
+#include "print/resources/FicheImpServiceDiplome.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct TEcranRessource {
 
 const TEcranRessource EcransRessources[] = {
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
+    {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
 };
 
 }  // namespace
