@@ -2,6 +2,8 @@
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpEleveListe.h"
+#include "print/resources/FicheImpGroupeListe.h"
+#include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpServiceDiplome.h"
 
 namespace {
@@ -14,6 +16,8 @@ struct TEcranRessource {
 const TEcranRessource EcransRessources[] = {
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
+    {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
+    {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
 };
 
 }  // namespace
