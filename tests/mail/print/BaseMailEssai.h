@@ -1,6 +1,6 @@
 // A small base for the print-mailing tests: the resources table (teachers,
-// classes) and the students table, with e-mail addresses, and the hooks the
-// data layer needs kept as they were.
+// classes) and the students table, with e-mail addresses, the supervisor
+// connected, and the hooks the data layer needs kept as they were.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/resources/AffichageHooks.h"
+#include "data/resources/SuperviseurDeTest.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
@@ -31,6 +32,7 @@ class BaseMailEssai {
     hooks.Keep(ServicesAppartenances);
     hooks.Keep(ServicesAffichage);
     hooks.Keep(TexteDeCleHook);
+    EXPECT_EQ(supervisortest::ConnecterSuperviseur(), 0);
     CompteurIdentifiantsRessources = 0;
     CompteurIdentifiantsEleves = 0;
     CreerTableRessources();
@@ -49,6 +51,8 @@ class BaseMailEssai {
     LibererTableLibellesClasse();
     LibererTableRelationsRessources();
     LibererTableRessources();
+    LibererTablesUtilisateurs();
+    ModeTravail = ModeModification;
   }
   static Cardinal Ressource(TGenreRessource genre, const std::string& nom, const std::string& prenom = "",
                             const std::string& email = "") {
