@@ -18,9 +18,9 @@
 
 #include <vector>
 
+#include "print/lists/OptionsCoursDeRessource.h"
 #include "print/lists/TableLignes.h"
 #include "print/options/ImpressionCommunZV.h"
-#include "print/options/OptionsCoursDeRessource.h"
 
 class TConstructeurImpression {
  public:

@@ -20,7 +20,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "print/options/OptionsCoursDeRessource.h"
+#include "print/lists/OptionsCoursDeRessource.h"
 
 struct TEntreeCours {
   // A composite diploma or group list: the position (resource relations'

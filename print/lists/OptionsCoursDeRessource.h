@@ -1,4 +1,4 @@
-// The options of a resource's course list, printed either cumulated by
+// The options of a resource's course list (Qt-free), printed either cumulated by
 // level (TOptionsCumul) or as a timetable written as a list (TOptionsOWK),
 // and the three kinds these reports carry. The print screen keeps one
 // property subtree per report kind ("CoursCumules", "EmploiDuTemps") and
@@ -13,6 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/Proprietes.h"
 #include "framework/Semaines.h"
+#include "mail/print/OptionsEmail.h"
 #include "print/options/ImpressionCommunZV.h"
 
 // The classes printed by a course list: teachers, diplomas, students,
@@ -32,7 +33,12 @@ class TOptions {
  public:
   TOptions();
   virtual ~TOptions() = default;
+  TOptions(const TOptions&) = delete;
+  TOptions& operator=(const TOptions&) = delete;
 
+  // The mail of the lists: recipients, texts, the teachers and students of
+  // each resource; its keys are read and written first.
+  TOptionsEmail Email;
   TDateTime DateDebut = 0;  // not stored
   TDateTime DateFin = 0;    // not stored
   // Not stored: a copy of the user's displayed weeks when made.
@@ -41,7 +47,8 @@ class TOptions {
   bool AvecDate = false;
   bool AvecNumeroSemaine = false;
 
-  // Reads the keys present (a missing one gives false), then the kind's.
+  // Reads Email's keys, then the keys present (a missing one gives
+  // false), then the kind's.
   virtual void LireProprietes(const TProprietes& p);
   virtual void EcrireProprietes(TProprietes& p) const;
 };

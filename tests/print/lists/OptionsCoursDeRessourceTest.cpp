@@ -1,11 +1,11 @@
 // The options of a resource's course list: the stored keys of both kinds
 // read back through a stored tree, their defaults on an empty tree, the
 // period never read, and the default of the printed states.
-#include "print/options/OptionsCoursDeRessource.h"
+#include "print/lists/OptionsCoursDeRessource.h"
 
 #include <gtest/gtest.h>
 
-#include "ArbreTLV.h"
+#include "print/options/ArbreTLV.h"
 #include "print/options/ProprietesImpression.h"
 
 namespace options_cours_de_ressource_test {
@@ -115,6 +115,26 @@ TEST(OptionsCoursDeRessourceTest, TimetableKeysReadBack) {
   EXPECT_EQ(r.RenduCours.RenduSalle, 5);
   EXPECT_TRUE(r.RenduCours.Site.Actif);
   EXPECT_TRUE(r.RenduCours.Memo.Actif);
+}
+
+TEST(OptionsCoursDeRessourceTest, TheMailOptionsComeBackWithTheList) {
+  TOptionsCumul o;
+  o.Email.GenresProposes = BitDestinataire(DestinataireProfesseur) | BitDestinataire(DestinataireAutre);
+  o.Email.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+  o.Email.Mode = ModeMailOuImprimer;
+  o.Email.DefinirTextesMail(DestinataireProfesseur, "Votre liste de cours", "", "Bonjour");
+  o.AvecDate = true;
+  TProprietes p;
+  o.EcrireProprietes(p);
+  TProprietes lu;
+  arbre_tlv::AllerRetour(p, lu);
+  TOptionsCumul r;
+  r.Email.GenresProposes = o.Email.GenresProposes;
+  r.LireProprietes(lu);
+  EXPECT_EQ(r.Email.GenresChoisis(), BitDestinataire(DestinataireProfesseur));
+  EXPECT_EQ(r.Email.Mode, ModeMailOuImprimer);
+  EXPECT_EQ(r.Email.TextesMail(DestinataireProfesseur).Objet, "Votre liste de cours");
+  EXPECT_TRUE(r.AvecDate);
 }
 
 TEST(OptionsCoursDeRessourceTest, AStoredEmptySetOfStatesReadsAsTheDefault) {

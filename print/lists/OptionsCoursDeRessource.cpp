@@ -1,4 +1,4 @@
-#include "print/options/OptionsCoursDeRessource.h"
+#include "print/lists/OptionsCoursDeRessource.h"
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "print/options/ProprietesImpression.h"
@@ -22,6 +22,7 @@ TOptions::TOptions() {
 }
 
 void TOptions::LireProprietes(const TProprietes& p) {
+  Email.LireProprietes(p);
   AvecRegroupementCoursComposante = AvecDate = AvecNumeroSemaine = false;
   Lire(p, "AvecRegroupementCoursComposante", AvecRegroupementCoursComposante);
   Lire(p, "AvecDate", AvecDate);
@@ -29,6 +30,7 @@ void TOptions::LireProprietes(const TProprietes& p) {
 }
 
 void TOptions::EcrireProprietes(TProprietes& p) const {
+  Email.EcrireProprietes(p);
   Ecrire(p, "AvecRegroupementCoursComposante", AvecRegroupementCoursComposante);
   Ecrire(p, "AvecDate", AvecDate);
   Ecrire(p, "AvecNumeroSemaine", AvecNumeroSemaine);
