@@ -13,7 +13,11 @@
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/IdentiteProfesseur.h"
+
+TServicesInfosEleve ServicesInfosEleve;
 
 namespace {
 
@@ -146,6 +150,17 @@ Cardinal PositionRessource(Cardinal ressource) {
 }
 
 }  // namespace
+
+void LireSelectionListeEleves(TypeTableIndices& selection) {
+  IAffichageListe* liste = InfosListes[TypeListeEleves].Liste;
+  if (liste && liste->Liste()) {
+    liste->LireSelection(selection);
+    return;
+  }
+  TableIndVider(selection);
+  const TypeTableIndices& gardee = InfosListes[TypeListeEleves].Selection;
+  for (Cardinal i = 0; i < gardee.NombreElements; ++i) TableIndInsererTrie(gardee.Elements[i], selection);
+}
 
 Cardinal PremierEleveSelectionne(const TypeTableIndices& selection) {
   if (!Eleves()) return 0;

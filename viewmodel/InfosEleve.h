@@ -14,8 +14,12 @@
 #include <vector>
 
 #include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
+// The students selected in the students list: read from its control when it
+// is shown, else the selection kept for the list type.
+void LireSelectionListeEleves(TypeTableIndices& selection);
 // The first selected student in the students' name order (their second
 // index: name, first name, date); 0 for an empty selection.
 Cardinal PremierEleveSelectionne(const TypeTableIndices& selection);
@@ -59,6 +63,13 @@ Integer IndexReferenceEleve(Cardinal eleve, TListeReference liste);
 TIssueEleve ModifierReferenceEleve(Cardinal eleve, TListeReference liste, Integer index);
 // A record picked in the list's editor given to the student.
 TIssueEleve AffecterReferenceEleve(Cardinal eleve, TListeReference liste, Cardinal fiche);
+
+// The editor of a reference list (places, countries, admission modes) with
+// its caption: the record the user picked, 0 when none. [none]
+struct TServicesInfosEleve {
+  THook<Cardinal(TListeReference liste, const std::string& titre)> EditerListeReference;
+};
+extern TServicesInfosEleve ServicesInfosEleve;
 
 // --- the schooling page's lists ------------------------------------------------------------
 

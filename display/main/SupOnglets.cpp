@@ -16,6 +16,8 @@
 #include "display/lists/FicheAffichageNulle.h"
 #include "display/main/FicheAffichageContraintesMatiere.h"
 #include "display/main/FicheAffichageInfosProfIdent.h"
+#include "display/main/FicheAffichageInfosEleve.h"
+#include "display/main/FicheAffLstParties.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
@@ -258,6 +260,8 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageNulle", TFicheAffichageNulle::StaticClass()},
       {"TFicheAffichageContraintesMatiere", TFicheAffichageContraintesMatiere::StaticClass()},
       {"TFicheAffichageInfosProfIdent", TFicheAffichageInfosProfIdent::StaticClass()},
+      {"TFicheAffichageInfosEleve", TFicheAffichageInfosEleve::StaticClass()},
+      {"TFicheAffLstParties", TFicheAffLstParties::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
   };

@@ -8,6 +8,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/courses/EcrSelectionAvecCocheEtDeploie.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
@@ -22,9 +23,11 @@ void InstallerEcransCours() {
   InstallerChoixRessourcesCours();
   InstallerSaisieDomaine();
   InstallerCreationCours();
+  InstallerAffectationParties();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerAffectationParties();
   DesinstallerCreationCours();
   DesinstallerSaisieDomaine();
   DesinstallerChoixRessourcesCours();

@@ -1,0 +1,185 @@
+// The student parts frame (see the header).
+#include "display/main/FicheAffLstParties.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupPartition.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/lists/ActionsListes.h"
+#include "display/lists/SupAffEleve.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/ColonnesListe.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/InfosEleve.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19;
+
+TColor CouleurPartitionDe(Cardinal partie) {
+  TFicheRessource f{};
+  if (!TablePartitions() || !XiCopierFiche(Ressources(), partie, &f)) return clGray;
+  EmpilerPartitionCourante();
+  const TColor c = TrouverPartition(f.Partition) ? TablePartitions()->Couleur : clGray;
+  DepilerPartitionCourante();
+  return c;
+}
+
+}  // namespace
+
+TFicheAffLstParties::TFicheAffLstParties(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheAffLstParties::~TFicheAffLstParties() = default;
+
+bool TFicheAffLstParties::Construire() {
+  PanelPartie = new TPanel(this);
+  PanelPartie->SetParent(this);
+  PanelPartie->SetBevelOuter(bvNone);
+  PanelPartie->SetParentColor(true);
+  PanelDiplomeEleve = new TQSPanelTitre(PanelPartie);
+  PanelDiplomeEleve->SetParent(PanelPartie);
+  PanelDiplomeEleve->SetBounds(0, 0, 400, 22);
+  LabelCommentaire = new TLabel(PanelPartie);
+  LabelCommentaire->SetParent(PanelPartie);
+  LabelCommentaire->SetAlignment(taCenter);
+  PanelListePartie = new TPanel(PanelPartie);
+  PanelListePartie->SetParent(PanelPartie);
+  PanelListePartie->SetBevelOuter(bvNone);
+  PanelListePartie->SetParentColor(true);
+  ListePartie = new TQSSkinListe(PanelListePartie);
+  ListePartie->SetParent(PanelListePartie);
+  ListePartie->SetAlign(alClient);
+  ListePartie->SetDefaultRowHeight(HauteurLigne);
+  ListePartie->SurRequeteSuppression = [](TObject*, TListCoord) { return false; };
+  DefinirColonnes();
+  return true;
+}
+
+void TFicheAffLstParties::DefinirColonnes() {
+  TQSSkinListe* l = ListePartie;
+  l->SetLibelleCreationCourt(TraduireCle("SupAffRessourceModifier"));
+  l->SetLibelleCreationLong(TraduireCle("EcrAffLstPartiesCliquezIci"));
+  const TReglagesListeParties r = ReglagesListeParties(EnConsultation(), DroitModifierEleve());
+  l->SetOWKOptions(r.AvecCreation ? TOWKOptions{AvecCreation} : TOWKOptions{});
+  l->SetFixedRows(r.LignesFixes);
+  l->SetRowCount(r.LignesFixes);
+  l->Liste()->SupprimerColonnes();
+  auto titre = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = liste->Canvas();
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(c, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                         row == 0 ? TraduireCle("SupConstNom") : std::string(), 2);
+  };
+  auto cellule = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    DessinerLigne(liste, row, rect);
+  };
+  TEditionColonne creation = nullptr;
+  if (r.RoutineCreation)
+    creation = [this](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      CreerDepuisLigneCreation();
+    };
+  l->Liste()->AjouterColonne("ColClasseNom", 400, titre, nullptr, cellule, creation);
+}
+
+void TFicheAffLstParties::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurFicheParties(taille.PasLargeur);
+  fixe = true;
+}
+
+void TFicheAffLstParties::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
+  SetBoundsRect(r);
+  if (!PanelPartie) return;
+  PanelPartie->SetBounds(0, 0, Width(), Height());
+  PanelDiplomeEleve->SetWidth(Width());
+  LabelCommentaire->SetBounds(0, Height() / 2, Width(), LabelCommentaire->Height());
+  const Integer haut = PanelDiplomeEleve->Height() + 4;
+  PanelListePartie->SetBounds(0, haut, Width(), std::max<Integer>(Height() - haut, 0));
+  Actualiser(0);
+}
+
+void TFicheAffLstParties::Actualiser(Byte) {
+  if (!ListePartie) return;
+  PanelListePartie->SetVisible(false);
+  LabelCommentaire->SetVisible(false);
+  ListePartie->SetVisible(false);
+  TEnsembleNumeros selection;
+  LireSelectionListeEleves(selection);
+  nombreEleves_ = selection.NombreElements;
+  if (nombreEleves_ == 0) {
+    lignes_.clear();
+    PanelDiplomeEleve->SetVisible(false);
+    LabelCommentaire->SetCaption(TraduireCle("EcrAffLstPartiesSelectionnerEleve"));
+    LabelCommentaire->SetVisible(true);
+  } else {
+    PanelListePartie->SetVisible(true);
+    PanelDiplomeEleve->SetVisible(true);
+    const Cardinal premier = PremierEleveSelectionne(selection);
+    std::string titre;
+    if (nombreEleves_ == 1) {
+      SauverPositionEleve();
+      if (XiLire(Eleves(), premier)) titre = NomCompletEleve();
+      RestaurerPositionEleve();
+    } else {
+      titre = TexteNombreRessources(TypeListeEleves, nombreEleves_);
+    }
+    PanelDiplomeEleve->SetText(titre + " - " + TraduireCle("FicheAffLstPartiesDiplomeTDOptionDe"));
+    std::vector<Cardinal> eleves(selection.Elements, selection.Elements + selection.NombreElements);
+    lignes_ = LignesPartiesAffichees(eleves);
+    ListePartie->ActualiserNombreLignes(Integer(lignes_.size()), 0, 1);
+    ListePartie->SetVisible(true);
+  }
+  ListePartie->ViderSelection();
+  ListePartie->Liste()->SetLargeurColonneParNom("ColClasseNom", std::max<Integer>(ListePartie->Width(), 100));
+}
+
+void TFicheAffLstParties::CreerDepuisLigneCreation() {
+  if (EnConsultation() || !DroitModifierEleve()) return;
+  TEnsembleNumeros selection;
+  LireSelectionListeEleves(selection);
+  if (selection.NombreElements == 0) return;
+  ModifierPartiesEleves(selection);
+  Actualiser(0);
+}
+
+void TFicheAffLstParties::DessinerLigne(TOWKCustomList* liste, Integer row, const TRect& rect) {
+  const Integer ligne = liste->LigneDonnee(row);
+  TCanvas* canvas = liste->Canvas();
+  canvas->Brush()->SetColor(CouleurLignesListe(liste));
+  if (ligne < 1 || ligne > Integer(lignes_.size())) {
+    DessinerTexteCellule(canvas, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "", 2);
+    return;
+  }
+  const TLignePartieAffichee& l = lignes_[std::size_t(ligne - 1)];
+  canvas->Font()->SetColor(LignePartieComplete(l, nombreEleves_) ? clBlack : clGray);
+  if (l.Separateur()) {
+    canvas->Font()->SetStyle(TFontStyles{fsBold});
+    canvas->Font()->SetColor(clBlack);
+    DessinerTexteCellule(canvas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                         "- " + TraduireCle("EcrAffLstPartiesHorsDiplome") + " -", 2);
+    return;
+  }
+  if (l.Classe) {
+    canvas->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(canvas, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, NomRessourceNumero(l.Ressource), 2);
+    return;
+  }
+  canvas->Font()->SetStyle(TFontStyles{fsItalic});
+  DessinerTexteCellule(canvas, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                       "      " + NomAvecParenteNumero(l.Ressource, false, !l.Option, false), 2);
+  canvas->Brush()->SetColor(CouleurPartitionDe(l.Ressource));
+  canvas->FillRect(TRect(rect.Left + 10, rect.Top + 5, rect.Left + 15, rect.Top + 12));
+}
