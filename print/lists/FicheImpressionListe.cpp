@@ -2,6 +2,7 @@
 
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/lists/FicheImpCalendrier.h"
 #include "print/lists/FicheImpEnseignantListe.h"
 #include "print/lists/FicheImpMatiereListe.h"
 #include "print/lists/FicheImpServiceEnseignant.h"
@@ -71,7 +72,7 @@ void TFicheImpressionListe::FormShow() {
   SetWidth(LargeurFicheListe);
   SetHeight(HauteurFicheListe);
   SetCaption(TraduireCle(CleTitreFenetre()));
-  QRVCLImprimante1->LireProprietes(FProprietes);
+  LireOptions();
   QRVCLImprimante1->SetAlign(alClient);
   InitialiserRapportListe(*QRVCLImprimante1, QRVCLReport1);
   Cardinal selection = 0, extraction = 0, tout = 0;
@@ -86,7 +87,12 @@ void TFicheImpressionListe::FormShow() {
       QRVCLImprimante1->DefinirGestionnaireColonnes(gestionnaire_.get());
     }
   }
+  ApresMontrer();
 }
+
+void TFicheImpressionListe::LireOptions() { QRVCLImprimante1->LireProprietes(FProprietes); }
+
+void TFicheImpressionListe::EcrireOptions() { QRVCLImprimante1->EcrireProprietes(FProprietes); }
 
 void TFicheImpressionListe::FormActivate() {
   if (QRVCLReport1.ImprimeDepuisApercu) Close();
@@ -116,7 +122,7 @@ void TFicheImpressionListe::ClickButton(Cardinal bouton) {
 }
 
 void TFicheImpressionListe::FormClose() {
-  QRVCLImprimante1->EcrireProprietes(FProprietes);
+  EcrireOptions();
   MemoriserDossierPDF(QRVCLReport1);
 }
 
@@ -125,6 +131,7 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", FabriqueFicheListe<TFicheimpServiceMatiere>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", FabriqueFicheListe<TFicheImpEnseignantListe>);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", FabriqueFicheListe<TFicheimpServiceEnseignant>);
+  EnregistrerFabriqueImpression("TFicheImpCalendrier", FabriqueFicheListe<TFicheImpCalendrier>);
 }
 
 void DesinstallerImpressionListes() {
@@ -132,4 +139,5 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheimpServiceMatiere", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", nullptr);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpCalendrier", nullptr);
 }

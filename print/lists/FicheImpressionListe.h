@@ -66,6 +66,12 @@ class TFicheImpressionListe : public TQSSkinFormImpression {
   // The panel's defaults when no options were saved: footer off, header
   // on, the page title, no footer text, portrait.
   virtual void ParametresParDefaut();
+  // The saved options read when shown and written when closed: by default
+  // the panel's, at the top of the print key's settings.
+  virtual void LireOptions();
+  virtual void EcrireOptions();
+  // The screen's own steps once the frame has shown it (none by default).
+  virtual void ApresMontrer() {}
   // The counts of the panel's three choices.
   virtual void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) = 0;
   // The screen's column manager over the chooser and the arrangement panel
