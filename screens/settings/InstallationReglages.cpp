@@ -1,14 +1,14 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "screens/settings/dialogs/EcrConfi.h"
-#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
-#include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 #include "screens/settings/users/FicheProprio.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
+#include "screens/settings/window/FicheParametresPrincipale.h"
+#include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
@@ -49,9 +49,10 @@ void InstallerEcransReglages() {
   InstallerFicheProprio();
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
-  // The establishment's pages of the settings window.
-  InscrirePageHoraires();
-  InscrirePagePauseDejeuner();
+  // The settings window over the program's settings collection, made once.
+  CreerGroupesParametres();
+  ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet,
+                                                      Integer) { AfficherParametres(groupe, onglet); };
 }
 
 void DesinstallerEcransReglages() {
@@ -64,6 +65,6 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
   DesinstallerFicheProprio();
   DesinstallerFicheServices();
-  RetirerPageHoraires();
-  RetirerPagePauseDejeuner();
+  ServicesDialoguesParametres.AfficherParametres = nullptr;
+  LibererGroupesParametres();
 }

@@ -1,7 +1,8 @@
 // What the settings and user-administration screens give the layers below
 // them: the confirmation box behind the displays' question hook and the
 // menus' plain question, the login dialog behind the change of connection,
-// the change-password dialog behind its menu command. The program's start-up installs them
+// the change-password dialog behind its menu command, the settings window
+// (made with its collection) behind AfficherParametres. The program's start-up installs them
 // (app/InstallationProgramme.cpp); the uninstaller gives the hooks back
 // their defaults. Qt-free.
 #pragma once

@@ -15,11 +15,28 @@ Integer Total(const std::vector<Integer>& largeurs, Integer chevauchement) {
   return total;
 }
 
-bool DansRegion(HRGN region, Integer x, Integer y) {
-  const bool dedans = PtInRegion(region, x, y);
-  DeleteObject(region);
-  return dedans;
+// The left part of a tab is its plain rectangle: a point there is inside
+// without building the shape (painting asks for every pixel).
+bool DansRectangleGauche(Integer x, Integer y, Integer largeur, Integer hauteur, Integer rayon) {
+  return x >= 0 && y >= 0 && x < largeur - rayon && y < hauteur;
 }
+// The last shape built, kept while the tab's size and radius stay the same
+// (main thread only, as every control).
+struct TFormeMemorisee {
+  Integer Largeur = -1, Hauteur = -1, Rayon = -1;
+  HRGN Region = nullptr;
+  template <class Construire>
+  bool Contient(Integer x, Integer y, Integer largeur, Integer hauteur, Integer rayon, Construire construire) {
+    if (!Region || largeur != Largeur || hauteur != Hauteur || rayon != Rayon) {
+      if (Region) DeleteObject(Region);
+      Region = construire();
+      Largeur = largeur;
+      Hauteur = hauteur;
+      Rayon = rayon;
+    }
+    return PtInRegion(Region, x, y);
+  }
+};
 }  // namespace
 
 Byte ChoisirModeLibelle(const std::vector<Integer>& largeursMode0, const std::vector<Integer>& largeursMode1,
@@ -52,24 +69,32 @@ std::vector<Integer> PositionsOnglets(const std::vector<Integer>& largeurs, Inte
 }
 
 bool PointDansOngletArrondi(Integer x, Integer y, Integer largeur, Integer hauteur, Integer rayon) {
-  HRGN region = CreateRectRgn(0, 0, largeur - rayon, hauteur);
-  HRGN ellipse = CreateEllipticRgn(largeur - 2 * rayon, 0, largeur, 2 * hauteur);
-  CombineRgn(region, region, ellipse, RGN_OR);
-  DeleteObject(ellipse);
-  return DansRegion(region, x, y);
+  if (DansRectangleGauche(x, y, largeur, hauteur, rayon)) return true;
+  static TFormeMemorisee forme;
+  return forme.Contient(x, y, largeur, hauteur, rayon, [&] {
+    HRGN region = CreateRectRgn(0, 0, largeur - rayon, hauteur);
+    HRGN ellipse = CreateEllipticRgn(largeur - 2 * rayon, 0, largeur, 2 * hauteur);
+    CombineRgn(region, region, ellipse, RGN_OR);
+    DeleteObject(ellipse);
+    return region;
+  });
 }
 
 bool PointDansOngletCoin(Integer x, Integer y, Integer largeur, Integer hauteur, Integer rayon) {
-  HRGN region = CreateRectRgn(0, 0, largeur - rayon, hauteur);
-  HRGN ellipse = CreateEllipticRgn(largeur - 2 * rayon, 0, largeur, 2 * rayon);
-  CombineRgn(region, region, ellipse, RGN_OR);
-  DeleteObject(ellipse);
-  if (rayon < hauteur) {
-    HRGN bas = CreateRectRgn(largeur - rayon, rayon, largeur, hauteur);
-    CombineRgn(region, region, bas, RGN_OR);
-    DeleteObject(bas);
-  }
-  return DansRegion(region, x, y);
+  if (DansRectangleGauche(x, y, largeur, hauteur, rayon)) return true;
+  static TFormeMemorisee forme;
+  return forme.Contient(x, y, largeur, hauteur, rayon, [&] {
+    HRGN region = CreateRectRgn(0, 0, largeur - rayon, hauteur);
+    HRGN ellipse = CreateEllipticRgn(largeur - 2 * rayon, 0, largeur, 2 * rayon);
+    CombineRgn(region, region, ellipse, RGN_OR);
+    DeleteObject(ellipse);
+    if (rayon < hauteur) {
+      HRGN bas = CreateRectRgn(largeur - rayon, rayon, largeur, hauteur);
+      CombineRgn(region, region, bas, RGN_OR);
+      DeleteObject(bas);
+    }
+    return region;
+  });
 }
 
 Integer LargeurOngletGroupe(Integer herite, bool actifActive, Integer affichages, Integer rayon, Integer margeTexte) {

@@ -4,7 +4,7 @@
 // and, for the selected family, its headings; both created on their list's
 // creation line, renamed in place and deleted after a question. The rules
 // are the data half's (viewmodel/EditeurFamilles.h). Hosted by the settings
-// window (FicheParametresPages.h). Qt-free.
+// window (screens/settings/window/). Qt-free.
 #pragma once
 
 #include <string>

@@ -13,7 +13,6 @@
 #include "platform/qt/Forms.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -250,9 +249,3 @@ void TFicheParametreEtablissementHoraires::EcrireLibelles() {
   }
 }
 
-void InscrirePageHoraires() {
-  InscrirePageParametres("GEN", "HORAIRES", Q_CLE_TRADUCTION("EcrParametreEtablissementHoraires"),
-                         [](TComponent* o) { return new TFicheParametreEtablissementHoraires(o); });
-}
-
-void RetirerPageHoraires() { RetirerPageParametres("GEN", "HORAIRES"); }

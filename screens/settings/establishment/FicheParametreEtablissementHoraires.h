@@ -77,6 +77,3 @@ class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
   std::vector<bool> ecranInitial_, impressionInitiale_;
 };
 
-// Puts the page in the settings window (and takes it out).
-void InscrirePageHoraires();
-void RetirerPageHoraires();

@@ -12,7 +12,6 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -237,10 +236,3 @@ void TFicheParametreEtablissementPauseDejeuner::BarreMouseUp(TPanel* barre) {
   }
   Afficher();
 }
-
-void InscrirePagePauseDejeuner() {
-  InscrirePageParametres("GEN", "MIJOURNEE", Q_CLE_TRADUCTION("SupConstPause_déjeuner3"),
-                         [](TComponent* o) { return new TFicheParametreEtablissementPauseDejeuner(o); });
-}
-
-void RetirerPagePauseDejeuner() { RetirerPageParametres("GEN", "MIJOURNEE"); }

@@ -54,6 +54,3 @@ class TFicheParametreEtablissementPauseDejeuner : public TQSSkinFrame {
   bool glisse_ = false;
   Integer decalage_ = 0, place_ = 0;
 };
-
-void InscrirePagePauseDejeuner();
-void RetirerPagePauseDejeuner();

@@ -29,7 +29,7 @@
 #include "data/resources/SupSite.h"
 #include "platform/qt/Forms.h"
 #include "screens/curricula/InstallationCursus.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
@@ -265,8 +265,7 @@ TEST_F(FicheMenusTest, ExactlyOneLanguageIsCheckedOrNoneForAnotherLocale) {
 }
 
 // The settings items tied to the establishment's pages open the settings
-// window on them through the installers' hook; an item whose page is not
-// built opens nothing.
+// window on them through the installers' hook.
 TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
   TFicheMenus* m = Creer(1024);
   hooks.Keep(ServicesDialoguesParametres.AfficherParametres);
@@ -281,9 +280,10 @@ TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
     std::string page = "-";
     Application->QueueCall([&page] {
       for (Integer n = 0; n < Screen->FormCount(); ++n)
-        if (auto* f = dynamic_cast<TFicheParametresPages*>(Screen->Forms(n)); f && f->Page()) {
-          TQSSkinFrame* p = f->Page();
-          page = dynamic_cast<TFicheParametreEtablissementHoraires*>(p)       ? "hours"
+        if (auto* f = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(Screen->Forms(n))) {
+          TQSSkinFrame* p = f->Fiche();
+          page = !p                                                          ? "no frame"
+                 : dynamic_cast<TFicheParametreEtablissementHoraires*>(p)       ? "hours"
                  : dynamic_cast<TFicheParametreEtablissementPauseDejeuner*>(p) ? "lunch break"
                                                                                : "other";
           f->SetModalResult(mrCancel);
@@ -295,7 +295,7 @@ TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
   };
   EXPECT_EQ(ouvrir("CmdParamGeneralLibelle"), "hours");
   EXPECT_EQ(ouvrir("CmdParamGeneralPause"), "lunch break");
-  EXPECT_EQ(ouvrir("CmdParamGeneralFerie"), "-");
+  EXPECT_EQ(ouvrir("CmdParamGeneralFerie"), "no frame");
   std::string groupe, onglet;
   EXPECT_FALSE(ClesParametresElementMenu("CmdQuitter", groupe, onglet));
   ASSERT_TRUE(ClesParametresElementMenu("CmdParamGeneral", groupe, onglet));

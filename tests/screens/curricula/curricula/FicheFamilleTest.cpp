@@ -20,14 +20,24 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/curricula/InstallationCursus.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "ui/skin/FormArrondie.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/HotesParametres.h"
 
 namespace fichefamilletest {
+
+// The editor in a form, as the settings window holds it.
+TFicheEditeurFamilles* Heberger(TQSSkinFormArrondie* fenetre) {
+  auto* page = new TFicheEditeurFamilles(fenetre);
+  fenetre->SetClientWidth(page->Width() + 12);
+  fenetre->SetClientHeight(page->Height() + 12);
+  page->SetParent(fenetre);
+  page->SetBounds(6, 6, page->Width(), page->Height());
+  page->SetVisible(true);
+  return page;
+}
 
 class FicheFamilleTest : public cursusessai::BaseCursus {
  protected:
@@ -39,7 +49,6 @@ class FicheFamilleTest : public cursusessai::BaseCursus {
     ASSERT_TRUE(AllerFamille("Niveau", GF_Cursus));
     const Cardinal niveau = XiNumeroCourant(Familles());
     for (const char* r : {"N1", "N2", "N3"}) ASSERT_TRUE(CreerSousFamille(r, niveau));
-    hooks_.Keep(ServicesDialoguesParametres.AfficherParametres);
     InstallerEcransCursus();
   }
   void TearDown() override {
@@ -52,10 +61,8 @@ class FicheFamilleTest : public cursusessai::BaseCursus {
 };
 
 TEST_F(FicheFamilleTest, FamiliesOfTheKindAndHeadingsOfTheSelectedOne) {
-  auto* fenetre = NewForm<TFicheParametresPages>(Application);
-  ASSERT_TRUE(fenetre->CreerPage("AUT", "FAMILLE"));
-  auto* page = dynamic_cast<TFicheEditeurFamilles*>(fenetre->Page());
-  ASSERT_NE(page, nullptr);
+  auto* fenetre = NewForm<TQSSkinFormArrondie>(Application);
+  auto* page = Heberger(fenetre);
   fenetre->Show();
   Application->ProcessMessages();
   // Students are not managed; curricula and modules are.
@@ -95,23 +102,11 @@ TEST_F(FicheFamilleTest, FamiliesOfTheKindAndHeadingsOfTheSelectedOne) {
   fenetre->Free();
 }
 
-TEST_F(FicheFamilleTest, AnUnknownPageOpensNothing) {
-  auto* fenetre = NewForm<TFicheParametresPages>(Application);
-  EXPECT_FALSE(fenetre->CreerPage("GEN", "HORAIRES"));
-  EXPECT_EQ(fenetre->Page(), nullptr);
-  fenetre->Free();
-  // Through the hook: returns at once without a window.
-  ServicesDialoguesParametres.AfficherParametres("GEN", "HORAIRES", 0);
-  EXPECT_TRUE(bool(ServicesDialoguesParametres.AfficherParametres));
-}
-
 // A family typed on the creation line opens the entry of its headings at
 // once; each heading typed asks for the next, an empty one (Escape) ends.
 TEST_F(FicheFamilleTest, HeadingsTypedRightAfterTheFamilysCreation) {
-  auto* fenetre = NewForm<TFicheParametresPages>(Application);
-  ASSERT_TRUE(fenetre->CreerPage("AUT", "FAMILLE"));
-  auto* page = dynamic_cast<TFicheEditeurFamilles*>(fenetre->Page());
-  ASSERT_NE(page, nullptr);
+  auto* fenetre = NewForm<TQSSkinFormArrondie>(Application);
+  auto* page = Heberger(fenetre);
   fenetre->Show();
   Application->ProcessMessages();
   // Each step waits for its entry: the field shown and the step's

@@ -23,7 +23,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "screens/settings/window/FicheParametresPrincipale.h"
+#include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -208,10 +209,12 @@ TEST_F(PageHoraires, EstablishmentName) {
 
 // The page in the settings window under its key, rendered.
 TEST_F(PageHoraires, InTheSettingsWindow) {
-  InscrirePageHoraires();
-  auto* fenetre = NewForm<TFicheParametresPages>(Application);
-  ASSERT_TRUE(fenetre->CreerPage("GEN", "HORAIRES"));
-  auto* page = dynamic_cast<TFicheParametreEtablissementHoraires*>(fenetre->Page());
+  TGroupesParametres groupes;
+  groupes.Construire();
+  groupes.Rechercher("GEN")->Onglets()->Rechercher("HORAIRES")->Activer(true, 0);
+  auto* fenetre = NewForm<TFicheParametresPrincipaleNouvelle>(Application);
+  fenetre->AffecterGroupes(&groupes);
+  auto* page = dynamic_cast<TFicheParametreEtablissementHoraires*>(fenetre->Fiche());
   ASSERT_NE(page, nullptr);
   fenetre->Show();
   Application->ProcessMessages();
@@ -228,7 +231,6 @@ TEST_F(PageHoraires, InTheSettingsWindow) {
 #endif
   fenetre->Free();
   Application->ProcessMessages();
-  RetirerPageHoraires();
   EXPECT_EQ(ecritures_, 0);
 }
 

@@ -24,7 +24,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
-#include "screens/curricula/curricula/FicheParametresPages.h"
+#include "screens/settings/window/FicheParametresPrincipale.h"
+#include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -160,10 +161,12 @@ TEST_F(PagePauseDejeuner, NothingWithoutTheRightOrWithTheRightButton) {
 // In the settings window during a drag: the ghost shown over the grid.
 TEST_F(PagePauseDejeuner, RenderDuringADrag) {
   BlocPreferencesBase.DemiPension = {true, 4, 7, 2, 1};
-  InscrirePagePauseDejeuner();
-  auto* fenetre = NewForm<TFicheParametresPages>(Application);
-  ASSERT_TRUE(fenetre->CreerPage("GEN", "MIJOURNEE"));
-  auto* p = dynamic_cast<TFicheParametreEtablissementPauseDejeuner*>(fenetre->Page());
+  TGroupesParametres groupes;
+  groupes.Construire();
+  groupes.Rechercher("GEN")->Onglets()->Rechercher("MIJOURNEE")->Activer(true, 0);
+  auto* fenetre = NewForm<TFicheParametresPrincipaleNouvelle>(Application);
+  fenetre->AffecterGroupes(&groupes);
+  auto* p = dynamic_cast<TFicheParametreEtablissementPauseDejeuner*>(fenetre->Fiche());
   ASSERT_NE(p, nullptr);
   fenetre->Show();
   Application->ProcessMessages();
@@ -190,7 +193,6 @@ TEST_F(PagePauseDejeuner, RenderDuringADrag) {
   EXPECT_EQ(DP().DernierePlace, 9);
   fenetre->Free();
   Application->ProcessMessages();
-  RetirerPagePauseDejeuner();
 }
 
 }  // namespace ficheparametreetablissementpausedejeunertest

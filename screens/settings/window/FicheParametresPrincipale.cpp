@@ -1,0 +1,259 @@
+#include "screens/settings/window/FicheParametresPrincipale.h"
+
+#include <exception>
+#include <map>
+
+#include "display/Composition.h"
+#include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
+#include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/settings/window/GroupesParametres.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+constexpr Integer RayonPanneau = 8;
+constexpr Integer IntervalleMinuterie = 300;
+constexpr TColor GrisClair = TColor(0xECECEC);  // RGB(236, 236, 236)
+constexpr TColor GrisBordure = TColor(0xB3B3B3);  // RGB(179, 179, 179)
+
+using TFabriqueFiche = TQSSkinFrame* (*)(TComponent*);
+
+template <class T>
+TQSSkinFrame* Fabriquer(TComponent* proprietaire) {
+  return new T(proprietaire);
+}
+
+// The frames the window knows, by class name.
+const std::map<std::string, TFabriqueFiche>& Fabriques() {
+  static const std::map<std::string, TFabriqueFiche> fabriques = {
+      {"TFicheParametreEtablissementHoraires", Fabriquer<TFicheParametreEtablissementHoraires>},
+      {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
+      {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
+  };
+  return fabriques;
+}
+
+}  // namespace
+
+TQSSkinFrame* CreerFicheParametre(const std::string& classe, TComponent* proprietaire) {
+  const auto it = Fabriques().find(classe);
+  return it == Fabriques().end() ? nullptr : it->second(proprietaire);
+}
+
+TFicheParametresPrincipaleNouvelle::TFicheParametresPrincipaleNouvelle(TComponent* owner)
+    : TQSSkinFormArrondie(owner), jeu_(JeuCouleurs(JeuCouleursSouris)) {
+  SetPosition(poScreenCenter);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetKeyPreview(true);
+  Font()->SetName("Arial");
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+
+  ControleCategoriePreference = new TQSControleCollectionAffichage(this);
+  ControleCategoriePreference->SetParent(this);
+  ControleCategoriePreference->SetAlign(alTop);
+  ControleCategoriePreference->SetColor(GrisClair);
+  ControleCategoriePreference->CouleurNonSelectionne = clSilver;
+  ControleCategoriePreference->Alignement = taRightJustify;
+  ControleCategoriePreference->Chevauchement = 5;
+  ControleCategoriePreference->SetHauteurOnglet(20);
+  ControleCategoriePreference->RayonCourbure = 16;
+  ControleCategoriePreference->MargeTexte = 10;
+  ControleCategoriePreference->OnPageActivate = [this](TObject*, IObjetAffichage* o) {
+    ControleCategoriePreferencePageActivate(o);
+  };
+  ControleCategoriePreference->OnQueryPageActivate = [this](TObject*, IObjetAffichage*, bool& autorise) {
+    ControleCategoriePreferenceQueryPageActivate(autorise);
+  };
+
+  ControleOnglets = new TQSControleOngletsEtAffichages(this);
+  ControleOnglets->SetParent(this);
+  ControleOnglets->SetAlign(alTop);
+  ControleOnglets->CouleurNonSelectionne = clSilver;
+  ControleOnglets->Chevauchement = 0;
+  ControleOnglets->SetHauteurOnglet(22);
+  ControleOnglets->RayonCourbure = 7;
+  ControleOnglets->MargeTexte = 6;
+  ControleOnglets->OnPageActivate = [this](TObject*, IObjetAffichage* o) { ControleOngletsPageActivate(o); };
+  ControleOnglets->OnQueryPageActivate = [this](TObject*, IObjetAffichage*, bool& autorise) {
+    ControleCategoriePreferenceQueryPageActivate(autorise);
+  };
+
+  PanelBouton = new TQSSkinPanel(this);
+  PanelBouton->SetParent(this);
+  PanelBouton->SetAlign(alBottom);
+  PanelBouton->SetHeight(31);
+  BtnFermer = new TQSbsSkinButton(this);
+  BtnFermer->SetGroupeAlignementIndex(-1);
+  BtnFermer->SetParent(PanelBouton);
+  BtnFermer->SetBounds(LargeurClient - 79 - 8, 3, 79, 26);
+  BtnFermer->SetAnchors(TAnchors{akTop, akRight});
+  BtnFermer->Cancel = true;
+  BtnFermer->ModalResult = mrCancel;
+
+  PanelContainer = new TQSSkinPanel(this);
+  PanelContainer->SetParent(this);
+  PanelContainer->SetAlign(alClient);
+  PanelContainer->SetColor(clGray);
+  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
+  SkinPanelArrondi->SetParent(PanelContainer);
+  SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
+  SkinPanelArrondi->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akBasDroit});
+  SkinPanelArrondi->GetCouleurBordure()->SetCouleur(true, GrisBordure);
+  SkinPanelArrondi->GetCouleurBordure()->SetCouleur(false, GrisBordure);
+  PanelContainer->OnResize = [this](TObject*) { PanelContainerResize(); };
+
+  // The tab strip under the category strip (top-aligned controls keep the
+  // order of their tops).
+  ControleOnglets->SetTop(ControleCategoriePreference->Top() + ControleCategoriePreference->Height() + 1);
+
+  // FormCreate.
+  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
+  SetCaption(TraduireCle("EcrparametreParametres"));
+  PanelContainerResize();
+  Minuterie = new TTimer(this);
+  Minuterie->SetInterval(IntervalleMinuterie);
+  Minuterie->SetOnTimer([this](TObject*) { MinuterieTimer(); });
+  Minuterie->SetEnabled(true);
+  FocusControl(BtnFermer);
+
+  OnCloseQuery = [this](TObject*, bool& fermer) { FormCloseQuery(fermer); };
+  OnClose = [this](TObject*, TCloseAction&) { QSSkinFormArrondieClose(); };
+  OnPostInitSkinData = [this](TQSbsSkinData* donnees) {
+    if (donnees) ControleCategoriePreference->SetColor(donnees->SkinJeuxCouleurs().Couleurs[0]);
+  };
+}
+
+TFicheParametresPrincipaleNouvelle::~TFicheParametresPrincipaleNouvelle() {
+  // The strips forget the collection, which outlives the window.
+  ControleOnglets->AffecterOnglets(nullptr);
+  ControleCategoriePreference->AffecterCollection(nullptr);
+  if (fiche_) {
+    TQSSkinFrame* f = fiche_;
+    fiche_ = nullptr;
+    f->Free();
+  }
+}
+
+void TFicheParametresPrincipaleNouvelle::AffecterGroupes(TGroupesParametres* groupes) {
+  groupes_ = groupes;
+  if (!groupes) return;
+  if (TQSbsSkinData* donnees = DonneesSkin(1)) groupes->SetJeuxCouleurs(donnees->SkinJeuxCouleurs());
+  jeu_ = groupes->JeuxCouleurs();
+  ControleCategoriePreference->AffecterCollection(groupes);
+}
+
+void TFicheParametresPrincipaleNouvelle::ControleCategoriePreferencePageActivate(IObjetAffichage* objet) {
+  ControleOnglets->Invalidate();
+  auto* groupe = dynamic_cast<TGroupeDeTravail*>(objet);
+  ControleOnglets->AffecterOnglets(groupe ? groupe->Onglets() : nullptr);
+  PanelContainer->SetColor(ControleOnglets->Color());
+}
+
+void TFicheParametresPrincipaleNouvelle::ControleCategoriePreferenceQueryPageActivate(bool& autorise) {
+  autorise = true;
+  if (SelectionVisible() && Visible()) {
+    autorise = false;
+    return;
+  }
+  if (CrochetSaisieEnPlaceEnCours()) {
+    DrapeauxSaisie |= DS_Annule;
+    autorise = false;
+  }
+}
+
+void TFicheParametresPrincipaleNouvelle::ControleOngletsPageActivate(IObjetAffichage* objet) {
+  TQSSkinFrame* ancienne = fiche_;
+  if (ancienne) {
+    ancienne->SetParent(nullptr);
+    fiche_ = nullptr;
+  }
+  onglet_ = nullptr;
+  if (auto* onglet = dynamic_cast<TOngletParametre*>(objet); onglet && !onglet->ClasseFiche.empty()) {
+    onglet_ = onglet;
+    if (TQSSkinFrame* f = CreerFicheParametre(onglet->ClasseFiche, this)) {
+      f->SetName("");
+      f->SetVisible(false);
+      const Integer rayon = SkinPanelArrondi->GetRayonCourbure();
+      f->SetBounds(rayon, 0, SkinPanelArrondi->Width() - 2 * rayon, SkinPanelArrondi->Height() - rayon);
+      f->SetParent(SkinPanelArrondi);
+      f->SetVisible(true);
+      fiche_ = f;
+    }
+  }
+  if (ancienne) ancienne->Free();
+}
+
+void TFicheParametresPrincipaleNouvelle::PanelContainerResize() {
+  SkinPanelArrondi->SetBounds(RayonPanneau, 0, PanelContainer->Width() - 2 * RayonPanneau,
+                              PanelContainer->Height() - RayonPanneau);
+}
+
+void TFicheParametresPrincipaleNouvelle::FormCloseQuery(bool& fermer) { fermer = !CrochetSaisieEnPlaceEnCours(); }
+
+void TFicheParametresPrincipaleNouvelle::QSSkinFormArrondieClose() {
+  if (TypeListeCourante >= NombreTypesListe) return;
+  IAffichageListe* liste = InfosListes[TypeListeCourante].Liste;
+  if (!liste || liste == ListeParDefaut()) return;
+  RafraichirAffichageCourant(true, true, true, 0);
+  if (TypeListeCourante == 3 || TypeListeCourante == TypeListeCours) liste->AppliquerColonnes(false);
+  if (liste->Liste())
+    RafraichirAffichageCourant(true, false, false, 0);
+  else
+    RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void TFicheParametresPrincipaleNouvelle::MinuterieTimer() {
+  if (FicheCoursVisible()) MasquerFicheCours();
+}
+
+void TFicheParametresPrincipaleNouvelle::DoShow() {
+  TQSSkinFormArrondie::DoShow();
+  if (FicheCoursVisible()) MasquerFicheCours();
+  DrapeauxSaisie = 0;
+}
+
+void AfficherParametres(const std::string& cleGroupe, const std::string& cleOnglet) {
+  TGroupesParametres* groupes = GroupesParametres();
+  if (!groupes) return;
+  try {
+    bool change = false;
+    groupes->Diffuser(0, change);
+    if (TGroupeDeTravail* groupe = groupes->Rechercher(cleGroupe)) {
+      if (cleOnglet.empty()) {
+        groupe->Activer(false, 0);
+      } else if (TOnglet* onglet = groupe->Onglets()->Rechercher(cleOnglet)) {
+        onglet->Activer(true, 0);
+      }
+    }
+    // Made as CreerFicheSkinee makes it, and freed however the showing
+    // ends, also when giving it its skin failed.
+    auto* f = NewForm<TFicheParametresPrincipaleNouvelle>(Application);
+    TComponentRef ref = f->Ref();
+    try {
+      AppliquerDonneesSkin(f, 1);
+      f->AffecterGroupes(groupes);
+      f->ShowModal();
+    } catch (...) {
+      if (ref) f->Free();
+      throw;
+    }
+    if (ref) f->Free();
+  } catch (const std::exception& e) {
+    // Reported, never swallowed: the user learns why nothing opened.
+    Application->HandleException(nullptr, e);
+  }
+}
