@@ -9,14 +9,18 @@
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "viewmodel/GroupesDeSalles.h"
 
 std::unique_ptr<TDisponibilite> OccupationGroupe;
@@ -354,4 +358,123 @@ void TerminerGestionGroupe() {
   SallesGroupe.clear();
   SallesRetirees.clear();
   if (Ressources() && GroupeCourant != 0) XiLire(Ressources(), GroupeCourant);
+}
+
+// --- the frame's moves -------------------------------------------------------------------------
+
+Integer NombreLignesGroupe() {
+  return std::clamp(NombreSallesLiees + NombreSallesAjoutees + NombreSallesManquantes, 0, CapaciteSallesGroupe);
+}
+
+Cardinal SalleDeLigneGroupe(Integer ligne) {
+  if (ligne < 1 || ligne > NombreLignesGroupe() || std::size_t(ligne) > SallesGroupe.size()) return 0;
+  return SallesGroupe[std::size_t(ligne - 1)];
+}
+
+bool DeplacementSallesPermis() { return ModeTravail != ModeConsultation && DroitModifierSalle(); }
+
+bool SalleDeplacable(Cardinal salle) {
+  return salle != 0 && DeplacementSallesPermis() && !RessourceInaccessibleNumero(salle);
+}
+
+bool RepartitionPermise() {
+  return ModeTravail != ModeConsultation && (ConnecteEstAdministrateur() || DroitRepartirSalles()) &&
+         !AucunCoursDuGroupe && NombreSallesManquantes == 0 && GroupeCourant != 0;
+}
+
+TResultatAjoutSalle AjouterSalleGroupe(Cardinal salle) {
+  if (!SalleDeplacable(salle) || SallesGroupe.size() < std::size_t(CapaciteSallesGroupe)) return AS_Refusee;
+  if (NombreSallesLiees + NombreSallesAjoutees >= NombreSallesGroupe) return AS_GroupeComplet;
+  const Integer lignes = NombreLignesGroupe();
+  for (Integer i = 0; i < lignes; ++i)
+    if (SallesGroupe[std::size_t(i)] == salle) return AS_Refusee;
+  Integer cible = NombreSallesManquantes > 0 ? NombreSallesManquantes - 1 : lignes;
+  if (cible >= CapaciteSallesGroupe) return AS_Refusee;
+  const auto retiree = std::find(SallesRetirees.begin(), SallesRetirees.end(), salle);
+  if (retiree != SallesRetirees.end()) {
+    SallesRetirees.erase(retiree);
+    ++NombreSallesLiees;
+  } else {
+    ++NombreSallesAjoutees;
+  }
+  SallesGroupe[std::size_t(cible)] = salle;
+  RecompterOccupationGroupe();
+  CalculerBesoinsGroupe();
+  return AS_Ajoutee;
+}
+
+bool RetirerSalleGroupe(Integer ligne) {
+  const Cardinal salle = SalleDeLigneGroupe(ligne);
+  if (!SalleDeplacable(salle)) return false;
+  if (GroupeDeSalle(salle) == GroupeCourant) {
+    SallesRetirees.insert(std::lower_bound(SallesRetirees.begin(), SallesRetirees.end(), salle), salle);
+    if (NombreSallesLiees > 0) --NombreSallesLiees;
+  } else if (NombreSallesAjoutees > 0) {
+    --NombreSallesAjoutees;
+  }
+  SallesGroupe.erase(SallesGroupe.begin() + (ligne - 1));
+  SallesGroupe.push_back(0);
+  RecompterOccupationGroupe();
+  CalculerBesoinsGroupe();
+  return true;
+}
+
+void RecompterOccupationGroupe() {
+  if (!OccupationGroupe || !BesoinsGroupe) return;
+  const Semaines modifiables = Modifiables();
+  if (const TDisponibilite* d = DisponibiliteCalculee()) CopierDisponibilites(*d, *OccupationGroupe);
+  OccupationGroupe->Semaines = modifiables;
+  SoustraireCoursSalles(*OccupationGroupe);
+  CopierDisponibilites(*OccupationGroupe, *BesoinsGroupe);
+  ViderGrilleDisponibilite(BesoinsGroupe->Grilles[0]);
+  if (!Ressources()) return;
+  TGardePosition garde(UniteRessources);
+  TGardePosition gardeC(UniteCours);
+  const Integer places = PlacesSemaine();
+  const auto ajouter = [](TGrilleDisponibilite& g, Integer p, Integer delta) {
+    if (p < 0 || std::size_t(p) >= g.size()) return;
+    const Cardinal cellule = g[std::size_t(p)];
+    const Integer v = Integer(cellule & MasqueValeurCellule) + delta;
+    g[std::size_t(p)] = (cellule & ~MasqueValeurCellule) | (Cardinal(std::max(v, 0)) & MasqueValeurCellule);
+  };
+  for (Integer i = 0; i < NombreLignesGroupe(); ++i) {
+    const Cardinal salle = SallesGroupe[std::size_t(i)];
+    if (salle == 0 || !XiLire(Ressources(), salle) || GroupeDeSalleCourante() != 0) continue;
+    // The weeks in which the room is busy, place by place.
+    std::vector<Semaines> occupee(std::size_t(std::max(places, 0)));
+    PourChaqueCoursPlace(modifiables, [&](const TypeCours& c, const Semaines& s) {
+      for (Cardinal p = c.Place; p < c.Place + c.Duree && p < occupee.size(); ++p) occupee[p] += s;
+      return false;
+    });
+    for (Integer p = 0; p < places; ++p) {
+      const Semaines& s = occupee[std::size_t(p)];
+      if (s.EstVide()) {
+        ajouter(BesoinsGroupe->Grilles[0], p, 1);
+        continue;
+      }
+      for (Integer w = 1; w <= 52; ++w) {
+        if (s.Contient(w))
+          ajouter(OccupationGroupe->Grilles[std::size_t(w)], p, 1);
+        else if (Valeur(*BesoinsGroupe, w, p) != 0)
+          ajouter(BesoinsGroupe->Grilles[std::size_t(w)], p, -1);
+      }
+    }
+  }
+}
+
+void EnregistrerModificationsGroupe() {
+  EnregistrerSallesGroupe();
+  SignalerModificationDonnees();
+  NombreSallesLiees += NombreSallesAjoutees;
+  NombreSallesAjoutees = 0;
+  SallesRetirees.clear();
+}
+
+Integer RepartirCoursGroupe() {
+  if (!RepartitionPermise()) return 0;
+  EnregistrerModificationsGroupe();
+  std::vector<Cardinal> salles;
+  for (Integer i = 0; i < NombreLignesGroupe(); ++i)
+    if (SallesGroupe[std::size_t(i)] != 0) salles.push_back(SallesGroupe[std::size_t(i)]);
+  return GenererSallesDuGroupe(GroupeCourant, salles, Modifiables());
 }

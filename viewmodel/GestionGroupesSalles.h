@@ -72,3 +72,44 @@ void RestaurerExtractionCours();
 // Ends the run: frees its state, restores the extraction, makes the group
 // current again.
 void TerminerGestionGroupe();
+
+// --- the frame's moves (the management screen calls these) --------------------------------------
+
+// The rows of the group list: the rooms still needed (empty entries) first,
+// then the tied rooms and those added.
+Integer NombreLignesGroupe();
+// The room of a row from 1 (0 for an empty entry or outside the rows).
+Cardinal SalleDeLigneGroupe(Integer ligne);
+// Rooms may be moved in and out: outside consultation mode, with the right
+// to modify rooms.
+bool DeplacementSallesPermis();
+// A room the user may move (the right above, and a room he may reach).
+bool SalleDeplacable(Cardinal salle);
+// The group's courses may be distributed: outside consultation mode, for
+// the base's administrator or with the right to distribute, while some
+// course still uses the group and no room is still needed.
+bool RepartitionPermise();
+
+enum TResultatAjoutSalle { AS_Refusee, AS_GroupeComplet, AS_Ajoutee };
+// Adds a room: into the last empty entry while rooms are still needed,
+// else after the last row; a removed room counts as tied again. The
+// occupation is counted again and the rooms still needed computed. Refused
+// when moves are not allowed or the room may not be moved; the group full
+// (tied + added = its number of rooms) changes nothing.
+TResultatAjoutSalle AjouterSalleGroupe(Cardinal salle);
+// Removes the room of a row (from 1): a room tied at the start goes to the
+// removed rooms, one added since only leaves; the rows after it move up;
+// then the same counts. False for an empty entry or a refused move.
+bool RetirerSalleGroupe(Integer ligne);
+// The occupation counts: the group's availability less the removed rooms'
+// courses; the rooms still needed per place: the same, less each free week
+// of an added room (every week when it is free all year), plus one per
+// week where an added room is busy.
+void RecompterOccupationGroupe();
+// Writes the membership (EnregistrerSallesGroupe), marks the base
+// modified, and counts the added rooms as tied from then on.
+void EnregistrerModificationsGroupe();
+// Saves, then distributes the group's courses over its rooms over the
+// treatment's modifiable weeks; refused (0) unless RepartitionPermise.
+// The passes run.
+Integer RepartirCoursGroupe();

@@ -11,6 +11,7 @@
 #include "data/courses/SupExtractionCours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
+#include "netlib/Droits.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ class GestionGroupesSalles : public coursdetest::BaseDeCours {
     ASSERT_TRUE(CreerRelation(groupe, r2));
   }
   void TearDown() override {
+    ModeTravail = ModeModification;
     TerminerGestionGroupe();
     DimensionnerGrillesDisponibilite(placesGrilles_);
     BaseDeCours::TearDown();
@@ -171,6 +173,65 @@ TEST_F(GestionGroupesSalles, LesCoursDesSallesRetireesSontSoustraits) {
   EXPECT_EQ(OccupationGroupe->Grilles[1][0], 1 | BitIndisponible);  // the flags stay
   EXPECT_EQ(OccupationGroupe->Grilles[1][1], 0u);
   EXPECT_EQ(OccupationGroupe->Grilles[1][2], 0u);
+}
+
+// The frame's moves on a group of three places with two tied rooms whose
+// courses need three rooms at once: one empty entry heads the rows and the
+// distribution waits until a third room is added; removals and additions
+// keep the counters; a full group takes no more; consultation moves nothing.
+TEST_F(GestionGroupesSalles, AjoutsEtRetraitsDeSalles) {
+  for (Integer i = 0; i < 3; ++i) Place(groupe, 10);
+  const Cardinal r3 = Ressource(GenreSalle, "L3"), r4 = Ressource(GenreSalle, "L4");
+  for (Cardinal r : {r3, r4}) ASSERT_TRUE(CreerRelation(r, r));
+  Demarrer();
+  MarquerCoursDuGroupe();
+  EXPECT_FALSE(AucunCoursDuGroupe);
+  EXPECT_EQ(NombreSallesManquantes, 1);
+  EXPECT_EQ(NombreLignesGroupe(), 3);
+  EXPECT_EQ(SalleDeLigneGroupe(1), 0u);
+  EXPECT_EQ(SalleDeLigneGroupe(2), r1);
+  EXPECT_FALSE(RepartitionPermise());
+  EXPECT_FALSE(RetirerSalleGroupe(1));  // an empty entry
+  // The third room fills the empty entry.
+  EXPECT_EQ(AjouterSalleGroupe(r3), AS_Ajoutee);
+  EXPECT_EQ(NombreSallesAjoutees, 1);
+  EXPECT_EQ(NombreSallesManquantes, 0);
+  EXPECT_EQ(NombreLignesGroupe(), 3);
+  EXPECT_EQ(SalleDeLigneGroupe(1), r3);
+  EXPECT_TRUE(RepartitionPermise());
+  EXPECT_EQ(AjouterSalleGroupe(r4), AS_GroupeComplet);
+  // A tied room removed: one room needed again, the entry in front.
+  ASSERT_TRUE(RetirerSalleGroupe(2));
+  EXPECT_EQ(SallesRetirees, std::vector<Cardinal>{r1});
+  EXPECT_EQ(NombreSallesLiees, 1);
+  EXPECT_EQ(NombreSallesManquantes, 1);
+  EXPECT_EQ(NombreLignesGroupe(), 3);
+  EXPECT_EQ(SalleDeLigneGroupe(1), 0u);
+  EXPECT_FALSE(RepartitionPermise());
+  // Added back, it counts as tied again, not as added.
+  EXPECT_EQ(AjouterSalleGroupe(r1), AS_Ajoutee);
+  EXPECT_TRUE(SallesRetirees.empty());
+  EXPECT_EQ(NombreSallesLiees, 2);
+  EXPECT_EQ(NombreSallesAjoutees, 1);
+  EXPECT_EQ(NombreSallesManquantes, 0);
+  // The added room removed only lowers the added count.
+  for (Integer l = 1; l <= NombreLignesGroupe(); ++l)
+    if (SalleDeLigneGroupe(l) == r3) {
+      ASSERT_TRUE(RetirerSalleGroupe(l));
+      break;
+    }
+  EXPECT_EQ(NombreSallesAjoutees, 0);
+  EXPECT_TRUE(SallesRetirees.empty());
+  // Saving ties the rooms; in consultation mode nothing moves.
+  ASSERT_EQ(AjouterSalleGroupe(r3), AS_Ajoutee);
+  EnregistrerModificationsGroupe();
+  EXPECT_EQ(GroupeDeSalle(r3), groupe);
+  EXPECT_EQ(NombreSallesLiees, 3);
+  EXPECT_EQ(NombreSallesAjoutees, 0);
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(RetirerSalleGroupe(1));
+  EXPECT_FALSE(RepartitionPermise());
+  ModeTravail = ModeModification;
 }
 
 }  // namespace
