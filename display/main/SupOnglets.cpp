@@ -28,6 +28,7 @@
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
 
@@ -264,6 +265,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffLstParties", TFicheAffLstParties::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
+      {"TFicheGeneration", TFicheGeneration::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

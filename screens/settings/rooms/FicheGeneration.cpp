@@ -1,0 +1,443 @@
+#include "screens/settings/rooms/FicheGeneration.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/GestionGroupesSalles.h"
+#include "viewmodel/LibellesSemaines.h"
+
+namespace {
+
+constexpr Integer HauteurTitre = 22;
+constexpr Integer HauteurLigne = 19;
+constexpr Integer HauteurLibelle = 18;
+constexpr Integer LargeurBouton = 30;
+constexpr Integer HauteurBouton = 24;
+constexpr TColor CouleurFantomeCible = TColor(0x008000);
+
+TLabel* Libelle(TWinControl* parent, const std::string& texte) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetCaption(texte);
+  return l;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer largeur) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  b->SetCaption(texte);
+  b->SetBounds(0, 0, largeur, HauteurBouton);
+  return b;
+}
+
+TQSSkinListe* Liste(TWinControl* parent) {
+  auto* l = new TQSSkinListe(parent);
+  l->SetParent(parent);
+  l->SetFixedCols(0);
+  l->SetFixedRows(1);
+  l->SetDefaultRowHeight(HauteurLigne);
+  l->SetScrollBars(ssVertical);
+  return l;
+}
+
+// The name of a room, followed by its group's name in brackets.
+std::string NomSalle(Cardinal salle) {
+  if (salle == 0 || !Ressources()) return {};
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), salle)) return {};
+  std::string nom = LireChaineCourte(Ressources()->Nom, 30);
+  const std::string groupe = NomGroupeDeSalle();
+  if (!groupe.empty()) nom += " (" + groupe + ")";
+  return nom;
+}
+
+std::string TexteCapacite(Cardinal salle) {
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), salle)) return {};
+  const Integer e = EffectifRessource();
+  return e == 0 ? " - " : std::to_string(e);
+}
+
+std::string TexteOccupationSalle(Cardinal salle) {
+  TGardePosition garde(UniteRessources);
+  return XiLire(Ressources(), salle) ? TexteOccupation(false, false) : std::string();
+}
+
+// Showing the group's courses, and putting their extraction back, is no
+// change of the base: the session is not marked meanwhile.
+struct TSansMarqueModification {
+  THook<void()> garde = SignalerModificationHook;
+  TSansMarqueModification() { SignalerModificationHook = nullptr; }
+  ~TSansMarqueModification() { SignalerModificationHook = garde; }
+};
+
+// The one room selected in the rooms list, when it has two places or more.
+Cardinal GroupeSelectionne() {
+  const TypeInfosListe& infos = InfosListes[TypeListeSalles];
+  if (infos.Selection.NombreElements != 1 || !Ressources() || !RelationsRessources()) return 0;
+  TGardePosition garde(UniteRessources);
+  if (!AllerRessourceDeRelation(infos.Selection.Elements[0]) || Ressources()->Genre != GenreSalle) return 0;
+  return Ressources()->SlotA >= 2 ? UniteRessources.Courant() : 0;
+}
+
+}  // namespace
+
+TFicheGeneration::TFicheGeneration() = default;
+
+TFicheGeneration::~TFicheGeneration() { Fermer(); }
+
+bool TFicheGeneration::Construire() {
+  SetBounds(0, 0, 600, 500);
+  pointRouge_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointRougeEnRelief"));
+  pointVert_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointVertEnRelief"));
+  PanelNomGroupe = new TQSSkinPanelTitre(this);
+  PanelNomGroupe->SetParent(this);
+  PanelNomGroupe->SetHeight(HauteurTitre);
+  ImageProtection = new TImage(PanelNomGroupe);
+  ImageProtection->SetParent(PanelNomGroupe);
+  ImageProtection->SetBounds(4, 6, 10, 10);
+  ImageProtection->Picture()->SetGraphic(pointRouge_.get());
+  ImageProtection->SetVisible(false);
+  LabelMessageAucuneSelection = Libelle(this, TraduireCle("EcrGenerSelectionnezUnGroupeDeSalles"));
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  LabelMessageAucuneSelection->SetVisible(false);
+  PanelGenererSalle = new TPanel(this);
+  PanelGenererSalle->SetParent(this);
+  PanelGenererSalle->SetBevelOuter(bvNone);
+  PanelGenererSalle->SetCaption("");
+  PanelGenererSalle->SetParentColor(true);
+  PanelTitreListeSallesDuGroupe = Libelle(PanelGenererSalle, " " + TraduireCle("EcrGenerAffecteesAuGroupe"));
+  PanelTitreDispo = Libelle(PanelGenererSalle, " " + TraduireCle("SupConstDisponibles1"));
+  LabelLibreTotal = Libelle(PanelGenererSalle, TraduireCle("EcrGenerSallesCouvrantTotalement"));
+  LabelLibrePartiel = Libelle(PanelGenererSalle, TraduireCle("EcrGenerSallesCouvrantPartiellement"));
+  ListeSallesDuGroupe = Liste(PanelGenererSalle);
+  ListeSallesTotales = Liste(PanelGenererSalle);
+  ListeSallesPartielles = Liste(PanelGenererSalle);
+  CheckBoxSallesExtraites = new TQSCheckBox(PanelGenererSalle);
+  CheckBoxSallesExtraites->SetParent(PanelGenererSalle);
+  CheckBoxSallesExtraites->SetCaption(TraduireCle("EcrGenerSallesExtraites"));
+  CheckBoxSallesExtraites->OnClick = [this](TObject*) {
+    if (ouvert_) RemplirListes();
+  };
+  BtnGenerer = Bouton(PanelGenererSalle, TraduireCle("SupConstRépartir_les_cours4"), 130);
+  BtnGenerer->OnClick = [this](TObject*) { BtnGenererClick(); };
+  BtnAjouterSalleTotale = Bouton(PanelGenererSalle, "<<", LargeurBouton);
+  BtnAjouterSalleTotale->OnClick = [this](TObject*) { Ajouter(ListeSallesTotales); };
+  BtnAjouterSallePartielle = Bouton(PanelGenererSalle, "<<", LargeurBouton);
+  BtnAjouterSallePartielle->OnClick = [this](TObject*) { Ajouter(ListeSallesPartielles); };
+  BtnSupprimerSalleTotale = Bouton(PanelGenererSalle, ">>", LargeurBouton);
+  BtnSupprimerSalleTotale->OnClick = [this](TObject*) { Retirer(); };
+  for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
+    ConstruireColonnes(l, l == ListeSallesDuGroupe);
+    l->SurSelection = [this, l](TObject*) { Selection(l); };
+    // The lists' own drag: a row taken out of its list ends over another.
+    l->SurRequeteSuppression = [this, l](TObject*, TListCoord) {
+      return SalleDeplacable(SalleSelectionnee(l));
+    };
+    l->SurSuppression = [this, l](TObject*) {
+      if (TQSSkinListe* cible = ListeSousPointeur()) Deposer(l, cible);
+    };
+    l->SurAccederInfoFantome = [this, l](TObject*, Integer, Integer) { return NomSalle(SalleSelectionnee(l)); };
+    l->SurAccederCouleursFantome = [this, l](TObject*, TColor& fond, TColor& forme) {
+      TQSSkinListe* cible = ListeSousPointeur();
+      const bool permise = cible && cible != l && (l == ListeSallesDuGroupe || cible == ListeSallesDuGroupe);
+      fond = permise ? CouleurFantomeCible : clNavy;
+      forme = clWhite;
+    };
+  }
+  MettreAJourBoutons();
+  return true;
+}
+
+void TFicheGeneration::ConstruireColonnes(TQSSkinListe* liste, bool groupe) {
+  TOWKOptions options{};
+  if (ModeTravail != ModeConsultation) options.Include(AvecSuppression);
+  liste->SetOWKOptions(options);
+  liste->SupprimerColonnes();
+  auto titre = [](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) {
+    static const char* const cles[] = {"SupConstNom", "SupConstCap.2", "SupConstOcc.2", "SupConstAccès2"};
+    l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                         TraduireCle(cles[std::clamp<Integer>(col, 0, 3)]), 2);
+  };
+  auto cellule = [this, liste](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerCellule(l, liste, col, row, r);
+  };
+  // A double click moves the room: out of the group, or into it.
+  TEditionColonne deplacer = [this, liste](TOWKCustomList*, Integer, Integer, bool& continuer,
+                                           TypeToucheDeValidation&) {
+    continuer = false;
+    if (liste == ListeSallesDuGroupe)
+      Retirer();
+    else
+      Ajouter(liste);
+  };
+  liste->AjouterColonne("1", groupe ? 217 : (liste == ListeSallesTotales ? 162 : 112), titre, nullptr, cellule,
+                        deplacer);
+  liste->AjouterColonne("2", 30, titre, nullptr, cellule, deplacer);
+  liste->AjouterColonne("3", groupe ? 56 : 40, titre, nullptr, cellule, deplacer);
+  if (!groupe) liste->AjouterColonne("4", 52, titre, nullptr, cellule, deplacer);
+}
+
+void TFicheGeneration::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = taille.PasLargeur <= 1 ? 400 : taille.PasLargeur == 2 ? 540 : 700;
+  fixe = false;
+}
+
+void TFicheGeneration::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicheGeneration::Disposer() {
+  if (!PanelGenererSalle) return;
+  const Integer w = ClientWidth(), h = ClientHeight();
+  PanelNomGroupe->SetBounds(0, 0, w, HauteurTitre);
+  PanelGenererSalle->SetBounds(0, HauteurTitre + 6, w, std::max<Integer>(h - HauteurTitre - 6, 0));
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), w, 20);
+  const Integer pw = PanelGenererSalle->Width(), ph = PanelGenererSalle->Height();
+  const Integer g = std::max<Integer>((pw - 76) / 2, 60);
+  const Integer x = g + 76;
+  const Integer bas = std::max<Integer>(ph - HauteurBouton - 6, 60);
+  // The group at the left, down to the distribution button.
+  PanelTitreListeSallesDuGroupe->SetBounds(0, 6, g, HauteurLibelle);
+  ListeSallesDuGroupe->SetBounds(0, 6 + HauteurLibelle + 6, g, std::max<Integer>(bas - 18 - HauteurLibelle, 40));
+  // The available rooms at the right, in two halves.
+  PanelTitreDispo->SetBounds(x, 6, std::max<Integer>(pw - x - 140, 40), HauteurLibelle);
+  CheckBoxSallesExtraites->SetBounds(pw - 140, 6, 140, HauteurLibelle);
+  const Integer haut = 6 + HauteurLibelle + 6;
+  const Integer moitie = std::max<Integer>((bas - haut - 18 - 6) / 2, 40);
+  const Integer lw = std::max<Integer>(pw - x, 60);
+  LabelLibreTotal->SetBounds(x, haut, lw, HauteurLibelle);
+  ListeSallesTotales->SetBounds(x, haut + HauteurLibelle + 6, lw, std::max<Integer>(moitie - HauteurLibelle - 6, 30));
+  const Integer haut2 = haut + moitie + 6;
+  LabelLibrePartiel->SetBounds(x, haut2, lw, HauteurLibelle);
+  ListeSallesPartielles->SetBounds(x, haut2 + HauteurLibelle + 6, lw,
+                                   std::max<Integer>(moitie - HauteurLibelle - 6, 30));
+  BtnGenerer->SetBounds(pw - BtnGenerer->Width() - 6, bas, BtnGenerer->Width(), HauteurBouton);
+  BtnSupprimerSalleTotale->SetBounds(g + 12, haut2, LargeurBouton, HauteurBouton);
+  BtnAjouterSalleTotale->SetBounds(g + 12 + LargeurBouton + 6, haut + moitie - HauteurBouton, LargeurBouton,
+                                   HauteurBouton);
+  BtnAjouterSallePartielle->SetBounds(g + 12 + LargeurBouton + 6, haut2 + 12 + HauteurLibelle, LargeurBouton,
+                                      HauteurBouton);
+  // The columns share each list's width.
+  const auto partager = [](TQSSkinListe* l, std::initializer_list<Integer> parts, Integer total) {
+    const Integer largeur = std::max<Integer>(l->Width() - GetSystemMetrics(SM_CXVSCROLL) - 4, 0);
+    Integer i = 1;
+    for (Integer p : parts) l->SetLargeurColonneParNom(std::to_string(i++), largeur * p / total);
+  };
+  partager(ListeSallesTotales, {16, 3, 4, 5}, 28);
+  partager(ListeSallesPartielles, {16, 3, 4, 5}, 28);
+  partager(ListeSallesDuGroupe, {21, 3, 6}, 30);
+}
+
+void TFicheGeneration::InitialiserFiche() { Ouvrir(); }
+
+void TFicheGeneration::Terminer() { Fermer(); }
+
+void TFicheGeneration::Actualiser(Byte) {
+  Fermer();
+  groupe_ = GroupeSelectionne();
+  const bool montre = groupe_ != 0;
+  LabelMessageAucuneSelection->SetVisible(!montre);
+  PanelGenererSalle->SetVisible(montre);
+  PanelNomGroupe->SetVisible(montre);
+  if (!montre) return;
+  Ouvrir();
+  PanelNomGroupe->SetText(NomRessourceNumero(groupe_) + " - " + TraduireCle("EcrGenerTitreGestionGroupeSalle"));
+  ImageProtection->SetVisible(RessourceInaccessibleNumero(groupe_));
+  Disposer();
+}
+
+void TFicheGeneration::Ouvrir() {
+  if (groupe_ == 0 || ouvert_ || !Ressources()) return;
+  {
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), groupe_)) return;
+    InitialiserGestionGroupe();
+  }
+  ouvert_ = true;
+  {
+    TSansMarqueModification sansMarque;
+    MarquerCoursDuGroupe();
+  }
+  RemplirListes();
+}
+
+void TFicheGeneration::Fermer() {
+  if (!ouvert_) return;
+  ouvert_ = false;
+  {
+    TSansMarqueModification sansMarque;
+    TGardePosition garde(UniteRessources);
+    TerminerGestionGroupe();
+  }
+  totales_.clear();
+  partielles_.clear();
+}
+
+void TFicheGeneration::RemplirListes(Cardinal salle) {
+  if (!ouvert_) return;
+  ListerSallesCandidates(CheckBoxSallesExtraites->Checked(), totales_, partielles_);
+  ListeSallesDuGroupe->ActualiserNombreLignes(NombreLignesGroupe(), 0, 0);
+  ListeSallesTotales->ActualiserNombreLignes(Integer(totales_.size()), 0, 0);
+  ListeSallesPartielles->ActualiserNombreLignes(Integer(partielles_.size()), 0, 0);
+  for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
+    l->ViderSelection();
+    for (Integer i = 1; salle != 0 && i <= l->RowCount(); ++i)
+      if (SalleDeLigne(l, i) == salle) {
+        l->SelectionnerLigne(i);
+        break;
+      }
+    l->Invalidate();
+  }
+  MettreAJourBoutons();
+}
+
+Cardinal TFicheGeneration::SalleDeLigne(const TQSSkinListe* liste, Integer ligne) const {
+  if (liste == ListeSallesDuGroupe) return SalleDeLigneGroupe(ligne);
+  const std::vector<Cardinal>& v = liste == ListeSallesTotales ? totales_ : partielles_;
+  if (ligne < 1 || ligne > Integer(v.size()) || !Ressources()) return 0;
+  return XiFicheALaPosition(Ressources(), v[std::size_t(ligne - 1)], IndexRessources::GenrePartitionNom);
+}
+
+Cardinal TFicheGeneration::SalleSelectionnee(const TQSSkinListe* liste) const {
+  if (!ouvert_ || liste->NombreLignesSelectionnees() == 0) return 0;
+  return SalleDeLigne(liste, liste->LigneSelectionnee(1));
+}
+
+void TFicheGeneration::Selection(TQSSkinListe* liste) {
+  // One list's selection at a time; an empty entry is no selection.
+  if (liste == ListeSallesDuGroupe && liste->NombreLignesSelectionnees() > 0 && SalleSelectionnee(liste) == 0)
+    liste->ViderSelection();
+  if (liste->NombreLignesSelectionnees() > 0)
+    for (TQSSkinListe* autre : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles})
+      if (autre != liste && autre->NombreLignesSelectionnees() > 0) autre->ViderSelection();
+  MettreAJourBoutons();
+}
+
+void TFicheGeneration::MettreAJourBoutons() {
+  if (!BtnGenerer) return;
+  BtnGenerer->SetEnabled(ouvert_ && RepartitionPermise());
+  BtnSupprimerSalleTotale->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesDuGroupe)));
+  BtnAjouterSalleTotale->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesTotales)));
+  BtnAjouterSallePartielle->SetEnabled(ouvert_ && SalleDeplacable(SalleSelectionnee(ListeSallesPartielles)));
+}
+
+void TFicheGeneration::Ajouter(TQSSkinListe* libre) {
+  if (!ouvert_ || !DeplacementSallesPermis()) return;
+  const Cardinal salle = SalleSelectionnee(libre);
+  switch (AjouterSalleGroupe(salle)) {
+    case AS_GroupeComplet:
+      AfficherMessage(8, TraduireCle("EcrGenerDepassementNBSalles") + "\n" + TraduireCle("EcrGenerInserablesDansGroupe"),
+                      "", MB_Ok);
+      EnregistrerEtAfficher(0);
+      return;
+    case AS_Ajoutee: EnregistrerEtAfficher(salle); return;
+    case AS_Refusee: return;
+  }
+}
+
+void TFicheGeneration::Retirer() {
+  if (!ouvert_ || !DeplacementSallesPermis() || ListeSallesDuGroupe->NombreLignesSelectionnees() == 0) return;
+  const Integer ligne = ListeSallesDuGroupe->LigneSelectionnee(1);
+  const Cardinal salle = SalleDeLigneGroupe(ligne);
+  if (RetirerSalleGroupe(ligne)) EnregistrerEtAfficher(salle);
+}
+
+void TFicheGeneration::EnregistrerEtAfficher(Cardinal salle) {
+  EnregistrerModificationsGroupe();
+  RemplirListes(salle);
+}
+
+void TFicheGeneration::Deposer(TQSSkinListe* source, TQSSkinListe* cible) {
+  if (!source || !cible || source == cible) return;
+  if (cible == ListeSallesDuGroupe && source != ListeSallesDuGroupe)
+    Ajouter(source);
+  else if (source == ListeSallesDuGroupe)
+    Retirer();
+}
+
+TQSSkinListe* TFicheGeneration::ListeSousPointeur() const {
+  TPoint p{};
+  if (!GetCursorPos(p)) return nullptr;
+  for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
+    if (!l->Visible()) continue;
+    const TPoint c = l->ScreenToClient(p);
+    if (c.X >= 0 && c.Y >= 0 && c.X < l->Width() && c.Y < l->Height()) return l;
+  }
+  return nullptr;
+}
+
+void TFicheGeneration::BtnGenererClick() {
+  if (!ouvert_ || !RepartitionPermise()) return;
+  const TypeDomaineHebdomadaire semaines = ParametresTraitement()
+                                               ? ParametresTraitement()->DomaineModifiable(true)
+                                               : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  std::string periode;
+  if (const TParametresBase* b = ParametresBase())
+    periode = TMethodesDomaineZV::LibelleDomainePeriode(semaines, b->PremierJourOuvre(), b->PremiereDate(),
+                                                        b->DernierJourOuvre(), "duau dd mmmm yyyy");
+  const std::string question = TraduireCle("EcrGenerVoulezVousRepartirCours") + " " + periode + " ?";
+  if (AfficherMessage(1, question, "", MB_Oui + MB_Non) != ID_Oui) return;
+  RepartirCoursGroupe();
+  RemplirListes();
+}
+
+void TFicheGeneration::DessinerCellule(TOWKCustomList* l, const TQSSkinListe* skin, Integer col, Integer row,
+                                       TRect& r) {
+  const Cardinal salle = SalleDeLigne(skin, l->LigneDonnee(row));
+  TCanvas* canvas = l->Canvas();
+  if (salle == 0) {
+    if (skin == ListeSallesDuGroupe && col == 0) {
+      canvas->Font()->SetColor(clRed);
+      canvas->Font()->SetStyle(TFontStyles{fsItalic});
+      DessinerTexteCellule(canvas, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                           TraduireCle("EcrGenerSalleNecessaire"), 2);
+    }
+    return;
+  }
+  canvas->Font()->SetColor(RessourceInaccessibleNumero(salle) ? clSilver : clBlack);
+  std::string texte;
+  Cardinal format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  switch (col) {
+    case 0: texte = NomSalle(salle); break;
+    case 1:
+      texte = TexteCapacite(salle);
+      format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+      break;
+    case 2:
+      texte = TexteOccupationSalle(salle);
+      format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+      break;
+    default: break;
+  }
+  DessinerTexteCellule(canvas, r, 2, format, texte, 2);
+}
