@@ -22,6 +22,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/HotesParametres.h"
