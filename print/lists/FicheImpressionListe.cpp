@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpCalendrier.h"
+#include "print/lists/FicheImpEnseignantFicheIdent.h"
 #include "print/lists/FicheImpEnseignantListe.h"
 #include "print/lists/FicheImpMatiereListe.h"
 #include "print/lists/FicheImpServiceEnseignant.h"
@@ -132,6 +133,7 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", FabriqueFicheListe<TFicheImpEnseignantListe>);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", FabriqueFicheListe<TFicheimpServiceEnseignant>);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", FabriqueFicheListe<TFicheImpCalendrier>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", FabriqueFicheListe<TFicheImpEnseignantFicheIdent>);
 }
 
 void DesinstallerImpressionListes() {
@@ -140,4 +142,5 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", nullptr);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", nullptr);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", nullptr);
 }

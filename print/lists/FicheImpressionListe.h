@@ -51,7 +51,7 @@ class TFicheImpressionListe : public TQSSkinFormImpression {
   // The frame's handlers (the form's events run them).
   void FormShow();
   void FormActivate();
-  void ClickButton(Cardinal bouton);
+  virtual void ClickButton(Cardinal bouton);
   void FormClose();
 
   TGestionnaireColonnes* Gestionnaire() const { return gestionnaire_.get(); }
