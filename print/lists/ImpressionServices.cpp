@@ -257,6 +257,9 @@ TDessinServices::TStyle TDessinServices::StyleNiveau(Integer niveau, Integer ran
 TDessinServices::TCelluleLibelle TDessinServices::CelluleLibelleDeNiveau(Integer niveau, Integer position,
                                                                        Integer nombre) {
   const Integer s = niveau == 0 || niveau == NiveauTotauxServices ? 1 : std::min(niveau + 1, nombre);
+  // A detail row writes each label of its level and beyond in its own cell
+  // (the rooms' services show both the teacher and the diploma there).
+  if (niveau == 3 && position > s) return TCelluleLibelle::Normale;
   return position < s ? TCelluleLibelle::Ouverte : position == s ? TCelluleLibelle::Normale : TCelluleLibelle::Rien;
 }
 
@@ -380,7 +383,7 @@ void TDessinServices::DefinirColonnes(TQRVCLBande& bande, Integer page, const st
           return;
         }
         TRect z = r;
-        b.EtendueColonnes(z, Cardinal(position), Cardinal(nombreLibelles));
+        if (l.Niveau != 3) b.EtendueColonnes(z, Cardinal(position), Cardinal(nombreLibelles));
         const TStyle s = StyleNiveau(l.Niveau, position - 1);
         b.EcrireCellule(c, z, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, CadreComplet, s.Fond,
                         s.Gras ? TFontStyles{fsBold} : TFontStyles{}, s.Texte, true);

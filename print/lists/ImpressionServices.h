@@ -176,7 +176,8 @@ class TDessinServices {
 
   // Which label cell draws at a level (band position p from 1, n label
   // columns): the position whose cell spans to the last label column, the
-  // open cells before it (sides only), nothing after it.
+  // open cells before it (sides only), nothing after it; on a detail row
+  // (level 3) each position from the fourth on is a cell of its own.
   enum class TCelluleLibelle : Byte { Ouverte, Normale, Rien };
   static TCelluleLibelle CelluleLibelleDeNiveau(Integer niveau, Integer position, Integer nombre);
 

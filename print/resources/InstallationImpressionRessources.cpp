@@ -5,6 +5,7 @@
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpServiceDiplome.h"
+#include "print/resources/FicheImpServiceSalle.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
+    {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
 };
 
 }  // namespace

@@ -165,6 +165,10 @@ TEST(ImpressionServices, LabelCellsByLevel) {
       {1, 3, {C::Ouverte, C::Normale, C::Rien}},
       {2, 3, {C::Ouverte, C::Ouverte, C::Normale}},
       {3, 3, {C::Ouverte, C::Ouverte, C::Normale}},
+      // The rooms' five label columns: the teacher and the diploma each in
+      // a cell of their own on a detail row.
+      {2, 5, {C::Ouverte, C::Ouverte, C::Normale, C::Rien, C::Rien}},
+      {3, 5, {C::Ouverte, C::Ouverte, C::Ouverte, C::Normale, C::Normale}},
   };
   for (const Cas& k : cas) {
     std::vector<C> v;
