@@ -42,8 +42,10 @@ class BaseMailEssai {
     CreerTableCivilites();
     CreerTableStatuts();
     CreerTableEleves();
+    CreerTableRelationsRessourceEleve();
   }
   ~BaseMailEssai() {
+    LibererTableRelationsRessourceEleve();
     LibererTableEleves();
     LibererTableStatuts();
     LibererTableCivilites();

@@ -1,0 +1,58 @@
+#include "mail/print/DestinatairesMail.h"
+
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+
+namespace {
+
+bool EstClasseOuPartie(Byte genre) { return genre == GenreClasse || genre == 3 || genre == 4; }
+
+}  // namespace
+
+void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves) {
+  const Byte genre = LireGenreRessource(ressource);
+  if (!EstClasseOuPartie(genre)) return;
+  PourChaqueEleveDeRessource(genre, ressource, [&] {
+    eleves.Ajouter(XiNumeroCourant(Eleves()));
+    return false;
+  });
+}
+
+void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves) {
+  if (LireGenreRessource(groupe) != GenreGroupe) {
+    AjouterElevesDeRessource(groupe, eleves);
+    return;
+  }
+  std::vector<Cardinal> membres;
+  PourChaqueMembreDuGroupe(groupe, [&] {
+    membres.push_back(XiNumeroCourant(Ressources()));
+    return false;
+  });
+  for (Cardinal m : membres) AjouterElevesDeRessource(m, eleves);
+}
+
+void RemplirDestinatairesCours(DonneesFicheCours& fiche, TListeDestinataireMail& professeurs,
+                               TListeDestinataireMail& eleves) {
+  professeurs.Vider();
+  eleves.Vider();
+  const bool avecEleves = ServicesAppartenances.GestionParEleves();
+  ParcourirRessourcesFicheCours(fiche, [&](EntreeFicheCours& e) {
+    if (e.Ressource == 0 || e.HorsSemaines) return false;
+    if (e.Rubrique == RF_Professeurs) professeurs.Ajouter(e.Ressource);
+    if (avecEleves && (e.Rubrique == RF_Classes || e.Rubrique == RF_PartiesTD || e.Rubrique == RF_PartiesOption))
+      AjouterElevesDeRessource(e.Ressource, eleves);
+    return false;
+  });
+}
+
+bool AlerteActivable(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves) {
+  if (ServicesAppartenances.GestionParEleves()) return professeurs.Nombre() > 0 || eleves.Nombre() > 0;
+  return professeurs.Nombre() > 0;
+}
+
+bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves) {
+  return professeurs.NombreAvecAdresse() > 0 || eleves.NombreAvecAdresse() > 0;
+}

@@ -1,0 +1,30 @@
+// Who receives a free mail, gathered from the base without a window: the
+// teachers and students of the course card's entries (the alert message),
+// and the students of classes, parts and groupings (the e-mail window of
+// the main window). Each person is held once by the lists, so a student of
+// two classes, or of a part and its class, gets one message.
+#pragma once
+
+#include <vector>
+
+#include "data/courses/FicheCours.h"
+#include "mail/print/EnvoiMail.h"
+
+// Both lists emptied, then: each teacher entry with a resource and not
+// drawn greyed (out of the card's weeks) into the teachers; when the
+// establishment manages students, the students of each class, TD part and
+// option part entry likewise into the students. Groupings and rooms add
+// nobody.
+void RemplirDestinatairesCours(DonneesFicheCours& fiche, TListeDestinataireMail& professeurs,
+                               TListeDestinataireMail& eleves);
+// The alert can be offered: someone to mail among the lists the
+// establishment uses.
+bool AlerteActivable(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves);
+// Someone of either list has an address.
+bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves);
+
+// The students of a class, TD part or option part (another kind: nobody).
+void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves);
+// The students of the members of a grouping; a class or part given instead
+// adds its own students.
+void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves);

@@ -1,0 +1,77 @@
+// The recipients of the course card's alert and of the students of classes
+// and groupings: each person once, greyed entries, groupings and rooms
+// leaving nobody, the students only when the establishment manages them.
+#include "mail/print/DestinatairesMail.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BaseMailEssai.h"
+
+namespace destinataires_mail_test {
+
+class DestinatairesMail : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base.hooks.Replace(ServicesAppartenances.GestionParEleves, [this] { return gerer; });
+    prof = base.Ressource(GenreProfesseur, "Dupont", "Jean", "jean@lycee.invalid");
+    autre = base.Ressource(GenreProfesseur, "Martin", "Anne", "");
+    a = base.Ressource(GenreClasse, "6A");
+    b = base.Ressource(GenreClasse, "6B");
+    salle = base.Ressource(GenreSalle, "B12");
+    lea = base.Eleve("Leroy", "Léa", "lea@lycee.invalid");
+    tom = base.Eleve("Petit", "Tom", "");
+    EXPECT_TRUE(AjouterRelationRessourceEleve(a, lea));
+    EXPECT_TRUE(AjouterRelationRessourceEleve(a, tom));
+    EXPECT_TRUE(AjouterRelationRessourceEleve(b, lea));
+  }
+  void Entree(Byte rubrique, Cardinal ressource, bool grise = false) {
+    auto e = std::make_unique<EntreeFicheCours>();
+    e->Rubrique = rubrique;
+    e->Ressource = ressource;
+    e->HorsSemaines = grise;
+    fiche.Entrees.push_back(std::move(e));
+  }
+  basemail::BaseMailEssai base;
+  bool gerer = true;
+  Cardinal prof = 0, autre = 0, a = 0, b = 0, salle = 0, lea = 0, tom = 0;
+  DonneesFicheCours fiche;
+  TListeDestinataireMail profs{DestinatairesProfesseurs}, eleves{DestinatairesEleves};
+};
+
+TEST_F(DestinatairesMail, TheCourseCardsPeople) {
+  for (Byte r = 0; r < NombreRubriquesFiche; ++r) Entree(r, 0);  // the headings' empty entries
+  Entree(RF_Professeurs, prof);
+  Entree(RF_Professeurs, autre, true);  // out of the card's weeks
+  Entree(RF_Classes, a);
+  Entree(RF_Classes, b);
+  Entree(RF_Salles, salle);
+  profs.Ajouter(autre);  // emptied first
+  RemplirDestinatairesCours(fiche, profs, eleves);
+  ASSERT_EQ(profs.Nombre(), 1);
+  EXPECT_EQ(profs.Element(1), prof);
+  ASSERT_EQ(eleves.Nombre(), 2);  // Léa of both classes once
+  EXPECT_EQ(eleves.NombreAvecAdresse(), 1);
+  EXPECT_TRUE(AlerteActivable(profs, eleves));
+  EXPECT_TRUE(DestinataireValideDisponible(profs, eleves));
+  EXPECT_EQ(TEnvoiMail::Destinataires(&profs, &eleves),
+            (std::vector<std::string>{"\"Leroy Léa\" <lea@lycee.invalid>", "\"Dupont Jean\" <jean@lycee.invalid>"}));
+  // Students not managed: the classes add nobody.
+  gerer = false;
+  RemplirDestinatairesCours(fiche, profs, eleves);
+  EXPECT_EQ(eleves.Nombre(), 0);
+  EXPECT_TRUE(AlerteActivable(profs, eleves));
+  profs.Vider();
+  EXPECT_FALSE(AlerteActivable(profs, eleves));
+  EXPECT_FALSE(DestinataireValideDisponible(profs, eleves));
+}
+
+TEST_F(DestinatairesMail, StudentsOfClassesOnce) {
+  for (Cardinal r : {a, b, salle, prof}) AjouterElevesDeRessource(r, eleves);
+  EXPECT_EQ(eleves.Nombre(), 2);
+  AjouterElevesDeRegroupement(b, eleves);  // a class given for a grouping
+  EXPECT_EQ(eleves.Nombre(), 2);
+}
+
+}  // namespace destinataires_mail_test
