@@ -1,5 +1,7 @@
 #include "screens/courses/EcrFicheCours.h"
 
+#include "screens/courses/EcrEnvoiMessAlerte.h"
+
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
@@ -76,6 +78,13 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   BtnMemo->ChargerImage("PostIt");
   BtnMemo->SetHint(TraduireCle("EcrFicheCoursMemoPostit"));
   BtnMemo->OnClick = [](TObject*) { AffecterMemoSelection(false); };
+  BtnEnvoyerMail = new TQSFlatBoutonImage(this);
+  BtnEnvoyerMail->SetParent(this);
+  BtnEnvoyerMail->ChargerImage("EnvoiMailFicheCours");
+  BtnEnvoyerMail->SetHint(TraduireCle("EcrEnvoiMessAlerteDestineAuxPersonnes"));
+  BtnEnvoyerMail->SetVisible(false);
+  Alerte = new TFicheEnvoiMessAlerte(this);
+  BtnEnvoyerMail->OnClick = [this](TObject*) { OuvrirMessageAlerte(*Alerte); };
   MultiListes = new TQSMultiListes(this);
   MultiListes->SetParent(this);
   MultiListes->SetDefaultRowHeight(16);
@@ -205,6 +214,13 @@ void TFicheCours::Remplir() {
   PanelProprietesPlacement->SetCaption(e.Placement);
   BtnMemo->SetVisible(fiche && !fiche->Cours.empty());
   if (!e.ImageMemo.empty()) BtnMemo->ChargerImage(e.ImageMemo);
+  // Who the alert would reach, at each redraw; no button without the right.
+  const bool mail = fiche && DroitEnvoiMails();
+  BtnEnvoyerMail->SetVisible(mail);
+  if (mail) {
+    Alerte->RemplirDestinataires(*fiche);
+    BtnEnvoyerMail->SetEnabled(Alerte->EstActivable());
+  }
   InitialiserTaille();
   MultiListes->Invalider();
   Invalidate();
@@ -274,6 +290,8 @@ void TFicheCours::Disposer() {
   BoutonFermer->SetBounds(Width() - (agrandie_ ? LargeurSemaines + 1 : 0) - BoutonFermer->Width() - 2, 1,
                           BoutonFermer->Width(), BoutonFermer->Height());
   BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
+  BtnEnvoyerMail->SetBounds(BtnMemo->Left() - BtnEnvoyerMail->Width() - 3, 1, BtnEnvoyerMail->Width(),
+                            BtnEnvoyerMail->Height());
   BtnEtendre->SetBounds(BoutonFermer->Left(), BoutonFermer->Top() + BoutonFermer->Height() + 3, BtnEtendre->Width(),
                         BtnEtendre->Height());
   (void)semaines;

@@ -30,6 +30,10 @@ class TFicheCours : public TQSSkinFormRubrique {
   ~TFicheCours() override;
 
   TQSFlatBoutonImage *BoutonFermer = nullptr, *BtnEtendre = nullptr, *BtnMemo = nullptr;
+  // The alert message to the course's people: shown with the right to send
+  // mails, enabled when someone can receive it; the window owned by the card.
+  TQSFlatBoutonImage* BtnEnvoyerMail = nullptr;
+  class TFicheEnvoiMessAlerte* Alerte = nullptr;
   TLabel *LabelTitre = nullptr, *PanelPeriode = nullptr, *PanelProprietesPlacement = nullptr;
   TQSMultiListes* MultiListes = nullptr;
 

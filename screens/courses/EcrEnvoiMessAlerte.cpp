@@ -1,0 +1,235 @@
+#include "screens/courses/EcrEnvoiMessAlerte.h"
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "display/ObjetAffichage.h"
+#include "framework/Traduction.h"
+#include "mail/print/DestinatairesMail.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/SysUtils.h"
+#include "print/options/DefinitionsImpression.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSSkinMemo.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer Largeur = 520, Hauteur = 430;
+constexpr Integer LargeurBouton = 150, HauteurBouton = 25;
+constexpr Integer HautRangee1 = Hauteur - 66, HautRangee2 = Hauteur - 36;
+
+TOptionsEmailCommun* ContenusCommuns() {
+  TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression();
+  auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(d);
+  return ensemble ? &ensemble->OptionsCommunes().OptionsEmail : nullptr;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y) {
+  auto* b = CreerControle<TQSbsSkinButton>(parent, x, y, LargeurBouton, HauteurBouton);
+  b->UseSkinSize = false;
+  b->SetCharteGraphique(false);
+  return b;
+}
+
+}  // namespace
+
+TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(Largeur);
+  SetClientHeight(Hauteur);
+  hauteur_ = Hauteur;
+  SetCaption(TraduireCle("EcrEnvoiMessAlerteDestineAuxPersonnes"));
+  LabelObjet = CreerControle<TLabel>(this, 10, 12, 60, 15);
+  LabelObjet->SetCaption(TraduireCle("EcrEnvoiMailObjet") + " :");
+  EditObjet = CreerControle<TQSSkinMemo>(this, 80, 8, Largeur - 200, 22);
+  ButtonInserer = Bouton(this, Largeur - 112, 6);
+  ButtonInserer->SetWidth(102);
+  ButtonInserer->SetCaption(TraduireCle("EcrEnvoiMessAlerteInserer"));
+  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, 40, Largeur - 20, 230);
+  MemoCorpsMessage->SetScrollBars(ssVertical);
+  BtnPieceJointe = new TQSFlatBoutonImage(this);
+  BtnPieceJointe->SetParent(this);
+  BtnPieceJointe->SetBounds(10, 280, 24, 24);
+  BtnPieceJointe->ChargerImage("TrombonneBtn");
+  BtnPieceJointe->SetHint(TraduireCle("EcrEnvoiMailInsererFichier"));
+  LabelJoindre = CreerControle<TLabel>(this, 40, 284, 60, 15);
+  LabelJoindre->SetCaption(TraduireCle("EcrEnvoiMailJoindre") + " ");
+  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, 280, Largeur - 110, 22);
+  MemoPieceJointe->SetReadOnly(true);
+  CheckBoxFermerFenetre = CreerControle<TQSSkinCheckBox>(this, 10, 316, Largeur - 20, 17);
+  CheckBoxFermerFenetre->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermerFenetre"));
+  ButtonEnvoyerEleve = Bouton(this, Largeur - 2 * LargeurBouton - 20, HautRangee1);
+  ButtonEnvoyerProfesseur = Bouton(this, Largeur - LargeurBouton - 10, HautRangee1);
+  ButtonFermer = Bouton(this, Largeur - 2 * LargeurBouton - 20, HautRangee2);
+  ButtonFermer->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermer"));
+  ButtonFermer->Cancel = true;
+  ButtonFermer->ModalResult = mrOk;
+  ButtonEnvoyerProfesseurEleve = Bouton(this, Largeur - LargeurBouton - 10, HautRangee2);
+  PopUpInserer = new TQSSkinPopupMenu(this);
+
+  ButtonEnvoyerProfesseur->OnClick = [this](TObject*) { Envoyer(true, false); };
+  ButtonEnvoyerEleve->OnClick = [this](TObject*) { Envoyer(false, true); };
+  ButtonEnvoyerProfesseurEleve->OnClick = [this](TObject*) { Envoyer(true, true); };
+  ButtonInserer->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer, Integer) {
+    if (b != mbLeft) return;
+    const TPoint p = ButtonInserer->ClientToScreen({0, ButtonInserer->Height() + 5});
+    PopUpInserer->PopupComponent = ButtonInserer;
+    PopUpInserer->Popup(p.X, p.Y);
+  };
+  CheckBoxFermerFenetre->OnClick = [this](TObject*) {
+    if (TParametresUtilisateur* p = ParametresUtilisateur())
+      p->ModifierFermerFenetreMailApresEnvoi(CheckBoxFermerFenetre->Checked());
+  };
+  BtnPieceJointe->OnClick = [this](TObject*) {
+    TOpenDialog d(this);
+    d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
+    d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
+    d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
+    if (!d.Execute()) return;
+    if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);
+    for (Integer i = 0; i < d.Files()->Count(); ++i) pieces_.Ajouter(d.Files()->Strings(i));
+    ActualiserPiecesJointes();
+  };
+  MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) { MemoPieceJointeKeyDown(key); };
+  OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
+}
+
+void TFicheEnvoiMessAlerte::RemplirDestinataires(DonneesFicheCours& fiche) {
+  RemplirDestinatairesCours(fiche, professeurs_, eleves_);
+  RemplirItems(fiche);
+}
+
+bool TFicheEnvoiMessAlerte::EstActivable() const { return AlerteActivable(professeurs_, eleves_); }
+
+bool TFicheEnvoiMessAlerte::DestinataireValideDisponible() const {
+  return ::DestinataireValideDisponible(professeurs_, eleves_);
+}
+
+void TFicheEnvoiMessAlerte::Preparer() {
+  if (TParametresUtilisateur* p = ParametresUtilisateur())
+    CheckBoxFermerFenetre->SetCheckedSansNotification(p->Valeurs().FermerFenetreMailApresEnvoi);
+  SetClientHeight(hauteur_);
+  ButtonEnvoyerEleve->SetBounds(Largeur - 2 * LargeurBouton - 20, HautRangee1, LargeurBouton, HauteurBouton);
+  ButtonEnvoyerProfesseur->SetBounds(Largeur - LargeurBouton - 10, HautRangee1, LargeurBouton, HauteurBouton);
+  ButtonFermer->SetBounds(Largeur - 2 * LargeurBouton - 20, HautRangee2, LargeurBouton, HauteurBouton);
+  ButtonEnvoyerProfesseurEleve->SetBounds(Largeur - LargeurBouton - 10, HautRangee2, LargeurBouton, HauteurBouton);
+  const bool gerer = ServicesAppartenances.GestionParEleves();
+  auto seul = [this](TQSbsSkinButton* garde, TQSbsSkinButton* cache, const std::string& cle) {
+    cache->SetVisible(false);
+    cache->SetEnabled(false);
+    garde->SetVisible(true);
+    garde->SetEnabled(true);
+    garde->SetCaption(TraduireCle(cle));
+    garde->SetBounds(ButtonEnvoyerProfesseurEleve->Left(), HautRangee1, LargeurBouton, HauteurBouton);
+    ButtonFermer->SetBounds(garde->Left() - LargeurBouton - 10, HautRangee1, LargeurBouton, HauteurBouton);
+    ButtonEnvoyerProfesseurEleve->SetVisible(false);
+    ButtonEnvoyerProfesseurEleve->SetEnabled(false);
+    SetClientHeight(hauteur_ - 30);
+  };
+  if (!gerer || eleves_.Nombre() == 0) {
+    seul(ButtonEnvoyerProfesseur, ButtonEnvoyerEleve, "EcrEnvoiMessAlerteEnvoyerAuxEnseignants");
+  } else if (professeurs_.Nombre() == 0) {
+    seul(ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, "EcrEnvoiMessAlerteEnvoyerAuxEtudiant");
+  } else {
+    const bool eleves = eleves_.NombreAvecAdresse() > 0, profs = professeurs_.NombreAvecAdresse() > 0;
+    ButtonEnvoyerEleve->SetVisible(true);
+    ButtonEnvoyerEleve->SetEnabled(eleves);
+    ButtonEnvoyerEleve->SetCaption(
+        TraduireCle(eleves ? "EcrEnvoiMessAlerteEnvoyerAuxEtudiant" : "EcrEnvoiMessAlerteAucunEleveAvecEmail"));
+    ButtonEnvoyerProfesseur->SetVisible(true);
+    ButtonEnvoyerProfesseur->SetEnabled(profs);
+    ButtonEnvoyerProfesseur->SetCaption(
+        TraduireCle(profs ? "EcrEnvoiMessAlerteEnvoyerAuxEnseignants" : "EcrEnvoiMessAlerteAucunEnseignantAvecEmail"));
+    ButtonEnvoyerProfesseurEleve->SetCaption(TraduireCle("EcrEnvoiMessAlerteEnvoyerEnseignantsEtudiants"));
+    ButtonEnvoyerProfesseurEleve->SetVisible(eleves && profs);
+    ButtonEnvoyerProfesseurEleve->SetEnabled(eleves && profs);
+  }
+  if (TOptionsEmailCommun* c = ContenusCommuns()) {
+    EditObjet->SetText(c->Objet(MailFicheCours));
+    MemoCorpsMessage->SetTexte(c->Contenu(MailFicheCours));
+  }
+  pieces_.Vider();
+  ActualiserPiecesJointes();
+}
+
+void TFicheEnvoiMessAlerte::DoShow() {
+  Preparer();
+  TQSSkinFormArrondie::DoShow();
+}
+
+void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
+  items_.clear();
+  ParcourirRessourcesFicheCours(fiche, [this](EntreeFicheCours& e) {
+    if (e.Ressource != 0 && e.Rubrique != RF_Groupes) items_.push_back(LibelleEntreeFicheCours(e));
+    return false;
+  });
+  PopUpInserer->Items()->Clear();
+  const Integer n = Integer(items_.size());
+  for (Integer i = 0; i <= n + 1; ++i) {
+    auto* item = new TMenuItem(PopUpInserer);
+    item->Caption = i < n ? items_[std::size_t(i)] : i == n ? "-" : TraduireCle("EcrEnvoiMessAlerteResume");
+    item->RadioItem = i != n;
+    item->GroupIndex = 1;
+    if (i != n) item->OnClick = [this, i](TObject*) { InsererItem(i); };
+    PopUpInserer->Items()->Add(item);
+  }
+}
+
+void TFicheEnvoiMessAlerte::InsererItem(Integer tag) {
+  const bool sujet = EditObjet->Focused();
+  std::string texte;
+  if (tag < Integer(items_.size())) {
+    texte = items_[std::size_t(tag)];
+  } else {
+    for (const std::string& i : items_) texte += i + (sujet ? " " : "\r\n");
+  }
+  if (sujet)
+    EditObjet->SetSelText(texte);
+  else
+    MemoCorpsMessage->SetTexteSelection(texte);
+}
+
+void TFicheEnvoiMessAlerte::Envoyer(bool professeurs, bool eleves) {
+  // One mail per recipient when students receive it: nobody sees another's address.
+  const bool unParDestinataire = eleves && eleves_.Nombre() > 0;
+  TEnvoiMail::Envoyer(professeurs ? &professeurs_ : nullptr, eleves ? &eleves_ : nullptr, &pieces_.Chemins(),
+                      MemoCorpsMessage->Texte(), EditObjet->Text(), unParDestinataire);
+  if (CheckBoxFermerFenetre->Checked()) {
+    Fermer();
+    SetModalResult(mrOk);
+  }
+}
+
+void TFicheEnvoiMessAlerte::MemoPieceJointeKeyDown(Word& key) {
+  if (key == 46 || key == 8) {
+    if (pieces_.SupprimerAuCurseur(MemoPieceJointe->SelStart(), MemoPieceJointe->SelLength())) ActualiserPiecesJointes();
+    key = 0;
+  }
+  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+}
+
+void TFicheEnvoiMessAlerte::ActualiserPiecesJointes() {
+  MemoPieceJointe->SetText(pieces_.Texte());
+  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+}
+
+void TFicheEnvoiMessAlerte::Fermer() {
+  if (TOptionsEmailCommun* c = ContenusCommuns()) {
+    c->DefinirObjet(MailFicheCours, EditObjet->Text());
+    c->DefinirContenu(MailFicheCours, MemoCorpsMessage->Texte());
+  }
+}
+
+void OuvrirMessageAlerte(TFicheEnvoiMessAlerte& alerte) {
+  if (alerte.DestinataireValideDisponible())
+    alerte.ShowModal();
+  else
+    AfficherMessage(0, TraduireCle("SupMailAucunDestinataireAvecAdresse"), "", MB_Ok);
+}

@@ -1,0 +1,85 @@
+// The course card's alert window offscreen: its recipients from the card's
+// entries, the send buttons for teachers alone, for both, and for students
+// alone, the items that can be inserted, and the shared texts written back.
+#include "screens/courses/EcrEnvoiMessAlerte.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mail/print/BaseMailEssai.h"
+#include "platform/qt/Menus.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSSkinMemo.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+
+namespace ecr_envoi_mess_alerte_test {
+
+class EcrEnvoiMessAlerte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base.hooks.Replace(ServicesAppartenances.GestionParEleves, [this] { return gerer; });
+    base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    prof = base.Ressource(GenreProfesseur, "Dupont", "Jean", "jean@lycee.invalid");
+    classe = base.Ressource(GenreClasse, "6A");
+    lea = base.Eleve("Leroy", "Léa", "");
+    EXPECT_TRUE(AjouterRelationRessourceEleve(classe, lea));
+    fenetre = new TFicheEnvoiMessAlerte(nullptr);
+  }
+  void TearDown() override { fenetre->Free(); }
+  void Entree(Byte rubrique, Cardinal ressource) {
+    auto e = std::make_unique<EntreeFicheCours>();
+    e->Rubrique = rubrique;
+    e->Ressource = ressource;
+    fiche.Entrees.push_back(std::move(e));
+  }
+  basemail::BaseMailEssai base;
+  bool gerer = true;
+  Cardinal prof = 0, classe = 0, lea = 0;
+  DonneesFicheCours fiche;
+  TFicheEnvoiMessAlerte* fenetre = nullptr;
+};
+
+TEST_F(EcrEnvoiMessAlerte, ButtonsByTheRecipientsThereAre) {
+  Entree(RF_Professeurs, prof);
+  Entree(RF_Classes, classe);
+  fenetre->RemplirDestinataires(fiche);
+  EXPECT_TRUE(fenetre->EstActivable());
+  EXPECT_TRUE(fenetre->DestinataireValideDisponible());
+  const Integer hauteur = fenetre->ClientHeight();
+  // Both kinds, the students without address: their button off.
+  fenetre->Preparer();
+  EXPECT_EQ(fenetre->ClientHeight(), hauteur);
+  EXPECT_TRUE(fenetre->ButtonEnvoyerEleve->Visible());
+  EXPECT_FALSE(fenetre->ButtonEnvoyerEleve->Enabled());
+  EXPECT_EQ(fenetre->ButtonEnvoyerEleve->Caption(), "EcrEnvoiMessAlerteAucunEleveAvecEmail");
+  EXPECT_TRUE(fenetre->ButtonEnvoyerProfesseur->Enabled());
+  EXPECT_FALSE(fenetre->ButtonEnvoyerProfesseurEleve->Visible());
+  // Students not managed: the teachers alone, the window 30 pixels shorter.
+  gerer = false;
+  fenetre->RemplirDestinataires(fiche);
+  fenetre->Preparer();
+  EXPECT_EQ(fenetre->ClientHeight(), hauteur - 30);
+  EXPECT_FALSE(fenetre->ButtonEnvoyerEleve->Visible());
+  EXPECT_TRUE(fenetre->ButtonEnvoyerProfesseur->Visible());
+  EXPECT_EQ(fenetre->ButtonEnvoyerProfesseur->Left() + fenetre->ButtonEnvoyerProfesseur->Width(),
+            fenetre->ButtonEnvoyerProfesseurEleve->Left() + fenetre->ButtonEnvoyerProfesseurEleve->Width());
+  EXPECT_EQ(fenetre->ButtonFermer->Top(), fenetre->ButtonEnvoyerProfesseur->Top());
+  EXPECT_LT(fenetre->ButtonFermer->Left(), fenetre->ButtonEnvoyerProfesseur->Left());
+}
+
+TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
+  Entree(RF_Professeurs, prof);
+  Entree(RF_Classes, classe);
+  fenetre->RemplirDestinataires(fiche);
+  // The two entries, a separator, the summary.
+  ASSERT_EQ(fenetre->PopUpInserer->Items()->Count(), 4);
+  EXPECT_TRUE(fenetre->PopUpInserer->Items()->Items(2)->IsLine());
+  const std::string premier = fenetre->PopUpInserer->Items()->Items(0)->Caption;
+  const std::string second = fenetre->PopUpInserer->Items()->Items(1)->Caption;
+  fenetre->InsererItem(3);
+  EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), premier + "\r\n" + second + "\r\n");
+}
+
+}  // namespace ecr_envoi_mess_alerte_test
