@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpCalendrier.h"
+#include "print/lists/FicheImpEnseignantDomaineDePresence.h"
 #include "print/lists/FicheImpEnseignantFicheIdent.h"
 #include "print/lists/FicheImpEnseignantListe.h"
 #include "print/lists/FicheImpMatiereListe.h"
@@ -134,6 +135,8 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", FabriqueFicheListe<TFicheimpServiceEnseignant>);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", FabriqueFicheListe<TFicheImpCalendrier>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", FabriqueFicheListe<TFicheImpEnseignantFicheIdent>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence",
+                                FabriqueFicheListe<TFicheImpEnseignantDomaineDePresence>);
 }
 
 void DesinstallerImpressionListes() {
@@ -143,4 +146,5 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", nullptr);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence", nullptr);
 }

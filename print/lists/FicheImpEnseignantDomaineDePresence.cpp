@@ -1,0 +1,399 @@
+#include "print/lists/FicheImpEnseignantDomaineDePresence.h"
+
+#include <algorithm>
+#include <set>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupParco.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/lists/DessinPresence.h"
+#include "print/lists/ImpressionCalendrier.h"
+#include "print/lists/TableLignes.h"
+#include "print/options/ProprietesImpression.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+#include "ui/skin/dialogs/QSbsColorCtrls.h"
+#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+constexpr Byte CadreComplet = 0x0F;
+constexpr Integer HauteurFiche = 670;
+constexpr Cardinal LignesTitre = 2;
+const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
+
+const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
+
+void LireSelection(TypeTableIndices& selection) {
+  if (IAffichageListe* l = InfosListes[TypeListeProfesseurs].Liste) l->LireSelection(selection);
+}
+
+// The teacher's resource of a relation, 0 when none.
+Cardinal RessourceDeRelation(Cardinal relation) {
+  TGardePosition garde(UniteRelationsRessources);
+  return XiLire(RelationsRessources(), relation) ? RelationsRessources()->Ressource2 : 0;
+}
+
+}  // namespace
+
+bool TGestionnaireColonnesDomaineEnseignant::ColonneObligatoire() {
+  const std::string cle = CleColonne();
+  return cle == "ColProfNom" || cle == "ColProfPresents";
+}
+
+bool TGestionnaireColonnesDomaineEnseignant::ColonneDisponible() {
+  static const std::set<std::string> offertes = {"ColProfCode", "ColProfCivilite", "ColProfPrenom",
+                                                 "ColProfIdentifiant", "ColProfNbJoursPresent"};
+  return ColonneObligatoire() || offertes.count(CleColonne()) > 0;
+}
+
+TColor CouleurPresenceParDefaut() {
+  return ServicesEditeursPresence.CouleurSelection ? ServicesEditeursPresence.CouleurSelection() : clNavy;
+}
+
+TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComponent* owner)
+    : TFicheImpressionListe(owner, true) {
+  SetCaption("Impression");
+  if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
+    FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  couleurs_ = {CouleurPresenceParDefaut(), clBtnHighlight, clScrollBar};
+  if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
+  GroupBoxMode = new TQSSkinGroupBox(this);
+  GroupBoxMode->SetHeight(48);
+  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
+  RBSemainePresence->SetParent(GroupBoxMode);
+  RBSemainePresence->SetBounds(10, 20, 200, 20);
+  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
+  RBCalendrier->SetParent(GroupBoxMode);
+  RBCalendrier->SetBounds(220, 20, 260, 20);
+  RBSemainePresence->OnClick = [this](TObject*) {
+    if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
+  };
+  RBCalendrier->OnClick = [this](TObject*) {
+    if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
+  };
+  GroupColorBox = new TQSSkinGroupBox(this);
+  GroupColorBox->SetHeight(80);
+  for (Integer i = 0; i < 3; ++i) {
+    auto* p = new TQSSkinPanel(GroupColorBox);
+    p->SetParent(GroupColorBox);
+    p->SetBounds(10 + 60 * i, 22, 50, 22);
+    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
+    PanelsCouleur[std::size_t(i)] = p;
+  }
+  Button1 = new TQSbsSkinButton(GroupColorBox);
+  Button1->SetParent(GroupColorBox);
+  Button1->SetBounds(200, 22, 240, 22);
+  Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
+  GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
+  GroupBoxContenuDetaille->SetHeight(48);
+  CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetAlign(alTop);
+  CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
+    QRVCLImprimante1->AjouterControleOptions(c, alTop);
+}
+
+TFicheImpEnseignantDomaineDePresence::~TFicheImpEnseignantDomaineDePresence() = default;
+
+void TFicheImpEnseignantDomaineDePresence::DefinirCouleur(Integer i, TColor c) {
+  if (i < 0 || i > 2) return;
+  couleurs_[std::size_t(i)] = c;
+  if (PanelsCouleur[std::size_t(i)]) PanelsCouleur[std::size_t(i)]->SetColor(c);
+}
+
+void TFicheImpEnseignantDomaineDePresence::CouleursParDefaut() {
+  DefinirCouleur(0, CouleurPresenceParDefaut());
+  DefinirCouleur(1, clBtnHighlight);
+  DefinirCouleur(2, clScrollBar);
+}
+
+void TFicheImpEnseignantDomaineDePresence::ChoixCouleur(Integer i) {
+  TQSbsSkinColorDialog choix(this);
+  choix.Color = couleurs_[std::size_t(i)];
+  if (choix.Executer(DonneesSkin(1))) DefinirCouleur(i, choix.Color);
+}
+
+void TFicheImpEnseignantDomaineDePresence::ParametresParDefaut() {
+  TFicheImpressionListe::ParametresParDefaut();
+  if (!calendrier_) CouleursParDefaut();
+}
+
+void TFicheImpEnseignantDomaineDePresence::LireOptions() {
+  if (FProprietes) calendrier_ = FProprietes->LireBooleen("EstCalendrier", calendrier_);
+  TProprietes* groupe = FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeMode(calendrier_)) : nullptr;
+  if (calendrier_) {
+    mois_ = MoisDesSemainesDeTravail();
+    avecNumeroSemaine_ = true;
+  } else {
+    CouleursParDefaut();
+  }
+  QRVCLImprimante1->LireProprietes(groupe);
+  if (!groupe) return;
+  if (calendrier_) {
+    Byte mois[2] = {0, 0};
+    if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
+    avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
+  } else {
+    for (Integer i = 0; i < 3; ++i)
+      if (groupe->Existe(ClesCouleurs[i]))
+        DefinirCouleur(i, TColor(groupe->LireEntier(ClesCouleurs[i], Integer(couleurs_[std::size_t(i)]))));
+  }
+}
+
+void TFicheImpEnseignantDomaineDePresence::EcrireOptions() {
+  if (!FProprietes) return;
+  TypeValeurProp v;
+  v.Genre = tvBooleen;
+  v.Booleen = calendrier_;
+  FProprietes->EcrireValeur("EstCalendrier", v);
+  TProprietes& groupe = props_imp::SousArbreVide(*FProprietes, GroupeMode(calendrier_));
+  QRVCLImprimante1->EcrireProprietes(&groupe);
+  if (calendrier_) {
+    const Byte mois[2] = {Byte(mois_ & 0xFF), Byte(mois_ >> 8)};
+    groupe.AjouterDonnees("MoisAImprimer", mois, 2);
+    v.Booleen = avecNumeroSemaine_;
+    groupe.EcrireValeur("AvecNumeroSemaine", v);
+  } else {
+    TypeValeurProp e;
+    e.Genre = tvEntier;
+    for (Integer i = 0; i < 3; ++i) {
+      e.Entier = Integer(couleurs_[std::size_t(i)]);
+      groupe.EcrireValeur(ClesCouleurs[i], e);
+    }
+  }
+}
+
+void TFicheImpEnseignantDomaineDePresence::ApresMontrer() {
+  SetHeight(HauteurFiche);
+  DisposerOptions();
+}
+
+void TFicheImpEnseignantDomaineDePresence::ChoisirMode(bool calendrier) {
+  if (calendrier == calendrier_) return;
+  EcrireOptions();
+  calendrier_ = calendrier;
+  if (FProprietes) {
+    TypeValeurProp v;
+    v.Genre = tvBooleen;
+    v.Booleen = calendrier_;
+    FProprietes->EcrireValeur("EstCalendrier", v);
+  }
+  LireOptions();
+  DisposerOptions();
+}
+
+void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
+  GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
+  RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
+  RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
+  GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
+  Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));
+  GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
+  CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
+  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
+  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
+  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
+  for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
+  GroupColorBox->SetVisible(!calendrier_);
+  GroupBoxContenuDetaille->SetVisible(calendrier_);
+  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
+  QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
+}
+
+void TFicheImpEnseignantDomaineDePresence::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  TEnsembleNumeros s;
+  LireSelection(s);
+  selection = s.NombreElements;
+  extraction = Cardinal(CompterRessourcesDeGenre(GenreProfesseur, 2));
+  tout = Cardinal(CompterRessourcesDeGenre(GenreProfesseur, 1));
+}
+
+std::unique_ptr<TGestionnaireColonnes> TFicheImpEnseignantDomaineDePresence::CreerGestionnaire() {
+  return std::make_unique<TGestionnaireColonnesDomaineEnseignant>(ChoixColonnes, QSSkinListeParametrable);
+}
+
+TDessinColonne TFicheImpEnseignantDomaineDePresence::EnteteArrangement(const std::string& cle) {
+  return [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    const TFontStyles avant = c->Font()->Style();
+    c->Font()->SetStyle({fsBold});
+    TRect zone = r;
+    zone.Right -= 8;
+    std::string titre;
+    TitreColonne(c, zone, ListeImpressionEnseignants, cle, titre);
+    EcrireTexteCellule(c, r, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE, titre, 0);
+    c->Font()->SetStyle(avant);
+  };
+}
+
+void TFicheImpEnseignantDomaineDePresence::Regler() {
+  QRVCLReport1.Couleur = !NoirEtBlanc();
+  QRVCLReport1.LignesFixes = LignesTitre;
+  QRVCLReport1.CoeffHauteurLigne = 1.2;
+}
+
+Cardinal TFicheImpEnseignantDomaineDePresence::Remplir() {
+  enseignants_.clear();
+  courant_ = 0;
+  if (!Ressources() || !RelationsRessources()) return 0;
+  position_ = std::make_unique<TGardePosition>(UniteRessources);
+  TGardePosition relations(UniteRelationsRessources);
+  if (QRVCLImprimante1->RessourceSelection()) {
+    // The selected teachers in the list's order.
+    TEnsembleNumeros s;
+    LireSelection(s);
+    const std::set<Cardinal> retenues(s.Elements, s.Elements + s.NombreElements);
+    const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, 2);
+    for (Integer i = 1; i <= nombre && AllerRelationDeRang(GenreProfesseur, 2, i); ++i)
+      if (retenues.count(UniteRelationsRessources.Courant())) enseignants_.push_back(RelationsRessources()->Ressource2);
+    // Selected rows the list no longer shows in its extraction keep their place after.
+    for (Cardinal r : retenues) {
+      const Cardinal ressource = RessourceDeRelation(r);
+      if (ressource && std::find(enseignants_.begin(), enseignants_.end(), ressource) == enseignants_.end())
+        enseignants_.push_back(ressource);
+    }
+  } else {
+    const Integer mode = QRVCLImprimante1->RessourceTout() ? 1 : 2;
+    const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, mode);
+    for (Integer i = 1; i <= nombre && AllerRelationDeRang(GenreProfesseur, mode, i); ++i)
+      enseignants_.push_back(RelationsRessources()->Ressource2);
+  }
+  const Cardinal n = Cardinal(enseignants_.size());
+  return calendrier_ ? n * LignesParPage() : n;
+}
+
+void TFicheImpEnseignantDomaineDePresence::Liberer() {
+  enseignants_.clear();
+  courant_ = 0;
+  position_.reset();
+}
+
+void TFicheImpEnseignantDomaineDePresence::Lire(Cardinal ligne) {
+  const Cardinal r = std::max<Cardinal>(1, LignesParPage());
+  const Cardinal k = calendrier_ ? (ligne - 1) / r + 1 : ligne;
+  if (k < 1 || k > enseignants_.size()) return;
+  courant_ = k;
+  XiLire(Ressources(), enseignants_[k - 1]);
+}
+
+void TFicheImpEnseignantDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer ligne) const {
+  const Cardinal R = std::max<Cardinal>(1, LignesParPage());
+  const bool derniere = courant_ == enseignants_.size();
+  Byte cotes = CoteBandeGauche | CoteBandeDroite;
+  if (Cardinal(ligne) == LignesTitre) cotes |= CoteBandeHaut;
+  if ((Cardinal(ligne) - 1) % R == 0 || derniere) cotes |= CoteBandeBas;
+  TQRVCLBande::Cadre(c, r, cotes, clBlack);
+}
+
+void TFicheImpEnseignantDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
+  if (calendrier_) {
+    bande.AjouterColonne(QRVCLReport1.LargeurDisponible, [this](TQRVCLBande& b, Integer ligne, TEtatLigne& e,
+                                                                TCanvas* c, TRect& r) {
+      if (courant_ == 0 || !Ressources()) return;
+      if (e.EstLigneFixe) {
+        if (ligne != 0) return;
+        const Integer taille = c->Font()->Size();
+        c->Font()->SetSize(taille + 1);
+        std::string nom = NomCompletProfesseur(true, true);
+        const TRect zone{r.Left, r.Top, r.Right, r.Bottom + r.Height()};
+        b.EcrireCellule(c, zone, nom, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {fsBold}, clBlack, true);
+        c->Font()->SetSize(taille);
+        return;
+      }
+      if (!e.LigneLue || !e.PremiereLigneDonnees) return;
+      TRect zone;
+      b.RectCorps(zone);
+      zone.Top = r.Top;
+      TDessinCalendrierPresence dessin(&b, c, mois_, QRVCLImprimante1->SelectionPortrait());
+      dessin.Ressource = XiNumeroCourant(Ressources());
+      dessin.CouleurPresence = couleurs_[0];
+      dessin.Dessiner(zone, avecNumeroSemaine_, false);
+    });
+    return;
+  }
+  if (!QSSkinListeParametrable) return;
+  for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
+    const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
+    const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
+    auto titre = [cle](TCanvas* c, const TRect& r) {
+      TRect zone = r;
+      zone.Right -= 2 * c->TextWidth("i");
+      std::string t;
+      TitreColonne(c, zone, ListeImpressionEnseignants, cle, t);
+      return t;
+    };
+    if (cle == "ColProfPresents") {
+      bande.AjouterColonne(largeur, [this, titre](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
+        const Integer w = r.Width() / 52;
+        const TRect bandeSemaines{r.Left, r.Top, r.Left + 52 * w, r.Bottom};
+        const bool nb = NoirEtBlanc();
+        if (e.EstLigneFixe) {
+          if (ligne == 0) {
+            b.EcrireCellule(c, r, titre(c, r), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver,
+                            {fsBold}, clBlack, true);
+          } else {
+            b.FondCellule(c, r, clSilver, true);
+            TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, true, 52, PremiereDateBase(),
+                                                   bandeSemaines);
+            TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
+          }
+          return;
+        }
+        if (!e.LigneLue) return;
+        TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, false, 52, PremiereDateBase(),
+                                               bandeSemaines);
+        TDessinDomaineDePresence::DessinerSemaines(b, c, {}, couleurs_[0], nb, 52, bandeSemaines);
+        TracerBords(c, r, ligne);
+      });
+      continue;
+    }
+    std::string (*texte)() = nullptr;
+    Cardinal format = DT_LEFT;
+    if (cle == "ColProfCivilite") texte = [] { return LibelleCiviliteProfesseur(); };
+    else if (cle == "ColProfCode") texte = [] { return CelluleTexte(CodeRessourceCourante(), 20); };
+    else if (cle == "ColProfNom") texte = [] { return NomCompletProfesseur(false, false); };
+    else if (cle == "ColProfPrenom") texte = [] { return PrenomProfesseur(); };
+    else if (cle == "ColProfIdentifiant")
+      texte = [] { return CelluleTexte(LireChaineCourte(Ressources()->IdentifiantExterne, 80), 80); };
+    else if (cle == "ColProfNbJoursPresent") texte = [] { return TexteNombreJoursDePresence(); }, format = DT_RIGHT;
+    if (!texte) continue;
+    bande.AjouterColonne(largeur, [this, titre, texte, format](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c,
+                                                               TRect& r) {
+      if (e.EstLigneFixe) {
+        // The heading spans both title lines.
+        if (ligne != 1) return;
+        const TRect zone{r.Left, r.Top - r.Height(), r.Right, r.Bottom};
+        b.EcrireCellule(c, zone, titre(c, zone), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver,
+                        {fsBold}, clBlack, true);
+        return;
+      }
+      if (!e.LigneLue || courant_ == 0) return;
+      b.EcrireCellule(c, r, texte(), format | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {}, clBlack, true);
+      TracerBords(c, r, ligne);
+    });
+  }
+}

@@ -1,0 +1,107 @@
+// The print screen of the teachers' presence (print key
+// "ImpEnseignantDomaineDePresence", display PROFESSEURS.PRESENCE), in two
+// modes:
+// - weeks of presence: one row per teacher with the columns the user chose
+//   (identity columns, days of presence) and the presence band, the rows
+//   of a page framed as one block;
+// - calendar of presence days: one page per teacher, headed by his full
+//   name, his chosen months as month grids whose days with a placed course
+//   are highlighted.
+//
+// The teachers are the selected ones (read from the list when the print
+// starts), the extracted ones in the list's order, or every teacher. The
+// mode, the weeks mode's three colours (presence, the two month
+// backgrounds) and the calendar mode's months and week numbers are kept
+// under the print key, each mode with its own panel options.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Colors.h"
+#include "print/lists/FicheImpressionListe.h"
+
+class TGardePosition;
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinPanel;
+class TQSSkinRadioButton;
+class TQSbsSkinButton;
+
+// The teachers' presence list: "ColProfNom" and "ColProfPresents" always
+// printed; the code, civility, first name, identifier and days of presence
+// offered besides.
+class TGestionnaireColonnesDomaineEnseignant : public TGestionnaireColonnes {
+ public:
+  explicit TGestionnaireColonnesDomaineEnseignant(TQSSkinTransfert* transfert,
+                                                  TQSSkinListeParametrable* arrangement = nullptr)
+      : TGestionnaireColonnes(transfert, ListeImpressionEnseignants, arrangement) {
+    InitialiserCatalogue();
+  }
+  bool ColonneDisponible() override;
+  bool ColonneObligatoire() override;
+};
+
+// The presence colour by default: the skin's selection colour.
+TColor CouleurPresenceParDefaut();
+
+class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpEnseignantDomaineDePresence, TFicheImpressionListe)
+ public:
+  explicit TFicheImpEnseignantDomaineDePresence(TComponent* owner = nullptr);
+  ~TFicheImpEnseignantDomaineDePresence() override;
+
+  bool EstCalendrier() const { return calendrier_; }
+  // The mode buttons' click: the options of the mode left written, those of
+  // the other read, the controls placed again.
+  void ChoisirMode(bool calendrier);
+  // The three colours: presence, first and second month background.
+  TColor Couleur(Integer i) const { return couleurs_[std::size_t(i)]; }
+  void DefinirCouleur(Integer i, TColor c);
+  void CouleursParDefaut();
+  // The teachers of the current print, by record number.
+  const std::vector<Cardinal>& Enseignants() const { return enseignants_; }
+
+  TQSSkinGroupBox* GroupBoxMode = nullptr;
+  TQSSkinRadioButton* RBSemainePresence = nullptr;
+  TQSSkinRadioButton* RBCalendrier = nullptr;
+  TQSSkinGroupBox* GroupColorBox = nullptr;
+  std::array<TQSSkinPanel*, 3> PanelsCouleur{};
+  TQSbsSkinButton* Button1 = nullptr;
+  TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
+  TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
+
+ protected:
+  std::string CleTitreFenetre() const override { return "EcrImpEnseignantDomaineDePresenceTitreFenetre"; }
+  std::string CleTitrePage() const override {
+    return calendrier_ ? "EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"
+                       : "EcrImpEnseignantDomaineDePresencetitre";
+  }
+  void ParametresParDefaut() override;
+  void LireOptions() override;
+  void EcrireOptions() override;
+  void ApresMontrer() override;
+  void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
+  std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
+  TDessinColonne EnteteArrangement(const std::string& cle) override;
+  void Regler() override;
+  Cardinal Remplir() override;
+  void Liberer() override;
+  void DefinirColonnes(TQRVCLBande& bande) override;
+  void Lire(Cardinal ligne) override;
+
+ private:
+  void DisposerOptions();
+  void ChoixCouleur(Integer i);
+  // The row frame: the rows of a page one block, the last teacher closed.
+  void TracerBords(TCanvas* c, const TRect& r, Integer ligne) const;
+
+  bool calendrier_ = false;
+  bool avecNumeroSemaine_ = true;
+  Word mois_ = 0;
+  std::array<TColor, 3> couleurs_{};
+  std::vector<Cardinal> enseignants_;
+  Cardinal courant_ = 0;  // the teacher (from 1) of the row read
+  std::unique_ptr<TGardePosition> position_;
+};
