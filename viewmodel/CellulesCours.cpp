@@ -25,6 +25,7 @@
 #include "placement/SupOptim.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/EtatsCours.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ListesRelations.h"
 #include "viewmodel/TriCours.h"
@@ -434,9 +435,7 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
         cellule.FondLigne = true;
         return cellule;
       }
-      static const char* const images[] = {"EtatEchec", "VerrouRougePetit", "EtatPlace",
-                                           "EtatNonPlace", "EtatNonPlacable", "VerrouVertPetit"};
-      if (c.Etat < 6) cellule.Image = images[c.Etat];
+      if (const char* image = ImageEtatCoursPetite(c.Etat)) cellule.Image = image;
       if (c.Etat == EC_EnEchec && !EnConsultation() && c.OctetSolveur != 0)
         cellule.ImageDessus = c.OctetSolveur == 1 ? "i+Rouge" : "i+Vert";
       return cellule;

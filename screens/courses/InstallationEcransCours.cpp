@@ -9,6 +9,7 @@
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploie.h"
+#include "screens/courses/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
@@ -24,9 +25,11 @@ void InstallerEcransCours() {
   InstallerSaisieDomaine();
   InstallerCreationCours();
   InstallerAffectationParties();
+  InstallerMatieresEnseignants();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerMatieresEnseignants();
   DesinstallerAffectationParties();
   DesinstallerCreationCours();
   DesinstallerSaisieDomaine();

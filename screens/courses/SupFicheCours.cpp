@@ -15,6 +15,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
+#include "viewmodel/EtatsCours.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {
@@ -74,7 +75,7 @@ void EnteteUnCours(const DonneesFicheCours& k, Integer n, TEnteteFicheCours& e) 
     e.Site = c.Site;
     e.IndicationSite = Cle("EcrCreatSite") + " " + sites->NomSite(c.Site);
   }
-  e.ImageEtat = ImageEtatCours(c.Etat);
+  if (const char* image = ImageEtatCours(c.Etat)) e.ImageEtat = image;
   if (EtatPlace(c.Etat) && c.Place < PlaceIndefinie()) {
     const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
     const Integer place = Integer(c.Place);
@@ -119,18 +120,6 @@ Integer CompterCoursFicheCours(const DonneesFicheCours& k) {
     }
   }
   return n;
-}
-
-std::string ImageEtatCours(Byte etat) {
-  switch (etat) {
-    case EC_EnEchec: return "EtatEnEchec";
-    case EC_Verrouille: return "VerrouRouge";
-    case EC_Place: return "EtatPlace";
-    case EC_NonPlace: return "EtatNonPlace";
-    case EC_NonPlacable: return "EtatNonPlacable";
-    case EC_VerrouilleSouple: return "VerrouVert";
-    default: return "";
-  }
 }
 
 TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& k) {

@@ -41,8 +41,7 @@ struct TEnteteFicheCours {
 };
 // The header of the card data (the current course and resource kept).
 TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& fiche);
-// The picture of a placement state (255 and unknown states: none).
-std::string ImageEtatCours(Byte etat);
+// (The picture of a placement state: ImageEtatCours, viewmodel/EtatsCours.h.)
 
 // --- geometry -------------------------------------------------------------------------------
 

@@ -1,0 +1,65 @@
+// The subjects tick list with headings: the subjects offered to the
+// selected teachers, grouped under headings that open and close (by code,
+// name or a family of subjects, chosen in the sort menu and kept for the
+// run), a green tick where every teacher has the subject, a grey one where
+// some have it; "Uniquement les extraits" keeps the extracted subjects and
+// is remembered for the subjects' selection dialog. The rows and their
+// rules are the caller's (display/lists/EditionListes.h) and
+// SupMatieresEnseignants.h's; a click toggles through the caller's routine
+// and validation hands the rows back (modal result 1). Qt-free.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "display/lists/EditionListes.h"
+#include "platform/Types.h"
+#include "screens/courses/SupMatieresEnseignants.h"
+#include "ui/skin/FormArrondie.h"
+
+class TGraphic;
+class TLabel;
+class TPanel;
+class TQSPopupMenu;
+class TQSSkinCheckBox;
+class TQSSkinListe;
+class TQSbsSkinButton;
+class TOWKCustomList;
+struct TRect;
+
+class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, TQSSkinFormArrondie)
+ public:
+  explicit TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(TComponent* owner = nullptr);
+  ~TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant() override;
+
+  TPanel *PanelTri = nullptr, *PanelBoutons = nullptr, *PanelEntete = nullptr;
+  TLabel *LabelMenu = nullptr, *LabelTri = nullptr;
+  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr;
+  TQSSkinCheckBox* CheckBoxExtrait = nullptr;
+  TQSSkinListe* ListeSelection = nullptr;
+  TQSPopupMenu* PopUpTri = nullptr;
+
+  // Takes the caller's rows; the box from the subjects' selection settings.
+  void Preparer(std::vector<TLigneMatiereEnseignants>& lignes);
+  TRubriquesMatieres* Rubriques() const { return rubriques_.get(); }
+  void Cliquer(Cardinal rang);
+  void ChangerCritere(Integer critere);
+  void CheckBoxExtraitClick();
+  Integer RemplirMenuTri();
+  // The dialog's height for its rows, the minimal height.
+  void CalculTailleFenetre(bool ajusterHauteur);
+
+ private:
+  void Recompter();
+  void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  std::unique_ptr<TRubriquesMatieres> rubriques_;
+  std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_;
+};
+
+// The dialog over the rows: true when validated (the rows then hold the
+// user's ticks).
+bool DialogueMatieresEnseignants(std::vector<TLigneMatiereEnseignants>& lignes);
+// Fills ServicesMatieresEnseignants.Dialogue.
+void InstallerMatieresEnseignants();
+void DesinstallerMatieresEnseignants();
