@@ -17,8 +17,10 @@ struct TEtendue {
   Integer Premiere = 0, Derniere = 0;
   bool Droite = false;
 };
-TEtendue EtendueCellule(Byte genre, Integer colonne) {
+TEtendue EtendueCellule(Byte genre, Integer colonne, bool eleve) {
   const Byte g = genre >= LigneFicheValeurs1 ? Byte(genre - 3) : genre;
+  if (eleve && colonne == 6) return g == LigneFicheLibelles1 ? TEtendue{6, 7, false} : TEtendue{};
+  if (eleve && colonne == 7) return g == LigneFicheLibelles1 ? TEtendue{} : TEtendue{7, 7, false};
   switch (g) {
     case LigneFicheLibelles1:
       if (colonne == 3) return {3, 5, false};
@@ -41,7 +43,7 @@ TEtendue EtendueCellule(Byte genre, Integer colonne) {
 }
 
 void Cellule(TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r, Integer colonne,
-             const TLigneFicheIdentite& l) {
+             const TLigneFicheIdentite& l, bool eleve) {
   if (e.EstLigneFixe || !e.LigneLue) return;
   const Byte genre = l.Genre;
   TGardePolice police(c);
@@ -82,13 +84,16 @@ void Cellule(TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r,
     TQRVCLBande::Cadre(c, r, CoteBandeGauche, clBlack);
     return;
   }
-  const TEtendue t = EtendueCellule(genre, colonne);
+  // The students' box's right border, whatever column 7 shows.
+  if (eleve && colonne == 7) TQRVCLBande::Cadre(c, r, CoteBandeDroite, clBlack);
+  const TEtendue t = EtendueCellule(genre, colonne, eleve);
   if (t.Premiere == 0) return;
   TRect z = r;
   b.EtendueColonnes(z, Cardinal(t.Premiere), Cardinal(t.Derniere));
   const std::string& texte = l.Cellules[std::size_t(colonne - 1)];
   if (genre >= LigneFicheValeurs1) {
-    b.CouleurTexte(c, clBlack, TFontStyles{fsBold});
+    const bool gras = colonne == 3 ? l.Gras3 : colonne == 6 ? l.Gras6 : true;
+    b.CouleurTexte(c, clBlack, gras ? TFontStyles{fsBold} : TFontStyles{});
     TQRVCLBande::EcrireTexte(c, z, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, "");
   } else {
     c->Font()->SetSize(c->Font()->Size() - 1);
@@ -120,11 +125,12 @@ std::array<Extended, 7> LargeursFiche(Extended largeurMm) {
   return l;
 }
 
-void AjouterColonnesFiche(TQRVCLBande& bande, const TTableLignes<TLigneFicheIdentite>& lignes, Extended largeurMm) {
+void AjouterColonnesFiche(TQRVCLBande& bande, const TTableLignes<TLigneFicheIdentite>& lignes, Extended largeurMm,
+                          bool eleve) {
   const std::array<Extended, 7> largeurs = LargeursFiche(largeurMm);
   for (Integer colonne = 1; colonne <= 7; ++colonne)
     bande.AjouterColonne(largeurs[std::size_t(colonne - 1)],
-                         [&lignes, colonne](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
-                           Cellule(b, ligne, e, c, r, colonne, lignes.Courante());
+                         [&lignes, colonne, eleve](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
+                           Cellule(b, ligne, e, c, r, colonne, lignes.Courante(), eleve);
                          });
 }

@@ -43,6 +43,8 @@ enum GenreLigneFiche : Byte {
 struct TLigneFicheIdentite {
   Byte Genre = LigneFicheVide;
   std::array<std::string, 7> Cellules;  // columns 1 to 7, 250 characters at most
+  // The students' sheet: the values of columns 3 and 6 bold or regular.
+  bool Gras3 = true, Gras6 = true;
 };
 
 // A row of that kind with texts in the numbered columns (1 to 7).
@@ -55,5 +57,10 @@ void CompleterPageFiche(TTableLignes<TLigneFicheIdentite>& lignes, Cardinal lign
 // The widths (millimetres) of the seven columns over the printable width:
 // the weights 50, 50, 400, 300, 180, 430, 490.
 std::array<Extended, 7> LargeursFiche(Extended largeurMm);
-// The band's seven columns drawing the current row of `lignes`.
-void AjouterColonnesFiche(TQRVCLBande& bande, const TTableLignes<TLigneFicheIdentite>& lignes, Extended largeurMm);
+// The band's seven columns drawing the current row of `lignes`. The
+// students' sheet (`eleve`) differs: column 6 only on kinds 4 and 7 (over
+// 6-7), column 7 alone on kinds 5, 6, 8 and 9, neither with a right side,
+// the values of columns 3 and 6 in their row's style, and the box's right
+// border drawn on kinds 4 to 9 whatever the cells.
+void AjouterColonnesFiche(TQRVCLBande& bande, const TTableLignes<TLigneFicheIdentite>& lignes, Extended largeurMm,
+                          bool eleve = false);

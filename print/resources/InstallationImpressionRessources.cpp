@@ -1,6 +1,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 
 #include "print/lists/FicheImpressionListe.h"
+#include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpEleveListe.h"
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpSalleListe.h"
@@ -16,6 +17,7 @@ struct TEcranRessource {
 
 const TEcranRessource EcransRessources[] = {
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
+    {"TFicheImpEleveFicheIdent", FabriqueFicheListe<TFicheImpEleveFicheIdent>},
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
