@@ -39,6 +39,7 @@
 #include "application/Version.h"
 #include "framework/JeuxCouleurs.h"
 #include "platform/Hook.h"
+#include "platform/WinTypes.h"
 
 class TApplicationZV;
 class TBaseZV;
@@ -114,6 +115,11 @@ struct TInterfaceApplication {
   THook<void(int descripteur, const std::function<void()>& lire)> SurveillerAutresCopies;
   // The main window comes to the front (restored when minimised).
   THook<void()> AmenerAuPremierPlan;
+  // The course card's legend, one live window: shown beside the card's
+  // window (its screen rectangle), made on the first request and placed
+  // then; hidden and forgotten, so that the next request makes it again.
+  THook<void(const TRect& fiche)> MontrerLegende;
+  THook<void()> CacherLegende;
 };
 extern TInterfaceApplication InterfaceApplication;
 

@@ -1,6 +1,8 @@
 #include "screens/settings/InstallationReglages.h"
 
+#include "application/ApplicationZV.h"
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "screens/settings/dialogs/FicheLegende.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
@@ -53,6 +55,9 @@ void InstallerEcransReglages() {
   CreerGroupesParametres();
   ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet,
                                                       Integer) { AfficherParametres(groupe, onglet); };
+  // The course card's legend, one live window beside the card.
+  InterfaceApplication.MontrerLegende = [](const TRect& fiche) { MontrerLegende(fiche); };
+  InterfaceApplication.CacherLegende = [] { CacherLegende(); };
 }
 
 void DesinstallerEcransReglages() {
@@ -67,4 +72,7 @@ void DesinstallerEcransReglages() {
   DesinstallerFicheServices();
   ServicesDialoguesParametres.AfficherParametres = nullptr;
   LibererGroupesParametres();
+  CacherLegende();
+  InterfaceApplication.MontrerLegende = nullptr;
+  InterfaceApplication.CacherLegende = nullptr;
 }

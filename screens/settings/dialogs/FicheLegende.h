@@ -1,0 +1,58 @@
+// The course card's legend: a small always-on-top sheet of labels and
+// pictures explaining the card's colours, pictures and marks, its texts
+// translated when it is made, each explanation placed after its mark
+// (viewmodel/PlacementFenetres.h) so that a longer text of any language
+// stays beside it. One live window, kept here: MontrerLegende makes it on
+// the first request and places it beside the card; CacherLegende (also its
+// own close box) hides and forgets it. The program's installers put these
+// behind InterfaceApplication.MontrerLegende and CacherLegende.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Hook.h"
+#include "platform/WinTypes.h"
+#include "ui/skin/FormArrondie.h"
+
+class TGraphic;
+class TImage;
+class TLabel;
+class TPanel;
+
+class TFicheLegende : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheLegende, TQSSkinFormArrondie)
+ public:
+  explicit TFicheLegende(TComponent* owner = nullptr);
+  ~TFicheLegende() override;
+
+  TPanel *PanelPrincipal = nullptr, *PanelLegende = nullptr, *PanelLegendeSite = nullptr;
+  TLabel *LabelRessourceVerrouilleeRouge = nullptr, *LabelLegendePlus1 = nullptr,
+         *LabelRessourceVerrouilleeRougeInfo = nullptr, *LabelRessourceProtegeeRouge = nullptr,
+         *LabelLegendePlus2 = nullptr, *LabelRessourceProtegeeRougeInfo = nullptr, *LabelEffectif = nullptr,
+         *LabelIncompatibiliteMatiereInfo = nullptr, *LabelLegendeCapaciteSalleInsuffisanteInfo = nullptr,
+         *LabelLegendeGroupeDeSalle = nullptr;
+  TImage *ImageRessourceVerrouillee = nullptr, *ImageRessourceVerrouilleeSouple = nullptr,
+         *ImageRessourceProtegee = nullptr, *Panel1 = nullptr;
+
+ protected:
+  void DoClose(TCloseAction& action) override;
+
+ private:
+  TLabel* Etiquette(Integer gauche, Integer haut, const std::string& texte, bool titre = false);
+  TImage* Image(Integer gauche, Integer haut, const char* nom, Integer cote = 0);
+  void Construire();
+  std::vector<std::unique_ptr<TGraphic>> images_;
+};
+
+// The live legend, nullptr when none.
+TFicheLegende* LegendeCourante();
+// Shows the legend beside the card's window rectangle (screen pixels): made
+// and placed by force on the first request; afterwards placed only while it
+// still overlaps the card.
+void MontrerLegende(const TRect& fiche);
+// Hides and forgets the legend.
+void CacherLegende();
+// The course card's side of the legend closing by its own close box (its
+// legend flag cleared, its button up with the "show" hint). Default: nothing.
+extern THook<void()> LegendeFermeeHook;
