@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpCalendrier.h"
+#include "print/lists/FicheImpEnseignantCFA.h"
 #include "print/lists/FicheImpEnseignantDomaineDePresence.h"
 #include "print/lists/FicheImpEnseignantFicheIdent.h"
 #include "print/lists/FicheImpEnseignantListe.h"
@@ -137,6 +138,9 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", FabriqueFicheListe<TFicheImpEnseignantFicheIdent>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence",
                                 FabriqueFicheListe<TFicheImpEnseignantDomaineDePresence>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", FabriqueFicheListe<TFicheImpEnseignantBaseAnnuStat>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise",
+                                FabriqueFicheListe<TFicheImpEnseignantVisualisationTempsNonUtilise>);
 }
 
 void DesinstallerImpressionListes() {
@@ -147,4 +151,6 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpCalendrier", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise", nullptr);
 }

@@ -3,6 +3,7 @@
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpEleveListe.h"
+#include "print/resources/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpServiceDiplome.h"
@@ -19,6 +20,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
     {"TFicheImpEleveFicheIdent", FabriqueFicheListe<TFicheImpEleveFicheIdent>},
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
+    {"TFicheImpEnseignantRecapitulatifAnnuel", FabriqueFicheListe<TFicheImpEnseignantRecapitulatifAnnuel>},
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
