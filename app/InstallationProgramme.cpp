@@ -28,7 +28,9 @@
 #include "exchange/ecrans/FicheImport.h"
 #endif
 #ifdef QUILLON_FICHE_MESSAGERIE
+#include "app/messagerie/FicheEnvoiMail.h"
 #include "app/messagerie/FicheParametresInternet.h"
+#include "display/main/SupEtatsCommandes.h"
 #endif
 #ifdef QUILLON_AFFICHAGE
 #include "display/InstallationAffichage.h"
@@ -138,6 +140,8 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_FICHE_MESSAGERIE
   // The mail asks for its settings in the skinned settings form.
   InstallerFicheParametresInternet();
+  // The mail button is offered on the displays whose people can be mailed.
+  ServicesEtatsCommandes.AffichageEnvoyableParMail = [] { return EnvoyerMailAffichageCourant(true); };
 #endif
 #ifdef QUILLON_GRILLES
   // The open timetable grids follow every course placed or taken off.
@@ -291,6 +295,7 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_FICHE_MESSAGERIE
   DesinstallerFicheParametresInternet();
+  ServicesEtatsCommandes.AffichageEnvoyableParMail = nullptr;
 #endif
 #ifdef QUILLON_LISTES
 #ifdef QUILLON_ECHANGES

@@ -12,6 +12,10 @@
 
 #include "application/ApplicationZV.h"
 #include "display/main/EcrMenus.h"
+#ifdef QUILLON_FICHE_MESSAGERIE
+#include "app/messagerie/FicheEnvoiMail.h"
+#include "ui/controls/Saisies.h"
+#endif
 #include "display/main/EcranSup.h"
 #include "display/main/InstallationEcranPrincipal.h"
 #include "application/Fichier.h"
@@ -139,6 +143,12 @@ void CreerFichesMonoposte() {
   refEcranPrincipal = ecranPrincipal->Ref();
   if (!Menus) return;
   Menus->DialogueNombreBases = DialogueNombreBases;
+#ifdef QUILLON_FICHE_MESSAGERIE
+  // The mail button: an in-place entry under way ends first.
+  Menus->Commandes["MailBtnClick"] = [](TMenuItem*) {
+    if (!InterrompreSaisieEnPlace(false)) EnvoyerMailAffichageCourant(false);
+  };
+#endif
 #ifdef QUILLON_ECRANS_ECHANGES
   Menus->Commandes["CmdExporterVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterVersVelbrik(); };
   Menus->Commandes["CmdExporterAutoVersVelbrikClick"] = [](TMenuItem*) { CommandeExporterAutoVersVelbrik(); };

@@ -5,6 +5,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/courses/SupParco.h"
 
 namespace {
 
@@ -55,4 +56,33 @@ bool AlerteActivable(const TListeDestinataireMail& professeurs, const TListeDest
 
 bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves) {
   return professeurs.NombreAvecAdresse() > 0 || eleves.NombreAvecAdresse() > 0;
+}
+
+void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vector<Cardinal>& selection,
+                                 TListeDestinataireMail& liste) {
+  if (!RelationsRessources() || !Ressources()) return;
+  std::vector<Cardinal> ressources;
+  {
+    TGardePosition relations(UniteRelationsRessources), table(UniteRessources);
+    if (source == 0) {
+      for (Cardinal r : selection)
+        if (AllerRessourceDeRelation(r)) ressources.push_back(XiNumeroCourant(Ressources()));
+    } else {
+      const Integer mode = source == 1 ? 2 : 1;
+      const Integer n = CompterRessourcesDeGenre(genreListe, mode);
+      for (Integer i = 1; i <= n; ++i)
+        if (AllerRelationDeRang(genreListe, mode, i) &&
+            AllerRessourceDeRelation(XiNumeroCourant(RelationsRessources())))
+          ressources.push_back(XiNumeroCourant(Ressources()));
+    }
+  }
+  for (Cardinal r : ressources) {
+    if (liste.Genre == DestinatairesProfesseurs) {
+      if (LireGenreRessource(r) == GenreProfesseur) liste.Ajouter(r);
+    } else if (genreListe == GenreGroupe) {
+      AjouterElevesDeRegroupement(r, liste);
+    } else {
+      AjouterElevesDeRessource(r, liste);
+    }
+  }
 }

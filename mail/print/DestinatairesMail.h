@@ -23,6 +23,14 @@ bool AlerteActivable(const TListeDestinataireMail& professeurs, const TListeDest
 // Someone of either list has an address.
 bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, const TListeDestinataireMail& eleves);
 
+// The e-mail window's recipients of a list (the list's kind and source):
+// kinds DestinatairesProfesseurs (teachers' list), or the students of the
+// classes' list (GenreClasse) or of the groups' list (GenreGroupe); sources
+// 0 the selection (the list's relation record numbers), 1 the extracted
+// relations, 2 all the listed ones. The tables' positions are kept.
+void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vector<Cardinal>& selection,
+                                 TListeDestinataireMail& liste);
+
 // The students of a class, TD part or option part (another kind: nobody).
 void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves);
 // The students of the members of a grouping; a class or part given instead

@@ -1,0 +1,246 @@
+#include "app/messagerie/FicheEnvoiMail.h"
+
+#include <algorithm>
+
+#include "data/courses/SupParco.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupRessource.h"
+#include "display/ObjetAffichage.h"
+#include "framework/Traduction.h"
+#include "mail/print/DestinatairesMail.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/options/DefinitionsImpression.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinMemo.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer Largeur = 520, Hauteur = 470;
+
+TOptionsEmailCommun* ContenusCommuns() {
+  auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
+  return ensemble ? &ensemble->OptionsCommunes().OptionsEmail : nullptr;
+}
+
+bool Parmi(const std::string& cle, std::initializer_list<const char*> cles) {
+  return std::any_of(cles.begin(), cles.end(), [&](const char* c) { return cle == c; });
+}
+
+std::vector<Cardinal> Selection(Byte typeListe) {
+  TypeInfosListe& infos = InfosListes[typeListe];
+  if (infos.Liste) infos.Liste->LireSelection(infos.Selection);
+  std::vector<Cardinal> v;
+  for (Cardinal i = 0; i < infos.Selection.NombreElements; ++i) v.push_back(infos.Selection.Elements[i]);
+  return v;
+}
+
+bool Disponible(Byte mode) {
+  if (!DroitEnvoiMails()) return false;
+  if (mode == MailProfesseurs) return CompterRessourcesDeGenre(GenreProfesseur, 1) > 0;
+  if (!ServicesAppartenances.GestionParEleves() || NombreEleves(1) <= 0) return false;
+  if (mode == MailElevesDiplomes) return CompterRessourcesDeGenre(GenreClasse, 1) > 0;
+  if (mode == MailElevesRegroupements) return CompterRessourcesDeGenre(GenreGroupe, 1) > 0;
+  return mode == MailEleves;
+}
+
+// The three lists of a mode from the list shown.
+void Remplir(TFicheEnvoiMail& f) {
+  const Byte type = f.Mode == MailProfesseurs            ? 3
+                    : f.Mode == MailElevesDiplomes       ? 4
+                    : f.Mode == MailElevesRegroupements  ? 6
+                                                         : TypeListeEtudiants;
+  const std::vector<Cardinal> selection = Selection(type);
+  if (f.Mode == MailEleves) {
+    for (Cardinal e : selection) f.Liste(0).Ajouter(e);
+    PourChaqueEleve(1, [&] {
+      f.Liste(2).Ajouter(XiNumeroCourant(Eleves()));
+      return false;
+    });
+    return;
+  }
+  const Byte genre = f.Mode == MailProfesseurs ? GenreProfesseur : f.Mode == MailElevesDiplomes ? GenreClasse : GenreGroupe;
+  for (Integer s = 0; s < 3; ++s) AjouterDestinatairesDeListe(genre, s, selection, f.Liste(s));
+}
+
+}  // namespace
+
+TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(Largeur);
+  SetClientHeight(Hauteur);
+  for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
+  GroupBoxDestinataire = CreerControle<TQSSkinGroupBox>(this, 8, 8, Largeur - 16, 80);
+  RadioButtonSelection = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 8, 160, 17);
+  RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 176, 8, 160, 17);
+  RadioButtonTout = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 340, 8, 160, 17);
+  CheckBoxUnParDestinataire = CreerControle<TQSSkinCheckBox>(GroupBoxDestinataire, 12, 36, Largeur - 48, 17);
+  CheckBoxUnParDestinataire->SetCaption(TraduireCle("EcrEnvoiMailUnParDestinataire"));
+  LabelObjet = CreerControle<TLabel>(this, 10, 104, 60, 15);
+  EditObjet = CreerControle<TQSSkinMemo>(this, 80, 100, Largeur - 90, 22);
+  BtnPieceJointe = new TQSFlatBoutonImage(this);
+  BtnPieceJointe->SetParent(this);
+  BtnPieceJointe->SetBounds(10, 130, 24, 24);
+  BtnPieceJointe->ChargerImage("TrombonneBtn");
+  LabelJoindre = CreerControle<TLabel>(this, 40, 134, 60, 15);
+  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, 130, Largeur - 110, 22);
+  MemoPieceJointe->SetReadOnly(true);
+  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, 162, Largeur - 20, 230);
+  MemoCorpsMessage->SetScrollBars(ssVertical);
+  CheckBoxFermerFenetre = CreerControle<TQSSkinCheckBox>(this, 10, Hauteur - 32, 250, 17);
+  CheckBoxFermerFenetre->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermerFenetre"));
+  ButtonProfesseurEleve = CreerControle<TQSbsSkinButton>(this, Largeur - 290, Hauteur - 36, 150, 25);
+  ButtonFermer = CreerControle<TQSbsSkinButton>(this, Largeur - 130, Hauteur - 36, 120, 25);
+  for (TQSbsSkinButton* b : {ButtonProfesseurEleve, ButtonFermer}) {
+    b->UseSkinSize = false;
+    b->SetCharteGraphique(false);
+  }
+  ButtonFermer->Cancel = true;
+  ButtonFermer->ModalResult = mrOk;
+
+  RadioButtonSelection->OnClick = [this](TObject*) { ChoisirSource(0); };
+  RadioButtonExtraction->OnClick = [this](TObject*) { ChoisirSource(1); };
+  RadioButtonTout->OnClick = [this](TObject*) { ChoisirSource(2); };
+  ButtonProfesseurEleve->OnClick = [this](TObject*) { Envoyer(); };
+  CheckBoxFermerFenetre->OnClick = [this](TObject*) {
+    if (TParametresUtilisateur* p = ParametresUtilisateur())
+      p->ModifierFermerFenetreMailApresEnvoi(CheckBoxFermerFenetre->Checked());
+  };
+  BtnPieceJointe->OnClick = [this](TObject*) {
+    TOpenDialog d(this);
+    d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
+    d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
+    d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
+    if (!d.Execute()) return;
+    if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);
+    for (Integer i = 0; i < d.Files()->Count(); ++i) pieces_.Ajouter(d.Files()->Strings(i));
+    ActualiserPiecesJointes();
+  };
+  MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if ((key == 46 || key == 8) &&
+        pieces_.SupprimerAuCurseur(MemoPieceJointe->SelStart(), MemoPieceJointe->SelLength()))
+      ActualiserPiecesJointes();
+    if (key == 46 || key == 8) key = 0;
+  };
+  OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
+}
+
+void TFicheEnvoiMail::DefinirMode(Byte mode) {
+  Mode = mode;
+  for (auto& l : listes_)
+    l = std::make_unique<TListeDestinataireMail>(mode == MailProfesseurs ? DestinatairesProfesseurs
+                                                                         : DestinatairesEleves);
+}
+
+void TFicheEnvoiMail::Preparer() {
+  SetCaption(TraduireCle("EcrEnvoiMailEnvoiUnemail"));
+  LabelObjet->SetCaption(TraduireCle("EcrEnvoiMailObjet") + " :");
+  LabelJoindre->SetCaption(TraduireCle("EcrEnvoiMailJoindre") + " ");
+  ButtonFermer->SetCaption(TraduireCle("EcrEnvoiMailAnnuler"));
+  ButtonProfesseurEleve->SetCaption(TraduireCle("EcrEnvoiMailEnvoyerlemail"));
+  if (TParametresUtilisateur* p = ParametresUtilisateur())
+    CheckBoxFermerFenetre->SetCheckedSansNotification(p->Valeurs().FermerFenetreMailApresEnvoi);
+  GroupBoxDestinataire->SetCaption(
+      " " + TraduireCle(Mode == MailProfesseurs ? "EcrEnvoiMailEnvoiAuxEnseignants" : "EcrEnvoiMailEnvoiAuxEtudiants"));
+  // Students never see one another's address unless the user asks otherwise.
+  CheckBoxUnParDestinataire->SetCheckedSansNotification(Mode != MailProfesseurs);
+  const char* cles[] = {"EcrEnvoiMailsélectionnés", "EcrEnvoiMailExtraits", "SupConstTous2"};
+  TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+  Integer premier = -1;
+  for (Integer s = 0; s < 3; ++s) {
+    boutons[s]->SetCaption(TraduireCle(cles[s]) + " (" + std::to_string(Liste(s).Nombre()) + ")");
+    const bool actif = s == 2 ? Liste(s).Nombre() > 0 : Liste(s).NombreAvecAdresse() > 0;
+    boutons[s]->SetEnabled(actif);
+    if (actif && premier < 0) premier = s;
+  }
+  if (premier >= 0) boutons[premier]->SetChecked(true);
+  source_ = std::max<Integer>(premier, 0);
+  if (TOptionsEmailCommun* c = ContenusCommuns()) {
+    const Integer entree = Mode == MailProfesseurs ? MailListeEnseignant : MailListeEtudiant;
+    EditObjet->SetText(c->Objet(entree));
+    MemoCorpsMessage->SetTexte(c->Contenu(entree));
+  }
+  pieces_.Vider();
+  ActualiserPiecesJointes();
+}
+
+void TFicheEnvoiMail::DoShow() {
+  Preparer();
+  TQSSkinFormArrondie::DoShow();
+}
+
+void TFicheEnvoiMail::ChoisirSource(Integer source) { source_ = std::clamp<Integer>(source, 0, 2); }
+
+void TFicheEnvoiMail::Envoyer() {
+  const bool profs = Mode == MailProfesseurs;
+  TEnvoiMail::Envoyer(profs ? &Liste(source_) : nullptr, profs ? nullptr : &Liste(source_), &pieces_.Chemins(),
+                      MemoCorpsMessage->Texte(), EditObjet->Text(), CheckBoxUnParDestinataire->Checked());
+  if (CheckBoxFermerFenetre->Checked()) {
+    Fermer();
+    SetModalResult(mrOk);
+  }
+}
+
+void TFicheEnvoiMail::ActualiserPiecesJointes() {
+  MemoPieceJointe->SetText(pieces_.Texte());
+  MemoPieceJointe->SetEnabled(!pieces_.Vide());
+}
+
+void TFicheEnvoiMail::Fermer() {
+  if (TOptionsEmailCommun* c = ContenusCommuns()) {
+    const Integer entree = Mode == MailProfesseurs ? MailListeEnseignant : MailListeEtudiant;
+    c->DefinirObjet(entree, EditObjet->Text());
+    c->DefinirContenu(entree, MemoCorpsMessage->Texte());
+  }
+}
+
+Byte ModeMailAffichage(Byte typeListe, const std::string& cle) {
+  switch (typeListe) {
+    case 3:
+      return Parmi(cle, {"LISTE", "GRILLEOWK", "PLANNINGJOUR", "PRESENCE", "PLANNINGHEBDO", "COURSRESSOURCE",
+                         "CFASUIVIHEBDO", "CFABASESTATUTAIRE", "CFAECARTST3", "CFARECAPANNUEL", "GRILLEINDISPO"})
+                 ? MailProfesseurs
+                 : 0;
+    case 4:
+      return Parmi(cle, {"LISTE", "GRILLEOWK", "GRILLEINDISPO", "LISTEELEVES", "COMPOSANTE", "PLANNINGJOUR",
+                         "PLANNINGHEBDO", "LIENS", "PRESENCE", "APPMATIERE", "COURSRESSOURCE", "INTERVENANT"})
+                 ? MailElevesDiplomes
+                 : 0;
+    case TypeListeEtudiants:
+      return Parmi(cle, {"LISTE", "GRILLEOWK", "COMPOSANTE", "COURSRESSOURCE", "IDENTITE"}) ? MailEleves : 0;
+    case 6:
+      return Parmi(cle, {"LISTE", "GRILLEOWK", "GRILLEINDISPO", "LISTEELEVES", "COURSRESSOURCE", "COMPOSANTE"})
+                 ? MailElevesRegroupements
+                 : 0;
+    default:
+      return 0;
+  }
+}
+
+bool EnvoyerMailAffichageCourant(bool testSeulement) {
+  const Byte mode = ModeMailAffichage(TypeListeCourante, ServicesHotesAffichage.CleAffichageCourant());
+  if (mode == 0) return false;
+  if (testSeulement) return Disponible(mode);
+  if (!Disponible(mode)) return false;
+  std::unique_ptr<TFicheEnvoiMail> fiche(NewForm<TFicheEnvoiMail>(Application));
+  fiche->DefinirMode(mode);
+  Remplir(*fiche);
+  if (fiche->Liste(2).NombreAvecAdresse() > 0)
+    fiche->ShowModal();
+  else
+    AfficherMessage(0, TraduireCle("SupMailAucunDestinataireAvecAdresse"), "", MB_Ok);
+  return true;
+}

@@ -1,0 +1,84 @@
+// The free e-mail of the main window's mail button: one message (subject,
+// body, attached files) to the teachers, or to the students, behind the list
+// shown now, taken from its selection, its extraction or all of it. The
+// texts persist in the shared e-mail contents; the mail goes through
+// TEnvoiMail (mail/print/EnvoiMail.h), one mail per recipient when the box
+// says so (on by default when the recipients are students).
+//
+//   if (EnvoyerMailAffichageCourant(true)) ...   // the button's state
+//   EnvoyerMailAffichageCourant(false);          // the window, or why not
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mail/print/EnvoiMail.h"
+#include "mail/print/PiecesJointes.h"
+#include "ui/skin/FormArrondie.h"
+
+class TLabel;
+class TQSbsSkinButton;
+class TQSFlatBoutonImage;
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinMemo;
+class TQSSkinMemoScrollBars;
+class TQSSkinRadioButton;
+
+// Window modes: 1 teachers, 2 students, 3 students of groupings, 4 students
+// of classes.
+enum : Byte { MailProfesseurs = 1, MailEleves = 2, MailElevesRegroupements = 3, MailElevesDiplomes = 4 };
+
+class TFicheEnvoiMail : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheEnvoiMail, TQSSkinFormArrondie)
+ public:
+  explicit TFicheEnvoiMail(TComponent* owner = nullptr);
+
+  TLabel* LabelObjet = nullptr;
+  TQSSkinMemo* EditObjet = nullptr;
+  TQSSkinMemoScrollBars* MemoCorpsMessage = nullptr;
+  TQSFlatBoutonImage* BtnPieceJointe = nullptr;
+  TLabel* LabelJoindre = nullptr;
+  TQSSkinMemo* MemoPieceJointe = nullptr;
+  TQSbsSkinButton* ButtonProfesseurEleve = nullptr;
+  TQSbsSkinButton* ButtonFermer = nullptr;
+  TQSSkinCheckBox* CheckBoxFermerFenetre = nullptr;
+  TQSSkinCheckBox* CheckBoxUnParDestinataire = nullptr;
+  TQSSkinGroupBox* GroupBoxDestinataire = nullptr;
+  TQSSkinRadioButton* RadioButtonSelection = nullptr;
+  TQSSkinRadioButton* RadioButtonExtraction = nullptr;
+  TQSSkinRadioButton* RadioButtonTout = nullptr;
+
+  Byte Mode = MailProfesseurs;
+  // The mode, with empty lists of its kind.
+  void DefinirMode(Byte mode);
+  // The lists of the three sources: selected, extracted, all.
+  TListeDestinataireMail& Liste(Integer source) { return *listes_.at(std::size_t(source)); }
+  Integer Source() const { return source_; }
+  TListePiecesJointes& PiecesJointes() { return pieces_; }
+
+  // Captions, counts, the first source with someone, the shared texts.
+  void Preparer();
+  void ChoisirSource(Integer source);
+  void Envoyer();
+  void ActualiserPiecesJointes();
+  void Fermer();
+
+ protected:
+  void DoShow() override;
+
+ private:
+  std::array<std::unique_ptr<TListeDestinataireMail>, 3> listes_;
+  TListePiecesJointes pieces_;
+  Integer source_ = 0;
+};
+
+// With `testSeulement`, whether the display shown now can be mailed (the
+// list type and the display's key, the right to send mails, someone in the
+// list); otherwise the window for it, or the message that nobody has an
+// address. False for a display that cannot be mailed.
+bool EnvoyerMailAffichageCourant(bool testSeulement);
+// The mode of the display shown now (0: none).
+Byte ModeMailAffichage(Byte typeListe, const std::string& cleAffichage);

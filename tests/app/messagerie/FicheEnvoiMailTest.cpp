@@ -1,0 +1,58 @@
+// The free e-mail window offscreen: which displays can be mailed, the
+// sources' counts and the first one with someone to mail, one mail per
+// recipient by default for students, and nothing without the right.
+#include "app/messagerie/FicheEnvoiMail.h"
+
+#include <gtest/gtest.h>
+
+#include "mail/print/BaseMailEssai.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace fiche_envoi_mail_test {
+
+TEST(FicheEnvoiMail, DisplaysThatCanBeMailed) {
+  const struct {
+    Byte type;
+    const char* cle;
+    Byte mode;
+  } cas[] = {{3, "LISTE", MailProfesseurs},       {3, "SERVICE", 0},          {3, "CFARECAPANNUEL", MailProfesseurs},
+             {4, "LIENS", MailElevesDiplomes},    {5, "IDENTITE", MailEleves}, {5, "GRILLEINDISPO", 0},
+             {6, "LISTEELEVES", MailElevesRegroupements}, {1, "LISTE", 0},    {7, "LISTE", 0},
+             {8, "LISTE", 0},                     {9, "LISTE", 0}};
+  for (const auto& c : cas) EXPECT_EQ(ModeMailAffichage(c.type, c.cle), c.mode) << int(c.type) << c.cle;
+}
+
+TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TFicheEnvoiMail* f = new TFicheEnvoiMail(nullptr);
+  f->DefinirMode(MailEleves);
+  const Cardinal lea = base.Eleve("Leroy", "Léa", "lea@lycee.invalid");
+  const Cardinal tom = base.Eleve("Petit", "Tom", "");
+  f->Liste(1).Ajouter(tom);  // extracted: nobody with an address
+  f->Liste(2).Ajouter(lea);
+  f->Liste(2).Ajouter(tom);
+  f->Preparer();
+  EXPECT_FALSE(f->RadioButtonSelection->Enabled());
+  EXPECT_FALSE(f->RadioButtonExtraction->Enabled());
+  EXPECT_TRUE(f->RadioButtonTout->Checked());
+  EXPECT_EQ(f->Source(), 2);
+  EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (2)");
+  EXPECT_TRUE(f->CheckBoxUnParDestinataire->Checked());
+  f->DefinirMode(MailProfesseurs);
+  f->Preparer();
+  EXPECT_FALSE(f->CheckBoxUnParDestinataire->Checked());
+  f->Free();
+  // Without the right (consultation mode) nothing is offered.
+  TypeListeCourante = 3;
+  base.hooks.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("LISTE"); });
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(EnvoyerMailAffichageCourant(true));
+  EXPECT_FALSE(EnvoyerMailAffichageCourant(false));
+  TypeListeCourante = 0;
+}
+
+}  // namespace fiche_envoi_mail_test
