@@ -165,7 +165,8 @@ void TListeCours::AjouterCoursDeRessource(Cardinal porteuse) {
 
 void TListeCours::AjouterCours(Cardinal porteuse, Cardinal numero) {
   const TypeCours c = *TableCours();
-  if (!EtatDansEnsemble(c.Etat, options_.EtatsCoursImprimes) || c.Genre == GC_Pere) return;
+  // Only the printed states, ordinary subjects, and child or simple courses.
+  if (!EtatDansEnsemble(c.Etat, options_.EtatsCoursImprimes) || TypeMatiere(c.Matiere) || c.Genre == GC_Pere) return;
   const bool place = EtatPlace(c.Etat) && c.Place < PlaceIndefinie();
   const bool parSeances = EstParSeances(c, place);
 

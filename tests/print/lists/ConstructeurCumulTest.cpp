@@ -79,6 +79,25 @@ TEST_F(ConstructeurCumulTest, OneResourcePerPageWithTheHoursOfItsCourseLines) {
     }
   }
   EXPECT_EQ(b[11].TexteDuree, "3h00");
+  // Over the user's displayed weeks 2 and 3: the same as the lines of
+  // that period.
+  const TypeDomaineHebdomadaire affichees = ParametresUtilisateur()->Valeurs().DomaineTravail;
+  ASSERT_TRUE(ParametresUtilisateur()->ModifierDomaineTravail(Semaines(2, 3)));
+  options.DateDebut = PremiereDateBase() + 7;
+  options.DateFin = PremiereDateBase() + 20;
+  b.Initialiser();
+  b.Construire(TGenreConstruction::Simple, {martin}, 10);
+  ConstruireCoursDeRessources(t, 3, {martin}, 1, 4, 0, Semaines(2, 3), options.DateDebut, options.DateFin);
+  ParametresUtilisateur()->ModifierDomaineTravail(affichees);
+  for (Cardinal n = 1; n <= t.Nombre(); ++n) {
+    if (t.Ligne(n).Niveau == 0) {
+      EXPECT_EQ(b[1].TexteDuree, TexteHeuresCoursDeRessource(t.Ligne(n)));
+    }
+  }
+  EXPECT_EQ(b[1].TexteDuree, "2h00");
+  options.DateDebut = options.DateFin = 0;
+  b.Initialiser();
+  b.Construire(TGenreConstruction::Simple, {bernard, martin}, 10);
   EXPECT_EQ(b[11].Niveau, 0u);
   EXPECT_EQ(b[14].Niveau, 3u);
   EXPECT_EQ(b[15].Niveau, 4u);

@@ -10,6 +10,9 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupSite.h"
@@ -195,6 +198,39 @@ TEST_F(ListeCoursTest, HeadingsBySubjectAndByPlace) {
   parPlace.AllerAuDebut();
   ASSERT_TRUE(parPlace.Suivant());
   EXPECT_EQ(parPlace.TexteDureeTotale(), "");
+}
+
+TEST_F(ListeCoursTest, AStudentsListHoldsTheCoursesOfHisClass) {
+  const Cardinal c = CoursPlace(2, Semaines(1, 2), 0, {classe});
+  ASSERT_TRUE(CreerEleve("Durand", "Paul", 0));
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(classe, eleve));
+  TListeCours l(TGenreImpCours::Etudiants, true, options, eleve);
+  EXPECT_EQ(Entrees(l), (std::vector<TVue>{{c, 1, 2}}));
+  EXPECT_FALSE(l.Composite);
+}
+
+// The heading's total with the weighting printed: the weighted hours' gap.
+TEST_F(ListeCoursTest, TheHeadingsTotalWithItsWeightingGap) {
+  const Cardinal c = CoursPlace(2, Semaines(1, 3), 0, {prof});
+  // One and a half (the base may hold it already).
+  Cardinal ponderation = 0;
+  if (CreerPonderation(54000)) ponderation = XiNumeroCourant(Ponderations());
+  UnitePonderations.PourChaque([&] {
+    if (Ponderations()->Valeur == 54000) ponderation = XiNumeroCourant(Ponderations());
+    return ponderation != 0;
+  });
+  ASSERT_NE(ponderation, 0u);
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Ponderation = ponderation;
+  ASSERT_TRUE(ModifierCoursCourant());
+  options.RenduCours.Ponderation.Actif = true;
+  TListeCours l(TGenreImpCours::Enseignants, true, options, prof);
+  l.AllerAuDebut();
+  ASSERT_TRUE(l.Suivant());
+  EXPECT_EQ(l.TexteDureeTotale(), " (SupConstDurée2 : 3h00 - SupConstPonderation : +1h30)");
+  options.RenduCours.Ponderation.Actif = false;
+  EXPECT_EQ(l.TexteDureeTotale(), " (SupConstDurée2 : 3h00)");
 }
 
 }  // namespace liste_cours_test
