@@ -41,7 +41,8 @@ struct TLigneOWK {
 
 class TConstructeurImpressionOWK : public TConstructeurLignes<TLigneOWK> {
  public:
-  TConstructeurImpressionOWK(TGenreImpCours genre, TOptionsOWK& options) : TConstructeurLignes(genre), Options(options) {}
+  TConstructeurImpressionOWK(TGenreImpCours genre, TOptionsOWK& options)
+      : TConstructeurLignes(genre), Options(options) {}
 
   TOptionsOWK& Options;
 

@@ -56,7 +56,8 @@ void DefinirTextesEmailOWK(TOptionsEmail& o, TGenreImpCours genre) {
       const std::string t = TraduireCle("SupImpressionEmailDeLEnseignant") + " " + TN();
       Textes(o, DestinataireProfesseur, "Votre emploi du temps en liste", edt + " " + de + " " + TN(),
              "Veuillez trouver votre emploi du temps en liste.");
-      Textes(o, DestinataireAutre, edt + " " + t, edt + " " + t, "Veuillez trouver l'emploi du temps en liste " + t + ".");
+      Textes(o, DestinataireAutre, edt + " " + t, edt + " " + t,
+             "Veuillez trouver l'emploi du temps en liste " + t + ".");
       break;
     }
     case TGenreImpCours::Diplomes: {
@@ -70,7 +71,8 @@ void DefinirTextesEmailOWK(TOptionsEmail& o, TGenreImpCours genre) {
       const std::string s = TraduireCle("SupImpressionEmailDeLEtudiant") + " " + SN() + ", " + DN();
       Textes(o, DestinataireEleve, "Votre emploi du temps en liste", edt + " " + de + " " + SN(),
              "Veuillez trouver votre emploi du temps en liste.");
-      Textes(o, DestinataireAutre, edt + " " + s, edt + " " + s, "Veuillez trouver l'emploi du temps en liste " + s + ".");
+      Textes(o, DestinataireAutre, edt + " " + s, edt + " " + s,
+             "Veuillez trouver l'emploi du temps en liste " + s + ".");
       break;
     }
     case TGenreImpCours::Regroupements: Offrir(o, 0, 0); break;

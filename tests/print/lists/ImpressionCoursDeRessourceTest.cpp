@@ -261,7 +261,8 @@ TEST_F(ImpressionCoursDeRessourceTest, ParticipationInEachMode) {
       EXPECT_EQ(etat.PagesImprimees, k.Mode == ModeMailEtImprimer ? 2 : k.Impressions) << cumul << int(k.Mode);
       EXPECT_EQ(p->NombreCourriers(), k.Courriers);
       EXPECT_EQ(p->Destinataires, (std::vector<std::string>{"\"Martin\" <martin@lycee.invalid>"}));
-      EXPECT_EQ(p->Objets, (std::vector<std::string>{cumul ? "Votre liste de cours" : "Votre emploi du temps en liste"}));
+      const std::string objet = cumul ? "Votre liste de cours" : "Votre emploi du temps en liste";
+      EXPECT_EQ(p->Objets, (std::vector<std::string>{objet}));
       // The flags and the title are put back.
       EXPECT_TRUE(etat.ImprimeDate && etat.ImprimeNumeroPage);
       EXPECT_EQ(etat.TitrePage, "Cours");

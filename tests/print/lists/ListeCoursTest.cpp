@@ -53,7 +53,8 @@ class ListeCoursTest : public coursdetest::BaseDeCours {
     l.AllerAuDebut();
     while (l.Suivant()) {
       const TEntreeCours& e = l.EntreeCourante();
-      v.push_back({e.Cours, TMethodesDomaine::PremiereSemaine(e.Semaines), TMethodesDomaine::DerniereSemaine(e.Semaines)});
+      v.push_back(
+          {e.Cours, TMethodesDomaine::PremiereSemaine(e.Semaines), TMethodesDomaine::DerniereSemaine(e.Semaines)});
     }
     return v;
   }
