@@ -8,8 +8,10 @@
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -38,8 +40,11 @@ TQSSkinFrame* Fabriquer(TComponent* proprietaire) {
 const std::map<std::string, TFabriqueFiche>& Fabriques() {
   static const std::map<std::string, TFabriqueFiche> fabriques = {
       {"TFicheParametreEtablissementHoraires", Fabriquer<TFicheParametreEtablissementHoraires>},
+      {"TFicheParametreEtablissementFeries", Fabriquer<TFicheParametreEtablissementFeries>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
+      {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
+      {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };
   return fabriques;
 }

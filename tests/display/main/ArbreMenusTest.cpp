@@ -31,6 +31,7 @@
 #include "screens/curricula/InstallationCursus.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "viewmodel/HotesParametres.h"
@@ -285,6 +286,7 @@ TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
           page = !p                                                          ? "no frame"
                  : dynamic_cast<TFicheParametreEtablissementHoraires*>(p)       ? "hours"
                  : dynamic_cast<TFicheParametreEtablissementPauseDejeuner*>(p) ? "lunch break"
+                 : dynamic_cast<TFicheParametreEtablissementFeries*>(p)        ? "holidays"
                                                                                : "other";
           f->SetModalResult(mrCancel);
         }
@@ -295,7 +297,7 @@ TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
   };
   EXPECT_EQ(ouvrir("CmdParamGeneralLibelle"), "hours");
   EXPECT_EQ(ouvrir("CmdParamGeneralPause"), "lunch break");
-  EXPECT_EQ(ouvrir("CmdParamGeneralFerie"), "no frame");
+  EXPECT_EQ(ouvrir("CmdParamGeneralFerie"), "holidays");
   std::string groupe, onglet;
   EXPECT_FALSE(ClesParametresElementMenu("CmdQuitter", groupe, onglet));
   ASSERT_TRUE(ClesParametresElementMenu("CmdParamGeneral", groupe, onglet));
