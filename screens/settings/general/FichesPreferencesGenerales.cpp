@@ -3,7 +3,6 @@
 #include "application/Journal.h"
 #include "application/NomFichierComplet.h"
 #include "application/SauvegardeAutomatique.h"
-#include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -82,7 +81,7 @@ void TFicheParametrePreferencesGeneralesSauvegarde::AfficherRepertoire() {
   if (!p) return;
   if (p->RepertoireSauvegarde().empty() && ReglagesBaseModifiables()) {
     const std::string dossier = ExtractFilePath(NomBaseOuverte());
-    if (!dossier.empty() && p->ModifierRepertoireSauvegarde(dossier)) SignalerModificationDonnees();
+    if (!dossier.empty()) p->ModifierRepertoireSauvegarde(dossier);
   }
   EditPathRepertoire->SetText(p->RepertoireSauvegarde());
   const bool actif = CheckBoxActiverSauvegarde->Checked() && ReglagesBaseModifiables();

@@ -11,6 +11,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
@@ -41,6 +42,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
   static const std::map<std::string, TFabriqueFiche> fabriques = {
       {"TFicheParametreEtablissementHoraires", Fabriquer<TFicheParametreEtablissementHoraires>},
       {"TFicheParametreEtablissementFeries", Fabriquer<TFicheParametreEtablissementFeries>},
+      {"TFicheParametreEtablissementVerrouPeriode", Fabriquer<TFicheParametreEtablissementVerrouPeriode>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
