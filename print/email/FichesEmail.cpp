@@ -1,0 +1,384 @@
+#include "print/email/FichesEmail.h"
+
+#include <memory>
+
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "mail/print/GestionnaireEmail.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 18;
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* b = CreerControle<TQSbsSkinButton>(parent, x, y, largeur, 25);
+  b->UseSkinSize = false;
+  b->SetCharteGraphique(false);
+  b->SetCaption(texte);
+  return b;
+}
+
+// OK (validates through the handler) and Cancel (modal result 2) at the bottom.
+void BoutonsValiderAnnuler(TQSSkinFormArrondie* f, TQSbsSkinButton*& ok, TQSbsSkinButton*& annuler, Integer largeur,
+                           Integer hauteur) {
+  annuler = Bouton(f, largeur - 190, hauteur - 34, 90, TraduireCle("SupConstAnnuler"));
+  annuler->ModalResult = mrCancel;
+  annuler->Cancel = true;
+  ok = Bouton(f, largeur - 96, hauteur - 34, 90, TraduireCle("SupConstValider"));
+}
+
+TQSSkinListe* Liste(TQSSkinFormArrondie* f, Integer x, Integer y, Integer l, Integer h) {
+  auto* liste = new TQSSkinListe(f);
+  liste->SetParent(f);
+  liste->SetBounds(x, y, l, h);
+  liste->SetDefaultRowHeight(HauteurLigne);
+  liste->SetFixedRows(1);
+  liste->Liste()->SupprimerColonnes();
+  return liste;
+}
+
+void Texte(TCanvas* c, const TRect& r, const std::string& t, bool gras) {
+  c->Font()->SetStyle(gras ? TFontStyles{fsBold} : TFontStyles{});
+  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, t, 2);
+}
+
+const char* const CocheOui = "X";
+
+}  // namespace
+
+// --- teaching-team choice ---------------------------------------------------------------
+
+TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(250);
+  SetClientHeight(397);
+  SetCaption("Choix des enseignants");
+  ListeSelection = Liste(this, 13, 7, 250 - 30, 397 - 43 - 34);
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = l->Canvas();
+    const Integer i = l->LigneDonnee(row) - 1;
+    if (i < 0 || i >= choix_.Nombre()) return;
+    const TChoixEquipePedagogique::TLigne& ligne = choix_.Ligne(i);
+    c->Brush()->SetColor(ligne.EnTete ? clBtnFace : clWhite);
+    c->FillRect(rect);
+    if (col == 0) {
+      if (ligne.Coche) Texte(c, rect, CocheOui, true);
+    } else {
+      Texte(c, rect, ligne.Nom, ligne.EnTete);
+    }
+  };
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    Texte(l->Canvas(), rect, col == 0 ? (choix_.UneCochee() ? CocheOui : "") : TraduireCle("SupConstNom"), true);
+  };
+  ListeSelection->Liste()->AjouterColonne("1", 17, titre, nullptr, cellule, nullptr);
+  ListeSelection->Liste()->AjouterColonne("2", 184, titre, nullptr, cellule, nullptr);
+  ListeSelection->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+    if (b != mbLeft) return;
+    const TListCoord c = ListeSelection->CelluleEnPosition(x, y, ListeSelection->CalculerDimensions());
+    Cliquer(c.Y < ListeSelection->FixedRows() ? 0 : ListeSelection->Liste()->LigneDonnee(c.Y));
+  };
+  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 250, 397);
+  ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
+}
+
+void TFicheEmailSelecProfesseur::Initialiser(const TTableEquipes* tous, TTableEquipes* choisis) {
+  choisis_ = choisis;
+  if (tous && choisis) choix_.Construire(*tous, *choisis);
+  ListeSelection->ActualiserNombreLignes(choix_.Nombre(), 0, 1);
+}
+
+void TFicheEmailSelecProfesseur::Cliquer(Integer ligne) {
+  if (ligne <= 0)
+    choix_.CliquerTitre();
+  else
+    choix_.Cliquer(ligne - 1);
+  ListeSelection->Invalidate();
+}
+
+void TFicheEmailSelecProfesseur::ButtonOKClick() {
+  if (choisis_) choix_.Valider(*choisis_);
+  SetModalResult(mrOk);
+}
+
+// --- address book list ------------------------------------------------------------------
+
+TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(400);
+  SetClientHeight(300);
+  SetCaption("Liste des destinataires");
+  ListeDestinataire = Liste(this, 10, 3, 400 - 27, 300 - 34 - 38);
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = l->Canvas();
+    const Integer i = l->LigneDonnee(row) - 1;
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(rect);
+    if (i < 0 || i >= lignes_.Nombre()) return;
+    const TListeCarnetAdresses::TLigne& ligne = lignes_.Ligne(i);
+    Texte(c, rect, col == 0 ? (ligne.Coche ? CocheOui : "") : col == 1 ? ligne.Nom : ligne.Email, false);
+  };
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    Texte(l->Canvas(), rect,
+          col == 0 ? (lignes_.ToutesCochees() ? CocheOui : "") : col == 1 ? TraduireCle("SupConstNom") : "E-mail",
+          true);
+  };
+  ListeDestinataire->Liste()->AjouterColonne("ColSelection", 17, titre, nullptr, cellule, nullptr);
+  ListeDestinataire->Liste()->AjouterColonne("ColNom", 125, titre, nullptr, cellule, nullptr);
+  ListeDestinataire->Liste()->AjouterColonne("ColEmail", 205, titre, nullptr, cellule, nullptr);
+  ListeDestinataire->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+    if (b != mbLeft) return;
+    const TListCoord c = ListeDestinataire->CelluleEnPosition(x, y, ListeDestinataire->CalculerDimensions());
+    if (c.X != 0) return;
+    Cliquer(c.Y < ListeDestinataire->FixedRows() ? 0 : ListeDestinataire->Liste()->LigneDonnee(c.Y));
+  };
+  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 400, 300);
+  ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
+}
+
+void TFicheEmailListeDestinataire::Initialiser(TTableEmailDestinataires* carnet, TTableEmailDestinataires* coches) {
+  carnet_ = carnet;
+  coches_ = coches;
+  if (carnet && coches) lignes_.Charger(*carnet, *coches);
+  ListeDestinataire->ActualiserNombreLignes(lignes_.Nombre(), 0, 1);
+}
+
+void TFicheEmailListeDestinataire::Cliquer(Integer ligne) {
+  if (ligne <= 0)
+    lignes_.CliquerTitre();
+  else
+    lignes_.Cocher(ligne - 1);
+  ListeDestinataire->Invalidate();
+}
+
+void TFicheEmailListeDestinataire::SignalerDoublon() {
+  MessageBeep(0);
+  AfficherMessage(0, "Destinataire déjà dans la liste", "", MB_Ok);
+}
+
+void TFicheEmailListeDestinataire::ButtonOKClick() {
+  if (carnet_ && coches_) lignes_.Valider(*carnet_, *coches_);
+  SetModalResult(mrOk);
+}
+
+// --- the other recipients' fields -------------------------------------------------------
+
+TFicheEmailAdresse::TFicheEmailAdresse(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(420);
+  SetClientHeight(250);
+  SetCaption("Saisie des autres destinataires");
+  TQSbsSkinButton** boutons[] = {&BtnDirect, &BtnCopie, &BtnCopieCachee};
+  TQSSkinMemoScrollBars** memos[] = {&MemoDirect, &MemoEnCopie, &MemoEnCopieCachee};
+  const char* textes[] = {"A", "Cc", "Cci"};
+  for (Integer i = 0; i < 3; ++i) {
+    *boutons[i] = Bouton(this, 10, 10 + 62 * i, 44, textes[i]);
+    *memos[i] = CreerControle<TQSSkinMemoScrollBars>(this, 60, 10 + 62 * i, 350, 54);
+    (*memos[i])->OnChange = [this](TObject*) { MemoChange(); };
+    (*memos[i])->Memo()->OnExit = [this](TObject*) { MemoExit(); };
+    (*boutons[i])->OnClick = [this, i](TObject*) { OuvrirListe(i); };
+  }
+  BtnDirect->SetHint(TraduireCle("SupImpressionEmailDestinataires"));
+  BtnCopie->SetHint("Destinataires en copie");
+  BtnCopieCachee->SetHint("Destinataires en copie cachée");
+  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 420, 250);
+  ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
+}
+
+TQSSkinMemoScrollBars* TFicheEmailAdresse::Memo(Integer champ) const {
+  return champ == 0 ? MemoDirect : champ == 1 ? MemoEnCopie : MemoEnCopieCachee;
+}
+
+void TFicheEmailAdresse::Initialiser(TOptionsEmail* options, TTableEmailDestinataires* carnet) {
+  options_ = options;
+  carnet_ = carnet;
+  for (Integer i = 0; i < 3; ++i) Memo(i)->SetTexte(options ? options->Adresses(i) : "");
+  MemoExit();
+}
+
+void TFicheEmailAdresse::MemoChange() {
+  if (remplacement_) return;
+  remplacement_ = true;
+  for (Integer i = 0; i < 3; ++i) {
+    const std::string t = Memo(i)->Texte();
+    const std::string r = TGestionnaireEmail::RemplacerSautsDeLigne(t);
+    if (r != t) Memo(i)->SetTexte(r);
+  }
+  remplacement_ = false;
+}
+
+void TFicheEmailAdresse::MemoExit() {
+  if (!carnet_) return;
+  for (Integer i = 0; i < 3; ++i) AjouterAdressesAuCarnet(Memo(i)->Texte(), *carnet_);
+}
+
+void TFicheEmailAdresse::OuvrirListe(Integer champ) {
+  MemoExit();
+  if (!carnet_) return;
+  TTableEmailDestinataires coches;
+  AdressesDuTexte(Memo(champ)->Texte(), coches);
+  std::unique_ptr<TFicheEmailListeDestinataire> f(NewForm<TFicheEmailListeDestinataire>(this));
+  f->Initialiser(carnet_, &coches);
+  if (f->ShowModal() == mrOk) Memo(champ)->SetTexte(JoindreAdresses(coches));
+}
+
+void TFicheEmailAdresse::ButtonOKClick() {
+  if (options_)
+    for (Integer i = 0; i < 3; ++i) options_->DefinirAdresses(i, Memo(i)->Texte());
+  SetModalResult(mrOk);
+}
+
+// --- the print mail dialog ----------------------------------------------------------------
+
+TFicheEmailEmploi::TFicheEmailEmploi(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(605);
+  SetClientHeight(200);
+  GroupBox = CreerControle<TQSSkinGroupBox>(this, 8, 6, 589, 129);
+  LabelDestinataire = CreerControle<TLabel>(GroupBox, 10, 6, 120, 15);
+  PanelEleve = CreerPanneauAligne(GroupBox, alNone, 24);
+  PanelEleve->SetBounds(130, 2, 100, 24);
+  PanelProfesseur = CreerPanneauAligne(GroupBox, alNone, 24);
+  PanelProfesseur->SetBounds(230, 2, 160, 24);
+  PanelAutres = CreerPanneauAligne(GroupBox, alNone, 24);
+  PanelAutres->SetBounds(390, 2, 160, 24);
+  CBDestEleve = CreerControle<TQSSkinCheckBox>(PanelEleve, 0, 4, 96, 17);
+  CBDestProfesseur = CreerControle<TQSSkinCheckBox>(PanelProfesseur, 0, 4, 100, 17);
+  BtnProfesseur = Bouton(PanelProfesseur, 100, 0, 22, "...");
+  LabelNombreProfesseur = CreerControle<TLabel>(PanelProfesseur, 126, 5, 34, 15);
+  CBDestAutres = CreerControle<TQSSkinCheckBox>(PanelAutres, 0, 4, 80, 17);
+  BtnAutres = Bouton(PanelAutres, 80, 0, 22, "...");
+  LabelAutreAucun = CreerControle<TLabel>(PanelAutres, 107, 5, 50, 15);
+  RBMailer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 32, 560, 17);
+  RBMailerOuImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 52, 560, 17);
+  RBMailerEtImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 72, 560, 17);
+  CBTxtImpression = CreerControle<TQSSkinCheckBox>(GroupBox, 10, 96, 560, 17);
+  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 200);
+  for (TQSSkinCheckBox* c : {CBDestEleve, CBDestProfesseur, CBDestAutres})
+    c->OnClick = [this](TObject*) { ActualiserOK(); };
+  BtnProfesseur->OnClick = [this](TObject*) { BtnProfesseurClick(); };
+  BtnAutres->OnClick = [this](TObject*) { BtnAutresClick(); };
+  ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
+}
+
+void TFicheEmailEmploi::Initialiser(TOptionsEmail* options, bool noteProposee, bool equipes,
+                                    TTableEmailDestinataires* carnet) {
+  options_ = options;
+  noteProposee_ = noteProposee;
+  equipes_ = equipes;
+  carnet_ = carnet;
+  if (equipes && options) CopierEquipes(options->ProfesseursParRessource, tous_);
+  Preparer();
+}
+
+bool TFicheEmailEmploi::AdresseAutreExiste() const {
+  if (!options_) return false;
+  for (Integer i = 0; i < 3; ++i)
+    if (!Trim(options_->Adresses(i)).empty()) return true;
+  return false;
+}
+
+void TFicheEmailEmploi::Preparer() {
+  SetCaption("Imprimer/Mailer");
+  GroupBox->SetCaption(" " + TraduireCle("SupImpressionEmailDestinataires") + " ");
+  LabelDestinataire->SetCaption(TraduireCle("SupImpressionEmailDestinataires") + " :");
+  CBDestEleve->SetCaption(TraduireCle("SupImpressionEmailEtudiants"));
+  CBDestProfesseur->SetCaption(TraduireCle("SupConstEnseignants1"));
+  CBDestAutres->SetCaption(TraduireCle("EcrImpressionEmploiAutres"));
+  BtnAutres->SetHint("Saisissez les adresses e-mail");
+  BtnProfesseur->SetHint("Sélectionnez les professeurs de l'équipe pédagogique");
+  LabelAutreAucun->SetCaption(TraduireCle("SupConstAucun1"));
+  RBMailer->SetCaption("Mailer aux destinataires ayant une adresse e-mail");
+  RBMailerOuImprimer->SetCaption("Mailer aux destinataires ayant une adresse e-mail et imprimer pour les autres");
+  RBMailerEtImprimer->SetCaption("Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail");
+  CBTxtImpression->SetCaption("Ajouter \"A l'attention de ...\" lors de l'impression");
+  if (!options_) return;
+  const bool un = options_->NombreDestinatairesProposes() == 1;
+  for (Integer g = 0; g < 3; ++g) {
+    TPanel* p = g == 0 ? PanelEleve : g == 1 ? PanelProfesseur : PanelAutres;
+    p->SetVisible(!un && options_->EstPropose(g));
+  }
+  BtnProfesseur->SetVisible(equipes_);
+  LabelNombreProfesseur->SetVisible(equipes_);
+  CBTxtImpression->SetVisible(noteProposee_);
+  const bool autre = AdresseAutreExiste();
+  LabelAutreAucun->SetVisible(!autre);
+  CBDestEleve->SetCheckedSansNotification(options_->EstChoisi(DestinataireEleve) && options_->EstPropose(DestinataireEleve));
+  CBDestProfesseur->SetCheckedSansNotification(options_->EstChoisi(DestinataireProfesseur) &&
+                                               options_->EstPropose(DestinataireProfesseur));
+  CBDestAutres->SetCheckedSansNotification(options_->EstChoisi(DestinataireAutre) &&
+                                           options_->EstPropose(DestinataireAutre) && autre);
+  CBDestAutres->SetEnabled(autre);
+  ActualiserOK();
+  TQSSkinRadioButton* modes[] = {RBMailer, RBMailerOuImprimer, RBMailerEtImprimer};
+  modes[std::min<Integer>(options_->Mode, 2)]->SetChecked(true);
+  CBTxtImpression->SetCheckedSansNotification(options_->TexteImpression);
+  if (equipes_) ActualiserNombreProfesseurs();
+}
+
+void TFicheEmailEmploi::ActualiserOK() {
+  if (!options_) return;
+  const bool un = options_->NombreDestinatairesProposes() == 1;
+  auto coche = [&](Integer g, TQSSkinCheckBox* c) {
+    return options_->EstPropose(g) && (un ? options_->EstChoisi(g) || c->Checked() : c->Checked());
+  };
+  ButtonOK->SetEnabled(coche(DestinataireEleve, CBDestEleve) || coche(DestinataireProfesseur, CBDestProfesseur) ||
+                       (coche(DestinataireAutre, CBDestAutres) && CBDestAutres->Enabled()));
+}
+
+void TFicheEmailEmploi::ActualiserNombreProfesseurs() {
+  if (options_) LabelNombreProfesseur->SetCaption(TexteNombreProfesseurs(tous_, options_->ProfesseursParRessource));
+}
+
+void TFicheEmailEmploi::BtnProfesseurClick() {
+  if (!options_) return;
+  std::unique_ptr<TFicheEmailSelecProfesseur> f(NewForm<TFicheEmailSelecProfesseur>(this));
+  f->Initialiser(&tous_, &options_->ProfesseursParRessource);
+  f->ShowModal();
+  ActualiserNombreProfesseurs();
+}
+
+void TFicheEmailEmploi::BtnAutresClick() {
+  if (!options_) return;
+  std::unique_ptr<TFicheEmailAdresse> f(NewForm<TFicheEmailAdresse>(this));
+  f->Initialiser(options_, carnet_);
+  f->ShowModal();
+  const bool autre = AdresseAutreExiste();
+  LabelAutreAucun->SetVisible(!autre);
+  if (!autre) {
+    CBDestAutres->SetEnabled(false);
+    ActualiserOK();
+  } else {
+    CBDestAutres->SetEnabled(true);
+    CBDestAutres->SetChecked(true);
+  }
+}
+
+void TFicheEmailEmploi::ButtonOKClick() {
+  if (options_) {
+    Byte genres = 0;
+    if (CBDestEleve->Checked()) genres |= BitDestinataire(DestinataireEleve);
+    if (CBDestProfesseur->Checked()) genres |= BitDestinataire(DestinataireProfesseur);
+    if (CBDestAutres->Checked() && CBDestAutres->Enabled()) genres |= BitDestinataire(DestinataireAutre);
+    options_->DefinirGenresChoisis(genres);
+    options_->Mode = RBMailerEtImprimer->Checked() ? ModeMailEtImprimer
+                     : RBMailerOuImprimer->Checked() ? ModeMailOuImprimer
+                                                     : ModeMailSeul;
+    options_->TexteImpression = CBTxtImpression->Checked();
+  }
+  SetModalResult(mrOk);
+}

@@ -1,0 +1,106 @@
+// The dialogs of a mailed print offscreen: the print mail dialog's rows,
+// OK state and what it writes back, the teaching-team ticks and count, the
+// other recipients' fields turning line breaks into ";" and feeding the
+// address book, and the book's list written back on OK.
+#include "print/email/FichesEmail.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mail/print/BaseMailEssai.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+
+namespace fiches_email_test {
+
+std::unique_ptr<TTableauIndices> Table(std::initializer_list<Cardinal> v) {
+  auto t = std::make_unique<TTableauIndices>(16);
+  for (Cardinal c : v) t->AjouterTrie(c);
+  return t;
+}
+
+TEST(FichesEmail, OnlyStudentsOfferedAndNoOtherAddress) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TOptionsEmail o;
+  o.GenresProposes = BitDestinataire(DestinataireEleve);
+  TTableEmailDestinataires carnet;
+  auto* f = new TFicheEmailEmploi(nullptr);
+  f->Initialiser(&o, false, false, &carnet);
+  EXPECT_FALSE(f->PanelEleve->Visible());
+  EXPECT_FALSE(f->ButtonOK->Enabled());  // students not chosen
+  EXPECT_FALSE(f->CBDestAutres->Enabled());
+  EXPECT_TRUE(f->LabelAutreAucun->Visible());
+  EXPECT_FALSE(f->CBTxtImpression->Visible());
+  o.DefinirGenresChoisis(TousDestinataires);
+  f->Preparer();
+  EXPECT_TRUE(f->ButtonOK->Enabled());
+  f->RBMailerEtImprimer->SetChecked(true);
+  f->ButtonOKClick();
+  EXPECT_EQ(o.GenresChoisis(), BitDestinataire(DestinataireEleve));
+  EXPECT_EQ(o.Mode, ModeMailEtImprimer);
+  f->Free();
+}
+
+TEST(FichesEmail, TeachingTeamTicksAndCount) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  std::vector<Cardinal> p;
+  for (const char* nom : {"Ade", "Bel", "Cor", "Dum", "Eva", "Fox", "Gil"})
+    p.push_back(base.Ressource(GenreProfesseur, nom, "", ""));
+  const Cardinal a = base.Ressource(GenreClasse, "6A"), b = base.Ressource(GenreClasse, "6B");
+  TOptionsEmail o;
+  o.ProfesseursParRessource.Definir(a, Table({p[0], p[1], p[2], p[3]}));
+  o.ProfesseursParRessource.Definir(b, Table({p[4], p[5], p[6]}));
+  auto* f = new TFicheEmailEmploi(nullptr);
+  f->Initialiser(&o, true, true, nullptr);
+  EXPECT_EQ(f->LabelNombreProfesseur->Caption(), "Tous");
+  auto* s = new TFicheEmailSelecProfesseur(nullptr);
+  s->Initialiser(&f->TousLesProfesseurs(), &o.ProfesseursParRessource);
+  s->Cliquer(0);  // the title: some ticked, so none
+  EXPECT_FALSE(s->Choix().UneCochee());
+  // Class 6A's header (its first row) ticks its four teachers; untick one.
+  s->Cliquer(1);
+  s->Cliquer(5);
+  s->ButtonOKClick();
+  f->ActualiserNombreProfesseurs();
+  EXPECT_EQ(f->LabelNombreProfesseur->Caption(), "(3/7)");
+  s->Free();
+  f->Free();
+}
+
+TEST(FichesEmail, OtherAddressesAndTheBook) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TOptionsEmail o;
+  o.DefinirAdresses(1, "cpe@x.invalid");
+  TTableEmailDestinataires carnet;
+  auto* f = new TFicheEmailAdresse(nullptr);
+  f->Initialiser(&o, &carnet);
+  EXPECT_EQ(carnet.Nombre(), 1);
+  f->MemoDirect->SetTexte("a@x.invalid\r\nb@x.invalid");
+  EXPECT_EQ(f->MemoDirect->Texte(), "a@x.invalid;b@x.invalid");
+  f->MemoExit();
+  EXPECT_EQ(carnet.Nombre(), 3);
+  f->ButtonOKClick();
+  EXPECT_EQ(o.Adresses(0), "a@x.invalid;b@x.invalid");
+  f->Free();
+  // The list of the direct field: both ticked; the title unticks all.
+  TTableEmailDestinataires coches;
+  AdressesDuTexte(o.Adresses(0), coches);
+  auto* l = new TFicheEmailListeDestinataire(nullptr);
+  l->Initialiser(&carnet, &coches);
+  EXPECT_EQ(l->Lignes().Nombre(), 3);
+  EXPECT_FALSE(l->Lignes().ToutesCochees());
+  l->Cliquer(0);
+  EXPECT_TRUE(l->Lignes().ToutesCochees());
+  EXPECT_FALSE(l->Lignes().Ajouter("Autre", "a@x.invalid"));
+  l->ButtonOKClick();
+  EXPECT_EQ(coches.Nombre(), 3);
+  l->Free();
+}
+
+}  // namespace fiches_email_test
