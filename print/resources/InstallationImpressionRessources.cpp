@@ -5,6 +5,7 @@
 #include "print/resources/FicheImpEleveListe.h"
 #include "print/resources/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "print/resources/FicheImpGroupeListe.h"
+#include "print/resources/FicheImpListesEleves.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpServiceDiplome.h"
 #include "print/resources/FicheImpServiceSalle.h"
@@ -22,6 +23,8 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
     {"TFicheImpEnseignantRecapitulatifAnnuel", FabriqueFicheListe<TFicheImpEnseignantRecapitulatifAnnuel>},
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
+    {"TFicheImpDiplomeEleve", FabriqueFicheListe<TFicheImpDiplomeEleve>},
+    {"TFicheImpGroupeEleve", FabriqueFicheListe<TFicheImpGroupeEleve>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
 };
