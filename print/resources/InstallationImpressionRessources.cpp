@@ -2,6 +2,7 @@
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
+#include "print/resources/FicheImpDiplomeListe.h"
 #include "print/resources/FicheImpEleveListe.h"
 #include "print/resources/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "print/resources/FicheImpGroupeListe.h"
@@ -21,6 +22,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
     {"TFicheImpEleveFicheIdent", FabriqueFicheListe<TFicheImpEleveFicheIdent>},
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},
+    {"TFicheImpDiplomeListe", FabriqueFicheListe<TFicheImpDiplomeListe>},
     {"TFicheImpEnseignantRecapitulatifAnnuel", FabriqueFicheListe<TFicheImpEnseignantRecapitulatifAnnuel>},
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
     {"TFicheImpDiplomeEleve", FabriqueFicheListe<TFicheImpDiplomeEleve>},
