@@ -7,6 +7,7 @@
 #include "print/lists/FicheImpEnseignantDomaineDePresence.h"
 #include "print/lists/FicheImpEnseignantFicheIdent.h"
 #include "print/lists/FicheImpEnseignantListe.h"
+#include "print/lists/FicheImpEnseignantRealiseParSemaine.h"
 #include "print/lists/FicheImpMatiereListe.h"
 #include "print/lists/FicheImpServiceEnseignant.h"
 #include "print/lists/FicheImpServiceMatiere.h"
@@ -141,6 +142,8 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", FabriqueFicheListe<TFicheImpEnseignantBaseAnnuStat>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise",
                                 FabriqueFicheListe<TFicheImpEnseignantVisualisationTempsNonUtilise>);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine",
+                                FabriqueFicheListe<TFicheImpEnseignantRealiseParSemaine>);
 }
 
 void DesinstallerImpressionListes() {
@@ -153,4 +156,5 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine", nullptr);
 }
