@@ -238,6 +238,8 @@ TListeAffichage ConstruireLignesCreationCursus(Cardinal ressource) {
   return lignes;
 }
 
+std::string NomTypeLigneCursus(const Ligne& l) { return NomTypologieCursus(l.Type); }
+
 bool ContientLigneMatiere(const TListeAffichage& lignes) {
   return std::any_of(lignes.begin(), lignes.end(), [](const Ligne& l) { return l.EstMatiere(); });
 }

@@ -95,6 +95,8 @@ Integer PlacesDeCentiemes(Integer centiemes);
 TListeAffichage ConstruireLignesCreationCursus(Cardinal ressource);
 // Whether some row is a subject row.
 bool ContientLigneMatiere(const TListeAffichage& lignes);
+// The name of a row's typology (empty without one).
+std::string NomTypeLigneCursus(const TAffichageCreationCoursDuCursus& l);
 // The period text of a row (empty on a header).
 std::string TextePeriodeLigneCursus(const TAffichageCreationCoursDuCursus& l, Cardinal ressource);
 // The keys of the refusal shown when the resource has no row: the title,

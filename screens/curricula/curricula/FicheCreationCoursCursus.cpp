@@ -1,0 +1,445 @@
+#include "screens/curricula/curricula/FicheCreationCoursCursus.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/SupCursus.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/EcrDialoguesCours.h"
+#include "screens/courses/EcrSelec.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/LibellesSemaines.h"
+
+namespace {
+
+using Ligne = TAffichageCreationCoursDuCursus;
+
+constexpr Integer LargeurClient = 880;
+constexpr Integer HauteurClient = 520;
+constexpr Integer HauteurLigne = 18;
+constexpr Integer CoteCrayon = 18;
+constexpr TColor CouleurSelectionPotentiel = TColor(0xFFB793);
+constexpr TColor CouleurSelectionCours = TColor(0x90FB90);
+
+struct TColonne {
+  const char* Nom;
+  Integer Largeur;
+  const char* Titre;  // nullptr: none
+};
+constexpr TColonne Colonnes[] = {
+    {"1", 25, nullptr},
+    {"2", 170, "SupConstMatière2"},
+    {"3", 70, "SupConstType1"},
+    {"4", 70, "EcrLstCreationCoursDuCursusPeriodeDuCours"},
+    {"5", 40, "SupConstNb1"},
+    {"6", 50, "SupConstDurée"},
+    {"7", 30, "SupConstSp.3"},
+    {"8", 30, "SupConstMb.2"},
+    {"9", 50, "EcrLstCreationCoursDuCursusExCours"},
+    {"Ligne", 3, nullptr},
+    {"10", 70, "SupConstTotal1"},
+    {"11", 70, "EcrLstCreationCoursDuCursusCoursExistants"},
+    {"12", 70, "EcrLstCreationCoursDuCursusDureeCursus"},
+    {"13", 70, "SupConstEcart1"},
+};
+constexpr Integer NombreColonnes = Integer(std::size(Colonnes));
+
+std::string TexteHeures(Integer centiemes) {
+  return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(centiemes));
+}
+
+TQSFlatBoutonImage* Crayon(TPanel*& panneau, TWinControl* parent) {
+  panneau = new TPanel(parent);
+  panneau->SetParent(parent);
+  panneau->SetBevelOuter(bvNone);
+  panneau->SetCaption("");
+  panneau->SetParentColor(true);
+  panneau->SetBounds(0, 0, CoteCrayon, CoteCrayon);
+  auto* b = new TQSFlatBoutonImage(panneau);
+  b->SetParent(panneau);
+  b->SetAlign(alClient);
+  b->ChargerImage("crayon");
+  return b;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer resultat) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  b->SetCaption(texte);
+  b->ModalResult = resultat;
+  return b;
+}
+
+}  // namespace
+
+TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  Font()->SetName("Arial");
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  cocheVerte_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  cocheGrise_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEGRISE"));
+  coursFixe_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursFixe"));
+  coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
+
+  ListeCreationCoursDuCursus = new TQSSkinListe(this);
+  ListeCreationCoursDuCursus->SetParent(this);
+  ListeCreationCoursDuCursus->SetFixedCols(0);
+  ListeCreationCoursDuCursus->SetFixedRows(1);
+  ListeCreationCoursDuCursus->SetDefaultRowHeight(HauteurLigne);
+  ListeCreationCoursDuCursus->SetScrollBars(ssVertical);
+  ListeCreationCoursDuCursus->SetOWKOptions(TOWKOptions{AvecMultiSelec});
+  ListeCreationCoursDuCursus->SurSelection = [this](TObject*) { ListeCreationCoursDuCursusSurSelection(); };
+  ListeCreationCoursDuCursus->OnClick = [this](TObject*) {
+    if (ListeCreationCoursDuCursus->Liste()->Col() == 0) Cocher();
+  };
+  BtnCrayonDuree = Crayon(PanelCrayonDuree, this);
+  BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
+  BtnCrayonSP = Crayon(PanelCrayonSP, this);
+  BtnCrayonSP->OnClick = [this](TObject*) { BtnCrayonSPClick(); };
+  BtnCrayonMb = Crayon(PanelCrayonMb, this);
+  BtnCrayonMb->OnClick = [this](TObject*) { BtnCrayonSPClick(); };
+  BtnCrayonExemplaire = Crayon(PanelCrayonExemplaire, this);
+  BtnCrayonExemplaire->OnClick = [this](TObject*) { BtnCrayonExemplaireClick(); };
+
+  DomainePotentiel = new TQSSkinObjetDomaine(this);
+  DomainePotentiel->SetParent(this);
+  PreparerObjetDomaineEtEditeurs(1, DomainePotentiel, 20);
+  if (ParametresBase()) DomainePotentiel->SetPremierJour(ParametresBase()->PremiereDate());
+  if (TQSSkinCustomDomaine* d = DomainePotentiel->Domaine(1)) {
+    d->SetLibelle(TraduireCle("SupConstPotentiel1"));
+    d->SetSaisieValeurActive(false);
+  }
+  DomainePotentiel->SurPreModificationDomaine = [this](TObject*, Integer) {
+    if (TQSSkinCustomDomaine* d = DomainePotentiel->Domaine(1)) valeurAvant_ = d->Valeur();
+  };
+  DomainePotentiel->SurPostModificationDomaine = [this](TObject*, Integer) {
+    DomainePotentielSurPostModificationDomaine();
+  };
+
+  CBSelectionnerCours = new TQSCheckBox(this);
+  CBSelectionnerCours->SetParent(this);
+  CBSelectionnerCours->SetCaption(TraduireCle("EcrLstCreationCoursDuCursusCBSelectionnerCours"));
+  CBSelectionnerCours->SetCheckedSansNotification(true);
+  BtnValider = Bouton(this, TraduireCle("EcrLstCreationCoursDuCursusBtnValider"), mrOk);
+  BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
+  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), mrCancel);
+  ConstruireColonnes();
+  Disposer();
+  ListeCreationCoursDuCursusSurSelection();
+}
+
+TFicheListeCreationCoursDuCursus::~TFicheListeCreationCoursDuCursus() = default;
+
+bool TFicheListeCreationCoursDuCursus::Remplir(Cardinal ressource) {
+  ressource_ = ressource;
+  lignes_ = ConstruireLignesCreationCursus(ressource);
+  Actualiser();
+  return ContientLigneMatiere(lignes_);
+}
+
+void TFicheListeCreationCoursDuCursus::Actualiser() {
+  ListeCreationCoursDuCursus->ActualiserNombreLignes(Integer(lignes_.size()), 0, 0);
+  ListeCreationCoursDuCursus->Invalidate();
+  MettreAJourBtnValider();
+}
+
+void TFicheListeCreationCoursDuCursus::Disposer() {
+  const Integer w = ClientWidth(), h = ClientHeight();
+  ListeCreationCoursDuCursus->SetBounds(8, 8 + CoteCrayon + 4, w - 16, h - 150 - CoteCrayon);
+  DomainePotentiel->SetBounds(8, h - 130, w - 16, 60);
+  CBSelectionnerCours->SetBounds(8, h - 34, 300, 20);
+  BtnValider->SetBounds(w - 8 - 130 - 8 - 100, h - 36, 130, 26);
+  BtnAnnuler->SetBounds(w - 8 - 100, h - 36, 100, 26);
+  // The pencils over the columns "6" to "9".
+  TPanel* panneaux[] = {PanelCrayonDuree, PanelCrayonSP, PanelCrayonMb, PanelCrayonExemplaire};
+  for (Integer i = 0; i < 4; ++i) {
+    const TRect r = ListeCreationCoursDuCursus->RectangleCellule(5 + i, 0);
+    panneaux[i]->SetBounds(ListeCreationCoursDuCursus->Left() + r.Left + (r.Right - r.Left - CoteCrayon) / 2, 8,
+                           CoteCrayon, CoteCrayon);
+  }
+}
+
+void TFicheListeCreationCoursDuCursus::ConstruireColonnes() {
+  ListeCreationCoursDuCursus->SupprimerColonnes();
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, col, r); };
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerCellule(l, col, row, r);
+  };
+  const bool consultation = ModeTravail == ModeConsultation;
+  for (Integer i = 0; i < NombreColonnes; ++i) {
+    TEditionColonne edition;
+    // The in-place edits of the period and, outside consultation mode, of
+    // the columns "6" to "9".
+    if (i == 3 || (i >= 5 && i <= 8 && !consultation))
+      edition = [this](TOWKCustomList*, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        EditerCellule(col, row);
+      };
+    ListeCreationCoursDuCursus->AjouterColonne(Colonnes[i].Nom, Colonnes[i].Largeur, titre, nullptr, cellule, edition);
+  }
+}
+
+std::vector<std::size_t> TFicheListeCreationCoursDuCursus::Selection() const {
+  std::vector<std::size_t> s;
+  for (Integer i = 1; i <= ListeCreationCoursDuCursus->NombreLignesSelectionnees(); ++i) {
+    const Integer ligne = ListeCreationCoursDuCursus->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= Integer(lignes_.size())) s.push_back(std::size_t(ligne - 1));
+  }
+  return s;
+}
+
+void TFicheListeCreationCoursDuCursus::Cocher() {
+  const std::vector<std::size_t> s = Selection();
+  if (s.empty()) return;
+  BasculerCoche(lignes_, s.front());
+  ListeCreationCoursDuCursus->Invalidate();
+  MettreAJourBtnValider();
+}
+
+void TFicheListeCreationCoursDuCursus::MettreAJourBtnValider() { BtnValider->SetEnabled(UneLigneMatiereCochee(lignes_)); }
+
+void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() {
+  const std::vector<std::size_t> s = Selection();
+  const TSemainesSelectionCursus semaines = SemainesSelection(lignes_, s);
+  const TSaisieSeancesCursus saisie = SaisieSeancesSelection(lignes_, s);
+  if (TQSSkinCustomDomaine* d = DomainePotentiel->Domaine(1)) {
+    const bool potentiel = semaines.AvecPropriete || s.empty();
+    AjusterParametresDomaine(d, potentiel ? CouleurSelectionPotentiel : CouleurSelectionCours,
+                             potentiel ? "BtnPeriodePotentiel" : "BtnPeriodeCours");
+    d->SetLibelle(TraduireCle(potentiel ? "SupConstPotentiel1" : "SupConstPeriodeCours"));
+    d->SetSemainesEnRelief(semaines.AvecMatiere ? TypeDomaineHebdomadaire::Intervalle(1, 52)
+                                                : TypeDomaineHebdomadaire());
+    d->SetDomaine(semaines.Semaines);
+    d->SetSemainesParticulieres(semaines.Particulieres);
+    d->SetSaisieValeurActive(saisie.Visible);
+    d->SetValeur(saisie.Valeur);
+  }
+  for (TQSFlatBoutonImage* b : {BtnCrayonDuree, BtnCrayonSP, BtnCrayonMb, BtnCrayonExemplaire})
+    b->SetEnabled(saisie.Crayons);
+}
+
+void TFicheListeCreationCoursDuCursus::Informer(const std::string& cle) {
+  AfficherMessage(8, TraduireCle(cle), TraduireCle("SupEditeModificationImpossible"), MB_Ok);
+}
+
+void TFicheListeCreationCoursDuCursus::DomainePotentielSurPostModificationDomaine() {
+  TQSSkinCustomDomaine* d = DomainePotentiel->Domaine(1);
+  if (!d) return;
+  const std::vector<std::size_t> s = Selection();
+  Integer affichee = d->Valeur();
+  if (d->SaisieValeurActive() && d->Valeur() != valeurAvant_) {
+    const std::string message = AppliquerSeancesSaisies(lignes_, s, d->Valeur(), affichee);
+    if (!message.empty()) Informer(message);
+  } else {
+    for (const std::string& m : AppliquerSemaines(lignes_, s, d->Domaine(), d->SemainesParticulieres(), affichee))
+      Informer(m);
+  }
+  ListeCreationCoursDuCursus->Invalidate();
+  ListeCreationCoursDuCursusSurSelection();
+  if (affichee == -1) d->SetValeur(-1);
+}
+
+void TFicheListeCreationCoursDuCursus::BtnCrayonDureeClick() {
+  const std::vector<std::size_t> cibles = LignesQualifiees(lignes_, Selection());
+  if (cibles.empty()) return;
+  const TPoint haut = ListeCreationCoursDuCursus->ClientToScreen(TPoint{0, ListeCreationCoursDuCursus->Height()});
+  const TRect place{haut.X, haut.Y, haut.X + 200, haut.Y + 200};
+  const Integer choix = ChoisirDureeSelection(&place);
+  if (choix >= 0) AppliquerDureePlaces(lignes_, cibles, choix + 1);
+  Actualiser();
+}
+
+void TFicheListeCreationCoursDuCursus::BtnCrayonSPClick() {
+  const std::vector<std::size_t> cibles = LignesQualifiees(lignes_, Selection());
+  if (cibles.empty()) return;
+  bool variable = false;
+  Byte mobilite = 0;
+  if (ProprietesPlacement(true, 0x7, variable, mobilite))
+    AppliquerFractionnement(lignes_, cibles, variable ? PlaceCursusVariable : PlaceCursusFixe, mobilite);
+  Actualiser();
+  ListeCreationCoursDuCursusSurSelection();
+}
+
+void TFicheListeCreationCoursDuCursus::BtnCrayonExemplaireClick() {
+  const std::vector<std::size_t> cibles = LignesQualifiees(lignes_, Selection());
+  if (cibles.empty()) return;
+  Integer exemplaires = 0;
+  if (SaisirNombre(SN_Exemplaires, exemplaires)) AppliquerExemplaires(lignes_, cibles, exemplaires);
+  Actualiser();
+}
+
+void TFicheListeCreationCoursDuCursus::EditerCellule(Integer col, Integer row) {
+  const Integer ligne = ListeCreationCoursDuCursus->Liste()->LigneDonnee(row);
+  if (ligne < 1 || ligne > Integer(lignes_.size())) return;
+  Ligne& l = lignes_[std::size_t(ligne - 1)];
+  if (col == 3) {
+    if (l.EstMatiere() && l.Semaines.EstVide()) Informer("EcrLstCreationCoursDeCursusEditerPeriode");
+    return;
+  }
+  if (!l.Qualifiee() || ModeTravail == ModeConsultation) return;
+  const std::vector<std::size_t> cible{std::size_t(ligne - 1)};
+  if (col == 5) {
+    BtnCrayonDureeClick();
+  } else if (col == 6 || col == 7) {
+    bool variable = l.GenrePlace == PlaceCursusVariable;
+    Byte mobilite = Byte(l.ProprieteSeances);
+    if (ProprietesPlacement(true, 0x7, variable, mobilite))
+      AppliquerFractionnement(lignes_, cible, variable ? PlaceCursusVariable : PlaceCursusFixe, mobilite);
+    ListeCreationCoursDuCursusSurSelection();
+  } else if (col == 8) {
+    Integer exemplaires = l.Exemplaires;
+    if (SaisirNombre(SN_Exemplaires, exemplaires)) AppliquerExemplaires(lignes_, cible, exemplaires);
+  }
+  Actualiser();
+}
+
+void TFicheListeCreationCoursDuCursus::BtnValiderClick() {
+  const TResultatCreationCursus r = CreerCoursDuCursus(lignes_, ressource_);
+  if (r.Refusee) return;
+  if (CBSelectionnerCours->Checked()) {
+    TypeTableIndices selection{};
+    for (Cardinal c : r.Crees) TableIndAjouterTrie(selection, c);
+    SelectionnerCours(selection, true);
+    TableIndLiberer(selection);
+  }
+  const std::string rapport = TexteRapportCreationCursus(r);
+  if (!rapport.empty())
+    AfficherMessage(8, rapport, TraduireCle("EcrLstCreationCoursDuCursusTitreRapportErreur"), MB_Ok);
+}
+
+void TFicheListeCreationCoursDuCursus::DessinerTitre(TOWKCustomList* l, Integer col, TRect& r) {
+  TCanvas* c = l->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  if (col == 0) {
+    c->FillRect(r);
+    if (cocheVerte_) c->Draw(r.Left + (r.Right - r.Left - 11) / 2, r.Top + (r.Bottom - r.Top - 9) / 2, cocheVerte_.get());
+    return;
+  }
+  const char* cle = col < NombreColonnes ? Colonnes[col].Titre : nullptr;
+  DessinerTexteCellule(c, r, 1, DT_CENTER | DT_VCENTER | DT_SINGLELINE, cle ? TraduireCle(cle) : std::string(), 2);
+}
+
+void TFicheListeCreationCoursDuCursus::DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+  const Integer ligne = liste->LigneDonnee(row);
+  if (ligne < 1 || ligne > Integer(lignes_.size())) return;
+  const Ligne& l = lignes_[std::size_t(ligne - 1)];
+  TCanvas* c = liste->Canvas();
+  const bool selectionnee = liste->LigneEstSelectionnee(ligne);
+  if (!l.EstMatiere()) {
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    if (!selectionnee) c->Brush()->SetColor(CouleurFondNiveau(liste, 1, 2));
+  } else if (!selectionnee && col >= 5 && col <= 8 && (!l.Coche || l.SansPeriode)) {
+    c->Brush()->SetColor(clBtnFace);
+  }
+  if (col == 0 && !selectionnee) c->Brush()->SetColor(clWhite);
+  c->FillRect(r);
+  if (col == 9) {
+    c->Pen()->SetColor(clBlack);
+    c->MoveTo(r.Left, r.Top);
+    c->LineTo(r.Left, r.Bottom);
+    c->MoveTo(r.Left + 2, r.Top);
+    c->LineTo(r.Left + 2, r.Bottom);
+    return;
+  }
+  const auto image = [&](TGraphic* g, Integer largeur, Integer hauteur) {
+    if (g) c->Draw(r.Left + (r.Right - r.Left - largeur) / 2, r.Top + (r.Bottom - r.Top - hauteur) / 2, g);
+  };
+  if (col == 0) {
+    if (l.Coche) image(cocheVerte_.get(), 11, 9);
+    else if (!l.EstMatiere() && l.Mixte) image(cocheGrise_.get(), 11, 9);
+    return;
+  }
+  if (!l.EstMatiere()) {
+    if (col == 1)
+      DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                           l.Module != 0 ? LibelleModule(l.Module) : TraduireCle("EcrAffApportMatiereHorsModule"), 2);
+    return;
+  }
+  if (col == 6) {
+    image(l.GenrePlace == PlaceCursusVariable ? coursVariable_.get() : coursFixe_.get(), 16, 16);
+    return;
+  }
+  std::string texte;
+  bool rouge = false;
+  Cardinal format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+  switch (col) {
+    case 1:
+      texte = NomMatiere(l.Matiere);
+      format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+      break;
+    case 2:
+      texte = NomTypeLigneCursus(l);
+      format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+      break;
+    case 3:
+      texte = TextePeriodeLigneCursus(l, ressource_);
+      rouge = l.NombreSemaines == 0;
+      format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+      break;
+    case 4: texte = std::to_string(l.Seances); rouge = l.Seances == 0; break;
+    case 5: texte = TexteHeures(l.Duree); rouge = l.Duree == 0; break;
+    case 7:
+      texte = l.ProprieteSeances == SeancesCursusMobiles     ? "M"
+              : l.ProprieteSeances == SeancesCursusCumulables ? "C"
+                                                              : "";
+      format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+      break;
+    case 8: texte = std::to_string(l.Exemplaires); rouge = l.Exemplaires == 0; break;
+    case 10: texte = TexteHeures(l.Total); rouge = l.Ecart != 0; break;
+    case 11: texte = l.Existant == 0 ? "-" : TexteHeures(l.Existant); break;
+    case 12: texte = TexteHeures(l.HeuresCursus); rouge = l.Ecart != 0; break;
+    case 13:
+      texte = l.Ecart == 0 ? "" : (l.Ecart < 0 ? "-" : "") + TexteHeures(std::abs(l.Ecart));
+      rouge = l.Ecart != 0;
+      break;
+    default: break;
+  }
+  c->Font()->SetColor(rouge ? clRed : clBlack);
+  DessinerTexteCellule(c, r, 2, format, texte, 2);
+}
+
+Integer AfficherCreationCoursDuCursus(Cardinal ressource, const std::string& titre) {
+  TFicheListeCreationCoursDuCursus* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  if (!f) return mrCancel;
+  TComponentRef ref = f->Ref();
+  Integer resultat = mrCancel;
+  try {
+    f->SetCaption(titre);
+    if (f->Remplir(ressource)) {
+      resultat = f->ShowModal() == mrOk ? 1 : 2;
+    } else {
+      AfficherMessage(8, TexteAucuneMatiereCursus(ressource), TraduireCle("EcrCreatCreationDeCoursImpossible"), MB_Ok);
+    }
+  } catch (...) {
+    if (ref) f->Free();
+    throw;
+  }
+  if (ref) f->Free();
+  return resultat;
+}

@@ -1,0 +1,152 @@
+// The creation of a curriculum's courses offscreen over the curricula base
+// (tests/viewmodel/BaseCursusEssai.h): a class without curriculum refused
+// with its message, the rows of "6A", a module's tick, the weeks given in
+// the week editor, the lesson entry of a mobile row, the creation of the
+// ticked row with the report of the rows that gave none, nothing created
+// in consultation mode; a render checked by pngcheck.
+#include "screens/curricula/curricula/FicheCreationCoursCursus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/courses/SupCours.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
+#include "support/ImagesPartagees.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/BaseCursusEssai.h"
+
+namespace fichecreationcourscursustest {
+
+using Dom = TypeDomaineHebdomadaire;
+
+class FicheCreationCoursCursusTest : public cursusessai::BaseCursus {
+ protected:
+  void SetUp() override {
+    cursusessai::BaseCursus::SetUp();
+    hooks_.Replace(AfficherMessageHook, [this](Integer, const std::string& texte, const std::string& titre, Integer) {
+      messages_.push_back(titre + ": " + texte);
+      return ID_OK;
+    });
+    f_ = NewForm<TFicheListeCreationCoursDuCursus>(Application);
+  }
+  void TearDown() override {
+    f_->Free();
+    ModeTravail = ModeModification;
+    Application->ProcessMessages();
+    cursusessai::BaseCursus::TearDown();
+  }
+  std::size_t Rang(Cardinal matiere) const {
+    for (std::size_t i = 0; i < f_->Lignes().size(); ++i)
+      if (f_->Lignes()[i].EstMatiere() && f_->Lignes()[i].Matiere == matiere) return i;
+    ADD_FAILURE() << matiere;
+    return 0;
+  }
+  void Selectionner(std::size_t ligne) {
+    f_->ListeCreationCoursDuCursus->ViderSelection();
+    f_->ListeCreationCoursDuCursus->SelectionnerLigne(Integer(ligne) + 1);
+    f_->ListeCreationCoursDuCursusSurSelection();
+  }
+  // The week editor edited to these weeks.
+  void Semaines(const Dom& semaines) {
+    TQSSkinCustomDomaine* d = f_->DomainePotentiel->Domaine(1);
+    d->SetDomaine(semaines);
+    d->SetSemainesParticulieres(Dom());
+    f_->DomainePotentiel->SurPreModificationDomaine(f_->DomainePotentiel, 1);
+    f_->DomainePotentielSurPostModificationDomaine();
+  }
+  static Cardinal NombreCours() { return XiNombreFiches(TableCours()); }
+
+  testsupport::TImagesPartagees images_{QUILLON_DOSSIER_PARTAGE};
+  std::vector<std::string> messages_;
+  TFicheListeCreationCoursDuCursus* f_ = nullptr;
+};
+
+TEST_F(FicheCreationCoursCursusTest, AClassWithoutCurriculumIsRefused) {
+  EXPECT_EQ(AfficherCreationCoursDuCursus(base_.Classe6C, "6C"), 2);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0],
+            "EcrCreatCreationDeCoursImpossible: EcrLstCreationCoursDuCursusAucuneMatiereAffectee "
+            "EcrLstCreationCoursDuCursusAuDiplomeSelectionne");
+}
+
+TEST_F(FicheCreationCoursCursusTest, TicksWeeksAndCreation) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  EXPECT_EQ(f_->ListeCreationCoursDuCursus->RowCount(), 1 + 6);
+  EXPECT_TRUE(f_->BtnValider->Enabled());
+  // The modules "Atelier" and "Projet" unticked by their headers.
+  for (std::size_t h : {std::size_t(0), std::size_t(2)}) {
+    Selectionner(h);
+    f_->Cocher();
+  }
+  EXPECT_FALSE(f_->Lignes()[1].Coche);
+  EXPECT_TRUE(f_->BtnValider->Enabled());
+  // Weeks 1 to 10 given to "Matiere 2": 6 lessons of 1 h 40 would not fit
+  // a weekly row... its lessons become the weeks; mobile, it keeps 8.
+  const std::size_t m2 = Rang(2);
+  Selectionner(m2);
+  EXPECT_FALSE(f_->BtnCrayonDuree->Enabled());  // no period yet
+  Semaines(Dom::Intervalle(1, 10));
+  EXPECT_EQ(f_->Lignes()[m2].Semaines, Dom::Intervalle(1, 10));
+  EXPECT_TRUE(f_->BtnCrayonDuree->Enabled());
+  f_->Lignes()[m2].ProprieteSeances = SeancesCursusMobiles;
+  f_->Lignes()[m2].Seances = 8;
+  Selectionner(m2);
+  TQSSkinCustomDomaine* d = f_->DomainePotentiel->Domaine(1);
+  EXPECT_TRUE(d->SaisieValeurActive());
+  EXPECT_EQ(d->Valeur(), 8);
+  // Typing 12 for mobile lessons over 10 weeks is not taken; 9 is.
+  f_->DomainePotentiel->SurPreModificationDomaine(f_->DomainePotentiel, 1);
+  d->SetValeur(12);
+  f_->DomainePotentielSurPostModificationDomaine();
+  EXPECT_EQ(f_->Lignes()[m2].Seances, 8);
+  f_->DomainePotentiel->SurPreModificationDomaine(f_->DomainePotentiel, 1);
+  d->SetValeur(9);
+  f_->DomainePotentielSurPostModificationDomaine();
+  EXPECT_EQ(f_->Lignes()[m2].Seances, 9);
+  // In consultation mode Valider writes nothing.
+  const Cardinal avant = NombreCours();
+  f_->CBSelectionnerCours->SetCheckedSansNotification(false);
+  ModeTravail = ModeConsultation;
+  f_->BtnValiderClick();
+  EXPECT_EQ(NombreCours(), avant);
+  ModeTravail = ModeModification;
+  f_->BtnValiderClick();
+  EXPECT_EQ(NombreCours(), avant + 1);
+  EXPECT_TRUE(messages_.empty());
+
+  f_->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f_->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "CreationCoursCursus");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "CreationCoursCursus.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+TEST_F(FicheCreationCoursCursusTest, RowsWithoutWeeksAreReported) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  f_->CBSelectionnerCours->SetCheckedSansNotification(false);
+  const Cardinal avant = NombreCours();
+  f_->BtnValiderClick();
+  EXPECT_EQ(NombreCours(), avant);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "EcrLstCreationCoursDuCursusTitreRapportErreur: EcrLstCreationCoursDuCursusRapportErreur");
+}
+
+}  // namespace fichecreationcourscursustest
