@@ -1,0 +1,206 @@
+#include "viewmodel/ApportsMatiereEcran.h"
+
+#include <algorithm>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "netlib/Droits.h"
+#include "viewmodel/TableApportsMatiere.h"
+
+namespace {
+
+struct TCriteres {
+  Byte C1, C2, C3;
+};
+// By order, without then with modules.
+const TCriteres Sans[3] = {{CritereMatiere, CritereType, CritereDiplome},
+                           {CritereDiplome, CritereMatiere, CritereType},
+                           {CritereDiplome, CritereType, CritereMatiere}};
+const TCriteres Avec[3] = {{CritereModule, CritereMatiere, CritereType},
+                           {CritereDiplome, CritereModule, CritereMatiere},
+                           {CritereDiplome, CritereModule, CritereType}};
+
+const char* const CleDiplome = "SupConstDiplome2";
+const char* const CleMatiere = "SupConstMatière2";
+const char* const CleType = "SupConstType1";
+const char* const CleModule = "SupConstModule";
+
+}  // namespace
+
+Integer OrdreApportValide(Integer ordre) { return ordre < 0 || ordre > 2 ? 1 : ordre; }
+
+Integer OrdreApportMatiere() {
+  return OrdreApportValide(ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().ApportsParDiplome : 1);
+}
+
+bool ModulesApportMatiere() {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().ApportsAvecModules : true;
+}
+
+void DefinirNiveauxApportMatiere(Integer ordre) {
+  const TCriteres& c = (ModulesApportMatiere() ? Avec : Sans)[OrdreApportValide(ordre)];
+  CritereApport1 = c.C1;
+  CritereApport2 = c.C2;
+  CritereApport3 = c.C3;
+}
+
+std::vector<std::string> OrdreColonnesApport(Integer ordre, bool modules) {
+  static const std::vector<std::string> ordres[3] = {
+      {"6", "2", "5", "1"}, {"1", "6", "2", "5"}, {"1", "6", "5", "2"}};
+  std::vector<std::string> v = ordres[OrdreApportValide(ordre)];
+  if (!modules) v.erase(std::find(v.begin(), v.end(), "6"));
+  for (const char* c : {"8", "3", "7"}) v.push_back(c);
+  return v;
+}
+
+std::vector<std::string> HintsNiveauxApport(Integer ordre, bool modules) {
+  const char* const module = "EcrAffApportMatiereHintCumulModule";
+  switch (OrdreApportValide(ordre)) {
+    case 0:
+      if (modules)
+        return {module, "EcrAffApportMatiereHintCumulMatiere", "EcrAffApportMatiereHintCumulType",
+                "EcrAffApportMatiereHintDetailDiplome"};
+      return {"EcrAffApportMatiereHintCumulMatiere", "EcrAffApportMatiereHintCumulType",
+              "EcrAffApportMatiereHintDetailDiplome"};
+    case 1:
+      if (modules)
+        return {"EcrAffApportMatiereHintCumulDiplome", module, "EcrAffApportMatiereHintCumulMatiere",
+                "EcrAffApportMatiereHintDetailType"};
+      return {"EcrAffApportMatiereHintCumulDiplome", "EcrAffApportMatiereHintCumulMatiere",
+              "EcrAffApportMatiereHintDetailType"};
+    default:
+      if (modules)
+        return {"EcrAffApportMatiereHintCumulDiplome", module, "EcrAffApportMatiereHintCumulType",
+                "EcrAffApportMatiereHintDetailMatiere"};
+      return {"EcrAffApportMatiereHintCumulDiplome", "EcrAffApportMatiereHintCumulType",
+              "EcrAffApportMatiereHintDetailMatiere"};
+  }
+}
+
+std::string TitreColonneApport(Integer position, Integer ordre, bool modules) {
+  ordre = OrdreApportValide(ordre);
+  static const char* const avec[4][3] = {{CleModule, CleDiplome, CleDiplome},
+                                         {CleMatiere, CleModule, CleModule},
+                                         {CleType, CleMatiere, CleType},
+                                         {CleDiplome, CleType, CleMatiere}};
+  static const char* const sans[3][3] = {
+      {CleMatiere, CleDiplome, CleDiplome}, {CleType, CleMatiere, CleType}, {CleDiplome, CleType, CleMatiere}};
+  const Integer groupes = modules ? 4 : 3;
+  if (position >= 1 && position <= groupes) return (modules ? avec : sans)[position - 1][ordre];
+  if (position == groupes + 2) return "SupConstDurée2";
+  return {};
+}
+
+Integer ProfondeurBoutonNiveau(Integer bouton, bool modules) {
+  if (bouton == 3 && !modules) return 3;
+  return std::clamp<Integer>(bouton - 1, 0, 3);
+}
+
+void DeplierApportMatiere(Integer profondeur) {
+  if (ParametresUtilisateur()) ParametresUtilisateur()->ModifierOptionAffichageApports(profondeur);
+  if (!TableAffApportMatiere) return;
+  const Cardinal n = XiNombreFiches(TableAffApportMatiere);
+  const Cardinal courant = XiNumeroCourant(TableAffApportMatiere);
+  for (Cardinal p = 1; p <= n; ++p) {
+    const Cardinal r = XiFicheALaPosition(TableAffApportMatiere, p, IndexApportsCles);
+    if (!r || !XiLire(TableAffApportMatiere, r)) continue;
+    const Byte visible = profondeur >= TableAffApportMatiere->Niveau ? 1 : 0;
+    if (TableAffApportMatiere->Visible != visible) {
+      TableAffApportMatiere->Visible = visible;
+      XiModifier(TableAffApportMatiere);
+    }
+  }
+  if (courant) XiLire(TableAffApportMatiere, courant);
+}
+
+void BasculerDeploiementApportMatiere() {
+  if (!TableAffApportMatiere) return;
+  const Cardinal clique = XiNumeroCourant(TableAffApportMatiere);
+  if (clique == 0) return;
+  const Integer niveau = TableAffApportMatiere->Niveau;
+  const Integer enfant = niveau == 1 && !ModulesApportMatiere() ? 3 : niveau + 1;
+  const Cardinal position = XiPositionDeFiche(TableAffApportMatiere, clique, IndexApportsCles);
+  // The rows after the clicked one in key order, while deeper.
+  std::vector<Cardinal> suivants;
+  for (Cardinal p = position + 1; p <= XiNombreFiches(TableAffApportMatiere); ++p) {
+    const Cardinal r = XiFicheALaPosition(TableAffApportMatiere, p, IndexApportsCles);
+    LigneApportMatiere l{};
+    if (!r || !XiCopierFiche(TableAffApportMatiere, r, &l) || l.Niveau <= niveau) break;
+    suivants.push_back(r);
+  }
+  LigneApportMatiere premier{};
+  if (suivants.empty() || !XiCopierFiche(TableAffApportMatiere, suivants.front(), &premier) ||
+      premier.Niveau != enfant) {
+    XiLire(TableAffApportMatiere, clique);
+    return;
+  }
+  const bool replier = premier.Visible != 0;
+  for (Cardinal r : suivants) {
+    if (!XiLire(TableAffApportMatiere, r)) continue;
+    Byte visible = TableAffApportMatiere->Visible;
+    if (TableAffApportMatiere->Niveau == enfant)
+      visible = replier ? 0 : 1;
+    else if (replier)
+      visible = 0;
+    if (visible != TableAffApportMatiere->Visible) {
+      TableAffApportMatiere->Visible = visible;
+      XiModifier(TableAffApportMatiere);
+    }
+  }
+  XiLire(TableAffApportMatiere, clique);
+}
+
+bool PeriodeModifiableLigneApport() {
+  if (!TableAffApportMatiere || TableAffApportMatiere->Niveau != 3) return false;
+  return !TableAffApportMatiere->Incompatible || GenreDeRessource(TableAffApportMatiere->Diplome) == GenreClasse;
+}
+
+bool CocheModifiableLigneApport() {
+  if (!TableAffApportMatiere || TableAffApportMatiere->Niveau != 3 || TableAffApportMatiere->Incompatible)
+    return false;
+  return GenreDeRessource(TableAffApportMatiere->Diplome) != GenreClasse;
+}
+
+bool DroitModificationLigneApport() {
+  if (ModeTravail == ModeConsultation || !TableAffApportMatiere) return false;
+  const Byte genre = GenreDeRessource(TableAffApportMatiere->Diplome);
+  if (genre == GenreClasse) return DroitModifierDiplome();
+  return (genre == GenrePartieTD || genre == GenrePartieOption) && DroitModifierTD();
+}
+
+bool BasculerCocheLigneApport() {
+  if (!CocheModifiableLigneApport() || !DroitModificationLigneApport()) return false;
+  const Cardinal diplome = TableAffApportMatiere->Diplome, apport = TableAffApportMatiere->Apport;
+  bool coche = true;
+  if (AllerRelationApportPeriode(diplome, apport) && RelationsApportPeriode()) coche = RelationsApportPeriode()->Coche == 0;
+  return CreerRelationApportPeriodeCoche(diplome, apport, coche);
+}
+
+Integer LargeurFicheApport(Integer pas) {
+  static const Integer largeurs[7] = {400, 540, 700, 850, 950, 1050, 1300};
+  return largeurs[std::clamp<Integer>(pas, 1, 7) - 1];
+}
+
+TLargeursApport LargeursColonnesApport(Integer pas, bool modules, bool periode, bool coche, Integer ascenseur) {
+  static const Integer noms[7] = {60, 130, 205, 275, 325, 375, 500};
+  static const Integer durees[7] = {32, 40, 50, 59, 59, 59, 59};
+  const Integer i = std::clamp<Integer>(pas, 1, 7) - 1;
+  TLargeursApport l;
+  l.Diplome = l.Matiere = noms[i];
+  l.Duree = durees[i];
+  l.Periode = 100;
+  l.Coche = 20;
+  l.Type = 200;
+  if (modules) {
+    l.Diplome -= 25;
+    l.Matiere -= 25;
+    l.Type = 100;
+    l.Module = 150;
+  }
+  if (periode) l.Matiere -= l.Periode;
+  if (coche) l.Diplome -= l.Coche;
+  l.Diplome += ascenseur + 4;
+  return l;
+}
