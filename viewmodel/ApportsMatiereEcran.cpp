@@ -9,6 +9,8 @@
 #include "netlib/Droits.h"
 #include "viewmodel/TableApportsMatiere.h"
 
+TServicesApportsMatiere ServicesApportsMatiere;
+
 namespace {
 
 struct TCriteres {

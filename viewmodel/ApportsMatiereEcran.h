@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // A stored order outside 0..2 reads as 1.
@@ -56,3 +57,16 @@ struct TLargeursApport {
   Integer Diplome = 0, Matiere = 0, Duree = 0, Type = 0, Module = 0, Periode = 0, Coche = 0;
 };
 TLargeursApport LargeursColonnesApport(Integer pas, bool modules, bool periode, bool coche, Integer ascenseur);
+
+// The screens the frame opens that live elsewhere; defaults in brackets.
+struct TServicesApportsMatiere {
+  // The options dialog of the display (grouping order, modules): true when
+  // stored. [nothing]
+  THook<bool()> Parametres;
+  // The tick entry over the selected rows of the list. [nothing]
+  THook<void()> SaisieCoche;
+  // The creation of the courses of the curriculum of a class or part, with
+  // the screen's caption. [nothing]
+  THook<void(Cardinal ressource, const std::string& titre)> CreerCoursDuCursus;
+};
+extern TServicesApportsMatiere ServicesApportsMatiere;

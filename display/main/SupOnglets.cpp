@@ -18,6 +18,7 @@
 #include "display/main/FicheAffichageInfosProfIdent.h"
 #include "display/main/FicheAffichageInfosEleve.h"
 #include "display/main/FicheAffLstParties.h"
+#include "display/main/FicheAffichageApportMatiere.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
@@ -263,6 +264,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageInfosProfIdent", TFicheAffichageInfosProfIdent::StaticClass()},
       {"TFicheAffichageInfosEleve", TFicheAffichageInfosEleve::StaticClass()},
       {"TFicheAffLstParties", TFicheAffLstParties::StaticClass()},
+      {"TFicheAffichageApportMatiere", TFicheAffichageApportMatiere::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
       {"TFicheGeneration", TFicheGeneration::StaticClass()},

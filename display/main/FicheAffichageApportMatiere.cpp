@@ -1,0 +1,451 @@
+// The subject contributions frame (see the header).
+#include "display/main/FicheAffichageApportMatiere.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/lists/ActionsListes.h"
+#include "framework/JeuxCouleurs.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/EcrSelec.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/controls/VclStringList.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/ApportsMatiereEcran.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TableApportsMatiere.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19;
+constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr Integer TailleMinimaleCoche = 4;
+const char* const Colonnes[] = {"1", "2", "3", "5", "6", "7", "8"};
+
+TGraphic* ChargerCoche(const char* nom) {
+  TGraphic* g = ChargerImageRessource(TQSPngObject::StaticClass(), nom);
+  if (g && g->Width() < TailleMinimaleCoche) {
+    delete g;
+    return nullptr;
+  }
+  return g;
+}
+
+// The grouping kind a column shows (-1 for the others).
+Integer GenreColonne(const std::string& cle) {
+  if (cle == "1") return CritereDiplome;
+  if (cle == "2") return CritereMatiere;
+  if (cle == "5") return CritereType;
+  if (cle == "6") return CritereModule;
+  return -1;
+}
+
+// The owners: the selected classes and parts of the current list.
+TEnsembleNumeros Proprietaires() {
+  TEnsembleNumeros relations, ressources;
+  const TypeTableIndices& s = InfosListes[TypeListeCourante % NombreTypesListe].Selection;
+  for (Cardinal i = 0; i < s.NombreElements; ++i) {
+    const Cardinal n = s.Elements[i];
+    TFicheRelationRessource r{};
+    if (RelationsRessources() && XiCopierFiche(RelationsRessources(), n, &r) &&
+        (r.Genre2 == GenreClasse || r.Genre2 == GenrePartieTD || r.Genre2 == GenrePartieOption))
+      TableIndInsererTrie(n, relations);
+    else if (Ressources() && EstRessourceExistante(n) &&
+             (GenreDeRessource(n) == GenreClasse || GenreDeRessource(n) == GenrePartieTD ||
+              GenreDeRessource(n) == GenrePartieOption))
+      TableIndInsererTrie(n, ressources);
+  }
+  if (relations.NombreElements) AjouterRessourcesRattachees(relations, ressources);
+  return ressources;
+}
+
+TQSbsSkinButton* Crayon(TWinControl* parent, const std::string& indice) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetCaption("...");
+  b->SetHint(indice);
+  b->SetBounds(0, 0, 18, 18);
+  return b;
+}
+
+}  // namespace
+
+TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheAffichageApportMatiere::~TFicheAffichageApportMatiere() { LibererTableAffApportMatiere(); }
+
+bool TFicheAffichageApportMatiere::Construire() {
+  cocheVerte_.reset(ChargerCoche("COCHEVERTE"));
+  cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
+  if (ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().ApportsParDiplome > 2)
+    ParametresUtilisateur()->ModifierApportsParDiplome(1);
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(this);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  TitreApportMatiere = new TQSPanelTitre(this);
+  TitreApportMatiere->SetParent(this);
+  TitreApportMatiere->SetBounds(0, 0, 700, 22);
+  TitreApportMatiere->SetAlignment(taLeftJustify);
+  TitreApportMatiere->SetText(TraduireCle("SupConstApport_matière_par_diplôme6"));
+  TitreApportMatiere->SetBoutonConfiguration(true);
+  TitreApportMatiere->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
+  CheckBoxUECompatible = new TQSSkinCheckBox(TitreApportMatiere);
+  CheckBoxUECompatible->SetParent(TitreApportMatiere);
+  CheckBoxUECompatible->SetBounds(300, 2, 300, 18);
+  CheckBoxUECompatible->SetCaption(TraduireCle("EcrAffApportMatiereUECompatible"));
+  CheckBoxUECompatible->OnClick = [this](TObject*) { CheckBoxUECompatibleClick(); };
+  PanelAffichageApportMatiere = new TPanel(this);
+  PanelAffichageApportMatiere->SetParent(this);
+  PanelAffichageApportMatiere->SetBevelOuter(bvNone);
+  PanelAffichageApportMatiere->SetParentColor(true);
+  ListeApportMatiere = new TQSSkinListe(PanelAffichageApportMatiere);
+  ListeApportMatiere->SetParent(PanelAffichageApportMatiere);
+  ListeApportMatiere->SetDefaultRowHeight(HauteurLigne);
+  ListeApportMatiere->OnBoutonNiveauClick = [this](TObject*) {
+    BtnDeploiementClick(ListeApportMatiere->NiveauCourant());
+  };
+  ListeApportMatiere->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    TQSSkinListe* l = ListeApportMatiere;
+    const TListCoord c = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+    if (c.Y >= l->FixedRows() && c.X >= 0)
+      CliquerCellule(Cardinal(l->Liste()->LigneDonnee(c.Y)), l->Liste()->NomColonneAffichee(c.X + 1));
+  };
+  BtnCreationCours = new TQSbsSkinButton(PanelAffichageApportMatiere);
+  BtnCreationCours->SetParent(PanelAffichageApportMatiere);
+  BtnCreationCours->SetCaption(TraduireCle("EcrAffApportMatiereCreerCours"));
+  BtnCreationCours->SetBounds(0, 0, 280, 26);
+  BtnCreationCours->OnClick = [this](TObject*) { BtnCreationCoursClick(); };
+  BtnCrayonPeriode = Crayon(PanelAffichageApportMatiere, TraduireCle("EcrAffApportMatierePeriodeHint"));
+  BtnCrayonPeriode->OnClick = [this](TObject*) { BtnCrayonPeriodeClick(); };
+  BtnCrayonCoche = Crayon(PanelAffichageApportMatiere, TraduireCle("EcrAffApportMatiereBtnCocheHint"));
+  BtnCrayonCoche->OnClick = [this](TObject*) { BtnCrayonCocheClick(); };
+  BtnCrayonPeriode->SetEnabled(!EnConsultation());
+  BtnCrayonCoche->SetEnabled(!EnConsultation());
+  DefinirColonnes();
+  DefinirNiveauxApportMatiere(OrdreApportMatiere());
+  return true;
+}
+
+void TFicheAffichageApportMatiere::DefinirColonnes() {
+  TQSSkinListe* l = ListeApportMatiere;
+  const bool consultation = EnConsultation();
+  l->SetOWKOptions(consultation ? TOWKOptions{AvecMultiSelec} : TOWKOptions{AvecMultiSelec, AvecModification});
+  l->SetFixedCols(0);
+  l->SetFixedRows(2);
+  l->SetRowCount(2);
+  l->ViderSelection();
+  l->Liste()->SupprimerColonnes();
+  auto entete = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    if (row == 0) DessinerEntete(liste, col, rect);
+  };
+  auto cellule = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    DessinerCellule(liste, col, row, rect);
+  };
+  for (const char* c : Colonnes) {
+    const std::string cle = c;
+    const std::string titre = cle == "7" ? TraduireCle("EcrAffApportMatierePeriodeColHint")
+                              : cle == "8" ? TraduireCle("EcrAffApportMatiereCocheColHint")
+                                           : std::string();
+    l->Liste()->AjouterColonne(cle, 100, entete, nullptr, cellule, nullptr, titre);
+  }
+}
+
+void TFicheAffichageApportMatiere::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  pas_ = std::clamp<Integer>(taille.PasLargeur, 1, 7);
+  zone.Largeur = LargeurFicheApport(pas_);
+  fixe = true;
+}
+
+void TFicheAffichageApportMatiere::Positionner(const TypeTailleAffichage& taille, TZoneAffichage&, TRect& r) {
+  pas_ = std::clamp<Integer>(taille.PasLargeur, 1, 7);
+  SetBoundsRect(r);
+  if (!PanelAffichageApportMatiere) return;
+  const Integer bandeau = TitreApportMatiere->Height();
+  TitreApportMatiere->SetWidth(Width());
+  CheckBoxUECompatible->SetLeft(std::max<Integer>(Width() - 320, 150));
+  PanelAffichageApportMatiere->SetBounds(0, bandeau + 6, Width(), std::max<Integer>(Height() - bandeau - 6, 0));
+  const Integer bouton = BtnCreationCours->Height();
+  ListeApportMatiere->SetBounds(0, 0, Width(), std::max<Integer>(PanelAffichageApportMatiere->Height() - bouton, 0));
+  BtnCreationCours->SetBounds(Width() - BtnCreationCours->Width(), ListeApportMatiere->Height(),
+                              BtnCreationCours->Width(), bouton);
+  LabelMessageAucuneSelection->SetBounds(0, (Height() - bandeau + 6) / 2, Width(),
+                                         LabelMessageAucuneSelection->Height());
+  AjusterColonnes();
+}
+
+void TFicheAffichageApportMatiere::Actualiser(Byte) {
+  if (!ListeApportMatiere) return;
+  CreerTableAffApportMatiere();
+  const TEnsembleNumeros proprietaires = Proprietaires();
+  proprietaires_ = proprietaires.NombreElements;
+  const bool avec = proprietaires_ != 0;
+  TitreApportMatiere->SetVisible(avec);
+  PanelAffichageApportMatiere->SetVisible(avec);
+  LabelMessageAucuneSelection->SetVisible(!avec);
+  const bool modules = ModulesApportMatiere();
+  const Integer ordre = OrdreApportMatiere();
+  DefinirNiveauxApportMatiere(ordre);
+  if (!avec) {
+    LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffApportMatiereAucuneSelection"));
+  } else {
+    ListeApportMatiere->ViderSelection();
+    TitreApportMatiere->SetHintConfiguration(TraduireCle("EcrAffApportMatièreHintBtnConfigurer"));
+    BtnCreationCours->SetEnabled(DroitCreerCours() && proprietaires_ == 1);
+    ListeApportMatiere->SetNombreNiveaux(modules ? 4 : 3);
+    const std::vector<std::string> hints = HintsNiveauxApport(ordre, modules);
+    for (std::size_t i = 0; i < hints.size(); ++i) ListeApportMatiere->SetHintNiveau(Integer(i + 1), TraduireCle(hints[i]));
+    CheckBoxUECompatible->SetCheckedSansNotification(ParametresUtilisateur() &&
+                                                     ParametresUtilisateur()->Valeurs().UnitesCompatiblesSeulement);
+    std::string titre, libelle = TraduireCle("EcrAffApportMatiereUECompatible") + " ";
+    bool cochable = !EnConsultation();
+    if (proprietaires_ == 1) {
+      const Cardinal p = proprietaires.Elements[0];
+      TFicheRessource f{};
+      if (XiCopierFiche(Ressources(), p, &f) && f.SlotB == 0) BtnCreationCours->SetEnabled(false);
+      const Byte genre = GenreDeRessource(p);
+      libelle += TraduireCle(genre == GenreClasse     ? "EcrAffApportMatiereLeDiplome"
+                             : genre == GenrePartieTD ? "EcrAffApportMatiereLeTD"
+                                                      : "EcrAffApportMatiereLOption");
+      if (genre == GenreClasse) cochable = false;
+      titre = NomAvecParenteNumero(p, false, true, true);
+    } else {
+      libelle += TraduireCle("SupConstLa_sélection2");
+      titre = TexteNombreRessources(TypeListeCourante, Integer(proprietaires_));
+    }
+    BtnCrayonCoche->SetEnabled(cochable);
+    CheckBoxUECompatible->SetCaption(libelle);
+    TitreApportMatiere->SetText(titre + " - " + TraduireCle("EcrAffApportMatiereApportMatiereDe"));
+  }
+  // The columns in the order's display order; the module column only with modules.
+  const std::vector<std::string> ordreColonnes = OrdreColonnesApport(ordre, modules);
+  ListeApportMatiere->Liste()->SetColonneAffichee("6", modules);
+  for (std::size_t i = 0; i < ordreColonnes.size(); ++i)
+    ListeApportMatiere->Liste()->DeplacerColonne(ordreColonnes[i], Integer(i) + 1);
+  AjusterColonnes();
+  if (avec) RemplirTableAffApportMatiere(proprietaires);
+  ActualiserLignes();
+}
+
+void TFicheAffichageApportMatiere::ActualiserLignes() {
+  ListeApportMatiere->ActualiserNombreLignes(NombreLignes(), 0, 1);
+  ListeApportMatiere->Invalidate();
+}
+
+Integer TFicheAffichageApportMatiere::NombreLignes() const {
+  return TableAffApportMatiere ? NombreLignesApportsVisibles() : 0;
+}
+
+void TFicheAffichageApportMatiere::AjusterColonnes() {
+  TOWKStringList* l = ListeApportMatiere->Liste();
+  if (l->NombreColonnes() == 0) return;
+  const bool modules = ModulesApportMatiere();
+  const TLargeursApport w = LargeursColonnesApport(pas_, modules, true, true, GetSystemMetrics(SM_CXVSCROLL));
+  l->SetLargeurColonneParNom("1", w.Diplome);
+  l->SetLargeurColonneParNom("2", w.Matiere);
+  l->SetLargeurColonneParNom("3", w.Duree);
+  l->SetLargeurColonneParNom("5", w.Type);
+  if (modules) l->SetLargeurColonneParNom("6", w.Module);
+  l->SetLargeurColonneParNom("7", w.Periode);
+  l->SetLargeurColonneParNom("8", w.Coche);
+  // The pencils over the second heading row of the period and tick columns.
+  for (auto [bouton, cle, largeur] : {std::tuple{BtnCrayonPeriode, "7", w.Periode}, std::tuple{BtnCrayonCoche, "8", w.Coche}}) {
+    const Integer x = l->PositionXColonne(cle);
+    bouton->SetVisible(x >= 0);
+    if (x >= 0)
+      bouton->SetBounds(ListeApportMatiere->Left() + x + (largeur - bouton->Width()) / 2 + 2,
+                        ListeApportMatiere->Top() + HauteurLigne + 1, bouton->Width(), HauteurLigne - 1);
+  }
+}
+
+bool TFicheAffichageApportMatiere::AllerLigne(Cardinal rang) const {
+  return TableAffApportMatiere && rang >= 1 && rang <= Cardinal(NombreLignes()) &&
+         XiAllerA(TableAffApportMatiere, IndexApportsAffiches, rang);
+}
+
+void TFicheAffichageApportMatiere::BtnDeploiementClick(Integer bouton) {
+  DeplierApportMatiere(ProfondeurBoutonNiveau(bouton, ModulesApportMatiere()));
+  Actualiser(0);
+}
+
+void TFicheAffichageApportMatiere::CheckBoxUECompatibleClick() {
+  if (ParametresUtilisateur())
+    ParametresUtilisateur()->ModifierUnitesCompatiblesSeulement(CheckBoxUECompatible->Checked());
+  AppliquerFiltreCompatibles();
+  Actualiser(0);
+}
+
+void TFicheAffichageApportMatiere::BtnParamClick() {
+  ServicesApportsMatiere.Parametres();
+  Actualiser(0);
+}
+
+void TFicheAffichageApportMatiere::CliquerCellule(Cardinal rang, const std::string& colonne) {
+  if (!AllerLigne(rang)) return;
+  if (colonne == "7") {
+    if (!EnConsultation()) ChoisirPeriodeLigne(false);
+    return;
+  }
+  if (colonne == "8") {
+    if (!EnConsultation() && BasculerCocheLigneApport()) SignalerModificationDonnees();
+    ActualiserLignes();
+    return;
+  }
+  BasculerDeploiementApportMatiere();
+  ListeApportMatiere->ViderSelection();
+  ActualiserLignes();
+}
+
+void TFicheAffichageApportMatiere::ChoisirPeriodeLigne(bool toutes) {
+  if (!DroitModificationLigneApport()) return;
+  std::vector<Cardinal> lignes;
+  if (toutes) {
+    for (Integer i = 1; i <= ListeApportMatiere->NombreLignesSelectionnees(); ++i)
+      lignes.push_back(Cardinal(ListeApportMatiere->LigneSelectionnee(i)));
+  } else {
+    lignes.push_back(XiPositionDeFiche(TableAffApportMatiere, XiNumeroCourant(TableAffApportMatiere),
+                                       IndexApportsAffiches));
+  }
+  std::vector<std::pair<Cardinal, Cardinal>> cibles;  // (owner, contribution)
+  for (Cardinal r : lignes)
+    if (AllerLigne(r) && PeriodeModifiableLigneApport())
+      cibles.emplace_back(TableAffApportMatiere->Diplome, TableAffApportMatiere->Apport);
+  if (cibles.empty()) return;
+  const TPoint coin = PanelAffichageApportMatiere->ClientToScreen(TPoint{0, 0});
+  const Integer periode = ChoisirPeriodeSelection(TRect(coin.X, coin.Y, coin.X + 200, coin.Y + 200));
+  if (periode < 0) return;
+  const Cardinal calendrier = periode > 0 && Calendriers() ? XiNumeroCourant(Calendriers()) : 0;
+  for (const auto& [diplome, apport] : cibles) {
+    if (CreerRelationApportPeriode(diplome, apport, calendrier, periode))
+      SignalerModificationDonnees();
+    else if (!toutes)
+      AfficherMessage(true, TraduireCle("EcrAffApportMataiereUneCause"), "", GMS_Information, BMS_Ok);
+  }
+  ActualiserLignes();
+}
+
+void TFicheAffichageApportMatiere::BtnCrayonPeriodeClick() {
+  if (ListeApportMatiere->NombreLignesSelectionnees() == 0 ||
+      !AllerLigne(Cardinal(ListeApportMatiere->LigneSelectionnee(1))))
+    return;
+  ChoisirPeriodeLigne(true);
+}
+
+void TFicheAffichageApportMatiere::BtnCrayonCocheClick() {
+  if (!TableAffApportMatiere || NombreLignes() == 0 || !AllerLigne(1) || !DroitModificationLigneApport()) return;
+  ServicesApportsMatiere.SaisieCoche();
+  ActualiserLignes();
+}
+
+void TFicheAffichageApportMatiere::BtnCreationCoursClick() {
+  const TEnsembleNumeros p = Proprietaires();
+  if (p.NombreElements != 1) return;
+  ServicesApportsMatiere.CreerCoursDuCursus(p.Elements[0], TraduireCle("EcrAffApportMatiereCreerCoursDuCursus") + " " +
+                                                               NomRessourceNumero(p.Elements[0]));
+}
+
+void TFicheAffichageApportMatiere::DessinerEntete(TOWKCustomList* liste, Integer col, TRect& rect) {
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  const std::string cle = ListeApportMatiere->Liste()->NomColonneAffichee(col + 1);
+  const bool modules = ModulesApportMatiere();
+  std::string texte;
+  if (cle == "7") {
+    texte = TraduireCle("SupConstPériode2");
+  } else if (cle == "8") {
+    if (cocheVerte_) c->Draw((rect.Left + rect.Right - cocheVerte_->Width()) / 2, rect.Top + 2, cocheVerte_.get());
+    return;
+  } else {
+    const std::vector<std::string> ordre = OrdreColonnesApport(OrdreApportMatiere(), modules);
+    const auto it = std::find(ordre.begin(), ordre.end(), cle);
+    const std::string t = it == ordre.end() ? std::string()
+                                            : TitreColonneApport(Integer(it - ordre.begin()) + 1,
+                                                                 OrdreApportMatiere(), modules);
+    texte = t.empty() ? std::string() : TraduireCle(t);
+  }
+  DessinerTexteCellule(c, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}
+
+void TFicheAffichageApportMatiere::DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect) {
+  TCanvas* c = liste->Canvas();
+  const Integer ligne = liste->LigneDonnee(row);
+  if (!AllerLigne(Cardinal(ligne))) return DessinerTexteCellule(c, rect, 2, GaucheCentre, "", 2);
+  const LigneApportMatiere& l = *TableAffApportMatiere;
+  const std::string cle = ListeApportMatiere->Liste()->NomColonneAffichee(col + 1);
+  const bool selectionnee = liste->LigneEstSelectionnee(ligne);
+  TJeuxCouleurs jeu;
+  JeuCouleursListe(liste, jeu);
+  const Integer genre = GenreColonne(cle);
+  const Byte criteres[3] = {CritereApport1, CritereApport2, CritereApport3};
+  // The level at which the column's kind groups (0 to 2), 3 when it does not.
+  Integer niveauColonne = 3;
+  for (Integer i = 0; i < 3; ++i)
+    if (genre >= 0 && criteres[i] == genre) niveauColonne = i;
+  if (!EnConsultation() && !selectionnee) c->Brush()->SetColor(CouleurLignesListe(liste));
+  TFontStyles style;
+  if (l.Incompatible) style.Include(fsItalic);
+  std::string texte;
+  auto valeur = [&]() -> std::string {
+    if (cle == "1") return TexteDiplomeLigneApport();
+    if (cle == "2") return TexteMatiereLigneApport();
+    if (cle == "3") return TexteDureeLigneApport();
+    if (cle == "5") return TexteTypeLigneApport();
+    if (cle == "6") return TexteModuleLigneApport();
+    return {};
+  };
+  if (l.Niveau < 3) {
+    // A group row: S0, S1, S2 on its own level's column and the others below it.
+    static const Integer fonds[3] = {5, 4, 2};
+    const bool surSonNiveau = niveauColonne >= l.Niveau || cle == "3" || cle == "7" || cle == "8";
+    if (surSonNiveau && !selectionnee) {
+      c->Brush()->SetColor(jeu.Couleurs[std::size_t(fonds[l.Niveau])]);
+      c->Font()->SetColor(l.Niveau == 0 ? clWhite : clBlack);
+    } else if (!selectionnee) {
+      c->Font()->SetColor(clGray);
+    }
+    style.Include(fsBold);
+    if (niveauColonne <= l.Niveau || cle == "3") texte = valeur();
+    if (cle == "5" && texte.empty() && niveauColonne == l.Niveau) texte = TraduireCle("SupConstAucun1");
+  } else {
+    texte = valeur();
+    if (niveauColonne < 2 && !selectionnee) c->Font()->SetColor(clGray);
+    if (cle == "7") {
+      const bool classe = GenreDeRessource(l.Diplome) == GenreClasse;
+      texte = !l.Incompatible ? TextePeriodeLigneApport() : classe ? TextePeriodePartiesLigneApport() : std::string();
+    }
+  }
+  c->Font()->SetStyle(style);
+  if (cle == "8") {
+    c->FillRect(rect);
+    if (l.Niveau < 3) return;
+    const bool classe = GenreDeRessource(l.Diplome) == GenreClasse;
+    const std::string coche = classe ? TexteCochePartiesLigneApport() : TexteCocheLigneApport();
+    TGraphic* g = coche == "COCHE_VERTE" ? cocheVerte_.get() : coche == "COCHE_GRISE" ? cocheGrise_.get() : nullptr;
+    if (g) c->Draw((rect.Left + rect.Right - g->Width()) / 2, (rect.Top + rect.Bottom - g->Height()) / 2, g);
+    return;
+  }
+  DessinerTexteCellule(c, rect, 2, cle == "3" ? DT_RIGHT | DT_VCENTER | DT_SINGLELINE : GaucheCentre, texte, 2);
+}
