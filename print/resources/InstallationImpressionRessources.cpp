@@ -6,6 +6,7 @@
 #include "print/resources/FicheImpEleveListe.h"
 #include "print/resources/FicheImpEnseignantRecapitulatifAnnuel.h"
 #include "print/resources/FicheImpGroupeListe.h"
+#include "print/resources/FicheImpGroupeParties.h"
 #include "print/resources/FicheImpListesEleves.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpServiceDiplome.h"
@@ -27,6 +28,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeListe", FabriqueFicheListe<TFicheImpGroupeListe>},
     {"TFicheImpDiplomeEleve", FabriqueFicheListe<TFicheImpDiplomeEleve>},
     {"TFicheImpGroupeEleve", FabriqueFicheListe<TFicheImpGroupeEleve>},
+    {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
 };
