@@ -8,6 +8,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/settings/availability/FicheStandard.h"
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
@@ -45,6 +46,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementVerrouPeriode", Fabriquer<TFicheParametreEtablissementVerrouPeriode>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
+      {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };
