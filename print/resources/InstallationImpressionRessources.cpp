@@ -9,6 +9,7 @@
 #include "print/resources/FicheImpGroupeParties.h"
 #include "print/resources/FicheImpListesEleves.h"
 #include "print/resources/FicheImpSalleListe.h"
+#include "print/resources/FicheImpTauxOccupation.h"
 #include "print/resources/FicheImpServiceDiplome.h"
 #include "print/resources/FicheImpServiceSalle.h"
 
@@ -31,6 +32,9 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
+    {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},
+    {"TFicheImpDiplomeTauxOccupation", FabriqueFicheListe<TFicheImpDiplomeTauxOccupation>},
+    {"TFicheImpSalleTauxOccupation", FabriqueFicheListe<TFicheImpSalleTauxOccupation>},
 };
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The occupancy prints of the teachers, of the classes and their parts and
+// of the rooms (print keys "ImpEnseignantTauxOccupation",
+// "ImpDiplomeTauxOccupation", "ImpSalleTauxOccupation", the OCCUPATION
+// display of each tab): the weekly occupancy table of the occupancy
+// display, in the form the user chose there, cut into bands of week
+// columns (ImpressionOccupation.h).
+//
+// The resources are those selected in the occupancy list, the extracted
+// ones, or all of the kind ("Tout" extracts them, and computes their
+// occupation, for the time of the print only: the user's extraction and
+// his occupation table are computed again afterwards).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/TableLignes.h"
+#include "print/resources/ImpressionOccupation.h"
+
+class TFicheImpTauxOccupation : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpTauxOccupation, TFicheImpressionListe)
+ public:
+  // genre: 0 teachers, 2 classes and their parts, 5 rooms.
+  TFicheImpTauxOccupation(TComponent* owner, Byte genre);
+
+  const TTableLignes<TLigneOccupation>& Lignes() const { return lignes_; }
+  Integer SemainesBande() const { return parBande_; }
+
+ protected:
+  std::string CleTitreFenetre() const override;
+  std::string CleTitrePage() const override;
+  void ApresMontrer() override;
+  void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
+  void Regler() override;
+  Cardinal Remplir() override;
+  void Liberer() override { lignes_.Vider(); }
+  void DefinirColonnes(TQRVCLBande& bande) override;
+  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
+
+ private:
+  void Cliquer(Cardinal bouton);
+  // The occupation computed for the extracted resources of the kind.
+  void Calculer() const;
+  Byte TypeListe() const;
+  TLigneOccupation LigneRessourceCourante() const;
+
+  Byte genre_;
+  TGabaritOccupation gabarit_;
+  Integer largeurSemaine_ = 0;  // tenths of a millimetre
+  Integer parBande_ = 0;
+  std::vector<Integer> semaines_;  // the working weeks, in order
+  TTableLignes<TLigneOccupation> lignes_;
+};
+
+class TFicheImpEnseignantTauxOccupation : public TFicheImpTauxOccupation {
+  Q_CLASS(TFicheImpEnseignantTauxOccupation, TFicheImpTauxOccupation)
+ public:
+  explicit TFicheImpEnseignantTauxOccupation(TComponent* owner = nullptr) : TFicheImpTauxOccupation(owner, 0) {}
+};
+class TFicheImpDiplomeTauxOccupation : public TFicheImpTauxOccupation {
+  Q_CLASS(TFicheImpDiplomeTauxOccupation, TFicheImpTauxOccupation)
+ public:
+  explicit TFicheImpDiplomeTauxOccupation(TComponent* owner = nullptr) : TFicheImpTauxOccupation(owner, 2) {}
+};
+class TFicheImpSalleTauxOccupation : public TFicheImpTauxOccupation {
+  Q_CLASS(TFicheImpSalleTauxOccupation, TFicheImpTauxOccupation)
+ public:
+  explicit TFicheImpSalleTauxOccupation(TComponent* owner = nullptr) : TFicheImpTauxOccupation(owner, 5) {}
+};
