@@ -16,6 +16,8 @@
 
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "mail/ParametresSmtp.h"
@@ -36,11 +38,13 @@ class CibleEssai : public TCibleMailImprimanteZVEmploi {
  public:
   CibleEssai(TRapport* r, std::string fichier) : TCibleMailImprimanteZVEmploi(r), fichier_(std::move(fichier)) {}
   std::vector<Cardinal> RessourcesImprimees;
+  std::string EnTeteImprime;  // the header mention of the last copy laid out
 
  protected:
   bool ImprimerPages() override {
     TRapport& r = *Rapport();
     TRessourcesGrilles& s = ImprimableEmploiDuRapport(r).SourceEmploi();
+    EnTeteImprime = ImprimableGrilleZVDuRapport(r).TexteEnTete();
     TListeDocuments::TDocument d;
     for (Integer n = 1; n <= r.NombrePages(); ++n) {
       d.Pages.push_back(n);
@@ -232,6 +236,47 @@ TEST_F(CibleMailEmploiTest, NothingToMailAndConsultation) {
   EXPECT_FALSE(rapport.ExecuterCible());
   EXPECT_TRUE(messages.empty());
   grilleessai::ModeConsultationEssai(false);
+}
+
+// A class's timetable in mode 2 with the students chosen: one mail to the
+// student with an address, and one printed copy per student of the class.
+TEST_F(CibleMailEmploiTest, ClassCopiesPerStudent) {
+  Configurer();
+  ASSERT_TRUE(CreerEleve("Durand", "Lucie", 0));
+  const Cardinal lucie = XiNumeroCourant(Eleves());
+  EcrireChaineCourte(Eleves()->EMail, 60, "lucie@lycee.invalid");
+  ASSERT_TRUE(UniteEleves.Modifier());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(base.Classe1, lucie));
+  ASSERT_TRUE(CreerEleve("Abel", "Marc", 0));
+  ASSERT_TRUE(AjouterRelationRessourceEleve(base.Classe1, XiNumeroCourant(Eleves())));
+  hooks.Replace(ServicesAppartenances.GestionParEleves, [] { return true; });
+  TRapport rapport;
+  auto source = std::make_unique<TRessourcesGrilles>(GenreClasse);
+  TTableauIndices t(16);
+  t.Ajouter(base.Classe1);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  std::array<Byte, 7> octets{};
+  std::memcpy(octets.data(), base.Semaines.Octets, 7);
+  emploi->OptionsEmploi().DefinirDomaineSemaines(octets);
+  rapport.Options()->ImprimerDate = false;
+  CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+  rapport.DefinirCible(&cible);
+  cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireEleve));
+  cible.OptionsEmail.Mode = ModeMailEtImprimer;
+  cible.OptionsEmail.TexteImpression = true;
+  cible.OptionsEmail.DefinirTextesMail(DestinataireEleve, "Emploi de la classe", "", "");
+  cible.OptionsCibleEmail.ApercuDansEditeur = true;
+  cible.OptionsCibleEmail.DocumentImprimable = false;
+  ASSERT_TRUE(rapport.ExecuterCible());
+  ASSERT_FALSE(cible.RessourcesImprimees.empty());
+  EXPECT_EQ(cible.RessourcesImprimees.size() % 2, 0u);  // two copies of the same pages
+  EXPECT_EQ(cible.RessourcesImprimees.back(), base.Classe1);
+  EXPECT_EQ(cible.EnTeteImprime.rfind("A l'attention de ", 0), 0u) << cible.EnTeteImprime;
+  const std::vector<std::string> resume = Resume();
+  ASSERT_EQ(resume.size(), 1u);
+  EXPECT_EQ(resume[0].substr(0, 42), "1|Emploi de la classe|lucie@lycee.invalid|");
+  EXPECT_EQ(ImprimableGrilleZVDuRapport(rapport).TexteEnTete(), "");  // put back
 }
 
 }  // namespace cible_mail_emploi_test
