@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpCalendrier.h"
+#include "print/lists/FicheImpCursus.h"
 #include "print/lists/FicheImpEnseignantCFA.h"
 #include "print/lists/FicheImpEnseignantDomaineDePresence.h"
 #include "print/lists/FicheImpEnseignantFicheIdent.h"
@@ -140,6 +141,8 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence",
                                 FabriqueFicheListe<TFicheImpEnseignantDomaineDePresence>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", FabriqueFicheListe<TFicheImpEnseignantBaseAnnuStat>);
+  EnregistrerFabriqueImpression("TFicheImpCursus", FabriqueFicheListe<TFicheImpCursus>);
+  EnregistrerFabriqueImpression("TFicheImpModule", FabriqueFicheListe<TFicheImpModule>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise",
                                 FabriqueFicheListe<TFicheImpEnseignantVisualisationTempsNonUtilise>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine",
@@ -155,6 +158,8 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpCursus", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpModule", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine", nullptr);
 }
