@@ -27,8 +27,10 @@
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "platform/qt/Forms.h"
+#include "viewmodel/ApportsMatiereEcran.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -228,6 +230,10 @@ void InstallerEcranPrincipal() {
   };
   ServicesFicheCommandes.ChoisirCouleur = ChoisirCouleurPartagee;
   ServicesColonnesTypes.ChoisirCouleur = ChoisirCouleurPartagee;
+  // The subject contributions frame's courses button.
+  ServicesApportsMatiere.CreerCoursDuCursus = [](Cardinal ressource, const std::string& titre) {
+    AfficherCreationCoursDuCursus(ressource, titre);
+  };
 }
 
 void DesinstallerEcranPrincipal() {
@@ -249,4 +255,5 @@ void DesinstallerEcranPrincipal() {
   ChoisirDossierSauvegardeHook = nullptr;
   ServicesFicheCommandes.ChoisirCouleur = nullptr;
   ServicesColonnesTypes.ChoisirCouleur = nullptr;
+  ServicesApportsMatiere.CreerCoursDuCursus = nullptr;
 }

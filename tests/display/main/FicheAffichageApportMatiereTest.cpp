@@ -104,6 +104,16 @@ TEST_F(CadreApports, RowsLevelsTicksAndConsultation) {
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif
   }
+  // The courses button: one part selected, its curriculum's creation asked for it.
+  Cardinal ouverte = 0;
+  std::string titre;
+  hooks_.Replace(ServicesApportsMatiere.CreerCoursDuCursus, [&](Cardinal r, const std::string& t) {
+    ouverte = r;
+    titre = t;
+  });
+  cadre->BtnCreationCoursClick();
+  EXPECT_EQ(ouverte, base_.TD1);
+  EXPECT_EQ(titre.rfind("EcrAffApportMatiereCreerCoursDuCursus ", 0), 0u) << titre;
   // Consultation: the pencils disabled, a click on a tick changes nothing.
   ModeTravail = ModeConsultation;
   fiche->Free();
