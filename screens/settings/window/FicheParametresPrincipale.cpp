@@ -9,6 +9,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/availability/FicheStandard.h"
+#include "screens/settings/establishment/FicheParametreEtablissementEtudiants.h"
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
@@ -44,6 +45,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementHoraires", Fabriquer<TFicheParametreEtablissementHoraires>},
       {"TFicheParametreEtablissementFeries", Fabriquer<TFicheParametreEtablissementFeries>},
       {"TFicheParametreEtablissementVerrouPeriode", Fabriquer<TFicheParametreEtablissementVerrouPeriode>},
+      {"TFicheParametreEtablissementEtudiants", Fabriquer<TFicheParametreEtablissementEtudiants>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
