@@ -6,6 +6,11 @@
 #include <memory>
 
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Forms.h"
+#include "print/email/FichesEmail.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -78,6 +83,15 @@ void TFicheImpressionEmploi::LireRessources() {
   for (Cardinal r : ressources_) t.Ajouter(r);
   Emploi->SourceEmploi().DefinirGenre(genre_ == 0xFF ? Byte(0) : genre_);
   Emploi->SourceEmploi().DefinirRessources(t);
+  // Teachers mail the teachers; classes and parts their teachers and
+  // students; students themselves; and every print the other addresses.
+  const Byte autres = BitDestinataire(DestinataireAutre);
+  CibleMail.OptionsEmail.GenresProposes =
+      genre_ == 0                 ? Byte(BitDestinataire(DestinataireProfesseur) | autres)
+      : genre_ >= 2 && genre_ <= 4 ? TousDestinataires
+      : genre_ == 6               ? Byte(BitDestinataire(DestinataireEleve) | autres)
+                                  : Byte(0);
+  CibleMail.OptionsEmail.DefinirGenresChoisis(CibleMail.OptionsEmail.GenresChoisis());
 }
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
@@ -86,7 +100,11 @@ void TFicheImpressionEmploi::FormShow() {
   SetWidth(LargeurFicheEmploi);
   SetHeight(HauteurFicheEmploi);
   SetCaption(TraduireCle("ImpEmploiTitreFenetre"));
-  if (FProprietes) Emploi->OptionsEmploi().LireProprietes(*FProprietes);
+  if (FProprietes) {
+    Emploi->OptionsEmploi().LireProprietes(*FProprietes);
+    if (const TProprietes* mail = props_imp::SousArbreLu(*FProprietes, "OptionsCibleMailImprimante"))
+      CibleMail.LireProprietes(*mail);
+  }
   CompleterPeriode();
 }
 
@@ -105,7 +123,37 @@ void TFicheImpressionEmploi::CompleterPeriode() {
 }
 
 void TFicheImpressionEmploi::FormClose() {
-  if (FProprietes) Emploi->OptionsEmploi().EcrireProprietes(*FProprietes);
+  if (!FProprietes) return;
+  Emploi->OptionsEmploi().EcrireProprietes(*FProprietes);
+  if (CibleMail.OptionsEmail.GenresProposes != 0)
+    CibleMail.EcrireProprietes(props_imp::SousArbre(*FProprietes, "OptionsCibleMailImprimante"));
+}
+
+bool TFicheImpressionEmploi::EmailPropose() const {
+  return DroitEnvoiMails() && !ressources_.empty() && CibleMail.OptionsEmail.GenresProposes != 0;
+}
+
+bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {
+  if (!EmailPropose()) return false;
+  CompleterPeriode();
+  if (avecDialogue) {
+    TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+    std::unique_ptr<TFicheEmailEmploi> f(NewForm<TFicheEmailEmploi>(this));
+    f->Initialiser(&CibleMail.OptionsEmail, true, genre_ >= 2 && genre_ <= 4,
+                   d ? &d->OptionsCommunes().OptionsEmail.Destinataires : nullptr);
+    if (f->ShowModal() != mrOk) return false;
+  }
+  Rapport.Options()->TitreDocument = TraduireCle("ImpEmploiTitreDocument");
+  Rapport.DefinirCible(&CibleMail);
+  bool resultat = false;
+  try {
+    resultat = Rapport.ExecuterCible();
+  } catch (...) {
+    Rapport.DefinirCible(&CiblePDF);
+    throw;
+  }
+  Rapport.DefinirCible(&CiblePDF);
+  return resultat;
 }
 
 bool TFicheImpressionEmploi::ImprimerEnPDF() {

@@ -23,6 +23,7 @@
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/RegistreImpression.h"
+#include "print/grids/CibleMailEmploi.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimableEmploi;
@@ -43,6 +44,10 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
 
   TRapport Rapport;
   TCibleRapportPDF CiblePDF{&Rapport};
+  // The timetables mailed to their people (kept under the settings'
+  // "OptionsCibleMailImprimante"): the recipient kinds offered follow the
+  // print kind.
+  TCibleMailImprimanteZVEmploi CibleMail{&Rapport};
   // Owned by the report.
   TImprimableEmploi* Emploi = nullptr;
 
@@ -62,6 +67,14 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // file per resource when the PDF options ask for it). False when the
   // user cancelled or nothing was written.
   bool ImprimerEnPDF();
+  // Whether the timetables may be mailed: the right to send mails, outside
+  // consultation mode, and a kind of resource whose people have addresses
+  // (teachers, classes and their parts, students).
+  bool EmailPropose() const;
+  // The print mail dialog first when asked (false when it is cancelled),
+  // then the mailing run through the e-mail target; the PDF target is the
+  // report's again afterwards.
+  bool EnvoyerParEmail(bool avecDialogue);
 
  private:
   void LireRessources();

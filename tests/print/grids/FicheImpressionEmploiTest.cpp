@@ -12,6 +12,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/Proprietes.h"
 #include "framework/Semaines.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "print/grids/FicheImpressionEmploi.h"
@@ -133,4 +134,47 @@ TEST(FicheImpressionEmploi, DefaultPeriodNotKeptBySettings) {
   EXPECT_EQ(PeriodeMontree(p, seconde), Octets(seconde));
   // No work weeks: the whole year.
   EXPECT_EQ(PeriodeMontree(p, TypeDomaineHebdomadaire{}), Octets(TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine)));
+}
+
+// Mailing from the screen: the kinds offered by the kind printed, nothing
+// for rooms nor in consultation mode, the mail options kept in the settings,
+// and a run where nobody has an address saying so.
+TEST_F(FicheImpressionEmploiBase, MailingOfferedByKind) {
+  testsupport::HookGuard crochet(ServicesImpressionEmploi.RessourcesAImprimer,
+                                 [this](Byte) { return std::vector<Cardinal>{base_.Professeur}; });
+  std::vector<std::string> messages;
+  testsupport::HookGuard message(AfficherMessageHook, [&](Integer, const std::string& t, const std::string&, Integer) {
+    messages.push_back(t);
+    return ID_OK;
+  });
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpCours;
+  TProprietes p;
+  {
+    TFicheImpressionEmploi ecran(nullptr, a);
+    ecran.FProprietes = &p;
+    ecran.FormShow();
+    EXPECT_EQ(ecran.CibleMail.OptionsEmail.GenresProposes,
+              BitDestinataire(DestinataireProfesseur) | BitDestinataire(DestinataireAutre));
+    EXPECT_TRUE(ecran.EmailPropose());
+    // The teacher has no address; mode 0 prints nothing either.
+    ecran.CibleMail.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+    ecran.CibleMail.OptionsEmail.Mode = ModeMailSeul;
+    EXPECT_FALSE(ecran.EnvoyerParEmail(false));
+    EXPECT_EQ(messages, (std::vector<std::string>{TexteAucunCourrierEnvoye}));
+    EXPECT_EQ(ecran.Rapport.Cible(), &ecran.CiblePDF);
+    ecran.FormClose();
+    grilleessai::ModeConsultationEssai(true);
+    EXPECT_FALSE(ecran.EmailPropose());
+    grilleessai::ModeConsultationEssai(false);
+  }
+  TFicheImpressionEmploi relu(nullptr, a);
+  relu.FProprietes = &p;
+  relu.FormShow();
+  EXPECT_EQ(relu.CibleMail.OptionsEmail.GenresChoisis(), BitDestinataire(DestinataireProfesseur));
+  a.GenreImpression = GenreImpSalles;
+  TFicheImpressionEmploi salles(nullptr, a);
+  salles.DefinirChoix(ChoixTout);
+  EXPECT_EQ(salles.CibleMail.OptionsEmail.GenresProposes, 0);
+  EXPECT_FALSE(salles.EmailPropose());
 }
