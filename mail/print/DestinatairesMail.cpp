@@ -6,6 +6,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
 
 namespace {
 
@@ -85,4 +86,18 @@ void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vec
       AjouterElevesDeRessource(r, liste);
     }
   }
+}
+
+void EquipePedagogiqueDeRessource(Cardinal ressource, TTableauIndices& professeurs) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  PourChaqueCoursDeRessource(ressource, [&](Cardinal) {
+    ParcourirRessourcesDuCoursDeGenre(
+        GenreProfesseur,
+        [&] {
+          professeurs.AjouterTrie(XiNumeroCourant(Ressources()));
+          return false;
+        },
+        annee, true);
+    return false;
+  });
 }

@@ -31,6 +31,10 @@ bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, con
 void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vector<Cardinal>& selection,
                                  TListeDestinataireMail& liste);
 
+// The teaching team of a resource: the teachers of its courses (and of the
+// courses of the groups that hold it), over all weeks, sorted, each once.
+void EquipePedagogiqueDeRessource(Cardinal ressource, TTableauIndices& professeurs);
+
 // The students of a class, TD part or option part (another kind: nobody).
 void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves);
 // The students of the members of a grouping; a class or part given instead

@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
+#include "mail/print/DestinatairesMail.h"
 #include "print/email/FichesEmail.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/options/ProprietesImpression.h"
@@ -136,6 +137,14 @@ bool TFicheImpressionEmploi::EmailPropose() const {
 bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {
   if (!EmailPropose()) return false;
   CompleterPeriode();
+  // A class's (or part's) teachers to mail: its whole teaching team, which
+  // the print mail dialog lets the user narrow down.
+  if (genre_ >= 2 && genre_ <= 4)
+    for (Cardinal r : ressources_) {
+      auto equipe = std::make_unique<TTableauIndices>(16);
+      EquipePedagogiqueDeRessource(r, *equipe);
+      CibleMail.OptionsEmail.ProfesseursParRessource.Definir(r, std::move(equipe));
+    }
   if (avecDialogue) {
     TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
     std::unique_ptr<TFicheEmailEmploi> f(NewForm<TFicheEmailEmploi>(this));

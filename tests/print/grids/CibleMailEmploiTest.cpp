@@ -21,6 +21,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "mail/ParametresSmtp.h"
+#include "mail/print/DestinatairesMail.h"
 #include "mail/ServeurSmtpEssai.h"
 #include "netlib/NetHooks.h"
 #include "platform/Streams.h"
@@ -277,6 +278,17 @@ TEST_F(CibleMailEmploiTest, ClassCopiesPerStudent) {
   ASSERT_EQ(resume.size(), 1u);
   EXPECT_EQ(resume[0].substr(0, 42), "1|Emploi de la classe|lucie@lycee.invalid|");
   EXPECT_EQ(ImprimableGrilleZVDuRapport(rapport).TexteEnTete(), "");  // put back
+}
+
+// A class's teaching team: the teachers of its courses.
+TEST_F(CibleMailEmploiTest, TeachingTeamOfAClass) {
+  TTableauIndices equipe(16);
+  EquipePedagogiqueDeRessource(base.Classe1, equipe);
+  ASSERT_EQ(equipe.NombreElements(), 1);
+  EXPECT_EQ(equipe.Element(1), base.Professeur);
+  TTableauIndices aucune(16);
+  EquipePedagogiqueDeRessource(base.Groupe, aucune);
+  EXPECT_EQ(aucune.NombreElements(), 0);
 }
 
 }  // namespace cible_mail_emploi_test
