@@ -63,8 +63,9 @@ struct TServicesApportsMatiere {
   // The options dialog of the display (grouping order, modules): true when
   // stored. [nothing]
   THook<bool()> Parametres;
-  // The tick entry over the selected rows of the list. [nothing]
-  THook<void()> SaisieCoche;
+  // The tick entry over the selected rows of the list (their positions
+  // from 1 in the shown order). [nothing]
+  THook<void(const std::vector<Cardinal>& positions)> SaisieCoche;
   // The creation of the courses of the curriculum of a class or part, with
   // the screen's caption. [nothing]
   THook<void(Cardinal ressource, const std::string& titre)> CreerCoursDuCursus;

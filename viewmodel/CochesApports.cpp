@@ -9,6 +9,7 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "viewmodel/ApportsMatiereEcran.h"
 #include "viewmodel/TableApportsMatiere.h"
 
 std::array<Byte, 3> CriteresOrdreCumul(Integer ordre, bool modules) {
@@ -26,14 +27,7 @@ std::array<Byte, 3> CriteresOrdreCumul(Integer ordre, bool modules) {
   }
 }
 
-void AppliquerOrdreCumulApports() {
-  const TParametresUtilisateur* p = ParametresUtilisateur();
-  const auto c = p ? CriteresOrdreCumul(p->Valeurs().ApportsParDiplome, p->Valeurs().ApportsAvecModules)
-                   : CriteresOrdreCumul(OrdreCumulDiplome, true);
-  CritereApport1 = c[0];
-  CritereApport2 = c[1];
-  CritereApport3 = c[2];
-}
+void AppliquerOrdreCumulApports() { DefinirNiveauxApportMatiere(OrdreApportMatiere()); }
 
 std::array<std::string, 3> TextesOrdresCumul(bool modules) {
   if (modules)

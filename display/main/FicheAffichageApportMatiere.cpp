@@ -356,7 +356,10 @@ void TFicheAffichageApportMatiere::BtnCrayonPeriodeClick() {
 
 void TFicheAffichageApportMatiere::BtnCrayonCocheClick() {
   if (!TableAffApportMatiere || NombreLignes() == 0 || !AllerLigne(1) || !DroitModificationLigneApport()) return;
-  ServicesApportsMatiere.SaisieCoche();
+  std::vector<Cardinal> positions;
+  for (Integer i = 1; i <= ListeApportMatiere->NombreLignesSelectionnees(); ++i)
+    positions.push_back(Cardinal(ListeApportMatiere->LigneSelectionnee(i)));
+  ServicesApportsMatiere.SaisieCoche(positions);
   ActualiserLignes();
 }
 

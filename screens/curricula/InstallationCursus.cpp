@@ -4,8 +4,10 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
+#include "screens/curricula/curricula/FichesApports.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
+#include "viewmodel/ApportsMatiereEcran.h"
 #include "viewmodel/ListesRelations.h"
 
 void InstallerEcransCursus() {
@@ -20,6 +22,14 @@ void InstallerEcransCursus() {
   ServicesListesGrille.SupprimerModules = SupprimerModulesListeCourante;
   // The modules display is the tab's current one while its contents frame exists.
   FicheModulesExisteHook = FicheModulesExiste;
+  // The subject contributions display's dialogs: its grouping order (the
+  // display sets its levels again when it refreshes) and the parts' ticks
+  // over its selected rows.
+  ServicesApportsMatiere.Parametres = [] {
+    AfficherParametresApports(nullptr);
+    return true;
+  };
+  ServicesApportsMatiere.SaisieCoche = AfficherSaisieCoche;
 }
 
 void DesinstallerEcransCursus() {
@@ -29,4 +39,6 @@ void DesinstallerEcransCursus() {
   ServicesListesGrille.SupprimerCursus = nullptr;
   ServicesListesGrille.SupprimerModules = nullptr;
   FicheModulesExisteHook = nullptr;
+  ServicesApportsMatiere.Parametres = nullptr;
+  ServicesApportsMatiere.SaisieCoche = nullptr;
 }

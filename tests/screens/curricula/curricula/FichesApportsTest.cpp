@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "screens/curricula/InstallationCursus.h"
+#include "viewmodel/ApportsMatiereEcran.h"
 #include "containers/EnsembleNumeros.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -44,6 +46,16 @@ class FichesApportsTest : public cursusessai::BaseCursus {
   }
   Byte criteres_[3] = {};
 };
+
+// The contributions display's hooks are filled by the curricula installer.
+TEST_F(FichesApportsTest, FilledByTheInstaller) {
+  hooks_.Keep(ServicesApportsMatiere);
+  InstallerEcransCursus();
+  EXPECT_TRUE(bool(ServicesApportsMatiere.Parametres));
+  EXPECT_TRUE(bool(ServicesApportsMatiere.SaisieCoche));
+  DesinstallerEcransCursus();
+  EXPECT_FALSE(bool(ServicesApportsMatiere.SaisieCoche));
+}
 
 TEST_F(FichesApportsTest, OrderAndModules) {
   Integer reordonnees = 0;
