@@ -14,6 +14,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
+#include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
@@ -46,6 +47,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementFeries", Fabriquer<TFicheParametreEtablissementFeries>},
       {"TFicheParametreEtablissementVerrouPeriode", Fabriquer<TFicheParametreEtablissementVerrouPeriode>},
       {"TFicheParametreEtablissementEtudiants", Fabriquer<TFicheParametreEtablissementEtudiants>},
+      {"TFicheParametreKMWAStatutsEnseignants", Fabriquer<TFicheParametreKMWAStatutsEnseignants>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},

@@ -1,0 +1,426 @@
+#include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
+
+#include <algorithm>
+
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupStatuts.h"
+#include "database/RecordStore.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/SaisieDuree.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "viewmodel/StatutsEnseignants.h"
+
+namespace {
+
+using T = TFicheParametreKMWAStatutsEnseignants;
+
+Integer ValeurChamp(const TFicheStatut& s, T::TChampDuree champ) {
+  switch (champ) {
+    case T::cdQuotite: return s.Quotite;
+    case T::cdT1: return s.T1;
+    case T::cdT2Forfait: return s.T2Forfait;
+    case T::cdT3: return s.T3;
+    case T::cdHebdo: return s.QuotiteHebdo;
+    case T::cdMaxT1Semaine: return s.MaxT1Semaine;
+    case T::cdMaxT1Cycle: return s.MaxT1Cycle;
+  }
+  return 0;
+}
+
+bool ModifierChamp(T::TChampDuree champ, Integer v) {
+  switch (champ) {
+    case T::cdQuotite: return ModifierQuotiteStatut(v);
+    case T::cdT1: return ModifierT1Statut(v);
+    case T::cdT2Forfait: return ModifierT2ForfaitStatut(v);
+    case T::cdT3: return ModifierT3Statut(v);
+    case T::cdHebdo: return ModifierQuotiteHebdoStatut(v);
+    case T::cdMaxT1Semaine: return ModifierMaxT1SemaineStatut(v);
+    case T::cdMaxT1Cycle: return ModifierMaxT1CycleStatut(v);
+  }
+  return false;
+}
+
+Integer ValeurHeuresSup(T::THeuresSup champ) {
+  const TParametresEtablissement& p = ParametresEtablissement;
+  switch (champ) {
+    case T::hsSeuilHSA: return p.SeuilHSAProfesseur;
+    case T::hsSeuilHSS: return p.SeuilHSSProfesseur;
+    case T::hsMaxHSA: return p.MaxHSAProfesseur;
+    case T::hsMaxHSS: return p.MaxHSSProfesseur;
+    case T::hsT3MinHS: return p.T3MinHSProfesseur;
+  }
+  return 0;
+}
+
+bool ModifierHeuresSup(T::THeuresSup champ, Integer v) {
+  switch (champ) {
+    case T::hsSeuilHSA: return ModifierSeuilHSAProfesseur(v);
+    case T::hsSeuilHSS: return ModifierSeuilHSSProfesseur(v);
+    case T::hsMaxHSA: return ModifierMaxHSAProfesseur(v);
+    case T::hsMaxHSS: return ModifierMaxHSSProfesseur(v);
+    case T::hsT3MinHS: return ModifierT3MinHSProfesseur(v);
+  }
+  return false;
+}
+
+std::string Duree(Integer centiemes) { return TCustomTime::CentiemesEnTexte(centiemes, false, true); }
+
+void Informer(const std::string& texte) { AfficherMessage(true, texte, "", GMS_Information, BMS_Ok); }
+
+struct TColonne {
+  const char* Nom;
+  Integer Largeur;
+  const char* Titre;
+  Integer Champ;  // -1 the name, -2 the coefficient, else a TChampDuree
+};
+const TColonne Colonnes[] = {
+    {"Nom", 210, Q_CLE_TRADUCTION("SupConstNom"), -1},
+    {"Quotité", 75, Q_CLE_TRADUCTION("SupConstApport1"), T::cdQuotite},
+    {"T1", 70, Q_CLE_TRADUCTION("EcrEtatT1Annuel"), T::cdT1},
+    {"T2forf", 50, Q_CLE_TRADUCTION("EcrParametreKMWAT2Forfaitaire"), T::cdT2Forfait},
+    {"T3", 70, Q_CLE_TRADUCTION("EcrEtatT3Annuel"), T::cdT3},
+    {"Coeff", 50, Q_CLE_TRADUCTION("SupConstCoeff.2"), -2},
+    {"App.h", 60, nullptr, T::cdHebdo},
+    {"T1Max/s", 60, nullptr, T::cdMaxT1Semaine},
+    {"T1Max/c", 60, nullptr, T::cdMaxT1Cycle},
+};
+
+}  // namespace
+
+TFicheParametreKMWAStatutsEnseignants::TFicheParametreKMWAStatutsEnseignants(TComponent* owner)
+    : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 743, 471);
+  if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
+  CreerControles();
+  Activer();
+}
+
+bool T::Modifiable() {
+  return ReglagesBaseModifiables() && ParametresBase() && ParametresBase()->CFA() && Statuts();
+}
+
+void T::CreerControles() {
+  PanelTitreCFA = new TQSPanelTitre(this);
+  PanelTitreCFA->SetParent(this);
+  PanelTitreCFA->SetBounds(0, 0, 730, 22);
+  PanelTitreCFA->SetCaption(TraduireCle("SupConstCFA"));
+  checkBoxActiverCFA = new TQSSkinCheckBox(this);
+  checkBoxActiverCFA->SetParent(PanelTitreCFA);
+  checkBoxActiverCFA->SetBounds(300, 3, 400, 16);
+  checkBoxActiverCFA->SetCaption(TraduireCle("EcrParametreActiverCFA"));
+  checkBoxActiverCFA->SetCheckedSansNotification(ParametresBase() && ParametresBase()->CFA());
+  checkBoxActiverCFA->OnClick = [this](TObject*) { checkBoxActiverCFAMouseUp(); };
+  PanelTitre = new TQSPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 28, 730, 22);
+  PanelTitre->SetCaption(TraduireCle("SupConstStatuts_des_enseignants3"));
+  ListeStatuts = new TQSSkinListe(this);
+  ListeStatuts->SetParent(this);
+  ListeStatuts->SetBounds(4, 54, 735, 170);
+  ListeStatuts->SetFixedCols(0);
+  ListeStatuts->SetDefaultRowHeight(19);
+  ListeStatuts->SetScrollBars(ssVertical);
+  ListeStatuts->SetLibelleCreationLong(TraduireCle("EcrParametreKMWAStatutsEnseignantsCreationStatut"));
+  for (const TColonne& c : Colonnes) {
+    const TColonne* col = &c;
+    auto titre = [col](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      TCanvas* cv = liste->Canvas();
+      cv->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(cv, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                           col->Titre ? TraduireCle(col->Titre) : std::string(col->Nom), 3);
+    };
+    auto cellule = [this, col](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      const Integer i = liste->LigneDonnee(row) - 1;
+      if (i < 0 || i >= Integer(statuts_.size()) || !Statuts()) return;
+      TGardePosition garde(UniteStatuts);
+      if (!XiLire(Statuts(), statuts_[std::size_t(i)])) return;
+      const TFicheStatut& s = *Statuts();
+      std::string texte;
+      Cardinal format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+      if (col->Champ == -1) {
+        texte = NomStatutCourant();
+        format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+      } else if (col->Champ == -2) {
+        const double coeff = s.T1 > 0 ? double(s.Quotite - s.T1 - s.T2Forfait - s.T3) / s.T1 : 0;
+        texte = FormatFloat("0.00", coeff * 100);
+      } else {
+        texte = Duree(ValeurChamp(s, TChampDuree(col->Champ)));
+        if (col->Champ == cdHebdo && ApportHebdomadaireIncoherent(s.Semaines, s.QuotiteHebdo, s.T2Forfait, s.Quotite))
+          liste->Canvas()->Font()->SetColor(clRed);
+      }
+      DessinerTexteCellule(liste->Canvas(), rect, 3, format, texte, 3);
+    };
+    TEditionColonne edition = [this, col](TOWKCustomList* liste, Integer c, Integer row, bool& continuer,
+                                           TypeToucheDeValidation& touche) {
+      continuer = false;
+      const Integer ligne = liste->LigneDonnee(row);
+      if (col->Champ == -1) {
+        std::string nom;
+        if (ligne >= 1 && ligne <= Integer(statuts_.size())) {
+          TGardePosition garde(UniteStatuts);
+          if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)])) nom = NomStatutCourant();
+        }
+        if (EditerCelluleListe(liste, edtText, c, row, 30, true, false, ValiderSurTabulationOuRetour, touche, nom))
+          NommerStatut(ligne < 1 ? 0 : ligne, nom);
+      } else if (col->Champ >= 0 && ligne >= 1 && ligne <= Integer(statuts_.size())) {
+        Integer minutes = 0;
+        {
+          TGardePosition garde(UniteStatuts);
+          if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)]))
+            minutes = TCustomTime::CentiemesEnMinutes(ValeurChamp(*Statuts(), TChampDuree(col->Champ)));
+        }
+        if (SaisieDureeEnPlace(liste, liste->RectangleCellule(c, row), true, false, 0, 0, DureeSaisieMaximumMinutes,
+                               minutes))
+          SaisirDureeStatut(ligne, TChampDuree(col->Champ), minutes);
+      }
+    };
+    ListeStatuts->AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, c.Champ == -2 ? nullptr : edition);
+  }
+  ListeStatuts->SetOrdreEditionColonne(1, 1);
+  ListeStatuts->SurSelection = [this](TObject*) {
+    std::vector<Integer> lignes;
+    for (Integer i = 1;; ++i) {
+      const Integer l = ListeStatuts->Liste()->LigneSelectionnee(i);
+      if (l < 1) break;
+      lignes.push_back(l);
+    }
+    SelectionnerLignes(lignes);
+  };
+  LabelStatutCFA = new TLabel(this);
+  LabelStatutCFA->SetParent(this);
+  LabelStatutCFA->SetBounds(8, 232, 140, 16);
+  LabelStatutCFA->SetCaption("Statut par d\xE9" "faut :");
+  QSbsSkinComboBoxSatutParDefaut = new TQSbsSkinComboBox(this);
+  QSbsSkinComboBoxSatutParDefaut->SetParent(this);
+  QSbsSkinComboBoxSatutParDefaut->SetBounds(150, 229, 220, 20);
+  QSbsSkinComboBoxSatutParDefaut->OnChange = [this](TObject*) {
+    ChoisirStatutParDefaut(QSbsSkinComboBoxSatutParDefaut->ItemIndex());
+  };
+  LabelCommentaire = new TLabel(this);
+  LabelCommentaire->SetParent(this);
+  LabelCommentaire->SetBounds(8, 258, 720, 16);
+  LabelCommentaire->SetCaption(
+      "Semaines travaill\xE9" "es pour le statut s\xE9" "lectionn\xE9 (concern\xE9" "es par l'apport hebdomadaire) :");
+  DomaineApplication = new TQSSkinCustomDomaine(this);
+  DomaineApplication->SetParent(this);
+  DomaineApplication->SetBounds(8, 276, 720, 60);
+  PreparerEditeurDomaine(DomaineApplication);
+  AjusterParametresDomaine(DomaineApplication, DomaineApplication->CouleurSelection(), "");
+  DomaineApplication->SetOptions(Byte(DomaineApplication->Options() | Ocd_Nombres | Ocd_Rect3d));
+  DomaineApplication->Sur1Chiffre = true;
+  DomaineApplication->CellHint = true;
+  if (ParametresBase()) DomaineApplication->SetPremierJour(ParametresBase()->PremiereDate());
+  DomaineApplication->SetLibelle(" ");
+  DomaineApplication->SurPostModificationDomaine = [this](TObject*) { DomaineApplicationPostModification(); };
+  LabelCycleT1CFA = new TLabel(this);
+  LabelCycleT1CFA->SetParent(this);
+  LabelCycleT1CFA->SetBounds(8, 346, 200, 16);
+  LabelCycleT1CFA->SetCaption("Nombre de semaines par cycle :");
+  PanelSaisieCycleT1CFA = new TPanel(this);
+  PanelSaisieCycleT1CFA->SetParent(this);
+  PanelSaisieCycleT1CFA->SetBounds(210, 343, 40, 20);
+  PanelSaisieCycleT1CFA->OnClick = [this](TObject*) {
+    std::string texte = IntToStr(ParametresEtablissement.CycleT1Professeur);
+    TypeToucheDeValidation touche;
+    if (SaisieNumeriqueEnPlace(PanelSaisieCycleT1CFA, edtInteger, PanelSaisieCycleT1CFA->ClientRect(), "99", false, true, true,
+                               ValiderSurTabulationOuRetour, touche, texte, false))
+      SaisirCycleT1(texte);
+  };
+  PanelTitreHeuresSupp = new TQSPanelTitre(this);
+  PanelTitreHeuresSupp->SetParent(this);
+  PanelTitreHeuresSupp->SetBounds(0, 372, 730, 22);
+  PanelTitreHeuresSupp->SetCaption(TraduireCle("EcrParametreKMWAHeuresSup"));
+  const char* cles[5] = {Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSSCFA"),
+                         Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSSCFA"),
+                         Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupT3MinHSCFA")};
+  for (Integer i = 0; i < 5; ++i) {
+    auto* l = new TLabel(this);
+    l->SetParent(this);
+    l->SetBounds(8 + i * 146, 400, 140, 16);
+    l->SetCaption(TraduireCle(cles[i]));
+    auto* p = new TPanel(this);
+    p->SetParent(this);
+    p->SetBounds(8 + i * 146, 418, 70, 20);
+    PanelSaisiesHeuresSup[i] = p;
+    p->OnClick = [this, i, p](TObject*) {
+      Integer minutes = TCustomTime::CentiemesEnMinutes(ValeurHeuresSup(THeuresSup(i)));
+      if (SaisieDureeEnPlace(p, p->ClientRect(), true, false, 0, 0, DureeSaisieMaximumMinutes, minutes))
+        SaisirHeuresSup(THeuresSup(i), minutes);
+    };
+  }
+}
+
+void T::Activer() {
+  const bool e = Modifiable();
+  checkBoxActiverCFA->SetEnabled(ReglagesBaseModifiables() && ParametresBase());
+  PanelSaisieCycleT1CFA->SetEnabled(e);
+  for (TPanel* p : PanelSaisiesHeuresSup) p->SetEnabled(e);
+  DomaineApplication->SetEnabled(e);
+  QSbsSkinComboBoxSatutParDefaut->SetEnabled(e);
+  if (e) {
+    ListeStatuts->SetFixedRows(2);
+    ListeStatuts->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});
+  } else {
+    ListeStatuts->SetFixedRows(1);
+    ListeStatuts->SetOWKOptions(TOWKOptions{});
+  }
+  Actualiser();
+}
+
+void T::Actualiser() {
+  statuts_.clear();
+  std::vector<std::pair<std::string, Cardinal>> noms;
+  if (Statuts()) {
+    TGardePosition garde(UniteStatuts);
+    PourChaqueStatut([&] {
+      noms.push_back({AnsiUpperCase(NomStatutCourant()), XiNumeroCourant(Statuts())});
+      return false;
+    });
+  }
+  std::sort(noms.begin(), noms.end());
+  QSbsSkinComboBoxSatutParDefaut->Items()->Clear();
+  const Cardinal defaut = Statuts() ? StatutParDefaut() : 0;
+  Integer rangDefaut = -1;
+  for (const auto& [nom, numero] : noms) {
+    if (numero == defaut) rangDefaut = Integer(statuts_.size());
+    statuts_.push_back(numero);
+    TGardePosition garde(UniteStatuts);
+    if (XiLire(Statuts(), numero)) QSbsSkinComboBoxSatutParDefaut->Items()->Add(NomStatutCourant());
+  }
+  QSbsSkinComboBoxSatutParDefaut->SetItemIndex(rangDefaut);
+  ListeStatuts->ActualiserNombreLignes(Integer(statuts_.size()), 2, 0);
+  AfficherValeurs();
+  AfficherSemaines();
+}
+
+void T::AfficherValeurs() {
+  PanelSaisieCycleT1CFA->SetCaption(IntToStr(ParametresEtablissement.CycleT1Professeur));
+  for (Integer i = 0; i < 5; ++i) PanelSaisiesHeuresSup[i]->SetCaption(Duree(ValeurHeuresSup(THeuresSup(i))));
+}
+
+std::vector<Cardinal> T::StatutsSelectionnes() const {
+  std::vector<Cardinal> r;
+  for (Integer l : selection_)
+    if (l >= 1 && l <= Integer(statuts_.size())) r.push_back(statuts_[std::size_t(l - 1)]);
+  return r;
+}
+
+void T::AfficherSemaines() {
+  std::vector<TypeDomaineHebdomadaire> semaines;
+  if (Statuts()) {
+    TGardePosition garde(UniteStatuts);
+    for (Cardinal n : StatutsSelectionnes())
+      if (XiLire(Statuts(), n)) semaines.push_back(Statuts()->Semaines);
+  }
+  const TSemainesStatuts s = SemainesStatuts(semaines);
+  particulieres_ = s.Particulieres;
+  DomaineApplication->SetDomaine(s.Domaine);
+  DomaineApplication->SetSemainesParticulieres(s.Particulieres);
+  DomaineApplication->SetSemainesEnRelief(semaines.empty() ? TypeDomaineHebdomadaire()
+                                                           : TypeDomaineHebdomadaire::Intervalle(1, 52));
+  DomaineApplication->SetTexteDomaine("semaines : ");
+}
+
+void T::SelectionnerLignes(const std::vector<Integer>& lignes) {
+  selection_ = lignes;
+  AfficherSemaines();
+}
+
+bool T::checkBoxActiverCFAMouseUp() {
+  TParametresBase* p = ParametresBase();
+  if (!p) return false;
+  if (!ReglagesBaseModifiables()) {
+    checkBoxActiverCFA->SetCheckedSansNotification(p->CFA());
+    return false;
+  }
+  const bool change = p->ModifierActivationCFA(checkBoxActiverCFA->Checked());
+  Activer();
+  return change;
+}
+
+bool T::NommerStatut(Integer ligne, const std::string& saisi) {
+  const std::string nom = Trim(saisi);
+  if (!Modifiable() || nom.empty()) return false;
+  bool ok = false;
+  TGardePosition garde(UniteStatuts);
+  if (ligne == 0) {
+    if (!AllerStatutParDefaut()) return false;
+    const TFicheStatut d = *Statuts();
+    ok = CreerStatut(nom, d.Quotite, d.T1, d.T3);
+  } else if (ligne <= Integer(statuts_.size()) && XiLire(Statuts(), statuts_[std::size_t(ligne - 1)])) {
+    ok = RenommerStatutCourant(nom);
+  }
+  if (!ok) {
+    Informer(TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+    return false;
+  }
+  Actualiser();
+  return true;
+}
+
+bool T::SaisirDureeStatut(Integer ligne, TChampDuree champ, Int64 minutes) {
+  if (!Modifiable() || !DureeSaisieAcceptable(minutes) || ligne < 1 || ligne > Integer(statuts_.size())) return false;
+  TGardePosition garde(UniteStatuts);
+  if (!XiLire(Statuts(), statuts_[std::size_t(ligne - 1)])) return false;
+  const bool change = ModifierChamp(champ, TCustomTime::MinutesEnCentiemes(Integer(minutes)));
+  ListeStatuts->Invalidate();
+  return change;
+}
+
+bool T::SaisirHeuresSup(THeuresSup champ, Int64 minutes) {
+  if (!Modifiable() || !DureeSaisieAcceptable(minutes)) return false;
+  const bool change = ModifierHeuresSup(champ, TCustomTime::MinutesEnCentiemes(Integer(minutes)));
+  if (change) AfficherValeurs();
+  return change;
+}
+
+bool T::SaisirCycleT1(const std::string& texte) {
+  if (!Modifiable()) return false;
+  Integer valeur = 0;
+  if (!LireCycleT1(texte, ParametresEtablissement.CycleT1Professeur, valeur)) {
+    Informer(TraduireCle("EcrEtatNBSemainesInferieureEgal"));
+    return false;
+  }
+  const bool change = valeur >= 0 && ModifierCycleT1Professeur(valeur);
+  if (change) AfficherValeurs();
+  return change;
+}
+
+void T::ChoisirStatutParDefaut(Integer rang) {
+  if (!Modifiable() || rang < 0 || rang >= Integer(statuts_.size())) return;
+  TGardePosition garde(UniteStatuts);
+  DefinirStatutParDefaut(statuts_[std::size_t(rang)]);
+}
+
+bool T::DomaineApplicationPostModification() {
+  if (!Modifiable() || selection_.empty()) {
+    AfficherSemaines();
+    return false;
+  }
+  const TypeDomaineHebdomadaire domaine = DomaineApplication->Domaine();
+  if (TMethodesDomaine::NombreSemaines(domaine) == 0) {
+    Informer("Le domaine d'application du statut doit contenir au moins une semaine !");
+    AfficherSemaines();
+    return false;
+  }
+  const TChangementSemainesStatuts c = ChangementSemainesStatuts(domaine, particulieres_);
+  const bool change = ModifierDomaineStatuts(c.Ajout, c.Retrait, StatutsSelectionnes());
+  AfficherSemaines();
+  ListeStatuts->Invalidate();
+  return change;
+}

@@ -1,0 +1,173 @@
+// The teacher statuses page offscreen over the six built-in statuses: a
+// new status from the default one, a duplicate name refused, the weeks of
+// two selected statuses (1-10 and 1-20: 11-20 particular, week 30 added to
+// both), 60 weeks per cycle refused, durations bounded, and nothing changed
+// by anyone but the administrator outside consultation with the management on.
+#include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupStatuts.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+
+namespace ficheparametrekmwastatutsenseignantstest {
+
+using D = TypeDomaineHebdomadaire;
+using Page = TFicheParametreKMWAStatutsEnseignants;
+
+class PageStatuts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gardes_.Keep(ModeTravail);
+    gardes_.Keep(ParametresEtablissement);
+    gardes_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    gardes_.Replace(ConnecteEstAdministrateurHook, [this] { return administrateur_; });
+    gardes_.Replace(SignalerModificationHook, [] {});
+    gardes_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                   TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                   Integer, bool) {
+      messages_.push_back(texte);
+      return RM_Ok;
+    });
+    ModeTravail = 1;
+    NouveauxParametresBase(46000);
+    ParametresBase()->ModifierActivationCFA(true);
+    CreerTableStatuts();
+    CreerStatutsParDefaut();
+  }
+  void TearDown() override {
+    LibererTableStatuts();
+    LibererParametresBase();
+  }
+  static std::string Nom(Cardinal n) {
+    TGardePosition garde(UniteStatuts);
+    return XiLire(Statuts(), n) ? NomStatutCourant() : std::string();
+  }
+  static TFicheStatut Fiche(Cardinal n) {
+    TGardePosition garde(UniteStatuts);
+    XiLire(Statuts(), n);
+    return *Statuts();
+  }
+  bool administrateur_ = true;
+  std::vector<std::string> messages_;
+  testsupport::HookGuard gardes_;
+};
+
+TEST_F(PageStatuts, ANewStatusFromTheDefaultOne) {
+  auto* p = new Page(nullptr);
+  ASSERT_EQ(p->NumerosStatuts().size(), 6u);
+  EXPECT_EQ(Nom(p->NumerosStatuts()[0]), "Educateur sportif");
+  const TFicheStatut defaut = Fiche(StatutParDefaut());
+  EXPECT_TRUE(p->NommerStatut(0, "  Vacataire "));
+  ASSERT_EQ(p->NumerosStatuts().size(), 7u);
+  Cardinal nouveau = 0;
+  for (Cardinal n : p->NumerosStatuts())
+    if (Nom(n) == "Vacataire") nouveau = n;
+  ASSERT_NE(nouveau, 0u);
+  const TFicheStatut s = Fiche(nouveau);
+  EXPECT_EQ(s.Quotite, defaut.Quotite);
+  EXPECT_EQ(s.T1, defaut.T1);
+  EXPECT_EQ(s.T3, defaut.T3);
+  EXPECT_EQ(s.QuotiteHebdo, 3500);
+  EXPECT_EQ(s.Semaines, D::Intervalle(1, 41));
+  // A name already used.
+  EXPECT_FALSE(p->NommerStatut(0, "PEG"));
+  EXPECT_EQ(messages_, (std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"}));
+  EXPECT_EQ(p->NumerosStatuts().size(), 7u);
+  p->Free();
+}
+
+TEST_F(PageStatuts, WeeksOfTwoStatuses) {
+  auto* p = new Page(nullptr);
+  const Cardinal a = p->NumerosStatuts()[0], b = p->NumerosStatuts()[1];
+  {
+    TGardePosition garde(UniteStatuts);
+    ASSERT_TRUE(XiLire(Statuts(), a) && ModifierDomaineStatut(D::Intervalle(1, 10)));
+    ASSERT_TRUE(XiLire(Statuts(), b) && ModifierDomaineStatut(D::Intervalle(1, 20)));
+  }
+  p->SelectionnerLignes({1, 2});
+  EXPECT_EQ(p->DomaineApplication->Domaine(), D::Intervalle(1, 20));
+  EXPECT_EQ(p->Particulieres(), D::Intervalle(11, 20));
+  D domaine = D::Intervalle(1, 20);
+  domaine.InclureIntervalle(30, 30);
+  p->DomaineApplication->SetDomaine(domaine);
+  EXPECT_TRUE(p->DomaineApplicationPostModification());
+  D a30 = D::Intervalle(1, 10), b30 = D::Intervalle(1, 20);
+  a30.InclureIntervalle(30, 30);
+  b30.InclureIntervalle(30, 30);
+  EXPECT_EQ(Fiche(a).Semaines, a30);
+  EXPECT_EQ(Fiche(b).Semaines, b30);
+  // An empty domain: a message, nothing changed.
+  p->DomaineApplication->SetDomaine(D());
+  EXPECT_FALSE(p->DomaineApplicationPostModification());
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(Fiche(a).Semaines, a30);
+  p->Free();
+}
+
+TEST_F(PageStatuts, CycleAndDurations) {
+  auto* p = new Page(nullptr);
+  ParametresEtablissement.CycleT1Professeur = 3;
+  EXPECT_FALSE(p->SaisirCycleT1("60"));
+  EXPECT_EQ(messages_, (std::vector<std::string>{"EcrEtatNBSemainesInferieureEgal"}));
+  EXPECT_EQ(ParametresEtablissement.CycleT1Professeur, 3);
+  EXPECT_TRUE(p->SaisirCycleT1("4"));
+  EXPECT_EQ(ParametresEtablissement.CycleT1Professeur, 4);
+  // 10 hours typed: 1000 hundredths; 100,000 minutes refused.
+  EXPECT_TRUE(p->SaisirDureeStatut(1, Page::cdHebdo, 600));
+  EXPECT_EQ(Fiche(p->NumerosStatuts()[0]).QuotiteHebdo, 1000);
+  EXPECT_FALSE(p->SaisirDureeStatut(1, Page::cdQuotite, 100000));
+  EXPECT_TRUE(p->SaisirHeuresSup(Page::hsMaxHSS, 120));
+  EXPECT_EQ(ParametresEtablissement.MaxHSSProfesseur, 200);
+  EXPECT_FALSE(p->SaisirHeuresSup(Page::hsMaxHSS, 2147483647));
+  EXPECT_EQ(ParametresEtablissement.MaxHSSProfesseur, 200);
+  p->Free();
+}
+
+// The management off, another user or consultation mode: nothing changes.
+TEST_F(PageStatuts, NothingChangesOtherwise) {
+  struct Cas {
+    bool Administrateur, Consultation, CFA;
+  };
+  for (const Cas& c : {Cas{true, false, false}, Cas{false, false, true}, Cas{true, true, true}}) {
+    administrateur_ = c.Administrateur;
+    ModeTravail = 1;
+    ParametresBase()->ModifierActivationCFA(c.CFA);
+    if (c.Consultation) ModeTravail = ModeConsultation;
+    ParametresEtablissement.CycleT1Professeur = 3;
+    auto* p = new Page(nullptr);
+    EXPECT_FALSE(p->DomaineApplication->Enabled());
+    EXPECT_FALSE(p->NommerStatut(0, "Vacataire"));
+    EXPECT_FALSE(p->SaisirCycleT1("4"));
+    EXPECT_FALSE(p->SaisirDureeStatut(1, Page::cdT1, 60));
+    EXPECT_FALSE(p->SaisirHeuresSup(Page::hsSeuilHSA, 60));
+    p->SelectionnerLignes({1});
+    p->DomaineApplication->SetDomaine(D::Intervalle(1, 2));
+    EXPECT_FALSE(p->DomaineApplicationPostModification());
+    EXPECT_EQ(p->NumerosStatuts().size(), 6u);
+    EXPECT_EQ(ParametresEtablissement.CycleT1Professeur, 3);
+    EXPECT_EQ(Fiche(p->NumerosStatuts()[0]).Semaines, D::Intervalle(1, 41));
+    if (!c.Administrateur || c.Consultation) {
+      p->checkBoxActiverCFA->SetCheckedSansNotification(!c.CFA);
+      EXPECT_FALSE(p->checkBoxActiverCFAMouseUp());
+      EXPECT_EQ(ParametresBase()->CFA(), c.CFA);
+    }
+    p->Free();
+  }
+}
+
+}  // namespace ficheparametrekmwastatutsenseignantstest
