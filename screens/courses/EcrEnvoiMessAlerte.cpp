@@ -1,5 +1,7 @@
 #include "screens/courses/EcrEnvoiMessAlerte.h"
 
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
 #include "display/ObjetAffichage.h"
@@ -166,10 +168,19 @@ void TFicheEnvoiMessAlerte::DoShow() {
 
 void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
   items_.clear();
+  // The subject, the teachers, the groupings, classes and parts, the rooms.
   ParcourirRessourcesFicheCours(fiche, [this](EntreeFicheCours& e) {
-    if (e.Ressource != 0 && e.Rubrique != RF_Groupes) items_.push_back(LibelleEntreeFicheCours(e));
+    if (e.Ressource != 0) items_.push_back(LibelleEntreeFicheCours(e));
     return false;
   });
+  // The course's dates and place (its first course).
+  if (!fiche.Cours.empty()) {
+    TGardeCours garde;
+    if (LireCours(fiche.Cours.front())) {
+      const std::string dates = Trim(LibelleDatesCours(fiche.SemainesCours) + " " + LibellePlaceCours(false));
+      if (!dates.empty()) items_.push_back(dates);
+    }
+  }
   PopUpInserer->Items()->Clear();
   const Integer n = Integer(items_.size());
   for (Integer i = 0; i <= n + 1; ++i) {
