@@ -266,6 +266,8 @@ Integer QuotaT2CFA(bool proratise) {
 Integer QuotaT3CFA(bool proratise) {
   return proratise ? E().QuotaT3Proratise : ChampProfesseur([](const TFicheRessource& r) { return r.QuotaT3; });
 }
+TypeDomaineHebdomadaire SemainesRealiseesCFA(Byte mode) { return PeriodeDuMode(mode); }
+
 Integer MaxT1SemaineCFA() { return ChampProfesseur([](const TFicheRessource& r) { return r.MaxT1Semaine; }); }
 Integer MaxT1CycleCFA() { return ChampProfesseur([](const TFicheRessource& r) { return r.MaxT1Cycle; }); }
 

@@ -49,6 +49,12 @@ const TCompteursCFA& CompteursCFA();
 // the system date.
 extern THook<TDateTime()> AujourdhuiCompteursCFA;
 
+// The weeks counted as realised by the user's choice (0 up to the week
+// before today's, 1 up to today's, 2 up to the last week of the working
+// domain): today's week counted from the base's first date; none before
+// week 1, the whole year after week 52.
+TypeDomaineHebdomadaire SemainesRealiseesCFA(Byte mode);
+
 // Computes everything for the current resource when the apprentice-centre
 // features are on and it is a teacher (otherwise the state stays as it
 // was). With `rafraichir` the family values are read again first; without
