@@ -21,6 +21,7 @@
 #include "print/framework/DessinCalendrier.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/lists/EditeurMois.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
@@ -29,6 +30,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 
 namespace {
@@ -261,9 +263,13 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
       options_.Periodes = periodes;
     };
   }
+  GroupBoxMoisAImprimer = Groupe(this, 70);
+  DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
+  DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { options_.Mois = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxContenu, GroupBoxContenuDetaille,
                                                       GroupBoxPeriodeAImprimer})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDisposition, alTop);
 }
 
@@ -340,6 +346,9 @@ void TFicheImpCalendrier::DisposerOptions() {
   GroupBoxContenu->SetVisible(g);
   GroupBoxContenuDetaille->SetVisible(!g);
   GroupBoxPeriodeAImprimer->SetVisible(!g);
+  GroupBoxMoisAImprimer->SetVisible(!g);
+  GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
+  PreparerEditeurMois(*DomaineMoisImp, options_.Mois);
   GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
   RadioButtonCalendrierGeneral->SetCaption(TraduireCle("EcrImpCalendrierGeneral"));
   RadioButtonCalendrierDetaille->SetCaption(TraduireCle("EcrImpCalendrierDetaille"));

@@ -24,6 +24,7 @@
 #include "print/lists/TableLignes.h"
 
 class TQSSkinCheckBox;
+class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
 
@@ -52,6 +53,9 @@ class TFicheImpCalendrier : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxLegendePeriode = nullptr;
   TQSSkinGroupBox* GroupBoxPeriodeAImprimer = nullptr;
   std::array<TQSSkinCheckBox*, 5> CheckBoxPeriode{};
+  TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
+  // The months to print (detailed calendar): each change sets the option.
+  TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpCalendrierImpressionCalendrier"; }

@@ -20,6 +20,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
+#include "print/lists/EditeurMois.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/lists/TableLignes.h"
 #include "print/options/ProprietesImpression.h"
@@ -30,6 +31,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
@@ -112,8 +114,13 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
   CheckBoxNumeroSemaine->SetAlign(alTop);
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  GroupBoxMoisAImprimer = new TQSSkinGroupBox(this);
+  GroupBoxMoisAImprimer->SetHeight(70);
+  DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
+  DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
 }
 
 TFicheImpEnseignantDomaineDePresence::~TFicheImpEnseignantDomaineDePresence() = default;
@@ -219,6 +226,9 @@ void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
   for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
   GroupColorBox->SetVisible(!calendrier_);
   GroupBoxContenuDetaille->SetVisible(calendrier_);
+  GroupBoxMoisAImprimer->SetVisible(calendrier_);
+  GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
+  PreparerEditeurMois(*DomaineMoisImp, mois_);
   if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
   QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
 }

@@ -24,6 +24,7 @@
 
 class TGardePosition;
 class TQSSkinCheckBox;
+class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
 class TQSSkinPanel;
 class TQSSkinRadioButton;
@@ -71,6 +72,9 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
   TQSbsSkinButton* Button1 = nullptr;
   TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
   TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
+  TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
+  TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
+  Word MoisAImprimer() const { return mois_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEnseignantDomaineDePresenceTitreFenetre"; }

@@ -29,6 +29,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -258,6 +259,35 @@ TEST_F(ImpressionCalendriers, OpenedByThePagesButtonsAndWithoutParameter) {
       EXPECT_EQ(controle.Code, 0) << controle.Sortie;
     }
   }
+}
+
+// The detailed calendar prints the months chosen on the month editor, and
+// finds them again when it opens next.
+TEST_F(ImpressionCalendriers, TheMonthsChosenOnTheEditor) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  TFicheEcranCalendriers* page = Page();
+  const std::string pdf = dir_.File("Septembre.pdf");
+  const auto r = ouvertureimpression::OuvrirEtImprimerEnPDF(
+      "TFicheImpCalendrier", [page] { page->ButtonImprimerDetailleClick(nullptr); }, pdf,
+      [](TFicheImpressionListe& f) {
+        auto& c = dynamic_cast<TFicheImpCalendrier&>(f);
+        f.QRVCLImprimante1->RbExtraction->SetChecked(true);
+        f.QRVCLImprimante1->CliquerRessource(2);
+        TypeEnsembleMois septembre;
+        septembre.Inclure(1);
+        c.DomaineMoisImp->SetMoisSelectionnes(septembre);
+        c.DomaineMoisImp->SurPostModificationDomaine(nullptr);
+      });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  const std::string texte = Texte(pdf);
+  EXPECT_NE(texte.find("Septembre"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("Octobre"), std::string::npos) << texte;
+  Word mois = 0;
+  ouvertureimpression::OuvrirEtImprimerEnPDF(
+      "TFicheImpCalendrier", [page] { page->ButtonImprimerDetailleClick(nullptr); }, "",
+      [&](TFicheImpressionListe& f) { mois = dynamic_cast<TFicheImpCalendrier&>(f).OptionsCalendrier().Mois; }, false);
+  EXPECT_EQ(mois, Word(1u << 1));
 }
 
 }  // namespace ficheimpcalendrier_test
