@@ -27,9 +27,22 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "containers/EnsembleNumeros.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace ficheimpenseignantficheident_test {
+
+// The teachers list of the screens: the relations of its selected rows.
+class ListeEnseignantsFactice : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  void LireSelection(TypeTableIndices& selection) override {
+    TableIndVider(selection);
+    for (Cardinal r : relations) TableIndInsererTrie(r, selection);
+  }
+  std::vector<Cardinal> relations;
+};
 
 class FichesEnseignants : public coursdetest::BaseDeCours {
  protected:
@@ -142,6 +155,36 @@ TEST_F(FichesEnseignants, OneSheetAPage) {
     const std::size_t sauts = std::size_t(std::count(texte.begin(), texte.begin() + std::ptrdiff_t(p), '\f'));
     EXPECT_EQ(sauts, page++) << titre;
   }
+}
+
+// "Sélection": the teachers of the selected rows, and only them, in the
+// list's order.
+TEST_F(FichesEnseignants, SelectionPrintsTheSelectedRowsTeachers) {
+  if (!outilspdf::Present("pdftotext") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "poppler missing";
+  std::vector<Cardinal> relations;
+  for (const char* nom : {"Durand", "Martin", "Petit"}) {
+    Enseignant(nom, "Jean");
+    relations.push_back(UniteRelationsRessources.Courant());
+  }
+  ListeEnseignantsFactice liste;
+  liste.relations = {relations[2], relations[0]};
+  InfosListes[TypeListeProfesseurs].Liste = &liste;
+  const std::string pdf = dir_.File("Selection.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "PROFESSEURS.IDENTITE", pdf,
+                                                          [](TFicheImpressionListe& f) {
+                                                            f.QRVCLImprimante1->RbSelection->SetChecked(true);
+                                                            f.QRVCLImprimante1->CliquerRessource(1);
+                                                          });
+  InfosListes[TypeListeProfesseurs].Liste = nullptr;
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(NombrePages(pdf), 2);
+  const std::string texte = Texte(pdf);
+  EXPECT_EQ(texte.find("Jean Martin"), std::string::npos);
+  const std::size_t durand = texte.find("Jean Durand"), petit = texte.find("Jean Petit");
+  ASSERT_NE(durand, std::string::npos);
+  ASSERT_NE(petit, std::string::npos);
+  EXPECT_LT(durand, petit);
 }
 
 // Two teachers named alike ("Durand" "Jean" and "Durand Jean" without a
