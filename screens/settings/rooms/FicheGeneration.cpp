@@ -13,6 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -437,6 +438,19 @@ void TFicheGeneration::DessinerCellule(TOWKCustomList* l, const TQSSkinListe* sk
       texte = TexteOccupationSalle(salle);
       format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
       break;
+    case 3: {
+      // The owner of a protected room: its dot (red when the user may not
+      // change the room) and its initials.
+      TGardePosition garde(UniteRessources);
+      if (!XiLire(Ressources(), salle) || !RessourceCouranteProtegee()) return;
+      TGraphic* point = RessourceCouranteInaccessible() ? pointRouge_.get() : pointVert_.get();
+      if (point) canvas->Draw(r.Left + 2, r.Top + (r.Bottom - r.Top - 10) / 2, point);
+      canvas->Font()->SetSize(8);
+      if (Ressources()->SlotA >= 2 && GroupeDeSalleCourante() != 0) canvas->Font()->SetStyle(TFontStyles{fsItalic});
+      DessinerTexteCellule(canvas, TRect{r.Left + 14, r.Top, r.Right, r.Bottom}, 2,
+                           DT_LEFT | DT_VCENTER | DT_SINGLELINE, InitialesProprietaireCourant(), 2);
+      return;
+    }
     default: break;
   }
   DessinerTexteCellule(canvas, r, 2, format, texte, 2);

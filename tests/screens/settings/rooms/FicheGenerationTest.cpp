@@ -19,11 +19,13 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupDisponibilites.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/ImagesPartagees.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -105,6 +107,7 @@ class FicheGenerationTest : public coursdetest::BaseDeCours {
     return 0;
   }
 
+  testsupport::TImagesPartagees images_{QUILLON_DOSSIER_PARTAGE};
   std::vector<std::string> messages_;
   std::vector<Cardinal> relations_;
   Cardinal groupe_ = 0, r1_ = 0, r2_ = 0, r3_ = 0;
@@ -138,8 +141,13 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   // A drop from a free list on the other free list does nothing.
   f->Deposer(f->ListeSallesTotales, f->ListeSallesPartielles);
   EXPECT_EQ(NombreSallesLiees, 3);
-  // The group is full: a fourth room is refused with its message.
+  // The group is full: a fourth room (protected by the user, his initials
+  // in its access cell) is refused with its message.
   const Cardinal r4 = Salle("L4");
+  ASSERT_TRUE(XiLire(Ressources(), r4));
+  Ressources()->SlotB = 1;
+  EcrireChaineCourte(Ressources()->Proprietaire, 3, CodeUtilisateurConnecte);
+  ASSERT_TRUE(XiModifier(Ressources()));
   f->Actualiser(0);
   f->ListeSallesTotales->SelectionnerLigne(Rang(f->ListeSallesTotales, f->SallesTotales(), r4));
   f->BtnAjouterSalleTotale->Click();
