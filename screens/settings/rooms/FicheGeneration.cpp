@@ -11,6 +11,7 @@
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/courses/SupParco.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessources.h"
@@ -158,6 +159,7 @@ bool TFicheGeneration::Construire() {
   for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
     ConstruireColonnes(l, l == ListeSallesDuGroupe);
     l->SurSelection = [this, l](TObject*) { Selection(l); };
+    l->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
     // The lists' own drag: a row taken out of its list ends over another.
     l->SurRequeteSuppression = [this, l](TObject*, TListCoord) {
       return SalleDeplacable(SalleSelectionnee(l));
@@ -319,7 +321,22 @@ void TFicheGeneration::RemplirListes(Cardinal salle) {
       }
     l->Invalidate();
   }
+  AfficherInfos();
   MettreAJourBoutons();
+}
+
+void TFicheGeneration::AfficherInfos() {
+  if (!ouvert_) return;
+  // The group's rooms against its places; each free list against the
+  // rooms (the extracted ones when only those are offered).
+  const Integer salles = CompterRessourcesDeGenre(GenreSalle, CheckBoxSallesExtraites->Checked() ? 2 : 1);
+  const auto legende = [](TQSSkinListe* l, Integer n, Integer total) {
+    if (QSSkinListe::TInfosLibelle* e = l->LibelleExtraction())
+      e->SetCaption(std::to_string(n) + " / " + std::to_string(total));
+  };
+  legende(ListeSallesDuGroupe, NombreSallesLiees + NombreSallesAjoutees, NombreSallesGroupe);
+  legende(ListeSallesTotales, Integer(totales_.size()), salles);
+  legende(ListeSallesPartielles, Integer(partielles_.size()), salles);
 }
 
 Cardinal TFicheGeneration::SalleDeLigne(const TQSSkinListe* liste, Integer ligne) const {

@@ -74,6 +74,8 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
   void Fermer();
   void RemplirListes(Cardinal salle = 0);
   void MettreAJourBoutons();
+  // The count captions under the three lists.
+  void AfficherInfos();
   void EnregistrerEtAfficher(Cardinal salle);
   void Disposer();
   void ConstruireColonnes(TQSSkinListe* liste, bool groupe);

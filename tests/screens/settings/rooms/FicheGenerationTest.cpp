@@ -138,6 +138,7 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   EXPECT_EQ(SalleDeLigneGroupe(1), r3_);
   EXPECT_TRUE(f->SallesTotales().empty());
   EXPECT_TRUE(f->BtnGenerer->Enabled());
+  EXPECT_EQ(f->ListeSallesDuGroupe->LibelleExtraction()->Caption(), "3 / 3");
   // A drop from a free list on the other free list does nothing.
   f->Deposer(f->ListeSallesTotales, f->ListeSallesPartielles);
   EXPECT_EQ(NombreSallesLiees, 3);
