@@ -29,7 +29,7 @@ Integer TListeDestinataireMail::NombreAvecAdresse() const {
         Genre == DestinatairesProfesseurs ? LirePersonneRessource(Element(i))
         : Genre == DestinatairesEleves    ? LirePersonneEleve(Element(i))
                                           : TPersonneMail{};
-    if (p.Lue && !p.Email.empty()) ++n;
+    if (p.Lue && !AdresseMail(p.Email).empty()) ++n;
   }
   return n;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> TEnvoiMail::Destinataires(const TListeDestinataireMail*
     if (!l) return;
     for (Integer i = 1; i <= l->Nombre(); ++i) {
       const TPersonneMail p = eleve ? LirePersonneEleve(l->Element(i)) : LirePersonneRessource(l->Element(i));
-      const std::string adresse = Trim(p.Email);
+      const std::string adresse = AdresseMail(p.Email);
       if (!p.Lue || adresse.empty()) continue;
       // The name first, then the first name.
       const std::string texte = FormaterAdresse(p.Nom, p.Prenom, adresse);

@@ -32,8 +32,8 @@ class TListeDestinataireMail {
   Integer Nombre() const { return numeros_.NombreElements(); }
   // 1-based.
   Cardinal Element(Integer position) const { return numeros_.Element(position); }
-  // The entries whose record reads and whose address field is not empty
-  // (blanks count here; they are not mailed).
+  // The entries whose record reads and whose address field holds an
+  // address (a text without "@", blanks included, counts as none).
   Integer NombreAvecAdresse() const;
 
  private:
@@ -50,8 +50,8 @@ class TEnvoiMail {
                       bool unParDestinataire);
   // A typed text as HTML: markup escaped, each CR LF a line break.
   static std::string TexteVersHtml(const std::string& texte);
-  // The recipients' texts (students first, then teachers; a blank-only
-  // address skipped), each once.
+  // The recipients' texts (students first, then teachers; a field without
+  // an address skipped), each once.
   static std::vector<std::string> Destinataires(const TListeDestinataireMail* professeurs,
                                                 const TListeDestinataireMail* eleves);
   // Each existing file attached under its name without folder.

@@ -84,7 +84,8 @@ TCourrierImagesHtml* TGestionnaireEmail::CourrierCourant() {
 bool TGestionnaireEmail::AjouterDestinataire(const std::string& prenom, const std::string& nom, Integer liste,
                                              const std::string& adresse) {
   if (liste < 0 || liste > 2) return false;
-  const std::string texte = FormaterAdresse(prenom, nom, Trim(adresse));
+  const std::string a = AdresseMail(adresse);
+  const std::string texte = a.empty() ? std::string() : FormaterAdresse(prenom, nom, a);
   if (texte.empty()) return false;
   CourrierCourant()->Destinataires(std::size_t(liste)).push_back(texte);
   return true;
@@ -188,7 +189,7 @@ void TGestionnaireEmailRessource::ConstruireCourriers() {
         if (propreAdresse) {
           const bool eleve = GenreImpression == GenreConcerneEleve;
           const TPersonneMail p = eleve ? LirePersonneEleve(ressource) : LirePersonneRessource(ressource);
-          if (!Trim(p.Email).empty() && AjouterDestinataire(p.Prenom, p.Nom, 0, p.Email))
+          if (!AdresseMail(p.Email).empty() && AjouterDestinataire(p.Prenom, p.Nom, 0, p.Email))
             ComposerCourrier(eleve ? DestinataireEleve : DestinataireProfesseur, *materiel, balises);
         }
       } else if (GenreImpression == GenreConcerneClasse) {
@@ -211,7 +212,7 @@ void TGestionnaireEmailRessource::AjouterProfesseursDeLaRessource(Cardinal resso
   bool ajoute = false;
   for (Integer i = 1; i <= profs->NombreElements(); ++i) {
     const TPersonneMail p = LirePersonneRessource(profs->Element(i));
-    if (!p.Lue || p.Genre != GenreProfesseur || Trim(p.Email).empty()) continue;
+    if (!p.Lue || p.Genre != GenreProfesseur || AdresseMail(p.Email).empty()) continue;
     ajoute = AjouterDestinataire(p.Prenom, p.Nom, 0, p.Email) || ajoute;
   }
   if (!ajoute) return;
@@ -226,7 +227,7 @@ void TGestionnaireEmailRessource::AjouterElevesDeLaRessource(Cardinal ressource,
   bool ajoute = false;
   for (Integer i = 1; i <= eleves->NombreElements(); ++i) {
     const TPersonneMail p = LirePersonneEleve(eleves->Element(i));
-    if (!p.Lue || Trim(p.Email).empty()) continue;
+    if (!p.Lue || AdresseMail(p.Email).empty()) continue;
     ajoute = AjouterDestinataire(p.Prenom, p.Nom, 0, p.Email) || ajoute;
   }
   if (!ajoute) return;

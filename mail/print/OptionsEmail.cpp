@@ -16,7 +16,7 @@ const char* const CheminsAdresses[3] = {"OptionsEMail.AdressesDestinataires.Dire
 
 // The address test of a purpose: an address to mail, or none (to print).
 bool PasseTest(const std::string& adresse, Integer objet) {
-  const bool vide = Trim(adresse).empty();
+  const bool vide = AdresseMail(adresse).empty();
   return objet == ConcernePourMail ? !vide : vide;
 }
 
@@ -137,5 +137,10 @@ TPersonneMail LirePersonneEleve(Cardinal eleve) {
   });
 }
 
-std::string AdresseProfesseur(Cardinal ressource) { return Trim(TexteEmailNumero(ressource)); }
-std::string AdresseEleve(Cardinal eleve) { return Trim(EmailEleve(eleve)); }
+std::string AdresseMail(const std::string& champ) {
+  const std::string a = Trim(champ);
+  return a.find('@') == std::string::npos ? std::string() : a;
+}
+
+std::string AdresseProfesseur(Cardinal ressource) { return AdresseMail(TexteEmailNumero(ressource)); }
+std::string AdresseEleve(Cardinal eleve) { return AdresseMail(EmailEleve(eleve)); }

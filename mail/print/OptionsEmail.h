@@ -117,7 +117,10 @@ struct TPersonneMail {
 TPersonneMail LirePersonneRessource(Cardinal ressource);
 // The student record; the table's position kept.
 TPersonneMail LirePersonneEleve(Cardinal eleve);
-// The trimmed address of the resource record, of the student ("" when the
-// record does not read).
+// The address to mail of a stored field: trimmed, and "" when it holds no
+// "@" (such a text counts as no address).
+std::string AdresseMail(const std::string& champ);
+// The address to mail of the resource record, of the student ("" when the
+// record does not read or has none).
 std::string AdresseProfesseur(Cardinal ressource);
 std::string AdresseEleve(Cardinal eleve);

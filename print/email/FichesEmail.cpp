@@ -13,7 +13,9 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/SaisirTexteSkin.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -143,8 +145,46 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
   ListeDestinataire->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b != mbLeft) return;
     const TListCoord c = ListeDestinataire->CelluleEnPosition(x, y, ListeDestinataire->CalculerDimensions());
-    if (c.X != 0) return;
-    Cliquer(c.Y < ListeDestinataire->FixedRows() ? 0 : ListeDestinataire->Liste()->LigneDonnee(c.Y));
+    if (c.Y < ListeDestinataire->FixedRows()) {
+      if (c.X == 0)
+        Cliquer(0);
+      else
+        Trier(c.X);
+      return;
+    }
+    const Integer ligne = ListeDestinataire->Liste()->LigneDonnee(c.Y);
+    if (c.X == 0) {
+      Cliquer(ligne);
+      return;
+    }
+    // The name or the address entered in place.
+    if (ligne < 1 || ligne > lignes_.Nombre()) return;
+    const TListeCarnetAdresses::TLigne& l = lignes_.Ligne(ligne - 1);
+    std::string texte = c.X == 1 ? l.Nom : l.Email;
+    TypeToucheDeValidation touche = tvAucune;
+    if (!EditerCelluleListe(ListeDestinataire->Liste(), edtText, c.X, c.Y,
+                            Integer(c.X == 1 ? TListeCarnetAdresses::LongueurNom : TListeCarnetAdresses::LongueurEmail),
+                            true, false, ValiderSurTabulationOuRetour, touche, texte))
+      return;
+    if (c.X == 1)
+      Renommer(ligne - 1, texte);
+    else
+      CorrigerEmail(ligne - 1, texte);
+  };
+  ListeDestinataire->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+    if (key != 46) return;
+    const Integer ligne = ListeDestinataire->LigneSelectionnee(0);
+    if (ligne >= 1) Supprimer(ListeDestinataire->Liste()->LigneDonnee(ligne) - 1);
+  };
+  ButtonNouveau = Bouton(this, 10, 300 - 34, 90, TraduireCle("SupConstNouveau1"));
+  ButtonNouveau->SetHint("Cliquer ici pour créer un nouveau destinataire");
+  ButtonNouveau->OnClick = [this](TObject*) {
+    std::string nom, email;
+    if (SaisirTexteSkin(TraduireCle("SupConstNouveau1"), Integer(TListeCarnetAdresses::LongueurNom),
+                        TraduireCle("SupConstNom") + " :", nom) &&
+        SaisirTexteSkin(TraduireCle("SupConstNouveau1"), Integer(TListeCarnetAdresses::LongueurEmail), "E-mail :",
+                        email))
+      Creer(nom, email);
   };
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 400, 300);
   ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
@@ -162,6 +202,39 @@ void TFicheEmailListeDestinataire::Cliquer(Integer ligne) {
     lignes_.CliquerTitre();
   else
     lignes_.Cocher(ligne - 1);
+  ListeDestinataire->Invalidate();
+}
+
+void TFicheEmailListeDestinataire::Trier(Integer colonne) {
+  lignes_.DefinirIndex(colonne == 2 ? 2 : 1);
+  ListeDestinataire->Invalidate();
+}
+
+bool TFicheEmailListeDestinataire::Renommer(Integer i, const std::string& nom) {
+  const bool ok = lignes_.ModifierNom(i, nom);
+  if (!ok) SignalerDoublon();
+  ListeDestinataire->Invalidate();
+  return ok;
+}
+
+bool TFicheEmailListeDestinataire::CorrigerEmail(Integer i, const std::string& email) {
+  const bool ok = lignes_.ModifierEmail(i, email);
+  if (!ok) SignalerDoublon();
+  ListeDestinataire->Invalidate();
+  return ok;
+}
+
+bool TFicheEmailListeDestinataire::Creer(const std::string& nom, const std::string& email) {
+  const bool ok = lignes_.Ajouter(nom, email);
+  if (!ok) SignalerDoublon();
+  ListeDestinataire->ActualiserNombreLignes(lignes_.Nombre(), 0, 1);
+  ListeDestinataire->Invalidate();
+  return ok;
+}
+
+void TFicheEmailListeDestinataire::Supprimer(Integer i) {
+  lignes_.Supprimer(i);
+  ListeDestinataire->ActualiserNombreLignes(lignes_.Nombre(), 0, 1);
   ListeDestinataire->Invalidate();
 }
 

@@ -53,8 +53,17 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   TQSbsSkinButton *ButtonOK = nullptr, *ButtonAnnuler = nullptr;
   // The book (all) and the field's addresses (ticked); OK rewrites both.
   void Initialiser(TTableEmailDestinataires* carnet, TTableEmailDestinataires* coches);
+  TQSbsSkinButton* ButtonNouveau = nullptr;
   TListeCarnetAdresses& Lignes() { return lignes_; }
   void Cliquer(Integer ligne);
+  // A click on a column's title: by name, or by address for "ColEmail".
+  void Trier(Integer colonne);
+  // A row's name or address changed, a new row (0-based rows): false, with
+  // the beep and the message, when the list refuses it.
+  bool Renommer(Integer i, const std::string& nom);
+  bool CorrigerEmail(Integer i, const std::string& email);
+  bool Creer(const std::string& nom, const std::string& email);
+  void Supprimer(Integer i);
   // The refusal of a duplicate: a beep and the message.
   static void SignalerDoublon();
   void ButtonOKClick();

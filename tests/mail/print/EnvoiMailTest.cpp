@@ -86,14 +86,14 @@ class EnvoiMailSmtp : public serveursmtp::ServeurSmtpEssai {
   bool reponse = true, cocher = false;
 };
 
-// Twelve teachers, nine with an address (one of blanks only, counted but
-// not mailed): one mail to eight, the report "9 / 12"; the same student
-// added twice is mailed and counted once.
+// Twelve teachers, nine with an address (of the others one has blanks, one
+// a text without "@", counted as none): one mail to nine, the report
+// "9 / 12"; the same student added twice is mailed and counted once.
 TEST_F(EnvoiMailSmtp, OneMailToTheTeachersAndItsReport) {
   Configurer();
   TListeDestinataireMail profs(DestinatairesProfesseurs), eleves(DestinatairesEleves);
   for (int i = 0; i < 12; ++i) {
-    const std::string email = i < 8 ? "prof" + std::to_string(i) + "@lycee.invalid" : i == 8 ? "  " : "";
+    const std::string email = i < 9 ? "prof" + std::to_string(i) + "@lycee.invalid" : i == 9 ? "  " : i == 10 ? "sans-arobase" : "";
     profs.Ajouter(base->Ressource(GenreProfesseur, "Prof" + std::to_string(i), "P", email));
   }
   const Cardinal lea = base->Eleve("Leroy", "Léa", "lea@lycee.invalid");
@@ -112,7 +112,7 @@ TEST_F(EnvoiMailSmtp, OneMailToTheTeachersAndItsReport) {
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].substr(0, 10), "1|Reunion|");
   EXPECT_NE(r[0].find("|lea@lycee.invalid,prof0@lycee.invalid,"), std::string::npos) << r[0];
-  EXPECT_NE(r[0].find("prof7@lycee.invalid|"), std::string::npos) << r[0];
+  EXPECT_NE(r[0].find("prof8@lycee.invalid|"), std::string::npos) << r[0];
 }
 
 // One mail per recipient: each student sees his own address alone; an

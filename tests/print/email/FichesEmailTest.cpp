@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "mail/print/BaseMailEssai.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
@@ -97,9 +98,27 @@ TEST(FichesEmail, OtherAddressesAndTheBook) {
   EXPECT_FALSE(l->Lignes().ToutesCochees());
   l->Cliquer(0);
   EXPECT_TRUE(l->Lignes().ToutesCochees());
-  EXPECT_FALSE(l->Lignes().Ajouter("Autre", "a@x.invalid"));
+  std::vector<std::string> messages;
+  testsupport::HookGuard message(AfficherMessageHook, [&](Integer, const std::string& t, const std::string&, Integer) {
+    messages.push_back(t);
+    return ID_OK;
+  });
+  // A duplicate address refused with its message; names cut at 50,
+  // addresses at 75.
+  EXPECT_FALSE(l->Creer("Autre", "a@x.invalid"));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Destinataire déjà dans la liste"}));
+  EXPECT_TRUE(l->Creer(std::string(60, 'n'), std::string(80, 'e') + "@x.invalid"));
+  l->Trier(2);
+  const Integer nouveau = l->Lignes().Nombre() - 1;  // by address, "eee..." last
+  EXPECT_EQ(l->Lignes().Ligne(nouveau).Nom.size(), 50u);
+  EXPECT_EQ(l->Lignes().Ligne(nouveau).Email.size(), 75u);
+  EXPECT_FALSE(l->CorrigerEmail(nouveau, "b@x.invalid"));
+  EXPECT_TRUE(l->Renommer(0, "Adèle"));
+  l->Supprimer(nouveau);
   l->ButtonOKClick();
   EXPECT_EQ(coches.Nombre(), 3);
+  EXPECT_EQ(carnet.Email(0), "a@x.invalid");  // in address order
+  EXPECT_EQ(carnet.Nom(0), "Adèle");
   l->Free();
 }
 
