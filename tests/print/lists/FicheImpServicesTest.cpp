@@ -146,6 +146,19 @@ TEST_F(ImpressionServiceMatieres, AnotherListsRowsAreRefused) {
   EXPECT_FALSE(r.Montree);
 }
 
+// Not a row fitting a page: the frame's message, no file, nothing paged.
+TEST_F(ImpressionServiceMatieres, NoRowOnAPageIsRefusedWithTheFramesMessage) {
+  Enseignants(2);
+  ASSERT_TRUE(CalculerServices());
+  const std::string pdf = dir_.File("Rien.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.SERVICE", pdf,
+                                                          [](TFicheImpressionListe& f) { f.QRVCLReport1.FontSize = 400; });
+  ASSERT_TRUE(r.Montree);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_NE(messages_.back().find("SupImpressionEspaceImpressionInsuffisant"), std::string::npos) << messages_.back();
+}
+
 TEST_F(ImpressionServiceMatieres, EveryRowToPdfWithThePeriodOnEveryPage) {
   if (!outilspdf::Present("pdftotext") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "poppler missing";
   Enseignants(40);
