@@ -4,6 +4,7 @@
 
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
+#include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -62,4 +63,25 @@ TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, cons
     EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TitreArrangementColonne(c, r, liste, cle), 0);
     c->Font()->SetStyle(avant);
   };
+}
+
+struct TMesureTextes::TEtat {
+  Integer Dpi = 0;
+  TMetafile Page;
+  std::unique_ptr<TMetafileCanvas> Canevas;
+};
+
+TMesureTextes::TMesureTextes(const std::string& police, Integer taille, TFontStyles style)
+    : etat_(std::make_shared<TEtat>()) {
+  etat_->Dpi = TEtatListe::ResolutionReference();
+  etat_->Page.SetResolution(etat_->Dpi, etat_->Dpi);
+  etat_->Page.SetSize(10, 10);
+  etat_->Canevas = std::make_unique<TMetafileCanvas>(&etat_->Page);
+  etat_->Canevas->Font()->SetName(police);
+  etat_->Canevas->Font()->SetSize(taille);
+  etat_->Canevas->Font()->SetStyle(style);
+}
+
+Extended TMesureTextes::operator()(const std::string& texte) const {
+  return etat_->Dpi > 0 ? etat_->Canevas->TextWidth(texte) * 25.4 / etat_->Dpi : 0;
 }

@@ -8,6 +8,7 @@
 //   });
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/Colors.h"
@@ -51,3 +52,16 @@ std::string TitreArrangementColonne(TCanvas* canvas, const TRect& cellule, Byte 
 // The heading routine of the arrangement list: the picture `image` centred
 // when given and found, else the bold title above.
 TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, const char* image);
+
+// The widths (millimetres) of texts in a font on the report's reference
+// device (the printer's resolution, else 600 dpi): what a print measures to
+// size its columns, never a preparation of the report.
+class TMesureTextes {
+ public:
+  TMesureTextes(const std::string& police, Integer taille, TFontStyles style);
+  Extended operator()(const std::string& texte) const;
+
+ private:
+  struct TEtat;
+  std::shared_ptr<TEtat> etat_;
+};

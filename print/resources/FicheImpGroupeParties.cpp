@@ -18,7 +18,6 @@
 #include "database/RecordStore.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
-#include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
@@ -51,27 +50,6 @@ TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
   g->SetHeight(hauteur);
   return g;
 }
-
-// Texts measured in the report's font on its reference device.
-class TMesureTextes {
- public:
-  TMesureTextes(const std::string& police, Integer taille) : dpi_(TEtatListe::ResolutionReference()) {
-    page_.SetResolution(dpi_, dpi_);
-    page_.SetSize(10, 10);
-    canevas_ = std::make_unique<TMetafileCanvas>(&page_);
-    canevas_->Font()->SetName(police);
-    canevas_->Font()->SetSize(taille);
-    canevas_->Font()->SetStyle({fsBold, fsItalic});
-  }
-  Extended operator()(const std::string& texte) const {
-    return dpi_ > 0 ? canevas_->TextWidth(texte) * 25.4 / dpi_ : 0;
-  }
-
- private:
-  Integer dpi_;
-  TMetafile page_;
-  std::unique_ptr<TMetafileCanvas> canevas_;
-};
 
 }  // namespace
 
@@ -256,9 +234,8 @@ std::vector<Cardinal> TFicheImpGroupeParties::GroupesChoisis() const {
 }
 
 void TFicheImpGroupeParties::Construire(const std::vector<Cardinal>& groupes) {
-  auto mesure = std::make_shared<TMesureTextes>(QRVCLReport1.FontName, QRVCLReport1.FontSize);
   TConstructeurComposantes c(lignes_, QRVCLReport1.NombreLignesParPage, Options,
-                             [mesure](const std::string& texte) { return (*mesure)(texte); });
+                             TMesureTextes(QRVCLReport1.FontName, QRVCLReport1.FontSize, {fsBold, fsItalic}));
   for (std::size_t i = 0; i < groupes.size(); ++i) c.AjouterGroupe(groupes[i], i + 1 < groupes.size());
   largeurNom_ = c.LargeurNom;
   largeurEffectif_ = c.LargeurEffectif;

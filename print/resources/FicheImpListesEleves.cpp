@@ -19,6 +19,7 @@
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/CellulesImpression.h"
+#include "print/resources/LignesRessourcesImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -130,28 +131,7 @@ void TFicheImpListesEleves::ApresMontrer() {
 }
 
 std::vector<Cardinal> TFicheImpListesEleves::RessourcesDuChoix(Byte choix) const {
-  std::vector<Cardinal> ressources;
-  if (!Ressources() || !RelationsRessources()) return ressources;
-  TGardePosition positionRelations(UniteRelationsRessources);
-  if (choix == 1) {
-    TEnsembleNumeros relations;
-    if (IAffichageListe* l = InfosListes[std::size_t(ListeAffichageDuGenre(genre_))].Liste) l->LireSelection(relations);
-    for (Cardinal i = 0; i < relations.NombreElements; ++i)
-      if (XiLire(RelationsRessources(), relations.Elements[i]) && RelationsRessources()->Genre1 == genre_)
-        ressources.push_back(RelationsRessources()->Ressource2);
-    return ressources;
-  }
-  // The listed relations of the kind ("Tout") or those extracted too, with
-  // the parts or members while the list shows them, in record order.
-  std::vector<Cardinal> relations;
-  ParcourirRelationsRessourcesDeGenre(choix == 2 ? 2 : 1, genre_, OptionsComposition[genre_], [&] {
-    relations.push_back(UniteRelationsRessources.Courant());
-    return false;
-  });
-  std::sort(relations.begin(), relations.end());
-  for (Cardinal n : relations)
-    if (XiLire(RelationsRessources(), n)) ressources.push_back(RelationsRessources()->Ressource2);
-  return ressources;
+  return ::RessourcesDuChoix(genre_, ListeAffichageDuGenre(genre_), choix);
 }
 
 std::vector<Cardinal> TFicheImpListesEleves::RessourcesChoisies() const {

@@ -1,6 +1,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 
 #include "print/lists/FicheImpressionListe.h"
+#include "print/resources/FicheImpDiplomeLiens.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpDiplomeListe.h"
 #include "print/resources/FicheImpEleveListe.h"
@@ -30,6 +31,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpDiplomeEleve", FabriqueFicheListe<TFicheImpDiplomeEleve>},
     {"TFicheImpGroupeEleve", FabriqueFicheListe<TFicheImpGroupeEleve>},
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
+    {"TFicheImpDiplomeLiens", FabriqueFicheListe<TFicheImpDiplomeLiens>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
     {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},

@@ -1,8 +1,10 @@
 #include "print/resources/LignesRessourcesImpression.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/SupParco.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
@@ -51,4 +53,27 @@ void ParcourirLignesAImprimer(Byte genre, Integer typeListe, TTriListeImpression
     if (choix == 1 && !TableIndContient(choisis, UniteRelationsRessources.Courant())) continue;
     ligne();
   }
+}
+
+std::vector<Cardinal> RessourcesDuChoix(Byte genre, Integer typeListe, Byte choix) {
+  std::vector<Cardinal> ressources;
+  if (!Ressources() || !RelationsRessources()) return ressources;
+  TGardePosition positionRelations(UniteRelationsRessources);
+  if (choix == 1) {
+    TEnsembleNumeros relations;
+    if (IAffichageListe* l = InfosListes[std::size_t(typeListe)].Liste) l->LireSelection(relations);
+    for (Cardinal i = 0; i < relations.NombreElements; ++i)
+      if (XiLire(RelationsRessources(), relations.Elements[i]) && RelationsRessources()->Genre1 == genre)
+        ressources.push_back(RelationsRessources()->Ressource2);
+    return ressources;
+  }
+  std::vector<Cardinal> relations;
+  ParcourirRelationsRessourcesDeGenre(choix == 2 ? 2 : 1, genre, OptionsComposition[genre], [&] {
+    relations.push_back(UniteRelationsRessources.Courant());
+    return false;
+  });
+  std::sort(relations.begin(), relations.end());
+  for (Cardinal n : relations)
+    if (XiLire(RelationsRessources(), n)) ressources.push_back(RelationsRessources()->Ressource2);
+  return ressources;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -22,3 +23,9 @@ using TTriListeImpression = void (*)(Byte choix, bool avecPatience, bool actuali
 // current list kind kept.
 void ParcourirLignesAImprimer(Byte genre, Integer typeListe, TTriListeImpression trier, Byte choix,
                               const std::function<void()>& ligne);
+
+// The resources of the panel's choice on a list of classes or groups: the
+// resources of the list's selected rows (choice 1), or those of the listed
+// and extracted (2) or listed (3) relations of the kind, with the parts or
+// members while the list shows them, in record order.
+std::vector<Cardinal> RessourcesDuChoix(Byte genre, Integer typeListe, Byte choix);
