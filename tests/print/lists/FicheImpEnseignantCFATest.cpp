@@ -17,6 +17,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
@@ -115,6 +116,21 @@ TEST_F(TableauxCFA, UnusedTimeWithoutTheManagementLeavesTheCountersEmpty) {
   EXPECT_EQ(c[2].Groupe, 6);
   EXPECT_TRUE(c[8].Boite);
   EXPECT_EQ(c[9].Groupe, 5);
+}
+
+// Management on: the counters are computed for each teacher and the
+// remaining volumes always written.
+TEST_F(TableauxCFA, UnusedTimeWithTheManagementComputesEachTeacher) {
+  ASSERT_TRUE(ParametresBase()->ModifierActivationCFA(true) || ParametresBase()->CFA());
+  const Cardinal r = Enseignant("Durand");
+  ASSERT_TRUE(XiLire(Ressources(), r));
+  TFicheImpEnseignantVisualisationTempsNonUtilise fiche;
+  const TLigneTableauEnseignants l = fiche.LigneCourante();
+  ParametresBase()->ModifierActivationCFA(false);
+  ASSERT_EQ(l.Cellules.size(), 14u);
+  EXPECT_NE(l.Cellules[8], "");   // the T2 gap
+  EXPECT_NE(l.Cellules[9], "");   // remaining T1
+  EXPECT_NE(l.Cellules[13], "");  // remaining A2
 }
 
 TEST_F(TableauxCFA, StatutoryBaseToPdf) {
