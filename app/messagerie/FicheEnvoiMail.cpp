@@ -66,10 +66,8 @@ void Remplir(TFicheEnvoiMail& f) {
   const std::vector<Cardinal> selection = Selection(type);
   if (f.Mode == MailEleves) {
     for (Cardinal e : selection) f.Liste(0).Ajouter(e);
-    PourChaqueEleve(1, [&] {
-      f.Liste(2).Ajouter(XiNumeroCourant(Eleves()));
-      return false;
-    });
+    AjouterElevesDeLaListe(1, f.Liste(1));
+    AjouterElevesDeLaListe(2, f.Liste(2));
     return;
   }
   const Byte genre = f.Mode == MailProfesseurs ? GenreProfesseur : f.Mode == MailElevesDiplomes ? GenreClasse : GenreGroupe;

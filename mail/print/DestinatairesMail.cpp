@@ -14,18 +14,25 @@ bool EstClasseOuPartie(Byte genre) { return genre == GenreClasse || genre == 3 |
 
 }  // namespace
 
-void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves) {
+void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves, bool visibles) {
   const Byte genre = LireGenreRessource(ressource);
   if (!EstClasseOuPartie(genre)) return;
   PourChaqueEleveDeRessource(genre, ressource, [&] {
-    eleves.Ajouter(XiNumeroCourant(Eleves()));
+    if (!visibles || Eleves()->Visible != 0) eleves.Ajouter(XiNumeroCourant(Eleves()));
     return false;
   });
 }
 
-void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves) {
+void AjouterElevesDeLaListe(Integer source, TListeDestinataireMail& eleves) {
+  if (!Eleves()) return;
+  TGardePosition garde(UniteEleves);
+  for (bool encore = XiPremier(Eleves(), 1); encore; encore = XiSuivant(Eleves(), 1))
+    if (Eleves()->Visible != 0 && (source == 2 || Eleves()->Marque != 0)) eleves.Ajouter(XiNumeroCourant(Eleves()));
+}
+
+void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves, bool visibles) {
   if (LireGenreRessource(groupe) != GenreGroupe) {
-    AjouterElevesDeRessource(groupe, eleves);
+    AjouterElevesDeRessource(groupe, eleves, visibles);
     return;
   }
   std::vector<Cardinal> membres;
@@ -33,7 +40,7 @@ void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves
     membres.push_back(XiNumeroCourant(Ressources()));
     return false;
   });
-  for (Cardinal m : membres) AjouterElevesDeRessource(m, eleves);
+  for (Cardinal m : membres) AjouterElevesDeRessource(m, eleves, visibles);
 }
 
 void RemplirDestinatairesCours(DonneesFicheCours& fiche, TListeDestinataireMail& professeurs,
@@ -81,9 +88,9 @@ void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vec
     if (liste.Genre == DestinatairesProfesseurs) {
       if (LireGenreRessource(r) == GenreProfesseur) liste.Ajouter(r);
     } else if (genreListe == GenreGroupe) {
-      AjouterElevesDeRegroupement(r, liste);
+      AjouterElevesDeRegroupement(r, liste, true);
     } else {
-      AjouterElevesDeRessource(r, liste);
+      AjouterElevesDeRessource(r, liste, true);
     }
   }
 }

@@ -27,7 +27,8 @@ bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, con
 // kinds DestinatairesProfesseurs (teachers' list), or the students of the
 // classes' list (GenreClasse) or of the groups' list (GenreGroupe); sources
 // 0 the selection (the list's relation record numbers), 1 the extracted
-// relations, 2 all the listed ones. The tables' positions are kept.
+// relations, 2 all the listed ones; the students those the students list
+// shows. The tables' positions are kept.
 void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vector<Cardinal>& selection,
                                  TListeDestinataireMail& liste);
 
@@ -35,8 +36,12 @@ void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vec
 // courses of the groups that hold it), over all weeks, sorted, each once.
 void EquipePedagogiqueDeRessource(Cardinal ressource, TTableauIndices& professeurs);
 
-// The students of a class, TD part or option part (another kind: nobody).
-void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves);
+// The students of a class, TD part or option part (another kind: nobody);
+// with `visibles`, only those the students list shows (its filter 1).
+void AjouterElevesDeRessource(Cardinal ressource, TListeDestinataireMail& eleves, bool visibles = false);
 // The students of the members of a grouping; a class or part given instead
 // adds its own students.
-void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves);
+void AjouterElevesDeRegroupement(Cardinal groupe, TListeDestinataireMail& eleves, bool visibles = false);
+// The students the students list shows (source 2), and those it shows and
+// marks (source 1, its extraction).
+void AjouterElevesDeLaListe(Integer source, TListeDestinataireMail& eleves);

@@ -72,6 +72,24 @@ TEST_F(DestinatairesMail, StudentsOfClassesOnce) {
   EXPECT_EQ(eleves.Nombre(), 2);
   AjouterElevesDeRegroupement(b, eleves);  // a class given for a grouping
   EXPECT_EQ(eleves.Nombre(), 2);
+  // The students list's filters: Léa shown and marked, Tom shown only.
+  for (auto [e, marque] : {std::pair{lea, Byte(1)}, std::pair{tom, Byte(0)}}) {
+    XiLire(Eleves(), e);
+    Eleves()->Visible = 1;
+    Eleves()->Marque = marque;
+    ASSERT_TRUE(UniteEleves.Modifier());
+  }
+  TListeDestinataireMail extraits(DestinatairesEleves), tous(DestinatairesEleves), visibles(DestinatairesEleves);
+  AjouterElevesDeLaListe(1, extraits);
+  AjouterElevesDeLaListe(2, tous);
+  EXPECT_EQ(extraits.Nombre(), 1);
+  EXPECT_EQ(extraits.Element(1), lea);
+  EXPECT_EQ(tous.Nombre(), 2);
+  XiLire(Eleves(), tom);
+  Eleves()->Visible = 0;
+  ASSERT_TRUE(UniteEleves.Modifier());
+  AjouterElevesDeRessource(a, visibles, true);
+  EXPECT_EQ(visibles.Nombre(), 1);
 }
 
 }  // namespace destinataires_mail_test
