@@ -17,6 +17,7 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
@@ -97,16 +98,22 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   };
   GroupColorBox = new TQSSkinGroupBox(this);
   GroupColorBox->SetHeight(80);
+  Label1 = new TLabel(GroupColorBox);
+  Label1->SetParent(GroupColorBox);
+  Label1->SetBounds(10, 20, 150, 16);
+  Label2 = new TLabel(GroupColorBox);
+  Label2->SetParent(GroupColorBox);
+  Label2->SetBounds(170, 20, 150, 16);
   for (Integer i = 0; i < 3; ++i) {
     auto* p = new TQSSkinPanel(GroupColorBox);
     p->SetParent(GroupColorBox);
-    p->SetBounds(10 + 60 * i, 22, 50, 22);
+    p->SetBounds(i == 0 ? 10 : 110 + 60 * i, 40, 50, 22);
     p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
     PanelsCouleur[std::size_t(i)] = p;
   }
   Button1 = new TQSbsSkinButton(GroupColorBox);
   Button1->SetParent(GroupColorBox);
-  Button1->SetBounds(200, 22, 240, 22);
+  Button1->SetBounds(300, 40, 220, 22);
   Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
   GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
   GroupBoxContenuDetaille->SetHeight(48);
@@ -215,6 +222,8 @@ void TFicheImpEnseignantDomaineDePresence::ChoisirMode(bool calendrier) {
 void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
   GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
   RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
+  Label1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
+  Label2->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceFondAlterne"));
   RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
   GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
   Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));

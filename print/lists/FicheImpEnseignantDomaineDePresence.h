@@ -29,6 +29,7 @@ class TQSSkinGroupBox;
 class TQSSkinPanel;
 class TQSSkinRadioButton;
 class TQSbsSkinButton;
+class TLabel;
 
 // The teachers' presence list: "ColProfNom" and "ColProfPresents" always
 // printed; the code, civility, first name, identifier and days of presence
@@ -69,6 +70,8 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
   TQSSkinRadioButton* RBCalendrier = nullptr;
   TQSSkinGroupBox* GroupColorBox = nullptr;
   std::array<TQSSkinPanel*, 3> PanelsCouleur{};
+  TLabel* Label1 = nullptr;  // over the presence colour
+  TLabel* Label2 = nullptr;  // over the two month backgrounds
   TQSbsSkinButton* Button1 = nullptr;
   TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
   TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;

@@ -7,6 +7,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupParco.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/NomsRessources.h"
@@ -160,6 +161,10 @@ TLigneOccupation TFicheImpTauxOccupation::LigneRessourceCourante() const {
     TParametresUtilisateur* p = ParametresUtilisateur();
     l.Nom = CelluleTexte(NomAvecParente(false, p && p->Valeurs().AfficherParenteParties, false), 30);
     l.Extra = r.Partition;
+    if ((r.Genre == GenrePartieTD || r.Genre == GenrePartieOption) && TablePartitions() && r.Partition > 0) {
+      TGardePosition garde(UnitePartitions);
+      if (XiLire(TablePartitions(), Cardinal(r.Partition))) l.CouleurPartition = TablePartitions()->Couleur;
+    }
   }
   for (std::size_t i = 0; i < semaines_.size() && i < 52; ++i) {
     bool sur = false;
@@ -270,8 +275,21 @@ void TFicheImpTauxOccupation::DefinirColonnes(TQRVCLBande& bande) {
               texte = "  " + texte;
             }
           }
-          b.EcrireCellule(c, r, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, style, clBlack,
-                          true);
+          const bool partie = l.GenreRessource == GenrePartieTD || l.GenreRessource == GenrePartieOption;
+          if (!partie) {
+            b.EcrireCellule(c, r, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, style, clBlack,
+                            true);
+            return;
+          }
+          // A part: its partition's mark in the cell's first 5 mm, the text
+          // after them.
+          const Integer marge = Integer(b.Etat()->ResolutionX * 5 / 25.4);
+          b.FondCellule(c, r, clWhite, true);
+          const TRect zoneMarque{r.Left, r.Top, std::min(r.Right, r.Left + marge), r.Bottom};
+          b.FondCellule(c, Carre(zoneMarque, 0.4), l.CouleurPartition, true);
+          const TRect zoneTexte{std::min(r.Right, r.Left + marge), r.Top, r.Right, r.Bottom};
+          b.EcrireCellule(c, zoneTexte, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0, clWhite, style, clBlack, true);
+          TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
           return;
         }
         case LigneOccupationTotal:
@@ -301,27 +319,39 @@ void TFicheImpTauxOccupation::DefinirColonnes(TQRVCLBande& bande) {
             entete(b, c, r, TraduireCle("EcrSalleTauxOccupationTotal"));
             return;
           }
-          // The month of the week's Monday; its name on the first column of
-          // the month within the band.
-          const Integer semaine = semaines_[i];
-          Word a = 0, m = 0, jour = 0;
-          DecodeDate(debut + 7 * (semaine - 1), a, m, jour);
-          bool premiere = j == 1;
-          if (!premiere) {
-            Word a2 = 0, m2 = 0, j2 = 0;
-            DecodeDate(debut + 7 * (semaines_[i - 1] - 1), a2, m2, j2);
-            premiere = m2 != m;
+          // The months row, drawn once from the band's first week column
+          // over the columns that hold weeks: a box per month over the
+          // columns of its days, a week spanning two months split inside
+          // its column by one day a day of the later month.
+          if (j != 1) return;
+          const Integer m = std::min<Integer>(parBande_, semaines - (l.Bande - 1) * parBande_);
+          const Integer jour = Integer(std::lround(r.Width() / 7.0));
+          Word annee = 0, mois = 0, jj = 0;
+          DecodeDate(debut + 7 * (semaines_[i] - 1), annee, mois, jj);
+          Integer gauche = r.Left;
+          auto boite = [&](Integer droite, Word moisBoite) {
+            if (droite <= gauche) return;
+            const TRect zone{gauche, r.Top, droite, r.Bottom};
+            b.EcrireCellule(c, zone, TMethodesCalendrier::NomDuMois(moisBoite, true, true),
+                            DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {}, clBlack, true);
+            gauche = droite;
+          };
+          for (Integer k = 1; k <= m; ++k) {
+            const Integer semaine = semaines_[i + std::size_t(k - 1)];
+            const Integer colonneGauche = r.Left + (k - 1) * r.Width(), colonneDroite = colonneGauche + r.Width();
+            Word a1 = 0, m1 = 0, j1 = 0, a2 = 0, m2 = 0, j2 = 0;
+            DecodeDate(debut + 7 * (semaine - 1), a1, m1, j1);
+            DecodeDate(debut + 7 * (semaine - 1) + 6, a2, m2, j2);
+            if (m1 != mois) {
+              boite(colonneGauche, mois);
+              mois = m1;
+            }
+            if (m2 != mois) {
+              boite(colonneDroite - Integer(j2) * jour, mois);
+              mois = m2;
+            }
           }
-          b.FondCellule(c, r, clSilver, true);
-          TQRVCLBande::Cadre(c, r, CoteBandeHaut | CoteBandeBas | (premiere ? CoteBandeGauche : 0), clBlack);
-          if (premiere) {
-            c->Font()->SetColor(clBlack);
-            c->Brush()->SetStyle(bsClear);
-            TRect zone = r;
-            zone.Right = zone.Left + r.Width() * 4;
-            TQRVCLBande::EcrireTexte(c, zone, TMethodesCalendrier::NomDuMois(m, true, true),
-                                     DT_LEFT | DT_VCENTER | DT_SINGLELINE, true, ".");
-          }
+          boite(r.Left + m * r.Width(), mois);
           return;
         }
         case LigneOccupationEntete2:

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Colors.h"
 #include "platform/Types.h"
 #include "print/lists/TableLignes.h"
 
@@ -35,6 +36,7 @@ struct TLigneOccupation {
   Byte GenreRessource = 5;
   Integer Extra = 0;  // the part's partition, the room's occurrences
   bool DansGroupe = false;
+  TColor CouleurPartition = clWhite;  // parts: their partition's colour
 };
 
 // The display mode's sample text and the factor of the code and name
