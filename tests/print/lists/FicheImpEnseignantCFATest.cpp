@@ -15,6 +15,10 @@
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupControleCFA.h"
+#include "data/courses/SupCumulFamille.h"
+#include "data/courses/TotauxDeTest.h"
+#include "framework/Temps.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
@@ -156,6 +160,28 @@ TEST_F(TableauxCFA, StatutoryBaseToPdf) {
     EXPECT_GT(p, avant) << nom;
     avant = p;
   }
+}
+
+// A T2 gap of minus ninety minutes over the realised period is printed
+// "- " and the hours of ninety minutes.
+class EcartT2Imprime : public totauxdetest::BaseDeTotaux {};
+
+TEST_F(EcartT2Imprime, ANegativeGapWithASpacedMinus) {
+  hooks_.Keep(AujourdhuiCompteursCFA);
+  const Cardinal cfa = ActiverCFA();
+  Classer(3, SousFamille(cfa, "T2"));
+  const Cardinal prof = Professeur("P", 60000, 0);
+  TFixedArrayOfValeurHebdomadaire h;
+  TFixedArrayOfValeurMensuelle m;
+  h.SetValeur(10, 90);
+  AjouterCumulFamille(GenreCumulRessource, prof, cfa, 1.0, m, h);
+  Preferences().SemaineCumulRealise = 2;
+  Preferences().DomaineTravail = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ASSERT_TRUE(XiLire(Ressources(), prof));
+  TFicheImpEnseignantVisualisationTempsNonUtilise fiche;
+  const TLigneTableauEnseignants l = fiche.LigneCourante();
+  ASSERT_EQ(l.Cellules.size(), 14u);
+  EXPECT_EQ(l.Cellules[8], "- " + TCustomTime::MinutesEnTexte(90));
 }
 
 }  // namespace ficheimpenseignantcfa_test
