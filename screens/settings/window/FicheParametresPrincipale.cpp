@@ -16,6 +16,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -51,6 +52,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
+      {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

@@ -1,0 +1,184 @@
+#include "screens/settings/lists/FicheParametresListePonderations.h"
+
+#include <algorithm>
+
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupReferences.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/Ponderations.h"
+
+// The weighting dialog's entry (screens/settings/dialogs/FichePonderation.h,
+// whose form shares its class name with the weightings' record, so the two
+// headers stay apart).
+bool SaisirPonderation(Cardinal& valeur);
+
+std::function<bool(Cardinal& valeur)> SaisirPonderationListe = [](Cardinal& valeur) {
+  return SaisirPonderation(valeur);
+};
+
+namespace {
+
+constexpr Integer LargeurFraction = 100, DebutDecimal = 103;
+
+void Informer(const std::string& texte) { AfficherMessage(true, texte, "", GMS_Information, BMS_Ok); }
+bool Demander(const std::string& texte) {
+  return AfficherMessage(true, texte, "", GMS_Confirmation, BMS_Oui | BMS_Non) == RM_Oui;
+}
+
+}  // namespace
+
+TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 745, 453);
+  PanelTitre = new TQSPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 400, 22);
+  PanelTitre->SetCaption(" " + TraduireCle("SupConstPondérations2"));
+  ListePonderations = new TQSSkinListe(this);
+  ListePonderations->SetParent(this);
+  ListePonderations->SetBounds(5, 45, 198, 400);
+  ListePonderations->SetFixedCols(0);
+  ListePonderations->SetDefaultRowHeight(19);
+  ListePonderations->SetScrollBars(ssVertical);
+  ListePonderations->SetLibelleCreationCourt(TraduireCle("EcrParametresListePonderationsCreationPonderation"));
+  const bool modifiable = ReglagesBaseModifiables();
+  if (modifiable) {
+    ListePonderations->SetFixedRows(2);
+    ListePonderations->SetOWKOptions(TOWKOptions{AvecCreation, AvecSuppression, AvecModification});
+  } else {
+    ListePonderations->SetFixedRows(1);
+    ListePonderations->SetOWKOptions(TOWKOptions{});
+  }
+  auto titre = [](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = liste->Canvas();
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(c, rect, 2, DT_CENTER | DT_TOP | DT_SINGLELINE, TraduireCle("SupConstCoefficient1"), 2);
+  };
+  auto cellule = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    const Integer i = liste->LigneDonnee(row) - 1;
+    if (i < 0 || i >= Integer(numeros_.size())) return;
+    const Cardinal v = ValeurPonderation(numeros_[std::size_t(i)]);
+    TCanvas* c = liste->Canvas();
+    DessinerTexteCellule(c, {rect.Left, rect.Top, rect.Left + LargeurFraction, rect.Bottom}, 2,
+                         DT_RIGHT | DT_VCENTER | DT_SINGLELINE, FormaterPonderation(v, 6), 2);
+    DessinerTexteCellule(c, {rect.Left + DebutDecimal, rect.Top, rect.Right, rect.Bottom}, 2,
+                         DT_LEFT | DT_VCENTER | DT_SINGLELINE, FormaterPonderation(v, 10), 2);
+  };
+  TEditionColonne edition;
+  if (modifiable)
+    edition = [this](TOWKCustomList* liste, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+      continuer = false;
+      EditerCellule(std::max<Integer>(liste->LigneDonnee(row), 0));
+    };
+  ListePonderations->AjouterColonne("1", 180, titre, nullptr, cellule, edition);
+  ListePonderations->SetOrdreEditionColonne(1, 1);
+  if (modifiable)
+    ListePonderations->SurSuppression = [this](TObject*) {
+      std::vector<Integer> lignes;
+      for (Integer i = 1;; ++i) {
+        const Integer l = ListePonderations->Liste()->LigneSelectionnee(i);
+        if (l < 1) break;
+        lignes.push_back(l);
+      }
+      SupprimerLignes(lignes);
+    };
+  Actualiser();
+}
+
+void TFicheParametresListePonderations::Actualiser() {
+  numeros_.clear();
+  if (Ponderations()) {
+    // The records in the order of key 1, the value.
+    TGardePosition garde(UnitePonderations);
+    const Cardinal nombre = XiNombreFiches(Ponderations());
+    for (Cardinal position = 1; position <= nombre; ++position)
+      if (const Cardinal n = XiFicheALaPosition(Ponderations(), position, IndexPonderations::Valeur)) numeros_.push_back(n);
+  }
+  ListePonderations->ActualiserNombreLignes(Integer(numeros_.size()), 2, 0);
+}
+
+void TFicheParametresListePonderations::EditerCellule(Integer ligne) {
+  Cardinal valeur = ligne >= 1 && ligne <= Integer(numeros_.size()) ? ValeurPonderation(numeros_[std::size_t(ligne - 1)])
+                                                                     : 0;
+  if (ligne >= 1 && valeur == PonderationNormaleValeur) {
+    Informer(TraduireCle("EcrEtatModifImpossiblePonderation"));
+    return;
+  }
+  if (SaisirPonderationListe(valeur)) EcrireValeur(ligne, valeur);
+}
+
+bool TFicheParametresListePonderations::EcrireValeur(Integer ligne, Cardinal valeur) {
+  if (!ReglagesBaseModifiables() || !Ponderations() || !PonderationAcceptable(valeur) || valeur == 0) return false;
+  for (Cardinal n : numeros_)
+    if (ValeurPonderation(n) == valeur) {
+      Informer(TraduireCle("EcrEtatValeurDejaDansListe"));
+      return false;
+    }
+  bool ok = false;
+  TGardePosition garde(UnitePonderations);
+  if (ligne == 0) {
+    ok = CreerPonderation(valeur);
+  } else if (ligne <= Integer(numeros_.size()) && XiLire(Ponderations(), numeros_[std::size_t(ligne - 1)])) {
+    if (EstPonderationNormale()) {
+      Informer(TraduireCle("EcrEtatModifImpossiblePonderation"));
+      return false;
+    }
+    ok = ModifierValeurPonderation(valeur);
+  }
+  if (ok) {
+    SignalerModificationDonnees();
+    Actualiser();
+  }
+  return ok;
+}
+
+bool TFicheParametresListePonderations::SupprimerLignes(const std::vector<Integer>& lignes) {
+  if (!ReglagesBaseModifiables() || !Ponderations()) return false;
+  std::vector<Cardinal> choisies, libres;
+  for (Integer l : lignes)
+    if (l >= 1 && l <= Integer(numeros_.size())) choisies.push_back(numeros_[std::size_t(l - 1)]);
+  if (choisies.empty()) return false;
+  for (Cardinal n : choisies)
+    if (ValeurPonderation(n) == PonderationNormaleValeur) {
+      Informer(TraduireCle("SupAffPonderationSuppressionImpossible"));
+      return false;
+    }
+  for (Cardinal n : choisies)
+    if (!ReferencesPonderations.CoursUtilisantPonderation(n)) libres.push_back(n);
+  const bool une = choisies.size() == 1;
+  if (libres.empty()) {
+    Informer(TraduireCle("SupConstSuppression_impossible_:4") + " " +
+             TraduireCle(une ? "SupAffPonderationCettePonderationEstUtilisee"
+                             : "SupAffPonderationCesPonderationsSontUtilisees"));
+    return false;
+  }
+  std::string question;
+  if (libres.size() == choisies.size()) {
+    question = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
+               TraduireCle(une ? "SupAffPonderationLaPonderationSelectionnee"
+                               : "SupAffPonderationLesPonderationsSelectionnees");
+  } else {
+    const Integer utilisees = Integer(choisies.size() - libres.size());
+    question = TraduireCleFormat(utilisees == 1 ? "SupAffPonderationUnePonderationSur"
+                                                : "SupAffPonderationPonderationsSur",
+                                 {utilisees, Integer(choisies.size())}) +
+               " " + TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
+  }
+  if (!Demander(question)) return false;
+  {
+    TGardePosition garde(UnitePonderations);
+    for (Cardinal n : libres)
+      if (XiLire(Ponderations(), n)) SupprimerPonderationCourante();
+  }
+  SignalerModificationDonnees();
+  ListePonderations->ViderSelection();
+  Actualiser();
+  return true;
+}
