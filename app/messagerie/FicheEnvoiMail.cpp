@@ -71,7 +71,11 @@ void Remplir(TFicheEnvoiMail& f) {
     return;
   }
   const Byte genre = f.Mode == MailProfesseurs ? GenreProfesseur : f.Mode == MailElevesDiplomes ? GenreClasse : GenreGroupe;
-  for (Integer s = 0; s < 3; ++s) AjouterDestinatairesDeListe(genre, s, selection, f.Liste(s));
+  for (Integer s = 0; s < 3; ++s) {
+    AjouterDestinatairesDeListe(genre, s, selection, f.Liste(s));
+    if (f.Mode != MailProfesseurs) f.Compteurs[std::size_t(s)] = CompterSource(genre, s, selection);
+  }
+  if (f.Mode != MailProfesseurs) f.AvecParties = OptionsComposition[genre];
 }
 
 }  // namespace
@@ -86,6 +90,7 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 176, 8, 160, 17);
   RadioButtonTout = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 340, 8, 160, 17);
   CheckBoxUnParDestinataire = CreerControle<TQSSkinCheckBox>(GroupBoxDestinataire, 12, 36, Largeur - 48, 17);
+  LabelDescriptif = CreerControle<TLabel>(GroupBoxDestinataire, 12, 56, Largeur - 48, 15);
   CheckBoxUnParDestinataire->SetCaption(TraduireCle("EcrEnvoiMailUnParDestinataire"));
   LabelObjet = CreerControle<TLabel>(this, 10, 104, 60, 15);
   EditObjet = CreerControle<TQSSkinMemo>(this, 80, 100, Largeur - 90, 22);
@@ -151,21 +156,29 @@ void TFicheEnvoiMail::Preparer() {
   ButtonProfesseurEleve->SetCaption(TraduireCle("EcrEnvoiMailEnvoyerlemail"));
   if (TParametresUtilisateur* p = ParametresUtilisateur())
     CheckBoxFermerFenetre->SetCheckedSansNotification(p->Valeurs().FermerFenetreMailApresEnvoi);
-  GroupBoxDestinataire->SetCaption(
-      " " + TraduireCle(Mode == MailProfesseurs ? "EcrEnvoiMailEnvoiAuxEnseignants" : "EcrEnvoiMailEnvoiAuxEtudiants"));
+  std::string titre =
+      " " + TraduireCle(Mode == MailProfesseurs ? "EcrEnvoiMailEnvoiAuxEnseignants" : "EcrEnvoiMailEnvoiAuxEtudiants");
+  const bool parRessource = Mode == MailElevesDiplomes || Mode == MailElevesRegroupements;
+  if (parRessource)
+    titre += " " + TraduireCle("EcrEnvoiMailDes") + " " +
+             TraduireCle(Mode == MailElevesDiplomes ? "SupConstDiplomes1" : "SupConstRegroupements");
+  GroupBoxDestinataire->SetCaption(titre);
+  LabelDescriptif->SetVisible(parRessource);
   // Students never see one another's address unless the user asks otherwise.
   CheckBoxUnParDestinataire->SetCheckedSansNotification(Mode != MailProfesseurs);
   const char* cles[] = {"EcrEnvoiMailsélectionnés", "EcrEnvoiMailExtraits", "SupConstTous2"};
   TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
   Integer premier = -1;
   for (Integer s = 0; s < 3; ++s) {
-    boutons[s]->SetCaption(TraduireCle(cles[s]) + " (" + std::to_string(Liste(s).Nombre()) + ")");
+    const Integer compte = parRessource ? Compteurs[std::size_t(s)].Total(Mode == MailElevesRegroupements, AvecParties)
+                                        : Liste(s).Nombre();
+    boutons[s]->SetCaption(TraduireCle(cles[s]) + " (" + std::to_string(compte) + ")");
     const bool actif = s == 2 ? Liste(s).Nombre() > 0 : Liste(s).NombreAvecAdresse() > 0;
     boutons[s]->SetEnabled(actif);
     if (actif && premier < 0) premier = s;
   }
   if (premier >= 0) boutons[premier]->SetChecked(true);
-  source_ = std::max<Integer>(premier, 0);
+  ChoisirSource(std::max<Integer>(premier, 0));
   if (TOptionsEmailCommun* c = ContenusCommuns()) {
     const Integer entree = Mode == MailProfesseurs ? MailListeEnseignant : MailListeEtudiant;
     EditObjet->SetText(c->Objet(entree));
@@ -180,7 +193,12 @@ void TFicheEnvoiMail::DoShow() {
   TQSSkinFormArrondie::DoShow();
 }
 
-void TFicheEnvoiMail::ChoisirSource(Integer source) { source_ = std::clamp<Integer>(source, 0, 2); }
+void TFicheEnvoiMail::ChoisirSource(Integer source) {
+  source_ = std::clamp<Integer>(source, 0, 2);
+  if (Mode == MailElevesDiplomes || Mode == MailElevesRegroupements)
+    LabelDescriptif->SetCaption(
+        DescriptionSource(Compteurs[std::size_t(source_)], Liste(source_).Nombre(), AvecParties));
+}
 
 void TFicheEnvoiMail::Envoyer() {
   const bool profs = Mode == MailProfesseurs;

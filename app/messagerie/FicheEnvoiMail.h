@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "mail/print/DestinatairesMail.h"
 #include "mail/print/EnvoiMail.h"
 #include "mail/print/PiecesJointes.h"
 #include "ui/skin/FormArrondie.h"
@@ -50,6 +51,11 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   TQSSkinRadioButton* RadioButtonSelection = nullptr;
   TQSSkinRadioButton* RadioButtonExtraction = nullptr;
   TQSSkinRadioButton* RadioButtonTout = nullptr;
+  TLabel* LabelDescriptif = nullptr;
+  // Modes 3 and 4: the groupings, classes and parts of each source, and
+  // whether the list shows its parts.
+  std::array<TCompteursSource, 3> Compteurs{};
+  bool AvecParties = false;
 
   Byte Mode = MailProfesseurs;
   // The mode, with empty lists of its kind.

@@ -1,6 +1,7 @@
 #include "mail/print/DestinatairesMail.h"
 
 #include "data/resources/SupAppartenances.h"
+#include "framework/Traduction.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -107,4 +108,50 @@ void EquipePedagogiqueDeRessource(Cardinal ressource, TTableauIndices& professeu
         annee, true);
     return false;
   });
+}
+
+TCompteursSource CompterSource(Byte genreListe, Integer source, const std::vector<Cardinal>& selection) {
+  TCompteursSource c;
+  auto compter = [&c](Byte genre, Integer n) {
+    switch (genre) {
+      case GenreGroupe: c.Regroupements += n; break;
+      case GenreClasse: c.Diplomes += n; break;
+      case 3: c.TD += n; break;
+      case 4: c.Options += n; break;
+      default: break;
+    }
+  };
+  if (source == 0) {
+    if (!RelationsRessources() || !Ressources()) return c;
+    TGardePosition relations(UniteRelationsRessources), table(UniteRessources);
+    for (Cardinal r : selection)
+      if (AllerRessourceDeRelation(r)) compter(Ressources()->Genre, 1);
+    return c;
+  }
+  const Integer mode = source == 1 ? 2 : 1;
+  for (Byte g : {Byte(GenreGroupe), Byte(GenreClasse), Byte(3), Byte(4)}) {
+    if (genreListe == GenreClasse && g == GenreGroupe) continue;
+    compter(g, genreListe == GenreGroupe ? CompterRelations(g, mode) : CompterRessourcesDeGenre(g, mode));
+  }
+  return c;
+}
+
+std::string DescriptionSource(const TCompteursSource& c, Integer eleves, bool avecParties) {
+  std::string texte;
+  auto partie = [&texte](Integer n, const char* un, const char* plusieurs) {
+    if (n <= 0) return;
+    texte += (texte.empty() ? "" : ", ") + std::to_string(n) + " " + TraduireCle(n < 2 ? un : plusieurs);
+  };
+  if (avecParties) {
+    partie(c.Regroupements, "SupConstRegroupement", "SupConstRegroupements");
+    partie(c.Diplomes, "SupConstDiplome1", "SupConstDiplomes1");
+    partie(c.TD, "SupConstTd2", "SupConstTd2");
+    partie(c.Options, "SupConstOption2", "SupConstOptions2");
+  }
+  const bool ecrit = !texte.empty();
+  texte += ecrit ? " (" : " ";
+  texte += eleves == 0 ? TraduireCle("EcrEnvoiMailAucunEtudiant")
+                       : std::to_string(eleves) + " " + TraduireCle(eleves == 1 ? "SupConstEtudiant" : "SupConstEtudiants");
+  if (ecrit) texte += ")";
+  return texte;
 }

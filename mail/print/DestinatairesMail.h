@@ -32,6 +32,22 @@ bool DestinataireValideDisponible(const TListeDestinataireMail& professeurs, con
 void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vector<Cardinal>& selection,
                                  TListeDestinataireMail& liste);
 
+// The e-mail window's counters of a source of the classes' or groups' list:
+// groupings, classes, TD parts, option parts.
+struct TCompteursSource {
+  Integer Regroupements = 0, Diplomes = 0, TD = 0, Options = 0;
+  // The caption's total: all four when the list shows its parts, else the
+  // groupings (groups' list) or the classes (classes' list).
+  Integer Total(bool groupes, bool avecParties) const {
+    return avecParties ? Regroupements + Diplomes + TD + Options : groupes ? Regroupements : Diplomes;
+  }
+};
+TCompteursSource CompterSource(Byte genreListe, Integer source, const std::vector<Cardinal>& selection);
+// "2 regroupements, 1 classe (3 étudiants)": each counter above 0 with its
+// word while the list shows its parts, then the students ("aucun étudiant"
+// for none) between brackets.
+std::string DescriptionSource(const TCompteursSource& c, Integer eleves, bool avecParties);
+
 // The teaching team of a resource: the teachers of its courses (and of the
 // courses of the groups that hold it), over all weeks, sorted, each once.
 void EquipePedagogiqueDeRessource(Cardinal ressource, TTableauIndices& professeurs);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "mail/print/BaseMailEssai.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
@@ -42,9 +43,23 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   EXPECT_EQ(f->Source(), 2);
   EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (2)");
   EXPECT_TRUE(f->CheckBoxUnParDestinataire->Checked());
+  // Classes: the sources count classes (and parts when the list shows them).
+  f->DefinirMode(MailElevesDiplomes);
+  f->Liste(2).Ajouter(lea);
+  f->Compteurs[2].Diplomes = 2;
+  f->Compteurs[2].TD = 1;
+  f->Preparer();
+  EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (2)");
+  EXPECT_TRUE(f->LabelDescriptif->Visible());
+  EXPECT_EQ(f->LabelDescriptif->Caption(), " 1 SupConstEtudiant");
+  f->AvecParties = true;
+  f->Preparer();
+  EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (3)");
+  EXPECT_EQ(f->LabelDescriptif->Caption(), "2 SupConstDiplomes1, 1 SupConstTd2 (1 SupConstEtudiant)");
   f->DefinirMode(MailProfesseurs);
   f->Preparer();
   EXPECT_FALSE(f->CheckBoxUnParDestinataire->Checked());
+  EXPECT_FALSE(f->LabelDescriptif->Visible());
   f->Free();
   // Without the right (consultation mode) nothing is offered.
   TypeListeCourante = 3;

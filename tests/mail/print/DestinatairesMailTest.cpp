@@ -92,4 +92,19 @@ TEST_F(DestinatairesMail, StudentsOfClassesOnce) {
   EXPECT_EQ(visibles.Nombre(), 1);
 }
 
+TEST_F(DestinatairesMail, SourceDescriptions) {
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TCompteursSource c;
+  c.Regroupements = 2;
+  c.Diplomes = 1;
+  c.TD = 3;
+  EXPECT_EQ(DescriptionSource(c, 4, true),
+            "2 SupConstRegroupements, 1 SupConstDiplome1, 3 SupConstTd2 (4 SupConstEtudiants)");
+  EXPECT_EQ(DescriptionSource(c, 1, false), " 1 SupConstEtudiant");  // the parts not shown
+  EXPECT_EQ(DescriptionSource(TCompteursSource{}, 0, true), " EcrEnvoiMailAucunEtudiant");
+  EXPECT_EQ(c.Total(true, false), 2);
+  EXPECT_EQ(c.Total(false, false), 1);
+  EXPECT_EQ(c.Total(false, true), 6);
+}
+
 }  // namespace destinataires_mail_test
