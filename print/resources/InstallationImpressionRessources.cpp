@@ -1,6 +1,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 
 #include "print/lists/FicheImpressionListe.h"
+#include "print/resources/FicheImpDiplomeDomaineDePresence.h"
 #include "print/resources/FicheImpDiplomeLiens.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpDiplomeListe.h"
@@ -32,6 +33,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeEleve", FabriqueFicheListe<TFicheImpGroupeEleve>},
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpDiplomeLiens", FabriqueFicheListe<TFicheImpDiplomeLiens>},
+    {"TFicheImpDiplomeDomaineDePresence", FabriqueFicheListe<TFicheImpDiplomeDomaineDePresence>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
     {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},
