@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
@@ -21,7 +22,14 @@ bool CleLibelle(const std::string& cle) {
     if (Commence(cle, r)) return true;
   return false;
 }
-bool CleJamaisProposee(const std::string& cle) { return cle == "ColComposanteSC" || cle.find("Bidon") != std::string::npos; }
+// The subjects' services show their subject column as the user chose.
+bool ColonneMatiereMontree() {
+  return !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().ServicesAfficherColonneMatiere;
+}
+bool CleJamaisProposee(const std::string& cle) {
+  return cle == "ColComposanteSC" || cle.find("Bidon") != std::string::npos ||
+         (cle == "ColMatiereSM" && !ColonneMatiereMontree());
+}
 
 // A family's sub-families: record numbers and names, in their order.
 std::vector<std::pair<Cardinal, std::string>> SousFamillesDe(Cardinal famille) {
@@ -111,7 +119,7 @@ void TFicheImpServices::SynchroniserCatalogue() {
       o = feries ? Byte(o | OptionColonneDisponible | OptionColonneAffichee)
                  : Byte(o & ~(OptionColonneDisponible | OptionColonneAffichee));
     } else if (CleJamaisProposee(cle)) {
-      if (cle == "ColComposanteSC") o &= Byte(~(OptionColonneDisponible | OptionColonneAffichee));
+      if (cle == "ColComposanteSC" || cle == "ColMatiereSM") o &= Byte(~(OptionColonneDisponible | OptionColonneAffichee));
     } else {
       o |= OptionColonneDisponible;
       if (CleLibelle(cle) || Commence(cle, "ColDureeEnseignee")) o |= OptionColonneAffichee;

@@ -159,6 +159,30 @@ TEST_F(ImpressionServiceMatieres, NoRowOnAPageIsRefusedWithTheFramesMessage) {
   EXPECT_NE(messages_.back().find("SupImpressionEspaceImpressionInsuffisant"), std::string::npos) << messages_.back();
 }
 
+// The subject column hidden on the services display: neither offered nor
+// printed.
+TEST_F(ImpressionServiceMatieres, WithoutTheSubjectColumn) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "poppler missing";
+  Enseignants(1);
+  ASSERT_TRUE(CalculerServices());
+  const bool avant = ParametresUtilisateur()->Valeurs().ServicesAfficherColonneMatiere;
+  for (bool matiere : {true, false}) {
+    SCOPED_TRACE(matiere);
+    ParametresUtilisateur()->ModifierServicesAfficherColonneMatiere(matiere);
+    bool offerte = !matiere;
+    const std::string pdf = dir_.File(matiere ? "AvecMatiere.pdf" : "SansMatiere.pdf");
+    ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.SERVICE", pdf, [&](TFicheImpressionListe& f) {
+      ASSERT_TRUE(TrouverColonne(17, "ColMatiereSM"));
+      offerte = f.Gestionnaire()->ColonneDisponible();
+    });
+    EXPECT_EQ(offerte, matiere);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string texte = Texte(pdf);
+    EXPECT_EQ(texte.find("SupConstMat") != std::string::npos, matiere) << texte;
+  }
+  ParametresUtilisateur()->ModifierServicesAfficherColonneMatiere(avant);
+}
+
 TEST_F(ImpressionServiceMatieres, EveryRowToPdfWithThePeriodOnEveryPage) {
   if (!outilspdf::Present("pdftotext") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "poppler missing";
   Enseignants(40);
