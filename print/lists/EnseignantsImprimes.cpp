@@ -4,7 +4,10 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupParco.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStore.h"
+#include "display/lists/SupAffEleve.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -13,14 +16,37 @@
 
 namespace {
 
-// The relations of the rows selected in the teachers list.
-void LireSelectionEnseignants(TypeTableIndices& selection) {
-  if (IAffichageListe* l = InfosListes[TypeListeProfesseurs].Liste) l->LireSelection(selection);
+// The relations of the rows selected in a resource list.
+void LireSelectionListe(Integer typeListe, TypeTableIndices& selection) {
+  if (IAffichageListe* l = InfosListes[std::size_t(typeListe)].Liste) l->LireSelection(selection);
 }
+
+void LireSelectionEnseignants(TypeTableIndices& selection) { LireSelectionListe(TypeListeProfesseurs, selection); }
 
 }  // namespace
 
 std::vector<Cardinal> EnseignantsChoisis(const TQSSkinImprimante& panneau) {
+  return RessourcesChoisies(panneau, GenreProfesseur, TypeListeProfesseurs);
+}
+
+std::vector<Cardinal> EtudiantsChoisis(const TQSSkinImprimante& panneau) {
+  std::vector<Cardinal> v;
+  if (!Eleves()) return v;
+  TGardePosition position(UniteEleves);
+  const bool selection = panneau.RessourceSelection();
+  const bool tout = !selection && panneau.RessourceTout();
+  TEnsembleNumeros choisis;
+  if (selection) LireSelectionEleves(choisis);
+  const std::set<Cardinal> retenus(choisis.Elements, choisis.Elements + choisis.NombreElements);
+  for (bool ok = XiPremier(Eleves(), IndexEleves::NomPrenomDate); ok; ok = XiSuivant(Eleves(), IndexEleves::NomPrenomDate)) {
+    const Cardinal e = XiNumeroCourant(Eleves());
+    if (selection ? !retenus.count(e) : Eleves()->Visible == 0 || (!tout && Eleves()->Marque == 0)) continue;
+    v.push_back(e);
+  }
+  return v;
+}
+
+std::vector<Cardinal> RessourcesChoisies(const TQSSkinImprimante& panneau, Byte genre, Integer typeListe) {
   std::vector<Cardinal> v;
   if (!Ressources() || !RelationsRessources()) return v;
   TGardePosition ressources(UniteRessources);
@@ -28,12 +54,12 @@ std::vector<Cardinal> EnseignantsChoisis(const TQSSkinImprimante& panneau) {
   const bool selection = panneau.RessourceSelection();
   const bool tout = !selection && panneau.RessourceTout();
   TEnsembleNumeros choisies;
-  if (selection) LireSelectionEnseignants(choisies);
+  if (selection) LireSelectionListe(typeListe, choisies);
   const std::set<Cardinal> retenues(choisies.Elements, choisies.Elements + choisies.NombreElements);
   const Integer mode = tout ? 1 : 2;
-  const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, mode);
+  const Integer nombre = CompterRessourcesDeGenre(genre, mode);
   for (Integer i = 1; i <= nombre; ++i) {
-    if (!AllerRelationDeRang(GenreProfesseur, mode, i)) break;
+    if (!AllerRelationDeRang(genre, mode, i)) break;
     if (selection && !retenues.count(UniteRelationsRessources.Courant())) continue;
     v.push_back(RelationsRessources()->Ressource2);
   }

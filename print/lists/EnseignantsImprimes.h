@@ -14,5 +14,12 @@ class TQSSkinImprimante;
 
 // Resource record numbers, in print order.
 std::vector<Cardinal> EnseignantsChoisis(const TQSSkinImprimante& panneau);
+// The same for the resources of a kind (GenreProfesseur, GenreClasse,
+// GenreGroupe) whose list is of that type: its selected rows, its extracted
+// resources or all of them.
+std::vector<Cardinal> RessourcesChoisies(const TQSSkinImprimante& panneau, Byte genre, Integer typeListe);
+// The students: the rows selected in the students list, or the extracted
+// (or all) visible students, by name, first name and birth date.
+std::vector<Cardinal> EtudiantsChoisis(const TQSSkinImprimante& panneau);
 // The counts of the panel's three choices.
 void CompterEnseignants(Cardinal& selection, Cardinal& extraction, Cardinal& tout);

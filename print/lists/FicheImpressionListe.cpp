@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/FicheImpCalendrier.h"
+#include "print/lists/FicheImpCoursDeRessource.h"
 #include "print/lists/FicheImpCursus.h"
 #include "print/lists/FicheImpEnseignantCFA.h"
 #include "print/lists/FicheImpEnseignantDomaineDePresence.h"
@@ -137,6 +138,7 @@ void InstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", FabriqueFicheListe<TFicheImpEnseignantListe>);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", FabriqueFicheListe<TFicheimpServiceEnseignant>);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", FabriqueFicheListe<TFicheImpCalendrier>);
+  EnregistrerFabriqueImpression("TFicheImpCoursDeRessource", FabriqueFicheListe<TFicheImpCoursDeRessource>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", FabriqueFicheListe<TFicheImpEnseignantFicheIdent>);
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence",
                                 FabriqueFicheListe<TFicheImpEnseignantDomaineDePresence>);
@@ -155,6 +157,7 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantListe", nullptr);
   EnregistrerFabriqueImpression("TFicheimpServiceEnseignant", nullptr);
   EnregistrerFabriqueImpression("TFicheImpCalendrier", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpCoursDeRessource", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantFicheIdent", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantDomaineDePresence", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantBaseAnnuStat", nullptr);

@@ -1,6 +1,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 
 #include "print/lists/FicheImpressionListe.h"
+#include "print/resources/FicheImpChoixRessourceCours.h"
 #include "print/resources/FicheImpDiplomeDomaineDePresence.h"
 #include "print/resources/FicheImpDiplomeLiens.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
@@ -23,6 +24,10 @@ struct TEcranRessource {
 };
 
 const TEcranRessource EcransRessources[] = {
+    {"TFicheImpChoixRessourceCours",
+     [](TComponent* owner, const TArgumentsEcranImprimable&) -> TQSSkinFormImpression* {
+       return new TFicheImpChoixRessourceCours(owner);
+     }},
     {"TFicheImpEleveListe", FabriqueFicheListe<TFicheImpEleveListe>},
     {"TFicheImpEleveFicheIdent", FabriqueFicheListe<TFicheImpEleveFicheIdent>},
     {"TFicheimpServiceDiplome", FabriqueFicheListe<TFicheimpServiceDiplome>},

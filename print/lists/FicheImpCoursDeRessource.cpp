@@ -1,0 +1,510 @@
+#include "print/lists/FicheImpCoursDeRessource.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "data/courses/SupParco.h"
+#include "display/lists/SupAffEleve.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/SysUtils.h"
+#include "print/email/FichesEmail.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/lists/EnseignantsImprimes.h"
+#include "print/lists/ImpressionCoursDeRessourceCumul.h"
+#include "print/lists/ImpressionCoursDeRessourceOWK.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/OptionsImpressionCommun.h"
+#include "print/options/ProprietesImpression.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer LargeurFiche = 680;
+constexpr Integer HauteurFiche = 775;
+constexpr const char* CleMode = "ListeCoursAImprimer";
+
+const char* NoeudMode(Byte mode) { return mode == 1 ? "EmploiDuTemps" : "CoursCumules"; }
+
+TGenreImpCours GenreDuOngletCourant() {
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant ? ServicesHotesAffichage.CleOngletCourant() : "";
+  switch (TConvertisseurGenreImp::GenreDeCleOnglet(onglet)) {
+    case GenreImpDiplomes: return TGenreImpCours::Diplomes;
+    case GenreImpEtudiants: return TGenreImpCours::Etudiants;
+    case GenreImpRegroupements: return TGenreImpCours::Regroupements;
+    default: return TGenreImpCours::Enseignants;
+  }
+}
+
+// The resources of a kind that can be printed at all.
+Cardinal NombreRessources(TGenreImpCours genre) {
+  switch (genre) {
+    case TGenreImpCours::Etudiants: return Cardinal(std::max<Integer>(0, NombreEleves(1)));
+    case TGenreImpCours::Diplomes: return Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(GenreClasse, 1)));
+    case TGenreImpCours::Regroupements:
+      return Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(GenreGroupe, 1)));
+    default: return Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(GenreProfesseur, 1)));
+  }
+}
+
+TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
+  auto* g = new TQSSkinGroupBox(owner);
+  g->SetHeight(hauteur);
+  return g;
+}
+
+TQSSkinRadioButton* Radio(TQSSkinGroupBox* g, Integer x, Integer y, Integer largeur = 200) {
+  auto* r = new TQSSkinRadioButton(g);
+  r->SetParent(g);
+  r->SetBounds(x, y, largeur, 20);
+  return r;
+}
+
+}  // namespace
+
+TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFicheImpressionListe(owner, false) {
+  SetCaption("Impression");
+  GenreRessource = GenreDuOngletCourant();
+  if (NombreRessources(GenreRessource) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
+  OnActivate = [this](TObject*) { Activer(); };
+
+  GroupBoxMode = Groupe(this, 48);
+  RadioButtonModeCumul = Radio(GroupBoxMode, 10, 20, 260);
+  RadioButtonModeOWK = Radio(GroupBoxMode, 280, 20, 260);
+  RadioButtonModeCumul->OnClick = [this](TObject*) {
+    if (RadioButtonModeCumul->Checked()) ChoisirMode(0);
+  };
+  RadioButtonModeOWK->OnClick = [this](TObject*) {
+    if (RadioButtonModeOWK->Checked()) ChoisirMode(1);
+  };
+  const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
+  const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
+
+  GroupBoxCumul = Groupe(this, 330);
+  RadioButtonTriCumul = Radio(GroupBoxCumul, 10, 20);
+  RadioButtonTriChrono = Radio(GroupBoxCumul, 220, 20);
+  RadioButtonTriCumul->OnClick = [this, cumul](TObject*) {
+    cumul().TriListe = RadioButtonTriCumul->Checked() ? 1 : 0;
+    DisposerOptions();
+  };
+  RadioButtonTriChrono->OnClick = [this, cumul](TObject*) {
+    cumul().TriListe = RadioButtonTriChrono->Checked() ? 0 : 1;
+    DisposerOptions();
+  };
+  for (Integer n = 0; n < 5; ++n) {
+    TQSSkinRadioButton* r = Radio(GroupBoxCumul, 10 + 90 * n, 45, 85);
+    r->OnClick = [this, n, cumul](TObject*) {
+      if (RadioButtonCumulNiveau[std::size_t(n)]->Checked()) cumul().NiveauCumul = n;
+    };
+    RadioButtonCumulNiveau.push_back(r);
+  }
+  CheckBoxCumulDetailComposante = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecCumulDetailComposante; });
+  CheckBoxColCursus = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColCursus; });
+  CheckBoxColApport = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColApport; });
+  CheckBoxColTotalOcc = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColTotalOcc; });
+  CheckBoxColPonderation = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColPonderation; });
+  CheckBoxColSalle = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColSalle; });
+  CheckBoxCumulNoSemaine = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; });
+  CheckBoxCumulDate = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecDate; });
+  CheckBoxUneRessourceParPage = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; });
+
+  GroupBoxOWK = Groupe(this, 260);
+  RadioButtonTriMatiere = Radio(GroupBoxOWK, 10, 20);
+  RadioButtonTriPlace = Radio(GroupBoxOWK, 220, 20);
+  RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
+  RadioButtonTriPlace->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriPlace->Checked() ? 1 : 0; };
+  RadioButtonParSeance = Radio(GroupBoxOWK, 10, 45);
+  RadioButtonParPeriode = Radio(GroupBoxOWK, 220, 45);
+  RadioButtonParSeance->OnClick = [this, owk](TObject*) {
+    owk().AvecParSeanceEnseignement = RadioButtonParSeance->Checked();
+  };
+  RadioButtonParPeriode->OnClick = [this, owk](TObject*) {
+    owk().AvecParSeanceEnseignement = !RadioButtonParPeriode->Checked();
+  };
+  CheckBoxOWKDetailComposante = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecOWKDetailComposante; });
+  CheckBoxOWKNoSemaine = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecNumeroSemaine; });
+  CheckBoxOWKDate = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecDate; });
+  const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
+  const auto titre = [owk, enseignants](Integer i) -> bool& {
+    TOptionsOWK& o = owk();
+    if (enseignants) return i == 0 ? o.AvecCodeEnseignant : i == 1 ? o.AvecCiviliteEnseignant : o.AvecNomEnseignant;
+    return i == 0 ? o.AvecTitreCode : i == 1 ? o.AvecTitreNom : o.AvecTitreLibelleLong;
+  };
+  for (Integer i = 2; i >= 0; --i) {
+    CheckBoxTitre[i] = Case(GroupBoxOWK, [titre, i]() -> bool& { return titre(i); });
+    // Unchecking the last of the three checks the name again.
+    const auto avant = CheckBoxTitre[i]->OnClick;
+    CheckBoxTitre[i]->OnClick = [this, avant, titre](TObject* s) {
+      avant(s);
+      const Integer nom = GenreRessource == TGenreImpCours::Enseignants ? 2 : 1;
+      if (!titre(0) && !titre(1) && !titre(2)) {
+        titre(nom) = true;
+        CocherSansEvenement(CheckBoxTitre[nom], true);
+      }
+      DisposerOptions();
+    };
+  }
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxCumul, GroupBoxOWK})
+    QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  ConfirmerEnvoi = [this](TOptionsEmail& email) {
+    std::unique_ptr<TFicheEmailEmploi> f(NewForm<TFicheEmailEmploi>(this));
+    TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+    f->Initialiser(&email, true, GenreRessource == TGenreImpCours::Diplomes,
+                   d ? &d->OptionsCommunes().OptionsEmail.Destinataires : nullptr);
+    f->SetCaption("Imprimer/Mailer");
+    return f->ShowModal() == mrOk;
+  };
+  CreerImpression();
+}
+
+TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() = default;
+
+TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option) {
+  auto* c = new TQSSkinCheckBox(groupe);
+  c->SetParent(groupe);
+  c->SetAlign(alBottom);
+  c->SetHeight(20);
+  c->OnClick = [c, option](TObject*) { option() = c->Checked(); };
+  cases_.push_back({c, Byte(groupe == GroupBoxOWK ? 1 : 0), std::move(option)});
+  return c;
+}
+
+bool TFicheImpCoursDeRessource::EmailPermis() const {
+  return DroitEnvoiMails() && GenreRessource != TGenreImpCours::Regroupements;
+}
+
+bool TFicheImpCoursDeRessource::EmailPropose() const {
+  return EmailPermis() && (ModeListe == 1 || GenreRessource == TGenreImpCours::Enseignants);
+}
+
+std::string TFicheImpCoursDeRessource::CleTitreFenetre() const {
+  static const char* const cumul[4] = {
+      "EcrImpCoursDeRessourceCumulEnseignantTitreFenetre", "EcrImpCoursDeRessourceCumulDiplomeTitreFenetre",
+      "EcrImpCoursDeRessourceCumulEleveTitreFenetre", "EcrImpCoursDeRessourceCumulGroupeTitreFenetre"};
+  static const char* const owk[4] = {
+      "EcrImpCoursDeRessourceOWKEnseignantTitreFenetre", "EcrImpCoursDeRessourceOWKDiplomeTitreFenetre",
+      "EcrImpCoursDeRessourceOWKEleveTitreFenetre", "EcrImpCoursDeRessourceOWKGroupeTitreFenetre"};
+  const std::size_t k = std::size_t(GenreRessource) - std::size_t(TGenreImpCours::Enseignants);
+  return ModeListe == 1 ? owk[k] : cumul[k];
+}
+
+std::string TFicheImpCoursDeRessource::CleTitrePage() const {
+  static const char* const cumul[4] = {
+      "EcrImpCoursDeRessourceEnseignanttitrepageCumul", "EcrImpCoursDeRessourceDiplometitrepageCumul",
+      "EcrImpCoursDeRessourceEleveTitrePageCumul", "EcrImpCoursDeRessourceGroupetitrepageCumul"};
+  const std::size_t k = std::size_t(GenreRessource) - std::size_t(TGenreImpCours::Enseignants);
+  return ModeListe == 1 ? "EcrImpCoursDeRessourcetitrepageOWK" : cumul[k];
+}
+
+void TFicheImpCoursDeRessource::ParametresParDefaut() {
+  TFicheImpressionListe::ParametresParDefaut();
+  const bool cumul = ModeListe == 0;
+  QRVCLImprimante1->SetEnteteAffichage(cumul);
+  QRVCLImprimante1->SetDateAffichage(cumul);
+  QRVCLImprimante1->SetNumeroPageAffichage(cumul);
+}
+
+void TFicheImpCoursDeRessource::CreerImpression() {
+  if (ModeListe == 1)
+    impression_ = std::make_unique<TImpressionCoursDeRessourceOWK>(GenreRessource, QRVCLReport1);
+  else
+    impression_ = std::make_unique<TImpressionCoursDeRessourceCumul>(GenreRessource, QRVCLReport1);
+  impression_->CibleEmail = &QRVCLImprimante1->Options().CibleEmail;
+  if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme())
+    impression_->CarnetAdresses = &d->OptionsCommunes().OptionsEmail.Destinataires;
+  TOptions& o = impression_->Options();
+  // The printed days: from the first working day of the first week to the
+  // last of the last.
+  if (!o.Semaines.EstVide() && ParametresBase()) {
+    const TJoursOuvres& jours = ParametresBase()->JoursOuvres();
+    o.DateDebut = DateDuJourDeSemaineNumero(jours.PremierJourOuvre(), TMethodesDomaine::PremiereSemaine(o.Semaines),
+                                            PremiereDateBase());
+    o.DateFin = DateDuJourDeSemaineNumero(jours.DernierJourOuvre(), TMethodesDomaine::DerniereSemaine(o.Semaines),
+                                          PremiereDateBase());
+  }
+  if (ModeListe == 0) static_cast<TOptionsCumul&>(o).NiveauCumul = 4;
+}
+
+void TFicheImpCoursDeRessource::LireOptions() {
+  // The mode when the screen is shown: the caller's, else the saved one; a
+  // mode change keeps the mode chosen.
+  if (!modeConnu_) {
+    if (FParametreImpression)
+      ModeListe = *static_cast<const Byte*>(FParametreImpression) == 1 ? 1 : 0;
+    else if (FProprietes)
+      ModeListe = FProprietes->LireCardinal(CleMode, 0) == 1 ? 1 : 0;
+    FParametreImpression = nullptr;
+    modeConnu_ = true;
+  }
+  CreerImpression();
+  // The e-mail output before the panel's options: a saved e-mail target
+  // not offered is read back as the printer.
+  QRVCLImprimante1->SetAffichageSortieEmail(EmailPropose());
+  if (!FProprietes) {
+    QRVCLImprimante1->LireProprietes(nullptr);
+    return;
+  }
+  TProprietes& noeud = props_imp::SousArbre(*FProprietes, NoeudMode(ModeListe));
+  const bool nouveau = noeud.Nombre() == 0;
+  impression_->Options().LireProprietes(noeud);
+  QRVCLImprimante1->LireProprietes(&noeud);
+  // A mode never saved starts on the printer, whatever the other mode chose.
+  if (nouveau) QRVCLImprimante1->DefinirCible(1);
+  if (!EmailPropose() && QRVCLImprimante1->Cible() == 2) QRVCLImprimante1->DefinirCible(1);
+}
+
+void TFicheImpCoursDeRessource::EcrireOptions() {
+  if (!FProprietes || !impression_) return;
+  TypeValeurProp v;
+  v.Genre = tvCardinal;
+  v.Card = ModeListe;
+  FProprietes->EcrireValeur(CleMode, v);
+  TProprietes& noeud = props_imp::SousArbreVide(*FProprietes, NoeudMode(ModeListe));
+  impression_->Options().EcrireProprietes(noeud);
+  QRVCLImprimante1->EcrireProprietes(&noeud);
+  // The other mode's node exists too.
+  props_imp::SousArbre(*FProprietes, NoeudMode(ModeListe == 1 ? 0 : 1));
+}
+
+void TFicheImpCoursDeRessource::ApresMontrer() {
+  SetWidth(LargeurFiche);
+  SetHeight(HauteurFiche);
+  SetCaption(TraduireCle(CleTitreFenetre()));
+  DisposerOptions();
+}
+
+void TFicheImpCoursDeRessource::ChoisirMode(Byte mode) {
+  if (mode == ModeListe) return;
+  EcrireOptions();
+  ModeListe = mode;
+  LireOptions();
+  SetCaption(TraduireCle(CleTitreFenetre()));
+  DisposerOptions();
+}
+
+void TFicheImpCoursDeRessource::DisposerOptions() {
+  const bool cumul = ModeListe == 0;
+  const TGenreImpCours g = GenreRessource;
+  const bool enseignants = g == TGenreImpCours::Enseignants;
+  const bool composantes = enseignants || g == TGenreImpCours::Regroupements;
+  GroupBoxCumul->SetVisible(cumul);
+  GroupBoxOWK->SetVisible(!cumul);
+  CheckBoxColPonderation->SetVisible(enseignants);
+  CheckBoxColTotalOcc->SetVisible(enseignants);
+  CheckBoxColApport->SetVisible(enseignants);
+  CheckBoxColCursus->SetVisible(g == TGenreImpCours::Diplomes);
+  CheckBoxCumulDetailComposante->SetVisible(composantes);
+  CheckBoxOWKDetailComposante->SetVisible(composantes);
+  CheckBoxTitre[2]->SetVisible(enseignants || g != TGenreImpCours::Regroupements);
+  GroupBoxMode->SetCaption(TraduireCle("SupImpressionChoisissezVotreImpression"));
+  RadioButtonModeCumul->SetCaption(TraduireCle("EcrImpCoursDeRessourceListeCoursCumules"));
+  RadioButtonModeOWK->SetCaption(TraduireCle("EcrImpCoursDeRessourceOWKEnListe"));
+  GroupBoxCumul->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
+  GroupBoxOWK->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
+  RadioButtonTriCumul->SetCaption(TraduireCle("SupImpCoursDeRessourceTriCumul"));
+  RadioButtonTriChrono->SetCaption(TraduireCle("SupImpCoursDeRessourceTriChronologique"));
+  static const char* const parPage[4] = {
+      "EcrImpCoursDeRessourceUnProfesseurParPage", "EcrImpCoursDeRessourceUnDiplomeParPage",
+      "EcrImpCoursDeRessourceUnEtudiantParPage", "EcrImpCoursDeRessourceUnRegroupementParPage"};
+  static const char* const niveaux[4] = {"EcrImpCoursDeRessourceCumulEnseignant", "EcrImpCoursDeRessourceCumulDiplome",
+                                         "EcrImpCoursDeRessourceCumulEtudiant",
+                                         "EcrImpCoursDeRessourceCumulRegroupement"};
+  const std::size_t k = std::size_t(g) - std::size_t(TGenreImpCours::Enseignants);
+  CheckBoxUneRessourceParPage->SetCaption(TraduireCle(parPage[k]));
+  CheckBoxCumulDate->SetCaption(TraduireCle("SupConstDates"));
+  CheckBoxCumulNoSemaine->SetCaption(TraduireCle("EcrImpCalendrierNoSemaine"));
+  CheckBoxColSalle->SetCaption(TraduireCle("SupConstSalle1"));
+  CheckBoxColPonderation->SetCaption(TraduireCle("SupConstPondération2"));
+  CheckBoxColTotalOcc->SetCaption(TraduireCle("EcrParamCoursDeRessourceTotal"));
+  CheckBoxColApport->SetCaption(TraduireCle("SupConstApport1"));
+  CheckBoxColCursus->SetCaption(TraduireCle("SupConstCursus1"));
+  CheckBoxCumulDetailComposante->SetCaption(TraduireCle("EcrImpCoursDeRessourceDetailComposante"));
+  RadioButtonTriMatiere->SetCaption(TraduireCle("EcrImpCoursDeRessourceTriParMatiere"));
+  RadioButtonTriPlace->SetCaption(TraduireCle("EcrImpCoursDeRessourceTriParPlace"));
+  RadioButtonParSeance->SetCaption(TraduireCle("EcrImpCoursDeRessourceParSeance"));
+  RadioButtonParPeriode->SetCaption(TraduireCle("EcrImpCoursDeRessourceParPeriode"));
+  CheckBoxOWKDate->SetCaption(TraduireCle("SupConstDates"));
+  CheckBoxOWKNoSemaine->SetCaption(TraduireCle("EcrImpCalendrierNoSemaine"));
+  CheckBoxOWKDetailComposante->SetCaption(TraduireCle("EcrImpCoursDeRessourceDetailComposante"));
+  static const char* const titresEnseignant[3] = {"SupConstCode1", "SupConstCivilité2", "SupConstNom1"};
+  static const char* const titres[3] = {"SupConstCode1", "SupConstNom", "SupConstLibellé_long3"};
+  for (Integer i = 0; i < 3; ++i) CheckBoxTitre[i]->SetCaption(TraduireCle((enseignants ? titresEnseignant : titres)[i]));
+  CocherBoutonRadioSansEvenement(RadioButtonModeCumul, cumul);
+  CocherBoutonRadioSansEvenement(RadioButtonModeOWK, !cumul);
+  // Only the current mode's boxes: the others' options are not the
+  // printable's.
+  for (TCase& c : cases_)
+    if (c.Mode == ModeListe) CocherSansEvenement(c.Boite, c.Option());
+  if (cumul) {
+    const auto& o = static_cast<const TOptionsCumul&>(impression_->Options());
+    CocherBoutonRadioSansEvenement(RadioButtonTriCumul, o.TriListe != 0);
+    CocherBoutonRadioSansEvenement(RadioButtonTriChrono, o.TriListe == 0);
+    for (Integer n = 0; n < 5; ++n) {
+      TQSSkinRadioButton* r = RadioButtonCumulNiveau[std::size_t(n)];
+      r->SetCaption(TraduireCle(niveaux[k] + std::to_string(n + 1)));
+      r->SetEnabled(o.TriListe != 0);
+      CocherBoutonRadioSansEvenement(r, o.NiveauCumul == n);
+    }
+    CheckBoxColApport->SetEnabled(o.TriListe != 0);
+  } else {
+    const auto& o = static_cast<const TOptionsOWK&>(impression_->Options());
+    CocherBoutonRadioSansEvenement(RadioButtonTriMatiere, o.TriCours == 0);
+    CocherBoutonRadioSansEvenement(RadioButtonTriPlace, o.TriCours != 0);
+    CocherBoutonRadioSansEvenement(RadioButtonParSeance, o.AvecParSeanceEnseignement);
+    CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
+    if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
+  }
+}
+
+void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  switch (GenreRessource) {
+    case TGenreImpCours::Enseignants: CompterEnseignants(selection, extraction, tout); return;
+    case TGenreImpCours::Etudiants: {
+      TEnsembleNumeros s;
+      LireSelectionEleves(s);
+      selection = s.NombreElements;
+      extraction = Cardinal(std::max<Integer>(0, NombreEleves(2)));
+      tout = Cardinal(std::max<Integer>(0, NombreEleves(1)));
+      return;
+    }
+    default: {
+      const Byte genre = GenreRessource == TGenreImpCours::Diplomes ? GenreClasse : GenreGroupe;
+      selection = 0;
+      extraction = Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(genre, 2)));
+      tout = Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(genre, 1)));
+      return;
+    }
+  }
+}
+
+std::vector<Cardinal> TFicheImpCoursDeRessource::RessourcesChoisies() const {
+  switch (GenreRessource) {
+    case TGenreImpCours::Enseignants: return EnseignantsChoisis(*QRVCLImprimante1);
+    case TGenreImpCours::Etudiants: return EtudiantsChoisis(*QRVCLImprimante1);
+    case TGenreImpCours::Diplomes: return ::RessourcesChoisies(*QRVCLImprimante1, GenreClasse, TypeListeClasses);
+    default: return ::RessourcesChoisies(*QRVCLImprimante1, GenreGroupe, TypeListeGroupes);
+  }
+}
+
+std::string TFicheImpCoursDeRessource::Designation(Cardinal ressource) const {
+  return GenreRessource == TGenreImpCours::Etudiants ? TCleUnique::DesignationEtudiant(ressource, " ")
+                                                     : TCleUnique::DesignationRessource(ressource, " ");
+}
+
+void TFicheImpCoursDeRessource::ReglerRapport() {
+  QRVCLReport1.Couleur = !QRVCLImprimante1->ImprimerNoirEtBlanc();
+  QRVCLReport1.CoeffHauteurLigne = 1.2;
+  QRVCLReport1.ApercuEmail = QRVCLImprimante1->Cible() == 2;
+  if (ModeListe == 1) QRVCLReport1.DefinirTitreDocument(TraduireCle("EcrImpCoursDeRessource_RS_OWKListe"));
+}
+
+void TFicheImpCoursDeRessource::ClickButton(Cardinal bouton) {
+  if (bouton == 3) {
+    Close();
+    return;
+  }
+  if (bouton != 1 && bouton != 2) return;
+  ReglerRapport();
+  const std::vector<Cardinal> ressources = RessourcesChoisies();
+  const bool parRessource = QRVCLImprimante1->Cible() == 3 && QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
+                            QRVCLImprimante1->ChkUnDocumentParRessource &&
+                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
+  bool fait = false;
+  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
+    fait = parRessource ? GenererImpressionUnPDFParRessource(bouton, ressources) : GenererImpression(bouton, ressources);
+  });
+  if (fait) Close();
+}
+
+void TFicheImpCoursDeRessource::Activer() {
+  if (!QRVCLReport1.ImprimeDepuisApercu) return;
+  QRVCLReport1.ImprimeDepuisApercu = false;
+  if (QRVCLReport1.ApercuEmail) {
+    // Mailing from the preview: the right is checked again there.
+    if (Envoyer(RessourcesChoisies())) Close();
+    return;
+  }
+  Close();
+}
+
+bool TFicheImpCoursDeRessource::GenererImpression(Cardinal bouton, const std::vector<Cardinal>& ressources) {
+  if (bouton == 1 || QRVCLImprimante1->Cible() != 2) {
+    impression_->DefinirRessources(ressources);
+    const bool fait = impression_->Imprimer(Integer(bouton));
+    impression_->LibererConstructeur();
+    return fait;
+  }
+  return Envoyer(ressources);
+}
+
+bool TFicheImpCoursDeRessource::Envoyer(const std::vector<Cardinal>& ressources) {
+  QRVCLReport1.ImprimeDepuisApercu = false;
+  // A target saved or chosen earlier never mails without the right.
+  if (!EmailPermis() || !EmailPropose()) return false;
+  if (ConfirmerEnvoi && !ConfirmerEnvoi(impression_->Options().Email)) return false;
+  Integer envoyes = 0;
+  for (Cardinal r : ressources) {
+    QRVCLReport1.DefinirComplementNomPDF(Designation(r));
+    impression_->DefinirRessources({r});
+    if (impression_->Imprimer(2)) ++envoyes;
+    impression_->LibererConstructeur();
+  }
+  QRVCLReport1.DefinirComplementNomPDF("");
+  const Integer total = Integer(ressources.size());
+  if (total > 0) {
+    const std::string texte =
+        envoyes == 0   ? Format("Aucun courrier \xE9lectronique sur %d n'a pu \xEAtre envoy\xE9.", {total})
+        : envoyes == 1 ? Format("Un courrier \xE9lectronique sur %d a \xE9t\xE9 envoy\xE9 avec succ\xE8s.", {total})
+                       : Format("%0:d courriers \xE9lectroniques sur %1:d ont \xE9t\xE9 envoy\xE9s avec succ\xE8s.",
+                                {envoyes, total});
+    AfficherMessage(true, texte, TraduireCle("SupImpressionImpression"), GMS_Information, BMS_Ok);
+  }
+  return envoyes > 0;
+}
+
+bool TFicheImpCoursDeRessource::GenererImpressionUnPDFParRessource(Cardinal,
+                                                                   const std::vector<Cardinal>& ressources) {
+  echecPDF_.clear();
+  if (ressources.empty()) return false;
+  TImpressionCoursDeRessource& p = *impression_;
+  p.DefinirRessources(ressources);
+  p.DefinirLignesFixes();
+  // No row fits a page: refused before anything is built.
+  if (!VerifierEspaceImpression(QRVCLReport1)) return false;
+  std::vector<std::string> noms;
+  for (Cardinal r : ressources) noms.push_back(Designation(r));
+  bool fait = false;
+  try {
+    fait = ImprimerUnPDFParRessource(
+        QRVCLReport1, noms,
+        [&](std::size_t i) -> Cardinal {
+          p.DefinirRessources({ressources[i]});
+          p.DefinirLignesFixes();
+          QRVCLReport1.Mesurer();
+          p.Constructeur()->Initialiser();
+          p.AjusterEnTete(TGenreConstruction::Simple);
+          p.Construire(TGenreConstruction::Simple);
+          return p.Constructeur()->NombreLignes();
+        },
+        echecPDF_);
+  } catch (...) {
+    p.LibererConstructeur();
+    throw;
+  }
+  p.LibererConstructeur();
+  return fait;
+}

@@ -1,0 +1,124 @@
+// The course-list print screen of the teachers, classes, students and
+// groups tabs (display COURSRESSOURCE, class TFicheImpCoursDeRessource): in
+// one of two modes, the cumulated course list or the timetable written as a
+// list, it previews, prints, writes PDF files (one per resource on demand)
+// or mails each resource its list.
+//
+// The mode comes from the caller's parameter (one byte: 0 cumulated, 1
+// timetable; the resource-course choice passes it), else from the saved
+// cardinal "ListeCoursAImprimer". Each mode keeps its options, the panel's
+// (target and page layout) included, in its own node of the print key's
+// settings ("CoursCumules", "EmploiDuTemps"); switching modes writes the
+// old mode's node and reads the new one's.
+//
+// The e-mail output is offered only to a user who may send mails, for
+// another kind than groups (and for the cumulated list only for teachers);
+// a saved e-mail target is otherwise read back as the printer, and every
+// sending path checks the right again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/ImpressionCoursDeRessource.h"
+
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinRadioButton;
+
+class TFicheImpCoursDeRessource : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpCoursDeRessource, TFicheImpressionListe)
+ public:
+  // The kind is the current tab's (teachers when it is none of the four).
+  explicit TFicheImpCoursDeRessource(TComponent* owner = nullptr);
+  ~TFicheImpCoursDeRessource() override;
+
+  TGenreImpCours GenreRessource = TGenreImpCours::Enseignants;
+  Byte ModeListe = 0;  // 0 cumulated list, 1 timetable as a list
+  TImpressionCoursDeRessource& Impression() const { return *impression_; }
+
+  // Mailing is allowed: the right to send mails and a kind other than
+  // groups. Offered: allowed, and the timetable mode or teachers.
+  bool EmailPermis() const;
+  bool EmailPropose() const;
+  // The mode radio buttons' click.
+  void ChoisirMode(Byte mode);
+  // The resources of the panel's choice, in print order.
+  std::vector<Cardinal> RessourcesChoisies() const;
+  // The two runs, answering whether they went through.
+  bool GenererImpression(Cardinal bouton, const std::vector<Cardinal>& ressources);
+  bool GenererImpressionUnPDFParRessource(Cardinal bouton, const std::vector<Cardinal>& ressources);
+  // The resource whose PDF file could not be written in the last batch.
+  const std::string& EchecPDF() const { return echecPDF_; }
+  void ClickButton(Cardinal bouton) override;
+  // After a print from the preview: mails when the target is e-mail, else
+  // closes.
+  void Activer();
+
+  // The mailing dialog on the options' e-mail part; answers whether it was
+  // confirmed. Tests replace it.
+  std::function<bool(TOptionsEmail& email)> ConfirmerEnvoi;
+
+  TQSSkinGroupBox* GroupBoxMode = nullptr;
+  TQSSkinRadioButton* RadioButtonModeCumul = nullptr;
+  TQSSkinRadioButton* RadioButtonModeOWK = nullptr;
+  // The cumulated list.
+  TQSSkinGroupBox* GroupBoxCumul = nullptr;
+  TQSSkinRadioButton* RadioButtonTriCumul = nullptr;
+  TQSSkinRadioButton* RadioButtonTriChrono = nullptr;
+  std::vector<TQSSkinRadioButton*> RadioButtonCumulNiveau;  // levels 1 to 5
+  TQSSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
+  TQSSkinCheckBox* CheckBoxCumulDate = nullptr;
+  TQSSkinCheckBox* CheckBoxCumulNoSemaine = nullptr;
+  TQSSkinCheckBox* CheckBoxColSalle = nullptr;
+  TQSSkinCheckBox* CheckBoxColPonderation = nullptr;
+  TQSSkinCheckBox* CheckBoxColTotalOcc = nullptr;
+  TQSSkinCheckBox* CheckBoxColApport = nullptr;
+  TQSSkinCheckBox* CheckBoxColCursus = nullptr;
+  TQSSkinCheckBox* CheckBoxCumulDetailComposante = nullptr;
+  // The timetable as a list.
+  TQSSkinGroupBox* GroupBoxOWK = nullptr;
+  TQSSkinRadioButton* RadioButtonTriMatiere = nullptr;
+  TQSSkinRadioButton* RadioButtonTriPlace = nullptr;
+  TQSSkinRadioButton* RadioButtonParSeance = nullptr;
+  TQSSkinRadioButton* RadioButtonParPeriode = nullptr;
+  TQSSkinCheckBox* CheckBoxOWKDate = nullptr;
+  TQSSkinCheckBox* CheckBoxOWKNoSemaine = nullptr;
+  TQSSkinCheckBox* CheckBoxOWKDetailComposante = nullptr;
+  // Code, civility, name of a teacher; code, name, long name otherwise.
+  TQSSkinCheckBox* CheckBoxTitre[3] = {nullptr, nullptr, nullptr};
+
+ protected:
+  std::string CleTitreFenetre() const override;
+  std::string CleTitrePage() const override;
+  void ParametresParDefaut() override;
+  void LireOptions() override;
+  void EcrireOptions() override;
+  void ApresMontrer() override;
+  void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
+  Cardinal Remplir() override { return 0; }
+  void Liberer() override {}
+  void DefinirColonnes(TQRVCLBande& bande) override { impression_->DefinirColonnes(&bande); }
+  void Lire(Cardinal ligne) override { impression_->AllerALigne(ligne); }
+
+ private:
+  struct TCase {
+    TQSSkinCheckBox* Boite;
+    Byte Mode;
+    std::function<bool&()> Option;
+  };
+  void CreerImpression();
+  void DisposerOptions();
+  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option);
+  void ReglerRapport();
+  bool Envoyer(const std::vector<Cardinal>& ressources);
+  std::string Designation(Cardinal ressource) const;
+
+  std::unique_ptr<TImpressionCoursDeRessource> impression_;
+  std::vector<TCase> cases_;
+  std::string echecPDF_;
+  bool modeConnu_ = false;
+};

@@ -1,0 +1,210 @@
+// The course-list print screen without showing it: each mode's options
+// (the panel's target included) kept apart across a mode switch and a
+// reopening, the mode given by the caller, one PDF file per resource with
+// duplicate names kept apart, an unwritable folder naming the resource, and
+// a saved e-mail target read back as the printer for a user who may not
+// send mails, whose preview path then mails nothing.
+#include "print/lists/FicheImpCoursDeRessource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "OutilsPDF.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "print/framework/InstallationImpression.h"
+#include "print/lists/InstallationImpressionListes.h"
+#include "print/options/ArbreTLV.h"
+#include "print/options/ProprietesImpression.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace fiche_imp_cours_de_ressource_test {
+
+class FicheImpCoursDeRessourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesMatieres);
+    hooks_.Keep(ServicesCours);
+    hooks_.Keep(ServicesApports);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                                  TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+      messages_.push_back(texte);
+      return Integer(RM_Ok);
+    });
+    hooks_.Replace(CrochetFairePatienterAvecParametre,
+                   [](const std::string&, const TRoutinePatience& routine) { routine(); });
+    coursdetest::OuvrirBaseDeCours();
+    ServicesHotesAffichage.CleOngletCourant = [] { return std::string("PROFESSEURS"); };
+    ServicesHotesAffichage.CleAffichageCourant = [] { return std::string("COURSRESSOURCE"); };
+    mode_ = ModeTravail;
+    ModeTravail = ModeModification;
+    ParametresUtilisateur()->ModifierCompterJoursFeries(true);
+    // Two names that give one file name once the characters a file name
+    // cannot hold are dropped.
+    martin = Professeur("Martin/A");
+    martin2 = Professeur("Martin:A");
+    bernard = Professeur("Bernard");
+  }
+  void TearDown() override {
+    ModeTravail = mode_;
+    coursdetest::FermerBaseDeCours();
+  }
+  Cardinal Professeur(const std::string& nom) {
+    InitialiserRessource(GenreProfesseur, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
+    const Cardinal p = XiNumeroCourant(Ressources());
+    EXPECT_TRUE(CreerRelation(p, p));
+    const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(1, 2);
+    EXPECT_TRUE(CreerCours(2, 2, 0, false, s, s));
+    const Cardinal c = CoursCourant();
+    EXPECT_TRUE(LireCours(c));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = 0;
+    EXPECT_TRUE(ModifierCoursCourant());
+    EXPECT_TRUE(AjouterRessourceAuCours(c, p, s));
+    return p;
+  }
+  // The screen on the settings tree, shown as the frame shows it (without
+  // a window), the caller's mode given or not.
+  std::unique_ptr<TFicheImpCoursDeRessource> Ouvrir(const Byte* mode = nullptr) {
+    auto f = std::make_unique<TFicheImpCoursDeRessource>(nullptr);
+    f->FProprietes = &arbre_;
+    f->FParametreImpression = const_cast<Byte*>(mode);
+    f->FormShow();
+    return f;
+  }
+  testsupport::HookGuard hooks_;
+  std::vector<std::string> messages_;
+  TProprietes arbre_;
+  testsupport::TempDir dir_;
+  Byte mode_ = 0;
+  Cardinal martin = 0, martin2 = 0, bernard = 0;
+};
+
+TEST_F(FicheImpCoursDeRessourceTest, EachModeKeepsItsOptionsAcrossASwitchAndAReopening) {
+  {
+    auto f = Ouvrir();
+    EXPECT_EQ(f->ModeListe, 0);
+    static_cast<TOptionsCumul&>(f->Impression().Options()).AvecColSalle = false;
+    f->QRVCLImprimante1->DefinirCible(3);
+    f->ChoisirMode(1);
+    EXPECT_EQ(f->ModeListe, 1);
+    // The timetable mode's own options: its defaults, the printer.
+    EXPECT_EQ(f->QRVCLImprimante1->Cible(), 1);
+    static_cast<TOptionsOWK&>(f->Impression().Options()).TriCours = 1;
+    f->QRVCLImprimante1->DefinirCible(2);
+    f->ChoisirMode(0);
+    EXPECT_FALSE(static_cast<TOptionsCumul&>(f->Impression().Options()).AvecColSalle);
+    EXPECT_EQ(f->QRVCLImprimante1->Cible(), 3);
+    f->ChoisirMode(1);
+    EXPECT_EQ(static_cast<TOptionsOWK&>(f->Impression().Options()).TriCours, 1);
+    EXPECT_EQ(f->QRVCLImprimante1->Cible(), 2);
+    f->FormClose();
+  }
+  EXPECT_EQ(arbre_.LireCardinal("ListeCoursAImprimer", 9), 1u);
+  std::string avant;
+  if (arbre_tlv::PythonPresent()) {
+    avant = arbre_tlv::Dump(arbre_);
+    for (const char* ligne : {"ListeCoursAImprimer\tCardinal\t1\n", "CoursCumules.AvecColSalle\tBoolean\tFalse\n",
+                              "EmploiDuTemps.TriCours\tCardinal\t1\n"})
+      EXPECT_NE(avant.find(ligne), std::string::npos) << ligne << avant;
+  }
+  // Reopened without a parameter: the saved mode; with one: that mode.
+  {
+    auto f = Ouvrir();
+    EXPECT_EQ(f->ModeListe, 1);
+    EXPECT_EQ(static_cast<TOptionsOWK&>(f->Impression().Options()).TriCours, 1);
+    const Byte cumul = 0;
+    auto g = Ouvrir(&cumul);
+    EXPECT_EQ(g->ModeListe, 0);
+    EXPECT_FALSE(static_cast<TOptionsCumul&>(g->Impression().Options()).AvecColSalle);
+    EXPECT_EQ(g->QRVCLImprimante1->Cible(), 3);
+    g->FormClose();
+    f->FormClose();
+  }
+  // Nothing else changed in either node.
+  if (!avant.empty()) {
+    EXPECT_EQ(arbre_tlv::Dump(arbre_), avant);
+  }
+}
+
+TEST_F(FicheImpCoursDeRessourceTest, OnePdfPerResourceWithDuplicateNamesApart) {
+  auto f = Ouvrir();
+  f->QRVCLImprimante1->DefinirCible(3);
+  f->QRVCLReport1.DemanderNomPDF = false;
+  f->QRVCLReport1.NomFichierPDF = dir_.File("Cours");
+  EXPECT_TRUE(f->GenererImpressionUnPDFParRessource(2, {martin, martin2, bernard}));
+  for (const char* nom : {"Cours MartinA.pdf", "Cours MartinA (2).pdf", "Cours Bernard.pdf"}) {
+    const std::string pdf = dir_.File(nom);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << nom;
+    if (outilspdf::Present("qpdf")) {
+      EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0) << nom;
+    }
+  }
+  if (outilspdf::Present("pdftotext")) {
+    const std::string texte = outilspdf::Lancer("pdftotext -layout '" + dir_.File("Cours Bernard.pdf") + "' -").Sortie;
+    EXPECT_NE(texte.find("Bernard"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("Martin"), std::string::npos) << texte;
+  }
+  // The report's messages are back on after the batch.
+  EXPECT_NE(f->QRVCLReport1.ModeMessages, 2);
+  // A folder that cannot be written: false, the resource named (in the
+  // message's text and to the caller).
+  messages_.clear();
+  f->QRVCLReport1.NomFichierPDF = dir_.File("absent/dossier/Cours");
+  EXPECT_FALSE(f->GenererImpressionUnPDFParRessource(2, {bernard, martin}));
+  EXPECT_EQ(f->EchecPDF(), "Bernard");
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_EQ(messages_.back(), "SupImpressionPDFRessourceImpossible");
+}
+
+TEST_F(FicheImpCoursDeRessourceTest, NoMailWithoutTheRight) {
+  {
+    auto f = Ouvrir();
+    ASSERT_TRUE(f->EmailPropose());
+    f->QRVCLImprimante1->DefinirCible(2);
+    EXPECT_EQ(f->QRVCLImprimante1->Cible(), 2);
+    f->FormClose();
+  }
+  // Consultation mode: no right to send mails.
+  ModeTravail = ModeConsultation;
+  ASSERT_FALSE(DroitEnvoiMails());
+  auto f = Ouvrir();
+  EXPECT_FALSE(f->EmailPropose());
+  EXPECT_EQ(f->QRVCLImprimante1->Cible(), 1);
+  Integer dialogues = 0;
+  f->ConfirmerEnvoi = [&](TOptionsEmail&) {
+    ++dialogues;
+    return true;
+  };
+  // The mail-after-preview path checks the right again: nothing is sent.
+  f->QRVCLReport1.ImprimeDepuisApercu = true;
+  f->QRVCLReport1.ApercuEmail = true;
+  f->Activer();
+  EXPECT_EQ(dialogues, 0);
+  EXPECT_FALSE(f->QRVCLReport1.ImprimeDepuisApercu);
+  // Groups are never mailed.
+  ModeTravail = ModeModification;
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
+  TFicheImpCoursDeRessource groupes(nullptr);
+  EXPECT_EQ(groupes.GenreRessource, TGenreImpCours::Regroupements);
+  EXPECT_FALSE(groupes.EmailPermis());
+}
+
+}  // namespace fiche_imp_cours_de_ressource_test
