@@ -17,6 +17,7 @@
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
+#include "screens/settings/lists/FicheParametresListeTypes.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -53,6 +54,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
+      {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

@@ -1,0 +1,168 @@
+#include "screens/settings/lists/FicheParametresListeTypes.h"
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupTypologieCours.h"
+#include "display/lists/TypesCours.h"
+#include "display/lists/TypesCoursColonnes.h"
+#include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
+#include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/TypesCoursLignes.h"
+
+namespace {
+
+// The columns' refresh before the page (one page exists at a time).
+THook<void()> actualiserAvant;
+
+// A cell edit only for whoever may change the types.
+TEditionColonne Garde(TEditionColonne edition) {
+  if (!edition) return nullptr;
+  return [edition](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (ReglagesBaseModifiables()) edition(l, col, row, continuer, touche);
+  };
+}
+
+}  // namespace
+
+TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 753, 453);
+  PanelTitre = new TQSPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 400, 22);
+  PanelTitre->SetCaption(TraduireCle("EcrEditionTypes"));
+  ListeTypes = new TQSSkinListe(this);
+  ListeTypes->SetParent(this);
+  ListeTypes->SetBounds(5, 45, 331, 400);
+  ListeTypes->SetFixedCols(0);
+  ListeTypes->SetDefaultRowHeight(19);
+  ListeTypes->SetScrollBars(ssVertical);
+  ListeTypes->SetLibelleCreationLong(TraduireCle("EcrParametresListeTypesCreationType"));
+  const bool modifiable = ReglagesBaseModifiables();
+  if (modifiable) {
+    ListeTypes->SetFixedRows(3);
+    ListeTypes->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});
+    ListeTypes->SurSuppression = [this](TObject*) { SupprimerSelection(); };
+  } else {
+    ListeTypes->SetFixedRows(2);
+    ListeTypes->SetOWKOptions(TOWKOptions{});
+  }
+  struct TColonne {
+    const char* Nom;
+    const char* Routines;
+    Integer Largeur;
+  };
+  for (const TColonne& c : {TColonne{"1", "Couleur", 30}, TColonne{"2", "Nom", 120}, TColonne{"3", "Duree", 60},
+                            TColonne{"4", "Structure", 100}}) {
+    TRoutinesColonne r = RoutinesColonneType(c.Routines);
+    if (std::string(c.Routines) == "Duree")
+      r.Edition = [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        ChoisirDureeTypeCourant();
+      };
+    if (std::string(c.Routines) == "Structure")
+      r.Edition = [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        ChoisirStructureTypeCourant();
+      };
+    ListeTypes->AjouterColonne(c.Nom, c.Largeur, r.Entete, r.Creation, r.Donnee,
+                               modifiable ? Garde(r.Edition) : TEditionColonne());
+  }
+  ListeTypes->SetOrdreEditionColonne(2, 1);
+  BrancherLignesTypes(ListeTypes);
+  ListeTypes->SurSelection = [this](TObject*) {
+    std::vector<Integer> lignes;
+    for (Integer i = 1;; ++i) {
+      const Integer l = ListeTypes->Liste()->LigneSelectionnee(i);
+      if (l < 1) break;
+      lignes.push_back(l);
+    }
+    SelectionnerLignes(lignes);
+  };
+  auto crayon = [this](TPanel*& panneau, TQSFlatBoutonImage*& bouton, Integer gauche, const char* bulle) {
+    panneau = new TPanel(this);
+    panneau->SetParent(this);
+    panneau->SetBevelOuter(bvNone);
+    panneau->SetBounds(gauche, 26, 20, 20);
+    bouton = new TQSFlatBoutonImage(panneau);
+    bouton->SetParent(panneau);
+    bouton->SetBounds(0, 0, 20, 20);
+    bouton->ChargerImage("crayon");
+    bouton->SetHint(TraduireCle(bulle));
+    bouton->SetShowHint(true);
+    bouton->SetEnabled(false);
+  };
+  crayon(PanelCrayonDuree, BtnCrayonDuree, 5 + 150 + 20, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint"));
+  crayon(PanelCrayonStructure, BtnCrayonStructure, 5 + 210 + 40, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonStructureHint"));
+  BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
+  BtnCrayonStructure->OnClick = [this](TObject*) { BtnCrayonStructureClick(); };
+  // The columns' refresh after a change of colour, while the page exists
+  // (the colour dialog is the program's shared one).
+  actualiserAvant = ServicesColonnesTypes.ActualiserListe;
+  ServicesColonnesTypes.ActualiserListe = [this] { Actualiser(); };
+  Actualiser();
+}
+
+TFicheParametresListeTypes::~TFicheParametresListeTypes() { ServicesColonnesTypes.ActualiserListe = actualiserAvant; }
+
+void TFicheParametresListeTypes::Actualiser() {
+  ListeTypes->ActualiserNombreLignes(TableTypologies() ? NombreLignesTypes() : 0, 2, 0);
+  ListeTypes->Invalidate();
+}
+
+void TFicheParametresListeTypes::SelectionnerLignes(const std::vector<Integer>& lignes) {
+  selection_ = lignes;
+  if (!selection_.empty()) AccederLigneType(selection_.front());
+  const bool avec = !selection_.empty() && ReglagesBaseModifiables();
+  BtnCrayonStructure->SetEnabled(avec);
+  BtnCrayonDuree->SetEnabled(avec);
+}
+
+std::vector<Cardinal> TFicheParametresListeTypes::TypesSelectionnes() const {
+  std::vector<Cardinal> types;
+  SauverPositionType();
+  for (Integer l : selection_)
+    if (AccederLigneType(l)) types.push_back(TypeCourant());
+  RestaurerPositionType();
+  return types;
+}
+
+bool TFicheParametresListeTypes::BtnCrayonDureeClick() {
+  if (!ReglagesBaseModifiables() || selection_.empty() || !TableTypologies()) return false;
+  const std::vector<Integer> lignes = selection_;
+  bool change = false;
+  SauverPositionType();
+  if (AccederLigneType(lignes.front()) && ChoisirDureeTypeCourant()) {
+    change = true;
+    const Integer duree = TableTypologies()->Duree;
+    for (std::size_t i = 1; i < lignes.size(); ++i)
+      if (AccederLigneType(lignes[i])) ModifierDureeTypeCourant(duree);
+  }
+  RestaurerPositionType();
+  Actualiser();
+  return change;
+}
+
+bool TFicheParametresListeTypes::BtnCrayonStructureClick() {
+  if (!ReglagesBaseModifiables() || selection_.empty()) return false;
+  const bool change = ChoisirStructureTypes(TypesSelectionnes());
+  if (change) Actualiser();
+  return change;
+}
+
+bool TFicheParametresListeTypes::SupprimerSelection() {
+  if (!ReglagesBaseModifiables()) return false;
+  TEnsembleNumeros types;
+  TableIndInitialiser(types);
+  for (Cardinal t : TypesSelectionnes()) TableIndInsererTrie(t, types);
+  if (!ConfirmerSuppressionTypes(types)) return false;
+  ListeTypes->ViderSelection();
+  selection_.clear();
+  SelectionnerLignes({});
+  Actualiser();
+  return true;
+}

@@ -1,0 +1,76 @@
+// The course types page offscreen over the built-in types and one more:
+// the pencils following the selection, the columns' refresh the page's
+// while it exists, and the pencils and deletion refused to anyone but the
+// administrator outside consultation.
+#include "screens/settings/lists/FicheParametresListeTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QtTestSupport.h"
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/EcransHooks.h"
+#include "display/lists/TypesCoursColonnes.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "support/HookGuard.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "viewmodel/TypesCoursLignes.h"
+
+namespace ficheparametreslistetypestest {
+
+class PageTypes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gardes_.Keep(ModeTravail);
+    gardes_.Keep(ServicesColonnesTypes);
+    gardes_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    gardes_.Replace(ConnecteEstAdministrateurHook, [this] { return administrateur_; });
+    gardes_.Replace(SignalerModificationHook, [] {});
+    ModeTravail = 1;
+    CreerTableTypologie();
+    CreerTypologiesCoursParDefaut();
+    ASSERT_TRUE(CreerTypologie("Labo", 1));
+  }
+  void TearDown() override { LibererTableTypologie(); }
+  bool administrateur_ = true;
+  testsupport::HookGuard gardes_;
+};
+
+TEST_F(PageTypes, PencilsFollowTheSelection) {
+  auto* p = new TFicheParametresListeTypes(nullptr);
+  EXPECT_EQ(NombreLignesTypes(), 6);
+  EXPECT_FALSE(p->BtnCrayonDuree->Enabled());
+  p->SelectionnerLignes({2});
+  EXPECT_TRUE(p->BtnCrayonDuree->Enabled());
+  EXPECT_TRUE(p->BtnCrayonStructure->Enabled());
+  EXPECT_EQ(RangTypeCourant(), 2);
+  p->SelectionnerLignes({});
+  EXPECT_FALSE(p->BtnCrayonStructure->Enabled());
+  // The columns' refresh is the page's while it exists.
+  EXPECT_TRUE(bool(ServicesColonnesTypes.ActualiserListe));
+  ServicesColonnesTypes.ActualiserListe();
+  p->Free();
+  EXPECT_FALSE(bool(ServicesColonnesTypes.ActualiserListe));
+}
+
+TEST_F(PageTypes, NothingChangesForAnyoneElse) {
+  for (bool consultation : {false, true}) {
+    administrateur_ = consultation;
+    ModeTravail = consultation ? ModeConsultation : 1;
+    auto* p = new TFicheParametresListeTypes(nullptr);
+    p->SelectionnerLignes({1, 2});
+    EXPECT_FALSE(p->BtnCrayonDuree->Enabled());
+    EXPECT_FALSE(p->BtnCrayonStructure->Enabled());
+    EXPECT_FALSE(p->BtnCrayonDureeClick());
+    EXPECT_FALSE(p->BtnCrayonStructureClick());
+    EXPECT_FALSE(p->SupprimerSelection());
+    EXPECT_EQ(NombreLignesTypes(), 6);
+    p->Free();
+  }
+}
+
+}  // namespace ficheparametreslistetypestest
