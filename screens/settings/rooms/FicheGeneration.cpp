@@ -14,6 +14,7 @@
 #include "data/courses/SupParco.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "database/RecordStore.h"
+#include "display/Composition.h"
 #include "display/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -33,6 +34,7 @@
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/GestionGroupesSalles.h"
 #include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -392,6 +394,10 @@ void TFicheGeneration::Retirer() {
 
 void TFicheGeneration::EnregistrerEtAfficher(Cardinal salle) {
   EnregistrerModificationsGroupe();
+  // The rooms list shows the new membership (sorted again), then the lists
+  // here, the moved room selected.
+  TrierListeSalles(0);
+  RafraichirAffichageCourant(true, true, false, 0);
   RemplirListes(salle);
 }
 
@@ -426,6 +432,8 @@ void TFicheGeneration::BtnGenererClick() {
   const std::string question = TraduireCle("EcrGenerVoulezVousRepartirCours") + " " + periode + " ?";
   if (AfficherMessage(1, question, "", MB_Oui + MB_Non) != ID_Oui) return;
   RepartirCoursGroupe();
+  TrierListeSalles(0);
+  RafraichirAffichageCourant(true, true, false, 0);
   RemplirListes();
 }
 
