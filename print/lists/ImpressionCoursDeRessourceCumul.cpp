@@ -18,6 +18,7 @@
 #include "print/lists/PeriodeCoursDeRessource.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
+#include "viewmodel/EtatsCours.h"
 
 namespace {
 
@@ -98,12 +99,6 @@ TColor CouleurFondNiveauCumul(Cardinal niveau, Cardinal seuil) {
 TColor CouleurTexteNiveauCumul(Cardinal niveau, Cardinal seuil) {
   if (niveau >= seuil) return clGray;
   return niveau == 0 ? clWhite : clBlack;
-}
-
-const char* ImageEtatCours(Byte etat) {
-  static const char* const noms[6] = {"EtatEnEchec", "VerrouRouge", "EtatPlace",
-                                      "EtatNonPlace", "EtatNonPlacable", "VerrouVert"};
-  return etat < 6 ? noms[etat] : nullptr;
 }
 
 // What a data cell's routine works on.

@@ -38,8 +38,6 @@ Cardinal LignesFixesCumul(const TOptions& o);
 // colour scheme below the threshold, white and gray at or above it).
 TColor CouleurFondNiveauCumul(Cardinal niveau, Cardinal seuil);
 TColor CouleurTexteNiveauCumul(Cardinal niveau, Cardinal seuil);
-// The named picture of a course state (0 .. 5).
-const char* ImageEtatCours(Byte etat);
 
 class TImpressionCoursDeRessourceCumul : public TImpressionCoursDeRessource {
  public:

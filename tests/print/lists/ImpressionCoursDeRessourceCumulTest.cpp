@@ -78,8 +78,6 @@ TEST(ImpressionCoursDeRessourceCumulColonnes, FixedLinesAndLevelColours) {
   EXPECT_EQ(CouleurTexteNiveauCumul(3, 3), clGray);
   EXPECT_EQ(CouleurTexteNiveauCumul(0, 1), clWhite);
   EXPECT_EQ(CouleurTexteNiveauCumul(2, 5), clBlack);
-  EXPECT_STREQ(ImageEtatCours(5), "VerrouVert");
-  EXPECT_EQ(ImageEtatCours(6), nullptr);
 }
 
 class ImpressionCoursDeRessourceCumulTest : public coursdetest::BaseDeCours {
