@@ -4,6 +4,7 @@
 #include "print/resources/FicheImpChoixRessourceCours.h"
 #include "print/resources/FicheImpDiplomeDomaineDePresence.h"
 #include "print/resources/FicheImpDiplomeLiens.h"
+#include "print/resources/FicheImpEleveDomaineDePresence.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpDiplomeListe.h"
 #include "print/resources/FicheImpEleveListe.h"
@@ -39,6 +40,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpDiplomeLiens", FabriqueFicheListe<TFicheImpDiplomeLiens>},
     {"TFicheImpDiplomeDomaineDePresence", FabriqueFicheListe<TFicheImpDiplomeDomaineDePresence>},
+    {"TFicheImpEleveDomaineDePresence", FabriqueFicheListe<TFicheImpEleveDomaineDePresence>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
     {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},

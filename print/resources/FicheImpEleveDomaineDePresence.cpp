@@ -1,0 +1,403 @@
+#include "print/resources/FicheImpEleveDomaineDePresence.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
+#include "database/Proprietes.h"
+#include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupAffEleve.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionDessin.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/lists/ImpressionCalendrier.h"
+#include "print/lists/TableLignes.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/resources/CellulesImpression.h"
+#include "print/resources/FicheImpEleveListe.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+#include "ui/skin/dialogs/QSbsColorCtrls.h"
+#include "viewmodel/DomainesPresence.h"
+
+namespace {
+
+constexpr Cardinal LignesTitre = 2;
+const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
+
+const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
+
+TColor CouleurPresenceDefaut() {
+  return ServicesEditeursPresence.CouleurSelection ? ServicesEditeursPresence.CouleurSelection() : clNavy;
+}
+
+// White framed bars: no week of presence.
+void BarresVides(TQRVCLBande& b, TCanvas* c, Integer n, const TRect& r) {
+  const Integer w = n > 0 ? r.Width() / n : 0;
+  if (w <= 0) return;
+  const Integer quart = r.Height() / 4;
+  for (Integer i = 1; i <= n; ++i) {
+    const TRect barre{r.Left + (i - 1) * w, r.Top + quart, r.Left + i * w, r.Bottom - quart};
+    b.FondCellule(c, barre, clWhite, true);
+    TQRVCLBande::Cadre(c, barre, CotesCellule, clBlack);
+  }
+}
+
+}  // namespace
+
+bool TGestionnaireColonnesDomaineEtudiant::ColonneObligatoire() {
+  const std::string cle = CleColonne();
+  return cle == "ColEleveNom" || cle == "ColElevePrenom" || cle == "ColEleveNaissance" || cle == "ColEleveSexe" ||
+         cle == "ColElevePresents";
+}
+
+bool TGestionnaireColonnesDomaineEtudiant::ColonneDisponible() {
+  const std::string cle = CleColonne();
+  return ColonneObligatoire() || cle == "ColEleveIdentifiant" || cle == "ColEleveNbJoursPresent";
+}
+
+std::vector<Cardinal> RessourcesDeLEleve(Cardinal eleve) {
+  std::vector<Cardinal> v;
+  if (!Ressources()) return v;
+  TGardePosition garde(UniteRessources);
+  auto ajouter = [&v] {
+    v.push_back(UniteRessources.Courant());
+    return false;
+  };
+  PourChaqueClasseDeEleve(eleve, ajouter);
+  PourChaqueTDDeEleve(eleve, ajouter);
+  PourChaqueOptionDeEleve(eleve, ajouter);
+  return v;
+}
+
+void TDessinCalendrierPresenceEleve::DessinerJour(const TRect& r, Integer jour, TDateTime date) {
+  // The first resource with a course that day stands for the student.
+  Ressource = 0;
+  for (Cardinal ressource : ressources_)
+    if (JourDePresence(ressource, date)) {
+      Ressource = ressource;
+      break;
+    }
+  TDessinCalendrierPresence::DessinerJour(r, jour, date);
+}
+
+TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* owner)
+    : TFicheImpressionListe(owner, true) {
+  SetCaption("Impression");
+  if (NombreEleves(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  couleurs_ = {CouleurPresenceDefaut(), clBtnHighlight, clScrollBar};
+  if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(2);
+  GroupBoxMode = new TQSSkinGroupBox(this);
+  GroupBoxMode->SetHeight(48);
+  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
+  RBSemainePresence->SetParent(GroupBoxMode);
+  RBSemainePresence->SetBounds(10, 20, 200, 20);
+  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
+  RBCalendrier->SetParent(GroupBoxMode);
+  RBCalendrier->SetBounds(220, 20, 260, 20);
+  RBSemainePresence->OnClick = [this](TObject*) {
+    if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
+  };
+  RBCalendrier->OnClick = [this](TObject*) {
+    if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
+  };
+  GroupColorBox = new TQSSkinGroupBox(this);
+  GroupColorBox->SetHeight(80);
+  for (Integer i = 0; i < 3; ++i) {
+    auto* p = new TQSSkinPanel(GroupColorBox);
+    p->SetParent(GroupColorBox);
+    p->SetBounds(10 + 60 * i, 22, 50, 22);
+    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
+    PanelsCouleur[std::size_t(i)] = p;
+  }
+  Button1 = new TQSbsSkinButton(GroupColorBox);
+  Button1->SetParent(GroupColorBox);
+  Button1->SetBounds(200, 22, 240, 22);
+  Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
+  GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
+  GroupBoxContenuDetaille->SetHeight(48);
+  CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetAlign(alTop);
+  CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
+    QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  // The students' position kept while the screen lives.
+  if (UniteEleves.Existe()) position_ = std::make_unique<TGardePosition>(UniteEleves);
+}
+
+TFicheImpEleveDomaineDePresence::~TFicheImpEleveDomaineDePresence() = default;
+
+void TFicheImpEleveDomaineDePresence::DefinirCouleur(Integer i, TColor c) {
+  if (i < 0 || i > 2) return;
+  couleurs_[std::size_t(i)] = c;
+  if (PanelsCouleur[std::size_t(i)]) PanelsCouleur[std::size_t(i)]->SetColor(c);
+}
+
+void TFicheImpEleveDomaineDePresence::CouleursParDefaut() {
+  DefinirCouleur(0, CouleurPresenceDefaut());
+  DefinirCouleur(1, clBtnHighlight);
+  DefinirCouleur(2, clScrollBar);
+}
+
+void TFicheImpEleveDomaineDePresence::ChoixCouleur(Integer i) {
+  TQSbsSkinColorDialog choix(this);
+  choix.Color = couleurs_[std::size_t(i)];
+  if (choix.Executer(DonneesSkin(1))) DefinirCouleur(i, choix.Color);
+}
+
+void TFicheImpEleveDomaineDePresence::ParametresParDefaut() {
+  TFicheImpressionListe::ParametresParDefaut();
+  if (!calendrier_) CouleursParDefaut();
+}
+
+void TFicheImpEleveDomaineDePresence::LireOptions() {
+  if (FProprietes) calendrier_ = FProprietes->LireBooleen("EstCalendrier", calendrier_);
+  TProprietes* groupe = FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeMode(calendrier_)) : nullptr;
+  if (calendrier_) {
+    mois_ = MoisDesSemainesDeTravail();
+    avecNumeroSemaine_ = true;
+  } else {
+    CouleursParDefaut();
+  }
+  QRVCLImprimante1->LireProprietes(groupe);
+  if (!groupe) return;
+  if (calendrier_) {
+    Byte mois[2] = {0, 0};
+    if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
+    avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
+  } else {
+    for (Integer i = 0; i < 3; ++i)
+      if (groupe->Existe(ClesCouleurs[i]))
+        DefinirCouleur(i, TColor(groupe->LireEntier(ClesCouleurs[i], Integer(couleurs_[std::size_t(i)]))));
+  }
+}
+
+void TFicheImpEleveDomaineDePresence::EcrireOptions() {
+  if (!FProprietes) return;
+  TypeValeurProp v;
+  v.Genre = tvBooleen;
+  v.Booleen = calendrier_;
+  FProprietes->EcrireValeur("EstCalendrier", v);
+  TProprietes& groupe = props_imp::SousArbreVide(*FProprietes, GroupeMode(calendrier_));
+  QRVCLImprimante1->EcrireProprietes(&groupe);
+  if (calendrier_) {
+    const Byte mois[2] = {Byte(mois_ & 0xFF), Byte(mois_ >> 8)};
+    groupe.AjouterDonnees("MoisAImprimer", mois, 2);
+    v.Booleen = avecNumeroSemaine_;
+    groupe.EcrireValeur("AvecNumeroSemaine", v);
+  } else {
+    TypeValeurProp e;
+    e.Genre = tvEntier;
+    for (Integer i = 0; i < 3; ++i) {
+      e.Entier = Integer(couleurs_[std::size_t(i)]);
+      groupe.EcrireValeur(ClesCouleurs[i], e);
+    }
+  }
+}
+
+void TFicheImpEleveDomaineDePresence::ApresMontrer() { DisposerOptions(); }
+
+void TFicheImpEleveDomaineDePresence::ChoisirMode(bool calendrier) {
+  if (calendrier == calendrier_) return;
+  EcrireOptions();
+  calendrier_ = calendrier;
+  if (FProprietes) {
+    TypeValeurProp v;
+    v.Genre = tvBooleen;
+    v.Booleen = calendrier_;
+    FProprietes->EcrireValeur("EstCalendrier", v);
+  }
+  LireOptions();
+  DisposerOptions();
+}
+
+void TFicheImpEleveDomaineDePresence::DisposerOptions() {
+  GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
+  RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
+  RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
+  GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
+  Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));
+  GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
+  CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
+  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
+  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
+  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
+  for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
+  GroupColorBox->SetVisible(!calendrier_);
+  GroupBoxContenuDetaille->SetVisible(calendrier_);
+  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
+  QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
+}
+
+void TFicheImpEleveDomaineDePresence::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  TEnsembleNumeros s;
+  LireSelectionEleves(s);
+  selection = s.NombreElements;
+  extraction = Cardinal(NombreEleves(2));
+  tout = Cardinal(NombreEleves(1));
+}
+
+std::unique_ptr<TGestionnaireColonnes> TFicheImpEleveDomaineDePresence::CreerGestionnaire() {
+  return std::make_unique<TGestionnaireColonnesDomaineEtudiant>(ChoixColonnes, QSSkinListeParametrable);
+}
+
+TDessinColonne TFicheImpEleveDomaineDePresence::EnteteArrangement(const std::string& cle) {
+  return EnteteArrangementColonne(ListeImpressionEtudiants, cle, nullptr);
+}
+
+void TFicheImpEleveDomaineDePresence::Regler() {
+  QRVCLReport1.Couleur = !NoirEtBlanc();
+  QRVCLReport1.LignesFixes = LignesTitre;
+  QRVCLReport1.CoeffHauteurLigne = 1.2;
+}
+
+Cardinal TFicheImpEleveDomaineDePresence::Remplir() {
+  courant_ = 0;
+  const Byte choix = QRVCLImprimante1->RessourceSelection() ? 1 : QRVCLImprimante1->RessourceTout() ? 3 : 2;
+  eleves_ = ElevesAImprimer(choix);
+  const Cardinal n = Cardinal(eleves_.size());
+  return calendrier_ ? n * LignesParPage() : n;
+}
+
+void TFicheImpEleveDomaineDePresence::Liberer() {
+  eleves_.clear();
+  courant_ = 0;
+}
+
+void TFicheImpEleveDomaineDePresence::Lire(Cardinal ligne) {
+  const Cardinal r = std::max<Cardinal>(1, LignesParPage());
+  const Cardinal k = calendrier_ ? (ligne - 1) / r + 1 : ligne;
+  if (k < 1 || k > eleves_.size() || !::Eleves()) return;
+  courant_ = k;
+  XiLire(::Eleves(), eleves_[k - 1]);
+}
+
+void TFicheImpEleveDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer ligne) const {
+  const Cardinal R = std::max<Cardinal>(1, LignesParPage());
+  const bool derniere = courant_ == eleves_.size();
+  Byte cotes = CoteBandeGauche | CoteBandeDroite;
+  if (Cardinal(ligne) == LignesTitre) cotes |= CoteBandeHaut;
+  if ((Cardinal(ligne) - 1) % R == 0 || derniere) cotes |= CoteBandeBas;
+  TQRVCLBande::Cadre(c, r, cotes, clBlack);
+}
+
+void TFicheImpEleveDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
+  if (calendrier_) {
+    bande.AjouterColonne(QRVCLReport1.LargeurDisponible, [this](TQRVCLBande& b, Integer ligne, TEtatLigne& e,
+                                                                TCanvas* c, TRect& r) {
+      if (courant_ == 0 || !::Eleves()) return;
+      if (e.EstLigneFixe) {
+        if (ligne != 0) return;
+        TGardePolice police(c);
+        c->Font()->SetSize(c->Font()->Size() + 1);
+        std::string nom = NomEleve() + " " + PrenomEleve();
+        while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+        const TRect zone{r.Left, r.Top, r.Right, r.Bottom + r.Height()};
+        b.EcrireCellule(c, zone, nom, DT_CENTER | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {fsBold}, clBlack, true);
+        return;
+      }
+      if (!e.LigneLue || !e.PremiereLigneDonnees) return;
+      TRect zone;
+      b.RectCorps(zone);
+      zone.Top = r.Top;
+      TDessinCalendrierPresenceEleve dessin(&b, c, mois_, QRVCLImprimante1->SelectionPortrait(),
+                                            XiNumeroCourant(::Eleves()));
+      dessin.CouleurPresence = couleurs_[0];
+      TGardePosition position(UniteEleves);
+      dessin.Dessiner(zone, avecNumeroSemaine_, false);
+    });
+    return;
+  }
+  if (!QSSkinListeParametrable) return;
+  for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
+    const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
+    const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
+    auto titre = [cle](TCanvas* c, const TRect& r) {
+      TRect zone = r;
+      zone.Right -= 2 * c->TextWidth("i");
+      std::string t;
+      TitreColonne(c, zone, ListeImpressionEtudiants, cle, t);
+      return t;
+    };
+    if (cle == "ColElevePresents") {
+      bande.AjouterColonne(largeur, [this, titre](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
+        const Integer w = r.Width() / 52;
+        const TRect bandeSemaines{r.Left, r.Top, r.Left + 52 * w, r.Bottom};
+        const bool nb = NoirEtBlanc();
+        if (e.EstLigneFixe) {
+          if (ligne == 0) {
+            b.EcrireCellule(c, r, titre(c, r), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CotesCellule, clSilver,
+                            {fsBold}, clBlack, true);
+          } else {
+            b.FondCellule(c, r, clSilver, true);
+            TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, true, 52, PremiereDateBase(),
+                                                   bandeSemaines);
+            TQRVCLBande::Cadre(c, r, CotesCellule, clBlack);
+          }
+          return;
+        }
+        if (!e.LigneLue || courant_ == 0) return;
+        TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, false, 52, PremiereDateBase(),
+                                               bandeSemaines);
+        // The union of his classes' and parts' weeks; none, no week.
+        const TypeDomaineHebdomadaire semaines = UnirPresenceEleve(XiNumeroCourant(::Eleves()));
+        if (semaines.EstVide()) BarresVides(b, c, 52, bandeSemaines);
+        else TDessinDomaineDePresence::DessinerSemaines(b, c, semaines, couleurs_[0], nb, 52, bandeSemaines);
+        TracerBords(c, r, ligne);
+      });
+      continue;
+    }
+    std::string (*texte)() = nullptr;
+    Cardinal format = DT_LEFT;
+    const bool sexe = cle == "ColEleveSexe";
+    if (cle == "ColEleveNom") texte = [] { return NomEleve(); };
+    else if (cle == "ColElevePrenom") texte = [] { return PrenomEleve(); };
+    else if (cle == "ColEleveNaissance") texte = [] { return TexteDateEleve(); };
+    else if (sexe) texte = [] { return TexteSexeEleve(false); };
+    else if (cle == "ColEleveIdentifiant") texte = [] { return CelluleTexte(IdentifiantEleve(), 80); };
+    else if (cle == "ColEleveNbJoursPresent") texte = [] { return TexteNombreJoursPresenceEleve(); }, format = DT_RIGHT;
+    if (!texte) continue;
+    bande.AjouterColonne(largeur, [this, titre, texte, format, sexe](TQRVCLBande& b, Integer ligne, TEtatLigne& e,
+                                                                     TCanvas* c, TRect& r) {
+      if (e.EstLigneFixe) {
+        if (ligne != 1) return;
+        const TRect zone{r.Left, r.Top - r.Height(), r.Right, r.Bottom};
+        b.EcrireCellule(c, zone, titre(c, zone), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CotesCellule, clSilver,
+                        {fsBold}, clBlack, true);
+        return;
+      }
+      if (!e.LigneLue || courant_ == 0) return;
+      if (sexe && !NoirEtBlanc()) {
+        // The picture of the sex initial, in colour.
+        std::string initiale = TexteSexeEleve(false);
+        initiale.erase(0, initiale.find_first_not_of(' '));
+        while (!initiale.empty() && initiale.back() == ' ') initiale.pop_back();
+        if (TGraphic* g = ImageColonne(initiale == "F" ? "SexeVenus" : "SexeMars")) {
+          b.FondCellule(c, r, clWhite, true);
+          TRect carre = CarreCentreCellule(r);
+          carre = {carre.Left + 1, carre.Top + 1, carre.Right - 1, carre.Bottom - 1};
+          TDessinImp::DessinerImage(c, carre, g, false, clWhite);
+          TQRVCLBande::Cadre(c, r, CotesCellule, clBlack);
+          TracerBords(c, r, ligne);
+          return;
+        }
+      }
+      b.EcrireCellule(c, r, texte(), format | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {}, clBlack, true);
+      TracerBords(c, r, ligne);
+    });
+  }
+}
