@@ -95,6 +95,11 @@ void RemplirCommandes(TFicheMenus& m) {
     if (TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression ? ServicesHotesAffichage.DefinitionImpression() : nullptr)
       d->Imprimer();
   };
+  // The special reports of the courses of the user's context.
+  m.Commandes["CmdImprimerSpClick"] = [](TMenuItem*) {
+    if (TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression ? ServicesHotesAffichage.DefinitionImpression() : nullptr)
+      d->ImprimerDefinition({"SPECIAL", "ETATSPARTICULIERS"}, 2, 0);
+  };
   m.Commandes["AproposClick"] = [](TMenuItem*) { AfficherAPropos(); };
   m.Commandes["CmdDupliquerCursusClick"] = [](TMenuItem*) { DupliquerCursusListeCourante(); };
   m.Commandes["CmdDupliquerModuleClick"] = [](TMenuItem*) { DupliquerModulesListeCourante(); };

@@ -9,6 +9,7 @@
 #include "print/resources/FicheImpDiplomeListe.h"
 #include "print/resources/FicheImpEleveListe.h"
 #include "print/resources/FicheImpEnseignantRecapitulatifAnnuel.h"
+#include "print/resources/FicheImpEtatsParticuliers.h"
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpGroupeParties.h"
 #include "print/resources/FicheImpListesEleves.h"
@@ -46,6 +47,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},
     {"TFicheImpDiplomeTauxOccupation", FabriqueFicheListe<TFicheImpDiplomeTauxOccupation>},
     {"TFicheImpSalleTauxOccupation", FabriqueFicheListe<TFicheImpSalleTauxOccupation>},
+    {"TFicheImpEtatsParticuliers", FabriqueFicheListe<TFicheImpEtatsParticuliers>},
 };
 
 }  // namespace

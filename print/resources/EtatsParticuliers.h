@@ -1,0 +1,87 @@
+// The contents of the special reports (absences, catch-up lessons, room
+// bookings, timetable changes, other notices): the kinds and their saved
+// options, the courses of the user's context kept for a period, each
+// course's field texts, and the print lines laid out on pages of R rows
+// (print/resources/MiseEnPageEtats.h), one course per page or as a table.
+//
+//   TOptionsEtat o;                                   // kind 1 .. 4
+//   const auto cours = SelectionnerCoursEtat(CoursDuContexteEtat(), periode);
+//   ConstruireLignesEtat(o, cours, periode, lignesParPage, lignes);
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+#include "print/lists/TableLignes.h"
+#include "print/resources/MiseEnPageEtats.h"
+
+class TProprietes;
+
+// The kinds: 0 absent teachers, 1 catch-up lessons, 2 room bookings,
+// 3 timetable changes, 4 other notices.
+constexpr Integer NombreGenresEtat = 5;
+
+struct TOptionsEtat {
+  Integer Genre = 0;
+  bool UnCoursParPage = false;
+  bool AvecMemo = false;
+  bool AvecType = false;
+  bool AvecCommentaire = false;
+  std::string Commentaire;  // lines joined by "\r\n"; 250 characters at most
+};
+
+// The kind's option group in the print key's settings, and its page title.
+const char* GroupeEtat(Integer genre);
+const char* CleTitreEtat(Integer genre);
+// The kind read from "EtatAImprimer" (0 when absent or out of range) and
+// stored when absent; the five groups created empty when absent.
+Integer InitialiserProprietesEtat(TProprietes& p);
+// The kind's options from its group (defaults for missing keys) and back
+// (the group emptied first; the print panel's options are the caller's).
+void LireOptionsEtat(TProprietes& groupe, TOptionsEtat& o);
+void EcrireOptionsEtat(TProprietes& groupe, const TOptionsEtat& o);
+
+// A text cut at each "\r\n" (nothing else breaks a line).
+std::vector<std::string> CouperLignesEtat(const std::string& texte);
+
+// The candidate courses: the selected courses of the course display when it
+// is the one shown, else the courses of the course card.
+std::vector<Cardinal> CoursDuContexteEtat();
+// The kept courses, ascending record numbers without repeats: placed (red
+// lock, placed, green lock), with a placed week in the period, and whose
+// place plus duration stays within the week.
+std::vector<Cardinal> SelectionnerCoursEtat(const std::vector<Cardinal>& candidats,
+                                            const TypeDomaineHebdomadaire& periode);
+
+// A course's printed values (the weeks: the period within the course's).
+struct TChampsCoursEtat {
+  std::vector<std::string> Professeurs, Diplomes, Salles, Memo;
+  std::string Matiere, Place, Type;
+  // The course's placed weeks within the period, one run per line; with
+  // `parPage` the long date format, behind the day's name.
+  std::vector<std::string> Periodes;
+};
+TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& periode, bool parPage);
+
+// The data columns of the table layout (cells of TLigneEtat).
+enum : Integer {
+  ColEtatEnseignant = 0, ColEtatDiplome, ColEtatMatiere, ColEtatPeriode, ColEtatPlace, ColEtatSalle, ColEtatMemo,
+  ColEtatType
+};
+// The printed data columns, left to right (six to eight).
+std::vector<Integer> ColonnesImprimeesEtat(const TOptionsEtat& o);
+// The data columns' widths (tenths of a millimetre) over a width W for n
+// printed columns: W / n each, the period column (then the place column)
+// widened to its measured text and the others sharing what is left.
+std::array<Integer, NombreCellulesEtat> LargeursColonnesEtat(Integer largeur, Integer n, Integer periode,
+                                                             Integer place);
+
+// The print lines of kinds 1 to 4: each kept course on its own page (its
+// fields, in the kind's order) or as table blocks (one block per week run).
+// Nothing is laid out when no row fits a page.
+void ConstruireLignesEtat(const TOptionsEtat& o, const std::vector<Cardinal>& cours,
+                          const TypeDomaineHebdomadaire& periode, Cardinal lignesParPage,
+                          TTableLignes<TLigneEtat>& lignes);

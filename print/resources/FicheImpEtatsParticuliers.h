@@ -1,0 +1,67 @@
+// The special reports print screen (print key "ImpEtatsParticuliers", path
+// SPECIAL.ETATSPARTICULIERS), opened by the File menu's "print the special
+// reports": notices about the courses of the user's context over a period,
+// in one of five kinds (absent teachers, catch-up lessons, room bookings,
+// timetable changes, other notices), one course per page or as a table.
+// Each kind keeps its own options, the print panel's included, in its group
+// of the print key's settings; the kind shown last is "EtatAImprimer".
+#pragma once
+
+#include <string>
+
+#include "framework/Semaines.h"
+#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/TableLignes.h"
+#include "print/resources/EtatsParticuliers.h"
+
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinMemo;
+class TQSSkinRadioButton;
+
+class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpEtatsParticuliers, TFicheImpressionListe)
+ public:
+  explicit TFicheImpEtatsParticuliers(TComponent* owner = nullptr);
+
+  const TOptionsEtat& OptionsEtat() const { return options_; }
+  const TypeDomaineHebdomadaire& Periode() const { return periode_; }
+  void ModifierPeriode(const TypeDomaineHebdomadaire& periode) { periode_ = periode; }
+  // The kind radio buttons' click: the options of the kind left written
+  // back, those of the new kind read and shown.
+  void ChoisirGenre(Integer genre);
+
+  TQSSkinGroupBox* PanelChoixImpression = nullptr;
+  std::array<TQSSkinRadioButton*, NombreGenresEtat> RBGenre{};
+  TQSSkinGroupBox* GroupBoxDisposition = nullptr;
+  TQSSkinCheckBox* CBUnCoursParPage = nullptr;
+  TQSSkinGroupBox* GroupBoxInfosOptionnelles = nullptr;
+  TQSSkinCheckBox* CBMemo = nullptr;
+  TQSSkinCheckBox* CBType = nullptr;
+  TQSSkinCheckBox* CBCommentaire = nullptr;
+  TQSSkinMemo* MemoCommentaire = nullptr;
+  // The memo's lines into the comment text (its exit).
+  void LireCommentaire();
+
+ protected:
+  std::string CleTitreFenetre() const override { return "EcrImpEtatsParticuliersTitreFenetre"; }
+  std::string CleTitrePage() const override { return CleTitreEtat(options_.Genre); }
+  void LireOptions() override;
+  void EcrireOptions() override;
+  void ApresMontrer() override;
+  void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
+  void Regler() override;
+  Cardinal Remplir() override;
+  void Liberer() override { lignes_.Vider(); }
+  void DefinirColonnes(TQRVCLBande& bande) override;
+  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
+
+ private:
+  void AfficherOptions();
+  TProprietes* Groupe();
+
+  TOptionsEtat options_;
+  TypeDomaineHebdomadaire periode_{};
+  std::vector<Cardinal> cours_;
+  TTableLignes<TLigneEtat> lignes_;
+};
