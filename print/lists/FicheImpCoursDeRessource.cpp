@@ -5,6 +5,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -17,6 +18,7 @@
 #include "print/email/FichesEmail.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/lists/ChampsCoursImpression.h"
 #include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/ImpressionCoursDeRessourceOWK.h"
@@ -29,6 +31,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -122,7 +125,13 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   CheckBoxCumulDate = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecDate; });
   CheckBoxUneRessourceParPage = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; });
 
-  GroupBoxOWK = Groupe(this, 260);
+  GroupBoxOWK = Groupe(this, 470);
+  VCLTreeControl = new TQSSkinTreeControl(GroupBoxOWK);
+  VCLTreeControl->SetParent(GroupBoxOWK);
+  VCLTreeControl->SetBounds(300, 70, 250, 200);
+  VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    ChampsCoursCliques();
+  };
   RadioButtonTriMatiere = Radio(GroupBoxOWK, 10, 20);
   RadioButtonTriPlace = Radio(GroupBoxOWK, 220, 20);
   RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
@@ -367,7 +376,35 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     CocherBoutonRadioSansEvenement(RadioButtonParSeance, o.AvecParSeanceEnseignement);
     CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
+    RemplirChampsCours();
   }
+}
+
+bool TFicheImpCoursDeRessource::AvecSites() const {
+  TSites* sites = SitesInstance();
+  return sites && sites->AvecSites();
+}
+
+void TFicheImpCoursDeRessource::RemplirChampsCours() {
+  const TRenduCoursZV& rendu = static_cast<const TOptionsOWK&>(impression_->Options()).RenduCours;
+  VCLTreeControl->Vider();
+  std::vector<TQSSkinDataNoeud*> noeuds(NombreChampsCours, nullptr);
+  for (const TChampCours& c : ChampsCoursAffiches(GenreRessource, AvecSites())) {
+    TQSSkinDataNoeud* parent = c.Parent >= 0 ? noeuds[std::size_t(c.Parent)] : nullptr;
+    noeuds[std::size_t(c.Position)] = VCLTreeControl->AjouterNoeud(parent, kGenreCaseLibre, false, c.Position, nullptr,
+                                                                   c.Position, TraduireCle(c.Cle),
+                                                                   ChampCoursCoche(rendu, c.Position));
+  }
+  VCLTreeControl->ToutDeployer();
+}
+
+void TFicheImpCoursDeRessource::ChampsCoursCliques() {
+  if (ModeListe != 1) return;
+  std::vector<bool> coches(NombreChampsCours, false);
+  for (const TChampCours& c : ChampsCoursAffiches(GenreRessource, AvecSites()))
+    coches[std::size_t(c.Position)] = VCLTreeControl->NoeudCoche(c.Position) && VCLTreeControl->NoeudActif(c.Position);
+  AppliquerChampsCours(static_cast<TOptionsOWK&>(impression_->Options()).RenduCours, GenreRessource, AvecSites(),
+                       coches);
 }
 
 void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

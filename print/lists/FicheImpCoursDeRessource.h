@@ -28,6 +28,7 @@
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
+class TQSSkinTreeControl;
 
 class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   Q_CLASS(TFicheImpCoursDeRessource, TFicheImpressionListe)
@@ -90,6 +91,10 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxOWKDetailComposante = nullptr;
   // Code, civility, name of a teacher; code, name, long name otherwise.
   TQSSkinCheckBox* CheckBoxTitre[3] = {nullptr, nullptr, nullptr};
+  // The course fields printed (ChampsCoursImpression.h).
+  TQSSkinTreeControl* VCLTreeControl = nullptr;
+  // After a click in the tree: the fields from the items checked and enabled.
+  void ChampsCoursCliques();
 
  protected:
   std::string CleTitreFenetre() const override;
@@ -112,6 +117,8 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   };
   void CreerImpression();
   void DisposerOptions();
+  void RemplirChampsCours();
+  bool AvecSites() const;
   TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option);
   void ReglerRapport();
   bool Envoyer(const std::vector<Cardinal>& ressources);

@@ -28,6 +28,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace fiche_imp_cours_de_ressource_test {
@@ -205,6 +206,23 @@ TEST_F(FicheImpCoursDeRessourceTest, NoMailWithoutTheRight) {
   TFicheImpCoursDeRessource groupes(nullptr);
   EXPECT_EQ(groupes.GenreRessource, TGenreImpCours::Regroupements);
   EXPECT_FALSE(groupes.EmailPermis());
+}
+
+// The course-fields tree follows the timetable options both ways.
+TEST_F(FicheImpCoursDeRessourceTest, CourseFieldsTree) {
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  auto& rendu = static_cast<TOptionsOWK&>(f->Impression().Options()).RenduCours;
+  // A teacher's list shows the classes, not the teachers.
+  EXPECT_EQ(f->VCLTreeControl->NoeudDeDonnee(4), nullptr);
+  ASSERT_NE(f->VCLTreeControl->NoeudDeDonnee(20), nullptr);
+  EXPECT_EQ(f->VCLTreeControl->NoeudCoche(20), rendu.Memo.Actif);
+  const bool avant = rendu.Memo.Actif;
+  f->VCLTreeControl->Basculer(f->VCLTreeControl->NoeudDeDonnee(20));
+  f->ChampsCoursCliques();
+  EXPECT_EQ(rendu.Memo.Actif, !avant);
+  // The teachers' options, not shown, count as unchecked.
+  EXPECT_FALSE(rendu.Enseignant.Actif);
 }
 
 }  // namespace fiche_imp_cours_de_ressource_test
