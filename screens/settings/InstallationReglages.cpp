@@ -10,6 +10,7 @@
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
+#include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/ElevesEnCommun.h"
@@ -55,6 +56,11 @@ void InstallerEcransReglages() {
   CreerGroupesParametres();
   ServicesDialoguesParametres.AfficherParametres = [](const std::string& groupe, const std::string& onglet,
                                                       Integer) { AfficherParametres(groupe, onglet); };
+  // The preferences window, its twin over the user's own preferences.
+  CreerGroupesPreferences();
+  ServicesDialoguesParametres.AfficherPreferences = [](const std::string& groupe, const std::string& onglet) {
+    AfficherPreferences(groupe, onglet);
+  };
   // The course card's legend, one live window beside the card.
   InterfaceApplication.MontrerLegende = [](const TRect& fiche) { MontrerLegende(fiche); };
   InterfaceApplication.CacherLegende = [] { CacherLegende(); };
@@ -72,6 +78,8 @@ void DesinstallerEcransReglages() {
   DesinstallerFicheServices();
   ServicesDialoguesParametres.AfficherParametres = nullptr;
   LibererGroupesParametres();
+  ServicesDialoguesParametres.AfficherPreferences = nullptr;
+  LibererGroupesPreferences();
   CacherLegende();
   InterfaceApplication.MontrerLegende = nullptr;
   InterfaceApplication.CacherLegende = nullptr;

@@ -15,6 +15,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
+#include "screens/settings/occupation/ParametresListeSalles.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
@@ -55,6 +56,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
       {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},
+      {"TFicheParametresListeSalles", Fabriquer<TFicheParametresListeSalles>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };
@@ -166,10 +168,14 @@ TFicheParametresPrincipaleNouvelle::~TFicheParametresPrincipaleNouvelle() {
 }
 
 void TFicheParametresPrincipaleNouvelle::AffecterGroupes(TGroupesParametres* groupes) {
-  groupes_ = groupes;
   if (!groupes) return;
   if (TQSbsSkinData* donnees = DonneesSkin(1)) groupes->SetJeuxCouleurs(donnees->SkinJeuxCouleurs());
   jeu_ = groupes->JeuxCouleurs();
+  LierCollection(groupes);
+}
+
+void TFicheParametresPrincipaleNouvelle::LierCollection(TGroupesDeTravail* groupes) {
+  groupes_ = groupes;
   ControleCategoriePreference->AffecterCollection(groupes);
 }
 
@@ -221,7 +227,9 @@ void TFicheParametresPrincipaleNouvelle::PanelContainerResize() {
 
 void TFicheParametresPrincipaleNouvelle::FormCloseQuery(bool& fermer) { fermer = !CrochetSaisieEnPlaceEnCours(); }
 
-void TFicheParametresPrincipaleNouvelle::QSSkinFormArrondieClose() {
+void TFicheParametresPrincipaleNouvelle::QSSkinFormArrondieClose() { RafraichirFermeture(); }
+
+void TFicheParametresPrincipaleNouvelle::RafraichirFermeture() {
   if (TypeListeCourante >= NombreTypesListe) return;
   IAffichageListe* liste = InfosListes[TypeListeCourante].Liste;
   if (!liste || liste == ListeParDefaut()) return;

@@ -20,6 +20,7 @@
 #include "ui/skin/FormArrondie.h"
 
 class IObjetAffichage;
+class TGroupesDeTravail;
 class TGroupesParametres;
 class TOngletParametre;
 class TQSControleCollectionAffichage;
@@ -50,7 +51,7 @@ class TFicheParametresPrincipaleNouvelle : public TQSSkinFormArrondie {
   // the category strip to it (the active category, else the last visible
   // one, and its tab become active, their frame shown).
   void AffecterGroupes(TGroupesParametres* groupes);
-  TGroupesParametres* Groupes() const { return groupes_; }
+  TGroupesDeTravail* Groupes() const { return groupes_; }
   // The frame shown and its tab (nullptr when none).
   TQSSkinFrame* Fiche() const { return fiche_; }
   TOngletParametre* Onglet() const { return onglet_; }
@@ -66,9 +67,13 @@ class TFicheParametresPrincipaleNouvelle : public TQSSkinFormArrondie {
 
  protected:
   void DoShow() override;
+  // Binds the category strip to a collection whose scheme is already set.
+  void LierCollection(TGroupesDeTravail* groupes);
+  // The refresh of the current list when the window closes.
+  virtual void RafraichirFermeture();
 
  private:
-  TGroupesParametres* groupes_ = nullptr;
+  TGroupesDeTravail* groupes_ = nullptr;
   TQSSkinFrame* fiche_ = nullptr;
   TOngletParametre* onglet_ = nullptr;
   TJeuxCouleurs jeu_;

@@ -1,12 +1,14 @@
 #include "screens/settings/window/GroupesParametres.h"
 
 #include "framework/Traduction.h"
+#include "data/resources/SupParametres.h"
 #include "netlib/NetHooks.h"
 #include "screens/courses/EcrSelec.h"
 
 namespace {
 
 TGroupesParametres* groupesParametres = nullptr;
+TGroupesPreferences* groupesPreferences = nullptr;
 
 // Sets the tab's Visible flag; `change` when it moved.
 void FixerVisible(TObjetAffichage* onglet, bool visible, bool& change) {
@@ -134,4 +136,97 @@ void LibererGroupesParametres() {
 bool SelectionVisible() {
   TFicheSelection* f = FicheSelectionExistante();
   return f && f->Visible();
+}
+
+// --- preferences ----------------------------------------------------------------------------
+
+TOngletPreference::TOngletPreference(TOnglets* collection, const std::string& cle)
+    : TOngletParametre(collection, cle) {
+  TGroupeDeTravail* groupe = GroupeDeTravail();
+  if (groupe && dynamic_cast<TGroupesPreferences*>(groupe->CollectionAffichage()))
+    SurDemandeActivation = TGroupesPreferences::AutoriserActivation;
+}
+
+TGroupesPreferences::TGroupesPreferences(TObject* proprietaire)
+    : TGroupesDeTravail(proprietaire), jeu_(JeuCouleurs(JeuCouleursSouris)) {}
+
+TGroupeDeTravail* TGroupesPreferences::CreerGroupe(const std::string& cle, const char* cleLibelle) {
+  auto* groupe = new TGroupeDeTravail(this, cle);
+  groupe->SetLibelle(TraduireCle(cleLibelle));
+  groupe->SetJeuxCouleurs(jeu_);
+  groupe->SurDemandeActivation = AutoriserActivation;
+  return groupe;
+}
+
+TOngletPreference* TGroupesPreferences::CreerOnglet(TGroupeDeTravail* groupe, const std::string& cle,
+                                                    const char* cleLibelle, const char* classeFiche, bool actif) {
+  auto* onglet = new TOngletPreference(groupe->Onglets(), cle);
+  onglet->SetLibelle(TraduireCle(cleLibelle));
+  onglet->ClasseFiche = classeFiche;
+  if (actif) onglet->Activer(false, 0);
+  return onglet;
+}
+
+void TGroupesPreferences::Construire() {
+  CreerGroupeGeneral();
+  CreerGroupePlacement();
+  CreerGroupeDonnees();
+}
+
+void TGroupesPreferences::CreerGroupeGeneral() {
+  TGroupeDeTravail* g = CreerGroupe("GEN", Q_CLE_TRADUCTION("SupConstGenerales"));
+  CreerOnglet(g, "GENAFF", Q_CLE_TRADUCTION("EcrPreferencesGeneralesAffichage"),
+              "TFicheParametrePreferencesGeneralesAffichage", true);
+  CreerOnglet(g, "CCOU", Q_CLE_TRADUCTION("EcrExtMtCouleurs"), "TFramePreferenceCouleur", false);
+  CreerOnglet(g, "GENIMP", Q_CLE_TRADUCTION("EcrPreferencesGeneralesImpression"),
+              "TFicheParametrePreferencesGeneralesImpression", false);
+}
+
+void TGroupesPreferences::CreerGroupePlacement() {
+  TGroupeDeTravail* g = CreerGroupe("PLA", Q_CLE_TRADUCTION("SupConstPlacement"));
+  CreerOnglet(g, "PPLA", Q_CLE_TRADUCTION("EcrCalcuPlacementCours"), "TFichePreferencePlacement", true);
+}
+
+void TGroupesPreferences::CreerGroupeDonnees() {
+  TGroupeDeTravail* g = CreerGroupe("DON", Q_CLE_TRADUCTION("SupConstDonnees"));
+  CreerOnglet(g, "DOMAT", Q_CLE_TRADUCTION("SupConstMatières2"), "TFicheParametresListeMatieres", true);
+  TOngletPreference* cursus =
+      CreerOnglet(g, "DOMOD", Q_CLE_TRADUCTION("SupConstModulesEtCursus"), "TFicheParametresListeCursus", true);
+  cursus->SurTest = TesterOngletModulesCursus;
+  CreerOnglet(g, "DOENS", Q_CLE_TRADUCTION("SupConstEnseignants1"), "TFicheParametresListeProfesseurs", true);
+  CreerOnglet(g, "DODIP", Q_CLE_TRADUCTION("SupConstDiplomes2"), "TFicheParametresListeClasses", true);
+  CreerOnglet(g, "DOGRO", Q_CLE_TRADUCTION("SupConstRegroupements1"), "TFicheParametresListeGroupes", true);
+  CreerOnglet(g, "DOSAL", Q_CLE_TRADUCTION("SupConstSalles1"), "TFicheParametresListeSalles", true);
+  CreerOnglet(g, "DOCOU", Q_CLE_TRADUCTION("SupConstCours1"), "TFicheParametresListeCours", true);
+}
+
+void TGroupesPreferences::SetJeuxCouleurs(const TJeuxCouleurs& jeu) {
+  jeu_ = jeu;
+  for (Integer i = 0; i < Nombre(); ++i)
+    if (TGroupeDeTravail* g = GroupeDeTravail(i)) g->SetJeuxCouleurs(jeu);
+}
+
+void TGroupesPreferences::AutoriserActivation(TObjetAffichage* objet, bool parUtilisateur, bool& autorise) {
+  TGroupesParametres::AutoriserActivation(objet, parUtilisateur, autorise);
+}
+
+void TGroupesPreferences::TesterOngletModulesCursus(Integer, TObjetAffichage* onglet, bool& change) {
+  const bool gere = ParametresBase() && ParametresBase()->ModulesEtCursus();
+  FixerVisible(onglet, gere, change);
+  if (onglet) onglet->SetDisponible(gere);
+}
+
+std::string CleGroupeOngletPreference(const TOnglet* onglet) { return CleGroupeOngletParametre(onglet); }
+
+TGroupesPreferences* GroupesPreferences() { return groupesPreferences; }
+
+void CreerGroupesPreferences() {
+  if (groupesPreferences) return;
+  groupesPreferences = new TGroupesPreferences();
+  groupesPreferences->Construire();
+}
+
+void LibererGroupesPreferences() {
+  delete groupesPreferences;
+  groupesPreferences = nullptr;
 }

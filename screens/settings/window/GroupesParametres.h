@@ -73,5 +73,40 @@ TGroupesParametres* GroupesParametres();
 void CreerGroupesParametres();
 void LibererGroupesParametres();
 
+// The preferences collection, the settings' twin for the connected user's
+// own preferences: "GEN" (display, colours, printing), "PLA" (placement),
+// "DON" (how each list shows its data); "DOMOD" is visible and enabled
+// exactly while the base manages modules and curricula.
+class TOngletPreference : public TOngletParametre {
+  Q_CLASS(TOngletPreference, TOngletParametre)
+ public:
+  explicit TOngletPreference(TOnglets* collection = nullptr, const std::string& cle = {});
+};
+
+class TGroupesPreferences : public TGroupesDeTravail {
+  Q_CLASS(TGroupesPreferences, TGroupesDeTravail)
+ public:
+  explicit TGroupesPreferences(TObject* proprietaire = nullptr);
+  void Construire();
+  void CreerGroupeGeneral();
+  void CreerGroupePlacement();
+  void CreerGroupeDonnees();
+  const TJeuxCouleurs& JeuxCouleurs() const { return jeu_; }
+  void SetJeuxCouleurs(const TJeuxCouleurs& jeu);
+  static void AutoriserActivation(TObjetAffichage* objet, bool parUtilisateur, bool& autorise);
+  static void TesterOngletModulesCursus(Integer parametre, TObjetAffichage* onglet, bool& change);
+
+ private:
+  TGroupeDeTravail* CreerGroupe(const std::string& cle, const char* cleLibelle);
+  TOngletPreference* CreerOnglet(TGroupeDeTravail* groupe, const std::string& cle, const char* cleLibelle,
+                                 const char* classeFiche, bool actif);
+  TJeuxCouleurs jeu_;
+};
+
+std::string CleGroupeOngletPreference(const TOnglet* onglet);
+TGroupesPreferences* GroupesPreferences();
+void CreerGroupesPreferences();
+void LibererGroupesPreferences();
+
 // Whether the selection dialog is on screen (the activation refusals).
 bool SelectionVisible();

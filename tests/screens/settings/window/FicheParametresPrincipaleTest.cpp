@@ -18,7 +18,9 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
+#include "data/resources/SupParametres.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -223,6 +225,49 @@ TEST_F(FenetreParametresTest, AnExceptionWhileOpeningIsReported) {
   EXPECT_EQ(message, "sans skin");
   for (Integer n = 0; n < Screen->FormCount(); ++n)
     EXPECT_EQ(dynamic_cast<TFicheParametresPrincipaleNouvelle*>(Screen->Forms(n)), nullptr);
+}
+
+// The preferences collection: its categories, tabs and active tabs, and
+// the modules and curricula tab following the base.
+TEST_F(GroupesParametresTest, ThePreferencesCollection) {
+  TGroupesPreferences g;
+  g.Construire();
+  EXPECT_EQ(ClesDe(&g), (Cles{"GEN", "PLA", "DON"}));
+  EXPECT_EQ(ClesDe(g.Rechercher("GEN")->Onglets()), (Cles{"GENAFF", "CCOU", "GENIMP"}));
+  EXPECT_EQ(ClesDe(g.Rechercher("DON")->Onglets()),
+            (Cles{"DOMAT", "DOMOD", "DOENS", "DODIP", "DOGRO", "DOSAL", "DOCOU"}));
+  EXPECT_EQ(Actif(g.Rechercher("GEN")->Onglets()), "GENAFF");
+  EXPECT_EQ(Actif(g.Rechercher("PLA")->Onglets()), "PPLA");
+  EXPECT_EQ(Actif(g.Rechercher("DON")->Onglets()), "DOCOU");
+  NouveauxParametresBase(46000);
+  TObjetAffichage* modules = g.Rechercher("DON")->Onglets()->Rechercher("DOMOD");
+  for (bool gere : {false, true}) {
+    ParametresBase()->ModifierActivationModulesEtCursus(gere);
+    bool change = false;
+    g.Diffuser(0, change);
+    EXPECT_EQ(modules->Visible(), gere);
+    EXPECT_EQ(modules->Disponible(), gere);
+  }
+  LibererParametresBase();
+}
+
+// The preferences window through the installers' hook, on the rooms list's tab.
+TEST_F(FenetreParametresTest, ThePreferencesWindowOpensOnItsTab) {
+  std::string vu, classe, titre;
+  Application->QueueCall([&] {
+    for (Integer n = 0; n < Screen->FormCount(); ++n)
+      if (auto* f = dynamic_cast<TFichePreference*>(Screen->Forms(n))) {
+        vu = Ouvert(f);
+        classe = f->Fiche() ? f->Fiche()->ClassType()->Name : std::string("-");
+        titre = f->Caption();
+        f->SetModalResult(mrCancel);
+      }
+  });
+  ServicesDialoguesParametres.AfficherPreferences("DON", "DOSAL");
+  Application->ProcessMessages();
+  EXPECT_EQ(vu, "DON.DOSAL");
+  EXPECT_EQ(classe, "TFicheParametresListeSalles");
+  EXPECT_EQ(titre, "EcrPreferenceDeLutilisateur");
 }
 
 }  // namespace ficheparametresprincipaletest

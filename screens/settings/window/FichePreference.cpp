@@ -1,0 +1,70 @@
+#include "screens/settings/window/FichePreference.h"
+
+#include <exception>
+
+#include "display/Composition.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "screens/settings/window/GroupesParametres.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "viewmodel/EtatListes.h"
+
+TFichePreference::TFichePreference(TComponent* owner) : TFicheParametresPrincipaleNouvelle(owner) {
+  SetCaption(TraduireCle("EcrPreferenceDeLutilisateur"));
+}
+
+TFichePreference::~TFichePreference() {
+  if (SchemaFenetresChoisi)
+    if (TQSbsSkinData* d = DonneesSkin(1)) d->SetSkinJeuxCouleurs(JeuCouleursFenetres);
+  if (SchemaFicheCoursChoisi)
+    if (TQSbsSkinData* d = DonneesSkin(3)) d->SetSkinJeuxCouleurs(JeuCouleursFicheCours);
+}
+
+void TFichePreference::AffecterGroupes(TGroupesPreferences* groupes) {
+  if (!groupes) return;
+  if (TQSbsSkinData* donnees = DonneesSkin(1)) groupes->SetJeuxCouleurs(donnees->SkinJeuxCouleurs());
+  JeuCouleursFenetres = groupes->JeuxCouleurs();
+  if (TQSbsSkinData* d = DonneesSkin(3)) JeuCouleursFicheCours = d->SkinJeuxCouleurs();
+  LierCollection(groupes);
+}
+
+void TFichePreference::RafraichirFermeture() {
+  if (TypeListeCourante >= NombreTypesListe) return;
+  IAffichageListe* liste = InfosListes[TypeListeCourante].Liste;
+  if (!liste || liste == ListeParDefaut()) return;
+  if (TypeListeCourante == 3 || TypeListeCourante == TypeListeCours) liste->AppliquerColonnes(false);
+  if (liste->Liste())
+    RafraichirAffichageCourant(true, false, false, 0);
+  else
+    RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void AfficherPreferences(const std::string& cleGroupe, const std::string& cleOnglet) {
+  TGroupesPreferences* groupes = GroupesPreferences();
+  if (!groupes) return;
+  try {
+    bool change = false;
+    groupes->Diffuser(0, change);
+    if (TGroupeDeTravail* groupe = groupes->Rechercher(cleGroupe)) {
+      if (cleOnglet.empty()) {
+        groupe->Activer(false, 0);
+      } else if (TOnglet* onglet = groupe->Onglets()->Rechercher(cleOnglet)) {
+        onglet->Activer(true, 0);
+      }
+    }
+    auto* f = NewForm<TFichePreference>(Application);
+    TComponentRef ref = f->Ref();
+    try {
+      AppliquerDonneesSkin(f, 1);
+      f->AffecterGroupes(groupes);
+      f->ShowModal();
+    } catch (...) {
+      if (ref) f->Free();
+      throw;
+    }
+    if (ref) f->Free();
+  } catch (const std::exception& e) {
+    Application->HandleException(nullptr, e);
+  }
+}
