@@ -1,6 +1,7 @@
 #include "print/lists/FicheImpCoursDeRessource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -28,6 +29,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -126,6 +128,16 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   CheckBoxUneRessourceParPage = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; });
 
   GroupBoxOWK = Groupe(this, 470);
+  ComboBoxJourDebutImpression = new TQSbsSkinComboBox(GroupBoxOWK);
+  ComboBoxJourDebutImpression->SetParent(GroupBoxOWK);
+  ComboBoxJourDebutImpression->SetBounds(300, 20, 250, 20);
+  ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
+    ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
+  };
+  ComboBoxJourFinImpression = new TQSbsSkinComboBox(GroupBoxOWK);
+  ComboBoxJourFinImpression->SetParent(GroupBoxOWK);
+  ComboBoxJourFinImpression->SetBounds(300, 45, 250, 20);
+  ComboBoxJourFinImpression->OnChange = [this](TObject*) { ChoisirJourFin(ComboBoxJourFinImpression->ItemIndex()); };
   VCLTreeControl = new TQSSkinTreeControl(GroupBoxOWK);
   VCLTreeControl->SetParent(GroupBoxOWK);
   VCLTreeControl->SetBounds(300, 70, 250, 200);
@@ -377,7 +389,54 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
+    RemplirJours();
   }
+}
+
+std::vector<TDateTime> JoursOuvresDeSemaine(Integer semaine) {
+  std::vector<TDateTime> jours;
+  if (!ParametresBase() || semaine < kPremiereSemaine || semaine > kDerniereSemaine) return jours;
+  const TJoursOuvres& ouvres = ParametresBase()->JoursOuvres();
+  for (Integer j = 1; j <= 7; ++j)
+    if (ouvres.EstJourOuvre(j)) jours.push_back(DateDuJourDeSemaineNumero(j, semaine, PremiereDateBase()));
+  return jours;
+}
+
+void TFicheImpCoursDeRessource::RemplirJours() {
+  TOptions& o = impression_->Options();
+  ComboBoxJourDebutImpression->Items()->Clear();
+  ComboBoxJourFinImpression->Items()->Clear();
+  const bool semaines = !o.Semaines.EstVide();
+  ComboBoxJourDebutImpression->SetEnabled(semaines);
+  ComboBoxJourFinImpression->SetEnabled(semaines);
+  if (!semaines) return;
+  const std::vector<TDateTime> debut = JoursOuvresDeSemaine(TMethodesDomaine::PremiereSemaine(o.Semaines));
+  const std::vector<TDateTime> fin = JoursOuvresDeSemaine(TMethodesDomaine::DerniereSemaine(o.Semaines));
+  Integer choixDebut = 0, choixFin = Integer(fin.size()) - 1;
+  for (std::size_t i = 0; i < debut.size(); ++i) {
+    ComboBoxJourDebutImpression->Items()->Add(FormatDateTime("dddddd", debut[i]));
+    if (std::floor(debut[i]) == std::floor(o.DateDebut)) choixDebut = Integer(i);
+  }
+  for (std::size_t i = 0; i < fin.size(); ++i) {
+    ComboBoxJourFinImpression->Items()->Add(FormatDateTime("dddddd", fin[i]));
+    if (std::floor(fin[i]) == std::floor(o.DateFin)) choixFin = Integer(i);
+  }
+  ComboBoxJourDebutImpression->SetItemIndex(choixDebut);
+  ComboBoxJourFinImpression->SetItemIndex(choixFin);
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourDebut(Integer index) {
+  TOptions& o = impression_->Options();
+  const std::vector<TDateTime> jours = JoursOuvresDeSemaine(TMethodesDomaine::PremiereSemaine(o.Semaines));
+  if (index < 0 || index >= Integer(jours.size())) return;
+  o.DateDebut = JourDebutBorne(jours[std::size_t(index)], o.DateFin);
+}
+
+void TFicheImpCoursDeRessource::ChoisirJourFin(Integer index) {
+  TOptions& o = impression_->Options();
+  const std::vector<TDateTime> jours = JoursOuvresDeSemaine(TMethodesDomaine::DerniereSemaine(o.Semaines));
+  if (index < 0 || index >= Integer(jours.size())) return;
+  o.DateFin = JourFinBorne(jours[std::size_t(index)], o.DateDebut);
 }
 
 bool TFicheImpCoursDeRessource::AvecSites() const {

@@ -25,10 +25,18 @@
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/ImpressionCoursDeRessource.h"
 
+class TQSbsSkinComboBox;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
 class TQSSkinTreeControl;
+
+// The base's working days of a week (1 .. 52), as dates, in day order.
+std::vector<TDateTime> JoursOuvresDeSemaine(Integer semaine);
+// A chosen first printed day never after the last, a last never before the
+// first.
+inline TDateTime JourDebutBorne(TDateTime choisi, TDateTime fin) { return choisi > fin ? fin : choisi; }
+inline TDateTime JourFinBorne(TDateTime choisi, TDateTime debut) { return choisi < debut ? debut : choisi; }
 
 class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   Q_CLASS(TFicheImpCoursDeRessource, TFicheImpressionListe)
@@ -91,6 +99,12 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxOWKDetailComposante = nullptr;
   // Code, civility, name of a teacher; code, name, long name otherwise.
   TQSSkinCheckBox* CheckBoxTitre[3] = {nullptr, nullptr, nullptr};
+  // The first and last printed days: the working days of the first and of
+  // the last printed week.
+  TQSbsSkinComboBox* ComboBoxJourDebutImpression = nullptr;
+  TQSbsSkinComboBox* ComboBoxJourFinImpression = nullptr;
+  void ChoisirJourDebut(Integer index);
+  void ChoisirJourFin(Integer index);
   // The course fields printed (ChampsCoursImpression.h).
   TQSSkinTreeControl* VCLTreeControl = nullptr;
   // After a click in the tree: the fields from the items checked and enabled.
@@ -118,6 +132,7 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void CreerImpression();
   void DisposerOptions();
   void RemplirChampsCours();
+  void RemplirJours();
   bool AvecSites() const;
   TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option);
   void ReglerRapport();

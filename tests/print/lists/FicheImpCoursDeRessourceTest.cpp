@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "OutilsPDF.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -223,6 +225,28 @@ TEST_F(FicheImpCoursDeRessourceTest, CourseFieldsTree) {
   EXPECT_EQ(rendu.Memo.Actif, !avant);
   // The teachers' options, not shown, count as unchecked.
   EXPECT_FALSE(rendu.Enseignant.Actif);
+}
+
+// The first and last printed days: the working days of the first and last
+// printed weeks; a first day after the last becomes the last, a last day
+// before the first becomes the first.
+TEST_F(FicheImpCoursDeRessourceTest, FirstAndLastPrintedDays) {
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  TOptions& p = f->Impression().Options();
+  p.Semaines = TypeDomaineHebdomadaire::Intervalle(3, 3);
+  const std::vector<TDateTime> jours = JoursOuvresDeSemaine(3);
+  ASSERT_GE(jours.size(), 3u);
+  EXPECT_EQ(std::floor(jours.front()), std::floor(PremiereDateBase()) + 14);
+  p.DateDebut = jours.front();
+  p.DateFin = jours.back();
+  f->ChoisirJourFin(1);
+  EXPECT_EQ(p.DateFin, jours[1]);
+  f->ChoisirJourDebut(2);  // after the last day: the last day
+  EXPECT_EQ(p.DateDebut, jours[1]);
+  f->ChoisirJourFin(0);  // before the first day: the first day
+  EXPECT_EQ(p.DateFin, jours[1]);
+  EXPECT_TRUE(JoursOuvresDeSemaine(53).empty());
 }
 
 }  // namespace fiche_imp_cours_de_ressource_test
