@@ -13,9 +13,9 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/SaisirTexteSkin.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -60,6 +60,8 @@ void Texte(TCanvas* c, const TRect& r, const std::string& t, bool gras) {
 }
 
 const char* const CocheOui = "X";
+// Below this width the tick picture is the placeholder of a missing one.
+constexpr Integer TailleMinimaleCoche = 4;
 
 }  // namespace
 
@@ -124,27 +126,59 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
   SetClientWidth(400);
   SetClientHeight(300);
   SetCaption("Liste des destinataires");
+  coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  if (coche_ && coche_->Width() < TailleMinimaleCoche) coche_.reset();
   ListeDestinataire = Liste(this, 10, 3, 400 - 27, 300 - 34 - 38);
-  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+  // The title row, then the creation line.
+  ListeDestinataire->SetFixedRows(2);
+  ListeDestinataire->SetOWKOptions(TOWKOptions{AvecCreation});
+  ListeDestinataire->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
+  ListeDestinataire->SetLibelleCreationLong("Cliquer ici pour créer un nouveau destinataire");
+  auto coche = [this](TCanvas* c, const TRect& rect, bool cochee) {
+    if (!cochee) return;
+    if (coche_)
+      c->Draw((rect.Left + rect.Right - coche_->Width()) / 2, (rect.Top + rect.Bottom - coche_->Height()) / 2,
+              coche_.get());
+    else
+      Texte(c, rect, CocheOui, true);
+  };
+  auto cellule = [this, coche](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
     TCanvas* c = l->Canvas();
     const Integer i = l->LigneDonnee(row) - 1;
-    c->Brush()->SetColor(clWhite);
+    const bool choisie = l->LigneEstSelectionnee(i + 1);
+    c->Brush()->SetColor(choisie ? l->CouleurSelection() : clWhite);
     c->FillRect(rect);
     if (i < 0 || i >= lignes_.Nombre()) return;
     const TListeCarnetAdresses::TLigne& ligne = lignes_.Ligne(i);
-    Texte(c, rect, col == 0 ? (ligne.Coche ? CocheOui : "") : col == 1 ? ligne.Nom : ligne.Email, false);
+    c->Font()->SetColor(choisie ? clWhite : clBlack);
+    if (col == 0)
+      coche(c, rect, ligne.Coche);
+    else
+      Texte(c, rect, col == 1 ? ligne.Nom : ligne.Email, false);
   };
-  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
-    Texte(l->Canvas(), rect,
-          col == 0 ? (lignes_.ToutesCochees() ? CocheOui : "") : col == 1 ? TraduireCle("SupConstNom") : "E-mail",
-          true);
+  auto titre = [this, coche](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    if (col == 0)
+      coche(l->Canvas(), rect, lignes_.ToutesCochees());
+    else
+      Texte(l->Canvas(), rect, col == 1 ? TraduireCle("SupConstNom") : "E-mail", true);
   };
-  ListeDestinataire->Liste()->AjouterColonne("ColSelection", 17, titre, nullptr, cellule, nullptr);
-  ListeDestinataire->Liste()->AjouterColonne("ColNom", 125, titre, nullptr, cellule, nullptr);
-  ListeDestinataire->Liste()->AjouterColonne("ColEmail", 205, titre, nullptr, cellule, nullptr);
+  // While a recipient is created, its name shows until the address is typed.
+  auto creation = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    l->Canvas()->Brush()->SetColor(clWhite);
+    l->Canvas()->FillRect(rect);
+    if (col == 1) Texte(l->Canvas(), rect, nomCreation_, false);
+  };
+  auto edition = [this](TOWKCustomList*, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    EditerCellule(col, row, continuer);
+  };
+  ListeDestinataire->Liste()->AjouterColonne("ColSelection", 17, titre, creation, cellule, nullptr);
+  ListeDestinataire->Liste()->AjouterColonne("ColNom", 125, titre, creation, cellule, edition);
+  ListeDestinataire->Liste()->AjouterColonne("ColEmail", 205, titre, creation, cellule, edition);
   ListeDestinataire->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b != mbLeft) return;
     const TListCoord c = ListeDestinataire->CelluleEnPosition(x, y, ListeDestinataire->CalculerDimensions());
+    // The creation line is the list's own.
+    if (c.Y < 0 || ListeDestinataire->Liste()->EstLigneCreation(c.Y)) return;
     if (c.Y < ListeDestinataire->FixedRows()) {
       if (c.X == 0)
         Cliquer(0);
@@ -157,37 +191,58 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
       Cliquer(ligne);
       return;
     }
-    // The name or the address entered in place.
-    if (ligne < 1 || ligne > lignes_.Nombre()) return;
-    const TListeCarnetAdresses::TLigne& l = lignes_.Ligne(ligne - 1);
-    std::string texte = c.X == 1 ? l.Nom : l.Email;
-    TypeToucheDeValidation touche = tvAucune;
-    if (!EditerCelluleListe(ListeDestinataire->Liste(), edtText, c.X, c.Y,
-                            Integer(c.X == 1 ? TListeCarnetAdresses::LongueurNom : TListeCarnetAdresses::LongueurEmail),
-                            true, false, ValiderSurTabulationOuRetour, touche, texte))
-      return;
-    if (c.X == 1)
-      Renommer(ligne - 1, texte);
-    else
-      CorrigerEmail(ligne - 1, texte);
+    bool continuer = false;
+    if (c.X == 1 || c.X == 2) EditerCellule(c.X, c.Y, continuer);
   };
   ListeDestinataire->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
     if (key != 46) return;
-    const Integer ligne = ListeDestinataire->LigneSelectionnee(0);
-    if (ligne >= 1) Supprimer(ListeDestinataire->Liste()->LigneDonnee(ligne) - 1);
-  };
-  ButtonNouveau = Bouton(this, 10, 300 - 34, 90, TraduireCle("SupConstNouveau1"));
-  ButtonNouveau->SetHint("Cliquer ici pour créer un nouveau destinataire");
-  ButtonNouveau->OnClick = [this](TObject*) {
-    std::string nom, email;
-    if (SaisirTexteSkin(TraduireCle("SupConstNouveau1"), Integer(TListeCarnetAdresses::LongueurNom),
-                        TraduireCle("SupConstNom") + " :", nom) &&
-        SaisirTexteSkin(TraduireCle("SupConstNouveau1"), Integer(TListeCarnetAdresses::LongueurEmail), "E-mail :",
-                        email))
-      Creer(nom, email);
+    // The first selected row (a data row from 1).
+    const Integer ligne = ListeDestinataire->LigneSelectionnee(1);
+    if (ligne >= 1) Supprimer(ligne - 1);
   };
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 400, 300);
   ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
+}
+
+TFicheEmailListeDestinataire::~TFicheEmailListeDestinataire() = default;
+
+void TFicheEmailListeDestinataire::EditerCellule(Integer col, Integer row, bool& continuer) {
+  continuer = false;
+  TOWKCustomList* l = ListeDestinataire->Liste();
+  const bool creation = l->EstLigneCreation(row);
+  const Integer i = l->LigneDonnee(row) - 1;
+  if (!creation && (i < 0 || i >= lignes_.Nombre())) return;
+  std::string texte = creation ? (col == 1 ? nomCreation_ : std::string())
+                               : (col == 1 ? lignes_.Ligne(i).Nom : lignes_.Ligne(i).Email);
+  TypeToucheDeValidation touche = tvAucune;
+  if (!EditerCelluleListe(l, edtText, col, row,
+                          Integer(col == 1 ? TListeCarnetAdresses::LongueurNom : TListeCarnetAdresses::LongueurEmail),
+                          true, false, ValiderSurTabulationOuRetour, touche, texte)) {
+    if (creation) nomCreation_.clear();
+    return;
+  }
+  continuer = Saisir(col, row, texte);
+}
+
+bool TFicheEmailListeDestinataire::Saisir(Integer colonne, Integer ligneGrille, const std::string& texte) {
+  TOWKCustomList* l = ListeDestinataire->Liste();
+  if (l->EstLigneCreation(ligneGrille)) {
+    if (colonne == 1) {
+      nomCreation_ = Trim(texte).substr(0, TListeCarnetAdresses::LongueurNom);
+      return true;
+    }
+    const std::string nom = nomCreation_;
+    nomCreation_.clear();
+    Creer(nom, texte);
+    return false;
+  }
+  const Integer i = l->LigneDonnee(ligneGrille) - 1;
+  if (i < 0 || i >= lignes_.Nombre()) return false;
+  if (colonne == 1)
+    Renommer(i, texte);
+  else
+    CorrigerEmail(i, texte);
+  return false;
 }
 
 void TFicheEmailListeDestinataire::Initialiser(TTableEmailDestinataires* carnet, TTableEmailDestinataires* coches) {
@@ -234,6 +289,7 @@ bool TFicheEmailListeDestinataire::Creer(const std::string& nom, const std::stri
 
 void TFicheEmailListeDestinataire::Supprimer(Integer i) {
   lignes_.Supprimer(i);
+  ListeDestinataire->ViderSelection();
   ListeDestinataire->ActualiserNombreLignes(lignes_.Nombre(), 0, 1);
   ListeDestinataire->Invalidate();
 }

@@ -10,12 +10,14 @@
 //   if (f->ShowModal() == mrOk) ...
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "mail/print/ChoixDestinataires.h"
 #include "mail/print/OptionsEmail.h"
 #include "ui/skin/FormArrondie.h"
 
+class TGraphic;
 class TLabel;
 class TPanel;
 class TQSbsSkinButton;
@@ -49,12 +51,19 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   Q_CLASS(TFicheEmailListeDestinataire, TQSSkinFormArrondie)
  public:
   explicit TFicheEmailListeDestinataire(TComponent* owner = nullptr);
+  ~TFicheEmailListeDestinataire() override;
   TQSSkinListe* ListeDestinataire = nullptr;
   TQSbsSkinButton *ButtonOK = nullptr, *ButtonAnnuler = nullptr;
   // The book (all) and the field's addresses (ticked); OK rewrites both.
   void Initialiser(TTableEmailDestinataires* carnet, TTableEmailDestinataires* coches);
-  TQSbsSkinButton* ButtonNouveau = nullptr;
   TListeCarnetAdresses& Lignes() { return lignes_; }
+  // An entry typed in place in the name (1) or address (2) column of a grid
+  // row: on the creation line the name is kept and the address adds the
+  // row; elsewhere the row is renamed or corrected. True when the creation
+  // goes on to the address.
+  bool Saisir(Integer colonne, Integer ligneGrille, const std::string& texte);
+  // The name typed on the creation line, waiting for its address.
+  const std::string& NomEnCreation() const { return nomCreation_; }
   void Cliquer(Integer ligne);
   // A click on a column's title: by name, or by address for "ColEmail".
   void Trier(Integer colonne);
@@ -69,9 +78,12 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   void ButtonOKClick();
 
  private:
+  void EditerCellule(Integer col, Integer row, bool& continuer);
   TListeCarnetAdresses lignes_;
   TTableEmailDestinataires* carnet_ = nullptr;
   TTableEmailDestinataires* coches_ = nullptr;
+  std::string nomCreation_;
+  std::unique_ptr<TGraphic> coche_;
 };
 
 // The three address fields of the other recipients: direct, copy, blind copy.

@@ -12,7 +12,9 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
@@ -115,6 +117,32 @@ TEST(FichesEmail, OtherAddressesAndTheBook) {
   EXPECT_FALSE(l->CorrigerEmail(nouveau, "b@x.invalid"));
   EXPECT_TRUE(l->Renommer(0, "Adèle"));
   l->Supprimer(nouveau);
+  // The creation line (under the title row): the name waits for the
+  // address, which adds the row ticked; a known address is refused and the
+  // name typed is dropped.
+  TOWKCustomList* grille = l->ListeDestinataire->Liste();
+  ASSERT_TRUE(grille->EstLigneCreation(1));
+  EXPECT_TRUE(l->Saisir(1, 1, "  Zoé  "));
+  EXPECT_EQ(l->NomEnCreation(), "Zoé");
+  EXPECT_FALSE(l->Saisir(2, 1, "b@x.invalid"));
+  EXPECT_EQ(l->NomEnCreation(), "");
+  EXPECT_EQ(l->Lignes().Nombre(), 3);
+  EXPECT_TRUE(l->Saisir(1, 1, "Zoé"));
+  EXPECT_FALSE(l->Saisir(2, 1, " z@x.invalid "));
+  ASSERT_EQ(l->Lignes().Nombre(), 4);
+  EXPECT_EQ(l->Lignes().Ligne(3).Nom, "Zoé");
+  EXPECT_EQ(l->Lignes().Ligne(3).Email, "z@x.invalid");
+  EXPECT_TRUE(l->Lignes().Ligne(3).Coche);
+  // A data row's cell (grid row 2 is the first row) renames it; Delete
+  // removes the selected row.
+  l->Saisir(1, 2, "Adèle B.");
+  EXPECT_EQ(l->Lignes().Ligne(0).Nom, "Adèle B.");
+  l->Saisir(1, 2, "Adèle");
+  grille->SelectionnerLigne(4);
+  Word suppr = 46;
+  l->ListeDestinataire->OnKeyDown(nullptr, suppr, TShiftState{});
+  EXPECT_EQ(l->Lignes().Nombre(), 3);
+  EXPECT_EQ(messages.size(), 3u);
   l->ButtonOKClick();
   EXPECT_EQ(coches.Nombre(), 3);
   EXPECT_EQ(carnet.Email(0), "a@x.invalid");  // in address order
