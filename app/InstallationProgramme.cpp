@@ -53,6 +53,7 @@
 #endif
 #ifdef QUILLON_ECRANS_CURSUS
 #include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #endif
 #ifdef QUILLON_IMPRESSION
 #include "print/framework/InstallationImpression.h"
@@ -63,6 +64,7 @@
 #endif
 #ifdef QUILLON_IMPRESSION_LISTES
 #include "print/lists/InstallationImpressionListes.h"
+#include "print/lists/SuiviHebdomadaireCFA.h"
 #ifdef QUILLON_IMPRESSION_GRILLES
 #include <vector>
 
@@ -232,6 +234,13 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_IMPRESSION_LISTES
   // The list print screens built so far, in the registry's factory table.
   InstallerImpressionListes();
+  // The follow-up print reads the weekly follow-up display: whether it is
+  // shown, and the weeks of its selected rows.
+  ServicesSuiviHebdomadaire.Affiche = [] { return SuiviHebdomadaireActif(); };
+  ServicesSuiviHebdomadaire.LignesSelectionnees = [] {
+    if (!SuiviHebdomadaireActif()) return std::vector<Integer>{};
+    return FicheSuivi()->SemainesDesLignesSelectionnees();
+  };
 #endif
 #ifdef QUILLON_IMPRESSION_RESSOURCES
   // The students, groups and rooms prints and the sheets per resource.
@@ -267,6 +276,8 @@ void DesinstallerProgramme() {
   ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = nullptr;
 #ifdef QUILLON_IMPRESSION_LISTES
   DesinstallerImpressionListes();
+  ServicesSuiviHebdomadaire.Affiche = nullptr;
+  ServicesSuiviHebdomadaire.LignesSelectionnees = nullptr;
 #endif
 #ifdef QUILLON_IMPRESSION_RESSOURCES
   DesinstallerImpressionRessources();

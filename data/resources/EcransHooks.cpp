@@ -1,5 +1,6 @@
 #include "data/resources/EcransHooks.h"
 
+#include "data/resources/GenerationDonnees.h"
 #include "framework/Traduction.h"
 
 THook<void()> SignalerModificationHook;
@@ -8,7 +9,14 @@ THook<Integer()> GenreListeAfficheeHook;
 THook<void(Integer, TypeTableIndices&)> SelectionListeHook;
 TRoutinesTablePublication TablePublicationHooks;
 
+namespace {
+Cardinal generationDonnees = 0;
+}  // namespace
+
+Cardinal GenerationModificationsDonnees() { return generationDonnees; }
+
 void SignalerModificationDonnees() {
+  ++generationDonnees;
   SignalerModificationHook();
 }
 

@@ -25,6 +25,7 @@
 #include "screens/curricula/subdivision/FicheAffEleves.h"
 #include "screens/curricula/subdivision/FicheAffichageComposantes.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
+#include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
@@ -268,6 +269,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
       {"TFicheGeneration", TFicheGeneration::StaticClass()},
+      {"TFicheSuiviHebdomadaireCFA", TFicheSuiviHebdomadaireCFA::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

@@ -2,6 +2,8 @@
 
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/EditionListes.h"
+#include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FichesApports.h"
@@ -30,6 +32,14 @@ void InstallerEcransCursus() {
     return true;
   };
   ServicesApportsMatiere.SaisieCoche = AfficherSaisieCoche;
+  // The course details of a follow-up counter cover the week of the
+  // follow-up's first selected row.
+  ServicesEditionListesDonnees.LigneSuiviCFA = [] {
+    return SuiviHebdomadaireActif() ? FicheSuivi()->PremiereLigneSelectionnee() : 0;
+  };
+  ServicesEditionListesDonnees.SuiviParSemainesTravaillees = [] {
+    return SuiviHebdomadaireActif() && FicheSuivi()->ParSemainesTravaillees();
+  };
 }
 
 void DesinstallerEcransCursus() {
@@ -41,4 +51,6 @@ void DesinstallerEcransCursus() {
   FicheModulesExisteHook = nullptr;
   ServicesApportsMatiere.Parametres = nullptr;
   ServicesApportsMatiere.SaisieCoche = nullptr;
+  ServicesEditionListesDonnees.LigneSuiviCFA = nullptr;
+  ServicesEditionListesDonnees.SuiviParSemainesTravaillees = nullptr;
 }
