@@ -135,6 +135,7 @@ bool EcrireVisibiliteRessources(TStream& flux);
 bool AllerVisibiliteRessourceCourante();
 bool CreerVisibiliteRessource(Cardinal ressource, Byte valeur);
 bool VisibiliteParDefautRessourceCourante();
+// Refused in consultation mode (nothing is written).
 bool ModifierVisibiliteRessource(Byte valeur);
 void ModifierVisibiliteGenre(Byte genre, Byte valeur);
 void ModifierVisibiliteRessourcesDuProfil(Byte valeur, const std::string& profil);

@@ -8,6 +8,7 @@
 #include "data/resources/SupVisibilite_p.h"
 #include "database/ComparaisonsCles.h"
 #include "framework/ComparateursCles.h"
+#include "netlib/Droits.h"
 #include "platform/ByteOrder.h"
 
 using namespace visibilite;
@@ -136,6 +137,8 @@ bool VisibiliteParDefautRessourceCourante() {
 }
 
 bool ModifierVisibiliteRessource(Byte valeur) {
+  // A consultation session writes nothing to the base, whoever asks.
+  if (ModeTravail == ModeConsultation) return false;
   if (!V() || XiNumeroCourant(V()) == 0) return false;
   V()->Visible = valeur;
   const bool ok = XiModifier(V());

@@ -29,6 +29,7 @@
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
+#include "screens/settings/lists/FicheAffichageDomaineDePresence.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
@@ -270,6 +271,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
       {"TFicheGeneration", TFicheGeneration::StaticClass()},
       {"TFicheSuiviHebdomadaireCFA", TFicheSuiviHebdomadaireCFA::StaticClass()},
+      {"TFicheAffichageDomaineDePresence", TFicheAffichageDomaineDePresence::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

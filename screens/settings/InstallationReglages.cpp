@@ -13,11 +13,14 @@
 #include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
+#include "viewmodel/DomainesPresence.h"
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
 
 void InstallerEcransReglages() {
+  // The presence editors leave their cells before a list is rebuilt.
+  ServicesHotesAffichage.DetacherEditeursPresence = DetacherEditeursPresence;
   // The grids' and lists' questions, with their optional check box.
   ServicesHotesAffichage.DemanderConfirmation = [](const std::string& texte, const std::string& caseACocher,
                                                    bool& coche) {
@@ -67,6 +70,7 @@ void InstallerEcransReglages() {
 }
 
 void DesinstallerEcransReglages() {
+  ServicesHotesAffichage.DetacherEditeursPresence = nullptr;
   ServicesHotesAffichage.DemanderConfirmation = nullptr;
   ServicesElevesEnCommun.InformerAvecCase = nullptr;
   ServicesDialoguesParametres.EditerColonnesListes = nullptr;

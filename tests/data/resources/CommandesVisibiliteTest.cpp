@@ -249,6 +249,22 @@ TEST_F(CommandesVisibiliteTest, ElementsDifferentsDeLaPreference) {
   EXPECT_FALSE(ExisteElementVisibiliteUtilisateur("DEF"));
 }
 
+// A consultation session writes no visibility record: the change is
+// refused and the record keeps its value.
+TEST_F(CommandesVisibiliteTest, ConsultationWritesNoVisibility) {
+  XiLire(Ressources(), parGenre[GenreSalle]);
+  ASSERT_TRUE(AllerVisibiliteRessourceCourante());
+  const Byte avant = VisibiliteRessourceCourante();
+  const Byte mode = ModeTravail;
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(ModifierVisibiliteRessource(Byte(avant ^ 1)));
+  ModeTravail = mode;
+  ASSERT_TRUE(AllerVisibiliteRessourceCourante());
+  EXPECT_EQ(VisibiliteRessourceCourante(), avant);
+  EXPECT_TRUE(ModifierVisibiliteRessource(Byte(avant ^ 1)));
+  EXPECT_EQ(VisibiliteRessourceCourante(), Byte(avant ^ 1));
+}
+
 TEST_F(CommandesVisibiliteTest, RecalculerLesElementsAffiches) {
   liste = TypeListeEleves;
   selection[TypeListeEleves] = {eleves["ABC"]};
