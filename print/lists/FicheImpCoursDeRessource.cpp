@@ -7,13 +7,16 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "data/courses/SupParco.h"
+#include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
+#include "mail/print/DestinatairesMail.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "print/email/FichesEmail.h"
@@ -551,7 +554,22 @@ bool TFicheImpCoursDeRessource::Envoyer(const std::vector<Cardinal>& ressources)
   QRVCLReport1.ImprimeDepuisApercu = false;
   // A target saved or chosen earlier never mails without the right.
   if (!EmailPermis() || !EmailPropose()) return false;
-  if (ConfirmerEnvoi && !ConfirmerEnvoi(impression_->Options().Email)) return false;
+  TOptionsEmail& email = impression_->Options().Email;
+  // A class's (or part's) recipients: its teaching team, which the dialog
+  // lets the user narrow down, and its students.
+  if (GenreRessource == TGenreImpCours::Diplomes)
+    for (Cardinal r : ressources) {
+      auto equipe = std::make_unique<TTableauIndices>(16);
+      EquipePedagogiqueDeRessource(r, *equipe);
+      email.ProfesseursParRessource.Definir(r, std::move(equipe));
+      auto eleves = std::make_unique<TTableauIndices>(16);
+      PourChaqueEleveDeRessource(LireGenreRessource(r), r, [&] {
+        eleves->AjouterTrie(XiNumeroCourant(Eleves()));
+        return false;
+      });
+      email.ElevesParRessource.Definir(r, std::move(eleves));
+    }
+  if (ConfirmerEnvoi && !ConfirmerEnvoi(email)) return false;
   Integer envoyes = 0;
   for (Cardinal r : ressources) {
     QRVCLReport1.DefinirComplementNomPDF(Designation(r));

@@ -16,6 +16,8 @@
 #include "OutilsPDF.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
@@ -247,6 +249,39 @@ TEST_F(FicheImpCoursDeRessourceTest, FirstAndLastPrintedDays) {
   f->ChoisirJourFin(0);  // before the first day: the first day
   EXPECT_EQ(p.DateFin, jours[1]);
   EXPECT_TRUE(JoursOuvresDeSemaine(53).empty());
+}
+
+// Mailing a class: its students and teaching team are the recipients the
+// mailing dialog shows; cancelling it sends nothing.
+TEST_F(FicheImpCoursDeRessourceTest, AClassesRecipientsBeforeTheDialog) {
+  InitialiserRessource(GenreClasse, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "1A");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(classe, classe));
+  ASSERT_TRUE(CreerEleve("Durand", "Ana", 0));
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(classe, eleve));
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("CLASSES"); };
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  ASSERT_EQ(f->GenreRessource, TGenreImpCours::Diplomes);
+  ASSERT_TRUE(f->EmailPropose());
+  f->QRVCLImprimante1->DefinirCible(2);
+  std::vector<Cardinal> eleves;
+  bool equipe = false;
+  f->ConfirmerEnvoi = [&](TOptionsEmail& email) {
+    if (const TTableauIndices* t = email.ElevesParRessource.Objet(classe))
+      for (Integer i = 1; i <= t->NombreElements(); ++i) eleves.push_back(t->Element(i));
+    equipe = email.ProfesseursParRessource.Objet(classe) != nullptr;
+    return false;
+  };
+  messages_.clear();
+  EXPECT_FALSE(f->GenererImpression(2, {classe}));
+  EXPECT_EQ(eleves, std::vector<Cardinal>{eleve});
+  EXPECT_TRUE(equipe);
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace fiche_imp_cours_de_ressource_test
