@@ -42,6 +42,8 @@ class TTableLignes {
   // The current row; a blank row when there is none.
   const Ligne& Courante() const { return courante_ ? lignes_[courante_ - 1] : vide_; }
   const Ligne& operator[](Cardinal n) const { return lignes_[n - 1]; }
+  // Row n (from 1), to change (it must exist).
+  Ligne& Modifier(Cardinal n) { return lignes_[n - 1]; }
   // The last row, to change (there must be one).
   Ligne& Derniere() { return lignes_.back(); }
   void Vider() {

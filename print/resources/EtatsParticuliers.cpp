@@ -15,6 +15,7 @@
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "platform/Collation.h"
 #include "print/options/ProprietesImpression.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
@@ -64,6 +65,17 @@ std::vector<std::string> TextesPeriodes(const TypeCours& c, TypeDomaineHebdomada
     lignes.push_back(texte);
   }
   return lignes;
+}
+
+// The teachers (record numbers) of a course over weeks within its own.
+std::vector<Cardinal> ProfesseursDuCours(Cardinal cours, const TypeDomaineHebdomadaire& semaines) {
+  TGardeCours garde;
+  if (!LireCours(cours)) return {};
+  TypeTableIndices liste;
+  ListerProfesseursCours(semaines * TableCours()->Semaines, &liste);
+  std::vector<Cardinal> professeurs = Fiches(liste);
+  TableIndLiberer(liste);
+  return professeurs;
 }
 
 void Booleen(TProprietes& g, const std::string& cle, bool valeur) {
@@ -152,7 +164,8 @@ std::vector<Cardinal> SelectionnerCoursEtat(const std::vector<Cardinal>& candida
   return retenus;
 }
 
-TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& periode, bool parPage) {
+TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& periode, bool parPage,
+                                 const TypeDomaineHebdomadaire& absences) {
   TChampsCoursEtat f;
   TGardeCours garde;
   if (!LireCours(cours)) return f;
@@ -180,7 +193,7 @@ TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& 
   if (!memo.empty()) f.Memo = CouperLignesEtat(memo);
   f.Type = LibelleTypologieCours();
   f.Place = c.Place < PlaceIndefinie() ? LibellePlaceCours(true) : TraduireCle("SupConstNon_plac\xE9" "3");
-  f.Periodes = TextesPeriodes(c, semaines, parPage);
+  f.Periodes = TextesPeriodes(c, semaines * absences, parPage);
   return f;
 }
 
@@ -265,4 +278,135 @@ void ConstruireLignesEtat(const TOptionsEtat& o, const std::vector<Cardinal>& co
     m.CompleterPage();
   else
     m.TerminerTableau();
+}
+
+void TListeProfAbsent::Construire(const std::vector<Cardinal>& cours) {
+  entrees_.clear();
+  for (Cardinal c : cours)
+    for (Cardinal p : ProfesseursDuCours(c, TypeDomaineHebdomadaire::Intervalle(1, 52))) {
+      auto e = std::find_if(entrees_.begin(), entrees_.end(), [p](const TProfAbsent& x) { return x.Professeur == p; });
+      if (e == entrees_.end()) {
+        TProfAbsent n;
+        n.Professeur = p;
+        n.Nom = NomCompletProfesseurNumero(p, false, true).substr(0, 50);
+        entrees_.push_back(n);
+        e = entrees_.end() - 1;
+      }
+      if (std::find(e->Cours.begin(), e->Cours.end(), c) == e->Cours.end()) {
+        e->Cours.insert(std::upper_bound(e->Cours.begin(), e->Cours.end(), c), c);
+      }
+    }
+  Trier();
+}
+
+void TListeProfAbsent::ActualiserPeriode(const TypeDomaineHebdomadaire& periode) {
+  for (TProfAbsent& e : entrees_) {
+    bool concerne = false;
+    for (Cardinal c : e.Cours) {
+      const std::vector<Cardinal> p = ProfesseursDuCours(c, periode);
+      if (std::find(p.begin(), p.end(), e.Professeur) != p.end()) {
+        concerne = true;
+        break;
+      }
+    }
+    e.Absences = e.Absences * periode;
+    e.SansCoursDansPeriode = !concerne;
+  }
+  Trier();
+}
+
+void TListeProfAbsent::Trier() {
+  std::stable_sort(entrees_.begin(), entrees_.end(), [](const TProfAbsent& a, const TProfAbsent& b) {
+    if (a.SansCoursDansPeriode != b.SansCoursDansPeriode) return !a.SansCoursDansPeriode;
+    const int c = AnsiCompareText(a.Nom, b.Nom);
+    return c != 0 ? c < 0 : a.Professeur < b.Professeur;
+  });
+}
+
+Cardinal TListeProfAbsent::NombreProfesseursConcernes() const {
+  Cardinal n = 0;
+  while (n < entrees_.size() && !entrees_[n].SansCoursDansPeriode) ++n;
+  return n;
+}
+
+bool TListeProfAbsent::AucunCoche() const {
+  for (Cardinal i = 0; i < NombreProfesseursConcernes(); ++i)
+    if (entrees_[i].Coche) return false;
+  return true;
+}
+
+void ConstruireLignesAbsences(const TOptionsEtat& o, const TListeProfAbsent& liste,
+                              const TypeDomaineHebdomadaire& periode, Cardinal lignesParPage,
+                              TTableLignes<TLigneEtat>& lignes) {
+  const std::vector<std::string> commentaire =
+      o.AvecCommentaire ? CouperLignesEtat(o.Commentaire) : std::vector<std::string>{};
+  TMiseEnPageEtat m(lignesParPage, commentaire, TraduireCle("EcrImpEtatsParticuliersCOMMENTAIRE") + " :", lignes);
+  if (!m.Possible() || liste.AucunCoche()) return;
+  auto libelle = [](const char* cle) { return TraduireCle(cle) + " :"; };
+  const std::string suite = " " + TraduireCle("SupConstSuiteEntreParentheses");
+  bool ecrit = false;
+  for (Cardinal i = 0; i < liste.NombreProfesseursConcernes(); ++i) {
+    const TProfAbsent& e = liste.Entree(i);
+    if (!e.Coche) continue;
+    const std::string nom = NomCompletProfesseurNumero(e.Professeur, true, true);
+    const Cardinal premiere = lignes.Nombre() + 1;
+    for (Cardinal c : e.Cours) {
+      const TypeCours cours = CopieCours(c);
+      if ((cours.Semaines * periode * e.Absences).EstVide()) continue;
+      const TChampsCoursEtat f = ChampsCoursEtat(c, periode, o.UnCoursParPage, e.Absences);
+      if (o.UnCoursParPage) {
+        m.AjouterChamp(libelle("SupConstEnseignant10"), {nom});
+        m.AjouterChamp(libelle("EcrImpEtatsParticuliersSERAABSENT"), f.Periodes);
+        m.AjouterChamp(libelle("EcrImpEtatsParticuliersHORAIRE"), {f.Place});
+        m.AjouterChamp(libelle("SupConstDiplome7"), f.Diplomes);
+        m.AjouterChamp(libelle("SupConstMatiere7"), {f.Matiere});
+        m.AjouterChamp(libelle("SupConstSalle5"), f.Salles);
+        if (o.AvecMemo) m.AjouterChamp(libelle("EcrImpEtatsParticuliersMemo"), f.Memo);
+        if (o.AvecType) m.AjouterChamp(libelle("EcrImpEtatsParticuliersTYPE"), {f.Type});
+        if (o.AvecCommentaire) m.AjouterChamp(libelle("EcrImpEtatsParticuliersCOMMENTAIRE"), commentaire);
+        m.CompleterPage();
+        ecrit = true;
+        continue;
+      }
+      const std::size_t n = std::max({f.Diplomes.size(), f.Salles.size(),
+                                      o.AvecMemo ? f.Memo.size() : std::size_t(0), std::size_t(1)});
+      for (const std::string& run : f.Periodes) {
+        std::vector<std::array<std::string, NombreCellulesEtat>> bloc(n);
+        for (std::size_t k = 0; k < n; ++k) {
+          auto& r = bloc[k];
+          // The name on every row for now: kept below on the teacher's
+          // first row and on the first row of each further page.
+          r[ColEtatEnseignant] = nom;
+          if (k < f.Diplomes.size()) r[ColEtatDiplome] = f.Diplomes[k];
+          if (k < f.Salles.size()) r[ColEtatSalle] = f.Salles[k];
+          if (k < f.Memo.size()) r[ColEtatMemo] = f.Memo[k];
+        }
+        bloc[0][ColEtatMatiere] = f.Matiere;
+        bloc[0][ColEtatPeriode] = run;
+        bloc[0][ColEtatPlace] = f.Place;
+        bloc[0][ColEtatType] = f.Type;
+        m.AjouterBloc(bloc, false);
+        ecrit = true;
+      }
+      m.AjouterLigneSeparation();
+    }
+    if (o.UnCoursParPage) continue;
+    const Cardinal r = lignesParPage;
+    Cardinal pagePrecedente = 0;
+    bool premier = true;
+    for (Cardinal l = premiere; l <= lignes.Nombre(); ++l) {
+      TLigneEtat& x = lignes.Modifier(l);
+      if (x.Genre != LigneEtatTexte || x.Cellules[ColEtatEnseignant].empty()) continue;
+      const Cardinal page = (l - 1) / r;
+      if (premier) {
+        premier = false;
+      } else if (page != pagePrecedente) {
+        x.Cellules[ColEtatEnseignant] = (nom + suite).substr(0, 70);
+      } else {
+        x.Cellules[ColEtatEnseignant].clear();
+      }
+      pagePrecedente = page;
+    }
+  }
+  if (ecrit && !o.UnCoursParPage) m.TerminerTableau();
 }

@@ -64,7 +64,9 @@ struct TChampsCoursEtat {
   // `parPage` the long date format, behind the day's name.
   std::vector<std::string> Periodes;
 };
-TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& periode, bool parPage);
+// `absences`: the dates kept within these weeks too (an absent teacher's).
+TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& periode, bool parPage,
+                                 const TypeDomaineHebdomadaire& absences = TypeDomaineHebdomadaire::Intervalle(1, 52));
 
 // The data columns of the table layout (cells of TLigneEtat).
 enum : Integer {
@@ -78,6 +80,53 @@ std::vector<Integer> ColonnesImprimeesEtat(const TOptionsEtat& o);
 // widened to its measured text and the others sharing what is left.
 std::array<Integer, NombreCellulesEtat> LargeursColonnesEtat(Integer largeur, Integer n, Integer periode,
                                                              Integer place);
+
+// The candidate absent teachers: the teachers of the kept courses, each
+// with its courses (ascending record numbers), its checked flag (false at
+// first) and its weeks of absence (every week at first, then kept within
+// the period). Listed concerned teachers first (a course of theirs meets
+// the period), then by name in the user's order.
+struct TProfAbsent {
+  bool Coche = false;
+  bool SansCoursDansPeriode = true;
+  Cardinal Professeur = 0;
+  std::string Nom;  // full name with the first name, without the civility (50)
+  std::vector<Cardinal> Cours;
+  TypeDomaineHebdomadaire Absences = TypeDomaineHebdomadaire::Intervalle(1, 52);
+};
+
+class TListeProfAbsent {
+ public:
+  // From the kept courses: their teachers over each course's weeks.
+  void Construire(const std::vector<Cardinal>& cours);
+  // Which teachers have a course of theirs meeting the period (the
+  // teacher's link weeks within the course's); every teacher's weeks of
+  // absence kept within the period; the list ordered again.
+  void ActualiserPeriode(const TypeDomaineHebdomadaire& periode);
+  // The concerned teachers, listed first.
+  Cardinal NombreProfesseursConcernes() const;
+  // No concerned teacher is checked.
+  bool AucunCoche() const;
+  Cardinal Nombre() const { return Cardinal(entrees_.size()); }
+  // The entry at a position of the list (from 0).
+  TProfAbsent& Entree(Cardinal i) { return entrees_[i]; }
+  const TProfAbsent& Entree(Cardinal i) const { return entrees_[i]; }
+
+ private:
+  void Trier();
+  std::vector<TProfAbsent> entrees_;
+};
+
+// The print lines of kind 0: for each checked teacher shown, each of its
+// courses whose placed weeks meet the period within the teacher's weeks of
+// absence: on its own page (absent teacher, absence dates, time, diplomas,
+// subject, rooms, then the chosen memo, type and comment), or as table
+// blocks (one per run of absence weeks) with the teacher's name on his first
+// row and, on each further page holding his rows, on its first row followed
+// by " (suite)".
+void ConstruireLignesAbsences(const TOptionsEtat& o, const TListeProfAbsent& liste,
+                              const TypeDomaineHebdomadaire& periode, Cardinal lignesParPage,
+                              TTableLignes<TLigneEtat>& lignes);
 
 // The print lines of kinds 1 to 4: each kept course on its own page (its
 // fields, in the kind's order) or as table blocks (one block per week run).

@@ -56,6 +56,7 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   QRVCLImprimante1->SetAffichageSortieEmail(false);
   if (TParametresUtilisateur* u = ParametresUtilisateur()) periode_ = u->Valeurs().DomaineTravail;
   cours_ = SelectionnerCoursEtat(CoursDuContexteEtat(), periode_);
+  profs_.Construire(cours_);
   PanelChoixImpression = GroupeBoite(this, 70);
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
     auto* b = new TQSSkinRadioButton(PanelChoixImpression);
@@ -121,7 +122,13 @@ void TFicheImpEtatsParticuliers::LireCommentaire() {
   options_.Commentaire = lignes.substr(0, 250);
 }
 
+void TFicheImpEtatsParticuliers::ModifierPeriode(const TypeDomaineHebdomadaire& periode) {
+  periode_ = periode;
+  profs_.ActualiserPeriode(periode_);
+}
+
 void TFicheImpEtatsParticuliers::ApresMontrer() {
+  profs_.ActualiserPeriode(periode_);
   SetHeight(HauteurFiche);
   SetWidth(LargeurFiche);
   QRVCLImprimante1->SetRessourcesAffichage(false);
@@ -171,10 +178,10 @@ void TFicheImpEtatsParticuliers::Regler() {
 
 Cardinal TFicheImpEtatsParticuliers::Remplir() {
   lignes_.Vider();
-  // The absent teachers' kind prints the courses of the teachers checked in
-  // its list, which this screen does not offer yet: nothing to print.
-  if (options_.Genre == 0) return 0;
-  ConstruireLignesEtat(options_, cours_, periode_, LignesParPage(), lignes_);
+  if (options_.Genre == 0)
+    ConstruireLignesAbsences(options_, profs_, periode_, LignesParPage(), lignes_);
+  else
+    ConstruireLignesEtat(options_, cours_, periode_, LignesParPage(), lignes_);
   return lignes_.Nombre();
 }
 

@@ -26,7 +26,10 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
 
   const TOptionsEtat& OptionsEtat() const { return options_; }
   const TypeDomaineHebdomadaire& Periode() const { return periode_; }
-  void ModifierPeriode(const TypeDomaineHebdomadaire& periode) { periode_ = periode; }
+  // A new period: the absent teachers' list follows it.
+  void ModifierPeriode(const TypeDomaineHebdomadaire& periode);
+  // The candidate absent teachers (kind 0).
+  TListeProfAbsent& ListeProfAbsent() { return profs_; }
   // The kind radio buttons' click: the options of the kind left written
   // back, those of the new kind read and shown.
   void ChoisirGenre(Integer genre);
@@ -63,5 +66,6 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   TOptionsEtat options_;
   TypeDomaineHebdomadaire periode_{};
   std::vector<Cardinal> cours_;
+  TListeProfAbsent profs_;
   TTableLignes<TLigneEtat> lignes_;
 };

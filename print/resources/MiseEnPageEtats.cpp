@@ -43,7 +43,8 @@ void TMiseEnPageEtat::AjouterChamp(const std::string& libelle, const std::vector
   if ((lignes_.Nombre() + 1) % r_ != 0) lignes_.Ajouter();
 }
 
-void TMiseEnPageEtat::AjouterBloc(const std::vector<std::array<std::string, NombreCellulesEtat>>& rangees) {
+void TMiseEnPageEtat::AjouterBloc(const std::vector<std::array<std::string, NombreCellulesEtat>>& rangees,
+                                  bool ligneApres) {
   if (!Possible() || rangees.empty()) return;
   const Cardinal commentaire = NombreLignesCommentaire();
   if (!BlocTientDansPage(Cardinal(rangees.size()) + commentaire)) TerminerTableau();
@@ -53,7 +54,11 @@ void TMiseEnPageEtat::AjouterBloc(const std::vector<std::array<std::string, Nomb
     for (std::size_t c = 0; c < NombreCellulesEtat; ++c) l.Cellules[c] = rangee[c].substr(0, 70);
     if (!BlocTientDansPage(commentaire)) TerminerTableau();
   }
-  if (lignes_.Nombre() % r_ != 0) lignes_.Ajouter();
+  if (ligneApres) AjouterLigneSeparation();
+}
+
+void TMiseEnPageEtat::AjouterLigneSeparation() {
+  if (Possible() && lignes_.Nombre() % r_ != 0) lignes_.Ajouter();
 }
 
 void TMiseEnPageEtat::TerminerTableau() {

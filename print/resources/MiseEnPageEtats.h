@@ -57,8 +57,11 @@ class TMiseEnPageEtat {
   // The table layout: a block of rows (one course's week run), the page's
   // table ended first when the block and the comment do not fit, and after
   // any row that leaves no room for the comment; one blank row after it
-  // unless the page ends there.
-  void AjouterBloc(const std::vector<std::array<std::string, NombreCellulesEtat>>& rangees);
+  // unless the page ends there (none with `ligneApres` false: the caller
+  // adds it after several blocks).
+  void AjouterBloc(const std::vector<std::array<std::string, NombreCellulesEtat>>& rangees, bool ligneApres = true);
+  // One blank row unless the last row ends a page.
+  void AjouterLigneSeparation();
   // Ends the page's table: empty rows until only the comment block fits
   // (none when that block is a page or longer, nor in an empty table), the
   // last row marked as the table's end, then the blank row and the comment

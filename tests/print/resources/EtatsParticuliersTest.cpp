@@ -121,6 +121,64 @@ TEST_F(EtatsParticuliers, KeptCoursesAndTableRows) {
   EXPECT_EQ(lignes.Nombre(), 0u);
 }
 
+// The absent teachers follow the period: a teacher without a course in it
+// is not listed, his weeks of absence stay within it (widening it again
+// brings none back); a checked teacher prints his courses in his weeks of
+// absence, his name on his first row and, followed by "(suite)", on the
+// first row of a further page.
+TEST_F(EtatsParticuliers, AbsentTeachersFollowThePeriod) {
+  const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(10, 11);
+  ASSERT_TRUE(CreerCours(3, 1, 0, false, s, s));
+  const Cardinal deuxieme = CoursCourant();
+  ASSERT_TRUE(LireCours(deuxieme));
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 2;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterRessourceAuCours(deuxieme, martin_, s));
+
+  TListeProfAbsent liste;
+  liste.Construire({cours_, deuxieme});
+  ASSERT_EQ(liste.Nombre(), 2u);
+  liste.ActualiserPeriode(TypeDomaineHebdomadaire::Intervalle(10, 20));
+  ASSERT_EQ(liste.NombreProfesseursConcernes(), 1u);
+  EXPECT_EQ(liste.Entree(0).Professeur, martin_);
+  EXPECT_EQ(liste.Entree(0).Absences, TypeDomaineHebdomadaire::Intervalle(10, 20));
+  EXPECT_TRUE(liste.AucunCoche());
+  liste.ActualiserPeriode(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  ASSERT_EQ(liste.NombreProfesseursConcernes(), 2u);
+  EXPECT_EQ(liste.Entree(0).Professeur, dupont_);  // by name
+  EXPECT_EQ(liste.Entree(1).Absences, TypeDomaineHebdomadaire::Intervalle(10, 20));
+
+  // Martin absent on weeks 10 to 20 only: his second course alone.
+  liste.Entree(1).Coche = true;
+  TOptionsEtat o;
+  TTableLignes<TLigneEtat> lignes;
+  ConstruireLignesAbsences(o, liste, TypeDomaineHebdomadaire::Intervalle(1, 52), 20, lignes);
+  ASSERT_EQ(lignes.Nombre(), 20u);
+  EXPECT_NE(lignes[1].Cellules[ColEtatEnseignant].find("Martin"), std::string::npos);
+  EXPECT_FALSE(lignes[1].Cellules[ColEtatPeriode].empty());
+  EXPECT_TRUE(lignes[2].Cellules[ColEtatPeriode].empty());
+
+  // A new list: absent on every week, both courses, the second on page 2.
+  TListeProfAbsent neuve;
+  neuve.Construire({cours_, deuxieme});
+  neuve.ActualiserPeriode(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  neuve.Entree(1).Coche = true;
+  lignes.Vider();
+  ConstruireLignesAbsences(o, neuve, TypeDomaineHebdomadaire::Intervalle(1, 52), 3, lignes);
+  ASSERT_GE(lignes.Nombre(), 4u);
+  EXPECT_NE(lignes[1].Cellules[ColEtatEnseignant].find("Martin"), std::string::npos);
+  EXPECT_EQ(lignes[1].Cellules[ColEtatEnseignant].find("SupConstSuiteEntreParentheses"), std::string::npos);
+  EXPECT_TRUE(lignes[3].FinTableau);
+  EXPECT_NE(lignes[4].Cellules[ColEtatEnseignant].find("Martin"), std::string::npos);
+  EXPECT_NE(lignes[4].Cellules[ColEtatEnseignant].find("SupConstSuiteEntreParentheses"), std::string::npos);
+  // Nobody checked: nothing.
+  neuve.Entree(1).Coche = false;
+  lignes.Vider();
+  ConstruireLignesAbsences(o, neuve, TypeDomaineHebdomadaire::Intervalle(1, 52), 20, lignes);
+  EXPECT_EQ(lignes.Nombre(), 0u);
+}
+
 TEST(EtatsParticuliersLargeurs, WidthsTable) {
   struct Cas {
     Integer W, n, periode, place, attenduPeriode, attenduPlace, attenduAutre;
