@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "application/ApplicationZV.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
@@ -85,6 +86,13 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   BtnEnvoyerMail->SetVisible(false);
   Alerte = new TFicheEnvoiMessAlerte(this);
   BtnEnvoyerMail->OnClick = [this](TObject*) { OuvrirMessageAlerte(*Alerte); };
+  BtnLegende = new TQSFlatBoutonImage(this);
+  BtnLegende->SetParent(this);
+  BtnLegende->ChargerImage("LegendeFicheCours");
+  BtnLegende->SetGroupIndex(1);  // stays down while the legend shows
+  BtnLegende->SetHint(TraduireCle("EcrFicheCoursHintMontrerLegende"));
+  BtnLegende->SetShowHint(true);
+  BtnLegende->OnClick = [this](TObject*) { BasculerLegende(); };
   MultiListes = new TQSMultiListes(this);
   MultiListes->SetParent(this);
   MultiListes->SetDefaultRowHeight(16);
@@ -135,6 +143,27 @@ void TFicheCours::KeyDown(Word& key, TShiftState shift) {
 void TFicheCours::DoHide() {
   TQSSkinFormRubrique::DoHide();
   if (MultiListes) MultiListes->ViderSelection();
+}
+
+void TFicheCours::DoShow() {
+  TQSSkinFormRubrique::DoShow();
+  if (legende_) InterfaceApplication.MontrerLegende(TRect{Left(), Top(), Left() + Width(), Top() + Height()});
+}
+
+void TFicheCours::BasculerLegende() {
+  legende_ = !legende_;
+  if (legende_)
+    InterfaceApplication.MontrerLegende(TRect{Left(), Top(), Left() + Width(), Top() + Height()});
+  else
+    InterfaceApplication.CacherLegende();
+  BtnLegende->SetEnfonce(legende_);
+  BtnLegende->SetHint(TraduireCle(legende_ ? "EcrFicheCoursHintMasquerLegende" : "EcrFicheCoursHintMontrerLegende"));
+}
+
+void TFicheCours::LegendeFermee() {
+  legende_ = false;
+  BtnLegende->SetEnfonce(false);
+  BtnLegende->SetHint(TraduireCle("EcrFicheCoursHintMontrerLegende"));
 }
 
 DonneesFicheCours* TFicheCours::Fiche() const { return DonneesFicheCoursCourante(); }
@@ -292,6 +321,7 @@ void TFicheCours::Disposer() {
   BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
   BtnEnvoyerMail->SetBounds(BtnMemo->Left() - BtnEnvoyerMail->Width() - 3, 1, BtnEnvoyerMail->Width(),
                             BtnEnvoyerMail->Height());
+  BtnLegende->SetBounds(BtnEnvoyerMail->Left() - BtnLegende->Width() - 3, 1, BtnLegende->Width(), BtnLegende->Height());
   BtnEtendre->SetBounds(BoutonFermer->Left(), BoutonFermer->Top() + BoutonFermer->Height() + 3, BtnEtendre->Width(),
                         BtnEtendre->Height());
   (void)semaines;
@@ -334,6 +364,10 @@ void TFicheCours::SetBlocDeplacement(bool deplace, Integer valeurPlace) {
 // --- the module's card --------------------------------------------------------------------
 
 TFicheCours* FicheCoursFenetre() { return carte; }
+
+void LegendeFicheCoursFermee() {
+  if (carte) carte->LegendeFermee();
+}
 
 bool FicheCoursVisible() { return carte && carte->Visible(); }
 

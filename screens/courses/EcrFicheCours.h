@@ -33,6 +33,13 @@ class TFicheCours : public TQSSkinFormRubrique {
   // The alert message to the course's people: shown with the right to send
   // mails, enabled when someone can receive it; the window owned by the card.
   TQSFlatBoutonImage* BtnEnvoyerMail = nullptr;
+  // The legend of the card's colours and marks, shown beside the card or
+  // hidden (the application's MontrerLegende and CacherLegende).
+  TQSFlatBoutonImage* BtnLegende = nullptr;
+  bool LegendeAffichee() const { return legende_; }
+  void BasculerLegende();
+  // The legend closed by its own box: the button comes up.
+  void LegendeFermee();
   class TFicheEnvoiMessAlerte* Alerte = nullptr;
   TLabel *LabelTitre = nullptr, *PanelPeriode = nullptr, *PanelProprietesPlacement = nullptr;
   TQSMultiListes* MultiListes = nullptr;
@@ -63,6 +70,8 @@ class TFicheCours : public TQSSkinFormRubrique {
   void CreateParams(TCreateParams& params) override;
   void KeyDown(Word& key, TShiftState shift) override;
   void DoHide() override;
+  // Shown while its legend flag is set, the legend comes back beside it.
+  void DoShow() override;
 
  private:
   void Disposer();
@@ -72,12 +81,15 @@ class TFicheCours : public TQSSkinFormRubrique {
   EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
   std::array<Integer, 7> lignes_{};
   Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
-  bool agrandie_ = false, blocDeplace_ = false;
+  bool agrandie_ = false, blocDeplace_ = false, legende_ = false;
   Integer valeurPlace_ = 0, indicateursMax_ = 0;
 };
 
 // The card, made on first use (nullptr before).
 TFicheCours* FicheCoursFenetre();
+// The legend window closed by its own box: the card's legend button comes
+// up (nothing without a card).
+void LegendeFicheCoursFermee();
 bool FicheCoursVisible();
 // Shows the card for the card data (the course card's) near an anchor (the
 // card steps aside from it); with `masquerSiVide` an empty card hides the

@@ -9,11 +9,10 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "viewmodel/PlacementFenetres.h"
-
-THook<void()> LegendeFermeeHook;
 
 namespace {
 
@@ -199,7 +198,7 @@ void TFicheLegende::DoClose(TCloseAction& action) {
     legende = nullptr;
     Application->ReleaseLater(this);
   }
-  LegendeFermeeHook();
+  LegendeFicheCoursFermee();
 }
 
 TFicheLegende* LegendeCourante() { return legende; }

@@ -4,14 +4,14 @@
 // (viewmodel/PlacementFenetres.h) so that a longer text of any language
 // stays beside it. One live window, kept here: MontrerLegende makes it on
 // the first request and places it beside the card; CacherLegende (also its
-// own close box) hides and forgets it. The program's installers put these
+// own close box, which puts the course card's legend button up) hides and
+// forgets it. The program's installers put these
 // behind InterfaceApplication.MontrerLegende and CacherLegende.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "platform/Hook.h"
 #include "platform/WinTypes.h"
 #include "ui/skin/FormArrondie.h"
 
@@ -53,6 +53,3 @@ TFicheLegende* LegendeCourante();
 void MontrerLegende(const TRect& fiche);
 // Hides and forgets the legend.
 void CacherLegende();
-// The course card's side of the legend closing by its own close box (its
-// legend flag cleared, its button up with the "show" hint). Default: nothing.
-extern THook<void()> LegendeFermeeHook;

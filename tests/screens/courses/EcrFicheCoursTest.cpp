@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
+#include "application/ApplicationZV.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupEditeFiche.h"
@@ -22,6 +24,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -146,6 +149,38 @@ TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif
+}
+
+// The legend button shows the legend beside the card and hides it again;
+// the legend closed by its own box puts the button up; a card shown while
+// its legend is on shows the legend again.
+TEST_F(FenetreFicheCours, LegendButton) {
+  std::vector<TRect> montrees;
+  Integer cachees = 0;
+  hooks_.Keep(InterfaceApplication);
+  InterfaceApplication.MontrerLegende = [&](const TRect& r) { montrees.push_back(r); };
+  InterfaceApplication.CacherLegende = [&] { ++cachees; };
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->BtnLegende->Hint(), "EcrFicheCoursHintMontrerLegende");
+  f->BasculerLegende();
+  ASSERT_EQ(montrees.size(), 1u);
+  EXPECT_EQ(montrees[0], (TRect{f->Left(), f->Top(), f->Left() + f->Width(), f->Top() + f->Height()}));
+  EXPECT_TRUE(f->BtnLegende->EstEnfonce());
+  EXPECT_EQ(f->BtnLegende->Hint(), "EcrFicheCoursHintMasquerLegende");
+  f->Hide();
+  f->Show();
+  EXPECT_EQ(montrees.size(), 2u);
+  f->BasculerLegende();
+  EXPECT_EQ(cachees, 1);
+  EXPECT_FALSE(f->BtnLegende->EstEnfonce());
+  f->BasculerLegende();
+  LegendeFicheCoursFermee();
+  EXPECT_FALSE(f->LegendeAffichee());
+  EXPECT_FALSE(f->BtnLegende->EstEnfonce());
+  EXPECT_EQ(f->BtnLegende->Hint(), "EcrFicheCoursHintMontrerLegende");
 }
 
 }  // namespace ecrfichecourstest
