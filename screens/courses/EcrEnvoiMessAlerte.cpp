@@ -9,6 +9,7 @@
 #include "mail/print/DestinatairesMail.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/SysUtils.h"
 #include "print/options/DefinitionsImpression.h"
@@ -19,6 +20,7 @@
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "viewmodel/CellulesCours.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -100,6 +102,7 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
     ActualiserPiecesJointes();
   };
   MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) { MemoPieceJointeKeyDown(key); };
+  MemoCorpsMessage->OnPopup = [this](TObject* menu) { AjouterMenuPopup(menu); };
   OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
 }
 
@@ -173,12 +176,17 @@ void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
     if (e.Ressource != 0) items_.push_back(LibelleEntreeFicheCours(e));
     return false;
   });
-  // The course's dates and place (its first course).
+  // The course's dates, place and duration (its first course).
   if (!fiche.Cours.empty()) {
     TGardeCours garde;
     if (LireCours(fiche.Cours.front())) {
-      const std::string dates = Trim(LibelleDatesCours(fiche.SemainesCours) + " " + LibellePlaceCours(false));
-      if (!dates.empty()) items_.push_back(dates);
+      std::string texte;
+      for (const std::string& partie :
+           {LibelleDatesCours(fiche.SemainesCours), LibellePlaceCours(false), TexteDureeCours()}) {
+        const std::string t = Trim(partie);
+        if (!t.empty()) texte += (texte.empty() ? "" : " ") + t;
+      }
+      if (!texte.empty()) items_.push_back(texte);
     }
   }
   PopUpInserer->Items()->Clear();
@@ -205,6 +213,28 @@ void TFicheEnvoiMessAlerte::InsererItem(Integer tag) {
     EditObjet->SetSelText(texte);
   else
     MemoCorpsMessage->SetTexteSelection(texte);
+}
+
+void TFicheEnvoiMessAlerte::AjouterMenuPopup(TObject* menu) {
+  auto* popup = dynamic_cast<TPopupMenu*>(menu);
+  if (!popup) return;
+  auto* separateur = new TMenuItem(popup);
+  separateur->Caption = "-";
+  popup->Items()->Add(separateur);
+  auto* sousMenu = new TMenuItem(popup);
+  sousMenu->Caption = TraduireCle("EcrEnvoiMessAlerteInserer");
+  popup->Items()->Add(sousMenu);
+  TMenuItem* items = PopUpInserer->Items();
+  for (Integer i = 0; i < items->Count(); ++i) {
+    const TMenuItem* modele = items->Items(i);
+    auto* copie = new TMenuItem(popup);
+    copie->Caption = modele->Caption;
+    copie->OnClick = modele->OnClick;
+    copie->RadioItem = modele->RadioItem;
+    copie->GroupIndex = modele->GroupIndex;
+    copie->Checked = modele->Checked;
+    sousMenu->Add(copie);
+  }
 }
 
 void TFicheEnvoiMessAlerte::Envoyer(bool professeurs, bool eleves) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "data/courses/SupCours.h"
 #include "mail/print/BaseMailEssai.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -80,6 +81,41 @@ TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
   const std::string second = fenetre->PopUpInserer->Items()->Items(1)->Caption;
   fenetre->InsererItem(3);
   EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), premier + "\r\n" + second + "\r\n");
+  // The body's context menu: the edit menu, a separator, then a submenu of
+  // the same items, whose clicks insert as the button's menu does.
+  TQSSkinPopupMenu* menu = fenetre->MemoCorpsMessage->Memo()->CreerMenuEdition();
+  const Integer n = menu->Items()->Count();
+  ASSERT_GE(n, 2);
+  EXPECT_TRUE(menu->Items()->Items(n - 2)->IsLine());
+  TMenuItem* sous = menu->Items()->Items(n - 1);
+  EXPECT_EQ(sous->Caption, "EcrEnvoiMessAlerteInserer");
+  ASSERT_EQ(sous->Count(), 4);
+  EXPECT_EQ(sous->Items(1)->Caption, second);
+  EXPECT_TRUE(sous->Items(2)->IsLine());
+  EXPECT_TRUE(sous->Items(0)->RadioItem);
+  EXPECT_EQ(sous->Items(0)->GroupIndex, 1);
+  fenetre->MemoCorpsMessage->SetTexte("");
+  sous->Items(1)->Click();
+  EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), second);
+}
+
+// The course's item: its dates and place, then its duration.
+TEST_F(EcrEnvoiMessAlerte, TheCourseItemEndsWithItsDuration) {
+  CreerTableCours();
+  struct TLiberation {
+    ~TLiberation() { LibererTableCours(); }
+  } liberation;
+  TypeCours& c = *TableCours();
+  InitialiserCours(c);
+  c.Duree = 3;
+  ASSERT_TRUE(XiAjouter(TableCours()));
+  fiche.Cours.push_back(XiNumeroCourant(TableCours()));
+  Entree(RF_Professeurs, prof);
+  fenetre->RemplirDestinataires(fiche);
+  // The teacher, the course, a separator, the summary.
+  ASSERT_EQ(fenetre->PopUpInserer->Items()->Count(), 4);
+  // No weeks: no dates; not placed; three half-hours.
+  EXPECT_EQ(fenetre->PopUpInserer->Items()->Items(1)->Caption, "SupConstNon_placé3 1SupConstH30");
 }
 
 }  // namespace ecr_envoi_mess_alerte_test
