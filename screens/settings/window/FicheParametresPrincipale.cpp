@@ -9,6 +9,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/availability/FicheStandard.h"
+#include "screens/settings/colours/FramePreferenceCouleur.h"
 #include "screens/settings/establishment/FicheParametreEtablissementEtudiants.h"
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
@@ -57,6 +58,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
       {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},
       {"TFicheParametresListeSalles", Fabriquer<TFicheParametresListeSalles>},
+      {"TFramePreferenceCouleur", Fabriquer<TFramePreferenceCouleur>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

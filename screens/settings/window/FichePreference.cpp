@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/resources/PreferencesUtilisateur.h"
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
@@ -15,10 +16,15 @@ TFichePreference::TFichePreference(TComponent* owner) : TFicheParametresPrincipa
 }
 
 TFichePreference::~TFichePreference() {
-  if (SchemaFenetresChoisi)
+  // Kept in the user's preferences and given to the skins.
+  if (SchemaFenetresChoisi) {
+    ParametresUtilisateur()->ModifierJeuCouleurs(1, JeuCouleursFenetres.Nom);
     if (TQSbsSkinData* d = DonneesSkin(1)) d->SetSkinJeuxCouleurs(JeuCouleursFenetres);
-  if (SchemaFicheCoursChoisi)
+  }
+  if (SchemaFicheCoursChoisi) {
+    ParametresUtilisateur()->ModifierJeuCouleurs(3, JeuCouleursFicheCours.Nom);
     if (TQSbsSkinData* d = DonneesSkin(3)) d->SetSkinJeuxCouleurs(JeuCouleursFicheCours);
+  }
 }
 
 void TFichePreference::AffecterGroupes(TGroupesPreferences* groupes) {

@@ -1,0 +1,286 @@
+// The colours page of the preferences window and its demonstration frame.
+#include "screens/settings/colours/FramePreferenceCouleur.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/settings/window/FichePreference.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+const std::array<TCouleurPeriodeActive, 6> CouleursPeriodeActive = {{
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurBlanc"), 15790320},
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurMarron"), 12834532},
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurOrange"), 12444410},
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurRose"), 16571135},
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurVertEau"), 16646106},
+    {Q_CLE_TRADUCTION("EcrPreferenceCouleurVioline"), 16568798},
+}};
+
+Integer IndiceCouleurPeriodeActive(TColor couleur) {
+  for (std::size_t i = 0; i < CouleursPeriodeActive.size(); ++i)
+    if (CouleursPeriodeActive[i].Couleur == couleur) return static_cast<Integer>(i);
+  return -1;
+}
+
+std::vector<std::string> NomsJeuxCouleursTries() {
+  std::vector<std::string> noms;
+  for (Integer i = 0; i < NombreJeuxCouleurs; ++i) noms.push_back(NomJeuCouleurs(i));
+  const auto minuscules = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::stable_sort(noms.begin(), noms.end(),
+                   [&](const std::string& a, const std::string& b) { return minuscules(a) < minuscules(b); });
+  return noms;
+}
+
+bool GroupeAccessible(const TGroupeDeTravail* groupe) {
+  for (const TObjetAffichage* o = groupe; o; o = o->Parent())
+    if (!o->Visible() || !o->Disponible()) return false;
+  return groupe != nullptr;
+}
+
+namespace {
+
+// A combo item: a swatch of the colour, then the text.
+void DessinerElement(TComboBox* combo, Integer index, TRect rect, TColor couleur) {
+  TCanvas* c = combo->Canvas();
+  c->FillRect(rect);
+  const TColor brosse = c->Brush()->Color();
+  const TBrushStyle style = c->Brush()->Style();
+  c->Brush()->SetColor(couleur);
+  c->Brush()->SetStyle(bsSolid);
+  c->FillRect(TRect{rect.Left + 3, rect.Top + 1, rect.Left + 18, rect.Bottom - 1});
+  c->Brush()->SetColor(brosse);
+  c->Brush()->SetStyle(style);
+  const std::string texte = combo->Items()->Strings(index);
+  c->TextOut(rect.Left + 21, rect.Top + (rect.Bottom - rect.Top - c->TextHeight(texte)) / 2, texte);
+}
+
+TComboBox* CreerCombo(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* combo = new TComboBox(parent);
+  combo->SetParent(parent);
+  combo->SetBounds(x, y, largeur, 22);
+  combo->SetStyle(csOwnerDrawFixed);
+  return combo;
+}
+
+}  // namespace
+
+// --- the demonstration ---------------------------------------------------------------------------
+
+TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu) : TQSSkinFrame(owner), jeu_(jeu) {
+  SetBounds(0, 0, 398, 391);
+  PanelContainer = new TPanel(this);
+  PanelContainer->SetParent(this);
+  PanelContainer->SetAlign(alClient);
+  PanelContainer->SetBevelOuter(bvNone);
+  PanelContainer->SetCaption("");
+  PanelContainer->SetColor(jeu_.Couleurs[3]);
+  PanelTitre = new TQSSkinPanelTitre(PanelContainer);
+  PanelTitre->SetParent(PanelContainer);
+  PanelTitre->SetBounds(0, 0, 398, 24);
+  PanelTitre->SetText(TraduireCle("FrameDemoCouleurPanelTitre"));
+  Button = new TQSbsSkinButton(PanelContainer);
+  Button->SetParent(PanelContainer);
+  Button->SetBounds(10, 356, 120, 25);
+  Button->SetCaption(TraduireCle("FrameDemoCouleurButton"));
+  ComboBox = new TComboBox(PanelContainer);
+  ComboBox->SetParent(PanelContainer);
+  ComboBox->SetBounds(140, 358, 150, 22);
+}
+
+TFrameDemoCouleurs::~TFrameDemoCouleurs() = default;
+
+// --- the colours page ----------------------------------------------------------------------------
+
+TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
+    : TQSSkinFrame(owner), noms_(NomsJeuxCouleursTries()) {
+  SetBounds(0, 0, 744, 456);
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 744, 24);
+  PanelTitre->SetText(TraduireCle("EcrPreferenceCouleurPanelTitre"));
+  LabelChoixCouleurs = CreerControleLibelle<TLabel>(this, 5, 32, 326, "EcrPreferenceCouleurChoixCouleur");
+  PanelContainer = CreerControle<TQSSkinPanel>(this, 3, 51, 326, 206);
+  LabelNomCouleur = CreerControle<TLabel>(this, 343, 32, 398, 17);
+  PanelDemo = CreerControle<TQSSkinPanel>(this, 343, 51, 398, 391);
+  LabelChoixCouleurPeriodeActive =
+      CreerControleLibelle<TLabel>(this, 5, 268, 326, "EcrPreferenceCouleurChoixCouleurPeriodeActive");
+  LabelPeriodeActive = CreerControleLibelle<TLabel>(this, 5, 292, 160, "EcrPreferenceCouleurReglettePeriodeActive");
+  CBChoixCouleurPeriode = CreerCombo(this, 170, 289, 159);
+  for (const TCouleurPeriodeActive& c : CouleursPeriodeActive) CBChoixCouleurPeriode->Items()->Add(TraduireCle(c.Cle));
+  CBChoixCouleurPeriode->SetItemIndex(IndiceCouleurPeriodeActive(ParametresUtilisateur()->Valeurs().CouleurPeriodes));
+  CBChoixCouleurPeriode->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
+    if (index >= 0 && index < static_cast<Integer>(CouleursPeriodeActive.size()))
+      DessinerElement(CBChoixCouleurPeriode, index, rect, CouleursPeriodeActive[index].Couleur);
+  };
+  CBChoixCouleurPeriode->OnChange = [this](TObject*) { CBChoixCouleurPeriodeChange(); };
+  ButtonCouleursParDefaut = CreerControle<TQSbsSkinButton>(this, 5, 330, 200, 25);
+  ButtonCouleursParDefaut->SetCaption(TraduireCle("EcrPreferenceCouleurCouleurParDefaut"));
+  ButtonCouleursParDefaut->OnClick = [this](TObject*) { ButtonCouleursParDefautClick(); };
+
+  lignes_.reserve(3);
+  TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
+  if (GroupeAccessible(groupe)) {
+    TJeuxCouleurs jeu;
+    groupe->JeuxCouleurs(jeu);
+    nomGroupeInitial_ = jeu.Nom;
+    groupeRetenu_ = true;
+    CreerLigne(Q_CLE_TRADUCTION("SupConstEcranPrincipal"), "IDSKINGT", 4, jeu.Nom);
+  }
+  const Integer haut = lignes_.empty() ? 14 : 35;
+  auto* fenetre = dynamic_cast<TFichePreference*>(owner);
+  CreerLigne(Q_CLE_TRADUCTION("SupConstFenetre"), "IDSKINGRIS", haut,
+             fenetre ? fenetre->JeuCouleursFenetres.Nom : ParametresUtilisateur()->NomJeuCouleurs(1));
+  CreerLigne(Q_CLE_TRADUCTION("EcrFicheCours"), "IDSKINFC", haut + 31,
+             fenetre ? fenetre->JeuCouleursFicheCours.Nom : ParametresUtilisateur()->NomJeuCouleurs(3));
+  lignes_.front().Radio->SetCheckedSansNotification(true);
+}
+
+TFramePreferenceCouleur::~TFramePreferenceCouleur() {
+  delete demo_;
+  demo_ = nullptr;
+  if (!groupeRetenu_) return;
+  TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
+  if (!groupe) return;
+  TJeuxCouleurs jeu;
+  groupe->JeuxCouleurs(jeu);
+  if (jeu.Nom != nomGroupeInitial_)
+    if (auto* fenetre = dynamic_cast<TFichePreference*>(Owner())) fenetre->SchemaGroupeModifie = true;
+}
+
+void TFramePreferenceCouleur::CreerLigne(const char* cleLibelle, const char* nom, Integer haut,
+                                         const std::string& nomJeu) {
+  TLigneSchema ligne;
+  ligne.Radio = CreerControleLibelle<TQSSkinRadioButton>(PanelContainer, 5, haut + 2, 160, cleLibelle);
+  ligne.Radio->SetTabStop(false);
+  ligne.Combo = CreerCombo(PanelContainer, PanelContainer->Width() - 5 - 150, haut, 150);
+  ligne.Combo->SetName(nom);
+  ligne.Combo->SetDropDownCount(20);
+  for (const std::string& n : noms_) ligne.Combo->Items()->Add(n);
+  const auto it = std::find(noms_.begin(), noms_.end(), nomJeu);
+  ligne.Combo->SetItemIndex(it == noms_.end() ? -1 : static_cast<Integer>(it - noms_.begin()));
+  TComboBox* combo = ligne.Combo;
+  combo->OnDrawItem = [this, combo](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
+    if (index < 0 || index >= static_cast<Integer>(noms_.size())) return;
+    DessinerElement(combo, index, rect, JeuCouleurs(IndiceJeuCouleurs(noms_[index])).Couleurs[6]);
+  };
+  const std::size_t rang = lignes_.size();
+  ligne.Radio->OnClick = [this, rang](TObject*) { RadioClick(lignes_[rang]); };
+  combo->OnEnter = [this, rang](TObject*) { ComboEnter(lignes_[rang]); };
+  combo->OnChange = [this, rang](TObject*) { ComboChange(lignes_[rang]); };
+  lignes_.push_back(ligne);
+}
+
+const TFramePreferenceCouleur::TLigneSchema* TFramePreferenceCouleur::Ligne(const std::string& nom) const {
+  for (const TLigneSchema& l : lignes_)
+    if (l.Combo->Name() == nom) return &l;
+  return nullptr;
+}
+
+void TFramePreferenceCouleur::SetParent(TWinControl* parent) {
+  TQSSkinFrame::SetParent(parent);
+  if (parent && !lignes_.empty()) ComboEnter(lignes_.front());
+}
+
+TJeuxCouleurs TFramePreferenceCouleur::JeuChoisi(const TLigneSchema& ligne) const {
+  const Integer i = ligne.Combo->ItemIndex();
+  if (i < 0 || i >= static_cast<Integer>(noms_.size())) return {};
+  return JeuCouleurs(IndiceJeuCouleurs(noms_[i]));
+}
+
+void TFramePreferenceCouleur::RadioClick(const TLigneSchema& ligne) {
+  if (ligne.Combo->CanFocus()) ligne.Combo->SetFocus();
+  if (!ligne.Combo->Focused()) ComboEnter(ligne);
+}
+
+void TFramePreferenceCouleur::ComboEnter(const TLigneSchema& ligne) {
+  if (!ligne.Radio->Checked()) {
+    ligne.Radio->SetCheckedSansNotification(true);
+    ligne.Radio->DecocherGroupe();
+  }
+  if (ligne.Combo->ItemIndex() >= 0) Montrer(JeuChoisi(ligne));
+}
+
+void TFramePreferenceCouleur::ComboChange(const TLigneSchema& ligne) {
+  const TJeuxCouleurs jeu = JeuChoisi(ligne);
+  if (jeu.Nom.empty()) return;
+  auto* fenetre = dynamic_cast<TFichePreference*>(Owner());
+  const std::string& nom = ligne.Combo->Name();
+  if (nom == "IDSKINGT") {
+    if (TGroupeDeTravail* groupe = GroupeDeTravailPrincipal()) groupe->SetJeuxCouleurs(jeu);
+    ParametresUtilisateur()->ModifierJeuCouleurs(0, jeu.Nom);
+  } else if (fenetre && nom == "IDSKINGRIS") {
+    if (jeu.Nom != fenetre->JeuCouleursFenetres.Nom) {
+      fenetre->JeuCouleursFenetres = jeu;
+      fenetre->SchemaFenetresChoisi = true;
+    }
+  } else if (fenetre && nom == "IDSKINFC") {
+    if (jeu.Nom != fenetre->JeuCouleursFicheCours.Nom) {
+      fenetre->JeuCouleursFicheCours = jeu;
+      fenetre->SchemaFicheCoursChoisi = true;
+    }
+  }
+  Montrer(jeu);
+}
+
+void TFramePreferenceCouleur::CBChoixCouleurPeriodeChange() {
+  const Integer i = CBChoixCouleurPeriode->ItemIndex();
+  if (i >= 0 && i < static_cast<Integer>(CouleursPeriodeActive.size()))
+    ParametresUtilisateur()->ModifierCouleurPeriodes(CouleursPeriodeActive[i].Couleur);
+}
+
+void TFramePreferenceCouleur::Defaut(const char* nom, Integer look) {
+  const TLigneSchema* ligne = Ligne(nom);
+  if (!ligne) return;
+  const std::string defaut = JeuCouleurs(JeuCouleursParDefautHook(look)).Nom;
+  const auto it = std::find(noms_.begin(), noms_.end(), defaut);
+  ligne->Combo->SetItemIndex(it == noms_.end() ? -1 : static_cast<Integer>(it - noms_.begin()));
+  const TJeuxCouleurs jeu = JeuChoisi(*ligne);
+  if (auto* fenetre = dynamic_cast<TFichePreference*>(Owner()); fenetre && !jeu.Nom.empty()) {
+    if (look == 1) {
+      fenetre->JeuCouleursFenetres = jeu;
+      fenetre->SchemaFenetresChoisi = true;
+    } else if (look == 3) {
+      fenetre->JeuCouleursFicheCours = jeu;
+      fenetre->SchemaFicheCoursChoisi = true;
+    }
+  }
+  if (ligne->Radio->Checked() && !jeu.Nom.empty()) Montrer(jeu);
+}
+
+void TFramePreferenceCouleur::ButtonCouleursParDefautClick() {
+  if (TGroupeDeTravail* groupe = GroupeDeTravailPrincipal()) {
+    const TJeuxCouleurs jeu = JeuCouleurs(JeuCouleursParDefautHook(0));
+    groupe->SetJeuxCouleurs(jeu);
+    ParametresUtilisateur()->ModifierJeuCouleurs(0, jeu.Nom);
+    Defaut("IDSKINGT", 0);
+  }
+  Defaut("IDSKINGRIS", 1);
+  Defaut("IDSKINFC", 3);
+  ParametresUtilisateur()->ModifierCouleurPeriodes(CouleursPeriodeActive[0].Couleur);
+  CBChoixCouleurPeriode->SetItemIndex(0);
+}
+
+void TFramePreferenceCouleur::Montrer(const TJeuxCouleurs& jeu) {
+  delete demo_;
+  demo_ = new TFrameDemoCouleurs(this, jeu);
+  demo_->SetParent(PanelDemo);
+  demo_->SetBounds(0, 0, 398, 391);
+  char texte[512];
+  std::snprintf(texte, sizeof texte, "%s %s", TraduireCle("EcrPreferenceCouleurApercuCouleur").c_str(), jeu.Nom.c_str());
+  LabelNomCouleur->SetCaption(texte);
+}
