@@ -107,4 +107,65 @@ TEST_F(DestinatairesMail, SourceDescriptions) {
   EXPECT_EQ(c.Total(false, true), 6);
 }
 
+// The e-mail window's sources read through the lists' relations: the
+// selection (relation numbers), the extracted relations and all the listed
+// ones, for the teachers', the classes' and the groups' lists, with their
+// counters. Class 6A and teacher Martin are listed but not extracted.
+TEST_F(DestinatairesMail, SourcesReadThroughTheListsRelations) {
+  for (Cardinal e : {lea, tom}) {
+    XiLire(Eleves(), e);
+    Eleves()->Visible = 1;
+    ASSERT_TRUE(UniteEleves.Modifier());
+  }
+  const Cardinal groupe = base.Ressource(GenreGroupe, "G1");
+  auto relation = [](Cardinal r1, Cardinal r2) {
+    EXPECT_TRUE(CreerRelation(r1, r2));
+    return XiNumeroCourant(RelationsRessources());
+  };
+  const Cardinal relProf = relation(prof, prof), relAutre = relation(autre, autre);
+  const Cardinal relA = relation(a, a), relB = relation(b, b);
+  relation(groupe, groupe);
+  relation(groupe, b);
+  for (Cardinal r : {relAutre, relA}) {
+    ASSERT_TRUE(XiLire(RelationsRessources(), r));
+    RelationsRessources()->Extraction = 0;
+    ASSERT_TRUE(XiModifier(RelationsRessources()));
+  }
+  XiLire(RelationsRessources(), relProf);  // the position the walks keep
+  auto personnes = [](Byte genre, Integer source, const std::vector<Cardinal>& selection) {
+    TListeDestinataireMail l(genre == GenreProfesseur ? DestinatairesProfesseurs : DestinatairesEleves);
+    AjouterDestinatairesDeListe(genre, source, selection, l);
+    std::vector<Cardinal> v;
+    for (Integer i = 1; i <= l.Nombre(); ++i) v.push_back(l.Element(i));
+    return v;
+  };
+  using V = std::vector<Cardinal>;
+  struct Cas {
+    Byte genre;
+    Integer source;
+    V selection, attendus;
+  };
+  const Cas cas[] = {
+      {GenreProfesseur, 0, {relAutre, relA}, {autre}},  // a class's relation adds no teacher
+      {GenreProfesseur, 1, {}, {prof}},
+      {GenreProfesseur, 2, {}, {prof, autre}},
+      {GenreClasse, 0, {relA}, {lea, tom}},
+      {GenreClasse, 1, {}, {lea}},
+      {GenreClasse, 2, {}, {lea, tom}},
+      {GenreGroupe, 2, {}, {lea}},  // the group's member 6B
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(personnes(c.genre, c.source, c.selection), c.attendus) << int(c.genre) << " " << c.source;
+  EXPECT_EQ(XiNumeroCourant(RelationsRessources()), relProf);
+  // The counters: the selection by its relations' kinds, the others by the
+  // list's relations of each kind.
+  const TCompteursSource selection = CompterSource(GenreClasse, 0, {relA, relB, relProf});
+  EXPECT_EQ(selection.Diplomes, 2);
+  EXPECT_EQ(selection.Regroupements + selection.TD + selection.Options, 0);
+  EXPECT_EQ(CompterSource(GenreClasse, 1, {}).Diplomes, 1);
+  EXPECT_EQ(CompterSource(GenreClasse, 2, {}).Diplomes, 2);
+  const TCompteursSource groupes = CompterSource(GenreGroupe, 2, {});
+  EXPECT_EQ(groupes.Regroupements, 1);
+}
+
 }  // namespace destinataires_mail_test
