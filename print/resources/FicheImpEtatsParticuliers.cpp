@@ -3,6 +3,20 @@
 #include <algorithm>
 
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Calendrier.h"
+#include "framework/JeuxCouleurs.h"
+#include "platform/SysUtils.h"
+#include "platform/WinTypes.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
@@ -20,6 +34,12 @@ namespace {
 constexpr Integer HauteurFiche = 691;
 constexpr Integer LargeurFiche = 683;
 constexpr Cardinal FormatCellule = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+constexpr Integer LargeurCoche = 17, LargeurNom = 108, LargeurSemaines = 472, HauteurTitre = 17;
+
+bool SemainesCalendaires() {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  return p && p->Valeurs().NumerosSemainesCalendaires;
+}
 
 const char* const ClesGenres[NombreGenresEtat] = {
     "EcrImpEtatsParticuliersRBAbsenceEnseignant", "EcrImpEtatsParticuliersRBSeanceRattrapage",
@@ -81,8 +101,41 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   CBType->OnClick = [this](TObject*) { options_.AvecType = CBType->Checked(); };
   CBMemo = Case(GroupBoxInfosOptionnelles);
   CBMemo->OnClick = [this](TObject*) { options_.AvecMemo = CBMemo->Checked(); };
+  GroupBoxParSemaine = GroupeBoite(this, 64);
+  DomainePeriode = new TQSSkinCustomDomaine(GroupBoxParSemaine);
+  DomainePeriode->SetParent(GroupBoxParSemaine);
+  DomainePeriode->SetAlign(alClient);
+  AjusterParametresDomaine(DomainePeriode, TColor(0x90FB90), "");
+  DomainePeriode->SetValeurMinimale(1);
+  DomainePeriode->SetValeurMaximale(52);
+  DomainePeriode->SetOptions(Ocd_Nombres | Ocd_Rect3d);
+  DomainePeriode->CellHint = true;
+  DomainePeriode->SurPostModificationDomaine = [this](TObject*) { PeriodeModifiee(); };
+  GroupBoxDefinitionAbsence = GroupeBoite(this, 220);
+  ListeProf = new TQSSkinListe(GroupBoxDefinitionAbsence);
+  ListeProf->SetParent(GroupBoxDefinitionAbsence);
+  ListeProf->SetAlign(alClient);
+  ListeProf->SetFixedCols(0);
+  ListeProf->SetDefaultRowHeight(HauteurTitre + 2);
+  ListeProf->SetScrollBars(ssVertical);
+  ListeProf->SurAccederAuPremier = [this](TObject*, TListCoord c) {
+    entreeCourante_ = Cardinal(std::max(0, ListeProf->Liste()->LigneDonnee(c.Y) - 1));
+    return entreeCourante_ < profs_.NombreProfesseursConcernes();
+  };
+  ListeProf->SurAvancer = [this](TObject*, TListCoord) {
+    ++entreeCourante_;
+    return entreeCourante_ < profs_.NombreProfesseursConcernes();
+  };
+  ListeProf->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    if (y < ListeProf->DefaultRowHeight() + 1 || x >= LargeurCoche + LargeurNom) return;
+    if (ListeProf->NombreLignesSelectionnees() != 1) return;
+    BasculerCoche(ListeProf->Liste()->LigneDonnee(ListeProf->LigneSelectionnee(1)));
+  };
+  ListeProf->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) { MasquerEditeurs(); };
   QRVCLImprimante1->AjouterControleOptions(PanelChoixImpression, alTop);
+  QRVCLImprimante1->AjouterControleOptions(GroupBoxParSemaine, alTop);
   QRVCLImprimante1->AjouterControleOptions(GroupBoxInfosOptionnelles, alTop);
+  QRVCLImprimante1->AjouterControleOptions(GroupBoxDefinitionAbsence, alClient);
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDisposition, alTop);
 }
 
@@ -125,13 +178,178 @@ void TFicheImpEtatsParticuliers::LireCommentaire() {
 void TFicheImpEtatsParticuliers::ModifierPeriode(const TypeDomaineHebdomadaire& periode) {
   periode_ = periode;
   profs_.ActualiserPeriode(periode_);
+  ActualiserListeProf();
+}
+
+void TFicheImpEtatsParticuliers::PeriodeModifiee() { ModifierPeriode(DomainePeriode->Domaine()); }
+
+TQSSkinCustomDomaine* TFicheImpEtatsParticuliers::EditeurSemaines(Cardinal entree) {
+  if (entree >= profs_.Nombre()) return nullptr;
+  TProfAbsent& e = profs_.Entree(entree);
+  TQSSkinCustomDomaine*& editeur = editeurs_[e.Professeur];
+  if (!editeur) {
+    editeur = new TQSSkinCustomDomaine(ListeProf);
+    editeur->SetParent(ListeProf);
+    AjusterParametresDomaine(editeur, TColor(255), "");
+    editeur->SetAfficherTotal(false);
+    editeur->SetLibelle("");
+    editeur->SetEditionValeur(false);
+    editeur->SetColor(clWhite);
+    editeur->SetVisible(false);
+    editeur->SetValeurMinimale(1);
+    editeur->SetValeurMaximale(52);
+    editeur->CellHint = true;
+    editeur->SemainesCalendaires = SemainesCalendaires();
+    editeur->SetOptions(Ocd_Nombres | Ocd_Rect3d);
+    editeur->SetPremierJour(PremiereDateBase());
+    editeur->SurAccederInfoFantome = [](TObject*, Integer semaine) { return LibelleSemaine(semaine); };
+    const Cardinal professeur = e.Professeur;
+    editeur->SurPostModificationDomaine = [this, professeur, editeur](TObject*) {
+      for (Cardinal i = 0; i < profs_.Nombre(); ++i)
+        if (profs_.Entree(i).Professeur == professeur) profs_.Entree(i).Absences = editeur->Domaine() * periode_;
+    };
+  }
+  editeur->SetDomaine(e.Absences);
+  editeur->SetSemainesEnRelief(periode_);
+  return editeur;
+}
+
+void TFicheImpEtatsParticuliers::MasquerEditeurs() {
+  for (auto& [professeur, editeur] : editeurs_) editeur->SetVisible(false);
+}
+
+void TFicheImpEtatsParticuliers::BasculerCoche(Integer ligne) {
+  if (ligne < 1 || Cardinal(ligne) > profs_.NombreProfesseursConcernes()) return;
+  TProfAbsent& e = profs_.Entree(Cardinal(ligne - 1));
+  e.Coche = !e.Coche;
+  if (!e.Coche) {
+    if (auto it = editeurs_.find(e.Professeur); it != editeurs_.end()) it->second->SetVisible(false);
+  }
+  ListeProf->Invalidate();
+}
+
+void TFicheImpEtatsParticuliers::ActualiserListeProf() {
+  if (!ListeProf) return;
+  for (Cardinal i = 0; i < profs_.Nombre(); ++i) {
+    const TProfAbsent& e = profs_.Entree(i);
+    if (auto it = editeurs_.find(e.Professeur); it != editeurs_.end()) {
+      it->second->SetDomaine(e.Absences);
+      it->second->SetSemainesEnRelief(periode_);
+      if (e.SansCoursDansPeriode) it->second->SetVisible(false);
+    }
+  }
+  ListeProf->SetRowCount(Integer(profs_.NombreProfesseursConcernes()) + 2);
+  ListeProf->SetFixedRows(2);
+  ListeProf->Invalidate();
+}
+
+// The months of the base's year over the cell: a box per month with its
+// short name, a tick between months.
+void TFicheImpEtatsParticuliers::DessinerRegle(const TRect& cellule) {
+  TCanvas* c = ListeProf->Canevas();
+  const TRect r{cellule.Left + 1, cellule.Top + 1, cellule.Right - 1, cellule.Bottom - 1};
+  const TColor stylo = c->Pen()->Color(), fond = c->Brush()->Color();
+  c->Pen()->SetColor(clBlack);
+  c->Brush()->SetStyle(bsSolid);
+  c->MoveTo(r.Left, r.Top + 1);
+  c->LineTo(r.Left, r.Top + r.Height() * 3 / 4);
+  const TDateTime debut = PremiereDateBase(), fin = debut + 364;
+  const Integer jours = 365;
+  const Integer pas = MulDiv(r.Width() - 4, 1000, jours);
+  Integer precedent = r.Left;
+  TColor couleur = TColor(0xE0E0E0);
+  if (TQSbsSkinData* skin = DonneesSkin(1)) couleur = skin->SkinJeuxCouleurs().Couleurs[0];
+  for (Integer rang = 1; rang <= 13; ++rang) {
+    const TDateTime suivant = rang == 13 ? fin : TMethodesCalendrier::DebutDeMois(rang + 1, false, debut);
+    const Integer x = r.Left + MulDiv(pas, Integer(suivant - debut), 1000);
+    const TRect boite{precedent + 3, r.Top + 1, x - 2, r.Bottom};
+    if (boite.Right > boite.Left) {
+      c->Brush()->SetColor(couleur);
+      c->FillRect(boite);
+      Word a = 0, m = 0, j = 0;
+      DecodeDate(TMethodesCalendrier::DebutDeMois(rang, false, debut), a, m, j);
+      c->Font()->SetColor(clBlack);
+      c->Brush()->SetStyle(bsClear);
+      TQRVCLBande::EcrireTexte(c, boite, FormatSettings.ShortMonthNames[m - 1], DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                               true, "");
+      c->Brush()->SetStyle(bsSolid);
+    }
+    c->MoveTo(x, r.Top + 1);
+    c->LineTo(x, r.Top + r.Height() * 3 / 4);
+    precedent = x;
+    if (suivant >= fin) break;
+  }
+  c->Pen()->SetColor(stylo);
+  c->Brush()->SetColor(fond);
 }
 
 void TFicheImpEtatsParticuliers::ApresMontrer() {
-  profs_.ActualiserPeriode(periode_);
   SetHeight(HauteurFiche);
   SetWidth(LargeurFiche);
   QRVCLImprimante1->SetRessourcesAffichage(false);
+  ListeProf->SupprimerColonnes();
+  ListeProf->AjouterColonne(
+      "1", LargeurCoche,
+      [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        ListeProf->Canevas()->Brush()->SetColor(clWhite);
+        ListeProf->Canevas()->FillRect(rect);
+      },
+      nullptr,
+      [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        TCanvas* c = ListeProf->Canevas();
+        c->Brush()->SetColor(clWhite);
+        c->FillRect(rect);
+        if (entreeCourante_ >= profs_.NombreProfesseursConcernes() || !profs_.Entree(entreeCourante_).Coche) return;
+        std::unique_ptr<TGraphic> coche(ChargerImageRessource(TQSPngObject::StaticClass(), "CocheVerte"));
+        if (coche) c->Draw(rect.Left, rect.Top, coche.get());
+      },
+      nullptr);
+  ListeProf->AjouterColonne(
+      "2", LargeurNom,
+      [this](TOWKCustomList*, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+        if (row != 0) return;
+        TCanvas* c = ListeProf->Canevas();
+        c->Font()->SetStyle({fsBold});
+        TRect r{rect.Left, rect.Top, rect.Right, rect.Top + 2 * HauteurTitre};
+        DessinerTexteCentre(c, r, TraduireCle("EcrImpEtatsParticuliersTitreListeEnseignantsAbsents"), !ListeProf->Enabled());
+      },
+      nullptr,
+      [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        if (entreeCourante_ >= profs_.NombreProfesseursConcernes()) return;
+        TCanvas* c = ListeProf->Canevas();
+        c->Brush()->SetColor(clWhite);
+        c->Font()->SetColor(clBlack);
+        c->Font()->SetStyle({});
+        DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER, profs_.Entree(entreeCourante_).Nom, 2);
+      },
+      nullptr);
+  ListeProf->AjouterColonne(
+      "3", LargeurSemaines,
+      [this](TOWKCustomList*, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+        TCanvas* c = ListeProf->Canevas();
+        if (row == 0) {
+          c->Font()->SetStyle({fsBold});
+          DessinerTexteCentre(c, rect, TraduireCle("EcrImpEtatsParticuliersTitreListeSemainesAbsence"), false);
+        } else {
+          DessinerRegle(rect);
+        }
+      },
+      nullptr,
+      [this](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect& rect) {
+        TCanvas* c = ListeProf->Canevas();
+        c->Brush()->SetColor(clWhite);
+        c->FillRect(rect);
+        if (entreeCourante_ >= profs_.NombreProfesseursConcernes() || !profs_.Entree(entreeCourante_).Coche) return;
+        if (TQSSkinCustomDomaine* e = EditeurSemaines(entreeCourante_)) {
+          e->SetBounds(rect.Left + 2, rect.Top + 2, rect.Width() - 1, rect.Height() - 1);
+          e->SetVisible(true);
+        }
+      },
+      nullptr);
+  DomainePeriode->SetPremierJour(PremiereDateBase());
+  DomainePeriode->SemainesCalendaires = SemainesCalendaires();
+  DomainePeriode->SetDomaine(periode_);
+  ModifierPeriode(periode_);
   AfficherOptions();
 }
 
@@ -148,6 +366,9 @@ void TFicheImpEtatsParticuliers::ChoisirGenre(Integer genre) {
 }
 
 void TFicheImpEtatsParticuliers::AfficherOptions() {
+  GroupBoxDefinitionAbsence->SetVisible(options_.Genre == 0);
+  GroupBoxDefinitionAbsence->SetCaption(" " + TraduireCle("EcrImpEtatsParticuliersGBDefinitionAbsence") + " ");
+  GroupBoxParSemaine->SetCaption(TraduireCle("SupImpressionDefinitionPeriodeImpression"));
   PanelChoixImpression->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
     RBGenre[std::size_t(g)]->SetCaption(TraduireCle(ClesGenres[g]));

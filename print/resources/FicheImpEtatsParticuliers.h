@@ -7,6 +7,8 @@
 // of the print key's settings; the kind shown last is "EtatAImprimer".
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "framework/Semaines.h"
@@ -15,6 +17,8 @@
 #include "print/resources/EtatsParticuliers.h"
 
 class TQSSkinCheckBox;
+class TQSSkinCustomDomaine;
+class TQSSkinListe;
 class TQSSkinGroupBox;
 class TQSSkinMemo;
 class TQSSkinRadioButton;
@@ -45,6 +49,20 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   TQSSkinMemo* MemoCommentaire = nullptr;
   // The memo's lines into the comment text (its exit).
   void LireCommentaire();
+  // The period: its editor on the options page, the user's working weeks at
+  // first; each change is followed by the absent teachers' list.
+  TQSSkinGroupBox* GroupBoxParSemaine = nullptr;
+  TQSSkinCustomDomaine* DomainePeriode = nullptr;
+  void PeriodeModifiee();
+  // The absent teachers (kind 0 only): a tick, the name, and for a ticked
+  // teacher his week editor (his weeks of absence) under a month ruler.
+  TQSSkinGroupBox* GroupBoxDefinitionAbsence = nullptr;
+  TQSSkinListe* ListeProf = nullptr;
+  // Ticks or unticks the teacher of a list row (from 1).
+  void BasculerCoche(Integer ligne);
+  // The week editor of a listed teacher (made on first use).
+  TQSSkinCustomDomaine* EditeurSemaines(Cardinal entree);
+  void MasquerEditeurs();
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEtatsParticuliersTitreFenetre"; }
@@ -61,11 +79,16 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
 
  private:
   void AfficherOptions();
+  void ActualiserListeProf();
+  void DessinerRegle(const TRect& r);
   TProprietes* Groupe();
 
   TOptionsEtat options_;
   TypeDomaineHebdomadaire periode_{};
   std::vector<Cardinal> cours_;
   TListeProfAbsent profs_;
+  Cardinal entreeCourante_ = 0;
+  // The week editors by teacher (owned by the list control).
+  std::map<Cardinal, TQSSkinCustomDomaine*> editeurs_;
   TTableLignes<TLigneEtat> lignes_;
 };

@@ -25,6 +25,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -223,6 +224,42 @@ TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   for (const char* mot : {"Martin", "Dupont", "Labo", "EcrImpEtatsParticuliersAUTRETITRE"})
+    EXPECT_NE(texte.find(mot), std::string::npos) << mot << texte;
+  if (outilspdf::Present("qpdf")) {
+    EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
+  }
+}
+
+// The absent teachers through the registry: the list shows the concerned
+// teachers under its two title rows and follows the period; a ticked
+// teacher prints his courses of the period to PDF.
+TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  const std::string pdf = dir_.File("Absences.pdf");
+  auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
+  Integer lignesHorsPeriode = -1, lignes = -1;
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+      registre, "SPECIAL.ETATSPARTICULIERS", pdf, [&](TFicheImpressionListe& f) {
+        auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
+        e.ChoisirGenre(0);
+        lignes = e.ListeProf->RowCount();
+        e.BasculerCoche(2);  // Martin, after Dupont
+      });
+  ASSERT_TRUE(r.Montree);
+  EXPECT_EQ(lignes, 4);
+  // A period without the course: nobody listed.
+  ouvertureimpression::ImprimerCheminEnPDF(
+      registre, "SPECIAL.ETATSPARTICULIERS", pdf,
+      [&](TFicheImpressionListe& f) {
+        auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
+        e.ModifierPeriode(TypeDomaineHebdomadaire::Intervalle(10, 20));
+        lignesHorsPeriode = e.ListeProf->RowCount();
+      },
+      false);
+  EXPECT_EQ(lignesHorsPeriode, 2);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  for (const char* mot : {"Martin", "Labo", "SupConstAbsence7"})
     EXPECT_NE(texte.find(mot), std::string::npos) << mot << texte;
   if (outilspdf::Present("qpdf")) {
     EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
