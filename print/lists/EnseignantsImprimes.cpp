@@ -21,7 +21,6 @@ void LireSelectionListe(Integer typeListe, TypeTableIndices& selection) {
   if (IAffichageListe* l = InfosListes[std::size_t(typeListe)].Liste) l->LireSelection(selection);
 }
 
-void LireSelectionEnseignants(TypeTableIndices& selection) { LireSelectionListe(TypeListeProfesseurs, selection); }
 
 }  // namespace
 
@@ -67,9 +66,13 @@ std::vector<Cardinal> RessourcesChoisies(const TQSSkinImprimante& panneau, Byte 
 }
 
 void CompterEnseignants(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  CompterRessources(GenreProfesseur, TypeListeProfesseurs, selection, extraction, tout);
+}
+
+void CompterRessources(Byte genre, Integer typeListe, Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
   TEnsembleNumeros s;
-  LireSelectionEnseignants(s);
+  LireSelectionListe(typeListe, s);
   selection = s.NombreElements;
-  extraction = Cardinal(CompterRessourcesDeGenre(GenreProfesseur, 2));
-  tout = Cardinal(CompterRessourcesDeGenre(GenreProfesseur, 1));
+  extraction = Cardinal(CompterRessourcesDeGenre(genre, 2));
+  tout = Cardinal(CompterRessourcesDeGenre(genre, 1));
 }

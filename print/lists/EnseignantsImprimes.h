@@ -23,3 +23,4 @@ std::vector<Cardinal> RessourcesChoisies(const TQSSkinImprimante& panneau, Byte 
 std::vector<Cardinal> EtudiantsChoisis(const TQSSkinImprimante& panneau);
 // The counts of the panel's three choices.
 void CompterEnseignants(Cardinal& selection, Cardinal& extraction, Cardinal& tout);
+void CompterRessources(Byte genre, Integer typeListe, Cardinal& selection, Cardinal& extraction, Cardinal& tout);

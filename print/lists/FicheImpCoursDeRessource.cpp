@@ -480,13 +480,8 @@ void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extractio
       tout = Cardinal(std::max<Integer>(0, NombreEleves(1)));
       return;
     }
-    default: {
-      const Byte genre = GenreRessource == TGenreImpCours::Diplomes ? GenreClasse : GenreGroupe;
-      selection = 0;
-      extraction = Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(genre, 2)));
-      tout = Cardinal(std::max<Integer>(0, CompterRessourcesDeGenre(genre, 1)));
-      return;
-    }
+    case TGenreImpCours::Diplomes: CompterRessources(GenreClasse, TypeListeClasses, selection, extraction, tout); return;
+    default: CompterRessources(GenreGroupe, TypeListeGroupes, selection, extraction, tout); return;
   }
 }
 
