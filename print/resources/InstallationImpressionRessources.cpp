@@ -13,6 +13,7 @@
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpGroupeParties.h"
 #include "print/resources/FicheImpListesEleves.h"
+#include "print/resources/FicheImpCoursListe.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/FicheImpTauxOccupation.h"
 #include "print/resources/FicheImpServiceDiplome.h"
@@ -43,6 +44,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpDiplomeDomaineDePresence", FabriqueFicheListe<TFicheImpDiplomeDomaineDePresence>},
     {"TFicheImpEleveDomaineDePresence", FabriqueFicheListe<TFicheImpEleveDomaineDePresence>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
+    {"TFicheImpCoursListe", FabriqueFicheListe<TFicheImpCoursListe>},
     {"TFicheimpServiceSalle", FabriqueFicheListe<TFicheimpServiceSalle>},
     {"TFicheImpEnseignantTauxOccupation", FabriqueFicheListe<TFicheImpEnseignantTauxOccupation>},
     {"TFicheImpDiplomeTauxOccupation", FabriqueFicheListe<TFicheImpDiplomeTauxOccupation>},

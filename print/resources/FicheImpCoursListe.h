@@ -1,0 +1,73 @@
+// The print screen of the course list (print key "ImpCoursListe", display
+// COURS.LISTE): one block of rows per course of the panel's choice whose
+// state is among the chosen states (a child bringing its parent in), in the
+// course list's print order, with the columns the user chose and arranged;
+// on demand each course cut into its periods or its teaching sessions, its
+// attributes repeated on every row, a sign before the rooms too small for
+// the course. The rows are built by print/resources/LignesCoursListe.h.
+#pragma once
+
+#include <string>
+
+#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/GestionnaireColonnes.h"
+#include "print/resources/LignesCoursListe.h"
+
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+
+// The screen's saved options.
+struct TOptionsImpCoursListe {
+  bool SigneCapacite = true, ParSeance = false, ParPeriode = false, Redondance = false;
+  Byte Etats = 0x26;  // bit n: state n; placed, locked and always placed
+};
+
+class TProprietes;
+// The options saved in a print key's settings (the defaults without them);
+// a stored empty state set stands for the placed courses alone.
+TOptionsImpCoursListe LireOptionsImpCoursListe(const TProprietes* p);
+void EcrireOptionsImpCoursListe(TProprietes& p, const TOptionsImpCoursListe& o);
+
+// The course columns: all but "ColCoursBidon", the site only while sites
+// are used; duration, subject and teacher always printed.
+class TGestionnaireColonnesCours : public TGestionnaireColonnes {
+ public:
+  explicit TGestionnaireColonnesCours(TQSSkinTransfert* transfert, TQSSkinListeParametrable* arrangement = nullptr);
+  bool ColonneDisponible() override;
+  bool ColonneObligatoire() override;
+};
+
+class TFicheImpCoursListe : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpCoursListe, TFicheImpressionListe)
+ public:
+  explicit TFicheImpCoursListe(TComponent* owner = nullptr);
+
+  TOptionsImpCoursListe Options;
+  TQSSkinGroupBox* GroupBoxDetaillerCours = nullptr;
+  TQSSkinCheckBox* CheckBoxCoursParPeriode = nullptr;
+  TQSSkinCheckBox* CheckBoxCoursParSeance = nullptr;
+  TQSSkinCheckBox* CheckBoxRedondance = nullptr;
+  TQSSkinCheckBox* CheckBoxImprimerSigneCapacite = nullptr;
+
+  // The state choice of the course list on the screen's set.
+  void ChoisirEtats();
+  const TTableLignes<TLigneCours>& Lignes() const { return lignes_; }
+
+ protected:
+  std::string CleTitreFenetre() const override { return "EcrImpCoursListeTitreFenetre"; }
+  std::string CleTitrePage() const override { return "SupConstListe_des_cours3"; }
+  void LireOptions() override;
+  void EcrireOptions() override;
+  void ApresMontrer() override;
+  void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
+  std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
+  void Regler() override;
+  Cardinal Remplir() override;
+  void Liberer() override { lignes_.Vider(); }
+  void DefinirColonnes(TQRVCLBande& bande) override;
+  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
+
+ private:
+  bool Imprimee(const std::string& cle) const;
+  TTableLignes<TLigneCours> lignes_;
+};
