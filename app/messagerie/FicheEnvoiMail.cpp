@@ -1,13 +1,16 @@
 #include "app/messagerie/FicheEnvoiMail.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "data/courses/SupParco.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
 #include "display/ObjetAffichage.h"
+#include "display/lists/ListeElevesSelection.h"
 #include "framework/Traduction.h"
 #include "mail/print/DestinatairesMail.h"
 #include "netlib/Droits.h"
@@ -16,10 +19,12 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/DefinitionsImpression.h"
+#include "screens/curricula/subdivision/FicheAffEleves.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -30,6 +35,9 @@
 namespace {
 
 constexpr Integer Largeur = 520, Hauteur = 470;
+// The group box's height, and how far the row of the students selected by
+// name pushes it and what is below it down.
+constexpr Integer HauteurDestinataires = 80, DecalageParNom = 40;
 
 TOptionsEmailCommun* ContenusCommuns() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -76,6 +84,17 @@ void Remplir(TFicheEnvoiMail& f) {
     if (f.Mode != MailProfesseurs) f.Compteurs[std::size_t(s)] = CompterSource(genre, s, selection);
   }
   if (f.Mode != MailProfesseurs) f.AvecParties = OptionsComposition[genre];
+  if (f.Mode != MailProfesseurs)
+    AjouterElevesSelectionnesParNom(ServicesHotesAffichage.CleAffichageCourant(),
+                                    f.Liste(TFicheEnvoiMail::SourceElevesParNom));
+}
+
+// The students of the rows selected in a list (data rows from 1).
+void AjouterElevesDesLignes(TQSSkinListe* liste, const std::function<Cardinal(Cardinal)>& eleveDeLigne,
+                            TListeDestinataireMail& eleves) {
+  if (!liste) return;
+  for (Integer i = 1; i <= liste->Liste()->NombreLignesSelectionnees(); ++i)
+    if (const Cardinal e = eleveDeLigne(Cardinal(liste->Liste()->LigneSelectionnee(i)))) eleves.Ajouter(e);
 }
 
 }  // namespace
@@ -85,7 +104,11 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientWidth(Largeur);
   SetClientHeight(Hauteur);
   for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
-  GroupBoxDestinataire = CreerControle<TQSSkinGroupBox>(this, 8, 8, Largeur - 16, 80);
+  GroupBoxDestinataire = CreerControle<TQSSkinGroupBox>(this, 8, 8, Largeur - 16, HauteurDestinataires);
+  RadioButtonRessource = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 8, Largeur - 48, 17);
+  RadioButtonSelectionEtudiants = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 68, Largeur - 48, 17);
+  RadioButtonRessource->GroupeIndex = 1;
+  RadioButtonSelectionEtudiants->GroupeIndex = 1;
   RadioButtonSelection = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 8, 160, 17);
   RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 176, 8, 160, 17);
   RadioButtonTout = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 340, 8, 160, 17);
@@ -117,6 +140,8 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   RadioButtonSelection->OnClick = [this](TObject*) { ChoisirSource(0); };
   RadioButtonExtraction->OnClick = [this](TObject*) { ChoisirSource(1); };
   RadioButtonTout->OnClick = [this](TObject*) { ChoisirSource(2); };
+  RadioButtonRessource->OnClick = [this](TObject*) { ChoisirRessource(); };
+  RadioButtonSelectionEtudiants->OnClick = [this](TObject*) { ChoisirElevesParNom(); };
   ButtonProfesseurEleve->OnClick = [this](TObject*) { Envoyer(); };
   CheckBoxFermerFenetre->OnClick = [this](TObject*) {
     if (TParametresUtilisateur* p = ParametresUtilisateur())
@@ -139,10 +164,30 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
     if (key == 46 || key == 8) key = 0;
   };
   OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
+  Disposer(false);
+}
+
+void TFicheEnvoiMail::Disposer(bool parNom) {
+  const Integer d = parNom ? DecalageParNom : 0, retrait = parNom ? 16 : 0, haut = parNom ? 28 : 8;
+  GroupBoxDestinataire->SetHeight(HauteurDestinataires + d);
+  RadioButtonSelection->SetBounds(12 + retrait, haut, 160 - retrait, 17);
+  RadioButtonExtraction->SetBounds(176, haut, 160, 17);
+  RadioButtonTout->SetBounds(340, haut, 160, 17);
+  LabelDescriptif->SetBounds(12 + retrait, parNom ? 48 : 56, Largeur - 48 - retrait, 15);
+  CheckBoxUnParDestinataire->SetTop(parNom ? 96 : 36);
+  RadioButtonRessource->SetVisible(parNom);
+  RadioButtonSelectionEtudiants->SetVisible(parNom);
+  LabelObjet->SetTop(104 + d);
+  EditObjet->SetTop(100 + d);
+  BtnPieceJointe->SetTop(130 + d);
+  LabelJoindre->SetTop(134 + d);
+  MemoPieceJointe->SetTop(130 + d);
+  MemoCorpsMessage->SetBounds(10, 162 + d, Largeur - 20, 230 - d);
 }
 
 void TFicheEnvoiMail::DefinirMode(Byte mode) {
   Mode = mode;
+  source_ = 0;
   for (auto& l : listes_)
     l = std::make_unique<TListeDestinataireMail>(mode == MailProfesseurs ? DestinatairesProfesseurs
                                                                          : DestinatairesEleves);
@@ -159,24 +204,50 @@ void TFicheEnvoiMail::Preparer() {
   std::string titre =
       " " + TraduireCle(Mode == MailProfesseurs ? "EcrEnvoiMailEnvoiAuxEnseignants" : "EcrEnvoiMailEnvoiAuxEtudiants");
   const bool parRessource = Mode == MailElevesDiplomes || Mode == MailElevesRegroupements;
-  if (parRessource)
-    titre += " " + TraduireCle("EcrEnvoiMailDes") + " " +
-             TraduireCle(Mode == MailElevesDiplomes ? "SupConstDiplomes1" : "SupConstRegroupements");
+  // "des classes" or "des regroupements, classes", with the parts when the
+  // list shows them.
+  std::string description;
+  if (parRessource) {
+    description = TraduireCle("EcrEnvoiMailDes") + " ";
+    if (Mode == MailElevesDiplomes) {
+      description += TraduireCle("SupConstDiplomes1");
+    } else {
+      description += TraduireCle("SupConstRegroupements");
+      if (AvecParties) description += ", " + TraduireCle("SupConstDiplomes1");
+    }
+    if (AvecParties) description += ", " + TraduireCle("SupConstTd2") + ", " + TraduireCle("SupConstOptions2");
+  }
+  TListeDestinataireMail& parNom = Liste(SourceElevesParNom);
+  const bool avecParNom = parRessource && parNom.Nombre() > 0;
+  if (avecParNom) {
+    titre += " ... ";
+    RadioButtonRessource->SetCaption("... " + description);
+    RadioButtonSelectionEtudiants->SetCaption(" ... " + TraduireCle("EcrEnvoiMailDontNomSelectionnés") + " (" +
+                                              std::to_string(parNom.Nombre()) + ")");
+    RadioButtonSelectionEtudiants->SetEnabled(parNom.NombreAvecAdresse() > 0);
+    RadioButtonSelectionEtudiants->SetCheckedSansNotification(false);
+    RadioButtonRessource->SetCheckedSansNotification(true);
+  } else if (parRessource) {
+    titre += " " + description + " ... ";
+  } else {
+    titre += " ... ";
+  }
+  Disposer(avecParNom);
   GroupBoxDestinataire->SetCaption(titre);
   LabelDescriptif->SetVisible(parRessource);
   // Students never see one another's address unless the user asks otherwise.
   CheckBoxUnParDestinataire->SetCheckedSansNotification(Mode != MailProfesseurs);
   const char* cles[] = {"EcrEnvoiMailsélectionnés", "EcrEnvoiMailExtraits", "SupConstTous2"};
   TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
-  Integer premier = -1;
   for (Integer s = 0; s < 3; ++s) {
     const Integer compte = parRessource ? Compteurs[std::size_t(s)].Total(Mode == MailElevesRegroupements, AvecParties)
                                         : Liste(s).Nombre();
     boutons[s]->SetCaption(TraduireCle(cles[s]) + " (" + std::to_string(compte) + ")");
-    const bool actif = s == 2 ? Liste(s).Nombre() > 0 : Liste(s).NombreAvecAdresse() > 0;
-    boutons[s]->SetEnabled(actif);
-    if (actif && premier < 0) premier = s;
   }
+  ActiverSources();
+  Integer premier = -1;
+  for (Integer s = 0; s < 3 && premier < 0; ++s)
+    if (boutons[s]->Enabled()) premier = s;
   if (premier >= 0) boutons[premier]->SetChecked(true);
   ChoisirSource(std::max<Integer>(premier, 0));
   if (TOptionsEmailCommun* c = ContenusCommuns()) {
@@ -191,6 +262,28 @@ void TFicheEnvoiMail::Preparer() {
 void TFicheEnvoiMail::DoShow() {
   Preparer();
   TQSSkinFormArrondie::DoShow();
+}
+
+void TFicheEnvoiMail::ActiverSources() {
+  TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+  for (Integer s = 0; s < 3; ++s)
+    boutons[s]->SetEnabled(s == 2 ? Liste(s).Nombre() > 0 : Liste(s).NombreAvecAdresse() > 0);
+}
+
+void TFicheEnvoiMail::ChoisirElevesParNom() {
+  source_ = SourceElevesParNom;
+  LabelDescriptif->SetCaption("");
+  for (TQSSkinRadioButton* b : {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout}) b->SetEnabled(false);
+}
+
+void TFicheEnvoiMail::ChoisirRessource() {
+  ActiverSources();
+  TQSSkinRadioButton* boutons[] = {RadioButtonSelection, RadioButtonExtraction, RadioButtonTout};
+  for (Integer s = 0; s < 3; ++s)
+    if (boutons[s]->Checked()) {
+      ChoisirSource(s);
+      return;
+    }
 }
 
 void TFicheEnvoiMail::ChoisirSource(Integer source) {
@@ -244,6 +337,24 @@ Byte ModeMailAffichage(Byte typeListe, const std::string& cle) {
     default:
       return 0;
   }
+}
+
+void AjouterElevesSelectionnesParNom(const std::string& cleAffichage, TListeDestinataireMail& eleves) {
+  if (cleAffichage == "LISTEELEVES") {
+    TCompositionAffichage* composition = CompositionPrincipale();
+    auto* affichage = composition ? dynamic_cast<TFicheAffEleves*>(composition->FicheAffichage()) : nullptr;
+    if (!affichage) return;
+    const auto& lignes = affichage->ElevesMontres().Lignes();
+    AjouterElevesDesLignes(
+        affichage->ListeEleve,
+        [&lignes](Cardinal ligne) { return ligne >= 1 && ligne <= lignes.size() ? lignes[ligne - 1].Eleve : 0; },
+        eleves);
+    return;
+  }
+  TFicheListeElevesSelection* selection = ListeElevesSelectionAttachee();
+  if (!selection || !selection->ListeElevesSelection || !selection->ListeElevesSelection->Showing()) return;
+  AjouterElevesDesLignes(
+      selection->ListeElevesSelection, [selection](Cardinal ligne) { return selection->EleveDeLigne(ligne); }, eleves);
 }
 
 bool EnvoyerMailAffichageCourant(bool testSeulement) {

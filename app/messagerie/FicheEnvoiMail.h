@@ -51,6 +51,10 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   TQSSkinRadioButton* RadioButtonSelection = nullptr;
   TQSSkinRadioButton* RadioButtonExtraction = nullptr;
   TQSSkinRadioButton* RadioButtonTout = nullptr;
+  // Modes 3 and 4, when students are selected by name: the classes' or
+  // groupings' students (the three sources above) or those students alone.
+  TQSSkinRadioButton* RadioButtonRessource = nullptr;
+  TQSSkinRadioButton* RadioButtonSelectionEtudiants = nullptr;
   TLabel* LabelDescriptif = nullptr;
   // Modes 3 and 4: the groupings, classes and parts of each source, and
   // whether the list shows its parts.
@@ -60,7 +64,9 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   Byte Mode = MailProfesseurs;
   // The mode, with empty lists of its kind.
   void DefinirMode(Byte mode);
-  // The lists of the three sources: selected, extracted, all.
+  // The lists of the sources: selected, extracted, all, and (modes 3 and 4)
+  // the students selected by name.
+  static constexpr Integer SourceElevesParNom = 3;
   TListeDestinataireMail& Liste(Integer source) { return *listes_.at(std::size_t(source)); }
   Integer Source() const { return source_; }
   TListePiecesJointes& PiecesJointes() { return pieces_; }
@@ -68,6 +74,11 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   // Captions, counts, the first source with someone, the shared texts.
   void Preparer();
   void ChoisirSource(Integer source);
+  // The students selected by name: the three sources off.
+  void ChoisirElevesParNom();
+  // Back to the classes' or groupings' students: the three sources on again
+  // and the one checked chosen.
+  void ChoisirRessource();
   void Envoyer();
   void ActualiserPiecesJointes();
   void Fermer();
@@ -76,7 +87,9 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   void DoShow() override;
 
  private:
-  std::array<std::unique_ptr<TListeDestinataireMail>, 3> listes_;
+  void Disposer(bool parNom);
+  void ActiverSources();
+  std::array<std::unique_ptr<TListeDestinataireMail>, 4> listes_;
   TListePiecesJointes pieces_;
   Integer source_ = 0;
 };
@@ -86,5 +99,9 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
 // list); otherwise the window for it, or the message that nobody has an
 // address. False for a display that cannot be mailed.
 bool EnvoyerMailAffichageCourant(bool testSeulement);
+// The students selected by name: on the "LISTEELEVES" display, the rows
+// selected in its list; otherwise, while the students of the selection are
+// shown, the rows selected there.
+void AjouterElevesSelectionnesParNom(const std::string& cleAffichage, TListeDestinataireMail& eleves);
 // The mode of the display shown now (0: none).
 Byte ModeMailAffichage(Byte typeListe, const std::string& cleAffichage);

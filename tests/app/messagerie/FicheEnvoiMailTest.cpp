@@ -8,6 +8,7 @@
 #include "mail/print/BaseMailEssai.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -56,8 +57,45 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   f->Preparer();
   EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (3)");
   EXPECT_EQ(f->LabelDescriptif->Caption(), "2 SupConstDiplomes1, 1 SupConstTd2 (1 SupConstEtudiant)");
+  // Students selected by name: the classes' students or those alone.
+  EXPECT_FALSE(f->RadioButtonRessource->Visible());
+  const Integer hauteur = f->GroupBoxDestinataire->Height();
+  f->Liste(TFicheEnvoiMail::SourceElevesParNom).Ajouter(lea);
+  f->Preparer();
+  EXPECT_TRUE(f->RadioButtonRessource->Visible());
+  EXPECT_TRUE(f->RadioButtonRessource->Checked());
+  EXPECT_EQ(f->RadioButtonRessource->Caption(),
+            "... EcrEnvoiMailDes SupConstDiplomes1, SupConstTd2, SupConstOptions2");
+  EXPECT_EQ(f->RadioButtonSelectionEtudiants->Caption(), " ... EcrEnvoiMailDontNomSelectionnés (1)");
+  EXPECT_TRUE(f->RadioButtonSelectionEtudiants->Enabled());
+  EXPECT_GT(f->GroupBoxDestinataire->Height(), hauteur);
+  EXPECT_EQ(f->Source(), 2);
+  f->RadioButtonSelectionEtudiants->SetChecked(true);
+  EXPECT_EQ(f->Source(), TFicheEnvoiMail::SourceElevesParNom);
+  EXPECT_FALSE(f->RadioButtonRessource->Checked());
+  EXPECT_FALSE(f->RadioButtonTout->Enabled());
+  EXPECT_EQ(f->LabelDescriptif->Caption(), "");
+  f->RadioButtonRessource->SetChecked(true);
+  EXPECT_TRUE(f->RadioButtonTout->Enabled());
+  EXPECT_EQ(f->Source(), 2);
+  // Nobody selected by name with an address: that button off.
+  f->DefinirMode(MailElevesRegroupements);
+  f->Liste(2).Ajouter(lea);
+  f->Liste(TFicheEnvoiMail::SourceElevesParNom).Ajouter(tom);
+  f->Preparer();
+  EXPECT_FALSE(f->RadioButtonSelectionEtudiants->Enabled());
+  EXPECT_EQ(f->RadioButtonRessource->Caption(),
+            "... EcrEnvoiMailDes SupConstRegroupements, SupConstDiplomes1, SupConstTd2, SupConstOptions2");
+  // Without the students' display or the selection's students shown,
+  // nobody is selected by name.
+  TListeDestinataireMail parNom(DestinatairesEleves);
+  AjouterElevesSelectionnesParNom("LISTEELEVES", parNom);
+  AjouterElevesSelectionnesParNom("LISTE", parNom);
+  EXPECT_EQ(parNom.Nombre(), 0);
   f->DefinirMode(MailProfesseurs);
   f->Preparer();
+  EXPECT_FALSE(f->RadioButtonRessource->Visible());
+  EXPECT_EQ(f->GroupBoxDestinataire->Height(), hauteur);
   EXPECT_FALSE(f->CheckBoxUnParDestinataire->Checked());
   EXPECT_FALSE(f->LabelDescriptif->Visible());
   f->Free();
