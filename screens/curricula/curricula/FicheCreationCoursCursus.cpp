@@ -19,6 +19,7 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -319,7 +320,8 @@ void TFicheListeCreationCoursDuCursus::EditerCellule(Integer col, Integer row) {
 }
 
 void TFicheListeCreationCoursDuCursus::BtnValiderClick() {
-  const TResultatCreationCursus r = CreerCoursDuCursus(lignes_, ressource_);
+  TResultatCreationCursus r;
+  FairePatienter(TraduireCle("SupConstTraitement_en_cours_...7"), [&] { r = CreerCoursDuCursus(lignes_, ressource_); });
   if (r.Refusee) return;
   if (CBSelectionnerCours->Checked()) {
     TypeTableIndices selection{};

@@ -25,6 +25,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
@@ -431,7 +432,7 @@ void TFicheGeneration::BtnGenererClick() {
                                                         b->DernierJourOuvre(), "duau dd mmmm yyyy");
   const std::string question = TraduireCle("EcrGenerVoulezVousRepartirCours") + " " + periode + " ?";
   if (AfficherMessage(1, question, "", MB_Oui + MB_Non) != ID_Oui) return;
-  RepartirCoursGroupe();
+  FairePatienter(TraduireCle("SupConstTraitement_en_cours_...7"), [] { RepartirCoursGroupe(); });
   TrierListeSalles(0);
   RafraichirAffichageCourant(true, true, false, 0);
   RemplirListes();

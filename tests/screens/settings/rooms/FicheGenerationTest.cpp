@@ -139,6 +139,11 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   EXPECT_TRUE(f->SallesTotales().empty());
   EXPECT_TRUE(f->BtnGenerer->Enabled());
   EXPECT_EQ(f->ListeSallesDuGroupe->LibelleExtraction()->Caption(), "3 / 3");
+  // The distribution after its question.
+  f->BtnGenererClick();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].substr(0, 31), "EcrGenerVoulezVousRepartirCours");
+  messages_.clear();
   // A drop from a free list on the other free list does nothing.
   f->Deposer(f->ListeSallesTotales, f->ListeSallesPartielles);
   EXPECT_EQ(NombreSallesLiees, 3);
