@@ -7,7 +7,9 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/TypeCours.h"
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -16,6 +18,7 @@
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/Collation.h"
+#include "platform/SysUtils.h"
 #include "print/options/ProprietesImpression.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
@@ -192,7 +195,7 @@ TChampsCoursEtat ChampsCoursEtat(Cardinal cours, const TypeDomaineHebdomadaire& 
   const std::string memo = LibelleMemoCours(0);
   if (!memo.empty()) f.Memo = CouperLignesEtat(memo);
   f.Type = LibelleTypologieCours();
-  f.Place = c.Place < PlaceIndefinie() ? LibellePlaceCours(true) : TraduireCle("SupConstNon_plac\xE9" "3");
+  f.Place = TextePlaceCoursEtat(c.Place, c.Duree);
   f.Periodes = TextesPeriodes(c, semaines * absences, parPage);
   return f;
 }
@@ -217,13 +220,13 @@ std::array<Integer, NombreCellulesEtat> LargeursColonnesEtat(Integer largeur, In
     l[ColEtatPeriode] = s;
   } else {
     l[ColEtatPeriode] = periode;
-    s = (largeur - periode) / (n - 1);
+    s = std::max<Integer>(0, (largeur - periode) / (n - 1));
   }
   if (s >= place) {
     l[ColEtatPlace] = s;
   } else {
     l[ColEtatPlace] = place;
-    s = (largeur - l[ColEtatPeriode] - place) / (n - 2);
+    s = std::max<Integer>(0, (largeur - l[ColEtatPeriode] - place) / (n - 2));
   }
   for (Integer c = 0; c < Integer(NombreCellulesEtat); ++c)
     if (c != ColEtatPeriode && c != ColEtatPlace) l[std::size_t(c)] = s;
@@ -409,4 +412,25 @@ void ConstruireLignesAbsences(const TOptionsEtat& o, const TListeProfAbsent& lis
     }
   }
   if (ecrit && !o.UnCoursParPage) m.TerminerTableau();
+}
+
+std::string TexteLePlusLong(const std::vector<std::string>& textes) {
+  std::string plusLong;
+  bool trouve = false;
+  for (const std::string& t : textes)
+    if (!trouve || t.size() >= plusLong.size()) {
+      plusLong = t;
+      trouve = true;
+    }
+  return plusLong;
+}
+
+std::string TextePlaceCoursEtat(Cardinal place, Cardinal duree) {
+  if (place >= PlaceIndefinie()) return TraduireCle("SupConstNon_plac\xE9" "3");
+  const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
+  const Integer p = Integer(place), jour = p / parJour, creneau = p % parJour;
+  // The regional day names start on Sunday.
+  const std::string nom = FormatSettings.LongDayNames[std::size_t((jour + 1) % 7)];
+  return nom + "  " + ServicesAffichage.LibelleDebutPlace(creneau) + "-" +
+         ServicesAffichage.LibelleFinPlace(creneau + Integer(std::max<Cardinal>(duree, 1)) - 1);
 }

@@ -128,6 +128,15 @@ void ConstruireLignesAbsences(const TOptionsEtat& o, const TListeProfAbsent& lis
                               const TypeDomaineHebdomadaire& periode, Cardinal lignesParPage,
                               TTableLignes<TLigneEtat>& lignes);
 
+// The place text of a course: for a place of the week, the weekday's long
+// name (place / places per day, 0 Monday), two blanks, the slot's start
+// label, "-" and the end label of its last slot; else "not placed".
+std::string TextePlaceCoursEtat(Cardinal place, Cardinal duree);
+
+// The text with the most characters (the later one on ties), which the
+// report measures for a column's width; empty for none.
+std::string TexteLePlusLong(const std::vector<std::string>& textes);
+
 // The print lines of kinds 1 to 4: each kept course on its own page (its
 // fields, in the kind's order) or as table blocks (one block per week run).
 // Nothing is laid out when no row fits a page.

@@ -1,6 +1,7 @@
 #include "print/resources/FicheImpEtatsParticuliers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
@@ -403,14 +404,41 @@ Cardinal TFicheImpEtatsParticuliers::Remplir() {
     ConstruireLignesAbsences(options_, profs_, periode_, LignesParPage(), lignes_);
   else
     ConstruireLignesEtat(options_, cours_, periode_, LignesParPage(), lignes_);
+  // The widths the texts need, measured by the report.
+  std::vector<std::string> libelles, periodes, places;
+  for (Cardinal i = 1; i <= lignes_.Nombre(); ++i) {
+    const TLigneEtat& l = lignes_[i];
+    if (l.Genre != LigneEtatTexte) continue;
+    libelles.push_back(l.Libelle + "    ");
+    periodes.push_back(l.Cellules[ColEtatPeriode]);
+    places.push_back(l.Cellules[ColEtatPlace]);
+  }
+  largeurLibelle_ = largeurPeriode_ = largeurPlace_ = 0;
+  if (options_.UnCoursParPage) {
+    largeurLibelle_ = Mesurer(TexteLePlusLong(libelles), true);
+  } else {
+    largeurPeriode_ = Mesurer(TexteLePlusLong(periodes), false);
+    largeurPlace_ = Mesurer(TexteLePlusLong(places), false);
+  }
   return lignes_.Nombre();
+}
+
+Integer TFicheImpEtatsParticuliers::Mesurer(const std::string& texte, bool gras) {
+  if (texte.empty()) return 0;
+  QRVCLReport1.TexteAMesurer = texte;
+  QRVCLReport1.StyleTexteAMesurer = gras ? TFontStyles{fsBold} : TFontStyles{};
+  QRVCLReport1.Mesurer();
+  QRVCLReport1.TexteAMesurer.clear();
+  QRVCLReport1.StyleTexteAMesurer = {};
+  return Integer(std::ceil(QRVCLReport1.LargeurTexteMesure * 10));
 }
 
 void TFicheImpEtatsParticuliers::DefinirColonnes(TQRVCLBande& bande) {
   bande.ViderColonnes();
   const Extended largeur = QRVCLReport1.LargeurDisponible;
   if (options_.UnCoursParPage) {
-    const Extended libelle = largeur * 0.3;
+    // The measured label, never more than half the width.
+    const Extended libelle = std::min<Extended>(largeurLibelle_ / 10.0, largeur / 2);
     bande.AjouterColonne(libelle, [this](TQRVCLBande&, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
       if (e.EstLigneDonnee && e.LigneLue && lignes_.Courante().Genre == LigneEtatTexte)
         Ecrire(c, r, lignes_.Courante().Libelle, true);
@@ -422,7 +450,8 @@ void TFicheImpEtatsParticuliers::DefinirColonnes(TQRVCLBande& bande) {
     return;
   }
   const std::vector<Integer> colonnes = ColonnesImprimeesEtat(options_);
-  const auto largeurs = LargeursColonnesEtat(Integer(largeur * 10), Integer(colonnes.size()), 0, 0);
+  const auto largeurs =
+      LargeursColonnesEtat(Integer(largeur * 10), Integer(colonnes.size()), largeurPeriode_, largeurPlace_);
   for (std::size_t k = 0; k < colonnes.size(); ++k) {
     const Integer d = colonnes[k];
     const bool premiere = k == 0;

@@ -81,6 +81,8 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   void AfficherOptions();
   void ActualiserListeProf();
   void DessinerRegle(const TRect& r);
+  // The report's width of a text in a style, in tenths of a millimetre.
+  Integer Mesurer(const std::string& texte, bool gras);
   TProprietes* Groupe();
 
   TOptionsEtat options_;
@@ -88,6 +90,9 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   std::vector<Cardinal> cours_;
   TListeProfAbsent profs_;
   Cardinal entreeCourante_ = 0;
+  // Measured after the lines are built: the label column (one course per
+  // page), the period and place texts (table); tenths of a millimetre.
+  Integer largeurLibelle_ = 0, largeurPeriode_ = 0, largeurPlace_ = 0;
   // The week editors by teacher (owned by the list control).
   std::map<Cardinal, TQSSkinCustomDomaine*> editeurs_;
   TTableLignes<TLigneEtat> lignes_;

@@ -16,6 +16,9 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/SupSite.h"
+#include "platform/SysUtils.h"
 #include "framework/Traduction.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/FicheImpEtatsParticuliers.h"
@@ -109,6 +112,16 @@ TEST_F(EtatsParticuliers, KeptCoursesAndTableRows) {
   EXPECT_FALSE(lignes[1].Cellules[ColEtatPeriode].empty());
   EXPECT_TRUE(lignes[2].Cellules[ColEtatPeriode].empty());
   EXPECT_FALSE(lignes[1].Cellules[ColEtatPlace].empty());
+  {
+    // The place text: the weekday, two blanks, the slot's start and end.
+    testsupport::HookGuard libelles;
+    libelles.Replace(ServicesAffichage.LibelleDebutPlace, [](Integer p) { return std::to_string(8 + p) + "h00"; });
+    libelles.Replace(ServicesAffichage.LibelleFinPlace, [](Integer p) { return std::to_string(9 + p) + "h00"; });
+    const Integer parJour = NombrePlacesParJour();
+    ASSERT_GT(parJour, 2);
+    EXPECT_EQ(TextePlaceCoursEtat(Cardinal(parJour + 1), 2), FormatSettings.LongDayNames[2] + "  9h00-11h00");
+    EXPECT_EQ(TextePlaceCoursEtat(PlaceIndefinie(), 1), "SupConstNon_plac\xE9" "3");
+  }
   EXPECT_TRUE(lignes[20].FinTableau);
   // One course per page: the fields, then the page completed.
   o.UnCoursParPage = true;
@@ -185,7 +198,7 @@ TEST(EtatsParticuliersLargeurs, WidthsTable) {
     Integer W, n, periode, place, attenduPeriode, attenduPlace, attenduAutre;
   };
   for (const Cas& c : {Cas{1800, 6, 100, 100, 300, 300, 300}, Cas{1800, 6, 500, 100, 500, 260, 260},
-                       Cas{1800, 6, 500, 400, 500, 400, 225}}) {
+                       Cas{1800, 6, 500, 400, 500, 400, 225}, Cas{1800, 6, 1700, 400, 1700, 400, 0}}) {
     const auto l = LargeursColonnesEtat(c.W, c.n, c.periode, c.place);
     EXPECT_EQ(l[ColEtatPeriode], c.attenduPeriode);
     EXPECT_EQ(l[ColEtatPlace], c.attenduPlace);
@@ -199,6 +212,9 @@ TEST(EtatsParticuliersLargeurs, WidthsTable) {
 
 TEST(EtatsParticuliersTextes, LinesCutAtCrLfOnly) {
   EXPECT_EQ(CouperLignesEtat("a\r\nb\nc"), (std::vector<std::string>{"a", "b\nc"}));
+  // The text measured: the most characters, the later one on ties.
+  EXPECT_EQ(TexteLePlusLong({"ab", "cd", "e"}), "cd");
+  EXPECT_EQ(TexteLePlusLong({}), "");
 }
 
 // "Autres" through the registry: the kinds keep their own options, and the
