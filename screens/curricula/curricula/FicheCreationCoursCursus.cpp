@@ -69,6 +69,31 @@ std::string TexteHeures(Integer centiemes) {
   return TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(centiemes));
 }
 
+// The text of a cell (empty for the pictures and the double line).
+std::string TexteCellule(const Ligne& l, Integer col, Cardinal ressource) {
+  if (!l.EstMatiere())
+    return col != 1 ? std::string()
+           : l.Module != 0 ? LibelleModule(l.Module)
+                           : TraduireCle("EcrAffApportMatiereHorsModule");
+  switch (col) {
+    case 1: return NomMatiere(l.Matiere);
+    case 2: return NomTypeLigneCursus(l);
+    case 3: return TextePeriodeLigneCursus(l, ressource);
+    case 4: return std::to_string(l.Seances);
+    case 5: return TexteHeures(l.Duree);
+    case 7:
+      return l.ProprieteSeances == SeancesCursusMobiles     ? "M"
+             : l.ProprieteSeances == SeancesCursusCumulables ? "C"
+                                                             : "";
+    case 8: return std::to_string(l.Exemplaires);
+    case 10: return TexteHeures(l.Total);
+    case 11: return l.Existant == 0 ? "-" : TexteHeures(l.Existant);
+    case 12: return TexteHeures(l.HeuresCursus);
+    case 13: return l.Ecart == 0 ? "" : (l.Ecart < 0 ? "-" : "") + TexteHeures(std::abs(l.Ecart));
+    default: return {};
+  }
+}
+
 TQSFlatBoutonImage* Crayon(TPanel*& panneau, TWinControl* parent) {
   panneau = new TPanel(parent);
   panneau->SetParent(parent);
@@ -115,6 +140,19 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   ListeCreationCoursDuCursus->SetScrollBars(ssVertical);
   ListeCreationCoursDuCursus->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeCreationCoursDuCursus->SurSelection = [this](TObject*) { ListeCreationCoursDuCursusSurSelection(); };
+  // A cell's text as its hint when the column is too narrow for it.
+  ListeCreationCoursDuCursus->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
+                                                      Integer&) {
+    if (colonne >= Cardinal(NombreColonnes)) return std::string();
+    nom = Colonnes[colonne].Nom;
+    const Integer l = ListeCreationCoursDuCursus->Liste()->LigneDonnee(Integer(ligne));
+    if (l < 1 || l > Integer(lignes_.size())) return std::string();
+    const std::string texte = TexteCellule(lignes_[std::size_t(l - 1)], Integer(colonne), ressource_);
+    const TRect r = ListeCreationCoursDuCursus->RectangleCellule(Integer(colonne), Integer(ligne));
+    if (texte.empty() || ListeCreationCoursDuCursus->Canevas()->TextWidth(texte) <= r.Right - r.Left - 1)
+      return std::string();
+    return texte;
+  };
   ListeCreationCoursDuCursus->OnClick = [this](TObject*) {
     if (ListeCreationCoursDuCursus->Liste()->Col() == 0) Cocher();
   };
@@ -377,48 +415,30 @@ void TFicheListeCreationCoursDuCursus::DessinerCellule(TOWKCustomList* liste, In
     return;
   }
   if (!l.EstMatiere()) {
-    if (col == 1)
-      DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                           l.Module != 0 ? LibelleModule(l.Module) : TraduireCle("EcrAffApportMatiereHorsModule"), 2);
+    if (col == 1) DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TexteCellule(l, col, ressource_), 2);
     return;
   }
   if (col == 6) {
     image(l.GenrePlace == PlaceCursusVariable ? coursVariable_.get() : coursFixe_.get(), 16, 16);
     return;
   }
-  std::string texte;
+  const std::string texte = TexteCellule(l, col, ressource_);
   bool rouge = false;
   Cardinal format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
   switch (col) {
     case 1:
-      texte = NomMatiere(l.Matiere);
-      format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-      break;
-    case 2:
-      texte = NomTypeLigneCursus(l);
-      format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-      break;
+    case 2: format = DT_LEFT | DT_VCENTER | DT_SINGLELINE; break;
     case 3:
-      texte = TextePeriodeLigneCursus(l, ressource_);
       rouge = l.NombreSemaines == 0;
       format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
       break;
-    case 4: texte = std::to_string(l.Seances); rouge = l.Seances == 0; break;
-    case 5: texte = TexteHeures(l.Duree); rouge = l.Duree == 0; break;
-    case 7:
-      texte = l.ProprieteSeances == SeancesCursusMobiles     ? "M"
-              : l.ProprieteSeances == SeancesCursusCumulables ? "C"
-                                                              : "";
-      format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-      break;
-    case 8: texte = std::to_string(l.Exemplaires); rouge = l.Exemplaires == 0; break;
-    case 10: texte = TexteHeures(l.Total); rouge = l.Ecart != 0; break;
-    case 11: texte = l.Existant == 0 ? "-" : TexteHeures(l.Existant); break;
-    case 12: texte = TexteHeures(l.HeuresCursus); rouge = l.Ecart != 0; break;
-    case 13:
-      texte = l.Ecart == 0 ? "" : (l.Ecart < 0 ? "-" : "") + TexteHeures(std::abs(l.Ecart));
-      rouge = l.Ecart != 0;
-      break;
+    case 4: rouge = l.Seances == 0; break;
+    case 5: rouge = l.Duree == 0; break;
+    case 7: format = DT_CENTER | DT_VCENTER | DT_SINGLELINE; break;
+    case 8: rouge = l.Exemplaires == 0; break;
+    case 10:
+    case 12:
+    case 13: rouge = l.Ecart != 0; break;
     default: break;
   }
   c->Font()->SetColor(rouge ? clRed : clBlack);

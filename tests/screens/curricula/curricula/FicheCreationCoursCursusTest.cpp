@@ -83,6 +83,14 @@ TEST_F(FicheCreationCoursCursusTest, TicksWeeksAndCreation) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
   EXPECT_EQ(f_->ListeCreationCoursDuCursus->RowCount(), 1 + 6);
   EXPECT_TRUE(f_->BtnValider->Enabled());
+  // A cell too narrow for its text gives it as a hint; a short one none.
+  std::string nom;
+  Integer largeur = 0;
+  const Cardinal rangee = Cardinal(Rang(4)) + 1;  // the title row first
+  EXPECT_EQ(f_->ListeCreationCoursDuCursus->SurAccederHint(f_->ListeCreationCoursDuCursus, 3, rangee, nom, largeur),
+            "EcrLstCreationCoursDuCursusPersoARenseigner");
+  EXPECT_EQ(nom, "4");
+  EXPECT_EQ(f_->ListeCreationCoursDuCursus->SurAccederHint(f_->ListeCreationCoursDuCursus, 4, rangee, nom, largeur), "");
   // The modules "Atelier" and "Projet" unticked by their headers.
   for (std::size_t h : {std::size_t(0), std::size_t(2)}) {
     Selectionner(h);
