@@ -67,6 +67,26 @@ TFontStyles Styles(Byte s) {
 
 }  // namespace
 
+std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre) {
+  std::set<Integer> positions;
+  auto retenir = [&](Integer ligne) {
+    const Cardinal cours = CoursDeLigne(ligne);
+    if (cours == 0 || !LireCours(cours)) return;
+    if (!EtatDansEnsemble(TableCours()->Etat, etats)) return;
+    positions.insert(ligne);
+    if (TableCours()->Genre == GC_Fils) {
+      const Integer pere = LigneDeCours(CoursPere());
+      if (pere > 0) positions.insert(pere);
+    }
+  };
+  if (selection) {
+    for (Cardinal i = 0; i < selection->NombreElements; ++i) retenir(LigneDeCours(selection->Elements[i]));
+  } else {
+    for (Integer p = 1; p <= nombre; ++p) retenir(p);
+  }
+  return {positions.begin(), positions.end()};
+}
+
 TGestionnaireColonnesCours::TGestionnaireColonnesCours(TQSSkinTransfert* transfert,
                                                        TQSSkinListeParametrable* arrangement)
     : TGestionnaireColonnes(transfert, ListeImpressionCours, arrangement) {
@@ -188,27 +208,13 @@ Cardinal TFicheImpCoursListe::Remplir() {
   TGardeListeCours garde;
   Byte aFaire = TriCoursCle1 | TriCoursCle2;
   TrierListeCours(aFaire, 1, false, false, true);
-  // The positions in the print order, each once, a child bringing its parent.
-  std::set<Integer> positions;
-  auto retenir = [&](Integer ligne) {
-    const Cardinal cours = CoursDeLigne(ligne);
-    if (cours == 0 || !LireCours(cours)) return;
-    if (!EtatDansEnsemble(TableCours()->Etat, Options.Etats)) return;
-    positions.insert(ligne);
-    if (TableCours()->Genre == GC_Fils) {
-      const Integer pere = LigneDeCours(CoursPere());
-      if (pere > 0) positions.insert(pere);
-    }
-  };
-  if (QRVCLImprimante1->RessourceSelection()) {
-    TypeTableIndices selection;
+  TypeTableIndices selection;
+  const bool choix = QRVCLImprimante1->RessourceSelection();
+  if (choix)
     if (IAffichageListe* l = InfosListes[TypeListeCours].Liste) l->LireSelection(selection);
-    for (Cardinal i = 0; i < selection.NombreElements; ++i) retenir(LigneDeCours(selection.Elements[i]));
-    TableIndLiberer(selection);
-  } else {
-    const Integer n = NombreLignesListeCours();
-    for (Integer p = 1; p <= n; ++p) retenir(p);
-  }
+  const std::vector<Integer> positions =
+      LignesCoursAImprimer(Options.Etats, choix ? &selection : nullptr, NombreLignesListeCours());
+  TableIndLiberer(selection);
   TOptionsLignesCours o;
   o.ParPeriode = Options.ParPeriode;
   o.ParSeance = Options.ParSeance;

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "containers/TableIndices.h"
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
@@ -27,6 +30,11 @@ class TProprietes;
 // a stored empty state set stands for the placed courses alone.
 TOptionsImpCoursListe LireOptionsImpCoursListe(const TProprietes* p);
 void EcrireOptionsImpCoursListe(TProprietes& p, const TOptionsImpCoursListe& o);
+
+// The rows of the course list (in its current order) to print: those of
+// the selection (`selection`), else rows 1 to `nombre`, whose course's
+// state is in `etats`; a child's parent comes too. Increasing, each once.
+std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre);
 
 // The course columns: all but "ColCoursBidon", the site only while sites
 // are used; duration, subject and teacher always printed.

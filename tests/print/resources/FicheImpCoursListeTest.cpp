@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupCours.h"
+#include "viewmodel/CellulesCours.h"
 #include "database/Proprietes.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
@@ -101,6 +103,33 @@ TEST_F(ImpressionCoursListe, AKnownBlockAndTheStateFilter) {
   // and the two grouped ones.
   EXPECT_EQ(Compte(Imprimer("Echec.pdf", [](TFicheImpCoursListe& f) { f.Options.Etats = 1; }), "Martin"), 1);
   EXPECT_EQ(Compte(Imprimer("Tous.pdf", [](TFicheImpCoursListe& f) { f.Options.Etats = 0x3F; }), "Martin"), 8);
+}
+
+TEST_F(ImpressionCoursListe, AChildBringsItsParent) {
+  auto cours = [](const std::vector<Integer>& lignes) {
+    std::vector<Cardinal> c;
+    for (Integer l : lignes) c.push_back(CoursDeLigne(l));
+    return c;
+  };
+  auto contient = [](const std::vector<Cardinal>& v, Cardinal c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+  const Integer n = NombreLignesListeCours();
+  ASSERT_TRUE(LireCours(base_.PereMemeDuree));
+  const Byte etatPere = TableCours()->Etat;
+  ASSERT_NE(etatPere, EC_Place);
+  // Placed courses: the placed children and their parent, in another state.
+  const std::vector<Cardinal> places = cours(LignesCoursAImprimer(Byte(1u << EC_Place), nullptr, n));
+  EXPECT_TRUE(contient(places, base_.FilsMemeDuree[0]));
+  EXPECT_TRUE(contient(places, base_.PereMemeDuree));
+  EXPECT_FALSE(contient(places, base_.Simples[0]));
+  // Chosen courses: the selection alone (a child still bringing its parent).
+  TypeTableIndices selection;
+  TableIndAjouter(base_.FilsMemeDuree[1], selection);
+  TableIndAjouter(base_.Simples[0], selection);
+  const std::vector<Cardinal> choisis = cours(LignesCoursAImprimer(Byte(1u << EC_Place), &selection, n));
+  TableIndLiberer(selection);
+  EXPECT_EQ(choisis.size(), 2u);
+  EXPECT_TRUE(contient(choisis, base_.PereMemeDuree));
+  EXPECT_TRUE(contient(choisis, base_.FilsMemeDuree[1]));
 }
 
 TEST_F(ImpressionCoursListe, BlackAndWhiteTexts) {
