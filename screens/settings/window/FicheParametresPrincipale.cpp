@@ -17,6 +17,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
+#include "screens/settings/preferences/FichesPreferencesListes.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
@@ -59,6 +60,10 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},
       {"TFicheParametresListeSalles", Fabriquer<TFicheParametresListeSalles>},
       {"TFramePreferenceCouleur", Fabriquer<TFramePreferenceCouleur>},
+      {"TFicheParametresListeMatieres", Fabriquer<TFicheParametresListeMatieres>},
+      {"TFicheParametresListeCursus", Fabriquer<TFicheParametresListeCursus>},
+      {"TFicheParametresListeGroupes", Fabriquer<TFicheParametresListeGroupes>},
+      {"TFicheParametresListeCours", Fabriquer<TFicheParametresListeCours>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

@@ -1,0 +1,195 @@
+// The lists' pages of the preferences window.
+#include "screens/settings/preferences/FichesPreferencesListes.h"
+
+#include "application/ReglagesUtilisateur.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupTauxOccupation.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/Ponderations.h"
+
+namespace {
+
+TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
+
+TQSSkinCheckBox* Case(TWinControl* parent, Integer y, const char* cle, bool valeur) {
+  auto* c = CreerControleLibelle<TQSSkinCheckBox>(parent, 8, y, 420, cle);
+  c->SetCheckedSansNotification(valeur);
+  return c;
+}
+
+// The list frame of a type, the default list standing for none.
+IAffichageListe* Liste(Integer type) {
+  IAffichageListe* l = InfosListes[type].Liste;
+  return l ? l : ListeParDefaut();
+}
+
+// The courses list shown again when it has its list control.
+void RafraichirCours() {
+  if (Liste(TypeListeCours)->Liste()) ServicesFicheCommandes.RafraichirListeCours();
+}
+
+}  // namespace
+
+Byte FormatPonderationListeCours() {
+  return ReglagesConserves.PonderationListeCours == 10 ? 10 : 6;
+}
+
+void ModifierFormatPonderationListeCours(Byte format) {
+  ReglagesConserves.PonderationListeCours = format;
+  FormatPonderationParDefaut = format;
+}
+
+TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 460, 260);
+  if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 460, 24);
+  PanelTitre->SetText(TraduireCle(cleTitre));
+}
+
+// --- subjects -------------------------------------------------------------------------------------
+
+TFicheParametresListeMatieres::TFicheParametresListeMatieres(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesMatieres") {
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstPreferencesDeSaisie");
+  CheckBoxCodeMatFacultatif =
+      Case(GB_Options, 4, "EcrParametrePreferenceDonneesApportCodeMatFacult", p.CodeMatiereFacultatif);
+  CheckBoxCodeMatFacultatif->SetEnabled(ModeTravail != 2);
+  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 50, "SupConstPreferencesDAffichage");
+  CheckBoxAfficherCodeMatiere =
+      Case(GB_Options2, 4, "EcrParametrePreferenceDonneesAfficherCodeMatiere", p.AfficherCodeMatiere);
+  CheckBoxCodeMatFacultatif->OnClick = [this](TObject*) { CheckBoxCodeMatFacultatifClick(); };
+  CheckBoxAfficherCodeMatiere->OnClick = [this](TObject*) { CheckBoxAfficherCodeMatiereClick(); };
+}
+
+void TFicheParametresListeMatieres::CheckBoxCodeMatFacultatifClick() {
+  // The box is off in consultation mode; the write checks it again.
+  if (ModeTravail == 2) return;
+  Preferences().ModifierCodeMatiereFacultatif(CheckBoxCodeMatFacultatif->Checked());
+}
+
+void TFicheParametresListeMatieres::CheckBoxAfficherCodeMatiereClick() {
+  if (Preferences().ModifierAfficherCodeMatiere(CheckBoxAfficherCodeMatiere->Checked()))
+    Liste(TypeListeMatieres)->Actualiser(true);
+}
+
+// --- modules and curricula ---------------------------------------------------------------------------
+
+TFicheParametresListeCursus::TFicheParametresListeCursus(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesModules") {
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  GB_Options1 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 70, "SupConstPreferencesDAffichage");
+  CheckBoxAfficherCodeCursus =
+      Case(GB_Options1, 4, "EcrParametresListeCursusAfficherCodeCursus", p.AfficherCodesCursus);
+  CheckBoxAfficherCodeModules =
+      Case(GB_Options1, 26, "EcrParametresListeCursusAfficherCodeModules", p.AfficherCodesModules);
+  CheckBoxAfficherCodeCursus->OnClick = [this](TObject*) { CheckBoxAfficherCodeCursusClick(); };
+  CheckBoxAfficherCodeModules->OnClick = [this](TObject*) { CheckBoxAfficherCodeModulesClick(); };
+}
+
+void TFicheParametresListeCursus::CheckBoxAfficherCodeCursusClick() {
+  Preferences().ModifierAfficherCodesCursus(CheckBoxAfficherCodeCursus->Checked());
+}
+
+void TFicheParametresListeCursus::CheckBoxAfficherCodeModulesClick() {
+  Preferences().ModifierAfficherCodesModules(CheckBoxAfficherCodeModules->Checked());
+}
+
+// --- groups -------------------------------------------------------------------------------------
+
+TFicheParametresListeGroupes::TFicheParametresListeGroupes(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesGroupes") {
+  GBCalculTauxOccup = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstCalculTauxOccupation");
+  CheckBoxOccupationJoursFeries = Case(GBCalculTauxOccup, 4, "SupConstComptabiliser_les_jours_fériés6",
+                                       Preferences().Valeurs().OccupationCompterJoursFeries);
+  CheckBoxOccupationJoursFeries->OnClick = [this](TObject*) { CheckBoxOccupationJoursFeriesClick(); };
+}
+
+void TFicheParametresListeGroupes::CheckBoxOccupationJoursFeriesClick() {
+  if (!Preferences().ModifierOccupationCompterJoursFeries(CheckBoxOccupationJoursFeries->Checked())) return;
+  RecalculerCumulsFamille();
+  Liste(TypeListeGroupes)->Initialiser(false);
+  RecalculerTauxOccupationAffiches();
+}
+
+// --- courses ------------------------------------------------------------------------------------
+
+TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesCours") {
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  GB_Options4 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 70,
+                                                      "EcrParametreGenerauxParametresDonneesAffichagePonderations");
+  RadioButtonAffichagePonderationFraction = CreerControleLibelle<TQSSkinRadioButton>(
+      GB_Options4, 8, 4, 420, "EcrParametreGenerauxParametresDonneesSousFormeFraction");
+  RadioButtonAffichagePonderationFraction->Tag = 6;
+  RadioButtonAffichagePonderationDecimal =
+      CreerControleLibelle<TQSSkinRadioButton>(GB_Options4, 8, 26, 420, "SupConstEn_décimal3");
+  RadioButtonAffichagePonderationDecimal->Tag = 10;
+  (FormatPonderationListeCours() == 10 ? RadioButtonAffichagePonderationDecimal
+                                       : RadioButtonAffichagePonderationFraction)
+      ->SetChecked(true);
+  for (TQSSkinRadioButton* r : {RadioButtonAffichagePonderationFraction, RadioButtonAffichagePonderationDecimal})
+    r->OnClick = [this, r](TObject*) { RadioButtonAffichagePonderationClick(r); };
+
+  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 114, 440, 70, "SupConstPreferencesDAffichage");
+  CheckBoxNumeroOrdreSession =
+      Case(GB_Options2, 4, "EcrParametrePreferenceDonneesApportNumOrdreSession", p.ListeCoursNumeroOrdreSeance);
+  CheckBoxAfficherTousLesFils =
+      Case(GB_Options2, 26, "EcrParametrePreferenceDonneesTousLesFils", p.ListeCoursTousCoursFils);
+  CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
+  CheckBoxAfficherTousLesFils->OnClick = [this](TObject*) { CheckBoxAfficherTousLesFilsClick(); };
+
+  // The mark of the session's order number in the list: an orange triangle
+  // in the lower right half, after the box's caption.
+  const std::string libelle = CheckBoxNumeroOrdreSession->Caption();
+  TBitmap mesure;
+  mesure.SetSize(1, 1);
+  mesure.Canvas()->Font()->Assign(*CheckBoxNumeroOrdreSession->Font());
+  const Integer fin = 8 + 17 + mesure.Canvas()->TextWidth(libelle);
+  ImageNumeroOrdreSession = CreerControle<TImage>(GB_Options2, fin + 25, 5, 25, 15);
+  TBitmap* b = ImageNumeroOrdreSession->Picture()->Bitmap();
+  b->SetSize(25, 15);
+  TCanvas* c = b->Canvas();
+  c->Brush()->SetColor(GB_Options2->Color());
+  c->FillRect(TRect{0, 0, 25, 15});
+  const TColor orange = static_cast<TColor>(255 | (153 << 8) | (51 << 16));
+  c->Brush()->SetColor(orange);
+  c->Pen()->SetColor(orange);
+  c->Polygon({TPoint{24, 14}, TPoint{24, 0}, TPoint{0, 14}});
+  chargement_ = false;
+}
+
+void TFicheParametresListeCours::RadioButtonAffichagePonderationClick(TQSSkinRadioButton* bouton) {
+  if (chargement_) return;
+  const Byte format = static_cast<Byte>(bouton->Tag);
+  if (format == FormatPonderationListeCours()) return;
+  ModifierFormatPonderationListeCours(format);
+  RafraichirCours();
+}
+
+void TFicheParametresListeCours::CheckBoxNumeroOrdreSessionClick() {
+  Preferences().ModifierListeCoursNumeroOrdreSeance(CheckBoxNumeroOrdreSession->Checked());
+  RafraichirCours();
+}
+
+void TFicheParametresListeCours::CheckBoxAfficherTousLesFilsClick() {
+  if (!Preferences().ModifierListeCoursTousCoursFils(CheckBoxAfficherTousLesFils->Checked())) return;
+  RafraichirCours();
+}

@@ -1,0 +1,86 @@
+// The pages of the preferences window that set how the lists show their
+// data: subjects, modules and curricula, groups and courses. Each control
+// writes its value at once, only when it differs from the stored one, and
+// then refreshes the list concerned. A page made while an in-place entry is
+// open ends that entry without storing it.
+//
+//   auto* p = new TFicheParametresListeMatieres(fenetrePreferences);
+#pragma once
+
+#include "platform/Types.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+
+class TImage;
+class TLabel;
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
+class TQSSkinPanelTitre;
+class TQSSkinRadioButton;
+
+// The shared start of the pages: the title band over the whole width.
+class TFichePreferenceListe : public TQSSkinFrame {
+  Q_CLASS(TFichePreferenceListe, TQSSkinFrame)
+ public:
+  TFichePreferenceListe(TComponent* owner, const char* cleTitre);
+  TQSSkinPanelTitre* PanelTitre = nullptr;
+};
+
+// Subjects: the optional subject code (not in consultation mode) and the
+// subject code shown in the subjects list.
+class TFicheParametresListeMatieres : public TFichePreferenceListe {
+  Q_CLASS(TFicheParametresListeMatieres, TFichePreferenceListe)
+ public:
+  explicit TFicheParametresListeMatieres(TComponent* owner = nullptr);
+  TQSSkinGroupBox *GB_Options = nullptr, *GB_Options2 = nullptr;
+  TQSSkinCheckBox *CheckBoxCodeMatFacultatif = nullptr, *CheckBoxAfficherCodeMatiere = nullptr;
+  void CheckBoxCodeMatFacultatifClick();
+  void CheckBoxAfficherCodeMatiereClick();
+};
+
+// Modules and curricula: their codes shown (stored only).
+class TFicheParametresListeCursus : public TFichePreferenceListe {
+  Q_CLASS(TFicheParametresListeCursus, TFichePreferenceListe)
+ public:
+  explicit TFicheParametresListeCursus(TComponent* owner = nullptr);
+  TQSSkinGroupBox* GB_Options1 = nullptr;
+  TQSSkinCheckBox *CheckBoxAfficherCodeCursus = nullptr, *CheckBoxAfficherCodeModules = nullptr;
+  void CheckBoxAfficherCodeCursusClick();
+  void CheckBoxAfficherCodeModulesClick();
+};
+
+// Groups: public holidays counted in the occupation rates.
+class TFicheParametresListeGroupes : public TFichePreferenceListe {
+  Q_CLASS(TFicheParametresListeGroupes, TFichePreferenceListe)
+ public:
+  explicit TFicheParametresListeGroupes(TComponent* owner = nullptr);
+  TQSSkinGroupBox* GBCalculTauxOccup = nullptr;
+  TQSSkinCheckBox* CheckBoxOccupationJoursFeries = nullptr;
+  // Stored, the resources' cumulated values and the groups list set up
+  // again, the rates shown recomputed.
+  void CheckBoxOccupationJoursFeriesClick();
+};
+
+// Courses: the weightings as fractions or decimals, the session's order
+// number shown, every child course listed.
+class TFicheParametresListeCours : public TFichePreferenceListe {
+  Q_CLASS(TFicheParametresListeCours, TFichePreferenceListe)
+ public:
+  explicit TFicheParametresListeCours(TComponent* owner = nullptr);
+  TQSSkinGroupBox *GB_Options4 = nullptr, *GB_Options2 = nullptr;
+  TQSSkinRadioButton *RadioButtonAffichagePonderationFraction = nullptr,
+                     *RadioButtonAffichagePonderationDecimal = nullptr;
+  TQSSkinCheckBox *CheckBoxNumeroOrdreSession = nullptr, *CheckBoxAfficherTousLesFils = nullptr;
+  TImage* ImageNumeroOrdreSession = nullptr;
+  // Tag 6 fraction, 10 decimal.
+  void RadioButtonAffichagePonderationClick(TQSSkinRadioButton* bouton);
+  void CheckBoxNumeroOrdreSessionClick();
+  void CheckBoxAfficherTousLesFilsClick();
+
+ private:
+  bool chargement_ = true;
+};
+
+// The weighting format of the courses list (6 fraction, 10 decimal), kept
+// with the user's settings and given to the weighting texts.
+Byte FormatPonderationListeCours();
+void ModifierFormatPonderationListeCours(Byte format);
