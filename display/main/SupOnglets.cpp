@@ -30,6 +30,7 @@
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
 #include "screens/settings/lists/FicheAffichageDomaineDePresence.h"
+#include "screens/settings/lists/FicheListeClasse.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
@@ -272,6 +273,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheGeneration", TFicheGeneration::StaticClass()},
       {"TFicheSuiviHebdomadaireCFA", TFicheSuiviHebdomadaireCFA::StaticClass()},
       {"TFicheAffichageDomaineDePresence", TFicheAffichageDomaineDePresence::StaticClass()},
+      {"TFicheListeClasse", TFicheListeClasse::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

@@ -1,0 +1,148 @@
+// The classes list frame (see the header).
+#include "screens/settings/lists/FicheListeClasse.h"
+
+#include "data/courses/SupParco.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "display/lists/SupTriListesAttente.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/Graphics.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/ListeClassesRegles.h"
+#include "viewmodel/TablesColonnes.h"
+
+namespace {
+
+constexpr Byte CatalogueClasses = 8;
+
+// The presence weeks: the column's second heading row holds the months,
+// each data row the editor of its rank.
+TRoutinesColonne RoutinesPresence() {
+  TRoutinesColonne r;
+  TDessinColonne titre = TFicheListeRessource::DessinTitre(CatalogueClasses, "ColClassePresents");
+  r.Entete = [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
+    if (row == 1) {
+      PlacerEnTetePresence(rect, liste);
+      return;
+    }
+    titre(liste, col, row, etat, rect);
+  };
+  r.Donnee = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    PlacerEditeurPresenceRessource(rect, row - liste->FixedRows() + 1, liste,
+                                   [](Integer semaine) { return LibelleSemaine(semaine); });
+  };
+  return r;
+}
+
+// In the presence list the other titles span both heading rows.
+TDessinColonne TitreSurDeuxLignes(const std::string& cle) {
+  TDessinColonne titre = TFicheListeRessource::DessinTitre(CatalogueClasses, cle);
+  return [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
+    if (row != 0) return;
+    TRect r = rect;
+    r.Bottom = r.Top + liste->HauteurLigne(0) + liste->HauteurLigne(1);
+    titre(liste, col, row, etat, r);
+  };
+}
+
+}  // namespace
+
+TFicheListeClasse::TFicheListeClasse(TComponent* owner)
+    : TFicheListeRessource(owner, TypeListeClasses, CatalogueClasses, GenreClasse, "EcrClasseRessourceExistante") {
+  presence_ = ServicesHotesAffichage.CleAffichageCourant() == "PRESENCE";
+}
+
+bool TFicheListeClasse::Construire() {
+  ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeClasseCliquez"), 19);
+  ListeClasses = ListeRessources;
+  ListeClasses->OnColumnMoved = [this](TObject*, Integer, Integer) { ColonnesDeplacees(); };
+  DefinirColonnes();
+  return true;
+}
+
+void TFicheListeClasse::DefinirColonnes() {
+  TQSSkinListe* l = ListeClasses;
+  if (!l) return;
+  l->SupprimerColonnes();
+  TContexteListeClasses contexte;
+  contexte.Presence = presence_;
+  contexte.ElevesGeres = ParametresEtablissement.GestionParEleves;
+  contexte.ModeCFA = ParametresBase() && ParametresBase()->CFA();
+  contexte.ModulesCursus = ParametresBase() && ParametresBase()->ModulesEtCursus();
+  for (const std::string& cle : ColonnesListeClasses(contexte)) {
+    TRoutinesColonne r = cle == "ColClassePresents" ? RoutinesPresence() : RoutinesColonneRessource(cle);
+    if (presence_) {
+      r.Edition = nullptr;
+      r.Creation = nullptr;
+      if (cle != "ColClassePresents") r.Entete = TitreSurDeuxLignes(cle);
+    }
+    AjouterColonne(cle, LargeurInitialeColonneClasse(cle), r);
+  }
+  TOWKOptions options = l->OWKOptions();
+  if (presence_) {
+    options.Exclude(AvecCreation);
+    options.Exclude(AvecModification);
+  }
+  l->SetOWKOptions(options);
+  l->SetFixedRows(2);
+  // A new class is entered by its name alone.
+  l->SetOrdreEditionColonne(l->NumeroColonne("ColClasseNom"), 1);
+  PreparerEdition();
+  AppliquerColonnes(false);
+}
+
+void TFicheListeClasse::ColonnesDeplacees() {
+  TQSSkinListe* l = ListeClasses;
+  if (!l || !CatalogueColonnes || !DonneesPresentes()) return;
+  for (Integer numero = 0; numero <= l->NombreColonnes(); ++numero) {
+    const std::string nom = l->NomColonne(numero);
+    TEntreeColonne entree;
+    if (nom.empty() || !CatalogueColonnes->TrouverColonne(CatalogueClasses, nom, entree)) continue;
+    const Integer position = l->Liste()->PositionColonne(nom);
+    if (position < 0 || position == Integer(entree.Position)) continue;
+    entree.Position = decltype(entree.Position)(position);
+    CatalogueColonnes->Modifier(entree);
+  }
+}
+
+Integer TFicheListeClasse::NombreElements() const {
+  return DonneesPresentes() ? NombreRessourcesDeGenre(GenreClasse, 2, true) : 0;
+}
+
+Integer TFicheListeClasse::NombreElementsAffiches() const {
+  return DonneesPresentes() ? CompterRessourcesDeGenre(GenreClasse, 2) : 0;
+}
+
+bool TFicheListeClasse::DroitSuppression() const { return !presence_ && DroitSupprimerDiplome(); }
+
+std::string TFicheListeClasse::CleDeCritere(Byte critere) const {
+  const auto table = TableCleColonnes(CatalogueClasses);
+  return critere < table.size() && table[critere].Cle ? table[critere].Cle : std::string();
+}
+
+void TFicheListeClasse::Trier() { TrierListeClasses(Criteres[0], true, false); }
+
+std::string TFicheListeClasse::Titre() const {
+  return TraduireCle(presence_ ? "SupConstSemaines_de_présence4" : "SupConstDiplomes2");
+}
+
+bool TFicheListeClasse::CreationPermise() const { return !presence_ && !EnConsultation() && DroitCreerDiplome(); }
+
+bool TFicheListeClasse::ModificationPermise(Integer colonne, Integer ligne) const {
+  if (presence_) return false;
+  return TFicheListeRessource::ModificationPermise(colonne, ligne);
+}
+
+bool TFicheListeClasse::ColonneToujoursEditable(const std::string& cle) const {
+  return ColonneClasseEditable(cle, true, false);
+}
+
+bool TFicheListeClasse::DroitModification() const { return DroitModifierDiplome() || DroitModifierTD(); }

@@ -1,0 +1,46 @@
+// The classes list of the classes tab's displays: the extracted classes
+// (with their TD and option parts under them while the components are
+// shown), their columns from the base's options (viewmodel/
+// ListeClassesRegles.h), a creation line entering a new class by its name;
+// in the "PRESENCE" display, the presence variant: code, name, identifier,
+// presence days and the weeks of presence drawn by the presence editors
+// (screens/settings/lists/FicheAffichageDomaineDePresence.h), no creation
+// line, nothing editable. Moving or widening a column writes its catalogue
+// entry. What the resource lists share is TFicheListeRessource's.
+#pragma once
+
+#include <string>
+
+#include "display/lists/FicheListeRessource.h"
+
+class TFicheListeClasse : public TFicheListeRessource {
+  Q_CLASS(TFicheListeClasse, TFicheListeRessource)
+ public:
+  explicit TFicheListeClasse(TComponent* owner = nullptr);
+
+  Integer NombreElements() const override;
+  Integer NombreElementsAffiches() const override;
+  bool DroitSuppression() const override;
+  std::string CleDeCritere(Byte critere) const override;
+  Byte CritereRepli() const override { return 2; }
+  void Trier() override;
+  std::string Titre() const override;
+  bool CreationPermise() const override;
+  bool ModificationPermise(Integer colonne, Integer ligne) const override;
+  void DefinirColonnes() override;
+  bool ColonneToujoursEditable(const std::string& cle) const override;
+  bool DroitModification() const override;
+
+  // The list's display positions written to the catalogue's entries.
+  void ColonnesDeplacees();
+  // The variant, chosen when the frame is made.
+  bool Presence() const { return presence_; }
+
+  TQSSkinListe* ListeClasses = nullptr;
+
+ protected:
+  bool Construire() override;
+
+ private:
+  bool presence_ = false;
+};
