@@ -24,6 +24,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
