@@ -21,6 +21,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "viewmodel/CellulesCours.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -56,6 +57,8 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
   ButtonInserer = Bouton(this, Largeur - 112, 6);
   ButtonInserer->SetWidth(102);
   ButtonInserer->SetCaption(TraduireCle("EcrEnvoiMessAlerteInserer"));
+  // Pressing it leaves the focus in the field the item goes into.
+  ButtonInserer->SetCanFocused(false);
   MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, 40, Largeur - 20, 230);
   MemoCorpsMessage->SetScrollBars(ssVertical);
   BtnPieceJointe = new TQSFlatBoutonImage(this);
@@ -103,6 +106,10 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
   };
   MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) { MemoPieceJointeKeyDown(key); };
   MemoCorpsMessage->OnPopup = [this](TObject* menu) { AjouterMenuPopup(menu); };
+  EditObjet->OnEnter = [this](TObject*) { ActualiserActivationButtonInserer(); };
+  EditObjet->OnExit = [this](TObject*) { ActualiserActivationButtonInserer(); };
+  MemoCorpsMessage->OnEnter = [this](TObject*) { ActualiserActivationButtonInserer(); };
+  MemoCorpsMessage->OnExit = [this](TObject*) { ActualiserActivationButtonInserer(); };
   OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
 }
 
@@ -162,6 +169,7 @@ void TFicheEnvoiMessAlerte::Preparer() {
   }
   pieces_.Vider();
   ActualiserPiecesJointes();
+  ButtonInserer->SetEnabled(false);
 }
 
 void TFicheEnvoiMessAlerte::DoShow() {
@@ -213,6 +221,13 @@ void TFicheEnvoiMessAlerte::InsererItem(Integer tag) {
     EditObjet->SetSelText(texte);
   else
     MemoCorpsMessage->SetTexteSelection(texte);
+}
+
+void TFicheEnvoiMessAlerte::ActualiserActivationButtonInserer() {
+  TypeInfosListe& cours = InfosListes[TypeListeCours];
+  if (cours.Liste) cours.Liste->LireSelection(cours.Selection);
+  ButtonInserer->SetEnabled(cours.Selection.NombreElements == 1 &&
+                            (EditObjet->Focused() || MemoCorpsMessage->MemoFocalise()));
 }
 
 void TFicheEnvoiMessAlerte::AjouterMenuPopup(TObject* menu) {

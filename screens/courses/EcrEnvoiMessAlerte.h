@@ -68,6 +68,9 @@ class TFicheEnvoiMessAlerte : public TQSSkinFormArrondie {
   // The body's context menu (the edit menu) gets a separator and a submenu
   // holding the items that can be inserted.
   void AjouterMenuPopup(TObject* menu);
+  // The insert button: on only while one course is selected in the courses
+  // list and the subject or the body has the focus.
+  void ActualiserActivationButtonInserer();
   void Envoyer(bool professeurs, bool eleves);
   void MemoPieceJointeKeyDown(Word& key);
   void ActualiserPiecesJointes();

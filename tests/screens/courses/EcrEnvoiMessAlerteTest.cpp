@@ -13,6 +13,8 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "containers/EnsembleNumeros.h"
+#include "viewmodel/EtatListes.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
 namespace ecr_envoi_mess_alerte_test {
@@ -97,6 +99,37 @@ TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
   fenetre->MemoCorpsMessage->SetTexte("");
   sous->Items(1)->Click();
   EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), second);
+}
+
+// The insert button: off when shown; on only while one course is selected
+// and the subject or the body has the focus.
+TEST_F(EcrEnvoiMessAlerte, TheInsertButtonFollowsTheFocusAndTheSelection) {
+  TypeInfosListe& cours = InfosListes[TypeListeCours];
+  TEnsembleNumeros avant;
+  TableIndCopier(cours.Selection, avant);
+  struct TRetour {
+    TypeInfosListe& infos;
+    TEnsembleNumeros& avant;
+    ~TRetour() {
+      TableIndLiberer(infos.Selection);
+      TableIndCopier(avant, infos.Selection);
+    }
+  } retour{cours, avant};
+  TableIndVider(cours.Selection);
+  TableIndAjouterTrie(cours.Selection, 7);
+  fenetre->Preparer();
+  EXPECT_FALSE(fenetre->ButtonInserer->Enabled());
+  EXPECT_FALSE(fenetre->ButtonInserer->CanFocused());
+  fenetre->Show();
+  fenetre->EditObjet->SetFocus();
+  ASSERT_TRUE(fenetre->EditObjet->Focused());
+  EXPECT_TRUE(fenetre->ButtonInserer->Enabled());
+  fenetre->ButtonFermer->SetFocus();
+  EXPECT_FALSE(fenetre->ButtonInserer->Enabled());
+  TableIndAjouterTrie(cours.Selection, 9);  // two courses
+  fenetre->EditObjet->SetFocus();
+  EXPECT_FALSE(fenetre->ButtonInserer->Enabled());
+  fenetre->Hide();
 }
 
 // The course's item: its dates and place, then its duration.
