@@ -43,8 +43,6 @@ namespace {
 
 constexpr Byte CadreComplet = 0x0F;
 constexpr Integer HauteurFiche = 670;
-constexpr Cardinal LignesTitre = 2;
-const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
 
 const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
@@ -71,16 +69,11 @@ bool TGestionnaireColonnesDomaineEnseignant::ColonneDisponible() {
   return ColonneObligatoire() || offertes.count(CleColonne()) > 0;
 }
 
-TColor CouleurPresenceParDefaut() {
-  return ServicesEditeursPresence.CouleurSelection ? ServicesEditeursPresence.CouleurSelection() : clNavy;
-}
-
 TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComponent* owner)
-    : TFicheImpressionListe(owner, true) {
+    : TFicheImpDomaineDePresence(owner, CouleurPresenceParDefaut) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  couleurs_ = {CouleurPresenceParDefaut(), clBtnHighlight, clScrollBar};
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
   GroupBoxMode = new TQSSkinGroupBox(this);
   GroupBoxMode->SetHeight(48);
@@ -96,25 +89,13 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   RBCalendrier->OnClick = [this](TObject*) {
     if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
   };
-  GroupColorBox = new TQSSkinGroupBox(this);
-  GroupColorBox->SetHeight(80);
+  CreerBoiteCouleurs({10, 170, 230}, 40, 300, 220);
   Label1 = new TLabel(GroupColorBox);
   Label1->SetParent(GroupColorBox);
   Label1->SetBounds(10, 20, 150, 16);
   Label2 = new TLabel(GroupColorBox);
   Label2->SetParent(GroupColorBox);
   Label2->SetBounds(170, 20, 150, 16);
-  for (Integer i = 0; i < 3; ++i) {
-    auto* p = new TQSSkinPanel(GroupColorBox);
-    p->SetParent(GroupColorBox);
-    p->SetBounds(i == 0 ? 10 : 110 + 60 * i, 40, 50, 22);
-    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
-    PanelsCouleur[std::size_t(i)] = p;
-  }
-  Button1 = new TQSbsSkinButton(GroupColorBox);
-  Button1->SetParent(GroupColorBox);
-  Button1->SetBounds(300, 40, 220, 22);
-  Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
   GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
   GroupBoxContenuDetaille->SetHeight(48);
   CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
@@ -131,24 +112,6 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
 }
 
 TFicheImpEnseignantDomaineDePresence::~TFicheImpEnseignantDomaineDePresence() = default;
-
-void TFicheImpEnseignantDomaineDePresence::DefinirCouleur(Integer i, TColor c) {
-  if (i < 0 || i > 2) return;
-  couleurs_[std::size_t(i)] = c;
-  if (PanelsCouleur[std::size_t(i)]) PanelsCouleur[std::size_t(i)]->SetColor(c);
-}
-
-void TFicheImpEnseignantDomaineDePresence::CouleursParDefaut() {
-  DefinirCouleur(0, CouleurPresenceParDefaut());
-  DefinirCouleur(1, clBtnHighlight);
-  DefinirCouleur(2, clScrollBar);
-}
-
-void TFicheImpEnseignantDomaineDePresence::ChoixCouleur(Integer i) {
-  TQSbsSkinColorDialog choix(this);
-  choix.Color = couleurs_[std::size_t(i)];
-  if (choix.Executer(DonneesSkin(1))) DefinirCouleur(i, choix.Color);
-}
 
 void TFicheImpEnseignantDomaineDePresence::ParametresParDefaut() {
   TFicheImpressionListe::ParametresParDefaut();
@@ -171,9 +134,7 @@ void TFicheImpEnseignantDomaineDePresence::LireOptions() {
     if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
     avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
   } else {
-    for (Integer i = 0; i < 3; ++i)
-      if (groupe->Existe(ClesCouleurs[i]))
-        DefinirCouleur(i, TColor(groupe->LireEntier(ClesCouleurs[i], Integer(couleurs_[std::size_t(i)]))));
+    LireCouleurs(*groupe);
   }
 }
 
@@ -191,12 +152,7 @@ void TFicheImpEnseignantDomaineDePresence::EcrireOptions() {
     v.Booleen = avecNumeroSemaine_;
     groupe.EcrireValeur("AvecNumeroSemaine", v);
   } else {
-    TypeValeurProp e;
-    e.Genre = tvEntier;
-    for (Integer i = 0; i < 3; ++i) {
-      e.Entier = Integer(couleurs_[std::size_t(i)]);
-      groupe.EcrireValeur(ClesCouleurs[i], e);
-    }
+    EcrireCouleurs(groupe);
   }
 }
 
@@ -225,14 +181,12 @@ void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
   Label1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
   Label2->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceFondAlterne"));
   RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
-  GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
-  Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));
+  AfficherCouleurs();
   GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
   CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
   CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
   CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
   CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
-  for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
   GroupColorBox->SetVisible(!calendrier_);
   GroupBoxContenuDetaille->SetVisible(calendrier_);
   GroupBoxMoisAImprimer->SetVisible(calendrier_);
@@ -267,12 +221,6 @@ TDessinColonne TFicheImpEnseignantDomaineDePresence::EnteteArrangement(const std
     EcrireTexteCellule(c, r, 1, DT_LEFT | DT_VCENTER | DT_SINGLELINE, titre, 0);
     c->Font()->SetStyle(avant);
   };
-}
-
-void TFicheImpEnseignantDomaineDePresence::Regler() {
-  QRVCLReport1.Couleur = !NoirEtBlanc();
-  QRVCLReport1.LignesFixes = LignesTitre;
-  QRVCLReport1.CoeffHauteurLigne = 1.2;
 }
 
 Cardinal TFicheImpEnseignantDomaineDePresence::Remplir() {
@@ -319,15 +267,6 @@ void TFicheImpEnseignantDomaineDePresence::Lire(Cardinal ligne) {
   XiLire(Ressources(), enseignants_[k - 1]);
 }
 
-void TFicheImpEnseignantDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer ligne) const {
-  const Cardinal R = std::max<Cardinal>(1, LignesParPage());
-  const bool derniere = courant_ == enseignants_.size();
-  Byte cotes = CoteBandeGauche | CoteBandeDroite;
-  if (Cardinal(ligne) == LignesTitre) cotes |= CoteBandeHaut;
-  if ((Cardinal(ligne) - 1) % R == 0 || derniere) cotes |= CoteBandeBas;
-  TQRVCLBande::Cadre(c, r, cotes, clBlack);
-}
-
 void TFicheImpEnseignantDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
   if (calendrier_) {
     bande.AjouterColonne(QRVCLReport1.LargeurDisponible, [this](TQRVCLBande& b, Integer ligne, TEtatLigne& e,
@@ -366,28 +305,7 @@ void TFicheImpEnseignantDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
       return t;
     };
     if (cle == "ColProfPresents") {
-      bande.AjouterColonne(largeur, [this, titre](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
-        const Integer w = r.Width() / 52;
-        const TRect bandeSemaines{r.Left, r.Top, r.Left + 52 * w, r.Bottom};
-        const bool nb = NoirEtBlanc();
-        if (e.EstLigneFixe) {
-          if (ligne == 0) {
-            b.EcrireCellule(c, r, titre(c, r), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver,
-                            {fsBold}, clBlack, true);
-          } else {
-            b.FondCellule(c, r, clSilver, true);
-            TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, true, 52, PremiereDateBase(),
-                                                   bandeSemaines);
-            TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
-          }
-          return;
-        }
-        if (!e.LigneLue) return;
-        TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, false, 52, PremiereDateBase(),
-                                               bandeSemaines);
-        TDessinDomaineDePresence::DessinerSemaines(b, c, {}, couleurs_[0], nb, 52, bandeSemaines);
-        TracerBords(c, r, ligne);
-      });
+      AjouterColonnePresence(bande, largeur, titre);
       continue;
     }
     std::string (*texte)() = nullptr;

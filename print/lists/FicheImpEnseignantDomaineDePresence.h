@@ -20,15 +20,12 @@
 #include <vector>
 
 #include "platform/Colors.h"
-#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/FicheImpDomaineDePresence.h"
 
-class TGardePosition;
 class TQSSkinCheckBox;
 class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
-class TQSSkinPanel;
 class TQSSkinRadioButton;
-class TQSbsSkinButton;
 class TLabel;
 
 // The teachers' presence list: "ColProfNom" and "ColProfPresents" always
@@ -45,11 +42,8 @@ class TGestionnaireColonnesDomaineEnseignant : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-// The presence colour by default: the skin's selection colour.
-TColor CouleurPresenceParDefaut();
-
-class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
-  Q_CLASS(TFicheImpEnseignantDomaineDePresence, TFicheImpressionListe)
+class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresence {
+  Q_CLASS(TFicheImpEnseignantDomaineDePresence, TFicheImpDomaineDePresence)
  public:
   explicit TFicheImpEnseignantDomaineDePresence(TComponent* owner = nullptr);
   ~TFicheImpEnseignantDomaineDePresence() override;
@@ -58,21 +52,14 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
   // The mode buttons' click: the options of the mode left written, those of
   // the other read, the controls placed again.
   void ChoisirMode(bool calendrier);
-  // The three colours: presence, first and second month background.
-  TColor Couleur(Integer i) const { return couleurs_[std::size_t(i)]; }
-  void DefinirCouleur(Integer i, TColor c);
-  void CouleursParDefaut();
   // The teachers of the current print, by record number.
   const std::vector<Cardinal>& Enseignants() const { return enseignants_; }
 
   TQSSkinGroupBox* GroupBoxMode = nullptr;
   TQSSkinRadioButton* RBSemainePresence = nullptr;
   TQSSkinRadioButton* RBCalendrier = nullptr;
-  TQSSkinGroupBox* GroupColorBox = nullptr;
-  std::array<TQSSkinPanel*, 3> PanelsCouleur{};
   TLabel* Label1 = nullptr;  // over the presence colour
   TLabel* Label2 = nullptr;  // over the two month backgrounds
-  TQSbsSkinButton* Button1 = nullptr;
   TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
   TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
   TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
@@ -92,7 +79,6 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
   TDessinColonne EnteteArrangement(const std::string& cle) override;
-  void Regler() override;
   Cardinal Remplir() override;
   void Liberer() override;
   void DefinirColonnes(TQRVCLBande& bande) override;
@@ -100,15 +86,10 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpressionListe {
 
  private:
   void DisposerOptions();
-  void ChoixCouleur(Integer i);
-  // The row frame: the rows of a page one block, the last teacher closed.
-  void TracerBords(TCanvas* c, const TRect& r, Integer ligne) const;
+  std::size_t NombreDomaines() const override { return enseignants_.size(); }
 
   bool calendrier_ = false;
   bool avecNumeroSemaine_ = true;
   Word mois_ = 0;
-  std::array<TColor, 3> couleurs_{};
   std::vector<Cardinal> enseignants_;
-  Cardinal courant_ = 0;  // the teacher (from 1) of the row read
-  std::unique_ptr<TGardePosition> position_;
 };

@@ -32,8 +32,7 @@
 namespace {
 
 constexpr Byte ListeImpressionClasses = 9;
-constexpr Cardinal LignesTitre = 2;
-const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
+TColor CouleurPresenceDiplome() { return clAqua; }
 
 Byte ChoixPanneau(const TQSSkinImprimante& p) {
   return p.RessourceSelection() ? 1 : p.RessourceTout() ? 3 : 2;
@@ -69,55 +68,21 @@ std::string NomDomaineDiplomeCourant() {
 }
 
 TFicheImpDiplomeDomaineDePresence::TFicheImpDiplomeDomaineDePresence(TComponent* owner)
-    : TFicheImpressionListe(owner, true) {
+    : TFicheImpDomaineDePresence(owner, CouleurPresenceDiplome) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreClasse, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  couleurs_ = {clAqua, clBtnHighlight, clScrollBar};
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
-  GroupColorBox = new TQSSkinGroupBox(this);
-  GroupColorBox->SetHeight(80);
-  for (Integer i = 0; i < 3; ++i) {
-    auto* p = new TQSSkinPanel(GroupColorBox);
-    p->SetParent(GroupColorBox);
-    p->SetBounds(10 + 60 * i, 22, 50, 22);
-    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
-    PanelsCouleur[std::size_t(i)] = p;
-  }
-  Button1 = new TQSbsSkinButton(GroupColorBox);
-  Button1->SetParent(GroupColorBox);
-  Button1->SetBounds(200, 22, 240, 22);
-  Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
+  CreerBoiteCouleurs({10, 70, 130}, 22, 200, 240);
   QRVCLImprimante1->AjouterControleOptions(GroupColorBox, alTop);
 }
 
 TFicheImpDiplomeDomaineDePresence::~TFicheImpDiplomeDomaineDePresence() = default;
 
-void TFicheImpDiplomeDomaineDePresence::DefinirCouleur(Integer i, TColor c) {
-  if (i < 0 || i > 2) return;
-  couleurs_[std::size_t(i)] = c;
-  if (PanelsCouleur[std::size_t(i)]) PanelsCouleur[std::size_t(i)]->SetColor(c);
-}
-
-void TFicheImpDiplomeDomaineDePresence::CouleursParDefaut() {
-  DefinirCouleur(0, clAqua);
-  DefinirCouleur(1, clBtnHighlight);
-  DefinirCouleur(2, clScrollBar);
-}
-
-void TFicheImpDiplomeDomaineDePresence::ChoixCouleur(Integer i) {
-  TQSbsSkinColorDialog choix(this);
-  choix.Color = couleurs_[std::size_t(i)];
-  if (choix.Executer(DonneesSkin(1))) DefinirCouleur(i, choix.Color);
-}
-
 void TFicheImpDiplomeDomaineDePresence::LireOptions() {
   TFicheImpressionListe::LireOptions();
   CouleursParDefaut();
-  if (!FProprietes) return;
-  for (Integer i = 0; i < 3; ++i)
-    if (FProprietes->Existe(ClesCouleurs[i]))
-      DefinirCouleur(i, TColor(FProprietes->LireEntier(ClesCouleurs[i], Integer(couleurs_[std::size_t(i)]))));
+  if (FProprietes) LireCouleurs(*FProprietes);
 }
 
 void TFicheImpDiplomeDomaineDePresence::EcrireOptions() {
@@ -125,19 +90,10 @@ void TFicheImpDiplomeDomaineDePresence::EcrireOptions() {
   // The whole set written again: the panel's options and the colours.
   FProprietes->Vider();
   TFicheImpressionListe::EcrireOptions();
-  TypeValeurProp e;
-  e.Genre = tvEntier;
-  for (Integer i = 0; i < 3; ++i) {
-    e.Entier = Integer(couleurs_[std::size_t(i)]);
-    FProprietes->EcrireValeur(ClesCouleurs[i], e);
-  }
+  EcrireCouleurs(*FProprietes);
 }
 
-void TFicheImpDiplomeDomaineDePresence::ApresMontrer() {
-  GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
-  Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));
-  for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
-}
+void TFicheImpDiplomeDomaineDePresence::ApresMontrer() { AfficherCouleurs(); }
 
 void TFicheImpDiplomeDomaineDePresence::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
   selection = Cardinal(RessourcesDuChoix(GenreClasse, TypeListeClasses, 1).size());
@@ -151,12 +107,6 @@ std::unique_ptr<TGestionnaireColonnes> TFicheImpDiplomeDomaineDePresence::CreerG
 
 TDessinColonne TFicheImpDiplomeDomaineDePresence::EnteteArrangement(const std::string& cle) {
   return EnteteArrangementColonne(ListeImpressionClasses, cle, nullptr);
-}
-
-void TFicheImpDiplomeDomaineDePresence::Regler() {
-  QRVCLReport1.Couleur = !NoirEtBlanc();
-  QRVCLReport1.LignesFixes = LignesTitre;
-  QRVCLReport1.CoeffHauteurLigne = 1.2;
 }
 
 Cardinal TFicheImpDiplomeDomaineDePresence::Remplir() {
@@ -178,15 +128,6 @@ void TFicheImpDiplomeDomaineDePresence::Lire(Cardinal ligne) {
   XiLire(::Ressources(), ressources_[ligne - 1]);
 }
 
-void TFicheImpDiplomeDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer ligne) const {
-  const Cardinal R = std::max<Cardinal>(1, LignesParPage());
-  const bool derniere = courant_ == ressources_.size();
-  Byte cotes = CoteBandeGauche | CoteBandeDroite;
-  if (Cardinal(ligne) == LignesTitre) cotes |= CoteBandeHaut;
-  if ((Cardinal(ligne) - 1) % R == 0 || derniere) cotes |= CoteBandeBas;
-  TQRVCLBande::Cadre(c, r, cotes, clBlack);
-}
-
 void TFicheImpDiplomeDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
   if (!QSSkinListeParametrable) return;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
@@ -200,28 +141,7 @@ void TFicheImpDiplomeDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
       return t;
     };
     if (cle == "ColClassePresents") {
-      bande.AjouterColonne(largeur, [this, titre](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
-        const Integer w = r.Width() / 52;
-        const TRect bandeSemaines{r.Left, r.Top, r.Left + 52 * w, r.Bottom};
-        const bool nb = NoirEtBlanc();
-        if (e.EstLigneFixe) {
-          if (ligne == 0) {
-            b.EcrireCellule(c, r, titre(c, r), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CotesCellule, clSilver,
-                            {fsBold}, clBlack, true);
-          } else {
-            b.FondCellule(c, r, clSilver, true);
-            TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, true, 52, PremiereDateBase(),
-                                                   bandeSemaines);
-            TQRVCLBande::Cadre(c, r, CotesCellule, clBlack);
-          }
-          return;
-        }
-        if (!e.LigneLue || courant_ == 0) return;
-        TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, false, 52, PremiereDateBase(),
-                                               bandeSemaines);
-        TDessinDomaineDePresence::DessinerSemaines(b, c, {}, couleurs_[0], nb, 52, bandeSemaines);
-        TracerBords(c, r, ligne);
-      });
+      AjouterColonnePresence(bande, largeur, titre);
       continue;
     }
     const bool nom = cle == "ColClasseNom", code = cle == "ColClasseCode";

@@ -15,12 +15,7 @@
 #include <vector>
 
 #include "platform/Colors.h"
-#include "print/lists/FicheImpressionListe.h"
-
-class TGardePosition;
-class TQSSkinGroupBox;
-class TQSSkinPanel;
-class TQSbsSkinButton;
+#include "print/lists/FicheImpDomaineDePresence.h"
 
 // The classes' presence list: "ColClasseNom" and "ColClassePresents" always
 // printed; the code, identifier and days of presence offered besides.
@@ -37,20 +32,13 @@ class TGestionnaireColonnesDomaineDiplome : public TGestionnaireColonnes {
 // parts with their partition.
 std::string NomDomaineDiplomeCourant();
 
-class TFicheImpDiplomeDomaineDePresence : public TFicheImpressionListe {
-  Q_CLASS(TFicheImpDiplomeDomaineDePresence, TFicheImpressionListe)
+class TFicheImpDiplomeDomaineDePresence : public TFicheImpDomaineDePresence {
+  Q_CLASS(TFicheImpDiplomeDomaineDePresence, TFicheImpDomaineDePresence)
  public:
   explicit TFicheImpDiplomeDomaineDePresence(TComponent* owner = nullptr);
   ~TFicheImpDiplomeDomaineDePresence() override;
 
-  TColor Couleur(Integer i) const { return couleurs_[std::size_t(i)]; }
-  void DefinirCouleur(Integer i, TColor c);
-  void CouleursParDefaut();
   const std::vector<Cardinal>& Ressources() const { return ressources_; }
-
-  TQSSkinGroupBox* GroupColorBox = nullptr;
-  std::array<TQSSkinPanel*, 3> PanelsCouleur{};
-  TQSbsSkinButton* Button1 = nullptr;
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpDiplomeDomaineDePresenceTitreFenetre"; }
@@ -61,17 +49,12 @@ class TFicheImpDiplomeDomaineDePresence : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
   TDessinColonne EnteteArrangement(const std::string& cle) override;
-  void Regler() override;
   Cardinal Remplir() override;
   void Liberer() override;
   void DefinirColonnes(TQRVCLBande& bande) override;
   void Lire(Cardinal ligne) override;
 
  private:
-  void ChoixCouleur(Integer i);
-  void TracerBords(TCanvas* c, const TRect& r, Integer ligne) const;
-  std::array<TColor, 3> couleurs_{};
+  std::size_t NombreDomaines() const override { return ressources_.size(); }
   std::vector<Cardinal> ressources_;
-  Cardinal courant_ = 0;
-  std::unique_ptr<TGardePosition> position_;
 };

@@ -35,14 +35,8 @@
 
 namespace {
 
-constexpr Cardinal LignesTitre = 2;
-const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
 
 const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
-
-TColor CouleurPresenceDefaut() {
-  return ServicesEditeursPresence.CouleurSelection ? ServicesEditeursPresence.CouleurSelection() : clNavy;
-}
 
 // White framed bars: no week of presence.
 void BarresVides(TQRVCLBande& b, TCanvas* c, Integer n, const TRect& r) {
@@ -95,10 +89,9 @@ void TDessinCalendrierPresenceEleve::DessinerJour(const TRect& r, Integer jour, 
 }
 
 TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* owner)
-    : TFicheImpressionListe(owner, true) {
+    : TFicheImpDomaineDePresence(owner, CouleurPresenceParDefaut) {
   SetCaption("Impression");
   if (NombreEleves(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  couleurs_ = {CouleurPresenceDefaut(), clBtnHighlight, clScrollBar};
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(2);
   GroupBoxMode = new TQSSkinGroupBox(this);
   GroupBoxMode->SetHeight(48);
@@ -114,19 +107,7 @@ TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* own
   RBCalendrier->OnClick = [this](TObject*) {
     if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
   };
-  GroupColorBox = new TQSSkinGroupBox(this);
-  GroupColorBox->SetHeight(80);
-  for (Integer i = 0; i < 3; ++i) {
-    auto* p = new TQSSkinPanel(GroupColorBox);
-    p->SetParent(GroupColorBox);
-    p->SetBounds(10 + 60 * i, 22, 50, 22);
-    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
-    PanelsCouleur[std::size_t(i)] = p;
-  }
-  Button1 = new TQSbsSkinButton(GroupColorBox);
-  Button1->SetParent(GroupColorBox);
-  Button1->SetBounds(200, 22, 240, 22);
-  Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
+  CreerBoiteCouleurs({10, 70, 130}, 22, 200, 240);
   GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
   GroupBoxContenuDetaille->SetHeight(48);
   CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
@@ -140,24 +121,6 @@ TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* own
 }
 
 TFicheImpEleveDomaineDePresence::~TFicheImpEleveDomaineDePresence() = default;
-
-void TFicheImpEleveDomaineDePresence::DefinirCouleur(Integer i, TColor c) {
-  if (i < 0 || i > 2) return;
-  couleurs_[std::size_t(i)] = c;
-  if (PanelsCouleur[std::size_t(i)]) PanelsCouleur[std::size_t(i)]->SetColor(c);
-}
-
-void TFicheImpEleveDomaineDePresence::CouleursParDefaut() {
-  DefinirCouleur(0, CouleurPresenceDefaut());
-  DefinirCouleur(1, clBtnHighlight);
-  DefinirCouleur(2, clScrollBar);
-}
-
-void TFicheImpEleveDomaineDePresence::ChoixCouleur(Integer i) {
-  TQSbsSkinColorDialog choix(this);
-  choix.Color = couleurs_[std::size_t(i)];
-  if (choix.Executer(DonneesSkin(1))) DefinirCouleur(i, choix.Color);
-}
 
 void TFicheImpEleveDomaineDePresence::ParametresParDefaut() {
   TFicheImpressionListe::ParametresParDefaut();
@@ -180,9 +143,7 @@ void TFicheImpEleveDomaineDePresence::LireOptions() {
     if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
     avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
   } else {
-    for (Integer i = 0; i < 3; ++i)
-      if (groupe->Existe(ClesCouleurs[i]))
-        DefinirCouleur(i, TColor(groupe->LireEntier(ClesCouleurs[i], Integer(couleurs_[std::size_t(i)]))));
+    LireCouleurs(*groupe);
   }
 }
 
@@ -200,12 +161,7 @@ void TFicheImpEleveDomaineDePresence::EcrireOptions() {
     v.Booleen = avecNumeroSemaine_;
     groupe.EcrireValeur("AvecNumeroSemaine", v);
   } else {
-    TypeValeurProp e;
-    e.Genre = tvEntier;
-    for (Integer i = 0; i < 3; ++i) {
-      e.Entier = Integer(couleurs_[std::size_t(i)]);
-      groupe.EcrireValeur(ClesCouleurs[i], e);
-    }
+    EcrireCouleurs(groupe);
   }
 }
 
@@ -229,14 +185,12 @@ void TFicheImpEleveDomaineDePresence::DisposerOptions() {
   GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
   RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
   RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
-  GroupColorBox->SetCaption(" " + TraduireCle("SupConstCouleur1") + " ");
-  Button1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceRetablirCouleursDefaut"));
+  AfficherCouleurs();
   GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
   CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
   CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
   CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
   CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
-  for (Integer i = 0; i < 3; ++i) PanelsCouleur[std::size_t(i)]->SetColor(couleurs_[std::size_t(i)]);
   GroupColorBox->SetVisible(!calendrier_);
   GroupBoxContenuDetaille->SetVisible(calendrier_);
   if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
@@ -257,12 +211,6 @@ std::unique_ptr<TGestionnaireColonnes> TFicheImpEleveDomaineDePresence::CreerGes
 
 TDessinColonne TFicheImpEleveDomaineDePresence::EnteteArrangement(const std::string& cle) {
   return EnteteArrangementColonne(ListeImpressionEtudiants, cle, nullptr);
-}
-
-void TFicheImpEleveDomaineDePresence::Regler() {
-  QRVCLReport1.Couleur = !NoirEtBlanc();
-  QRVCLReport1.LignesFixes = LignesTitre;
-  QRVCLReport1.CoeffHauteurLigne = 1.2;
 }
 
 Cardinal TFicheImpEleveDomaineDePresence::Remplir() {
@@ -286,13 +234,11 @@ void TFicheImpEleveDomaineDePresence::Lire(Cardinal ligne) {
   XiLire(::Eleves(), eleves_[k - 1]);
 }
 
-void TFicheImpEleveDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer ligne) const {
-  const Cardinal R = std::max<Cardinal>(1, LignesParPage());
-  const bool derniere = courant_ == eleves_.size();
-  Byte cotes = CoteBandeGauche | CoteBandeDroite;
-  if (Cardinal(ligne) == LignesTitre) cotes |= CoteBandeHaut;
-  if ((Cardinal(ligne) - 1) % R == 0 || derniere) cotes |= CoteBandeBas;
-  TQRVCLBande::Cadre(c, r, cotes, clBlack);
+void TFicheImpEleveDomaineDePresence::DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc,
+                                                            const TRect& semaines) {
+  const TypeDomaineHebdomadaire presence = UnirPresenceEleve(XiNumeroCourant(::Eleves()));
+  if (presence.EstVide()) BarresVides(b, c, 52, semaines);
+  else TDessinDomaineDePresence::DessinerSemaines(b, c, presence, couleurs_[0], noirEtBlanc, 52, semaines);
 }
 
 void TFicheImpEleveDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
@@ -334,31 +280,7 @@ void TFicheImpEleveDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
       return t;
     };
     if (cle == "ColElevePresents") {
-      bande.AjouterColonne(largeur, [this, titre](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
-        const Integer w = r.Width() / 52;
-        const TRect bandeSemaines{r.Left, r.Top, r.Left + 52 * w, r.Bottom};
-        const bool nb = NoirEtBlanc();
-        if (e.EstLigneFixe) {
-          if (ligne == 0) {
-            b.EcrireCellule(c, r, titre(c, r), DT_CENTER | DT_VCENTER | DT_SINGLELINE, CotesCellule, clSilver,
-                            {fsBold}, clBlack, true);
-          } else {
-            b.FondCellule(c, r, clSilver, true);
-            TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, true, 52, PremiereDateBase(),
-                                                   bandeSemaines);
-            TQRVCLBande::Cadre(c, r, CotesCellule, clBlack);
-          }
-          return;
-        }
-        if (!e.LigneLue || courant_ == 0) return;
-        TDessinDomaineDePresence::DessinerMois(b, c, couleurs_[2], couleurs_[1], nb, false, 52, PremiereDateBase(),
-                                               bandeSemaines);
-        // The union of his classes' and parts' weeks; none, no week.
-        const TypeDomaineHebdomadaire semaines = UnirPresenceEleve(XiNumeroCourant(::Eleves()));
-        if (semaines.EstVide()) BarresVides(b, c, 52, bandeSemaines);
-        else TDessinDomaineDePresence::DessinerSemaines(b, c, semaines, couleurs_[0], nb, 52, bandeSemaines);
-        TracerBords(c, r, ligne);
-      });
+      AjouterColonnePresence(bande, largeur, titre);
       continue;
     }
     std::string (*texte)() = nullptr;

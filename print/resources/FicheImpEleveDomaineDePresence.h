@@ -16,14 +16,11 @@
 
 #include "platform/Colors.h"
 #include "print/lists/DessinPresence.h"
-#include "print/lists/FicheImpressionListe.h"
+#include "print/lists/FicheImpDomaineDePresence.h"
 
-class TGardePosition;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
-class TQSSkinPanel;
 class TQSSkinRadioButton;
-class TQSbsSkinButton;
 
 // The students' presence list: name, first name, birth date, sex and the
 // presence band always printed; the identifier and days of presence
@@ -54,25 +51,19 @@ class TDessinCalendrierPresenceEleve : public TDessinCalendrierPresence {
   std::vector<Cardinal> ressources_;
 };
 
-class TFicheImpEleveDomaineDePresence : public TFicheImpressionListe {
-  Q_CLASS(TFicheImpEleveDomaineDePresence, TFicheImpressionListe)
+class TFicheImpEleveDomaineDePresence : public TFicheImpDomaineDePresence {
+  Q_CLASS(TFicheImpEleveDomaineDePresence, TFicheImpDomaineDePresence)
  public:
   explicit TFicheImpEleveDomaineDePresence(TComponent* owner = nullptr);
   ~TFicheImpEleveDomaineDePresence() override;
 
   bool EstCalendrier() const { return calendrier_; }
   void ChoisirMode(bool calendrier);
-  TColor Couleur(Integer i) const { return couleurs_[std::size_t(i)]; }
-  void DefinirCouleur(Integer i, TColor c);
-  void CouleursParDefaut();
   const std::vector<Cardinal>& Eleves() const { return eleves_; }
 
   TQSSkinGroupBox* GroupBoxMode = nullptr;
   TQSSkinRadioButton* RBSemainePresence = nullptr;
   TQSSkinRadioButton* RBCalendrier = nullptr;
-  TQSSkinGroupBox* GroupColorBox = nullptr;
-  std::array<TQSSkinPanel*, 3> PanelsCouleur{};
-  TQSbsSkinButton* Button1 = nullptr;
   TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
   TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
 
@@ -88,7 +79,6 @@ class TFicheImpEleveDomaineDePresence : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
   TDessinColonne EnteteArrangement(const std::string& cle) override;
-  void Regler() override;
   Cardinal Remplir() override;
   void Liberer() override;
   void DefinirColonnes(TQRVCLBande& bande) override;
@@ -96,13 +86,11 @@ class TFicheImpEleveDomaineDePresence : public TFicheImpressionListe {
 
  private:
   void DisposerOptions();
-  void ChoixCouleur(Integer i);
-  void TracerBords(TCanvas* c, const TRect& r, Integer ligne) const;
+  std::size_t NombreDomaines() const override { return eleves_.size(); }
+  // The union of the student's classes' and parts' weeks; none, no week.
+  void DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc, const TRect& semaines) override;
   bool calendrier_ = false;
   bool avecNumeroSemaine_ = true;
   Word mois_ = 0;
-  std::array<TColor, 3> couleurs_{};
   std::vector<Cardinal> eleves_;
-  Cardinal courant_ = 0;
-  std::unique_ptr<TGardePosition> position_;
 };

@@ -1,0 +1,77 @@
+// The frame the presence print screens share (teachers, students, classes):
+// the three colours of the weeks of presence (presence, the two month
+// backgrounds) with their group box, panels and "restore" button, kept
+// under the print key by their names; the rows of a page framed as one
+// block; the presence band column.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Colors.h"
+#include "print/lists/FicheImpressionListe.h"
+
+class TGardePosition;
+class TProprietes;
+class TQSSkinGroupBox;
+class TQSSkinPanel;
+class TQSbsSkinButton;
+
+// The presence colour by default: the skin's selection colour.
+TColor CouleurPresenceParDefaut();
+
+class TFicheImpDomaineDePresence : public TFicheImpressionListe {
+  Q_CLASS(TFicheImpDomaineDePresence, TFicheImpressionListe)
+ public:
+  ~TFicheImpDomaineDePresence() override;
+
+  // The three colours: presence, first and second month background.
+  TColor Couleur(Integer i) const { return couleurs_[std::size_t(i)]; }
+  void DefinirCouleur(Integer i, TColor c);
+  void CouleursParDefaut();
+
+  TQSSkinGroupBox* GroupColorBox = nullptr;
+  std::array<TQSSkinPanel*, 3> PanelsCouleur{};
+  TQSbsSkinButton* Button1 = nullptr;
+
+ protected:
+  // The title lines of the weeks mode.
+  static constexpr Cardinal LignesTitre = 2;
+
+  // presenceParDefaut gives the presence colour the defaults restore.
+  TFicheImpDomaineDePresence(TComponent* owner, TColor (*presenceParDefaut)());
+
+  // The colour group box: the panels from `gauches` at `haut`, the button
+  // from `gaucheBouton` with `largeurBouton`, on the same line.
+  void CreerBoiteCouleurs(const std::array<Integer, 3>& gauches, Integer haut, Integer gaucheBouton,
+                          Integer largeurBouton);
+  // The group box's caption, the button's and the panels' colours.
+  void AfficherCouleurs();
+  // The colours the settings hold (the others left); all three written.
+  void LireCouleurs(TProprietes& proprietes);
+  void EcrireCouleurs(TProprietes& proprietes) const;
+
+  void Regler() override;
+  // The number of rows of the current print (resources, not lines).
+  virtual std::size_t NombreDomaines() const = 0;
+  // The row frame: the rows of a page one block, the last row closed.
+  void TracerBords(TCanvas* c, const TRect& r, Integer ligne) const;
+
+  using TTitrePresence = std::function<std::string(TCanvas*, const TRect&)>;
+  // The presence band column: its title over the first title line, the
+  // month names over the second, on each row read the month backgrounds
+  // and the week bars of DessinerSemainesLigne.
+  void AjouterColonnePresence(TQRVCLBande& bande, Extended largeur, TTitrePresence titre);
+  // The week bars of the current row: the current resource's weeks.
+  virtual void DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc, const TRect& semaines);
+
+  std::array<TColor, 3> couleurs_{};
+  Cardinal courant_ = 0;  // the row (from 1) read
+  std::unique_ptr<TGardePosition> position_;
+
+ private:
+  void ChoixCouleur(Integer i);
+  TColor (*presenceParDefaut_)();
+};
