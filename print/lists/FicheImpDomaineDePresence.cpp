@@ -7,11 +7,18 @@
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
+#include "print/lists/ImpressionCalendrier.h"
+#include "print/options/ProprietesImpression.h"
+#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/DomainesPresence.h"
 
@@ -19,6 +26,8 @@ namespace {
 
 constexpr Byte CadreComplet = 0x0F;
 const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
+
+const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
 }  // namespace
 
@@ -132,4 +141,103 @@ void TFicheImpDomaineDePresence::AjouterColonnePresence(TQRVCLBande& bande, Exte
     DessinerSemainesLigne(b, c, nb, bandeSemaines);
     TracerBords(c, r, ligne);
   });
+}
+
+void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
+  GroupBoxMode = new TQSSkinGroupBox(this);
+  GroupBoxMode->SetHeight(48);
+  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
+  RBSemainePresence->SetParent(GroupBoxMode);
+  RBSemainePresence->SetBounds(10, 20, 200, 20);
+  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
+  RBCalendrier->SetParent(GroupBoxMode);
+  RBCalendrier->SetBounds(220, 20, 260, 20);
+  RBSemainePresence->OnClick = [this](TObject*) {
+    if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
+  };
+  RBCalendrier->OnClick = [this](TObject*) {
+    if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
+  };
+}
+
+void TFicheImpDomaineDePresenceEnModes::CreerBoiteContenu() {
+  GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
+  GroupBoxContenuDetaille->SetHeight(48);
+  CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine->SetAlign(alTop);
+  CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+}
+
+void TFicheImpDomaineDePresenceEnModes::ParametresParDefaut() {
+  TFicheImpressionListe::ParametresParDefaut();
+  if (!calendrier_) CouleursParDefaut();
+}
+
+void TFicheImpDomaineDePresenceEnModes::LireOptions() {
+  if (FProprietes) calendrier_ = FProprietes->LireBooleen("EstCalendrier", calendrier_);
+  TProprietes* groupe = FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeMode(calendrier_)) : nullptr;
+  if (calendrier_) {
+    mois_ = MoisDesSemainesDeTravail();
+    avecNumeroSemaine_ = true;
+  } else {
+    CouleursParDefaut();
+  }
+  QRVCLImprimante1->LireProprietes(groupe);
+  if (!groupe) return;
+  if (calendrier_) {
+    Byte mois[2] = {0, 0};
+    if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
+    avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
+  } else {
+    LireCouleurs(*groupe);
+  }
+}
+
+void TFicheImpDomaineDePresenceEnModes::EcrireOptions() {
+  if (!FProprietes) return;
+  TypeValeurProp v;
+  v.Genre = tvBooleen;
+  v.Booleen = calendrier_;
+  FProprietes->EcrireValeur("EstCalendrier", v);
+  TProprietes& groupe = props_imp::SousArbreVide(*FProprietes, GroupeMode(calendrier_));
+  QRVCLImprimante1->EcrireProprietes(&groupe);
+  if (calendrier_) {
+    const Byte mois[2] = {Byte(mois_ & 0xFF), Byte(mois_ >> 8)};
+    groupe.AjouterDonnees("MoisAImprimer", mois, 2);
+    v.Booleen = avecNumeroSemaine_;
+    groupe.EcrireValeur("AvecNumeroSemaine", v);
+  } else {
+    EcrireCouleurs(groupe);
+  }
+}
+
+void TFicheImpDomaineDePresenceEnModes::ChoisirMode(bool calendrier) {
+  if (calendrier == calendrier_) return;
+  EcrireOptions();
+  calendrier_ = calendrier;
+  if (FProprietes) {
+    TypeValeurProp v;
+    v.Genre = tvBooleen;
+    v.Booleen = calendrier_;
+    FProprietes->EcrireValeur("EstCalendrier", v);
+  }
+  LireOptions();
+  DisposerOptions();
+}
+
+void TFicheImpDomaineDePresenceEnModes::DisposerOptions() {
+  GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
+  RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
+  RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
+  AfficherCouleurs();
+  GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
+  CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
+  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
+  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
+  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
+  GroupColorBox->SetVisible(!calendrier_);
+  GroupBoxContenuDetaille->SetVisible(calendrier_);
+  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
+  QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
 }

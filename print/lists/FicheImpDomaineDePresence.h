@@ -15,8 +15,10 @@
 
 class TGardePosition;
 class TProprietes;
+class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinPanel;
+class TQSSkinRadioButton;
 class TQSbsSkinButton;
 
 // The presence colour by default: the skin's selection colour.
@@ -74,4 +76,40 @@ class TFicheImpDomaineDePresence : public TFicheImpressionListe {
  private:
   void ChoixCouleur(Integer i);
   TColor (*presenceParDefaut_)();
+};
+
+// The presence prints in two modes: weeks of presence (the colours, the
+// columns) or calendar of presence days (one page per resource, its months
+// and week numbers). The mode is kept under the print key, each mode with
+// its own group of options ("SemainePresence", "Calendrier").
+class TFicheImpDomaineDePresenceEnModes : public TFicheImpDomaineDePresence {
+  Q_CLASS(TFicheImpDomaineDePresenceEnModes, TFicheImpDomaineDePresence)
+ public:
+  bool EstCalendrier() const { return calendrier_; }
+  // The mode buttons' click: the options of the mode left written, those of
+  // the other read, the controls placed again.
+  void ChoisirMode(bool calendrier);
+
+  TQSSkinGroupBox* GroupBoxMode = nullptr;
+  TQSSkinRadioButton* RBSemainePresence = nullptr;
+  TQSSkinRadioButton* RBCalendrier = nullptr;
+  TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
+  TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
+
+ protected:
+  using TFicheImpDomaineDePresence::TFicheImpDomaineDePresence;
+
+  // The mode group box with its two buttons.
+  void CreerBoiteMode();
+  // The calendar's contents group box (week numbers).
+  void CreerBoiteContenu();
+  void ParametresParDefaut() override;
+  void LireOptions() override;
+  void EcrireOptions() override;
+  // The captions, the buttons and boxes of the mode, the list's columns.
+  virtual void DisposerOptions();
+
+  bool calendrier_ = false;
+  bool avecNumeroSemaine_ = true;
+  Word mois_ = 0;
 };

@@ -24,18 +24,12 @@
 #include "print/lists/EditeurMois.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/lists/TableLignes.h"
-#include "print/options/ProprietesImpression.h"
 #include "ui/controls/GraphPan.h"
-#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
-#include "ui/skin/QSSkinPanel.h"
-#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/EtatListes.h"
 
@@ -43,8 +37,6 @@ namespace {
 
 constexpr Byte CadreComplet = 0x0F;
 constexpr Integer HauteurFiche = 670;
-
-const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
 void LireSelection(TypeTableIndices& selection) {
   if (IAffichageListe* l = InfosListes[TypeListeProfesseurs].Liste) l->LireSelection(selection);
@@ -70,25 +62,12 @@ bool TGestionnaireColonnesDomaineEnseignant::ColonneDisponible() {
 }
 
 TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComponent* owner)
-    : TFicheImpDomaineDePresence(owner, CouleurPresenceParDefaut) {
+    : TFicheImpDomaineDePresenceEnModes(owner, CouleurPresenceParDefaut) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
-  GroupBoxMode = new TQSSkinGroupBox(this);
-  GroupBoxMode->SetHeight(48);
-  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
-  RBSemainePresence->SetParent(GroupBoxMode);
-  RBSemainePresence->SetBounds(10, 20, 200, 20);
-  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
-  RBCalendrier->SetParent(GroupBoxMode);
-  RBCalendrier->SetBounds(220, 20, 260, 20);
-  RBSemainePresence->OnClick = [this](TObject*) {
-    if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
-  };
-  RBCalendrier->OnClick = [this](TObject*) {
-    if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
-  };
+  CreerBoiteMode();
   CreerBoiteCouleurs({10, 170, 230}, 40, 300, 220);
   Label1 = new TLabel(GroupColorBox);
   Label1->SetParent(GroupColorBox);
@@ -96,12 +75,7 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   Label2 = new TLabel(GroupColorBox);
   Label2->SetParent(GroupColorBox);
   Label2->SetBounds(170, 20, 150, 16);
-  GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
-  GroupBoxContenuDetaille->SetHeight(48);
-  CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
-  CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
-  CheckBoxNumeroSemaine->SetAlign(alTop);
-  CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  CreerBoiteContenu();
   GroupBoxMoisAImprimer = new TQSSkinGroupBox(this);
   GroupBoxMoisAImprimer->SetHeight(70);
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
@@ -113,87 +87,18 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
 
 TFicheImpEnseignantDomaineDePresence::~TFicheImpEnseignantDomaineDePresence() = default;
 
-void TFicheImpEnseignantDomaineDePresence::ParametresParDefaut() {
-  TFicheImpressionListe::ParametresParDefaut();
-  if (!calendrier_) CouleursParDefaut();
-}
-
-void TFicheImpEnseignantDomaineDePresence::LireOptions() {
-  if (FProprietes) calendrier_ = FProprietes->LireBooleen("EstCalendrier", calendrier_);
-  TProprietes* groupe = FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeMode(calendrier_)) : nullptr;
-  if (calendrier_) {
-    mois_ = MoisDesSemainesDeTravail();
-    avecNumeroSemaine_ = true;
-  } else {
-    CouleursParDefaut();
-  }
-  QRVCLImprimante1->LireProprietes(groupe);
-  if (!groupe) return;
-  if (calendrier_) {
-    Byte mois[2] = {0, 0};
-    if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
-    avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
-  } else {
-    LireCouleurs(*groupe);
-  }
-}
-
-void TFicheImpEnseignantDomaineDePresence::EcrireOptions() {
-  if (!FProprietes) return;
-  TypeValeurProp v;
-  v.Genre = tvBooleen;
-  v.Booleen = calendrier_;
-  FProprietes->EcrireValeur("EstCalendrier", v);
-  TProprietes& groupe = props_imp::SousArbreVide(*FProprietes, GroupeMode(calendrier_));
-  QRVCLImprimante1->EcrireProprietes(&groupe);
-  if (calendrier_) {
-    const Byte mois[2] = {Byte(mois_ & 0xFF), Byte(mois_ >> 8)};
-    groupe.AjouterDonnees("MoisAImprimer", mois, 2);
-    v.Booleen = avecNumeroSemaine_;
-    groupe.EcrireValeur("AvecNumeroSemaine", v);
-  } else {
-    EcrireCouleurs(groupe);
-  }
-}
-
 void TFicheImpEnseignantDomaineDePresence::ApresMontrer() {
   SetHeight(HauteurFiche);
   DisposerOptions();
 }
 
-void TFicheImpEnseignantDomaineDePresence::ChoisirMode(bool calendrier) {
-  if (calendrier == calendrier_) return;
-  EcrireOptions();
-  calendrier_ = calendrier;
-  if (FProprietes) {
-    TypeValeurProp v;
-    v.Genre = tvBooleen;
-    v.Booleen = calendrier_;
-    FProprietes->EcrireValeur("EstCalendrier", v);
-  }
-  LireOptions();
-  DisposerOptions();
-}
-
 void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
-  GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
-  RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
   Label1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
   Label2->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceFondAlterne"));
-  RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
-  AfficherCouleurs();
-  GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
-  CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
-  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
-  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
-  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
-  GroupColorBox->SetVisible(!calendrier_);
-  GroupBoxContenuDetaille->SetVisible(calendrier_);
   GroupBoxMoisAImprimer->SetVisible(calendrier_);
   GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
   PreparerEditeurMois(*DomaineMoisImp, mois_);
-  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
-  QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
+  TFicheImpDomaineDePresenceEnModes::DisposerOptions();
 }
 
 void TFicheImpEnseignantDomaineDePresence::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

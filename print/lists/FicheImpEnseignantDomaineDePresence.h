@@ -42,26 +42,17 @@ class TGestionnaireColonnesDomaineEnseignant : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresence {
-  Q_CLASS(TFicheImpEnseignantDomaineDePresence, TFicheImpDomaineDePresence)
+class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresenceEnModes {
+  Q_CLASS(TFicheImpEnseignantDomaineDePresence, TFicheImpDomaineDePresenceEnModes)
  public:
   explicit TFicheImpEnseignantDomaineDePresence(TComponent* owner = nullptr);
   ~TFicheImpEnseignantDomaineDePresence() override;
 
-  bool EstCalendrier() const { return calendrier_; }
-  // The mode buttons' click: the options of the mode left written, those of
-  // the other read, the controls placed again.
-  void ChoisirMode(bool calendrier);
   // The teachers of the current print, by record number.
   const std::vector<Cardinal>& Enseignants() const { return enseignants_; }
 
-  TQSSkinGroupBox* GroupBoxMode = nullptr;
-  TQSSkinRadioButton* RBSemainePresence = nullptr;
-  TQSSkinRadioButton* RBCalendrier = nullptr;
   TLabel* Label1 = nullptr;  // over the presence colour
   TLabel* Label2 = nullptr;  // over the two month backgrounds
-  TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
-  TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
   TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
   TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
   Word MoisAImprimer() const { return mois_; }
@@ -72,10 +63,9 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresence {
     return calendrier_ ? "EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"
                        : "EcrImpEnseignantDomaineDePresencetitre";
   }
-  void ParametresParDefaut() override;
-  void LireOptions() override;
-  void EcrireOptions() override;
   void ApresMontrer() override;
+  // Besides the shared options: the colour labels, the months to print.
+  void DisposerOptions() override;
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
   TDessinColonne EnteteArrangement(const std::string& cle) override;
@@ -85,11 +75,7 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresence {
   void Lire(Cardinal ligne) override;
 
  private:
-  void DisposerOptions();
   std::size_t NombreDomaines() const override { return enseignants_.size(); }
 
-  bool calendrier_ = false;
-  bool avecNumeroSemaine_ = true;
-  Word mois_ = 0;
   std::vector<Cardinal> enseignants_;
 };

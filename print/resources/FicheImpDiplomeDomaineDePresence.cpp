@@ -21,12 +21,9 @@
 #include "print/resources/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSGroupBox.h"
-#include "ui/skin/QSSkinPanel.h"
-#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {

@@ -19,24 +19,16 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/lists/TableLignes.h"
-#include "print/options/ProprietesImpression.h"
 #include "print/resources/CellulesImpression.h"
 #include "print/resources/FicheImpEleveListe.h"
-#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
-#include "ui/skin/QSSkinPanel.h"
-#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/DomainesPresence.h"
 
 namespace {
 
-
-const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
 // White framed bars: no week of presence.
 void BarresVides(TQRVCLBande& b, TCanvas* c, Integer n, const TRect& r) {
@@ -89,31 +81,13 @@ void TDessinCalendrierPresenceEleve::DessinerJour(const TRect& r, Integer jour, 
 }
 
 TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* owner)
-    : TFicheImpDomaineDePresence(owner, CouleurPresenceParDefaut) {
+    : TFicheImpDomaineDePresenceEnModes(owner, CouleurPresenceParDefaut) {
   SetCaption("Impression");
   if (NombreEleves(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(2);
-  GroupBoxMode = new TQSSkinGroupBox(this);
-  GroupBoxMode->SetHeight(48);
-  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
-  RBSemainePresence->SetParent(GroupBoxMode);
-  RBSemainePresence->SetBounds(10, 20, 200, 20);
-  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
-  RBCalendrier->SetParent(GroupBoxMode);
-  RBCalendrier->SetBounds(220, 20, 260, 20);
-  RBSemainePresence->OnClick = [this](TObject*) {
-    if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
-  };
-  RBCalendrier->OnClick = [this](TObject*) {
-    if (RBCalendrier->Checked() && !calendrier_) ChoisirMode(true);
-  };
+  CreerBoiteMode();
   CreerBoiteCouleurs({10, 70, 130}, 22, 200, 240);
-  GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
-  GroupBoxContenuDetaille->SetHeight(48);
-  CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
-  CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
-  CheckBoxNumeroSemaine->SetAlign(alTop);
-  CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  CreerBoiteContenu();
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
   // The students' position kept while the screen lives.
@@ -122,80 +96,7 @@ TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* own
 
 TFicheImpEleveDomaineDePresence::~TFicheImpEleveDomaineDePresence() = default;
 
-void TFicheImpEleveDomaineDePresence::ParametresParDefaut() {
-  TFicheImpressionListe::ParametresParDefaut();
-  if (!calendrier_) CouleursParDefaut();
-}
-
-void TFicheImpEleveDomaineDePresence::LireOptions() {
-  if (FProprietes) calendrier_ = FProprietes->LireBooleen("EstCalendrier", calendrier_);
-  TProprietes* groupe = FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeMode(calendrier_)) : nullptr;
-  if (calendrier_) {
-    mois_ = MoisDesSemainesDeTravail();
-    avecNumeroSemaine_ = true;
-  } else {
-    CouleursParDefaut();
-  }
-  QRVCLImprimante1->LireProprietes(groupe);
-  if (!groupe) return;
-  if (calendrier_) {
-    Byte mois[2] = {0, 0};
-    if (groupe->LireDonnees("MoisAImprimer", mois, 2)) mois_ = Word(mois[0] | (mois[1] << 8));
-    avecNumeroSemaine_ = groupe->LireBooleen("AvecNumeroSemaine", true);
-  } else {
-    LireCouleurs(*groupe);
-  }
-}
-
-void TFicheImpEleveDomaineDePresence::EcrireOptions() {
-  if (!FProprietes) return;
-  TypeValeurProp v;
-  v.Genre = tvBooleen;
-  v.Booleen = calendrier_;
-  FProprietes->EcrireValeur("EstCalendrier", v);
-  TProprietes& groupe = props_imp::SousArbreVide(*FProprietes, GroupeMode(calendrier_));
-  QRVCLImprimante1->EcrireProprietes(&groupe);
-  if (calendrier_) {
-    const Byte mois[2] = {Byte(mois_ & 0xFF), Byte(mois_ >> 8)};
-    groupe.AjouterDonnees("MoisAImprimer", mois, 2);
-    v.Booleen = avecNumeroSemaine_;
-    groupe.EcrireValeur("AvecNumeroSemaine", v);
-  } else {
-    EcrireCouleurs(groupe);
-  }
-}
-
 void TFicheImpEleveDomaineDePresence::ApresMontrer() { DisposerOptions(); }
-
-void TFicheImpEleveDomaineDePresence::ChoisirMode(bool calendrier) {
-  if (calendrier == calendrier_) return;
-  EcrireOptions();
-  calendrier_ = calendrier;
-  if (FProprietes) {
-    TypeValeurProp v;
-    v.Genre = tvBooleen;
-    v.Booleen = calendrier_;
-    FProprietes->EcrireValeur("EstCalendrier", v);
-  }
-  LireOptions();
-  DisposerOptions();
-}
-
-void TFicheImpEleveDomaineDePresence::DisposerOptions() {
-  GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
-  RBSemainePresence->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
-  RBCalendrier->SetCaption(TraduireCle("EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence"));
-  AfficherCouleurs();
-  GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
-  CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
-  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
-  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
-  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
-  GroupColorBox->SetVisible(!calendrier_);
-  GroupBoxContenuDetaille->SetVisible(calendrier_);
-  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
-  QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
-}
 
 void TFicheImpEleveDomaineDePresence::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
   TEnsembleNumeros s;

@@ -51,30 +51,20 @@ class TDessinCalendrierPresenceEleve : public TDessinCalendrierPresence {
   std::vector<Cardinal> ressources_;
 };
 
-class TFicheImpEleveDomaineDePresence : public TFicheImpDomaineDePresence {
-  Q_CLASS(TFicheImpEleveDomaineDePresence, TFicheImpDomaineDePresence)
+class TFicheImpEleveDomaineDePresence : public TFicheImpDomaineDePresenceEnModes {
+  Q_CLASS(TFicheImpEleveDomaineDePresence, TFicheImpDomaineDePresenceEnModes)
  public:
   explicit TFicheImpEleveDomaineDePresence(TComponent* owner = nullptr);
   ~TFicheImpEleveDomaineDePresence() override;
 
-  bool EstCalendrier() const { return calendrier_; }
-  void ChoisirMode(bool calendrier);
   const std::vector<Cardinal>& Eleves() const { return eleves_; }
 
-  TQSSkinGroupBox* GroupBoxMode = nullptr;
-  TQSSkinRadioButton* RBSemainePresence = nullptr;
-  TQSSkinRadioButton* RBCalendrier = nullptr;
-  TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
-  TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEleveDomaineDePresenceTitreFenetre"; }
   std::string CleTitrePage() const override {
     return calendrier_ ? "EcrImpEnseignantDomaineDePresenceCalendrierJoursPresence" : "EcrImpEleveDomaineDePresenceTitre";
   }
-  void ParametresParDefaut() override;
-  void LireOptions() override;
-  void EcrireOptions() override;
   void ApresMontrer() override;
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
@@ -85,12 +75,8 @@ class TFicheImpEleveDomaineDePresence : public TFicheImpDomaineDePresence {
   void Lire(Cardinal ligne) override;
 
  private:
-  void DisposerOptions();
   std::size_t NombreDomaines() const override { return eleves_.size(); }
   // The union of the student's classes' and parts' weeks; none, no week.
   void DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc, const TRect& semaines) override;
-  bool calendrier_ = false;
-  bool avecNumeroSemaine_ = true;
-  Word mois_ = 0;
   std::vector<Cardinal> eleves_;
 };
