@@ -130,6 +130,10 @@ bool TFicheGeneration::Construire() {
   ImageProtection->SetBounds(4, 6, 10, 10);
   ImageProtection->Picture()->SetGraphic(pointRouge_.get());
   ImageProtection->SetVisible(false);
+  PanelProtection = new TLabel(PanelNomGroupe);
+  PanelProtection->SetParent(PanelNomGroupe);
+  PanelProtection->SetAlignment(taRightJustify);
+  PanelProtection->SetTransparent(true);
   LabelMessageAucuneSelection = Libelle(this, TraduireCle("EcrGenerSelectionnezUnGroupeDeSalles"));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
@@ -226,6 +230,7 @@ void TFicheGeneration::Disposer() {
   if (!PanelGenererSalle) return;
   const Integer w = ClientWidth(), h = ClientHeight();
   PanelNomGroupe->SetBounds(0, 0, w, HauteurTitre);
+  PanelProtection->SetBounds(std::max<Integer>(w - 60, 0), 4, 56, HauteurTitre - 6);
   PanelGenererSalle->SetBounds(0, HauteurTitre + 6, w, std::max<Integer>(h - HauteurTitre - 6, 0));
   LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), w, 20);
   const Integer pw = PanelGenererSalle->Width(), ph = PanelGenererSalle->Height();
@@ -279,6 +284,12 @@ void TFicheGeneration::Actualiser(Byte) {
   Ouvrir();
   PanelNomGroupe->SetText(NomRessourceNumero(groupe_) + " - " + TraduireCle("EcrGenerTitreGestionGroupeSalle"));
   ImageProtection->SetVisible(RessourceInaccessibleNumero(groupe_));
+  {
+    // The group's owner, when it is protected.
+    TGardePosition garde(UniteRessources);
+    const bool protege = XiLire(Ressources(), groupe_) && RessourceCouranteProtegee();
+    PanelProtection->SetCaption(protege ? InitialesProprietaireCourant() + " " : std::string());
+  }
   Disposer();
 }
 

@@ -40,6 +40,7 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
 
   TQSSkinPanelTitre* PanelNomGroupe = nullptr;
   TImage* ImageProtection = nullptr;
+  TLabel* PanelProtection = nullptr;  // the owner's initials of a protected group
   TLabel* LabelMessageAucuneSelection = nullptr;
   TPanel* PanelGenererSalle = nullptr;
   TLabel *PanelTitreListeSallesDuGroupe = nullptr, *PanelTitreDispo = nullptr, *LabelLibreTotal = nullptr,

@@ -119,6 +119,7 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   TFicheGeneration* f = Creer(relations_[0]);
   ASSERT_EQ(f->Groupe(), groupe_);
   EXPECT_FALSE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(f->PanelProtection->Caption(), "");
   // The needed entry heads the group list; the distribution waits.
   EXPECT_EQ(f->ListeSallesDuGroupe->RowCount(), 1 + 3);
   EXPECT_EQ(SalleDeLigneGroupe(1), 0u);
@@ -177,7 +178,13 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
 }
 
 TEST_F(FicheGenerationTest, CountersFollowRemovals) {
+  // A group protected by the user: his initials in the title band.
+  ASSERT_TRUE(XiLire(Ressources(), groupe_));
+  Ressources()->SlotB = 1;
+  EcrireChaineCourte(Ressources()->Proprietaire, 3, CodeUtilisateurConnecte);
+  ASSERT_TRUE(XiModifier(Ressources()));
   TFicheGeneration* f = Creer(relations_[0]);
+  EXPECT_EQ(f->PanelProtection->Caption(), CodeUtilisateurConnecte + " ");
   f->ListeSallesTotales->SelectionnerLigne(Rang(f->ListeSallesTotales, f->SallesTotales(), r3_));
   f->BtnAjouterSalleTotale->Click();
   ASSERT_TRUE(f->BtnGenerer->Enabled());
