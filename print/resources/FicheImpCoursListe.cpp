@@ -19,6 +19,8 @@
 #include "print/resources/CellulesImpression.h"
 #include "print/resources/LectureCoursListe.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -135,6 +137,23 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   CheckBoxImprimerSigneCapacite->OnClick = [this](TObject*) {
     Options.SigneCapacite = CheckBoxImprimerSigneCapacite->Checked();
   };
+  GroupBoxContenuCours = new TQSSkinGroupBox(this);
+  GroupBoxContenuCours->SetParent(this);
+  GroupBoxContenuCours->SetAlign(alTop);
+  GroupBoxContenuCours->SetHeight(48);
+  LabelTexteEtatsCours = new TLabel(GroupBoxContenuCours);
+  LabelTexteEtatsCours->SetParent(GroupBoxContenuCours);
+  LabelTexteEtatsCours->SetBounds(10, 20, 170, 16);
+  LabelChoixEtats = new TLabel(GroupBoxContenuCours);
+  LabelChoixEtats->SetParent(GroupBoxContenuCours);
+  LabelChoixEtats->SetBounds(185, 20, 40, 16);
+  LabelChoixEtats->SetShowHint(true);
+  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxContenuCours);
+  BoutonChoixEtat->SetParent(GroupBoxContenuCours);
+  BoutonChoixEtat->SetBounds(230, 18, 18, 18);
+  BoutonChoixEtat->ChargerImage("Btn3Points");
+  BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
+  QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenuCours, alTop);
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDetaillerCours, alTop);
 }
 
@@ -173,6 +192,9 @@ void TFicheImpCoursListe::EcrireOptions() {
 
 void TFicheImpCoursListe::ApresMontrer() {
   GroupBoxDetaillerCours->SetCaption(" " + TraduireCle("EcrImpCoursListeGBDetaillerCours") + " ");
+  GroupBoxContenuCours->SetCaption(" " + TraduireCle("EcrImpCoursListeCoursAImprimer") + " ");
+  LabelTexteEtatsCours->SetCaption(TraduireCle("EcrImpCoursListeEtatsCours"));
+  AfficherEtatsChoisis();
   CheckBoxCoursParPeriode->SetCaption(TraduireCle("EcrImpCoursListeDetailCoursParPeriode"));
   CheckBoxCoursParSeance->SetCaption(TraduireCle("EcrImpCoursListeDetailCoursParSeanceEnseignement"));
   CheckBoxRedondance->SetCaption(TraduireCle("EcrImpCoursListeRepeterInfosRedondantes"));
@@ -184,7 +206,22 @@ void TFicheImpCoursListe::ApresMontrer() {
   CheckBoxImprimerSigneCapacite->SetEnabled(Imprimee("ColCoursSalle"));
 }
 
-void TFicheImpCoursListe::ChoisirEtats() { (void)ChoisirEtatsCours(Options.Etats); }
+void TFicheImpCoursListe::ChoisirEtats() {
+  if (ChoisirEtatsCours(Options.Etats)) AfficherEtatsChoisis();
+}
+
+void TFicheImpCoursListe::AfficherEtatsChoisis() {
+  // The states in the lists' order, their count out of six, their names as hint.
+  std::string noms;
+  Integer n = 0;
+  for (Byte rang = 1; rang <= NombreEtatsCours; ++rang) {
+    const Byte etat = EtatCoursDeRang(rang);
+    if (!EtatDansEnsemble(etat, Options.Etats)) continue;
+    noms += (n++ ? ", " : "") + TexteEtatCours(etat);
+  }
+  LabelChoixEtats->SetCaption(std::to_string(n) + "/" + std::to_string(NombreEtatsCours));
+  LabelChoixEtats->SetHint(noms);
+}
 
 void TFicheImpCoursListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
   selection = Cardinal(NombreCoursSelectionnesNonPeres());

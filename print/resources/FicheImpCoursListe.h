@@ -16,6 +16,8 @@
 #include "print/lists/GestionnaireColonnes.h"
 #include "print/resources/LignesCoursListe.h"
 
+class TLabel;
+class TQSFlatBoutonImage;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 
@@ -56,9 +58,15 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxCoursParSeance = nullptr;
   TQSSkinCheckBox* CheckBoxRedondance = nullptr;
   TQSSkinCheckBox* CheckBoxImprimerSigneCapacite = nullptr;
+  TQSSkinGroupBox* GroupBoxContenuCours = nullptr;
+  TLabel* LabelTexteEtatsCours = nullptr;
+  TLabel* LabelChoixEtats = nullptr;  // "n/6", the chosen states' names as hint
+  TQSFlatBoutonImage* BoutonChoixEtat = nullptr;
 
-  // The state choice of the course list on the screen's set.
+  // The state choice of the course list on the screen's set, then the
+  // chosen states shown.
   void ChoisirEtats();
+  void AfficherEtatsChoisis();
   const TTableLignes<TLigneCours>& Lignes() const { return lignes_; }
 
  protected:

@@ -25,6 +25,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/TriCours.h"
@@ -98,6 +99,14 @@ TEST_F(ImpressionCoursListe, AKnownBlockAndTheStateFilter) {
   EXPECT_NE(texte.find("Martin"), std::string::npos) << texte;
   EXPECT_NE(texte.find("6A"), std::string::npos);
   EXPECT_EQ(Compte(texte, "Martin"), 3);
+
+  // The panel shows the chosen states' count.
+  Imprimer("Panneau.pdf", [](TFicheImpCoursListe& f) {
+    EXPECT_EQ(f.LabelChoixEtats->Caption(), "3/6");
+    f.Options.Etats = 0x3F;
+    f.AfficherEtatsChoisis();
+    EXPECT_EQ(f.LabelChoixEtats->Caption(), "6/6");
+  });
 
   // Only the failed state: one course; every state: the six simple courses
   // and the two grouped ones.
