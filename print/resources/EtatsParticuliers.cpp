@@ -164,6 +164,12 @@ std::vector<Cardinal> SelectionnerCoursEtat(const std::vector<Cardinal>& candida
   }
   std::sort(retenus.begin(), retenus.end());
   retenus.erase(std::unique(retenus.begin(), retenus.end()), retenus.end());
+  // In the course list's order (the table's third index).
+  std::vector<std::pair<Cardinal, Cardinal>> positions;
+  for (Cardinal numero : retenus)
+    positions.emplace_back(XiPositionDeFiche(TableCours(), numero, IndexCours::Liste), numero);
+  std::stable_sort(positions.begin(), positions.end());
+  for (std::size_t i = 0; i < positions.size(); ++i) retenus[i] = positions[i].second;
   return retenus;
 }
 

@@ -50,9 +50,10 @@ std::vector<std::string> CouperLignesEtat(const std::string& texte);
 // The candidate courses: the selected courses of the course display when it
 // is the one shown, else the courses of the course card.
 std::vector<Cardinal> CoursDuContexteEtat();
-// The kept courses, ascending record numbers without repeats: placed (red
-// lock, placed, green lock), with a placed week in the period, and whose
-// place plus duration stays within the week.
+// The kept courses, without repeats, in the course list's order (the
+// course table's third index): placed (red lock, placed, green lock), with
+// a placed week in the period, and whose place plus duration stays within
+// the week.
 std::vector<Cardinal> SelectionnerCoursEtat(const std::vector<Cardinal>& candidats,
                                             const TypeDomaineHebdomadaire& periode);
 

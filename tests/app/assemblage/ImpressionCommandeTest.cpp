@@ -130,4 +130,29 @@ TEST(ImpressionCommandeEleves, StudentsListThroughTheMenusCommand) {
   DesinstallerProgramme();
 }
 
+// The File menu's special reports command opens the special reports print
+// screen the resource prints' installer put in the registry's table.
+TEST(ImpressionCommande, TheSpecialReportsCommandOpensItsScreen) {
+  if (std::getenv("QUILLON_IMPRESSION_ETATS")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_IMPRESSION_ETATS", "ImpressionCommandeEtats.*");
+}
+
+TEST(ImpressionCommandeEtats, SpecialReportsThroughTheMenusCommand) {
+  if (!std::getenv("QUILLON_IMPRESSION_ETATS")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  base_assemblee_test::EcrireBaseAssemblee(base, [] { return CreerMatiere("MA", "Math\xE9matiques"); });
+  base_assemblee_test::PreparerEnvironnement(dir);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NE(Menus, nullptr);
+  ASSERT_TRUE(Menus->Commandes.count("CmdImprimerSpClick"));
+  const auto r = ouvertureimpression::OuvrirEtImprimerEnPDF(
+      "TFicheImpEtatsParticuliers", [] { Menus->Commandes["CmdImprimerSpClick"](nullptr); }, dir.File("Etats.pdf"),
+      {}, false);
+  EXPECT_TRUE(r.Montree);
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
 }  // namespace impression_commande_test

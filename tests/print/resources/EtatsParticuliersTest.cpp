@@ -98,6 +98,28 @@ TEST_F(EtatsParticuliers, KeptCoursesAndTableRows) {
   const TypeDomaineHebdomadaire periode = TypeDomaineHebdomadaire::Intervalle(1, 52);
   EXPECT_EQ(SelectionnerCoursEtat({cours_, cours_}, periode), std::vector<Cardinal>{cours_});
   EXPECT_TRUE(SelectionnerCoursEtat({cours_}, TypeDomaineHebdomadaire::Intervalle(10, 20)).empty());
+  {
+    // A second course first in the course list's order; a course not placed
+    // left out.
+    const TypeDomaineHebdomadaire s = TypeDomaineHebdomadaire::Intervalle(3, 4);
+    ASSERT_TRUE(CreerCours(3, 1, 0, false, s, s));
+    const Cardinal avant = CoursCourant();
+    ASSERT_TRUE(LireCours(avant));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = 3;
+    TableCours()->ClesTri[0] = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+    ASSERT_TRUE(CreerCours(3, 1, 0, false, s, s));
+    const Cardinal nonPlace = CoursCourant();
+    ASSERT_TRUE(LireCours(cours_));
+    TableCours()->ClesTri[0] = 5;
+    ASSERT_TRUE(ModifierCoursCourant());
+    EXPECT_EQ(SelectionnerCoursEtat({cours_, nonPlace, avant}, periode), (std::vector<Cardinal>{avant, cours_}));
+    ASSERT_TRUE(LireCours(avant));
+    TableCours()->ClesTri[0] = 9;
+    ASSERT_TRUE(ModifierCoursCourant());
+    EXPECT_EQ(SelectionnerCoursEtat({cours_, nonPlace, avant}, periode), (std::vector<Cardinal>{cours_, avant}));
+  }
   TOptionsEtat o;
   o.Genre = 4;
   TTableLignes<TLigneEtat> lignes;
