@@ -6,6 +6,8 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Bitmaps.h"
@@ -13,13 +15,17 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/CreationControles.h"
+#include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/Ponderations.h"
 
 namespace {
@@ -192,4 +198,85 @@ void TFicheParametresListeCours::CheckBoxNumeroOrdreSessionClick() {
 void TFicheParametresListeCours::CheckBoxAfficherTousLesFilsClick() {
   if (!Preferences().ModifierListeCoursTousCoursFils(CheckBoxAfficherTousLesFils->Checked())) return;
   RafraichirCours();
+}
+
+// --- teachers -----------------------------------------------------------------------------------
+
+TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesEnseignants") {
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstValeursParDefaut");
+  GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
+  LabelApportParDefautProfesseur =
+      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportParDefautProf");
+  PanelSaisieQuotiteProf = new TQSbsSkinEdit(GB_Options);
+  PanelSaisieQuotiteProf->SetParent(GB_Options);
+  PanelSaisieQuotiteProf->SetBounds(270, 2, 80, 20);
+  PanelSaisieQuotiteProf->SetReadOnly(true);
+  const bool modifiable = ReglagesBaseModifiables();
+  PanelSaisieQuotiteProf->SetEnabled(modifiable);
+  if (!modifiable) PanelSaisieQuotiteProf->Font()->SetColor(clSilver);
+  PanelSaisieQuotiteProf->OnClick = [this](TObject*) { PanelSaisieQuotiteProfClick(); };
+  AfficherApport();
+
+  GBCalculTauxOccup =
+      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 100, "SupConstCalculTauxOccupation");
+  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
+                                                                      "EcrParametrePreferenceDonneesApportOccTotale");
+  RadioBtnOccupationTotale->Tag = 1;
+  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(
+      GBCalculTauxOccup, 8, 22, 380, 17, "EcrParametrePreferenceDonneesApportOccPartielle");
+  RadioBtnOccupationPartielle->Tag = 2;
+  CheckBoxOccupationJoursFeries = Case(GBCalculTauxOccup, 48, "SupConstComptabiliser_les_jours_fériés6",
+                                       p.OccupationCompterJoursFeries);
+  CheckBoxOccupationCoursNonPlaces =
+      Case(GBCalculTauxOccup, 68, "SupConstComptabiliserCoursNonPlacés", p.OccupationCompterCoursNonPlaces);
+  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
+    r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
+  for (TQSSkinCheckBox* c : {CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces})
+    c->OnClick = [this, c](TObject*) { CheckBoxOccupationClick(c); };
+  chargement_ = false;
+}
+
+void TFicheParametresListeProfesseurs::AfficherApport() {
+  PanelSaisieQuotiteProf->SetText(
+      TCustomTime::MinutesEnTexte(TCustomTime::CentiemesEnMinutes(ParametresEtablissement.ApportProfesseurParDefaut)));
+}
+
+void TFicheParametresListeProfesseurs::PanelSaisieQuotiteProfClick() {
+  if (!PanelSaisieQuotiteProf->Enabled()) return;
+  Integer minutes = TCustomTime::CentiemesEnMinutes(ParametresEtablissement.ApportProfesseurParDefaut);
+  const TRect r{PanelSaisieQuotiteProf->Left(), PanelSaisieQuotiteProf->Top(),
+                PanelSaisieQuotiteProf->Left() + PanelSaisieQuotiteProf->Width(),
+                PanelSaisieQuotiteProf->Top() + PanelSaisieQuotiteProf->Height()};
+  if (SaisieDureeEnPlace(GB_Options, r, true, false, 0, 0, DureeSaisieMaximum, minutes)) ApportSaisi(minutes);
+}
+
+bool TFicheParametresListeProfesseurs::ApportSaisi(Integer minutes) {
+  if (!ReglagesBaseModifiables() || minutes < 0 || minutes > DureeSaisieMaximum) return false;
+  if (!ModifierApportProfesseurParDefaut(TCustomTime::MinutesEnCentiemes(minutes))) return false;
+  AfficherApport();
+  return true;
+}
+
+void TFicheParametresListeProfesseurs::RadioBtnOccupationClick(TQSSkinRadioButton* bouton) {
+  if (chargement_) return;
+  const bool totale = bouton->Tag == 1;
+  if (totale != (Preferences().Valeurs().ModeCalculOccupation == 1)) {
+    Preferences().ModifierModeCalculOccupation(totale ? 1 : 0);
+    RecalculerCumulsFamille();
+  }
+  if (ServicesHotesAffichage.CleOngletCourant() == "PROFESSEURS") Liste(TypeListeProfesseurs)->Initialiser(false);
+}
+
+void TFicheParametresListeProfesseurs::CheckBoxOccupationClick(TQSSkinCheckBox* boite) {
+  if (chargement_) return;
+  const bool v = boite->Checked();
+  const bool change = boite == CheckBoxOccupationJoursFeries ? Preferences().ModifierOccupationCompterJoursFeries(v)
+                                                             : Preferences().ModifierOccupationCompterCoursNonPlaces(v);
+  if (!change) return;
+  RecalculerCumulsFamille();
+  Liste(TypeListeProfesseurs)->Initialiser(false);
+  RecalculerTauxOccupationAffiches();
 }

@@ -12,6 +12,7 @@
 
 class TImage;
 class TLabel;
+class TQSbsSkinEdit;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinPanelTitre;
@@ -79,6 +80,36 @@ class TFicheParametresListeCours : public TFichePreferenceListe {
  private:
   bool chargement_ = true;
 };
+
+// Teachers: the base-wide default contribution of a teacher (hidden while
+// the apprentice centre is managed; only the base's administrator outside
+// consultation mode changes it) and the occupation rates' options.
+class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
+  Q_CLASS(TFicheParametresListeProfesseurs, TFichePreferenceListe)
+ public:
+  explicit TFicheParametresListeProfesseurs(TComponent* owner = nullptr);
+  TQSSkinGroupBox *GB_Options = nullptr, *GBCalculTauxOccup = nullptr;
+  TLabel* LabelApportParDefautProfesseur = nullptr;
+  TQSbsSkinEdit* PanelSaisieQuotiteProf = nullptr;
+  TQSSkinRadioButton *RadioBtnOccupationTotale = nullptr, *RadioBtnOccupationPartielle = nullptr;
+  TQSSkinCheckBox *CheckBoxOccupationJoursFeries = nullptr, *CheckBoxOccupationCoursNonPlaces = nullptr;
+
+  // The in-place duration entry over the contribution, then ApportSaisi.
+  void PanelSaisieQuotiteProfClick();
+  // A validated entry in minutes: refused without the rights, at most
+  // DureeSaisieMaximum; stored in hundredths of an hour and shown again.
+  bool ApportSaisi(Integer minutes);
+  // A denominator button (Tag 1: all the places).
+  void RadioBtnOccupationClick(TQSSkinRadioButton* bouton);
+  void CheckBoxOccupationClick(TQSSkinCheckBox* boite);
+
+ private:
+  void AfficherApport();
+  bool chargement_ = true;
+};
+
+// The longest duration the lists' pages take, in minutes.
+constexpr Integer DureeSaisieMaximum = 99999;
 
 // The weighting format of the courses list (6 fraction, 10 decimal), kept
 // with the user's settings and given to the weighting texts.

@@ -64,6 +64,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametresListeCursus", Fabriquer<TFicheParametresListeCursus>},
       {"TFicheParametresListeGroupes", Fabriquer<TFicheParametresListeGroupes>},
       {"TFicheParametresListeCours", Fabriquer<TFicheParametresListeCours>},
+      {"TFicheParametresListeProfesseurs", Fabriquer<TFicheParametresListeProfesseurs>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

@@ -15,6 +15,11 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "data/resources/EcransHooks.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/HotesAffichage.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/window/FichePreference.h"
@@ -165,6 +170,65 @@ TEST_F(PagesListes, APageMadeDuringAnEntryCancelsIt) {
   EXPECT_TRUE(DrapeauxSaisie & DS_Annule);
 }
 
+// Teachers: the default contribution only for the base's administrator
+// outside consultation mode, up to 99,999 minutes, hidden with the
+// apprentice centre; the occupation options refresh the teachers list (the
+// denominator only while the teachers' tab is current).
+TEST_F(PagesListes, TeachersContributionAndOccupation) {
+  hooks_.Keep(ParametresEtablissement);
+  hooks_.Replace(SignalerModificationHook, [] {});
+  bool administrateur = false;
+  hooks_.Replace(ConnecteEstAdministrateurHook, [&] { return administrateur; });
+  std::string onglet = "MATIERES";
+  hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [&] { return onglet; });
+  InfosListes[TypeListeProfesseurs].Liste = &liste_;
+  NouveauxParametresBase(46000);
+  ModeTravail = 0;
+  ParametresEtablissement.ApportProfesseurParDefaut = 0;
+  ParametresUtilisateur()->ModifierModeCalculOccupation(1);
+  auto* p = Page<TFicheParametresListeProfesseurs>();
+  EXPECT_TRUE(p->GB_Options->Visible());
+  EXPECT_FALSE(p->PanelSaisieQuotiteProf->Enabled());
+  EXPECT_TRUE(p->RadioBtnOccupationTotale->Checked());
+  EXPECT_FALSE(p->ApportSaisi(90));
+  EXPECT_EQ(ParametresEtablissement.ApportProfesseurParDefaut, 0);
+  administrateur = true;
+  struct Cas {
+    Integer minutes;
+    bool accepte;
+    Integer centiemes;
+  };
+  const std::vector<Cas> cas = {{90, true, 150}, {99999, true, 166665}, {100000, false, 166665}, {-1, false, 166665}};
+  for (const Cas& c : cas) {
+    EXPECT_EQ(p->ApportSaisi(c.minutes), c.accepte) << c.minutes;
+    EXPECT_EQ(ParametresEtablissement.ApportProfesseurParDefaut, c.centiemes) << c.minutes;
+  }
+  p->ApportSaisi(90);
+  EXPECT_EQ(p->PanelSaisieQuotiteProf->Text(), "1h30");
+  ModeTravail = 2;
+  EXPECT_FALSE(p->ApportSaisi(60));
+  EXPECT_FALSE(Page<TFicheParametresListeProfesseurs>()->PanelSaisieQuotiteProf->Enabled());
+  ModeTravail = 0;
+
+  p->RadioBtnOccupationPartielle->SetChecked(true);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().ModeCalculOccupation, 0);
+  EXPECT_TRUE(liste_.initialisations.empty());
+  onglet = "PROFESSEURS";
+  p->RadioBtnOccupationTotale->SetChecked(true);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().ModeCalculOccupation, 1);
+  EXPECT_EQ(liste_.initialisations.size(), 1u);
+  const bool feries = ParametresUtilisateur()->Valeurs().OccupationCompterJoursFeries;
+  Cliquer(p->CheckBoxOccupationJoursFeries, !feries);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().OccupationCompterJoursFeries, !feries);
+  EXPECT_EQ(liste_.initialisations.size(), 2u);
+
+  ParametresBase()->ModifierActivationCFA(true);
+  auto* cfa = Page<TFicheParametresListeProfesseurs>();
+  EXPECT_FALSE(cfa->GB_Options->Visible());
+  EXPECT_TRUE(cfa->GBCalculTauxOccup->Visible());
+  LibererParametresBase();
+}
+
 // The preferences window shows each page on its tab.
 TEST(PagesListesFenetre, ThePagesOpenInThePreferencesWindow) {
   testsupport::HookGuard hooks;
@@ -179,6 +243,7 @@ TEST(PagesListesFenetre, ThePagesOpenInThePreferencesWindow) {
       {"DOMOD", "TFicheParametresListeCursus"},
       {"DOGRO", "TFicheParametresListeGroupes"},
       {"DOCOU", "TFicheParametresListeCours"},
+      {"DOENS", "TFicheParametresListeProfesseurs"},
   };
   for (const auto& [onglet, attendu] : cas) {
     std::string classe;
