@@ -20,6 +20,7 @@
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/lists/CadreImpression.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/CellulesImpression.h"
@@ -318,10 +319,7 @@ void TFicheImpDiplomeLiens::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpDiplomeLiens::ClickButton(Cardinal bouton) {
-  const bool parRessource = (bouton == 1 || bouton == 2) && QRVCLImprimante1->Cible() == 3 &&
-                            QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
-  if (!parRessource) return TFicheImpressionListe::ClickButton(bouton);
+  if (!UnPDFParRessourceDemande(*QRVCLImprimante1, bouton)) return TFicheImpressionListe::ClickButton(bouton);
   const TOptionsLiens avant = Options;
   Options.UneRessourceParPage = true;
   Regler();
@@ -329,21 +327,11 @@ void TFicheImpDiplomeLiens::ClickButton(Cardinal bouton) {
     Options = avant;
     return;
   }
-  const std::vector<Cardinal> ressources = RessourcesChoisies();
-  std::vector<std::string> noms;
-  for (Cardinal r : ressources) noms.push_back(TCleUnique::DesignationRessource(r, " "));
-  bool fait = false;
-  std::string echec;
   const Cardinal lignesParPage = QRVCLReport1.NombreLignesParPage;
-  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
-    fait = ImprimerUnPDFParRessource(
-        QRVCLReport1, noms,
-        [&](std::size_t i) {
-          lignes_.Vider();
-          ConstruireLignesLiens(lignes_, lignesParPage, {ressources[i]}, Options);
-          return lignes_.Nombre();
-        },
-        echec);
+  const bool fait = ImprimerPDFDesRessources(QRVCLReport1, RessourcesChoisies(), [&](Cardinal r) {
+    lignes_.Vider();
+    ConstruireLignesLiens(lignes_, lignesParPage, {r}, Options);
+    return lignes_.Nombre();
   });
   lignes_.Vider();
   Options = avant;

@@ -22,6 +22,7 @@
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/lists/CadreImpression.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/CellulesImpression.h"
@@ -286,10 +287,7 @@ void TFicheImpGroupeParties::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpGroupeParties::ClickButton(Cardinal bouton) {
-  const bool parRessource = (bouton == 1 || bouton == 2) && QRVCLImprimante1->Cible() == 3 &&
-                            QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
-  if (!parRessource) return TFicheImpressionListe::ClickButton(bouton);
+  if (!UnPDFParRessourceDemande(*QRVCLImprimante1, bouton)) return TFicheImpressionListe::ClickButton(bouton);
   // One group a page for the run only; only the groups give files.
   const TOptionsComposantes avant = Options;
   Options.UnParPage = true;
@@ -298,20 +296,10 @@ void TFicheImpGroupeParties::ClickButton(Cardinal bouton) {
     Options = avant;
     return;
   }
-  const std::vector<Cardinal> groupes = GroupesChoisis();
-  std::vector<std::string> noms;
-  for (Cardinal g : groupes) noms.push_back(TCleUnique::DesignationRessource(g, " "));
-  bool fait = false;
-  std::string echec;
-  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
-    fait = ImprimerUnPDFParRessource(
-        QRVCLReport1, noms,
-        [&](std::size_t i) {
-          lignes_.Vider();
-          Construire({groupes[i]});
-          return lignes_.Nombre();
-        },
-        echec);
+  const bool fait = ImprimerPDFDesRessources(QRVCLReport1, GroupesChoisis(), [&](Cardinal g) {
+    lignes_.Vider();
+    Construire({g});
+    return lignes_.Nombre();
   });
   lignes_.Vider();
   Options = avant;
