@@ -18,6 +18,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/VclListe.h"
@@ -97,6 +98,9 @@ bool TFicheSuiviHebdomadaireCFA::Construire() {
   couleurRealise_ = JeuDeSkin(DonneesSkin(0)).Couleurs[2];
   PanelTitreSuiviHebdomadaireCFA = new TQSPanelTitre(this);
   PanelTitreSuiviHebdomadaireCFA->SetParent(this);
+  PanelTitreSuiviHebdomadaireCFA->SetBoutonConfiguration(true);
+  PanelTitreSuiviHebdomadaireCFA->SetHintConfiguration(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
+  PanelTitreSuiviHebdomadaireCFA->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
   LabelMessageAucuneSelection = new TLabel(this);
   LabelMessageAucuneSelection->SetParent(this);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
@@ -408,6 +412,11 @@ void TFicheSuiviHebdomadaireCFA::DessinerHCM(TOWKCustomList* liste, Integer sema
     const TRect texte{bande.Right, rect.Top, cellule.Right, rect.Bottom};
     DessinerTexteCellule(canvas, texte, 6, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, TexteHCMMois(rang), 2);
   }
+}
+
+void TFicheSuiviHebdomadaireCFA::BtnParamClick() {
+  AfficherParametresSuiviHebdomadaire();
+  Actualiser(0);
 }
 
 bool TFicheSuiviHebdomadaireCFA::SaisirQuotiteEnPlace(Integer ligne) {

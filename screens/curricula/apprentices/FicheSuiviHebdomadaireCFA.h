@@ -50,6 +50,9 @@ class TFicheSuiviHebdomadaireCFA : public TQSSkinFrame, public IAffichageFiche {
   // selected teacher; nothing written without teacher or week, or when the
   // dialog is cancelled. The display is refreshed in every case.
   bool AffecterApportSemainesSelectionnees();
+  // The title band's configuration button: the settings dialog, then the
+  // display refreshed.
+  void BtnParamClick();
   // The in-place entry of the contribution cell of a row.
   bool SaisirQuotiteEnPlace(Integer ligne);
   // The counters of the first selected teacher, computed again only after

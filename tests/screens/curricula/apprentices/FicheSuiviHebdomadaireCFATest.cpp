@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -199,6 +203,51 @@ TEST_F(FicheSuiviHebdomadaireCFA, WidthsAndMonthlyColumn) {
   f->ListeSuiviHebdomadaireCFA->SelectionnerLigne(2);
   rendusubdivision::Rendu(forme_, "FicheSuiviHebdomadaireCFA");
   p->ModifierColonnesSuiviCFA(options);
+}
+
+// The settings dialog from the title band's button: a ticked box adds its
+// bit at once, an unticked one removes it, a radio button sets the realised
+// week's choice; the follow-up then shows the column and the total rows.
+TEST_F(FicheSuiviHebdomadaireCFA, SettingsDialog) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const Cardinal options = p->Valeurs().ColonnesSuiviCFA;
+  const Byte mode = p->Valeurs().SemaineCumulRealise;
+  p->ModifierColonnesSuiviCFA(OptionSuiviTotalAnnee | OptionSuiviT2Realise);
+  p->ModifierSemaineCumulRealise(1);
+  TFicheSuiviHebdomadaireCFA* f = Ouvrir({Enseignant("Dupont", 150)});
+  EXPECT_FALSE(f->ListeSuiviHebdomadaireCFA->ColonneAffichee("T2 Th\xE9orique"));
+  EXPECT_EQ(f->LignesTotaux(), std::vector<Integer>{3});
+  bool vu = false;
+  std::function<void(int)> piloter = [&](int essais) {
+    Application->QueueCall([&, essais] {
+      auto* d = dynamic_cast<TFicheParamSuiviHebdomadaireCFA*>(Screen->ActiveForm());
+      if (!d || !d->Visible()) {
+        if (essais > 0) piloter(essais - 1);
+        return;
+      }
+      vu = true;
+      EXPECT_TRUE(d->CheckBoxT2Realise->Checked());
+      EXPECT_TRUE(d->RBSemaine[1]->Checked());
+      d->CheckBoxT2Th->SetCheckedSansNotification(true);
+      d->CheckBoxMouseUp(d->CheckBoxT2Th, OptionSuiviT2Theorique);
+      d->CheckBoxRealise->SetCheckedSansNotification(true);
+      d->CheckBoxMouseUp(d->CheckBoxRealise, OptionSuiviTotalRealise);
+      d->CheckBoxT2Realise->SetCheckedSansNotification(false);
+      d->CheckBoxMouseUp(d->CheckBoxT2Realise, OptionSuiviT2Realise);
+      d->RBSemaineClick(0);
+      d->SetModalResult(mrCancel);
+    });
+  };
+  piloter(2000);
+  f->BtnParamClick();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(p->Valeurs().ColonnesSuiviCFA, OptionSuiviTotalAnnee | OptionSuiviTotalRealise | OptionSuiviT2Theorique);
+  EXPECT_EQ(p->Valeurs().SemaineCumulRealise, 0);
+  EXPECT_TRUE(f->ListeSuiviHebdomadaireCFA->ColonneAffichee("T2 Th\xE9orique"));
+  EXPECT_EQ(f->LignesTotaux(), (std::vector<Integer>{1, 3}));
+  p->ModifierColonnesSuiviCFA(options);
+  p->ModifierSemaineCumulRealise(mode);
 }
 
 }  // namespace fichesuivihebdomadairecfa_test
