@@ -17,6 +17,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
+#include "screens/settings/preferences/FicheParametresListeClasses.h"
 #include "screens/settings/preferences/FichesPreferencesListes.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
@@ -65,6 +66,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametresListeGroupes", Fabriquer<TFicheParametresListeGroupes>},
       {"TFicheParametresListeCours", Fabriquer<TFicheParametresListeCours>},
       {"TFicheParametresListeProfesseurs", Fabriquer<TFicheParametresListeProfesseurs>},
+      {"TFicheParametresListeClasses", Fabriquer<TFicheParametresListeClasses>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},
   };

@@ -244,6 +244,7 @@ TEST(PagesListesFenetre, ThePagesOpenInThePreferencesWindow) {
       {"DOGRO", "TFicheParametresListeGroupes"},
       {"DOCOU", "TFicheParametresListeCours"},
       {"DOENS", "TFicheParametresListeProfesseurs"},
+      {"DODIP", "TFicheParametresListeClasses"},
   };
   for (const auto& [onglet, attendu] : cas) {
     std::string classe;

@@ -1,0 +1,132 @@
+// The diplomas list's page of the preferences window.
+#include "screens/settings/preferences/FicheParametresListeClasses.h"
+
+#include "data/courses/SupTauxOccupation.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "screens/settings/occupation/ParametresListeSalles.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
+
+IAffichageListe* ListeClasses() {
+  IAffichageListe* l = InfosListes[TypeListeClasses].Liste;
+  return l ? l : ListeParDefaut();
+}
+
+}  // namespace
+
+TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
+    : TFichePreferenceListe(owner, "EcrParametresListesPreferencesDiplomes") {
+  const TValeursParametresUtilisateur& p = Preferences().Valeurs();
+  const bool consultation = ModeTravail == 2;
+  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstValeursParDefaut");
+  LabelEffectifClasses =
+      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportEffectifDefaut");
+  LabelEffectifClasses->SetEnabled(!consultation);
+  PanelSaisieEffectifParDefaut = new TQSbsSkinEdit(GB_Options);
+  PanelSaisieEffectifParDefaut->SetParent(GB_Options);
+  PanelSaisieEffectifParDefaut->SetBounds(270, 2, 60, 20);
+  PanelSaisieEffectifParDefaut->SetReadOnly(true);
+  PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));
+  PanelSaisieEffectifParDefaut->SetEnabled(!consultation);
+  if (consultation) PanelSaisieEffectifParDefaut->Font()->SetColor(clSilver);
+  PanelSaisieEffectifParDefaut->OnClick = [this](TObject*) { PanelSaisieEffectifParDefautClick(); };
+
+  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 70,
+                                                      "EcrParametresListeClassesAffichageDuNomDesParties");
+  RBNom = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17, "EcrParametresListeClassesNom");
+  RBDiplomeNom =
+      CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom");
+  RBDiplomePartitionNom = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 42, 420, 17,
+                                                                   "EcrParametresListeClassesDiplomePartitionNom");
+  const bool diplome = p.NommageClasses[0] != 0, partition = p.NommageClasses[1] != 0;
+  (!diplome ? RBNom : partition ? RBDiplomePartitionNom : RBDiplomeNom)->SetChecked(true);
+  RBNom->OnClick = [this](TObject*) { NommageClick(false, false); };
+  RBDiplomeNom->OnClick = [this](TObject*) { NommageClick(true, false); };
+  RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
+
+  GBCalculTauxOccup =
+      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 174, 440, 100, "SupConstCalculTauxOccupation");
+  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
+                                                                      "EcrParametrePreferenceDonneesApportOccTotale");
+  RadioBtnOccupationTotale->Tag = 1;
+  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(
+      GBCalculTauxOccup, 8, 22, 380, 17, "EcrParametrePreferenceDonneesApportOccPartielle");
+  RadioBtnOccupationPartielle->Tag = 2;
+  CheckBoxOccupationJoursFeries =
+      CreerControleLibelle<TQSSkinCheckBox>(GBCalculTauxOccup, 8, 48, 420, "SupConstComptabiliser_les_jours_fériés6");
+  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
+  CheckBoxOccupationCoursNonPlaces =
+      CreerControleLibelle<TQSSkinCheckBox>(GBCalculTauxOccup, 8, 68, 420, "SupConstComptabiliserCoursNonPlacés");
+  CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
+  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
+  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
+    r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
+  for (TQSSkinCheckBox* c : {CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces})
+    c->OnClick = [this, c](TObject*) { CheckBoxOccupationClick(c); };
+  chargement_ = false;
+}
+
+void TFicheParametresListeClasses::PanelSaisieEffectifParDefautClick() {
+  if (!PanelSaisieEffectifParDefaut->Enabled()) return;
+  std::string texte = PanelSaisieEffectifParDefaut->Text();
+  TypeToucheDeValidation touche{};
+  const TRect r{PanelSaisieEffectifParDefaut->Left(), PanelSaisieEffectifParDefaut->Top(),
+                PanelSaisieEffectifParDefaut->Left() + PanelSaisieEffectifParDefaut->Width(),
+                PanelSaisieEffectifParDefaut->Top() + PanelSaisieEffectifParDefaut->Height()};
+  if (SaisieNumeriqueEnPlace(GB_Options, edtInteger, r, "9999", false, true, false, nullptr, touche, texte, false))
+    EffectifSaisi(texte);
+}
+
+bool TFicheParametresListeClasses::EffectifSaisi(const std::string& texte) {
+  if (ModeTravail == 2) return false;
+  const Integer v = LireCapaciteSaisie(texte, Preferences().Valeurs().EffectifClasseParDefaut);
+  const bool change = Preferences().ModifierEffectifClasseParDefaut(v);
+  PanelSaisieEffectifParDefaut->SetText(std::to_string(v));
+  return change;
+}
+
+void TFicheParametresListeClasses::NommageClick(bool avecDiplome, bool avecPartition) {
+  if (chargement_) return;
+  const auto& n = Preferences().Valeurs().NommageClasses;
+  if ((n[0] != 0) == avecDiplome && (n[1] != 0) == avecPartition) return;
+  Preferences().ModifierNommageClasses(0, avecDiplome ? 1 : 0);
+  Preferences().ModifierNommageClasses(1, avecPartition ? 1 : 0);
+  if (ServicesHotesAffichage.CleOngletCourant() == "CLASSES" && TypeListeCourante < NombreTypesListe)
+    if (IAffichageListe* l = InfosListes[TypeListeCourante].Liste) l->Actualiser(true);
+}
+
+void TFicheParametresListeClasses::RadioBtnOccupationClick(TQSSkinRadioButton* bouton) {
+  if (chargement_) return;
+  const bool totale = bouton->Tag == 1;
+  if (totale != (Preferences().Valeurs().ModeCalculOccupation == 1)) {
+    Preferences().ModifierModeCalculOccupation(totale ? 1 : 0);
+    RecalculerCumulsFamille();
+  }
+  if (ServicesHotesAffichage.CleOngletCourant() == "CLASSES") ListeClasses()->Initialiser(false);
+}
+
+void TFicheParametresListeClasses::CheckBoxOccupationClick(TQSSkinCheckBox* boite) {
+  if (chargement_) return;
+  const bool v = boite->Checked();
+  const bool change = boite == CheckBoxOccupationJoursFeries ? Preferences().ModifierOccupationCompterJoursFeries(v)
+                                                             : Preferences().ModifierOccupationCompterCoursNonPlaces(v);
+  if (!change) return;
+  RecalculerCumulsFamille();
+  ListeClasses()->Initialiser(false);
+  RecalculerTauxOccupationAffiches();
+}
