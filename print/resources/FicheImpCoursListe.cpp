@@ -13,6 +13,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/ProprietesImpression.h"
@@ -99,6 +100,8 @@ bool TGestionnaireColonnesCours::ColonneDisponible() {
   const std::string cle = CleColonne();
   if (cle == "ColCoursBidon") return false;
   if (cle == "ColCoursSite") return SitesEnUsage();
+  if (cle == "ColCoursProf") return DroitConsulterEnseignants();
+  if (cle == "ColCoursPondT2") return GestionCFAListeCours();
   return true;
 }
 

@@ -19,6 +19,11 @@
 #include "database/Proprietes.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "data/resources/SupParametres.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/QSSkinTransfert.h"
+#include "viewmodel/TablesColonnes.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
@@ -153,6 +158,37 @@ TEST_F(ImpressionCoursListe, BlackAndWhiteTexts) {
   EXPECT_NE(texte.find("Tjrs pos"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Impos"), std::string::npos);
   EXPECT_NE(texte.find(" F "), std::string::npos);
+}
+
+// The teachers column needs the right to consult the teachers, the second
+// weighting column the apprentice-centre management.
+TEST_F(ImpressionCoursListe, OfferedColumns) {
+  ASSERT_TRUE(DroitConsulterEnseignants());
+  TForm fiche;
+  auto* panneau = new TQSSkinImprimante(&fiche);
+  panneau->SetParent(&fiche);
+  panneau->Charger();
+  TQSSkinTransfert* choix = PlacerChoixColonnes(*panneau);
+  const bool cfa = ParametresBase()->CFA();
+  for (bool avec : {false, true}) {
+    SCOPED_TRACE(avec);
+    ParametresBase()->ModifierActivationCFA(avec);
+    TGestionnaireColonnesCours g(choix);
+    g.RemplirColonnes();
+    std::vector<Cardinal> tous = choix->ElementsOrigine();
+    tous.insert(tous.end(), choix->ElementsDestination().begin(), choix->ElementsDestination().end());
+    std::vector<std::string> cles;
+    for (Cardinal n : tous) {
+      XiLire(TableColonnes, n);
+      cles.push_back(CleColonne());
+    }
+    auto offerte = [&](const char* cle) { return std::find(cles.begin(), cles.end(), cle) != cles.end(); };
+    EXPECT_EQ(offerte("ColCoursPondT2"), avec);
+    EXPECT_TRUE(offerte("ColCoursPond"));
+    EXPECT_TRUE(offerte("ColCoursProf"));
+    EXPECT_FALSE(offerte("ColCoursBidon"));
+  }
+  ParametresBase()->ModifierActivationCFA(cfa);
 }
 
 TEST(OptionsImpCoursListe, ReadAndWritten) {
