@@ -19,6 +19,7 @@
 #include "mail/print/DestinatairesMail.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
 #include "print/email/FichesEmail.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionUtil.h"
@@ -31,12 +32,14 @@
 #include "print/options/ProprietesImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
+#include "viewmodel/EtatsCours.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -82,6 +85,22 @@ TQSSkinRadioButton* Radio(TQSSkinGroupBox* g, Integer x, Integer y, Integer larg
 }
 
 }  // namespace
+
+THook<bool(Byte& etats)> ChoisirEtatsCoursHook{[](Byte&) { return false; }};
+
+std::string TexteEtatsChoisis(Byte etats) {
+  Integer n = 0;
+  for (Byte e = 0; e < NombreEtatsCours; ++e)
+    if (etats & (1u << e)) ++n;
+  return IntToStr(n) + "/" + IntToStr(NombreEtatsCours);
+}
+
+std::string NomsEtatsChoisis(Byte etats) {
+  std::string noms;
+  for (Byte e = 0; e < NombreEtatsCours; ++e)
+    if (etats & (1u << e)) noms += (noms.empty() ? "" : ", ") + TexteEtatCours(e);
+  return noms;
+}
 
 TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFicheImpressionListe(owner, false) {
   SetCaption("Impression");
@@ -147,6 +166,14 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     ChampsCoursCliques();
   };
+  PanelChoixEtats = new TPanel(GroupBoxOWK);
+  PanelChoixEtats->SetParent(GroupBoxOWK);
+  PanelChoixEtats->SetBounds(300, 275, 226, 20);
+  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxOWK);
+  BoutonChoixEtat->SetParent(GroupBoxOWK);
+  BoutonChoixEtat->SetBounds(530, 276, 18, 18);
+  BoutonChoixEtat->ChargerImage("Btn3Points");
+  BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
   RadioButtonTriMatiere = Radio(GroupBoxOWK, 10, 20);
   RadioButtonTriPlace = Radio(GroupBoxOWK, 220, 20);
   RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
@@ -393,6 +420,7 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
     RemplirJours();
+    AfficherEtatsChoisis();
   }
 }
 
@@ -467,6 +495,20 @@ void TFicheImpCoursDeRessource::ChampsCoursCliques() {
     coches[std::size_t(c.Position)] = VCLTreeControl->NoeudCoche(c.Position) && VCLTreeControl->NoeudActif(c.Position);
   AppliquerChampsCours(static_cast<TOptionsOWK&>(impression_->Options()).RenduCours, GenreRessource, AvecSites(),
                        coches);
+}
+
+void TFicheImpCoursDeRessource::ChoisirEtats() {
+  if (ModeListe != 1) return;
+  Byte& etats = static_cast<TOptionsOWK&>(impression_->Options()).EtatsCoursImprimes;
+  Byte choix = etats;
+  if (ChoisirEtatsCoursHook(choix) && choix != 0) etats = choix;
+  AfficherEtatsChoisis();
+}
+
+void TFicheImpCoursDeRessource::AfficherEtatsChoisis() {
+  const Byte etats = static_cast<const TOptionsOWK&>(impression_->Options()).EtatsCoursImprimes;
+  PanelChoixEtats->SetCaption(TexteEtatsChoisis(etats));
+  PanelChoixEtats->SetHint(NomsEtatsChoisis(etats));
 }
 
 void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

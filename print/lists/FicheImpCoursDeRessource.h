@@ -22,9 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/ImpressionCoursDeRessource.h"
 
+class TPanel;
+class TQSFlatBoutonImage;
 class TQSbsSkinComboBox;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
@@ -37,6 +40,15 @@ std::vector<TDateTime> JoursOuvresDeSemaine(Integer semaine);
 // first.
 inline TDateTime JourDebutBorne(TDateTime choisi, TDateTime fin) { return choisi > fin ? fin : choisi; }
 inline TDateTime JourFinBorne(TDateTime choisi, TDateTime debut) { return choisi < debut ? debut : choisi; }
+
+// The choice of a set of course states (bit n: state n) in the course
+// screens' tick list; the set changes only when the user validates (true).
+// The resource prints' installer fills it. Default: no choice (false).
+extern THook<bool(Byte& etats)> ChoisirEtatsCoursHook;
+// The states' summary of the state choice's panel: "n/6", and the chosen
+// states' names separated by ", ".
+std::string TexteEtatsChoisis(Byte etats);
+std::string NomsEtatsChoisis(Byte etats);
 
 class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   Q_CLASS(TFicheImpCoursDeRessource, TFicheImpressionListe)
@@ -109,6 +121,12 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   TQSSkinTreeControl* VCLTreeControl = nullptr;
   // After a click in the tree: the fields from the items checked and enabled.
   void ChampsCoursCliques();
+  // The states of the courses printed as a list: the button opens the state
+  // choice on the options' set; the panel shows the count and, as its hint,
+  // the names of the chosen states.
+  TQSFlatBoutonImage* BoutonChoixEtat = nullptr;
+  TPanel* PanelChoixEtats = nullptr;
+  void ChoisirEtats();
 
  protected:
   std::string CleTitreFenetre() const override;
@@ -133,6 +151,7 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void DisposerOptions();
   void RemplirChampsCours();
   void RemplirJours();
+  void AfficherEtatsChoisis();
   bool AvecSites() const;
   TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option);
   void ReglerRapport();

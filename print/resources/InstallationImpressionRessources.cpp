@@ -1,5 +1,6 @@
 #include "print/resources/InstallationImpressionRessources.h"
 
+#include "print/lists/FicheImpCoursDeRessource.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpChoixRessourceCours.h"
 #include "print/resources/FicheImpDiplomeDomaineDePresence.h"
@@ -18,6 +19,7 @@
 #include "print/resources/FicheImpTauxOccupation.h"
 #include "print/resources/FicheImpServiceDiplome.h"
 #include "print/resources/FicheImpServiceSalle.h"
+#include "screens/courses/EcrSelectionAvecCoche.h"
 
 namespace {
 
@@ -56,8 +58,10 @@ const TEcranRessource EcransRessources[] = {
 
 void InstallerImpressionRessources() {
   for (const TEcranRessource& e : EcransRessources) EnregistrerFabriqueImpression(e.Classe, e.Fabrique);
+  ChoisirEtatsCoursHook = [](Byte& etats) { return ChoisirEtatsCours(etats); };
 }
 
 void DesinstallerImpressionRessources() {
   for (const TEcranRessource& e : EcransRessources) EnregistrerFabriqueImpression(e.Classe, nullptr);
+  ChoisirEtatsCoursHook = nullptr;
 }
