@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "containers/EnsembleNumeros.h"
+#include "database/RecordStore.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Temps.h"
@@ -20,6 +22,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -29,6 +32,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {
@@ -179,6 +183,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   DomainePotentiel->SurPostModificationDomaine = [this](TObject*, Integer) {
     DomainePotentielSurPostModificationDomaine();
   };
+  DomainePotentiel->SurClickBoutonCalendrier2 = [this](TObject*) { DomainePotentielSurClickBoutonCalendrier2(); };
+  DomainePotentiel->SetNombreCalendriers(NombreCalendriers());
 
   CBSelectionnerCours = new TQSCheckBox(this);
   CBSelectionnerCours->SetParent(this);
@@ -197,6 +203,15 @@ TFicheListeCreationCoursDuCursus::~TFicheListeCreationCoursDuCursus() = default;
 bool TFicheListeCreationCoursDuCursus::Remplir(Cardinal ressource) {
   ressource_ = ressource;
   lignes_ = ConstruireLignesCreationCursus(ressource);
+  // The calendar the resource's periods are read in (the first, the default
+  // one, without) chosen in the week editor.
+  Integer position = 0;
+  for (const Ligne& l : lignes_)
+    if (l.EstMatiere() && l.Calendrier != 0) {
+      position = Integer(XiPositionDeFiche(Calendriers(), l.Calendrier, IndexCalendriers::Nom)) - 1;
+      break;
+    }
+  if (DomainePotentiel->NombreCalendriers() > 0) DomainePotentiel->SetItemIndexCalendriers(std::max(position, 0));
   Actualiser();
   return ContientLigneMatiere(lignes_);
 }
@@ -284,6 +299,15 @@ void TFicheListeCreationCoursDuCursus::ListeCreationCoursDuCursusSurSelection() 
 
 void TFicheListeCreationCoursDuCursus::Informer(const std::string& cle) {
   AfficherMessage(8, TraduireCle(cle), TraduireCle("SupEditeModificationImpossible"), MB_Ok);
+}
+
+void TFicheListeCreationCoursDuCursus::DomainePotentielSurClickBoutonCalendrier2() {
+  if (InterrompreSaisieEnPlace(false)) return;
+  const Integer choisi = DomainePotentiel->ItemIndexCalendriers();
+  ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
+  DomainePotentiel->SetNombreCalendriers(NombreCalendriers());
+  if (choisi >= 0 && choisi < DomainePotentiel->NombreCalendriers())
+    DomainePotentiel->SetItemIndexCalendriers(choisi);
 }
 
 void TFicheListeCreationCoursDuCursus::DomainePotentielSurPostModificationDomaine() {

@@ -53,6 +53,9 @@ class TFicheListeCreationCoursDuCursus : public TQSSkinFormArrondie {
   void ListeCreationCoursDuCursusSurSelection();
   // The week editor edited: lessons when the entry changed, else weeks.
   void DomainePotentielSurPostModificationDomaine();
+  // The calendar button: unless it only ends an entry under way, the
+  // calendars' settings, then their count again with the same one chosen.
+  void DomainePotentielSurClickBoutonCalendrier2();
   void BtnCrayonDureeClick();
   void BtnCrayonSPClick();
   void BtnCrayonExemplaireClick();

@@ -3,7 +3,8 @@
 // with its message, the rows of "6A", a module's tick, the weeks given in
 // the week editor, the lesson entry of a mobile row, the creation of the
 // ticked row with the report of the rows that gave none, nothing created
-// in consultation mode; a render checked by pngcheck.
+// in consultation mode; the week editor's calendars and calendar button; a
+// render checked by pngcheck.
 #include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/SupCalendrier.h"
+#include "database/RecordStore.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -24,6 +27,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/BaseCursusEssai.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace fichecreationcourscursustest {
 
@@ -155,6 +159,31 @@ TEST_F(FicheCreationCoursCursusTest, RowsWithoutWeeksAreReported) {
   EXPECT_EQ(NombreCours(), avant);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "EcrLstCreationCoursDuCursusTitreRapportErreur: EcrLstCreationCoursDuCursusRapportErreur");
+}
+
+TEST_F(FicheCreationCoursCursusTest, CalendarButtonOpensTheCalendarsAndKeepsTheChoice) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  TQSSkinObjetDomaine* d = f_->DomainePotentiel;
+  const Integer avant = NombreCalendriers();
+  ASSERT_GT(avant, 0);
+  EXPECT_EQ(d->NombreCalendriers(), avant);
+  // The resource's calendar is the one chosen.
+  const Cardinal calendrier = f_->Lignes()[Rang(2)].Calendrier;
+  const Integer attendu = calendrier == 0 ? 0
+                        : Integer(XiPositionDeFiche(Calendriers(), calendrier, IndexCalendriers::Nom)) - 1;
+  EXPECT_EQ(d->ItemIndexCalendriers(), attendu);
+  // The settings open on the calendars, where one is added: the editor
+  // counts it and keeps its choice.
+  std::vector<std::string> ouverts;
+  hooks_.Replace(ServicesDialoguesParametres.AfficherParametres,
+                 [&](const std::string& groupe, const std::string& onglet, Integer) {
+                   ouverts.push_back(groupe + "/" + onglet);
+                   EXPECT_TRUE(CreerCalendrier("zzz", 0));
+                 });
+  d->SurClickBoutonCalendrier2(d);
+  EXPECT_EQ(ouverts, std::vector<std::string>{"AUT/CALENDRIER"});
+  EXPECT_EQ(d->NombreCalendriers(), avant + 1);
+  EXPECT_EQ(d->ItemIndexCalendriers(), attendu);
 }
 
 }  // namespace fichecreationcourscursustest
