@@ -70,15 +70,24 @@ TFontStyles Styles(Byte s) {
 
 }  // namespace
 
-std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre) {
+std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre,
+                                          bool tout) {
   std::set<Integer> positions;
+  // The position of a listed course, extracted or not.
+  auto position = [tout](Cardinal cours) -> Integer {
+    if (!tout) return LigneDeCours(cours);
+    if (cours == 0) return 0;
+    const TypeCours c = CopieCours(cours);
+    if (!(c.Visible && c.DansPeriode)) return 0;
+    return Integer(XiPositionDeFiche(TableCours(), cours, IndexCours::Liste));
+  };
   auto retenir = [&](Integer ligne) {
     const Cardinal cours = CoursDeLigne(ligne);
     if (cours == 0 || !LireCours(cours)) return;
     if (!EtatDansEnsemble(TableCours()->Etat, etats)) return;
     positions.insert(ligne);
     if (TableCours()->Genre == GC_Fils) {
-      const Integer pere = LigneDeCours(CoursPere());
+      const Integer pere = position(CoursPere());
       if (pere > 0) positions.insert(pere);
     }
   };
@@ -228,7 +237,8 @@ void TFicheImpCoursListe::AfficherEtatsChoisis() {
 
 void TFicheImpCoursListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
   selection = Cardinal(NombreCoursSelectionnesNonPeres());
-  extraction = tout = Cardinal(NombreLignesListeCours());
+  extraction = Cardinal(NombreLignesListeCours());
+  tout = Cardinal(NombreCoursVisiblesDansPeriode());
 }
 
 std::unique_ptr<TGestionnaireColonnes> TFicheImpCoursListe::CreerGestionnaire() {
@@ -250,10 +260,12 @@ Cardinal TFicheImpCoursListe::Remplir() {
   TrierListeCours(aFaire, 1, false, false, true);
   TypeTableIndices selection;
   const bool choix = QRVCLImprimante1->RessourceSelection();
+  const bool tout = !choix && QRVCLImprimante1->RessourceTout();
   if (choix)
     if (IAffichageListe* l = InfosListes[TypeListeCours].Liste) l->LireSelection(selection);
   const std::vector<Integer> positions =
-      LignesCoursAImprimer(Options.Etats, choix ? &selection : nullptr, NombreLignesListeCours());
+      LignesCoursAImprimer(Options.Etats, choix ? &selection : nullptr,
+                           tout ? NombreCoursVisiblesDansPeriode() : NombreLignesListeCours(), tout);
   TableIndLiberer(selection);
   TOptionsLignesCours o;
   o.ParPeriode = Options.ParPeriode;

@@ -36,10 +36,15 @@ void EcrireOptionsImpCoursListe(TProprietes& p, const TOptionsImpCoursListe& o);
 // The rows of the course list (in its current order) to print: those of
 // the selection (`selection`), else rows 1 to `nombre`, whose course's
 // state is in `etats`; a child's parent comes too. Increasing, each once.
-std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre);
+// With `tout`, the rows run past the extracted courses over every listed
+// course (visible and in the period; the list's order puts the extracted
+// ones first), and a parent outside the extraction is found there too.
+std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre,
+                                          bool tout = false);
 
 // The course columns: all but "ColCoursBidon", the site only while sites
-// are used; duration, subject and teacher always printed.
+// are used, the teachers with the right to consult them, the second
+// weighting under the apprentice-centre management; duration, subject and teacher always printed.
 class TGestionnaireColonnesCours : public TGestionnaireColonnes {
  public:
   explicit TGestionnaireColonnesCours(TQSSkinTransfert* transfert, TQSSkinListeParametrable* arrangement = nullptr);

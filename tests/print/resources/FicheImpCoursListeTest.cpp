@@ -14,6 +14,7 @@
 #include "BaseListeCoursEssai.h"
 #include "OuvertureImpression.h"
 #include "OutilsPDF.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "viewmodel/CellulesCours.h"
 #include "database/Proprietes.h"
@@ -144,6 +145,25 @@ TEST_F(ImpressionCoursListe, AChildBringsItsParent) {
   EXPECT_EQ(choisis.size(), 2u);
   EXPECT_TRUE(contient(choisis, base_.PereMemeDuree));
   EXPECT_TRUE(contient(choisis, base_.FilsMemeDuree[1]));
+
+  // The parent and a simple course taken out of the extraction: "Extraction"
+  // leaves them, "Tout" runs over every listed course and finds them.
+  for (Cardinal c : {base_.PereMemeDuree, base_.Simples[0]}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = 0;
+    XiModifier(TableCours());
+  }
+  const Integer extraits = NombreLignesListeCours();
+  EXPECT_EQ(extraits, n - 2);
+  EXPECT_EQ(NombreCoursVisiblesDansPeriode(), n);
+  const Byte tous = Byte(0x3F);
+  const std::vector<Cardinal> extraction = cours(LignesCoursAImprimer(tous, nullptr, extraits));
+  EXPECT_EQ(Integer(extraction.size()), extraits);
+  EXPECT_FALSE(contient(extraction, base_.Simples[0]));
+  EXPECT_FALSE(contient(extraction, base_.PereMemeDuree));
+  EXPECT_EQ(Integer(cours(LignesCoursAImprimer(tous, nullptr, n, true)).size()), n);
+  const std::vector<Cardinal> toutPlaces = cours(LignesCoursAImprimer(Byte(1u << EC_Place), nullptr, n, true));
+  EXPECT_TRUE(contient(toutPlaces, base_.PereMemeDuree));
 }
 
 TEST_F(ImpressionCoursListe, BlackAndWhiteTexts) {
