@@ -1,0 +1,79 @@
+#include "print/framework/CadreImpDomaine.h"
+
+#include "data/resources/SupParametres.h"
+#include "platform/qt/ExtCtrls.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "viewmodel/LibellesSemaines.h"
+
+namespace {
+// The light yellow of the months band behind the weeks.
+constexpr TColor CouleurFondMoisPeriode = TColor(8454143);
+// The selection colour the print screens' week editors share.
+constexpr TColor CouleurSelectionPeriode = TColor(0x90FB90);
+constexpr Integer HauteurLignePeriode = 20;
+} // namespace
+
+TFrameImpDomaine::TFrameImpDomaine(TComponent *owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 560, 70);
+  PanelDomaine = new TPanel(this);
+  PanelDomaine->SetParent(this);
+  PanelDomaine->SetAlign(alClient);
+  DomaineImp = new TQSSkinObjetDomaine(PanelDomaine);
+  DomaineImp->SetParent(PanelDomaine);
+  DomaineImp->SetBounds(5, 5, Width() - 10, 60);
+  DomaineImp->SetNombreDomaines(1);
+  DomaineImp->SetOptionDomaine(OdEdition);
+  DomaineImp->SetOrientationBoutons(ObDroite);
+  DomaineImp->SetAfficherTotal(true);
+  DomaineImp->SetCellHint(true);
+  if (TQSSkinCustomDomaine *ligne = DomaineImp->Domaine(1))
+    ligne->CouleurFondMois = CouleurFondMoisPeriode;
+  DomaineImp->SurAccederInfoFantome = [this](TObject *s, Integer k) {
+    return DomaineImpSurAccederInfoFantome(s, k);
+  };
+  DomaineImp->SurPostModificationDomaine = [this](TObject *s, Integer n) {
+    DomaineImpSurPostModificationDomaine(s, n);
+  };
+}
+
+void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire &periode,
+                                   bool semainesCalendaires,
+                                   TypeSurModification surModification,
+                                   TObject *proprietaire) {
+  SurModification = std::move(surModification);
+  ProprietaireSurModification = proprietaire;
+  DomaineImp->SetLeft(5);
+  DomaineImp->SetWidth(Width() - 10);
+  DomaineImp->SetLibelleDomaines({""});
+  AjusterParametresObjetDomaine(1, DomaineImp, HauteurLignePeriode, "",
+                                CouleurSelectionPeriode);
+  TQSSkinCustomDomaine *ligne = DomaineImp->Domaine(1);
+  if (ligne) {
+    ligne->SetLeftDomaine(40);
+    ligne->SetLibelle("");
+    ligne->SetOptions(ligne->Options() | Ocd_Nombres);
+    ligne->CouleurFondMois = CouleurFondMoisPeriode;
+    ligne->SemainesCalendaires = semainesCalendaires;
+  }
+  DomaineImp->SetPremierJour(PremiereDateBase());
+  DomaineImp->SetSur1Chiffre(true);
+  DomaineImp->SetItemIndexDomaines(1);
+  if (ligne)
+    ligne->SetDomaine(periode);
+}
+
+void TFrameImpDomaine::LireDomaine(TypeDomaineHebdomadaire &periode) const {
+  periode = DomaineImp->Domaine(1) ? DomaineImp->Domaine(1)->Domaine()
+                                   : TypeDomaineHebdomadaire();
+}
+
+std::string TFrameImpDomaine::DomaineImpSurAccederInfoFantome(TObject *,
+                                                              Integer semaine) {
+  return LibelleSemaine(semaine);
+}
+
+void TFrameImpDomaine::DomaineImpSurPostModificationDomaine(TObject *sender,
+                                                            Integer numero) {
+  if (SurModification)
+    SurModification(sender, numero);
+}
