@@ -35,29 +35,8 @@
 
 namespace {
 
-constexpr Integer HauteurLigne = 19, HauteurBandeau = 22, HauteurBoutons = 34, HauteurEntete = 22;
+constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-// Below this size the loaded picture is the loader's blank stand-in.
-constexpr Integer TailleMinimaleCoche = 4;
-
-TGraphic* ChargerCoche(const char* nom) {
-  TGraphic* g = ChargerImageRessource(TQSPngObject::StaticClass(), nom);
-  if (g && g->Width() < TailleMinimaleCoche) {
-    delete g;
-    return nullptr;
-  }
-  return g;
-}
-
-TPanel* Bande(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  p->SetHeight(hauteur);
-  return p;
-}
 
 }  // namespace
 
@@ -86,42 +65,11 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
   SetCaption(TraduireCle("EcrAffLstPartiesDiplomeTDOption"));
   SetClientWidth(400);
   SetClientHeight(420);
-  cocheVerte_.reset(ChargerCoche("COCHEVERTE"));
-  cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
-  PanelTri = Bande(this, alTop, HauteurBandeau);
-  LabelMenu = new TLabel(PanelTri);
-  LabelMenu->SetParent(PanelTri);
-  LabelMenu->SetCaption(TraduireCle("EcrSelecTriPar"));
-  LabelMenu->SetBounds(22, 3, 70, 16);
-  LabelTri = new TLabel(PanelTri);
-  LabelTri->SetParent(PanelTri);
-  LabelTri->SetBounds(95, 3, 250, 16);
+  ConstruireCadre(
+      this, TMesuresCadreSelectionCoche{}, [this] { return RemplirMenuTri(); },
+      [this] { return ListePartieDiplome; }, [this] { CheckBoxExtraitClick(); });
   LabelTri->SetCaption(TAffectationParties::TexteCritere(CritereAffectationParties));
-  PopUpTri = new TQSPopupMenu(this);
-  auto ouvrir = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
-    if (RemplirMenuTri() == 0) return;
-    const TPoint ecran = ClientToScreen(TPoint{ListePartieDiplome->Left(), ListePartieDiplome->Top()});
-    PopUpTri->Popup(ecran.X, ecran.Y);
-  };
-  LabelMenu->OnMouseDown = ouvrir;
-  LabelTri->OnMouseDown = ouvrir;
-  PanelTri->OnMouseDown = ouvrir;
-  PanelBoutons = Bande(this, alBottom, HauteurBoutons);
-  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
-  BoutonAnnuler->SetParent(PanelBoutons);
-  BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
-  BoutonAnnuler->ModalResult = mrCancel;
-  BoutonAnnuler->Cancel = true;
-  BoutonValider = new TQSbsSkinButton(PanelBoutons);
-  BoutonValider->SetParent(PanelBoutons);
-  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
-  PanelEntete = Bande(this, alTop, HauteurEntete);
-  CheckBoxExtrait = new TQSSkinCheckBox(PanelEntete);
-  CheckBoxExtrait->SetParent(PanelEntete);
-  CheckBoxExtrait->SetCaption(TraduireCle("EcrSelecUniquementExtraits"));
-  CheckBoxExtrait->SetBounds(6, 2, 300, 18);
-  CheckBoxExtrait->OnClick = [this](TObject*) { CheckBoxExtraitClick(); };
   ListePartieDiplome = new TQSSkinListe(this);
   ListePartieDiplome->SetParent(this);
   ListePartieDiplome->SetAlign(alClient);
@@ -144,7 +92,7 @@ void TFicheSelectionAvecCocheEtDeploie::Preparer(const std::vector<Cardinal>& el
   auto titre = [this](TOWKCustomList* liste, Integer col, Integer, TListOWKDrawState, TRect& rect) {
     TCanvas* c = liste->Canvas();
     c->Font()->SetStyle(TFontStyles{fsBold});
-    if (col == 0) return DessinerCoche(liste, rect, cocheVerte_.get());
+    if (col == 0) return DessinerCoche(liste, rect, CocheVerte());
     const char* cle = col == 1 ? "SupConstClasse" : col == 2 ? "SupColonEffEleveCourt" : nullptr;
     DessinerTexteCellule(c, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, cle ? TraduireCle(cle) : "", 2);
   };
@@ -232,7 +180,7 @@ void TFicheSelectionAvecCocheEtDeploie::DessinerCellule(TOWKCustomList* liste, I
   switch (col) {
     case 0:
       c->FillRect(rect);
-      if (l->Complet || l->Partiel) DessinerCoche(liste, rect, l->Complet ? cocheVerte_.get() : cocheGrise_.get());
+      if (l->Complet || l->Partiel) DessinerCoche(liste, rect, l->Complet ? CocheVerte() : CocheGrise());
       return;
     case 1:
       if (l->Partie == 0) {

@@ -11,36 +11,26 @@
 //   AffecterElevesAuxParties(eleves);   // the students list's hook fills this in
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
+#include "screens/courses/CadreSelectionCoche.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/AffectationParties.h"
 
 class TGraphic;
-class TLabel;
-class TPanel;
-class TQSPopupMenu;
-class TQSSkinCheckBox;
 class TQSSkinListe;
-class TQSbsSkinButton;
 class TOWKCustomList;
 struct TRect;
 
-class TFicheSelectionAvecCocheEtDeploie : public TQSSkinFormArrondie {
+class TFicheSelectionAvecCocheEtDeploie : public TQSSkinFormArrondie, public TCadreSelectionCoche {
   Q_CLASS(TFicheSelectionAvecCocheEtDeploie, TQSSkinFormArrondie)
  public:
   explicit TFicheSelectionAvecCocheEtDeploie(TComponent* owner = nullptr);
   ~TFicheSelectionAvecCocheEtDeploie() override;
 
-  TPanel *PanelTri = nullptr, *PanelBoutons = nullptr, *PanelEntete = nullptr;
-  TLabel *LabelMenu = nullptr, *LabelTri = nullptr;
-  TQSbsSkinButton *BoutonAnnuler = nullptr, *BoutonValider = nullptr;
-  TQSSkinCheckBox* CheckBoxExtrait = nullptr;
   TQSSkinListe* ListePartieDiplome = nullptr;
-  TQSPopupMenu* PopUpTri = nullptr;
 
   // Fills the rows for the students, sorts by the kept criterion, opens the
   // classes in use, sizes the dialog; the header shown with `entete`.
@@ -61,7 +51,6 @@ class TFicheSelectionAvecCocheEtDeploie : public TQSSkinFormArrondie {
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerCoche(TOWKCustomList* liste, const TRect& rect, TGraphic* image);
   TAffectationParties affectation_;
-  std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_;
 };
 
 // The dialog over the students (record numbers); true when validated.

@@ -25,28 +25,8 @@
 
 namespace {
 
-constexpr Integer HauteurLigne = 19, HauteurBandeau = 22, HauteurBoutons = 32, HauteurEntete = 22;
+constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr Integer TailleMinimaleCoche = 4;
-
-TGraphic* ChargerCoche(const char* nom) {
-  TGraphic* g = ChargerImageRessource(TQSPngObject::StaticClass(), nom);
-  if (g && g->Width() < TailleMinimaleCoche) {
-    delete g;
-    return nullptr;
-  }
-  return g;
-}
-
-TPanel* Bande(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  p->SetHeight(hauteur);
-  return p;
-}
 
 }  // namespace
 
@@ -55,42 +35,16 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
     : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetCaption(TraduireCle("EcrAffLstPartiesDiplomeTDOption"));
-  cocheVerte_.reset(ChargerCoche("COCHEVERTE"));
-  cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
-  PanelTri = Bande(this, alTop, HauteurBandeau);
-  LabelMenu = new TLabel(PanelTri);
-  LabelMenu->SetParent(PanelTri);
-  LabelMenu->SetCaption(TraduireCle("EcrSelecTriPar"));
-  LabelMenu->SetBounds(22, (HauteurBandeau - 14) / 2, 70, 16);
-  LabelTri = new TLabel(PanelTri);
-  LabelTri->SetParent(PanelTri);
-  LabelTri->SetBounds(95, (HauteurBandeau - 14) / 2, 200, 16);
+  TMesuresCadreSelectionCoche mesures;
+  mesures.HauteurBoutons = 32;
+  mesures.HautLibelles = (mesures.HauteurBandeau - 14) / 2;
+  mesures.LargeurTri = 200;
+  mesures.LargeurExtrait = 250;
+  ConstruireCadre(
+      this, mesures, [this] { return RemplirMenuTri(); }, [this] { return ListeSelection; },
+      [this] { CheckBoxExtraitClick(); });
   LabelTri->SetCaption(TRubriquesMatieres::TexteCritere(CritereMatieresEnseignant));
-  PopUpTri = new TQSPopupMenu(this);
-  auto ouvrir = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
-    if (RemplirMenuTri() == 0) return;
-    const TPoint ecran = ClientToScreen(TPoint{ListeSelection->Left(), ListeSelection->Top()});
-    PopUpTri->Popup(ecran.X, ecran.Y);
-  };
-  LabelMenu->OnMouseDown = ouvrir;
-  LabelTri->OnMouseDown = ouvrir;
-  PanelTri->OnMouseDown = ouvrir;
-  PanelBoutons = Bande(this, alBottom, HauteurBoutons);
-  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
-  BoutonAnnuler->SetParent(PanelBoutons);
-  BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
-  BoutonAnnuler->ModalResult = mrCancel;
-  BoutonAnnuler->Cancel = true;
-  BoutonValider = new TQSbsSkinButton(PanelBoutons);
-  BoutonValider->SetParent(PanelBoutons);
-  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
   BoutonValider->ModalResult = mrOk;
-  PanelEntete = Bande(this, alTop, HauteurEntete);
-  CheckBoxExtrait = new TQSSkinCheckBox(PanelEntete);
-  CheckBoxExtrait->SetParent(PanelEntete);
-  CheckBoxExtrait->SetCaption(TraduireCle("EcrSelecUniquementExtraits"));
-  CheckBoxExtrait->SetBounds(6, 2, 250, 18);
-  CheckBoxExtrait->OnClick = [this](TObject*) { CheckBoxExtraitClick(); };
   ListeSelection = new TQSSkinListe(this);
   ListeSelection->SetParent(this);
   ListeSelection->SetAlign(alClient);
@@ -189,7 +143,7 @@ void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::DessinerCellule(TOW
   const TLigneMatiereEnseignants* s = rubriques_->Source(*l);
   if (col == 0) {
     c->FillRect(rect);
-    TGraphic* g = s && s->Coche ? cocheVerte_.get() : s && s->Partiel ? cocheGrise_.get() : nullptr;
+    TGraphic* g = s && s->Coche ? CocheVerte() : s && s->Partiel ? CocheGrise() : nullptr;
     if (g) c->Draw(rect.Left + 2, (rect.Top + rect.Bottom - g->Height()) / 2, g);
     return;
   }

@@ -14,31 +14,23 @@
 
 #include "display/lists/EditionListes.h"
 #include "platform/Types.h"
+#include "screens/courses/CadreSelectionCoche.h"
 #include "screens/courses/SupMatieresEnseignants.h"
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
-class TLabel;
-class TPanel;
-class TQSPopupMenu;
-class TQSSkinCheckBox;
 class TQSSkinListe;
-class TQSbsSkinButton;
 class TOWKCustomList;
 struct TRect;
 
-class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public TQSSkinFormArrondie {
+class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public TQSSkinFormArrondie,
+                                                               public TCadreSelectionCoche {
   Q_CLASS(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, TQSSkinFormArrondie)
  public:
   explicit TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant(TComponent* owner = nullptr);
   ~TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant() override;
 
-  TPanel *PanelTri = nullptr, *PanelBoutons = nullptr, *PanelEntete = nullptr;
-  TLabel *LabelMenu = nullptr, *LabelTri = nullptr;
-  TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr;
-  TQSSkinCheckBox* CheckBoxExtrait = nullptr;
   TQSSkinListe* ListeSelection = nullptr;
-  TQSPopupMenu* PopUpTri = nullptr;
 
   // Takes the caller's rows; the box from the subjects' selection settings.
   void Preparer(std::vector<TLigneMatiereEnseignants>& lignes);
@@ -54,7 +46,6 @@ class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public TQSSkinFor
   void Recompter();
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   std::unique_ptr<TRubriquesMatieres> rubriques_;
-  std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_;
 };
 
 // The dialog over the rows: true when validated (the rows then hold the
