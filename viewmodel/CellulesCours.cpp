@@ -301,6 +301,12 @@ std::string TexteCoefficient(Cardinal ponderation) {
   return texte;
 }
 
+}  // namespace
+
+std::string TexteCoefficientPonderation(Cardinal ponderation) { return TexteCoefficient(ponderation); }
+
+namespace {
+
 // The common rules: the state's colour, a parent in italics, and for the
 // columns marked G a child's cell filled first, grey outside the working
 // weeks and indented.

@@ -48,6 +48,9 @@ bool ValeurMontree(Byte genre, bool partagee);
 std::string TexteDureeCours();
 std::string TexteEffectifListeCours();           // "-" for 0
 std::string TexteEffectifCalculeListeCours();    // "-" for 0
+// A weighting record's coefficient as a short number ("1", "1,5"); "" for
+// none.
+std::string TexteCoefficientPonderation(Cardinal ponderation);
 // Nothing before 1995-01-01; the time alone for a change made today,
 // else the date and the time.
 std::string TexteDateModificationCours();

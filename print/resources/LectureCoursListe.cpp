@@ -3,6 +3,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupJours.h"
@@ -59,6 +60,8 @@ TCoursImprime LireCoursImprimeCourant(const TypeDomaineHebdomadaire& travail, bo
   c.Effectif = {TexteEffectifListeCours(), partage(colonne_cours::Eff)};
   c.EffectifCalcule = {TexteEffectifCalculeListeCours(), partage(colonne_cours::EffCalcule)};
   c.Typologie = {LibelleTypologieCours(), partage(colonne_cours::Typologie)};
+  c.Ponderation = {TexteCoefficientPonderation(x.Ponderation), partage(colonne_cours::Pond)};
+  c.PonderationT2 = {TexteCoefficientPonderation(x.PonderationT2), partage(colonne_cours::PondT2)};
   if (couleur) c.CouleurTypologie = CouleurTypologieCours();
   bool suite = false;
   c.Memo = {PremiereLigneMemoCours(suite), partage(colonne_cours::Memo)};
@@ -73,6 +76,9 @@ TCoursImprime LireCoursImprimeCourant(const TypeDomaineHebdomadaire& travail, bo
   c.DureeAnnuelle = TexteHeure(Integer(DureeAnnuelleCours()));
   c.JourHeure = LibellePlaceCours(true);
   c.Matiere = NomMatiereCourante();
+  TFicheMatiere matiere{};
+  if (couleur && TableMatieres() && XiCopierFiche(TableMatieres(), x.Matiere, &matiere))
+    c.CouleurMatiere = TColor(matiere.Couleur);
   c.Proprietaire = LibelleProprietaireCours();
   c.DernierModifiant = LibelleInitialesMarquageCours();
   c.DateModif = TexteDateModificationCours();

@@ -7,6 +7,8 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/SupReferences.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRessource.h"
 
@@ -55,6 +57,40 @@ TEST_F(LectureCoursListe, ResourcesWithTheirWeeksCutByPeriod) {
   EXPECT_EQ(std::string(lignes.Lignes[1].Textes[kColSalle]), "S101");
   EXPECT_EQ(lignes.Lignes[2].Etendue, 2u);
   EXPECT_EQ(std::string(lignes.Lignes[3].Textes[kColProf]), x.Professeurs[1].Nom);
+}
+
+// The weighting texts and, in colour only, the subject's colour.
+TEST_F(LectureCoursListe, WeightingsAndSubjectColour) {
+  const Cardinal c = Cours(Semaines(1, 10), 2);
+  Cardinal ponderation = 0;
+  UnitePonderations.PourChaque([&] {
+    if (Ponderations()->Valeur == 54000) ponderation = XiNumeroCourant(Ponderations());
+    return ponderation != 0;
+  });
+  if (ponderation == 0) {
+    ASSERT_TRUE(CreerPonderation(54000));
+    ponderation = XiNumeroCourant(Ponderations());
+  }
+  ASSERT_TRUE(XiLire(TableMatieres(), 3));
+  TableMatieres()->Couleur = TColor(0x123456);
+  XiModifier(TableMatieres());
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Ponderation = ponderation;
+  TableCours()->PonderationT2 = 0;
+  TableCours()->Matiere = 3;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(LireCours(c));
+  const TCoursImprime couleur = LireCoursImprimeCourant(Semaines(1, 52), true);
+  EXPECT_EQ(couleur.Ponderation.Texte, "1,5");
+  EXPECT_EQ(couleur.PonderationT2.Texte, "");
+  EXPECT_EQ(couleur.CouleurMatiere, TColor(0x123456));
+  EXPECT_EQ(LireCoursImprimeCourant(Semaines(1, 52), false).CouleurMatiere, clWhite);
+  TOptionsLignesCours o;
+  o.LignesParPage = 50;
+  TConstructeurLignesCours lignes(o);
+  lignes.AjouterCours(couleur);
+  ASSERT_GE(lignes.Lignes.Nombre(), 1u);
+  EXPECT_EQ(std::string(lignes.Lignes[1].Textes[kColPond]), "1,5");
 }
 
 }  // namespace lecturecoursliste_test
