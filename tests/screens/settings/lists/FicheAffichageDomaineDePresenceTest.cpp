@@ -10,6 +10,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"

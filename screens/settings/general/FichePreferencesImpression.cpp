@@ -1,0 +1,100 @@
+// The printing page of the preferences window.
+#include "screens/settings/general/FichePreferencesImpression.h"
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
+#include "platform/ResourceStrings.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Spin.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/options/OptionsImpressionCommun.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+
+Q_RESOURCESTRING(SAlerteImpression, "Alerte d'impression");
+Q_RESOURCESTRING(SPagesAlerteImpression, "pages");
+
+namespace {
+
+TOptionsImpressionCommun* OptionsProgramme() {
+  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+  return d ? &d->OptionsCommunes() : nullptr;
+}
+
+}  // namespace
+
+THook<TOptionsImpressionCommun*()> OptionsImpressionCommunesHook{OptionsProgramme};
+
+TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneralesImpression(TComponent* owner)
+    : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 746, 373);
+  if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 746, 24);
+  PanelTitre->SetText(TraduireCle("SupConstPreferenceDImpression"));
+
+  GroupBoxNomEtablissement = CreerControle<TQSSkinGroupBox>(this, 10, 34, 500, 54);
+  GroupBoxNomEtablissement->SetCaption(" " + TraduireCle("EcrParametrePreferencesGeneralesImpressionNomEtab") + " ");
+  EditNomEtablissement = new TQSbsSkinEdit(GroupBoxNomEtablissement);
+  EditNomEtablissement->SetParent(GroupBoxNomEtablissement);
+  EditNomEtablissement->SetBounds(8, 6, 480, 20);
+  EditNomEtablissement->SetReadOnly(true);
+  EditNomEtablissement->SetMaxLength(255);
+  EditNomEtablissement->SetText(ParametresUtilisateur()->NomEtablissementImpression());
+  EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };
+
+  GroupBoxAlerteImpression = CreerControle<TQSSkinGroupBox>(this, 10, 98, 500, 54);
+  GroupBoxAlerteImpression->SetCaption(" " + LoadResString(SAlerteImpression) + " ");
+  CheckBoxAlerte = CreerControleLibelle<TQSSkinCheckBox>(GroupBoxAlerteImpression, 8, 8, 300,
+                                                         "EcrParametrePreferencesGeneralesImpressionAlerteImpression");
+  EditLimite = CreerControle<TQSbsSkinSpinEdit>(GroupBoxAlerteImpression, 320, 6, 60, 20);
+  EditLimite->SetMinValue(1);
+  EditLimite->SetMaxValue(999);
+  EditLimite->Increment = 1;
+  LabelPages = CreerControle<TLabel>(GroupBoxAlerteImpression, 386, 9, 100, 17);
+  LabelPages->SetCaption(LoadResString(SPagesAlerteImpression));
+  TOptionsImpressionCommun* options = OptionsImpressionCommunesHook();
+  GroupBoxAlerteImpression->SetEnabled(options != nullptr);
+  if (options) {
+    CheckBoxAlerte->SetCheckedSansNotification(options->AlerteDeclencher);
+    EditLimite->SetValue(options->AlerteLimite);
+  }
+  EditLimite->SetEnabled(options && options->AlerteDeclencher);
+  CheckBoxAlerte->OnClick = [this](TObject*) { CheckBoxAlerteClick(); };
+  EditLimite->OnChange = [this](TObject*) { EditLimiteChange(); };
+}
+
+void TFicheParametrePreferencesGeneralesImpression::EditNomEtablissementClick() {
+  std::string texte = EditNomEtablissement->Text();
+  TypeToucheDeValidation touche{};
+  const TRect r{EditNomEtablissement->Left(), EditNomEtablissement->Top(),
+                EditNomEtablissement->Left() + EditNomEtablissement->Width(),
+                EditNomEtablissement->Top() + EditNomEtablissement->Height()};
+  if (SaisieTexteEnPlace(GroupBoxNomEtablissement, edtText, r, 255, true, false, false, nullptr, touche, texte))
+    NomSaisi(texte);
+}
+
+void TFicheParametrePreferencesGeneralesImpression::NomSaisi(const std::string& texte) {
+  std::string nom = Trim(texte);
+  if (nom == ParametresEtablissement.NomEtablissement) nom.clear();
+  ParametresUtilisateur()->ModifierNomEtablissementImpression(nom);
+  EditNomEtablissement->SetText(ParametresUtilisateur()->NomEtablissementImpression());
+}
+
+void TFicheParametrePreferencesGeneralesImpression::CheckBoxAlerteClick() {
+  TOptionsImpressionCommun* options = OptionsImpressionCommunesHook();
+  if (!options) return;
+  options->AlerteDeclencher = CheckBoxAlerte->Checked();
+  EditLimite->SetEnabled(options->AlerteDeclencher);
+}
+
+void TFicheParametrePreferencesGeneralesImpression::EditLimiteChange() {
+  if (TOptionsImpressionCommun* options = OptionsImpressionCommunesHook()) options->AlerteLimite = EditLimite->Value();
+}
