@@ -32,6 +32,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/SuiviHebdomadaire.h"
 
 namespace {
 
@@ -48,22 +49,30 @@ std::string Cellule(const std::string& t) { return CelluleTexte(t, 15); }
 void Ecrire(TLigneSuivi& l, V v, const std::string& t) { l.Valeurs[std::size_t(v)] = Cellule(t); }
 void Marquer(TLigneSuivi& l, R r, bool rouge) { l.Rouge[std::size_t(r)] = rouge; }
 
-// The counter of a value column (the contribution has none).
-TCompteurSuivi CompteurDe(V v) {
+// The follow-up column of a value column.
+TColonneSuivi ColonneDe(V v) {
   switch (v) {
-    case V::T1: return TCompteurSuivi::T1;
-    case V::T2Conv: return TCompteurSuivi::T2Conv;
-    case V::T2Programme: return TCompteurSuivi::T2Programme;
-    case V::T2Realise: return TCompteurSuivi::T2Realise;
-    case V::EcartT2: return TCompteurSuivi::EcartT2;
-    case V::T3: return TCompteurSuivi::T3;
-    case V::A1: return TCompteurSuivi::A1;
-    case V::Total: return TCompteurSuivi::Total;
-    case V::HeuresSup: return TCompteurSuivi::HeuresSup;
-    case V::A2: return TCompteurSuivi::A2;
-    default: return TCompteurSuivi::Total2;
+    case V::Apport: return TColonneSuivi::Quotite;
+    case V::T1: return TColonneSuivi::T1;
+    case V::T2Conv: return TColonneSuivi::T2Theorique;
+    case V::T2Programme: return TColonneSuivi::T2;
+    case V::T2Realise: return TColonneSuivi::T2Realise;
+    case V::EcartT2: return TColonneSuivi::EcartT2;
+    case V::T3: return TColonneSuivi::T3;
+    case V::A1: return TColonneSuivi::A1;
+    case V::Total: return TColonneSuivi::Total1;
+    case V::HeuresSup: return TColonneSuivi::HSS;
+    case V::A2: return TColonneSuivi::A2;
+    default: return TColonneSuivi::Total2;
   }
 }
+
+// The user's follow-up options (every one without preferences).
+Cardinal OptionsUtilisateur() {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  return p ? p->Valeurs().ColonnesSuiviCFA : 255;
+}
+bool Option(Cardinal bit) { return (OptionsUtilisateur() & bit) != 0; }
 
 bool SemainesCalendaires() {
   TParametresUtilisateur* p = ParametresUtilisateur();
@@ -97,9 +106,9 @@ TOptionsSuivi OptionsSuiviCourantes(bool lignesSelection) {
   } else {
     for (Integer s = kPremiereSemaine; s <= kDerniereSemaine; ++s) o.Semaines.push_back(s);
   }
-  o.TotalRealise = OptionSuivi(TOptionSuivi::TotalRealise);
-  o.TotalSelection = OptionSuivi(TOptionSuivi::TotalSelection);
-  o.TotalAnnee = OptionSuivi(TOptionSuivi::TotalAnnee);
+  o.TotalRealise = Option(OptionSuiviTotalRealise);
+  o.TotalSelection = Option(OptionSuiviTotalSelection);
+  o.TotalAnnee = Option(OptionSuiviTotalAnnee);
   return o;
 }
 
@@ -111,8 +120,8 @@ bool AjouterLignesSuivi(const TOptionsSuivi& o, Cardinal lignesParPage, TTableLi
   const TFicheRessource* r = Ressources();
   if (!r || UniteRessources.Courant() == 0) return false;
   const TFicheRessource prof = *r;
-  TApportsSuivi apports;
-  apports.Preparer();
+  TSuiviHebdomadaire suivi;
+  CalculerQuotitesSelection({UniteRessources.Courant()}, suivi);
   // Without the apprentice-centre management nothing is computed: the
   // counters would be another teacher's, their cells stay empty.
   const bool cfa = ParametresBase() && ParametresBase()->CFA();
@@ -127,14 +136,14 @@ bool AjouterLignesSuivi(const TOptionsSuivi& o, Cardinal lignesParPage, TTableLi
     l.Enseignant = enseignant;
     l.Libelle = Cellule(semaine == 1 ? FormatDateTime(FormatSettings.ShortDateFormat, debut)
                                      : TMethodesCalendrier::LibelleSemaine(semaine, SemainesCalendaires(), debut));
-    Ecrire(l, V::Apport, apports.TexteSemaine(semaine));
+    Ecrire(l, V::Apport, TexteQuotiteSemaine(suivi, semaine));
     if (cfa) {
-      for (Integer v = Integer(V::T1); v < NombreValeursSuivi; ++v)
-        Ecrire(l, V(v), TexteSuivi(CompteurDe(V(v)), semaine));
-      Marquer(l, R::SemaineT1,
-              prof.MaxT1Semaine > 0 &&
-                  CompteurSuivi(TCompteurSuivi::T1, semaine) > TCustomTime::CentiemesEnMinutes(prof.MaxT1Semaine));
-      Marquer(l, R::SemaineTotal2, l.Valeur(V::Total2) != l.Valeur(V::Apport));
+      for (Integer v = Integer(V::T1); v < NombreValeursSuivi; ++v) {
+        const TCelluleSuivi c = CelluleSemaineSuivi(suivi, ColonneDe(V(v)), semaine);
+        Ecrire(l, V(v), c.Texte);
+        if (V(v) == V::T1) Marquer(l, R::SemaineT1, c.Rouge);
+        if (V(v) == V::Total2) Marquer(l, R::SemaineTotal2, c.Rouge);
+      }
     }
     if (mois) {
       Integer m = 0, rang = 0, premiere = 0, derniere = 0;
@@ -144,7 +153,7 @@ bool AjouterLignesSuivi(const TOptionsSuivi& o, Cardinal lignesParPage, TTableLi
       l.SemainesAvant = std::max(0, semaine - premiere);
       l.SemainesApres = std::max(0, derniere - semaine);
       l.Mois = Cellule(TMethodesCalendrier::NomDuMois(m, false, true));
-      if (cfa) l.MoisComplementaire = Cellule(TexteSuiviHeuresComplementairesMois(rang));
+      if (cfa) l.MoisComplementaire = Cellule(TexteHCMMois(rang));
     }
   }
   struct TTotal {
@@ -160,25 +169,27 @@ bool AjouterLignesSuivi(const TOptionsSuivi& o, Cardinal lignesParPage, TTableLi
     TLigneSuivi& l = lignes.Ajouter();
     l.Genre = LigneSuiviTotal;
     l.Libelle = Cellule(TraduireCle(t.titre));
-    const TypeDomaineHebdomadaire semaines = SemainesLigneTotal(t.genre);
+    const TypeDomaineHebdomadaire semaines = DomaineLigneTotalSuivi(
+        t.genre, CompteursCFA().PeriodeCFA,
+        // The hook's lines are week numbers (no period option): weeks outside 1 to 52 left out.
+        SemainesDesLignesSuivi(ServicesSuiviHebdomadaire.LignesSelectionnees(), 0, {}));
     if (semaines.EstVide()) continue;
-    const Integer apport = apports.Somme(semaines);
-    Ecrire(l, V::Apport, apports.TexteSemaines(semaines));
+    Ecrire(l, V::Apport, TexteQuotiteDomaine(suivi, semaines));
     if (!cfa) continue;
-    Integer sommes[NombreValeursSuivi] = {};
+    Marquer(l, R::TotalApport, CelluleTotalSuivi(suivi, TColonneSuivi::Quotite, semaines).Rouge);
     for (Integer v = Integer(V::T1); v < NombreValeursSuivi; ++v) {
-      sommes[v] = SommeCompteurSuivi(CompteurDe(V(v)), semaines);
-      if (sommes[v] > 0) Ecrire(l, V(v), TCustomTime::MinutesEnTexte(sommes[v]));
+      const TCelluleSuivi c = CelluleTotalSuivi(suivi, ColonneDe(V(v)), semaines);
+      // The print writes a total only when it is above 0, the T2 gap too.
+      if (V(v) != V::EcartT2 || CompteursCFA().EcartT2Semaine.SommeSurDomaine(semaines) > 0) Ecrire(l, V(v), c.Texte);
+      switch (V(v)) {
+        case V::T1: Marquer(l, R::TotalT1, c.Rouge); break;
+        case V::T2Realise: Marquer(l, R::TotalT2Realise, c.Rouge); break;
+        case V::T3: Marquer(l, R::TotalT3, c.Rouge); break;
+        case V::Total: Marquer(l, R::TotalTotal, c.Rouge); break;
+        default: break;  // the print marks no other total
+      }
     }
-    if (mois) l.ComplementaireTotal = Cellule(TexteSuiviHeuresComplementairesSemaines(semaines));
-    const Integer quotaT1 = TCustomTime::CentiemesEnMinutes(QuotaT1CFA(true));
-    const Integer quotaT2 = TCustomTime::CentiemesEnMinutes(QuotaT2CFA(true));
-    const Integer quotaT3 = TCustomTime::CentiemesEnMinutes(QuotaT3CFA(true));
-    Marquer(l, R::TotalApport, apport > HeuresAnnuellesCFA(true));
-    Marquer(l, R::TotalT1, sommes[Integer(V::T1)] > quotaT1);
-    Marquer(l, R::TotalT2Realise, sommes[Integer(V::T2Realise)] > sommes[Integer(V::T2Conv)]);
-    Marquer(l, R::TotalT3, sommes[Integer(V::T3)] > quotaT3);
-    Marquer(l, R::TotalTotal, sommes[Integer(V::Total)] > quotaT1 + quotaT2 + quotaT3 + LireTotalA1());
+    if (mois) l.ComplementaireTotal = Cellule(TexteHCMDomaine(semaines));
   }
   // Every teacher fills exactly one page.
   if (lignesParPage > 0)
@@ -345,10 +356,10 @@ void TFicheImpEnseignantRealiseParSemaine::DefinirColonnes(TQRVCLBande& bande) {
       {160, "SupConstSem.2", -1, true},
       {160, "SupConstApport1", Integer(V::Apport), true},
       {160, "SupConstT12", Integer(V::T1), true},
-      {160, "SupConstT2_conv.5", Integer(V::T2Conv), OptionSuivi(TOptionSuivi::T2Conv)},
-      {160, "SupConstT2_prog.5", Integer(V::T2Programme), OptionSuivi(TOptionSuivi::T2Programme)},
-      {160, "SupConstT2_r\xE9" "al.6", Integer(V::T2Realise), OptionSuivi(TOptionSuivi::T2Realise)},
-      {160, "SupConstEcart_t24", Integer(V::EcartT2), OptionSuivi(TOptionSuivi::EcartT2)},
+      {160, "SupConstT2_conv.5", Integer(V::T2Conv), Option(OptionSuiviT2Theorique)},
+      {160, "SupConstT2_prog.5", Integer(V::T2Programme), Option(OptionSuiviT2Programme)},
+      {160, "SupConstT2_r\xE9" "al.6", Integer(V::T2Realise), Option(OptionSuiviT2Realise)},
+      {160, "SupConstEcart_t24", Integer(V::EcartT2), Option(OptionSuiviEcartT2)},
       {160, "SupConstT32", Integer(V::T3), true},
       {160, "SupConstA12", Integer(V::A1), true},
       {160, "SupConstTotal12", Integer(V::Total), true},
