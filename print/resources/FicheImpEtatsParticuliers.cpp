@@ -22,6 +22,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/WinApi.h"
+#include "print/framework/CadreImpDomaine.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSCheckBox.h"
@@ -102,16 +103,10 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   CBType->OnClick = [this](TObject*) { options_.AvecType = CBType->Checked(); };
   CBMemo = Case(GroupBoxInfosOptionnelles);
   CBMemo->OnClick = [this](TObject*) { options_.AvecMemo = CBMemo->Checked(); };
-  GroupBoxParSemaine = GroupeBoite(this, 64);
-  DomainePeriode = new TQSSkinCustomDomaine(GroupBoxParSemaine);
-  DomainePeriode->SetParent(GroupBoxParSemaine);
-  DomainePeriode->SetAlign(alClient);
-  AjusterParametresDomaine(DomainePeriode, TColor(0x90FB90), "");
-  DomainePeriode->SetValeurMinimale(1);
-  DomainePeriode->SetValeurMaximale(52);
-  DomainePeriode->SetOptions(Ocd_Nombres | Ocd_Rect3d);
-  DomainePeriode->CellHint = true;
-  DomainePeriode->SurPostModificationDomaine = [this](TObject*) { PeriodeModifiee(); };
+  GroupBoxParSemaine = GroupeBoite(this, 90);
+  CadrePeriode = new TFrameImpDomaine(GroupBoxParSemaine);
+  CadrePeriode->SetParent(GroupBoxParSemaine);
+  CadrePeriode->SetAlign(alClient);
   GroupBoxDefinitionAbsence = GroupeBoite(this, 220);
   ListeProf = new TQSSkinListe(GroupBoxDefinitionAbsence);
   ListeProf->SetParent(GroupBoxDefinitionAbsence);
@@ -182,7 +177,11 @@ void TFicheImpEtatsParticuliers::ModifierPeriode(const TypeDomaineHebdomadaire& 
   ActualiserListeProf();
 }
 
-void TFicheImpEtatsParticuliers::PeriodeModifiee() { ModifierPeriode(DomainePeriode->Domaine()); }
+void TFicheImpEtatsParticuliers::PeriodeModifiee() {
+  TypeDomaineHebdomadaire periode;
+  CadrePeriode->LireDomaine(periode);
+  ModifierPeriode(periode);
+}
 
 TQSSkinCustomDomaine* TFicheImpEtatsParticuliers::EditeurSemaines(Cardinal entree) {
   if (entree >= profs_.Nombre()) return nullptr;
@@ -347,9 +346,7 @@ void TFicheImpEtatsParticuliers::ApresMontrer() {
         }
       },
       nullptr);
-  DomainePeriode->SetPremierJour(PremiereDateBase());
-  DomainePeriode->SemainesCalendaires = SemainesCalendaires();
-  DomainePeriode->SetDomaine(periode_);
+  CadrePeriode->Initialiser(periode_, SemainesCalendaires(), [this](TObject*, Integer) { PeriodeModifiee(); }, this);
   ModifierPeriode(periode_);
   AfficherOptions();
 }

@@ -18,6 +18,7 @@
 
 class TQSSkinCheckBox;
 class TQSSkinCustomDomaine;
+class TFrameImpDomaine;
 class TQSSkinListe;
 class TQSSkinGroupBox;
 class TQSSkinMemo;
@@ -52,7 +53,7 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   // The period: its editor on the options page, the user's working weeks at
   // first; each change is followed by the absent teachers' list.
   TQSSkinGroupBox* GroupBoxParSemaine = nullptr;
-  TQSSkinCustomDomaine* DomainePeriode = nullptr;
+  TFrameImpDomaine* CadrePeriode = nullptr;
   void PeriodeModifiee();
   // The absent teachers (kind 0 only): a tick, the name, and for a ticked
   // teacher his week editor (his weeks of absence) under a month ruler.

@@ -20,6 +20,7 @@
 #include "data/resources/SupSite.h"
 #include "platform/SysUtils.h"
 #include "framework/Traduction.h"
+#include "print/framework/CadreImpDomaine.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/FicheImpEtatsParticuliers.h"
 #include "print/resources/InstallationImpressionRessources.h"
@@ -276,6 +277,7 @@ TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
   const std::string pdf = dir_.File("Absences.pdf");
   auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
   Integer lignesHorsPeriode = -1, lignes = -1;
+  TypeDomaineHebdomadaire periodeChoisie;
   const auto r = ouvertureimpression::ImprimerCheminEnPDF(
       registre, "SPECIAL.ETATSPARTICULIERS", pdf, [&](TFicheImpressionListe& f) {
         auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
@@ -290,10 +292,14 @@ TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
       registre, "SPECIAL.ETATSPARTICULIERS", pdf,
       [&](TFicheImpressionListe& f) {
         auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
-        e.ModifierPeriode(TypeDomaineHebdomadaire::Intervalle(10, 20));
+        // Through the period frame: its second ready-made set, weeks 14 to 26.
+        e.CadrePeriode->DomaineImp->SetItemIndexDomaines(1);
+        e.CadrePeriode->DomaineImp->AppliquerBouton(BoutonP2);
+        periodeChoisie = e.Periode();
         lignesHorsPeriode = e.ListeProf->RowCount();
       },
       false);
+  EXPECT_EQ(periodeChoisie, TypeDomaineHebdomadaire::Intervalle(14, 26));
   EXPECT_EQ(lignesHorsPeriode, 2);
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
