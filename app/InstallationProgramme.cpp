@@ -45,6 +45,7 @@
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/general/FichePreferencesImpression.h"
 #include "screens/settings/services/FicheServices.h"
 #endif
 #ifdef QUILLON_ECRANS_COURS
@@ -56,6 +57,7 @@
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #endif
 #ifdef QUILLON_IMPRESSION
+#include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/framework/RegistreImpression.h"
 #endif
@@ -221,6 +223,13 @@ void InstallerProgramme(int* argc, char** argv) {
   // A publication that generated pages opens their supervision.
   ServicesRegistreImpression.SuperviserPublication = [] { OuvrirSupervisionPublication(); };
 #endif
+#ifdef QUILLON_ECRANS_REGLAGES
+  // The preferences' printing page edits the program's shared print options.
+  OptionsImpressionCommunesHook = []() -> TOptionsImpressionCommun* {
+    TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+    return d ? &d->OptionsCommunes() : nullptr;
+  };
+#endif
 #ifdef QUILLON_GRILLES
   // The course display's timetable prints that of the first resource its
   // zoomed grid shows (its first panel): the registry asks for its kind.
@@ -274,6 +283,9 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_IMPRESSION
   ServicesRegistreImpression.SuperviserPublication = nullptr;
   ServicesRegistreImpression.GenrePremiereRessourceGrilleCours = nullptr;
+#ifdef QUILLON_ECRANS_REGLAGES
+  OptionsImpressionCommunesHook = nullptr;
+#endif
 #ifdef QUILLON_IMPRESSION_LISTES
   DesinstallerImpressionListes();
   ServicesSuiviHebdomadaire.Affiche = nullptr;

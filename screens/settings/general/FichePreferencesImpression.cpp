@@ -8,7 +8,6 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
-#include "print/framework/DefinitionImpressionClient.h"
 #include "print/options/OptionsImpressionCommun.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
@@ -20,16 +19,7 @@
 Q_RESOURCESTRING(SAlerteImpression, "Alerte d'impression");
 Q_RESOURCESTRING(SPagesAlerteImpression, "pages");
 
-namespace {
-
-TOptionsImpressionCommun* OptionsProgramme() {
-  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
-  return d ? &d->OptionsCommunes() : nullptr;
-}
-
-}  // namespace
-
-THook<TOptionsImpressionCommun*()> OptionsImpressionCommunesHook{OptionsProgramme};
+THook<TOptionsImpressionCommun*()> OptionsImpressionCommunesHook;
 
 TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneralesImpression(TComponent* owner)
     : TQSSkinFrame(owner) {

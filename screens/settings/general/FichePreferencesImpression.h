@@ -18,8 +18,9 @@ class TQSSkinPanelTitre;
 class TQSbsSkinEdit;
 class TQSbsSkinSpinEdit;
 
-// The print options shared by the user's print screens; default: those of
-// the program's print definitions (nullptr before they are made).
+// The print options shared by the user's print screens: those of the
+// program's print definitions, filled by the program's installers. Default:
+// nullptr (the page-count alert is then shown disabled).
 extern THook<TOptionsImpressionCommun*()> OptionsImpressionCommunesHook;
 
 class TFicheParametrePreferencesGeneralesImpression : public TQSSkinFrame {
