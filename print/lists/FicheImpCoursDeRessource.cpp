@@ -27,6 +27,7 @@
 #include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/ImpressionCoursDeRessourceOWK.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/OptionsImpressionCommun.h"
 #include "print/options/ProprietesImpression.h"
@@ -556,9 +557,9 @@ void TFicheImpCoursDeRessource::ClickButton(Cardinal bouton) {
   if (bouton != 1 && bouton != 2) return;
   ReglerRapport();
   const std::vector<Cardinal> ressources = RessourcesChoisies();
-  const bool parRessource = QRVCLImprimante1->Cible() == 3 && QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
+  // The run keeps its own wait window around both paths and its failure
+  // text (echecPDF_), so only the request is shared.
+  const bool parRessource = UnPDFParRessourceDemande(*QRVCLImprimante1, bouton);
   bool fait = false;
   FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
     fait = parRessource ? GenererImpressionUnPDFParRessource(bouton, ressources) : GenererImpression(bouton, ressources);

@@ -9,8 +9,8 @@
 #include "print/framework/EtatListe.h"
 #include "print/lists/CadreImpression.h"
 #include "print/lists/EnseignantsImprimes.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
-#include "ui/controls/Patience.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 
 void AjouterFicheEnseignantCourant(TTableLignes<TLigneFicheIdentite>& lignes) {
@@ -94,26 +94,13 @@ void TFicheImpEnseignantFicheIdent::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpEnseignantFicheIdent::ClickButton(Cardinal bouton) {
-  const bool parRessource = (bouton == 1 || bouton == 2) && QRVCLImprimante1->Cible() == 3 &&
-                            QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
-  if (!parRessource) return TFicheImpressionListe::ClickButton(bouton);
+  if (!UnPDFParRessourceDemande(*QRVCLImprimante1, bouton)) return TFicheImpressionListe::ClickButton(bouton);
   Regler();
   if (!VerifierEspaceImpression(QRVCLReport1)) return;
-  const std::vector<Cardinal> enseignants = EnseignantsChoisis(*QRVCLImprimante1);
-  std::vector<std::string> noms;
-  for (Cardinal r : enseignants) noms.push_back(TCleUnique::DesignationRessource(r, " "));
-  bool fait = false;
-  std::string echec;
-  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
-    fait = ImprimerUnPDFParRessource(
-        QRVCLReport1, noms,
-        [&](std::size_t i) {
-          lignes_.Vider();
-          AjouterEnseignant(enseignants[i]);
-          return lignes_.Nombre();
-        },
-        echec);
+  const bool fait = ImprimerPDFDesRessources(QRVCLReport1, EnseignantsChoisis(*QRVCLImprimante1), [&](Cardinal r) {
+    lignes_.Vider();
+    AjouterEnseignant(r);
+    return lignes_.Nombre();
   });
   lignes_.Vider();
   if (fait) Close();

@@ -12,13 +12,14 @@
 
 bool UnPDFParRessourceDemande(const TQSSkinImprimante& panneau, Cardinal bouton) {
   return (bouton == 1 || bouton == 2) && panneau.Cible() == 3 && panneau.AffichagePDFUnDocumentParRessource() &&
-         panneau.ChkUnDocumentParRessource->Checked();
+         panneau.ChkUnDocumentParRessource && panneau.ChkUnDocumentParRessource->Checked();
 }
 
 bool ImprimerPDFDesRessources(TEtatListe& etat, const std::vector<Cardinal>& ressources,
-                              const std::function<Cardinal(Cardinal)>& remplir) {
+                              const std::function<Cardinal(Cardinal)>& remplir,
+                              const std::function<std::string(Cardinal)>& nommer) {
   std::vector<std::string> noms;
-  for (Cardinal r : ressources) noms.push_back(TCleUnique::DesignationRessource(r, " "));
+  for (Cardinal r : ressources) noms.push_back(nommer ? nommer(r) : TCleUnique::DesignationRessource(r, " "));
   bool fait = false;
   std::string echec;
   FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {

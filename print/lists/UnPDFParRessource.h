@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Types.h"
@@ -21,6 +22,8 @@ bool UnPDFParRessourceDemande(const TQSSkinImprimante& panneau, Cardinal bouton)
 // One file per resource of `ressources` under the wait window, named by the
 // resource's designation, its rows filled by remplir(resource), which
 // answers their count (see ImprimerUnPDFParRessource); true when the run
-// went through.
+// went through. A screen whose resources are named otherwise (students)
+// gives nommer.
 bool ImprimerPDFDesRessources(TEtatListe& etat, const std::vector<Cardinal>& ressources,
-                              const std::function<Cardinal(Cardinal)>& remplir);
+                              const std::function<Cardinal(Cardinal)>& remplir,
+                              const std::function<std::string(Cardinal)>& nommer = {});

@@ -15,9 +15,9 @@
 #include "framework/Traduction.h"
 #include "print/framework/EtatListe.h"
 #include "print/lists/CadreImpression.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/resources/FicheImpEleveListe.h"
-#include "ui/controls/Patience.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 
 namespace {
@@ -195,29 +195,19 @@ void TFicheImpEleveFicheIdent::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpEleveFicheIdent::ClickButton(Cardinal bouton) {
-  const bool parRessource = (bouton == 1 || bouton == 2) && QRVCLImprimante1->Cible() == 3 &&
-                            QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
-  if (!parRessource) return TFicheImpressionListe::ClickButton(bouton);
+  if (!UnPDFParRessourceDemande(*QRVCLImprimante1, bouton)) return TFicheImpressionListe::ClickButton(bouton);
   Regler();
   if (!VerifierEspaceImpression(QRVCLReport1)) return;
-  const std::vector<Cardinal> eleves = ElevesChoisis();
   // Two students of the same name give two files: the frame's helper
   // numbers a name already written in the batch.
-  std::vector<std::string> noms;
-  for (Cardinal e : eleves) noms.push_back(TCleUnique::DesignationEtudiant(e, " "));
-  bool fait = false;
-  std::string echec;
-  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
-    fait = ImprimerUnPDFParRessource(
-        QRVCLReport1, noms,
-        [&](std::size_t i) {
-          lignes_.Vider();
-          AjouterEleve(eleves[i]);
-          return lignes_.Nombre();
-        },
-        echec);
-  });
+  const bool fait = ImprimerPDFDesRessources(
+      QRVCLReport1, ElevesChoisis(),
+      [&](Cardinal e) {
+        lignes_.Vider();
+        AjouterEleve(e);
+        return lignes_.Nombre();
+      },
+      [](Cardinal e) { return TCleUnique::DesignationEtudiant(e, " "); });
   lignes_.Vider();
   if (fait) Close();
 }

@@ -16,11 +16,11 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/lists/CadreImpression.h"
 #include "print/lists/GestionnaireColonnes.h"
+#include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
-#include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -209,10 +209,7 @@ void TFicheImpListesEleves::DefinirColonnes(TQRVCLBande& bande) {
 }
 
 void TFicheImpListesEleves::ClickButton(Cardinal bouton) {
-  const bool parRessource = (bouton == 1 || bouton == 2) && QRVCLImprimante1->Cible() == 3 &&
-                            QRVCLImprimante1->AffichagePDFUnDocumentParRessource() &&
-                            QRVCLImprimante1->ChkUnDocumentParRessource->Checked();
-  if (!parRessource) return TFicheImpressionListe::ClickButton(bouton);
+  if (!UnPDFParRessourceDemande(*QRVCLImprimante1, bouton)) return TFicheImpressionListe::ClickButton(bouton);
   // One list a page for each resource, for the run only.
   const TOptionsListesEleves avant = Options;
   Options.UneListeParRessource = Options.UneListeParPage = true;
@@ -221,21 +218,11 @@ void TFicheImpListesEleves::ClickButton(Cardinal bouton) {
     Options = avant;
     return;
   }
-  const std::vector<Cardinal> ressources = RessourcesChoisies();
-  std::vector<std::string> noms;
-  for (Cardinal r : ressources) noms.push_back(TCleUnique::DesignationRessource(r, " "));
-  bool fait = false;
-  std::string echec;
   const Cardinal lignesParPage = QRVCLReport1.NombreLignesParPage;
-  FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
-    fait = ImprimerUnPDFParRessource(
-        QRVCLReport1, noms,
-        [&](std::size_t i) {
-          lignes_.Vider();
-          ConstruireListesEleves(lignes_, lignesParPage, {ressources[i]}, true, true);
-          return lignes_.Nombre();
-        },
-        echec);
+  const bool fait = ImprimerPDFDesRessources(QRVCLReport1, RessourcesChoisies(), [&](Cardinal r) {
+    lignes_.Vider();
+    ConstruireListesEleves(lignes_, lignesParPage, {r}, true, true);
+    return lignes_.Nombre();
   });
   lignes_.Vider();
   Options = avant;
