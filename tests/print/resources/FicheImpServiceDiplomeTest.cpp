@@ -11,63 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "ImpressionServicesDeTest.h"
 #include "OuvertureImpression.h"
 #include "OutilsPDF.h"
-#include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "grid/NotationGrille.h"
 #include "viewmodel/EtatListes.h"
-#include "data/courses/CoursDeTest.h"
-#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
-#include "framework/Traduction.h"
-#include "print/framework/InstallationImpression.h"
-#include "print/resources/InstallationImpressionRessources.h"
-#include "support/TestSupport.h"
-#include "ui/controls/Patience.h"
-#include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
 
 namespace ficheimpservicediplome_test {
 
-class ImpressionServiceDiplomes : public coursdetest::BaseDeCours {
+class ImpressionServiceDiplomes : public impressionservices::BaseImpressionServices {
  protected:
-  void SetUp() override {
-    BaseDeCours::SetUp();
-    hooks_.Keep(ServicesCalculServices);
-    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
-    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string& titre,
-                                                   TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
-                                                   Integer, bool) {
-      messages_.push_back(titre + " / " + texte);
-      return Integer(RM_Ok);
-    });
-    hooks_.Replace(CrochetFairePatienterAvecParametre,
-                   [](const std::string&, const TRoutinePatience& routine) { routine(); });
-    hooks_.Keep(HauteurPoliceAjustee);
-    hooks_.Keep(ServicesHotesAffichage);
-    hooks_.Keep(BlocsReglagesUtilisateur);
-    if (!TableColonnes) InitialiserCatalogueColonnes(false);
-    ListeServices = 2;
-    ProfondeurServices = {3, 3, 3, 3};
-    TableDemandesServices.clear();
-    ParametresUtilisateur()->ModifierCompterJoursFeries(false);
-    ParametresUtilisateur()->ModifierCompterCoursNonPlaces(true);
-    ParametresUtilisateur()->ModifierServicesCoursExtraitsSeulement(false);
-    InstallerImpression();
-    InstallerImpressionRessources();
-  }
-  void TearDown() override {
-    DesinstallerImpressionRessources();
-    DesinstallerImpression();
-    LibererServices();
-    TableDemandesServices.clear();
-    ListeServices = 0;
-    BaseDeCours::TearDown();
-  }
+  ImpressionServiceDiplomes() : BaseImpressionServices(2) {}
   // `n` classes, each with a placed hour in weeks 1 to 4 given by one
   // teacher.
   void Classes(Integer n) {
@@ -84,25 +41,11 @@ class ImpressionServiceDiplomes : public coursdetest::BaseDeCours {
       ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 4)));
     }
   }
-  TDefinitionImpressionClientGraphique& Registre() {
-    return *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
-  }
-  static std::vector<std::string> Pages(const std::string& texte) {
-    std::vector<std::string> v;
-    std::size_t debut = 0;
-    for (std::size_t p = texte.find('\f'); p != std::string::npos; p = texte.find('\f', debut)) {
-      v.push_back(texte.substr(debut, p - debut));
-      debut = p + 1;
-    }
-    return v;
-  }
   static std::vector<std::string> ClassesDe(const std::string& page) {
     std::vector<std::string> v;
     for (std::size_t p = page.find("Cl1"); p != std::string::npos; p = page.find("Cl1", p + 1)) v.push_back(page.substr(p, 5));
     return v;
   }
-  std::vector<std::string> messages_;
-  testsupport::TempDir dir_;
 };
 
 TEST_F(ImpressionServiceDiplomes, SevenValueColumnsInGroupsOfFour) {
