@@ -33,6 +33,7 @@
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "print/framework/InstallationImpression.h"
+#include "print/lists/UtilisateurConsultation.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
@@ -74,43 +75,8 @@ Byte Critere(const std::string& cle) {
   return 0;
 }
 
-// For its scope, a connected user of the consultation profile without the
-// right to consult the teachers' hours (a users base in memory, no file).
-class UtilisateurSansHeures {
- public:
-  UtilisateurSansHeures()
-      : fichier_(NomFichierUtilisateurs), code_(CodeUtilisateurConnecte), connecte_(UtilisateurConnecte),
-        base_(NumeroBaseCourante) {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    EXPECT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    NumeroBaseCourante = ProfilsServeurs->Numero;
-    EXPECT_TRUE(CreerUtilisateur("CON"));
-    const Cardinal utilisateur = Utilisateurs->Numero;
-    EXPECT_TRUE(ChercherGroupeParNom(NomGroupeConsultation));
-    TypeDroitsUtilisateur droits;
-    DroitsGroupeCourant(droits);
-    droits[5] = 0;
-    ModifierDroitsGroupeCourant(droits);
-    AffecterProfil(utilisateur, GroupesUtilisateurs->Numero, NumeroBaseCourante);
-    CodeUtilisateurConnecte = "CON";
-    UtilisateurConnecte = true;
-  }
-  ~UtilisateurSansHeures() {
-    CodeUtilisateurConnecte = code_;
-    UtilisateurConnecte = connecte_;
-    NumeroBaseCourante = base_;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = fichier_;
-  }
-
- private:
-  std::string fichier_, code_;
-  bool connecte_;
-  Cardinal base_;
-};
+// For its scope, a connected user without the right to consult the teachers.
+using UtilisateurSansHeures = utilisateurconsultation::UtilisateurSansDroitEnseignants;
 
 class ImpressionListeEnseignants : public ::testing::Test {
  protected:

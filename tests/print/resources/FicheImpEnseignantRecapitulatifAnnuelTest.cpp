@@ -17,6 +17,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "print/lists/UtilisateurConsultation.h"
 #include "support/HookGuard.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -80,43 +81,8 @@ TEST_F(RecapitulatifEnseignants, OptionalColumnsAndTheYearsHeading) {
   }
 }
 
-// For its scope, a connected user of the consultation profile without the
-// right to consult the teachers (a users base in memory, no file).
-class UtilisateurSansDroit {
- public:
-  UtilisateurSansDroit()
-      : fichier_(NomFichierUtilisateurs), code_(CodeUtilisateurConnecte), connecte_(UtilisateurConnecte),
-        base_(NumeroBaseCourante) {
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs.clear();
-    InitialiserBaseUtilisateurs("");
-    ChargerBaseUtilisateurs(nullptr, nullptr);
-    EXPECT_TRUE(ChercherProfilServeurParNom("Bidon"));
-    NumeroBaseCourante = ProfilsServeurs->Numero;
-    EXPECT_TRUE(CreerUtilisateur("CON"));
-    const Cardinal utilisateur = Utilisateurs->Numero;
-    EXPECT_TRUE(ChercherGroupeParNom(NomGroupeConsultation));
-    TypeDroitsUtilisateur droits;
-    DroitsGroupeCourant(droits);
-    droits[5] = 0;
-    ModifierDroitsGroupeCourant(droits);
-    AffecterProfil(utilisateur, GroupesUtilisateurs->Numero, NumeroBaseCourante);
-    CodeUtilisateurConnecte = "CON";
-    UtilisateurConnecte = true;
-  }
-  ~UtilisateurSansDroit() {
-    CodeUtilisateurConnecte = code_;
-    UtilisateurConnecte = connecte_;
-    NumeroBaseCourante = base_;
-    LibererTablesUtilisateurs();
-    NomFichierUtilisateurs = fichier_;
-  }
-
- private:
-  std::string fichier_, code_;
-  bool connecte_;
-  Cardinal base_;
-};
+// For its scope, a connected user without the right to consult the teachers.
+using UtilisateurSansDroit = utilisateurconsultation::UtilisateurSansDroitEnseignants;
 
 // With the right the base is written; without it only the names.
 TEST_F(RecapitulatifEnseignants, NoBaseNorCountersWithoutTheRight) {
