@@ -293,6 +293,121 @@ TIssueEleve AffecterReferenceEleve(Cardinal eleve, TListeReference liste, Cardin
   return SurEleve(eleve, [&] { return EcrireReference(liste, fiche); });
 }
 
+// --- the reference list's editor ------------------------------------------------------------
+
+namespace {
+
+Integer LongueurLibelle(TListeReference liste) { return liste == TListeReference::Modalite ? 60 : 30; }
+
+void SauverPosition(TListeReference liste) {
+  switch (liste) {
+    case TListeReference::Nationalite:
+      return SauverPositionPays();
+    case TListeReference::Modalite:
+      return SauverPositionModalite();
+    default:
+      return SauverPositionLieu();
+  }
+}
+
+void RestaurerPosition(TListeReference liste) {
+  switch (liste) {
+    case TListeReference::Nationalite:
+      return RestaurerPositionPays();
+    case TListeReference::Modalite:
+      return RestaurerPositionModalite();
+    default:
+      return RestaurerPositionLieu();
+  }
+}
+
+// The label trimmed and cut to its length; Vide, Doublon (another record
+// than `fiche` holds it) or Refuse, else Fait.
+TIssueReference VerifierLibelle(TListeReference liste, Cardinal fiche, std::string& libelle) {
+  libelle = Rogner(libelle);
+  if (libelle.size() > std::size_t(LongueurLibelle(liste))) libelle = Rogner(libelle.substr(0, LongueurLibelle(liste)));
+  if (libelle.empty()) return TIssueReference::Vide;
+  if (!TableReference(liste)) return TIssueReference::Echec;
+  for (const TElementReference& e : ElementsReference(liste))
+    if (e.Fiche != fiche && e.Texte == libelle) return TIssueReference::Doublon;
+  if (!EleveModifiable()) return TIssueReference::Refuse;
+  return TIssueReference::Fait;
+}
+
+}  // namespace
+
+std::vector<TElementReference> ElementsReference(TListeReference liste) {
+  std::vector<TElementReference> elements;
+  void* table = TableReference(liste);
+  if (!table) return elements;
+  const Cardinal n = XiNombreFiches(table);
+  for (Cardinal position = 1; position <= n; ++position)
+    if (const Cardinal f = XiFicheALaPosition(table, position, IndexDeListe(liste)))
+      elements.push_back({f, TexteFiche(liste, f)});
+  return elements;
+}
+
+TIssueReference AjouterElementReference(TListeReference liste, const std::string& libelle, Cardinal& fiche) {
+  fiche = 0;
+  std::string texte = libelle;
+  if (const TIssueReference issue = VerifierLibelle(liste, 0, texte); issue != TIssueReference::Fait) return issue;
+  SauverPosition(liste);
+  bool cree = false;
+  switch (liste) {
+    case TListeReference::Nationalite:
+      cree = CreerPays(texte, texte, "");
+      break;
+    case TListeReference::Modalite:
+      cree = CreerModalite(texte);
+      break;
+    default:
+      cree = CreerLieu(texte);
+      break;
+  }
+  if (cree) fiche = XiNumeroCourant(TableReference(liste));
+  RestaurerPosition(liste);
+  return cree && fiche != 0 ? TIssueReference::Fait : TIssueReference::Echec;
+}
+
+TIssueReference RenommerElementReference(TListeReference liste, Cardinal fiche, const std::string& libelle) {
+  std::string texte = libelle;
+  if (const TIssueReference issue = VerifierLibelle(liste, fiche, texte); issue != TIssueReference::Fait) return issue;
+  void* table = TableReference(liste);
+  if (fiche == 0) return TIssueReference::Echec;
+  SauverPosition(liste);
+  bool ecrit = XiLire(table, fiche);
+  if (ecrit) {
+    switch (liste) {
+      case TListeReference::Nationalite:
+        ecrit = ModifierNationalitePays(texte);
+        break;
+      case TListeReference::Modalite:
+        ecrit = ModifierNomModalite(texte);
+        break;
+      default:
+        ecrit = ModifierLibelleLieu(texte);
+        break;
+    }
+  }
+  RestaurerPosition(liste);
+  return ecrit ? TIssueReference::Fait : TIssueReference::Echec;
+}
+
+const char* CleIssueReference(TIssueReference issue) {
+  switch (issue) {
+    case TIssueReference::Vide:
+      return Q_CLE_TRADUCTION("EcrLstEditionLibelleVide");
+    case TIssueReference::Doublon:
+      return Q_CLE_TRADUCTION("EcrLstEditionLibelleExistant");
+    case TIssueReference::Refuse:
+      return Q_CLE_TRADUCTION("EcrLstEditionModificationInterdite");
+    case TIssueReference::Echec:
+      return Q_CLE_TRADUCTION("EcrLstEditionEchec");
+    default:
+      return nullptr;
+  }
+}
+
 std::vector<TLigneScolarite> LignesScolarite(Cardinal eleve, bool options) {
   std::vector<TLigneScolarite> lignes;
   if (!Eleves() || !Ressources() || eleve == 0) return lignes;

@@ -64,6 +64,24 @@ TIssueEleve ModifierReferenceEleve(Cardinal eleve, TListeReference liste, Intege
 // A record picked in the list's editor given to the student.
 TIssueEleve AffecterReferenceEleve(Cardinal eleve, TListeReference liste, Cardinal fiche);
 
+// The reference list's editor: its elements in the combo's order (record
+// and text), a label added or a record renamed. Labels are trimmed; an
+// empty label or one another element holds is refused before anything is
+// written; consultation or a user without the right to change students
+// changes nothing.
+struct TElementReference {
+  Cardinal Fiche = 0;
+  std::string Texte;
+};
+std::vector<TElementReference> ElementsReference(TListeReference liste);
+enum class TIssueReference { Fait, Vide, Doublon, Refuse, Echec };
+// The new record in `fiche` when made (a country gets the label as its name
+// and nationality).
+TIssueReference AjouterElementReference(TListeReference liste, const std::string& libelle, Cardinal& fiche);
+TIssueReference RenommerElementReference(TListeReference liste, Cardinal fiche, const std::string& libelle);
+// The message of a refusal (nullptr when done).
+const char* CleIssueReference(TIssueReference issue);
+
 // The editor of a reference list (places, countries, admission modes) with
 // its caption: the record the user picked, 0 when none. [none]
 struct TServicesInfosEleve {

@@ -109,6 +109,65 @@ TEST_F(InfosEleve, ReferenceCombos) {
   EXPECT_EQ(IndexReferenceEleve(e, TListeReference::Ville), 0);
 }
 
+TEST_F(InfosEleve, ReferenceEditorAddsRenamesAndRefuses) {
+  ASSERT_TRUE(CreerLieu("Rennes"));
+  const Cardinal rennes = XiNumeroCourant(Lieux());
+  ASSERT_TRUE(CreerPays("France", "Française", "FRA"));
+  Cardinal brest = 0;
+  EXPECT_EQ(AjouterElementReference(TListeReference::Ville, "  Brest ", brest), TIssueReference::Fait);
+  ASSERT_NE(brest, 0u);
+  EXPECT_EQ(LibelleLieu(brest), "Brest");
+  // The place's table stays on its former record.
+  EXPECT_EQ(XiNumeroCourant(Lieux()), rennes);
+  const std::vector<TElementReference> lieux = ElementsReference(TListeReference::LieuNaissance);
+  ASSERT_EQ(lieux.size(), 2u);
+  EXPECT_EQ(lieux[0].Fiche, brest);
+  EXPECT_EQ(lieux[1].Texte, "Rennes");
+  // Refusals, each before anything is written, with their messages.
+  struct Cas {
+    TListeReference liste;
+    Cardinal fiche;  // 0: an addition
+    const char* libelle;
+    TIssueReference issue;
+    const char* cle;
+  };
+  const Cas cas[] = {
+      {TListeReference::Ville, 0, "   ", TIssueReference::Vide, "EcrLstEditionLibelleVide"},
+      {TListeReference::Ville, 0, "Rennes", TIssueReference::Doublon, "EcrLstEditionLibelleExistant"},
+      {TListeReference::LieuNaissance, brest, " Rennes", TIssueReference::Doublon, "EcrLstEditionLibelleExistant"},
+      {TListeReference::Nationalite, 0, "Française", TIssueReference::Doublon, "EcrLstEditionLibelleExistant"},
+      {TListeReference::Modalite, 0, "", TIssueReference::Vide, "EcrLstEditionLibelleVide"},
+  };
+  for (const Cas& c : cas) {
+    Cardinal fiche = 0;
+    const TIssueReference issue = c.fiche == 0 ? AjouterElementReference(c.liste, c.libelle, fiche)
+                                               : RenommerElementReference(c.liste, c.fiche, c.libelle);
+    EXPECT_EQ(issue, c.issue) << c.libelle;
+    EXPECT_STREQ(CleIssueReference(issue), c.cle);
+  }
+  EXPECT_EQ(ElementsReference(TListeReference::Ville).size(), 2u);
+  // A record renamed to its own label, or to a new one.
+  EXPECT_EQ(RenommerElementReference(TListeReference::Ville, brest, "Brest"), TIssueReference::Fait);
+  EXPECT_EQ(RenommerElementReference(TListeReference::Ville, brest, "Quimper"), TIssueReference::Fait);
+  EXPECT_EQ(LibelleLieu(brest), "Quimper");
+  EXPECT_EQ(CleIssueReference(TIssueReference::Fait), nullptr);
+  // A nationality added is a country named after it; admission modes alike.
+  Cardinal pays = 0, modalite = 0;
+  EXPECT_EQ(AjouterElementReference(TListeReference::Nationalite, "Belge", pays), TIssueReference::Fait);
+  EXPECT_EQ(NationalitePays(pays), "Belge");
+  EXPECT_EQ(AjouterElementReference(TListeReference::Modalite, "Concours", modalite), TIssueReference::Fait);
+  EXPECT_EQ(LibelleModalite(modalite), "Concours");
+  // Consultation writes nothing.
+  ModeTravail = ModeConsultation;
+  Cardinal refuse = 0;
+  EXPECT_EQ(AjouterElementReference(TListeReference::Ville, "Vannes", refuse), TIssueReference::Refuse);
+  EXPECT_EQ(RenommerElementReference(TListeReference::Ville, brest, "Vannes"), TIssueReference::Refuse);
+  EXPECT_STREQ(CleIssueReference(TIssueReference::Refuse), "EcrLstEditionModificationInterdite");
+  EXPECT_EQ(refuse, 0u);
+  EXPECT_EQ(LibelleLieu(brest), "Quimper");
+  EXPECT_EQ(ElementsReference(TListeReference::Ville).size(), 2u);
+}
+
 TEST_F(InfosEleve, TwoPartsOfOneClassShowTheClassOnce) {
   const Cardinal classe = Classe("2NDE A");
   const Cardinal langues = Partition(classe, "Langues");
