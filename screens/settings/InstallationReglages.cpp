@@ -2,6 +2,7 @@
 
 #include "application/ApplicationZV.h"
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "screens/settings/dialogs/FicheListeReference.h"
 #include "screens/settings/dialogs/FicheLegende.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/users/EcranMotDePasse.h"
@@ -17,6 +18,7 @@
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
+#include "viewmodel/InfosEleve.h"
 
 void InstallerEcransReglages() {
   // The presence editors leave their cells before a list is rebuilt.
@@ -67,6 +69,8 @@ void InstallerEcransReglages() {
   // The course card's legend, one live window beside the card.
   InterfaceApplication.MontrerLegende = [](const TRect& fiche) { MontrerLegende(fiche); };
   InterfaceApplication.CacherLegende = [] { CacherLegende(); };
+  // The student frames' "..." buttons: the editor of the reference list.
+  ServicesInfosEleve.EditerListeReference = EditerListeReferenceModal;
 }
 
 void DesinstallerEcransReglages() {
@@ -87,4 +91,5 @@ void DesinstallerEcransReglages() {
   CacherLegende();
   InterfaceApplication.MontrerLegende = nullptr;
   InterfaceApplication.CacherLegende = nullptr;
+  ServicesInfosEleve.EditerListeReference = nullptr;
 }
