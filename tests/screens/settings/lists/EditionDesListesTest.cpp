@@ -26,6 +26,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
+#include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
 #include "viewmodel/TablesColonnes.h"
