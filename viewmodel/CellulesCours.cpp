@@ -290,7 +290,7 @@ namespace {
 
 // A weighting's coefficient (36000ths) as a short number: "1", "1,5".
 std::string TexteCoefficient(Cardinal ponderation) {
-  TFichePonderation p{};
+  TFicheValeurPonderation p{};
   if (!Ponderations() || ponderation == 0 || !XiCopierFiche(Ponderations(), ponderation, &p)) return "";
   const Integer centiemes = Integer((Int64(p.Valeur) * 100 + 18000) / 36000);
   std::string texte = IntToStr(centiemes / 100);

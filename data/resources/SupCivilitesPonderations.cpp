@@ -13,7 +13,7 @@
 using namespace references;
 
 TUniteTable<TFicheCivilite> UniteCivilites("SupCivilite", NT_CIV);
-TUniteTable<TFichePonderation> UnitePonderations("SupPonderation", NT_PON);
+TUniteTable<TFicheValeurPonderation> UnitePonderations("SupPonderation", NT_PON);
 TReferencesPonderations ReferencesPonderations;
 
 namespace {
@@ -56,14 +56,14 @@ std::span<const TDispositionStockee> DispositionsPonderation() {
   return table;
 }
 
-bool LirePonderationStockee(const Byte* s, TFichePonderation& f, Integer numero) {
-  f = TFichePonderation{};
+bool LirePonderationStockee(const Byte* s, TFicheValeurPonderation& f, Integer numero) {
+  f = TFicheValeurPonderation{};
   f.Adresse = numero;
   f.Valeur = GetLE<Cardinal>(s);
   return true;
 }
 
-void EcrirePonderationStockee(const TFichePonderation& f, Byte* s) { PutLE<Cardinal>(s, f.Valeur); }
+void EcrirePonderationStockee(const TFicheValeurPonderation& f, Byte* s) { PutLE<Cardinal>(s, f.Valeur); }
 
 // --- civilities -------------------------------------------------------------------------------
 
@@ -198,8 +198,8 @@ std::string TexteCiviliteCourante() {
 
 void CreerTablePonderations() {
   UnitePonderations.CreerTable({
-      {IndexPonderations::Valeur, IndexUnique, {Cle(&TFichePonderation::Valeur)}},
-      {IndexPonderations::Adresse, IndexAvecDoublons, {Cle(&TFichePonderation::Adresse)}},
+      {IndexPonderations::Valeur, IndexUnique, {Cle(&TFicheValeurPonderation::Valeur)}},
+      {IndexPonderations::Adresse, IndexAvecDoublons, {Cle(&TFicheValeurPonderation::Adresse)}},
   });
 }
 

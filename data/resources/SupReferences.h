@@ -54,7 +54,7 @@ struct TFicheCivilite {
 struct IndexCivilites {
   enum : Integer { Texte = 1, Adresse = 2 };
 };
-struct TFichePonderation {
+struct TFicheValeurPonderation {
   Integer Adresse;
   Cardinal Valeur;       // 36000ths: 36000 is the normal weighting
 };
@@ -66,12 +66,12 @@ extern TUniteTable<TFichePays> UnitePays;
 extern TUniteTable<TFicheLieu> UniteLieux;
 extern TUniteTable<TFicheModalite> UniteModalites;
 extern TUniteTable<TFicheCivilite> UniteCivilites;
-extern TUniteTable<TFichePonderation> UnitePonderations;
+extern TUniteTable<TFicheValeurPonderation> UnitePonderations;
 inline TFichePays* Pays() { return UnitePays.Fiche(); }
 inline TFicheLieu* Lieux() { return UniteLieux.Fiche(); }
 inline TFicheModalite* Modalites() { return UniteModalites.Fiche(); }
 inline TFicheCivilite* Civilites() { return UniteCivilites.Fiche(); }
-inline TFichePonderation* Ponderations() { return UnitePonderations.Fiche(); }
+inline TFicheValeurPonderation* Ponderations() { return UnitePonderations.Fiche(); }
 
 constexpr Integer TailleStockeePays = 66;
 constexpr Integer TailleStockeeLieu = 36;
@@ -240,5 +240,5 @@ void EcrireCiviliteStockee(const TFicheCivilite& f, Byte* s);
 // The three weighting layouts (below 3.0.20, below 3.0.21, later), all of
 // the 4-byte record: the value is copied.
 std::span<const TDispositionStockee> DispositionsPonderation();
-bool LirePonderationStockee(const Byte* s, TFichePonderation& f, Integer numero);
-void EcrirePonderationStockee(const TFichePonderation& f, Byte* s);
+bool LirePonderationStockee(const Byte* s, TFicheValeurPonderation& f, Integer numero);
+void EcrirePonderationStockee(const TFicheValeurPonderation& f, Byte* s);

@@ -245,7 +245,7 @@ std::string Etudiants(const std::function<std::string()>& texte) {
 }
 
 std::string TextePonderation(Cardinal ponderation) {
-  TFichePonderation p{};
+  TFicheValeurPonderation p{};
   if (!Ponderations() || ponderation == 0 || !XiCopierFiche(Ponderations(), ponderation, &p)) return {};
   return FormatFloat("0.##", double(p.Valeur) / 36000.0, TFormatSettings::French());
 }

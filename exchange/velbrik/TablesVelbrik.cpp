@@ -190,7 +190,7 @@ bool EcrireTableDisciplinesVelbrik(TypeParametreEcritureDBase& p) {
 // field, the table fails instead of keeping "1000".
 bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p) {
   using T = TypeChampDBase;
-  TFichePonderation* w = Ponderations();
+  TFicheValeurPonderation* w = Ponderations();
   return EcrireTable(p, "PONDERATION", {{"IDENT", T::ChampNumerique, 6}, {"VALEUR", T::ChampNumerique, 4}}, w,
                      IndexPonderations::Valeur, [w](TypeFichierDBase& f) {
                        EcrireNombreDBase(f, "IDENT", XiPosition(w, IndexPonderations::Valeur));
