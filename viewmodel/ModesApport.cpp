@@ -1,20 +1,21 @@
 #include "viewmodel/ModesApport.h"
 
 #include "framework/Temps.h"
+#include "framework/Traduction.h"
 
 std::string CleLibelleApport(Byte mode, bool gestionCFA, bool apportAnnuel) {
   switch (mode) {
     case ModeApportAnnuel:
-      if (gestionCFA) return "EcrApporApportTotal";
+      if (gestionCFA) return Q_CLE_TRADUCTION("EcrApporApportTotal");
       return apportAnnuel ? "SupConstApport_annuel2" : "SupConstApport_hebdo.3";
-    case ModeApportHebdomadaire: return "EcrApporApportHSem";
-    case ModeApportT1: return "EcrApporApportT1";
-    case ModeApportT3: return "EcrApporApportT3";
-    case ModeApportMoisTravail: return "EcrApporNBMoisTravail";
-    case ModeApportT1MaxSemaine: return "EcrApporT1MaxParSemaine";
-    case ModeApportT1MaxCycle: return "EcrApporT1MaxParCycle";
-    case ModeApportMensuel: return "EcrApporApportMensuel";
-    case ModeApportDureeModule: return "EcrApporApportDureeModule";
+    case ModeApportHebdomadaire: return Q_CLE_TRADUCTION("EcrApporApportHSem");
+    case ModeApportT1: return Q_CLE_TRADUCTION("EcrApporApportT1");
+    case ModeApportT3: return Q_CLE_TRADUCTION("EcrApporApportT3");
+    case ModeApportMoisTravail: return Q_CLE_TRADUCTION("EcrApporNBMoisTravail");
+    case ModeApportT1MaxSemaine: return Q_CLE_TRADUCTION("EcrApporT1MaxParSemaine");
+    case ModeApportT1MaxCycle: return Q_CLE_TRADUCTION("EcrApporT1MaxParCycle");
+    case ModeApportMensuel: return Q_CLE_TRADUCTION("EcrApporApportMensuel");
+    case ModeApportDureeModule: return Q_CLE_TRADUCTION("EcrApporApportDureeModule");
     default: return {};
   }
 }
