@@ -4,6 +4,7 @@
 #include "print/lists/FicheImpressionListe.h"
 #include "print/resources/FicheImpChoixRessourceCours.h"
 #include "print/resources/FicheImpDiplomeDomaineDePresence.h"
+#include "print/resources/FicheImpDiplomeCursus.h"
 #include "print/resources/FicheImpDiplomeLiens.h"
 #include "print/resources/FicheImpEleveDomaineDePresence.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
@@ -43,6 +44,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeEleve", FabriqueFicheListe<TFicheImpGroupeEleve>},
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpDiplomeLiens", FabriqueFicheListe<TFicheImpDiplomeLiens>},
+    {"TFicheImpDiplomeCursus", FabriqueFicheListe<TFicheImpDiplomeCursus>},
     {"TFicheImpDiplomeDomaineDePresence", FabriqueFicheListe<TFicheImpDiplomeDomaineDePresence>},
     {"TFicheImpEleveDomaineDePresence", FabriqueFicheListe<TFicheImpEleveDomaineDePresence>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
