@@ -19,6 +19,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
 #include "support/TestSupport.h"
