@@ -63,7 +63,10 @@ void CreerTableEquipe() { CreerTableAffichageIntervenants(); }
 void LibererTableEquipe() { LibererTableAffichageIntervenants(); }
 void FixerNiveauEquipe(Integer niveau) { NiveauAffichageIntervenants = niveau; }
 
+bool AnneeCompleteEquipe = true;
+
 Integer CalculerEquipe(const TypeTableIndices& selection, bool avecParties, bool anneeComplete) {
+  AnneeCompleteEquipe = anneeComplete;
   if (!UniteAffichageIntervenants.Fiche()) CreerTableAffichageIntervenants();
   const std::vector<Cardinal> relations(selection.Elements, selection.Elements + selection.NombreElements);
   TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);

@@ -38,6 +38,9 @@ void FixerNiveauEquipe(Integer niveau);
 // when `avecParties`) over weeks 1 to 52, or over the user's working weeks;
 // answers the number of rows shown.
 Integer CalculerEquipe(const TypeTableIndices& selection, bool avecParties, bool anneeComplete);
+// The weeks choice of the last computation (true: the whole year), which
+// the teaching team's print takes again. True at start.
+extern bool AnneeCompleteEquipe;
 // The texts of row `ligne` (1-based among the rows shown): false when
 // there is no such row. `teinte`: a row to fill with the level colour.
 struct TLigneEquipe {

@@ -85,3 +85,12 @@ TMesureTextes::TMesureTextes(const std::string& police, Integer taille, TFontSty
 Extended TMesureTextes::operator()(const std::string& texte) const {
   return etat_->Dpi > 0 ? etat_->Canevas->TextWidth(texte) * 25.4 / etat_->Dpi : 0;
 }
+
+std::vector<std::string> TMesureTextes::Decouper(const std::string& texte, Extended largeur,
+                                                 const std::string& separateurs) const {
+  std::vector<std::string> lignes;
+  const Integer pixels = Integer(largeur * etat_->Dpi / 25.4);
+  TDessinImp::DecouperTexte(etat_->Canevas.get(), texte, pixels, separateurs, &lignes);
+  if (lignes.empty() && !texte.empty()) lignes.push_back(texte);
+  return lignes;
+}

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Colors.h"
 #include "platform/Types.h"
@@ -60,6 +61,9 @@ class TMesureTextes {
  public:
   TMesureTextes(const std::string& police, Integer taille, TFontStyles style);
   Extended operator()(const std::string& texte) const;
+  // The text broken at the separators into lines no wider than `largeur`
+  // millimetres.
+  std::vector<std::string> Decouper(const std::string& texte, Extended largeur, const std::string& separateurs) const;
 
  private:
   struct TEtat;

@@ -7,6 +7,7 @@
 #include "print/resources/FicheImpDiplomeCursus.h"
 #include "print/resources/FicheImpDiplomeLiens.h"
 #include "print/resources/FicheImpEleveDomaineDePresence.h"
+#include "print/resources/FicheImpEquipePedagogique.h"
 #include "print/resources/FicheImpEleveFicheIdent.h"
 #include "print/resources/FicheImpDiplomeListe.h"
 #include "print/resources/FicheImpEleveListe.h"
@@ -45,6 +46,7 @@ const TEcranRessource EcransRessources[] = {
     {"TFicheImpGroupeParties", FabriqueFicheListe<TFicheImpGroupeParties>},
     {"TFicheImpDiplomeLiens", FabriqueFicheListe<TFicheImpDiplomeLiens>},
     {"TFicheImpDiplomeCursus", FabriqueFicheListe<TFicheImpDiplomeCursus>},
+    {"TFicheImpEquipePedagogique", FabriqueFicheListe<TFicheImpEquipePedagogique>},
     {"TFicheImpDiplomeDomaineDePresence", FabriqueFicheListe<TFicheImpDiplomeDomaineDePresence>},
     {"TFicheImpEleveDomaineDePresence", FabriqueFicheListe<TFicheImpEleveDomaineDePresence>},
     {"TFicheImpSalleListe", FabriqueFicheListe<TFicheImpSalleListe>},
