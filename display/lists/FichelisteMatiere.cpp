@@ -12,6 +12,7 @@
 #include "display/Composition.h"
 #include "display/CommandesMatieres.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/FicheListeRessource.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "display/lists/TypesCoursColonnes.h"
@@ -141,16 +142,7 @@ void TFichelisteMatiere::DefinirColonnes() {
   const bool consultation = EnConsultation();
   const bool cfa = ParametresBase() && ParametresBase()->CFA();
   for (const std::string& cle : ColonnesListeMatieres(cfa)) {
-    TDessinColonne entete = [cle](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-      if (row != 0) return;
-      TCanvas* canevas = liste->Canvas();
-      canevas->Font()->SetStyle(TFontStyles{fsBold});
-      TRect etroit = rect;
-      etroit.Right -= 10;
-      std::string titre;
-      TitreColonne(canevas, etroit, CatalogueMatieres, cle, titre);
-      DessinerTexteCellule(canevas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 2);
-    };
+    TDessinColonne entete = TFicheListeRessource::DessinTitre(CatalogueMatieres, cle);
     TDessinColonne donnee = [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
       if (cle == "ColMatiereCouleur") {
         if (TableMatieres()) {
