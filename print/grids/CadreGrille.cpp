@@ -39,6 +39,34 @@ class GardeTrait {
 
 }  // namespace
 
+Integer NiveauxLibellesHoraires(const std::vector<TMesureSegmentHoraire>& segments, Integer hauteur, Integer maximum) {
+  maximum = std::max<Integer>(maximum, 1);
+  Integer n = 1, r = 1;
+  for (const TMesureSegmentHoraire& s : segments) {
+    if (n >= maximum) break;
+    const bool debut = s.LargeurDebut >= 0;
+    if (s.LargeurFin < 0) {
+      if (debut && s.LargeurDebut > s.Largeur) n = std::max(n, ++r);
+      else r = 1;
+    } else {
+      if (debut && s.LargeurDebut + s.LargeurFin >= s.Largeur && 2 * s.HauteurDebut >= hauteur * (n - r + 1) / n)
+        n = std::max(n, r + 1);
+      r = 1;
+    }
+  }
+  return std::min(n, maximum);
+}
+
+Integer HauteurLigneNiveaux(Integer ligne, Integer niveaux, Integer hauteurX, Integer espacement, Integer marges,
+                            Integer hauteurBloc) {
+  Integer h = ligne;
+  while (niveaux * hauteurX + (niveaux - 1) * espacement > h - marges) {
+    h += std::max<Integer>(h / 10, 1);
+    if (h > hauteurBloc / 3) break;
+  }
+  return h;
+}
+
 void TImprimableGrille::MessageAucunCours(TBlocImpression& bloc, const TRect& cellule, bool vertical) {
   TCanvas* c = bloc.Canevas;
   GardeTrait garde(c);
@@ -397,18 +425,146 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
   bloc.DefinirColonnes(&colonnes_);
   colonnes_.Configurer(std::max(R, 1), std::max(R, 1));
   const Integer p = o.EspacementTexte();
-  // The hour labels of a row of positions: start labels left aligned.
-  auto horaires = [&](const TRect& ligne, bool enHaut) {
-    for (Integer i = 0; i < R; ++i) {
-      TRect r = ligne;
-      r.Left = bloc.Left() + colonnes_.PositionColonne(i + 1);
-      r.Right = bloc.Left() + colonnes_.PositionColonne(i + 2);
-      const std::string debut = coords.LibelleHoraire(LibelleDebutCreneau, coords.PositionLigne(i), false);
-      TRect t = r;
-      t.Left += p;
-      if (!debut.empty()) TDessinImp::EcrireTexteAjuste(c, t, debut, m, AlignementGauche, enHaut ? 0 : 1, true);
-      bloc.Encadrer(r, CadreGauche | CadreDroite);
+  const Integer ligneEntete = bloc.HauteurLigne;
+  // A cell of the row of hour labels over nb position columns from i.
+  auto cellule = [&](const TRect& ligne, Integer i, Integer nb) {
+    TRect r = ligne;
+    r.Left = bloc.Left() + colonnes_.PositionColonne(i + 1);
+    r.Right = bloc.Left() + colonnes_.PositionColonne(i + 1 + nb);
+    return r;
+  };
+  // Hour segments: their labels' common height, the levels of the start
+  // labels and the height of the row that stacks them.
+  TypeSegmentsHoraires segments;
+  std::vector<TMesureSegmentHoraire> mesures;
+  Integer commune = W, niveaux = 1, hauteurHoraires = ligneEntete;
+  auto rectSegment = [&](const TRect& ligne, Integer s) {
+    const TypeSegmentHoraire& seg = segments.Segment(s);
+    return cellule(ligne, seg.Premiere, Integer(seg.Derniere) - seg.Premiere + 1);
+  };
+  if (R > 0 && o.PositionsHoraire != 0 && o.HorairesAffiches == HorairesSurGrille) {
+    coords.ListerSegments(segments);
+    const TRect ligne = bloc.RectangleLignes(0, 0, 1, -1);
+    for (Integer s = 0; s < segments.Nombre(); ++s) {
+      const TypeSegmentHoraire& seg = segments.Segment(s);
+      for (const std::string* t : {&seg.LibelleDebut, &seg.LibelleFin}) {
+        if (t->empty()) continue;
+        c->Font()->SetHeight(-W);
+        commune = std::min(commune, HauteurTexteAjustee(c, rectSegment(ligne, s), *t));
+      }
     }
+    commune = std::max(commune, m);
+    c->Font()->SetHeight(-commune);
+    for (Integer s = 0; s < segments.Nombre(); ++s) {
+      const TypeSegmentHoraire& seg = segments.Segment(s);
+      TRect t = rectSegment(ligne, s);
+      AppliquerMargesTexte(t);
+      TMesureSegmentHoraire me;
+      me.Largeur = t.Width();
+      if (!seg.LibelleDebut.empty()) {
+        me.LargeurDebut = c->TextWidth(seg.LibelleDebut);
+        me.HauteurDebut = c->TextHeight(seg.LibelleDebut);
+      }
+      if (!seg.LibelleFin.empty()) me.LargeurFin = c->TextWidth(seg.LibelleFin);
+      mesures.push_back(me);
+    }
+    const Integer marges = mt.EnPixels(1) + mt.EnPixels(3);
+    niveaux = NiveauxLibellesHoraires(mesures, ligneEntete - marges, o.NombreLignesHorairesMax);
+    hauteurHoraires = HauteurLigneNiveaux(ligneEntete, niveaux, c->TextHeight("X"), p, marges, bloc.Height());
+    c->Font()->SetHeight(-W);
+  }
+  // The segments' labels: end labels against the grid, start labels at the
+  // outer edge, a run of start labels wider than their segments stepping
+  // towards the grid one level each.
+  auto horairesSegments = [&](const TRect& ligne, bool enHaut) {
+    c->Font()->SetHeight(-commune);
+    const Integer hX = c->TextHeight("X");
+    const Integer n = segments.Nombre();
+    Integer niveau = 1;
+    for (Integer s = 0; s < n; ++s) {
+      const TypeSegmentHoraire& seg = segments.Segment(s);
+      const TMesureSegmentHoraire& me = mesures[std::size_t(s)];
+      const TRect r = rectSegment(ligne, s);
+      TRect t = r;
+      AppliquerMargesTexte(t);
+      if (!seg.LibelleFin.empty()) {
+        TDessinImp::EcrireTexte(c, t, seg.LibelleFin, me.LargeurFin > t.Width() ? AlignementGauche : AlignementDroite,
+                                enHaut ? 1 : 0, false);
+        bloc.Encadrer(r, CadreDroite);
+      }
+      if (!seg.LibelleDebut.empty()) {
+        const Integer H = t.Height();
+        const bool decale = seg.LibelleFin.empty() ||
+                            (niveau == niveaux ? me.LargeurDebut + me.LargeurFin < t.Width()
+                                               : H * (niveaux - niveau + 1) / niveaux >= 2 * hX);
+        const Integer decalage = decale ? (niveau - 1) * H / niveaux : 0;
+        TRect z = t;
+        if (enHaut) z.Top += decalage;
+        else z.Bottom -= decalage;
+        TDessinImp::EcrireTexte(c, z, seg.LibelleDebut, AlignementGauche, enHaut ? 0 : 1, false);
+      }
+      Byte cotes = CadreGauche;
+      if (s + 1 == n) cotes |= CadreDroite;
+      if (o.RenduGrille.EncadrerHoraires && !coords.AvecJours()) cotes |= enHaut ? CadreHaut : CadreBas;
+      bloc.Encadrer(r, cotes);
+      if (!seg.LibelleDebut.empty() && seg.LibelleFin.empty() && me.LargeurDebut > me.Largeur && niveau < niveaux)
+        ++niveau;
+      else
+        niveau = 1;
+    }
+    c->Font()->SetHeight(-W);
+  };
+  // The first and last hours: of each day when positions carry days, else
+  // of the grid in one cell over every position.
+  auto horairesExtremes = [&](const TRect& ligne, bool enHaut) {
+    const Byte v = enHaut ? 0 : 1;
+    auto ecrire = [&](const TRect& r, Integer genre, Integer i, Byte alignH) {
+      // Uncut: a label wider than its position runs over the day's others.
+      EcrireTexte(c, r, coords.LibelleHoraire(genre, coords.PositionLigne(i), true), alignH, v, false);
+    };
+    if (coords.AvecJours()) {
+      for (Integer i = 0; i < R; ++i) {
+        if (i > 0 && coords.JourLigne(0, i) == coords.JourLigne(0, i - 1)) continue;
+        if (i > 0) ecrire(cellule(ligne, i - 1, 1), LibelleFinCreneau, i - 1, AlignementDroite);
+        ecrire(cellule(ligne, i, 1), LibelleDebutCreneau, i, AlignementGauche);
+        bloc.Encadrer(cellule(ligne, i, 1), CadreGauche);
+      }
+      ecrire(cellule(ligne, R - 1, 1), LibelleFinCreneau, R - 1, AlignementDroite);
+      bloc.Encadrer(cellule(ligne, R - 1, 1), CadreDroite);
+    } else {
+      const TRect r = cellule(ligne, 0, R);
+      ecrire(r, LibelleDebutCreneau, 0, AlignementGauche);
+      ecrire(r, LibelleFinCreneau, R - 1, AlignementDroite);
+      Byte cotes = CadreGauche | CadreDroite;
+      if (o.RenduGrille.EncadrerHoraires) cotes |= enHaut ? CadreHaut : CadreBas;
+      bloc.Encadrer(r, cotes);
+    }
+  };
+  // The hour ruler along the positions: a mark at every whole hour, its
+  // label centred; without a slots-per-hour count one mark over them all.
+  auto horairesRegle = [&](const TRect& ligne, bool enHaut) {
+    const Cardinal H = o.RenduGrille.CreneauxParHeure;
+    Integer debut = 0;
+    while (debut < R) {
+      Integer fin = R - 1;
+      if (H > 0) {
+        fin = debut;
+        while (fin + 1 < R && coords.CreneauLigne(fin + 1) % H != 0 && fin + 1 - debut < Integer(H)) ++fin;
+      }
+      const TRect r = cellule(ligne, debut, fin - debut + 1);
+      if (H > 0 && fin - debut + 1 == Integer(H) && coords.CreneauLigne(debut) % H == 0)
+        EcrireTexteAjuste(c, r, coords.LibelleComplementaire(Integer(coords.CreneauLigne(debut) / H)), m,
+                          AlignementCentre, 2, true);
+      Byte cotes = CadreGauche | CadreDroite;
+      if (o.RenduGrille.EncadrerHoraires) cotes |= enHaut ? CadreHaut : CadreBas;
+      bloc.Encadrer(r, cotes);
+      debut = fin + 1;
+    }
+  };
+  auto horaires = [&](const TRect& ligne, bool enHaut) {
+    if (o.HorairesAffiches == HorairesSurGrille) horairesSegments(ligne, enHaut);
+    else if (o.HorairesAffiches == HorairesDansCours) horairesExtremes(ligne, enHaut);
+    else horairesRegle(ligne, enHaut);
   };
   // The day rectangles over the runs of position columns of one day.
   rectJours_.clear();
@@ -427,12 +583,15 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
   }
   if (R > 0 && (o.PositionsHoraire & PositionAvant)) {
     if (coords.AvecJours()) bloc.AvancerLignes(1, false);  // the line of the day labels
+    bloc.HauteurLigne = hauteurHoraires;
     horaires(bloc.RectangleLignes(0, 0, 1, -1), true);
     bloc.AvancerLignes(1, false);
   }
+  // The bottom reserve: the row of hour labels, and the line of the day
+  // labels under it.
   Integer reserve = 0;
   if (R > 0 && (o.PositionsHoraire & PositionApres)) {
-    reserve = bloc.HauteurLigne;
+    reserve = hauteurHoraires + (coords.AvecJours() ? ligneEntete : 0);
     bloc.HauteurReservee += reserve;
   }
   const Integer lignes = std::max({N, o.NombreColonnesMinimum, 1});
@@ -492,9 +651,9 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
     Integer basJours = bloc.RectangleLignes(lignes, 0, 1, -1).Top;
     if (reserve > 0) {
       TRect r = bloc.RectangleLignes(lignes, 0, 1, -1);
-      r.Bottom = r.Top + reserve;
+      r.Bottom = r.Top + hauteurHoraires;
       horaires(r, false);
-      basJours = r.Bottom;
+      basJours = r.Bottom + (coords.AvecJours() ? ligneEntete : 0);
     }
     for (TRectJour& j : rectJours_) j.Rect.Bottom = basJours;
   } else {

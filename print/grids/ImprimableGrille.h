@@ -58,6 +58,33 @@ struct TypePublicationRenvois {
 // gives the default.
 bool EstFamillePoliceConnue(const std::string& nom);
 
+// A segment of a row of hour labels along the position columns (hours in
+// columns), measured at the labels' common height: the width of its
+// rectangle less the text margins, its labels' widths (-1 for a label it
+// does not have) and its start label's height.
+struct TMesureSegmentHoraire {
+  Integer Largeur = 0;
+  Integer LargeurDebut = -1;
+  Integer LargeurFin = -1;
+  Integer HauteurDebut = 0;
+};
+
+// The levels the start labels of such a row are stacked on, 1 to
+// `maximum`: a run of start labels wider than their segments climbs one
+// level per label; a segment whose two labels together reach its width,
+// and whose start label is too tall to share the part of its height
+// (`hauteur`, less the text margins) left from the running level, needs
+// the level after it.
+Integer NiveauxLibellesHoraires(const std::vector<TMesureSegmentHoraire>& segments, Integer hauteur, Integer maximum);
+
+// The height of a label row holding `niveaux` levels of `hauteurX` with
+// `espacement` between levels within the row less its text margins
+// (`marges`): the row grows from `ligne` by a tenth of itself (at least 1)
+// until the levels fit, or until a step has taken it past a third of the
+// block's height.
+Integer HauteurLigneNiveaux(Integer ligne, Integer niveaux, Integer hauteurX, Integer espacement, Integer marges,
+                            Integer hauteurBloc);
+
 class TImprimableGrille : public TImprimable {
  public:
   // Takes the source; the options are a TOptionsImprimableGrille.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "OutilsPDF.h"
 #include "framework/Traduction.h"
+#include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionCible.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
@@ -186,9 +188,11 @@ TEST(ImprimableGrille, GridWithoutRowsShowsTheMessageInEveryColumn) {
 }
 
 TEST(ImprimableGrille, HourRulerWithoutSlotsPerHour) {
+  for (bool enLignes : {true, false})
   for (Cardinal parHeure : {0u, 1u, 2u}) {
     Essai e({{1, {{0, 1, 1, "A"}}}});
     TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+    o.RenduGrille.HorairesEnLignes = enLignes;
     o.HorairesAffiches = HorairesRegle;
     o.RenduGrille.QuadrillerFond = true;
     o.RenduGrille.CreneauxParHeure = parHeure;
@@ -198,7 +202,7 @@ TEST(ImprimableGrille, HourRulerWithoutSlotsPerHour) {
     const long marques = std::count_if(t.begin(), t.end(), [](const std::string& s) {
       return !s.empty() && std::isdigit(static_cast<unsigned char>(s[0])) && s.find('h') == std::string::npos;
     });
-    EXPECT_EQ(marques, parHeure == 0 ? 0 : parHeure == 1 ? 10 : 5) << parHeure;
+    EXPECT_EQ(marques, parHeure == 0 ? 0 : parHeure == 1 ? 10 : 5) << parHeure << " " << enLignes;
   }
 }
 
@@ -444,15 +448,109 @@ TEST(ImprimableGrille, FirstAndLastHoursOfEachDay) {
   // Rows carrying days of five slots (8h00 to 13h00, 13h00 to 18h00, ...):
   // each day's first start and last end on the side; without days the
   // first and last hours of the grid only.
+  // Likewise along the positions of a grid with hours in columns.
+  for (bool enLignes : {true, false})
   for (Cardinal parJour : {Cardinal(0), Cardinal(5)}) {
     Essai e({{1, {{0, 1, 2, "A"}}}});
     static_cast<grilles_essai::Source&>(e.Grille->Source()).CreneauxParJour = parJour;
     e.Grille->OptionsGrille().HorairesAffiches = HorairesDansCours;
+    e.Grille->OptionsGrille().RenduGrille.HorairesEnLignes = enLignes;
     e.Rapport.Preparer();
     auto t = e.Textes_(1);
-    EXPECT_EQ(std::count(t.begin(), t.end(), "8h00"), 1) << parJour;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "8h00"), 1) << parJour << " " << enLignes;
     // Day 0 ends at 13h00 where day 1 starts, and so on.
-    EXPECT_EQ(std::count(t.begin(), t.end(), "13h00"), parJour ? 2 : 0);
-    EXPECT_EQ(std::count(t.begin(), t.end(), "18h00"), parJour ? 2 : 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "13h00"), parJour ? 2 : 0) << enLignes;
+    EXPECT_EQ(std::count(t.begin(), t.end(), "18h00"), parJour ? 2 : 1) << enLignes;
+  }
+}
+
+TEST(ImprimableGrille, LevelsOfTheStartLabelsAlongThePositions) {
+  // Segments of 10 pixels (text width): W wide start labels, N narrow ones,
+  // E an end label alone, B both labels (6 + 6) with a start label 8 high
+  // in a segment 12 high.
+  const TMesureSegmentHoraire W{10, 14, -1, 8}, N{10, 6, -1, 8}, E{10, -1, 6, 0}, B{10, 6, 6, 8};
+  struct Cas {
+    std::vector<TMesureSegmentHoraire> segments;
+    Integer hauteur, maximum, niveaux;
+  };
+  const Cas cas[] = {
+      {{N, N, E}, 12, 5, 1},        // everything fits
+      {{W, W, W, N}, 12, 5, 4},     // a run of three wide labels climbs to level 4
+      {{W, W, W, W, W, W}, 12, 3, 3},  // the walk stops at the maximum
+      {{W, N, W, N}, 12, 5, 2},     // a narrow label takes the run back to level 1
+      {{B}, 12, 5, 2},              // both labels do not fit side by side
+      {{B}, 20, 5, 1},              // ... but the start label has room above the end label
+      {{W, B}, 12, 5, 3},           // a wide label then both labels: the level after level 2
+      {{W, W}, 12, 1, 1},
+      {{W, E, W}, 12, 5, 2},        // an end label alone ends the run
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i)
+    EXPECT_EQ(NiveauxLibellesHoraires(cas[i].segments, cas[i].hauteur, cas[i].maximum), cas[i].niveaux) << i;
+}
+
+TEST(ImprimableGrille, LabelRowGrowsByTenthsUntilTheLevelsFit) {
+  struct Cas {
+    Integer ligne, niveaux, hauteurX, espacement, marges, bloc, attendu;
+  };
+  const Cas cas[] = {
+      {20, 1, 10, 2, 2, 300, 20},  // one level fits the line
+      {20, 2, 10, 2, 2, 300, 24},  // 20, 22, 24: 22 within 24 - 2
+      {20, 3, 10, 2, 2, 300, 36},  // ... 30, 33, 36
+      {20, 3, 10, 2, 2, 60, 22},   // the first step passes a third of the block
+      {5, 1, 6, 0, 0, 300, 6},     // steps of at least a pixel
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(HauteurLigneNiveaux(c.ligne, c.niveaux, c.hauteurX, c.espacement, c.marges, c.bloc), c.attendu)
+        << c.ligne << " " << c.niveaux << " " << c.bloc;
+}
+
+TEST(ImprimableGrille, StartLabelsStackedOnLevelsInTheirOwnRow) {
+  // A hundred positions of about 10 pixels across the page: every start
+  // label is wider than its position, so the labels climb level after
+  // level up to the maximum and start again. The row of labels takes the
+  // stacked height above or below the tranche lines, whose ruling gives
+  // the top and bottom of the grid.
+  struct Cas {
+    Byte cote;
+    Integer maximum;
+  };
+  for (const Cas& cas : {Cas{PositionApres, 5}, Cas{PositionApres, 3}, Cas{PositionAvant, 5}, Cas{PositionAvant, 1}}) {
+    Essai e({{1, {{0, 1, 2, "A"}}}});
+    TOptionsImprimableGrille& o = e.Grille->OptionsGrille();
+    o.RenduGrille.HorairesEnLignes = false;
+    o.RenduGrille.HeureFin = 99;
+    o.PositionsTranche = 0;
+    o.PositionsHoraire = cas.cote;
+    o.NombreLignesHorairesMax = cas.maximum;
+    e.Rapport.Preparer();
+    const std::regex horaire("[0-9]+h00");
+    std::set<Integer> niveaux;
+    std::vector<TRect> libelles;
+    Integer haut = INT_MAX, bas = INT_MIN;
+    TMetafile mesure;
+    TMetafileCanvas c(&mesure);
+    c.Font()->SetName("Courier New");
+    for (const TMetafileOp& op : e.Rapport.Page(1)->Operations()) {
+      if (op.Genre == TMetafileOp::Trait && op.Points[0].Y == op.Points[1].Y && op.Points[0].X != op.Points[1].X) {
+        haut = std::min(haut, op.Points[0].Y);
+        bas = std::max(bas, op.Points[0].Y);
+      }
+      if (op.Genre != TMetafileOp::Texte || !std::regex_match(op.Text, horaire)) continue;
+      c.Font()->SetHeight(-op.FontEm);
+      libelles.push_back(TRect(op.Points[0].X, op.Points[0].Y, op.Points[0].X + 1,
+                               op.Points[0].Y + c.TextHeight(op.Text)));
+      if (op.Text != "108h00") niveaux.insert(op.Points[0].Y);  // the last end label
+    }
+    const std::string quoi = std::to_string(cas.cote) + " " + std::to_string(cas.maximum);
+    ASSERT_EQ(libelles.size(), 101u) << quoi;
+    EXPECT_EQ(Integer(niveaux.size()), cas.maximum) << quoi;
+    for (const TRect& r : libelles) {
+      if (cas.cote == PositionApres) {
+        EXPECT_GE(r.Top, bas) << quoi;
+        EXPECT_LE(r.Bottom, 800) << quoi;
+      } else {
+        EXPECT_LE(r.Bottom, haut) << quoi;
+      }
+    }
   }
 }
