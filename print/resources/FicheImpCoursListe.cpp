@@ -17,10 +17,14 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/lists/ImagesEtatsCours.h"
 #include "print/resources/CellulesImpression.h"
 #include "print/resources/LectureCoursListe.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -119,17 +123,77 @@ bool TGestionnaireColonnesCours::ColonneObligatoire() {
   return cle == "ColCoursDuree" || cle == "ColCoursMatiere" || cle == "ColCoursProf";
 }
 
+void TGestionnaireColonnesCours::MemoriserColonnes() {
+  TGestionnaireColonnes::MemoriserColonnes();
+  if (ApresChangement) ApresChangement();
+}
+
+void TGestionnaireColonnesCours::AppliquerChoixColonnes() {
+  TGestionnaireColonnes::AppliquerChoixColonnes();
+  if (ApresChangement) ApresChangement();
+}
+
+TDessinColonne EnteteArrangementCours(const std::string& cle) {
+  const bool palette = cle == "ColCoursCouleur";
+  return [cle, palette](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (TGraphic* g = palette ? ImageColonne("PaletteDesCouleurs") : nullptr) {
+      DessinerImageCentree(g, c, r);
+      return;
+    }
+    const TFontStyles avant = c->Font()->Style();
+    c->Font()->SetStyle({fsBold});
+    TRect zone = r;
+    zone.Right -= 8;
+    std::string titre;
+    TitreColonne(c, zone, ListeImpressionCours, cle, titre);
+    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 0);
+    c->Font()->SetStyle(avant);
+  };
+}
+
 TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
   SetCaption("Impression de la liste des cours");
   if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  GroupBoxDetaillerCours = new TQSSkinGroupBox(this);
-  GroupBoxDetaillerCours->SetParent(this);
+  PanelGroupBox = new TPanel(this);
+  PanelGroupBox->SetParent(this);
+  PanelGroupBox->SetBevelOuter(bvNone);
+  PanelGroupBox->SetParentColor(true);
+  PanelGroupBox->SetAlign(alTop);
+  PanelGroupBox->SetHeight(180);
+  GroupBoxDetaillerCours = new TQSSkinGroupBox(PanelGroupBox);
+  GroupBoxDetaillerCours->SetParent(PanelGroupBox);
   GroupBoxDetaillerCours->SetAlign(alTop);
-  GroupBoxDetaillerCours->SetHeight(110);
-  CheckBoxImprimerSigneCapacite = Case(GroupBoxDetaillerCours);
+  GroupBoxDetaillerCours->SetHeight(90);
   CheckBoxRedondance = Case(GroupBoxDetaillerCours);
   CheckBoxCoursParSeance = Case(GroupBoxDetaillerCours);
   CheckBoxCoursParPeriode = Case(GroupBoxDetaillerCours);
+  // The capacity line.
+  PanelSigneCapacite = new TPanel(this);
+  PanelSigneCapacite->SetParent(this);
+  PanelSigneCapacite->SetBevelOuter(bvNone);
+  PanelSigneCapacite->SetParentColor(true);
+  PanelSigneCapacite->SetBounds(55, 293, 440, 44);
+  auto etiquette = [this](Integer x, Integer largeur) {
+    auto* l = new TLabel(PanelSigneCapacite);
+    l->SetParent(PanelSigneCapacite);
+    l->SetBounds(x, 2, largeur, 16);
+    return l;
+  };
+  LabelSalle = etiquette(0, 60);
+  LabelOuvreGuillemet = etiquette(62, 8);
+  LabelSigneCapacite = etiquette(70, 10);
+  LabelFermerGuillemet = etiquette(80, 8);
+  LabelCapaciteInsuffisante = etiquette(92, 340);
+  LabelOuvreGuillemet->SetCaption("\"");
+  LabelSigneCapacite->SetCaption("<");
+  LabelSigneCapacite->Font()->SetStyle({fsBold});
+  LabelSigneCapacite->Font()->SetColor(clRed);
+  LabelFermerGuillemet->SetCaption("\"");
+  CheckBoxImprimerSigneCapacite = new TQSSkinCheckBox(PanelSigneCapacite);
+  CheckBoxImprimerSigneCapacite->SetParent(PanelSigneCapacite);
+  CheckBoxImprimerSigneCapacite->SetBounds(0, 22, 400, 20);
   // The two details exclude each other.
   CheckBoxCoursParPeriode->OnClick = [this](TObject*) {
     Options.ParPeriode = CheckBoxCoursParPeriode->Checked();
@@ -149,24 +213,28 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   CheckBoxImprimerSigneCapacite->OnClick = [this](TObject*) {
     Options.SigneCapacite = CheckBoxImprimerSigneCapacite->Checked();
   };
-  GroupBoxContenuCours = new TQSSkinGroupBox(this);
-  GroupBoxContenuCours->SetParent(this);
+  GroupBoxContenuCours = new TQSSkinGroupBox(PanelGroupBox);
+  GroupBoxContenuCours->SetParent(PanelGroupBox);
   GroupBoxContenuCours->SetAlign(alTop);
-  GroupBoxContenuCours->SetHeight(48);
+  GroupBoxContenuCours->SetHeight(80);
   LabelTexteEtatsCours = new TLabel(GroupBoxContenuCours);
   LabelTexteEtatsCours->SetParent(GroupBoxContenuCours);
   LabelTexteEtatsCours->SetBounds(10, 20, 170, 16);
-  LabelChoixEtats = new TLabel(GroupBoxContenuCours);
-  LabelChoixEtats->SetParent(GroupBoxContenuCours);
-  LabelChoixEtats->SetBounds(185, 20, 40, 16);
-  LabelChoixEtats->SetShowHint(true);
+  PanelChoixEtats = new TPanel(GroupBoxContenuCours);
+  PanelChoixEtats->SetParent(GroupBoxContenuCours);
+  PanelChoixEtats->SetBounds(185, 20, 40, 16);
+  PanelChoixEtats->SetBevelOuter(bvNone);
+  PanelChoixEtats->SetShowHint(true);
   BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxContenuCours);
   BoutonChoixEtat->SetParent(GroupBoxContenuCours);
   BoutonChoixEtat->SetBounds(230, 18, 18, 18);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
-  QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxContenuCours, alTop);
-  QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDetaillerCours, alTop);
+  PanelImageEtats = new TPanel(GroupBoxContenuCours);
+  PanelImageEtats->SetParent(GroupBoxContenuCours);
+  PanelImageEtats->SetBounds(10, 40, 112, 28);
+  PanelImageEtats->SetBevelOuter(bvLowered);
+  PanelImageEtats->SetShowHint(true);
 }
 
 TOptionsImpCoursListe LireOptionsImpCoursListe(const TProprietes* p) {
@@ -211,11 +279,30 @@ void TFicheImpCoursListe::ApresMontrer() {
   CheckBoxCoursParSeance->SetCaption(TraduireCle("EcrImpCoursListeDetailCoursParSeanceEnseignement"));
   CheckBoxRedondance->SetCaption(TraduireCle("EcrImpCoursListeRepeterInfosRedondantes"));
   CheckBoxImprimerSigneCapacite->SetCaption(TraduireCle("EcrImpCoursListeImprimerSigne"));
+  LabelSalle->SetCaption(TraduireCle("EcrImpCoursListeSalle"));
+  LabelCapaciteInsuffisante->SetCaption(TraduireCle("EcrImpCoursListeCapaciteInsuffisante"));
   CheckBoxCoursParPeriode->SetCheckedSansNotification(Options.ParPeriode);
   CheckBoxCoursParSeance->SetCheckedSansNotification(Options.ParSeance);
   CheckBoxRedondance->SetCheckedSansNotification(Options.Redondance);
   CheckBoxImprimerSigneCapacite->SetCheckedSansNotification(Options.SigneCapacite);
-  CheckBoxImprimerSigneCapacite->SetEnabled(Imprimee("ColCoursSalle"));
+  // The options and the capacity line on the panel's "Contenu" page.
+  if (TWinControl* contenu = QRVCLImprimante1->Pages[1]) {
+    PanelGroupBox->SetParent(contenu);
+    PanelGroupBox->SetAlign(alTop);
+    PanelSigneCapacite->SetParent(contenu);
+    PanelSigneCapacite->SetBounds(55, 293, PanelSigneCapacite->Width(), PanelSigneCapacite->Height());
+  }
+  if (auto* g = dynamic_cast<TGestionnaireColonnesCours*>(Gestionnaire()))
+    g->ApresChangement = [this] { ActiverSigneCapacite(); };
+  ActiverSigneCapacite();
+}
+
+void TFicheImpCoursListe::ActiverSigneCapacite() {
+  const bool salles = Imprimee("ColCoursSalle");
+  for (TControl* c : std::initializer_list<TControl*>{PanelSigneCapacite, LabelSalle, LabelOuvreGuillemet,
+                                                      LabelSigneCapacite, LabelFermerGuillemet,
+                                                      LabelCapaciteInsuffisante, CheckBoxImprimerSigneCapacite})
+    c->SetEnabled(salles);
 }
 
 void TFicheImpCoursListe::ChoisirEtats() {
@@ -231,8 +318,9 @@ void TFicheImpCoursListe::AfficherEtatsChoisis() {
     if (!EtatDansEnsemble(etat, Options.Etats)) continue;
     noms += (n++ ? ", " : "") + TexteEtatCours(etat);
   }
-  LabelChoixEtats->SetCaption(std::to_string(n) + "/" + std::to_string(NombreEtatsCours));
-  LabelChoixEtats->SetHint(noms);
+  PanelChoixEtats->SetCaption(std::to_string(n) + "/" + std::to_string(NombreEtatsCours));
+  PanelChoixEtats->SetHint(noms);
+  AfficherImagesEtatsCours(PanelImageEtats, Options.Etats, 6);
 }
 
 void TFicheImpCoursListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
@@ -369,6 +457,23 @@ void TFicheImpCoursListe::DefinirColonnes(TQRVCLBande& bande) {
             zone.Left = std::min(zone.Right, zone.Left + c->TextWidth("< "));
           }
           break;
+        case kColSite:
+          // In colour, the site's triangle in a box 4/5 of the row high,
+          // inset by a fifth of it; the text after the box.
+          if (premiere && !NoirEtBlanc() && l.AUnSite && !texte.empty()) {
+            const Integer cote = h * 4 / 5, marge = h / 5;
+            const TRect boite{r.Left + marge, r.Top + marge, std::min(r.Right, r.Left + marge + cote),
+                              std::min(r.Bottom, r.Top + marge + cote)};
+            const Integer milieu = (boite.Left + boite.Right) / 2;
+            const Integer sommet = boite.Top + (boite.Bottom - boite.Top) / 4;
+            c->Brush()->SetStyle(bsSolid);
+            c->Brush()->SetColor(l.CouleurSite);
+            c->Pen()->SetColor(clBlack);
+            c->Polygon({{milieu, sommet}, {boite.Right, boite.Bottom}, {boite.Left, boite.Bottom}});
+            c->Brush()->SetStyle(bsClear);
+            zone.Left = std::min(r.Right, boite.Right + marge);
+          }
+          break;
         case kColProprietaire:
           if (premiere && l.ProtectionAffichee) {
             const TRect marque{r.Left, r.Top, std::min(r.Right, r.Left + retrait), r.Bottom};
@@ -388,10 +493,17 @@ void TFicheImpCoursListe::DefinirColonnes(TQRVCLBande& bande) {
       }
       if (!texte.empty()) {
         TColor couleur = l.CouleursPolice[n];
-        if (n == kColSite && !l.SiteDetermine) couleur = clRed;
-        b.CouleurTexte(c, couleur, Styles(l.Styles[n]));
+        Byte styles = l.Styles[n];
+        if (n == kColSite) {
+          couleur = l.SiteDetermine ? clBlack : clRed;
+          if (l.SiteItalique) styles |= kStyleItalique;
+        }
+        b.CouleurTexte(c, couleur, Styles(styles));
         TQRVCLBande::EcrireTexte(c, zone, texte, format | DT_VCENTER | DT_SINGLELINE, true, ".");
       }
+      // A group of a cut course: a grey line where it meets the previous one.
+      if (premiere && chaqueLigne && n != kColDuree && (l.Cotes == kCotesOuverts || l.Cotes == kCotesOuvertHaut))
+        TQRVCLBande::Cadre(c, r, kCoteHaut, clGray);
       if (premiere && (!Options.Redondance || premiere)) {
         TQRVCLBande::Cadre(c, chaqueLigne ? r : bloc,
                            chaqueLigne ? Byte(l.Cotes & (kCoteHaut | kCoteGauche | kCoteDroit)) |

@@ -7,6 +7,7 @@
 // the course. The rows are built by print/resources/LignesCoursListe.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "print/resources/LignesCoursListe.h"
 
 class TLabel;
+class TPanel;
 class TQSFlatBoutonImage;
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;
@@ -50,7 +52,16 @@ class TGestionnaireColonnesCours : public TGestionnaireColonnes {
   explicit TGestionnaireColonnesCours(TQSSkinTransfert* transfert, TQSSkinListeParametrable* arrangement = nullptr);
   bool ColonneDisponible() override;
   bool ColonneObligatoire() override;
+  void MemoriserColonnes() override;
+  void AppliquerChoixColonnes() override;
+  // Run after the printed columns changed (the screen's capacity line).
+  std::function<void()> ApresChangement;
 };
+
+// The heading of a course column in the arrangement list: the colour
+// column's palette picture centred, else the column's long title in bold, or
+// its short one when the long one is wider than the cell less 8 pixels.
+TDessinColonne EnteteArrangementCours(const std::string& cle);
 
 class TFicheImpCoursListe : public TFicheImpressionListe {
   Q_CLASS(TFicheImpCoursListe, TFicheImpressionListe)
@@ -65,13 +76,25 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxImprimerSigneCapacite = nullptr;
   TQSSkinGroupBox* GroupBoxContenuCours = nullptr;
   TLabel* LabelTexteEtatsCours = nullptr;
-  TLabel* LabelChoixEtats = nullptr;  // "n/6", the chosen states' names as hint
+  TPanel* PanelChoixEtats = nullptr;  // "n/6", the chosen states' names as hint
   TQSFlatBoutonImage* BoutonChoixEtat = nullptr;
+  TPanel* PanelImageEtats = nullptr;  // one picture per chosen state
+  // The two option groups, on the panel's "Contenu" page once shown.
+  TPanel* PanelGroupBox = nullptr;
+  // The capacity line, on the same page: "Salle", the sign in quotes, its
+  // meaning and the box that prints it; enabled while the rooms are printed.
+  TPanel* PanelSigneCapacite = nullptr;
+  TLabel* LabelSalle = nullptr;
+  TLabel* LabelOuvreGuillemet = nullptr;
+  TLabel* LabelSigneCapacite = nullptr;
+  TLabel* LabelFermerGuillemet = nullptr;
+  TLabel* LabelCapaciteInsuffisante = nullptr;
 
   // The state choice of the course list on the screen's set, then the
   // chosen states shown.
   void ChoisirEtats();
   void AfficherEtatsChoisis();
+  void ActiverSigneCapacite();
   const TTableLignes<TLigneCours>& Lignes() const { return lignes_; }
 
  protected:
@@ -82,6 +105,7 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   void ApresMontrer() override;
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;
+  TDessinColonne EnteteArrangement(const std::string& cle) override { return EnteteArrangementCours(cle); }
   void Regler() override;
   Cardinal Remplir() override;
   void Liberer() override { lignes_.Vider(); }

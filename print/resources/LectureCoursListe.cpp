@@ -9,7 +9,9 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
+#include "framework/Traduction.h"
 #include "viewmodel/CellulesCours.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/TriCours.h"
@@ -66,10 +68,22 @@ TCoursImprime LireCoursImprimeCourant(const TypeDomaineHebdomadaire& travail, bo
   bool suite = false;
   c.Memo = {PremiereLigneMemoCours(suite), partage(colonne_cours::Memo)};
   c.Site.Commun = partage(colonne_cours::Site);
-  if (x.Site != 0 && SitesInstance()) {
-    c.SiteConnu = true;
-    c.Site.Texte = SitesInstance()->NomSite(x.Site);
-    if (couleur) c.CouleurSite = SitesInstance()->CouleurSite(x.Site);
+  if (TSites* sites = SitesInstance()) {
+    // The course's own site, else the one its rooms use over the working
+    // weeks; rooms on several sites over the same weeks leave it undetermined.
+    Cardinal site = 0;
+    bool unSite = false;
+    c.SiteDetermine = sites->SiteDe(2, site, travail, &unSite);
+    const bool plusieurs = site == 0 && unSite;
+    c.SiteConnu = site != 0 || plusieurs;
+    if (!c.SiteDetermine)
+      c.Site.Texte = TraduireCle("EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+    else if (plusieurs)
+      c.Site.Texte = "<<" + LibelleSallesCours(travail, 3) + ">>";
+    else if (site != 0)
+      c.Site.Texte = sites->NomSite(site);
+    if (couleur && c.SiteConnu && c.SiteDetermine)
+      c.CouleurSite = site != 0 ? sites->CouleurSite(site) : CouleurSiteDuDomaine(travail, false);
   }
   if (c.Genre != GC_Fils) c.Regroupement = LibelleRegroupementCours();
   c.DureePlacee = TexteHeure(Integer(DureePlaceeSurPeriodeCours()));
@@ -79,6 +93,17 @@ TCoursImprime LireCoursImprimeCourant(const TypeDomaineHebdomadaire& travail, bo
   TFicheMatiere matiere{};
   if (couleur && TableMatieres() && XiCopierFiche(TableMatieres(), x.Matiere, &matiere))
     c.CouleurMatiere = TColor(matiere.Couleur);
+  // The course's colour as the user colours the courses: by subject, by
+  // typology or by the site over its placed working weeks.
+  if (couleur) {
+    TParametresUtilisateur* p = ParametresUtilisateur();
+    switch (p ? p->ModeCouleurCours() : 0) {
+      case 0: c.CouleurCours = c.CouleurMatiere; break;
+      case 1: c.CouleurCours = CouleurTypologieCours(); break;
+      case 2: c.CouleurCours = CouleurSiteDuDomaine(travail * x.Semaines, false); break;
+      default: break;
+    }
+  }
   c.Proprietaire = LibelleProprietaireCours();
   c.DernierModifiant = LibelleInitialesMarquageCours();
   c.DateModif = TexteDateModificationCours();

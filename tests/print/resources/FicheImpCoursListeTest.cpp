@@ -8,20 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "BaseListeCoursEssai.h"
 #include "OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
+#include "UtilisateurConsultation.h"
 #include "viewmodel/CellulesCours.h"
+#include "viewmodel/EtatsCours.h"
 #include "database/Proprietes.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "data/resources/SupParametres.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "viewmodel/TablesColonnes.h"
@@ -85,6 +92,12 @@ class ImpressionCoursListe : public ::testing::Test {
     }
     return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   }
+  static std::vector<TImage*> Images(TWinControl& panneau) {
+    std::vector<TImage*> images;
+    for (Integer i = 0; i < panneau.ControlCount(); ++i)
+      if (auto* image = dynamic_cast<TImage*>(panneau.Controls(i))) images.push_back(image);
+    return images;
+  }
   static Integer Compte(const std::string& texte, const std::string& mot) {
     Integer n = 0;
     for (std::size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) ++n;
@@ -106,12 +119,25 @@ TEST_F(ImpressionCoursListe, AKnownBlockAndTheStateFilter) {
   EXPECT_NE(texte.find("6A"), std::string::npos);
   EXPECT_EQ(Compte(texte, "Martin"), 3);
 
-  // The panel shows the chosen states' count.
+  // The panel shows the chosen states' count and their pictures, in the
+  // lists' order, each with its state's name as hint.
   Imprimer("Panneau.pdf", [](TFicheImpCoursListe& f) {
-    EXPECT_EQ(f.LabelChoixEtats->Caption(), "3/6");
+    EXPECT_EQ(f.PanelChoixEtats->Caption(), "3/6");
+    EXPECT_EQ(f.PanelChoixEtats->Hint(), TexteEtatCours(EC_Place) + ", " + TexteEtatCours(1) + ", " + TexteEtatCours(5));
+    const std::vector<TImage*> images = Images(*f.PanelImageEtats);
+    ASSERT_EQ(images.size(), 3u);
+    const Byte ordre[3] = {EC_Place, 1, 5};
+    for (std::size_t j = 0; j < 3; ++j) {
+      EXPECT_EQ(images[j]->Hint(), TexteEtatCours(ordre[j])) << j;
+      EXPECT_EQ(images[j]->Left(), Integer(j) * 18 + 2);
+      EXPECT_EQ(images[j]->Top(), 6);
+      EXPECT_EQ(images[j]->Width(), 16);
+      EXPECT_NE(images[j]->Picture()->Graphic(), nullptr);
+    }
     f.Options.Etats = 0x3F;
     f.AfficherEtatsChoisis();
-    EXPECT_EQ(f.LabelChoixEtats->Caption(), "6/6");
+    EXPECT_EQ(f.PanelChoixEtats->Caption(), "6/6");
+    EXPECT_EQ(Images(*f.PanelImageEtats).size(), 6u);
   });
 
   // Only the failed state: one course; every state: the six simple courses
@@ -209,6 +235,109 @@ TEST_F(ImpressionCoursListe, OfferedColumns) {
     EXPECT_FALSE(offerte("ColCoursBidon"));
   }
   ParametresBase()->ModifierActivationCFA(cfa);
+}
+
+// The options and the capacity line sit on the panel's "Contenu" page; the
+// line is enabled while the rooms are printed (chosen and within the
+// printed width).
+TEST_F(ImpressionCoursListe, CapacityLineOnTheContentsPage) {
+  Imprimer("Contenu.pdf", [](TFicheImpCoursListe& f) {
+    TWinControl* contenu = f.QRVCLImprimante1->Pages[1];
+    EXPECT_EQ(f.PanelGroupBox->Parent(), contenu);
+    EXPECT_EQ(f.PanelSigneCapacite->Parent(), contenu);
+    EXPECT_EQ(f.PanelSigneCapacite->Left(), 55);
+    EXPECT_EQ(f.PanelSigneCapacite->Top(), 293);
+    EXPECT_EQ(f.CheckBoxImprimerSigneCapacite->Parent(), f.PanelSigneCapacite);
+    EXPECT_EQ(f.LabelSalle->Caption(), "EcrImpCoursListeSalle");
+    EXPECT_EQ(f.LabelSigneCapacite->Caption(), "<");
+    EXPECT_EQ(f.LabelCapaciteInsuffisante->Caption(), "EcrImpCoursListeCapaciteInsuffisante");
+    f.ChoixColonnes->EnleverTout();
+    EXPECT_FALSE(f.PanelSigneCapacite->Enabled());
+    EXPECT_FALSE(f.CheckBoxImprimerSigneCapacite->Enabled());
+    // Every column chosen, the rooms moved within the printed width.
+    f.ChoixColonnes->AjouterTout();
+    f.QSSkinListeParametrable->Liste()->DeplacerColonne("ColCoursSalle", 1);
+    f.Gestionnaire()->ColonneDeplacee();
+    EXPECT_TRUE(f.PanelSigneCapacite->Enabled());
+    EXPECT_TRUE(f.LabelCapaciteInsuffisante->Enabled());
+    EXPECT_TRUE(f.CheckBoxImprimerSigneCapacite->Enabled());
+  });
+}
+
+// The pages as pdftoppm renders them: the largest difference between the
+// colour channels of a pixel (0 for black, grey, silver and white).
+std::optional<Integer> EcartCouleurs(const std::string& pdf, const std::string& prefixe) {
+  if (outilspdf::Lancer("pdftoppm -r 40 '" + pdf + "' '" + prefixe + "'").Code != 0) return std::nullopt;
+  Integer ecart = 0;
+  const std::filesystem::path dossier = std::filesystem::path(prefixe).parent_path();
+  const std::string debut = std::filesystem::path(prefixe).filename().string();
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.rfind(debut + "-", 0) != 0 || e.path().extension() != ".ppm") continue;
+    std::ifstream f(e.path(), std::ios::binary);
+    std::string magique;
+    Integer l = 0, h = 0, max = 0;
+    f >> magique >> l >> h >> max;
+    f.get();
+    if (magique != "P6" || max != 255) return std::nullopt;
+    std::vector<unsigned char> pixels(std::size_t(l * h * 3));
+    f.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()));
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+      const Integer r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+      ecart = std::max({ecart, std::abs(r - g), std::abs(g - b), std::abs(r - b)});
+    }
+  }
+  return ecart;
+}
+
+// Every column printed, the owner's first: in black and white the pages
+// hold no colour and the protection shows as "(R)" or "(V)"; in colour the
+// pictures and squares bring colours in.
+TEST_F(ImpressionCoursListe, BlackAndWhitePagesAndProtectionMarks) {
+  if (!outilspdf::Present("pdftotext") || !outilspdf::Present("pdftoppm")) GTEST_SKIP() << "poppler missing";
+  ASSERT_TRUE(LireCours(base_.Simples[2]));
+  TableCours()->Protege = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  for (bool noirEtBlanc : {true, false}) {
+    SCOPED_TRACE(noirEtBlanc);
+    const std::string nom = noirEtBlanc ? "ToutNB" : "ToutCouleur";
+    const std::string texte = Imprimer(nom + ".pdf", [noirEtBlanc](TFicheImpCoursListe& f) {
+      f.QRVCLImprimante1->SetImprimerNoirEtBlanc(noirEtBlanc);
+      f.Options.Etats = 0x3F;
+      f.ChoixColonnes->AjouterTout();
+      f.QSSkinListeParametrable->Liste()->DeplacerColonne("ColCoursProprietaire", 1);
+      f.Gestionnaire()->ColonneDeplacee();
+    });
+    const bool marque = texte.find("(R)") != std::string::npos || texte.find("(V)") != std::string::npos;
+    EXPECT_EQ(marque, noirEtBlanc) << texte;
+    const std::optional<Integer> ecart = EcartCouleurs(dir_.File(nom + ".pdf"), dir_.File(nom));
+    ASSERT_TRUE(ecart.has_value());
+    if (noirEtBlanc)
+      EXPECT_LE(*ecart, 12);
+    else
+      EXPECT_GT(*ecart, 60);
+  }
+}
+
+// Without the right to consult the teachers the teachers column is not
+// offered.
+TEST_F(ImpressionCoursListe, NoTeachersColumnWithoutTheRight) {
+  TForm fiche;
+  auto* panneau = new TQSSkinImprimante(&fiche);
+  panneau->SetParent(&fiche);
+  panneau->Charger();
+  TQSSkinTransfert* choix = PlacerChoixColonnes(*panneau);
+  utilisateurconsultation::UtilisateurSansDroitEnseignants sansDroit;
+  ASSERT_FALSE(DroitConsulterEnseignants());
+  TGestionnaireColonnesCours g(choix);
+  g.RemplirColonnes();
+  std::vector<Cardinal> tous = choix->ElementsOrigine();
+  tous.insert(tous.end(), choix->ElementsDestination().begin(), choix->ElementsDestination().end());
+  ASSERT_FALSE(tous.empty());
+  for (Cardinal n : tous) {
+    XiLire(TableColonnes, n);
+    EXPECT_NE(CleColonne(), "ColCoursProf");
+  }
 }
 
 TEST(OptionsImpCoursListe, ReadAndWritten) {

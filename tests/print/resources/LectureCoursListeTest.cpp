@@ -11,6 +11,10 @@
 #include "data/resources/SupReferences.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/Sites.h"
+#include "framework/Traduction.h"
+#include "support/HookGuard.h"
 
 namespace lecturecoursliste_test {
 
@@ -91,6 +95,64 @@ TEST_F(LectureCoursListe, WeightingsAndSubjectColour) {
   lignes.AjouterCours(couleur);
   ASSERT_GE(lignes.Lignes.Nombre(), 1u);
   EXPECT_EQ(std::string(lignes.Lignes[1].Textes[kColPond]), "1,5");
+}
+
+// The site: the course's own, else the one its rooms use over the working
+// weeks; rooms on several sites in turn give "<<" their sites ">>", on two
+// sites at once the inconsistency text, undetermined. The course's colour
+// follows the user's colouring (by subject without preferences).
+TEST_F(LectureCoursListe, SiteAndCourseColour) {
+  testsupport::HookGuard h;
+  h.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  SitesInstance()->CreerTables();
+  CreerSitesParDefaut();
+  ASSERT_TRUE(CreerSite("Nord", TColor(0x0000FF)));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(CreerSite("Sud", TColor(0x00FF00)));
+  const Cardinal sud = XiNumeroCourant(TableSites());
+  auto salle = [&](const std::string& nom, Cardinal site) {
+    const Cardinal s = Ressource(GenreSalle, nom);
+    ASSERT_TRUE(XiLire(Ressources(), s));
+    Ressources()->SlotC = Integer(site);
+    XiModifier(Ressources());
+  };
+  salle("N1", nord);
+  const Cardinal n1 = XiNumeroCourant(Ressources());
+  salle("S1", sud);
+  const Cardinal s1 = XiNumeroCourant(Ressources());
+  const Cardinal c = Cours(Semaines(1, 10), 2);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, n1, Semaines(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, s1, Semaines(5, 10)));
+  ASSERT_TRUE(LireCours(c));
+  // One room a week: both sites, in turn.
+  TCoursImprime x = LireCoursImprimeCourant(Semaines(1, 52), true);
+  EXPECT_TRUE(x.SiteDetermine);
+  EXPECT_TRUE(x.SiteConnu);
+  EXPECT_EQ(x.Site.Texte.substr(0, 2), "<<") << x.Site.Texte;
+  EXPECT_NE(x.Site.Texte.find("Nord"), std::string::npos) << x.Site.Texte;
+  EXPECT_NE(x.Site.Texte.find("Sud"), std::string::npos) << x.Site.Texte;
+  // Over the first weeks alone the north's; colour only in colour.
+  x = LireCoursImprimeCourant(Semaines(1, 4), true);
+  EXPECT_EQ(x.CouleurSite, TColor(0x0000FF));
+  EXPECT_EQ(LireCoursImprimeCourant(Semaines(1, 4), false).CouleurSite, clWhite);
+  // Both rooms over the same weeks: undetermined.
+  salle("S2", sud);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, XiNumeroCourant(Ressources()), Semaines(1, 4)));
+  ASSERT_TRUE(LireCours(c));
+  x = LireCoursImprimeCourant(Semaines(1, 52), true);
+  EXPECT_FALSE(x.SiteDetermine);
+  EXPECT_EQ(x.Site.Texte, "EcrCoursAffSiteAucunAvecIncoh\xE9rence");
+  EXPECT_EQ(x.CouleurSite, clWhite);
+  // Its own site wins.
+  TableCours()->Site = sud;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(LireCours(c));
+  x = LireCoursImprimeCourant(Semaines(1, 52), true);
+  EXPECT_TRUE(x.SiteDetermine);
+  EXPECT_EQ(x.Site.Texte, "Sud");
+  EXPECT_EQ(x.CouleurSite, TColor(0x00FF00));
+  EXPECT_EQ(x.CouleurCours, x.CouleurMatiere);
+  LibererSitesInstance();
 }
 
 }  // namespace lecturecoursliste_test
