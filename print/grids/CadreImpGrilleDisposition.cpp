@@ -1,0 +1,273 @@
+#include "print/grids/CadreImpGrilleDisposition.h"
+
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/grids/ReglesCadresGrille.h"
+#include "print/options/OptionsGrille.h"
+#include "print/options/OptionsRapport.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+
+namespace {
+
+// The program's own captions of the layout frame.
+const char* const TexteHeures = "Heures";
+const char* const TexteJours = "Jours";
+const char* const TexteEnColonne = "en colonne";
+const char* const TexteEnLigne = "en ligne";
+const char* const TexteAGauche = "A gauche";
+const char* const TexteADroite = "A droite";
+const char* const TexteEnHaut = "En haut";
+const char* const TexteEnBas = "En bas";
+
+TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetBounds(x, y, l, h);
+  return p;
+}
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetTransparent(true);
+  l->SetBounds(x, y, largeur, 16);
+  return l;
+}
+
+TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, 75, 17);
+  return c;
+}
+
+TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSbsSkinComboBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 20);
+  return c;
+}
+
+}  // namespace
+
+TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 420, 150);
+  PanelDefinitionAxes = Panneau(this, 0, 0, 420, 58);
+  LabelEnColonne = Libelle(PanelDefinitionAxes, 5, 8, 75);
+  LabelEnLigne = Libelle(PanelDefinitionAxes, 5, 34, 75);
+  LabelJours = Libelle(PanelDefinitionAxes, 85, 8, 70);
+  LabelHeures = Libelle(PanelDefinitionAxes, 85, 34, 70);
+  BtnPermuterAxes = new TQSFlatBoutonImage(PanelDefinitionAxes);
+  BtnPermuterAxes->SetParent(PanelDefinitionAxes);
+  BtnPermuterAxes->SetBounds(160, 14, 22, 30);
+  BtnPermuterAxes->OnClick = [this](TObject*) { BtnPermuterAxesClick(); };
+  CBEnHaut = Case(PanelDefinitionAxes, 195, 8);
+  CBEnBas = Case(PanelDefinitionAxes, 280, 8);
+  CBAGauche = Case(PanelDefinitionAxes, 195, 34);
+  CBADroite = Case(PanelDefinitionAxes, 280, 34);
+  CBAGauche->OnClick = [this](TObject*) { CBAGaucheClick(); };
+  CBADroite->OnClick = [this](TObject*) { CBADroiteClick(); };
+  CBEnHaut->OnClick = [this](TObject*) { CBEnHautClick(); };
+  CBEnBas->OnClick = [this](TObject*) { CBEnBasClick(); };
+
+  PanelOrientation = Panneau(this, 0, 60, 420, 26);
+  RadioButtonPortrait = new TQSSkinRadioButton(PanelOrientation);
+  RadioButtonPortrait->SetParent(PanelOrientation);
+  RadioButtonPortrait->SetBounds(5, 4, 100, 17);
+  RadioButtonPaysage = new TQSSkinRadioButton(PanelOrientation);
+  RadioButtonPaysage->SetParent(PanelOrientation);
+  RadioButtonPaysage->SetBounds(120, 4, 100, 17);
+  // Checked at design time: loading a portrait orientation then runs the
+  // portrait button's handler.
+  RadioButtonPaysage->SetCheckedSansNotification(true);
+  RadioButtonPortrait->OnClick = [this](TObject*) { RadioButtonPortraitClick(); };
+  RadioButtonPaysage->OnClick = [this](TObject*) { RadioButtonPaysageClick(); };
+
+  PanelDefinitionPlage = Panneau(this, 0, 88, 420, 58);
+  LabelPlageDu = Libelle(PanelDefinitionPlage, 5, 6, 30);
+  ComboBoxJourDebut = Liste(PanelDefinitionPlage, 40, 4, 130);
+  LabelPlageAu = Libelle(PanelDefinitionPlage, 180, 6, 30);
+  ComboBoxJourFin = Liste(PanelDefinitionPlage, 215, 4, 130);
+  LabelPlageDe = Libelle(PanelDefinitionPlage, 5, 32, 30);
+  ComboBoxHeureDebut = Liste(PanelDefinitionPlage, 40, 30, 130);
+  LabelPLageA = Libelle(PanelDefinitionPlage, 180, 32, 30);
+  ComboBoxHeureFin = Liste(PanelDefinitionPlage, 215, 30, 130);
+  ComboBoxJourDebut->OnChange = [this](TObject*) { ComboBoxJourDebutChange(); };
+  ComboBoxJourFin->OnChange = [this](TObject*) { ComboBoxJourFinChange(); };
+  ComboBoxHeureDebut->OnChange = [this](TObject*) { ComboBoxHeureDebutChange(); };
+  ComboBoxHeureFin->OnChange = [this](TObject*) { ComboBoxHeureFinChange(); };
+}
+
+void TFrameImpGrilleDisposition::Initialiser(TOptionsRapport* optionsRapport, TOptionsImprimableGrille* optionsGrille,
+                                             TQSSkinImpressionPrevi* apercu, TNotifyEvent surChangement) {
+  OptionsRapport = optionsRapport;
+  OptionsGrille = optionsGrille;
+  Apercu = apercu;
+  SurChangement = std::move(surChangement);
+  LabelHeures->SetCaption(TexteHeures);
+  LabelJours->SetCaption(TexteJours);
+  LabelEnColonne->SetCaption(TexteEnColonne);
+  LabelEnLigne->SetCaption(TexteEnLigne);
+  CBAGauche->SetCaption(TexteAGauche);
+  CBADroite->SetCaption(TexteADroite);
+  CBEnHaut->SetCaption(TexteEnHaut);
+  CBEnBas->SetCaption(TexteEnBas);
+  RadioButtonPortrait->SetCaption(TraduireCle("SupConstPortrait1"));
+  RadioButtonPaysage->SetCaption(TraduireCle("SupConstPaysage1"));
+  LabelPlageDu->SetCaption(TraduireCle("SupConstDu1"));
+  LabelPlageAu->SetCaption(TraduireCle("SupConstAu"));
+  LabelPlageDe->SetCaption(TraduireCle("SupConstDe1"));
+  LabelPLageA->SetCaption(TraduireCle("SupConstà1"));
+  BtnPermuterAxes->ChargerImage("FlechePermutationVerticale");
+  BtnPermuterAxes->SetHint(TraduireCle("SupFrameImpressionGrilleDispositionPermuterAxes"));
+  BtnPermuterAxes->SetShowHint(true);
+  if (!OptionsRapport || !OptionsGrille) return;
+  // Through the buttons' own setter (see above).
+  RadioButtonPaysage->SetChecked(OptionsRapport->Orientation == 1);
+  RadioButtonPortrait->SetChecked(OptionsRapport->Orientation == 0);
+  RemplirPlages();
+  if (SurChangement) SurChangement(this);
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::Lire() {
+  if (!OptionsRapport || !OptionsGrille) return;
+  CocherBoutonRadioSansEvenement(RadioButtonPaysage, OptionsRapport->Orientation == 1);
+  CocherBoutonRadioSansEvenement(RadioButtonPortrait, OptionsRapport->Orientation == 0);
+  RemplirPlages();
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::Ecrire(TOptionsRapport& optionsRapport,
+                                        TOptionsImprimableGrille& optionsGrille) const {
+  optionsRapport.Orientation = RadioButtonPortrait->Checked() ? 0 : 1;
+  if (OptionsGrille) {
+    optionsGrille.RenduGrille.HorairesEnLignes = OptionsGrille->RenduGrille.HorairesEnLignes;
+    optionsGrille.PositionsHoraire = OptionsGrille->PositionsHoraire;
+    optionsGrille.PositionsTranche = OptionsGrille->PositionsTranche;
+  }
+  if (ComboBoxJourDebut->ItemIndex() >= 0 && ComboBoxJourFin->ItemIndex() >= 0)
+    DefinirJoursUtiles(optionsGrille, ComboBoxJourDebut->ItemIndex(), ComboBoxJourFin->ItemIndex());
+  if (ComboBoxHeureDebut->ItemIndex() >= 0) optionsGrille.RenduGrille.HeureDebut = Cardinal(ComboBoxHeureDebut->ItemIndex());
+  if (ComboBoxHeureFin->ItemIndex() >= 0) optionsGrille.RenduGrille.HeureFin = Cardinal(ComboBoxHeureFin->ItemIndex());
+}
+
+void TFrameImpGrilleDisposition::DefinirLibelleJours(const std::string& texte) { LabelJours->SetCaption(texte); }
+
+void TFrameImpGrilleDisposition::RemplirPlages() {
+  for (TQSbsSkinComboBox* c : {ComboBoxJourDebut, ComboBoxJourFin, ComboBoxHeureDebut, ComboBoxHeureFin}) c->Vider();
+  const Byte jours = ParametresBase() ? ParametresBase()->JoursOuvres().Jours() : JoursOuvresParDefaut;
+  for (Integer j : JoursOuvresCadre(jours)) {
+    const std::string nom = NomDuJour(j, true, false, false);
+    ComboBoxJourDebut->Items()->Add(nom);
+    ComboBoxJourFin->Items()->Add(nom);
+  }
+  const auto& debuts = BlocPreferencesBase.LibellesDebut;
+  const auto& fins = BlocPreferencesBase.LibellesFin;
+  for (Integer i = 0; i < PlacesParJour(); ++i) {
+    ComboBoxHeureDebut->Items()->Add(std::size_t(i) < debuts.size() ? debuts[std::size_t(i)].Texte : "");
+    ComboBoxHeureFin->Items()->Add(std::size_t(i) < fins.size() ? fins[std::size_t(i)].Texte : "");
+  }
+  BornerPlagesCadre(*OptionsGrille, ComboBoxJourDebut->Items()->Count(), ComboBoxHeureDebut->Items()->Count());
+  AfficherPlages();
+}
+
+void TFrameImpGrilleDisposition::AfficherPlages() {
+  ComboBoxJourDebut->SetItemIndex(PremierJourUtile(*OptionsGrille));
+  ComboBoxJourFin->SetItemIndex(DernierJourUtile(*OptionsGrille));
+  ComboBoxHeureDebut->SetItemIndex(Integer(OptionsGrille->RenduGrille.HeureDebut));
+  ComboBoxHeureFin->SetItemIndex(Integer(OptionsGrille->RenduGrille.HeureFin));
+}
+
+void TFrameImpGrilleDisposition::Actualiser() {
+  if (!OptionsRapport || !OptionsGrille) return;
+  const bool horairesEnLignes = OptionsGrille->RenduGrille.HorairesEnLignes;
+  LabelJours->SetTop(horairesEnLignes ? LabelEnColonne->Top() : LabelEnLigne->Top());
+  LabelHeures->SetTop(horairesEnLignes ? LabelEnLigne->Top() : LabelEnColonne->Top());
+  CocherSansEvenement(CBAGauche, CoteLegendeCoche(*OptionsGrille, LegendeAGauche));
+  CocherSansEvenement(CBADroite, CoteLegendeCoche(*OptionsGrille, LegendeADroite));
+  CocherSansEvenement(CBEnHaut, CoteLegendeCoche(*OptionsGrille, LegendeEnHaut));
+  CocherSansEvenement(CBEnBas, CoteLegendeCoche(*OptionsGrille, LegendeEnBas));
+  if (!Apercu) return;
+  Apercu->SetFormat(OptionsRapport->Orientation == 0 ? Portrait : Paysage);
+  Apercu->SetOrientation(horairesEnLignes ? Abscisse : Ordonnee);
+  Apercu->SetLegendeGauche(EstCoche(CBAGauche));
+  Apercu->SetLegendeDroite(EstCoche(CBADroite));
+  Apercu->SetLegendeHaut(EstCoche(CBEnHaut));
+  Apercu->SetLegendeBas(EstCoche(CBEnBas));
+  Apercu->Invalidate();
+}
+
+void TFrameImpGrilleDisposition::BtnPermuterAxesClick() {
+  if (!OptionsGrille) return;
+  PermuterAxesCadre(*OptionsGrille);
+  if (SurChangement) SurChangement(this);
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::CoteClick(Integer cote) {
+  if (!OptionsGrille) return;
+  TQSSkinCheckBox* cases[] = {CBAGauche, CBADroite, CBEnHaut, CBEnBas};
+  const auto c = TCoteLegendeCadre(cote);
+  // The rule sets the partner's bit when both would be clear; its box
+  // shows it at the refresh.
+  CocherCoteLegende(*OptionsGrille, c, EstCoche(cases[cote]));
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::CBAGaucheClick() { CoteClick(LegendeAGauche); }
+void TFrameImpGrilleDisposition::CBADroiteClick() { CoteClick(LegendeADroite); }
+void TFrameImpGrilleDisposition::CBEnHautClick() { CoteClick(LegendeEnHaut); }
+void TFrameImpGrilleDisposition::CBEnBasClick() { CoteClick(LegendeEnBas); }
+
+void TFrameImpGrilleDisposition::RadioButtonPaysageClick() {
+  if (!OptionsRapport) return;
+  OptionsRapport->Orientation = 1;
+  if (SurChangement) SurChangement(this);
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::RadioButtonPortraitClick() {
+  if (!OptionsRapport) return;
+  OptionsRapport->Orientation = 0;
+  if (SurChangement) SurChangement(this);
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::ComboBoxJourDebutChange() {
+  if (!OptionsGrille || ComboBoxJourDebut->ItemIndex() < 0) return;
+  ChoisirJourDebutCadre(*OptionsGrille, ComboBoxJourDebut->ItemIndex());
+  ComboBoxJourFin->SetItemIndex(DernierJourUtile(*OptionsGrille));
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::ComboBoxJourFinChange() {
+  if (!OptionsGrille || ComboBoxJourFin->ItemIndex() < 0) return;
+  ChoisirJourFinCadre(*OptionsGrille, ComboBoxJourFin->ItemIndex());
+  ComboBoxJourDebut->SetItemIndex(PremierJourUtile(*OptionsGrille));
+  Actualiser();
+}
+
+void TFrameImpGrilleDisposition::ComboBoxHeureDebutChange() {
+  if (!OptionsGrille || ComboBoxHeureDebut->ItemIndex() < 0) return;
+  ChoisirHeureDebutCadre(*OptionsGrille, ComboBoxHeureDebut->ItemIndex());
+  ComboBoxHeureFin->SetItemIndex(Integer(OptionsGrille->RenduGrille.HeureFin));
+}
+
+void TFrameImpGrilleDisposition::ComboBoxHeureFinChange() {
+  if (!OptionsGrille || ComboBoxHeureFin->ItemIndex() < 0) return;
+  ChoisirHeureFinCadre(*OptionsGrille, ComboBoxHeureFin->ItemIndex());
+  ComboBoxHeureDebut->SetItemIndex(Integer(OptionsGrille->RenduGrille.HeureDebut));
+}
