@@ -1,10 +1,13 @@
 // The rules of the module selection offered to the curricula selected in
 // the curricula list: which modules may still be added, their order in the
-// list, and the relating of every ticked module to every selected
-// curriculum with its attempts and failures counted. Qt-free.
+// list, the tree of the offered modules with their contributions and ticks
+// (built as the curriculum contents' modules tree, viewmodel/ContenuCursus.h),
+// and the relating of every ticked module to every selected curriculum with
+// its attempts and failures counted. Qt-free.
 //
 //   auto offerts = ModulesOfferts(candidats, reduction);
-//   TBilanRelationsModules b = RelierModulesAuxCursus({c1, c2}, coches);
+//   RemplirSelectionModulesCursus({c1, c2}, true, 1);
+//   TBilanRelationsModules b = RelierModulesAuxCursus({c1, c2}, ModulesCochesSelection());
 #pragma once
 
 #include <functional>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/ContenuCursus.h"
 
 // A subject contribution of a module, as the selection sees it.
 struct TApportCandidat {
@@ -53,3 +57,29 @@ struct TBilanRelationsModules {
 TBilanRelationsModules RelierModulesAuxCursus(const std::vector<Cardinal>& cursus,
                                               const std::vector<Cardinal>& modules,
                                               const std::function<bool(Cardinal, Cardinal)>& relier = {});
+
+// The modules of the modules table as candidates for the curricula: their
+// contributions, whether each is related to every one of them, and whether
+// a contribution repeats a subject and type they all carry (their own, or a
+// module's related to all of them).
+std::vector<TModuleCandidat> CandidatsSelectionModules(const std::vector<Cardinal>& cursus);
+
+// The selection's tree: a module row per offered module (not ticked), its
+// group and detail rows shown by the expansion level.
+extern LigneArbreModule* ArbreSelectionModules;
+void RemplirSelectionModulesCursus(const std::vector<Cardinal>& cursus, bool matiereEnSecond, Integer niveau);
+void LibererArbreSelectionModules();
+Integer NombreLignesSelectionModulesVisibles();
+// Record number of the shown row (from 1), 0 when none.
+Cardinal LigneSelectionModulesALaPosition(Integer ligne);
+// A module row's tick is inverted; other rows are left alone.
+void BasculerCocheSelectionModules(Cardinal ligne);
+// The ticked modules, by module number.
+std::vector<Cardinal> ModulesCochesSelection();
+// The module rows of the modules are ticked again (after a rebuild).
+void CocherModulesSelection(const std::vector<Cardinal>& modules);
+
+// The message of refused relations: the failure text, then for one
+// curriculum its label or for several the plural text, then " : n/m".
+std::string MessageEchecSelectionModulesCursus(const TBilanRelationsModules& bilan,
+                                               const std::vector<Cardinal>& cursus);
