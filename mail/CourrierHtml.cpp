@@ -111,22 +111,23 @@ TObjetMime* TCourrierImagesHtml::PartieImage(TObjetMime& parent, const std::stri
 }
 
 std::string TCourrierImagesHtml::BlocImage(bool pleineLargeur, const std::string& legende,
-                                           const std::string& texteAlternatif, const std::string& nom) {
+                                           const std::string& texteAlternatif, const std::string& nom,
+                                           bool legendeHtml) {
   std::string b = std::string("    <div>") + CRLF;
   b += "      <img src=\"cid:" + Echapper(nom) + "\"" + CRLF;
   b += "           alt=\"" + Echapper(texteAlternatif) + "\"";
   if (pleineLargeur) b += std::string(CRLF) + "           width=\"100%\"";
   b += std::string(">") + CRLF;
-  if (!legende.empty()) b += "      <span>" + Echapper(legende) + "</span>" + CRLF;
+  if (!legende.empty()) b += "      <span>" + (legendeHtml ? legende : Echapper(legende)) + "</span>" + CRLF;
   return b + "    </div>" + CRLF;
 }
 
 void TCourrierImagesHtml::AjouterImage(const std::string& octets, const std::string& typeContenu, bool pleineLargeur,
                                        const std::string& legende, const std::string& texteAlternatif,
-                                       const std::string& nom) {
+                                       const std::string& nom, bool legendeHtml) {
   const std::string n = NomFichierMime(nom);
   PartieImage(*PartieCorps(), octets, typeContenu, n, true);
-  ImagesHtml += BlocImage(pleineLargeur, legende, texteAlternatif, n);
+  ImagesHtml += BlocImage(pleineLargeur, legende, texteAlternatif, n, legendeHtml);
 }
 
 std::string TCourrierImagesHtml::PageHtml(const std::string& contenu) const {
@@ -149,10 +150,11 @@ TCourrierImagesHtmlMhtml::TCourrierImagesHtmlMhtml(const std::string& base)
 
 void TCourrierImagesHtmlMhtml::AjouterImageImprimable(const std::string& octets, const std::string& typeContenu,
                                                       bool pleineLargeur, const std::string& legende,
-                                                      const std::string& texteAlternatif, const std::string& nom) {
+                                                      const std::string& texteAlternatif, const std::string& nom,
+                                                      bool legendeHtml) {
   const std::string n = NomFichierMime(nom);
   PartieImage(Document, octets, typeContenu, n, false);
-  ImagesImprimablesHtml += BlocImage(pleineLargeur, legende, texteAlternatif, n);
+  ImagesImprimablesHtml += BlocImage(pleineLargeur, legende, texteAlternatif, n, legendeHtml);
 }
 
 void TCourrierImagesHtmlMhtml::ComposerCorps() {

@@ -65,10 +65,13 @@ class TCourrierImagesHtml : public TCourrierHtml {
  public:
   explicit TCourrierImagesHtml(const std::string& base);
 
-  // A picture shown in the message, referenced by "cid:<nom>"; the caption
-  // and the alternative text are plain texts (escaped here).
+  // A picture shown in the message, referenced by "cid:<nom>"; the
+  // alternative text is a plain text (escaped here), the caption too unless
+  // `legendeHtml` says it is HTML made by the program (its texts escaped by
+  // whoever built it, such as a table of footnotes).
   void AjouterImage(const std::string& octets, const std::string& typeContenu, bool pleineLargeur,
-                    const std::string& legende, const std::string& texteAlternatif, const std::string& nom);
+                    const std::string& legende, const std::string& texteAlternatif, const std::string& nom,
+                    bool legendeHtml = false);
   // The HTML part's body: the page around TexteHtml and the pictures, in
   // us-ascii, no line above 998 characters.
   virtual void ComposerCorps();
@@ -81,7 +84,7 @@ class TCourrierImagesHtml : public TCourrierHtml {
  protected:
   std::string PageHtml(const std::string& contenu) const;
   static std::string BlocImage(bool pleineLargeur, const std::string& legende, const std::string& texteAlternatif,
-                               const std::string& nom);
+                               const std::string& nom, bool legendeHtml);
   static TObjetMime* PartieImage(TObjetMime& parent, const std::string& octets, const std::string& typeContenu,
                                  const std::string& nom, bool enLigne);
 };
@@ -92,8 +95,10 @@ class TCourrierImagesHtmlMhtml : public TCourrierImagesHtml {
   explicit TCourrierImagesHtmlMhtml(const std::string& base);
 
   void DefinirNomPieceJointe(const std::string& nom) { NomPieceJointe = NomFichierMime(nom); }
+  // The caption as AjouterImage takes it.
   void AjouterImageImprimable(const std::string& octets, const std::string& typeContenu, bool pleineLargeur,
-                              const std::string& legende, const std::string& texteAlternatif, const std::string& nom);
+                              const std::string& legende, const std::string& texteAlternatif, const std::string& nom,
+                              bool legendeHtml = false);
   void ComposerCorps() override;
 
   TDocumentMhtml Document;

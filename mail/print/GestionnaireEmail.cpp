@@ -246,7 +246,7 @@ void TGestionnaireEmailRessource::ComposerCourrier(Integer genreTextes, const TL
   if (ApercuDansEditeur)
     for (Integer i = 0; i < materiel.Nombre(); ++i)
       if (const std::string* image = materiel.Image(i))
-        c->AjouterImage(*image, "image/png", AjusterDansEditeur, materiel.Legende(i), "", materiel.Nom(i));
+        c->AjouterImage(*image, "image/png", AjusterDansEditeur, materiel.Legende(i), "", materiel.Nom(i), true);
   if (!DocumentImprimable) return;
   if (TypeDocument == DocumentMhtml) {
     auto* m = dynamic_cast<TCourrierImagesHtmlMhtml*>(c);
@@ -254,7 +254,7 @@ void TGestionnaireEmailRessource::ComposerCourrier(Integer genreTextes, const TL
     m->DefinirNomPieceJointe(nomPieceJointe);
     for (Integer i = 0; i < materiel.Nombre(); ++i)
       if (const std::string* pj = materiel.PieceJointe(i))
-        m->AjouterImageImprimable(*pj, "image/png", false, materiel.Legende(i), "", materiel.Nom(i));
+        m->AjouterImageImprimable(*pj, "image/png", false, materiel.Legende(i), "", materiel.Nom(i), true);
   } else {
     // Without a document name, each document keeps its own (the resource's).
     const bool nomPropre = Trim(textes.NomDocument).empty();

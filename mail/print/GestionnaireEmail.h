@@ -27,7 +27,8 @@
 
 // The material of one resource, in order: a picture shown in the message
 // and/or a picture or document for the attachment, with its file name and
-// the caption under the picture.
+// the caption under the picture (HTML made by the program, such as the
+// table of a page's footnotes, whose texts are escaped where it is built).
 class TListeStream {
  public:
   void Vider() { entrees_.clear(); }

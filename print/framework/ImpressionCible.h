@@ -62,7 +62,9 @@ class TCibleRapport {
   TCibleRapport& operator=(const TCibleRapport&) = delete;
 
   TRapport* Rapport() const { return rapport_; }
-  TOptionsCible* Options() const { return options_.get(); }
+  // The options lent by another target while there are some, else the
+  // target's own.
+  TOptionsCible* Options() const { return empruntees_ ? empruntees_ : options_.get(); }
   TListeDocuments& Documents() { return documents_; }
 
   // A new page and the canvas that records it.
@@ -87,10 +89,14 @@ class TCibleRapport {
 
  protected:
   void DefinirOptionsCible(std::unique_ptr<TOptionsCible> options) { options_ = std::move(options); }
+  // Options that another target keeps (never freed here) used instead of
+  // the target's own; nullptr goes back to its own.
+  void EmprunterOptionsCible(TOptionsCible* options) { empruntees_ = options; }
 
  private:
   TRapport* rapport_;
   std::unique_ptr<TOptionsCible> options_;
+  TOptionsCible* empruntees_ = nullptr;
   TListeDocuments documents_;
 };
 

@@ -1,6 +1,7 @@
 #include "print/grids/CibleMailEmploi.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
@@ -179,6 +180,8 @@ bool TCibleMailImprimanteZVEmploi::EnvoyerCourriers(const TTableauIndices& entre
     RemiseCible cible(r, &ecran);
     if (OptionsCibleEmail.ApercuDansEditeur) {
       TOptionsImprimableEmploi& emploi = OptionsEmploiDuRapport(r);
+      // The footnotes go under the pictures, not on the pages.
+      Remise<bool> delegues(OptionsPremierImprimable(r).RenvoisSontDelegues, true);
       Remise<bool> repetition(emploi.AutoriserRepetitionGrilles, false), optimiser(emploi.OptimiserNbGrillesParPage, true);
       Remise<Integer> parPage(emploi.NbGrillesMaxParPage, 1), copies(o.CopiesParFeuille, 1);
       CreerImages(gestionnaire, 0);
@@ -211,6 +214,7 @@ void TCibleMailImprimanteZVEmploi::CreerImages(TGestionnaireEmailRessource& gest
   r.PreparerPages();
   r.LibererCanevas();
   TRessourcesGrilles& source = Source();
+  Cardinal precedente = 0;
   for (Integer n = 1; n <= r.NombrePages(); ++n) {
     const Cardinal ressource = source.RessourceDeLaPage(n);
     TMemoryStream flux;
@@ -218,10 +222,30 @@ void TCibleMailImprimanteZVEmploi::CreerImages(TGestionnaireEmailRessource& gest
     const std::string png = Octets(flux);
     const std::string nom = NomFichierRessource(ressource) + "_" + std::to_string(n) + ".png";
     if (objet == 0)
-      gestionnaire.AjouterImages(ressource, &png, "", nom, nullptr);
+      gestionnaire.AjouterImages(ressource, &png, LegendePage(n, n == 1 || ressource != precedente), nom, nullptr);
     else
       gestionnaire.AjouterImages(ressource, nullptr, "", nom, &png);
+    precedente = ressource;
   }
+}
+
+std::string TCibleMailImprimanteZVEmploi::LegendePage(Integer page, bool nouvelleRessource) {
+  TRapport& r = *Rapport();
+  TRessourcesGrilles& source = Source();
+  std::vector<Cardinal> grilles;
+  const TypeGestionRenvoisImp gestion = OptionsPremierImprimable(r).GestionRenvois;
+  if (gestion != impRenvoisCumulesALaFin || (!nouvelleRessource && page != r.NombrePages())) {
+    if (gestion == impRenvoisSousBloc || gestion == impRenvoisApresPage)
+      for (Integer cle : source.GrillesDeLaPage(page)) grilles.push_back(Cardinal(cle));
+  } else {
+    const Cardinal ressource = source.RessourceDeLaPage(page);
+    const std::vector<TEntreeGrille>& entrees = source.Entrees();
+    for (std::size_t i = 0; i < entrees.size(); ++i)
+      if (entrees[i].Ressource == ressource) grilles.push_back(Cardinal(i + 1));
+  }
+  std::string html;
+  ImprimableGrilleZVDuRapport(r).TableauRenvoisHTML(grilles, true, html);
+  return html;
 }
 
 void TCibleMailImprimanteZVEmploi::CreerPiecesJointesPDF(TCibleRapportPDF& pdf,

@@ -32,6 +32,11 @@ class TCibleMailImprimanteZVEmploi : public TCibleRapportImprimanteZV {
   TOptionsCibleEmail OptionsCibleEmail;
   TOptionsEmail OptionsEmail;
 
+  // The printer options of the printed part: those of the print screen's
+  // printer target, kept by it (never freed here); nullptr goes back to the
+  // target's own, which it uses until given others.
+  void DefinirOptionsImprimante(TOptionsCibleImprimante* options) { EmprunterOptionsCible(options); }
+
   // The e-mail options, then the target's.
   void LireProprietes(const TProprietes& p) override;
   void EcrireProprietes(TProprietes& p) const override;
@@ -54,6 +59,10 @@ class TCibleMailImprimanteZVEmploi : public TCibleRapportImprimanteZV {
  private:
   bool EnvoyerCourriers(const TTableauIndices& entrees);
   void CreerImages(TGestionnaireEmailRessource& gestionnaire, Integer objet);
+  // The footnotes of the page's grids as the caption of its picture, by the
+  // printable's footnote mode (those accumulated to the end: all the
+  // resource's on its first and on the last page).
+  std::string LegendePage(Integer page, bool nouvelleRessource);
   void CreerPiecesJointesPDF(TCibleRapportPDF& pdf, TGestionnaireEmailRessource& gestionnaire);
   bool ImprimerSansAdresse(const TTableauIndices& entrees);
   TRessourcesGrilles& Source() const;

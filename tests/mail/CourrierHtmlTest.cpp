@@ -178,4 +178,16 @@ TEST(CourrierHtml, AddressesAndRefusals) {
   EXPECT_NE(envoi.Message.find("Subject: Objet  Bcc: espion@y.fr\r\n"), std::string::npos);
 }
 
+// A caption made by the program as HTML (a table of footnotes) keeps its
+// markup; a plain caption is escaped.
+TEST(CourrierHtml, HtmlCaptions) {
+  TCourrierImagesHtmlMhtml m("Lot5");
+  m.AjouterImage(Png(), "image/png", true, "<table><tr><td>(1)</td></tr></table>", "", "a.png", true);
+  m.AjouterImage(Png(), "image/png", true, "<b>", "", "b.png");
+  m.AjouterImageImprimable(Png(), "image/png", false, "<i>x</i>", "", "c.png", true);
+  EXPECT_NE(m.ImagesHtml.find("<span><table><tr><td>(1)</td></tr></table></span>"), std::string::npos) << m.ImagesHtml;
+  EXPECT_NE(m.ImagesHtml.find("<span>&lt;b&gt;</span>"), std::string::npos) << m.ImagesHtml;
+  EXPECT_NE(m.ImagesImprimablesHtml.find("<span><i>x</i></span>"), std::string::npos);
+}
+
 }  // namespace

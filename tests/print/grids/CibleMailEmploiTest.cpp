@@ -2,15 +2,18 @@
 // the aiosmtpd sink: three teachers (one without address) in mode 1 give
 // two mails and one printed timetable; the pictures are named after each
 // teacher and numbered over the run; with PDF documents each mail carries
-// one PDF named after its teacher; without the right to send mails nothing
-// goes.
+// one PDF named after its teacher; the footnotes of a page go under its
+// picture; the printed part takes the printer options it is given; without
+// the right to send mails nothing goes.
 #include "print/grids/CibleMailEmploi.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -278,6 +281,87 @@ TEST_F(CibleMailEmploiTest, ClassCopiesPerStudent) {
   ASSERT_EQ(resume.size(), 1u);
   EXPECT_EQ(resume[0].substr(0, 42), "1|Emploi de la classe|lucie@lycee.invalid|");
   EXPECT_EQ(ImprimableGrilleZVDuRapport(rapport).TexteEnTete(), "");  // put back
+}
+
+// Courses whose texts do not fit their cells: each mailed page carries the
+// footnotes of its grids as an HTML table under its picture, by the
+// footnote mode: under each page, none, or those accumulated to the end all
+// under the teacher's first page. Leroy's course has no text, hence no
+// footnote. The delegation is put back.
+TEST_F(CibleMailEmploiTest, FootnotesUnderThePictures) {
+  Configurer();
+  struct Cas {
+    TypeGestionRenvoisImp gestion;
+    std::vector<int> legendes, grilles;  // per mail: captions, grid titles in them
+  } cas[] = {{impRenvoisApresPage, {2, 0}, {2, 0}},
+             {impRenvoisAucun, {0, 0}, {0, 0}},
+             {impRenvoisCumulesALaFin, {1, 0}, {2, 0}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(Integer(c.gestion));
+    // The previous case's mails and parts go (the sink numbers on).
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+      if (f.path().extension() == ".eml" || f.path().extension() == ".html" || f.path().extension() == ".png")
+        std::filesystem::remove(f.path());
+    TRapport rapport;
+    TImprimableEmploi* emploi = Emplois(rapport);
+    emploi->OptionsEmploi().Police = {"Arial", 60, 60};
+    emploi->OptionsEmploi().GestionRenvois = c.gestion;
+    CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+    rapport.DefinirCible(&cible);
+    cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+    cible.OptionsEmail.DefinirTextesMail(DestinataireProfesseur, "Emploi", "", "");
+    cible.OptionsCibleEmail.ApercuDansEditeur = true;
+    cible.OptionsCibleEmail.DocumentImprimable = false;
+    ASSERT_TRUE(rapport.ExecuterCible());
+    EXPECT_FALSE(emploi->Options()->RenvoisSontDelegues);
+    ASSERT_EQ(Resume().size(), 2u);
+    // One HTML part per mail, "<mail>-<part>.html".
+    auto compter = [](const std::string& texte, const std::string& motif) {
+      int n = 0;
+      for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+      return n;
+    };
+    std::map<int, std::pair<int, int>> parCourrier;
+    for (const auto& f : std::filesystem::directory_iterator(dir.Path())) {
+      if (f.path().extension() != ".html") continue;
+      const std::string html = serveursmtp::LireFichier(f.path().string());
+      const int legendes = compter(html, "<span>");
+      parCourrier[std::atoi(f.path().filename().string().c_str())] = {legendes,
+                                                                      compter(html, "Martin - du ")};
+      if (legendes > 0) {
+        EXPECT_NE(html.find("<table style=\"font-family:Arial;font-size:60px\">"), std::string::npos) << html;
+        EXPECT_NE(html.find("valign=\"top\">(1)</td>"), std::string::npos) << html;
+      }
+    }
+    std::vector<int> legendes, grilles;
+    for (const auto& [n, compte] : parCourrier) {
+      legendes.push_back(compte.first);
+      grilles.push_back(compte.second);
+    }
+    EXPECT_EQ(legendes, c.legendes);
+    EXPECT_EQ(grilles, c.grilles);
+  }
+}
+
+// The printed part uses the printer options it is given, which stay the
+// giver's; nullptr goes back to the target's own.
+TEST(CibleMailEmploiOptions, PrinterOptionsLentByThePrinterTarget) {
+  TRapport rapport;
+  TCibleRapportImprimanteZV imprimante(&rapport);
+  {
+    TCibleMailImprimanteZVEmploi cible(&rapport);
+    TOptionsCibleImprimante* propres = cible.OptionsImprimante();
+    ASSERT_NE(propres, nullptr);
+    cible.DefinirOptionsImprimante(imprimante.OptionsImprimante());
+    EXPECT_EQ(cible.OptionsImprimante(), imprimante.OptionsImprimante());
+    EXPECT_EQ(cible.Options(), imprimante.Options());
+    cible.OptionsImprimante()->AlerteLimite = 77;
+    cible.DefinirOptionsImprimante(nullptr);
+    EXPECT_EQ(cible.OptionsImprimante(), propres);
+    cible.DefinirOptionsImprimante(imprimante.OptionsImprimante());
+  }
+  // Freeing the e-mail target left them alone.
+  EXPECT_EQ(imprimante.OptionsImprimante()->AlerteLimite, 77);
 }
 
 // A class's teaching team: the teachers of its courses.

@@ -4,8 +4,9 @@ Python's email package (policy.default) and prints one line per mail:
     <n>|<subject>|<To addresses, comma-separated>|<attachment names>|<inline picture names>
 
 The bare addresses only (display names left out). Every part must be free of
-defects; each PDF attachment is written to <folder>/<n>-<i>.pdf and each
-picture to <folder>/<n>-<i>.png for the caller's own checks.
+defects; each PDF attachment is written to <folder>/<n>-<i>.pdf, each
+picture to <folder>/<n>-<i>.png and each HTML part to <folder>/<n>-<i>.html
+for the caller's own checks.
 
     resume_courriers.py <folder>
 """
@@ -28,6 +29,9 @@ def main():
             if partie.get_content_type() == 'image/png':
                 images.append(partie.get_param('name'))
                 with open(os.path.join(dossier, '%d-%d.png' % (n, i)), 'wb') as f:
+                    f.write(partie.get_content())
+            elif partie.get_content_type() == 'text/html':
+                with open(os.path.join(dossier, '%d-%d.html' % (n, i)), 'w', encoding='ascii') as f:
                     f.write(partie.get_content())
             elif partie.get_content_disposition() == 'attachment' or partie.get_content_type() == 'text/mhtml':
                 pieces.append(partie.get_filename() or partie.get_param('name'))
