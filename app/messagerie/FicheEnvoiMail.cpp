@@ -26,6 +26,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinMemo.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
@@ -35,9 +36,17 @@
 namespace {
 
 constexpr Integer Largeur = 520, Hauteur = 470;
-// The group box's height, and how far the row of the students selected by
-// name pushes it and what is below it down.
-constexpr Integer HauteurDestinataires = 80, DecalageParNom = 40;
+// The recipients' group box in full (modes 3 and 4 with students selected
+// by name): the resource button, the source panel (the three sources, the
+// description, one mail per recipient) and the by-name button. Without the
+// two buttons the panel takes the resource button's place and the group box
+// and what is below it move up by 40 pixels; modes 1 and 2 also lose the
+// description line (the panel 15 pixels shorter) and move up by 55.
+constexpr Integer HauteurDestinataires = 122, HautRessource = 18, HauteurPanneau = 58;
+constexpr Integer DecalageSansParNom = 40, DecalageSansDescription = 55, HauteurDescription = 15;
+// The tops, in full, of the controls below the group box; the body ends
+// above the buttons whatever the layout.
+constexpr Integer HautObjet = 140, HautPiecesJointes = 170, HautCorps = 202, BasCorps = Hauteur - 44;
 
 TOptionsEmailCommun* ContenusCommuns() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -105,26 +114,30 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientHeight(Hauteur);
   for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
   GroupBoxDestinataire = CreerControle<TQSSkinGroupBox>(this, 8, 8, Largeur - 16, HauteurDestinataires);
-  RadioButtonRessource = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 8, Largeur - 48, 17);
-  RadioButtonSelectionEtudiants = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 68, Largeur - 48, 17);
+  RadioButtonRessource = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, HautRessource, Largeur - 48, 17);
+  PanelSElExtTous = CreerControle<TQSSkinPanel>(GroupBoxDestinataire, 28, HautRessource + 20, Largeur - 56,
+                                                HauteurPanneau);
+  PanelSElExtTous->SetBevelOuter(bvNone);
+  RadioButtonSelectionEtudiants = CreerControle<TQSSkinRadioButton>(
+      GroupBoxDestinataire, 12, HautRessource + 20 + HauteurPanneau + 2, Largeur - 48, 17);
   RadioButtonRessource->GroupeIndex = 1;
   RadioButtonSelectionEtudiants->GroupeIndex = 1;
-  RadioButtonSelection = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, 8, 160, 17);
-  RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 176, 8, 160, 17);
-  RadioButtonTout = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 340, 8, 160, 17);
-  CheckBoxUnParDestinataire = CreerControle<TQSSkinCheckBox>(GroupBoxDestinataire, 12, 36, Largeur - 48, 17);
-  LabelDescriptif = CreerControle<TLabel>(GroupBoxDestinataire, 12, 56, Largeur - 48, 15);
+  RadioButtonSelection = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 0, 2, 156, 17);
+  RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 160, 2, 156, 17);
+  RadioButtonTout = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 320, 2, 140, 17);
+  LabelDescriptif = CreerControle<TLabel>(PanelSElExtTous, 0, 22, Largeur - 60, HauteurDescription);
+  CheckBoxUnParDestinataire = CreerControle<TQSSkinCheckBox>(PanelSElExtTous, 0, 38, Largeur - 60, 17);
   CheckBoxUnParDestinataire->SetCaption(TraduireCle("EcrEnvoiMailUnParDestinataire"));
-  LabelObjet = CreerControle<TLabel>(this, 10, 104, 60, 15);
-  EditObjet = CreerControle<TQSSkinMemo>(this, 80, 100, Largeur - 90, 22);
+  LabelObjet = CreerControle<TLabel>(this, 10, HautObjet + 4, 60, 15);
+  EditObjet = CreerControle<TQSSkinMemo>(this, 80, HautObjet, Largeur - 90, 22);
   BtnPieceJointe = new TQSFlatBoutonImage(this);
   BtnPieceJointe->SetParent(this);
-  BtnPieceJointe->SetBounds(10, 130, 24, 24);
+  BtnPieceJointe->SetBounds(10, HautPiecesJointes, 24, 24);
   BtnPieceJointe->ChargerImage("TrombonneBtn");
-  LabelJoindre = CreerControle<TLabel>(this, 40, 134, 60, 15);
-  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, 130, Largeur - 110, 22);
+  LabelJoindre = CreerControle<TLabel>(this, 40, HautPiecesJointes + 4, 60, 15);
+  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, HautPiecesJointes, Largeur - 110, 22);
   MemoPieceJointe->SetReadOnly(true);
-  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, 162, Largeur - 20, 230);
+  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, HautCorps, Largeur - 20, BasCorps - HautCorps);
   MemoCorpsMessage->SetScrollBars(ssVertical);
   CheckBoxFermerFenetre = CreerControle<TQSSkinCheckBox>(this, 10, Hauteur - 32, 250, 17);
   CheckBoxFermerFenetre->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermerFenetre"));
@@ -164,25 +177,27 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
     if (key == 46 || key == 8) key = 0;
   };
   OnClose = [this](TObject*, TCloseAction&) { Fermer(); };
-  Disposer(false);
+  Disposer(true, true);
 }
 
-void TFicheEnvoiMail::Disposer(bool parNom) {
-  const Integer d = parNom ? DecalageParNom : 0, retrait = parNom ? 16 : 0, haut = parNom ? 28 : 8;
-  GroupBoxDestinataire->SetHeight(HauteurDestinataires + d);
-  RadioButtonSelection->SetBounds(12 + retrait, haut, 160 - retrait, 17);
-  RadioButtonExtraction->SetBounds(176, haut, 160, 17);
-  RadioButtonTout->SetBounds(340, haut, 160, 17);
-  LabelDescriptif->SetBounds(12 + retrait, parNom ? 48 : 56, Largeur - 48 - retrait, 15);
-  CheckBoxUnParDestinataire->SetTop(parNom ? 96 : 36);
+void TFicheEnvoiMail::Disposer(bool parNom, bool description) {
+  const Integer d = parNom ? 0 : description ? DecalageSansParNom : DecalageSansDescription;
+  GroupBoxDestinataire->SetHeight(HauteurDestinataires - d);
   RadioButtonRessource->SetVisible(parNom);
   RadioButtonSelectionEtudiants->SetVisible(parNom);
-  LabelObjet->SetTop(104 + d);
-  EditObjet->SetTop(100 + d);
-  BtnPieceJointe->SetTop(130 + d);
-  LabelJoindre->SetTop(134 + d);
-  MemoPieceJointe->SetTop(130 + d);
-  MemoCorpsMessage->SetBounds(10, 162 + d, Largeur - 20, 230 - d);
+  if (parNom)
+    PanelSElExtTous->SetBounds(28, HautRessource + 20, Largeur - 56, HauteurPanneau);
+  else
+    PanelSElExtTous->SetBounds(RadioButtonRessource->Left(), RadioButtonRessource->Top(), Largeur - 40,
+                               HauteurPanneau - (description ? 0 : HauteurDescription));
+  LabelDescriptif->SetVisible(description);
+  CheckBoxUnParDestinataire->SetTop(description ? 38 : 22);
+  LabelObjet->SetTop(HautObjet + 4 - d);
+  EditObjet->SetTop(HautObjet - d);
+  BtnPieceJointe->SetTop(HautPiecesJointes - d);
+  LabelJoindre->SetTop(HautPiecesJointes + 4 - d);
+  MemoPieceJointe->SetTop(HautPiecesJointes - d);
+  MemoCorpsMessage->SetBounds(10, HautCorps - d, Largeur - 20, BasCorps - HautCorps + d);
 }
 
 void TFicheEnvoiMail::DefinirMode(Byte mode) {
@@ -232,9 +247,8 @@ void TFicheEnvoiMail::Preparer() {
   } else {
     titre += " ... ";
   }
-  Disposer(avecParNom);
+  Disposer(avecParNom, parRessource);
   GroupBoxDestinataire->SetCaption(titre);
-  LabelDescriptif->SetVisible(parRessource);
   // Students never see one another's address unless the user asks otherwise.
   CheckBoxUnParDestinataire->SetCheckedSansNotification(Mode != MailProfesseurs);
   const char* cles[] = {"EcrEnvoiMailsélectionnés", "EcrEnvoiMailExtraits", "SupConstTous2"};

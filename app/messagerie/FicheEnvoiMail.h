@@ -26,6 +26,7 @@ class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinMemo;
 class TQSSkinMemoScrollBars;
+class TQSSkinPanel;
 class TQSSkinRadioButton;
 
 // Window modes: 1 teachers, 2 students, 3 students of groupings, 4 students
@@ -48,6 +49,8 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   TQSSkinCheckBox* CheckBoxFermerFenetre = nullptr;
   TQSSkinCheckBox* CheckBoxUnParDestinataire = nullptr;
   TQSSkinGroupBox* GroupBoxDestinataire = nullptr;
+  // The three sources, the description and the one-mail-per-recipient box.
+  TQSSkinPanel* PanelSElExtTous = nullptr;
   TQSSkinRadioButton* RadioButtonSelection = nullptr;
   TQSSkinRadioButton* RadioButtonExtraction = nullptr;
   TQSSkinRadioButton* RadioButtonTout = nullptr;
@@ -87,7 +90,10 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
   void DoShow() override;
 
  private:
-  void Disposer(bool parNom);
+  // The group box in full with the students selected by name; without
+  // them, or also without the description (modes 1 and 2), shorter and
+  // what is below it higher.
+  void Disposer(bool parNom, bool description);
   void ActiverSources();
   std::array<std::unique_ptr<TListeDestinataireMail>, 4> listes_;
   TListePiecesJointes pieces_;

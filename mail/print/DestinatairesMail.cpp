@@ -76,6 +76,13 @@ void AjouterDestinatairesDeListe(Byte genreListe, Integer source, const std::vec
     if (source == 0) {
       for (Cardinal r : selection)
         if (AllerRessourceDeRelation(r)) ressources.push_back(XiNumeroCourant(Ressources()));
+    } else if (genreListe == GenreClasse) {
+      // The classes' list with its parts: every relation of the source.
+      ParcourirRelationsRessourcesDeGenre(source == 1 ? 2 : 1, GenreClasse, true, [&] {
+        if (AllerRessourceDeRelation(XiNumeroCourant(RelationsRessources())))
+          ressources.push_back(XiNumeroCourant(Ressources()));
+        return false;
+      });
     } else {
       const Integer mode = source == 1 ? 2 : 1;
       const Integer n = CompterRessourcesDeGenre(genreListe, mode);

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "mail/print/BaseMailEssai.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinMemo.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -44,6 +49,18 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   EXPECT_EQ(f->Source(), 2);
   EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (2)");
   EXPECT_TRUE(f->CheckBoxUnParDestinataire->Checked());
+  // Students alone: no description line, the sources where the resource
+  // button would be, and everything 55 pixels higher than in full.
+  struct Disposition {
+    Integer groupe, panneau, hautPanneau, objet, corps;
+  };
+  auto disposition = [f] {
+    return Disposition{f->GroupBoxDestinataire->Height(), f->PanelSElExtTous->Height(), f->PanelSElExtTous->Top(),
+                       f->EditObjet->Top(), f->MemoCorpsMessage->Top() + f->MemoCorpsMessage->Height()};
+  };
+  const Disposition eleves = disposition();
+  EXPECT_FALSE(f->LabelDescriptif->Visible());
+  EXPECT_EQ(eleves.hautPanneau, f->RadioButtonRessource->Top());
   // Classes: the sources count classes (and parts when the list shows them).
   f->DefinirMode(MailElevesDiplomes);
   f->Liste(2).Ajouter(lea);
@@ -57,9 +74,13 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   f->Preparer();
   EXPECT_EQ(f->RadioButtonTout->Caption(), "SupConstTous2 (3)");
   EXPECT_EQ(f->LabelDescriptif->Caption(), "2 SupConstDiplomes1, 1 SupConstTd2 (1 SupConstEtudiant)");
-  // Students selected by name: the classes' students or those alone.
+  // Classes without students selected by name: the description line, 40
+  // pixels higher than in full.
   EXPECT_FALSE(f->RadioButtonRessource->Visible());
-  const Integer hauteur = f->GroupBoxDestinataire->Height();
+  const Disposition classes = disposition();
+  EXPECT_EQ(classes.hautPanneau, eleves.hautPanneau);
+  EXPECT_EQ(classes.panneau - eleves.panneau, 15);
+  // Students selected by name: the classes' students or those alone.
   f->Liste(TFicheEnvoiMail::SourceElevesParNom).Ajouter(lea);
   f->Preparer();
   EXPECT_TRUE(f->RadioButtonRessource->Visible());
@@ -68,7 +89,14 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
             "... EcrEnvoiMailDes SupConstDiplomes1, SupConstTd2, SupConstOptions2");
   EXPECT_EQ(f->RadioButtonSelectionEtudiants->Caption(), " ... EcrEnvoiMailDontNomSelectionnés (1)");
   EXPECT_TRUE(f->RadioButtonSelectionEtudiants->Enabled());
-  EXPECT_GT(f->GroupBoxDestinataire->Height(), hauteur);
+  const Disposition complete = disposition();
+  EXPECT_GT(complete.hautPanneau, f->RadioButtonRessource->Top());
+  EXPECT_LT(complete.hautPanneau, f->RadioButtonSelectionEtudiants->Top());
+  for (const auto& [d, decalage] : {std::pair{eleves, 55}, std::pair{classes, 40}}) {
+    EXPECT_EQ(complete.groupe - d.groupe, decalage);
+    EXPECT_EQ(complete.objet - d.objet, decalage);
+    EXPECT_EQ(d.corps, complete.corps);  // the body keeps its bottom
+  }
   EXPECT_EQ(f->Source(), 2);
   f->RadioButtonSelectionEtudiants->SetChecked(true);
   EXPECT_EQ(f->Source(), TFicheEnvoiMail::SourceElevesParNom);
@@ -95,7 +123,7 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   f->DefinirMode(MailProfesseurs);
   f->Preparer();
   EXPECT_FALSE(f->RadioButtonRessource->Visible());
-  EXPECT_EQ(f->GroupBoxDestinataire->Height(), hauteur);
+  EXPECT_EQ(f->GroupBoxDestinataire->Height(), eleves.groupe);
   EXPECT_FALSE(f->CheckBoxUnParDestinataire->Checked());
   EXPECT_FALSE(f->LabelDescriptif->Visible());
   f->Free();

@@ -118,6 +118,13 @@ TEST_F(DestinatairesMail, SourcesReadThroughTheListsRelations) {
     ASSERT_TRUE(UniteEleves.Modifier());
   }
   const Cardinal groupe = base.Ressource(GenreGroupe, "G1");
+  // A TD part listed under 6A (not extracted), with a student of its own.
+  const Cardinal td = base.Ressource(GenrePartieTD, "TD1");
+  const Cardinal sam = base.Eleve("Roux", "Sam", "");
+  XiLire(Eleves(), sam);
+  Eleves()->Visible = 1;
+  ASSERT_TRUE(UniteEleves.Modifier());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(td, sam));
   auto relation = [](Cardinal r1, Cardinal r2) {
     EXPECT_TRUE(CreerRelation(r1, r2));
     return XiNumeroCourant(RelationsRessources());
@@ -126,6 +133,7 @@ TEST_F(DestinatairesMail, SourcesReadThroughTheListsRelations) {
   const Cardinal relA = relation(a, a), relB = relation(b, b);
   relation(groupe, groupe);
   relation(groupe, b);
+  relation(a, td);
   for (Cardinal r : {relAutre, relA}) {
     ASSERT_TRUE(XiLire(RelationsRessources(), r));
     RelationsRessources()->Extraction = 0;
@@ -151,7 +159,7 @@ TEST_F(DestinatairesMail, SourcesReadThroughTheListsRelations) {
       {GenreProfesseur, 2, {}, {prof, autre}},
       {GenreClasse, 0, {relA}, {lea, tom}},
       {GenreClasse, 1, {}, {lea}},
-      {GenreClasse, 2, {}, {lea, tom}},
+      {GenreClasse, 2, {}, {lea, tom, sam}},  // the listed part too
       {GenreGroupe, 2, {}, {lea}},  // the group's member 6B
   };
   for (const Cas& c : cas)
@@ -164,6 +172,8 @@ TEST_F(DestinatairesMail, SourcesReadThroughTheListsRelations) {
   EXPECT_EQ(selection.Regroupements + selection.TD + selection.Options, 0);
   EXPECT_EQ(CompterSource(GenreClasse, 1, {}).Diplomes, 1);
   EXPECT_EQ(CompterSource(GenreClasse, 2, {}).Diplomes, 2);
+  EXPECT_EQ(CompterSource(GenreClasse, 2, {}).TD, 1);
+  EXPECT_EQ(CompterSource(GenreClasse, 1, {}).TD, 0);
   const TCompteursSource groupes = CompterSource(GenreGroupe, 2, {});
   EXPECT_EQ(groupes.Regroupements, 1);
 }
