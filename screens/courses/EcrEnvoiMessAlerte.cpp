@@ -2,6 +2,7 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
 #include "display/ObjetAffichage.h"
@@ -180,8 +181,28 @@ void TFicheEnvoiMessAlerte::DoShow() {
 void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
   items_.clear();
   // The subject, the teachers, the groupings, classes and parts, the rooms.
-  ParcourirRessourcesFicheCours(fiche, [this](EntreeFicheCours& e) {
-    if (e.Ressource != 0) items_.push_back(LibelleEntreeFicheCours(e));
+  // Teachers with their civility and first name; groupings, classes and
+  // parts with the parentage the user's preferences show; rooms by their
+  // display name.
+  const TParametresUtilisateur* u = ParametresUtilisateur();
+  const bool parenteClasses = u ? u->Valeurs().AfficherParenteClasses : true;
+  const bool parenteParties = u ? u->Valeurs().AfficherParenteParties : true;
+  ParcourirRessourcesFicheCours(fiche, [&](EntreeFicheCours& e) {
+    if (e.Ressource == 0) return false;
+    std::string texte;
+    switch (e.Rubrique) {
+      case RF_Professeurs: texte = NomCompletProfesseurNumero(e.Ressource, true, true); break;
+      case RF_Groupes:
+      case RF_Classes:
+      case RF_PartiesTD:
+      case RF_PartiesOption:
+        texte = NomAvecParenteNumero(e.Ressource, false, parenteParties, parenteClasses);
+        break;
+      case RF_Salles: texte = NomAfficheSalleNumero(e.Ressource, false, true, false, "-", true); break;
+      default: break;
+    }
+    texte = Trim(texte);
+    items_.push_back(texte.empty() ? LibelleEntreeFicheCours(e) : texte);
     return false;
   });
   // The course's dates, place and duration (its first course).
@@ -211,6 +232,8 @@ void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
 
 void TFicheEnvoiMessAlerte::InsererItem(Integer tag) {
   const bool sujet = EditObjet->Focused();
+  // Into the field that has the focus, and nowhere when neither has it.
+  if (!sujet && !MemoCorpsMessage->MemoFocalise()) return;
   std::string texte;
   if (tag < Integer(items_.size())) {
     texte = items_[std::size_t(tag)];

@@ -57,13 +57,16 @@ class TFicheEnvoiMessAlerte : public TQSSkinFormArrondie {
   // The buttons shown for the recipients there are, the texts of the shared
   // e-mail contents (course card entry).
   void Preparer();
-  // The items that can be inserted: the card's entries' labels, the first
-  // course's dates, place and duration, then a separator and the summary of
-  // them all.
+  // The items that can be inserted: the card's entries (the subject,
+  // teachers with civility and first name, groupings, classes and parts
+  // with the parentage the user's preferences show, rooms by their display
+  // name), the first course's dates, place and duration, then a separator
+  // and the summary of them all.
   void RemplirItems(DonneesFicheCours& fiche);
   // The item's text (the summary: every item before the separator, each on
   // its line, or with blanks in the subject) replaces the focused field's
-  // selection.
+  // selection; nothing happens when neither the subject nor the body has
+  // the focus.
   void InsererItem(Integer tag);
   // The body's context menu (the edit menu) gets a separator and a submenu
   // holding the items that can be inserted.

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "data/courses/SupCours.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupRessource.h"
 #include "mail/print/BaseMailEssai.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -73,6 +75,11 @@ TEST_F(EcrEnvoiMessAlerte, ButtonsByTheRecipientsThereAre) {
 }
 
 TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
+  ASSERT_TRUE(CreerCivilite("M."));
+  const Cardinal civilite = XiNumeroCourant(Civilites());
+  ASSERT_TRUE(XiLire(Ressources(), prof));
+  Ressources()->SlotA = Integer(civilite);
+  ASSERT_TRUE(UniteRessources.Modifier());
   Entree(RF_Professeurs, prof);
   Entree(RF_Classes, classe);
   fenetre->RemplirDestinataires(fiche);
@@ -81,8 +88,23 @@ TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
   EXPECT_TRUE(fenetre->PopUpInserer->Items()->Items(2)->IsLine());
   const std::string premier = fenetre->PopUpInserer->Items()->Items(0)->Caption;
   const std::string second = fenetre->PopUpInserer->Items()->Items(1)->Caption;
+  EXPECT_EQ(premier, "M. Dupont Jean");  // civility and first name
+  EXPECT_EQ(second, "6A");
+  // Neither the subject nor the body has the focus: nothing goes in.
+  fenetre->Show();
+  fenetre->ButtonFermer->SetFocus();
+  fenetre->InsererItem(0);
+  fenetre->InsererItem(3);
+  EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), "");
+  EXPECT_EQ(fenetre->EditObjet->Text(), "");
+  // The summary: one item per line in the body, on one line in the subject.
+  fenetre->MemoCorpsMessage->SetFocus();
   fenetre->InsererItem(3);
   EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), premier + "\r\n" + second + "\r\n");
+  fenetre->EditObjet->SetFocus();
+  fenetre->InsererItem(3);
+  EXPECT_EQ(fenetre->EditObjet->Text(), premier + " " + second + " ");
+  fenetre->MemoCorpsMessage->SetFocus();
   // The body's context menu: the edit menu, a separator, then a submenu of
   // the same items, whose clicks insert as the button's menu does.
   TQSSkinPopupMenu* menu = fenetre->MemoCorpsMessage->Memo()->CreerMenuEdition();
@@ -99,6 +121,7 @@ TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {
   fenetre->MemoCorpsMessage->SetTexte("");
   sous->Items(1)->Click();
   EXPECT_EQ(fenetre->MemoCorpsMessage->Texte(), second);
+  fenetre->Hide();
 }
 
 // The insert button: off when shown; on only while one course is selected
