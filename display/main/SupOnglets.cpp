@@ -26,6 +26,7 @@
 #include "screens/curricula/subdivision/FicheAffichageComposantes.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
+#include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/FicheAffichageParties.h"
@@ -258,6 +259,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeGroupe", TFicheListeGroupe::StaticClass()},
       {"TFichelisteMatiere", TFichelisteMatiere::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
+      {"TFicheAffichageCursus", TFicheAffichageCursus::StaticClass()},
       {"TFicheAffichageLiens", TFicheAffichageLiens::StaticClass()},
       {"TFicheAffEleves", TFicheAffEleves::StaticClass()},
       {"TFicheAffichageComposantes", TFicheAffichageComposantes::StaticClass()},

@@ -18,6 +18,7 @@
 #include "display/lists/FicheAffichageNulle.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/settings/services/FicheServices.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
@@ -74,6 +75,7 @@ TEST(OngletsPrincipaux, FramesNotBuiltYetGiveNoListOrTheEmptyDetailFrame) {
   EXPECT_EQ(affichage("MATIERES", "LISTE")->ClasseListe, TFichelisteMatiere::StaticClass());
   EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseListe, nullptr);
   EXPECT_EQ(affichage("SALLES", "SERVICE")->ClasseFiche, TFicheAffichageServices::StaticClass());
+  EXPECT_EQ(affichage("MODULESCURSUS", "CURSUS")->ClasseFiche, TFicheAffichageCursus::StaticClass());
 }
 
 TEST(EtatOnglets, RightsOptionsAndWorkingMode) {
