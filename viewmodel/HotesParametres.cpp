@@ -1,3 +1,4 @@
 #include "viewmodel/HotesParametres.h"
 
 TServicesDialoguesParametres ServicesDialoguesParametres;
+TServicesBarrePeriode ServicesBarrePeriode;

@@ -35,3 +35,14 @@ struct TServicesDialoguesParametres {
   THook<void()> EditerColonnesListes;
 };
 extern TServicesDialoguesParametres ServicesDialoguesParametres;
+
+// What the settings pages ask of the main window's period bar: the main
+// window's installer fills them (display/main/InstallationEcranPrincipal.cpp).
+struct TServicesBarrePeriode {
+  // The bar takes that first day of the year at once. Default: nothing.
+  THook<void(TDateTime premierJour)> PrendrePremierJour;
+  // The bar is rebuilt (first day, locked weeks) at the menus' next idle
+  // update, after the locked weeks changed. Default: nothing.
+  THook<void()> ARebatir;
+};
+extern TServicesBarrePeriode ServicesBarrePeriode;

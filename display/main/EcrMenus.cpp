@@ -299,6 +299,10 @@ void TFicheMenus::ActualiserCommandes() {
   if (TFicheAffichagePlanning* planning = FichePlanning())
     planning->ActualiserBoutonsCommandes(contexte.BaseOuverte && contexte.TypeListe != 0,
                                          ServicesEditeursSemaines.FicheCoursVisible());
+  if (barrePeriode_) {
+    barrePeriode_ = false;
+    if (contexte.BaseOuverte) ecran_->RebatirBarrePeriode();
+  }
   if (boutonNonPlaces_) {
     boutonNonPlaces_ = false;
     if (TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom()) zoom->ActualiserBoutonCoursNonPlaces();

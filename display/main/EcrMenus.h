@@ -93,6 +93,10 @@ class TFicheMenus : public TComponent {
   // The zoomed grid's unplaced-courses button is brought up to date at the
   // next update.
   void DemanderActualisationBoutonNonPlaces() { boutonNonPlaces_ = true; }
+  // The main window's period bar is rebuilt at the next update
+  // (BarrePeriodeARebatir).
+  void DemanderRebatirBarrePeriode() { barrePeriode_ = true; }
+  bool BarrePeriodeARebatir() const { return barrePeriode_; }
   // The number of times the rule's answer was applied (for the tests and
   // the bench).
   Integer NombreApplications() const { return applications_; }
@@ -108,6 +112,7 @@ class TFicheMenus : public TComponent {
   std::map<const TMenuItem*, std::string> noms_;
   std::optional<TContexteCommandes> dernierContexte_;
   bool boutonNonPlaces_ = false;
+  bool barrePeriode_ = false;
   Integer applications_ = 0;
   std::vector<TMenuItem*> menusRefuses_;
   // The shipped language module is the French one.

@@ -190,6 +190,15 @@ void TEcranPrincipal::InitialiserObjetDomaine(bool potentiel, bool editionDomain
   ObjetDomaine->SetVisible(visible);
 }
 
+void TEcranPrincipal::RebatirBarrePeriode() {
+  TParametresBase* p = ParametresBase();
+  if (!p) return;
+  ObjetDomaine->SetPremierJour(p->PremiereDate());
+  for (Integer i = 1; i <= ObjetDomaine->NombreDomaines(); ++i)
+    if (TQSSkinCustomDomaine* ligne = ObjetDomaine->Domaine(i)) ligne->SetSemainesMarquees(p->DomaineVerrouillage());
+  ObjetDomaine->Invalidate();
+}
+
 void TEcranPrincipal::InitialiserCalendriers() {
   ObjetDomaine->SetNombreCalendriers(FichierOWK().Charge() ? NombreCalendriers() : 0);
   Integer item = 0;
@@ -224,6 +233,7 @@ void TEcranPrincipal::FichierOWKCharge(TObject*) {
     ReinitialiserEtatListes();
     AppliquerSkin();
     RestaurerLargeursListes(*groupe_);
+    RebatirBarrePeriode();
     if (MenuCharge) SetMenu(MenuCharge);
     if (SurEtatBase) SurEtatBase(true);
     const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();

@@ -44,6 +44,9 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   bool ActiverObjetAffichage(TObjetAffichage* objet);
   // Rebuilds the rows of the period selector (potential row or not).
   void InitialiserObjetDomaine(bool potentiel, bool editionDomaine, bool editionValeur);
+  // The period selector again from the base: the first day of the year, and
+  // the locked weeks marked (with their lock picture) on every row.
+  void RebatirBarrePeriode();
   // As many calendars as the calendars table holds, the user's selected.
   void InitialiserCalendriers();
   void ActualiserTitre();

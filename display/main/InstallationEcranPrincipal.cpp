@@ -23,6 +23,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/HotesParametres.h"
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
@@ -202,6 +203,12 @@ void InstallerEcranPrincipal() {
   ServicesApresLecture.InitialiserCalendriers = [] {
     if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
   };
+  ServicesBarrePeriode.PrendrePremierJour = [](TDateTime premierJour) {
+    if (TEcranPrincipal* e = Ecran()) e->ObjetDomaine->SetPremierJour(premierJour);
+  };
+  ServicesBarrePeriode.ARebatir = [] {
+    if (Menus) Menus->DemanderRebatirBarrePeriode();
+  };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
     if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
@@ -251,6 +258,8 @@ void DesinstallerEcranPrincipal() {
   RafraichirFenetrePrincipaleHook = nullptr;
   ServicesApresLecture.ArmerClotureAutomatique = nullptr;
   ServicesApresLecture.InitialiserCalendriers = nullptr;
+  ServicesBarrePeriode.PrendrePremierJour = nullptr;
+  ServicesBarrePeriode.ARebatir = nullptr;
   ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;

@@ -26,7 +26,12 @@
 #include "display/main/FicheAPropos.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
+#include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
+#include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSMainMenu.h"
@@ -149,6 +154,39 @@ TEST_F(EcranPrincipalScenario, TheIdleUpdateFollowsTheBaseAndTheTabsStateTests) 
   EXPECT_NE(CleOngletCourant(), "ETUDIANTS");
   ASSERT_NE(AffichageCourant(), nullptr);
   EXPECT_TRUE(AffichageCourant()->EstAccessible());
+}
+
+// The settings pages keep the main window's period bar up to date through
+// the hooks the main window's installer fills: a new first Monday is taken
+// at once; a change of locked weeks rebuilds the bar at the next idle
+// update, every row marking the locked weeks.
+TEST_F(EcranPrincipalScenario, TheSettingsPagesKeepThePeriodBarUpToDate) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  hooks.Replace(ConnecteEstAdministrateurHook, [] { return true; });
+  Menus->ActualiserCommandes();
+  const TDateTime premier = ParametresBase()->PremiereDate();
+  ASSERT_GE(ecran->ObjetDomaine->NombreDomaines(), 1);
+  TQSSkinCustomDomaine* ligne = ecran->ObjetDomaine->Domaine(1);
+  EXPECT_EQ(ligne->PremierJour(), premier);
+
+  auto* feries = new TFicheParametreEtablissementFeries(nullptr);
+  ASSERT_TRUE(feries->ChangerPremiereDate(premier + 7));
+  EXPECT_EQ(ParametresBase()->PremiereDate(), premier + 7);
+  EXPECT_EQ(ligne->PremierJour(), premier + 7);
+  feries->Free();
+  Menus->ActualiserCommandes();
+
+  auto* verrou = new TFicheParametreEtablissementVerrouPeriode(nullptr);
+  verrou->DomaineVerrouillage->SetDomaine(TypeDomaineHebdomadaire::Intervalle(3, 5));
+  ASSERT_TRUE(verrou->DomaineVerrouillagePostModification());
+  verrou->Free();
+  EXPECT_TRUE(Menus->BarrePeriodeARebatir());
+  EXPECT_TRUE(ecran->ObjetDomaine->Domaine(1)->SemainesMarquees().EstVide());
+  Menus->ActualiserCommandes();
+  EXPECT_FALSE(Menus->BarrePeriodeARebatir());
+  for (Integer i = 1; i <= ecran->ObjetDomaine->NombreDomaines(); ++i)
+    EXPECT_EQ(ecran->ObjetDomaine->Domaine(i)->SemainesMarquees(), TypeDomaineHebdomadaire::Intervalle(3, 5)) << i;
 }
 
 // The about item of both menus opens the about box, freed once closed.

@@ -16,6 +16,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/availability/TraitDisponibiliteDefaut.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -197,10 +198,14 @@ bool TFicheStandard::Relacher() {
       }
     }
   };
-  ecrire(PinceauVoeu, BitSouhait, false);
-  ecrire(PinceauIndispo, BitIndisponible, false);
-  ecrire(PinceauIndispo, BitIndisponible, true);
-  ecrire(PinceauVoeu, BitSouhait, true);
   ServicesFicheGrilleDisponibilites.SignalerModification();
+  // Written under the wait window: a stroke over a whole week touches many
+  // records.
+  FairePatienterAvecParametre(TraduireCle("EcrStandVeuillezPatienter"), [&] {
+    ecrire(PinceauVoeu, BitSouhait, false);
+    ecrire(PinceauIndispo, BitIndisponible, false);
+    ecrire(PinceauIndispo, BitIndisponible, true);
+    ecrire(PinceauVoeu, BitSouhait, true);
+  });
   return true;
 }

@@ -19,6 +19,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace {
 
@@ -313,6 +314,10 @@ bool TFicheParametreEtablissementFeries::ChangerPremiereDate(TDateTime date) {
     }
   }
   ParametresBase()->ModifierPremiereDate(d);
+  // The main window's period bar takes the new first day; the locked weeks
+  // were emptied with the change.
+  ServicesBarrePeriode.PrendrePremierJour(d);
+  ServicesBarrePeriode.ARebatir();
   ConstruireOnglets(OngletDeLaDate(d, Date(), Integer(OngletsMois(d).size())));
   ActualiserListe();
   return true;

@@ -15,6 +15,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ bool TFicheParametreEtablissementVerrouPeriode::DomaineVerrouillagePostModificat
       (DomaineVerrouillage->Domaine() * modifiables) + (p->DomaineVerrouillage() - modifiables);
   const bool change = p->ModifierDomaineVerrouillage(voulu);
   AfficherSemaines();
+  if (change) ServicesBarrePeriode.ARebatir();
   return change;
 }
 
@@ -106,5 +108,6 @@ bool TFicheParametreEtablissementVerrouPeriode::CheckBoxClotureClick() {
   // Arms the closing (the elapsed weeks locked at once) or stops it.
   ServicesApresLecture.ArmerClotureAutomatique();
   AfficherSemaines();
+  if (p->ClotureAutomatique()) ServicesBarrePeriode.ARebatir();
   return true;
 }

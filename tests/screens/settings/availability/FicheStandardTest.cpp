@@ -19,6 +19,7 @@
 #include "platform/qt/Forms.h"
 #include "screens/settings/availability/TraitDisponibiliteDefaut.h"
 #include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 
 namespace fichestandardtest {
@@ -63,6 +64,13 @@ class PageStandard : public ::testing::Test {
       return TComptesDisponibilites{};
     });
     gardes_.Replace(s.SignalerModification, [this] { ++signalements_; });
+    // The wait window: its text kept, the writes counted while it is up.
+    gardes_.Replace(CrochetFairePatienterAvecParametre, [this](const std::string& texte, const TRoutinePatience& r) {
+      attentes_.push_back(texte);
+      const std::size_t avant = ecritures_.size();
+      r();
+      ecrituresEnAttente_ += ecritures_.size() - avant;
+    });
     ModeTravail = 1;
     PinceauIndisponibilite = 1;
   }
@@ -70,6 +78,8 @@ class PageStandard : public ::testing::Test {
   std::vector<Cardinal> charges_;
   std::vector<Ecriture> ecritures_;
   Integer signalements_ = 0;
+  std::vector<std::string> attentes_;
+  std::size_t ecrituresEnAttente_ = 0;
   testsupport::HookGuard gardes_;
 };
 
@@ -99,6 +109,9 @@ TEST_F(PageStandard, StrokesWrittenWhereTheyChangedCells) {
   EXPECT_TRUE(f->Relacher());
   EXPECT_EQ(ecritures_, (std::vector<Ecriture>{{7, 1, 0, 0, 0, true}, {7, 1, 2, 2, 0, true}}));
   EXPECT_EQ(signalements_, 1);
+  // Every write made while the wait window was up.
+  EXPECT_EQ(attentes_, (std::vector<std::string>{"EcrStandVeuillezPatienter"}));
+  EXPECT_EQ(ecrituresEnAttente_, ecritures_.size());
   // An unavailability over days 1-2, place 0: the wishes there removed,
   // the unavailability written.
   ecritures_.clear();
@@ -126,6 +139,7 @@ TEST_F(PageStandard, NothingChangesForAnyoneElse) {
     f->Free();
   }
   EXPECT_TRUE(ecritures_.empty());
+  EXPECT_TRUE(attentes_.empty());
   EXPECT_EQ(signalements_, 0);
 }
 
