@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/courses/SupAffStatut.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
@@ -13,11 +15,14 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -245,6 +250,19 @@ void T::CreerControles() {
   PanelTitreHeuresSupp->SetParent(this);
   PanelTitreHeuresSupp->SetBounds(0, 372, 730, 22);
   PanelTitreHeuresSupp->SetCaption(TraduireCle("EcrParametreKMWAHeuresSup"));
+  auto aide = [this](TWinControl* bandeau, const char* cle) {
+    auto* b = new TQSFlatBoutonImage(this);
+    b->SetParent(bandeau);
+    b->SetBounds(bandeau->Width() - 24, 2, 18, 18);
+    b->ChargerImage("MonsieurFiche");
+    b->SetHint(TitreAide(cle));
+    b->SetShowHint(true);
+    const std::string c = cle;
+    b->OnClick = [c](TObject*) { AfficherAide(c); };
+    return b;
+  };
+  BtnAideKMWAStatut = aide(PanelTitre, "MFicheKMWAStatut");
+  BtnAideKMWAHeuresSup = aide(PanelTitreHeuresSupp, "MFicheKMWAHeureSup");
   const char* cles[5] = {Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSSCFA"),
                          Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSSCFA"),
                          Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupT3MinHSCFA")};
@@ -272,9 +290,12 @@ void T::Activer() {
   for (TPanel* p : PanelSaisiesHeuresSup) p->SetEnabled(e);
   DomaineApplication->SetEnabled(e);
   QSbsSkinComboBoxSatutParDefaut->SetEnabled(e);
+  BtnAideKMWAStatut->SetEnabled(e);
+  BtnAideKMWAHeuresSup->SetEnabled(e);
   if (e) {
     ListeStatuts->SetFixedRows(2);
     ListeStatuts->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});
+    ListeStatuts->SurSuppression = [this](TObject*) { SupprimerSelection(); };
   } else {
     ListeStatuts->SetFixedRows(1);
     ListeStatuts->SetOWKOptions(TOWKOptions{});
@@ -348,9 +369,25 @@ bool T::checkBoxActiverCFAMouseUp() {
     checkBoxActiverCFA->SetCheckedSansNotification(p->CFA());
     return false;
   }
-  const bool change = p->ModifierActivationCFA(checkBoxActiverCFA->Checked());
+  bool change = false;
+  FairePatienter(TraduireCle("SupConstTraitement_en_cours_...7"),
+                 [&] { change = p->ModifierActivationCFA(checkBoxActiverCFA->Checked()); });
   Activer();
   return change;
+}
+
+bool T::SupprimerSelection() {
+  if (!Modifiable() || !Statuts()) return false;
+  const std::vector<Cardinal> choisis = StatutsSelectionnes();
+  if (choisis.empty()) return false;
+  // Asks, explains the statuses kept (in use, default or built in) and
+  // deletes the others on yes.
+  if (!ConfirmerSuppressionStatuts(choisis)) return false;
+  SignalerModificationDonnees();
+  selection_.clear();
+  ListeStatuts->ViderSelection();
+  Actualiser();
+  return true;
 }
 
 bool T::NommerStatut(Integer ligne, const std::string& saisi) {

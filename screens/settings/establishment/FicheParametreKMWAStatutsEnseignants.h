@@ -20,6 +20,7 @@
 class TLabel;
 class TPanel;
 class TQSPanelTitre;
+class TQSFlatBoutonImage;
 class TQSSkinCheckBox;
 class TQSSkinCustomDomaine;
 class TQSSkinListe;
@@ -42,6 +43,8 @@ class TFicheParametreKMWAStatutsEnseignants : public TQSSkinFrame {
   TQSSkinCustomDomaine* DomaineApplication = nullptr;
   TPanel* PanelSaisieCycleT1CFA = nullptr;
   TPanel* PanelSaisiesHeuresSup[5] = {};
+  // The two help buttons (statuses, overtime), enabled with the values.
+  TQSFlatBoutonImage *BtnAideKMWAStatut = nullptr, *BtnAideKMWAHeuresSup = nullptr;
 
   // The administrator outside consultation mode with the management on.
   static bool Modifiable();
@@ -50,7 +53,12 @@ class TFicheParametreKMWAStatutsEnseignants : public TQSSkinFrame {
   const std::vector<Cardinal>& NumerosStatuts() const { return statuts_; }
   void Actualiser();
 
+  // The management switched under a wait window (the occupation rates are
+  // computed again).
   bool checkBoxActiverCFAMouseUp();
+  // The selected statuses deleted after the question (those in use are
+  // kept, with the reason); true when some were.
+  bool SupprimerSelection();
   // The name typed on a row (0: the creation line, with the default
   // status's amounts); a name already used shows its message.
   bool NommerStatut(Integer ligne, const std::string& nom);

@@ -20,6 +20,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -91,6 +92,48 @@ TEST_F(PageStatuts, ANewStatusFromTheDefaultOne) {
   p->Free();
 }
 
+// The selection deleted after the question: the built-in status is kept,
+// the new one goes; a selection of built-in statuses only is refused with
+// its reason. Switching the management runs under the wait window.
+TEST_F(PageStatuts, DeletionAndTheManagementSwitch) {
+  std::vector<std::string> questions;
+  gardes_.Replace(AfficherMessageHook, [&questions](Integer, const std::string& texte, const std::string&, Integer) {
+    questions.push_back(texte);
+    return ID_Oui;
+  });
+  auto* p = new Page(nullptr);
+  ASSERT_TRUE(p->NommerStatut(0, "Vacataire"));
+  auto ligne = [p](const char* nom) {
+    for (std::size_t i = 0; i < p->NumerosStatuts().size(); ++i)
+      if (Nom(p->NumerosStatuts()[i]) == nom) return Integer(i + 1);
+    return Integer(0);
+  };
+  p->SelectionnerLignes({ligne("PEG")});
+  EXPECT_FALSE(p->SupprimerSelection());
+  EXPECT_EQ(questions, (std::vector<std::string>{"SupConstSuppression_impossible_:4 \r\nSupAffStatutDefaut"}));
+  EXPECT_EQ(p->NumerosStatuts().size(), 7u);
+  questions.clear();
+  p->SelectionnerLignes({ligne("PEG"), ligne("Vacataire")});
+  EXPECT_TRUE(p->SupprimerSelection());
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_NE(questions[0].find("SupConstVoulez-vous_supprimer_les_autres_?7"), std::string::npos);
+  EXPECT_EQ(p->NumerosStatuts().size(), 6u);
+  EXPECT_EQ(ligne("Vacataire"), 0);
+  EXPECT_NE(ligne("PEG"), 0);
+
+  std::vector<std::string> attentes;
+  gardes_.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& r) {
+    attentes.push_back(texte);
+    r();
+  });
+  p->checkBoxActiverCFA->SetCheckedSansNotification(false);
+  EXPECT_TRUE(p->checkBoxActiverCFAMouseUp());
+  EXPECT_FALSE(ParametresBase()->CFA());
+  EXPECT_EQ(attentes, (std::vector<std::string>{"SupConstTraitement_en_cours_...7"}));
+  EXPECT_FALSE(p->BtnAideKMWAStatut->Enabled());
+  p->Free();
+}
+
 TEST_F(PageStatuts, WeeksOfTwoStatuses) {
   auto* p = new Page(nullptr);
   const Cardinal a = p->NumerosStatuts()[0], b = p->NumerosStatuts()[1];
@@ -158,6 +201,7 @@ TEST_F(PageStatuts, NothingChangesOtherwise) {
     p->SelectionnerLignes({1});
     p->DomaineApplication->SetDomaine(D::Intervalle(1, 2));
     EXPECT_FALSE(p->DomaineApplicationPostModification());
+    EXPECT_FALSE(p->SupprimerSelection());
     EXPECT_EQ(p->NumerosStatuts().size(), 6u);
     EXPECT_EQ(ParametresEtablissement.CycleT1Professeur, 3);
     EXPECT_EQ(Fiche(p->NumerosStatuts()[0]).Semaines, D::Intervalle(1, 41));
