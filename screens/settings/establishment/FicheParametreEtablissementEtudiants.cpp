@@ -1,7 +1,9 @@
 #include "screens/settings/establishment/FicheParametreEtablissementEtudiants.h"
 
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
+#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
@@ -9,6 +11,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TComponent* owner)
     : TQSSkinFrame(owner) {
@@ -95,7 +100,14 @@ bool TFicheParametreEtablissementEtudiants::RBGestionEffectifEleveClick() {
     (ParametresEtablissement.GestionEffectif ? RBGestionEffectifEleve1 : RBGestionEffectifEleve2)->SetChecked(true);
     return false;
   }
-  return ModifierGestionEffectif(valeur);
+  const bool change = ModifierGestionEffectif(valeur);
+  // The classes list counts its headcounts again; the groups' composition
+  // display, when shown, is shown again.
+  if (IAffichageListe* l = InfosListes[TypeListeClasses].Liste) l->Initialiser(false);
+  if (ServicesHotesAffichage.CleOngletCourant() == "GROUPES" &&
+      ServicesHotesAffichage.CleAffichageCourant() == "COMPOSANTE")
+    ServicesHotesAffichage.ActiverAffichage("GROUPES", "COMPOSANTE", true, false);
+  return change;
 }
 
 bool TFicheParametreEtablissementEtudiants::CheckBoxGererCursusMouseUp() {
@@ -105,5 +117,11 @@ bool TFicheParametreEtablissementEtudiants::CheckBoxGererCursusMouseUp() {
     CheckBoxGererCursus->SetCheckedSansNotification(p->ModulesEtCursus());
     return false;
   }
-  return p->ModifierActivationModulesEtCursus(CheckBoxGererCursus->Checked());
+  const bool change = p->ModifierActivationModulesEtCursus(CheckBoxGererCursus->Checked());
+  // The classes list's curriculum column follows the switch; a display of
+  // the classes tab is shown again.
+  AfficherColonneCursus(p->ModulesEtCursus());
+  if (ServicesHotesAffichage.CleOngletCourant() == "CLASSES")
+    ServicesHotesAffichage.ActiverAffichage("CLASSES", ServicesHotesAffichage.CleAffichageCourant(), true, false);
+  return change;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
@@ -21,6 +22,9 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace ficheparametreetablissementetudiantstest {
 
@@ -74,6 +78,44 @@ TEST_F(PageEtudiants, StudentsHeadcountAndCurricula) {
   const bool voulu = p->CheckBoxGererCursus->Checked();
   EXPECT_TRUE(p->CheckBoxGererCursusMouseUp());
   EXPECT_EQ(ParametresBase()->ModulesEtCursus(), voulu);
+  p->Free();
+}
+
+// The displays that show headcounts or curricula follow a change: the
+// classes list set up again, the groups' composition or the classes' display
+// shown again, forced.
+TEST_F(PageEtudiants, TheDisplaysFollowAChange) {
+  struct ListeFactice : IAffichageListe {
+    TQSSkinListe* Liste() const override { return nullptr; }
+    void Initialiser(bool valeur) override { appels.push_back(valeur); }
+    std::vector<bool> appels;
+  } classes;
+  gardes_.Keep(InfosListes[TypeListeClasses].Liste);
+  InfosListes[TypeListeClasses].Liste = &classes;
+  std::string onglet = "GROUPES", affichage = "COMPOSANTE";
+  std::vector<std::string> activations;
+  gardes_.Replace(ServicesHotesAffichage.CleOngletCourant, [&onglet] { return onglet; });
+  gardes_.Replace(ServicesHotesAffichage.CleAffichageCourant, [&affichage] { return affichage; });
+  gardes_.Replace(ServicesHotesAffichage.ActiverAffichage,
+                  [&activations](const std::string& o, const std::string& a, bool force, bool) {
+                    activations.push_back(o + "/" + a + (force ? " forced" : ""));
+                  });
+  auto* p = new TFicheParametreEtablissementEtudiants(nullptr);
+  EXPECT_TRUE(classes.appels.empty());  // nothing while the page sets itself up
+  p->RBGestionEffectifEleve2->SetChecked(true);
+  EXPECT_EQ(classes.appels, (std::vector<bool>{false}));
+  EXPECT_EQ(activations, (std::vector<std::string>{"GROUPES/COMPOSANTE forced"}));
+  activations.clear();
+  onglet = "CLASSES";
+  affichage = "LISTE";
+  p->CheckBoxGererCursus->SetCheckedSansNotification(!ParametresBase()->ModulesEtCursus());
+  EXPECT_TRUE(p->CheckBoxGererCursusMouseUp());
+  EXPECT_EQ(activations, (std::vector<std::string>{"CLASSES/LISTE forced"}));
+  activations.clear();
+  onglet = "COURS";
+  p->CheckBoxGererCursus->SetCheckedSansNotification(!ParametresBase()->ModulesEtCursus());
+  EXPECT_TRUE(p->CheckBoxGererCursusMouseUp());
+  EXPECT_TRUE(activations.empty());
   p->Free();
 }
 
