@@ -80,6 +80,10 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent*
   ListePonderations->AjouterColonne("1", 180, titre, nullptr, cellule, edition);
   ListePonderations->SetOrdreEditionColonne(1, 1);
   if (modifiable)
+    ListePonderations->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) {
+      return InfoLigne(ListePonderations->Liste()->LigneDonnee(row));
+    };
+  if (modifiable)
     ListePonderations->SurSuppression = [this](TObject*) {
       std::vector<Integer> lignes;
       for (Integer i = 1;; ++i) {
@@ -102,6 +106,11 @@ void TFicheParametresListePonderations::Actualiser() {
       if (const Cardinal n = XiFicheALaPosition(Ponderations(), position, IndexPonderations::Valeur)) numeros_.push_back(n);
   }
   ListePonderations->ActualiserNombreLignes(Integer(numeros_.size()), 2, 0);
+}
+
+std::string TFicheParametresListePonderations::InfoLigne(Integer ligne) const {
+  if (ligne < 1 || ligne > Integer(numeros_.size())) return {};
+  return FormaterPonderation(ValeurPonderation(numeros_[std::size_t(ligne - 1)]), 0);
 }
 
 void TFicheParametresListePonderations::EditerCellule(Integer ligne) {

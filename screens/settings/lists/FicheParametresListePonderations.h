@@ -29,6 +29,9 @@ class TFicheParametresListePonderations : public TQSSkinFrame {
   // The weightings' records in value order (the list's data rows).
   const std::vector<Cardinal>& Numeros() const { return numeros_; }
   void Actualiser();
+  // The hint of a data row (1-based): its weighting in the user's display
+  // format; empty for another row.
+  std::string InfoLigne(Integer ligne) const;
 
   // A value given for a row (0: the creation line). Refused, with its
   // message, for the neutral weighting and for a value already listed.

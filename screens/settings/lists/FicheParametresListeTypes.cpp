@@ -27,6 +27,8 @@ TEditionColonne Garde(TEditionColonne edition) {
   };
 }
 
+constexpr Integer TailleCrayon = 20;
+
 }  // namespace
 
 TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
@@ -112,6 +114,22 @@ TFicheParametresListeTypes::~TFicheParametresListeTypes() { ServicesColonnesType
 void TFicheParametresListeTypes::Actualiser() {
   ListeTypes->ActualiserNombreLignes(TableTypologies() ? NombreLignesTypes() : 0, 2, 0);
   ListeTypes->Invalidate();
+  PlacerCrayons();
+}
+
+void TFicheParametresListeTypes::PlacerCrayons() {
+  const Integer x0 = ListeTypes->Left() + ListeTypes->Liste()->Left();
+  const Integer y0 = ListeTypes->Top() + ListeTypes->Liste()->Top();
+  const TRect titre0 = ListeTypes->RectangleCellule(2, 0), titre1 = ListeTypes->RectangleCellule(2, 1);
+  auto placer = [&](TPanel* panneau, TQSFlatBoutonImage* bouton, Integer colonne, Integer hauteur) {
+    const TRect r = ListeTypes->RectangleCellule(colonne, 1);
+    panneau->SetBounds(x0 + r.Left + (r.Width() - TailleCrayon) / 2 + 2, y0 + r.Top, TailleCrayon, hauteur);
+    bouton->SetBounds(0, 0, TailleCrayon, TailleCrayon);
+  };
+  // The duration pencil's panel is as high as the two header rows less the
+  // second one; the structure pencil's as high as its button.
+  placer(PanelCrayonDuree, BtnCrayonDuree, 2, (titre1.Bottom - titre0.Top) - titre1.Height());
+  placer(PanelCrayonStructure, BtnCrayonStructure, 3, TailleCrayon);
 }
 
 void TFicheParametresListeTypes::SelectionnerLignes(const std::vector<Integer>& lignes) {

@@ -32,6 +32,9 @@ class TFicheParametresListeTypes : public TQSSkinFrame {
   TQSFlatBoutonImage *BtnCrayonDuree = nullptr, *BtnCrayonStructure = nullptr;
 
   void Actualiser();
+  // The pencils over the headers of the duration and structure columns:
+  // centred on their column, from the top of the second header row.
+  void PlacerCrayons();
   // The selected rows (from 1): the pencils follow them.
   void SelectionnerLignes(const std::vector<Integer>& lignes);
   const std::vector<Integer>& Selection() const { return selection_; }

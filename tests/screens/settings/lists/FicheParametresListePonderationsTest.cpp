@@ -18,6 +18,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "viewmodel/Ponderations.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace ficheparametreslisteponderationstest {
@@ -86,6 +87,28 @@ TEST_F(PagePonderations, CreateChangeDelete) {
   EXPECT_EQ(Valeurs(*p).size(), n - 1);
   EXPECT_LE(rang(47000), Integer(Valeurs(*p).size()));
   EXPECT_FALSE(p->SupprimerLignes({rang(47000)}));
+  p->Free();
+}
+
+// A row's hint follows the user's weighting display format.
+TEST_F(PagePonderations, TheRowHintInTheUsersFormat) {
+  gardes_.Keep(FormatPonderationParDefaut);
+  auto* p = new TFicheParametresListePonderations(nullptr);
+  if (Valeurs(*p) == std::vector<Cardinal>{} ||
+      std::find(Valeurs(*p).begin(), Valeurs(*p).end(), Cardinal(54000)) == Valeurs(*p).end()) {
+    ASSERT_TRUE(p->EcrireValeur(0, 54000));
+  }
+  const std::vector<Cardinal> v = Valeurs(*p);
+  const Integer ligne = Integer(std::find(v.begin(), v.end(), Cardinal(54000)) - v.begin()) + 1;
+  // The user's format, and the fraction while it is 0.
+  for (Byte format : {Byte(1), Byte(3), Byte(9)}) {
+    FormatPonderationParDefaut = format;
+    EXPECT_EQ(p->InfoLigne(ligne), FormaterPonderation(54000, format)) << int(format);
+  }
+  FormatPonderationParDefaut = 0;
+  EXPECT_EQ(p->InfoLigne(ligne), "3/2");
+  EXPECT_EQ(p->InfoLigne(0), "");
+  EXPECT_EQ(p->InfoLigne(Integer(v.size()) + 1), "");
   p->Free();
 }
 

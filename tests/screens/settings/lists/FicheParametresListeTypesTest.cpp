@@ -15,9 +15,12 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSSkinListe.h"
 #include "viewmodel/TypesCoursLignes.h"
 
 namespace ficheparametreslistetypestest {
@@ -50,6 +53,21 @@ TEST_F(PageTypes, PencilsFollowTheSelection) {
   EXPECT_EQ(RangTypeCourant(), 2);
   p->SelectionnerLignes({});
   EXPECT_FALSE(p->BtnCrayonStructure->Enabled());
+  // Each pencil centred over its column's header, from the second header
+  // row down, wherever the list sits.
+  p->ListeTypes->SetLeft(40);
+  p->PlacerCrayons();
+  const Integer x0 = p->ListeTypes->Left() + p->ListeTypes->Liste()->Left();
+  const Integer y0 = p->ListeTypes->Top() + p->ListeTypes->Liste()->Top();
+  for (auto [panneau, colonne] : {std::pair{p->PanelCrayonDuree, 2}, std::pair{p->PanelCrayonStructure, 3}}) {
+    const TRect r = p->ListeTypes->RectangleCellule(colonne, 1);
+    EXPECT_EQ(panneau->Left(), x0 + r.Left + (r.Width() - 20) / 2 + 2) << colonne;
+    EXPECT_EQ(panneau->Top(), y0 + r.Top) << colonne;
+    EXPECT_EQ(panneau->Width(), 20);
+  }
+  const TRect titre0 = p->ListeTypes->RectangleCellule(2, 0), titre1 = p->ListeTypes->RectangleCellule(2, 1);
+  EXPECT_EQ(p->PanelCrayonDuree->Height(), titre1.Top - titre0.Top);
+  EXPECT_EQ(p->PanelCrayonStructure->Height(), 20);
   // The columns' refresh is the page's while it exists.
   EXPECT_TRUE(bool(ServicesColonnesTypes.ActualiserListe));
   ServicesColonnesTypes.ActualiserListe();
