@@ -44,5 +44,8 @@ struct TServicesBarrePeriode {
   // The bar is rebuilt (first day, locked weeks) at the menus' next idle
   // update, after the locked weeks changed. Default: nothing.
   THook<void()> ARebatir;
+  // The bar draws the public holidays on soft crosses (true) or not.
+  // Default: nothing.
+  THook<void(bool surCroixSouples)> FeriesSurCroixSouples;
 };
 extern TServicesBarrePeriode ServicesBarrePeriode;

@@ -23,6 +23,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/HotesParametres.h"
 #include "display/main/EcranSup.h"
@@ -209,6 +210,15 @@ void InstallerEcranPrincipal() {
   ServicesBarrePeriode.ARebatir = [] {
     if (Menus) Menus->DemanderRebatirBarrePeriode();
   };
+  ServicesBarrePeriode.FeriesSurCroixSouples = [](bool surCroixSouples) {
+    TEcranPrincipal* e = Ecran();
+    if (!e) return;
+    for (Integer i = 1; i <= e->ObjetDomaine->NombreDomaines(); ++i)
+      if (TQSSkinCustomDomaine* ligne = e->ObjetDomaine->Domaine(i)) {
+        ligne->FeriesSurCroixSouples = surCroixSouples;
+        ligne->Invalidate();
+      }
+  };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
     if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
@@ -260,6 +270,7 @@ void DesinstallerEcranPrincipal() {
   ServicesApresLecture.InitialiserCalendriers = nullptr;
   ServicesBarrePeriode.PrendrePremierJour = nullptr;
   ServicesBarrePeriode.ARebatir = nullptr;
+  ServicesBarrePeriode.FeriesSurCroixSouples = nullptr;
   ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;

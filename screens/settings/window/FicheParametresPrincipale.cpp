@@ -16,6 +16,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
+#include "screens/settings/establishment/FicheParametresListeIntercours.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
 #include "screens/settings/preferences/FicheParametresListeClasses.h"
 #include "screens/settings/preferences/FichesPreferencesListes.h"
@@ -23,6 +24,7 @@
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
+#include "screens/settings/placement/FichePreferencePlacement.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -56,6 +58,8 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementEtudiants", Fabriquer<TFicheParametreEtablissementEtudiants>},
       {"TFicheParametreKMWAStatutsEnseignants", Fabriquer<TFicheParametreKMWAStatutsEnseignants>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
+      {"TFicheParametresListeIntercours", Fabriquer<TFicheParametresListeIntercours>},
+      {"TFichePreferencePlacement", Fabriquer<TFichePreferencePlacement>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},

@@ -168,7 +168,7 @@ TEST_F(FenetreParametresTest, AHiddenTabGivesWayToTheLastVisibleOne) {
 }
 
 // One frame at a time, made for the active tab, placed in the rounded
-// panel; a tab whose frame the window does not know shows none.
+// panel.
 TEST_F(FenetreParametresTest, TheFrameFollowsTheActiveTab) {
   Ouvrir("GEN", "HORAIRES", [&](TFicheParametresPrincipaleNouvelle* f) {
     TQSSkinFrame* horaires = f->Fiche();
@@ -187,7 +187,8 @@ TEST_F(FenetreParametresTest, TheFrameFollowsTheActiveTab) {
     EXPECT_EQ(f->Fiche()->ClassType()->Name, std::string("TFicheParametreEtablissementPauseDejeuner"));
     f->ControleOnglets->TrouverOnglet(GroupesParametres()->Rechercher("GEN")->Onglets()->Rechercher("INTERC"))
         ->Cliquer();
-    EXPECT_EQ(f->Fiche(), nullptr);
+    ASSERT_NE(f->Fiche(), nullptr);
+    EXPECT_EQ(f->Fiche()->ClassType()->Name, std::string("TFicheParametresListeIntercours"));
     EXPECT_EQ(f->Onglet()->Cle(), "INTERC");
   });
 }
@@ -268,6 +269,19 @@ TEST_F(FenetreParametresTest, ThePreferencesWindowOpensOnItsTab) {
   EXPECT_EQ(vu, "DON.DOSAL");
   EXPECT_EQ(classe, "TFicheParametresListeSalles");
   EXPECT_EQ(titre, "EcrPreferenceDeLutilisateur");
+  // The placement preferences' tab shows its page.
+  Application->QueueCall([&] {
+    for (Integer n = 0; n < Screen->FormCount(); ++n)
+      if (auto* f = dynamic_cast<TFichePreference*>(Screen->Forms(n))) {
+        vu = Ouvert(f);
+        classe = f->Fiche() ? f->Fiche()->ClassType()->Name : std::string("-");
+        f->SetModalResult(mrCancel);
+      }
+  });
+  ServicesDialoguesParametres.AfficherPreferences("PLA", "PPLA");
+  Application->ProcessMessages();
+  EXPECT_EQ(vu, "PLA.PPLA");
+  EXPECT_EQ(classe, "TFichePreferencePlacement");
 }
 
 }  // namespace ficheparametresprincipaletest

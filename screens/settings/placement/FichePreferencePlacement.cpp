@@ -1,0 +1,248 @@
+#include "screens/settings/placement/FichePreferencePlacement.h"
+
+#include <memory>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/HotesParametres.h"
+#include "viewmodel/PoidsPlacement.h"
+
+namespace {
+
+using T = TFichePreferencePlacement;
+
+// The criteria the page shows, rows 0 to 3.
+constexpr const char* CriteresAffiches[4] = {Q_CLE_TRADUCTION("SupBouclFavoriserDHLibres"),
+                                             Q_CLE_TRADUCTION("SupBouclPenaliserTrousProfesseur"),
+                                             Q_CLE_TRADUCTION("SupBouclPenaliserTrousClasse"),
+                                             Q_CLE_TRADUCTION("SupBouclFavoriserJourneesLibres")};
+// The range texts, shown as they stand beside the labels (not enforced);
+// row r shows entry r + 1.
+constexpr const char* Plages[12] = {"[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 >  500]",
+                                    "[0 >  100]", "[0 > 1000]", "[0 >  500]", "[0 >  100]",
+                                    "[0 > 1000]", "[0 > 1000]", "[0 > 1000]", "[0 > 1000]"};
+constexpr Byte EtatVerrouille = 1, EtatNonVerrouille = 2, EtatToujoursPlace = 5;
+
+TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
+
+TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur, const char* cle) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 16);
+  c->SetCaption(TraduireCle(cle));
+  return c;
+}
+
+TGroupBox* Groupe(TWinControl* parent, Integer y, Integer hauteur, const char* cle) {
+  auto* g = new TGroupBox(parent);
+  g->SetParent(parent);
+  g->SetBounds(8, y, 720, hauteur);
+  g->SetCaption(TraduireCle(cle));
+  return g;
+}
+
+TImage* Image(TWinControl* parent, Integer x, Integer y, const char* nom) {
+  auto* i = new TImage(parent);
+  i->SetParent(parent);
+  i->SetBounds(x, y, 16, 16);
+  i->SetCenter(true);
+  std::unique_ptr<TGraphic> g(ChargerImageRessource(TBitmap::StaticClass(), nom));
+  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
+  return i;
+}
+
+}  // namespace
+
+TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 744, 520);
+  PanelTitre = new TQSPanelTitre(this);
+  PanelTitre->SetParent(this);
+  PanelTitre->SetBounds(0, 0, 500, 22);
+  PanelTitre->SetCaption(TraduireCle("EcrCriCaTitre"));
+
+  GroupBoxPlacementManuel = Groupe(this, 30, 130, "EcrParametrePreferencePlacementManuel");
+  LabelPoseVerrouillage = new TLabel(GroupBoxPlacementManuel);
+  LabelPoseVerrouillage->SetParent(GroupBoxPlacementManuel);
+  LabelPoseVerrouillage->SetBounds(12, 20, 400, 16);
+  LabelPoseVerrouillage->SetCaption(TraduireCle("EcrParametrePreferenceLabelPoseVerrouillage"));
+  ImageEtatPosition = Image(GroupBoxPlacementManuel, 24, 42, "verrouRouge");
+  CheckEtatPosition = Case(GroupBoxPlacementManuel, 44, 42, 400, "EcrParametrePreferencePlacementVerrouCours");
+  ImageEtatPositionSouple = Image(GroupBoxPlacementManuel, 24, 64, "verrouVert");
+  CheckEtatPositionSouple =
+      Case(GroupBoxPlacementManuel, 44, 64, 400, "EcrParametrePreferencePlacementVerrouSoupleCours");
+  CheckVerrouillageSouple =
+      Case(GroupBoxPlacementManuel, 12, 88, 500, "EcrParametrePreferencePlacementModifCoursVerrouilleSouple");
+  CheckVerrouillageSoupleMono =
+      Case(GroupBoxPlacementManuel, 32, 108, 480, "EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono");
+
+  GroupBoxPlacementAuto = Groupe(this, 170, 90, "EcrCriCaPlacementAutomatique");
+  CBArretSur1Echec = Case(GroupBoxPlacementAuto, 12, 20, 600, "EcrCalcuArret1Echec");
+  CBFractionnerFixes = Case(GroupBoxPlacementAuto, 12, 42, 600, "EcrCalcuEcrSolutFractionnerCoursFixes");
+  CBPlacementAutoAvecResoluteur = Case(GroupBoxPlacementAuto, 12, 64, 600, "EcrCalcuPlacementAutoAvecResoluteur");
+
+  GroupBoxCritere = Groupe(this, 270, 180, "ecrcalcuCriteresDeCalcul");
+  CheckBoxAutoriserCalculateur =
+      Case(GroupBoxCritere, 12, 20, 600, "SupConstAutoriser_le_placement_des_cours_sur_les7");
+  GrilleCriteres = new TQSSkinListe(GroupBoxCritere);
+  GrilleCriteres->SetParent(GroupBoxCritere);
+  GrilleCriteres->SetBounds(12, 44, 369, 4 * 19 + 4);
+  GrilleCriteres->SetFixedCols(0);
+  GrilleCriteres->SetFixedRows(0);
+  GrilleCriteres->SetDefaultRowHeight(19);
+  GrilleCriteres->SetScrollBars(ssNone);
+  ButtonDefaut = new TQSbsSkinButton(GroupBoxCritere);
+  ButtonDefaut->SetParent(GroupBoxCritere);
+  ButtonDefaut->SetBounds(392, 44, 140, 24);
+  ButtonDefaut->SetCaption(TraduireCle("SupConstValeurs_par_défaut4"));
+  ButtonDefaut->OnClick = [this](TObject*) { ButtonDefautClick(); };
+
+  for (const char* p : Plages) plages_.push_back(p);
+  auto libelle = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    if (row < 0 || row > 3) return;
+    TCanvas* c = liste->Canvas();
+    DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(CriteresAffiches[row]), 3);
+    c->Font()->SetName("courier new");
+    DessinerTexteCellule(c, rect, 3, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, TextePlage(row), 3);
+    c->Font()->SetName("Arial");
+  };
+  auto poids = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    if (row < 0 || row > 3) return;
+    TCanvas* c = liste->Canvas();
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(c, rect, 3, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, IntToStr(PoidsLigne(row)), 3);
+  };
+  const bool modifiable = ModeTravail != ModeConsultation;
+  TEditionColonne edition;
+  if (modifiable)
+    edition = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+      if (row < 0 || row > 3) return;
+      std::string texte = IntToStr(PoidsLigne(row));
+      liste->Canvas()->Font()->SetName("ARIAL");
+      liste->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+      if (EditerCelluleListe(liste, edtInteger, col, row, 4, true, false, ValiderSurTabulationOuRetour, touche, texte))
+        SaisirPoidsLigne(row, texte);
+      else
+        continuer = false;
+    };
+  GrilleCriteres->AjouterColonne("1", 305, nullptr, nullptr, libelle, TEditionColonne());
+  GrilleCriteres->AjouterColonne("2", 60, nullptr, nullptr, poids, edition);
+  GrilleCriteres->SetOWKOptions(modifiable ? TOWKOptions{AvecModification} : TOWKOptions{});
+  GrilleCriteres->ActualiserNombreLignes(4, 0, 0);
+
+  // Enabling: the user's own preferences, refused only in consultation.
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxPlacementManuel, CheckEtatPosition,
+                                                      CheckEtatPositionSouple, CheckVerrouillageSouple,
+                                                      CheckBoxAutoriserCalculateur, GrilleCriteres, ButtonDefaut})
+    c->SetEnabled(modifiable);
+  const bool calcul = modifiable && DroitPlacementAutomatique();
+  for (TControl* c : std::initializer_list<TControl*>{CBArretSur1Echec, CBFractionnerFixes,
+                                                      CBPlacementAutoAvecResoluteur})
+    c->SetEnabled(calcul);
+
+  CheckEtatPosition->OnClick = [this](TObject*) { CheckEtatPositionClick(); };
+  CheckEtatPositionSouple->OnClick = [this](TObject*) { CheckEtatPositionSoupleClick(); };
+  CheckVerrouillageSouple->OnClick = [this](TObject*) { CheckVerrouillageSoupleClick(); };
+  CheckVerrouillageSoupleMono->OnClick = [this](TObject*) { CheckVerrouillageSoupleMonoClick(); };
+  CheckBoxAutoriserCalculateur->OnClick = [this](TObject*) { CheckBoxAutoriserCalculateurClick(); };
+  CBArretSur1Echec->OnClick = [this](TObject*) {
+    if (ModeTravail != ModeConsultation) Preferences().ModifierArreterAuPremierEchec(CBArretSur1Echec->Checked());
+  };
+  CBFractionnerFixes->OnClick = [this](TObject*) {
+    if (ModeTravail != ModeConsultation)
+      Preferences().ModifierCoursFixesSurDomaineTravail(CBFractionnerFixes->Checked());
+  };
+  CBPlacementAutoAvecResoluteur->OnClick = [this](TObject*) {
+    if (ModeTravail != ModeConsultation)
+      Preferences().ModifierResoudreEchecsSecondePasse(CBPlacementAutoAvecResoluteur->Checked());
+  };
+  Afficher();
+}
+
+std::string T::TextePlage(Integer ligne) {
+  return ligne >= 0 && ligne + 1 < Integer(std::size(Plages)) ? Plages[ligne + 1] : std::string();
+}
+
+Integer T::PoidsLigne(Integer ligne) const {
+  return PoidsAffiche(Preferences().Valeurs().PoidsPlacement, ligne + 1);
+}
+
+bool T::SaisirPoidsLigne(Integer ligne, const std::string& texte) {
+  if (ModeTravail == ModeConsultation || ligne < 0 || ligne > 3) return false;
+  TPoidsPlacement poids = Preferences().Valeurs().PoidsPlacement;
+  if (!SaisirPoids(poids, ligne + 1, texte)) return false;
+  Preferences().ModifierPoidsPlacement(poids);
+  GrilleCriteres->Invalidate();
+  return true;
+}
+
+void T::ButtonDefautClick() {
+  if (ModeTravail == ModeConsultation) return;
+  Preferences().ModifierPoidsPlacement(TParametresUtilisateur::PoidsPlacementParDefaut());
+  GrilleCriteres->Invalidate();
+}
+
+void T::Afficher() {
+  const TValeursParametresUtilisateur& v = Preferences().Valeurs();
+  CheckEtatPosition->SetCheckedSansNotification(v.EtatCoursPlaceManuellement == EtatVerrouille);
+  CheckEtatPositionSouple->SetCheckedSansNotification(v.EtatCoursPlaceManuellement == EtatToujoursPlace);
+  bool toutAutoriser = false, mono = false;
+  Preferences().OptionsVerrouillage(toutAutoriser, mono);
+  CheckVerrouillageSouple->SetCheckedSansNotification(toutAutoriser);
+  CheckVerrouillageSoupleMono->SetCheckedSansNotification(mono);
+  CheckVerrouillageSoupleMono->SetEnabled(ModeTravail != ModeConsultation && toutAutoriser);
+  CheckBoxAutoriserCalculateur->SetCheckedSansNotification(v.PlacementJoursFeries);
+  CBArretSur1Echec->SetCheckedSansNotification(v.ArreterAuPremierEchec);
+  CBFractionnerFixes->SetCheckedSansNotification(v.CoursFixesSurDomaineTravail);
+  CBPlacementAutoAvecResoluteur->SetCheckedSansNotification(v.ResoudreEchecsSecondePasse);
+}
+
+void T::CheckEtatPositionClick() {
+  if (ModeTravail == ModeConsultation) return;
+  if (CheckEtatPosition->Checked()) CheckEtatPositionSouple->SetCheckedSansNotification(false);
+  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPosition->Checked() ? EtatVerrouille : EtatNonVerrouille);
+}
+
+void T::CheckEtatPositionSoupleClick() {
+  if (ModeTravail == ModeConsultation) return;
+  if (CheckEtatPositionSouple->Checked()) CheckEtatPosition->SetCheckedSansNotification(false);
+  Preferences().ModifierEtatCoursPlaceManuellement(CheckEtatPositionSouple->Checked() ? EtatToujoursPlace
+                                                                                       : EtatNonVerrouille);
+}
+
+void T::CheckVerrouillageSoupleClick() {
+  if (ModeTravail == ModeConsultation) return;
+  const bool tout = CheckVerrouillageSouple->Checked();
+  // Unticked: the sub-option goes off with it.
+  if (!tout) CheckVerrouillageSoupleMono->SetCheckedSansNotification(false);
+  CheckVerrouillageSoupleMono->SetEnabled(tout);
+  Preferences().ModifierOptionsVerrouillage(tout, tout && CheckVerrouillageSoupleMono->Checked());
+}
+
+void T::CheckVerrouillageSoupleMonoClick() {
+  if (ModeTravail == ModeConsultation) return;
+  Preferences().ModifierOptionsVerrouillage(CheckVerrouillageSouple->Checked(), CheckVerrouillageSoupleMono->Checked());
+}
+
+void T::CheckBoxAutoriserCalculateurClick() {
+  if (ModeTravail == ModeConsultation) return;
+  const bool autorise = CheckBoxAutoriserCalculateur->Checked();
+  if (autorise == Preferences().Valeurs().PlacementJoursFeries) return;
+  Preferences().ModifierPlacementJoursFeries(autorise);
+  // The main window draws the holidays on soft crosses while the
+  // calculation may not place courses on them.
+  ServicesBarrePeriode.FeriesSurCroixSouples(!autorise);
+}
