@@ -4,7 +4,9 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupParco.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
@@ -69,15 +71,20 @@ TLigneApportImp LigneCourante(bool modules) {
     type = TraduireCle("SupConstAucun1");
   l.Type = Coupe(type, 13);
   if (l.Genre == 3) {
-    // As the display shows them: a marked row of a class takes its parts'
-    // common period, a marked row of a part none; a class's mark combines
-    // its parts'.
+    // A contribution of the course category is the class's: a part's row
+    // shows its class's period for it, a class's row is always placed.
+    // Otherwise, as the display shows them: a marked row of a class takes
+    // its parts' common period, a marked row of a part none, and a class's
+    // mark combines its parts'.
     const bool classe = GenreDeRessource(r.Diplome) == GenreClasse;
-    l.Periode = Coupe(!r.Incompatible ? TextePeriodeLigneApport()
-                      : classe        ? TextePeriodePartiesLigneApport()
-                                      : std::string(),
-                      12);
-    l.Coche = CocheDeTexte(classe ? TexteCochePartiesLigneApport() : TexteCocheLigneApport());
+    const bool cours = CategorieTypologie(r.Type) == 1;
+    std::string periode;
+    if (!classe && cours) periode = TextePeriodeApport(RessourceDeRattachement(r.Diplome), r.Apport);
+    else if (!r.Incompatible) periode = TextePeriodeLigneApport();
+    else if (classe) periode = TextePeriodePartiesLigneApport();
+    l.Periode = Coupe(periode, 12);
+    if (classe) l.Coche = cours ? 1 : CocheDeTexte(TexteCochePartiesLigneApport());
+    else l.Coche = CocheDeTexte(TexteCocheLigneApport());
   }
   l.Emphase = r.Incompatible ? 2 : 0;
   return l;
@@ -196,6 +203,9 @@ void TFicheImpDiplomeCursus::ApresMontrer() {
   modules_ = ModulesApportMatiere();
   SetWidth(555);
   SetHeight(ordre_ != 0 ? 478 : 436);
+  // The print panel keeps its own height, taller with the option group.
+  QRVCLImprimante1->SetAlign(alNone);
+  QRVCLImprimante1->SetBounds(0, 0, ClientWidth(), ordre_ != 0 ? 443 : 403);
   CheckBoxUnDipliomeParPage->SetCheckedSansNotification(UnDiplomeParPage);
   if (ordre_ == 0) {
     GroupBoxOption->SetVisible(false);

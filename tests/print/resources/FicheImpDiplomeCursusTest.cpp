@@ -16,6 +16,11 @@
 #include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupApports.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
@@ -27,6 +32,7 @@
 #include "viewmodel/CochesApports.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/RessourcesEssai.h"
 #include "viewmodel/TableApportsMatiere.h"
 
 namespace ficheimpdiplomecursus_test {
@@ -124,7 +130,8 @@ TEST_F(ApportsDiplomes, LinesMarksAndPages) {
     }
     ++contributions;
     EXPECT_FALSE(l.Module.empty()) << n;
-    EXPECT_EQ(l.Coche, part != 0 ? 1 : 0) << n << " " << l.Diplome << " " << l.Matiere;
+    // The class's contributions of the course category are placed.
+    EXPECT_EQ(l.Coche, part != 0 || l.Type == "Cours" ? 1 : 0) << n << " " << l.Diplome << " " << l.Matiere;
   }
   ASSERT_GT(part, 1u);
   EXPECT_GT(contributions, 0u);
@@ -141,6 +148,66 @@ TEST_F(ApportsDiplomes, LinesMarksAndPages) {
   ASSERT_GT(modules.Nombre(), 0u);
   for (Cardinal n = 1; n <= modules.Nombre(); ++n) EXPECT_NE(modules[n].Genre, LigneApportVide) << n;
   EXPECT_EQ(modules[1].Module, "Atelier");
+}
+
+// A part's contribution of the course category shows its class's period
+// for it, not its own; its other contributions keep their own.
+TEST_F(ApportsDiplomes, PartTakesItsClassPeriodForACourseContribution) {
+  // The TD part in a partition of 6B, so that 6B carries it.
+  const Integer partition = testsupport::PartitionEssai("Groupes", base_.Classe6B);
+  ASSERT_TRUE(XiLire(Ressources(), base_.TD1));
+  Ressources()->Partition = partition;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  ASSERT_EQ(RessourceDeRattachement(base_.TD1), base_.Classe6B);
+  ASSERT_TRUE(CreerCalendrier("Annuel", 0));
+  const Cardinal calendrier = XiNumeroCourant(Calendriers());
+  ASSERT_TRUE(AllerApportMatiere(GenreApportModule, base_.M1, 4, base_.Cours));
+  const Cardinal cours = XiNumeroCourant(ApportsMatiere());
+  ASSERT_TRUE(AllerApportMatiere(GenreApportModule, base_.M1, 5, base_.TD));
+  const Cardinal td = XiNumeroCourant(ApportsMatiere());
+  ASSERT_TRUE(CreerRelationApportPeriode(base_.Classe6B, cours, calendrier, 1));
+  ASSERT_TRUE(CreerRelationApportPeriode(base_.TD1, cours, calendrier, 2));
+  ASSERT_TRUE(CreerRelationApportPeriode(base_.TD1, td, calendrier, 2));
+  const std::string classe = TextePeriodeApport(base_.Classe6B, cours);
+  const std::string propre = TextePeriodeApport(base_.TD1, td);
+  ASSERT_FALSE(classe.empty());
+  ASSERT_FALSE(propre.empty());
+  ASSERT_NE(classe, propre);
+  TTableLignes<TLigneApportImp> lignes;
+  ConstruireLignesApportsImp(lignes, 40, Diplomes(), false);
+  Integer vues = 0;
+  for (Cardinal n = 1; n <= lignes.Nombre(); ++n) {
+    const TLigneApportImp& l = lignes[n];
+    if (l.Genre != 3 || l.Diplome.rfind("6B TD1", 0) != 0) continue;
+    if (l.Matiere == "M4 - Matiere 4") {
+      EXPECT_EQ(l.Periode, classe.substr(0, 12));
+      ++vues;
+    } else if (l.Matiere == "M5 - Matiere 5") {
+      EXPECT_EQ(l.Periode, propre.substr(0, 12));
+      ++vues;
+    }
+  }
+  EXPECT_EQ(vues, 2);
+}
+
+// The print panel is not aligned: 443 high with the option group (the
+// classes first), 403 without it.
+TEST_F(ApportsDiplomes, PanelHeightByOrder) {
+  for (Integer ordre : {1, 0}) {
+    Preferences(ordre, true);
+    Integer hauteur = 0;
+    TAlign alignement = alClient;
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+        Registre(), "CLASSES.APPMATIERE", dir_.File("x.pdf"),
+        [&](TFicheImpressionListe& f) {
+          hauteur = f.QRVCLImprimante1->Height();
+          alignement = f.QRVCLImprimante1->Align();
+        },
+        false);
+    ASSERT_TRUE(r.Montree) << ordre;
+    EXPECT_EQ(hauteur, ordre != 0 ? 443 : 403);
+    EXPECT_EQ(alignement, alNone);
+  }
 }
 
 // The display's table and grouping criteria are the same after a print.
@@ -178,10 +245,11 @@ TEST_F(ApportsDiplomes, ToPdfInBlackAndWhite) {
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   for (const char* t : {"6A", "6B TD1", "Atelier", "Matiere 4", "SupConstDiplome2", "SupConstModule"})
     EXPECT_NE(texte.find(t), std::string::npos) << t << texte;
-  // " V " on the heading row and on the part's three placed contributions.
+  // " V " on the heading row, on the part's three placed contributions and
+  // on the class's two of the course category.
   std::size_t v = 0;
   for (std::size_t p = texte.find(" V "); p != std::string::npos; p = texte.find(" V ", p + 1)) ++v;
-  EXPECT_EQ(v, 4u) << texte;
+  EXPECT_EQ(v, 6u) << texte;
 }
 
 }  // namespace ficheimpdiplomecursus_test
