@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupEquipePedagogique.h"
@@ -221,24 +222,32 @@ void TFicheImpEquipePedagogique::ApresMontrer() {
   UneListeParPage->SetEnabled(Options.UneListeParRessource);
 }
 
+// The selected relations in the order of the list's extraction index; the
+// extraction and all in the order of the list's walk of their rank (the
+// extracted, or the listed, relations by keys and names).
 std::vector<Cardinal> TFicheImpEquipePedagogique::RelationsChoisies(Byte choix) const {
   std::vector<Cardinal> relations;
   if (!Ressources() || !RelationsRessources()) return relations;
   TGardePosition positionRelations(UniteRelationsRessources);
   const Byte genre = Genre();
+  std::set<Cardinal> choisies;
   if (choix == 1) {
     TEnsembleNumeros selection;
     if (IAffichageListe* l = InfosListes[std::size_t(TypeListe())].Liste) l->LireSelection(selection);
     for (Cardinal i = 0; i < selection.NombreElements; ++i)
       if (XiLire(RelationsRessources(), selection.Elements[i]) && RelationsRessources()->Genre1 == genre)
-        relations.push_back(selection.Elements[i]);
+        choisies.insert(selection.Elements[i]);
   } else {
     ParcourirRelationsRessourcesDeGenre(choix == 2 ? 2 : 1, genre, AvecParties(), [&] {
-      relations.push_back(UniteRelationsRessources.Courant());
+      choisies.insert(UniteRelationsRessources.Courant());
       return false;
     });
   }
-  std::sort(relations.begin(), relations.end());
+  const Integer index =
+      choix == 3 ? IndexRelationsRessources::ListeeCles : IndexRelationsRessources::ExtractionCles;
+  for (bool lu = XiPremier(RelationsRessources(), index); lu && relations.size() < choisies.size();
+       lu = XiSuivant(RelationsRessources(), index))
+    if (const Cardinal n = XiNumeroCourant(RelationsRessources()); choisies.count(n)) relations.push_back(n);
   return relations;
 }
 

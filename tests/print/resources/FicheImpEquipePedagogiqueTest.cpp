@@ -16,7 +16,9 @@
 #include "data/courses/SupEquipePedagogique.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStore.h"
 #include "display/lists/EquipePedagogiqueDonnees.h"
+#include "support/HookGuard.h"
 #include "viewmodel/EtatListes.h"
 
 namespace ficheimpequipepedagogique_test {
@@ -62,11 +64,15 @@ class EquipePedagogiqueImp : public impressionservices::BaseImpressionServices {
       ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(1, 4)));
     }
   }
-  std::string Imprimer(const std::string& chemin, const std::string& nom) {
+  // Prints the choice (1 selection, 2 extraction, 3 all).
+  std::string Imprimer(const std::string& chemin, const std::string& nom, Integer choix = 3) {
     const std::string pdf = dir_.File(nom);
-    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), chemin, pdf, [](TFicheImpressionListe& f) {
-      f.QRVCLImprimante1->RbTout->SetChecked(true);
-      f.QRVCLImprimante1->CliquerRessource(3);
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), chemin, pdf, [choix](TFicheImpressionListe& f) {
+      (choix == 1   ? f.QRVCLImprimante1->RbSelection
+       : choix == 2 ? f.QRVCLImprimante1->RbExtraction
+                    : f.QRVCLImprimante1->RbTout)
+          ->SetChecked(true);
+      f.QRVCLImprimante1->CliquerRessource(choix);
     });
     EXPECT_TRUE(r.Montree) << (messages_.empty() ? "" : messages_.back());
     if (!std::filesystem::exists(pdf)) {
@@ -176,25 +182,57 @@ TEST_F(EquipePedagogiqueImp, RoomsToPdf) {
   }
 }
 
+// A classes list whose selected rows are given relations.
+class SelectionEssai : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  void LireSelection(TypeTableIndices& selection) override {
+    TableIndVider(selection);
+    for (Cardinal r : relations) TableIndInsererTrie(r, selection);
+  }
+  std::vector<Cardinal> relations;
+};
+
 // The classes' screen, one list per class by default: each class under its
-// own name, on its own page.
+// own name, on its own page, in the list's order (by keys, then names), not
+// in the order the classes were made, for "Tout" as for the selection.
 TEST_F(EquipePedagogiqueImp, ClassesToPdf) {
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "poppler missing";
   const Cardinal prof = Ressource(GenreProfesseur, "Durand");
   ASSERT_TRUE(CreerRelation(prof, prof));
+  std::vector<Cardinal> relations;
   for (const char* nom : {"Seconde", "Premiere"}) {
     const Cardinal classe = Ressource(GenreClasse, nom);
     ASSERT_TRUE(CreerRelation(classe, classe));
+    relations.push_back(XiNumeroCourant(RelationsRessources()));
     const Cardinal c = Cours(Semaines(1, 4), 2);
     ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 4)));
     ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 4)));
   }
   TypeListeCourante = TypeListeClasses;
-  const std::vector<std::string> pages = Pages(Imprimer("CLASSES.INTERVENANT", "Classes.pdf"));
-  ASSERT_EQ(pages.size(), 2u);
-  EXPECT_NE(pages[0].find("Seconde"), std::string::npos) << pages[0];
-  EXPECT_NE(pages[1].find("Premiere"), std::string::npos) << pages[1];
-  for (const std::string& p : pages) EXPECT_NE(p.find("Durand"), std::string::npos) << p;
+  auto premieres = [&](const std::string& texte) {
+    std::vector<std::string> noms;
+    for (const std::string& p : Pages(texte)) {
+      EXPECT_NE(p.find("Durand"), std::string::npos) << p;
+      noms.push_back(p.find("Premiere") != std::string::npos ? "Premiere"
+                     : p.find("Seconde") != std::string::npos ? "Seconde"
+                                                              : "");
+    }
+    return noms;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(premieres(Imprimer("CLASSES.INTERVENANT", "Classes.pdf")), (V{"Premiere", "Seconde"}));
+  // Premiere's row after Seconde's by its key; both selected.
+  ASSERT_TRUE(XiLire(RelationsRessources(), relations[1]));
+  RelationsRessources()->CleA = 5;
+  ASSERT_TRUE(XiModifier(RelationsRessources()));
+  testsupport::HookGuard liste;
+  liste.Keep(InfosListes[TypeListeClasses].Liste);
+  SelectionEssai selection;
+  selection.relations = relations;
+  InfosListes[TypeListeClasses].Liste = &selection;
+  EXPECT_EQ(premieres(Imprimer("CLASSES.INTERVENANT", "Selection.pdf", 1)), (V{"Seconde", "Premiere"}));
+  EXPECT_EQ(premieres(Imprimer("CLASSES.INTERVENANT", "Tout.pdf")), (V{"Seconde", "Premiere"}));
 }
 
 }  // namespace ficheimpequipepedagogique_test
