@@ -9,6 +9,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
+#include "print/lists/EditeurMois.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSCheckBox.h"
@@ -17,6 +18,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
@@ -169,6 +171,14 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteContenu() {
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
 }
 
+void TFicheImpDomaineDePresenceEnModes::CreerBoiteMois() {
+  GroupBoxMoisAImprimer = new TQSSkinGroupBox(this);
+  GroupBoxMoisAImprimer->SetHeight(70);
+  DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
+  DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
+  QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
+}
+
 void TFicheImpDomaineDePresenceEnModes::ParametresParDefaut() {
   TFicheImpressionListe::ParametresParDefaut();
   if (!calendrier_) CouleursParDefaut();
@@ -238,6 +248,11 @@ void TFicheImpDomaineDePresenceEnModes::DisposerOptions() {
   CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
   GroupColorBox->SetVisible(!calendrier_);
   GroupBoxContenuDetaille->SetVisible(calendrier_);
+  if (GroupBoxMoisAImprimer) {
+    GroupBoxMoisAImprimer->SetVisible(calendrier_);
+    GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
+    PreparerEditeurMois(*DomaineMoisImp, mois_);
+  }
   if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
   QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
 }

@@ -16,6 +16,7 @@
 class TGardePosition;
 class TProprietes;
 class TQSSkinCheckBox;
+class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
 class TQSSkinPanel;
 class TQSSkinRadioButton;
@@ -95,6 +96,10 @@ class TFicheImpDomaineDePresenceEnModes : public TFicheImpDomaineDePresence {
   TQSSkinRadioButton* RBCalendrier = nullptr;
   TQSSkinGroupBox* GroupBoxContenuDetaille = nullptr;
   TQSSkinCheckBox* CheckBoxNumeroSemaine = nullptr;
+  TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
+  TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
+  // The calendar mode's months (ranks 1 to 13 of a 16-bit mask).
+  Word MoisAImprimer() const { return mois_; }
 
  protected:
   using TFicheImpDomaineDePresence::TFicheImpDomaineDePresence;
@@ -103,6 +108,8 @@ class TFicheImpDomaineDePresenceEnModes : public TFicheImpDomaineDePresence {
   void CreerBoiteMode();
   // The calendar's contents group box (week numbers).
   void CreerBoiteContenu();
+  // The calendar's months chooser, at the bottom of the options page.
+  void CreerBoiteMois();
   void ParametresParDefaut() override;
   void LireOptions() override;
   void EcrireOptions() override;

@@ -21,13 +21,11 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
-#include "print/lists/EditeurMois.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/lists/TableLignes.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"
-#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/DomainesPresence.h"
@@ -76,13 +74,9 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   Label2->SetParent(GroupColorBox);
   Label2->SetBounds(170, 20, 150, 16);
   CreerBoiteContenu();
-  GroupBoxMoisAImprimer = new TQSSkinGroupBox(this);
-  GroupBoxMoisAImprimer->SetHeight(70);
-  DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
-  DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
-  QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
+  CreerBoiteMois();
 }
 
 TFicheImpEnseignantDomaineDePresence::~TFicheImpEnseignantDomaineDePresence() = default;
@@ -95,9 +89,6 @@ void TFicheImpEnseignantDomaineDePresence::ApresMontrer() {
 void TFicheImpEnseignantDomaineDePresence::DisposerOptions() {
   Label1->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceSemaine"));
   Label2->SetCaption(TraduireCle("ecrImpDiplomeDomaineDePresenceFondAlterne"));
-  GroupBoxMoisAImprimer->SetVisible(calendrier_);
-  GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
-  PreparerEditeurMois(*DomaineMoisImp, mois_);
   TFicheImpDomaineDePresenceEnModes::DisposerOptions();
 }
 

@@ -23,7 +23,6 @@
 #include "print/lists/FicheImpDomaineDePresence.h"
 
 class TQSSkinCheckBox;
-class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
 class TLabel;
@@ -53,9 +52,6 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresenceEn
 
   TLabel* Label1 = nullptr;  // over the presence colour
   TLabel* Label2 = nullptr;  // over the two month backgrounds
-  TQSSkinGroupBox* GroupBoxMoisAImprimer = nullptr;
-  TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
-  Word MoisAImprimer() const { return mois_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEnseignantDomaineDePresenceTitreFenetre"; }
@@ -64,7 +60,7 @@ class TFicheImpEnseignantDomaineDePresence : public TFicheImpDomaineDePresenceEn
                        : "EcrImpEnseignantDomaineDePresencetitre";
   }
   void ApresMontrer() override;
-  // Besides the shared options: the colour labels, the months to print.
+  // Besides the shared options: the colour labels.
   void DisposerOptions() override;
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   std::unique_ptr<TGestionnaireColonnes> CreerGestionnaire() override;

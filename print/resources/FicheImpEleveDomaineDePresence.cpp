@@ -90,6 +90,7 @@ TFicheImpEleveDomaineDePresence::TFicheImpEleveDomaineDePresence(TComponent* own
   CreerBoiteContenu();
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  CreerBoiteMois();
   // The students' position kept while the screen lives.
   if (UniteEleves.Existe()) position_ = std::make_unique<TGardePosition>(UniteEleves);
 }

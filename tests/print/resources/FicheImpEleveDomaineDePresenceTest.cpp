@@ -24,6 +24,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
+#include "framework/Semaines.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
@@ -32,7 +33,9 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
@@ -139,6 +142,41 @@ TEST_F(PresenceEleves, WeeksAndCalendarToPdf) {
   for (Cardinal p = 1; p <= TableLignesEleves->Nombre(); ++p) apres.push_back(TableLignesEleves->EleveALaPosition(p));
   EXPECT_EQ(apres, avant);
   EXPECT_EQ(TriEtudiants.Courant, (std::array<Byte, 2>{2, 1}));
+}
+
+// The calendar mode's months chooser, as on the teachers' print: shown in
+// that mode only; the months chosen on it are printed, one page a student,
+// and found again when the screen opens next.
+TEST_F(PresenceEleves, CalendarMonthsChooser) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  bool enSemaines = true, enCalendrier = false;
+  const std::string pdf = dir_.File("Septembre.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "ETUDIANTS.PRESENCE", pdf,
+                                                          [&](TFicheImpressionListe& f) {
+    auto& fiche = static_cast<TFicheImpEleveDomaineDePresence&>(f);
+    fiche.ChoisirMode(false);
+    enSemaines = fiche.GroupBoxMoisAImprimer->Visible();
+    fiche.ChoisirMode(true);
+    enCalendrier = fiche.GroupBoxMoisAImprimer->Visible();
+    TypeEnsembleMois septembre;
+    septembre.Inclure(1);
+    fiche.DomaineMoisImp->SetMoisSelectionnes(septembre);
+    fiche.DomaineMoisImp->SurPostModificationDomaine(nullptr);
+    f.QRVCLImprimante1->RbTout->SetChecked(true);
+    f.QRVCLImprimante1->CliquerRessource(3);
+  });
+  ASSERT_TRUE(r.Montree);
+  EXPECT_FALSE(enSemaines);
+  EXPECT_TRUE(enCalendrier);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\f'), 2) << texte;
+  Word mois = 0;
+  ouvertureimpression::ImprimerCheminEnPDF(
+      Registre(), "ETUDIANTS.PRESENCE", "",
+      [&](TFicheImpressionListe& f) { mois = static_cast<TFicheImpEleveDomaineDePresence&>(f).MoisAImprimer(); },
+      false);
+  EXPECT_EQ(mois, Word(1u << 1));
 }
 
 TEST_F(PresenceEleves, OfferedAndMandatoryColumns) {

@@ -237,4 +237,25 @@ TEST_F(ComposantesGroupes, OnePdfPerGroupOnlyForTheGroups) {
   }
 }
 
+// Two groups of the same name give two files, the second name made unique.
+TEST_F(ComposantesGroupes, EqualNamesGiveDistinctFiles) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  Ressource(GenreGroupe, "SC2", "Sciences", 0);
+  const std::filesystem::path dossier = dir_.File("Homonymes");
+  std::filesystem::create_directories(dossier);
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+      Registre(), "GROUPES.COMPOSANTE", (dossier / "Composantes.pdf").string(), [](TFicheImpressionListe& f) {
+        f.QRVCLImprimante1->RbTout->SetChecked(true);
+        f.QRVCLImprimante1->CliquerRessource(3);
+        f.QRVCLImprimante1->ChkUnDocumentParRessource->SetChecked(true);
+      });
+  ASSERT_TRUE(r.Montree);
+  std::vector<std::string> fichiers;
+  for (const auto& e : std::filesystem::directory_iterator(dossier)) fichiers.push_back(e.path().filename().string());
+  ASSERT_EQ(fichiers.size(), 3u) << (messages_.empty() ? "" : messages_.back());
+  EXPECT_EQ(std::count_if(fichiers.begin(), fichiers.end(),
+                          [](const std::string& f) { return f.find("Sciences") != std::string::npos; }),
+            2);
+}
+
 }  // namespace ficheimpgroupeparties_test
