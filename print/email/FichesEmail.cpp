@@ -20,6 +20,9 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "framework/JeuxCouleurs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
@@ -54,12 +57,31 @@ TQSSkinListe* Liste(TQSSkinFormArrondie* f, Integer x, Integer y, Integer l, Int
   return liste;
 }
 
-void Texte(TCanvas* c, const TRect& r, const std::string& t, bool gras) {
-  c->Font()->SetStyle(gras ? TFontStyles{fsBold} : TFontStyles{});
+void Texte(TCanvas* c, const TRect& r, const std::string& t, bool gras, bool italique = false) {
+  TFontStyles style;
+  if (gras) style.Include(fsBold);
+  if (italique) style.Include(fsItalic);
+  c->Font()->SetStyle(style);
   DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, t, 2);
 }
 
-const char* const CocheOui = "X";
+// The team headers' background: the third colour of the scheme of the
+// program's skin data 1 (the default scheme without one).
+TColor FondEnTeteEquipe() {
+  TQSbsSkinData* d = DonneesSkin(1);
+  const TJeuxCouleurs jeu =
+      d && !d->SkinJeuxCouleurs().EstVide() ? d->SkinJeuxCouleurs() : JeuCouleurs(JeuCouleursSouris);
+  return jeu.Couleurs[2];
+}
+
+// The green tick centred in a cell ("X" when the picture is missing).
+void DessinerCoche(TCanvas* c, const TRect& rect, TGraphic* image) {
+  if (image)
+    c->Draw((rect.Left + rect.Right - image->Width()) / 2, (rect.Top + rect.Bottom - image->Height()) / 2, image);
+  else
+    DessinerTexteCellule(c, rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, "X", 2);
+}
+
 // Below this width the tick picture is the placeholder of a missing one.
 constexpr Integer TailleMinimaleCoche = 4;
 
@@ -73,21 +95,36 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TComponent* owner) : TQSS
   SetClientHeight(397);
   SetCaption("Choix des enseignants");
   ListeSelection = Liste(this, 13, 7, 250 - 30, 397 - 43 - 34);
+  coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  if (coche_ && coche_->Width() < TailleMinimaleCoche) coche_.reset();
+  // Teachers on white; class headers on the skin's colour in bold, TD and
+  // option headers in bold italic.
   auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
     TCanvas* c = l->Canvas();
     const Integer i = l->LigneDonnee(row) - 1;
     if (i < 0 || i >= choix_.Nombre()) return;
     const TChoixEquipePedagogique::TLigne& ligne = choix_.Ligne(i);
-    c->Brush()->SetColor(ligne.EnTete ? clBtnFace : clWhite);
+    c->Brush()->SetColor(ligne.EnTete ? FondEnTeteEquipe() : clWhite);
     c->FillRect(rect);
+    c->Font()->SetColor(clBlack);
     if (col == 0) {
-      if (ligne.Coche) Texte(c, rect, CocheOui, true);
+      if (ligne.Coche) DessinerCoche(c, rect, coche_.get());
     } else {
-      Texte(c, rect, ligne.Nom, ligne.EnTete);
+      Texte(c, rect, ligne.Nom, ligne.EnTete, ligne.EnTete && (ligne.Genre == 3 || ligne.Genre == 4));
     }
   };
   auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
-    Texte(l->Canvas(), rect, col == 0 ? (choix_.UneCochee() ? CocheOui : "") : TraduireCle("SupConstNom"), true);
+    if (col == 0) {
+      if (choix_.UneCochee()) DessinerCoche(l->Canvas(), rect, coche_.get());
+    } else {
+      Texte(l->Canvas(), rect, TraduireCle("SupConstNom"), true);
+    }
+  };
+  // The name is the hint of its cell.
+  ListeSelection->SurAccederHint = [this](TObject*, Cardinal col, Cardinal row, std::string& nom, Integer&) {
+    // Columns and data rows from 1.
+    nom = col == 2 ? "2" : "1";
+    return col == 2 && row >= 1 && Integer(row) <= choix_.Nombre() ? choix_.Ligne(Integer(row) - 1).Nom : "";
   };
   ListeSelection->Liste()->AjouterColonne("1", 17, titre, nullptr, cellule, nullptr);
   ListeSelection->Liste()->AjouterColonne("2", 184, titre, nullptr, cellule, nullptr);
@@ -99,6 +136,8 @@ TFicheEmailSelecProfesseur::TFicheEmailSelecProfesseur(TComponent* owner) : TQSS
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 250, 397);
   ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
 }
+
+TFicheEmailSelecProfesseur::~TFicheEmailSelecProfesseur() = default;
 
 void TFicheEmailSelecProfesseur::Initialiser(const TTableEquipes* tous, TTableEquipes* choisis) {
   choisis_ = choisis;
@@ -131,16 +170,13 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
   ListeDestinataire = Liste(this, 10, 3, 400 - 27, 300 - 34 - 38);
   // The title row, then the creation line.
   ListeDestinataire->SetFixedRows(2);
-  ListeDestinataire->SetOWKOptions(TOWKOptions{AvecCreation});
+  // Names and addresses are typed in place: a new recipient on the creation
+  // line, an existing one's by a double click on its cell.
+  ListeDestinataire->SetOWKOptions(TOWKOptions{AvecCreation, AvecModification});
   ListeDestinataire->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
   ListeDestinataire->SetLibelleCreationLong("Cliquer ici pour créer un nouveau destinataire");
   auto coche = [this](TCanvas* c, const TRect& rect, bool cochee) {
-    if (!cochee) return;
-    if (coche_)
-      c->Draw((rect.Left + rect.Right - coche_->Width()) / 2, (rect.Top + rect.Bottom - coche_->Height()) / 2,
-              coche_.get());
-    else
-      Texte(c, rect, CocheOui, true);
+    if (cochee) DessinerCoche(c, rect, coche_.get());
   };
   auto cellule = [this, coche](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
     TCanvas* c = l->Canvas();
@@ -174,25 +210,27 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
   ListeDestinataire->Liste()->AjouterColonne("ColSelection", 17, titre, creation, cellule, nullptr);
   ListeDestinataire->Liste()->AjouterColonne("ColNom", 125, titre, creation, cellule, edition);
   ListeDestinataire->Liste()->AjouterColonne("ColEmail", 205, titre, creation, cellule, edition);
+  // The ticks only: the entries are the list's own.
   ListeDestinataire->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b != mbLeft) return;
     const TListCoord c = ListeDestinataire->CelluleEnPosition(x, y, ListeDestinataire->CalculerDimensions());
-    // The creation line is the list's own.
-    if (c.Y < 0 || ListeDestinataire->Liste()->EstLigneCreation(c.Y)) return;
-    if (c.Y < ListeDestinataire->FixedRows()) {
-      if (c.X == 0)
-        Cliquer(0);
-      else
-        Trier(c.X);
-      return;
+    if (c.X != 0 || c.Y < 0 || ListeDestinataire->Liste()->EstLigneCreation(c.Y)) return;
+    Cliquer(c.Y < ListeDestinataire->FixedRows() ? 0 : ListeDestinataire->Liste()->LigneDonnee(c.Y));
+  };
+  // One sort cursor, on the names at first: on the e-mail column the rows go
+  // by address, anywhere else back by name with the cursor on the names.
+  ListeDestinataire->SetNombreTris(1);
+  ListeDestinataire->SetColonneTri(1, "ColNom");
+  ListeDestinataire->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
+    if (enTri_) return;
+    enTri_ = true;
+    if (ListeDestinataire->NomColonneTri(1) == "ColEmail") {
+      Trier(2);
+    } else {
+      Trier(1);
+      ListeDestinataire->SetColonneTri(1, "ColNom");
     }
-    const Integer ligne = ListeDestinataire->Liste()->LigneDonnee(c.Y);
-    if (c.X == 0) {
-      Cliquer(ligne);
-      return;
-    }
-    bool continuer = false;
-    if (c.X == 1 || c.X == 2) EditerCellule(c.X, c.Y, continuer);
+    enTri_ = false;
   };
   ListeDestinataire->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
     if (key != 46) return;

@@ -32,6 +32,7 @@ class TFicheEmailSelecProfesseur : public TQSSkinFormArrondie {
   Q_CLASS(TFicheEmailSelecProfesseur, TQSSkinFormArrondie)
  public:
   explicit TFicheEmailSelecProfesseur(TComponent* owner = nullptr);
+  ~TFicheEmailSelecProfesseur() override;
   TQSSkinListe* ListeSelection = nullptr;
   TQSbsSkinButton *ButtonOK = nullptr, *ButtonAnnuler = nullptr;
   // The rows of `tous`, ticked as `choisis` holds them; OK writes `choisis`.
@@ -44,6 +45,7 @@ class TFicheEmailSelecProfesseur : public TQSSkinFormArrondie {
  private:
   TChoixEquipePedagogique choix_;
   TTableEquipes* choisis_ = nullptr;
+  std::unique_ptr<TGraphic> coche_;
 };
 
 // The address book list of one address field.
@@ -65,7 +67,8 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   // The name typed on the creation line, waiting for its address.
   const std::string& NomEnCreation() const { return nomCreation_; }
   void Cliquer(Integer ligne);
-  // A click on a column's title: by name, or by address for "ColEmail".
+  // The rows by name (1) or by address (2); the sort cursor on "ColEmail"
+  // sorts by address, anywhere else by name.
   void Trier(Integer colonne);
   // A row's name or address changed, a new row (0-based rows): false, with
   // the beep and the message, when the list refuses it.
@@ -84,6 +87,7 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   TTableEmailDestinataires* coches_ = nullptr;
   std::string nomCreation_;
   std::unique_ptr<TGraphic> coche_;
+  bool enTri_ = false;
 };
 
 // The three address fields of the other recipients: direct, copy, blind copy.

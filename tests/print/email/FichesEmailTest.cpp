@@ -7,15 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "mail/print/BaseMailEssai.h"
 #include "netlib/NetHooks.h"
+#include "framework/JeuxCouleurs.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/WidgetSet.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
@@ -76,6 +83,43 @@ TEST(FichesEmail, TeachingTeamTicksAndCount) {
   f->Free();
 }
 
+// The team rows drawn: class headers on the third colour of the skin's
+// scheme, teachers on white.
+TEST(FichesEmail, TeamHeadersInTheSkinsColour) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  auto* skin = new TQSbsSkinData(nullptr);
+  skin->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  base.hooks.Replace(DonneesSkinHook, [skin](Integer) { return skin; });
+  const Cardinal p = base.Ressource(GenreProfesseur, "Ade", "", "");
+  const Cardinal a = base.Ressource(GenreClasse, "6A");
+  TOptionsEmail o;
+  o.ProfesseursParRessource.Definir(a, Table({p}));
+  auto* s = new TFicheEmailSelecProfesseur(nullptr);
+  s->Initialiser(&o.ProfesseursParRessource, &o.ProfesseursParRessource);
+  s->Show();
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(s->ListeSelection->Handle())->PaintTo(image));
+  // The middle of each grid row, well right of the names.
+  const TDimensionsListe d = s->ListeSelection->CalculerDimensions();
+  const Integer x = 150;
+  auto milieu = [&](Integer ligne) {
+    std::vector<Integer> ys;
+    for (Integer y = 0; y < image.Height(); ++y)
+      if (s->ListeSelection->CelluleEnPosition(x, y, d).Y == ligne) ys.push_back(y);
+    return ys.empty() ? -1 : ys[ys.size() / 2];
+  };
+  const Integer enTete = milieu(1), professeur = milieu(2);
+  ASSERT_GE(enTete, 0);
+  ASSERT_GE(professeur, 0);
+  EXPECT_EQ(image.Canvas()->Pixel(x, enTete), ColorToRGB(JeuCouleurs(JeuCouleursAzur).Couleurs[2]));
+  EXPECT_EQ(image.Canvas()->Pixel(x, professeur), ColorToRGB(clWhite));
+  s->Hide();
+  s->Free();
+  skin->Free();
+}
+
 TEST(FichesEmail, OtherAddressesAndTheBook) {
   testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   TOptionsEmail o;
@@ -110,7 +154,17 @@ TEST(FichesEmail, OtherAddressesAndTheBook) {
   EXPECT_FALSE(l->Creer("Autre", "a@x.invalid"));
   EXPECT_EQ(messages, (std::vector<std::string>{"Destinataire déjà dans la liste"}));
   EXPECT_TRUE(l->Creer(std::string(60, 'n'), std::string(80, 'e') + "@x.invalid"));
-  l->Trier(2);
+  // The sort cursor: on the e-mail column by address; dropped elsewhere,
+  // by name with the cursor back on the names.
+  TQSSkinListe* liste = l->ListeDestinataire;
+  EXPECT_EQ(liste->NomColonneTri(1), "ColNom");
+  liste->NomColonneCliquee = "ColSelection";
+  liste->ChoisirColonneTri(1);
+  EXPECT_EQ(l->Lignes().Index(), 1);
+  EXPECT_EQ(liste->NomColonneTri(1), "ColNom");
+  liste->NomColonneCliquee = "ColEmail";
+  liste->ChoisirColonneTri(1);
+  EXPECT_EQ(l->Lignes().Index(), 2);
   const Integer nouveau = l->Lignes().Nombre() - 1;  // by address, "eee..." last
   EXPECT_EQ(l->Lignes().Ligne(nouveau).Nom.size(), 50u);
   EXPECT_EQ(l->Lignes().Ligne(nouveau).Email.size(), 75u);
