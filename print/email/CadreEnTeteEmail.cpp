@@ -7,6 +7,7 @@
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -61,6 +62,7 @@ TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(TComponent* owner) : TQSSkinFrame(own
   TexteAjuster = "Ajuster l'image dans l'éditeur de mail du destinataire s'il le permet";
   TexteImageDansMail = "Image (*.png) dans le mail";
 
+  OnPostInitSkinData = [this](TObject* donnees) { QSSkinFramePostInitSkinData(donnees); };
   MemoEMailObjet->OnChange = [this](TObject*) { MemoChange(true); };
   MemoEMailContenu->OnChange = [this](TObject*) { MemoChange(false); };
   for (TQSSkinMemoScrollBars* m : {MemoEMailObjet, MemoEMailContenu}) {
@@ -206,4 +208,14 @@ void TFrameImpEnTeteEmail::ComboBoxDestinataireChange() {
   if (remplissage_) return;
   Onglet = ComboBoxDestinataire->ItemIndex();
   Actualiser();
+}
+
+void TFrameImpEnTeteEmail::QSSkinFramePostInitSkinData(TObject* donnees) {
+  auto* d = dynamic_cast<TQSbsSkinData*>(donnees);
+  if (!d || d->SkinJeuxCouleurs().EstVide()) return;
+  const TJeuxCouleurs& jeu = d->SkinJeuxCouleurs();
+  PopUpInserer->Color = jeu.Couleurs[3];
+  PopUpInserer->BarColor = jeu.Couleurs[3];
+  PopUpInserer->SelectedColor = jeu.Couleurs[5];
+  PopUpInserer->SelectedBorderColor = jeu.Couleurs[3];
 }

@@ -72,6 +72,9 @@ class TFrameImpEnTeteEmail : public TQSSkinFrame {
   // else the menu of tags 5 pixels under the button.
   void ButtonInsererMouseUp(TMouseButton bouton);
   void ComboBoxDestinataireChange();
+  // New skin data (the sender): the tags' menu takes its colour, bar
+  // colour, selected colour and selected border colour from its scheme.
+  void QSSkinFramePostInitSkinData(TObject* donnees);
 
  private:
   void MemoChange(bool objet);

@@ -13,6 +13,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/SkinData.h"
+#include "framework/JeuxCouleurs.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
@@ -100,6 +102,21 @@ TEST(CadreEnTeteEmail, SeveralKindsAndTwoTags) {
   d.C->Initialiser(&o);
   EXPECT_EQ(d.C->ComboBoxDestinataire->ItemIndex(), 0);
   EXPECT_EQ(d.C->GenreTextesCourant(), DestinataireEleve);
+}
+
+// New skin data: the tags' menu takes its colours from the scheme.
+TEST(CadreEnTeteEmail, MenuColoursFromTheSkin) {
+  Cadre c;
+  auto* skin = new TQSbsSkinData(nullptr);
+  skin->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  c.C->SetQSSkinData(skin);
+  const TJeuxCouleurs jeu = JeuCouleurs(JeuCouleursAzur);
+  EXPECT_EQ(c.C->PopUpInserer->Color, jeu.Couleurs[3]);
+  EXPECT_EQ(c.C->PopUpInserer->BarColor, jeu.Couleurs[3]);
+  EXPECT_EQ(c.C->PopUpInserer->SelectedColor, jeu.Couleurs[5]);
+  EXPECT_EQ(c.C->PopUpInserer->SelectedBorderColor, jeu.Couleurs[3]);
+  c.C->SetQSSkinData(nullptr);
+  skin->Free();
 }
 
 }  // namespace cadre_en_tete_email_test
