@@ -1,8 +1,12 @@
 #include "print/framework/CadreImpDomaine.h"
 
+#include "data/resources/CalendriersChoix.h"
 #include "data/resources/SupParametres.h"
 #include "platform/qt/ExtCtrls.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {
@@ -34,6 +38,12 @@ TFrameImpDomaine::TFrameImpDomaine(TComponent *owner) : TQSSkinFrame(owner) {
   DomaineImp->SurPostModificationDomaine = [this](TObject *s, Integer n) {
     DomaineImpSurPostModificationDomaine(s, n);
   };
+  DomaineImp->SurChangeCalendrier = [this](TObject *s, Integer i) {
+    DomaineImpSurChangeCalendrier(s, i);
+  };
+  DomaineImp->SurClickBoutonCalendrier2 = [this](TObject *s) {
+    DomaineImpSurClickBoutonCalendrier2(s);
+  };
 }
 
 void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire &periode,
@@ -57,6 +67,7 @@ void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire &periode,
   }
   DomaineImp->SetPremierJour(PremiereDateBase());
   DomaineImp->SetSur1Chiffre(true);
+  ChargerCalendriers(PositionCalendrierUtilisateur());
   DomaineImp->SetItemIndexDomaines(1);
   if (ligne)
     ligne->SetDomaine(periode);
@@ -76,4 +87,28 @@ void TFrameImpDomaine::DomaineImpSurPostModificationDomaine(TObject *sender,
                                                             Integer numero) {
   if (SurModification)
     SurModification(sender, numero);
+}
+
+void TFrameImpDomaine::ChargerCalendriers(Integer position) {
+  DomaineImp->SetNombreCalendriers(NombreCalendriers());
+  NommerCalendriersDomaine(DomaineImp);
+  // Choosing runs the change event, which applies the calendar.
+  if (DomaineImp->NombreCalendriers() > 0)
+    DomaineImp->SetItemIndexCalendriers(
+        position >= 0 && position < DomaineImp->NombreCalendriers() ? position
+                                                                     : 0);
+}
+
+void TFrameImpDomaine::DomaineImpSurChangeCalendrier(TObject *,
+                                                     Integer index) {
+  AppliquerCalendrierAuDomaine(DomaineImp, index);
+}
+
+void TFrameImpDomaine::DomaineImpSurClickBoutonCalendrier2(TObject *) {
+  if (InterrompreSaisieEnPlace(false))
+    return;
+  const Cardinal choisi =
+      CalendrierALaPosition(DomaineImp->ItemIndexCalendriers());
+  ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
+  ChargerCalendriers(PositionCalendrier(choisi));
 }

@@ -2,7 +2,11 @@
 // week-domain panel (months band, total, week hints, the ready-made sets of
 // its button in edit mode). A screen initialises it with its stored period
 // and is called back after every change; it then reads the period with
-// LireDomaine and keeps it in its options. Qt-free.
+// LireDomaine and keeps it in its options. Its calendar chooser lists the
+// base's calendars by name, starts on the user's calendar (the one the main
+// window's period selector shows) and gives the chosen calendar's periods
+// to the row's ready-made sets; its button opens the calendars' settings.
+// Qt-free.
 //
 //   auto* cadre = new TFrameImpDomaine(fiche);
 //   cadre->Initialiser(periode, false, [](TObject*, Integer) { ... }, fiche);
@@ -41,4 +45,14 @@ public:
   // Handlers of the panel's events.
   std::string DomaineImpSurAccederInfoFantome(TObject *sender, Integer semaine);
   void DomaineImpSurPostModificationDomaine(TObject *sender, Integer numero);
+  // The chosen calendar's periods become the row's ready-made sets (and it
+  // becomes the user's calendar).
+  void DomaineImpSurChangeCalendrier(TObject *sender, Integer index);
+  // Ends an in-place entry under way and does nothing else; otherwise opens
+  // the calendars' settings, then lists the calendars again with the same
+  // calendar chosen (the default one when it was deleted).
+  void DomaineImpSurClickBoutonCalendrier2(TObject *sender);
+
+private:
+  void ChargerCalendriers(Integer position);
 };

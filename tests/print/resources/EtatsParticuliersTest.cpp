@@ -292,9 +292,10 @@ TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
       registre, "SPECIAL.ETATSPARTICULIERS", pdf,
       [&](TFicheImpressionListe& f) {
         auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
-        // Through the period frame: its second ready-made set, weeks 14 to 26.
+        // Through the period frame: the ready-made set of the default
+        // calendar's third period (its second quarter), weeks 14 to 26.
         e.CadrePeriode->DomaineImp->SetItemIndexDomaines(1);
-        e.CadrePeriode->DomaineImp->AppliquerBouton(BoutonP2);
+        e.CadrePeriode->DomaineImp->AppliquerBouton(BoutonP3);
         periodeChoisie = e.Periode();
         lignesHorsPeriode = e.ListeProf->RowCount();
       },
