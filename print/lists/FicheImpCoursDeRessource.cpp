@@ -12,7 +12,6 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "data/courses/SupParco.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
@@ -20,11 +19,17 @@
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
+#include "data/courses/SupParco.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/UniteTable.h"
+#include "print/email/CadreEnTeteEmail.h"
 #include "print/email/FichesEmail.h"
+#include "print/framework/CadreImpDomaine.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/ChampsCoursImpression.h"
 #include "print/lists/EnseignantsImprimes.h"
+#include "print/lists/ImagesEtatsCours.h"
 #include "print/lists/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/ImpressionCoursDeRessourceOWK.h"
 #include "print/lists/UnPDFParRessource.h"
@@ -40,6 +45,8 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
+#include "platform/qt/StdCtrls.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/EtatsCours.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -78,6 +85,18 @@ TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
   return g;
 }
 
+bool SemainesCalendairesUtilisateur() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return p && p->Valeurs().NumerosSemainesCalendaires;
+}
+
+TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, largeur, 16);
+  return l;
+}
+
 TQSSkinRadioButton* Radio(TQSSkinGroupBox* g, Integer x, Integer y, Integer largeur = 200) {
   auto* r = new TQSSkinRadioButton(g);
   r->SetParent(g);
@@ -88,6 +107,7 @@ TQSSkinRadioButton* Radio(TQSSkinGroupBox* g, Integer x, Integer y, Integer larg
 }  // namespace
 
 THook<bool(Byte& etats)> ChoisirEtatsCoursHook{[](Byte&) { return false; }};
+TServicesAffichageCoursDeRessource ServicesAffichageCoursDeRessource;
 
 std::string TexteEtatsChoisis(Byte etats) {
   Integer n = 0;
@@ -151,15 +171,22 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   CheckBoxUneRessourceParPage = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; });
 
   GroupBoxOWK = Groupe(this, 470);
-  ComboBoxJourDebutImpression = new TQSbsSkinComboBox(GroupBoxOWK);
-  ComboBoxJourDebutImpression->SetParent(GroupBoxOWK);
-  ComboBoxJourDebutImpression->SetBounds(300, 20, 250, 20);
+  // The printed weeks and days.
+  GroupBoxDomaineImpression = Groupe(this, 100);
+  CadreDomaine = new TFrameImpDomaine(GroupBoxDomaineImpression);
+  CadreDomaine->SetParent(GroupBoxDomaineImpression);
+  CadreDomaine->SetBounds(0, 30, 600, 35);
+  LabelDu = Etiquette(GroupBoxDomaineImpression, 10, 73, 30);
+  ComboBoxJourDebutImpression = new TQSbsSkinComboBox(GroupBoxDomaineImpression);
+  ComboBoxJourDebutImpression->SetParent(GroupBoxDomaineImpression);
+  ComboBoxJourDebutImpression->SetBounds(45, 70, 230, 20);
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
   };
-  ComboBoxJourFinImpression = new TQSbsSkinComboBox(GroupBoxOWK);
-  ComboBoxJourFinImpression->SetParent(GroupBoxOWK);
-  ComboBoxJourFinImpression->SetBounds(300, 45, 250, 20);
+  LabelAu = Etiquette(GroupBoxDomaineImpression, 290, 73, 30);
+  ComboBoxJourFinImpression = new TQSbsSkinComboBox(GroupBoxDomaineImpression);
+  ComboBoxJourFinImpression->SetParent(GroupBoxDomaineImpression);
+  ComboBoxJourFinImpression->SetBounds(325, 70, 230, 20);
   ComboBoxJourFinImpression->OnChange = [this](TObject*) { ChoisirJourFin(ComboBoxJourFinImpression->ItemIndex()); };
   VCLTreeControl = new TQSSkinTreeControl(GroupBoxOWK);
   VCLTreeControl->SetParent(GroupBoxOWK);
@@ -175,6 +202,11 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   BoutonChoixEtat->SetBounds(530, 276, 18, 18);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
+  PanelImageEtats = new TPanel(GroupBoxOWK);
+  PanelImageEtats->SetParent(GroupBoxOWK);
+  PanelImageEtats->SetBounds(300, 298, 112, 30);
+  PanelImageEtats->SetBevelOuter(bvLowered);
+  PanelImageEtats->SetShowHint(true);
   RadioButtonTriMatiere = Radio(GroupBoxOWK, 10, 20);
   RadioButtonTriPlace = Radio(GroupBoxOWK, 220, 20);
   RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
@@ -210,8 +242,51 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
       DisposerOptions();
     };
   }
-  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxCumul, GroupBoxOWK})
+  // The courses printed for classes, parts and groups.
+  GroupBoxChoixCours = Groupe(this, 122);
+  LabelPourUnDiplome = Etiquette(GroupBoxChoixCours, 10, 22, 125);
+  LabelPourUnTD = Etiquette(GroupBoxChoixCours, 10, 47, 125);
+  LabelPourUneOption = Etiquette(GroupBoxChoixCours, 10, 72, 125);
+  const auto choix = [this, owk](Integer x, Integer y, bool TOptionsOWK::*option) {
+    TQSSkinCheckBox* c = Case(GroupBoxChoixCours, [owk, option]() -> bool& { return owk().*option; }, 1);
+    c->SetAlign(alNone);
+    c->SetBounds(x, y, 150, 20);
+    return c;
+  };
+  CheckBoxPourDiplomeCoursDiplome = choix(140, 20, &TOptionsOWK::AvecPourDiplomeCoursDiplome);
+  CheckBoxPourDiplomeCoursTD = choix(295, 20, &TOptionsOWK::AvecPourDiplomeCoursTD);
+  CheckBoxPourDiplomeCoursOptions = choix(450, 20, &TOptionsOWK::AvecPourDiplomeCoursOption);
+  CheckBoxPourTDCoursDiplome = choix(140, 45, &TOptionsOWK::AvecPourTDCoursDiplome);
+  CheckBoxPourTDCoursPartiesLies = choix(295, 45, &TOptionsOWK::AvecPourTDCoursPartiesLies);
+  CheckBoxPourOptionCoursDiplome = choix(140, 70, &TOptionsOWK::AvecPourOptionCoursDiplome);
+  CheckBoxPourOptionCoursPartiesLies = choix(295, 70, &TOptionsOWK::AvecPourOptionCoursPartiesLies);
+  CheckBoxPourRegroupementCoursComposante =
+      Case(GroupBoxChoixCours, [owk]() -> bool& { return owk().AvecRegroupementCoursComposante; }, 1);
+  CheckBoxPourRegroupementCoursComposante->SetAlign(alNone);
+  CheckBoxPourRegroupementCoursComposante->SetBounds(10, 95, 560, 20);
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxCumul, GroupBoxDomaineImpression,
+                                                      GroupBoxChoixCours, GroupBoxOWK})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  // The e-mail page: the heading frame at its top.
+  PanelFondEmail = new TPanel(this);
+  PanelFondEmail->SetBevelOuter(bvNone);
+  PanelFondEmail->SetParentColor(true);
+  QRVCLImprimante1->AjouterControleEmail(PanelFondEmail, alClient);
+  if (EmailPermis()) {
+    CadreEnTeteEmail = new TFrameImpEnTeteEmail(PanelFondEmail);
+    CadreEnTeteEmail->SetParent(PanelFondEmail);
+    CadreEnTeteEmail->SetAlign(alTop);
+    CadreEnTeteEmail->SetHeight(350);
+    // The name tags each recipient kind's texts offer.
+    switch (GenreRessource) {
+      case TGenreImpCours::Enseignants: CadreEnTeteEmail->DefinirBalises(2, 2); break;
+      case TGenreImpCours::Diplomes:
+        for (Integer position = 0; position < 3; ++position) CadreEnTeteEmail->DefinirBalises(position, 4);
+        break;
+      case TGenreImpCours::Etudiants: CadreEnTeteEmail->DefinirBalises(2, 1); break;
+      default: break;
+    }
+  }
   ConfirmerEnvoi = [this](TOptionsEmail& email) {
     std::unique_ptr<TFicheEmailEmploi> f(NewForm<TFicheEmailEmploi>(this));
     TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
@@ -225,13 +300,14 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
 
 TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() = default;
 
-TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option) {
+TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option,
+                                                 Integer mode) {
   auto* c = new TQSSkinCheckBox(groupe);
   c->SetParent(groupe);
   c->SetAlign(alBottom);
   c->SetHeight(20);
   c->OnClick = [c, option](TObject*) { option() = c->Checked(); };
-  cases_.push_back({c, Byte(groupe == GroupBoxOWK ? 1 : 0), std::move(option)});
+  cases_.push_back({c, Byte(mode >= 0 ? mode : groupe == GroupBoxOWK ? 1 : 0), std::move(option)});
   return c;
 }
 
@@ -279,16 +355,23 @@ void TFicheImpCoursDeRessource::CreerImpression() {
   if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme())
     impression_->CarnetAdresses = &d->OptionsCommunes().OptionsEmail.Destinataires;
   TOptions& o = impression_->Options();
-  // The printed days: from the first working day of the first week to the
-  // last of the last.
-  if (!o.Semaines.EstVide() && ParametresBase()) {
+  if (CadreEnTeteEmail) CadreEnTeteEmail->Initialiser(&o.Email);
+  // The printed days: the courses-of-a-resource display's, else from the
+  // first working day of the first week to the last of the last.
+  TDateTime debut = 0, fin = 0;
+  if (ServicesAffichageCoursDeRessource.Dates(debut, fin)) {
+    o.DateDebut = debut;
+    o.DateFin = fin;
+  } else if (!o.Semaines.EstVide() && ParametresBase()) {
     const TJoursOuvres& jours = ParametresBase()->JoursOuvres();
     o.DateDebut = DateDuJourDeSemaineNumero(jours.PremierJourOuvre(), TMethodesDomaine::PremiereSemaine(o.Semaines),
                                             PremiereDateBase());
     o.DateFin = DateDuJourDeSemaineNumero(jours.DernierJourOuvre(), TMethodesDomaine::DerniereSemaine(o.Semaines),
                                           PremiereDateBase());
   }
-  if (ModeListe == 0) static_cast<TOptionsCumul&>(o).NiveauCumul = 4;
+  // The cumulated list starts at the display's detail level.
+  if (ModeListe == 0)
+    static_cast<TOptionsCumul&>(o).NiveauCumul = std::clamp<Integer>(ServicesAffichageCoursDeRessource.NiveauCumul(), 0, 4);
 }
 
 void TFicheImpCoursDeRessource::LireOptions() {
@@ -312,6 +395,7 @@ void TFicheImpCoursDeRessource::LireOptions() {
   }
   TProprietes& noeud = props_imp::SousArbre(*FProprietes, NoeudMode(ModeListe));
   const bool nouveau = noeud.Nombre() == 0;
+  if (CadreEnTeteEmail && EmailPropose()) CadreEnTeteEmail->LireProprietes(noeud);
   impression_->Options().LireProprietes(noeud);
   QRVCLImprimante1->LireProprietes(&noeud);
   // A mode never saved starts on the printer, whatever the other mode chose.
@@ -326,6 +410,7 @@ void TFicheImpCoursDeRessource::EcrireOptions() {
   v.Card = ModeListe;
   FProprietes->EcrireValeur(CleMode, v);
   TProprietes& noeud = props_imp::SousArbreVide(*FProprietes, NoeudMode(ModeListe));
+  if (CadreEnTeteEmail) CadreEnTeteEmail->EcrireProprietes(noeud);
   impression_->Options().EcrireProprietes(noeud);
   QRVCLImprimante1->EcrireProprietes(&noeud);
   // The other mode's node exists too.
@@ -334,8 +419,18 @@ void TFicheImpCoursDeRessource::EcrireOptions() {
 
 void TFicheImpCoursDeRessource::ApresMontrer() {
   SetWidth(LargeurFiche);
-  SetHeight(HauteurFiche);
+  // With the parts, the panel's detail line of the resources: 25 pixels more.
+  const bool parties = PartiesAffichees();
+  SetHeight(HauteurFiche + (parties ? 25 : 0));
   SetCaption(TraduireCle(CleTitreFenetre()));
+  QRVCLImprimante1->SetB_DetailRessources(parties);
+  if (parties) {
+    const auto detail = [this](TObject*) { AfficherDetailRessources(); };
+    QRVCLImprimante1->OnChkSelectionClick = detail;
+    QRVCLImprimante1->OnChkExtractionClick = detail;
+    QRVCLImprimante1->OnChkToutClick = detail;
+    AfficherDetailRessources();
+  }
   DisposerOptions();
 }
 
@@ -353,8 +448,30 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
   const TGenreImpCours g = GenreRessource;
   const bool enseignants = g == TGenreImpCours::Enseignants;
   const bool composantes = enseignants || g == TGenreImpCours::Regroupements;
+  const bool choixCours = g == TGenreImpCours::Diplomes || g == TGenreImpCours::Regroupements;
   GroupBoxCumul->SetVisible(cumul);
   GroupBoxOWK->SetVisible(!cumul);
+  GroupBoxDomaineImpression->SetVisible(!cumul);
+  GroupBoxChoixCours->SetVisible(!cumul && choixCours);
+  CheckBoxPourRegroupementCoursComposante->SetVisible(g == TGenreImpCours::Regroupements);
+  GroupBoxDomaineImpression->SetCaption(" " + TraduireCle("SupImpressionDefinitionPeriodeImpression") + " ");
+  LabelDu->SetCaption(TraduireCle("SupConstDu"));
+  LabelAu->SetCaption(TraduireCle("SupConstAu"));
+  GroupBoxChoixCours->SetCaption(" " + TraduireCle("EcrImpCoursDeRessourceCoursAImprimer") + " ");
+  LabelPourUnDiplome->SetCaption(TraduireCle("EcrImpressionEmploiPourDiplome"));
+  LabelPourUnTD->SetCaption(TraduireCle("EcrImpressionEmploiPourTD"));
+  LabelPourUneOption->SetCaption(TraduireCle("EcrImpressionEmploiPourOption"));
+  CheckBoxPourDiplomeCoursDiplome->SetCaption(TraduireCle("SupConstCours_du_dipl\xF4me4"));
+  CheckBoxPourDiplomeCoursTD->SetCaption(TraduireCle("SupConstCours_des_tds5"));
+  CheckBoxPourDiplomeCoursOptions->SetCaption(TraduireCle("SupConstCours_des_options3"));
+  CheckBoxPourTDCoursDiplome->SetCaption(TraduireCle("SupConstCours_du_dipl\xF4me4"));
+  CheckBoxPourTDCoursPartiesLies->SetCaption(TraduireCle("SupConstAvecCoursTdsOptionsLies"));
+  CheckBoxPourOptionCoursDiplome->SetCaption(TraduireCle("SupConstCours_du_dipl\xF4me4"));
+  CheckBoxPourOptionCoursPartiesLies->SetCaption(TraduireCle("SupConstAvecCoursTdsOptionsLies"));
+  CheckBoxPourRegroupementCoursComposante->SetCaption(
+      TraduireCle("EcrImpCoursDeRessourcePourUnRegroupementCoursComposante"));
+  if (QRVCLImprimante1->Pages[4])
+    QRVCLImprimante1->Pages[4]->SetCaption(TraduireCle("SupImpressionEmailParametresEmail"));
   CheckBoxColPonderation->SetVisible(enseignants);
   CheckBoxColTotalOcc->SetVisible(enseignants);
   CheckBoxColApport->SetVisible(enseignants);
@@ -420,6 +537,9 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
+    CadreDomaine->SetBounds(0, 30, std::max<Integer>(GroupBoxDomaineImpression->Width(), 1), 35);
+    CadreDomaine->Initialiser(o.Semaines, SemainesCalendairesUtilisateur(),
+                              [this](TObject*, Integer) { PeriodeModifiee(); }, this);
     RemplirJours();
     AfficherEtatsChoisis();
   }
@@ -471,6 +591,19 @@ void TFicheImpCoursDeRessource::ChoisirJourFin(Integer index) {
   o.DateFin = JourFinBorne(jours[std::size_t(index)], o.DateDebut);
 }
 
+void TFicheImpCoursDeRessource::PeriodeModifiee() {
+  if (ModeListe != 1) return;
+  TOptions& o = impression_->Options();
+  CadreDomaine->LireDomaine(o.Semaines);
+  if (!o.Semaines.EstVide()) {
+    const std::vector<TDateTime> debut = JoursOuvresDeSemaine(TMethodesDomaine::PremiereSemaine(o.Semaines));
+    const std::vector<TDateTime> fin = JoursOuvresDeSemaine(TMethodesDomaine::DerniereSemaine(o.Semaines));
+    if (!debut.empty()) o.DateDebut = debut.front();
+    if (!fin.empty()) o.DateFin = fin.back();
+  }
+  RemplirJours();
+}
+
 bool TFicheImpCoursDeRessource::AvecSites() const {
   TSites* sites = SitesInstance();
   return sites && sites->AvecSites();
@@ -510,36 +643,7 @@ void TFicheImpCoursDeRessource::AfficherEtatsChoisis() {
   const Byte etats = static_cast<const TOptionsOWK&>(impression_->Options()).EtatsCoursImprimes;
   PanelChoixEtats->SetCaption(TexteEtatsChoisis(etats));
   PanelChoixEtats->SetHint(NomsEtatsChoisis(etats));
-}
-
-void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
-  switch (GenreRessource) {
-    case TGenreImpCours::Enseignants: CompterEnseignants(selection, extraction, tout); return;
-    case TGenreImpCours::Etudiants: {
-      TEnsembleNumeros s;
-      LireSelectionEleves(s);
-      selection = s.NombreElements;
-      extraction = Cardinal(std::max<Integer>(0, NombreEleves(2)));
-      tout = Cardinal(std::max<Integer>(0, NombreEleves(1)));
-      return;
-    }
-    case TGenreImpCours::Diplomes: CompterRessources(GenreClasse, TypeListeClasses, selection, extraction, tout); return;
-    default: CompterRessources(GenreGroupe, TypeListeGroupes, selection, extraction, tout); return;
-  }
-}
-
-std::vector<Cardinal> TFicheImpCoursDeRessource::RessourcesChoisies() const {
-  switch (GenreRessource) {
-    case TGenreImpCours::Enseignants: return EnseignantsChoisis(*QRVCLImprimante1);
-    case TGenreImpCours::Etudiants: return EtudiantsChoisis(*QRVCLImprimante1);
-    case TGenreImpCours::Diplomes: return ::RessourcesChoisies(*QRVCLImprimante1, GenreClasse, TypeListeClasses);
-    default: return ::RessourcesChoisies(*QRVCLImprimante1, GenreGroupe, TypeListeGroupes);
-  }
-}
-
-std::string TFicheImpCoursDeRessource::Designation(Cardinal ressource) const {
-  return GenreRessource == TGenreImpCours::Etudiants ? TCleUnique::DesignationEtudiant(ressource, " ")
-                                                     : TCleUnique::DesignationRessource(ressource, " ");
+  AfficherImagesEtatsCours(PanelImageEtats, etats, 7);
 }
 
 void TFicheImpCoursDeRessource::ReglerRapport() {
@@ -564,6 +668,9 @@ void TFicheImpCoursDeRessource::ClickButton(Cardinal bouton) {
   FairePatienterAvecParametre(TraduireCle("SupConstTraitement_en_cours...6"), [&] {
     fait = parRessource ? GenererImpressionUnPDFParRessource(bouton, ressources) : GenererImpression(bouton, ressources);
   });
+  // The cumulated list's builder rewrote the display's course lines: the
+  // display builds its own again.
+  if (ModeListe == 0) ServicesAffichageCoursDeRessource.Reconstruire();
   if (fait) Close();
 }
 

@@ -26,6 +26,10 @@
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/ImpressionCoursDeRessource.h"
 
+class TFrameImpDomaine;
+class TFrameImpEnTeteEmail;
+class TImage;
+class TLabel;
 class TPanel;
 class TQSFlatBoutonImage;
 class TQSbsSkinComboBox;
@@ -49,6 +53,19 @@ extern THook<bool(Byte& etats)> ChoisirEtatsCoursHook;
 // states' names separated by ", ".
 std::string TexteEtatsChoisis(Byte etats);
 std::string NomsEtatsChoisis(Byte etats);
+
+// What the print reads of the courses-of-a-resource display and asks of it:
+// the detail level the cumulated list starts at (0 resource .. 4 every
+// lesson), the display's first and last dates (false: none, the print
+// takes the first and last working days of its weeks), and the display's
+// course list rebuilt, with its own selection, level and dates, after a
+// cumulated print. The display's installer fills them.
+struct TServicesAffichageCoursDeRessource {
+  THook<Integer()> NiveauCumul{[] { return Integer(4); }};
+  THook<bool(TDateTime& debut, TDateTime& fin)> Dates{[](TDateTime&, TDateTime&) { return false; }};
+  THook<void()> Reconstruire{[] {}};
+};
+extern TServicesAffichageCoursDeRessource ServicesAffichageCoursDeRessource;
 
 class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   Q_CLASS(TFicheImpCoursDeRessource, TFicheImpressionListe)
@@ -126,7 +143,40 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   // the names of the chosen states.
   TQSFlatBoutonImage* BoutonChoixEtat = nullptr;
   TPanel* PanelChoixEtats = nullptr;
+  TPanel* PanelImageEtats = nullptr;  // one picture per chosen state
   void ChoisirEtats();
+  // The printed weeks (timetable mode): the period frame; a change of its
+  // weeks sets the first and last printed days to the first working day of
+  // the first week and the last of the last week.
+  TQSSkinGroupBox* GroupBoxDomaineImpression = nullptr;
+  TFrameImpDomaine* CadreDomaine = nullptr;
+  TLabel* LabelDu = nullptr;
+  TLabel* LabelAu = nullptr;
+  void PeriodeModifiee();
+  // The courses printed for a class, a TD part or an option part, and for
+  // a group its components' courses (timetable mode, classes and groups).
+  TQSSkinGroupBox* GroupBoxChoixCours = nullptr;
+  TLabel* LabelPourUnDiplome = nullptr;
+  TLabel* LabelPourUnTD = nullptr;
+  TLabel* LabelPourUneOption = nullptr;
+  TQSSkinCheckBox* CheckBoxPourDiplomeCoursDiplome = nullptr;
+  TQSSkinCheckBox* CheckBoxPourDiplomeCoursTD = nullptr;
+  TQSSkinCheckBox* CheckBoxPourDiplomeCoursOptions = nullptr;
+  TQSSkinCheckBox* CheckBoxPourTDCoursDiplome = nullptr;
+  TQSSkinCheckBox* CheckBoxPourTDCoursPartiesLies = nullptr;
+  TQSSkinCheckBox* CheckBoxPourOptionCoursDiplome = nullptr;
+  TQSSkinCheckBox* CheckBoxPourOptionCoursPartiesLies = nullptr;
+  TQSSkinCheckBox* CheckBoxPourRegroupementCoursComposante = nullptr;
+  // The e-mail heading frame on the panel's e-mail page (made only when
+  // mailing is allowed), on the options' e-mail part.
+  TPanel* PanelFondEmail = nullptr;
+  TFrameImpEnTeteEmail* CadreEnTeteEmail = nullptr;
+  // Classes and groups: the list shows its parts (TD and option parts, or a
+  // group's components), which the print then covers too.
+  bool PartiesAffichees() const;
+  // The detail line of the panel's three choices: the groups (for groups),
+  // classes, TD parts and option parts each covers.
+  std::string DetailRessources(Integer choix) const;
 
  protected:
   std::string CleTitreFenetre() const override;
@@ -153,7 +203,9 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void RemplirJours();
   void AfficherEtatsChoisis();
   bool AvecSites() const;
-  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option);
+  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Integer mode = -1);
+  std::vector<Cardinal> RessourcesDuChoix(Integer choix) const;
+  void AfficherDetailRessources();
   void ReglerRapport();
   bool Envoyer(const std::vector<Cardinal>& ressources);
   std::string Designation(Cardinal ressource) const;

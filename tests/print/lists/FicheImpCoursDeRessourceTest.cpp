@@ -33,6 +33,16 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/email/CadreEnTeteEmail.h"
+#include "print/framework/CadreImpDomaine.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/EtatsCours.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace fiche_imp_cours_de_ressource_test {
@@ -44,6 +54,7 @@ class FicheImpCoursDeRessourceTest : public ::testing::Test {
     hooks_.Keep(ServicesMatieres);
     hooks_.Keep(ServicesCours);
     hooks_.Keep(ServicesApports);
+    hooks_.Keep(ServicesAffichageCoursDeRessource);
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
                                                   TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
@@ -282,6 +293,211 @@ TEST_F(FicheImpCoursDeRessourceTest, AClassesRecipientsBeforeTheDialog) {
   EXPECT_EQ(eleves, std::vector<Cardinal>{eleve});
   EXPECT_TRUE(equipe);
   EXPECT_TRUE(messages_.empty());
+}
+
+// The printed weeks come from the period frame: a change of its weeks sets
+// the first and last days to the first working day of the first week and
+// the last of the last, and fills the day boxes; no week empties and
+// disables them. The timetable then covers the chosen weeks.
+TEST_F(FicheImpCoursDeRessourceTest, ThePeriodFrameChoosesThePrintedWeeks) {
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  TOptions& o = f->Impression().Options();
+  ASSERT_NE(f->CadreDomaine, nullptr);
+  EXPECT_EQ(f->CadreDomaine->Parent(), f->GroupBoxDomaineImpression);
+  EXPECT_EQ(f->CadreDomaine->Top(), 30);
+  EXPECT_EQ(f->CadreDomaine->Height(), 35);
+  TypeDomaineHebdomadaire montre;
+  f->CadreDomaine->LireDomaine(montre);
+  EXPECT_EQ(montre, o.Semaines);
+  const TypeDomaineHebdomadaire choisies = TypeDomaineHebdomadaire::Intervalle(2, 5);
+  f->CadreDomaine->Initialiser(choisies, false, f->CadreDomaine->SurModification, f.get());
+  f->PeriodeModifiee();
+  EXPECT_EQ(o.Semaines, choisies);
+  const std::vector<TDateTime> premiers = JoursOuvresDeSemaine(2), derniers = JoursOuvresDeSemaine(5);
+  ASSERT_FALSE(premiers.empty());
+  EXPECT_EQ(o.DateDebut, premiers.front());
+  EXPECT_EQ(o.DateFin, derniers.back());
+  EXPECT_EQ(f->ComboBoxJourDebutImpression->Items()->Count(), Integer(premiers.size()));
+  EXPECT_EQ(f->ComboBoxJourDebutImpression->ItemIndex(), 0);
+  EXPECT_EQ(f->ComboBoxJourFinImpression->ItemIndex(), Integer(derniers.size()) - 1);
+  EXPECT_TRUE(f->ComboBoxJourFinImpression->Enabled());
+  // The chosen weeks printed: the period text names them.
+  if (outilspdf::Present("pdftotext")) {
+    f->QRVCLImprimante1->DefinirCible(3);
+    f->QRVCLReport1.DemanderNomPDF = false;
+    f->QRVCLReport1.NomFichierPDF = dir_.File("Periode");
+    static_cast<TOptionsOWK&>(o).AvecNumeroSemaine = true;
+    EXPECT_TRUE(f->GenererImpression(2, {bernard}));
+    std::string texte;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.File("")))
+      if (e.path().extension() == ".pdf") texte += outilspdf::Lancer("pdftotext -layout '" + e.path().string() + "' -").Sortie;
+    EXPECT_NE(texte.find("Bernard"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("2 - 5"), std::string::npos) << texte;
+  }
+  // No week: the boxes emptied and disabled.
+  f->CadreDomaine->Initialiser(TypeDomaineHebdomadaire(), false, f->CadreDomaine->SurModification, f.get());
+  f->PeriodeModifiee();
+  EXPECT_TRUE(o.Semaines.EstVide());
+  EXPECT_EQ(f->ComboBoxJourDebutImpression->Items()->Count(), 0);
+  EXPECT_FALSE(f->ComboBoxJourDebutImpression->Enabled());
+  EXPECT_FALSE(f->ComboBoxJourFinImpression->Enabled());
+}
+
+// The chosen states' pictures beside their count, in the lists' order.
+TEST_F(FicheImpCoursDeRessourceTest, TheChosenStatesPictures) {
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  auto images = [&] {
+    std::vector<TImage*> v;
+    for (Integer i = 0; i < f->PanelImageEtats->ControlCount(); ++i)
+      if (auto* image = dynamic_cast<TImage*>(f->PanelImageEtats->Controls(i))) v.push_back(image);
+    return v;
+  };
+  EXPECT_EQ(f->PanelChoixEtats->Caption(), "3/6");
+  const std::vector<TImage*> trois = images();
+  ASSERT_EQ(trois.size(), 3u);
+  EXPECT_EQ(trois[0]->Hint(), TexteEtatCours(EC_Place));
+  EXPECT_EQ(trois[1]->Left(), 20);
+  EXPECT_EQ(trois[1]->Top(), 7);
+  hooks_.Replace(ChoisirEtatsCoursHook, [](Byte& etats) {
+    etats = Byte(1u << EC_EnEchec);
+    return true;
+  });
+  f->ChoisirEtats();
+  const std::vector<TImage*> un = images();
+  ASSERT_EQ(un.size(), 1u);
+  EXPECT_EQ(un[0]->Hint(), TexteEtatCours(EC_EnEchec));
+  EXPECT_EQ(un[0]->Left(), 2);
+}
+
+// The course choices of classes and parts, and the components' courses of a
+// group, in the timetable mode of those kinds only; each box its option.
+TEST_F(FicheImpCoursDeRessourceTest, TheCourseChoicesOfClassesAndGroups) {
+  const Byte owk = 1;
+  {
+    auto f = Ouvrir(&owk);
+    EXPECT_FALSE(f->GroupBoxChoixCours->Visible());
+  }
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("CLASSES"); };
+  auto f = Ouvrir(&owk);
+  auto& o = static_cast<TOptionsOWK&>(f->Impression().Options());
+  EXPECT_TRUE(f->GroupBoxChoixCours->Visible());
+  EXPECT_FALSE(f->CheckBoxPourRegroupementCoursComposante->Visible());
+  EXPECT_EQ(f->CheckBoxPourDiplomeCoursDiplome->Checked(), o.AvecPourDiplomeCoursDiplome);
+  EXPECT_EQ(f->CheckBoxPourTDCoursPartiesLies->Caption(), "SupConstAvecCoursTdsOptionsLies");
+  struct {
+    TQSSkinCheckBox* boite;
+    bool* option;
+  } cases[] = {{f->CheckBoxPourDiplomeCoursDiplome, &o.AvecPourDiplomeCoursDiplome},
+               {f->CheckBoxPourDiplomeCoursTD, &o.AvecPourDiplomeCoursTD},
+               {f->CheckBoxPourDiplomeCoursOptions, &o.AvecPourDiplomeCoursOption},
+               {f->CheckBoxPourTDCoursDiplome, &o.AvecPourTDCoursDiplome},
+               {f->CheckBoxPourTDCoursPartiesLies, &o.AvecPourTDCoursPartiesLies},
+               {f->CheckBoxPourOptionCoursDiplome, &o.AvecPourOptionCoursDiplome},
+               {f->CheckBoxPourOptionCoursPartiesLies, &o.AvecPourOptionCoursPartiesLies}};
+  for (auto& c : cases) {
+    const bool avant = *c.option;
+    c.boite->SetChecked(!avant);
+    EXPECT_EQ(*c.option, !avant) << c.boite->Caption();
+  }
+  f->ChoisirMode(0);
+  EXPECT_FALSE(f->GroupBoxChoixCours->Visible());
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
+  auto g = Ouvrir(&owk);
+  EXPECT_TRUE(g->CheckBoxPourRegroupementCoursComposante->Visible());
+  g->CheckBoxPourRegroupementCoursComposante->SetChecked(true);
+  EXPECT_TRUE(g->Impression().Options().AvecRegroupementCoursComposante);
+}
+
+// The e-mail heading frame: made when mailing is allowed, on the options'
+// e-mail part of the current mode, its tags by kind, its tab saved in the
+// mode's node.
+TEST_F(FicheImpCoursDeRessourceTest, TheEmailHeadingFrame) {
+  const Byte owk = 1;
+  auto f = Ouvrir(&owk);
+  ASSERT_NE(f->CadreEnTeteEmail, nullptr);
+  EXPECT_EQ(f->CadreEnTeteEmail->Parent(), f->PanelFondEmail);
+  EXPECT_EQ(f->CadreEnTeteEmail->Height(), 350);
+  EXPECT_EQ(f->CadreEnTeteEmail->Options(), &f->Impression().Options().Email);
+  EXPECT_EQ(f->CadreEnTeteEmail->Balises(2), 2);
+  f->ChoisirMode(0);
+  EXPECT_EQ(f->CadreEnTeteEmail->Options(), &f->Impression().Options().Email);
+  f->FormClose();
+  EXPECT_TRUE(props_imp::SousArbre(arbre_, "CoursCumules").Existe("FrameEnTeteEmail.Onglet"));
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("CLASSES"); };
+  auto c = Ouvrir(&owk);
+  ASSERT_NE(c->CadreEnTeteEmail, nullptr);
+  for (Integer position = 0; position < 3; ++position) EXPECT_EQ(c->CadreEnTeteEmail->Balises(position), 4);
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
+  EXPECT_EQ(Ouvrir(&owk)->CadreEnTeteEmail, nullptr);
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("PROFESSEURS"); };
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(Ouvrir(&owk)->CadreEnTeteEmail, nullptr);
+}
+
+// Classes whose list shows its parts: the panel's detail line, the form 25
+// pixels higher.
+TEST_F(FicheImpCoursDeRessourceTest, TheClassesPartsDetail) {
+  InitialiserRessource(GenreClasse, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "1A");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(classe, classe));
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("CLASSES"); };
+  // The list's parts switch, given back at the end.
+  struct TGardeComposition {
+    bool avant = OptionsComposition[GenreClasse];
+    ~TGardeComposition() { OptionsComposition[GenreClasse] = avant; }
+  } garde;
+  OptionsComposition[GenreClasse] = false;
+  {
+    auto f = Ouvrir();
+    EXPECT_FALSE(f->PartiesAffichees());
+    EXPECT_FALSE(f->QRVCLImprimante1->B_DetailRessources());
+  }
+  OptionsComposition[GenreClasse] = true;
+  auto f = Ouvrir();
+  EXPECT_TRUE(f->PartiesAffichees());
+  EXPECT_TRUE(f->QRVCLImprimante1->B_DetailRessources());
+  EXPECT_EQ(f->Height(), 775 + 25);
+  f->QRVCLImprimante1->SetRessourceTout(true);
+  EXPECT_EQ(f->RessourcesChoisies(), std::vector<Cardinal>{classe});
+  EXPECT_NE(f->DetailRessources(3).find("1"), std::string::npos) << f->DetailRessources(3);
+}
+
+// The cumulated list starts at the courses-of-a-resource display's level
+// and dates, and after a cumulated print the display rebuilds its list.
+TEST_F(FicheImpCoursDeRessourceTest, TheDisplaysLevelAndItsRebuild) {
+  ServicesAffichageCoursDeRessource.NiveauCumul = [] { return Integer(2); };
+  const TDateTime debut = PremiereDateBase() + 7, fin = PremiereDateBase() + 11;
+  ServicesAffichageCoursDeRessource.Dates = [&](TDateTime& d, TDateTime& f) {
+    d = debut;
+    f = fin;
+    return true;
+  };
+  Integer reconstruit = 0;
+  ServicesAffichageCoursDeRessource.Reconstruire = [&] { ++reconstruit; };
+  const Byte cumul = 0;
+  auto f = Ouvrir(&cumul);
+  const auto& o = static_cast<const TOptionsCumul&>(f->Impression().Options());
+  EXPECT_EQ(o.NiveauCumul, 2);
+  EXPECT_TRUE(f->RadioButtonCumulNiveau[2]->Checked());
+  EXPECT_EQ(o.DateDebut, debut);
+  EXPECT_EQ(o.DateFin, fin);
+  f->QRVCLImprimante1->DefinirCible(3);
+  f->QRVCLReport1.DemanderNomPDF = false;
+  f->QRVCLReport1.NomFichierPDF = dir_.File("Cumul");
+  f->ClickButton(2);
+  EXPECT_EQ(reconstruit, 1);
+  const Byte owk = 1;
+  auto g = Ouvrir(&owk);
+  g->QRVCLImprimante1->DefinirCible(3);
+  g->QRVCLReport1.DemanderNomPDF = false;
+  g->QRVCLReport1.NomFichierPDF = dir_.File("Liste");
+  g->ClickButton(2);
+  EXPECT_EQ(reconstruit, 1);
 }
 
 }  // namespace fiche_imp_cours_de_ressource_test
