@@ -5,13 +5,29 @@
 #include <cstring>
 #include <memory>
 
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupParametres.h"
+#include "framework/MessagesSkin.h"
+#include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "print/email/CadreEnTeteEmail.h"
+#include "print/framework/CadreImpDomaine.h"
+#include "print/framework/ImpressionUtil.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/QSFichePatience.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "platform/qt/Forms.h"
 #include "mail/print/DestinatairesMail.h"
 #include "print/email/FichesEmail.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -22,8 +38,45 @@ TServicesImpressionEmploi ServicesImpressionEmploi;
 
 namespace {
 
-constexpr Integer LargeurFicheEmploi = 640;
-constexpr Integer HauteurFicheEmploi = 480;
+constexpr Integer LargeurFicheEmploi = 768;
+constexpr Integer HauteurFicheEmploi = 680;
+
+// The data choice as the settings keep it (0 extraction, 1 all, 3 the
+// selection) and back.
+Integer ChoixDonneesStocke(Integer choix) {
+  return choix == ChoixExtraction ? ChoixDonneesExtraction
+         : choix == ChoixTout    ? ChoixDonneesTout
+                                 : ChoixDonneesSelection;
+}
+Integer ChoixDepuisStocke(Integer stocke) {
+  return stocke == ChoixDonneesExtraction ? ChoixExtraction
+         : stocke == ChoixDonneesSelection ? ChoixSelection
+                                           : ChoixTout;
+}
+
+// The screen is disabled while a run goes on (the wait window's stop button
+// stays), and put back however the run ends.
+struct TExecutionEnCours {
+  TFicheImpressionEmploi& Fiche;
+  TRapport& Rapport;
+  bool& EnCours;
+  TProgressionRef Patience;
+  TExecutionEnCours(TFicheImpressionEmploi& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
+      : Fiche(fiche), Rapport(rapport), EnCours(enCours) {
+    EnCours = true;
+    Fiche.SetEnabled(false);
+    Patience = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
+                                                               {QSPOAvecInterruption, QSPOChiffreProgression}, texte));
+    Rapport.DefinirProgression(Patience.Get());
+    Patience->Afficher();
+  }
+  ~TExecutionEnCours() {
+    Rapport.DefinirProgression(nullptr);
+    Patience->Masquer();
+    Fiche.SetEnabled(true);
+    EnCours = false;
+  }
+};
 
 }  // namespace
 
@@ -41,10 +94,13 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere) {
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments)
     : TQSSkinFormImpression(owner), arguments_(arguments), choix_(ChoixSelection) {
-  Rapport.DefinirCible(&CiblePDF);
   genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression, 0xFF);
   Emploi = new TImprimableEmploi(&Rapport, std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_));
   LireRessources();
+  // The mailed timetables' printed part follows the printer target's settings.
+  CibleMail.DefinirOptionsImprimante(CibleImprimanteZV.OptionsImprimante());
+  CreerControles();
+  Rapport.DefinirCible(&CibleImprimanteZV);
   OnShow = [this](TObject*) { FormShow(); };
   OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 }
@@ -93,6 +149,36 @@ void TFicheImpressionEmploi::LireRessources() {
       : genre_ == 6               ? Byte(BitDestinataire(DestinataireEleve) | autres)
                                   : Byte(0);
   CibleMail.OptionsEmail.DefinirGenresChoisis(CibleMail.OptionsEmail.GenresChoisis());
+  Contexte.Genre = genre_ == 0xFF ? Byte(0) : genre_;
+  Contexte.ChoixDonnees = ChoixDonneesStocke(choix_);
+  Contexte.PartiesDansSelection = std::any_of(ressources_.begin(), ressources_.end(), [](Cardinal r) {
+    const Byte g = GenreRessourceNumero(r);
+    return g == 3 || g == 4;
+  });
+  const TParametresBase* base = ParametresBase();
+  Contexte.GestionKMWA = base && base->CFA();
+}
+
+TCibleRapport* TFicheImpressionEmploi::Cible(Integer numero) {
+  switch (numero) {
+    case ::CibleImprimante: return &CibleImprimanteZV;
+    case ::CibleMailImprimante: return MailingAutorise() && radiosCible_[std::size_t(numero)] ? &CibleMail : nullptr;
+    case ::CiblePDF: return &CiblePDF;
+  }
+  return nullptr;
+}
+
+void TFicheImpressionEmploi::DefinirCibleCourante(Integer numero) {
+  if (!Cible(numero)) numero = ::CibleImprimante;
+  cibleCourante_ = numero;
+  Rapport.DefinirCible(Cible(numero));
+  if (TQSSkinRadioButton* r = radiosCible_[std::size_t(numero)]; r && !r->Checked())
+    CocherBoutonRadioSansEvenement(r, true);
+  if (CadrePage->Rapport) CadrePage->ChargerMarges();
+  ButtonImprimer->SetCaption(TraduireCle(numero == ::CibleMailImprimante ? Q_CLE_TRADUCTION("SupImpressionImprimerMailer")
+                                         : numero == ::CiblePDF           ? Q_CLE_TRADUCTION("VclQrImprimanteGenererUnPdf")
+                                                                        : Q_CLE_TRADUCTION("SupConstImprimer1")));
+  ParametresEmail->SetTabVisible(CadreEmail && numero == ::CibleMailImprimante);
 }
 
 TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
@@ -100,13 +186,102 @@ TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
 void TFicheImpressionEmploi::FormShow() {
   SetWidth(LargeurFicheEmploi);
   SetHeight(HauteurFicheEmploi);
-  SetCaption(TraduireCle("ImpEmploiTitreFenetre"));
+  SetCaption(TraduireCle(CleTitreFenetreEmploi(arguments_.GenreImpression, false)));
+  TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
+  TOptionsRapport& r = *Rapport.Options();
+  // The defaults of every opening, then what the settings hold.
+  o.NbGrillesMaxParPage = 1;
+  o.NbLignesParGrille = 10;
+  r.TitreDocument = TraduireCle("ImpEmploiTitreDocument");
+  TRenduCoursZV& rendu = o.RenduCoursZV();
+  if (arguments_.GenreImpression == GenreImpEtudiants) rendu.Diplome.Actif = false;
+  if (Contexte.Genre == 0) rendu.Enseignant.Actif = false;
+  if (Contexte.Genre == 2) rendu.Diplome.Actif = false;
+  if (Contexte.Genre == 5) rendu.Salle.Actif = false;
+  Integer onglet = 0, cible = ::CibleImprimante, choix = ChoixDonneesStocke(choix_);
   if (FProprietes) {
-    Emploi->OptionsEmploi().LireProprietes(*FProprietes);
+    Rapport.LireProprietes(*FProprietes);
+    if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "OptionsCibleImprimante"))
+      CibleImprimanteZV.LireProprietes(*p);
+    if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "OptionsCiblePDF")) CiblePDF.LireProprietes(*p);
     if (const TProprietes* mail = props_imp::SousArbreLu(*FProprietes, "OptionsCibleMailImprimante"))
       CibleMail.LireProprietes(*mail);
+    props_imp::Lire(*FProprietes, "NumeroOngletFiche", onglet);
+    props_imp::Lire(*FProprietes, "ChoixDonnees", choix);
+    props_imp::Lire(*FProprietes, "CibleCourante", cible);
+    if (CadreEmail)
+      if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "FrameImpEnTeteEmail"))
+        CadreEmail->LireProprietes(*p);
   }
   CompleterPeriode();
+  // A list's lines follow the saved choice; the others keep what they print.
+  if (arguments_.GenreImpression != GenreImpEtudiants && arguments_.GenreImpression != GenreImpCours &&
+      ChoixDepuisStocke(choix) != choix_)
+    DefinirChoix(ChoixDepuisStocke(choix));
+  for (const auto& [nom, valeur] : std::initializer_list<std::pair<const char*, Integer>>{
+           {"RadioButtonChoixSelection", ChoixSelection},
+           {"RadioButtonChoixExtraction", ChoixExtraction},
+           {"RadioButtonChoixTout", ChoixTout}})
+    Vue[nom].Coche = valeur == choix_;
+  const bool liste = arguments_.GenreImpression != GenreImpEtudiants && arguments_.GenreImpression != GenreImpCours;
+  Vue["GroupBoxChoixDonnees"].Visible = liste;
+  Vue["PanelNomRessourceCoursCourant"].Visible = !liste;
+  if (!liste && !ressources_.empty())
+    Vue["PanelNomRessourceCoursCourant"].Legende =
+        TraduireCle("EcrImpressionEmploiTitrePanelCours") + " " +
+        (Contexte.Genre == 0 ? NomCompletProfesseurNumero(ressources_.front(), true, true)
+                             : NomRessourceNumero(ressources_.front()));
+
+  // The period frame and the month editor.
+  std::array<Byte, 7> octets{};
+  o.LireDomaineSemaines(octets);
+  TypeDomaineHebdomadaire periode;
+  std::memcpy(periode.Octets, octets.data(), octets.size());
+  CadreDomaine->Initialiser(periode, arguments_.SemainesCalendaires,
+                            [this](TObject*, Integer) {
+                              TypeDomaineHebdomadaire p;
+                              CadreDomaine->LireDomaine(p);
+                              std::array<Byte, 7> b{};
+                              std::memcpy(b.data(), p.Octets, b.size());
+                              Emploi->OptionsEmploi().DefinirDomaineSemaines(b);
+                            },
+                            this);
+  DomaineMoisImp->SemainesCalendaires = arguments_.SemainesCalendaires;
+  DomaineMoisImp->SetOptions(Ocd_Nombres);
+  DomaineMoisImp->SetPremierJour(PremiereDateBase());
+  DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) {
+    TOptionsImprimableEmploi& opt = Emploi->OptionsEmploi();
+    const TypeEnsembleMois mois = DomaineMoisImp->MoisSelectionnes();
+    opt.MoisAImprimer.reset();
+    for (Integer m = 1; m <= 13; ++m)
+      if (mois.Contient(m)) opt.MoisAImprimer.set(std::size_t(m));
+    ActualiserCompteurMois();
+  };
+  PreparerMois();
+  if (CadreEmail) CadreEmail->Initialiser(&CibleMail.OptionsEmail);
+
+  // The option frames over the report's and the printable's options.
+  Rapport.DefinirCible(Cible(cible) ? Cible(cible) : &CibleImprimanteZV);
+  CadrePage->Initialiser(&Rapport, Visualisation1, false);
+  CadrePage->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
+  CadreDisposition->Initialiser(Rapport.Options(), &o, Visualisation1, [this](TObject*) {
+    // The axes or the orientation changed.
+    LegendesAxes(Emploi->OptionsEmploi(), Vue);
+    AppliquerVue();
+    ActualiserPrevisualisation();
+  });
+
+  // The options on the controls, then the rules.
+  EditPiedGrille->SetText(o.PiedGrilles);
+  AdapterGenre(Contexte, Vue);
+  AfficherOptions(r, o, Contexte, Vue);
+  PanneauxFiltreCours(o, Contexte, Vue);
+  AppliquerDispositionGrille(r, o, Contexte, Vue);
+  DefinirCibleCourante(Integer(cible));
+  AppliquerVue();
+  ActualiserPrevisualisation();
+  if (onglet >= 0 && onglet < PageControl1->PageCount()) PageControl1->SetActivePageIndex(onglet);
+  ConstruireArbreContenu();
 }
 
 void TFicheImpressionEmploi::CompleterPeriode() {
@@ -125,9 +300,21 @@ void TFicheImpressionEmploi::CompleterPeriode() {
 
 void TFicheImpressionEmploi::FormClose() {
   if (!FProprietes) return;
-  Emploi->OptionsEmploi().EcrireProprietes(*FProprietes);
+  TProprietes& p = *FProprietes;
+  p.Vider();
+  Rapport.EcrireProprietes(p);
+  CibleImprimanteZV.EcrireProprietes(props_imp::SousArbre(p, "OptionsCibleImprimante"));
   if (CibleMail.OptionsEmail.GenresProposes != 0)
-    CibleMail.EcrireProprietes(props_imp::SousArbre(*FProprietes, "OptionsCibleMailImprimante"));
+    CibleMail.EcrireProprietes(props_imp::SousArbre(p, "OptionsCibleMailImprimante"));
+  CiblePDF.EcrireProprietes(props_imp::SousArbre(p, "OptionsCiblePDF"));
+  props_imp::Ecrire(p, "NumeroOngletFiche", PageControl1->ActivePageIndex());
+  props_imp::Ecrire(p, "ChoixDonnees", ChoixDonneesStocke(choix_));
+  props_imp::Ecrire(p, "CibleCourante", cibleCourante_);
+  if (CadreEmail) CadreEmail->EcrireProprietes(props_imp::SousArbre(p, "FrameImpEnTeteEmail"));
+}
+
+bool TFicheImpressionEmploi::MailingAutorise() const {
+  return DroitEnvoiMails() && CibleMail.OptionsEmail.GenresProposes != 0;
 }
 
 bool TFicheImpressionEmploi::EmailPropose() const {
@@ -136,40 +323,92 @@ bool TFicheImpressionEmploi::EmailPropose() const {
 
 bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {
   if (!EmailPropose()) return false;
-  CompleterPeriode();
-  // A class's (or part's) teachers to mail: its whole teaching team, which
-  // the print mail dialog lets the user narrow down.
-  if (genre_ >= 2 && genre_ <= 4)
-    for (Cardinal r : ressources_) {
-      auto equipe = std::make_unique<TTableauIndices>(16);
-      EquipePedagogiqueDeRessource(r, *equipe);
-      CibleMail.OptionsEmail.ProfesseursParRessource.Definir(r, std::move(equipe));
-    }
-  if (avecDialogue) {
-    TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
-    std::unique_ptr<TFicheEmailEmploi> f(NewForm<TFicheEmailEmploi>(this));
-    f->Initialiser(&CibleMail.OptionsEmail, true, genre_ >= 2 && genre_ <= 4,
-                   d ? &d->OptionsCommunes().OptionsEmail.Destinataires : nullptr);
-    if (f->ShowModal() != mrOk) return false;
-  }
-  Rapport.Options()->TitreDocument = TraduireCle("ImpEmploiTitreDocument");
-  Rapport.DefinirCible(&CibleMail);
+  const Integer avant = cibleCourante_;
+  DefinirCibleCourante(::CibleMailImprimante);
   bool resultat = false;
   try {
-    resultat = Rapport.ExecuterCible();
+    resultat = Executer(false, avecDialogue);
   } catch (...) {
-    Rapport.DefinirCible(&CiblePDF);
+    DefinirCibleCourante(avant);
     throw;
   }
-  Rapport.DefinirCible(&CiblePDF);
+  DefinirCibleCourante(avant);
   return resultat;
 }
 
 bool TFicheImpressionEmploi::ImprimerEnPDF() {
-  if (ressources_.empty()) return false;
+  DefinirCibleCourante(::CiblePDF);
+  return Executer(false, false);
+}
+
+void TFicheImpressionEmploi::ButtonApercuOuImprimerClick(bool apercu) {
+  if (Executer(apercu, true)) Close();
+}
+
+TExecutionEmploi TFicheImpressionEmploi::Execution() const {
+  TExecutionEmploi e;
+  e.Genre = Contexte.Genre;
+  e.ChoixDonnees = Contexte.ChoixDonnees;
+  e.PDFUnDocumentParRessource = cibleCourante_ == ::CiblePDF && CiblePDF.OptionsPDF()->UnDocumentParRessource;
+  e.NumeroSeance = NumeroSeance;
+  for (Integer i = 0; i < NombreElementsContenu; ++i) {
+    TCocheContenu& k = e.Coches[std::size_t(i)];
+    k.Present = VCLTreeControl1->NoeudDeDonnee(i + 1) != nullptr;
+    k.Coche = k.Present && VCLTreeControl1->NoeudCoche(i + 1);
+    k.Actif = k.Present && VCLTreeControl1->NoeudActif(i + 1);
+  }
+  e.FiltreCases = FiltreCoursDepuisCases(Vue, Contexte, false);
+  return e;
+}
+
+bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
+  if (enCours_ || ressources_.empty() || !Rapport.Cible()) return false;
+  const bool mail = cibleCourante_ == ::CibleMailImprimante;
+  // The right to send mails is checked again when the run starts.
+  if (mail && !EmailPropose()) return false;
+  std::unique_ptr<TFicheEmailEmploi> dialogue;
+  if (mail) {
+    // A class's (or part's) teachers to mail: its whole teaching team,
+    // which the print mail dialog lets the user narrow down.
+    if (genre_ >= 2 && genre_ <= 4)
+      for (Cardinal r : ressources_) {
+        auto equipe = std::make_unique<TTableauIndices>(16);
+        EquipePedagogiqueDeRessource(r, *equipe);
+        CibleMail.OptionsEmail.ProfesseursParRessource.Definir(r, std::move(equipe));
+      }
+    if (avecDialogue) {
+      TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+      dialogue.reset(NewForm<TFicheEmailEmploi>(this));
+      dialogue->Initialiser(&CibleMail.OptionsEmail, true, genre_ >= 2 && genre_ <= 4,
+                            d ? &d->OptionsCommunes().OptionsEmail.Destinataires : nullptr);
+      if (!apercu && dialogue->ShowModal() != mrOk) return false;
+    }
+  }
   CompleterPeriode();
-  Rapport.Options()->TitreDocument = TraduireCle("ImpEmploiTitreDocument");
-  return Rapport.ExecuterCible();
+  const char* cle = apercu                                     ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours")
+                    : mail                                     ? Q_CLE_TRADUCTION("SupImpressionPreparationEnCours")
+                                                               : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
+  bool fait = false;
+  try {
+    TExecutionEnCours execution(*this, Rapport, enCours_, TraduireCle(cle));
+    TGardeExecutionEmploi garde(*Rapport.Options(), Emploi->OptionsEmploi(), Execution());
+    if (apercu) {
+      Rapport.Preparer();
+      execution.Patience->Masquer();
+      const Integer resultat = MontrerApercu ? MontrerApercu(*this) : 0;
+      Rapport.TerminerCible();
+      fait = resultat == 1;
+    } else {
+      fait = Rapport.ExecuterCible();
+    }
+  } catch (const EExceptionImpressionInterruption&) {
+    return false;
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    if (!e.Message.empty())
+      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
+    return false;
+  }
+  return fait;
 }
 
 TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments) {

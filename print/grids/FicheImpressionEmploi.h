@@ -17,6 +17,11 @@
 //   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Hook.h"
@@ -24,9 +29,28 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/CibleMailEmploi.h"
+#include "print/grids/ReglesEmploi.h"
+#include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimableEmploi;
+class TControl;
+class TEdit;
+class TLabel;
+class TPanel;
+class TFrameImpDomaine;
+class TFrameImpGrilleDisposition;
+class TFrameImpGrillePage;
+class TFrameImpEnTeteEmail;
+class TQSbsSkinButton;
+class TQSbsSkinComboBox;
+class TQSbsSkinPageControl;
+class TQSbsSkinTabSheet;
+class TQSSkinCustomDomaine;
+class TQSSkinGroupBox;
+class TQSSkinImpressionPrevi;
+class TQSSkinRadioButton;
+class TQSSkinTreeControl;
 
 struct TServicesImpressionEmploi {
   // The record numbers whose timetables the students' and the course
@@ -43,6 +67,7 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   ~TFicheImpressionEmploi() override;
 
   TRapport Rapport;
+  TCibleRapportImprimanteZV CibleImprimanteZV{&Rapport};
   TCibleRapportPDF CiblePDF{&Rapport};
   // The timetables mailed to their people (kept under the settings'
   // "OptionsCibleMailImprimante"): the recipient kinds offered follow the
@@ -50,6 +75,40 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TCibleMailImprimanteZVEmploi CibleMail{&Rapport};
   // Owned by the report.
   TImprimableEmploi* Emploi = nullptr;
+
+  // The targets offered (CibleImprimante, CibleMailImprimante only when
+  // mailing is offered, CiblePDF; the publication is not offered): nullptr
+  // for the others. The current one is the report's.
+  TCibleRapport* Cible(Integer numero);
+  Integer CibleCourante() const { return cibleCourante_; }
+  void DefinirCibleCourante(Integer numero);
+
+  // The controls, built with the screen, named as on the form.
+  TQSbsSkinPageControl* PageControl1 = nullptr;
+  TQSbsSkinTabSheet *Page = nullptr, *Contenu = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+                    *ParametresEmail = nullptr;
+  TQSSkinGroupBox *GroupBoxChoixDonnees = nullptr, *GroupBoxParSemaine = nullptr, *GroupBoxCible = nullptr;
+  TLabel* PanelNomRessourceCoursCourant = nullptr;
+  TFrameImpDomaine* CadreDomaine = nullptr;
+  TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
+  TLabel* PanelCompteurMois = nullptr;
+  TQSSkinImpressionPrevi* Visualisation1 = nullptr;
+  TQSbsSkinButton *ButtonApercu = nullptr, *ButtonFermer = nullptr, *ButtonImprimer = nullptr;
+  TQSbsSkinComboBox* ComboBoxNombreGrilleParPage = nullptr;
+  TEdit* EditPiedGrille = nullptr;
+  TQSSkinTreeControl* VCLTreeControl1 = nullptr;
+  TFrameImpEnTeteEmail* CadreEmail = nullptr;
+  // The option frames of the grid print screens placed on the pages.
+  TFrameImpGrillePage* CadrePage = nullptr;
+  TFrameImpGrilleDisposition* CadreDisposition = nullptr;
+  // A control by its name (nullptr when the screen has none of that name).
+  TControl* Controle(const std::string& nom) const;
+  // The user's preference for the lessons' order numbers in the courses
+  // (the registry sets it).
+  bool NumeroSeance = false;
+  // The rules' view of the controls, and what they know of the screen.
+  TVueEmploi Vue;
+  TContexteEmploi Contexte;
 
   const TArgumentsEcranImprimable& Arguments() const { return arguments_; }
   // The lines of a resource list printed (ChoixTout, ChoixSelection,
@@ -63,6 +122,13 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // The form's handlers.
   void FormShow();
   void FormClose();
+  // The two buttons: a preview lays the pages out and shows them; a print
+  // runs the current target (the mail dialog first for the e-mail
+  // target). The screen closes after a print that produced its output.
+  void ButtonApercuOuImprimerClick(bool apercu);
+  // The preview window (TFicheApercuImpression) once the pages are laid out;
+  // its modal result (1: sent from the preview). Tests replace it.
+  std::function<Integer(TFicheImpressionEmploi&)> MontrerApercu;
   // Prints the timetables to PDF (the file chosen in the save dialog; one
   // file per resource when the PDF options ask for it). False when the
   // user cancelled or nothing was written.
@@ -71,6 +137,9 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // consultation mode, and a kind of resource whose people have addresses
   // (teachers, classes and their parts, students).
   bool EmailPropose() const;
+  // The e-mail target and its page exist: the right to send mails outside
+  // consultation mode, for a kind whose people have addresses.
+  bool MailingAutorise() const;
   // The print mail dialog first when asked (false when it is cancelled),
   // then the mailing run through the e-mail target; the PDF target is the
   // report's again afterwards.
@@ -79,6 +148,25 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
  private:
   void LireRessources();
   void CompleterPeriode();
+  void CreerControles();
+  TQSSkinRadioButton* AjouterCible(Integer numero, const char* cle);
+  void Nommer(const std::string& nom, TControl* c);
+  // The view model copied onto the controls (their handlers do not run).
+  void AppliquerVue();
+  void ApresRegle(Byte incompatibles);
+  void ActualiserPrevisualisation();
+  void ConstruireArbreContenu();
+  void LireArbreContenu();
+  void ActualiserCompteurMois();
+  void PreparerMois();
+  TExecutionEmploi Execution() const;
+  bool Executer(bool apercu, bool avecDialogue);
+
+  std::map<std::string, TControl*> controles_;
+  std::array<TQSSkinRadioButton*, 5> radiosCible_{};
+  TOrdresNodeTreeControl ordresContenu_{TRenduCoursZV::NombreContenus};
+  Integer cibleCourante_ = ::CibleImprimante;
+  bool enCours_ = false;
 
   TArgumentsEcranImprimable arguments_;
   Integer choix_;

@@ -206,9 +206,19 @@ void ReglesRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEm
   }
 }
 
+void LegendesAxes(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
+  const bool lignes = o.RenduGrille.HorairesEnLignes;
+  v["CheckBoxMaximiserLigne"].Legende = TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
+                                                           : Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"));
+  v["RadioButton1LigneParSemaine"].Legende =
+      TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneColonneParSemaine")
+                         : Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"));
+}
+
 void AppliquerDispositionGrille(TOptionsRapport&, TOptionsImprimableEmploi& o, const TContexteEmploi& c,
                                 TVueEmploi& v) {
   const Byte g = o.GrilleAImprimer;
+  LegendesAxes(o, v);
   const bool lignes = g == GrilleLigneParSemaine, mois = g == GrilleMois;
   v["DispositionLibelleJours"].Legende =
       TraduireCle(lignes ? Q_CLE_TRADUCTION("SupConstSemaines1") : Q_CLE_TRADUCTION("FrameImpressionGrilleDisposition_RS_Jours"));

@@ -93,6 +93,8 @@ const char* CleTitreFenetreEmploi(Byte genreImpression, bool publication);
 // PresentationEncadrerHoraires (the presentation frame's boxes).
 void AppliquerDispositionGrille(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c,
                                 TVueEmploi& v);
+// The captions that follow the axes (the hours in rows: one column a week).
+void LegendesAxes(const TOptionsImprimableEmploi& o, TVueEmploi& v);
 void RegleGroupesOptions(const TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v);
 void ReglesRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v);
 

@@ -162,7 +162,9 @@ TEST_F(FicheImpressionEmploiBase, MailingOfferedByKind) {
     ecran.CibleMail.OptionsEmail.Mode = ModeMailSeul;
     EXPECT_FALSE(ecran.EnvoyerParEmail(false));
     EXPECT_EQ(messages, (std::vector<std::string>{TexteAucunCourrierEnvoye}));
-    EXPECT_EQ(ecran.Rapport.Cible(), &ecran.CiblePDF);
+    // The current target is the report's again (the printer, by default).
+    EXPECT_EQ(ecran.CibleCourante(), CibleImprimante);
+    EXPECT_EQ(ecran.Rapport.Cible(), ecran.Cible(CibleImprimante));
     ecran.FormClose();
     grilleessai::ModeConsultationEssai(true);
     EXPECT_FALSE(ecran.EmailPropose());

@@ -1,0 +1,561 @@
+// The timetable print screen's controls: built once with the screen, named
+// as on the form, bound to the rules of ReglesEmploi.h; the view model the
+// rules leave is copied back onto them without running their handlers.
+#include <algorithm>
+#include <cstring>
+
+#include "data/resources/SupParametres.h"
+#include "data/resources/Sites.h"
+#include "framework/Semaines.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/email/CadreEnTeteEmail.h"
+#include "print/framework/CadreImpDomaine.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/grids/CadreImpGrillePage.h"
+#include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
+
+namespace {
+
+// The content items' captions, by item number.
+const char* const kClesContenu[NombreElementsContenu] = {
+    Q_CLE_TRADUCTION("SupConstMatière2"),       Q_CLE_TRADUCTION("SupConstCode"),
+    Q_CLE_TRADUCTION("SupConstLibelle"),        Q_CLE_TRADUCTION("SupConstLibellé_long3"),
+    Q_CLE_TRADUCTION("SupConstEnseignants1"),   Q_CLE_TRADUCTION("SupConstCode"),
+    Q_CLE_TRADUCTION("SupConstNom1"),           Q_CLE_TRADUCTION("SupConstPrénom2"),
+    Q_CLE_TRADUCTION("SupConstCivilité2"),      Q_CLE_TRADUCTION("SupConstDiplomes2"),
+    Q_CLE_TRADUCTION("SupConstCode"),           Q_CLE_TRADUCTION("SupConstNom"),
+    Q_CLE_TRADUCTION("SupConstLibellé_long3"),  Q_CLE_TRADUCTION("SupConstTd2"),
+    Q_CLE_TRADUCTION("SupConstCode"),           Q_CLE_TRADUCTION("SupConstNom"),
+    Q_CLE_TRADUCTION("SupConstOptions1"),       Q_CLE_TRADUCTION("SupConstCode"),
+    Q_CLE_TRADUCTION("SupConstNom"),            Q_CLE_TRADUCTION("SupConstSalles1"),
+    Q_CLE_TRADUCTION("SupConstCode"),           Q_CLE_TRADUCTION("SupConstNom"),
+    Q_CLE_TRADUCTION("SupConstLibellé_long3"),  Q_CLE_TRADUCTION("SupConstRegroupements1"),
+    Q_CLE_TRADUCTION("SupConstCode"),           Q_CLE_TRADUCTION("SupConstNom"),
+    Q_CLE_TRADUCTION("SupConstSites"),          Q_CLE_TRADUCTION("SupConstPondération2"),
+    Q_CLE_TRADUCTION("SupConstTypologie"),      Q_CLE_TRADUCTION("SupConstMemo1"),
+    Q_CLE_TRADUCTION("EcrImpressionEmploiDateSeance")};
+
+// The roots in the order the tree shows them first.
+const Integer kRacines[] = {0, 4, 23, 9, 13, 16, 19, 26, 30, 27, 28, 29};
+
+// The caption of each named control, set once.
+struct TLegende {
+  const char* Nom;
+  const char* Cle;
+  bool Groupe;  // a group box's caption stands between two blanks
+};
+const TLegende kLegendes[] = {
+    {"GroupBoxChoixDonnees", Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer"), true},
+    {"GroupBoxParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression"), true},
+    {"GroupBoxIndisponibilites", Q_CLE_TRADUCTION("SupConstIndisponibilités2"), true},
+    {"CheckBoxTitreNumeroSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines"), false},
+    {"CheckBoxTitreCode", Q_CLE_TRADUCTION("SupConstCode"), false},
+    {"CheckBoxTitreLibelleLong", Q_CLE_TRADUCTION("SupConstLibellé_long3"), false},
+    {"CheckBoxTitreCivilite", Q_CLE_TRADUCTION("SupConstCivilité2"), false},
+    {"CheckBoxTitrePrenom", Q_CLE_TRADUCTION("SupConstPrénom2"), false},
+    {"CheckBoxTitreCapacite", Q_CLE_TRADUCTION("SupConstCapacité2"), false},
+    {"CheckBoxTitreDate", Q_CLE_TRADUCTION("SupConstDate1"), false},
+    {"CheckBoxTitrePeriodesCalendrier", Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier"), false},
+    {"GroupBoxInformationsCours", Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours"), true},
+    {"GroupBoxCoursAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), true},
+    {"LabelPourUnRegroupement", Q_CLE_TRADUCTION("EcrImpressionEmploiPourRegroupement"), false},
+    {"CheckBoxPourRegroupementCoursComposantes", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes"), false},
+    {"LabelPourUnDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome"), false},
+    {"CheckBoxPourDiplomeCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
+    {"CheckBoxPourDiplomeCoursTD", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD"), false},
+    {"CheckBoxPourDiplomeCoursOptions", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions"), false},
+    {"LabelPourUnTD", Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD"), false},
+    {"CheckBoxPourTDCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
+    {"CheckBoxPourTDCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
+    {"LabelPourUneOption", Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption"), false},
+    {"CheckBoxPourOptionCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
+    {"CheckBoxPourOptionCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
+    {"GroupBoxPartieDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome"), true},
+    {"CheckBoxRegrouperRessourcesMemeDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessource"), false},
+    {"LabelRegrouperRessourcesMemeDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessourceLabel"), false},
+    {"OptionsRegroupement", Q_CLE_TRADUCTION("EcrImpressionEmploiRappel"), true},
+    {"CheckBoxListeComposant", Q_CLE_TRADUCTION("EcrImpressionEmploiRappelComposantesBasDePage"), false},
+    {"OptionsKMWA", Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA"), true},
+    {"CheckBoxImprimerRecapitulatifKMWA", Q_CLE_TRADUCTION("EcrImpressionEmploiRecapKMWA"), false},
+    {"CheckBoxAvecCumulDebutAnnee", Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA"), false},
+    {"GroupBoxOrientation", Q_CLE_TRADUCTION("SupConstOrientation1"), true},
+    {"GroupBoxAxes", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes"), true},
+    {"GroupBoxPlageAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer"), true},
+    {"CheckBoxPlagesUtiles", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), false},
+    {"GroupBoxDispoBlocs", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer"), true},
+    {"RadioButton1GrilleParPeriode", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), false},
+    {"RadioButton1GrilleOWKDifferent", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParOWKDifferent"), false},
+    {"RadioButton1GrilleParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), false},
+    {"RadioButton1LigneParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"), false},
+    {"RadioButton1TableauParMois", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), false},
+    {"CheckBoxCalendrierBasPage", Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage"), false},
+    {"CheckBoxSautPageChaqueRessource", Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource"), false},
+    {"CheckBoxMaximiserGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles"), false},
+    {"CheckBoxMaximiserLigne", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"), false},
+    {"CheckBoxSemaineSansCours", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerSemainesSansCours"), false},
+    {"CheckBoxJoursSansCours", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerDatesSansCours"), false},
+    {"CheckBoxLibSemaineEnNumero", Q_CLE_TRADUCTION("EcrImpressionEmploiNommerLesSemainesParLeurNumero"), false},
+    {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), true},
+    {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), true},
+    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), true},
+    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), true},
+    {"GroupBoxRenvois", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois"), true},
+    {"RadioButtonRenvoisAucun", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), false},
+    {"RadioButtonRenvoisPage", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), false},
+    {"RadioButtonRenvoisCumules", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), false},
+    {"RadioButtonRenvoisGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), false},
+    {"CheckBoxRenvoisParBloc", Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles"), false},
+    {"GroupBoxCible", Q_CLE_TRADUCTION("EcrImpressionEmploiSortie"), true},
+};
+
+const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent",
+                                           "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
+                                           "RadioButton1TableauParMois"};
+const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille",
+                                       "RadioButtonRenvoisPage", "RadioButtonRenvoisCumules"};
+
+}  // namespace
+
+void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) {
+  controles_[nom] = c;
+  c->SetName(nom);
+}
+
+TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const {
+  const auto it = controles_.find(nom);
+  return it == controles_.end() ? nullptr : it->second;
+}
+
+TQSSkinRadioButton* TFicheImpressionEmploi::AjouterCible(Integer numero, const char* cle) {
+  auto* b = new TQSSkinRadioButton(GroupBoxCible);
+  b->SetParent(GroupBoxCible);
+  b->GroupeIndex = 7;
+  b->SetBounds(10, 18 + 22 * Integer(std::count_if(radiosCible_.begin(), radiosCible_.end(),
+                                                    [](TQSSkinRadioButton* r) { return r != nullptr; })),
+               220, 20);
+  b->SetCaption(TraduireCle(cle));
+  b->OnClick = [this, numero, b](TObject*) {
+    if (b->Checked()) DefinirCibleCourante(numero);
+  };
+  radiosCible_[std::size_t(numero)] = b;
+  Nommer(std::string("RadioButtonCible") + IntToStr(numero), b);
+  return b;
+}
+
+void TFicheImpressionEmploi::CreerControles() {
+  TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
+  auto groupe = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
+    auto* g = new TQSSkinGroupBox(this);
+    g->SetParent(parent);
+    g->SetBounds(x, y, l, h);
+    Nommer(nom, g);
+    return g;
+  };
+  auto panneau = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
+    auto* p = new TPanel(this);
+    p->SetParent(parent);
+    p->SetBounds(x, y, l, h);
+    p->SetCaption("");
+    Nommer(nom, p);
+    return p;
+  };
+  auto libelle = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
+    auto* t = new TLabel(this);
+    t->SetParent(parent);
+    t->SetBounds(x, y, l, 16);
+    Nommer(nom, t);
+    return t;
+  };
+  auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
+    auto* c = new TQSSkinCheckBox(this);
+    c->SetParent(parent);
+    c->SetBounds(x, y, l, 20);
+    Nommer(nom, c);
+    const std::string n = nom;
+    c->OnClick = [this, c, n](TObject*) {
+      ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, n, c->Checked()));
+    };
+    return c;
+  };
+  auto radio = [this](TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y, Integer l) {
+    auto* r = new TQSSkinRadioButton(this);
+    r->SetParent(parent);
+    r->SetBounds(x, y, l, 20);
+    r->GroupeIndex = groupeIndex;
+    Nommer(nom, r);
+    return r;
+  };
+
+  // Outside the tabs.
+  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
+  struct TChoix {
+    const char* Nom;
+    const char* Cle;
+    Integer Choix;
+  };
+  const TChoix choix[] = {{"RadioButtonChoixSelection", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixSelection"), ChoixSelection},
+                          {"RadioButtonChoixExtraction", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixExtraction"), ChoixExtraction},
+                          {"RadioButtonChoixTout", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixTout"), ChoixTout}};
+  Integer y = 18;
+  for (const TChoix& c : choix) {
+    TQSSkinRadioButton* r = radio(GroupBoxChoixDonnees, c.Nom, 3, 10, y, 330);
+    r->SetCaption(TraduireCle(c.Cle));
+    const Integer valeur = c.Choix;
+    r->OnClick = [this, r, valeur](TObject*) {
+      if (!r->Checked() || valeur == choix_) return;
+      if (const Byte bits = AvantQuitterSelection(Contexte, Vue)) TMessageGrille::AfficherOptionsIncompatibles(bits);
+      DefinirChoix(valeur);
+      ChoixDonneesChange(Emploi->OptionsEmploi(), Contexte, Vue);
+      AppliquerVue();
+    };
+    y += 22;
+  }
+  caseACocher(this, "CheckBoxImpressionOWKModifie", 8, 102, 360);
+  PanelNomRessourceCoursCourant = libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 340);
+  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
+  CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
+  CadreDomaine->SetParent(GroupBoxParSemaine);
+  CadreDomaine->SetBounds(6, 16, 738, 76);
+  Nommer("FrameImpDomaine", CadreDomaine);
+  DomaineMoisImp = new TQSSkinCustomDomaine(GroupBoxParSemaine);
+  DomaineMoisImp->SetParent(GroupBoxParSemaine);
+  DomaineMoisImp->SetBounds(6, 16, 680, 60);
+  Nommer("DomaineMoisImp", DomaineMoisImp);
+  PanelCompteurMois = libelle(GroupBoxParSemaine, "PanelCompteurMois", 692, 36, 50);
+  GroupBoxCible = groupe(this, "GroupBoxCible", 376, 8, 382, 112);
+
+  PageControl1 = new TQSbsSkinPageControl(this);
+  PageControl1->SetParent(this);
+  PageControl1->SetBounds(8, 226, 520, 400);
+  Nommer("PageControl1", PageControl1);
+  auto onglet = [this](const char* nom) {
+    auto* t = new TQSbsSkinTabSheet(this);
+    t->SetPageControl(PageControl1);
+    Nommer(nom, t);
+    return t;
+  };
+  Page = onglet("Page");
+  Contenu = onglet("Contenu");
+  TabSheet3 = onglet("TabSheet3");
+  TabSheet4 = onglet("TabSheet4");
+  ParametresEmail = onglet("ParametresEmail");
+
+  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
+  Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
+  Visualisation1->SetParent(apercuDispo);
+  Visualisation1->SetAlign(alClient);
+  Nommer("Visualisation1", Visualisation1);
+  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
+  auto bouton = [this, boutons](const char* nom, Integer x) {
+    auto* b = new TQSbsSkinButton(this);
+    b->SetParent(boutons);
+    b->SetBounds(x, 4, 70, 26);
+    Nommer(nom, b);
+    return b;
+  };
+  ButtonApercu = bouton("ButtonApercu", 0);
+  ButtonFermer = bouton("ButtonFermer", 74);
+  ButtonImprimer = bouton("ButtonImprimer", 148);
+  ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
+  ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };
+  ButtonFermer->OnClick = [this](TObject*) { Close(); };
+
+  // Contenu: the title, the availabilities, the content tree, the options by kind.
+  auto* titre = groupe(Contenu, "GroupBoxTitre", 4, 4, 500, 70);
+  caseACocher(titre, "CheckBoxTitreCode", 10, 18, 90);
+  caseACocher(titre, "CheckBoxTitreNom", 100, 18, 90);
+  caseACocher(titre, "CheckBoxTitreDate", 190, 18, 90);
+  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 280, 18, 100);
+  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 380, 18, 115);
+  panneau(titre, "PanelTitreSeparation", 10, 40, 480, 2);
+  caseACocher(titre, "CheckBoxTitreLibelleLong", 10, 44, 120);
+  caseACocher(titre, "CheckBoxTitrePrenom", 10, 44, 120);
+  caseACocher(titre, "CheckBoxTitreCivilite", 130, 44, 120);
+  caseACocher(titre, "CheckBoxTitreCapacite", 130, 44, 120);
+  auto* dispo = groupe(Contenu, "GroupBoxIndisponibilites", 4, 78, 500, 44);
+  caseACocher(dispo, "CheckBoxIndispo", 10, 18, 200);
+  caseACocher(dispo, "CheckBoxVoeux", 220, 18, 200);
+  auto* infos = groupe(Contenu, "GroupBoxInformationsCours", 4, 126, 240, 240);
+  VCLTreeControl1 = new TQSSkinTreeControl(infos);
+  VCLTreeControl1->SetParent(infos);
+  VCLTreeControl1->SetBounds(6, 16, 228, 218);
+  VCLTreeControl1->SetAvecGlisserDeplacer(true);
+  VCLTreeControl1->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer yy) {
+    if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
+  };
+  Nommer("VCLTreeControl1", VCLTreeControl1);
+  auto* options = panneau(Contenu, "PanelOptions", 248, 126, 256, 240);
+  auto* kmwa = groupe(options, "OptionsKMWA", 0, 0, 256, 66);
+  caseACocher(kmwa, "CheckBoxImprimerRecapitulatifKMWA", 8, 18, 240);
+  caseACocher(kmwa, "CheckBoxAvecCumulDebutAnnee", 8, 40, 240);
+  auto* regroupement = groupe(options, "OptionsRegroupement", 0, 196, 256, 44);
+  caseACocher(regroupement, "CheckBoxListeComposant", 8, 18, 240);
+  auto* diplome = panneau(options, "PanelOptionsDiplome", 0, 66, 256, 130);
+  auto* cours = groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 256, 130);
+  auto* seul = panneau(cours, "PanelDiplomeSeul", 2, 14, 252, 86);
+  libelle(seul, "LabelPourUnDiplome", 4, 0, 244);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursDiplome", 8, 16, 78);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursTD", 88, 16, 78);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursOptions", 168, 16, 80);
+  libelle(seul, "LabelPourUnTD", 4, 36, 244);
+  caseACocher(seul, "CheckBoxPourTDCoursDiplome", 8, 50, 110);
+  caseACocher(seul, "CheckBoxPourTDCoursPartiesLies", 128, 50, 120);
+  libelle(seul, "LabelPourUneOption", 4, 68, 120);
+  caseACocher(seul, "CheckBoxPourOptionCoursDiplome", 8, 68, 110);
+  caseACocher(seul, "CheckBoxPourOptionCoursPartiesLies", 128, 68, 120);
+  auto* groupeCours = panneau(cours, "PanelRegroupement", 2, 100, 252, 28);
+  libelle(groupeCours, "LabelPourUnRegroupement", 4, 0, 244);
+  caseACocher(groupeCours, "CheckBoxPourRegroupementCoursComposantes", 8, 12, 240);
+
+  // Page: the page frame.
+  CadrePage = new TFrameImpGrillePage(this);
+  CadrePage->SetParent(Page);
+  CadrePage->SetAlign(alClient);
+  Nommer("FrameImpGrillePage", CadrePage);
+
+  // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
+  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 4, 4, 246, 78);
+  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 254, 4, 250, 78);
+  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 84, 500, 70);
+  CadreDisposition = new TFrameImpGrilleDisposition(this);
+  CadreDisposition->SetParent(TabSheet3);
+  CadreDisposition->SetVisible(false);
+  Nommer("FrameImpGrilleDisposition", CadreDisposition);
+  CadreDisposition->PanelDefinitionAxes->SetParent(axes);
+  CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
+  CadreDisposition->PanelOrientation->SetParent(orientation);
+  CadreDisposition->PanelOrientation->SetAlign(alClient);
+  CadreDisposition->PanelDefinitionPlage->SetParent(plage);
+  CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
+  TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 10, 48, 480);
+  plagesUtiles->SetAlign(alBottom);
+  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
+  panneau(blocs, "PanelImgCurseurVertical", 2, 18, 6, 12);
+  for (Byte g = 0; g < 5; ++g) {
+    TQSSkinRadioButton* r = radio(blocs, kRadiosDisposition[g], 1, 10, 16 + 20 * g, 240);
+    r->OnClick = [this, r, g](TObject*) {
+      if (!r->Checked() || Emploi->OptionsEmploi().GrilleAImprimer == g) return;
+      const Byte bits = ChoisirDisposition(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, g);
+      ConstruireArbreContenu();
+      if (g == GrilleMois) PreparerMois();
+      ApresRegle(bits);
+    };
+  }
+  libelle(blocs, "LabelNombreParPage", 260, 18, 140);
+  ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
+  ComboBoxNombreGrilleParPage->SetParent(blocs);
+  ComboBoxNombreGrilleParPage->SetBounds(404, 16, 60, 20);
+  Nommer("ComboBoxNombreGrilleParPage", ComboBoxNombreGrilleParPage);
+  ComboBoxNombreGrilleParPage->OnChange = [this](TObject*) {
+    const Integer i = ComboBoxNombreGrilleParPage->ItemIndex();
+    if (i < 0 || i >= Integer(Vue.ElementsNombreParPage.size())) return;
+    ApresRegle(ChoisirNombreParPage(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue,
+                                    StrToInt(Vue.ElementsNombreParPage[std::size_t(i)])));
+  };
+  caseACocher(blocs, "CheckBoxCalendrierBasPage", 260, 40, 236);
+  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 60, 236);
+  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 80, 236);
+  caseACocher(blocs, "CheckBoxSemaineSansCours", 260, 100, 236);
+  caseACocher(blocs, "CheckBoxJoursSansCours", 260, 100, 236);
+  caseACocher(blocs, "CheckBoxDomainesSansCours", 260, 100, 236);
+  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 120, 236);
+  caseACocher(blocs, "CheckBoxMaximiserLigne", 260, 120, 236);
+  caseACocher(blocs, "CheckBoxLibSemaineEnNumero", 260, 140, 236);
+  auto* optionDisposition = panneau(TabSheet3, "PanelOptionDisposition", 4, 328, 500, 44);
+  auto* partie = groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 500, 44);
+  caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 10, 18, 240);
+  libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 254, 20, 240);
+  libelle(TabSheet3, "LabelPiedGrille", 8, 374, 120);
+  EditPiedGrille = new TEdit(this);
+  EditPiedGrille->SetParent(TabSheet3);
+  EditPiedGrille->SetBounds(130, 372, 370, 20);
+  EditPiedGrille->SetMaxLength(80);
+  EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Emploi->OptionsEmploi(), EditPiedGrille->Text()); };
+  Nommer("EditPiedGrille", EditPiedGrille);
+
+  // Presentation: the frame's groups and the footnotes.
+  groupe(TabSheet4, "GroupBoxPolice", 4, 4, 246, 80);
+  groupe(TabSheet4, "GroupBoxHoraires", 254, 4, 250, 80);
+  groupe(TabSheet4, "GroupBoxCouleurs", 4, 88, 246, 80);
+  groupe(TabSheet4, "GroupBoxLignesGrille", 254, 88, 250, 80);
+  auto* renvois = groupe(TabSheet4, "GroupBoxRenvois", 4, 172, 500, 120);
+  for (Integer i = 0; i < 4; ++i) {
+    TQSSkinRadioButton* r = radio(renvois, kRadiosRenvois[i], 2, 10, 16 + 20 * i, 230);
+    r->OnClick = [this, r, i](TObject*) {
+      if (!r->Checked() || Emploi->OptionsEmploi().GestionRenvois == i) return;
+      ChoisirRenvois(Emploi->OptionsEmploi(), Contexte, Vue, i);
+      ApresRegle(0);
+    };
+  }
+  libelle(renvois, "LabelInfoNbLignesSousGrille", 244, 38, 200);
+  panneau(renvois, "PanelSeparateurRenvois", 10, 98, 480, 2);
+  caseACocher(renvois, "CheckBoxRenvoisParBloc", 244, 76, 250);
+
+  // E-mail: the header frame, when the screen mails.
+  auto* email = panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 370);
+  if (MailingAutorise()) {
+    CadreEmail = new TFrameImpEnTeteEmail(email);
+    CadreEmail->SetParent(email);
+    CadreEmail->SetAlign(alClient);
+    Nommer("FrameImpEnTeteEmail", CadreEmail);
+  }
+
+  // The targets.
+  AjouterCible(::CibleImprimante, Q_CLE_TRADUCTION("EcrImpressionEmploiCibleImprimante"));
+  if (MailingAutorise()) AjouterCible(::CibleMailImprimante, Q_CLE_TRADUCTION("EcrImpressionEmploiCibleMail"));
+  AjouterCible(::CiblePDF, Q_CLE_TRADUCTION("EcrImpressionEmploiCiblePDF"));
+
+  for (const TLegende& l : kLegendes)
+    if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));
+  static_cast<TControl*>(Controle("CheckBoxIndispo"))->SetText(TraduireCle("SupConstIndisponibilités2") + " (--)");
+  static_cast<TControl*>(Controle("CheckBoxVoeux"))->SetText(TraduireCle("SupConstVoeux1") + " (++)");
+  Controle("LabelPiedGrille")->SetText(TraduireCle("EcrImpressionEmploiPiedGrille") + " :");
+  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
+  ButtonApercu->SetCaption(TraduireCle("SupConstAperçu2"));
+  Page->SetCaption(TraduireCle("SupConstPage1"));
+  Contenu->SetCaption(TraduireCle("SupImpressionContenu"));
+  TabSheet3->SetCaption(TraduireCle("SupImpressionDisposition"));
+  TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
+  ParametresEmail->SetCaption(TraduireCle("SupImpressionEmailParametresEmail"));
+  (void)o;
+}
+
+void TFicheImpressionEmploi::AppliquerVue() {
+  for (const auto& [nom, etat] : Vue.Controles()) {
+    TControl* c = Controle(nom);
+    if (!c) continue;
+    c->SetVisible(etat.Visible);
+    c->SetEnabled(etat.Actif);
+    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c)) {
+      if (k->Checked() != etat.Coche) CocherSansEvenement(k, etat.Coche);
+    } else if (auto* r = dynamic_cast<TQSCustomRadioButton*>(c)) {
+      if (r->Checked() != etat.Coche) CocherBoutonRadioSansEvenement(r, etat.Coche);
+    }
+    if (!etat.Legende.empty()) c->SetText(etat.Legende);
+  }
+  // The combo's items and selection, without its OnChange.
+  TStrings* items = ComboBoxNombreGrilleParPage->Items();
+  bool memes = items->Count() == Integer(Vue.ElementsNombreParPage.size());
+  for (Integer i = 0; memes && i < items->Count(); ++i) memes = items->Strings(i) == Vue.ElementsNombreParPage[std::size_t(i)];
+  if (!memes) {
+    items->Clear();
+    for (const std::string& s : Vue.ElementsNombreParPage) items->Add(s);
+  }
+  ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
+  CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
+  // The e-mail tab only for the e-mail target.
+  ParametresEmail->SetTabVisible(CadreEmail && cibleCourante_ == ::CibleMailImprimante);
+}
+
+void TFicheImpressionEmploi::ApresRegle(Byte incompatibles) {
+  AppliquerVue();
+  ActualiserPrevisualisation();
+  if (incompatibles) TMessageGrille::AfficherOptionsIncompatibles(incompatibles);
+}
+
+void TFicheImpressionEmploi::ActualiserPrevisualisation() {
+  const TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
+  const Byte g = o.GrilleAImprimer;
+  TStringList* colonnes = Visualisation1->Items1();
+  colonnes->Clear();
+  if (g == GrilleLigneParSemaine) {
+    for (Integer i = 1; i <= o.NbLignesParGrille; ++i) colonnes->Add("S " + IntToStr(i));
+  } else if (g == GrilleMois) {
+    for (Integer i = 1; i <= 31; ++i) colonnes->Add("J " + IntToStr(i));
+  } else if (!o.RenduGrille.JoursUtiles.empty()) {
+    const Integer premier = Integer(o.RenduGrille.JoursUtiles.front()), dernier = Integer(o.RenduGrille.JoursUtiles.back());
+    static const char* const kJours[7] = {"L", "Ma", "Me", "J", "V", "S", "D"};
+    for (Integer j = premier; j <= dernier && j < 7; ++j) colonnes->Add(kJours[j]);
+  }
+  const Integer orientation = Rapport.Options()->Orientation;
+  Visualisation1->SetFormat(orientation == 0 ? Portrait : Paysage);
+  Integer x = 1, yy = 1;
+  Rapport.DispositionPages(g == GrilleLigneParSemaine ? 1 : std::max<Integer>(1, o.NbGrillesMaxParPage), orientation, x, yy);
+  Visualisation1->SetNombreX(std::max<Integer>(1, x));
+  Visualisation1->SetNombreY(std::max<Integer>(1, yy));
+  Visualisation1->Invalidate();
+}
+
+void TFicheImpressionEmploi::ConstruireArbreContenu() {
+  const TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
+  const TRenduCoursZV& rendu = o.RenduCoursZV();
+  const TSites* sites = SitesInstance();
+  const TypeCochesContenu coches = CochesDepuisRendu(rendu, genre_ == 0xFF ? Byte(0) : genre_, o.GrilleAImprimer,
+                                                     sites && sites->AvecSites());
+  ordresContenu_ = TOrdresNodeTreeControl(TRenduCoursZV::NombreContenus);
+  for (Integer i = 0; i < Integer(rendu.OrdreContenu.size()) && i < TRenduCoursZV::NombreContenus; ++i)
+    ordresContenu_.SetOrdre(i, rendu.OrdreContenu[std::size_t(i)]);
+  VCLTreeControl1->Vider();
+  static const Integer kEntrees[NombreElementsContenu] = {1, 0, 0, 0, 2, 0, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0,
+                                                          6, 0, 0, 7, 0, 0, 0, 3, 0, 0, 8, 10, 9, 11, 0};
+  auto texte = [this](Integer i) {
+    std::string t = TraduireCle(kClesContenu[i]);
+    if ((i == 4 && genre_ == 0) || (i == 9 && genre_ == 2) || (i == 19 && genre_ == 5))
+      t = TraduireCle("EcrImpressionEmploiAutres") + " " +
+          TraduireCle(i == 4 ? Q_CLE_TRADUCTION("SupConstEnseignants") : i == 9 ? Q_CLE_TRADUCTION("SupConstDiplomes1") : Q_CLE_TRADUCTION("SupConstSalles"));
+    return t;
+  };
+  std::vector<TQSSkinDataNoeud*> noeuds(NombreElementsContenu, nullptr);
+  for (Integer racine : kRacines) {
+    if (!coches[std::size_t(racine)].Present) continue;
+    noeuds[std::size_t(racine)] = VCLTreeControl1->AjouterNoeud(nullptr, kGenreCaseLibre, true, kEntrees[racine],
+                                                                &ordresContenu_, racine + 1, texte(racine),
+                                                                coches[std::size_t(racine)].Coche);
+    for (Integer i = 0; i < NombreElementsContenu; ++i) {
+      const Integer parent = ParentElementContenu(i);
+      if (parent < 0 || (parent != racine && ParentElementContenu(parent) != racine)) continue;
+      if (parent != racine && !noeuds[std::size_t(parent)]) continue;
+      // The teacher's first name and civility hang under the name.
+      const bool libre = i == 7 || i == 8;
+      noeuds[std::size_t(i)] = VCLTreeControl1->AjouterNoeud(noeuds[std::size_t(parent)],
+                                                             libre ? kGenreCaseLibre : kGenreCaseAuMoinsUne, true, i,
+                                                             nullptr, i + 1, texte(i), coches[std::size_t(i)].Coche);
+    }
+  }
+}
+
+void TFicheImpressionEmploi::LireArbreContenu() {
+  TRenduCoursZV& rendu = Emploi->OptionsEmploi().RenduCoursZV();
+  TypeCochesContenu coches{};
+  for (Integer i = 0; i < NombreElementsContenu; ++i) {
+    coches[std::size_t(i)].Present = VCLTreeControl1->NoeudDeDonnee(i + 1) != nullptr;
+    coches[std::size_t(i)].Coche = coches[std::size_t(i)].Present && VCLTreeControl1->NoeudCoche(i + 1);
+  }
+  ActualiserActifs(coches);
+  RenduDepuisCoches(rendu, coches, false);
+  rendu.OrdreContenu = ordresContenu_.Tableau();
+}
+
+void TFicheImpressionEmploi::PreparerMois() {
+  TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
+  std::array<Byte, 7> octets{};
+  o.LireDomaineSemaines(octets);
+  TypeDomaineHebdomadaire periode;
+  std::memcpy(periode.Octets, octets.data(), octets.size());
+  const TypeEnsembleMois mois = TMethodesDomaine::MoisDuDomaine(periode, PremiereDateBase());
+  DomaineMoisImp->SetMoisSelectionnes(mois);
+  o.MoisAImprimer.reset();
+  for (Integer m = 1; m <= 13; ++m)
+    if (mois.Contient(m)) o.MoisAImprimer.set(std::size_t(m));
+  ActualiserCompteurMois();
+}
+
+void TFicheImpressionEmploi::ActualiserCompteurMois() {
+  PanelCompteurMois->SetCaption(IntToStr(NombreMoisChoisis(Emploi->OptionsEmploi().MoisAImprimer)));
+}

@@ -1,0 +1,205 @@
+// The timetable print screen driven through its controls, offscreen, on the
+// grid tests' base: the layout and number-per-page controls and their
+// rules, the settings written on closing, a preview laying the pages out,
+// then the classes' timetables to PDF with one file per class; the tree
+// written after the run equals the tree before it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BaseGrilleEssai.h"
+#include "OutilsPDF.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "database/Proprietes.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "print/options/ArbreTLV.h"
+#include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+
+namespace fiche_impression_emploi_controles_test {
+
+class FicheEmploiControles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grilleessai::OuvrirBase(base_);
+    ASSERT_TRUE(CreerRelation(base_.Classe1, base_.Classe1));
+    ASSERT_TRUE(CreerRelation(base_.Classe2, base_.Classe2));
+  }
+  void TearDown() override { grilleessai::FermerBase(); }
+
+  // A new screen of the classes' timetables reading `p`, shown as the
+  // registry shows it (without its modal loop).
+  std::unique_ptr<TFicheImpressionEmploi> Ouvrir(TProprietes& p, bool tout = false) {
+    TArgumentsEcranImprimable a;
+    a.GenreImpression = GenreImpDiplomes;
+    a.DomaineTravail = base_.Semaines;
+    auto f = std::make_unique<TFicheImpressionEmploi>(nullptr, a);
+    if (tout) f->DefinirChoix(ChoixTout);
+    f->FProprietes = &p;
+    f->FormShow();
+    return f;
+  }
+  static void Cliquer(TFicheImpressionEmploi& f, const char* nom) {
+    TControl* c = f.Controle(nom);
+    ASSERT_NE(c, nullptr) << nom;
+    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c))
+      k->SetChecked(!k->Checked());
+    else if (auto* r = dynamic_cast<TQSCustomRadioButton*>(c))
+      r->SetChecked(true);
+    else
+      c->Click();
+  }
+  static void ChoisirNombre(TFicheImpressionEmploi& f, const std::string& n) {
+    TQSbsSkinComboBox* c = f.ComboBoxNombreGrilleParPage;
+    Integer i = 0;
+    while (i < c->Items()->Count() && c->Items()->Strings(i) != n) ++i;
+    ASSERT_LT(i, c->Items()->Count()) << n;
+    c->SetItemIndex(i);
+    c->OnChange(c);
+  }
+  static bool Visible(TFicheImpressionEmploi& f, const char* nom) { return f.Controle(nom)->Visible(); }
+  static bool Actif(TFicheImpressionEmploi& f, const char* nom) { return f.Controle(nom)->Enabled(); }
+
+  grilleessai::TBaseGrille base_;
+  std::vector<std::string> messages_;
+  testsupport::HookGuard message_{
+      CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                     TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+        messages_.push_back(texte);
+        return Integer(RM_Ok);
+      }};
+};
+
+TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
+  TProprietes avant;
+  {
+    auto f = Ouvrir(avant, true);
+    ASSERT_TRUE(f->FMessageImpossible.empty());
+    EXPECT_EQ(f->Ressources().size(), 2u);
+    // The classes' screen: the printer, the e-mail (the right to mail) and the PDF.
+    EXPECT_NE(f->Controle("RadioButtonCible1"), nullptr);
+    EXPECT_NE(f->Controle("RadioButtonCible2"), nullptr);
+    EXPECT_NE(f->Controle("RadioButtonCible3"), nullptr);
+    EXPECT_TRUE(Visible(*f, "CheckBoxTitreLibelleLong"));
+    EXPECT_FALSE(Visible(*f, "CheckBoxTitreCivilite"));
+    // The layout frame's orientation in its group, followed by the layout preview.
+    EXPECT_EQ(f->CadreDisposition->PanelOrientation->Parent(), f->Controle("GroupBoxOrientation"));
+    EXPECT_NE(f->CadrePage, nullptr);
+    f->CadreDisposition->RadioButtonPortrait->SetChecked(true);
+    EXPECT_EQ(f->Rapport.Options()->Orientation, 0);
+    EXPECT_EQ(f->Visualisation1->Format(), Portrait);
+    // One line a week: the lines per table, no repetition box.
+    Cliquer(*f, "RadioButton1LigneParSemaine");
+    EXPECT_EQ(f->Emploi->OptionsEmploi().GrilleAImprimer, GrilleLigneParSemaine);
+    EXPECT_EQ(f->ComboBoxNombreGrilleParPage->Items()->Count(), 49);
+    EXPECT_FALSE(Visible(*f, "CheckBoxRepeterMemeGrille"));
+    EXPECT_TRUE(Visible(*f, "CheckBoxMaximiserLigne"));
+    // The month tables: the month editor in place of the period.
+    Cliquer(*f, "RadioButton1TableauParMois");
+    EXPECT_TRUE(Visible(*f, "DomaineMoisImp"));
+    EXPECT_FALSE(Visible(*f, "FrameImpDomaine"));
+    EXPECT_EQ(f->Controle("PanelCompteurMois")->GetText(), "1");
+    // One grid for the period, four a page, each grid repeated.
+    Cliquer(*f, "RadioButton1GrilleParPeriode");
+    EXPECT_TRUE(Visible(*f, "FrameImpDomaine"));
+    ChoisirNombre(*f, "4");
+    EXPECT_EQ(f->Emploi->OptionsEmploi().NbGrillesMaxParPage, 4);
+    EXPECT_TRUE(Actif(*f, "CheckBoxRepeterMemeGrille"));
+    Cliquer(*f, "CheckBoxRepeterMemeGrille");
+    EXPECT_TRUE(f->Emploi->OptionsEmploi().AutoriserRepetitionGrilles);
+    EXPECT_FALSE(Actif(*f, "CheckBoxMaximiserGrille"));
+    EXPECT_FALSE(Actif(*f, "RadioButtonRenvoisCumules"));
+    // Grouped by class: bit 8 of the course filter.
+    Cliquer(*f, "CheckBoxRegrouperRessourcesMemeDiplome");
+    EXPECT_TRUE(f->Emploi->OptionsEmploi().FiltreCours & FiltreRegrouperParCle);
+    Cliquer(*f, "RadioButtonCible3");
+    EXPECT_EQ(f->CibleCourante(), CiblePDF);
+    EXPECT_EQ(f->Rapport.Cible(), &f->CiblePDF);
+    f->CiblePDF.OptionsPDF()->UnDocumentParRessource = true;
+    f->Rapport.Options()->ImprimerDate = false;
+    f->PageControl1->SetActivePageIndex(2);
+    f->FormClose();
+  }
+  const std::string attendu = arbre_tlv::PythonPresent() ? arbre_tlv::Dump(avant) : "";
+  for (const char* ligne : {"NumeroOngletFiche\tInteger\t2", "CibleCourante\tInteger\t3",
+                            "OptionsRapport.Orientation\tInteger\t0", "ChoixDonnees\tInteger\t1",
+                            "Imprimable1.OptionsImprimable.NbGrillesMaxParPage\tInteger\t4",
+                            "Imprimable1.OptionsImprimable.AutoriserRepetitionGrilles\tBoolean\tTrue",
+                            "OptionsCiblePDF.UnDocumentParRessource\tBoolean\tTrue"})
+    if (!attendu.empty()) {
+      EXPECT_NE(attendu.find(ligne), std::string::npos) << ligne << "\n" << attendu;
+    }
+
+  TProprietes apres;
+  arbre_tlv::AllerRetour(avant, apres);
+  auto f = Ouvrir(apres);
+  EXPECT_EQ(f->CibleCourante(), CiblePDF);
+  EXPECT_EQ(f->PageControl1->ActivePageIndex(), 2);
+  EXPECT_TRUE(dynamic_cast<TQSCustomCheckBox*>(f->Controle("CheckBoxRepeterMemeGrille"))->Checked());
+  EXPECT_EQ(f->ComboBoxNombreGrilleParPage->ItemIndex(), 3);
+  // Shown as the class's own courses grouped by class.
+  EXPECT_EQ(f->Emploi->OptionsEmploi().FiltreCours, 257);
+  f->Emploi->OptionsEmploi().NombreColonnesMinimum = 5;
+
+  // The preview lays the pages out: one grid a page, four times on a sheet.
+  Integer pages = 0, copies = 0, grilles = 0;
+  f->MontrerApercu = [&](TFicheImpressionEmploi& e) {
+    pages = e.Rapport.NombrePages();
+    copies = e.Rapport.Options()->CopiesParFeuille;
+    grilles = e.Emploi->OptionsEmploi().NbGrillesMaxParPage;
+    return Integer(0);
+  };
+  Cliquer(*f, "ButtonApercu");
+  EXPECT_GE(pages, 1);
+  EXPECT_EQ(copies, 4);
+  EXPECT_EQ(grilles, 1);
+  EXPECT_EQ(f->Emploi->OptionsEmploi().NbGrillesMaxParPage, 4);
+  EXPECT_EQ(f->Rapport.NombrePages(), 0);
+  EXPECT_TRUE(f->Enabled());
+
+  if (!outilspdf::Present("qpdf") || !outilspdf::Present("pdfinfo")) GTEST_SKIP() << "qpdf or pdfinfo missing";
+  testsupport::TempDir dir;
+  testsupport::HookGuard fichier{FileDialogHook, [&dir](TOpenDialog* d, bool) {
+                                   d->FileName = dir.File("Classes.pdf");
+                                   return true;
+                                 }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  f->CiblePDF.OptionsPDF()->Dossier = dir.Path();
+  Cliquer(*f, "ButtonImprimer");
+  std::vector<std::string> fichiers;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+    if (e.path().extension() == ".pdf") fichiers.push_back(e.path().string());
+  ASSERT_EQ(fichiers.size(), 2u) << ::testing::PrintToString(messages_);
+  for (const std::string& pdf : fichiers) {
+    EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0) << pdf;
+    EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"), "1") << pdf;
+  }
+  // The options are the user's again; the tree written equals the one read.
+  const TOptionsImprimableEmploi& o = f->Emploi->OptionsEmploi();
+  EXPECT_EQ(o.NbGrillesMaxParPage, 4);
+  EXPECT_TRUE(o.AutoriserRepetitionGrilles);
+  EXPECT_EQ(o.FiltreCours & FiltreRegrouperParCle, FiltreRegrouperParCle);
+  EXPECT_EQ(o.NombreColonnesMinimum, 5);
+  EXPECT_EQ(f->Rapport.Options()->CopiesParFeuille, 1);
+  TProprietes ecrit;
+  f->FProprietes = &ecrit;
+  f->FormClose();
+  if (arbre_tlv::PythonPresent()) {
+    EXPECT_EQ(arbre_tlv::Dump(ecrit), attendu);
+  }
+}
+
+}  // namespace fiche_impression_emploi_controles_test
