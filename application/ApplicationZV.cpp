@@ -10,6 +10,7 @@
 #include "application/Noyau.h"
 #include "application/SupFichiers.h"
 #include "application/SupNetBase.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
@@ -186,6 +187,13 @@ void TApplicationZV::Initialiser() {
     AfficherMessage(0, TraduireCle("ApplicationZVOSCompatible"), TraduireCle("ApplicationZVOSCompatibleTitre"), MB_Ok);
     throw Exception(TraduireCle("ApplicationZVOSCompatible"));
   }
+  // The one source of the schemes' defaults: the preferences of a user
+  // without settings and the colour page's default button ask the hook.
+  JeuCouleursParDefautHook = [this](Integer look) {
+    return IndiceJeuCouleurs(look == 0   ? JeuCouleursDefautGT()
+                             : look == 3 ? JeuCouleursDefautFC()
+                                         : JeuCouleursDefautGris());
+  };
   ChargerSkins();
   InstallerBulles();
   InterfaceApplication.CreerFenetreAttente();
@@ -195,6 +203,7 @@ void TApplicationZV::Initialiser() {
 void TApplicationZV::Finaliser() {
   if (Niveau() == 1) {
     ServicesParametresInternet = {};
+    JeuCouleursParDefautHook = nullptr;
     InterfaceApplication.LibererSkins();
   }
   TApplicationCommuneQuillon::Finaliser();

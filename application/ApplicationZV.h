@@ -156,7 +156,7 @@ class TApplicationZV : public TApplicationCommuneQuillon {
   // Skin look n (taken modulo 128), nil when it is not built.
   TQSbsSkinData* DonneesSkin(Integer n) { return InterfaceApplication.DonneesSkin(n & 127); }
   TQSbsSkinData* DonneesSkinPrincipale() { return DonneesSkin(1); }
-  // The defaults of the three colour choices ("IDSKINGT", "IDSKINGRIS", "IDSKINFC").
+  // The defaults of "IDSKINGT", "IDSKINGRIS", "IDSKINFC" (JeuCouleursParDefautHook).
   virtual std::string JeuCouleursDefautGT() const { return "Olive"; }
   std::string JeuCouleursDefautGris() const { return "Souris"; }
   std::string JeuCouleursDefautFC() const { return "Souris"; }

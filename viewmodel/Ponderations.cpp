@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "application/ReglagesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
-Byte FormatPonderationParDefaut = 0;
 const char* const MarqueValeurApprochee = "…";
 
 namespace {
@@ -47,7 +47,10 @@ std::string Duree(Cardinal v, bool secondes) {
 }  // namespace
 
 std::string FormaterPonderation(Cardinal v, Byte format) {
-  if (format == 0) format = FormatPonderationParDefaut != 0 ? FormatPonderationParDefaut : 6;
+  if (format == 0) {
+    const Byte utilisateur = ReglagesConserves.PonderationListeCours;
+    format = utilisateur >= 1 && utilisateur <= 10 ? utilisateur : 6;
+  }
   const TFraction f = Reduire(v);
   switch (format) {
     case 1: return std::to_string(v);

@@ -275,8 +275,8 @@ void NouveauxParametresUtilisateur();
 void LibererParametresUtilisateur();
 
 // The default scheme of look 0, 1 or 3, by index in JeuCouleurs; the
-// application may change them (default: "Azur" for look 0, "Souris" for
-// the others).
+// application object fills it from its JeuCouleursDefautGT, ...Gris and
+// ...FC (default: "Azur" for look 0, "Souris" for the others).
 extern THook<Integer(Integer look)> JeuCouleursParDefautHook;
 // Called when a look's scheme changes so that the skins recolour; default:
 // nothing.

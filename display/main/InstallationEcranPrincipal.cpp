@@ -18,6 +18,9 @@
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
+#include "display/main/FicheReductionListe.h"
+#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "application/Fichier.h"
 #include "application/Registre.h"
 #include "platform/SysUtils.h"
@@ -256,10 +259,25 @@ void InstallerEcranPrincipal() {
   ServicesApportsMatiere.CreerCoursDuCursus = [](Cardinal ressource, const std::string& titre) {
     AfficherCreationCoursDuCursus(ressource, titre);
   };
+  // The preferences window's display page hosts the list-reduction page;
+  // when it goes, the period bar takes the week numbering.
+  ServicesEcranPrincipalPreferences.CreerReductionListe = [](TWinControl* panneau) -> TQSSkinFrame* {
+    auto* f = new TFicheReductionListe(panneau);
+    f->panelbouton->SetParent(panneau);
+    f->panelbouton->SetAlign(alClient);
+    return f;
+  };
+  ServicesEcranPrincipalPreferences.SemainesCalendairesBarre = [](bool calendaires) {
+    if (TEcranPrincipal* e = Ecran()) e->ObjetDomaine->SetSemainesCalendaires(calendaires);
+  };
+  ServicesEcranPrincipalPreferences.AppliquerCouleurs = [] {
+    if (TEcranPrincipal* e = Ecran()) e->AppliquerSkin();
+  };
 }
 
 void DesinstallerEcranPrincipal() {
   DesinstallerCommandesMenusCours();
+  ServicesEcranPrincipalPreferences = {};
   ServicesHotesAffichage.ActiverAffichage = nullptr;
   ServicesCadreZoom.ReafficherAffichageCourant = nullptr;
   ServicesDeplacement.RafraichirListeCourante = nullptr;

@@ -9,6 +9,7 @@
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/SupRessource.h"
+#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
@@ -27,6 +28,7 @@
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -391,6 +393,21 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
 
 void MasquerFicheCours() {
   if (carte) carte->Hide();
+}
+
+bool AffichageMontreCours(Integer typeListe, const std::string& cleAffichage) {
+  if (typeListe == TypeListeCours) return true;
+  for (const char* cle : {"GRILLEOWK", "COURSRESSOURCE", "SERVICE", "PLANNINGJOUR", "PLANNINGHEBDO"})
+    if (cleAffichage == cle) return true;
+  return false;
+}
+
+void ReafficherFicheCours() {
+  if (!carte || !carte->Enabled()) return;
+  if (!AffichageMontreCours(TypeListeCourante, CleAffichageCourant())) return;
+  DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  if (!fiche || fiche->Cours.empty()) return;
+  OuvrirFicheCours(fiche, true);
 }
 
 void ActualiserFicheCours(DonneesFicheCours* fiche) {

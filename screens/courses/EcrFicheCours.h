@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/courses/FicheCours.h"
 #include "platform/WinTypes.h"
@@ -99,6 +100,14 @@ inline void OuvrirFicheCours(DonneesFicheCours* fiche, bool masquerSiVide) {
   OuvrirFicheCoursPres(fiche, masquerSiVide, TRect());
 }
 void MasquerFicheCours();
+// Whether the main window shows courses: the courses list (list type 8), or
+// a display of the timetable grid, a resource's courses, the services or
+// the plannings (by the current display's key).
+bool AffichageMontreCours(Integer typeListe, const std::string& cleAffichage);
+// The card shown again once a dialog that hid it is gone: only when it
+// exists and is enabled, the main window shows courses and the card data
+// has some.
+void ReafficherFicheCours();
 // The header and lists again; the card shown again when it was visible.
 void ActualiserFicheCours(DonneesFicheCours* fiche);
 // Frees the card (the end of the program, tests).

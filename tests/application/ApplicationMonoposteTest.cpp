@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "application/ApplicationZV.h"
 #include "application/Demarrage.h"
 #include "application/SupFichiers.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/FichierUtilisateurs.h"
@@ -232,17 +235,23 @@ TEST_F(Monoposte, AMissingUsersFileIsNotMadeAgainBehindTheUsersBack) {
 
 // Skin looks by number modulo 128; the mail's settings dialog gets look 1
 // through the application once the looks are built, and loses it at the end.
+// The schemes' defaults are the application's while it runs.
 TEST_F(Monoposte, SkinLooksByNumberAndTheMailSettingsAccessor) {
   TQSbsSkinData* look1 = reinterpret_cast<TQSbsSkinData*>(&trace);
   InterfaceApplication.DonneesSkin = [look1](Integer n) { return n == 1 ? look1 : nullptr; };
   TQSbsSkinData* vu = nullptr;
+  std::vector<Integer> defauts;
   InterfaceApplication.DemarrageTermine = [&] {
     ASSERT_TRUE(ServicesParametresInternet.DonneesSkinPrincipale);
     vu = ServicesParametresInternet.DonneesSkinPrincipale();
+    for (Integer look : {0, 1, 3}) defauts.push_back(JeuCouleursParDefautHook(look));
   };
   Executer();
   EXPECT_EQ(vu, look1);
   EXPECT_FALSE(ServicesParametresInternet.DonneesSkinPrincipale);
+  EXPECT_EQ(defauts, (std::vector<Integer>{IndiceJeuCouleurs("Azur"), IndiceJeuCouleurs("Souris"),
+                                           IndiceJeuCouleurs("Souris")}));
+  EXPECT_FALSE(bool(JeuCouleursParDefautHook));
   TApplicationMonoposte application;
   EXPECT_EQ(application.DonneesSkin(129), look1);
   EXPECT_EQ(application.DonneesSkin(4), nullptr);

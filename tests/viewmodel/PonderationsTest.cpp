@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "application/ReglagesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
 
@@ -22,7 +23,7 @@ class Ponderations : public ::testing::Test {
       if (cle == "SupAffPonderationFormatH") return std::string("%dh");
       return cle;
     });
-    hooks_.Keep(FormatPonderationParDefaut);
+    hooks_.Keep(ReglagesConserves);
   }
   testsupport::HookGuard hooks_;
 };
@@ -41,10 +42,16 @@ TEST_F(Ponderations, TextsByFormat) {
       {72000, 4, "2h"},    {36500, 4, "1h"},   {54000, 11, ""},             {54000, 255, ""},
   };
   for (const auto& c : cas) EXPECT_EQ(FormaterPonderation(c.valeur, c.format), c.texte) << c.valeur << " " << int(c.format);
-  // Format 0: the user's default, 6 while it is 0.
-  EXPECT_EQ(FormaterPonderation(54000, 0), "3/2");
-  FormatPonderationParDefaut = 9;
+  // Format 0: the courses list's format of the user's settings as they
+  // were read, 6 while it is none of the formats.
+  for (Byte autre : {Byte(0), Byte(11), Byte(255)}) {
+    ReglagesConserves.PonderationListeCours = autre;
+    EXPECT_EQ(FormaterPonderation(54000, 0), "3/2") << int(autre);
+  }
+  ReglagesConserves.PonderationListeCours = 9;
   EXPECT_EQ(FormaterPonderation(54000, 0), "1,500");
+  ReglagesConserves = TReglagesConserves{};
+  EXPECT_EQ(FormaterPonderation(54000, 0), "3/2");
 }
 
 TEST_F(Ponderations, EnteredValuesAreCheckedBeforeTheyAreNarrowed) {

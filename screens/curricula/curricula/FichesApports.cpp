@@ -6,6 +6,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -19,6 +20,13 @@ TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer lar
   r->GroupeIndex = 1;
   r->SetBounds(x, y, largeur, 20);
   return r;
+}
+
+TQSSkinPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* p = new TQSSkinPanel(parent);
+  p->SetParent(parent);
+  p->SetBounds(x, y, largeur, hauteur);
+  return p;
 }
 
 TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer x, Integer y) {
@@ -78,9 +86,10 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(TComponent* owner) : TQSSkinF
   LabelColonnes->SetParent(GB_Options);
   LabelColonnes->SetBounds(10, 24, 290, 16);
   LabelColonnes->SetCaption(TraduireCle("EcrParamapportMatiereOrdreDesColonnes"));
-  RadioBtnDiplome = Radio(GB_Options, 20, 50, 280);
-  RadioBtnMatiere = Radio(GB_Options, 20, 76, 280);
-  RadioBtnType = Radio(GB_Options, 20, 102, 280);
+  PanelBoutonTri = Panneau(GB_Options, 10, 46, 296, 80);
+  RadioBtnDiplome = Radio(PanelBoutonTri, 10, 4, 280);
+  RadioBtnMatiere = Radio(PanelBoutonTri, 10, 30, 280);
+  RadioBtnType = Radio(PanelBoutonTri, 10, 56, 280);
   RadioBtnDiplome->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulDiplome); };
   RadioBtnMatiere->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulMatiere); };
   RadioBtnType->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulType); };
@@ -128,9 +137,10 @@ TFicheSaisieCoche::TFicheSaisieCoche(TComponent* owner) : TQSSkinFormArrondie(ow
   SetCaption(TraduireCle("EcrSaisieCocheTitre"));
   SetClientWidth(320);
   SetClientHeight(140);
-  RBMettreSelection = Radio(this, 16, 12, 290);
-  RBEnleverSelection = Radio(this, 16, 38, 290);
-  RBEnleverTous = Radio(this, 16, 64, 290);
+  PanelSaisieCoche = Panneau(this, 8, 8, 304, 84);
+  RBMettreSelection = Radio(PanelSaisieCoche, 8, 4, 290);
+  RBEnleverSelection = Radio(PanelSaisieCoche, 8, 30, 290);
+  RBEnleverTous = Radio(PanelSaisieCoche, 8, 56, 290);
   RBMettreSelection->SetChecked(true);
   BtnFermer = Bouton(this, TraduireCle("SupConstAnnuler"), 320 - 12 - 100, 102);
   BtnValider = Bouton(this, TraduireCle("SupConstValider"), 320 - 12 - 100 - 8 - 100, 102);

@@ -15,6 +15,7 @@
 class TLabel;
 class TQSCheckBox;
 class TQSGroupBox;
+class TQSSkinPanel;
 class TQSSkinRadioButton;
 class TQSbsSkinButton;
 
@@ -24,6 +25,8 @@ class TFicheParamApportMatiere : public TQSSkinFormArrondie {
   explicit TFicheParamApportMatiere(TComponent* owner = nullptr);
   TQSGroupBox* GB_Options = nullptr;
   TLabel* LabelColonnes = nullptr;
+  // The panel of the three order buttons, so that they make one group.
+  TQSSkinPanel* PanelBoutonTri = nullptr;
   // Tags: 1 diploma, 0 subject, 2 type (the cumulation order each selects).
   TQSSkinRadioButton *RadioBtnDiplome = nullptr, *RadioBtnMatiere = nullptr, *RadioBtnType = nullptr;
   TQSCheckBox* CheckBoxModule = nullptr;
@@ -43,6 +46,7 @@ class TFicheSaisieCoche : public TQSSkinFormArrondie {
   Q_CLASS(TFicheSaisieCoche, TQSSkinFormArrondie)
  public:
   explicit TFicheSaisieCoche(TComponent* owner = nullptr);
+  TQSSkinPanel* PanelSaisieCoche = nullptr;
   TQSSkinRadioButton *RBMettreSelection = nullptr, *RBEnleverSelection = nullptr, *RBEnleverTous = nullptr;
   TQSbsSkinButton *BtnFermer = nullptr, *BtnValider = nullptr;
   // The display's selected rows (positions from 1 in its shown order).

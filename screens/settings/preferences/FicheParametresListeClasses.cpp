@@ -61,6 +61,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
 
   GBCalculTauxOccup =
       CreerControleLibelle<TQSSkinGroupBox>(this, 10, 174, 440, 100, "SupConstCalculTauxOccupation");
+  BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
                                                                       "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
@@ -128,5 +129,5 @@ void TFicheParametresListeClasses::CheckBoxOccupationClick(TQSSkinCheckBox* boit
   if (!change) return;
   RecalculerCumulsFamille();
   ListeClasses()->Initialiser(false);
-  RecalculerTauxOccupationAffiches();
+  RecalculerTauxOccupationAvecPatience();
 }

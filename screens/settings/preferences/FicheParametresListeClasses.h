@@ -14,12 +14,14 @@ class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
 class TQSbsSkinEdit;
+class TQSFlatBoutonImage;
 
 class TFicheParametresListeClasses : public TFichePreferenceListe {
   Q_CLASS(TFicheParametresListeClasses, TFichePreferenceListe)
  public:
   explicit TFicheParametresListeClasses(TComponent* owner = nullptr);
   TQSSkinGroupBox *GB_Options = nullptr, *GB_Options2 = nullptr, *GBCalculTauxOccup = nullptr;
+  TQSFlatBoutonImage* BtnMFiche = nullptr;
   TLabel* LabelEffectifClasses = nullptr;
   TQSbsSkinEdit* PanelSaisieEffectifParDefaut = nullptr;
   TQSSkinRadioButton *RBNom = nullptr, *RBDiplomeNom = nullptr, *RBDiplomePartitionNom = nullptr;

@@ -17,12 +17,15 @@
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/CreationControles.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -57,7 +60,23 @@ Byte FormatPonderationListeCours() {
 
 void ModifierFormatPonderationListeCours(Byte format) {
   ReglagesConserves.PonderationListeCours = format;
-  FormatPonderationParDefaut = format;
+}
+
+TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite) {
+  auto* b = new TQSFlatBoutonImage(boite);
+  b->SetParent(boite);
+  b->ChargerImage("MonsieurFiche");
+  b->SetLeft(boite->Width() - b->Width() - 8);
+  b->SetTop(2);
+  b->SetHint(TitreAide(AideOccupationRessources));
+  b->SetShowHint(true);
+  b->OnClick = [](TObject*) { AfficherAide(AideOccupationRessources); };
+  return b;
+}
+
+void RecalculerTauxOccupationAvecPatience() {
+  if (!TFicheListeSallesTauxOccupation::Initialisee()) return;
+  FairePatienter(TraduireCle("SupConstCalculDesTauxDOccupationEnCours"), [] { RecalculerTauxOccupationAffiches(); });
 }
 
 TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
@@ -123,6 +142,7 @@ void TFicheParametresListeCursus::CheckBoxAfficherCodeModulesClick() {
 TFicheParametresListeGroupes::TFicheParametresListeGroupes(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesGroupes") {
   GBCalculTauxOccup = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstCalculTauxOccupation");
+  BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   CheckBoxOccupationJoursFeries = Case(GBCalculTauxOccup, 4, "SupConstComptabiliser_les_jours_fériés6",
                                        Preferences().Valeurs().OccupationCompterJoursFeries);
   CheckBoxOccupationJoursFeries->OnClick = [this](TObject*) { CheckBoxOccupationJoursFeriesClick(); };
@@ -132,7 +152,7 @@ void TFicheParametresListeGroupes::CheckBoxOccupationJoursFeriesClick() {
   if (!Preferences().ModifierOccupationCompterJoursFeries(CheckBoxOccupationJoursFeries->Checked())) return;
   RecalculerCumulsFamille();
   Liste(TypeListeGroupes)->Initialiser(false);
-  RecalculerTauxOccupationAffiches();
+  RecalculerTauxOccupationAvecPatience();
 }
 
 // --- courses ------------------------------------------------------------------------------------
@@ -221,6 +241,7 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
 
   GBCalculTauxOccup =
       CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 100, "SupConstCalculTauxOccupation");
+  BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
                                                                       "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
@@ -278,5 +299,5 @@ void TFicheParametresListeProfesseurs::CheckBoxOccupationClick(TQSSkinCheckBox* 
   if (!change) return;
   RecalculerCumulsFamille();
   Liste(TypeListeProfesseurs)->Initialiser(false);
-  RecalculerTauxOccupationAffiches();
+  RecalculerTauxOccupationAvecPatience();
 }

@@ -17,6 +17,8 @@ class TQSSkinCheckBox;
 class TQSSkinGroupBox;
 class TQSSkinPanelTitre;
 class TQSSkinRadioButton;
+class TQSFlatBoutonImage;
+class TWinControl;
 
 // The shared start of the pages: the title band over the whole width.
 class TFichePreferenceListe : public TQSSkinFrame {
@@ -55,6 +57,7 @@ class TFicheParametresListeGroupes : public TFichePreferenceListe {
  public:
   explicit TFicheParametresListeGroupes(TComponent* owner = nullptr);
   TQSSkinGroupBox* GBCalculTauxOccup = nullptr;
+  TQSFlatBoutonImage* BtnMFiche = nullptr;
   TQSSkinCheckBox* CheckBoxOccupationJoursFeries = nullptr;
   // Stored, the resources' cumulated values and the groups list set up
   // again, the rates shown recomputed.
@@ -89,6 +92,7 @@ class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
  public:
   explicit TFicheParametresListeProfesseurs(TComponent* owner = nullptr);
   TQSSkinGroupBox *GB_Options = nullptr, *GBCalculTauxOccup = nullptr;
+  TQSFlatBoutonImage* BtnMFiche = nullptr;
   TLabel* LabelApportParDefautProfesseur = nullptr;
   TQSbsSkinEdit* PanelSaisieQuotiteProf = nullptr;
   TQSSkinRadioButton *RadioBtnOccupationTotale = nullptr, *RadioBtnOccupationPartielle = nullptr;
@@ -108,10 +112,19 @@ class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
   bool chargement_ = true;
 };
 
+// The help of the occupation rates ("MFicheOccupationRessources"): the
+// button of the teachers', diplomas' and groups' pages, at the top right of
+// their rates' group box, its hint the help's title, a click showing it.
+constexpr const char* AideOccupationRessources = "MFicheOccupationRessources";
+TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite);
+// After a counting option changed: the rates shown recomputed inside the
+// wait window; nothing while the occupation screen is not up.
+void RecalculerTauxOccupationAvecPatience();
+
 // The longest duration the lists' pages take, in minutes.
 constexpr Integer DureeSaisieMaximum = 99999;
 
 // The weighting format of the courses list (6 fraction, 10 decimal), kept
-// with the user's settings and given to the weighting texts.
+// with the user's settings, which the weighting texts read (format 0).
 Byte FormatPonderationListeCours();
 void ModifierFormatPonderationListeCours(Byte format);

@@ -176,11 +176,15 @@ TFicheParametresPrincipaleNouvelle::~TFicheParametresPrincipaleNouvelle() {
   // The strips forget the collection, which outlives the window.
   ControleOnglets->AffecterOnglets(nullptr);
   ControleCategoriePreference->AffecterCollection(nullptr);
-  if (fiche_) {
-    TQSSkinFrame* f = fiche_;
-    fiche_ = nullptr;
-    f->Free();
-  }
+  LibererFiche();
+}
+
+void TFicheParametresPrincipaleNouvelle::LibererFiche() {
+  if (!fiche_) return;
+  TQSSkinFrame* f = fiche_;
+  fiche_ = nullptr;
+  onglet_ = nullptr;
+  f->Free();
 }
 
 void TFicheParametresPrincipaleNouvelle::AffecterGroupes(TGroupesParametres* groupes) {

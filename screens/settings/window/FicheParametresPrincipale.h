@@ -71,6 +71,10 @@ class TFicheParametresPrincipaleNouvelle : public TQSSkinFormArrondie {
   void LierCollection(TGroupesDeTravail* groupes);
   // The refresh of the current list when the window closes.
   virtual void RafraichirFermeture();
+  // Frees the frame shown (nothing without one); a derived window's
+  // destructor frees it first when the frame's own freeing tells it
+  // something.
+  void LibererFiche();
 
  private:
   TGroupesDeTravail* groupes_ = nullptr;

@@ -4,8 +4,12 @@
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/Composition.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/settings/general/ServicesEcranPrincipal.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
@@ -16,6 +20,9 @@ TFichePreference::TFichePreference(TComponent* owner) : TFicheParametresPrincipa
 }
 
 TFichePreference::~TFichePreference() {
+  // The frame goes first: the colour page tells, as it is freed, whether
+  // the main work group's scheme changed.
+  LibererFiche();
   // Kept in the user's preferences and given to the skins.
   if (SchemaFenetresChoisi) {
     ParametresUtilisateur()->ModifierJeuCouleurs(1, JeuCouleursFenetres.Nom);
@@ -24,6 +31,16 @@ TFichePreference::~TFichePreference() {
   if (SchemaFicheCoursChoisi) {
     ParametresUtilisateur()->ModifierJeuCouleurs(3, JeuCouleursFicheCours.Nom);
     if (TQSbsSkinData* d = DonneesSkin(3)) d->SetSkinJeuxCouleurs(JeuCouleursFicheCours);
+  }
+  if (SchemaGroupeModifie) {
+    TQSbsSkinData* d = DonneesSkin(0);
+    TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
+    if (d && groupe) {
+      TJeuxCouleurs jeu;
+      groupe->JeuxCouleurs(jeu);
+      d->SetSkinJeuxCouleurs(jeu);
+      ServicesEcranPrincipalPreferences.AppliquerCouleurs();
+    }
   }
 }
 
@@ -65,6 +82,7 @@ void AfficherPreferences(const std::string& cleGroupe, const std::string& cleOng
       AppliquerDonneesSkin(f, 1);
       f->AffecterGroupes(groupes);
       f->ShowModal();
+      ReafficherFicheCours();
     } catch (...) {
       if (ref) f->Free();
       throw;

@@ -3,7 +3,9 @@
 // collection (GroupesParametres.h), for the connected user's own
 // preferences. Closing refreshes the current list without rebuilding its
 // data first; freeing the window applies the colour schemes the colour
-// frame chose (the windows' and the course card's skin data). Qt-free.
+// frame chose (the windows' and the course card's skin data, and, when the
+// main work group's scheme changed, skin data 0 with the main window's
+// skins applied again). Qt-free.
 //
 //   AfficherPreferences("DON", "DOSAL");
 #pragma once
@@ -34,5 +36,6 @@ class TFichePreference : public TFicheParametresPrincipaleNouvelle {
 };
 
 // Opens the window modally on the category and tab, as AfficherParametres
-// does; the course card shows again afterwards when it may.
+// does; after the modal loop, the course card shows again when it may
+// (ReafficherFicheCours).
 void AfficherPreferences(const std::string& cleGroupe, const std::string& cleOnglet);

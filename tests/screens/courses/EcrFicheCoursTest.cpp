@@ -99,6 +99,46 @@ TEST_F(FenetreFicheCours, RempliePuisMasqueeParLesCrochets) {
   EXPECT_FALSE(FicheCoursVisible());
 }
 
+// The displays that show courses, by list type and display key.
+TEST(FicheCoursReaffichee, DisplaysThatShowCourses) {
+  struct Cas {
+    Integer type;
+    const char* cle;
+    bool montre;
+  };
+  const Cas cas[] = {{TypeListeCours, "", true},          {TypeListeCours, "LISTE", true},  {0, "GRILLEOWK", true},
+                     {3, "COURSRESSOURCE", true},         {3, "SERVICE", true},            {0, "PLANNINGJOUR", true},
+                     {4, "PLANNINGHEBDO", true},          {3, "LISTE", false},             {0, "", false},
+                     {4, "OCCUPATION", false},            {1, "GRILLEINDISPO", false}};
+  for (const Cas& c : cas) EXPECT_EQ(AffichageMontreCours(c.type, c.cle), c.montre) << c.type << " " << c.cle;
+}
+
+// Shown again after a dialog only while the courses list is current, the
+// card enabled and its data not empty.
+TEST_F(FenetreFicheCours, ShownAgainOnlyWhenItMay) {
+  ReafficherFicheCours();  // no card yet: nothing made
+  EXPECT_EQ(FicheCoursFenetre(), nullptr);
+  CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(0, 0);
+  ASSERT_NE(FicheCoursFenetre(), nullptr);
+  MasquerFicheCours();
+  TypeListeCourante = 0;
+  ReafficherFicheCours();
+  EXPECT_FALSE(FicheCoursVisible());
+  TypeListeCourante = TypeListeCours;
+  FicheCoursFenetre()->SetEnabled(false);
+  ReafficherFicheCours();
+  EXPECT_FALSE(FicheCoursVisible());
+  FicheCoursFenetre()->SetEnabled(true);
+  ReafficherFicheCours();
+  EXPECT_TRUE(FicheCoursVisible());
+  MasquerFicheCours();
+  TEnsembleNumeros vide;
+  SelectionnerCours(vide, true);
+  ReafficherFicheCours();
+  EXPECT_FALSE(FicheCoursVisible());
+}
+
 // A heading edited on the card's data shows on the open card at once; in
 // another screen's mode the card is left as it was.
 TEST_F(FenetreFicheCours, UneRubriqueEditeeSAfficheAussitot) {

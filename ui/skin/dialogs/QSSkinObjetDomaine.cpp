@@ -173,6 +173,7 @@ TQSSkinCustomDomaine* TQSSkinObjetDomaine::CreerLigne(Integer numero) {
   l->SetAlignementLibelle(taLeftJustify);
   l->SetAfficherTotal(afficherTotal_);
   l->Sur1Chiffre = sur1Chiffre_;
+  l->SemainesCalendaires = semainesCalendaires_;
   l->SetPremierJour(premierJour_);
   l->SetNombreSemaines(nombreSemaines_);
   l->SetBevelOuter(bvRaised);
@@ -302,6 +303,14 @@ void TQSSkinObjetDomaine::SetSur1Chiffre(bool v) {
   sur1Chiffre_ = v;
   for (auto* l : lignes_) {
     l->Sur1Chiffre = v;
+    l->Invalidate();
+  }
+}
+
+void TQSSkinObjetDomaine::SetSemainesCalendaires(bool v) {
+  semainesCalendaires_ = v;
+  for (auto* l : lignes_) {
+    l->SemainesCalendaires = v;
     l->Invalidate();
   }
 }

@@ -71,6 +71,8 @@ class TQSSkinObjetDomaine : public TQSCustomPanelArrondi, public ISkinnable {
   void SetAfficherTotal(bool v);
   void SetCellHint(bool v);
   void SetSur1Chiffre(bool v);
+  // Week labels as calendar week numbers (else numbered from 1).
+  void SetSemainesCalendaires(bool v);
 
   // ---- Ready-made sets ----
   const ReglesObjetDomaine::TEnsemblesPrets& EnsemblesPrets() const { return prets_; }
@@ -147,7 +149,7 @@ class TQSSkinObjetDomaine : public TQSCustomPanelArrondi, public ISkinnable {
   TypeOptionDomaine option_ = OdNormal;
   Integer nombreCalendriers_ = 0, indexCalendrier_ = -1, itemIndex_ = -1;
   std::vector<std::string> libelles_;
-  bool avecCopie_ = false, afficherTotal_ = false, sur1Chiffre_ = false, cellHint_ = false, infosMois_ = true;
+  bool avecCopie_ = false, afficherTotal_ = false, sur1Chiffre_ = false, semainesCalendaires_ = false, cellHint_ = false, infosMois_ = true;
   TDateTime premierJour_ = 0;
   Integer nombreSemaines_ = 52;
   D7 domaineSauve_;

@@ -17,6 +17,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/CochesApports.h"
@@ -64,7 +65,11 @@ TEST_F(FichesApportsTest, OrderAndModules) {
   EXPECT_TRUE(f->RadioBtnDiplome->Checked());
   EXPECT_TRUE(f->CheckBoxModule->Checked());
   EXPECT_EQ(f->RadioBtnMatiere->Caption(), "EcrParamApportMatiereCumulParMatièreModule");
+  // The three order buttons make one group in their own panel.
+  for (TQSSkinRadioButton* r : {f->RadioBtnDiplome, f->RadioBtnMatiere, f->RadioBtnType})
+    EXPECT_EQ(r->Parent(), static_cast<TWinControl*>(f->PanelBoutonTri));
   f->RadioBtnType->SetChecked(true);
+  EXPECT_FALSE(f->RadioBtnDiplome->Checked());
   EXPECT_EQ(ParametresUtilisateur()->Valeurs().ApportsParDiplome, OrdreCumulType);
   EXPECT_EQ(CritereApport3, CritereType);
   EXPECT_EQ(reordonnees, 1);
@@ -109,7 +114,9 @@ TEST_F(FichesApportsTest, TicksOfTheSelectedRows) {
   f->BtnValiderClick();
   EXPECT_GT(Cochees(base_.TD1), 0);
   EXPECT_EQ(Cochees(base_.Classe6A), 0);
+  EXPECT_EQ(f->RBEnleverTous->Parent(), static_cast<TWinControl*>(f->PanelSaisieCoche));
   f->RBEnleverTous->SetChecked(true);
+  EXPECT_FALSE(f->RBMettreSelection->Checked());
   f->Positions.clear();
   f->BtnValiderClick();
   EXPECT_EQ(Cochees(base_.TD1), 0);

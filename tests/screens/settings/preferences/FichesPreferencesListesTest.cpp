@@ -22,11 +22,15 @@
 #include "viewmodel/HotesAffichage.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/preferences/FicheParametresListeClasses.h"
 #include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "data/resources/SupParametres.h"
 #include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
@@ -50,7 +54,6 @@ class PagesListes : public ::testing::Test {
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     hooks_.Keep(DrapeauxSaisie);
     hooks_.Keep(ReglagesConserves);
-    hooks_.Keep(FormatPonderationParDefaut);
     avant_ = ParametresUtilisateur()->Valeurs();
     modifie_ = ParametresUtilisateur()->EstModifie();
     modeAvant_ = ModeTravail;
@@ -83,6 +86,35 @@ class PagesListes : public ::testing::Test {
   TListeComptee liste_;
   TForm* fiche = nullptr;
 };
+
+// The occupation rates' help on the teachers', diplomas' and groups'
+// pages: its title as the hint, a click showing it. A counting option
+// changed while the occupation screen is not up needs no wait window.
+TEST_F(PagesListes, TheOccupationHelpButton) {
+  std::vector<std::string> aides;
+  hooks_.Replace(TitreAideHook, [](const std::string& cle) { return "titre " + cle; });
+  hooks_.Replace(AfficherAideHook, [&](const std::string& cle) {
+    aides.push_back(cle);
+    return Integer(1);
+  });
+  Integer attentes = 0;
+  hooks_.Replace(CrochetFairePatienter, [&](const std::string&, const TRoutinePatience& r) {
+    ++attentes;
+    r();
+  });
+  const std::vector<TQSFlatBoutonImage*> boutons = {Page<TFicheParametresListeProfesseurs>()->BtnMFiche,
+                                                    Page<TFicheParametresListeClasses>()->BtnMFiche,
+                                                    Page<TFicheParametresListeGroupes>()->BtnMFiche};
+  for (TQSFlatBoutonImage* b : boutons) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Hint(), "titre MFicheOccupationRessources");
+    b->OnClick(b);
+  }
+  EXPECT_EQ(aides, std::vector<std::string>(3, "MFicheOccupationRessources"));
+  auto* groupes = Page<TFicheParametresListeGroupes>();
+  Cliquer(groupes->CheckBoxOccupationJoursFeries, !groupes->CheckBoxOccupationJoursFeries->Checked());
+  EXPECT_EQ(attentes, 0);
+}
 
 // Every box: starts on the stored value, and a click stores the new one
 // (raising the modified flag) and reads it back.
@@ -152,7 +184,6 @@ TEST_F(PagesListes, TheWeightingFormatRoundTrips) {
   EXPECT_TRUE(p->RadioButtonAffichagePonderationFraction->Checked());
   p->RadioButtonAffichagePonderationDecimal->SetChecked(true);
   EXPECT_EQ(ReglagesConserves.PonderationListeCours, 10);
-  EXPECT_EQ(FormatPonderationParDefaut, 10);
   EXPECT_EQ(FormaterPonderation(54000, 0), FormaterPonderation(54000, 10));
   p->Free();
   auto* q = Page<TFicheParametresListeCours>();

@@ -1,0 +1,3 @@
+#include "screens/settings/general/ServicesEcranPrincipal.h"
+
+TServicesEcranPrincipalPreferences ServicesEcranPrincipalPreferences;
