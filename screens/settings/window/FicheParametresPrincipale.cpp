@@ -20,6 +20,7 @@
 #include "screens/settings/occupation/ParametresListeSalles.h"
 #include "screens/settings/preferences/FicheParametresListeClasses.h"
 #include "screens/settings/preferences/FichesPreferencesListes.h"
+#include "screens/settings/general/FichePreferencesAffichage.h"
 #include "screens/settings/general/FichePreferencesImpression.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
@@ -72,6 +73,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametresListeCours", Fabriquer<TFicheParametresListeCours>},
       {"TFicheParametresListeProfesseurs", Fabriquer<TFicheParametresListeProfesseurs>},
       {"TFicheParametresListeClasses", Fabriquer<TFicheParametresListeClasses>},
+      {"TFicheParametrePreferencesGeneralesAffichage", Fabriquer<TFicheParametrePreferencesGeneralesAffichage>},
       {"TFicheParametrePreferencesGeneralesImpression", Fabriquer<TFicheParametrePreferencesGeneralesImpression>},
       {"TFicheParametrePreferencesGeneralesSauvegarde", Fabriquer<TFicheParametrePreferencesGeneralesSauvegarde>},
       {"TFicheParametrePreferencesGeneralesJournal", Fabriquer<TFicheParametrePreferencesGeneralesJournal>},

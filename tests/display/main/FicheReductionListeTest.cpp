@@ -12,12 +12,18 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "display/main/InstallationEcranPrincipal.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/general/FichePreferencesAffichage.h"
+#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "support/HookGuard.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 
@@ -95,6 +101,27 @@ TEST_F(FicheReductionListeTest, HostedInAPlainFormItListsSwitchesAndRefreshes) {
   auto image = qttest::WhiteBitmap(fenetre->Width(), fenetre->Height());
   ASSERT_TRUE(HandleFromWnd(fenetre->Handle())->PaintTo(*image));
   qttest::DumpPng(*image, "reduction_liste");
+}
+
+// The preferences window's display page hosts the page through the main
+// window's installer: its controls in the display page's panel, freed with
+// that page.
+TEST_F(FicheReductionListeTest, HostedByThePreferencesDisplayPage) {
+  testsupport::HookGuard garde;
+  garde.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  garde.Keep(ServicesEcranPrincipalPreferences);
+  InstallerEcranPrincipal();
+  auto* fiche = NewForm<TForm>();
+  auto* page = new TFicheParametrePreferencesGeneralesAffichage(fiche);
+  page->SetParent(fiche);
+  auto* reduction = dynamic_cast<TFicheReductionListe*>(page->ReductionListe());
+  ASSERT_NE(reduction, nullptr);
+  EXPECT_EQ(reduction->panelbouton->Parent(), static_cast<TWinControl*>(page->PanelReductionListe));
+  TComponentRef ref = reduction->Ref();
+  page->Free();
+  EXPECT_FALSE(ref);
+  fiche->Free();
+  DesinstallerEcranPrincipal();
 }
 
 }  // namespace fiche_reduction_liste_test
