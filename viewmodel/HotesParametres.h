@@ -47,5 +47,8 @@ struct TServicesBarrePeriode {
   // The bar draws the public holidays on soft crosses (true) or not.
   // Default: nothing.
   THook<void(bool surCroixSouples)> FeriesSurCroixSouples;
+  // The bar numbers its weeks as calendar weeks (true) or from 1. Default:
+  // nothing.
+  THook<void(bool calendaires)> SemainesCalendaires;
 };
 extern TServicesBarrePeriode ServicesBarrePeriode;

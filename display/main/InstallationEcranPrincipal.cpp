@@ -260,14 +260,14 @@ void InstallerEcranPrincipal() {
     AfficherCreationCoursDuCursus(ressource, titre);
   };
   // The preferences window's display page hosts the list-reduction page;
-  // when it goes, the period bar takes the week numbering.
+  // when it goes, the period bar takes the week numbering (above).
   ServicesEcranPrincipalPreferences.CreerReductionListe = [](TWinControl* panneau) -> TQSSkinFrame* {
     auto* f = new TFicheReductionListe(panneau);
     f->panelbouton->SetParent(panneau);
     f->panelbouton->SetAlign(alClient);
     return f;
   };
-  ServicesEcranPrincipalPreferences.SemainesCalendairesBarre = [](bool calendaires) {
+  ServicesBarrePeriode.SemainesCalendaires = [](bool calendaires) {
     if (TEcranPrincipal* e = Ecran()) e->ObjetDomaine->SetSemainesCalendaires(calendaires);
   };
   ServicesEcranPrincipalPreferences.AppliquerCouleurs = [] {
@@ -289,6 +289,7 @@ void DesinstallerEcranPrincipal() {
   ServicesBarrePeriode.PrendrePremierJour = nullptr;
   ServicesBarrePeriode.ARebatir = nullptr;
   ServicesBarrePeriode.FeriesSurCroixSouples = nullptr;
+  ServicesBarrePeriode.SemainesCalendaires = nullptr;
   ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;

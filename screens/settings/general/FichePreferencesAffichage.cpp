@@ -13,6 +13,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
 }
 
 TFicheParametrePreferencesGeneralesAffichage::~TFicheParametrePreferencesGeneralesAffichage() {
-  ServicesEcranPrincipalPreferences.SemainesCalendairesBarre(ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires);
+  ServicesBarrePeriode.SemainesCalendaires(ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires);
   RafraichirAffichageCourant(true, true, true, 0);
   if (reduction_) {
     TQSSkinFrame* f = reduction_;

@@ -31,8 +31,9 @@ class PageAffichage : public ::testing::Test {
   void SetUp() override {
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     hooks_.Keep(ServicesEcranPrincipalPreferences);
+    hooks_.Keep(ServicesBarrePeriode);
     hooks_.Keep(DrapeauxSaisie);
-    ServicesEcranPrincipalPreferences.SemainesCalendairesBarre = [this](bool v) { barre.push_back(v); };
+    ServicesBarrePeriode.SemainesCalendaires = [this](bool v) { barre.push_back(v); };
     avant_ = ParametresUtilisateur()->Valeurs();
     modifie_ = ParametresUtilisateur()->EstModifie();
     fiche = NewForm<TForm>();
