@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
+Byte& FormatPonderationParDefaut = ReglagesConserves.PonderationListeCours;
 const char* const MarqueValeurApprochee = "…";
 
 namespace {
@@ -48,7 +49,7 @@ std::string Duree(Cardinal v, bool secondes) {
 
 std::string FormaterPonderation(Cardinal v, Byte format) {
   if (format == 0) {
-    const Byte utilisateur = ReglagesConserves.PonderationListeCours;
+    const Byte utilisateur = FormatPonderationParDefaut;
     format = utilisateur >= 1 && utilisateur <= 10 ? utilisateur : 6;
   }
   const TFraction f = Reduire(v);

@@ -15,9 +15,13 @@
 constexpr Cardinal PonderationUnite = 36000;
 constexpr Int64 PonderationMaximum = 360000;
 
-// The text of a value in a format: 0 the courses list's format of the
-// user's settings (ReglagesConserves.PonderationListeCours; 6 while it is
-// none of 1 to 10), so a user's settings read give it at once; 1 the integer, 2 minutes per hour, 3 and
+// The user's format for format 0: the courses list's weighting format kept
+// in the user's settings, ReglagesConserves.PonderationListeCours, under
+// another name (one storage, so the settings read give it at once).
+extern Byte& FormatPonderationParDefaut;
+
+// The text of a value in a format: 0 the user's format (6 while it is none
+// of 1 to 10); 1 the integer, 2 minutes per hour, 3 and
 // 4 the duration of a weighted hour (3 with seconds and tenths), 5 "v/36000",
 // 6 the reduced fraction ("n/d", or "n"), 7 and 8 its numerator and
 // denominator, 9 the value with three decimals (the settings' separator),
