@@ -1,0 +1,546 @@
+#include "print/grids/CadreImpGrilleCible.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "framework/JeuxCouleurs.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Printers.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/framework/RapportZV.h"
+#include "print/grids/CibleMailEmploi.h"
+#include "print/grids/ReglesCadresGrille.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/options/ReglesImprimante.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+
+namespace {
+
+// Slot 1; the frame's accessor of the same name hides the constant.
+constexpr Integer CibleImprimante_ = CibleImprimante;
+
+// Sets a control's text without running its change handler.
+void TexteSansEvenement(TQSbsSkinEdit* edit, const std::string& texte) {
+  TNotifyEvent garde = std::exchange(edit->OnChange, TNotifyEvent());
+  edit->SetText(texte);
+  edit->OnChange = std::move(garde);
+}
+
+// The units of a custom size, in the units' combos' order.
+const char* const AbreviationMillimetre = "mm";
+const char* const AbreviationPixel = "px";
+
+TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetBounds(x, y, l, h);
+  return p;
+}
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetTransparent(true);
+  l->SetBounds(x, y, largeur, 16);
+  return l;
+}
+
+TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 17);
+  return c;
+}
+
+TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer groupe = 0) {
+  auto* r = new TQSSkinRadioButton(parent);
+  r->SetParent(parent);
+  r->SetBounds(x, y, largeur, 17);
+  r->GroupeIndex = groupe;
+  return r;
+}
+
+TQSbsSkinEdit* Saisie(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* e = new TQSbsSkinEdit(parent);
+  e->SetParent(parent);
+  e->SetBounds(x, y, largeur, 21);
+  return e;
+}
+
+TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSbsSkinComboBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 20);
+  return c;
+}
+
+bool LireEntierSaisi(const std::string& texte, Integer& v) {
+  const std::string t = Trim(texte);
+  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  v = std::stoi(t);
+  return true;
+}
+
+}  // namespace
+
+TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 420, 150);
+  PanelTypeSortie = Panneau(this, 0, 0, 420, 26);
+  PanelTypeSortie->SetAlign(alTop);
+  RBCibleImprimante = Radio(PanelTypeSortie, 120, 4, 90);
+  RBCibleEmail = Radio(PanelTypeSortie, 220, 4, 80);
+  RBCiblePDF = Radio(PanelTypeSortie, 310, 4, 80);
+  for (TQSSkinRadioButton* r : {RBCibleImprimante, RBCibleEmail, RBCiblePDF})
+    r->OnClick = [this](TObject*) { RBCibleClick(); };
+
+  PanelImprimante = Panneau(this, 0, 26, 420, 124);
+  LabelNom = Libelle(PanelImprimante, 5, 8, 60);
+  LabelNomImprimante = Libelle(PanelImprimante, 70, 8, 300);
+  BtnConfigurerImprimante = new TQSFlatBoutonImage(PanelImprimante);
+  BtnConfigurerImprimante->SetParent(PanelImprimante);
+  BtnConfigurerImprimante->SetBounds(380, 4, 22, 22);
+  BtnConfigurerImprimante->OnClick = [this](TObject*) { BtnConfigurerImprimanteClick(); };
+  LabelNombreCopie = Libelle(PanelImprimante, 5, 36, 110);
+  EditNbCopies = Saisie(PanelImprimante, 120, 33, 40);
+  EditNbCopies->SetMaxLength(3);
+  EditNbCopies->OnChange = [this](TObject*) { EditNbCopiesChange(); };
+  CheckBoxCopiesTriees = Case(PanelImprimante, 180, 35, 200);
+  CheckBoxCopiesTriees->OnClick = [this](TObject*) { CheckBoxCopiesTrieesClick(); };
+  LabelFormat = Libelle(PanelImprimante, 5, 66, 110);
+  ComboBoxFormatPapier = Liste(PanelImprimante, 120, 63, 260);
+  ComboBoxFormatPapier->OnChange = [this](TObject*) { ComboBoxFormatPapierChange(); };
+
+  PanelEmail = Panneau(this, 0, 26, 420, 124);
+  CBAvecVersionImp = Case(PanelEmail, 5, 8, 150);
+  RB_HTML = Radio(PanelEmail, 160, 8, 60, 1);
+  RB_PDF = Radio(PanelEmail, 225, 8, 50, 1);
+  CBAvecImageEmail = Case(PanelEmail, 5, 32, 200);
+  CBAjusterImage = Case(PanelEmail, 20, 56, 190);
+  CBAvecVersionImp->OnClick = [this](TObject*) { CBAvecVersionImpClick(); };
+  CBAvecImageEmail->OnClick = [this](TObject*) { CBAvecImageEmailClick(); };
+  CBAjusterImage->OnClick = [this](TObject*) { CBAjusterImageClick(); };
+  RB_HTML->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
+  RB_PDF->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
+
+  PanelPDF = Panneau(this, 0, 26, 420, 124);
+  CBUnDocParRessource = Case(PanelPDF, 5, 8, 200);
+  CBOuvertureDossier = Case(PanelPDF, 5, 28, 200);
+  CBUnDocParRessource->OnClick = [this](TObject*) { CBUnDocParRessourceClick(); };
+  CBOuvertureDossier->OnClick = [this](TObject*) { CBOuvertureDossierClick(); };
+
+  PanelFormat = Panneau(this, 210, 26, 210, 124);
+  LabelTitreFormat = Libelle(PanelFormat, 5, 4, 100);
+  RB_A5 = Radio(PanelFormat, 5, 22, 45, 2);
+  RB_A4 = Radio(PanelFormat, 55, 22, 45, 2);
+  RB_A3 = Radio(PanelFormat, 105, 22, 45, 2);
+  RB_Personnalise = Radio(PanelFormat, 5, 42, 120, 2);
+  for (TQSSkinRadioButton* r : {RB_A5, RB_A4, RB_A3, RB_Personnalise}) r->OnClick = [this](TObject*) { RBFormatClick(); };
+  PanelTaille = Panneau(PanelFormat, 56, 40, 150, 56);
+  LabelTailleImageX = Libelle(PanelTaille, 0, 6, 15);
+  EditTailleImageX = Saisie(PanelTaille, 18, 3, 50);
+  ComboTailleImageX = Liste(PanelTaille, 72, 3, 50);
+  LabelTailleImageY = Libelle(PanelTaille, 0, 32, 15);
+  EditTailleImageY = Saisie(PanelTaille, 18, 29, 50);
+  ComboTailleImageY = Liste(PanelTaille, 72, 29, 50);
+  for (TQSbsSkinEdit* e : {EditTailleImageX, EditTailleImageY}) {
+    e->SetReadOnly(true);
+    const bool largeur = e == EditTailleImageX;
+    e->OnMouseUp = [this, largeur](TObject*, TMouseButton, TShiftState, Integer, Integer) { EditTailleImage(largeur); };
+  }
+  ComboTailleImageX->OnChange = [this](TObject*) { ComboTailleImageChange(ComboTailleImageX); };
+  ComboTailleImageY->OnChange = [this](TObject*) { ComboTailleImageChange(ComboTailleImageY); };
+}
+
+// ---- targets ----
+
+bool TFrameImpGrilleCible::CibleDisponible(Integer n) const { return Cibles && Cibles->Cible(n); }
+TCibleRapport* TFrameImpGrilleCible::CibleActive() const { return Cibles ? Cibles->Cible(CibleCourante) : nullptr; }
+TCibleRapportImprimanteZV* TFrameImpGrilleCible::CibleImprimante() const {
+  return Cibles ? dynamic_cast<TCibleRapportImprimanteZV*>(Cibles->Cible(CibleImprimante_)) : nullptr;
+}
+TCibleMailImprimanteZVEmploi* TFrameImpGrilleCible::CibleMail() const {
+  return Cibles ? dynamic_cast<TCibleMailImprimanteZVEmploi*>(Cibles->Cible(CibleMailImprimante)) : nullptr;
+}
+TCibleRapportPDFZV* TFrameImpGrilleCible::CiblePDF() const {
+  return Cibles ? dynamic_cast<TCibleRapportPDFZV*>(Cibles->Cible(::CiblePDF)) : nullptr;
+}
+TCibleRapportEcran* TFrameImpGrilleCible::CibleEcran() const {
+  return Cibles ? dynamic_cast<TCibleRapportEcran*>(Cibles->Cible(CiblePublication)) : nullptr;
+}
+TOptionsCibleEmail* TFrameImpGrilleCible::OptionsMail() const {
+  return CibleMail() ? &CibleMail()->OptionsCibleEmail : nullptr;
+}
+
+TRenduImage* TFrameImpGrilleCible::RenduCourant() const {
+  switch (CibleCourante) {
+    case CibleMailImprimante: return OptionsMail() ? &OptionsMail()->Rendu : nullptr;
+    case ::CiblePDF: return CiblePDF() ? &CiblePDF()->OptionsPDF()->Rendu : nullptr;
+    case CiblePublication: return CibleEcran() ? &CibleEcran()->OptionsImage()->Rendu : nullptr;
+    default: return nullptr;
+  }
+}
+
+bool TFrameImpGrilleCible::OrientationImposee(bool& portrait) const {
+  return OrientationImposeeCadre(CibleCourante, RenduCourant(), portrait);
+}
+
+void TFrameImpGrilleCible::LireProprietes(const TProprietes& arbre) {
+  props_imp::Lire(arbre, "CibleCourante", CibleCourante);
+  if (CibleCourante == 0) CibleCourante = CibleImprimante_;
+}
+
+void TFrameImpGrilleCible::EcrireProprietes(TProprietes& arbre) const {
+  props_imp::Ecrire(arbre, "CibleCourante", CibleCourante);
+}
+
+void TFrameImpGrilleCible::Notifier(const TNotifyEvent& e) {
+  if (e) e(this);
+}
+
+void TFrameImpGrilleCible::AppliquerCible() {
+  if (TCibleRapport* c = CibleActive()) c->AppliquerParametresPeripherique();
+}
+
+// ---- set-up ----
+
+void TFrameImpGrilleCible::Initialiser(TListeCibleRapportZV* cibles, TQSSkinImpressionPrevi* apercu,
+                                       TNotifyEvent surChangementCible, TNotifyEvent surChangementFormat) {
+  Cibles = cibles;
+  Apercu = apercu;
+  SurChangementCible = std::move(surChangementCible);
+  SurChangementFormat = std::move(surChangementFormat);
+  if (CibleDisponible(CiblePublication)) {
+    PanelTypeSortie->SetCaption("  " + TraduireCle("FrameImpressionGrilleCibleTailleImageOWKPublication") + " :");
+  } else {
+    PanelTypeSortie->SetCaption("  " + TraduireCle("VclQrImprimanteTypeDeSortie") + " :");
+    RBCibleImprimante->SetCaption(TraduireCle("VclQrImprimanteSortieImprimante"));
+    RBCibleEmail->SetCaption(TraduireCle("VclQrImprimanteSortieEmail"));
+    RBCiblePDF->SetCaption(TraduireCle("VclQrImprimanteSortiePdf"));
+  }
+  LabelNombreCopie->SetCaption(TraduireCle("EcrImpressionEmploiNbDeCopies") + " :");
+  LabelNom->SetCaption(TraduireCle("SupConstNom") + " :");
+  LabelFormat->SetCaption(TraduireCle("SupConstFormat1") + " :");
+  CheckBoxCopiesTriees->SetCaption(TraduireCle("EcrImpressionEmploiCopiesTriees"));
+  BtnConfigurerImprimante->SetHint(TraduireCle("SupConstConfigurer1"));
+  BtnConfigurerImprimante->SetShowHint(true);
+  BtnConfigurerImprimante->ChargerImage("ImpParametres");
+  CBUnDocParRessource->SetCaption(TraduireCle("VclQrImprimanteUnDocumentParRessource"));
+  CBOuvertureDossier->SetCaption(TraduireCle("VclQrImprimanteOuvertureDossier"));
+  CBAvecVersionImp->SetCaption(TraduireCle("VclQrImprimanteVersionImprimable"));
+  CBAvecImageEmail->SetCaption(TraduireCle("VclQrImprimanteApercuEmail"));
+  CBAjusterImage->SetCaption(TraduireCle("VclQrImprimanteAjusterDansEditeur"));
+  RB_HTML->SetCaption("mhtml");
+  RB_PDF->SetCaption("pdf");
+  LabelTitreFormat->SetCaption(TraduireCle("VclQrImprimanteFormat") + " :");
+  RB_A5->SetCaption("A5");
+  RB_A4->SetCaption("A4");
+  RB_A3->SetCaption("A3");
+  RB_Personnalise->SetCaption(TraduireCle("VclQrImprimantePersonnalise"));
+  LabelTailleImageX->SetCaption(TraduireCle("VclQrImprimanteL"));
+  LabelTailleImageY->SetCaption(TraduireCle("VclQrImprimanteH"));
+  if (TQSbsSkinData* d = DonneesSkin(1)) PanelTypeSortie->SetColor(TColor(d->SkinJeuxCouleurs().Couleurs[4]));
+  for (TPanel* p : {PanelImprimante, PanelPDF, PanelEmail}) p->SetAlign(alClient);
+  // The target buttons of the slots that exist, each 10 pixels after the
+  // previous one shown.
+  RBCibleImprimante->SetVisible(CibleDisponible(CibleImprimante_));
+  RBCibleEmail->SetVisible(CibleDisponible(CibleMailImprimante));
+  RBCiblePDF->SetVisible(CibleDisponible(::CiblePDF));
+  RBCibleEmail->SetLeft(RBCibleImprimante->Left() + RBCibleImprimante->Width() + 10);
+  RBCiblePDF->SetLeft(RBCibleEmail->Visible() ? RBCibleEmail->Left() + RBCibleEmail->Width() + 10
+                                              : RBCibleEmail->Left());
+  CocherBoutonRadioSansEvenement(RBCibleImprimante, CibleCourante == CibleImprimante_);
+  CocherBoutonRadioSansEvenement(RBCibleEmail, CibleCourante == CibleMailImprimante);
+  CocherBoutonRadioSansEvenement(RBCiblePDF, CibleCourante == ::CiblePDF);
+  AppliquerCible();
+}
+
+void TFrameImpGrilleCible::Actualiser() {
+  bool papierChange = false;
+  if (TCibleRapport* c = CibleActive()) c->LireParametresPeripherique(papierChange);
+  for (TPanel* p : {PanelImprimante, PanelEmail, PanelPDF, PanelFormat, PanelTaille}) p->SetVisible(false);
+  const auto placerFormat = [this](TWinControl* parent) {
+    PanelFormat->SetParent(parent);
+    PanelFormat->SetAlign(alRight);
+    PanelFormat->SetWidth(Width() / 2);
+    PanelFormat->SetVisible(true);
+    PanelTaille->SetParent(PanelFormat);
+    PanelTaille->SetAlign(alNone);
+    PanelTaille->SetBounds(56, 40, PanelTaille->Width(), PanelTaille->Height());
+    PanelTaille->SetVisible(true);
+  };
+  switch (CibleCourante) {
+    case CibleImprimante_:
+      PanelImprimante->SetVisible(true);
+      ChargerImprimante();
+      break;
+    case CibleMailImprimante:
+      if (TOptionsCibleEmail* o = OptionsMail()) {
+        PanelEmail->SetVisible(true);
+        placerFormat(PanelEmail);
+        RB_HTML->SetLeft(CBAvecVersionImp->Left() + CBAvecVersionImp->Width() + 10);
+        RB_PDF->SetLeft(RB_HTML->Left() + RB_HTML->Width() + 10);
+        CocherSansEvenement(CBAvecVersionImp, o->DocumentImprimable);
+        CocherSansEvenement(CBAvecImageEmail, o->ApercuDansEditeur);
+        CocherSansEvenement(CBAjusterImage, o->AjusterDansEditeur);
+        CocherBoutonRadioSansEvenement(RB_HTML, o->TypeDocument == DocumentMhtml);
+        CocherBoutonRadioSansEvenement(RB_PDF, o->TypeDocument == DocumentPdf);
+        RB_HTML->SetEnabled(o->DocumentImprimable);
+        RB_PDF->SetEnabled(o->DocumentImprimable);
+        CBAjusterImage->SetEnabled(o->ApercuDansEditeur);
+        ChargerFormat();
+      }
+      break;
+    case ::CiblePDF:
+      if (TCibleRapportPDFZV* pdf = CiblePDF()) {
+        PanelPDF->SetVisible(true);
+        CBUnDocParRessource->SetVisible(AvecUnDocumentParRessource);
+        CBOuvertureDossier->SetTop(AvecUnDocumentParRessource ? 28 : 8);
+        placerFormat(PanelPDF);
+        CocherSansEvenement(CBUnDocParRessource, pdf->OptionsPDF()->UnDocumentParRessource);
+        CocherSansEvenement(CBOuvertureDossier, pdf->OptionsPDF()->OuvertureDossier);
+        ChargerFormat();
+      }
+      break;
+    case CiblePublication:
+      PanelTaille->SetParent(this);
+      PanelTaille->SetAlign(alNone);
+      PanelTaille->SetBounds(5, 35, PanelTaille->Width(), PanelTaille->Height());
+      PanelTaille->SetVisible(true);
+      ChargerTaille();
+      break;
+    default: break;
+  }
+  if (CibleCourante != CibleImprimante_) ActiverTaille();
+  Notifier(SurChangementCible);
+  Notifier(SurChangementFormat);
+}
+
+// ---- printer ----
+
+void TFrameImpGrilleCible::ChargerImprimante() {
+  Notifier(SurChangementFormat);
+  TCibleRapportImprimanteZV* imprimante = CibleImprimante();
+  TPrinter* p = Printer();
+  LabelNomImprimante->SetCaption(p && p->HasPrinter() ? p->PrinterName() : "");
+  if (!imprimante) return;
+  TOptionsCibleImprimante* o = imprimante->OptionsImprimante();
+  TexteSansEvenement(EditNbCopies, std::to_string(o->Copies));
+  CocherSansEvenement(CheckBoxCopiesTriees, o->CopiesTriees);
+  ComboBoxFormatPapier->Vider();
+  Integer choisi = 0;
+  for (std::size_t i = 0; i < o->FormatsPapier.size(); ++i) {
+    ComboBoxFormatPapier->Items()->Add(o->FormatsPapier[i].Nom);
+    if (o->FormatsPapier[i].Code == o->FormatPapier) choisi = Integer(i);
+  }
+  if (ComboBoxFormatPapier->Items()->Count() > 0) ComboBoxFormatPapier->SetItemIndex(choisi);
+  imprimante->AppliquerParametresPeripherique();
+}
+
+void TFrameImpGrilleCible::BtnConfigurerImprimanteClick() {
+  TCibleRapportImprimanteZV* imprimante = CibleImprimante();
+  if (!imprimante) return;
+  imprimante->AppliquerParametresPeripherique();
+  TPrinterSetupDialog dialogue;
+  if (dialogue.Execute()) {
+    bool papierChange = false;
+    imprimante->LireParametresPeripherique(papierChange);
+    if (papierChange) Notifier(SurChangementPapier);
+    ChargerImprimante();
+  }
+  imprimante->OptionsImprimante()->LireMargesImprimante();
+  Notifier(SurChangementCible);
+}
+
+void TFrameImpGrilleCible::EditNbCopiesChange() {
+  Integer copies = 0;
+  if (!CibleImprimante() || !LireEntierSaisi(EditNbCopies->Text(), copies)) return;
+  CibleImprimante()->OptionsImprimante()->Copies = std::clamp(copies, Integer(1), Integer(999));
+}
+
+void TFrameImpGrilleCible::CheckBoxCopiesTrieesClick() {
+  if (CibleImprimante()) CibleImprimante()->OptionsImprimante()->CopiesTriees = EstCoche(CheckBoxCopiesTriees);
+}
+
+void TFrameImpGrilleCible::ComboBoxFormatPapierChange() {
+  TCibleRapportImprimanteZV* imprimante = CibleImprimante();
+  const Integer i = ComboBoxFormatPapier->ItemIndex();
+  if (!imprimante || i < 0) return;
+  TOptionsCibleImprimante* o = imprimante->OptionsImprimante();
+  if (std::size_t(i) >= o->FormatsPapier.size() || o->FormatsPapier[std::size_t(i)].Code == o->FormatPapier) return;
+  o->FormatPapier = o->FormatsPapier[std::size_t(i)].Code;
+  imprimante->AppliquerParametresPeripherique();
+  Notifier(SurChangementPapier);
+  Notifier(SurChangementFormat);
+}
+
+void TFrameImpGrilleCible::ActualiserNombreCopies() {
+  if (CibleCourante != CibleImprimante_ || !CibleImprimante()) return;
+  const Integer copies = CibleImprimante()->OptionsImprimante()->Copies;
+  if (EditNbCopies->Text() != std::to_string(copies)) TexteSansEvenement(EditNbCopies, std::to_string(copies));
+  CibleImprimante()->AppliquerParametresPeripherique();
+}
+
+void TFrameImpGrilleCible::RBCibleClick() {
+  if (RBCibleImprimante->Checked())
+    CibleCourante = CibleImprimante_;
+  else if (RBCiblePDF->Checked())
+    CibleCourante = ::CiblePDF;
+  else if (RBCibleEmail->Checked())
+    CibleCourante = CibleMailImprimante;
+  Actualiser();
+}
+
+// ---- format and size of the pictures ----
+
+void TFrameImpGrilleCible::ChargerFormat() {
+  TRenduImage* r = RenduCourant();
+  if (!r) return;
+  CocherBoutonRadioSansEvenement(RB_A5, r->Format == RenduA5);
+  CocherBoutonRadioSansEvenement(RB_A4, r->Format == RenduA4);
+  CocherBoutonRadioSansEvenement(RB_A3, r->Format == RenduA3);
+  CocherBoutonRadioSansEvenement(RB_Personnalise, r->Format == RenduPersonnalise);
+  ChargerTaille();
+}
+
+void TFrameImpGrilleCible::ChargerTaille() {
+  TRenduImage* r = RenduCourant();
+  if (!r) return;
+  for (TQSbsSkinComboBox* c : {ComboTailleImageX, ComboTailleImageY}) {
+    c->Vider();
+    c->Items()->Add(AbreviationMillimetre);
+    c->Items()->Add(AbreviationPixel);
+    c->SetItemIndex(r->Unite == UniteRenduPx ? 1 : 0);
+  }
+  BornerRenduCadre(*r);
+  AfficherTaille(false);
+}
+
+void TFrameImpGrilleCible::AfficherTaille(bool arrondi) {
+  TRenduImage* r = RenduCourant();
+  if (!r) return;
+  EditTailleImageX->SetText(std::to_string(TailleRenduAffichee(*r, true, arrondi)));
+  EditTailleImageY->SetText(std::to_string(TailleRenduAffichee(*r, false, arrondi)));
+}
+
+void TFrameImpGrilleCible::ActiverTaille() {
+  TRenduImage* r = RenduCourant();
+  const bool actif = r && r->Format == RenduPersonnalise;
+  for (TControl* c : std::initializer_list<TControl*>{LabelTailleImageX, LabelTailleImageY, EditTailleImageX,
+                                                       EditTailleImageY, ComboTailleImageX, ComboTailleImageY})
+    c->SetEnabled(actif);
+}
+
+void TFrameImpGrilleCible::EditTailleImage(bool largeur) {
+  TQSbsSkinEdit* edit = largeur ? EditTailleImageX : EditTailleImageY;
+  if (!RenduCourant() || !edit->Enabled()) return;
+  std::string texte = edit->Text();
+  TypeToucheDeValidation touche = tvAucune;
+  if (SaisieNumeriqueEnPlace(edit, edtInteger, edit->ClientRect(), "####", false, true, false,
+                             ValiderSurTabulationOuRetour, touche, texte, false)) {
+    SaisirTailleImage(largeur, texte);
+    if (touche == tvTabulationAvant) {
+      if (largeur)
+        EditTailleImage(false);
+      else
+        ComboTailleImageX->SetFocus();
+      return;
+    }
+  }
+  Notifier(SurChangementCible);
+}
+
+void TFrameImpGrilleCible::SaisirTailleImage(bool largeur, const std::string& texte) {
+  TRenduImage* r = RenduCourant();
+  Integer saisie = 0;
+  if (!r || !LireEntierSaisi(texte, saisie)) return;
+  Integer pixels = 0;
+  BornerTailleRendu(saisie, r->Unite == UniteRenduMm, largeur, pixels);
+  (largeur ? r->Largeur : r->Hauteur) = std::clamp(pixels, TailleRenduMin, TailleRenduMax);
+  (largeur ? EditTailleImageX : EditTailleImageY)->SetText(std::to_string(TailleRenduAffichee(*r, largeur, true)));
+  AppliquerCible();
+  Notifier(SurChangementFormat);
+}
+
+void TFrameImpGrilleCible::ComboTailleImageChange(TQSbsSkinComboBox* combo) {
+  TRenduImage* r = RenduCourant();
+  if (!r || !combo || combo->ItemIndex() < 0) return;
+  r->Unite = combo->ItemIndex() == 1 ? UniteRenduPx : UniteRenduMm;
+  ComboTailleImageX->SetItemIndex(combo->ItemIndex());
+  ComboTailleImageY->SetItemIndex(combo->ItemIndex());
+  AfficherTaille(false);
+}
+
+void TFrameImpGrilleCible::RBFormatClick() {
+  TRenduImage* r = RenduCourant();
+  if (!r) return;
+  if (RB_A3->Checked())
+    r->Format = RenduA3;
+  else if (RB_A4->Checked())
+    r->Format = RenduA4;
+  else if (RB_A5->Checked())
+    r->Format = RenduA5;
+  else if (RB_Personnalise->Checked())
+    r->Format = RenduPersonnalise;
+  AppliquerCible();
+  ActiverTaille();
+  Notifier(SurChangementCible);
+  Notifier(SurChangementFormat);
+}
+
+// ---- e-mail and PDF ----
+
+void TFrameImpGrilleCible::CBAvecVersionImpClick() {
+  TOptionsCibleEmail* o = OptionsMail();
+  if (!o) return;
+  if (CocherDocumentImprimable(*o, EstCoche(CBAvecVersionImp))) {
+    CocherSansEvenement(CBAvecImageEmail, true);
+    CBAjusterImage->SetEnabled(true);
+  }
+  RB_HTML->SetEnabled(o->DocumentImprimable);
+  RB_PDF->SetEnabled(o->DocumentImprimable);
+}
+
+void TFrameImpGrilleCible::CBAvecImageEmailClick() {
+  TOptionsCibleEmail* o = OptionsMail();
+  if (!o) return;
+  if (CocherApercuDansEditeur(*o, EstCoche(CBAvecImageEmail))) {
+    CocherSansEvenement(CBAvecVersionImp, true);
+    RB_HTML->SetEnabled(true);
+    RB_PDF->SetEnabled(true);
+  }
+  CBAjusterImage->SetEnabled(o->ApercuDansEditeur);
+}
+
+void TFrameImpGrilleCible::CBAjusterImageClick() {
+  if (TOptionsCibleEmail* o = OptionsMail()) o->AjusterDansEditeur = EstCoche(CBAjusterImage);
+}
+
+void TFrameImpGrilleCible::RB_TypeDocumentClick() {
+  TOptionsCibleEmail* o = OptionsMail();
+  if (!o) return;
+  if (RB_HTML->Checked())
+    o->TypeDocument = DocumentMhtml;
+  else if (RB_PDF->Checked())
+    o->TypeDocument = DocumentPdf;
+}
+
+void TFrameImpGrilleCible::CBUnDocParRessourceClick() {
+  if (CiblePDF()) CiblePDF()->OptionsPDF()->UnDocumentParRessource = EstCoche(CBUnDocParRessource);
+}
+
+void TFrameImpGrilleCible::CBOuvertureDossierClick() {
+  if (CiblePDF()) CiblePDF()->OptionsPDF()->OuvertureDossier = EstCoche(CBOuvertureDossier);
+}

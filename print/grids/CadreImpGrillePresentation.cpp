@@ -1,0 +1,453 @@
+#include "print/grids/CadreImpGrillePresentation.h"
+
+#include "data/resources/Sites.h"
+#include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/ImpressionMecanisme.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/grids/ImprimableEmploi.h"
+#include "print/grids/ReglesCadresGrille.h"
+#include "print/options/OptionsGrilleZV.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+#include "ui/skin/dialogs/QSbsColorCtrls.h"
+#include "viewmodel/HotesParametres.h"
+
+namespace {
+
+// The program's own captions of the presentation frame.
+const char* const TexteEt = "et";
+const char* const TexteInfosComplementaires = "Informations complémentaires (onglet \"Contenu\")";
+const char* const TexteAutresTailles = "Autres tailles :";
+const char* const TextePiedDeGrille = "pied de grille :";
+const char* const TexteTitreDeGrille = "Tailles utilisées pour le titre de grille :";
+const char* const TexteSouhaitee = "Souhaitée :";
+const char* const TexteMinimale = "Minimale autorisée :";
+const char* const TextePiedDePage = "pied de page :";
+
+TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  p->SetBounds(x, y, l, h);
+  return p;
+}
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetTransparent(true);
+  l->SetBounds(x, y, largeur, 16);
+  return l;
+}
+
+TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 17);
+  return c;
+}
+
+TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer groupe) {
+  auto* r = new TQSSkinRadioButton(parent);
+  r->SetParent(parent);
+  r->SetBounds(x, y, largeur, 17);
+  r->GroupeIndex = groupe;
+  return r;
+}
+
+TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSbsSkinComboBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 20);
+  return c;
+}
+
+// Radio groups of the colour panel.
+enum : Integer { GroupeCouleur = 1, GroupeFond = 2, GroupeTexte = 3 };
+
+}  // namespace
+
+std::vector<std::string> TFrameImpGrillePresentation::NomsPolices() {
+  return {"Arial", "Courier New", "Times New Roman"};
+}
+
+TFrameImpGrillePresentation::TFrameImpGrillePresentation(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 430, 330);
+  PanelPolice = Panneau(this, 0, 0, 430, 150);
+  LabelPoliceNom = Libelle(PanelPolice, 5, 6, 60);
+  ComboBoxNomPolice = Liste(PanelPolice, 70, 3, 160);
+  LabelPoliceTaille = Libelle(PanelPolice, 5, 30, 300);
+  LabelPoliceSouhaitee = Libelle(PanelPolice, 15, 50, 110);
+  ComboBoxTaillePolice = Liste(PanelPolice, 130, 47, 45);
+  LabelPoliceAutorisee = Libelle(PanelPolice, 190, 50, 130);
+  ComboBoxTailleMinPolice = Liste(PanelPolice, 325, 47, 45);
+  LabelTitreDeGrille = Libelle(PanelPolice, 5, 74, 300);
+  LabelTitreSouhaitee = Libelle(PanelPolice, 15, 94, 110);
+  ComboBoxTaillePoliceTitreDeGrille = Liste(PanelPolice, 130, 91, 45);
+  LabelTitreAutorisee = Libelle(PanelPolice, 190, 94, 130);
+  ComboBoxTailleMinPoliceTitreDeGrille = Liste(PanelPolice, 325, 91, 45);
+  LabelAutresTailles = Libelle(PanelPolice, 5, 118, 90);
+  LabelPoliceInfosCompl = Libelle(PanelPolice, 95, 118, 90);
+  LabelPiedDeGrille = Libelle(PanelPolice, 95, 132, 90);
+  ComboBoxTaillePoliceInfosEtPiedDeGrille = Liste(PanelPolice, 190, 122, 45);
+  LabelPiedDePage = Libelle(PanelPolice, 250, 125, 80);
+  ComboBoxTaillePolicePiedDePage = Liste(PanelPolice, 325, 122, 45);
+  ComboBoxNomPolice->OnChange = [this](TObject*) { ComboBoxNomPoliceChange(); };
+  for (TQSbsSkinComboBox* c : {ComboBoxTaillePolice, ComboBoxTailleMinPolice, ComboBoxTaillePoliceTitreDeGrille,
+                               ComboBoxTailleMinPoliceTitreDeGrille, ComboBoxTaillePoliceInfosEtPiedDeGrille,
+                               ComboBoxTaillePolicePiedDePage}) {
+    for (const std::string& t : TaillesPoliceCadre()) c->Items()->Add(t);
+    c->OnChange = [this, c](TObject*) { ComboTailleChange(c); };
+  }
+
+  PanelHoraire = Panneau(this, 0, 152, 430, 26);
+  RadioButtonHorairesGrille = Radio(PanelHoraire, 5, 4, 140, 0);
+  RadioButtonHorairesCours = Radio(PanelHoraire, 150, 4, 140, 0);
+  // Checked at design time (see Initialiser).
+  RadioButtonHorairesGrille->SetCheckedSansNotification(true);
+  RadioButtonHorairesGrille->OnClick = [this](TObject*) { RadioButtonHorairesGrilleClick(); };
+  RadioButtonHorairesCours->OnClick = [this](TObject*) { RadioButtonHorairesCoursClick(); };
+  BtnModifierHoraire = new TQSbsSkinButton(PanelHoraire);
+  BtnModifierHoraire->SetParent(PanelHoraire);
+  BtnModifierHoraire->SetBounds(300, 1, 120, 22);
+  BtnModifierHoraire->OnClick = [this](TObject*) { BtnModifierHoraireClick(); };
+
+  PanelLigneGrille = Panneau(this, 0, 180, 430, 46);
+  CheckBoxLignesGrille = Case(PanelLigneGrille, 5, 4, 200);
+  CheckBoxLignesDemiPension = Case(PanelLigneGrille, 215, 4, 200);
+  CheckBoxCadreJours = Case(PanelLigneGrille, 5, 26, 200);
+  CheckBoxCadreHoraires = Case(PanelLigneGrille, 215, 26, 200);
+  for (TQSSkinCheckBox* c : {CheckBoxLignesGrille, CheckBoxLignesDemiPension, CheckBoxCadreJours, CheckBoxCadreHoraires})
+    c->OnClick = [this, c](TObject*) { CaseLigneClick(c); };
+
+  PanelCouleurs = Panneau(this, 0, 228, 430, 100);
+  RadioButtonCouleurAucune = Radio(PanelCouleurs, 5, 4, 100, GroupeCouleur);
+  RadioButtonFondCouleur = Radio(PanelCouleurs, 110, 4, 150, GroupeCouleur);
+  RadioButtonTexteCouleur = Radio(PanelCouleurs, 270, 4, 150, GroupeCouleur);
+  RadioButtonFondCouleurMatiere = Radio(PanelCouleurs, 125, 24, 130, GroupeFond);
+  RadioButtonFondCouleurTypologie = Radio(PanelCouleurs, 125, 42, 130, GroupeFond);
+  RadioButtonFondCouleurSite = Radio(PanelCouleurs, 125, 60, 130, GroupeFond);
+  RadioButtonFondCouleurUni = Radio(PanelCouleurs, 125, 78, 70, GroupeFond);
+  PanelCouleurFondUni = Panneau(PanelCouleurs, 200, 80, 40, 14);
+  PanelCouleurFondUni->SetParentColor(false);
+  RadioButtonTexteCouleurMatiere = Radio(PanelCouleurs, 285, 24, 130, GroupeTexte);
+  RadioButtonTexteCouleurTypologie = Radio(PanelCouleurs, 285, 42, 130, GroupeTexte);
+  RadioButtonTexteCouleurSite = Radio(PanelCouleurs, 285, 60, 130, GroupeTexte);
+  // The design states: a background of one colour, text in the subject's.
+  RadioButtonFondCouleur->SetCheckedSansNotification(true);
+  RadioButtonFondCouleurUni->SetCheckedSansNotification(true);
+  RadioButtonTexteCouleurMatiere->SetCheckedSansNotification(true);
+  RadioButtonCouleurAucune->OnClick = [this](TObject*) { RadioButtonCouleurAucuneClick(); };
+  RadioButtonFondCouleur->OnClick = [this](TObject*) { RadioButtonFondCouleurClick(); };
+  RadioButtonTexteCouleur->OnClick = [this](TObject*) { RadioButtonTexteCouleurClick(); };
+  for (TQSSkinRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie,
+                                RadioButtonFondCouleurSite, RadioButtonFondCouleurUni, RadioButtonTexteCouleurMatiere,
+                                RadioButtonTexteCouleurTypologie, RadioButtonTexteCouleurSite})
+    r->OnClick = [this, r](TObject*) { SousChoixCouleurClick(r); };
+  PanelCouleurFondUni->OnClick = [this](TObject*) { PanelCouleurFondUniClick(); };
+  PanelCouleurFondUni->OnDblClick = [this](TObject*) { PanelCouleurFondUniClick(); };
+}
+
+TImprimableGrilleZV* TFrameImpGrillePresentation::Imprimable() const {
+  return Rapport ? dynamic_cast<TImprimableGrilleZV*>(Rapport->Imprimable(0)) : nullptr;
+}
+
+TOptionsImprimableGrilleZV* TFrameImpGrillePresentation::Options() const {
+  return Imprimable() ? &Imprimable()->OptionsGrilleZV() : nullptr;
+}
+
+void TFrameImpGrillePresentation::Initialiser(TRapport* rapport, TQSSkinImpressionPrevi* apercu) {
+  Rapport = rapport;
+  Apercu = apercu;
+  LabelPoliceNom->SetCaption(TraduireCle("SupConstNom") + " :");
+  LabelPoliceTaille->SetCaption(TraduireCle("EcrImpressionEmploiPoliceTailleUtiliseeDansCours") + " :");
+  LabelPoliceSouhaitee->SetCaption(TraduireCle("EcrImpressionEmploiPoliceSouhaitee") + " :");
+  LabelPoliceAutorisee->SetCaption(TraduireCle("EcrImpressionEmploiPoliceMinimale") + " :");
+  LabelPoliceInfosCompl->SetCaption(TraduireCle("EcrImpressionEmploiPoliceInfoCompl") + " " + TexteEt);
+  LabelPoliceInfosCompl->SetHint(TexteInfosComplementaires);
+  LabelPoliceInfosCompl->SetShowHint(true);
+  LabelAutresTailles->SetCaption(TexteAutresTailles);
+  LabelPiedDeGrille->SetCaption(TextePiedDeGrille);
+  LabelTitreDeGrille->SetCaption(TexteTitreDeGrille);
+  LabelTitreSouhaitee->SetCaption(TexteSouhaitee);
+  LabelTitreAutorisee->SetCaption(TexteMinimale);
+  LabelPiedDePage->SetCaption(TextePiedDePage);
+  BtnModifierHoraire->SetCaption(TraduireCle("EcrImpressionEmploiHorairesModifier"));
+  RadioButtonHorairesGrille->SetCaption(TraduireCle("EcrImpressionEmploiHorairesSurLaGrille"));
+  RadioButtonHorairesCours->SetCaption(TraduireCle("EcrImpressionEmploiHorairesDansLesCours"));
+  CheckBoxLignesGrille->SetCaption(TraduireCle("EcrImpressionEmploiQuadrillage"));
+  CheckBoxLignesDemiPension->SetCaption(TraduireCle("EcrImpressionEmploiTraitsMiJournee"));
+  CheckBoxCadreHoraires->SetCaption(TraduireCle("EcrImpressionEmploiEncadrerHoraires"));
+  CheckBoxCadreJours->SetCaption(TraduireCle("EcrImpressionEmploiEncadrerJours"));
+  RadioButtonCouleurAucune->SetCaption(TraduireCle("SupConstAucune1"));
+  RadioButtonFondCouleur->SetCaption(TraduireCle("EcrImpressionEmploiCouleurFond"));
+  RadioButtonTexteCouleur->SetCaption(TraduireCle("EcrImpressionEmploiCouleurTexte"));
+  for (TQSSkinRadioButton* r : {RadioButtonFondCouleurMatiere, RadioButtonTexteCouleurMatiere})
+    r->SetCaption(TraduireCle("SupConstMatière2"));
+  for (TQSSkinRadioButton* r : {RadioButtonFondCouleurTypologie, RadioButtonTexteCouleurTypologie})
+    r->SetCaption(TraduireCle("SupConstType1"));
+  for (TQSSkinRadioButton* r : {RadioButtonFondCouleurSite, RadioButtonTexteCouleurSite})
+    r->SetCaption(TraduireCle("SupConstSite1"));
+  RadioButtonFondCouleurUni->SetCaption(TraduireCle("SupConstAutre1"));
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o) return;
+  // The handlers that loading runs are no change of the user's.
+  chargement_ = true;
+
+  ComboBoxNomPolice->Vider();
+  for (const std::string& nom : NomsPolices()) ComboBoxNomPolice->Items()->Add(nom);
+  Imprimable()->HarmoniserPolices();
+  AfficherTailles();
+
+  // The hours: from the grid button checked at design time, only the
+  // courses' button runs its handler.
+  if (o->HorairesAffiches == HorairesDansCours)
+    RadioButtonHorairesCours->SetChecked(true);
+  else
+    RadioButtonHorairesGrille->SetChecked(true);
+  CocherSansEvenement(CheckBoxLignesGrille, o->RenduGrille.QuadrillerFond);
+  CocherSansEvenement(CheckBoxLignesDemiPension, o->RenduGrille.DemiPension);
+  CocherSansEvenement(CheckBoxCadreJours, o->RenduGrille.EncadrerTranches);
+  CocherSansEvenement(CheckBoxCadreHoraires, o->RenduGrille.EncadrerHoraires);
+
+  // The colouring, through the buttons' own setters: every button whose
+  // state changes runs its handler, and the value ends as loaded.
+  const bool avecSites = SitesInstance() && SitesInstance()->AvecSites();
+  const Byte couleur = avecSites ? o->CouleurCours : CouleurCoursSansSites(o->CouleurCours);
+  const TChoixCouleurCours choix = ChoixCouleurCours(couleur);
+  ActiverFond(choix.Principal == CouleurFond);
+  ActiverTexte(choix.Principal == CouleurTexte);
+  TQSSkinRadioButton* principal = choix.Principal == CouleurAucune ? RadioButtonCouleurAucune
+                                  : choix.Principal == CouleurFond ? RadioButtonFondCouleur
+                                                                   : RadioButtonTexteCouleur;
+  principal->SetChecked(true);
+  TQSSkinRadioButton* secondaire = nullptr;
+  if (choix.Principal == CouleurFond) {
+    TQSSkinRadioButton* fonds[] = {RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie,
+                                   RadioButtonFondCouleurSite, RadioButtonFondCouleurUni};
+    secondaire = fonds[choix.Secondaire];
+  } else if (choix.Principal == CouleurTexte) {
+    TQSSkinRadioButton* textes[] = {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie,
+                                    RadioButtonTexteCouleurSite, RadioButtonTexteCouleurMatiere};
+    secondaire = textes[choix.Secondaire];
+  }
+  if (secondaire) secondaire->SetChecked(true);
+  o->CouleurCours = couleur;
+  ActualiserPanneauCouleur();
+  PanelCouleurFondUni->SetColor(TColor(o->RenduGrille.CouleurCoursUni));
+  CheckBoxCadreHoraires->SetVisible(true);
+  chargement_ = false;
+  ActualiserApercu();
+}
+
+void TFrameImpGrillePresentation::DefinirLibelleCadreJours(const std::string& texte) {
+  CheckBoxCadreJours->SetCaption(texte);
+}
+
+void TFrameImpGrillePresentation::AfficherCadreHoraires(bool visible) { CheckBoxCadreHoraires->SetVisible(visible); }
+
+void TFrameImpGrillePresentation::AfficherTailles() {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o) return;
+  ComboBoxNomPolice->SetItemIndex(ComboBoxNomPolice->IndexTexte(o->Police.Nom));
+  ComboBoxTaillePolice->SetItemIndex(o->Police.TailleSouhaitee - 1);
+  ComboBoxTailleMinPolice->SetItemIndex(o->Police.TailleMin - 1);
+  ComboBoxTaillePoliceTitreDeGrille->SetItemIndex(o->RenduTitre.Police.TailleSouhaitee - 1);
+  ComboBoxTailleMinPoliceTitreDeGrille->SetItemIndex(o->RenduTitre.Police.TailleMin - 1);
+  ComboBoxTaillePoliceInfosEtPiedDeGrille->SetItemIndex(o->PoliceCommentaire.TailleSouhaitee - 1);
+  if (Rapport && Rapport->Options()) ComboBoxTaillePolicePiedDePage->SetItemIndex(Rapport->Options()->PolicePied.TailleSouhaitee - 1);
+}
+
+// ---- fonts ----
+
+void TFrameImpGrillePresentation::ComboBoxNomPoliceChange() {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o || ComboBoxNomPolice->ItemIndex() < 0) return;
+  o->Police.Nom = ComboBoxNomPolice->Items()->Strings(ComboBoxNomPolice->ItemIndex());
+  Imprimable()->HarmoniserPolices();
+  Changement();
+}
+
+void TFrameImpGrillePresentation::ComboTailleChange(TQSbsSkinComboBox* combo) {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o || !combo || combo->ItemIndex() < 0) return;
+  const Integer taille = combo->ItemIndex() + 1;
+  if (combo == ComboBoxTaillePolice) {
+    ChoisirTailleSouhaitee(o->Police, taille);
+  } else if (combo == ComboBoxTailleMinPolice) {
+    ChoisirTailleMin(o->Police, taille);
+  } else if (combo == ComboBoxTaillePoliceTitreDeGrille) {
+    ChoisirTailleSouhaitee(o->RenduTitre.Police, taille);
+  } else if (combo == ComboBoxTailleMinPoliceTitreDeGrille) {
+    ChoisirTailleMin(o->RenduTitre.Police, taille);
+  } else if (combo == ComboBoxTaillePoliceInfosEtPiedDeGrille) {
+    ChoisirTaillePetitePolice(o->PoliceCommentaire, taille);
+  } else if (combo == ComboBoxTaillePolicePiedDePage) {
+    if (Rapport && Rapport->Options()) ChoisirTaillePetitePolice(Rapport->Options()->PolicePied, taille);
+  }
+  Imprimable()->HarmoniserPolices();
+  AfficherTailles();
+  Changement();
+}
+
+// ---- hours and lines ----
+
+void TFrameImpGrillePresentation::RadioButtonHorairesGrilleClick() {
+  if (TOptionsImprimableGrilleZV* o = Options()) o->HorairesAffiches = HorairesSurGrille;
+  Changement();
+}
+
+void TFrameImpGrillePresentation::RadioButtonHorairesCoursClick() {
+  if (TOptionsImprimableGrilleZV* o = Options()) o->HorairesAffiches = HorairesDansCours;
+  Changement();
+}
+
+void TFrameImpGrillePresentation::BtnModifierHoraireClick() {
+  ServicesDialoguesParametres.AfficherParametres("GEN", "HORAIRES", 0);
+}
+
+void TFrameImpGrillePresentation::CaseLigneClick(TQSSkinCheckBox* caseLigne) {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o) return;
+  const bool coche = EstCoche(caseLigne);
+  if (caseLigne == CheckBoxLignesGrille) o->RenduGrille.QuadrillerFond = coche;
+  if (caseLigne == CheckBoxLignesDemiPension) o->RenduGrille.DemiPension = coche;
+  if (caseLigne == CheckBoxCadreJours) o->RenduGrille.EncadrerTranches = coche;
+  if (caseLigne == CheckBoxCadreHoraires) o->RenduGrille.EncadrerHoraires = coche;
+  Changement();
+}
+
+// ---- colours ----
+
+void TFrameImpGrillePresentation::ActiverFond(bool actif) {
+  const bool avecSites = SitesInstance() && SitesInstance()->AvecSites();
+  for (TControl* c : std::initializer_list<TControl*>{RadioButtonFondCouleurMatiere, RadioButtonFondCouleurTypologie,
+                                                       RadioButtonFondCouleurSite, RadioButtonFondCouleurUni,
+                                                       PanelCouleurFondUni})
+    c->SetEnabled(actif);
+  RadioButtonFondCouleurSite->SetVisible(avecSites);
+  RadioButtonFondCouleurUni->SetTop(avecSites ? RadioButtonFondCouleurSite->Top() + 18 : RadioButtonFondCouleurSite->Top());
+  PanelCouleurFondUni->SetTop(RadioButtonFondCouleurUni->Top() + 2);
+  ActualiserPanneauCouleur();
+}
+
+void TFrameImpGrillePresentation::ActiverTexte(bool actif) {
+  for (TQSSkinRadioButton* r : {RadioButtonTexteCouleurMatiere, RadioButtonTexteCouleurTypologie,
+                                RadioButtonTexteCouleurSite})
+    r->SetEnabled(actif);
+  RadioButtonTexteCouleurSite->SetVisible(SitesInstance() && SitesInstance()->AvecSites());
+}
+
+void TFrameImpGrillePresentation::ActualiserPanneauCouleur() {
+  TOptionsImprimableGrilleZV* o = Options();
+  const bool relief = PanelCouleurFondUni->Enabled() && o && o->CouleurCours == 3;
+  PanelCouleurFondUni->SetBevelOuter(relief ? bvRaised : bvNone);
+}
+
+void TFrameImpGrillePresentation::RadioButtonCouleurAucuneClick() {
+  ActiverFond(false);
+  ActiverTexte(false);
+  if (TOptionsImprimableGrilleZV* o = Options()) o->CouleurCours = 0;
+  ActualiserPanneauCouleur();
+  Changement();
+}
+
+void TFrameImpGrillePresentation::RadioButtonFondCouleurClick() {
+  TOptionsImprimableGrilleZV* o = Options();
+  ActiverFond(true);
+  TCouleurSecondaire s = CouleurMatiere;
+  if (RadioButtonFondCouleurUni->Checked())
+    s = CouleurUnie;
+  else if (RadioButtonFondCouleurMatiere->Checked())
+    s = CouleurMatiere;
+  else if (RadioButtonFondCouleurTypologie->Checked())
+    s = CouleurTypologie;
+  else if (RadioButtonFondCouleurSite->Checked())
+    s = CouleurSite;
+  else
+    CocherBoutonRadioSansEvenement(RadioButtonFondCouleurMatiere, true);
+  if (o) o->CouleurCours = CouleurCoursDuChoix(CouleurFond, s);
+  ActualiserPanneauCouleur();
+  ActiverTexte(false);
+  Changement();
+}
+
+void TFrameImpGrillePresentation::RadioButtonTexteCouleurClick() {
+  TOptionsImprimableGrilleZV* o = Options();
+  ActiverTexte(true);
+  TCouleurSecondaire s = CouleurMatiere;
+  if (RadioButtonTexteCouleurMatiere->Checked())
+    s = CouleurMatiere;
+  else if (RadioButtonTexteCouleurTypologie->Checked())
+    s = CouleurTypologie;
+  else if (RadioButtonTexteCouleurSite->Checked())
+    s = CouleurSite;
+  else
+    CocherBoutonRadioSansEvenement(RadioButtonTexteCouleurMatiere, true);
+  if (o) o->CouleurCours = CouleurCoursDuChoix(CouleurTexte, s);
+  ActiverFond(false);
+  Changement();
+}
+
+void TFrameImpGrillePresentation::SousChoixCouleurClick(TQSSkinRadioButton* bouton) {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o || !bouton) return;
+  struct Sous {
+    TQSSkinRadioButton* Bouton;
+    TCouleurPrincipale Principal;
+    TCouleurSecondaire Secondaire;
+  };
+  const Sous sous[] = {
+      {RadioButtonFondCouleurMatiere, CouleurFond, CouleurMatiere},
+      {RadioButtonFondCouleurTypologie, CouleurFond, CouleurTypologie},
+      {RadioButtonFondCouleurSite, CouleurFond, CouleurSite},
+      {RadioButtonFondCouleurUni, CouleurFond, CouleurUnie},
+      {RadioButtonTexteCouleurMatiere, CouleurTexte, CouleurMatiere},
+      {RadioButtonTexteCouleurTypologie, CouleurTexte, CouleurTypologie},
+      {RadioButtonTexteCouleurSite, CouleurTexte, CouleurSite},
+  };
+  for (const Sous& s : sous) {
+    if (s.Bouton != bouton) continue;
+    o->CouleurCours = CouleurCoursDuChoix(s.Principal, s.Secondaire);
+    if (s.Principal == CouleurFond) ActualiserPanneauCouleur();
+  }
+  Changement();
+}
+
+void TFrameImpGrillePresentation::PanelCouleurFondUniClick() {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!o || o->CouleurCours != 3) return;
+  TQSbsSkinColorDialog dialogue(this);
+  dialogue.Color = PanelCouleurFondUni->Color();
+  if (!dialogue.Executer(DonneesSkin(1))) return;
+  PanelCouleurFondUni->SetColor(dialogue.Color);
+  o->RenduGrille.CouleurCoursUni = Integer(dialogue.Color);
+  Changement();
+}
+
+void TFrameImpGrillePresentation::Changement() {
+  ActualiserApercu();
+  if (SurChangement && !chargement_) SurChangement(this);
+}
+
+void TFrameImpGrillePresentation::ActualiserApercu() {
+  TOptionsImprimableGrilleZV* o = Options();
+  if (!Apercu || !o) return;
+  Apercu->SetHorairesAffiches(o->HorairesAffiches == HorairesDansCours ? PreviHorairesDansCours
+                                                                       : PreviHorairesSurGrille);
+  Apercu->SetAfficheDemiPension(o->RenduGrille.DemiPension);
+  Apercu->SetAfficheQuadrillage(o->RenduGrille.QuadrillerFond);
+  Apercu->SetAfficheContourJours(o->RenduGrille.EncadrerTranches);
+  Apercu->SetAfficheContourHoraires(o->RenduGrille.EncadrerHoraires);
+  Apercu->SetCouleurFondUni(TColor(o->RenduGrille.CouleurCoursUni));
+  Apercu->SetCouleurCoursTemoin(TypeCouleurCoursPrevi(TemoinCouleurCours(o->CouleurCours)));
+  Apercu->Invalidate();
+}
