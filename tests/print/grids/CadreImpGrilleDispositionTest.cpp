@@ -78,7 +78,17 @@ TEST_F(CadreDisposition, ALandscapeOrientationRunsNoHandler) {
 }
 
 TEST_F(CadreDisposition, SixWorkingDaysBringASavedListBack) {
-  ASSERT_EQ(ParametresBase()->JoursOuvres().Jours(), JoursOuvresParDefaut);  // Monday to Saturday
+  // Monday to Saturday, the base's working days put back however the test ends.
+  struct GardeJours {
+    TJoursOuvres& ouvres = ParametresBase()->JoursOuvres();
+    Byte jours = ouvres.Jours();
+    bool modifie = ouvres.Modifie();
+    ~GardeJours() {
+      ouvres.ModifierJoursOuvres(jours);
+      ouvres.MarquerModifie(modifie);
+    }
+  } garde;
+  garde.ouvres.ModifierJoursOuvres(JoursOuvresParDefaut);
   optionsGrille.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4, 5, 6};
   optionsGrille.RenduGrille.HeureDebut = 1;
   optionsGrille.RenduGrille.HeureFin = 9;  // beyond the four slots
