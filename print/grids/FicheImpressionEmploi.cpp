@@ -198,6 +198,9 @@ void TFicheImpressionEmploi::FormShow() {
   if (Contexte.Genre == 0) rendu.Enseignant.Actif = false;
   if (Contexte.Genre == 2) rendu.Diplome.Actif = false;
   if (Contexte.Genre == 5) rendu.Salle.Actif = false;
+  // The mail's defaults before the settings, which may replace the choice
+  // of recipients, the subjects and the texts.
+  if (CibleMail.OptionsEmail.GenresProposes != 0) MailingParDefaut(CibleMail.OptionsEmail, Contexte.Genre);
   Integer onglet = 0, cible = ::CibleImprimante, choix = ChoixDonneesStocke(choix_);
   if (FProprietes) {
     Rapport.LireProprietes(*FProprietes);
@@ -258,7 +261,11 @@ void TFicheImpressionEmploi::FormShow() {
     ActualiserCompteurMois();
   };
   PreparerMois();
-  if (CadreEmail) CadreEmail->Initialiser(&CibleMail.OptionsEmail);
+  if (CadreEmail) {
+    for (Integer d : {DestinataireEleve, DestinataireProfesseur, DestinataireAutre})
+      CadreEmail->DefinirBalises(d, BalisesInserables(Contexte.Genre, d));
+    CadreEmail->Initialiser(&CibleMail.OptionsEmail);
+  }
 
   // The option frames over the report's and the printable's options.
   Rapport.DefinirCible(Cible(cible) ? Cible(cible) : &CibleImprimanteZV);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/Traduction.h"
+#include "mail/print/OptionsEmail.h"
+#include "print/options/ImpressionCommunZV.h"
 #include "platform/SysUtils.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/options/OptionsRapport.h"
@@ -514,6 +516,46 @@ Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContext
       if (nom == k.Nom) o.FiltreCours = FiltreCoursDepuisCases(v, c);
   }
   return bits;
+}
+
+void MailingParDefaut(TOptionsEmail& o, Byte genre) {
+  const std::string emploi = "Emploi du temps", trouver = "Veuillez trouver l'emploi du temps";
+  const Byte eleves = BitDestinataire(DestinataireEleve), profs = BitDestinataire(DestinataireProfesseur),
+             autres = BitDestinataire(DestinataireAutre);
+  auto personnel = [&](Integer destinataire, Integer balise) {
+    o.DefinirTextesMail(destinataire, "Votre emploi du temps",
+                        emploi + " " + TraduireCle("SupImpressionEmploiDuTempsDe") + " " + TBaliseImp::Balise(balise),
+                        "Veuillez trouver votre emploi du temps.");
+  };
+  auto autre = [&](Integer destinataire, const std::string& p) {
+    o.DefinirTextesMail(destinataire, emploi + " " + p, emploi + " " + p, trouver + " " + p + ".");
+  };
+  if (genre == 0) {
+    o.GenresProposes = Byte(profs | autres);
+    o.DefinirGenresChoisis(profs);
+    personnel(DestinataireProfesseur, 1);
+    autre(DestinataireAutre, TraduireCle("SupImpressionEmailDeLEnseignant") + " " + TBaliseImp::Balise(1));
+  } else if (genre >= 2 && genre <= 4) {
+    o.GenresProposes = Byte(eleves | profs | autres);
+    o.DefinirGenresChoisis(Byte(eleves | profs));
+    for (Integer d : {DestinataireEleve, DestinataireProfesseur, DestinataireAutre}) autre(d, TBaliseImp::Balise(2));
+  } else if (genre == 6) {
+    o.GenresProposes = Byte(eleves | autres);
+    o.DefinirGenresChoisis(eleves);
+    personnel(DestinataireEleve, 0);
+    autre(DestinataireAutre, TraduireCle("SupImpressionEmailDeLEtudiant") + " " + TBaliseImp::Balise(0) + ", " +
+                                 TBaliseImp::Balise(2));
+  } else {
+    o.GenresProposes = 0;
+    o.DefinirGenresChoisis(0);
+  }
+}
+
+Byte BalisesInserables(Byte genre, Integer destinataire) {
+  if (genre == 0) return destinataire == DestinataireAutre ? Byte(1 << 1) : Byte(0);
+  if (genre >= 2 && genre <= 4) return Byte(1 << 2);
+  if (genre == 6) return destinataire == DestinataireAutre ? Byte(1 << 0) : Byte(0);
+  return 0;
 }
 
 Integer NombreMoisChoisis(const std::bitset<256>& mois) {

@@ -27,6 +27,7 @@
 #include "print/grids/OptionsEmploi.h"
 #include "print/grids/ReglesCadresGrille.h"
 
+class TOptionsEmail;
 class TOptionsRapport;
 
 // One control as the rules see it.
@@ -137,6 +138,16 @@ void ChangerPiedGrille(TOptionsImprimableEmploi& o, const std::string& texte);
 
 // The months 1 to 13 of a month set, counted.
 Integer NombreMoisChoisis(const std::bitset<256>& mois);
+
+// Mailing: the recipient kinds offered and chosen by grid kind (teachers:
+// the teachers and others; classes and their parts: all three; students:
+// the students and others; the others none) with each kind's subject,
+// text and attachment name. The saved settings read afterwards may
+// replace the choice, the subjects and the texts.
+void MailingParDefaut(TOptionsEmail& o, Byte genre);
+// The name tags (bit 0 the student's, 1 the teacher's, 2 the class's) the
+// e-mail frame offers for a recipient kind.
+Byte BalisesInserables(Byte genre, Integer destinataire);
 
 // The content items of the course cells (0 "SupConstMatière2" .. 30 the
 // lesson's date) as the content tree holds them: present (a node exists),

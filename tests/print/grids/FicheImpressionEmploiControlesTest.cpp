@@ -15,6 +15,9 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "print/options/ArbreTLV.h"
+#include "mail/print/OptionsEmail.h"
+#include "print/email/CadreEnTeteEmail.h"
+#include "print/email/FichesEmail.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
@@ -200,6 +203,51 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
   if (arbre_tlv::PythonPresent()) {
     EXPECT_EQ(arbre_tlv::Dump(ecrit), attendu);
   }
+}
+
+// The e-mail target: offered with the right to mail, its page holding the
+// e-mail header frame with the class's name tag; printing opens the print
+// mail dialog, and cancelling it sends nothing and changes no option. In
+// consultation mode there is no e-mail target at all.
+TEST_F(FicheEmploiControles, MailingFromTheScreen) {
+  TProprietes p;
+  auto f = Ouvrir(p, true);
+  ASSERT_NE(f->CadreEmail, nullptr);
+  EXPECT_EQ(f->CadreEmail->Parent(), f->Controle("PanelEmail"));
+  EXPECT_EQ(f->CadreEmail->Balises(DestinataireEleve), 4);
+  EXPECT_EQ(f->CibleMail.OptionsEmail.TextesMail(DestinataireProfesseur).Objet,
+            "Emploi du temps " + TBaliseImp::Balise(2));
+  EXPECT_FALSE(f->ParametresEmail->TabVisible());
+  Cliquer(*f, "RadioButtonCible2");
+  EXPECT_EQ(f->CibleCourante(), CibleMailImprimante);
+  EXPECT_TRUE(f->ParametresEmail->TabVisible());
+  EXPECT_EQ(f->Rapport.Cible(), &f->CibleMail);
+
+  bool dialogue = false;
+  Application->QueueCall(
+      [&] {
+        for (Integer i = 0; i < f->ComponentCount(); ++i)
+          if (auto* d = dynamic_cast<TFicheEmailEmploi*>(f->Components(i))) {
+            dialogue = true;
+            d->SetModalResult(mrCancel);
+          }
+      },
+      f.get());
+  const Integer grilles = f->Emploi->OptionsEmploi().NbGrillesMaxParPage;
+  Cliquer(*f, "ButtonImprimer");
+  EXPECT_TRUE(dialogue);
+  EXPECT_EQ(f->Rapport.NombrePages(), 0);
+  EXPECT_EQ(f->Emploi->OptionsEmploi().NbGrillesMaxParPage, grilles);
+  EXPECT_TRUE(f->Enabled());
+  f->FormClose();
+  // The saved e-mail target: in consultation mode the screen falls back to the printer.
+  grilleessai::ModeConsultationEssai(true);
+  auto g = Ouvrir(p, true);
+  EXPECT_EQ(g->Controle("RadioButtonCible2"), nullptr);
+  EXPECT_EQ(g->CadreEmail, nullptr);
+  EXPECT_EQ(g->CibleCourante(), CibleImprimante);
+  EXPECT_FALSE(g->EnvoyerParEmail(false));
+  grilleessai::ModeConsultationEssai(false);
 }
 
 }  // namespace fiche_impression_emploi_controles_test

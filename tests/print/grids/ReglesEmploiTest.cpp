@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "mail/print/OptionsEmail.h"
+#include "print/options/ImpressionCommunZV.h"
 #include "print/options/OptionsRapport.h"
 
 namespace regles_emploi_test {
@@ -367,6 +369,39 @@ TEST(ReglesEmploi, ContentItemsTreeOfTheRendering) {
   EXPECT_FALSE(r.Matiere.Actif);
   EXPECT_EQ(r.RenduMatiere, 2);
   EXPECT_EQ(r.RenduSalle, 2 | 4);
+}
+
+TEST(ReglesEmploi, DefaultMailingByKind) {
+  const Byte e = BitDestinataire(DestinataireEleve), p = BitDestinataire(DestinataireProfesseur),
+             a = BitDestinataire(DestinataireAutre);
+  struct Cas {
+    Byte genre, proposes, choisis;
+  };
+  for (const Cas& c : {Cas{0, Byte(p | a), p}, Cas{2, Byte(e | p | a), Byte(e | p)}, Cas{6, Byte(e | a), e},
+                       Cas{5, 0, 0}, Cas{1, 0, 0}}) {
+    SCOPED_TRACE(int(c.genre));
+    TOptionsEmail o;
+    MailingParDefaut(o, c.genre);
+    EXPECT_EQ(o.GenresProposes, c.proposes);
+    EXPECT_EQ(o.GenresChoisis(), c.choisis);
+  }
+  // The students' own texts, and the others' naming the student and the class.
+  TOptionsEmail o;
+  MailingParDefaut(o, 6);
+  EXPECT_EQ(o.TextesMail(DestinataireEleve).Objet, "Votre emploi du temps");
+  EXPECT_EQ(o.TextesMail(DestinataireEleve).Contenu, "Veuillez trouver votre emploi du temps.");
+  const std::string autres = o.TextesMail(DestinataireAutre).Contenu;
+  EXPECT_NE(autres.find(TBaliseImp::Balise(0) + ", " + TBaliseImp::Balise(2)), std::string::npos) << autres;
+  EXPECT_NE(o.TextesMail(DestinataireEleve).NomDocument.find(TBaliseImp::Balise(0)), std::string::npos);
+  MailingParDefaut(o, 2);
+  for (Integer d : {DestinataireEleve, DestinataireProfesseur, DestinataireAutre})
+    EXPECT_EQ(o.TextesMail(d).Objet, "Emploi du temps " + TBaliseImp::Balise(2));
+  // Tags: the teacher's name for the others of a teacher, the class's for every kind of a class.
+  EXPECT_EQ(BalisesInserables(0, DestinataireAutre), 2);
+  EXPECT_EQ(BalisesInserables(0, DestinataireProfesseur), 0);
+  EXPECT_EQ(BalisesInserables(2, DestinataireEleve), 4);
+  EXPECT_EQ(BalisesInserables(6, DestinataireAutre), 1);
+  EXPECT_EQ(BalisesInserables(5, DestinataireAutre), 0);
 }
 
 }  // namespace regles_emploi_test
