@@ -1,7 +1,21 @@
 #include "viewmodel/ModesApport.h"
 
+#include <vector>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
+
+// The dialog's modes 0 to 7 are the data's kinds of a teacher's amounts.
+static_assert(ModeApportAnnuel == ApportProfesseurAnnuel && ModeApportHebdomadaire == ApportProfesseurHebdomadaire &&
+              ModeApportT1 == ApportProfesseurT1 && ModeApportT3 == ApportProfesseurT3 &&
+              ModeApportMoisTravail == ApportProfesseurMoisTravail &&
+              ModeApportT1MaxSemaine == ApportProfesseurT1MaxSemaine &&
+              ModeApportT1MaxCycle == ApportProfesseurT1MaxCycle && ModeApportMensuel == ApportProfesseurMensuel);
 
 std::string CleLibelleApport(Byte mode, bool gestionCFA, bool apportAnnuel) {
   switch (mode) {
@@ -44,10 +58,19 @@ Integer ValeurInitialeApport(Byte mode, bool gestionCFA, const TDefautsApport& d
 bool NombreMoisTravailAccepte(Integer mois) { return mois >= 1 && mois <= 12; }
 
 Integer ApportAnnuelDepuisHebdomadaire(Integer minutesParSemaine, Integer semaines) {
-  // Converted once over the whole product so that the weeks do not repeat
-  // a rounding; a product beyond the Integer range saturates.
-  const Int64 total = static_cast<Int64>(minutesParSemaine) * semaines;
-  const Int64 borne = 2147483647;
-  const Int64 minutes = total > borne ? borne : (total < -borne ? -borne : total);
-  return TCustomTime::MinutesEnCentiemes(static_cast<Integer>(minutes));
+  return ApportAnnuelDepuisMinutesHebdomadaires(minutesParSemaine, semaines);
+}
+
+bool AffecterApportProfesseurs(Byte mode, Integer valeur, const TypeTableIndices& relations, bool gestionCFA) {
+  if (!Ressources()) return false;
+  if (!gestionCFA) {
+    // The data empty the set they are given: a copy of their own.
+    TEnsembleNumeros copie(std::vector<Cardinal>(relations.Elements, relations.Elements + relations.NombreElements));
+    return relations.NombreElements > 0 && ModifierApportAnnuelTableau(copie, TCustomTime::MinutesEnCentiemes(valeur));
+  }
+  TGardePosition garde(UniteRessources);
+  bool ecrit = false;
+  for (Cardinal i = 0; i < relations.NombreElements; ++i)
+    if (AllerRessourceDeRelation(relations.Elements[i]) && ModifierApportProfesseur(mode, valeur)) ecrit = true;
+  return ecrit;
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "containers/TableIndices.h"
 #include "platform/Types.h"
 
 constexpr Byte ModeApportAnnuel = 0;
@@ -56,3 +57,11 @@ bool NombreMoisTravailAccepte(Integer mois);
 // Mode 1: the weekly amount (minutes) times the weeks of the teacher's
 // status, in hundredths of an hour; saturates at the largest Integer.
 Integer ApportAnnuelDepuisHebdomadaire(Integer minutesParSemaine, Integer semaines);
+
+// Validation for the selected teachers: with the apprentice-centre
+// management, each element of the selection (relation numbers) whose
+// teacher can be made current gets the mode's amount (minutes, or months
+// in mode 4); without it, the service of every one of them at once. The
+// data refuse, silently, other kinds and a missing right. The resources'
+// current record is kept; answers whether any write succeeded.
+bool AffecterApportProfesseurs(Byte mode, Integer valeur, const TypeTableIndices& relations, bool gestionCFA);

@@ -120,6 +120,27 @@ bool ModifierStatutProfesseur(Cardinal statut, bool semaines);
 // (a x b) / c over 64 bits, rounded to the nearest, halves away from zero,
 // kept within 32 bits; 0 when c is 0.
 Integer MultiplierDiviser(Integer a, Integer b, Integer c);
+// The amounts the contribution dialog gives the selected teachers, by kind
+// (the dialog's modes 0 to 7).
+constexpr Byte ApportProfesseurAnnuel = 0;        // the service
+constexpr Byte ApportProfesseurHebdomadaire = 1;  // weekly hours over the status's weeks
+constexpr Byte ApportProfesseurT1 = 2;
+constexpr Byte ApportProfesseurT3 = 3;
+constexpr Byte ApportProfesseurMoisTravail = 4;
+constexpr Byte ApportProfesseurT1MaxSemaine = 5;
+constexpr Byte ApportProfesseurT1MaxCycle = 6;
+constexpr Byte ApportProfesseurMensuel = 7;
+// The weeks of the current teacher's status (0 without a status).
+Integer NombreSemainesStatutProfesseur();
+// Minutes per week times weeks, converted once to hundredths of an hour;
+// a product beyond the Integer range saturates.
+Integer ApportAnnuelDepuisMinutesHebdomadaires(Integer minutes, Integer semaines);
+// Gives the current teacher the amount of the kind: `valeur` in minutes for
+// the durations, in months for the months of work. False, nothing written,
+// for another kind of resource, without DroitModifierProf, for months
+// outside 1 to 12 or an unknown kind. The weekly kind sets the service to
+// the weekly value over the status's weeks.
+bool ModifierApportProfesseur(Byte genre, Integer valeur);
 // Walk routine on the current teacher: T3 absorbs a positive gap between the
 // service and T1 + T2 + T3 + S's flat T2; a negative gap lowers the service.
 bool ReequilibrerServiceProfesseur();

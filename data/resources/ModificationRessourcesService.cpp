@@ -17,6 +17,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
+#include "framework/Temps.h"
 #include "netlib/Droits.h"
 
 using namespace modification_ressources;
@@ -163,4 +164,37 @@ bool ReequilibrerServiceProfesseur() {
 void ReequilibrerServicesProfesseurs() {
   if (!Ressources() || !ParametresBase()->CFA()) return;
   PourChaqueRessourceSelonExtraction(GenreProfesseur, [](void*) { return ReequilibrerServiceProfesseur(); }, nullptr);
+}
+
+Integer NombreSemainesStatutProfesseur() {
+  if (Courante() == 0 || Ressources()->Genre != GenreProfesseur) return 0;
+  TValeursStatut s;
+  if (!AvecStatut(Cardinal(Ressources()->SlotB), s)) return 0;
+  return TMethodesDomaine::NombreSemaines(s.Semaines);
+}
+
+Integer ApportAnnuelDepuisMinutesHebdomadaires(Integer minutes, Integer semaines) {
+  // Converted once over the whole product so that the weeks do not repeat
+  // a rounding.
+  const std::int64_t total = std::int64_t(minutes) * semaines;
+  const std::int64_t borne = std::numeric_limits<Integer>::max();
+  const std::int64_t m = total > borne ? borne : (total < -borne ? -borne : total);
+  return TCustomTime::MinutesEnCentiemes(Integer(m));
+}
+
+bool ModifierApportProfesseur(Byte genre, Integer valeur) {
+  if (Courante() == 0 || Ressources()->Genre != GenreProfesseur || !DroitModifierProf()) return false;
+  const Integer centiemes = TCustomTime::MinutesEnCentiemes(valeur);
+  switch (genre) {
+    case ApportProfesseurAnnuel: return ModifierQuotiteService(centiemes);
+    case ApportProfesseurHebdomadaire:
+      return ModifierQuotiteService(ApportAnnuelDepuisMinutesHebdomadaires(valeur, NombreSemainesStatutProfesseur()));
+    case ApportProfesseurT1: return ModifierQuotiteT1(centiemes);
+    case ApportProfesseurT3: return ModifierQuotiteT3(centiemes);
+    case ApportProfesseurMoisTravail: return valeur >= 1 && valeur <= 12 && ModifierNombreMois(valeur);
+    case ApportProfesseurT1MaxSemaine: return ModifierQuotiteT1MaxHebdo(centiemes);
+    case ApportProfesseurT1MaxCycle: return ModifierQuotiteT1MaxCycle(centiemes);
+    case ApportProfesseurMensuel: return ModifierQuotiteMensuelle(centiemes);
+    default: return false;
+  }
 }

@@ -32,6 +32,7 @@
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "platform/qt/Forms.h"
@@ -108,6 +109,8 @@ void RemplirCommandes(TFicheMenus& m) {
   m.Commandes["AproposClick"] = [](TMenuItem*) { AfficherAPropos(); };
   m.Commandes["CmdDupliquerCursusClick"] = [](TMenuItem*) { DupliquerCursusListeCourante(); };
   m.Commandes["CmdDupliquerModuleClick"] = [](TMenuItem*) { DupliquerModulesListeCourante(); };
+  // The teachers' amounts given to the selection (the tag picks which).
+  m.Commandes["CmdAffecterUnApportClick"] = [](TMenuItem* item) { CommandeAffecterUnApport(item ? Integer(item->Tag) : 0); };
   m.Commandes["cmdAdminUtilisateursClick"] = [](TMenuItem*) { ServicesDialoguesParametres.AdministrerUtilisateurs(); };
   m.Commandes["CmdModifierMotDePasseClick"] = [](TMenuItem*) { ServicesDialoguesParametres.ChangerMotDePasse(); };
   m.Commandes["CmdChangerDeConnexionClick"] = [](TMenuItem*) {

@@ -21,6 +21,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheListeSelectionCursus.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
@@ -134,9 +135,11 @@ bool TFicheAffichageCursus::Construire() {
   BtnInverser2->OnClick = [this](TObject*) { BtnInverser2Click(); };
   BtnInverser = BoutonImage(PanelBtnInverser, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
-  BtnCrayonType = BoutonImage(PanelCrayonType, PanelFenetreCursus, CoteCrayon, "crayon", "");
+  BtnCrayonType = BoutonImage(PanelCrayonType, PanelFenetreCursus, CoteCrayon, "crayon",
+                              TraduireCle("EcrAffModuleBtnCrayonTypeHint"));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
-  BtnCrayonDuree = BoutonImage(PanelCrayonDuree, PanelFenetreCursus, CoteCrayon, "crayon", "");
+  BtnCrayonDuree = BoutonImage(PanelCrayonDuree, PanelFenetreCursus, CoteCrayon, "crayon",
+                               TraduireCle("EcrAffModuleBtnCrayonDureeHint"));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   ListeCursusMod->OnBoutonNiveauClick = [this](TObject*) {
     ListeCursusModBoutonNiveauClick(ListeCursusMod->NiveauCourant());
@@ -489,7 +492,10 @@ void TFicheAffichageCursus::BtnCrayonTypeClick() {
               TRect{haut.X, haut.Y, haut.X + ListeCursusHorsMod->Width(), haut.Y + HauteurLigne});
 }
 
-void TFicheAffichageCursus::BtnCrayonDureeClick() {}
+void TFicheAffichageCursus::BtnCrayonDureeClick() {
+  if (!Modification() || !DroitModifierCursus()) return;
+  AfficherFicheApport(ModeApportDureeModule);
+}
 
 void TFicheAffichageCursus::ModifierDureeApportsSelection(Integer minutes) {
   if (!DroitModifierCursus()) return;

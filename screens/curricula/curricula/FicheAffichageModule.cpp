@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/SaisieDuree.h"
@@ -31,6 +32,7 @@
 #include "viewmodel/ContenuModules.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/ModesApport.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ constexpr Integer CoteCrayon = 18;
 constexpr Integer CoteInverser = 21;
 
 bool ficheModulesExiste = false;
+TFicheAffichageModule* ficheModule = nullptr;
 
 TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
                                 const char* bulle) {
@@ -67,11 +70,16 @@ Integer Niveau() {
 }  // namespace
 
 bool FicheModulesExiste() { return ficheModulesExiste; }
+TFicheAffichageModule* FicheAffichageModuleCourante() { return ficheModule; }
 
-TFicheAffichageModule::TFicheAffichageModule() { ficheModulesExiste = true; }
+TFicheAffichageModule::TFicheAffichageModule() {
+  ficheModulesExiste = true;
+  ficheModule = this;
+}
 
 TFicheAffichageModule::~TFicheAffichageModule() {
   ficheModulesExiste = false;
+  if (ficheModule == this) ficheModule = nullptr;
   LibererContenuModules();
 }
 
@@ -102,6 +110,8 @@ bool TFicheAffichageModule::Construire() {
   ListeModule->SurSelection = [this](TObject*) { MettreAJourCrayon(); };
   BtnCrayonType = BoutonImage(PanelCrayonType, this, CoteCrayon, "crayon", Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint"));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
+  BtnCrayonDuree = BoutonImage(PanelCrayonDuree, this, CoteCrayon, "crayon", Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint"));
+  BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   BtnInverser = BoutonImage(PanelBtnInverser, this, CoteInverser, "IntervertirColonne",
                             Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType"));
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
@@ -139,13 +149,18 @@ void TFicheAffichageModule::Disposer() {
     const TRect type = ListeModule->RectangleCellule(ColonneType(), 0);
     PanelCrayonType->SetBounds(ListeModule->Left() + type.Left + (type.Right - type.Left - CoteCrayon) / 2 + 2,
                                y + std::max<Integer>((type.Bottom - type.Top - CoteCrayon) / 2, 0), CoteCrayon, CoteCrayon);
+    const TRect duree = ListeModule->RectangleCellule(2, 0);
+    PanelCrayonDuree->SetBounds(ListeModule->Left() + duree.Left + (duree.Right - duree.Left - CoteCrayon) / 2 + 2,
+                                y + std::max<Integer>((duree.Bottom - duree.Top - CoteCrayon) / 2, 0), CoteCrayon, CoteCrayon);
     const TRect deuxieme = ListeModule->RectangleCellule(1, 0);
     PanelBtnInverser->SetBounds(ListeModule->Left() + deuxieme.Left - 10,
                                 y + (deuxieme.Bottom - deuxieme.Top - CoteInverser) / 2, CoteInverser, CoteInverser);
   }
   PanelCrayonType->SetVisible(ListeModule->Visible() && ListeModule->NombreColonnes() == 3);
+  PanelCrayonDuree->SetVisible(ListeModule->Visible() && ListeModule->NombreColonnes() == 3);
   PanelBtnInverser->SetVisible(ListeModule->Visible() && ListeModule->NombreColonnes() == 3);
   PanelCrayonType->BringToFront();
+  PanelCrayonDuree->BringToFront();
   PanelBtnInverser->BringToFront();
 }
 
@@ -289,7 +304,9 @@ std::vector<Cardinal> TFicheAffichageModule::LignesSelectionnees() const {
 
 void TFicheAffichageModule::MettreAJourCrayon() {
   if (!BtnCrayonType || !ListeModule) return;
-  BtnCrayonType->SetEnabled(ModeTravail != ModeConsultation && DroitModifierCursus() && !LignesSelectionnees().empty());
+  const bool actif = ModeTravail != ModeConsultation && DroitModifierCursus() && !LignesSelectionnees().empty();
+  BtnCrayonType->SetEnabled(actif);
+  BtnCrayonDuree->SetEnabled(actif);
 }
 
 void TFicheAffichageModule::ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place) {
@@ -309,6 +326,11 @@ void TFicheAffichageModule::BtnCrayonTypeClick() {
   if (ModeTravail == ModeConsultation || !DroitModifierCursus()) return;
   const TPoint haut = ListeModule->ClientToScreen(TPoint{0, 0});
   ChoisirType(LignesSelectionnees(), TRect{haut.X, haut.Y, haut.X + ListeModule->Width(), haut.Y + HauteurLigne});
+}
+
+void TFicheAffichageModule::BtnCrayonDureeClick() {
+  if (ModeTravail == ModeConsultation || !DroitModifierCursus()) return;
+  AfficherFicheApport(ModeApportDureeModule);
 }
 
 void TFicheAffichageModule::BtnInverserClick() {

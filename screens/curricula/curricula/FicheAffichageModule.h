@@ -42,6 +42,8 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   TLabel* LabelMessageAucuneSelection = nullptr;
   TPanel* PanelCrayonType = nullptr;
   TQSFlatBoutonImage* BtnCrayonType = nullptr;
+  TPanel* PanelCrayonDuree = nullptr;
+  TQSFlatBoutonImage* BtnCrayonDuree = nullptr;
   TPanel* PanelBtnInverser = nullptr;
   TQSFlatBoutonImage* BtnInverser = nullptr;
 
@@ -57,6 +59,8 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   // Moves every module's contribution of the selected detail rows to a
   // typology picked in the list placed over the pen; reports refusals.
   void BtnCrayonTypeClick();
+  // Opens the contribution dialog for the selected rows' duration.
+  void BtnCrayonDureeClick();
   // Swaps the subject and typology columns (an entry under way is only
   // ended).
   void BtnInverserClick();
@@ -86,3 +90,5 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
 
 // Whether the module contents frame exists (FicheModulesExisteHook).
 bool FicheModulesExiste();
+// The module contents frame while it exists (else null).
+TFicheAffichageModule* FicheAffichageModuleCourante();

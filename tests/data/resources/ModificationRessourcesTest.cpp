@@ -370,6 +370,57 @@ TEST_F(ModificationRessourcesTest, ServiceDUnProfesseur) {
   EXPECT_FALSE(ModifierStatutProfesseur(9999, false));
 }
 
+// The contribution dialog's amounts of a teacher: durations in minutes
+// stored in hundredths, months of work from 1 to 12 only, the weekly kind
+// over the status's weeks converted once (2h x 36 weeks = 72h); other kinds
+// of resource and users without the right are refused, silently.
+TEST_F(ModificationRessourcesTest, ApportsDuDialogueDesEnseignants) {
+  ASSERT_TRUE(CreerStatut("Trente-six semaines", 0, 0, 0));
+  const Cardinal statut = XiNumeroCourant(Statuts());
+  Statuts()->Semaines = TypeDomaineHebdomadaire::Intervalle(1, 36);
+  ASSERT_TRUE(XiModifier(Statuts()));
+  const Cardinal prof = Creer(GenreProfesseur, "Martin");
+  Lire(prof);
+  ASSERT_TRUE(ModifierStatutProfesseur(statut, false));
+  EXPECT_EQ(NombreSemainesStatutProfesseur(), 36);
+  struct Cas {
+    Byte Genre;
+    Integer Valeur;
+    bool Accepte;
+    Integer TFicheRessource::*Champ;
+    Integer Attendu;
+  };
+  const Cas cas[] = {
+      {ApportProfesseurAnnuel, 60 * 600, true, &TFicheRessource::SlotC, 60000},
+      {ApportProfesseurHebdomadaire, 120, true, &TFicheRessource::SlotC, 7200},
+      {ApportProfesseurHebdomadaire, 61, true, &TFicheRessource::SlotC, 3660},  // 36 x 61 min, not 36 x 1.02h
+      {ApportProfesseurT3, 90, true, &TFicheRessource::QuotaT3, 150},
+      {ApportProfesseurMoisTravail, 12, true, &TFicheRessource::NombreMois, 12},
+      {ApportProfesseurMoisTravail, 0, false, &TFicheRessource::NombreMois, 12},
+      {ApportProfesseurMoisTravail, 13, false, &TFicheRessource::NombreMois, 12},
+      {ApportProfesseurMoisTravail, 1, true, &TFicheRessource::NombreMois, 1},
+      {ApportProfesseurT1MaxSemaine, 30, true, &TFicheRessource::MaxT1Semaine, 50},
+      {ApportProfesseurT1MaxCycle, 45, true, &TFicheRessource::MaxT1Cycle, 75},
+      {ApportProfesseurMensuel, 600, true, &TFicheRessource::QuotaMensuel, 1000},
+      {ApportProfesseurT1, 60, true, &TFicheRessource::QuotaT1, 100},
+      {8, 60, false, &TFicheRessource::QuotaT1, 100},
+  };
+  for (const Cas& c : cas) {
+    Lire(prof);
+    EXPECT_EQ(ModifierApportProfesseur(c.Genre, c.Valeur), c.Accepte) << Integer(c.Genre) << " " << c.Valeur;
+    EXPECT_EQ(Fiche(prof).*c.Champ, c.Attendu) << Integer(c.Genre) << " " << c.Valeur;
+  }
+  EXPECT_EQ(ApportAnnuelDepuisMinutesHebdomadaires(2147483647, 52), 2147483647);
+  Lire(classeA);
+  EXPECT_FALSE(ModifierApportProfesseur(ApportProfesseurT1, 60));
+  EXPECT_EQ(NombreSemainesStatutProfesseur(), 0);
+  CodeUtilisateurConnecte = "GHI";
+  Lire(prof);
+  EXPECT_FALSE(ModifierApportProfesseur(ApportProfesseurMensuel, 60));
+  EXPECT_EQ(Fiche(prof).QuotaMensuel, 1000);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ModificationRessourcesTest, EffectifEtPublication) {
   const Cardinal groupe = Creer(GenreGroupe, "G");
   ASSERT_TRUE(CreerRelation(groupe, classeA));

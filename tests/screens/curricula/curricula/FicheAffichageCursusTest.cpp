@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "screens/curricula/curricula/FicheApport.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
@@ -28,6 +29,8 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/ContenuCursus.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ModesApport.h"
 
 namespace ficheaffichagecursustest {
 
@@ -159,6 +162,23 @@ TEST_F(FicheAffichageCursusTest, DurationOfTheSelectedRows) {
   EXPECT_EQ(ApportsMatiere()->Valeur, 300);
   EXPECT_EQ(f->ListeCursusHorsMod->NombreLignesSelectionnees(), 1);
   EXPECT_EQ(f->LignesHorsModulesSelectionnees().size(), 1u);
+  // The contribution dialog in mode 8, validated in the curricula display.
+  hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("MODULESCURSUS"); });
+  const Byte typeListe = TypeListeCourante;
+  TypeListeCourante = TypeListeCursus;
+  auto* apport = NewForm<TFicheApport>(Application);
+  apport->Mode = ModeApportDureeModule;
+  apport->FormShow();
+  EXPECT_EQ(apport->Valeur, 0);
+  EXPECT_EQ(apport->LabelAffecter->Caption(), "EcrApporApportDureeModule");
+  ASSERT_TRUE(apport->PrendreValeur(150));
+  apport->BtnValiderClick();
+  apport->Free();
+  TypeListeCourante = typeListe;
+  ASSERT_TRUE(AllerApportMatiere(GenreApportCursus, base_.C1, 3, base_.TD));
+  EXPECT_EQ(ApportsMatiere()->Valeur, 250);
+  ASSERT_TRUE(AllerApportMatiere(GenreApportCursus, base_.C2, 3, base_.TD));
+  EXPECT_EQ(ApportsMatiere()->Valeur, 250);
   delete f;
 }
 

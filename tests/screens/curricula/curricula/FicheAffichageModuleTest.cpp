@@ -18,11 +18,14 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/curricula/FicheApport.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ModesApport.h"
 
 namespace ficheaffichagemoduletest {
 
@@ -152,6 +155,34 @@ TEST_F(FicheAffichageModuleTest, PenMovesTheTypologyAndSwapGroupsByTypology) {
   EXPECT_EQ(f->ListeModule->RowCount(), 2 + 4);  // groups TD and TP, a row each
   EXPECT_LT(f->PanelCrayonType->Left(), colonneAvant);
   delete f;
+}
+
+// The duration pen follows the selection; the contribution dialog in mode
+// 8, validated in the modules display, gives the duration to every module
+// of the selected row.
+TEST_F(FicheAffichageModuleTest, DurationThroughTheContributionDialog) {
+  auto* f = Creer({base_.M1, m3_});
+  EXPECT_EQ(FicheAffichageModuleCourante(), f);
+  EXPECT_FALSE(f->BtnCrayonDuree->Enabled());
+  f->ListeModule->SelectionnerLigne(2);  // "Matiere 4" "Cours", both modules
+  f->ListeModule->SurSelection(f->ListeModule);
+  EXPECT_TRUE(f->BtnCrayonDuree->Enabled());
+  hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("MODULESCURSUS"); });
+  const Byte typeListe = TypeListeCourante;
+  TypeListeCourante = TypeListeModules;
+  auto* apport = NewForm<TFicheApport>(Application);
+  apport->Mode = ModeApportDureeModule;
+  apport->FormShow();
+  ASSERT_TRUE(apport->PrendreValeur(60));
+  apport->BtnValiderClick();
+  apport->Free();
+  TypeListeCourante = typeListe;
+  ASSERT_TRUE(AllerApportMatiere(GenreApportModule, base_.M1, 4, base_.Cours));
+  EXPECT_EQ(ApportsMatiere()->Valeur, 100);
+  ASSERT_TRUE(AllerApportMatiere(GenreApportModule, m3_, 4, base_.Cours));
+  EXPECT_EQ(ApportsMatiere()->Valeur, 100);
+  delete f;
+  EXPECT_EQ(FicheAffichageModuleCourante(), nullptr);
 }
 
 }  // namespace ficheaffichagemoduletest

@@ -1,0 +1,216 @@
+#include "screens/curricula/curricula/FicheApport.h"
+
+#include <algorithm>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupStatuts.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "framework/Temps.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
+#include "screens/curricula/curricula/FicheAffichageCursus.h"
+#include "screens/curricula/curricula/FicheAffichageModule.h"
+#include "ui/controls/SaisieDuree.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ModesApport.h"
+#include "viewmodel/SupTriListes.h"
+
+namespace {
+
+constexpr Integer LargeurValeur = 80;
+constexpr Integer Marge = 12;
+
+bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
+
+// The default status's amounts and the base's defaults.
+TDefautsApport DefautsApport() {
+  TDefautsApport d;
+  d.ApportBase = ParametresEtablissement.ApportProfesseurParDefaut;
+  d.MoisTravailBase = ParametresEtablissement.NombreMoisProfesseurParDefaut;
+  const Cardinal statut = StatutParDefaut();
+  TFicheStatut s{};
+  if (statut != 0 && Statuts() && XiCopierFiche(Statuts(), statut, &s)) {
+    d.ApportStatut = s.Quotite;
+    d.QuotiteHebdoStatut = s.QuotiteHebdo;
+    d.T1Statut = s.T1;
+    d.T3Statut = s.T3;
+  }
+  return d;
+}
+
+}  // namespace
+
+TFicheApport::TFicheApport(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetCaption(TraduireCle("EcrApporTitre"));
+  SetClientWidth(320);
+  SetClientHeight(96);
+  PanelPrincipal = new TPanel(this);
+  PanelPrincipal->SetParent(this);
+  PanelPrincipal->SetBevelOuter(bvNone);
+  PanelPrincipal->SetCaption("");
+  PanelPrincipal->SetParentColor(true);
+  PanelPrincipal->SetAlign(alClient);
+  PanelApportService = new TPanel(PanelPrincipal);
+  PanelApportService->SetParent(PanelPrincipal);
+  PanelApportService->SetBevelOuter(bvNone);
+  PanelApportService->SetCaption("");
+  PanelApportService->SetParentColor(true);
+  PanelApportService->SetBounds(0, 8, 320, 40);
+  LabelAffecter = new TLabel(PanelApportService);
+  LabelAffecter->SetParent(PanelApportService);
+  LabelAffecter->SetBounds(Marge, 11, 200, 18);
+  PanelApport = new TQSbsSkinPanelEdit(PanelApportService);
+  PanelApport->SetParent(PanelApportService);
+  PanelApport->SetBounds(220, 5, LargeurValeur, 30);
+  PanelApport->Font()->SetStyle(TFontStyles{fsBold});
+  PanelApport->OnClick = [this](TObject*) { PanelApportClick(); };
+  BtnAnnuler = new TQSbsSkinButton(PanelPrincipal);
+  BtnAnnuler->SetParent(PanelPrincipal);
+  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
+  BtnValider = new TQSbsSkinButton(PanelPrincipal);
+  BtnValider->SetParent(PanelPrincipal);
+  BtnValider->SetCaption(TraduireCle("SupConstValider"));
+  BtnValider->SetDefault(true);
+  BtnValider->OnClick = [this](TObject*) {
+    BtnValiderClick();
+    SetModalResult(mrOk);
+  };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+void TFicheApport::FormShow() {
+  Valeur = ValeurInitialeApport(Mode, GestionCFA(), DefautsApport());
+  AfficherTextes();
+}
+
+void TFicheApport::AfficherTextes() {
+  const bool cfa = GestionCFA();
+  std::string libelle = TraduireCle(CleLibelleApport(Mode, cfa, ParametresEtablissement.ApportProfesseurAnnuel));
+  if (LibelleApportAvecDeuxPoints(Mode, cfa)) libelle += " :";
+  LabelAffecter->SetCaption(libelle);
+  PanelApport->SetCaption(SaisieDuModeApport(Mode) == SaisieApport::NombreMois ? IntToStr(Valeur)
+                                                                              : TCustomTime::MinutesEnTexte(Valeur));
+  // The label's width decides the dialog's.
+  const Integer texte = std::max<Integer>(Canvas()->TextWidth(libelle), 120);
+  LabelAffecter->SetWidth(texte + 4);
+  PanelApport->SetLeft(Marge + texte + 12);
+  const Integer largeur = std::max<Integer>(PanelApport->Left() + LargeurValeur + Marge, 2 * 90 + 3 * Marge);
+  SetClientWidth(largeur);
+  PanelApportService->SetWidth(largeur);
+  BtnValider->SetBounds(largeur - Marge - 90, ClientHeight() - 34, 90, 26);
+  BtnAnnuler->SetBounds(largeur - 2 * Marge - 180, ClientHeight() - 34, 90, 26);
+}
+
+bool TFicheApport::PrendreValeur(Integer valeur) {
+  if (SaisieDuModeApport(Mode) == SaisieApport::NombreMois && !NombreMoisTravailAccepte(valeur)) {
+    AfficherMessage(0, TraduireCle("EcrApporNBMoisFourchette"), "", MB_Ok);
+    return false;
+  }
+  Valeur = valeur;
+  AfficherTextes();
+  if (BtnValider->CanFocus()) BtnValider->SetFocus();
+  return true;
+}
+
+void TFicheApport::PanelApportClick() {
+  const TRect zone = TQSbsSkinPanelEdit::ZoneSaisie(0, PanelApport->ClientRect());
+  // The cancel button must not close the dialog while the entry runs:
+  // Escape ends the entry only.
+  BtnAnnuler->Cancel = false;
+  if (SaisieDuModeApport(Mode) == SaisieApport::NombreMois) {
+    std::string texte = IntToStr(Valeur);
+    TypeToucheDeValidation touche;
+    const bool saisi = SaisieNumeriqueEnPlace(PanelApport, edtInteger, zone, "99", false, true, true,
+                                              ValiderSurTabulationOuRetour, touche, texte, false);
+    BtnAnnuler->Cancel = true;
+    if (saisi) PrendreValeur(StrToIntDef(Trim(texte), 0));
+    return;
+  }
+  Integer minutes = Valeur;
+  const bool saisi = SaisieDureeEnPlace(PanelApport, zone, true, false, 0, 0, DureeApportMaximale, minutes);
+  BtnAnnuler->Cancel = true;
+  if (saisi) PrendreValeur(minutes);
+}
+
+void TFicheApport::BtnValiderClick() {
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant();
+  if (onglet == "PROFESSEURS") {
+    if (Mode > ModeApportMensuel) return;
+    AffecterApportProfesseurs(Mode, Valeur, InfosListes[TypeListeProfesseurs].Selection, GestionCFA());
+    TrierListeProfesseurs(0);
+    return;
+  }
+  if (onglet != "MODULESCURSUS") return;
+  if (TypeListeCourante == TypeListeModules) {
+    if (TFicheAffichageModule* f = FicheAffichageModuleCourante()) f->DefinirDureeLignesSelectionnees(Valeur);
+  } else if (TFicheAffichageCursus* f = FicheAffichageCursus()) {
+    f->ModifierDureeApportsSelection(Valeur);
+  }
+  RafraichirAffichageCourant(false, true, false, 1);
+}
+
+void TFicheApport::FormClose() {
+  if (ServicesHotesAffichage.CleOngletCourant() != "PROFESSEURS") return;
+  IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
+  if (liste && liste != ListeParDefaut()) liste->Actualiser(true);
+}
+
+Integer AfficherFicheApport(Byte mode) {
+  TFicheApport* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  if (!f) return mrCancel;
+  TComponentRef ref = f->Ref();
+  Integer resultat = mrCancel;
+  try {
+    f->Mode = mode;
+    f->FormShow();
+    resultat = f->ShowModal();
+  } catch (...) {
+    if (ref) f->Free();
+    throw;
+  }
+  if (ref) f->Free();
+  return resultat;
+}
+
+Byte ModeApportDeCommande(Integer tag, bool gestionCFA, bool apportAnnuel) {
+  if (!gestionCFA) return apportAnnuel ? ModeApportAnnuel : ModeApportHebdomadaire;
+  switch (tag) {
+    case 1: return ModeApportHebdomadaire;
+    case 2: return ModeApportT1;
+    case 3: return ModeApportT3;
+    case 4: return ModeApportT1MaxSemaine;
+    case 5: return ModeApportT1MaxCycle;
+    case 6: return ModeApportMoisTravail;
+    case 7: return ModeApportMensuel;
+    default: return ModeApportAnnuel;
+  }
+}
+
+void CommandeAffecterUnApport(Integer tag) {
+  if (SuiviHebdomadaireActif()) {
+    FicheSuivi()->AffecterApportSemainesSelectionnees();
+    return;
+  }
+  if (ServicesHotesAffichage.CleOngletCourant() != "PROFESSEURS") return;
+  AfficherFicheApport(ModeApportDeCommande(tag, GestionCFA(), ParametresEtablissement.ApportProfesseurAnnuel));
+}
