@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "print/resources/MiseEnPageEtats.h"
 
 class TProprietes;
+class TQSSkinCustomDomaine;
 
 // The kinds: 0 absent teachers, 1 catch-up lessons, 2 room bookings,
 // 3 timetable changes, 4 other notices.
@@ -94,6 +96,9 @@ struct TProfAbsent {
   std::string Nom;  // full name with the first name, without the civility (50)
   std::vector<Cardinal> Cours;
   TypeDomaineHebdomadaire Absences = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  // The entry's week editor, which the screen makes in its teacher list
+  // when the entry is first shown ticked; it goes with the entry.
+  std::shared_ptr<TQSSkinCustomDomaine> Editeur;
 };
 
 class TListeProfAbsent {

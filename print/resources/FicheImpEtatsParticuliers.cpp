@@ -139,6 +139,8 @@ TProprietes* TFicheImpEtatsParticuliers::Groupe() {
   return FProprietes ? &props_imp::SousArbre(*FProprietes, GroupeEtat(options_.Genre)) : nullptr;
 }
 
+TFicheImpEtatsParticuliers::~TFicheImpEtatsParticuliers() { profs_ = TListeProfAbsent(); }
+
 void TFicheImpEtatsParticuliers::LireOptions() {
   const Integer genre = FProprietes ? InitialiserProprietesEtat(*FProprietes) : options_.Genre;
   options_ = TOptionsEtat{};
@@ -186,9 +188,10 @@ void TFicheImpEtatsParticuliers::PeriodeModifiee() {
 TQSSkinCustomDomaine* TFicheImpEtatsParticuliers::EditeurSemaines(Cardinal entree) {
   if (entree >= profs_.Nombre()) return nullptr;
   TProfAbsent& e = profs_.Entree(entree);
-  TQSSkinCustomDomaine*& editeur = editeurs_[e.Professeur];
-  if (!editeur) {
-    editeur = new TQSSkinCustomDomaine(ListeProf);
+  if (!e.Editeur) {
+    // Owned by the entry, shown in the teacher list.
+    e.Editeur = std::make_shared<TQSSkinCustomDomaine>(nullptr);
+    TQSSkinCustomDomaine* editeur = e.Editeur.get();
     editeur->SetParent(ListeProf);
     AjusterParametresDomaine(editeur, TColor(255), "");
     editeur->SetAfficherTotal(false);
@@ -209,22 +212,21 @@ TQSSkinCustomDomaine* TFicheImpEtatsParticuliers::EditeurSemaines(Cardinal entre
         if (profs_.Entree(i).Professeur == professeur) profs_.Entree(i).Absences = editeur->Domaine() * periode_;
     };
   }
-  editeur->SetDomaine(e.Absences);
-  editeur->SetSemainesEnRelief(periode_);
-  return editeur;
+  e.Editeur->SetDomaine(e.Absences);
+  e.Editeur->SetSemainesEnRelief(periode_);
+  return e.Editeur.get();
 }
 
 void TFicheImpEtatsParticuliers::MasquerEditeurs() {
-  for (auto& [professeur, editeur] : editeurs_) editeur->SetVisible(false);
+  for (Cardinal i = 0; i < profs_.Nombre(); ++i)
+    if (const auto& editeur = profs_.Entree(i).Editeur) editeur->SetVisible(false);
 }
 
 void TFicheImpEtatsParticuliers::BasculerCoche(Integer ligne) {
   if (ligne < 1 || Cardinal(ligne) > profs_.NombreProfesseursConcernes()) return;
   TProfAbsent& e = profs_.Entree(Cardinal(ligne - 1));
   e.Coche = !e.Coche;
-  if (!e.Coche) {
-    if (auto it = editeurs_.find(e.Professeur); it != editeurs_.end()) it->second->SetVisible(false);
-  }
+  if (!e.Coche && e.Editeur) e.Editeur->SetVisible(false);
   ListeProf->Invalidate();
 }
 
@@ -232,10 +234,10 @@ void TFicheImpEtatsParticuliers::ActualiserListeProf() {
   if (!ListeProf) return;
   for (Cardinal i = 0; i < profs_.Nombre(); ++i) {
     const TProfAbsent& e = profs_.Entree(i);
-    if (auto it = editeurs_.find(e.Professeur); it != editeurs_.end()) {
-      it->second->SetDomaine(e.Absences);
-      it->second->SetSemainesEnRelief(periode_);
-      if (e.SansCoursDansPeriode) it->second->SetVisible(false);
+    if (e.Editeur) {
+      e.Editeur->SetDomaine(e.Absences);
+      e.Editeur->SetSemainesEnRelief(periode_);
+      if (e.SansCoursDansPeriode) e.Editeur->SetVisible(false);
     }
   }
   ListeProf->SetRowCount(Integer(profs_.NombreProfesseursConcernes()) + 2);
@@ -414,8 +416,13 @@ Cardinal TFicheImpEtatsParticuliers::Remplir() {
   if (options_.UnCoursParPage) {
     largeurLibelle_ = Mesurer(TexteLePlusLong(libelles), true);
   } else {
-    largeurPeriode_ = Mesurer(TexteLePlusLong(periodes), false);
-    largeurPlace_ = Mesurer(TexteLePlusLong(places), false);
+    // A cell writes its text inside the width of an "i" on either side:
+    // a column widened to its longest text takes them too, so that the
+    // text is not shortened.
+    const std::string periode = TexteLePlusLong(periodes), place = TexteLePlusLong(places);
+    const Integer marges = periode.empty() && place.empty() ? 0 : 2 * Mesurer("i", false);
+    largeurPeriode_ = periode.empty() ? 0 : Mesurer(periode, false) + marges;
+    largeurPlace_ = place.empty() ? 0 : Mesurer(place, false) + marges;
   }
   return lignes_.Nombre();
 }

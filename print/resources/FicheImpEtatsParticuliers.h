@@ -7,7 +7,6 @@
 // of the print key's settings; the kind shown last is "EtatAImprimer".
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -28,6 +27,9 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   Q_CLASS(TFicheImpEtatsParticuliers, TFicheImpressionListe)
  public:
   explicit TFicheImpEtatsParticuliers(TComponent* owner = nullptr);
+  // The teacher list goes first, with its entries' week editors, while the
+  // list control that shows them is still there.
+  ~TFicheImpEtatsParticuliers() override;
 
   const TOptionsEtat& OptionsEtat() const { return options_; }
   const TypeDomaineHebdomadaire& Periode() const { return periode_; }
@@ -95,6 +97,5 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   // page), the period and place texts (table); tenths of a millimetre.
   Integer largeurLibelle_ = 0, largeurPeriode_ = 0, largeurPlace_ = 0;
   // The week editors by teacher (owned by the list control).
-  std::map<Cardinal, TQSSkinCustomDomaine*> editeurs_;
   TTableLignes<TLigneEtat> lignes_;
 };

@@ -30,6 +30,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -247,9 +248,11 @@ TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   const std::string pdf = dir_.File("Etats.pdf");
   auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
   bool memoAutres = false, memoRattrapage = true;
+  TypeDomaineHebdomadaire periode;
   const auto r = ouvertureimpression::ImprimerCheminEnPDF(
       registre, "SPECIAL.ETATSPARTICULIERS", pdf, [&](TFicheImpressionListe& f) {
         auto& e = dynamic_cast<TFicheImpEtatsParticuliers&>(f);
+        periode = e.Periode();
         e.ChoisirGenre(4);
         e.CBMemo->SetChecked(true);
         e.ChoisirGenre(1);
@@ -264,6 +267,11 @@ TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   for (const char* mot : {"Martin", "Dupont", "Labo", "EcrImpEtatsParticuliersAUTRETITRE"})
     EXPECT_NE(texte.find(mot), std::string::npos) << mot << texte;
+  // The period's text, wider than a share of the page, widens its column
+  // just enough to be printed whole.
+  const TChampsCoursEtat champs = ChampsCoursEtat(cours_, periode, false);
+  ASSERT_EQ(champs.Periodes.size(), 1u);
+  EXPECT_NE(texte.find(champs.Periodes[0] + " "), std::string::npos) << champs.Periodes[0] << texte;
   if (outilspdf::Present("qpdf")) {
     EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
   }
@@ -277,6 +285,7 @@ TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
   const std::string pdf = dir_.File("Absences.pdf");
   auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
   Integer lignesHorsPeriode = -1, lignes = -1;
+  bool editeurDeLEntree = false;
   TypeDomaineHebdomadaire periodeChoisie;
   const auto r = ouvertureimpression::ImprimerCheminEnPDF(
       registre, "SPECIAL.ETATSPARTICULIERS", pdf, [&](TFicheImpressionListe& f) {
@@ -284,9 +293,14 @@ TEST_F(EtatsParticuliers, AbsentTeacherToPdf) {
         e.ChoisirGenre(0);
         lignes = e.ListeProf->RowCount();
         e.BasculerCoche(2);  // Martin, after Dupont
+        // His week editor belongs to his entry and shows in the list.
+        TQSSkinCustomDomaine* editeur = e.EditeurSemaines(1);
+        editeurDeLEntree = editeur && editeur == e.ListeProfAbsent().Entree(1).Editeur.get() &&
+                           editeur->Parent() == e.ListeProf;
       });
   ASSERT_TRUE(r.Montree);
   EXPECT_EQ(lignes, 4);
+  EXPECT_TRUE(editeurDeLEntree);
   // A period without the course: nobody listed.
   ouvertureimpression::ImprimerCheminEnPDF(
       registre, "SPECIAL.ETATSPARTICULIERS", pdf,
