@@ -332,7 +332,7 @@ void TFicheImpTauxOccupation::DefinirColonnes(TQRVCLBande& bande) {
           auto boite = [&](Integer droite, Word moisBoite) {
             if (droite <= gauche) return;
             const TRect zone{gauche, r.Top, droite, r.Bottom};
-            b.EcrireCellule(c, zone, TMethodesCalendrier::NomDuMois(moisBoite, true, true),
+            b.EcrireCellule(c, zone, moisBoite >= 1 && moisBoite <= 12 ? FormatSettings.LongMonthNames[moisBoite - 1] : "",
                             DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {}, clBlack, true);
             gauche = droite;
           };

@@ -16,6 +16,7 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
+#include "platform/SysUtils.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/FicheImpTauxOccupation.h"
 #include "print/resources/InstallationImpressionRessources.h"
@@ -136,6 +137,12 @@ TEST_F(ImpressionOccupationEnseignants, ToutToPdf) {
   Enseignant("Dupont", true);
   Enseignant("Martin", false);
   const Integer extraits = CompterRessourcesDeGenre(GenreProfesseur, 2);
+  // The months row names the months as the program's regional settings do.
+  struct GardeFormat {
+    TFormatSettings avant = FormatSettings;
+    ~GardeFormat() { FormatSettings = avant; }
+  } garde;
+  for (std::string& nom : FormatSettings.LongMonthNames) nom = "Qz";
   const std::string pdf = dir_.File("Occupation.pdf");
   auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
   const auto r = ouvertureimpression::ImprimerCheminEnPDF(registre, "PROFESSEURS.OCCUPATION", pdf,
@@ -146,7 +153,7 @@ TEST_F(ImpressionOccupationEnseignants, ToutToPdf) {
   ASSERT_TRUE(r.Montree);
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
-  for (const char* nom : {"Dupont", "Martin", "EcrSalleTauxOccupationTotal"})
+  for (const char* nom : {"Dupont", "Martin", "EcrSalleTauxOccupationTotal", "Qz"})
     EXPECT_NE(texte.find(nom), std::string::npos) << nom << texte;
   EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 2), extraits);
   if (outilspdf::Present("qpdf")) {
