@@ -459,7 +459,7 @@ void TFicheImpEtatsParticuliers::DefinirColonnes(TQRVCLBande& bande) {
   for (std::size_t k = 0; k < colonnes.size(); ++k) {
     const Integer d = colonnes[k];
     const bool premiere = k == 0;
-    bande.AjouterColonne(largeurs[std::size_t(d)] / 10.0, [this, d, premiere](TQRVCLBande& b, Integer,
+    bande.AjouterColonne(largeurs[std::size_t(d)] / 10.0, [this, d, premiere](TQRVCLBande& b, Integer ligne,
                                                                               TEtatLigne& e, TCanvas* c,
                                                                               TRect& r) {
       if (e.EstLigneFixe) {
@@ -490,9 +490,12 @@ void TFicheImpEtatsParticuliers::DefinirColonnes(TQRVCLBande& bande) {
       for (Cardinal i = debut; i < n; ++i)
         if (lignes_[i].FinTableau) return;
       Ecrire(c, r, l.Cellules[std::size_t(d)], false);
-      Byte cotes = CoteBandeGauche | CoteBandeDroite;
-      if (l.FinTableau) cotes |= CoteBandeBas;
-      TQRVCLBande::Cadre(c, r, cotes, clBlack);
+      // The row that ends the table frames the column from the page's
+      // first data row down to it.
+      if (!l.FinTableau) return;
+      TRect colonne = r;
+      b.EtendueLignes(colonne, QRVCLReport1.LignesFixes, Cardinal(ligne));
+      TQRVCLBande::Cadre(c, colonne, CoteBandeGauche | CoteBandeDroite | CoteBandeHaut | CoteBandeBas, clBlack);
     });
   }
 }
