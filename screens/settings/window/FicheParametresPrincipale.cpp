@@ -14,6 +14,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
+#include "screens/settings/establishment/FicheParametreEtablissementSites.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/settings/establishment/FicheParametreKMWAStatutsEnseignants.h"
 #include "screens/settings/establishment/FicheParametresListeIntercours.h"
@@ -60,6 +61,7 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreKMWAStatutsEnseignants", Fabriquer<TFicheParametreKMWAStatutsEnseignants>},
       {"TFicheParametreEtablissementPauseDejeuner", Fabriquer<TFicheParametreEtablissementPauseDejeuner>},
       {"TFicheParametresListeIntercours", Fabriquer<TFicheParametresListeIntercours>},
+      {"TFicheParametreEtablissementSites", Fabriquer<TFicheParametreEtablissementSites>},
       {"TFichePreferencePlacement", Fabriquer<TFichePreferencePlacement>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},

@@ -1,0 +1,174 @@
+#include "screens/settings/dialogs/FicheDelaiTrajetSite.h"
+
+#include <memory>
+
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+namespace {
+
+constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaines = 3;
+
+}  // namespace
+
+TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetAide(false);
+  SetConfiguration(false);
+  SetCaption(TraduireCle("EcrEtatTitre3ListeTrajet"));
+  SetClientWidth(257);
+  SetClientHeight(165);
+  auto bouton = [this](Integer y, const std::string& texte, Integer unite) {
+    auto* b = new TQSRadioButton(this);
+    b->SetParent(this);
+    b->SetBounds(12, y, 110, 17);
+    b->SetCaption(texte);
+    b->GroupeIndex = 1;
+    b->OnClick = [this, unite](TObject*) { RBClick(unite); };
+    return b;
+  };
+  auto combo = [this](Integer y, Integer unite) {
+    auto* c = new TQSbsSkinComboBox(this);
+    c->SetParent(this);
+    c->SetBounds(126, y - 2, 120, 20);
+    c->OnChange = [this, unite](TObject*) { ComboBoxChange(unite); };
+    return c;
+  };
+  RBAucun = bouton(10, TSites::TexteTrajet(0), UniteAucune);
+  RBHeure = bouton(38, TraduireCle("EcrDelaiTrajetSiteEnHeure"), UniteHeures);
+  ComboBoxHeure = combo(38, UniteHeures);
+  RBJour = bouton(66, TraduireCle("EcrDelaiTrajetSiteEnJour"), UniteJours);
+  ComboBoxJour = combo(66, UniteJours);
+  RBSemaine = bouton(94, TraduireCle("EcrDelaiTrajetSiteEnSemaine"), UniteSemaines);
+  ComboBoxSemaine = combo(94, UniteSemaines);
+  for (Integer i = 0; i < NombrePlacesParJour(); ++i) ComboBoxHeure->Items()->Add(TSites::TexteDureeDeRang(i));
+  for (Integer i = 0; i < TSites::NombreDelaisJours(); ++i) ComboBoxJour->Items()->Add(TSites::TexteDelaiJours(i));
+  for (Integer i = 0; i < TSites::NombreDelaisPeriodes(); ++i)
+    ComboBoxSemaine->Items()->Add(TSites::TexteDelaiPeriode(i));
+  for (TQSbsSkinComboBox* c : {ComboBoxHeure, ComboBoxJour, ComboBoxSemaine})
+    if (c->Items()->Count() > 0) c->SetItemIndex(0);
+  BtnValider = new TQSbsSkinButton(this);
+  BtnValider->SetParent(this);
+  BtnValider->SetCaption(TraduireCle("SupConstValider"));
+  BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
+  BtnValider->ModalResult = mrOk;
+  BtnAnnule = new TQSbsSkinButton(this);
+  BtnAnnule->SetParent(this);
+  BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler"));
+  BtnAnnule->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
+  BtnAnnule->Cancel = true;
+  BtnAnnule->ModalResult = mrCancel;
+  AfficherChoix();
+}
+
+TQSRadioButton* TFicheDelaiTrajetSite::Bouton(Integer unite) const {
+  switch (unite) {
+    case UniteHeures: return RBHeure;
+    case UniteJours: return RBJour;
+    case UniteSemaines: return RBSemaine;
+  }
+  return RBAucun;
+}
+
+TQSbsSkinComboBox* TFicheDelaiTrajetSite::Combo(Integer unite) const {
+  switch (unite) {
+    case UniteHeures: return ComboBoxHeure;
+    case UniteJours: return ComboBoxJour;
+    case UniteSemaines: return ComboBoxSemaine;
+  }
+  return nullptr;
+}
+
+Integer TFicheDelaiTrajetSite::CodeItem(Integer unite, Integer item) {
+  switch (unite) {
+    case UniteHeures: return TSites::DureeDeRang(item);
+    case UniteJours: return TSites::DelaiJours(item);
+    case UniteSemaines: return TSites::DelaiPeriode(item);
+  }
+  return 0;
+}
+
+void TFicheDelaiTrajetSite::AffecterTrajet(Cardinal trajet) {
+  trajet_ = trajet;
+  code_ = SitesInstance()->ValeurTrajet(trajet);
+  AfficherChoix();
+}
+
+void TFicheDelaiTrajetSite::AfficherChoix() {
+  for (Integer u = UniteAucune; u <= UniteSemaines; ++u) {
+    Bouton(u)->SetCheckedSansNotification(false);
+    if (TQSbsSkinComboBox* c = Combo(u)) c->SetEnabled(false);
+  }
+  Integer item = -1;
+  const Integer unite = TSites::AnalyserTrajet(code_, item);
+  if (TQSbsSkinComboBox* c = Combo(unite)) {
+    if (item >= 0 && item < c->Items()->Count()) c->SetItemIndex(item);
+    c->SetEnabled(true);
+  }
+  // Its handler then finds the combo box enabled (or the code 0) and does
+  // nothing.
+  Bouton(unite)->SetChecked(true);
+  BtnValider->SetEnabled(trajet_ != 0 && SitesInstance()->ValeurTrajetDifferente(trajet_, code_));
+}
+
+void TFicheDelaiTrajetSite::RBClick(Integer unite) {
+  if (!Bouton(unite)->Checked()) return;
+  if (unite == UniteAucune) {
+    if (code_ == 0) return;
+    code_ = 0;
+    AfficherChoix();
+    return;
+  }
+  TQSbsSkinComboBox* c = Combo(unite);
+  if (c->Enabled() || c->ItemIndex() < 0) return;
+  code_ = CodeItem(unite, c->ItemIndex());
+  AfficherChoix();
+}
+
+void TFicheDelaiTrajetSite::ComboBoxChange(Integer unite) {
+  TQSbsSkinComboBox* c = Combo(unite);
+  if (!c || !Bouton(unite)->Checked() || !c->Enabled() || c->ItemIndex() < 0) return;
+  code_ = CodeItem(unite, c->ItemIndex());
+  AfficherChoix();
+}
+
+TPoint PositionDelaiTrajet(const TRect& cellule, Integer largeur, Integer hauteur, const TRect& principale) {
+  Integer haut = 0;
+  if (cellule.Top > 0) haut = cellule.Top - 12;
+  if (haut < principale.Top)
+    haut = principale.Top;
+  else if (haut + hauteur > principale.Bottom)
+    haut = principale.Top + principale.Height() / 3;
+  Integer gauche = cellule.Right;
+  if (gauche < principale.Left) {
+    gauche = principale.Left + 50;
+  } else if (gauche + largeur > principale.Right) {
+    gauche = cellule.Left - largeur;
+    if (gauche < principale.Left || gauche + largeur > principale.Right) gauche = principale.Left + 50;
+  }
+  return {gauche, haut};
+}
+
+bool ChoisirDelaiTrajet(Cardinal trajet, const TRect& cellule) {
+  auto* brut = new TFicheDelaiTrajetSite(Application);
+  AppliquerDonneesSkin(brut, 0);
+  const std::unique_ptr<TFicheDelaiTrajetSite, void (*)(TFicheDelaiTrajetSite*)> fiche(
+      brut, [](TFicheDelaiTrajetSite* f) { f->Free(); });
+  fiche->AffecterTrajet(trajet);
+  if (TCustomForm* m = Application->MainForm()) {
+    const TRect principale{m->Left(), m->Top(), m->Left() + m->Width(), m->Top() + m->Height()};
+    const TPoint p = PositionDelaiTrajet(cellule, fiche->Width(), fiche->Height(), principale);
+    fiche->SetPosition(poDesigned);
+    fiche->SetBounds(p.X, p.Y, fiche->Width(), fiche->Height());
+  } else {
+    fiche->SetPosition(poScreenCenter);
+  }
+  if (fiche->ShowModal() != mrOk) return false;
+  if (!SitesInstance()->ValeurTrajetDifferente(trajet, fiche->Code())) return false;
+  return SitesInstance()->ModifierValeurTrajet(trajet, fiche->Code());
+}
