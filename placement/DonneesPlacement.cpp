@@ -22,6 +22,13 @@ void Liberer() {
   diagnostics = nullptr;
 }
 
+// The open base's lunch break, as its parameters hold it once read, made
+// or changed by the settings.
+void LirePauseDejeuner() {
+  const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
+  ParametresPauseDejeuner = {d.Active, d.PremierePlace, d.DernierePlace, d.DureeService, d.GenresRessources};
+}
+
 }  // namespace
 
 void InstallerPlacement() {
@@ -32,11 +39,9 @@ void InstallerPlacement() {
     Liberer();
     valPlaces = new TValPlaces(places, 2);
     diagnostics = new TDiagnostics(places);
-    // The open base's lunch break, as its parameters hold it once read or
-    // made.
-    const TDemiPensionBase& d = BlocPreferencesBase.DemiPension;
-    ParametresPauseDejeuner = {d.Active, d.PremierePlace, d.DernierePlace, d.DureeService, d.GenresRessources};
+    LirePauseDejeuner();
   };
+  ServicesPlacement.AppliquerPauseDejeuner = LirePauseDejeuner;
   ServicesPlacement.LibererDonneesTravail = Liberer;
 }
 

@@ -17,6 +17,9 @@ struct TServicesPlacement {
   // the two-layer place values), made when a base opens and freed with it.
   THook<void(Integer placesSemaine)> CreerDonneesTravail;
   THook<void()> LibererDonneesTravail;
+  // The lunch break the engine keeps, read again from the base's
+  // parameters after the settings changed them. Default: nothing.
+  THook<void()> AppliquerPauseDejeuner;
 };
 extern TServicesPlacement ServicesPlacement;
 

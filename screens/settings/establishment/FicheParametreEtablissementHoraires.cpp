@@ -8,7 +8,9 @@
 #include "data/resources/SupSite.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/SysUtils.h"
@@ -26,6 +28,8 @@
 namespace {
 
 constexpr Integer HauteurRangee = 48, LargeurPage = 420, HauteurPage = 460, HautZone = 130;
+// The preview: a title column, two day columns, rows of 14 pixels.
+constexpr Integer LargeurTitresExemple = 44, LargeurJourExemple = 56, HauteurLigneExemple = 14;
 constexpr TColor GrisClair = 13882323;
 
 // The rows: the places of the day, at most as many as a label line holds.
@@ -167,7 +171,73 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   DerniereLimite->SetBevelOuter(bvNone);
   DerniereLimite->SetBounds(0, 2 + HauteurRangee * n, 80, 1);
   DerniereLimite->SetColor(clBlack);
+  GrilleExemple = new TPaintBox(this);
+  GrilleExemple->SetParent(this);
+  GrilleExemple->SetBounds(240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1,
+                           HauteurLigneExemple * (std::min<Integer>(n, 20) + 1) + HauteurLigneExemple / 2 + 1);
+  GrilleExemple->OnPaint = [this](TObject*) { DessinerExemple(); };
+  // A click on a label or a box refreshes the search grids and the preview.
+  for (TRangee& r : rangees_) {
+    for (TPanel* l : {r.LibelleDebut, r.LibelleFin}) l->OnClick = [this](TObject*) { Actualiser(); };
+    for (TQSSkinCheckBox* b : {r.EcranDebut, r.EcranFin, r.ImpressionDebut, r.ImpressionFin})
+      b->OnClick = [this](TObject*) { Actualiser(); };
+  }
   AfficherLibelles();
+  construction_ = false;
+}
+
+std::vector<std::string> TFicheParametreEtablissementHoraires::TitresExemple() const {
+  const std::size_t n = rangees_.size();
+  std::vector<std::string> titres(n + 1);
+  for (std::size_t i = 0; i < n; ++i)
+    if (rangees_[i].EcranDebut->Checked()) titres[i] = libelles_[LigneLibellesDebut][i];
+  if (n > 0 && rangees_[n - 1].EcranFin->Checked()) titres[n] = libelles_[LigneLibellesFin][n - 1];
+  return titres;
+}
+
+void TFicheParametreEtablissementHoraires::Actualiser() {
+  if (construction_) return;
+  ++actualisations_;
+  ActualiserGrillesRecherche();
+  // The end of a place is printed as the start of the next one.
+  for (std::size_t i = 0; i + 1 < rangees_.size(); ++i)
+    rangees_[i].ImpressionFin->SetCheckedSansNotification(rangees_[i + 1].ImpressionDebut->Checked());
+  GrilleExemple->Invalidate();
+}
+
+void TFicheParametreEtablissementHoraires::DessinerExemple() {
+  TCanvas* c = GrilleExemple->Canvas();
+  const std::vector<std::string> titres = TitresExemple();
+  const Integer n = Integer(rangees_.size());
+  const Integer h = HauteurLigneExemple, haut = h;
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(7);
+  // Column titles: Monday and Tuesday.
+  for (Integer j = 0; j < 2; ++j) {
+    const TRect r{LargeurTitresExemple + j * LargeurJourExemple, 0, LargeurTitresExemple + (j + 1) * LargeurJourExemple,
+                  h};
+    c->Brush()->SetColor(clBtnFace);
+    c->FillRect(r);
+    c->TextRect(r, r.Left + 2, r.Top + 1, FormatSettings.LongDayNames[j + 1]);
+  }
+  // The cells, a line every place of the hour darker.
+  const Integer parHeure = std::max<Integer>(NombrePlacesParHeure(), 1);
+  for (Integer i = 0; i < std::min<Integer>(n, 20); ++i)
+    for (Integer j = 0; j < 2; ++j) {
+      const TRect r{LargeurTitresExemple + j * LargeurJourExemple, haut + i * h,
+                    LargeurTitresExemple + (j + 1) * LargeurJourExemple, haut + (i + 1) * h};
+      c->Brush()->SetColor(clWhite);
+      c->FillRect(r);
+      c->Pen()->SetColor((i + 1) % parHeure == 0 ? clGray : clSilver);
+      c->Rectangle(r.Left, r.Top, r.Right + 1, r.Bottom + 1);
+    }
+  // Row titles on the limits of the places, drawn transparent.
+  c->Brush()->SetStyle(bsClear);
+  for (Integer i = 0; i <= std::min<Integer>(n, 20); ++i) {
+    const std::string& t = titres[std::size_t(i)];
+    if (!t.empty()) c->TextOut(2, haut + i * h - 6, t);
+  }
+  c->Brush()->SetStyle(bsSolid);
 }
 
 void TFicheParametreEtablissementHoraires::AfficherLibelles() {
@@ -185,6 +255,7 @@ bool TFicheParametreEtablissementHoraires::SaisirLibelle(Integer place, Integer 
   if (!TCustomTime::ValiderSaisieHeure(saisie, 'h') && !TCustomTime::EffacerSaisieHeureVide(saisie)) return false;
   AppliquerLibellePage(libelles_, place, ligne, saisie, !CheckRepartir->Checked());
   AfficherLibelles();
+  Actualiser();
   SignalerModificationHook();
   return true;
 }
@@ -224,6 +295,7 @@ void TFicheParametreEtablissementHoraires::BtnReinitaliserLibellesHorairesClick(
       ReinitialiserLibellesPage(NombrePlacesParHeure(), Integer(libelles_[LigneLibellesDebut].size()));
   libelles_ = regulier;
   AfficherLibelles();
+  GrilleExemple->Invalidate();
 }
 
 // Only what changed since the page was built: a label the user left alone

@@ -18,6 +18,7 @@
 #include "viewmodel/PageHoraires.h"
 
 class TLabel;
+class TPaintBox;
 class TPanel;
 class TQSPanelTitre;
 class TQSSkinCheckBox;
@@ -50,6 +51,9 @@ class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
   TQSbsSkinButton* BtnReinitaliserLibellesHoraires = nullptr;
   TScrollBox* ScrollBox = nullptr;
   TPanel* DerniereLimite = nullptr;
+  // The preview of the labels as the screen grids show them: Monday and
+  // Tuesday, one row a place, the row titles at the places' limits.
+  TPaintBox* GrilleExemple = nullptr;
 
   const std::vector<TRangee>& Rangees() const { return rangees_; }
   const TLibellesPage& Libelles() const { return libelles_; }
@@ -67,11 +71,24 @@ class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
   // shows its message), and a click on the name.
   void LibelleDblClick(TPanel* panneau);
   void EditNomEtablissementClick();
+  // The preview's row titles, one more than the places: title i the start
+  // label of place i when its screen box is ticked, the last one the end
+  // label of the last place when its end screen box is; empty otherwise.
+  std::vector<std::string> TitresExemple() const;
+  // After a click on a label or a box: the search grids laid out again and
+  // the preview rebuilt (each end print box takes the next place's start
+  // print box). Nothing while the rows are built.
+  void Actualiser();
+  // How many times the search grids were laid out again (for the tests).
+  Integer Actualisations() const { return actualisations_; }
 
  private:
   void CreerControles();
   void AfficherLibelles();
   void EcrireLibelles();
+  void DessinerExemple();
+  bool construction_ = true;
+  Integer actualisations_ = 0;
   std::vector<TRangee> rangees_;
   TLibellesPage libelles_, libellesInitiaux_;
   std::vector<bool> ecranInitial_, impressionInitiale_;

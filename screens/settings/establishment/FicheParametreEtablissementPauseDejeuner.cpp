@@ -9,6 +9,8 @@
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "data/resources/PlacementHooks.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -18,7 +20,11 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/BarresDemiPension.h"
+#include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/GeometrieZoom.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesHeures.h"
 
 namespace {
@@ -78,9 +84,18 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   g->SetVisibleRow(places);
   g->SetVisibleCol(std::max<Integer>(1, NombreJoursGrille()));
   g->SetBounds(10, HautGrille - 20, LargeurPage - 20, places * 12 + 24);
+  // The day titles and the hour labels, as the timetable grids show them.
+  TStringList colonnes;
+  for (const std::string& t : geometrie_zoom::TitresColonnesJours(
+           JoursOuvresGrille(), TypeDomaineHebdomadaire::Intervalle(1, 52), PremiereDateGrille(), false))
+    colonnes.Add(t);
+  g->SetTitreColonnes(colonnes);
   TStringList lignes;
-  for (Integer l = 0; l < places; ++l) lignes.Add(TexteLibelleHeure(LigneLibellesDebut, l));
+  for (const geometrie_zoom::TTitreHoraire& t : geometrie_zoom::TitresLignesHoraires(places, LibelleHoraire))
+    lignes.Add(t.Texte);
   g->SetTitreLignes(lignes);
+  g->SetTitreLignesTransparent(true);
+  g->SetTitreColonnesTransparent(false);
   PanelBarreDebutDemiPension = Barre(this, clLime);
   PanelBarreFinDemiPension = Barre(this, clLime);
   Fantome = Barre(this, clWhite);
@@ -177,11 +192,23 @@ void TFicheParametreEtablissementPauseDejeuner::CheckBoxPauseMouseUp() {
   if (DemiPension().Active && ParametresEtablissement.PlaceDemiJournee != DemiPension().PremierePlace)
     ModifierPlaceDemiJournee(DemiPension().PremierePlace);
   Afficher();
+  ActualiserApresChangement();
+}
+
+void TFicheParametreEtablissementPauseDejeuner::ActualiserApresChangement() {
+  ++actualisations_;
+  GrilleFermeture->Invalidate();
+  // The timetable displays' grids draw the half-day and the break.
+  RafraichirGrilles();
+  // The placement keeps the new break.
+  ServicesPlacement.AppliquerPauseDejeuner();
+  if (ServicesHotesAffichage.CleOngletCourant() == "PROFESSEURS")
+    if (IAffichageListe* l = InfosListes[TypeListeCourante].Liste) l->Actualiser(true);
 }
 
 void TFicheParametreEtablissementPauseDejeuner::ComboBoxDureeServiceDemiPensionChange() {
   if (!SaisieLibellesHorairesPermise()) return;
-  ModifierDureeServiceDemiPension(ComboBoxDureeServiceDemiPension->ItemIndex() + 1);
+  if (ModifierDureeServiceDemiPension(ComboBoxDureeServiceDemiPension->ItemIndex() + 1)) ActualiserApresChangement();
 }
 
 void TFicheParametreEtablissementPauseDejeuner::RadioButtonAutourDemiJourneeClick() {
@@ -235,4 +262,5 @@ void TFicheParametreEtablissementPauseDejeuner::BarreMouseUp(TPanel* barre) {
     ModifierPlaceDemiJournee(p);
   }
   Afficher();
+  ActualiserApresChangement();
 }

@@ -44,6 +44,11 @@ class TFicheParametreEtablissementPauseDejeuner : public TQSSkinFrame {
   Integer PlaceGlissee() const { return place_; }
   // The place a bar stands on.
   Integer PlaceDeBarre(TPanel* barre) const;
+  // After a change: the page's grid and the timetable displays' grids
+  // redrawn, the placement's lunch break read again, the teachers' list
+  // rebuilt when shown. How many times it ran (for the tests).
+  void ActualiserApresChangement();
+  Integer Actualisations() const { return actualisations_; }
 
  private:
   void Afficher();
@@ -52,5 +57,5 @@ class TFicheParametreEtablissementPauseDejeuner : public TQSSkinFrame {
   Integer HauteurLigne() const;
   Integer HautCellule(Integer place) const;
   bool glisse_ = false;
-  Integer decalage_ = 0, place_ = 0;
+  Integer decalage_ = 0, place_ = 0, actualisations_ = 0;
 };

@@ -159,6 +159,33 @@ TEST_F(PageHoraires, ResetAndBoxes) {
   EXPECT_FALSE(BlocPreferencesBase.LibellesFin[3].Ecran);
 }
 
+// The preview's row titles follow the screen boxes and the labels; a click
+// on a label or a box lays the search grids out again and each end print
+// box takes the next start print box; building the page refreshes nothing.
+TEST_F(PageHoraires, ThePreviewAndItsRefresh) {
+  TFicheParametreEtablissementHoraires* p = Ouvrir();
+  EXPECT_EQ(p->Actualisations(), 0);
+  ASSERT_NE(p->GrilleExemple, nullptr);
+  // Only place 0's start is shown on screen; the last end is not.
+  EXPECT_EQ(p->TitresExemple(), (Textes{"08h00", "", "", "", "", "", ""}));
+  p->Rangees()[2].EcranDebut->SetChecked(true);
+  p->Rangees()[5].EcranFin->SetChecked(true);
+  EXPECT_EQ(p->TitresExemple(), (Textes{"08h00", "", "09h00", "", "", "", "11h00"}));
+  EXPECT_EQ(p->Actualisations(), 2);
+  // Print boxes: place 1's end follows place 2's start.
+  p->Rangees()[2].ImpressionDebut->SetChecked(false);
+  EXPECT_FALSE(p->Rangees()[1].ImpressionFin->Checked());
+  p->Rangees()[2].ImpressionDebut->SetChecked(true);
+  EXPECT_TRUE(p->Rangees()[1].ImpressionFin->Checked());
+  // An entered label refreshes too, and the titles show it.
+  ASSERT_TRUE(p->SaisirLibelle(2, 0, "09h10"));
+  EXPECT_EQ(p->TitresExemple()[2], "09h10");
+  EXPECT_EQ(p->Actualisations(), 5);
+  p->Rangees()[0].LibelleDebut->Click();
+  EXPECT_EQ(p->Actualisations(), 6);
+  Fermer();
+}
+
 // The rows never outnumber the label lines' room, whatever the day says.
 TEST_F(PageHoraires, RowsBoundedByTheLabelLines) {
   places_ = 200;

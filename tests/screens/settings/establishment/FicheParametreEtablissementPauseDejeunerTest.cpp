@@ -10,13 +10,16 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PlacementHooks.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
+#include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -29,6 +32,7 @@
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace ficheparametreetablissementpausedejeunertest {
 
@@ -46,6 +50,7 @@ class PagePauseDejeuner : public ::testing::Test {
     gardes_.Replace(ServicesSites.NombrePlacesParJour, [] { return Integer(10); });
     gardes_.Replace(ServicesSites.NombrePlacesParHeure, [] { return Integer(2); });
     gardes_.Replace(SignalerModificationHook, [this] { ++signalements_; });
+    gardes_.Replace(ServicesPlacement.AppliquerPauseDejeuner, [this] { ++pausesAppliquees_; });
     ModeTravail = 1;
     BlocPreferencesBase.PlacesParJour = 10;
     BlocPreferencesBase.HeuresParJour = 5;
@@ -72,7 +77,7 @@ class PagePauseDejeuner : public ::testing::Test {
 
   testsupport::HookGuard gardes_;
   bool administrateur_ = true;
-  Integer signalements_ = 0;
+  Integer signalements_ = 0, pausesAppliquees_ = 0;
   TFicheParametreEtablissementPauseDejeuner* page_ = nullptr;
 };
 
@@ -133,6 +138,27 @@ TEST_F(PagePauseDejeuner, BarsKeptApartAndLengthBroughtIn) {
   EXPECT_EQ(DP().DernierePlace, 7);
   Glisser(p->PanelBarreFinDemiPension, 5);
   EXPECT_EQ(DP().DernierePlace, 10);
+}
+
+// The grid shows the days and the hour labels; every change of the break
+// is given to the placement and the displays follow.
+TEST_F(PagePauseDejeuner, TheGridsTitlesAndTheRefreshAfterAChange) {
+  BlocPreferencesBase.LibellesDebut.clear();
+  for (const char* l : {"08h00", "08h30", "09h00", "09h30", "10h00", "10h30", "11h00", "11h30", "12h00", "12h30"})
+    BlocPreferencesBase.LibellesDebut.push_back({l, true, true});
+  gardes_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("PROFESSEURS"); });
+  TFicheParametreEtablissementPauseDejeuner* p = Ouvrir();
+  TStringList& lignes = p->GrilleFermeture->CadreLignes()->Titres();
+  ASSERT_GE(lignes.Count(), 10);
+  EXPECT_EQ(lignes[0], "08h00");
+  EXPECT_EQ(lignes[3], "09h30");
+  EXPECT_GE(p->GrilleFermeture->CadreColonnes()->Titres().Count(), 1);
+  EXPECT_EQ(pausesAppliquees_, 0);  // opening changes nothing
+  p->CheckBoxPauseEnseignants->SetChecked(true);  // its handler
+  EXPECT_EQ(pausesAppliquees_, 1);
+  Glisser(p->PanelBarreFinDemiPension, 1);
+  EXPECT_EQ(pausesAppliquees_, 2);
+  EXPECT_EQ(p->Actualisations(), 2);
 }
 
 // The right button, or another user, or consultation mode: nothing.
