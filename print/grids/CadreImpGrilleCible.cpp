@@ -97,8 +97,8 @@ bool LireEntierSaisi(const std::string& texte, Integer& v) {
 }  // namespace
 
 TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 420, 150);
-  PanelTypeSortie = Panneau(this, 0, 0, 420, 26);
+  SetBounds(0, 0, 480, 150);
+  PanelTypeSortie = Panneau(this, 0, 0, 480, 26);
   PanelTypeSortie->SetAlign(alTop);
   RBCibleImprimante = Radio(PanelTypeSortie, 120, 4, 90);
   RBCibleEmail = Radio(PanelTypeSortie, 220, 4, 80);
@@ -106,7 +106,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(own
   for (TQSSkinRadioButton* r : {RBCibleImprimante, RBCibleEmail, RBCiblePDF})
     r->OnClick = [this](TObject*) { RBCibleClick(); };
 
-  PanelImprimante = Panneau(this, 0, 26, 420, 124);
+  PanelImprimante = Panneau(this, 0, 26, 480, 124);
   LabelNom = Libelle(PanelImprimante, 5, 8, 60);
   LabelNomImprimante = Libelle(PanelImprimante, 70, 8, 300);
   BtnConfigurerImprimante = new TQSFlatBoutonImage(PanelImprimante);
@@ -123,7 +123,7 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(own
   ComboBoxFormatPapier = Liste(PanelImprimante, 120, 63, 260);
   ComboBoxFormatPapier->OnChange = [this](TObject*) { ComboBoxFormatPapierChange(); };
 
-  PanelEmail = Panneau(this, 0, 26, 420, 124);
+  PanelEmail = Panneau(this, 0, 26, 480, 124);
   CBAvecVersionImp = Case(PanelEmail, 5, 8, 150);
   RB_HTML = Radio(PanelEmail, 160, 8, 60, 1);
   RB_PDF = Radio(PanelEmail, 225, 8, 50, 1);
@@ -135,20 +135,21 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(own
   RB_HTML->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
   RB_PDF->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
 
-  PanelPDF = Panneau(this, 0, 26, 420, 124);
+  PanelPDF = Panneau(this, 0, 26, 480, 124);
   CBUnDocParRessource = Case(PanelPDF, 5, 8, 200);
   CBOuvertureDossier = Case(PanelPDF, 5, 28, 200);
   CBUnDocParRessource->OnClick = [this](TObject*) { CBUnDocParRessourceClick(); };
   CBOuvertureDossier->OnClick = [this](TObject*) { CBOuvertureDossierClick(); };
 
-  PanelFormat = Panneau(this, 210, 26, 210, 124);
+  PanelFormat = Panneau(this, 240, 26, 240, 124);
   LabelTitreFormat = Libelle(PanelFormat, 5, 4, 100);
   RB_A5 = Radio(PanelFormat, 5, 22, 45, 2);
   RB_A4 = Radio(PanelFormat, 55, 22, 45, 2);
   RB_A3 = Radio(PanelFormat, 105, 22, 45, 2);
   RB_Personnalise = Radio(PanelFormat, 5, 42, 120, 2);
   for (TQSSkinRadioButton* r : {RB_A5, RB_A4, RB_A3, RB_Personnalise}) r->OnClick = [this](TObject*) { RBFormatClick(); };
-  PanelTaille = Panneau(PanelFormat, 56, 40, 150, 56);
+  // Below the custom-size button, whose caption it would cover.
+  PanelTaille = Panneau(PanelFormat, 56, 62, 150, 56);
   LabelTailleImageX = Libelle(PanelTaille, 0, 6, 15);
   EditTailleImageX = Saisie(PanelTaille, 18, 3, 50);
   ComboTailleImageX = Liste(PanelTaille, 72, 3, 50);
@@ -278,7 +279,7 @@ void TFrameImpGrilleCible::Actualiser() {
     PanelFormat->SetVisible(true);
     PanelTaille->SetParent(PanelFormat);
     PanelTaille->SetAlign(alNone);
-    PanelTaille->SetBounds(56, 40, PanelTaille->Width(), PanelTaille->Height());
+    PanelTaille->SetBounds(56, 62, PanelTaille->Width(), PanelTaille->Height());
     PanelTaille->SetVisible(true);
   };
   switch (CibleCourante) {

@@ -50,7 +50,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner
 
   GroupBoxMarges = new TQSSkinGroupBox(PanelFond);
   GroupBoxMarges->SetParent(PanelFond);
-  GroupBoxMarges->SetBounds(5, 5, 150, 120);
+  GroupBoxMarges->SetBounds(5, 5, 150, 125);
   const auto marge = [this](Integer x, Integer y, TLabel*& libelle, TQSbsSkinEdit*& edit, Integer cote) {
     libelle = Libelle(GroupBoxMarges, x, y + 3, 45);
     edit = new TQSbsSkinEdit(GroupBoxMarges);
@@ -59,18 +59,19 @@ TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner
     edit->SetReadOnly(true);
     edit->OnMouseUp = [this, cote](TObject*, TMouseButton, TShiftState, Integer, Integer) { MargesUp(cote); };
   };
-  marge(8, 18, LabelMargeHaut, EditMargeHaut, CoteHaut);
-  marge(8, 42, LabelMargeBas, EditMargeBas, CoteBas);
-  marge(8, 66, LabelMargeGauche, EditMargeGauche, CoteGauche);
-  marge(8, 90, LabelMargeDroite, EditMargeDroite, CoteDroite);
+  // Inside the group's client area, below its caption.
+  marge(8, 2, LabelMargeHaut, EditMargeHaut, CoteHaut);
+  marge(8, 26, LabelMargeBas, EditMargeBas, CoteBas);
+  marge(8, 50, LabelMargeGauche, EditMargeGauche, CoteGauche);
+  marge(8, 74, LabelMargeDroite, EditMargeDroite, CoteDroite);
 
   GroupBoxEntete = new TQSSkinGroupBox(PanelFond);
   GroupBoxEntete->SetParent(PanelFond);
-  GroupBoxEntete->SetBounds(160, 5, 255, 120);
-  CheckBoxEnteteDate = Case(GroupBoxEntete, 10, 20, 235);
-  CheckBoxEntetePage = Case(GroupBoxEntete, 10, 44, 235);
-  CheckBoxEnteteBase = Case(GroupBoxEntete, 10, 68, 235);
-  CheckBoxEnteteEtab = Case(GroupBoxEntete, 10, 92, 235);
+  GroupBoxEntete->SetBounds(160, 5, 255, 125);
+  CheckBoxEnteteDate = Case(GroupBoxEntete, 10, 4, 235);
+  CheckBoxEntetePage = Case(GroupBoxEntete, 10, 28, 235);
+  CheckBoxEnteteBase = Case(GroupBoxEntete, 10, 52, 235);
+  CheckBoxEnteteEtab = Case(GroupBoxEntete, 10, 76, 235);
   CheckBoxEnteteDate->OnClick = [this](TObject*) { CheckBoxEnteteDateClick(); };
   CheckBoxEntetePage->OnClick = [this](TObject*) { CheckBoxEntetePageClick(); };
   CheckBoxEnteteBase->OnClick = [this](TObject*) { CheckBoxEnteteBaseClick(); };
@@ -81,11 +82,11 @@ TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner
   PanelPiedDePage->SetBevelOuter(bvNone);
   PanelPiedDePage->SetCaption("");
   PanelPiedDePage->SetParentColor(true);
-  PanelPiedDePage->SetBounds(5, 130, 410, 115);
+  PanelPiedDePage->SetBounds(5, 134, 410, 112);
   LabelPiedDePage = Libelle(PanelPiedDePage, 0, 0, 400);
   QSMemoPied = new TQSMemo(PanelPiedDePage);
   QSMemoPied->SetParent(PanelPiedDePage);
-  QSMemoPied->SetBounds(0, 18, 410, 95);
+  QSMemoPied->SetBounds(0, 18, 410, 92);
   QSMemoPied->SetNombreMaxLignes(NombreMaxLignesPied);
   QSMemoPied->SetNombreMaxCaracteresParLigne(NombreMaxCaracteresPied);
   QSMemoPied->SetWordWrap(false);
