@@ -90,6 +90,16 @@ bool SemainesCalendairesUtilisateur() {
   return p && p->Valeurs().NumerosSemainesCalendaires;
 }
 
+TPanel* Panneau(TWinControl* parent, TAlign a, Integer hauteur) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetParentColor(true);
+  p->SetAlign(a);
+  if (hauteur > 0) p->SetHeight(hauteur);
+  return p;
+}
+
 TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur) {
   auto* l = new TLabel(parent);
   l->SetParent(parent);
@@ -141,10 +151,39 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   };
   const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
   const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
+  const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
 
-  GroupBoxCumul = Groupe(this, 330);
-  RadioButtonTriCumul = Radio(GroupBoxCumul, 10, 20);
-  RadioButtonTriChrono = Radio(GroupBoxCumul, 220, 20);
+  // The cumulated list's page-layout part: three groups side by side.
+  QSSkinPanelCumulPage = Panneau(this, alTop, 61);
+  GroupBoxCumulTitre = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxCumulTitre->SetParent(QSSkinPanelCumulPage);
+  GroupBoxCumulTitre->SetAlign(alLeft);
+  GroupBoxCumulTitre->SetWidth(130);
+  GroupBoxColonnes = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxColonnes->SetParent(QSSkinPanelCumulPage);
+  GroupBoxColonnes->SetAlign(alLeft);
+  GroupBoxColonnes->SetWidth(250);
+  GroupBoxCumulGroupe = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxCumulGroupe->SetParent(QSSkinPanelCumulPage);
+  GroupBoxCumulGroupe->SetAlign(alClient);
+  CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
+  CheckBoxCumulDate = Case(GroupBoxCumulTitre, [cumul]() -> bool& { return cumul().AvecDate; }, 0);
+  CheckBoxColCursus = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColCursus; }, 0);
+  CheckBoxColApport = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColApport; }, 0);
+  CheckBoxColTotalOcc = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColTotalOcc; }, 0);
+  CheckBoxColPonderation = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColPonderation; }, 0);
+  CheckBoxColSalle = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColSalle; }, 0);
+  CheckBoxCumulDetailComposante =
+      Case(GroupBoxCumulGroupe, [cumul]() -> bool& { return cumul().AvecCumulDetailComposante; }, 0);
+  CheckBoxUneRessourceParPage =
+      Case(GroupBoxCumulGroupe, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; }, 0);
+  // Its options part: the sort, then the five levels with their buttons.
+  QSSkinPanelCumulOption = Panneau(this, alTop, 48 + 80);
+  GroupBoxTriCumul = Groupe(QSSkinPanelCumulOption, 48);
+  GroupBoxTriCumul->SetParent(QSSkinPanelCumulOption);
+  GroupBoxTriCumul->SetAlign(alTop);
+  RadioButtonTriCumul = Radio(GroupBoxTriCumul, 10, 20);
+  RadioButtonTriChrono = Radio(GroupBoxTriCumul, 220, 20);
   RadioButtonTriCumul->OnClick = [this, cumul](TObject*) {
     cumul().TriListe = RadioButtonTriCumul->Checked() ? 1 : 0;
     DisposerOptions();
@@ -153,26 +192,36 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
     cumul().TriListe = RadioButtonTriChrono->Checked() ? 0 : 1;
     DisposerOptions();
   };
+  GroupBoxNiveauDeploiement = Groupe(QSSkinPanelCumulOption, 80);
+  GroupBoxNiveauDeploiement->SetParent(QSSkinPanelCumulOption);
+  GroupBoxNiveauDeploiement->SetAlign(alTop);
+  static const char* const images[5] = {"CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight"};
   for (Integer n = 0; n < 5; ++n) {
-    TQSSkinRadioButton* r = Radio(GroupBoxCumul, 10 + 90 * n, 45, 85);
+    auto* bouton = new TQSFlatBoutonImage(GroupBoxNiveauDeploiement);
+    bouton->SetParent(GroupBoxNiveauDeploiement);
+    bouton->SetBounds(10 + 120 * n, 20, 24, 24);
+    bouton->ChargerImage(images[n]);
+    bouton->SetCaption(std::to_string(n + 1));
+    // A level's button checks its level.
+    bouton->OnClick = [this, n, cumul](TObject*) {
+      if (!RadioButtonCumulNiveau[std::size_t(n)]->Enabled()) return;
+      cumul().NiveauCumul = n;
+      for (Integer m = 0; m < 5; ++m) CocherBoutonRadioSansEvenement(RadioButtonCumulNiveau[std::size_t(m)], m == n);
+    };
+    SpeedButtonCumulNiveau.push_back(bouton);
+    TQSSkinRadioButton* r = Radio(GroupBoxNiveauDeploiement, 38 + 120 * n, 22, 85);
     r->OnClick = [this, n, cumul](TObject*) {
       if (RadioButtonCumulNiveau[std::size_t(n)]->Checked()) cumul().NiveauCumul = n;
     };
     RadioButtonCumulNiveau.push_back(r);
   }
-  CheckBoxCumulDetailComposante = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecCumulDetailComposante; });
-  CheckBoxColCursus = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColCursus; });
-  CheckBoxColApport = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColApport; });
-  CheckBoxColTotalOcc = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColTotalOcc; });
-  CheckBoxColPonderation = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColPonderation; });
-  CheckBoxColSalle = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecColSalle; });
-  CheckBoxCumulNoSemaine = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; });
-  CheckBoxCumulDate = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecDate; });
-  CheckBoxUneRessourceParPage = Case(GroupBoxCumul, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; });
 
-  GroupBoxOWK = Groupe(this, 470);
-  // The printed weeks and days.
-  GroupBoxDomaineImpression = Groupe(this, 100);
+  // The timetable as a list.
+  PanelOption = Panneau(this, alTop, 560);
+  // The printed weeks and days, across the page.
+  GroupBoxDomaineImpression = Groupe(PanelOption, 100);
+  GroupBoxDomaineImpression->SetParent(PanelOption);
+  GroupBoxDomaineImpression->SetAlign(alTop);
   CadreDomaine = new TFrameImpDomaine(GroupBoxDomaineImpression);
   CadreDomaine->SetParent(GroupBoxDomaineImpression);
   CadreDomaine->SetBounds(0, 30, 600, 35);
@@ -188,48 +237,86 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   ComboBoxJourFinImpression->SetParent(GroupBoxDomaineImpression);
   ComboBoxJourFinImpression->SetBounds(325, 70, 230, 20);
   ComboBoxJourFinImpression->OnChange = [this](TObject*) { ChoisirJourFin(ComboBoxJourFinImpression->ItemIndex()); };
-  VCLTreeControl = new TQSSkinTreeControl(GroupBoxOWK);
-  VCLTreeControl->SetParent(GroupBoxOWK);
-  VCLTreeControl->SetBounds(300, 70, 250, 200);
-  VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
-    ChampsCoursCliques();
+  // Left, 425 wide: the courses to print, their detail and order, the
+  // period's texts, the grouping, the parts' courses; right: the title and
+  // the course fields.
+  TPanel* gauche = Panneau(PanelOption, alLeft, 0);
+  gauche->SetWidth(425);
+  TPanel* droite = Panneau(PanelOption, alClient, 0);
+  const auto groupe = [](TPanel* parent, Integer hauteur, TAlign a = alTop) {
+    TQSSkinGroupBox* g = Groupe(parent, hauteur);
+    g->SetParent(parent);
+    g->SetAlign(a);
+    return g;
   };
-  PanelChoixEtats = new TPanel(GroupBoxOWK);
-  PanelChoixEtats->SetParent(GroupBoxOWK);
-  PanelChoixEtats->SetBounds(300, 275, 226, 20);
-  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxOWK);
-  BoutonChoixEtat->SetParent(GroupBoxOWK);
-  BoutonChoixEtat->SetBounds(530, 276, 18, 18);
+  GroupBoxCoursAImprimer = groupe(gauche, 75);
+  LabelTexteEtatsCours = Etiquette(GroupBoxCoursAImprimer, 10, 20, 170);
+  PanelChoixEtats = new TPanel(GroupBoxCoursAImprimer);
+  PanelChoixEtats->SetParent(GroupBoxCoursAImprimer);
+  PanelChoixEtats->SetBounds(185, 18, 60, 20);
+  PanelChoixEtats->SetShowHint(true);
+  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxCoursAImprimer);
+  BoutonChoixEtat->SetParent(GroupBoxCoursAImprimer);
+  BoutonChoixEtat->SetBounds(250, 19, 18, 18);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
-  PanelImageEtats = new TPanel(GroupBoxOWK);
-  PanelImageEtats->SetParent(GroupBoxOWK);
-  PanelImageEtats->SetBounds(300, 298, 112, 30);
+  PanelImageEtats = new TPanel(GroupBoxCoursAImprimer);
+  PanelImageEtats->SetParent(GroupBoxCoursAImprimer);
+  PanelImageEtats->SetBounds(10, 40, 112, 30);
   PanelImageEtats->SetBevelOuter(bvLowered);
   PanelImageEtats->SetShowHint(true);
-  RadioButtonTriMatiere = Radio(GroupBoxOWK, 10, 20);
-  RadioButtonTriPlace = Radio(GroupBoxOWK, 220, 20);
-  RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
-  RadioButtonTriPlace->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriPlace->Checked() ? 1 : 0; };
-  RadioButtonParSeance = Radio(GroupBoxOWK, 10, 45);
-  RadioButtonParPeriode = Radio(GroupBoxOWK, 220, 45);
+  GroupBoxDetailCours = groupe(gauche, 48);
+  RadioButtonParSeance = Radio(GroupBoxDetailCours, 10, 20);
+  RadioButtonParPeriode = Radio(GroupBoxDetailCours, 220, 20);
   RadioButtonParSeance->OnClick = [this, owk](TObject*) {
     owk().AvecParSeanceEnseignement = RadioButtonParSeance->Checked();
   };
   RadioButtonParPeriode->OnClick = [this, owk](TObject*) {
     owk().AvecParSeanceEnseignement = !RadioButtonParPeriode->Checked();
   };
-  CheckBoxOWKDetailComposante = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecOWKDetailComposante; });
-  CheckBoxOWKNoSemaine = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecNumeroSemaine; });
-  CheckBoxOWKDate = Case(GroupBoxOWK, [owk]() -> bool& { return owk().AvecDate; });
-  const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
+  GroupBoxOrdreTri = groupe(gauche, 48);
+  RadioButtonTriMatiere = Radio(GroupBoxOrdreTri, 10, 20);
+  RadioButtonTriPlace = Radio(GroupBoxOrdreTri, 220, 20);
+  RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
+  RadioButtonTriPlace->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriPlace->Checked() ? 1 : 0; };
+  GroupBoxOWKTitreDomaineImpression = groupe(gauche, 65);
+  CheckBoxOWKNoSemaine =
+      Case(GroupBoxOWKTitreDomaineImpression, [owk]() -> bool& { return owk().AvecNumeroSemaine; }, 1);
+  CheckBoxOWKDate = Case(GroupBoxOWKTitreDomaineImpression, [owk]() -> bool& { return owk().AvecDate; }, 1);
+  GroupBoxOWKGroupe = groupe(gauche, 65);
+  LabelBasDePage = Etiquette(GroupBoxOWKGroupe, 10, 20, 400);
+  CheckBoxOWKDetailComposante =
+      Case(GroupBoxOWKGroupe, [owk]() -> bool& { return owk().AvecOWKDetailComposante; }, 1);
+  // The courses printed for classes, parts and groups.
+  GroupBoxChoixCours = groupe(gauche, 122);
+  LabelPourUnDiplome = Etiquette(GroupBoxChoixCours, 10, 22, 95);
+  LabelPourUnTD = Etiquette(GroupBoxChoixCours, 10, 47, 95);
+  LabelPourUneOption = Etiquette(GroupBoxChoixCours, 10, 72, 95);
+  const auto choix = [this, owk](Integer x, Integer y, bool TOptionsOWK::*option) {
+    TQSSkinCheckBox* c = Case(GroupBoxChoixCours, [owk, option]() -> bool& { return owk().*option; }, 1);
+    c->SetAlign(alNone);
+    c->SetBounds(x, y, 105, 20);
+    return c;
+  };
+  CheckBoxPourDiplomeCoursDiplome = choix(105, 20, &TOptionsOWK::AvecPourDiplomeCoursDiplome);
+  CheckBoxPourDiplomeCoursTD = choix(210, 20, &TOptionsOWK::AvecPourDiplomeCoursTD);
+  CheckBoxPourDiplomeCoursOptions = choix(315, 20, &TOptionsOWK::AvecPourDiplomeCoursOption);
+  CheckBoxPourTDCoursDiplome = choix(105, 45, &TOptionsOWK::AvecPourTDCoursDiplome);
+  CheckBoxPourTDCoursPartiesLies = choix(210, 45, &TOptionsOWK::AvecPourTDCoursPartiesLies);
+  CheckBoxPourOptionCoursDiplome = choix(105, 70, &TOptionsOWK::AvecPourOptionCoursDiplome);
+  CheckBoxPourOptionCoursPartiesLies = choix(210, 70, &TOptionsOWK::AvecPourOptionCoursPartiesLies);
+  CheckBoxPourRegroupementCoursComposante =
+      Case(GroupBoxChoixCours, [owk]() -> bool& { return owk().AvecRegroupementCoursComposante; }, 1);
+  CheckBoxPourRegroupementCoursComposante->SetAlign(alNone);
+  CheckBoxPourRegroupementCoursComposante->SetBounds(10, 95, 410, 20);
+  GroupBoxRessource = groupe(droite, 85);
   const auto titre = [owk, enseignants](Integer i) -> bool& {
     TOptionsOWK& o = owk();
     if (enseignants) return i == 0 ? o.AvecCodeEnseignant : i == 1 ? o.AvecCiviliteEnseignant : o.AvecNomEnseignant;
     return i == 0 ? o.AvecTitreCode : i == 1 ? o.AvecTitreNom : o.AvecTitreLibelleLong;
   };
   for (Integer i = 2; i >= 0; --i) {
-    CheckBoxTitre[i] = Case(GroupBoxOWK, [titre, i]() -> bool& { return titre(i); });
+    CheckBoxTitre[i] = Case(GroupBoxRessource, [titre, i]() -> bool& { return titre(i); }, 1);
     // Unchecking the last of the three checks the name again.
     const auto avant = CheckBoxTitre[i]->OnClick;
     CheckBoxTitre[i]->OnClick = [this, avant, titre](TObject* s) {
@@ -242,30 +329,15 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
       DisposerOptions();
     };
   }
-  // The courses printed for classes, parts and groups.
-  GroupBoxChoixCours = Groupe(this, 122);
-  LabelPourUnDiplome = Etiquette(GroupBoxChoixCours, 10, 22, 125);
-  LabelPourUnTD = Etiquette(GroupBoxChoixCours, 10, 47, 125);
-  LabelPourUneOption = Etiquette(GroupBoxChoixCours, 10, 72, 125);
-  const auto choix = [this, owk](Integer x, Integer y, bool TOptionsOWK::*option) {
-    TQSSkinCheckBox* c = Case(GroupBoxChoixCours, [owk, option]() -> bool& { return owk().*option; }, 1);
-    c->SetAlign(alNone);
-    c->SetBounds(x, y, 150, 20);
-    return c;
+  GroupBoxInformationsDesCours = groupe(droite, 0, alClient);
+  VCLTreeControl = new TQSSkinTreeControl(GroupBoxInformationsDesCours);
+  VCLTreeControl->SetParent(GroupBoxInformationsDesCours);
+  VCLTreeControl->SetAlign(alClient);
+  VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    ChampsCoursCliques();
   };
-  CheckBoxPourDiplomeCoursDiplome = choix(140, 20, &TOptionsOWK::AvecPourDiplomeCoursDiplome);
-  CheckBoxPourDiplomeCoursTD = choix(295, 20, &TOptionsOWK::AvecPourDiplomeCoursTD);
-  CheckBoxPourDiplomeCoursOptions = choix(450, 20, &TOptionsOWK::AvecPourDiplomeCoursOption);
-  CheckBoxPourTDCoursDiplome = choix(140, 45, &TOptionsOWK::AvecPourTDCoursDiplome);
-  CheckBoxPourTDCoursPartiesLies = choix(295, 45, &TOptionsOWK::AvecPourTDCoursPartiesLies);
-  CheckBoxPourOptionCoursDiplome = choix(140, 70, &TOptionsOWK::AvecPourOptionCoursDiplome);
-  CheckBoxPourOptionCoursPartiesLies = choix(295, 70, &TOptionsOWK::AvecPourOptionCoursPartiesLies);
-  CheckBoxPourRegroupementCoursComposante =
-      Case(GroupBoxChoixCours, [owk]() -> bool& { return owk().AvecRegroupementCoursComposante; }, 1);
-  CheckBoxPourRegroupementCoursComposante->SetAlign(alNone);
-  CheckBoxPourRegroupementCoursComposante->SetBounds(10, 95, 560, 20);
-  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxCumul, GroupBoxDomaineImpression,
-                                                      GroupBoxChoixCours, GroupBoxOWK})
+  QRVCLImprimante1->AjouterControleMiseEnPage(QSSkinPanelCumulPage, alTop);
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, QSSkinPanelCumulOption, PanelOption})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
   // The e-mail page: the heading frame at its top.
   PanelFondEmail = new TPanel(this);
@@ -300,14 +372,13 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
 
 TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() = default;
 
-TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option,
-                                                 Integer mode) {
+TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Byte mode) {
   auto* c = new TQSSkinCheckBox(groupe);
   c->SetParent(groupe);
   c->SetAlign(alBottom);
   c->SetHeight(20);
   c->OnClick = [c, option](TObject*) { option() = c->Checked(); };
-  cases_.push_back({c, Byte(mode >= 0 ? mode : groupe == GroupBoxOWK ? 1 : 0), std::move(option)});
+  cases_.push_back({c, Byte(mode), std::move(option)});
   return c;
 }
 
@@ -449,15 +520,42 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
   const bool enseignants = g == TGenreImpCours::Enseignants;
   const bool composantes = enseignants || g == TGenreImpCours::Regroupements;
   const bool choixCours = g == TGenreImpCours::Diplomes || g == TGenreImpCours::Regroupements;
-  GroupBoxCumul->SetVisible(cumul);
-  GroupBoxOWK->SetVisible(!cumul);
-  GroupBoxDomaineImpression->SetVisible(!cumul);
-  GroupBoxChoixCours->SetVisible(!cumul && choixCours);
+  const bool etudiants = g == TGenreImpCours::Etudiants;
+  QSSkinPanelCumulPage->SetVisible(cumul);
+  QSSkinPanelCumulOption->SetVisible(cumul);
+  PanelOption->SetVisible(!cumul);
+  GroupBoxChoixCours->SetVisible(choixCours);
+  // The cumulated list's page-layout groups: as high as the period's (61,
+  // more for the teachers' four optional columns), the columns 426 wide for
+  // classes and students.
+  const Integer hauteurCumul = enseignants ? 125 : 61;
+  QSSkinPanelCumulPage->SetHeight(hauteurCumul);
+  for (TQSSkinGroupBox* c : {GroupBoxCumulTitre, GroupBoxColonnes, GroupBoxCumulGroupe}) c->SetHeight(hauteurCumul);
+  GroupBoxColonnes->SetWidth(g == TGenreImpCours::Diplomes || etudiants ? 426 : 250);
+  const auto titreGroupe = [](TQSSkinGroupBox* groupe, const char* cle) {
+    groupe->SetCaption(" " + TraduireCle(cle) + " ");
+  };
+  titreGroupe(GroupBoxCumulTitre, "SupImpressionPeriodeImpression");
+  titreGroupe(GroupBoxColonnes, "SupImpressionColonnesOptionnelles");
+  titreGroupe(GroupBoxCumulGroupe, "SupConstRegroupement1");
+  titreGroupe(GroupBoxTriCumul, "SupImpCoursDeRessourceTypeTri");
+  titreGroupe(GroupBoxNiveauDeploiement, "EcrImpCoursDeRessourcePresentation");
+  titreGroupe(GroupBoxRessource, etudiants ? "EcrImpressionEmploiTitrePourEleve" : "EcrImpressionEmploiTitre");
+  titreGroupe(GroupBoxOWKTitreDomaineImpression, "SupImpressionPeriodeImpression");
+  titreGroupe(GroupBoxOWKGroupe, enseignants ? "EcrImpCoursDeRessourceBasDePage" : "SupConstRegroupement1");
+  titreGroupe(GroupBoxCoursAImprimer, "EcrImpCoursDeRessourceCoursAImprimer");
+  titreGroupe(GroupBoxDetailCours, "EcrImpCoursDeRessourceDetaillerLesCours");
+  titreGroupe(GroupBoxOrdreTri, "SupImpCoursDeRessourceTypeTri");
+  titreGroupe(GroupBoxInformationsDesCours, "EcrImpCoursDeRessourceInformationDesCours");
+  LabelBasDePage->SetCaption(TraduireCle("EcrImpCoursDeRessourceFinLabelBasDePage"));
+  LabelBasDePage->SetVisible(g != TGenreImpCours::Regroupements);
+  LabelTexteEtatsCours->SetCaption(TraduireCle("EcrImpCoursListeEtatsCours"));
+  if (QRVCLImprimante1->Pages[2]) QRVCLImprimante1->Pages[2]->SetCaption(TraduireCle("SupImpressionContenu"));
   CheckBoxPourRegroupementCoursComposante->SetVisible(g == TGenreImpCours::Regroupements);
   GroupBoxDomaineImpression->SetCaption(" " + TraduireCle("SupImpressionDefinitionPeriodeImpression") + " ");
   LabelDu->SetCaption(TraduireCle("SupConstDu"));
   LabelAu->SetCaption(TraduireCle("SupConstAu"));
-  GroupBoxChoixCours->SetCaption(" " + TraduireCle("EcrImpCoursDeRessourceCoursAImprimer") + " ");
+  GroupBoxChoixCours->SetCaption("");
   LabelPourUnDiplome->SetCaption(TraduireCle("EcrImpressionEmploiPourDiplome"));
   LabelPourUnTD->SetCaption(TraduireCle("EcrImpressionEmploiPourTD"));
   LabelPourUneOption->SetCaption(TraduireCle("EcrImpressionEmploiPourOption"));
@@ -482,8 +580,6 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
   GroupBoxMode->SetCaption(TraduireCle("SupImpressionChoisissezVotreImpression"));
   RadioButtonModeCumul->SetCaption(TraduireCle("EcrImpCoursDeRessourceListeCoursCumules"));
   RadioButtonModeOWK->SetCaption(TraduireCle("EcrImpCoursDeRessourceOWKEnListe"));
-  GroupBoxCumul->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
-  GroupBoxOWK->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
   RadioButtonTriCumul->SetCaption(TraduireCle("SupImpCoursDeRessourceTriCumul"));
   RadioButtonTriChrono->SetCaption(TraduireCle("SupImpCoursDeRessourceTriChronologique"));
   static const char* const parPage[4] = {
@@ -526,6 +622,7 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
       TQSSkinRadioButton* r = RadioButtonCumulNiveau[std::size_t(n)];
       r->SetCaption(TraduireCle(niveaux[k] + std::to_string(n + 1)));
       r->SetEnabled(o.TriListe != 0);
+      SpeedButtonCumulNiveau[std::size_t(n)]->SetEnabled(o.TriListe != 0);
       CocherBoutonRadioSansEvenement(r, o.NiveauCumul == n);
     }
     CheckBoxColApport->SetEnabled(o.TriListe != 0);

@@ -100,14 +100,25 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   // confirmed. Tests replace it.
   std::function<bool(TOptionsEmail& email)> ConfirmerEnvoi;
 
+  // The mode: "Liste des cours cumulés" or "Emploi du temps en liste".
   TQSSkinGroupBox* GroupBoxMode = nullptr;
   TQSSkinRadioButton* RadioButtonModeCumul = nullptr;
   TQSSkinRadioButton* RadioButtonModeOWK = nullptr;
-  // The cumulated list.
-  TQSSkinGroupBox* GroupBoxCumul = nullptr;
+  // The cumulated list: its page-layout part on the panel's "Mise en page"
+  // page (the period's dates and week numbers, the optional columns, the
+  // grouping), its options part on the "Options" page (the sort, the
+  // detail levels with their pictured buttons).
+  TPanel* QSSkinPanelCumulPage = nullptr;
+  TPanel* QSSkinPanelCumulOption = nullptr;
+  TQSSkinGroupBox* GroupBoxCumulTitre = nullptr;
+  TQSSkinGroupBox* GroupBoxColonnes = nullptr;
+  TQSSkinGroupBox* GroupBoxCumulGroupe = nullptr;
+  TQSSkinGroupBox* GroupBoxTriCumul = nullptr;
+  TQSSkinGroupBox* GroupBoxNiveauDeploiement = nullptr;
   TQSSkinRadioButton* RadioButtonTriCumul = nullptr;
   TQSSkinRadioButton* RadioButtonTriChrono = nullptr;
   std::vector<TQSSkinRadioButton*> RadioButtonCumulNiveau;  // levels 1 to 5
+  std::vector<TQSFlatBoutonImage*> SpeedButtonCumulNiveau;  // their buttons
   TQSSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
   TQSSkinCheckBox* CheckBoxCumulDate = nullptr;
   TQSSkinCheckBox* CheckBoxCumulNoSemaine = nullptr;
@@ -117,8 +128,21 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxColApport = nullptr;
   TQSSkinCheckBox* CheckBoxColCursus = nullptr;
   TQSSkinCheckBox* CheckBoxCumulDetailComposante = nullptr;
-  // The timetable as a list.
-  TQSSkinGroupBox* GroupBoxOWK = nullptr;
+  // The timetable as a list, on the "Options" page: the resource's title,
+  // the period's dates and week numbers, the grouping (the bottom of the
+  // page for teachers), the courses to print (their states), their detail,
+  // their order, the course fields, the printed weeks and days, and for
+  // classes and groups the courses of their parts.
+  TPanel* PanelOption = nullptr;
+  TQSSkinGroupBox* GroupBoxRessource = nullptr;
+  TQSSkinGroupBox* GroupBoxOWKTitreDomaineImpression = nullptr;
+  TQSSkinGroupBox* GroupBoxOWKGroupe = nullptr;
+  TLabel* LabelBasDePage = nullptr;
+  TQSSkinGroupBox* GroupBoxCoursAImprimer = nullptr;
+  TLabel* LabelTexteEtatsCours = nullptr;
+  TQSSkinGroupBox* GroupBoxDetailCours = nullptr;
+  TQSSkinGroupBox* GroupBoxOrdreTri = nullptr;
+  TQSSkinGroupBox* GroupBoxInformationsDesCours = nullptr;
   TQSSkinRadioButton* RadioButtonTriMatiere = nullptr;
   TQSSkinRadioButton* RadioButtonTriPlace = nullptr;
   TQSSkinRadioButton* RadioButtonParSeance = nullptr;
@@ -203,7 +227,8 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void RemplirJours();
   void AfficherEtatsChoisis();
   bool AvecSites() const;
-  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Integer mode = -1);
+  // A box of the mode's options (0 cumulated, 1 timetable) setting its option.
+  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Byte mode);
   std::vector<Cardinal> RessourcesDuChoix(Integer choix) const;
   void AfficherDetailRessources();
   void ReglerRapport();

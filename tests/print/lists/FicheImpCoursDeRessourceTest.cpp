@@ -401,13 +401,49 @@ TEST_F(FicheImpCoursDeRessourceTest, TheCourseChoicesOfClassesAndGroups) {
     c.boite->SetChecked(!avant);
     EXPECT_EQ(*c.option, !avant) << c.boite->Caption();
   }
+  // The timetable's options are hidden in the cumulated mode.
+  EXPECT_TRUE(f->PanelOption->Visible());
   f->ChoisirMode(0);
-  EXPECT_FALSE(f->GroupBoxChoixCours->Visible());
+  EXPECT_FALSE(f->PanelOption->Visible());
+  EXPECT_TRUE(f->QSSkinPanelCumulOption->Visible());
   ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
   auto g = Ouvrir(&owk);
   EXPECT_TRUE(g->CheckBoxPourRegroupementCoursComposante->Visible());
   g->CheckBoxPourRegroupementCoursComposante->SetChecked(true);
   EXPECT_TRUE(g->Impression().Options().AvecRegroupementCoursComposante);
+}
+
+// The groups of each mode on the panel's pages, their captions and sizes by
+// kind; a level's button chooses its level while the list is cumulated.
+TEST_F(FicheImpCoursDeRessourceTest, TheLayoutByModeAndKind) {
+  const Byte cumul = 0;
+  auto f = Ouvrir(&cumul);
+  auto surPage = [&](TControl* c, Integer page) {
+    for (TControl* p = c; p; p = p->Parent())
+      if (p == f->QRVCLImprimante1->Pages[page]) return true;
+    return false;
+  };
+  EXPECT_TRUE(surPage(f->GroupBoxColonnes, 0));
+  EXPECT_TRUE(surPage(f->GroupBoxNiveauDeploiement, 2));
+  EXPECT_TRUE(surPage(f->VCLTreeControl, 2));
+  EXPECT_EQ(f->GroupBoxColonnes->Caption(), " SupImpressionColonnesOptionnelles ");
+  EXPECT_EQ(f->GroupBoxOWKGroupe->Caption(), " EcrImpCoursDeRessourceBasDePage ");
+  EXPECT_EQ(f->QSSkinPanelCumulPage->Height(), 125);  // the teachers' four columns
+  auto& o = static_cast<TOptionsCumul&>(f->Impression().Options());
+  o.TriListe = 1;
+  f->ChoisirMode(1);
+  f->ChoisirMode(0);
+  ASSERT_EQ(f->SpeedButtonCumulNiveau.size(), 5u);
+  EXPECT_EQ(f->SpeedButtonCumulNiveau[1]->Caption(), "2");
+  f->SpeedButtonCumulNiveau[1]->OnClick(nullptr);
+  EXPECT_EQ(static_cast<TOptionsCumul&>(f->Impression().Options()).NiveauCumul, 1);
+  EXPECT_TRUE(f->RadioButtonCumulNiveau[1]->Checked());
+  EXPECT_FALSE(f->RadioButtonCumulNiveau[4]->Checked());
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("ETUDIANTS"); };
+  auto e = Ouvrir(&cumul);
+  EXPECT_EQ(e->GroupBoxColonnes->Width(), 426);
+  EXPECT_EQ(e->QSSkinPanelCumulPage->Height(), 61);
+  EXPECT_EQ(e->GroupBoxRessource->Caption(), " EcrImpressionEmploiTitrePourEleve ");
 }
 
 // The e-mail heading frame: made when mailing is allowed, on the options'
