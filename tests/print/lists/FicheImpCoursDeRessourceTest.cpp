@@ -472,15 +472,28 @@ TEST_F(FicheImpCoursDeRessourceTest, TheEmailHeadingFrame) {
   EXPECT_EQ(Ouvrir(&owk)->CadreEnTeteEmail, nullptr);
 }
 
-// Classes whose list shows its parts: the panel's detail line, the form 25
-// pixels higher.
+// Classes whose list shows its parts: the parts are counted and printed
+// with their classes, the panel shows the detail line, the form is 25
+// pixels higher; without the parts, the classes alone.
 TEST_F(FicheImpCoursDeRessourceTest, TheClassesPartsDetail) {
-  InitialiserRessource(GenreClasse, 0);
-  EcrireChaineCourte(Ressources()->Nom, 30, "1A");
-  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-  ASSERT_TRUE(UniteRessources.Ajouter());
-  const Cardinal classe = XiNumeroCourant(Ressources());
+  auto ressource = [](TGenreRessource genre, const std::string& nom) {
+    InitialiserRessource(genre, 0);
+    EcrireChaineCourte(Ressources()->Nom, 30, nom);
+    Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+    EXPECT_TRUE(UniteRessources.Ajouter());
+    return XiNumeroCourant(Ressources());
+  };
+  const Cardinal classe = ressource(GenreClasse, "1A");
   ASSERT_TRUE(CreerRelation(classe, classe));
+  const Cardinal partie = ressource(GenrePartieTD, "TD1");
+  ASSERT_TRUE(CreerRelation(classe, partie));
+  // Every relation listed and extracted, as the lists show them.
+  UniteRelationsRessources.PourChaque([&] {
+    RelationsRessources()->Listee = 1;
+    RelationsRessources()->Extraction = 1;
+    EXPECT_TRUE(XiModifier(RelationsRessources()));
+    return false;
+  });
   ServicesHotesAffichage.CleOngletCourant = [] { return std::string("CLASSES"); };
   // The list's parts switch, given back at the end.
   struct TGardeComposition {
@@ -492,15 +505,25 @@ TEST_F(FicheImpCoursDeRessourceTest, TheClassesPartsDetail) {
     auto f = Ouvrir();
     EXPECT_FALSE(f->PartiesAffichees());
     EXPECT_FALSE(f->QRVCLImprimante1->B_DetailRessources());
+    f->QRVCLImprimante1->SetRessourceTout(true);
+    EXPECT_EQ(f->RessourcesChoisies(), std::vector<Cardinal>{classe});
   }
   OptionsComposition[GenreClasse] = true;
   auto f = Ouvrir();
   EXPECT_TRUE(f->PartiesAffichees());
   EXPECT_TRUE(f->QRVCLImprimante1->B_DetailRessources());
   EXPECT_EQ(f->Height(), 775 + 25);
-  f->QRVCLImprimante1->SetRessourceTout(true);
-  EXPECT_EQ(f->RessourcesChoisies(), std::vector<Cardinal>{classe});
-  EXPECT_NE(f->DetailRessources(3).find("1"), std::string::npos) << f->DetailRessources(3);
+  for (Integer choix : {2, 3}) {
+    SCOPED_TRACE(choix);
+    (choix == 3 ? f->QRVCLImprimante1->RbTout : f->QRVCLImprimante1->RbExtraction)->SetChecked(true);
+    f->QRVCLImprimante1->CliquerRessource(choix == 3 ? 3 : 2);
+    EXPECT_EQ(f->RessourcesChoisies(), (std::vector<Cardinal>{classe, partie}));
+    // One class and one TD part, named by their kinds' keys.
+    const std::string detail = f->QRVCLImprimante1->LblDetail->Caption();
+    EXPECT_EQ(detail, f->DetailRessources(choix));
+    EXPECT_NE(detail.find("1 SupConstDiplome1"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("1 SupConstTd2"), std::string::npos) << detail;
+  }
 }
 
 // The cumulated list starts at the courses-of-a-resource display's level
