@@ -204,8 +204,8 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
     l->Canvas()->FillRect(rect);
     if (col == 1) Texte(l->Canvas(), rect, nomCreation_, false);
   };
-  auto edition = [this](TOWKCustomList*, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
-    EditerCellule(col, row, continuer);
+  auto edition = [this](TOWKCustomList*, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+    EditerCellule(col, row, continuer, touche);
   };
   ListeDestinataire->Liste()->AjouterColonne("ColSelection", 17, titre, creation, cellule, nullptr);
   ListeDestinataire->Liste()->AjouterColonne("ColNom", 125, titre, creation, cellule, edition);
@@ -244,7 +244,8 @@ TFicheEmailListeDestinataire::TFicheEmailListeDestinataire(TComponent* owner) : 
 
 TFicheEmailListeDestinataire::~TFicheEmailListeDestinataire() = default;
 
-void TFicheEmailListeDestinataire::EditerCellule(Integer col, Integer row, bool& continuer) {
+void TFicheEmailListeDestinataire::EditerCellule(Integer col, Integer row, bool& continuer,
+                                                 TypeToucheDeValidation& touche) {
   continuer = false;
   TOWKCustomList* l = ListeDestinataire->Liste();
   const bool creation = l->EstLigneCreation(row);
@@ -252,7 +253,8 @@ void TFicheEmailListeDestinataire::EditerCellule(Integer col, Integer row, bool&
   if (!creation && (i < 0 || i >= lignes_.Nombre())) return;
   std::string texte = creation ? (col == 1 ? nomCreation_ : std::string())
                                : (col == 1 ? lignes_.Ligne(i).Nom : lignes_.Ligne(i).Email);
-  TypeToucheDeValidation touche = tvAucune;
+  // The key that ended the entry tells the list where the editing goes on.
+  touche = tvAucune;
   if (!EditerCelluleListe(l, edtText, col, row,
                           Integer(col == 1 ? TListeCarnetAdresses::LongueurNom : TListeCarnetAdresses::LongueurEmail),
                           true, false, ValiderSurTabulationOuRetour, touche, texte)) {

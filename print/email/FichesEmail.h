@@ -15,6 +15,7 @@
 
 #include "mail/print/ChoixDestinataires.h"
 #include "mail/print/OptionsEmail.h"
+#include "ui/controls/ModeleListe.h"
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
@@ -81,7 +82,7 @@ class TFicheEmailListeDestinataire : public TQSSkinFormArrondie {
   void ButtonOKClick();
 
  private:
-  void EditerCellule(Integer col, Integer row, bool& continuer);
+  void EditerCellule(Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   TListeCarnetAdresses lignes_;
   TTableEmailDestinataires* carnet_ = nullptr;
   TTableEmailDestinataires* coches_ = nullptr;

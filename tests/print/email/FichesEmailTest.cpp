@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -201,6 +206,65 @@ TEST(FichesEmail, OtherAddressesAndTheBook) {
   EXPECT_EQ(coches.Nombre(), 3);
   EXPECT_EQ(carnet.Email(0), "a@x.invalid");  // in address order
   EXPECT_EQ(carnet.Nom(0), "Adèle");
+  l->Free();
+}
+
+// Typing in the in-place entries of the address book list: a timer waits
+// for an entry to be running, then types the next text and presses Enter;
+// an entry beyond the texts is counted and cancelled with Escape.
+struct Saisisseur {
+  std::deque<std::string> Textes;
+  Integer EnTrop = 0;
+  TTimer* Minuterie = new TTimer(nullptr);
+  explicit Saisisseur(std::initializer_list<std::string> textes) : Textes(textes) {
+    Minuterie->SetInterval(1);
+    Minuterie->SetOnTimer([this](TObject*) {
+      TChampsSaisieSimple* c = ChampsSaisieSimple();
+      if (!c || DrapeauxSaisie != 0) return;
+      if (Textes.empty()) {
+        ++EnTrop;
+        c->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
+        return;
+      }
+      c->SetText(Textes.front());
+      Textes.pop_front();
+      c->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+    });
+    Minuterie->SetEnabled(true);
+  }
+  ~Saisisseur() { Minuterie->Free(); }
+};
+
+TEST(FichesEmail, AddressBookTypedInPlace) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TTableEmailDestinataires carnet, coches;
+  carnet.Ajouter("", "b@x.invalid");
+  auto* l = new TFicheEmailListeDestinataire(nullptr);
+  l->Initialiser(&carnet, &coches);
+  l->Show();
+  Application->ProcessMessages();
+  TOWKCustomList* grille = l->ListeDestinataire->Liste();
+  // The creation line (grid row 1): the name, then the address adds the row.
+  {
+    Saisisseur s{"Zoé", "z@x.invalid"};
+    grille->EditionCreation({1, 1});
+    EXPECT_TRUE(s.Textes.empty());
+    EXPECT_EQ(s.EnTrop, 0);
+  }
+  ASSERT_EQ(l->Lignes().Nombre(), 2);
+  EXPECT_EQ(l->Lignes().Ligne(1).Nom, "Zoé");
+  EXPECT_EQ(l->Lignes().Ligne(1).Email, "z@x.invalid");
+  EXPECT_TRUE(l->Lignes().Ligne(1).Coche);
+  // An existing row's name (grid row 2, the first row), typed in place.
+  {
+    Saisisseur s{"Bob"};
+    grille->EditionModification({1, 2});
+    EXPECT_TRUE(s.Textes.empty());
+    EXPECT_EQ(s.EnTrop, 0);
+  }
+  EXPECT_EQ(l->Lignes().Ligne(0).Nom, "Bob");
+  EXPECT_EQ(l->Lignes().Ligne(0).Email, "b@x.invalid");
+  l->Hide();
   l->Free();
 }
 
