@@ -12,8 +12,6 @@
 namespace {
 // The light yellow of the months band behind the weeks.
 constexpr TColor CouleurFondMoisPeriode = TColor(8454143);
-// The selection colour the print screens' week editors share.
-constexpr TColor CouleurSelectionPeriode = TColor(0x90FB90);
 constexpr Integer HauteurLignePeriode = 20;
 } // namespace
 
@@ -56,7 +54,7 @@ void TFrameImpDomaine::Initialiser(const TypeDomaineHebdomadaire &periode,
   DomaineImp->SetWidth(Width() - 10);
   DomaineImp->SetLibelleDomaines({""});
   AjusterParametresObjetDomaine(1, DomaineImp, HauteurLignePeriode, "",
-                                CouleurSelectionPeriode);
+                                CouleurSelectionSkin());
   TQSSkinCustomDomaine *ligne = DomaineImp->Domaine(1);
   if (ligne) {
     ligne->SetLeftDomaine(40);

@@ -2,6 +2,8 @@
 
 #include "platform/qt/Graphics.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
@@ -14,6 +16,11 @@ void Police(TFont* f, Integer taille) {
 }
 
 }  // namespace
+
+TColor CouleurSelectionSkin() {
+  if (TQSbsSkinData* d = DonneesSkin(1)) return TColor(d->SkinJeuxCouleurs().Couleurs[5]);
+  return TColor(0x90FB90);
+}
 
 void PreparerEditeurDomaine(TQSSkinCustomDomaine* e) {
   if (!e) return;

@@ -17,6 +17,11 @@
 class TQSSkinCustomDomaine;
 class TQSSkinObjetDomaine;
 
+// The selection colour of the period editors: the sixth colour of the
+// scheme of the application's skin data 1; without skin data, the light
+// green of the print screens' editors.
+TColor CouleurSelectionSkin();
+
 // Left alignment; month information, caption, value and period information
 // in 8 points, numbers in 7, all without style.
 void PreparerEditeurDomaine(TQSSkinCustomDomaine* editeur);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "QtTestSupport.h"
+#include "framework/JeuxCouleurs.h"
 #include "platform/qt/Forms.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
@@ -52,6 +55,23 @@ TEST_F(PreparationDomaines, UneLigneMontreeOuCachee) {
   // No such row, no panel: nothing.
   AjusterLigneDomaine(p, 5, true, "", clRed);
   AjusterLigneDomaine(nullptr, 1, true, "", clRed);
+}
+
+}  // namespace preparationdomainestest
+
+namespace preparationdomainestest {
+
+TEST(PreparationDomainesCouleur, TheSelectionColourIsTheSkinsSixth) {
+  struct Garde {
+    TDonneesSkinHook ancien = DonneesSkinHook;
+    ~Garde() { DonneesSkinHook = ancien; }
+  } garde;
+  DonneesSkinHook = nullptr;
+  EXPECT_EQ(CouleurSelectionSkin(), TColor(0x90FB90));  // no skin data
+  TQSbsSkinData donnees;
+  donnees.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursAzur));
+  DonneesSkinHook = [&](Integer n) { return n == 1 ? &donnees : nullptr; };
+  EXPECT_EQ(CouleurSelectionSkin(), TColor(JeuCouleurs(JeuCouleursAzur).Couleurs[5]));
 }
 
 }  // namespace preparationdomainestest
