@@ -211,6 +211,12 @@ void TFrameImpGrilleCible::Notifier(const TNotifyEvent& e) {
   if (e) e(this);
 }
 
+void TFrameImpGrilleCible::PartagerOptionsImprimante() {
+  TCibleRapportImprimanteZV* imprimante = CibleImprimante();
+  TCibleMailImprimanteZVEmploi* mail = CibleMail();
+  if (imprimante && mail) *mail->OptionsImprimante() = *imprimante->OptionsImprimante();
+}
+
 void TFrameImpGrilleCible::AppliquerCible() {
   if (TCibleRapport* c = CibleActive()) c->AppliquerParametresPeripherique();
 }
@@ -265,6 +271,7 @@ void TFrameImpGrilleCible::Initialiser(TListeCibleRapportZV* cibles, TQSSkinImpr
   CocherBoutonRadioSansEvenement(RBCibleImprimante, CibleCourante == CibleImprimante_);
   CocherBoutonRadioSansEvenement(RBCibleEmail, CibleCourante == CibleMailImprimante);
   CocherBoutonRadioSansEvenement(RBCiblePDF, CibleCourante == ::CiblePDF);
+  PartagerOptionsImprimante();
   AppliquerCible();
 }
 
@@ -362,6 +369,7 @@ void TFrameImpGrilleCible::BtnConfigurerImprimanteClick() {
     ChargerImprimante();
   }
   imprimante->OptionsImprimante()->LireMargesImprimante();
+  PartagerOptionsImprimante();
   Notifier(SurChangementCible);
 }
 
@@ -369,10 +377,12 @@ void TFrameImpGrilleCible::EditNbCopiesChange() {
   Integer copies = 0;
   if (!CibleImprimante() || !LireEntierSaisi(EditNbCopies->Text(), copies)) return;
   CibleImprimante()->OptionsImprimante()->Copies = std::clamp(copies, Integer(1), Integer(999));
+  PartagerOptionsImprimante();
 }
 
 void TFrameImpGrilleCible::CheckBoxCopiesTrieesClick() {
   if (CibleImprimante()) CibleImprimante()->OptionsImprimante()->CopiesTriees = EstCoche(CheckBoxCopiesTriees);
+  PartagerOptionsImprimante();
 }
 
 void TFrameImpGrilleCible::ComboBoxFormatPapierChange() {
@@ -382,6 +392,7 @@ void TFrameImpGrilleCible::ComboBoxFormatPapierChange() {
   TOptionsCibleImprimante* o = imprimante->OptionsImprimante();
   if (std::size_t(i) >= o->FormatsPapier.size() || o->FormatsPapier[std::size_t(i)].Code == o->FormatPapier) return;
   o->FormatPapier = o->FormatsPapier[std::size_t(i)].Code;
+  PartagerOptionsImprimante();
   imprimante->AppliquerParametresPeripherique();
   Notifier(SurChangementPapier);
   Notifier(SurChangementFormat);

@@ -124,4 +124,7 @@ class TFrameImpGrilleCible : public TQSSkinFrame {
   void ActiverTaille();
   void AppliquerCible();
   void Notifier(const TNotifyEvent& e);
+  // The e-mail target prints its copies with the printer's options: copies,
+  // collation and paper given to it after each change.
+  void PartagerOptionsImprimante();
 };

@@ -162,11 +162,15 @@ TEST_F(CadreCible, ThePrintersCopiesAndTheChoiceOfTarget) {
   TOptionsCibleImprimante& imp = *dynamic_cast<TCibleRapportImprimanteZV*>(cibles.Cible(CibleImprimante))->OptionsImprimante();
   cadre->EditNbCopies->SetText("3");
   EXPECT_EQ(imp.Copies, 3);
+  // The e-mail target prints with the printer's options.
+  auto* mail = dynamic_cast<TCibleMailImprimanteZVEmploi*>(cibles.Cible(CibleMailImprimante));
+  EXPECT_EQ(mail->OptionsImprimante()->Copies, 3);
   cadre->EditNbCopies->SetText("trois");  // ignored
   EXPECT_EQ(imp.Copies, 3);
   cadre->CheckBoxCopiesTriees->SetChecked(!imp.CopiesTriees);
   const bool triees = imp.CopiesTriees;
   EXPECT_EQ(cadre->CheckBoxCopiesTriees->Checked(), triees);
+  EXPECT_EQ(mail->OptionsImprimante()->CopiesTriees, triees);
   imp.Copies = 5;  // a preview changed them
   cadre->ActualiserNombreCopies();
   EXPECT_EQ(cadre->EditNbCopies->Text(), "5");
