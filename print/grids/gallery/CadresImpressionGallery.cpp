@@ -1,6 +1,6 @@
 // ui_gallery pages of the grid print screens' option frames, in the scheme
 // "Souris", over no open base: the page frame with the layout preview, the
-// layout frame, the period frame, the output frame on its PDF target, the
+// layout frame, the period frame, the output frame on each target, the
 // presentation frame on a timetable printable and the resources frame of
 // the teachers' list.
 #include <memory>
@@ -109,13 +109,15 @@ void PageCible() {
   cibles.DefinirCible(std::make_unique<TCibleRapportImprimanteZV>(&rapport), CibleImprimante);
   cibles.DefinirCible(std::make_unique<TCibleMailImprimanteZVEmploi>(&rapport), CibleMailImprimante);
   cibles.DefinirCible(std::make_unique<TCibleRapportPDFZV>(&rapport), CiblePDF);
-  for (Integer cible : {Integer(CiblePDF), Integer(CibleMailImprimante)}) {
+  for (Integer cible : {Integer(CibleImprimante), Integer(CiblePDF), Integer(CibleMailImprimante)}) {
     auto* f = Fiche(donnees.get(), "Sortie", 496, 166);
     auto* cadre = Cadre<TFrameImpGrilleCible>(f, donnees.get(), 480, 150);
     cadre->CibleCourante = cible;
     cadre->Initialiser(&cibles, nullptr, nullptr, nullptr);
     cadre->Actualiser();
-    Enregistrer(f, cible == CiblePDF ? "impression_grille_cadre_sortie_pdf" : "impression_grille_cadre_sortie_email");
+    Enregistrer(f, cible == CiblePDF                ? "impression_grille_cadre_sortie_pdf"
+                   : cible == CibleMailImprimante ? "impression_grille_cadre_sortie_email"
+                                                  : "impression_grille_cadre_sortie_imprimante");
   }
 }
 
