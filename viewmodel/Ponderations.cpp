@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/resources/SupReferences.h"
+#include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
@@ -92,3 +94,17 @@ Int64 ValeurDecimalePonderation(const std::string& texte) {
 }
 
 bool PonderationAcceptable(Int64 valeur) { return valeur >= 0 && valeur <= PonderationMaximum; }
+
+std::string FormaterPonderationCourante(Byte format, bool videSiNeutre) {
+  if (!Ponderations() || XiNumeroCourant(Ponderations()) == 0) return {};
+  const Cardinal v = Ponderations()->Valeur;
+  if (videSiNeutre && v == PonderationUnite) return {};
+  return FormaterPonderation(v, format);
+}
+
+std::string FormaterPonderationNumero(Cardinal numero, Byte format, bool videSiNeutre) {
+  if (!Ponderations() || numero == 0) return {};
+  TGardePosition garde(UnitePonderations);
+  if (!XiLire(Ponderations(), numero)) return {};
+  return FormaterPonderationCourante(format, videSiNeutre);
+}

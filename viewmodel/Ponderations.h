@@ -27,6 +27,13 @@ extern Byte& FormatPonderationParDefaut;
 // denominator, 9 the value with three decimals (the settings' separator),
 // 10 the same followed by the ellipsis when it is rounded; others empty.
 std::string FormaterPonderation(Cardinal valeur, Byte format);
+// The text of the weightings table's current record in a format; empty
+// without a current record, or for the neutral weighting (36000) when
+// `videSiNeutre`.
+std::string FormaterPonderationCourante(Byte format, bool videSiNeutre);
+// The same for a record number (empty when it does not exist); the
+// table's current record is kept.
+std::string FormaterPonderationNumero(Cardinal numero, Byte format, bool videSiNeutre);
 // The ellipsis of format 10 (one character of the code page).
 extern const char* const MarqueValeurApprochee;
 

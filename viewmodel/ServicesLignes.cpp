@@ -15,6 +15,7 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/Ponderations.h"
 #include "viewmodel/Services_p.h"
 
 // --- weekly values ---------------------------------------------------------------------------
@@ -528,9 +529,8 @@ void TexteDureePondereeService(const TFormatDureeService& f, std::string& texte)
   const TypeLigneService* l = LigneServiceCourante();
   if (!l) return;
   if (NomPonderationService && l->Cours != 0 && ListeServices == 1) {
-    // The coefficient as a number of hundredths ("1,5" for 54000).
-    const Cardinal valeur = ValeurPonderation(l->Ponderation);
-    texte = TCustomTime::CentiemesEnTexteCourt(Integer(valeur / 360), true);
+    // The course's weighting by its name, in the user's format.
+    texte = FormaterPonderationNumero(l->Ponderation, 0, false);
     return;
   }
   const Int64 p = S(&TListesLigneService::Ponderes);

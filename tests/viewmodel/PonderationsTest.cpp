@@ -7,6 +7,8 @@
 #include <string>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/resources/SupReferences.h"
+#include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
 
@@ -66,6 +68,25 @@ TEST_F(Ponderations, EnteredValuesAreCheckedBeforeTheyAreNarrowed) {
   EXPECT_EQ(ValeurDecimalePonderation("1,5"), 54000);
   EXPECT_EQ(ValeurDecimalePonderation("0.333"), 11988);
   EXPECT_EQ(ValeurDecimalePonderation("abc"), -1);
+}
+
+// A record's text through the weightings table: the current record kept,
+// the neutral weighting empty on request, a missing record empty.
+TEST_F(Ponderations, RecordsFormattedThroughTheTable) {
+  CreerTablePonderations();
+  ASSERT_TRUE(CreerPonderation(54000));
+  const Cardinal troisDemis = XiNumeroCourant(::Ponderations());
+  ASSERT_TRUE(CreerPonderation(PonderationNormaleValeur));
+  const Cardinal neutre = XiNumeroCourant(::Ponderations());
+  EXPECT_EQ(FormaterPonderationNumero(troisDemis, 6, true), "3/2");
+  EXPECT_EQ(XiNumeroCourant(::Ponderations()), neutre);  // kept
+  EXPECT_EQ(FormaterPonderationNumero(neutre, 6, false), "1");
+  EXPECT_EQ(FormaterPonderationNumero(neutre, 6, true), "");
+  EXPECT_EQ(FormaterPonderationCourante(6, true), "");
+  EXPECT_EQ(FormaterPonderationNumero(999, 6, false), "");
+  EXPECT_EQ(FormaterPonderationNumero(0, 6, false), "");
+  LibererTablePonderations();
+  EXPECT_EQ(FormaterPonderationNumero(troisDemis, 6, false), "");
 }
 
 }  // namespace ponderationstest

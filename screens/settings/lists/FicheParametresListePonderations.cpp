@@ -6,6 +6,7 @@
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/GraphPan.h"
@@ -33,7 +34,36 @@ bool Demander(const std::string& texte) {
   return AfficherMessage(true, texte, "", GMS_Confirmation, BMS_Oui | BMS_Non) == RM_Oui;
 }
 
+// The reference's width from its separator on, less the text's (the whole
+// reference's when the text has no separator).
+Integer Decalage(TCanvas* canvas, const std::string& texte, const std::string& reference, char separateur) {
+  const std::size_t r = reference.find(separateur), t = texte.find(separateur);
+  const Integer largeurReference = canvas->TextWidth(reference.substr(r == std::string::npos ? 0 : r));
+  if (t == std::string::npos) return largeurReference;
+  return largeurReference - canvas->TextWidth(texte.substr(t));
+}
+
 }  // namespace
+
+Integer DecalageFraction(TCanvas* canvas, const std::string& texte) {
+  return Decalage(canvas, texte, "/" + std::to_string(PonderationUnite), '/');
+}
+
+Integer DecalageDecimale(TCanvas* canvas, const std::string& texte) {
+  const char separateur = FormatSettings.DecimalSeparator;
+  return Decalage(canvas, texte, std::string(1, separateur) + "000" + MarqueValeurApprochee, separateur);
+}
+
+void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal valeur) {
+  const std::string fraction = FormaterPonderation(valeur, 6), decimale = FormaterPonderation(valeur, 10);
+  const Integer haut = rect.Top + (rect.Height() - canvas->TextHeight("0")) / 2;
+  const Integer finFraction = rect.Left + LargeurFraction - DecalageFraction(canvas, fraction);
+  canvas->TextRect({rect.Left + 3, rect.Top, rect.Left + LargeurFraction, rect.Bottom},
+                   finFraction - canvas->TextWidth(fraction), haut, fraction);
+  const Integer finDecimale = rect.Right - DecalageDecimale(canvas, decimale);
+  canvas->TextRect({rect.Left + DebutDecimal, rect.Top, rect.Right, rect.Bottom},
+                   finDecimale - canvas->TextWidth(decimale), haut, decimale);
+}
 
 TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 745, 453);
@@ -64,12 +94,7 @@ TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent*
   auto cellule = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
     const Integer i = liste->LigneDonnee(row) - 1;
     if (i < 0 || i >= Integer(numeros_.size())) return;
-    const Cardinal v = ValeurPonderation(numeros_[std::size_t(i)]);
-    TCanvas* c = liste->Canvas();
-    DessinerTexteCellule(c, {rect.Left, rect.Top, rect.Left + LargeurFraction, rect.Bottom}, 2,
-                         DT_RIGHT | DT_VCENTER | DT_SINGLELINE, FormaterPonderation(v, 6), 2);
-    DessinerTexteCellule(c, {rect.Left + DebutDecimal, rect.Top, rect.Right, rect.Bottom}, 2,
-                         DT_LEFT | DT_VCENTER | DT_SINGLELINE, FormaterPonderation(v, 10), 2);
+    DessinerCellulePonderation(liste->Canvas(), rect, ValeurPonderation(numeros_[std::size_t(i)]));
   };
   TEditionColonne edition;
   if (modifiable)

@@ -10,13 +10,28 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
+class TCanvas;
 class TQSPanelTitre;
 class TQSSkinListe;
+struct TRect;
+
+// How far a right-aligned weighting text moves left so that its "/" (or
+// its decimal separator) lines up with that of the widest reference ("/"
+// then 36000; the separator, 000 and the approximation mark): the
+// reference's width from its separator on less the text's; the whole
+// reference's when the text has none.
+Integer DecalageFraction(TCanvas* canvas, const std::string& texte);
+Integer DecalageDecimale(TCanvas* canvas, const std::string& texte);
+// A weighting cell (180 pixels): the reduced fraction right-aligned from 3
+// to 100 and the decimal from 103 to the right edge, each lined up on its
+// separator.
+void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal valeur);
 
 class TFicheParametresListePonderations : public TQSSkinFrame {
   Q_CLASS(TFicheParametresListePonderations, TQSSkinFrame)

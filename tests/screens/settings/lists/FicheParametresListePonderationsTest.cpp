@@ -16,6 +16,9 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "viewmodel/Ponderations.h"
@@ -110,6 +113,28 @@ TEST_F(PagePonderations, TheRowHintInTheUsersFormat) {
   EXPECT_EQ(p->InfoLigne(0), "");
   EXPECT_EQ(p->InfoLigne(Integer(v.size()) + 1), "");
   p->Free();
+}
+
+// The fractions line up on their "/" and the decimals on their separator,
+// whatever the digits on either side; a text without "/" ends where the
+// fractions' separators stand.
+TEST(CellulePonderation, TextsLineUpOnTheirSeparators) {
+  TBitmap image;
+  image.SetWidth(200);
+  image.SetHeight(20);
+  TCanvas* c = image.Canvas();
+  const Integer droite = 100;
+  auto separateur = [&](const std::string& t, char s, Integer decalage) {
+    return droite - decalage - c->TextWidth(t.substr(t.find(s)));
+  };
+  const Integer barre = separateur("3/2", '/', DecalageFraction(c, "3/2"));
+  for (const char* t : {"1/3", "11/12", "125/36"})
+    EXPECT_EQ(separateur(t, '/', DecalageFraction(c, t)), barre) << t;
+  EXPECT_EQ(droite - DecalageFraction(c, "1"), barre);
+  const std::string sep(1, FormatSettings.DecimalSeparator);
+  const Integer virgule = separateur("1" + sep + "500", sep[0], DecalageDecimale(c, "1" + sep + "500"));
+  for (const std::string& t : {"0" + sep + "333" + MarqueValeurApprochee, "10" + sep + "000"})
+    EXPECT_EQ(separateur(t, sep[0], DecalageDecimale(c, t)), virgule) << t;
 }
 
 TEST_F(PagePonderations, NothingChangesForAnyoneElse) {
