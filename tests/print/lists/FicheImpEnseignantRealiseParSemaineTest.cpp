@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace ficheimpenseignantrealiseparsemaine_test {
 
@@ -78,10 +82,11 @@ class ImpressionSuiviHebdomadaire : public ::testing::Test {
   }
   // A listed and extracted teacher, 1h30 of contribution over weeks 1 to
   // 10; with `mensuel` a monthly quota.
-  static Cardinal Enseignant(const std::string& nom, bool mensuel = false) {
+  static Cardinal Enseignant(const std::string& nom, bool mensuel = false, const std::string& code = "",
+                             bool extrait = true) {
     InitialiserRessource(GenreProfesseur, 0);
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
+    EcrireChaineCourte(Ressources()->Code, 16, code.empty() ? nom.substr(0, 3) : code);
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     Ressources()->QuotaMensuel = mensuel ? 1000 : 0;
     EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
@@ -91,7 +96,7 @@ class ImpressionSuiviHebdomadaire : public ::testing::Test {
     }
     EXPECT_TRUE(AllerRelationRessources(r, r));
     RelationsRessources()->Listee = 1;
-    RelationsRessources()->Extraction = 1;
+    RelationsRessources()->Extraction = extrait ? 1 : 0;
     UniteRelationsRessources.Modifier();
     EXPECT_TRUE(XiLire(Ressources(), r));
     EXPECT_TRUE(ModifierQuotiteHebdomadaire(150, TypeDomaineHebdomadaire::Intervalle(1, 10)));
@@ -209,6 +214,53 @@ TEST_F(ImpressionSuiviHebdomadaire, APagePerTeacherAndTheFontPutBack) {
       EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0);
     }
   }
+}
+
+// A teachers list whose selected rows are given relations.
+class SelectionEssai : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  void LireSelection(TypeTableIndices& selection) override {
+    TableIndVider(selection);
+    for (Cardinal r : relations) TableIndInsererTrie(r, selection);
+  }
+  std::vector<Cardinal> relations;
+};
+
+// "Sélection" on a list sorted for the print by code, one teacher filtered
+// out of the extraction: the selected rows' teachers, read before the print
+// sort, each on his page in the sort's order, and nobody else.
+TEST_F(ImpressionSuiviHebdomadaire, SelectionPrintsTheSelectedRowsTeachers) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "poppler missing";
+  std::vector<Cardinal> relations;
+  for (const auto& [nom, code, extrait] : {std::tuple{"Albert", "ZZ", true}, std::tuple{"Zola", "AA", true},
+                                          std::tuple{"Martin", "MM", false}}) {
+    Enseignant(nom, false, code, extrait);
+    relations.push_back(XiNumeroCourant(RelationsRessources()));
+  }
+  hooks_.Keep(TrisListes);
+  hooks_.Keep(InfosListes[TypeListeProfesseurs].Liste);
+  const auto table = TableCleColonnes(4);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].Cle && std::string(table[i].Cle) == "ColProfCode")
+      TrisListes[Byte(TypeListeTri::Professeurs)].Impression = Byte(i);
+  SelectionEssai liste;
+  liste.relations = {relations[0], relations[1]};
+  InfosListes[TypeListeProfesseurs].Liste = &liste;
+  ServicesSuiviHebdomadaire.Affiche = [] { return true; };
+  const std::string pdf = dir_.File("Selection.pdf");
+  const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+      *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme()),
+      "PROFESSEURS.CFASUIVIHEBDO", pdf, [](TFicheImpressionListe& f) {
+        f.QRVCLImprimante1->RbSelection->SetChecked(true);
+        f.QRVCLImprimante1->CliquerRessource(1);
+      });
+  ASSERT_TRUE(r.Montree);
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+  const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
+  EXPECT_NE(texte.find("Zola"), std::string::npos) << texte;
+  EXPECT_LT(texte.find("Zola"), texte.find("Albert")) << texte;
+  EXPECT_EQ(texte.find("Martin"), std::string::npos) << texte;
 }
 
 }  // namespace ficheimpenseignantrealiseparsemaine_test
