@@ -2,6 +2,8 @@
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
@@ -180,43 +182,68 @@ void TFicheEnvoiMessAlerte::DoShow() {
 
 void TFicheEnvoiMessAlerte::RemplirItems(DonneesFicheCours& fiche) {
   items_.clear();
-  // The subject, the teachers, the groupings, classes and parts, the rooms.
   // Teachers with their civility and first name; groupings, classes and
   // parts with the parentage the user's preferences show; rooms by their
   // display name.
   const TParametresUtilisateur* u = ParametresUtilisateur();
   const bool parenteClasses = u ? u->Valeurs().AfficherParenteClasses : true;
   const bool parenteParties = u ? u->Valeurs().AfficherParenteParties : true;
-  ParcourirRessourcesFicheCours(fiche, [&](EntreeFicheCours& e) {
-    if (e.Ressource == 0) return false;
+  auto nomCourant = [&](Byte genre) {
+    switch (genre) {
+      case GenreProfesseur: return NomCompletProfesseur(true, true);
+      case GenreSalle: return NomAfficheSalle(false, true, false, "-", true);
+      default: return NomAvecParente(false, parenteParties, parenteClasses);
+    }
+  };
+  auto ajouter = [this](const std::string& texte) {
+    const std::string t = Trim(texte);
+    if (!t.empty()) items_.push_back(t);
+  };
+  TGardeCours garde;
+  if (!fiche.Cours.empty() && LireCours(fiche.Cours.front())) {
+    // The current course: its subject, then its resources of each kind over
+    // all weeks (teachers, groupings, classes, TD and option parts, rooms),
+    // then its dates, place and duration.
+    const Cardinal matiere = TableCours()->Matiere;
+    if (matiere > 1 && TableMatieres()) {
+      TGardePosition gardeMatiere(UniteMatieres);
+      if (XiLire(TableMatieres(), matiere)) ajouter(LibelleMatiereCourante());
+    }
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    for (Byte genre : {Byte(GenreProfesseur), Byte(GenreGroupe), Byte(GenreClasse), Byte(GenrePartieTD),
+                       Byte(GenrePartieOption), Byte(GenreSalle)}) {
+      TGardeRessourceCours gardeRessource;
+      Cardinal precedente = 0;
+      ParcourirRessourcesDuCoursDeGenre(
+          genre,
+          [&] {
+            // A room linked several times comes once.
+            const Cardinal r = XiNumeroCourant(Ressources());
+            if (r != precedente) ajouter(nomCourant(genre));
+            precedente = r;
+            return false;
+          },
+          annee, true);
+    }
     std::string texte;
-    switch (e.Rubrique) {
-      case RF_Professeurs: texte = NomCompletProfesseurNumero(e.Ressource, true, true); break;
-      case RF_Groupes:
-      case RF_Classes:
-      case RF_PartiesTD:
-      case RF_PartiesOption:
-        texte = NomAvecParenteNumero(e.Ressource, false, parenteParties, parenteClasses);
-        break;
-      case RF_Salles: texte = NomAfficheSalleNumero(e.Ressource, false, true, false, "-", true); break;
-      default: break;
+    for (const std::string& partie :
+         {LibelleDatesCours(fiche.SemainesCours), LibellePlaceCours(false), TexteDureeCours()}) {
+      const std::string t = Trim(partie);
+      if (!t.empty()) texte += (texte.empty() ? "" : " ") + t;
     }
-    texte = Trim(texte);
-    items_.push_back(texte.empty() ? LibelleEntreeFicheCours(e) : texte);
-    return false;
-  });
-  // The course's dates, place and duration (its first course).
-  if (!fiche.Cours.empty()) {
-    TGardeCours garde;
-    if (LireCours(fiche.Cours.front())) {
+    ajouter(texte);
+  } else {
+    // No course to read: the card's entries.
+    ParcourirRessourcesFicheCours(fiche, [&](EntreeFicheCours& e) {
+      if (e.Ressource == 0) return false;
       std::string texte;
-      for (const std::string& partie :
-           {LibelleDatesCours(fiche.SemainesCours), LibellePlaceCours(false), TexteDureeCours()}) {
-        const std::string t = Trim(partie);
-        if (!t.empty()) texte += (texte.empty() ? "" : " ") + t;
+      if (e.Rubrique != RF_Matiere) {
+        TGardeRessourceCours gardeRessource;
+        if (LireRessourceCours(e.Ressource)) texte = Trim(nomCourant(Ressources()->Genre));
       }
-      if (!texte.empty()) items_.push_back(texte);
-    }
+      items_.push_back(texte.empty() ? LibelleEntreeFicheCours(e) : texte);
+      return false;
+    });
   }
   PopUpInserer->Items()->Clear();
   const Integer n = Integer(items_.size());

@@ -7,7 +7,10 @@
 
 #include <memory>
 
+#include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRessource.h"
 #include "mail/print/BaseMailEssai.h"
@@ -168,10 +171,50 @@ TEST_F(EcrEnvoiMessAlerte, TheCourseItemEndsWithItsDuration) {
   fiche.Cours.push_back(XiNumeroCourant(TableCours()));
   Entree(RF_Professeurs, prof);
   fenetre->RemplirDestinataires(fiche);
-  // The teacher, the course, a separator, the summary.
-  ASSERT_EQ(fenetre->PopUpInserer->Items()->Count(), 4);
+  // The course's own resources (none here) rather than the card's entry:
+  // the course, a separator, the summary.
+  ASSERT_EQ(fenetre->PopUpInserer->Items()->Count(), 3);
   // No weeks: no dates; not placed; three half-hours.
-  EXPECT_EQ(fenetre->PopUpInserer->Items()->Items(1)->Caption, "SupConstNon_placé3 1SupConstH30");
+  EXPECT_EQ(fenetre->PopUpInserer->Items()->Items(0)->Caption, "SupConstNon_placé3 1SupConstH30");
+}
+
+// A course of the base: its subject, then its resources kind by kind over
+// all its weeks, then its dates, place and duration.
+class EcrEnvoiMessAlerteCours : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  }
+};
+
+TEST_F(EcrEnvoiMessAlerteCours, ItemsOfTheCourse) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal prof = Ressource(GenreProfesseur, "DUPONT");
+  // The room only on weeks 8 to 10: over all weeks it is there.
+  EXPECT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(8, 10)));
+  EXPECT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 10)));
+  EXPECT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Matiere = 2;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(XiLire(TableMatieres(), 2));
+  const std::string matiere = LibelleMatiereCourante();
+  DonneesFicheCours fiche;
+  fiche.Cours.push_back(c);
+  fiche.SemainesCours = Semaines(1, 4);
+  auto* fenetre = new TFicheEnvoiMessAlerte(nullptr);
+  fenetre->RemplirItems(fiche);
+  TMenuItem* items = fenetre->PopUpInserer->Items();
+  ASSERT_EQ(items->Count(), 7);
+  EXPECT_EQ(items->Items(0)->Caption, matiere);
+  EXPECT_EQ(items->Items(1)->Caption, "DUPONT");
+  EXPECT_EQ(items->Items(2)->Caption, "6A");
+  EXPECT_EQ(items->Items(3)->Caption, "S1");
+  EXPECT_TRUE(items->Items(5)->IsLine());
+  fenetre->Free();
 }
 
 }  // namespace ecr_envoi_mess_alerte_test
