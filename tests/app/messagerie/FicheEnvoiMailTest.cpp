@@ -7,7 +7,16 @@
 
 #include <utility>
 
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "display/lists/ListeElevesSelection.h"
 #include "mail/print/BaseMailEssai.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -17,6 +26,7 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace fiche_envoi_mail_test {
 
@@ -134,6 +144,55 @@ TEST(FicheEnvoiMail, SourcesAndOneMailPerStudent) {
   EXPECT_FALSE(EnvoyerMailAffichageCourant(true));
   EXPECT_FALSE(EnvoyerMailAffichageCourant(false));
   TypeListeCourante = 0;
+}
+
+// The students selected by name in the selection's students (the students
+// tab of the classes list): those of its selected rows, once it is shown.
+TEST(FicheEnvoiMail, StudentsSelectedInTheSelectionsStudents) {
+  basemail::BaseMailEssai base;
+  base.hooks.Keep(TriEtudiants);
+  base.hooks.Keep(TypeListeCourante);
+  base.hooks.Replace(SignalerModificationHook, [] {});
+  CreerTableLiensPartie();
+  const Cardinal classe = base.Ressource(GenreClasse, "6A");
+  const Cardinal lea = base.Eleve("Leroy", "Léa", "lea@lycee.invalid");
+  const Cardinal tom = base.Eleve("Petit", "Tom", "tom@lycee.invalid");
+  for (Cardinal e : {lea, tom}) {
+    ASSERT_TRUE(XiLire(Eleves(), e));
+    Eleves()->Visible = 1;
+    ASSERT_TRUE(UniteEleves.Modifier());
+    ASSERT_TRUE(AjouterRelationRessourceEleve(classe, e));
+  }
+  ASSERT_TRUE(CreerRelation(classe, classe));
+  const Cardinal relation = XiNumeroCourant(RelationsRessources());
+  TypeListeCourante = TypeListeClasses;
+  TableIndVider(InfosListes[TypeListeClasses].Selection);
+  TableIndInsererTrie(relation, InfosListes[TypeListeClasses].Selection);
+  TForm* forme = NewForm<TForm>();
+  forme->SetBounds(0, 0, 700, 300);
+  auto* onglet = new TPanel(forme);
+  onglet->SetParent(forme);
+  onglet->SetBounds(0, 0, 700, 300);
+  AttacherListeElevesSelection(onglet);
+  TFicheListeElevesSelection* eleves = ListeElevesSelectionAttachee();
+  ASSERT_NE(eleves, nullptr);
+  ASSERT_EQ(eleves->NombreLignes(), 2u);
+  TListeDestinataireMail parNom(DestinatairesEleves);
+  // Not shown yet: nobody.
+  AjouterElevesSelectionnesParNom("LISTE", parNom);
+  EXPECT_EQ(parNom.Nombre(), 0);
+  forme->Show();
+  Application->ProcessMessages();
+  TEnsembleNumeros choisis;
+  TableIndInsererTrie(tom, choisis);
+  eleves->AppliquerSelection(choisis);
+  AjouterElevesSelectionnesParNom("LISTE", parNom);
+  ASSERT_EQ(parNom.Nombre(), 1);
+  EXPECT_EQ(parNom.Element(1), tom);
+  DetacherListeElevesSelection();
+  forme->Free();
+  TableIndVider(InfosListes[TypeListeClasses].Selection);
+  LibererTableLiensPartie();
 }
 
 }  // namespace fiche_envoi_mail_test
