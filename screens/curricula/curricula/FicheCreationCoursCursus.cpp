@@ -4,6 +4,8 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
+#include "data/resources/CalendriersChoix.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupParametres.h"
@@ -30,6 +32,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/HotesParametres.h"
@@ -123,6 +126,24 @@ TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer r
 
 }  // namespace
 
+TPorteeTitreCursus PorteeTitreCreationCursus(Integer col, Integer row) {
+  const char* titre = col >= 0 && col < NombreColonnes ? Colonnes[col].Titre : nullptr;
+  switch (col) {
+    case 4:
+    case 5:
+      // "Detail of the lessons" over the count and the duration.
+      if (row == 0) return {4, 0, 5, 0, "SupConstDetailSeances"};
+      if (col == 4) return {4, 1, 4, 2, titre};
+      return {5, row, 5, row, row == 1 ? titre : nullptr};
+    case 6:
+    case 7:
+    case 8:
+      // The pencils stand in the third row.
+      return row < 2 ? TPorteeTitreCursus{col, 0, col, 1, titre} : TPorteeTitreCursus{col, 2, col, 2, nullptr};
+    default: return {col, 0, col, LignesTitreCreationCursus - 1, titre};
+  }
+}
+
 TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -139,7 +160,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   ListeCreationCoursDuCursus = new TQSSkinListe(this);
   ListeCreationCoursDuCursus->SetParent(this);
   ListeCreationCoursDuCursus->SetFixedCols(0);
-  ListeCreationCoursDuCursus->SetFixedRows(1);
+  ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
   ListeCreationCoursDuCursus->SetDefaultRowHeight(HauteurLigne);
   ListeCreationCoursDuCursus->SetScrollBars(ssVertical);
   ListeCreationCoursDuCursus->SetOWKOptions(TOWKOptions{AvecMultiSelec});
@@ -184,7 +205,12 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
     DomainePotentielSurPostModificationDomaine();
   };
   DomainePotentiel->SurClickBoutonCalendrier2 = [this](TObject*) { DomainePotentielSurClickBoutonCalendrier2(); };
+  // A calendar chosen gives the editor its periods and becomes the user's.
+  DomainePotentiel->SurChangeCalendrier = [this](TObject*, Integer position) {
+    AppliquerCalendrierAuDomaine(DomainePotentiel, position);
+  };
   DomainePotentiel->SetNombreCalendriers(NombreCalendriers());
+  NommerCalendriersDomaine(DomainePotentiel);
 
   CBSelectionnerCours = new TQSCheckBox(this);
   CBSelectionnerCours->SetParent(this);
@@ -208,7 +234,7 @@ bool TFicheListeCreationCoursDuCursus::Remplir(Cardinal ressource) {
   Integer position = 0;
   for (const Ligne& l : lignes_)
     if (l.EstMatiere() && l.Calendrier != 0) {
-      position = Integer(XiPositionDeFiche(Calendriers(), l.Calendrier, IndexCalendriers::Nom)) - 1;
+      position = PositionCalendrier(l.Calendrier);
       break;
     }
   if (DomainePotentiel->NombreCalendriers() > 0) DomainePotentiel->SetItemIndexCalendriers(std::max(position, 0));
@@ -218,29 +244,34 @@ bool TFicheListeCreationCoursDuCursus::Remplir(Cardinal ressource) {
 
 void TFicheListeCreationCoursDuCursus::Actualiser() {
   ListeCreationCoursDuCursus->ActualiserNombreLignes(Integer(lignes_.size()), 0, 0);
+  Disposer();
   ListeCreationCoursDuCursus->Invalidate();
   MettreAJourBtnValider();
 }
 
 void TFicheListeCreationCoursDuCursus::Disposer() {
   const Integer w = ClientWidth(), h = ClientHeight();
-  ListeCreationCoursDuCursus->SetBounds(8, 8 + CoteCrayon + 4, w - 16, h - 150 - CoteCrayon);
+  ListeCreationCoursDuCursus->SetBounds(8, 8, w - 16, h - 146);
   DomainePotentiel->SetBounds(8, h - 130, w - 16, 60);
   CBSelectionnerCours->SetBounds(8, h - 34, 300, 20);
   BtnValider->SetBounds(w - 8 - 130 - 8 - 100, h - 36, 130, 26);
   BtnAnnuler->SetBounds(w - 8 - 100, h - 36, 100, 26);
-  // The pencils over the columns "6" to "9".
+  // The pencils in the third header row of the columns "6" to "9".
   TPanel* panneaux[] = {PanelCrayonDuree, PanelCrayonSP, PanelCrayonMb, PanelCrayonExemplaire};
   for (Integer i = 0; i < 4; ++i) {
-    const TRect r = ListeCreationCoursDuCursus->RectangleCellule(5 + i, 0);
-    panneaux[i]->SetBounds(ListeCreationCoursDuCursus->Left() + r.Left + (r.Right - r.Left - CoteCrayon) / 2, 8,
+    const TRect r = ListeCreationCoursDuCursus->RectangleCellule(5 + i, LignesTitreCreationCursus - 1);
+    panneaux[i]->SetBounds(ListeCreationCoursDuCursus->Left() + r.Left + (r.Right - r.Left - CoteCrayon) / 2,
+                           ListeCreationCoursDuCursus->Top() + r.Top + (r.Bottom - r.Top - CoteCrayon) / 2,
                            CoteCrayon, CoteCrayon);
+    panneaux[i]->BringToFront();
   }
 }
 
 void TFicheListeCreationCoursDuCursus::ConstruireColonnes() {
   ListeCreationCoursDuCursus->SupprimerColonnes();
-  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, col, r); };
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerTitre(l, col, row, r);
+  };
   auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
     DessinerCellule(l, col, row, r);
   };
@@ -306,8 +337,11 @@ void TFicheListeCreationCoursDuCursus::DomainePotentielSurClickBoutonCalendrier2
   const Integer choisi = DomainePotentiel->ItemIndexCalendriers();
   ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
   DomainePotentiel->SetNombreCalendriers(NombreCalendriers());
+  NommerCalendriersDomaine(DomainePotentiel);
   if (choisi >= 0 && choisi < DomainePotentiel->NombreCalendriers())
     DomainePotentiel->SetItemIndexCalendriers(choisi);
+  // The main window's period selector lists the calendars again.
+  RafraichirFenetrePrincipaleHook();
 }
 
 void TFicheListeCreationCoursDuCursus::DomainePotentielSurPostModificationDomaine() {
@@ -396,16 +430,33 @@ void TFicheListeCreationCoursDuCursus::BtnValiderClick() {
     AfficherMessage(8, rapport, TraduireCle("EcrLstCreationCoursDuCursusTitreRapportErreur"), MB_Ok);
 }
 
-void TFicheListeCreationCoursDuCursus::DessinerTitre(TOWKCustomList* l, Integer col, TRect& r) {
+// Each cell of a heading paints the whole heading over the cells it spans
+// (the lines between them covered), so the heading reads as one cell.
+void TFicheListeCreationCoursDuCursus::DessinerTitre(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
   TCanvas* c = l->Canvas();
   c->Font()->SetStyle(TFontStyles{fsBold});
+  const TPorteeTitreCursus p = PorteeTitreCreationCursus(col, row);
+  TRect zone = r;
+  const TRect debut = ListeCreationCoursDuCursus->RectangleCellule(p.Col0, p.Row0);
+  const TRect fin = ListeCreationCoursDuCursus->RectangleCellule(p.Col1, p.Row1);
+  if (!IsRectEmpty(debut) && !IsRectEmpty(fin)) zone = TRect{debut.Left, debut.Top, fin.Right, fin.Bottom};
+  c->FillRect(zone);
   if (col == 0) {
-    c->FillRect(r);
-    if (cocheVerte_) c->Draw(r.Left + (r.Right - r.Left - 11) / 2, r.Top + (r.Bottom - r.Top - 9) / 2, cocheVerte_.get());
+    // The tick's picture in the middle row.
+    const TRect milieu = ListeCreationCoursDuCursus->RectangleCellule(0, 1);
+    const TRect m = IsRectEmpty(milieu) ? zone : milieu;
+    if (cocheVerte_) c->Draw(m.Left + (m.Right - m.Left - 11) / 2, m.Top + (m.Bottom - m.Top - 9) / 2, cocheVerte_.get());
     return;
   }
-  const char* cle = col < NombreColonnes ? Colonnes[col].Titre : nullptr;
-  DessinerTexteCellule(c, r, 1, DT_CENTER | DT_VCENTER | DT_SINGLELINE, cle ? TraduireCle(cle) : std::string(), 2);
+  if (col == 9) {
+    c->Pen()->SetColor(clBlack);
+    for (Integer x : {zone.Left, zone.Left + 2}) {
+      c->MoveTo(x, zone.Top);
+      c->LineTo(x, zone.Bottom);
+    }
+    return;
+  }
+  DessinerTexteCellule(c, zone, 1, DT_CENTER | DT_VCENTER | DT_SINGLELINE, p.Cle ? TraduireCle(p.Cle) : std::string(), 2);
 }
 
 void TFicheListeCreationCoursDuCursus::DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {

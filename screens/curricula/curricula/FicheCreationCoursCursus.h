@@ -26,6 +26,18 @@ class TQSSkinListe;
 class TQSSkinObjetDomaine;
 class TQSbsSkinButton;
 
+// The three header rows of the list: the heading a header cell belongs to,
+// as the cells it spans (columns and header rows, both ends included) and
+// its translation key (none for the tick's picture, the double line and
+// the pencils' row).
+struct TPorteeTitreCursus {
+  Integer Col0, Row0, Col1, Row1;
+  const char* Cle;
+  bool operator==(const TPorteeTitreCursus&) const = default;
+};
+constexpr Integer LignesTitreCreationCursus = 3;
+TPorteeTitreCursus PorteeTitreCreationCursus(Integer col, Integer row);
+
 class TFicheListeCreationCoursDuCursus : public TQSSkinFormArrondie {
   Q_CLASS(TFicheListeCreationCoursDuCursus, TQSSkinFormArrondie)
  public:
@@ -68,7 +80,7 @@ class TFicheListeCreationCoursDuCursus : public TQSSkinFormArrondie {
  private:
   void ConstruireColonnes();
   void DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r);
-  void DessinerTitre(TOWKCustomList* l, Integer col, TRect& r);
+  void DessinerTitre(TOWKCustomList* l, Integer col, Integer row, TRect& r);
   void EditerCellule(Integer col, Integer row);
   void Disposer();
   void Informer(const std::string& cle);

@@ -15,17 +15,23 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/CalendriersChoix.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "database/RecordStore.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "support/ImagesPartagees.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "ui/skin/dialogs/ReglesObjetDomaine.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/HotesParametres.h"
 
@@ -85,12 +91,12 @@ TEST_F(FicheCreationCoursCursusTest, AClassWithoutCurriculumIsRefused) {
 
 TEST_F(FicheCreationCoursCursusTest, TicksWeeksAndCreation) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
-  EXPECT_EQ(f_->ListeCreationCoursDuCursus->RowCount(), 1 + 6);
+  EXPECT_EQ(f_->ListeCreationCoursDuCursus->RowCount(), LignesTitreCreationCursus + 6);
   EXPECT_TRUE(f_->BtnValider->Enabled());
   // A cell too narrow for its text gives it as a hint; a short one none.
   std::string nom;
   Integer largeur = 0;
-  const Cardinal rangee = Cardinal(Rang(4)) + 1;  // the title row first
+  const Cardinal rangee = Cardinal(Rang(4)) + LignesTitreCreationCursus;  // the title rows first
   EXPECT_EQ(f_->ListeCreationCoursDuCursus->SurAccederHint(f_->ListeCreationCoursDuCursus, 3, rangee, nom, largeur),
             "EcrLstCreationCoursDuCursusPersoARenseigner");
   EXPECT_EQ(nom, "4");
@@ -161,6 +167,53 @@ TEST_F(FicheCreationCoursCursusTest, RowsWithoutWeeksAreReported) {
   EXPECT_EQ(messages_[0], "EcrLstCreationCoursDuCursusTitreRapportErreur: EcrLstCreationCoursDuCursusRapportErreur");
 }
 
+// The headings of the three header rows: the cells each one spans, and the
+// pencils in the third row of the columns "6" to "9".
+TEST(FicheCreationCoursCursusEntete, HeadingsOverTheThreeHeaderRows) {
+  struct Cas {
+    Integer col, row;
+    TPorteeTitreCursus portee;
+  };
+  const Cas cas[] = {
+      {0, 1, {0, 0, 0, 2, nullptr}},
+      {1, 0, {1, 0, 1, 2, "SupConstMatière2"}},
+      {3, 2, {3, 0, 3, 2, "EcrLstCreationCoursDuCursusPeriodeDuCours"}},
+      {4, 0, {4, 0, 5, 0, "SupConstDetailSeances"}},
+      {5, 0, {4, 0, 5, 0, "SupConstDetailSeances"}},
+      {4, 1, {4, 1, 4, 2, "SupConstNb1"}},
+      {4, 2, {4, 1, 4, 2, "SupConstNb1"}},
+      {5, 1, {5, 1, 5, 1, "SupConstDurée"}},
+      {5, 2, {5, 2, 5, 2, nullptr}},
+      {6, 0, {6, 0, 6, 1, "SupConstSp.3"}},
+      {7, 1, {7, 0, 7, 1, "SupConstMb.2"}},
+      {8, 0, {8, 0, 8, 1, "EcrLstCreationCoursDuCursusExCours"}},
+      {8, 2, {8, 2, 8, 2, nullptr}},
+      {9, 1, {9, 0, 9, 2, nullptr}},
+      {13, 0, {13, 0, 13, 2, "SupConstEcart1"}},
+  };
+  for (const Cas& c : cas) {
+    const TPorteeTitreCursus p = PorteeTitreCreationCursus(c.col, c.row);
+    EXPECT_EQ(p.Col0, c.portee.Col0) << c.col << "," << c.row;
+    EXPECT_EQ(p.Row0, c.portee.Row0) << c.col << "," << c.row;
+    EXPECT_EQ(p.Col1, c.portee.Col1) << c.col << "," << c.row;
+    EXPECT_EQ(p.Row1, c.portee.Row1) << c.col << "," << c.row;
+    EXPECT_EQ(std::string(p.Cle ? p.Cle : "-"), std::string(c.portee.Cle ? c.portee.Cle : "-")) << c.col << "," << c.row;
+  }
+}
+
+TEST_F(FicheCreationCoursCursusTest, PencilsStandInTheThirdHeaderRow) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  TQSSkinListe* l = f_->ListeCreationCoursDuCursus;
+  EXPECT_EQ(l->FixedRows(), LignesTitreCreationCursus);
+  TPanel* panneaux[] = {f_->PanelCrayonDuree, f_->PanelCrayonSP, f_->PanelCrayonMb, f_->PanelCrayonExemplaire};
+  for (Integer i = 0; i < 4; ++i) {
+    const TRect r = l->RectangleCellule(5 + i, 2);
+    const Integer x = panneaux[i]->Left() + panneaux[i]->Width() / 2 - l->Left();
+    const Integer y = panneaux[i]->Top() + panneaux[i]->Height() / 2 - l->Top();
+    EXPECT_TRUE(x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) << i;
+  }
+}
+
 TEST_F(FicheCreationCoursCursusTest, CalendarButtonOpensTheCalendarsAndKeepsTheChoice) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
   TQSSkinObjetDomaine* d = f_->DomainePotentiel;
@@ -180,10 +233,26 @@ TEST_F(FicheCreationCoursCursusTest, CalendarButtonOpensTheCalendarsAndKeepsTheC
                    ouverts.push_back(groupe + "/" + onglet);
                    EXPECT_TRUE(CreerCalendrier("zzz", 0));
                  });
+  Integer rafraichissements = 0;
+  hooks_.Replace(RafraichirFenetrePrincipaleHook, [&] { ++rafraichissements; });
   d->SurClickBoutonCalendrier2(d);
   EXPECT_EQ(ouverts, std::vector<std::string>{"AUT/CALENDRIER"});
   EXPECT_EQ(d->NombreCalendriers(), avant + 1);
   EXPECT_EQ(d->ItemIndexCalendriers(), attendu);
+  EXPECT_EQ(rafraichissements, 1);
+  // The chooser shows the calendars' names, the default one first.
+  for (Integer i = 0; i < d->NombreCalendriers(); ++i)
+    EXPECT_EQ(d->Calendriers()->Items()->Strings(i), NomCalendrierAffiche(i)) << i;
+  // Choosing the new calendar gives the editor its periods and makes it the
+  // user's calendar.
+  const Integer nouveau = avant;  // "zzz" comes last in the names' order
+  TFicheCalendrier fiche{};
+  const Cardinal numero = CalendrierALaPosition(avant, &fiche);
+  ASSERT_NE(numero, 0u);
+  d->SetItemIndexCalendriers(nouveau);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().CalendrierUtilisateur, numero);
+  for (Integer i = 0; i < NombrePeriodesCalendrier_; ++i)
+    EXPECT_EQ(d->EnsemblesPrets().Ensembles[BoutonP1 + i], fiche.Periodes[i].Semaines) << i;
 }
 
 }  // namespace fichecreationcourscursustest
