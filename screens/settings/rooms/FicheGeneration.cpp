@@ -28,6 +28,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/controls/VclStringList.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -221,9 +222,22 @@ void TFicheGeneration::LargeurListe(const TypeTailleAffichage& taille, TZoneAffi
   fixe = false;
 }
 
-void TFicheGeneration::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+void TFicheGeneration::Positionner(const TypeTailleAffichage& taille, TZoneAffichage&, TRect& rectangle) {
+  // The font size by the width class, the row height by the height class
+  // (a class without an entry keeps the former ones).
+  if (taille.TaillePolice > 0) taillePolice_ = taille.TaillePolice;
+  if (taille.HauteurLigne > 0) hauteurLigne_ = taille.HauteurLigne;
   SetBoundsRect(rectangle);
   Disposer();
+}
+
+void TFicheGeneration::AppliquerTailles() {
+  for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
+    if (!l) continue;
+    l->Font()->SetSize(taillePolice_);
+    l->Liste()->Canvas()->Font()->SetSize(taillePolice_);
+    l->SetDefaultRowHeight(hauteurLigne_);
+  }
 }
 
 void TFicheGeneration::Disposer() {
@@ -267,6 +281,7 @@ void TFicheGeneration::Disposer() {
   partager(ListeSallesTotales, {16, 3, 4, 5}, 28);
   partager(ListeSallesPartielles, {16, 3, 4, 5}, 28);
   partager(ListeSallesDuGroupe, {21, 3, 6}, 30);
+  AppliquerTailles();
 }
 
 void TFicheGeneration::InitialiserFiche() { Ouvrir(); }
@@ -326,6 +341,7 @@ void TFicheGeneration::RemplirListes(Cardinal salle) {
   ListeSallesDuGroupe->ActualiserNombreLignes(NombreLignesGroupe(), 0, 0);
   ListeSallesTotales->ActualiserNombreLignes(Integer(totales_.size()), 0, 0);
   ListeSallesPartielles->ActualiserNombreLignes(Integer(partielles_.size()), 0, 0);
+  AppliquerTailles();
   for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
     l->ViderSelection();
     for (Integer i = 1; salle != 0 && i <= l->RowCount(); ++i)

@@ -50,6 +50,11 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
   TQSbsSkinButton *BtnGenerer = nullptr, *BtnAjouterSalleTotale = nullptr, *BtnAjouterSallePartielle = nullptr,
                   *BtnSupprimerSalleTotale = nullptr;
 
+  // The lists' font size and row height, from the display's size classes
+  // (the last ones given; 9 points and 19 pixels before).
+  Integer TaillePolice() const { return taillePolice_; }
+  Integer HauteurLigneListes() const { return hauteurLigne_; }
+
   // The group shown (0 when the selection shows the message).
   Cardinal Groupe() const { return groupe_; }
   // "<<" of a free list: its first selected room joins the group (a full
@@ -79,6 +84,8 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
   void AfficherInfos();
   void EnregistrerEtAfficher(Cardinal salle);
   void Disposer();
+  // The three lists take the font size and row height.
+  void AppliquerTailles();
   void ConstruireColonnes(TQSSkinListe* liste, bool groupe);
   Cardinal SalleDeLigne(const TQSSkinListe* liste, Integer ligne) const;
   Cardinal SalleSelectionnee(const TQSSkinListe* liste) const;
@@ -88,6 +95,7 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
 
   std::vector<Cardinal> totales_, partielles_;
   Cardinal groupe_ = 0;
+  Integer taillePolice_ = 9, hauteurLigne_ = 19;
   bool ouvert_ = false;
   std::unique_ptr<TGraphic> pointRouge_, pointVert_;
 };

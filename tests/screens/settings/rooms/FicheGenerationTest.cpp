@@ -220,4 +220,30 @@ TEST_F(FicheGenerationTest, NoGroupSelectedShowsTheMessage) {
   EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
 }
 
+// The lists' font and row height follow the display's size classes; a
+// class without an entry (0) keeps the former ones; the group's refresh
+// keeps them.
+TEST_F(FicheGenerationTest, FontsAndRowHeightsFollowTheSizeClasses) {
+  TFicheGeneration* f = Creer(relations_[0]);
+  EXPECT_EQ(f->TaillePolice(), 9);
+  EXPECT_EQ(f->HauteurLigneListes(), 19);
+  struct Cas {
+    Integer police, hauteur, policeAttendue, hauteurAttendue;
+  };
+  const Cas cas[] = {{11, 23, 11, 23}, {0, 0, 11, 23}, {TaillesPoliceParPas[1], HauteursLigneParPas[1], 9, 19}};
+  for (const Cas& c : cas) {
+    TypeTailleAffichage taille{};
+    taille.TaillePolice = c.police;
+    taille.HauteurLigne = c.hauteur;
+    TZoneAffichage zone{};
+    TRect r{0, 0, 620, 400};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    for (TQSSkinListe* l : {f->ListeSallesDuGroupe, f->ListeSallesTotales, f->ListeSallesPartielles}) {
+      EXPECT_EQ(l->Font()->Size(), c.policeAttendue) << c.police;
+      EXPECT_EQ(l->DefaultRowHeight(), c.hauteurAttendue) << c.hauteur;
+    }
+  }
+}
+
 }  // namespace fichegenerationtest
