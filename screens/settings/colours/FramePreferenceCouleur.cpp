@@ -5,16 +5,26 @@
 #include <cctype>
 #include <cstdio>
 
+#include "application/ApplicationZV.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "display/AffichageZV.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
 #include "screens/settings/window/FichePreference.h"
 #include "ui/controls/CreationControles.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/controls/VclStringList.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -81,8 +91,47 @@ TComboBox* CreerCombo(TWinControl* parent, Integer x, Integer y, Integer largeur
 
 // --- the demonstration ---------------------------------------------------------------------------
 
-TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu) : TQSSkinFrame(owner), jeu_(jeu) {
+TCelluleDemoCouleurs CelluleDemoCouleurs(Integer ligne, Integer colonne) {
+  TCelluleDemoCouleurs c;
+  if (ligne < 1 || ligne > LignesDemoCouleurs || colonne < 1 || colonne > 4) return c;
+  const auto sur = [&](Integer fond, bool blanc, std::string texte = {}) {
+    c.Fond = fond;
+    c.Gras = true;
+    c.Blanc = blanc;
+    c.Texte = std::move(texte);
+  };
+  if (ligne == LignesDemoCouleurs) {
+    // The total: its text over the columns 1 to 3.
+    sur(7, true, colonne == 4 ? "100h00" : colonne == 1 ? TraduireCle("FrameDemoCouleurLigneTotal") : "");
+  } else if (ligne == 1) {
+    sur(6, true, colonne == 1 ? TraduireCle("FrameDemoCouleurNomMatiere") : colonne == 4 ? "50h00" : "");
+  } else if (ligne == 2) {
+    if (colonne >= 2) sur(5, false, colonne == 2 ? "M. DUPONT" : colonne == 4 ? "30h00" : "");
+  } else if (ligne <= 6) {
+    if (colonne >= 3) sur(5, false, colonne == 3 ? std::to_string(28 + ligne) : "5h00");
+  } else if (ligne <= 9) {
+    if (colonne == 4) {
+      c.Fond = -1;
+      c.Texte = ligne == 7 ? "1h00" : "2h00";
+    }
+  } else if (colonne >= 3) {
+    sur(5, false, colonne == 3 ? std::to_string(31 + ligne) : "4h00");
+  }
+  return c;
+}
+
+TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu, const std::string& fichierSkin)
+    : TQSSkinFrame(owner), jeu_(jeu) {
   SetBounds(0, 0, 398, 391);
+  // The private skin, as the application makes its looks: the controls
+  // draw themselves, their pictures in "Olive", recoloured into the scheme
+  // shown (the file itself only names the looks' first schemes).
+  if (!fichierSkin.empty() && FileExists(fichierSkin)) {
+    skin_ = new TQSbsSkinData(this);
+    skin_->EnableSkinEffects = false;
+    skin_->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+    skin_->SetSkinJeuxCouleurs(jeu_);
+  }
   PanelContainer = new TPanel(this);
   PanelContainer->SetParent(this);
   PanelContainer->SetAlign(alClient);
@@ -93,6 +142,60 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   PanelTitre->SetParent(PanelContainer);
   PanelTitre->SetBounds(0, 0, 398, 24);
   PanelTitre->SetText(TraduireCle("FrameDemoCouleurPanelTitre"));
+
+  // The private work group: "CLASSE" with eleven displays, "COURS" (active)
+  // with five, the timetable active.
+  groupe_ = std::make_unique<TGroupeDeTravailZV>("GR");
+  groupe_->SetJeuxCouleurs(jeu_);
+  auto* classe = new TOnglet(groupe_->Onglets(), "CLASSE");
+  classe->SetLibelle(TraduireCle("SupConstDiplomes2"));
+  for (Integer i = 0; i <= 10; ++i) new TAffichage(classe->Affichages(), std::to_string(i));
+  auto* cours = new TOnglet(groupe_->Onglets(), "COURS");
+  cours->SetLibelle(TraduireCle("SupConstCours1"));
+  struct TAffichageDemo {
+    const char *Cle, *Libelle, *Image;
+  };
+  static const TAffichageDemo affichages[] = {
+      {"LISTE", Q_CLE_TRADUCTION("SupConstListe"), "AffichageListe"},
+      {"INDISPO", Q_CLE_TRADUCTION("SupConstIndisponibilités2"), "AffichageContrainteRessource"},
+      {"OWK", Q_CLE_TRADUCTION("SupConstLemploi_du_temps3"), "AffichageEmploiDuTemps"},
+      {"PLANNING", Q_CLE_TRADUCTION("SupConstPlanning1"), "AffichagePlanning"},
+      {"SALLE", Q_CLE_TRADUCTION("EcrAffDonneeCoursHintRechercheSalle"), "AffichageRechercheSalle"},
+  };
+  for (const TAffichageDemo& a : affichages) {
+    auto* affichage = new TAffichage(cours->Affichages(), a.Cle);
+    affichage->SetLibelle(TraduireCle(a.Libelle));
+    affichage->AffecterImage(groupe_->Image(a.Image));
+    if (std::string(a.Cle) == "OWK") affichage->Activer(false, 0);
+  }
+  cours->Activer(false, 0);
+  QSControleOngletsEtAffichages = new TQSControleOngletsEtAffichages(PanelContainer);
+  QSControleOngletsEtAffichages->SetParent(PanelContainer);
+  QSControleOngletsEtAffichages->SetBounds(10, 32, 378, 58);
+
+  // The sample courses list.
+  Liste = new TQSSkinListe(PanelContainer);
+  Liste->SetParent(PanelContainer);
+  Liste->SetBounds(10, 98, 378, 246);
+  Liste->SetFixedCols(0);
+  Liste->SetFixedRows(1);
+  Liste->SetScrollBars(ssNone);
+  auto titre = [](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) {
+    static const char* const titres[] = {Q_CLE_TRADUCTION("SupConstMatière2"), Q_CLE_TRADUCTION("SupConstProfesseur1"),
+                                         Q_CLE_TRADUCTION("SupConstDiplome2"), Q_CLE_TRADUCTION("SupConstDurée2")};
+    TCanvas* c = l->Canvas();
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    c->FillRect(r);
+    if (col >= 0 && col < 4) DessinerTexteCellule(c, r, 10, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(titres[col]), 0);
+  };
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerCellule(l, col, row, r);
+  };
+  const Integer duree = Liste->Width() - 17 - 3 * 1 - 270;
+  const std::pair<const char*, Integer> colonnes[] = {{"Classes", 90}, {"Professeurs", 90}, {"Classe", 90}, {"Duree", duree}};
+  for (const auto& [nom, largeur] : colonnes) Liste->AjouterColonne(nom, largeur, titre, nullptr, cellule, nullptr);
+  Liste->ActualiserNombreLignes(LignesDemoCouleurs, 0, 0);
+
   Button = new TQSbsSkinButton(PanelContainer);
   Button->SetParent(PanelContainer);
   Button->SetBounds(10, 356, 120, 25);
@@ -100,9 +203,46 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   ComboBox = new TComboBox(PanelContainer);
   ComboBox->SetParent(PanelContainer);
   ComboBox->SetBounds(140, 358, 150, 22);
+  if (skin_) SetQSSkinData(skin_);
 }
 
-TFrameDemoCouleurs::~TFrameDemoCouleurs() = default;
+TFrameDemoCouleurs::~TFrameDemoCouleurs() {
+  // The strip forgets the work group, freed with the frame.
+  if (QSControleOngletsEtAffichages) QSControleOngletsEtAffichages->AffecterOnglets(nullptr);
+}
+
+TGroupeDeTravail* TFrameDemoCouleurs::Groupe() const { return groupe_.get(); }
+
+void TFrameDemoCouleurs::SetParent(TWinControl* parent) {
+  TQSSkinFrame::SetParent(parent);
+  if (!parent) return;
+  QSControleOngletsEtAffichages->AffecterOnglets(groupe_->Onglets());
+  if (skin_) SetQSSkinData(skin_);
+}
+
+void TFrameDemoCouleurs::DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+  const Integer ligne = liste->LigneDonnee(row);
+  const TCelluleDemoCouleurs cellule = CelluleDemoCouleurs(ligne, col + 1);
+  TCanvas* c = liste->Canvas();
+  const TColor fond = cellule.Fond == 0    ? CouleurLignesListe(liste)
+                      : cellule.Fond < 0   ? clWhite
+                                           : jeu_.Couleurs[std::size_t(cellule.Fond - 1)];
+  c->Brush()->SetColor(fond);
+  c->Font()->SetStyle(cellule.Gras ? TFontStyles{fsBold} : TFontStyles{});
+  c->Font()->SetColor(cellule.Blanc ? clWhite : clBlack);
+  TRect zone = r;
+  if (ligne == LignesDemoCouleurs && col < 3) {
+    // The total's text over the columns 1 to 3.
+    const TRect debut = Liste->RectangleCellule(0, row), fin = Liste->RectangleCellule(2, row);
+    if (!IsRectEmpty(debut) && !IsRectEmpty(fin)) zone = TRect{debut.Left, debut.Top, fin.Right, fin.Bottom};
+    c->FillRect(zone);
+    DessinerTexteCellule(c, zone, 10, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                         CelluleDemoCouleurs(ligne, 1).Texte, 0);
+    return;
+  }
+  c->FillRect(zone);
+  DessinerTexteCellule(c, zone, 10, (col == 3 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE, cellule.Texte, 0);
+}
 
 // --- the colours page ----------------------------------------------------------------------------
 
@@ -277,7 +417,7 @@ void TFramePreferenceCouleur::ButtonCouleursParDefautClick() {
 
 void TFramePreferenceCouleur::Montrer(const TJeuxCouleurs& jeu) {
   delete demo_;
-  demo_ = new TFrameDemoCouleurs(this, jeu);
+  demo_ = new TFrameDemoCouleurs(this, jeu, CheminFichierSkin(NomFichierSkin));
   demo_->SetParent(PanelDemo);
   demo_->SetBounds(0, 0, 398, 391);
   char texte[512];

@@ -20,6 +20,11 @@
 
 class TComboBox;
 class TGroupeDeTravail;
+class TGroupeDeTravailZV;
+class TOWKCustomList;
+class TQSControleOngletsEtAffichages;
+class TQSSkinListe;
+class TQSbsSkinData;
 class TLabel;
 class TPanel;
 class TQSSkinPanel;
@@ -40,22 +45,48 @@ std::vector<std::string> NomsJeuxCouleursTries();
 // The work group and all its parents visible and enabled (false for none).
 bool GroupeAccessible(const TGroupeDeTravail* groupe);
 
-// The demonstration of a scheme: a title band, a button, an empty combo box
-// and a container in the scheme's fourth colour.
+// A cell of the demonstration list (rows 1 to LignesDemoCouleurs under the
+// heading row, columns 1 to 4): its text, its background (0 the list's line
+// colour, -1 white, 5 to 7 the scheme's colour of that number), bold, in
+// white. The total row's text runs over the columns 1 to 3.
+struct TCelluleDemoCouleurs {
+  std::string Texte;
+  Integer Fond = 0;
+  bool Gras = false, Blanc = false;
+};
+constexpr Integer LignesDemoCouleurs = 12;
+TCelluleDemoCouleurs CelluleDemoCouleurs(Integer ligne, Integer colonne);
+
+// The demonstration of a scheme: a title band, a private work group ("GR")
+// with its tab strip (the tabs "CLASSE" and "COURS" and their displays), a
+// sample courses list, a button and an empty combo box, on a container in
+// the scheme's fourth colour; with a skin file, a private copy of the skin
+// recoloured into the scheme.
 class TFrameDemoCouleurs : public TQSSkinFrame {
   Q_CLASS(TFrameDemoCouleurs, TQSSkinFrame)
  public:
-  TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu);
+  // `fichierSkin` empty: no private skin.
+  TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu, const std::string& fichierSkin = {});
   ~TFrameDemoCouleurs() override;
+  // A parent given: the tab strip shows the private work group's tabs.
+  void SetParent(TWinControl* parent) override;
   const TJeuxCouleurs& Jeu() const { return jeu_; }
+  TGroupeDeTravail* Groupe() const;
+  // The private skin (nullptr without the skin file).
+  TQSbsSkinData* DonneesSkinPrivees() const { return skin_; }
 
   TPanel* PanelContainer = nullptr;
   TQSSkinPanelTitre* PanelTitre = nullptr;
+  TQSControleOngletsEtAffichages* QSControleOngletsEtAffichages = nullptr;
+  TQSSkinListe* Liste = nullptr;
   TQSbsSkinButton* Button = nullptr;
   TComboBox* ComboBox = nullptr;
 
  private:
+  void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& r);
   TJeuxCouleurs jeu_;
+  std::unique_ptr<TGroupeDeTravailZV> groupe_;
+  TQSbsSkinData* skin_ = nullptr;  // owned as a component, made first so freed last
 };
 
 class TFramePreferenceCouleur : public TQSSkinFrame {

@@ -15,12 +15,16 @@
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/window/FichePreference.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/HotesParametres.h"
 
@@ -39,6 +43,84 @@ TEST(CouleursPreferences, PeriodColoursAndSchemeNames) {
   for (std::size_t i = 1; i < noms.size(); ++i) EXPECT_LE(noms[i - 1], noms[i]);
   for (Integer i = 0; i < NombreJeuxCouleurs; ++i)
     EXPECT_NE(std::find(noms.begin(), noms.end(), NomJeuCouleurs(i)), noms.end());
+}
+
+// The sample cells of the demonstration list.
+TEST(CouleursPreferences, TheDemonstrationsSampleCells) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  struct Cas {
+    Integer ligne, colonne;
+    std::string texte;
+    Integer fond;
+    bool gras, blanc;
+  };
+  const std::vector<Cas> cas = {
+      {1, 1, "FrameDemoCouleurNomMatiere", 6, true, true}, {1, 3, "", 6, true, true},
+      {1, 4, "50h00", 6, true, true},                      {2, 1, "", 0, false, false},
+      {2, 2, "M. DUPONT", 5, true, false},                 {2, 4, "30h00", 5, true, false},
+      {3, 2, "", 0, false, false},                         {3, 3, "31", 5, true, false},
+      {6, 3, "34", 5, true, false},                        {6, 4, "5h00", 5, true, false},
+      {7, 3, "", 0, false, false},                         {7, 4, "1h00", -1, false, false},
+      {9, 4, "2h00", -1, false, false},                    {10, 3, "41", 5, true, false},
+      {11, 3, "42", 5, true, false},                       {11, 4, "4h00", 5, true, false},
+      {12, 1, "FrameDemoCouleurLigneTotal", 7, true, true}, {12, 2, "", 7, true, true},
+      {12, 4, "100h00", 7, true, true},                    {13, 1, "", 0, false, false},
+      {1, 5, "", 0, false, false},
+  };
+  for (const Cas& c : cas) {
+    const TCelluleDemoCouleurs cellule = CelluleDemoCouleurs(c.ligne, c.colonne);
+    EXPECT_EQ(cellule.Texte, c.texte) << c.ligne << "," << c.colonne;
+    EXPECT_EQ(cellule.Fond, c.fond) << c.ligne << "," << c.colonne;
+    EXPECT_EQ(cellule.Gras, c.gras) << c.ligne << "," << c.colonne;
+    EXPECT_EQ(cellule.Blanc, c.blanc) << c.ligne << "," << c.colonne;
+  }
+}
+
+// The demonstration: its private work group with the two tabs and their
+// displays, the tab strip bound to it once the frame has a parent, the
+// list, and the private skin only with a skin file, in the scheme shown.
+TEST(CouleursPreferences, TheDemonstrationFrame) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TForm* fiche = NewForm<TForm>();
+  const std::string source = std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+  const std::string skin = source + "/resources/skin/ZVSkin2008.skn";
+  for (const std::string& fichier : {std::string(), std::string("/nulle/part.skn"), skin}) {
+    SCOPED_TRACE(fichier);
+    auto* demo = new TFrameDemoCouleurs(fiche, JeuCouleurs(JeuCouleursAzur), fichier);
+    TGroupeDeTravail* g = demo->Groupe();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Cle(), "GR");
+    TJeuxCouleurs jeu;
+    g->JeuxCouleurs(jeu);
+    EXPECT_EQ(jeu.Nom, NomJeuCouleurs(JeuCouleursAzur));
+    TOnglet* classe = g->Onglets()->Rechercher("CLASSE");
+    ASSERT_NE(classe, nullptr);
+    EXPECT_EQ(classe->Affichages()->Nombre(), 11);
+    TOnglet* cours = g->Onglets()->Rechercher("COURS");
+    ASSERT_NE(cours, nullptr);
+    EXPECT_EQ(g->Onglets()->OngletActif(), cours);
+    EXPECT_EQ(cours->Affichages()->Nombre(), 5);
+    ASSERT_NE(cours->Affichages()->AffichageActif(), nullptr);
+    EXPECT_EQ(cours->Affichages()->AffichageActif()->Cle(), "OWK");
+    EXPECT_EQ(demo->QSControleOngletsEtAffichages->Collection(), nullptr);
+    demo->SetParent(fiche);
+    EXPECT_EQ(demo->QSControleOngletsEtAffichages->Collection(), static_cast<ICollectionAffichage*>(g->Onglets()));
+    EXPECT_EQ(demo->Liste->RowCount(), 1 + LignesDemoCouleurs);
+    EXPECT_EQ(demo->Liste->LargeurColonne(4), demo->Liste->Width() - 17 - 3 - 270);
+    EXPECT_EQ(demo->PanelContainer->Color(), JeuCouleurs(JeuCouleursAzur).Couleurs[3]);
+    if (fichier == skin && FileExists(skin)) {
+      ASSERT_NE(demo->DonneesSkinPrivees(), nullptr);
+      EXPECT_EQ(demo->DonneesSkinPrivees()->SkinJeuxCouleurs().Nom, NomJeuCouleurs(JeuCouleursAzur));
+      EXPECT_EQ(demo->GetQSSkinData(), demo->DonneesSkinPrivees());
+    } else {
+      EXPECT_EQ(demo->DonneesSkinPrivees(), nullptr);
+    }
+    Application->ProcessMessages();
+    demo->Free();
+  }
+  fiche->Free();
 }
 
 class PageCouleurs : public ::testing::Test {
