@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -27,6 +28,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/controls/VclStringList.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -144,6 +146,13 @@ TPorteeTitreCursus PorteeTitreCreationCursus(Integer col, Integer row) {
   }
 }
 
+Integer ExemplairesSaisis(const std::string& texte) {
+  const std::string t = Trim(texte);
+  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 1;
+  return Integer(std::stol(t));
+}
+
 TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -161,6 +170,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   ListeCreationCoursDuCursus->SetParent(this);
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
+  // Flat headings: a raised edge would cross the headings that span rows.
+  ListeCreationCoursDuCursus->Liste()->SetCtl3D(false);
   ListeCreationCoursDuCursus->SetDefaultRowHeight(HauteurLigne);
   ListeCreationCoursDuCursus->SetScrollBars(ssVertical);
   ListeCreationCoursDuCursus->SetOWKOptions(TOWKOptions{AvecMultiSelec});
@@ -409,8 +420,13 @@ void TFicheListeCreationCoursDuCursus::EditerCellule(Integer col, Integer row) {
       AppliquerFractionnement(lignes_, cible, variable ? PlaceCursusVariable : PlaceCursusFixe, mobilite);
     ListeCreationCoursDuCursusSurSelection();
   } else if (col == 8) {
-    Integer exemplaires = l.Exemplaires;
-    if (SaisirNombre(SN_Exemplaires, exemplaires)) AppliquerExemplaires(lignes_, cible, exemplaires);
+    // The copies typed as text over the cell.
+    std::string texte = std::to_string(l.Exemplaires);
+    TypeToucheDeValidation touche{};
+    const TRect r = ListeCreationCoursDuCursus->RectangleCellule(col, row);
+    if (SaisieNumeriqueEnPlace(ListeCreationCoursDuCursus->Liste(), edtInteger, r, "999", false, true, false, nullptr,
+                               touche, texte, false))
+      AppliquerExemplaires(lignes_, cible, ExemplairesSaisis(texte));
   }
   Actualiser();
 }

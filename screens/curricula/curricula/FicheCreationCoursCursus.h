@@ -37,6 +37,9 @@ struct TPorteeTitreCursus {
 };
 constexpr Integer LignesTitreCreationCursus = 3;
 TPorteeTitreCursus PorteeTitreCreationCursus(Integer col, Integer row);
+// The copies typed in place in the column "9": the number, blanks around
+// it ignored; 1 for a text that is not a number.
+Integer ExemplairesSaisis(const std::string& texte);
 
 class TFicheListeCreationCoursDuCursus : public TQSSkinFormArrondie {
   Q_CLASS(TFicheListeCreationCoursDuCursus, TQSSkinFormArrondie)

@@ -201,6 +201,13 @@ TEST(FicheCreationCoursCursusEntete, HeadingsOverTheThreeHeaderRows) {
   }
 }
 
+// The copies typed in place: a number, blanks ignored; anything else 1.
+TEST(FicheCreationCoursCursusEntete, CopiesTypedInPlace) {
+  const std::pair<std::string, Integer> cas[] = {{"3", 3},  {" 12 ", 12}, {"0", 0},   {"", 1},
+                                                 {"abc", 1}, {"2a", 1},   {"-4", 1}, {"1 2", 1}};
+  for (const auto& [texte, attendu] : cas) EXPECT_EQ(ExemplairesSaisis(texte), attendu) << texte;
+}
+
 TEST_F(FicheCreationCoursCursusTest, PencilsStandInTheThirdHeaderRow) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
   TQSSkinListe* l = f_->ListeCreationCoursDuCursus;
