@@ -176,9 +176,10 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   // The sample courses list.
   Liste = new TQSSkinListe(PanelContainer);
   Liste->SetParent(PanelContainer);
-  Liste->SetBounds(10, 98, 378, 246);
+  Liste->SetBounds(10, 98, 378, 252);
   Liste->SetFixedCols(0);
   Liste->SetFixedRows(1);
+  Liste->SetDefaultRowHeight(17);
   Liste->SetScrollBars(ssNone);
   auto titre = [](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) {
     static const char* const titres[] = {Q_CLE_TRADUCTION("SupConstMatière2"), Q_CLE_TRADUCTION("SupConstProfesseur1"),

@@ -32,7 +32,7 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
   PanelTitre->SetText(TraduireCle("SupConstPreferencesDAffichage"));
   PanelTitre->SetAnchors(TAnchors{akLeft, akTop, akRight});
 
-  BoxNumeroSemaine = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 500, 50, "SupConstNuméro_de_semaine4");
+  BoxNumeroSemaine = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 500, 72, "SupConstNuméro_de_semaine4");
   ButtonConserver = CreerControleLibelle<TQSSkinRadioButton>(BoxNumeroSemaine, 8, 2, 480, 17,
                                                              "SupConstConserver_les_numéros_calendaires5");
   ButtonConserver->Tag = 1;
@@ -44,7 +44,7 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
     r->OnClick = [this, r](TObject*) { ButtonAffichageSemainesClick(r); };
 
   const Integer hautMessage = BoxNumeroSemaine->Top() + BoxNumeroSemaine->Height() + 10;
-  GBOWKMessage = CreerControleLibelle<TQSSkinGroupBox>(this, 10, hautMessage, 500, 30,
+  GBOWKMessage = CreerControleLibelle<TQSSkinGroupBox>(this, 10, hautMessage, 500, 50,
                                                        "EcrParametrePrefereneceDonneeMessagesDZendrovalique");
   CBOWKMessage = CreerControle<TQSSkinCheckBox>(GBOWKMessage, 8, 2, 480, 17);
   CBOWKMessage->SetCaption(TraduireCle("EcrParametrePrefereneceDonneeOWKMessage") + " " +

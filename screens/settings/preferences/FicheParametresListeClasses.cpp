@@ -46,7 +46,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   if (consultation) PanelSaisieEffectifParDefaut->Font()->SetColor(clSilver);
   PanelSaisieEffectifParDefaut->OnClick = [this](TObject*) { PanelSaisieEffectifParDefautClick(); };
 
-  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 70,
+  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 92,
                                                       "EcrParametresListeClassesAffichageDuNomDesParties");
   RBNom = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17, "EcrParametresListeClassesNom");
   RBDiplomeNom =
@@ -60,7 +60,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
 
   GBCalculTauxOccup =
-      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 174, 440, 100, "SupConstCalculTauxOccupation");
+      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 196, 440, 118, "SupConstCalculTauxOccupation");
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
                                                                       "EcrParametrePreferenceDonneesApportOccTotale");

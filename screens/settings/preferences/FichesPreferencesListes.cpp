@@ -240,7 +240,7 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   AfficherApport();
 
   GBCalculTauxOccup =
-      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 100, "SupConstCalculTauxOccupation");
+      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 118, "SupConstCalculTauxOccupation");
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
   RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
                                                                       "EcrParametrePreferenceDonneesApportOccTotale");
