@@ -33,6 +33,10 @@ struct TServicesDialoguesParametres {
       [](const std::string&, const std::string&, Integer) { return Integer(6); }};
   // The lists' columns dialog, modal. Default: nothing.
   THook<void()> EditerColonnesListes;
+  // The parameter-list editor, modal, over the course types (1), the
+  // weightings (2) or the civilities (3); false when nothing was shown.
+  // Default: false.
+  THook<bool(Byte liste)> EditerListeParametres;
 };
 extern TServicesDialoguesParametres ServicesDialoguesParametres;
 

@@ -392,15 +392,27 @@ void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
 }
 
 void TFicheSelection::PanelNouveauClick() {
-  // The settings window on the statuses or the sites, then the rows again.
+  // The parameter-list editor on the types, weightings or civilities, or
+  // the settings window on the statuses or the sites; then the rows again.
   const char* onglet = CibleNouveau == 6 ? "STATUT" : CibleNouveau == 7 ? "SITE" : nullptr;
-  if (!onglet) return;
+  const bool liste = CibleNouveau >= 1 && CibleNouveau <= 3;
+  if (!onglet && !liste) return;
   const bool visible = Visible();
   Hide();
-  ServicesDialoguesParametres.AfficherParametres("OPT", onglet, 0);
+  if (liste)
+    ServicesDialoguesParametres.EditerListeParametres(CibleNouveau);
+  else
+    ServicesDialoguesParametres.AfficherParametres("OPT", onglet, 0);
   Integer nombre = 0;
-  if (CibleNouveau == 7) nombre = (SitesInstance() ? SitesInstance()->NombreSites() : 0) + (AvecAucun ? 1 : 0);
-  else nombre = NombreLignesNouveau ? NombreLignesNouveau() : ListeSelection->RowCount() - ListeSelection->FixedRows();
+  if (CibleNouveau == 7) {
+    nombre = (SitesInstance() ? SitesInstance()->NombreSites() : 0) + (AvecAucun ? 1 : 0);
+  } else if (liste && !NombreLignesNouveau) {
+    // The edited list read again.
+    Remplir();
+    nombre = NombreLignesVisiblesSelection();
+  } else {
+    nombre = NombreLignesNouveau ? NombreLignesNouveau() : ListeSelection->RowCount() - ListeSelection->FixedRows();
+  }
   ActualiserLignes(nombre, 2);
   if (visible && !Visible()) Show();
 }

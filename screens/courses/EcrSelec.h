@@ -55,9 +55,11 @@ class TFicheSelection : public TQSSkinFormArrondie {
   Integer LignesFixes = 0;
   bool FermerSeulement = false;
   bool ModePlanning = false;
-  // What "Nouveau" creates (set by the caller after preparing): 6 statuses,
-  // 7 sites (the settings window on them); others nothing. The row count
-  // after it: the sites' own, else NombreLignesNouveau's.
+  // What "Nouveau" creates (set by the caller after preparing): 1 course
+  // types, 2 weightings, 3 civilities (the parameter-list editor), 6
+  // statuses, 7 sites (the settings window on them); others nothing. The
+  // row count after it: the sites' own, else NombreLignesNouveau's, else for
+  // the edited lists the selection filled again.
   Byte CibleNouveau = 0;
   std::function<Integer()> NombreLignesNouveau;
   // The settings the last preparation used (the kind's, adapted to it).

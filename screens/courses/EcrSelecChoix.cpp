@@ -229,6 +229,7 @@ Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place) {
   f->Hide();
   f->Preparer(duCours ? GS_TypologiesDuCours : GS_Typologies, false, 1, false, 1, false);
   f->SetCaption(TraduireCle("EcrEditionTypes"));
+  f->CibleNouveau = 1;  // the new-entry button edits the types' list
   TOWKStringList* l = f->ListeSelection->Liste();
   l->SupprimerColonnes();
   auto titre = [](const char* cle) {

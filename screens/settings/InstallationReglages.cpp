@@ -5,6 +5,7 @@
 #include "screens/settings/dialogs/FicheListeReference.h"
 #include "screens/settings/dialogs/FicheLegende.h"
 #include "screens/settings/lists/EditionDesListes.h"
+#include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 #include "screens/settings/users/FicheProprio.h"
@@ -38,6 +39,9 @@ void InstallerEcransReglages() {
   };
   // The lists' key buttons and the menu command open the column editor.
   ServicesDialoguesParametres.EditerColonnesListes = AfficherEditeurColonnes;
+  // The selection dialog's new-entry button over the types, weightings or
+  // civilities: the parameter-list editor.
+  ServicesDialoguesParametres.EditerListeParametres = EditerListeParametres;
   // The menus' plain question, always shown (the default button is the
   // dialog's own: Yes).
   ServicesDialoguesParametres.DemanderConfirmationSimple = [](const std::string& texte, const std::string& titre,
@@ -78,6 +82,7 @@ void DesinstallerEcransReglages() {
   ServicesHotesAffichage.DemanderConfirmation = nullptr;
   ServicesElevesEnCommun.InformerAvecCase = nullptr;
   ServicesDialoguesParametres.EditerColonnesListes = nullptr;
+  ServicesDialoguesParametres.EditerListeParametres = nullptr;
   ServicesDialoguesParametres.DemanderConfirmationSimple = nullptr;
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
