@@ -19,6 +19,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/DefinitionsImpression.h"
+#include "print/options/OptionsImpressionCommun.h"
 #include "screens/curricula/subdivision/FicheAffEleves.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -47,6 +48,11 @@ constexpr Integer DecalageSansParNom = 40, DecalageSansDescription = 55, Hauteur
 // The tops, in full, of the controls below the group box; the body ends
 // above the buttons whatever the layout.
 constexpr Integer HautObjet = 140, HautPiecesJointes = 170, HautCorps = 202, BasCorps = Hauteur - 44;
+
+TOptionsImpressionCommun* OptionsImpressionCommunes() {
+  auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
+  return ensemble ? &ensemble->OptionsCommunes() : nullptr;
+}
 
 TOptionsEmailCommun* ContenusCommuns() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -164,6 +170,9 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
     TOpenDialog d(this);
     d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
     d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
+    d.OkButtonCaption = TraduireCle("EcrEnvoiMailInserer");
+    // The folder of the shared print options (PDF files and attachments).
+    if (const TOptionsImpressionCommun* c = OptionsImpressionCommunes()) d.InitialDir = c->Repertoire;
     d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
     if (!d.Execute()) return;
     if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);

@@ -16,6 +16,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/SysUtils.h"
 #include "print/options/DefinitionsImpression.h"
+#include "print/options/OptionsImpressionCommun.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
@@ -32,6 +33,11 @@ namespace {
 constexpr Integer Largeur = 520, Hauteur = 430;
 constexpr Integer LargeurBouton = 150, HauteurBouton = 25;
 constexpr Integer HautRangee1 = Hauteur - 66, HautRangee2 = Hauteur - 36;
+
+TOptionsImpressionCommun* OptionsImpressionCommunes() {
+  auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
+  return ensemble ? &ensemble->OptionsCommunes() : nullptr;
+}
 
 TOptionsEmailCommun* ContenusCommuns() {
   TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression();
@@ -101,6 +107,9 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
     TOpenDialog d(this);
     d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
     d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
+    d.OkButtonCaption = TraduireCle("EcrEnvoiMailInserer");
+    // The folder of the shared print options (PDF files and attachments).
+    if (const TOptionsImpressionCommun* c = OptionsImpressionCommunes()) d.InitialDir = c->Repertoire;
     d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
     if (!d.Execute()) return;
     if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);

@@ -15,6 +15,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "mail/print/BaseMailEssai.h"
+#include "display/ObjetAffichage.h"
+#include "platform/qt/Dialogs.h"
+#include "print/options/DefinitionsImpression.h"
+#include "print/options/OptionsImpressionCommun.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -25,6 +30,7 @@
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
+#include "support/HookGuard.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 
@@ -193,6 +199,37 @@ TEST(FicheEnvoiMail, StudentsSelectedInTheSelectionsStudents) {
   forme->Free();
   TableIndVider(InfosListes[TypeListeClasses].Selection);
   LibererTableLiensPartie();
+}
+
+// The print definitions the program reaches the shared options through.
+struct DefinitionsEssai : TDefinitionImpression, TEnsembleDefinitionsImpression {};
+
+// The attach button: the file dialog in the shared print options' folder,
+// its open button reading "insert"; each chosen file once.
+TEST(FicheEnvoiMail, AttachingFiles) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  DefinitionsEssai definitions;
+  definitions.OptionsCommunes().Repertoire = "/srv/documents";
+  std::string dossier, bouton, titre;
+  // Put back before the locals they use go.
+  testsupport::HookGuard gardes;
+  gardes.Replace(ServicesHotesAffichage.DefinitionImpression, [&] { return &definitions; });
+  gardes.Replace(FileDialogHook, [&](TOpenDialog* d, bool) {
+    dossier = d->InitialDir;
+    bouton = d->OkButtonCaption;
+    titre = d->Title;
+    d->FileName = "/srv/documents/a.pdf";
+    return true;
+  });
+  TFicheEnvoiMail* f = new TFicheEnvoiMail(nullptr);
+  f->BtnPieceJointe->OnClick(nullptr);
+  f->BtnPieceJointe->OnClick(nullptr);
+  EXPECT_EQ(dossier, "/srv/documents");
+  EXPECT_EQ(bouton, "EcrEnvoiMailInserer");
+  EXPECT_EQ(titre, "EcrEnvoiMailInsererFichier");
+  EXPECT_EQ(f->MemoPieceJointe->Text(), "a.pdf;");
+  f->Free();
 }
 
 }  // namespace fiche_envoi_mail_test

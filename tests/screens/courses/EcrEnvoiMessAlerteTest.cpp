@@ -14,6 +14,13 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRessource.h"
 #include "mail/print/BaseMailEssai.h"
+#include "display/ObjetAffichage.h"
+#include "platform/qt/Dialogs.h"
+#include "print/options/DefinitionsImpression.h"
+#include "print/options/OptionsImpressionCommun.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "support/HookGuard.h"
+#include "viewmodel/HotesAffichage.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinMemo.h"
@@ -176,6 +183,29 @@ TEST_F(EcrEnvoiMessAlerte, TheCourseItemEndsWithItsDuration) {
   ASSERT_EQ(fenetre->PopUpInserer->Items()->Count(), 3);
   // No weeks: no dates; not placed; three half-hours.
   EXPECT_EQ(fenetre->PopUpInserer->Items()->Items(0)->Caption, "SupConstNon_placé3 1SupConstH30");
+}
+
+struct DefinitionsEssai : TDefinitionImpression, TEnsembleDefinitionsImpression {};
+
+// The attach button: the same file dialog as the free e-mail window's (the
+// shared print options' folder, its open button reading "insert").
+TEST_F(EcrEnvoiMessAlerte, AttachingFiles) {
+  DefinitionsEssai definitions;
+  definitions.OptionsCommunes().Repertoire = "/srv/documents";
+  std::string dossier, bouton;
+  // Put back before the locals they use go.
+  testsupport::HookGuard gardes;
+  gardes.Replace(ServicesHotesAffichage.DefinitionImpression, [&] { return &definitions; });
+  gardes.Replace(FileDialogHook, [&](TOpenDialog* d, bool) {
+    dossier = d->InitialDir;
+    bouton = d->OkButtonCaption;
+    d->FileName = "/srv/documents/b.doc";
+    return true;
+  });
+  fenetre->BtnPieceJointe->OnClick(nullptr);
+  EXPECT_EQ(dossier, "/srv/documents");
+  EXPECT_EQ(bouton, "EcrEnvoiMailInserer");
+  EXPECT_EQ(fenetre->MemoPieceJointe->Text(), "b.doc;");
 }
 
 // A course of the base: its subject, then its resources kind by kind over
