@@ -22,6 +22,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 
