@@ -24,6 +24,7 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
@@ -73,6 +74,11 @@ TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
   ObjetDomaine->SetAvecCopie(true);
   ObjetDomaine->SetCellHint(true);
   ObjetDomaine->SetItemIndexCalendriers(-1);
+  // A chosen calendar gives its periods to the rows' ready-made sets and
+  // becomes the user's calendar.
+  ObjetDomaine->SurChangeCalendrier = [this](TObject*, Integer index) {
+    if (FichierOWK().Charge()) AppliquerCalendrierAuDomaine(ObjetDomaine, index);
+  };
 
   // Creation, in order.
   ControleOnglets->SetHeight(HauteurOngletsSansBase);
@@ -201,6 +207,7 @@ void TEcranPrincipal::RebatirBarrePeriode() {
 
 void TEcranPrincipal::InitialiserCalendriers() {
   ObjetDomaine->SetNombreCalendriers(FichierOWK().Charge() ? NombreCalendriers() : 0);
+  if (FichierOWK().Charge()) NommerCalendriersDomaine(ObjetDomaine);
   Integer item = 0;
   const Cardinal calendrier = ParametresUtilisateur()->Valeurs().CalendrierUtilisateur;
   if (calendrier != 0 && FichierOWK().Charge())

@@ -14,8 +14,11 @@
 #include "application/ApplicationZV.h"
 #include "application/BaseSurDisque.h"
 #include "application/Registre.h"
+#include "data/resources/CalendriersChoix.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
 #include "application/Fichier.h"
+#include "database/RecordStore.h"
 #include "display/ObjetAffichage.h"
 #include "data/resources/SupParametres.h"
 #include "display/OngletsCourants.h"
@@ -31,6 +34,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/MenuContextuel.h"
@@ -187,6 +191,33 @@ TEST_F(EcranPrincipalScenario, TheSettingsPagesKeepThePeriodBarUpToDate) {
   EXPECT_FALSE(Menus->BarrePeriodeARebatir());
   for (Integer i = 1; i <= ecran->ObjetDomaine->NombreDomaines(); ++i)
     EXPECT_EQ(ecran->ObjetDomaine->Domaine(i)->SemainesMarquees(), TypeDomaineHebdomadaire::Intervalle(3, 5)) << i;
+}
+
+// The period selector's calendar chooser names the base's calendars (the
+// default one first); choosing one gives its periods to the rows'
+// ready-made sets and makes it the user's calendar.
+TEST_F(EcranPrincipalScenario, TheCalendarChooserNamesAndAppliesTheCalendars) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  struct GardeCalendrier {
+    Cardinal avant = ParametresUtilisateur()->Valeurs().CalendrierUtilisateur;
+    ~GardeCalendrier() { ParametresUtilisateur()->ModifierCalendrierUtilisateur(avant); }
+  } garde;
+  ASSERT_TRUE(CreerCalendrier("Alternance", 0));
+  TFicheCalendrier f = *Calendriers();
+  f.Periodes[1].Semaines = TypeDomaineHebdomadaire::Intervalle(1, 26);
+  EcrireChaineCourte(f.Periodes[1].Nom, 12, "S1");
+  ASSERT_TRUE(ModifierCalendrier(f));
+  const Cardinal alternance = XiNumeroCourant(Calendriers());
+  ecran->InitialiserCalendriers();
+  TStrings* items = ecran->ObjetDomaine->Calendriers()->Items();
+  ASSERT_EQ(items->Count(), NombreCalendriers());
+  EXPECT_EQ(items->Strings(0), TraduireCle("SupConstDéfaut1"));
+  EXPECT_EQ(items->Strings(PositionCalendrier(alternance)), "Alternance");
+  ecran->ObjetDomaine->SetItemIndexCalendriers(PositionCalendrier(alternance));
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().CalendrierUtilisateur, alternance);
+  EXPECT_EQ(ecran->ObjetDomaine->EnsemblesPrets().Ensembles[BoutonP2], TypeDomaineHebdomadaire::Intervalle(1, 26));
+  EXPECT_EQ(ecran->ObjetDomaine->EnsemblesPrets().Noms[BoutonP2], "S1");
 }
 
 // The about item of both menus opens the about box, freed once closed.
