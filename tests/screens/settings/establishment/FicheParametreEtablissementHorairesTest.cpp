@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/Streams.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -26,6 +28,7 @@
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -184,6 +187,50 @@ TEST_F(PageHoraires, ThePreviewAndItsRefresh) {
   p->Rangees()[0].LibelleDebut->Click();
   EXPECT_EQ(p->Actualisations(), 6);
   Fermer();
+}
+
+// The base parameters as the base writes them, read by an independent
+// decoder (tools/lire_libelles_horaires.py): viewing the page and leaving
+// it leaves the block byte for byte as it was; a label carried over is
+// found where the page put it, the empty label still empty.
+TEST_F(PageHoraires, TheStoredLabelsReadByAnIndependentReader) {
+  if (std::system("python3 -c pass > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  NouveauxParametresBase(45000);
+  testsupport::TempDir dir;
+  const std::string script =
+      (std::filesystem::path(__FILE__).parent_path() / "tools" / "lire_libelles_horaires.py").string();
+  auto lire = [&](const std::vector<Byte>& octets) {
+    testsupport::WriteFileBytes(dir.File("p.bin"), octets);
+    const std::string cmd =
+        "python3 '" + script + "' '" + dir.File("p.bin") + "' > '" + dir.File("out.txt") + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    const std::vector<Byte> sortie = testsupport::ReadFileBytes(dir.File("out.txt"));
+    return std::string(sortie.begin(), sortie.end());
+  };
+  auto ecrire = [] {
+    TMemoryStream flux;
+    EcrirePreferencesBase(flux);
+    return flux.Bytes();
+  };
+  const std::vector<Byte> avant = ecrire();
+  EXPECT_EQ(lire(avant),
+            "0\t08h00\t1\t1\t08h30\t0\t0\n"
+            "1\t08h30\t0\t0\t09h00\t0\t1\n"
+            "2\t09h00\t0\t1\t09h30\t0\t0\n"
+            "3\t\t0\t0\t10h00\t0\t1\n"
+            "4\t10h00\t0\t1\t10h30\t0\t0\n"
+            "5\t10h30\t0\t0\t11h00\t0\t1\n");
+  Ouvrir();
+  Fermer();
+  EXPECT_EQ(ecrire(), avant);
+  ASSERT_TRUE(Ouvrir()->SaisirLibelle(0, 0, "08h15"));
+  Fermer();
+  const std::string apres = lire(ecrire());
+  EXPECT_NE(apres.find("0\t08h15\t1\t1\t08h30"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("2\t09h15\t"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("3\t\t0\t0\t10h00"), std::string::npos) << apres;
+  EXPECT_NE(apres.find("5\t10h45\t"), std::string::npos) << apres;
+  LibererParametresBase();
 }
 
 // The rows never outnumber the label lines' room, whatever the day says.
