@@ -11,6 +11,7 @@
 #include "grid/CustomGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "data/resources/PlacementHooks.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+constexpr Integer LargeurGrip = 16;
 constexpr Integer LargeurPage = 420, HautGrille = 120, HauteurBarre = 5, GenresEnseignants = 1,
                   GenresDiplomes = 28;
 
@@ -98,6 +100,27 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   g->SetTitreColonnesTransparent(false);
   PanelBarreDebutDemiPension = Barre(this, clLime);
   PanelBarreFinDemiPension = Barre(this, clLime);
+  Image1 = new TPaintBox(PanelBarreDebutDemiPension);
+  Image1->SetParent(PanelBarreDebutDemiPension);
+  Image1->SetBounds(0, 0, LargeurGrip, HauteurBarre);
+  Image1->SetCursor(crSizeNS);
+  Image1->OnPaint = [this](TObject*) {
+    TCanvas* c = Image1->Canvas();
+    for (Integer y = 0; y < Image1->Height(); ++y) {
+      c->Brush()->SetColor(CouleurGrip(y));
+      c->FillRect({0, y, Image1->Width(), y + 1});
+    }
+  };
+  // The grip passes the mouse on to its bar.
+  Image1->OnMouseDown = [this](TObject*, TMouseButton bt, TShiftState e, Integer x, Integer y) {
+    BarreMouseDown(PanelBarreDebutDemiPension, bt, e, x, y);
+  };
+  Image1->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) {
+    BarreMouseMove(PanelBarreDebutDemiPension, x, y);
+  };
+  Image1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    BarreMouseUp(PanelBarreDebutDemiPension);
+  };
   Fantome = Barre(this, clWhite);
   Fantome->SetVisible(false);
   for (TPanel* b : {PanelBarreDebutDemiPension, PanelBarreFinDemiPension}) {
@@ -133,6 +156,10 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   RadioButtonAuPlusTotJournee->OnClick = [this](TObject*) { RadioButtonAutourDemiJourneeClick(); };
 }
 
+TColor TFicheParametreEtablissementPauseDejeuner::CouleurGrip(Integer y) const {
+  return DemiPension().Active && y >= (Image1->Height() - 2) / 2 ? clLime : clFuchsia;
+}
+
 Integer TFicheParametreEtablissementPauseDejeuner::HauteurLigne() const {
   return std::max<Integer>(1, (GrilleFermeture->Height() - GrilleFermeture->EpaisseurTitreColonnes()) /
                                   std::max<Integer>(1, GrilleFermeture->RowCount()));
@@ -158,8 +185,7 @@ void TFicheParametreEtablissementPauseDejeuner::Afficher() {
   PlacerBarre(PanelBarreDebutDemiPension, d.Active ? d.PremierePlace : ParametresEtablissement.PlaceDemiJournee);
   PlacerBarre(PanelBarreFinDemiPension, d.DernierePlace);
   PanelBarreFinDemiPension->SetVisible(d.Active);
-  // The grip: fuchsia alone, or fuchsia over lime while a break is kept.
-  PanelBarreDebutDemiPension->SetColor(d.Active ? clLime : clFuchsia);
+  Image1->Invalidate();
   ComboBoxDureeServiceDemiPension->SetEnabled(permis && d.Active);
   LabelDureeService->SetEnabled(permis && d.Active);
   if (d.Active)

@@ -13,6 +13,7 @@
 
 class TCustomGrilleZoom;
 class TLabel;
+class TPaintBox;
 class TPanel;
 class TQSPanelTitre;
 class TQSSkinCheckBox;
@@ -30,6 +31,10 @@ class TFicheParametreEtablissementPauseDejeuner : public TQSSkinFrame {
   TQSbsSkinComboBox* ComboBoxDureeServiceDemiPension = nullptr;
   TCustomGrilleZoom* GrilleFermeture = nullptr;
   TPanel *PanelBarreDebutDemiPension = nullptr, *PanelBarreFinDemiPension = nullptr, *Fantome = nullptr;
+  // The half-day bar's grip: fuchsia, its lower half lime while the break
+  // is kept.
+  TPaintBox* Image1 = nullptr;
+  TColor CouleurGrip(Integer y) const;
   TQSSkinRadioButton *RadioButtonAutourDemiJournee = nullptr, *RadioButtonAuPlusTotJournee = nullptr;
 
   // The check boxes' mouse-up: the kinds written, the bars and lengths shown.

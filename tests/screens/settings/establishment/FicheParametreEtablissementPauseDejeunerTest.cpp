@@ -154,8 +154,14 @@ TEST_F(PagePauseDejeuner, TheGridsTitlesAndTheRefreshAfterAChange) {
   EXPECT_EQ(lignes[3], "09h30");
   EXPECT_GE(p->GrilleFermeture->CadreColonnes()->Titres().Count(), 1);
   EXPECT_EQ(pausesAppliquees_, 0);  // opening changes nothing
+  // The grip: all fuchsia while no break is kept, fuchsia over lime after.
+  for (Integer y = 0; y < p->Image1->Height(); ++y) EXPECT_EQ(p->CouleurGrip(y), clFuchsia) << y;
   p->CheckBoxPauseEnseignants->SetChecked(true);  // its handler
   EXPECT_EQ(pausesAppliquees_, 1);
+  const Integer h = p->Image1->Height();
+  EXPECT_EQ(p->CouleurGrip(0), clFuchsia);
+  EXPECT_EQ(p->CouleurGrip((h - 2) / 2), clLime);
+  EXPECT_EQ(p->CouleurGrip(h - 1), clLime);
   Glisser(p->PanelBarreFinDemiPension, 1);
   EXPECT_EQ(pausesAppliquees_, 2);
   EXPECT_EQ(p->Actualisations(), 2);
