@@ -49,8 +49,12 @@
 #include "screens/settings/services/FicheServices.h"
 #endif
 #ifdef QUILLON_ECRANS_COURS
+#include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#ifdef QUILLON_ECRANS_REGLAGES
+#include "screens/settings/dialogs/ParamCoursDeRessource.h"
+#endif
 #endif
 #ifdef QUILLON_ECRANS_CURSUS
 #include "screens/curricula/InstallationCursus.h"
@@ -210,6 +214,14 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_ECRANS_REGLAGES
   // The course selection loads the courses of the services display too.
   ServicesSelectionCours.AffichageServicesAffiche = [] { return ServicesActifs; };
+  // The courses-of-a-resource frame's options dialog, by the list beside it.
+  ParametrerCoursDeRessourceHook = [](Integer typeListe) {
+    using F = TFicheParamCoursDeRessource;
+    AfficherParamCoursDeRessource(typeListe == 3   ? F::ListeEnseignants
+                                  : typeListe == 4 ? F::ListeClasses
+                                  : typeListe == 5 ? F::ListeEtudiants
+                                                   : F::ListeAutre);
+  };
 #endif
 #endif
 #ifdef QUILLON_ECRANS_CURSUS
@@ -306,6 +318,7 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_ECRANS_COURS
   DesinstallerEcransCours();
   ServicesSelectionCours.AffichageServicesAffiche = nullptr;
+  ParametrerCoursDeRessourceHook = nullptr;
 #endif
 #ifdef QUILLON_ECRANS_REGLAGES
   DesinstallerEcransReglages();

@@ -35,6 +35,7 @@
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
 #include "ui/controls/Saisies.h"
 
 using T = TTestEtatOnglet;
@@ -276,6 +277,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheSuiviHebdomadaireCFA", TFicheSuiviHebdomadaireCFA::StaticClass()},
       {"TFicheAffichageDomaineDePresence", TFicheAffichageDomaineDePresence::StaticClass()},
       {"TFicheListeClasse", TFicheListeClasse::StaticClass()},
+      {"TFicheAffichageCoursDeRessource", TFicheAffichageCoursDeRessource::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

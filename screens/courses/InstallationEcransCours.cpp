@@ -2,6 +2,7 @@
 
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
@@ -26,9 +27,11 @@ void InstallerEcransCours() {
   InstallerCreationCours();
   InstallerAffectationParties();
   InstallerMatieresEnseignants();
+  InstallerAffichageCoursDeRessource();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerAffichageCoursDeRessource();
   DesinstallerMatieresEnseignants();
   DesinstallerAffectationParties();
   DesinstallerCreationCours();

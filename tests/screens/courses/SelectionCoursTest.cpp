@@ -10,6 +10,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupDomaine.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
