@@ -16,6 +16,7 @@
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/InstallationReglages.h"
