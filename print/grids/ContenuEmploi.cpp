@@ -22,6 +22,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/OptionsGrilleZV.h"
+#include "viewmodel/Ponderations.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ std::string Rogner(const std::string& s) {
 }
 
 bool Bit(Byte rendu, Integer bit) { return (rendu >> bit) & 1; }
+
+// A resource's position in the resources table's sorted order (kind,
+// partition, name): the order of the lists.
+Cardinal PositionTriee(Cardinal ressource) {
+  return ::Ressources() ? XiPositionDeFiche(::Ressources(), ressource, IndexRessources::GenrePartitionNom) : 0;
+}
 
 // The fields of the pieces: a piece joins the previous one with ", " when
 // both belong to the same field, else follows " - ".
@@ -196,6 +203,8 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
           return false;
         },
         w, false);
+    std::stable_sort(listes[genre].begin(), listes[genre].end(),
+                     [](Cardinal a, Cardinal b) { return PositionTriee(a) < PositionTriee(b); });
   }
   if (!eleve_) {
     // A group's grid shows no class or part when the course has a group;
@@ -350,6 +359,10 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
       case 9:
         if (r.Typologie.Actif) ajouter(LibelleTypologieCours(), 0, ChampCommun);
         break;
+      case 10:
+        // In the user's display mode of weightings (fraction or decimal).
+        if (r.Ponderation.Actif) ajouter(FormaterPonderationNumero(TableCours()->Ponderation, 0, false), 0, ChampCommun);
+        break;
       case 11:
         if (r.Memo.Actif) ajouter(LibelleMemoCours(0), 0, ChampCommun);
         break;
@@ -429,7 +442,7 @@ bool TCoursDansGrilleEmploi::AjouterCoursDeRessource(const TOptionsImprimableEmp
       k.CleA = Cardinal(s);
       break;
     }
-  k.CleB = ressource;
+  k.CleB = PositionTriee(ressource);
   // Block optimisation (a shared print option) places the courses by
   // themselves, without the week and resource order.
   if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme(); d && d->OptionsCommunes().OptimiserBloc)

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "BaseGrilleEssai.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "application/ReglagesUtilisateur.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "grid/NotationGrille.h"
@@ -19,6 +24,7 @@
 #include "print/options/OptionsRapport.h"
 #include "viewmodel/HotesAffichage.h"
 #include "support/HookGuard.h"
+#include "viewmodel/Ponderations.h"
 #include "support/TextesDesCles.h"
 
 namespace contenu_emploi_test {
@@ -198,8 +204,60 @@ TEST_F(ContenuEmploiTest, BlockOptimisationDropsTheSortKeys) {
     while (g.CoursSuivant()) r.insert({g.Courant()->CleA, g.Courant()->CleB});
     return r;
   };
-  EXPECT_EQ(cles(), (std::set<std::pair<Cardinal, Cardinal>>{{2, base_.Professeur}}));
+  // Key B: the teacher's position in the resources' sorted order.
+  const Cardinal position = XiPositionDeFiche(Ressources(), base_.Professeur, IndexRessources::GenrePartitionNom);
+  ASSERT_NE(position, 0u);
+  EXPECT_EQ(cles(), (std::set<std::pair<Cardinal, Cardinal>>{{2, position}}));
   DefinitionImpressionProgramme()->OptionsCommunes().OptimiserBloc = true;
   EXPECT_EQ(cles(), (std::set<std::pair<Cardinal, Cardinal>>{{0, 0}}));
   DesinstallerImpression();
+}
+
+// A class grid showing both classes' courses: key B is the walked class's
+// position in the resources' sorted order, not its record number.
+TEST_F(ContenuEmploiTest, SortKeyBIsTheResourcesSortedOrder) {
+  // Wednesday 08h00, the first class's alone.
+  const Cardinal c = grilleessai::AjouterCoursEssai(base_.Professeur, 40, 2, base_.Semaines);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, base_.Classe1, base_.Semaines));
+  TCoursDansGrilleEmploi g(false, base_.Classe2, {base_.Classe2, base_.Classe1}, false, base_.Semaines, 0);
+  g.Initialiser(Options(), false);
+  std::map<Cardinal, Cardinal> cleDe;  // course -> key B
+  g.AllerAuDebut();
+  while (g.CoursSuivant()) cleDe[g.Courant()->Cours] = g.Courant()->CleB;
+  const Cardinal p1 = XiPositionDeFiche(Ressources(), base_.Classe1, IndexRessources::GenrePartitionNom);
+  const Cardinal p2 = XiPositionDeFiche(Ressources(), base_.Classe2, IndexRessources::GenrePartitionNom);
+  EXPECT_EQ(p2, p1 + 1);
+  EXPECT_NE(p2, base_.Classe2);
+  EXPECT_EQ(cleDe[base_.CoursA], p2);  // walked first through the second class
+  EXPECT_EQ(cleDe[c], p1);
+}
+
+// The weighting piece: the course's weighting in the user's display mode
+// (fraction, or decimal), in the common field; none while inactive.
+TEST_F(ContenuEmploiTest, WeightingInTheUsersDisplayMode) {
+  testsupport::HookGuard garde;
+  garde.Keep(ReglagesConserves);
+  garde.Keep(TexteDeCleHook);
+  ASSERT_TRUE(CreerPonderation(40000));  // 10/9
+  const Cardinal ponderation = XiNumeroCourant(Ponderations());
+  ASSERT_TRUE(LireCours(base_.CoursA));
+  TableCours()->Ponderation = ponderation;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TOptionsImprimableEmploi& o = Options();
+  TCoursDansGrilleEmploi g(false, base_.Professeur, {base_.Professeur}, false, base_.Semaines, 0);
+  Cours(g);
+  auto avec = [&](const std::string& piece) {
+    auto p = contenu_emploi_test::Pieces(g, o, base_.CoursA);
+    return std::find(p.begin(), p.end(), piece) != p.end();
+  };
+  EXPECT_FALSE(avec("10/9/0/2"));
+  o.RenduCoursZV().Ponderation.Actif = true;
+  struct {
+    Byte mode;
+    std::string piece;
+  } const cas[] = {{0, "10/9/0/2"}, {6, "10/9/0/2"}, {10, std::string("1,111") + MarqueValeurApprochee + "/0/2"}};
+  for (const auto& c : cas) {
+    ReglagesConserves.PonderationListeCours = c.mode;
+    EXPECT_TRUE(avec(c.piece)) << int(c.mode);
+  }
 }
