@@ -26,6 +26,7 @@
 #include "print/email/FichesEmail.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/grids/ApercuImpression.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/ImprimableEmploi.h"
@@ -402,7 +403,16 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
     if (apercu) {
       Rapport.Preparer();
       execution.Patience->Masquer();
-      const Integer resultat = MontrerApercu ? MontrerApercu(*this) : 0;
+      Integer resultat = 0;
+      if (MontrerApercu) {
+        resultat = MontrerApercu(*this);
+      } else {
+        std::unique_ptr<TFicheApercuImpression> apercu(NewForm<TFicheApercuImpression>(this));
+        InitialiserApercu(apercu.get(), &Rapport);
+        apercu->Mode = cibleCourante_;
+        apercu->DialogueAvantImpression = dialogue.get();
+        resultat = apercu->ShowModal();
+      }
       Rapport.TerminerCible();
       fait = resultat == 1;
     } else {

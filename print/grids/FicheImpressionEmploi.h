@@ -126,8 +126,9 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // runs the current target (the mail dialog first for the e-mail
   // target). The screen closes after a print that produced its output.
   void ButtonApercuOuImprimerClick(bool apercu);
-  // The preview window (TFicheApercuImpression) once the pages are laid out;
-  // its modal result (1: sent from the preview). Tests replace it.
+  // In place of the preview window (TFicheApercuImpression, shown once the
+  // pages are laid out, with the print mail dialog before it sends):
+  // answers its modal result (1: sent from the preview).
   std::function<Integer(TFicheImpressionEmploi&)> MontrerApercu;
   // Prints the timetables to PDF (the file chosen in the save dialog; one
   // file per resource when the PDF options ask for it). False when the

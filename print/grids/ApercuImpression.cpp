@@ -1,0 +1,509 @@
+#include "print/grids/ApercuImpression.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "application/Registre.h"
+#include "framework/MessagesSkin.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Metafile.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/ApercuListe.h"
+#include "print/framework/ImpressionCible.h"
+#include "print/framework/ImpressionMecanisme.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+namespace {
+
+// Screen pixels of a millimetre, and the blank border around the page.
+constexpr Extended PixelsParMm = 96 / 25.4;
+constexpr Integer Bordure = 8;
+
+Integer ArrondiAuPair(Extended x) { return Integer(std::nearbyint(x)); }
+
+TQSbsSkinButton* Bouton(TWinControl* parent, TComponent* owner, Integer& x, Integer largeur,
+                        std::function<void()> clic) {
+  auto* b = new TQSbsSkinButton(owner);
+  b->SetParent(parent);
+  b->SetBounds(x, 4, largeur, 24);
+  b->OnClick = [clic](TObject*) { clic(); };
+  x += largeur + 2;
+  return b;
+}
+
+}  // namespace
+
+Integer ZoomMoinsApercu(Integer zoom) { return zoom < 40 ? 20 : zoom - 20; }
+Integer ZoomPlusApercu(Integer zoom) { return zoom > 220 ? 240 : zoom + 20; }
+
+Integer ZoomAjuste(Extended placeLargeurMm, Extended placeHauteurMm, Integer pageLargeur, Integer pageHauteur,
+                   bool largeurSeule) {
+  if (pageLargeur <= 0 || pageHauteur <= 0) return 100;
+  Extended ratio = placeLargeurMm * 100 / pageLargeur;
+  if (!largeurSeule) ratio = std::min(ratio, placeHauteurMm * 100 / pageHauteur);
+  return std::clamp(Integer(std::floor(ratio * 100)) - 1, 20, 240);
+}
+
+TSize TailleApercuImpression(bool paysage, Integer largeurPrincipale, Integer hauteurPrincipale) {
+  if (paysage)
+    return {std::min(Integer(std::floor(largeurPrincipale * 0.85)), 1098),
+            std::min(Integer(std::floor(hauteurPrincipale * 0.85)), 739)};
+  return {std::min(Integer(std::floor(largeurPrincipale * 0.95)), 839),
+          std::min(Integer(std::floor(hauteurPrincipale * 0.95)), 889)};
+}
+
+Integer HauteurVignette(Integer largeurCellule, Integer pageLargeur, Integer pageHauteur) {
+  if (pageLargeur <= 0) return largeurCellule;
+  return ArrondiAuPair(Extended(largeurCellule - 20) / pageLargeur * pageHauteur);
+}
+
+void ChoisirToutesLesPages(TDocumentImprime& d) {
+  d.PremierePage = d.NombrePages > 0 ? 1 : 0;
+  d.DernierePage = d.NombrePages;
+}
+
+void ChoisirPageEnCours(TDocumentImprime& d) { d.PremierePage = d.DernierePage = d.PageCourante; }
+
+bool ChoisirPremierePage(TDocumentImprime& d, Integer page) {
+  if (page < 1 || page > d.DernierePage) return false;
+  d.PremierePage = page;
+  return true;
+}
+
+bool ChoisirDernierePage(TDocumentImprime& d, Integer page) {
+  if (page < d.PremierePage || page > d.NombrePages) return false;
+  d.DernierePage = page;
+  return true;
+}
+
+Integer LireCopiesSaisies(std::string& texte) {
+  if (Trim(texte).empty() || Trim(texte) == "0") texte = "1";
+  Integer n = 1;
+  return TryStrToInt(Trim(texte), n) && n > 0 ? n : 1;
+}
+
+// ---- The pages dialog ----
+
+TFicheApercuImpressionUtil::TFicheApercuImpressionUtil(TComponent* owner) : TForm(owner) {
+  SetBounds(0, 0, 300, 200);
+  SetPosition(poScreenCenter);
+  auto radio = [this](Integer y) {
+    auto* r = new TQSSkinRadioButton(this);
+    r->SetParent(this);
+    r->SetBounds(12, y, 270, 20);
+    r->GroupeIndex = 1;
+    return r;
+  };
+  auto edit = [this](Integer x, Integer y) {
+    auto* e = new TEdit(this);
+    e->SetParent(this);
+    e->SetBounds(x, y, 50, 20);
+    e->SetMaxLength(4);
+    return e;
+  };
+  RadioBoutonToutesLesPages = radio(12);
+  RadioBoutonPageEnCours = radio(34);
+  RadioBoutonPagesChoisies = radio(56);
+  EditPremierePageImp = edit(40, 80);
+  LabelA = new TLabel(this);
+  LabelA->SetParent(this);
+  LabelA->SetBounds(96, 82, 20, 16);
+  EditDernierePageImp = edit(120, 80);
+  LabelNombreCopies = new TLabel(this);
+  LabelNombreCopies->SetParent(this);
+  LabelNombreCopies->SetBounds(12, 114, 140, 16);
+  EditNombreCopies = edit(160, 112);
+  Integer x = 200;
+  BoutonFermer = new TQSbsSkinButton(this);
+  BoutonFermer->SetParent(this);
+  BoutonFermer->SetBounds(x, 150, 80, 26);
+  BoutonFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+  RadioBoutonToutesLesPages->OnClick = [this](TObject*) {
+    if (!RadioBoutonToutesLesPages->Checked()) return;
+    ChoisirToutesLesPages(Document);
+    EditPremierePageImp->SetText(IntToStr(Document.PremierePage));
+    EditDernierePageImp->SetText(IntToStr(Document.DernierePage));
+  };
+  RadioBoutonPageEnCours->OnClick = [this](TObject*) {
+    if (RadioBoutonPageEnCours->Checked()) ChoisirPageEnCours(Document);
+  };
+  RadioBoutonPagesChoisies->OnClick = [this](TObject*) {
+    if (!RadioBoutonPagesChoisies->Checked()) return;
+    Document.PremierePage = StrToIntDef(EditPremierePageImp->Text(), Document.PremierePage);
+    Document.DernierePage = StrToIntDef(EditDernierePageImp->Text(), Document.DernierePage);
+  };
+  EditPremierePageImp->OnExit = [this](TObject*) { ValiderPremierePage(); };
+  EditDernierePageImp->OnExit = [this](TObject*) { ValiderDernierePage(); };
+  EditNombreCopies->OnChange = [this](TObject*) { ValiderCopies(); };
+  OnShow = [this](TObject*) { FormShow(); };
+}
+
+void TFicheApercuImpressionUtil::FormShow() {
+  SetCaption(TraduireCle("FicheImpressionApercuUtilLibPagesAImprimer"));
+  RadioBoutonToutesLesPages->SetChecked(false);
+  RadioBoutonToutesLesPages->SetChecked(true);
+  const bool plusieurs = Document.NombrePages > 1;
+  for (TControl* c : std::initializer_list<TControl*>{RadioBoutonPageEnCours, RadioBoutonPagesChoisies,
+                                                      EditPremierePageImp, LabelA, EditDernierePageImp})
+    c->SetEnabled(plusieurs);
+  RadioBoutonToutesLesPages->SetCaption(TraduireCle("FicheImpressionApercuUtilLibToutes"));
+  RadioBoutonPageEnCours->SetCaption(TraduireCle("FicheImpressionApercuUtilLibPageEnCours") + " (" +
+                                     TraduireCle("FicheImpressionApercuUtilLibPageEnCoursNo") +
+                                     IntToStr(Document.PageCourante) + ")");
+  RadioBoutonPagesChoisies->SetCaption(TraduireCle("FicheImpressionApercuUtilLibPages") + " " +
+                                       TraduireCle("FicheImpressionApercuUtilLibDe"));
+  LabelA->SetCaption(TraduireCle("FicheImpressionApercuUtilLibA"));
+  LabelNombreCopies->SetCaption(TraduireCle("FicheImpressionApercuUtilLibNbDeCopies"));
+  BoutonFermer->SetCaption(TraduireCle("FicheImpressionApercuLibFermer"));
+  EditPremierePageImp->SetText(IntToStr(Document.PremierePage));
+  EditDernierePageImp->SetText(IntToStr(Document.DernierePage));
+  EditNombreCopies->SetText(IntToStr(Document.NombreCopies));
+}
+
+void TFicheApercuImpressionUtil::ValiderPremierePage() {
+  Integer v = 0;
+  if (!TryStrToInt(Trim(EditPremierePageImp->Text()), v) || !ChoisirPremierePage(Document, v))
+    EditPremierePageImp->SetText(IntToStr(Document.PremierePage));
+}
+
+void TFicheApercuImpressionUtil::ValiderDernierePage() {
+  Integer v = 0;
+  if (!TryStrToInt(Trim(EditDernierePageImp->Text()), v) || !ChoisirDernierePage(Document, v))
+    EditDernierePageImp->SetText(IntToStr(Document.DernierePage));
+}
+
+void TFicheApercuImpressionUtil::ValiderCopies() {
+  std::string texte = EditNombreCopies->Text();
+  const std::string avant = texte;
+  Document.NombreCopies = LireCopiesSaisies(texte);
+  if (texte != avant) EditNombreCopies->SetText(texte);
+}
+
+// ---- The preview ----
+
+TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner) {
+  auto* outils = new TPanel(this);
+  outils->SetParent(this);
+  outils->SetAlign(alTop);
+  outils->SetHeight(32);
+  outils->SetCaption("");
+  Integer x = 4;
+  BoutonZoomAjuste = Bouton(outils, this, x, 30, [this] { ZoomAjusteClick(); });
+  BoutonZoom100 = Bouton(outils, this, x, 40, [this] {
+    choixZoom_ = 1;
+    DefinirZoom(100);
+  });
+  BoutonZoomLargeur = Bouton(outils, this, x, 30, [this] { ZoomLargeurClick(); });
+  BoutonZoomMoins = Bouton(outils, this, x, 24, [this] { ZoomMoins(); });
+  EditZoom = new TEdit(this);
+  EditZoom->SetParent(outils);
+  EditZoom->SetBounds(x, 6, 50, 20);
+  EditZoom->OnExit = [this](TObject*) { EditZoomExit(); };
+  x += 52;
+  BoutonZoomPlus = Bouton(outils, this, x, 24, [this] { ZoomPlus(); });
+  BoutonPremierePage = Bouton(outils, this, x, 30, [this] { AllerPage(1); });
+  BoutonPagePrec = Bouton(outils, this, x, 30, [this] {
+    if (PageCourante > 1) AllerPage(PageCourante - 1);
+  });
+  EditPage = new TEdit(this);
+  EditPage->SetParent(outils);
+  EditPage->SetBounds(x, 6, 80, 20);
+  EditPage->OnExit = [this](TObject*) { EditPageExit(); };
+  x += 82;
+  BoutonPageSuiv = Bouton(outils, this, x, 30, [this] {
+    if (PageCourante < NombrePages()) AllerPage(PageCourante + 1);
+  });
+  BoutonDernierePage = Bouton(outils, this, x, 30, [this] { AllerPage(NombrePages()); });
+  for (auto [b, t] : std::initializer_list<std::pair<TQSbsSkinButton*, const char*>>{
+           {BoutonZoomAjuste, "[ ]"}, {BoutonZoom100, "100%"}, {BoutonZoomLargeur, "<->"}, {BoutonZoomMoins, "-"},
+           {BoutonZoomPlus, "+"}, {BoutonPremierePage, "|<"}, {BoutonPagePrec, "<"}, {BoutonPageSuiv, ">"},
+           {BoutonDernierePage, ">|"}})
+    b->SetCaption(t);
+
+  auto* bas = new TPanel(this);
+  bas->SetParent(this);
+  bas->SetAlign(alBottom);
+  bas->SetHeight(34);
+  bas->SetCaption("");
+  x = 4;
+  BoutonFermer = Bouton(bas, this, x, 90, [this] {
+    SetModalResult(mrCancel);
+    Close();
+  });
+  x += 10;
+  BoutonImprimer = Bouton(bas, this, x, 120, [this] { BoutonApercuOuImprimerClick(); });
+  BoutonOutilImpression = Bouton(bas, this, x, 30, [this] { BoutonOutilImpressionClick(); });
+  BoutonOutilImpression->SetCaption("...");
+  StatutZoom = new TLabel(this);
+  StatutZoom->SetParent(bas);
+  StatutZoom->SetBounds(x + 20, 10, 50, 16);
+  StatutPage = new TLabel(this);
+  StatutPage->SetParent(bas);
+  StatutPage->SetBounds(x + 74, 10, 160, 16);
+
+  ImagesMiniatures = new TPaintBox(this);
+  ImagesMiniatures->SetParent(this);
+  ImagesMiniatures->SetAlign(alLeft);
+  ImagesMiniatures->SetWidth(180);
+  ImagesMiniatures->OnPaint = [this](TObject*) { PeindreVignettes(); };
+  ImagesMiniatures->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
+    const TMetafile* m = Rapport ? Rapport->Page(1) : nullptr;
+    const Integer h = std::max(1, m ? HauteurVignette(180, m->MMWidth(), m->MMHeight()) : 180);
+    const Integer n = y / h + 1;
+    if (n >= 1 && n <= NombrePages()) AllerPage(n);
+  };
+  Image1 = new TPaintBox(this);
+  Image1->SetParent(this);
+  Image1->SetAlign(alClient);
+  Image1->OnPaint = [this](TObject*) { Peindre(); };
+  OnResize = [this](TObject*) {
+    if (choixZoom_ == 0) Zoom = ZoomAjusteSelon(false);
+    if (choixZoom_ == 2) Zoom = ZoomAjusteSelon(true);
+    Afficher();
+  };
+  SetKeyPreview(true);
+  OnKeyDown = [this](TObject*, Word& key, TShiftState) { Touche(key); };
+  OnShow = [this](TObject*) { FormShow(); };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+void InitialiserApercu(TFicheApercuImpression* apercu, TRapport* rapport) {
+  if (!apercu || !rapport || rapport->NombrePages() < 1) return;
+  apercu->Rapport = rapport;
+  apercu->DernierePageImp = rapport->NombrePages();
+}
+
+Integer TFicheApercuImpression::NombrePages() const { return Rapport ? Rapport->NombrePages() : 0; }
+
+namespace {
+
+bool Paysage(const TRapport* r) { return r && r->Options() && r->Options()->Orientation != 0; }
+
+}  // namespace
+
+void TFicheApercuImpression::FormShow() {
+  SetCaption(TraduireCle(Mode == 1 || Mode == 2 ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImpressionTitreFiche")
+                                                : Q_CLE_TRADUCTION("FicheImpressionApercuLibPublicationTitreFiche")));
+  const bool paysage = Paysage(Rapport);
+  const TCustomForm* principale = Application->MainForm();
+  const TSize taille = TailleApercuImpression(paysage, principale ? principale->Width() : 1280,
+                                              principale ? principale->Height() : 1024);
+  SetBounds(0, 0, taille.cx, taille.cy);
+  TPlacementFiche placement;
+  if (RestaurerPlacementFiche(ClassName(), {"Print"}, paysage ? "poLandscape" : "poPortrait", 0, 0, 4096, 4096,
+                              placement)) {
+    SetBounds(placement.Gauche, placement.Haut, placement.Droite - placement.Gauche, placement.Bas - placement.Haut);
+    if (placement.Agrandie) SetWindowState(wsMaximized);
+  } else if (principale) {
+    SetBounds(principale->Left() + (principale->Width() - taille.cx) / 2,
+              principale->Top() + (principale->Height() - taille.cy) / 2, taille.cx, taille.cy);
+  }
+  BoutonFermer->SetCaption(TraduireCle("FicheImpressionApercuLibFermer"));
+  BoutonOutilImpression->SetVisible(Mode == 1);
+  BoutonOutilImpression->SetHint(TraduireCle("FicheImpressionApercuLibConfigurer"));
+  BoutonImprimer->SetCaption(TraduireCle(Mode == 1   ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimer")
+                                         : Mode == 2 ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimerMailer")
+                                                     : Q_CLE_TRADUCTION("FicheImpressionApercuLibPublier")));
+  for (auto [b, cle] : std::initializer_list<std::pair<TQSbsSkinButton*, const char*>>{
+           {BoutonZoomPlus, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomPlus")},
+           {BoutonZoomMoins, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomMoins")},
+           {BoutonZoomAjuste, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomAjuste")},
+           {BoutonZoomLargeur, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomLargeur")},
+           {BoutonZoom100, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoom100")},
+           {BoutonPremierePage, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonPremierePage")},
+           {BoutonPagePrec, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonPagePrec")},
+           {BoutonPageSuiv, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonPageSuiv")},
+           {BoutonDernierePage, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonDernierePage")}})
+    b->SetHint(TraduireCle(cle));
+  ZoomAjusteClick();
+}
+
+void TFicheApercuImpression::FormClose() {
+  TPlacementFiche placement;
+  placement.Agrandie = WindowState() == wsMaximized;
+  placement.Gauche = Left();
+  placement.Haut = Top();
+  placement.Droite = Left() + Width();
+  placement.Bas = Top() + Height();
+  SauverPlacementFiche(ClassName(), {"Print"}, Paysage(Rapport) ? "poLandscape" : "poPortrait", placement);
+}
+
+Integer TFicheApercuImpression::ZoomAjusteSelon(bool largeurSeule) const {
+  const TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;
+  if (!m) return Zoom;
+  const Extended l = (Image1->Width() - 2 * Bordure - 1) / PixelsParMm;
+  const Extended h = (Image1->Height() - 2 * Bordure - 1) / PixelsParMm;
+  return ZoomAjuste(l, h, m->MMWidth(), m->MMHeight(), largeurSeule);
+}
+
+void TFicheApercuImpression::ZoomAjusteClick() {
+  choixZoom_ = 0;
+  DefinirZoom(ZoomAjusteSelon(false));
+}
+
+void TFicheApercuImpression::ZoomLargeurClick() {
+  choixZoom_ = 2;
+  DefinirZoom(ZoomAjusteSelon(true));
+}
+
+void TFicheApercuImpression::ZoomMoins() { DefinirZoom(ZoomMoinsApercu(Zoom)); }
+void TFicheApercuImpression::ZoomPlus() { DefinirZoom(ZoomPlusApercu(Zoom)); }
+
+void TFicheApercuImpression::DefinirZoom(Integer zoom) {
+  Zoom = std::clamp(zoom, 20, 240);
+  Afficher();
+}
+
+void TFicheApercuImpression::AllerPage(Integer page) {
+  const Integer n = NombrePages();
+  PageCourante = n > 0 ? std::clamp(page, 1, n) : 1;
+  Afficher();
+  ImagesMiniatures->Invalidate();
+}
+
+void TFicheApercuImpression::Afficher() {
+  const Integer n = NombrePages();
+  BoutonPageSuiv->SetEnabled(PageCourante < n);
+  BoutonDernierePage->SetEnabled(PageCourante < n);
+  BoutonPagePrec->SetEnabled(PageCourante > 1);
+  BoutonPremierePage->SetEnabled(PageCourante > 1);
+  const std::string page = TraduireCle("FicheImpressionApercuLibPage") + " " + IntToStr(PageCourante);
+  EditZoom->SetText(IntToStr(Zoom) + "%");
+  EditPage->SetText(page);
+  StatutZoom->SetCaption(IntToStr(Zoom) + "%");
+  StatutPage->SetCaption(page + " " + TraduireCle("FicheImpressionApercuLibSur") + " " + IntToStr(n));
+  BoutonZoomPlus->SetEnabled(Zoom < 221);
+  BoutonZoomMoins->SetEnabled(Zoom > 39);
+  Image1->Invalidate();
+}
+
+void TFicheApercuImpression::Peindre() {
+  TCanvas* c = Image1->Canvas();
+  c->Brush()->SetColor(clBtnFace);
+  c->FillRect({0, 0, Image1->Width(), Image1->Height()});
+  TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;
+  if (!m) return;
+  const Integer l = Integer(m->MMWidth() / 100.0 * Zoom / 100 * PixelsParMm);
+  const Integer h = Integer(m->MMHeight() / 100.0 * Zoom / 100 * PixelsParMm);
+  const Integer x = std::max(Bordure, (Image1->Width() - l) / 2), y = std::max(Bordure, (Image1->Height() - h) / 2);
+  c->Brush()->SetColor(clWindow);
+  c->FillRect({x - Bordure, y - Bordure, x + l + Bordure + 1, y + h + Bordure + 1});
+  m->StretchDraw(c, {x, y, x + l, y + h});
+}
+
+void TFicheApercuImpression::PeindreVignettes() {
+  TCanvas* c = ImagesMiniatures->Canvas();
+  c->Brush()->SetColor(clBtnFace);
+  c->FillRect({0, 0, ImagesMiniatures->Width(), ImagesMiniatures->Height()});
+  const Integer largeur = 180;
+  for (Integer n = 1; n <= NombrePages(); ++n) {
+    TMetafile* m = Rapport->Page(n);
+    const Integer hauteur = HauteurVignette(largeur, m->MMWidth(), m->MMHeight());
+    const Integer haut = (n - 1) * hauteur;
+    if (haut > ImagesMiniatures->Height()) break;
+    const Integer retrait = largeur - 20 < hauteur ? 10 : 15;
+    TRect r{retrait, haut + retrait, largeur - retrait - 20, 0};
+    r.Bottom = r.Top + ArrondiAuPair(Extended(r.Right - r.Left) / (largeur - 20) * hauteur);
+    c->Brush()->SetColor(clWhite);
+    c->FillRect(r);
+    m->StretchDraw(c, r);
+    c->Brush()->SetColor(n == PageCourante ? clActiveCaption : clBtnFace);
+    c->TextOut(0, haut, IntToStr(n));
+  }
+}
+
+void TFicheApercuImpression::MessageInvalide(TEdit* edit) {
+  AfficherMessageSkin(true, edit->Text() + " : " + TraduireCle("FicImpressionApercuLibNombreEntierAttendu"),
+                      "Saisie invalide", 0, 0x00, nullptr);
+  SetActiveControl(edit);
+}
+
+void TFicheApercuImpression::EditZoomExit() {
+  Integer z = Zoom;
+  if (!LireZoomSaisi(EditZoom->Text(), z)) {
+    MessageInvalide(EditZoom);
+    return;
+  }
+  DefinirZoom(z);
+}
+
+void TFicheApercuImpression::EditPageExit() {
+  std::string texte = Trim(EditPage->Text());
+  const std::string libelle = TraduireCle("FicheImpressionApercuLibPage");
+  if (!libelle.empty() && texte.rfind(libelle, 0) == 0) texte = Trim(texte.substr(libelle.size()));
+  Integer p = PageCourante;
+  if (!LirePageSaisie(texte, std::max(1, NombrePages()), p)) {
+    MessageInvalide(EditPage);
+    return;
+  }
+  AllerPage(p);
+}
+
+void TFicheApercuImpression::Touche(Word& key) {
+  switch (key) {
+    case VK_RETURN: break;
+    case VK_PRIOR:
+    case VK_LEFT:
+      if (PageCourante > 1) AllerPage(PageCourante - 1);
+      break;
+    case VK_NEXT:
+    case VK_RIGHT:
+      if (PageCourante < NombrePages()) AllerPage(PageCourante + 1);
+      break;
+    case VK_UP: ZoomPlus(); break;
+    case VK_DOWN: ZoomMoins(); break;
+    default: return;
+  }
+  key = 0;
+  SetActiveControl(BoutonFermer);
+}
+
+void TFicheApercuImpression::BoutonOutilImpressionClick() {
+  auto* cible = Rapport ? dynamic_cast<TCibleRapportImprimante*>(Rapport->Cible()) : nullptr;
+  TFicheApercuImpressionUtil dialogue(this);
+  dialogue.Document.NombrePages = NombrePages();
+  dialogue.Document.PageCourante = PageCourante;
+  dialogue.Document.NombreCopies = cible ? std::max<Integer>(1, cible->OptionsImprimante()->Copies) : 1;
+  if (MontrerDialogue) {
+    dialogue.FormShow();
+    MontrerDialogue(dialogue);
+  } else {
+    dialogue.ShowModal();
+  }
+  PremierePageImp = dialogue.Document.PremierePage;
+  DernierePageImp = dialogue.Document.DernierePage;
+  if (cible && cible->OptionsImprimante()->Copies != dialogue.Document.NombreCopies) {
+    cible->OptionsImprimante()->Copies = dialogue.Document.NombreCopies;
+    cible->AppliquerParametresPeripherique();
+  }
+}
+
+void TFicheApercuImpression::BoutonApercuOuImprimerClick() {
+  if (DialogueAvantImpression && DialogueAvantImpression->ShowModal() != 1) return;
+  if (Mode < 1 || Mode > 4 || !Rapport) return;
+  bool envoye = false;
+  Rapport->AfficherProgression();
+  try {
+    if (Mode == 1 || Mode == 3)
+      Rapport->DefinirPlagePages(PremierePageImp, DernierePageImp);
+    else
+      Rapport->TerminerCible();
+    envoye = Rapport->ExecuterCible();
+  } catch (const EExceptionImpressionInterruption&) {
+    envoye = true;
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    if (!e.Message.empty())
+      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
+    envoye = true;
+  } catch (...) {
+    Rapport->MasquerProgression();
+    throw;
+  }
+  Rapport->MasquerProgression();
+  // The modal loop ends on this result (a Close would answer "cancel").
+  if (envoye) SetModalResult(1);
+}
