@@ -69,6 +69,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 #endif
 #ifdef QUILLON_IMPRESSION_LISTES
+#include "print/lists/FicheImpCoursDeRessource.h"
 #include "print/lists/InstallationImpressionListes.h"
 #include "print/lists/SuiviHebdomadaireCFA.h"
 #ifdef QUILLON_IMPRESSION_GRILLES
@@ -262,6 +263,24 @@ void InstallerProgramme(int* argc, char** argv) {
     if (!SuiviHebdomadaireActif()) return std::vector<Integer>{};
     return FicheSuivi()->SemainesDesLignesSelectionnees();
   };
+#ifdef QUILLON_ECRANS_COURS
+  // The course-list print starts at the shown courses-of-a-resource
+  // display's level and days, and rebuilds its list after a cumulated print.
+  ServicesAffichageCoursDeRessource.NiveauCumul = [] {
+    return AffichageCoursDeRessourceOuvert() ? FicheCoursDeRessource()->Niveau() - 1 : Integer(4);
+  };
+  ServicesAffichageCoursDeRessource.Dates = [](TDateTime& debut, TDateTime& fin) {
+    if (!AffichageCoursDeRessourceOuvert()) return false;
+    const TFicheAffichageCoursDeRessource* f = FicheCoursDeRessource();
+    if (f->DateDebut() == 0 || f->DateFin() == 0) return false;
+    debut = f->DateDebut();
+    fin = f->DateFin();
+    return true;
+  };
+  ServicesAffichageCoursDeRessource.Reconstruire = [] {
+    if (AffichageCoursDeRessourceOuvert()) FicheCoursDeRessource()->Actualiser(0);
+  };
+#endif
 #endif
 #ifdef QUILLON_IMPRESSION_RESSOURCES
   // The students, groups and rooms prints and the sheets per resource.
@@ -302,6 +321,11 @@ void DesinstallerProgramme() {
   DesinstallerImpressionListes();
   ServicesSuiviHebdomadaire.Affiche = nullptr;
   ServicesSuiviHebdomadaire.LignesSelectionnees = nullptr;
+#ifdef QUILLON_ECRANS_COURS
+  ServicesAffichageCoursDeRessource.NiveauCumul = nullptr;
+  ServicesAffichageCoursDeRessource.Dates = nullptr;
+  ServicesAffichageCoursDeRessource.Reconstruire = nullptr;
+#endif
 #endif
 #ifdef QUILLON_IMPRESSION_RESSOURCES
   DesinstallerImpressionRessources();
