@@ -24,6 +24,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {
@@ -141,21 +142,42 @@ void TFicheAffichageLiens::Positionner(const TypeTailleAffichage&, TZoneAffichag
   Disposer();
 }
 
+// The classes list's deploy button does the switch when it has one (the
+// list sorted and its button set as by a click).
+void TFicheAffichageLiens::BasculerListeClasses() {
+  IAffichageListe* liste = InfosListe(TypeListeClasses);
+  TQSSkinListe* l = liste ? liste->Liste() : nullptr;
+  if (l && l->AscenseurV()->BoutonDeploiement && l->OnBoutonDeploiementClick)
+    l->OnBoutonDeploiementClick(l);
+  else
+    BasculerAffichageComposition();
+}
+
+void TFicheAffichageLiens::MontrerDeploiementListeClasses(bool montrer) {
+  IAffichageListe* liste = InfosListe(TypeListeClasses);
+  TQSSkinListe* l = liste ? liste->Liste() : nullptr;
+  if (!l || !l->AscenseurV()->BoutonDeploiement) return;
+  l->AscenseurV()->BoutonDeploiement->SetVisible(montrer);
+  l->AscenseurV()->MettreAJourVisibilite();
+}
+
 void TFicheAffichageLiens::InitialiserFiche() {
   AffichageLiens = &liens_;
   actifs_ = true;
   // A part is chosen in the classes list: the list shows the parts under
   // the classes while the display is current.
   compositionBasculee_ = GenreListeCourante == GenreClasse && !OptionsComposition[GenreClasse];
-  if (compositionBasculee_) BasculerAffichageComposition();
+  if (compositionBasculee_) BasculerListeClasses();
+  MontrerDeploiementListeClasses(false);
   ConstruireColonnes(ListeLiens, false);
   ConstruireColonnes(ListePartiesAutresClasses, true);
 }
 
 void TFicheAffichageLiens::Terminer() {
   if (compositionBasculee_ && GenreListeCourante == GenreClasse && OptionsComposition[GenreClasse])
-    BasculerAffichageComposition();
+    BasculerListeClasses();
   compositionBasculee_ = false;
+  MontrerDeploiementListeClasses(true);
   LibererLiensDeLaPartie();
   LibererPartiesAElevesCommuns();
   if (AffichageLiens == &liens_) AffichageLiens = nullptr;

@@ -84,6 +84,11 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
 
   TAffichageLiens liens_;
   bool actifs_ = false;
+  // The classes list made to show its parts or put back; its deploy
+  // button hidden while the display is current, shown again after.
+  void BasculerListeClasses();
+  void MontrerDeploiementListeClasses(bool montrer);
+
   bool compositionBasculee_ = false;  // the classes list was made to show the parts
   bool elevesGeres_ = false;
   Cardinal reference_ = 0;

@@ -5,15 +5,18 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Graphics.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/DomainesPresence.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/ListeClassesRegles.h"
@@ -64,8 +67,44 @@ bool TFicheListeClasse::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeClasseCliquez"), 19);
   ListeClasses = ListeRessources;
   ListeClasses->OnColumnMoved = [this](TObject*, Integer, Integer) { ColonnesDeplacees(); };
+  if (!presence_) {
+    ListeClasses->SetAvecBoutonDeploiement(true);
+    ListeClasses->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
+  }
   DefinirColonnes();
+  ActualiserBoutonComposantes();
   return true;
+}
+
+void TFicheListeClasse::Actualiser(bool suivre) {
+  TFicheListeRessource::Actualiser(suivre);
+  ActualiserBoutonComposantes();
+}
+
+void TFicheListeClasse::ActualiserBoutonComposantes() {
+  TQSSkinListe* l = ListeClasses;
+  if (!l || !l->AscenseurV()->BoutonDeploiement) return;
+  const bool deployee = OptionsComposition[GenreClasse];
+  l->SetHintBoutonDeploiement(
+      TraduireCle(deployee ? "EcrClasseBoutonAfficherComposantes" : "EcrClasseBoutonMasquerComposantes"));
+  l->SetEstDeployee(deployee);
+}
+
+void TFicheListeClasse::BoutonDeploiementClick() {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    InterrompreSaisieEnPlace(false);
+    if (CrochetSaisieEnPlaceEnCours()) {
+      ActualiserBoutonComposantes();
+      return;
+    }
+  }
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreClasse;
+  BasculerAffichageComposition();
+  GenreListeCourante = genre;
+  TrierListeClasses(Criteres[0], true, true);
+  ActualiserBoutonComposantes();
+  RafraichirAffichageCourant(true, true, true, 0);
 }
 
 void TFicheListeClasse::DefinirColonnes() {

@@ -6,7 +6,10 @@
 // presence days and the weeks of presence drawn by the presence editors
 // (screens/settings/lists/FicheAffichageDomaineDePresence.h), no creation
 // line, nothing editable. Moving or widening a column writes its catalogue
-// entry. What the resource lists share is TFicheListeRessource's.
+// entry. The normal list's deploy button (on its scroll bar) shows or
+// hides the parts under the classes (OptionsComposition, viewmodel/
+// EtatListes.h); a display that must show them hides the button meanwhile.
+// What the resource lists share is TFicheListeRessource's.
 #pragma once
 
 #include <string>
@@ -30,6 +33,15 @@ class TFicheListeClasse : public TFicheListeRessource {
   void DefinirColonnes() override;
   bool ColonneToujoursEditable(const std::string& cle) const override;
   bool DroitModification() const override;
+  // The rows rebuilt, then the deploy button set to what the list shows.
+  void Actualiser(bool suivre) override;
+
+  // The deploy button clicked (nothing while an in-place entry cannot end):
+  // the parts shown or hidden under the classes, the list sorted again,
+  // the button set, the list refreshed keeping its selection.
+  void BoutonDeploiementClick();
+  // The deploy button's state and hint: deployed while the parts are shown.
+  void ActualiserBoutonComposantes();
 
   // The list's display positions written to the catalogue's entries.
   void ColonnesDeplacees();

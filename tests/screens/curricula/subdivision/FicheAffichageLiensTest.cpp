@@ -1,7 +1,8 @@
 // The links frame offscreen: nothing selected, a part with the other parts
 // of its class and the elements of another class sharing its students,
 // the four link pictures drawn (rendered and checked by pngcheck), a cell
-// entered to put and remove a link, a class without the students managed.
+// entered to put and remove a link, a class without the students managed,
+// the classes list's deploy button hidden while the display is current.
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
 
 namespace fichelienstest {
@@ -203,6 +205,58 @@ TEST_F(FicheAffichageLiens, LaListeDesClassesMontreLesParties) {
   EXPECT_FALSE(OptionsComposition[GenreClasse]);
   OptionsComposition[GenreClasse] = avant;
   GenreListeCourante = genre;
+}
+
+}  // namespace fichelienstest
+
+namespace fichelienstest {
+
+// The classes list seen by the display: a skinned list with its deploy
+// button, whose click switches the parts as the classes list frame does.
+class TListeClassesEssai : public IAffichageListe {
+ public:
+  explicit TListeClassesEssai(TForm* fiche) : liste(new TQSSkinListe(fiche)) {
+    liste->SetParent(fiche);
+    liste->SetBounds(0, 0, 200, 200);
+    liste->SetAvecBoutonDeploiement(true);
+    liste->OnBoutonDeploiementClick = [this](TObject*) {
+      ++clics;
+      BasculerAffichageComposition();
+    };
+  }
+  TQSSkinListe* Liste() const override { return liste; }
+  TQSSkinListe* liste;
+  Integer clics = 0;
+};
+
+// The switch goes through the list's deploy button, hidden while the
+// display is current and shown again when it ends; a list already showing
+// the parts is not switched, its button hidden all the same.
+TEST_F(FicheAffichageLiens, LeBoutonDeDeploiementEstMasque) {
+  hooks_.Keep(OptionsComposition);
+  hooks_.Keep(GenreListeCourante);
+  TForm* fiche = NewForm<TForm>();
+  TListeClassesEssai classes(fiche);
+  hooks_.Replace(ListesHook, [&classes](Integer type) -> IAffichageListe* {
+    return type == TypeListeClasses ? &classes : nullptr;
+  });
+  GenreListeCourante = GenreClasse;
+  for (const bool montrees : {false, true}) {
+    SCOPED_TRACE(montrees);
+    OptionsComposition[GenreClasse] = montrees;
+    classes.clics = 0;
+    TFicheAffichageLiens* f = Ouvrir();
+    EXPECT_TRUE(OptionsComposition[GenreClasse]);
+    EXPECT_EQ(classes.clics, montrees ? 0 : 1);
+    EXPECT_FALSE(classes.liste->AvecBoutonDeploiement());
+    f->Terminer();
+    EXPECT_EQ(OptionsComposition[GenreClasse], montrees);
+    EXPECT_EQ(classes.clics, montrees ? 0 : 2);
+    EXPECT_TRUE(classes.liste->AvecBoutonDeploiement());
+    forme_->Free();
+    forme_ = nullptr;
+  }
+  fiche->Free();
 }
 
 }  // namespace fichelienstest

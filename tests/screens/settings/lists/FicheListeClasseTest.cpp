@@ -1,7 +1,8 @@
 // The classes list frame offscreen: its columns by the students'
 // management, the presence variant (five columns, no creation line, nothing
 // editable), a column moved written to the catalogue's per-user block and
-// nothing else, and both variants rendered and checked by pngcheck.
+// nothing else, both variants rendered and checked by pngcheck, and the
+// normal list's deploy button showing and hiding the parts.
 #include "screens/settings/lists/FicheListeClasse.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/QSFrame.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
@@ -180,6 +182,46 @@ TEST_F(FicheListeClasse, MovingAColumnWritesTheCatalogue) {
   const Integer placee = l->PositionColonne("ColClasseCode");
   f = Ouvrir();
   EXPECT_EQ(f->ListeClasses->Liste()->PositionColonne("ColClasseCode"), placee);
+}
+
+}  // namespace fichelisteclasse_test
+
+namespace fichelisteclasse_test {
+
+// The deploy button: on the normal list only; a click shows the parts under
+// the classes (the button deployed, its hint), a second click hides them;
+// while an in-place entry cannot end, a click changes nothing.
+TEST_F(FicheListeClasse, DeployButtonShowsTheParts) {
+  hooks_.Keep(OptionsComposition);
+  hooks_.Keep(GenreListeCourante);
+  hooks_.Keep(InfosListes[TypeListeClasses].Liste);
+  OptionsComposition[GenreClasse] = false;
+  TFicheListeClasse* f = Ouvrir();
+  InfosListes[TypeListeClasses].Liste = f;
+  TQSSkinListe* l = f->ListeClasses;
+  ASSERT_TRUE(l->AvecBoutonDeploiement());
+  EXPECT_FALSE(l->EstDeployee());
+  EXPECT_EQ(l->AscenseurV()->BoutonDeploiement->Hint(), "EcrClasseBoutonMasquerComposantes");
+
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_TRUE(OptionsComposition[GenreClasse]);
+  EXPECT_TRUE(l->EstDeployee());
+  EXPECT_EQ(l->AscenseurV()->BoutonDeploiement->Hint(), "EcrClasseBoutonAfficherComposantes");
+
+  hooks_.Replace(CrochetSaisieEnPlaceEnCours, [] { return true; });
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_TRUE(OptionsComposition[GenreClasse]);
+  EXPECT_TRUE(l->EstDeployee());
+  hooks_.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
+
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_FALSE(OptionsComposition[GenreClasse]);
+  EXPECT_FALSE(l->EstDeployee());
+
+  InfosListes[TypeListeClasses].Liste = ListeParDefaut();
+  cle_ = "PRESENCE";
+  f = Ouvrir();
+  EXPECT_FALSE(f->ListeClasses->AvecBoutonDeploiement());
 }
 
 }  // namespace fichelisteclasse_test
