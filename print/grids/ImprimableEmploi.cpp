@@ -1,5 +1,7 @@
 #include "print/grids/ImprimableEmploi.h"
 
+#include "print/grids/RessourcesAImprimer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "platform/WinTypes.h"
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/UnitesImpression.h"
 #include "viewmodel/LibellesSemaines.h"
@@ -326,12 +329,13 @@ std::vector<std::string> TImprimableEmploi::LignesComplement(TBlocImpression& bl
   const TEntreeGrille* e = SourceEmploi().EntreeCourante();
   if (!e) return lignes;
   const Byte genre = SourceEmploi().Genre();
-  if (genre == 2 && OptionsEmploi().PeriodesCalendrierEnBasPage) PeriodesCalendrierRessource(e->Ressource, lignes);
+  if (genre == 2 && OptionsEmploi().PeriodesCalendrierEnBasPage) ListePeriodesCalendrierRessource(e->Ressource, lignes);
   if (genre == 6 && OptionsEmploi().PeriodesCalendrierEnBasPage) {
-    // Each distinct calendar of the student's classes once.
-    for (Cardinal r : e->Ressources) {
+    // Each distinct calendar of the student's classes once, the classes in
+    // resource list order.
+    for (Cardinal r : ClassesDeLEleve(e->Ressource)) {
       std::vector<std::string> autres;
-      PeriodesCalendrierRessource(r, autres);
+      ListePeriodesCalendrierRessource(r, autres);
       if (!autres.empty() && std::search(lignes.begin(), lignes.end(), autres.begin(), autres.end()) == lignes.end())
         lignes.insert(lignes.end(), autres.begin(), autres.end());
     }

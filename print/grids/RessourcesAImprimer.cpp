@@ -3,10 +3,18 @@
 #include <algorithm>
 
 #include "data/courses/SupParco.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
+#include "display/lists/SupAffEleve.h"
+#include "framework/Calendrier.h"
+#include "framework/Traduction.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {
@@ -94,7 +102,25 @@ void ListerRessourcesAImprimer(Integer choix, Byte typeListe, TTableauIndices& t
     if (courante != 0) AjouterRessourceCourante(Ressources()->Genre, courante, table);
     return;
   }
-  if (typeListe == 5) return;  // students: record numbers, listed by the student grids
+  if (typeListe == 5) {
+    if (!Eleves()) return;
+    TGardePosition gardeEleves(UniteEleves);
+    if (choix == ChoixSelection || choix == ChoixSelectionMarquee) {
+      TypeTableIndices selection;
+      TableIndInitialiser(selection);
+      LireSelectionEleves(selection);
+      for (Cardinal i = 0; i < selection.NombreElements; ++i)
+        if (ExisteEleve(selection.Elements[i])) table.AjouterTrie(selection.Elements[i]);
+      TableIndLiberer(selection);
+      return;
+    }
+    PourChaqueEleve(0, [&] {
+      const TFicheEleve& e = *Eleves();
+      if (e.Visible != 0 && (choix != ChoixExtraction || e.Marque != 0)) table.AjouterTrie(XiNumeroCourant(Eleves()));
+      return false;
+    });
+    return;
+  }
   const Byte genre = GenreDuTypeListe(typeListe);
   const Integer mode = choix == ChoixTout ? 0 : choix == ChoixSelection ? 1 : 2;
   std::vector<Cardinal> relations;
@@ -152,4 +178,90 @@ std::string TexteMembresGroupe(Cardinal ressource) {
   TGardePosition garde(UniteRessources);
   if (ressource == 0 || !XiLire(Ressources(), ressource) || Ressources()->Genre != GenreGroupe) return {};
   return TexteMembresDuGroupe(", ");
+}
+
+std::vector<Cardinal> RessourcesDesCoursDeLEleve(const TypeDomaineHebdomadaire& domaine) {
+  std::vector<Cardinal> ressources;
+  if (!Eleves() || !Ressources()) return ressources;
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  if (eleve == 0) return ressources;
+  std::vector<Cardinal> siennes;
+  {
+    TGardePosition garde(UniteRessources);
+    PourChaqueRessourceDeEleve(eleve, [&siennes] {
+      siennes.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+  }
+  for (Cardinal r : siennes)
+    if (PourChaqueCoursDesRessources({r}, domaine, [] { return true; })) ressources.push_back(r);
+  return ressources;
+}
+
+bool PourChaqueCoursDesRessources(const std::vector<Cardinal>& ressources, const TypeDomaineHebdomadaire& domaine,
+                                  const std::function<bool()>& routine) {
+  if (!Ressources()) return false;
+  TGardePosition garde(UniteRessources);
+  for (Cardinal r : ressources) {
+    if (r == 0 || !XiLire(Ressources(), r)) continue;
+    if (ParcourirCoursDeRessource(routine, false, false, false, domaine)) return true;
+  }
+  return false;
+}
+
+std::vector<Cardinal> ClassesDeLEleve(Cardinal eleve) {
+  std::vector<Cardinal> classes;
+  if (!Ressources() || eleve == 0) return classes;
+  TGardePosition garde(UniteRessources);
+  PourChaqueRessourceDeEleve(eleve, [&classes] {
+    if (Ressources()->Genre == GenreClasse) classes.push_back(XiNumeroCourant(Ressources()));
+    return false;
+  });
+  auto position = [](Cardinal r) { return XiPositionDeFiche(Ressources(), r, IndexRessources::GenrePartitionNom); };
+  std::stable_sort(classes.begin(), classes.end(), [&](Cardinal a, Cardinal b) { return position(a) < position(b); });
+  return classes;
+}
+
+std::string LibelleSemainesImpression(const TypeDomaineHebdomadaire& domaine, bool calendaires) {
+  Integer premiere = -1, derniere = -1;
+  for (Integer s = 0; s <= kDernierePosition; ++s)
+    if (domaine.Contient(s)) {
+      if (premiere < 0) premiere = s;
+      derniere = s;
+    }
+  if (premiere < 0) return {};
+  std::string t = TraduireCle("SupConstSemaine") + " " +
+                  TMethodesCalendrier::LibelleSemaine(premiere, calendaires, PremiereDateBase());
+  if (derniere != premiere) t += " - " + TMethodesCalendrier::LibelleSemaine(derniere, calendaires, PremiereDateBase());
+  return t;
+}
+
+std::string LibelleDatesImpression(Integer premierJour, Integer dernierJour, const TypeDomaineHebdomadaire& domaine,
+                                   Integer style, const std::string& formulation) {
+  static const char* const kFormats[] = {"dd mmmm yyyy", "dd mmm yy", "dd mm yy"};
+  return TMethodesDomaineZV::LibelleDomainePeriode(domaine, premierJour, PremiereDateBase(), dernierJour,
+                                                   formulation + " " + kFormats[std::clamp<Integer>(style, 0, 2)]);
+}
+
+namespace {
+// The calendar of a class or part; 0 for another resource.
+Cardinal CalendrierDe(Cardinal ressource) {
+  if (!Ressources()) return 0;
+  return UniteRessources.SurNumero(ressource, Cardinal(0), [] {
+    const Byte g = Ressources()->Genre;
+    return g == GenreClasse || g == GenrePartieTD || g == GenrePartieOption ? Cardinal(Ressources()->SlotA) : 0u;
+  });
+}
+}  // namespace
+
+bool NomPeriodeDuDomaine(const TypeDomaineHebdomadaire& domaine, Cardinal ressource, std::string& nom) {
+  Integer periode = -1;
+  if (!PeriodeDeCalendrier(domaine, ressource, periode)) return false;
+  nom = UniteCalendriers.SurNumero(CalendrierDe(ressource), std::string(),
+                                   [periode] { return NomPeriodeCalendrier(periode); });
+  return true;
+}
+
+void ListePeriodesCalendrierRessource(Cardinal ressource, std::vector<std::string>& lignes) {
+  PeriodesCalendrierRessource(ressource, lignes);
 }

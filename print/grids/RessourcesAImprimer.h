@@ -4,10 +4,12 @@
 // course filter of the grid options).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "containers/TableauIndices.h"
+#include "framework/Semaines.h"
 #include "platform/Types.h"
 #include "print/options/OptionsGrilleZV.h"  // the course filter's bits
 
@@ -21,8 +23,10 @@ constexpr Byte TypeListeAffichageCourant = 8;
 // Fills `table` (sorted, each value once) with the index-6 positions of the
 // relations to print: those of the list type's resource kind for the
 // choice, or for list type 8 the current resource's own line. The current
-// relation and resource are kept. Students (list type 5) are not listed here:
-// their grids take student record numbers.
+// relation and resource are kept. Students (list type 5) are listed by
+// record number: every listed student (ChoixTout), those of the students
+// list's selection (ChoixSelection, ChoixSelectionMarquee), the listed and
+// extracted ones (ChoixExtraction); the current student is kept.
 void ListerRessourcesAImprimer(Integer choix, Byte typeListe, TTableauIndices& table);
 // Adds the index-6 position of the relation of the resource to itself, when
 // there is one.
@@ -51,3 +55,29 @@ void ListerRessourcesParGrille(const TTableauIndices& positions, Word filtre, Ty
 
 // A group's members' names joined by ", "; empty for any other resource.
 std::string TexteMembresGroupe(Cardinal ressource);
+
+// The current student's classes and parts that have a course within the
+// weeks, in his membership order.
+std::vector<Cardinal> RessourcesDesCoursDeLEleve(const TypeDomaineHebdomadaire& domaine);
+// For each resource of the table that exists, its courses whose link weeks
+// meet the domain, each current in turn (ParcourirCoursDeRessource); stops
+// at the first routine that answers true, and answers it.
+bool PourChaqueCoursDesRessources(const std::vector<Cardinal>& ressources, const TypeDomaineHebdomadaire& domaine,
+                                  const std::function<bool()>& routine);
+// A student's classes in resource list order (the resources' sorted order).
+std::vector<Cardinal> ClassesDeLEleve(Cardinal eleve);
+
+// Period texts of the titles. "Semaine" and the first week's label, then
+// " - " and the last week's when it differs (calendar weeks when asked).
+std::string LibelleSemainesImpression(const TypeDomaineHebdomadaire& domaine, bool calendaires);
+// The period of the domain from the first day (1 Monday .. 7) of its first
+// week to the last day of its last week, with the wording ("duau", "au",
+// "tiret") and the date format of the style (0 "dd mmmm yyyy", 1 "dd mmm yy",
+// 2 "dd mm yy").
+std::string LibelleDatesImpression(Integer premierJour, Integer dernierJour, const TypeDomaineHebdomadaire& domaine,
+                                   Integer style, const std::string& formulation);
+// Whether the domain is one of the periods of the resource's own calendar,
+// with that period's name (that calendar's, whichever calendar is current).
+bool NomPeriodeDuDomaine(const TypeDomaineHebdomadaire& domaine, Cardinal ressource, std::string& nom);
+// The periods of the resource's calendar, one line each.
+void ListePeriodesCalendrierRessource(Cardinal ressource, std::vector<std::string>& lignes);

@@ -17,6 +17,8 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
+#include "display/lists/SupAffEleve.h"
+#include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "viewmodel/LibellesSemaines.h"
@@ -101,29 +103,40 @@ Integer TRessourcesGrilles::Preparer(const TOptionsImprimableGrille& options) {
   if (choisies.NombreElements() == 0) return 0;
   Vider();
   if (genre_ == 6) {
-    // Students in name order, each with his classes and parts.
+    // Students in the order of the students lists' sort texts (name and
+    // first name for a student the lists do not hold), each with his
+    // classes and parts that have a course in the printed weeks.
     struct Eleve {
       Cardinal Numero;
-      std::string Nom, Prenom;
+      std::string Texte1, Texte2;
       std::vector<Cardinal> Ressources;
     };
+    TypeDomaineHebdomadaire imprimees = PeriodeImpression(o);
+    if (o.GrilleAImprimer == GrilleMois)
+      for (Integer m = 1; m <= 13; ++m)
+        if (o.MoisAImprimer.test(std::size_t(m))) imprimees += SemainesDuMois(m);
     std::vector<Eleve> eleves;
     {
       TGardePosition garde(UniteEleves);
-      TGardePosition gardeRessource(UniteRessources);
       for (Integer i = 1; i <= choisies.NombreElements(); ++i) {
         const Cardinal n = choisies.Element(i);
         if (!ExisteEleve(n) || !XiLire(Eleves(), n)) continue;
-        Eleve e{n, AnsiUpperCase(NomEleve()), AnsiUpperCase(PrenomEleve()), {}};
-        PourChaqueRessourceDeEleve(n, [&] {
-          e.Ressources.push_back(XiNumeroCourant(::Ressources()));
-          return false;
-        });
+        Eleve e{n, NomEleve(), PrenomEleve(), RessourcesDesCoursDeLEleve(imprimees)};
+        if (TableLignesEleves) {
+          for (const TTableLignesEleves::TLigne& l : TableLignesEleves->Lignes())
+            if (l.Eleve == n) {
+              e.Texte1 = l.TexteTri1;
+              e.Texte2 = l.TexteTri2;
+              break;
+            }
+        }
         eleves.push_back(std::move(e));
       }
     }
     std::stable_sort(eleves.begin(), eleves.end(), [](const Eleve& a, const Eleve& b) {
-      return std::tie(a.Nom, a.Prenom, a.Numero) < std::tie(b.Nom, b.Prenom, b.Numero);
+      if (int c = CollateStringCI(a.Texte1, b.Texte1)) return c < 0;
+      if (int c = CollateStringCI(a.Texte2, b.Texte2)) return c < 0;
+      return a.Numero < b.Numero;
     });
     for (const Eleve& e : eleves) AjouterEntrees(o, e.Numero, e.Ressources);
   } else {
@@ -433,7 +446,7 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
   if (!e || !o) return "";
   const Byte C = o->ContenuTitre;
   std::string titre;
-  Integer periode = -1;
+  std::string nomPeriode;
   bool avecPeriode = false;
   if (e->Genre == 6) {
     // The student, then his classes' designations between brackets.
@@ -442,18 +455,15 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
       if (XiLire(Eleves(), e->Ressource)) titre = Rogner(NomPrenomEleve());
     }
     std::string classes;
-    for (Cardinal r : e->Ressources) {
-      TGardePosition garde(UniteRessources);
-      if (!LireRessourceCours(r) || ::Ressources()->Genre != GenreClasse) continue;
+    for (Cardinal r : ClassesDeLEleve(e->Ressource)) {
       const std::string d = DesignationTitre(r, C, o->ComplementTitre);
-      if (d.empty()) continue;
-      classes += (classes.empty() ? "" : ", ") + d;
-      if (!avecPeriode && (C & TitrePeriodes)) avecPeriode = PeriodeDeCalendrier(e->Domaine, r, periode);
+      if (!d.empty()) classes += (classes.empty() ? "" : ", ") + d;
+      if (!avecPeriode && (C & TitrePeriodes)) avecPeriode = NomPeriodeDuDomaine(e->Domaine, r, nomPeriode);
     }
     if (!classes.empty()) titre += " (" + classes + ")";
   } else {
     titre = DesignationTitre(e->Ressource, C, o->ComplementTitre);
-    avecPeriode = (C & TitrePeriodes) && PeriodeDeCalendrier(e->Domaine, e->Ressource, periode);
+    avecPeriode = (C & TitrePeriodes) && NomPeriodeDuDomaine(e->Domaine, e->Ressource, nomPeriode);
   }
   const bool unSeul = force || UnSeulIntervalle(e->Domaine);
   if (C & TitreDates) {
@@ -462,32 +472,22 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
       if (BornesMoisImpression(e->Valeur, annee, mois, premier, dernier))
         titre += " - " + FormatSettings.LongMonthNames[mois - 1];
     } else if (avecPeriode) {
-      titre += " - " + NomPeriodeCalendrier(periode);
+      titre += " - " + nomPeriode;
     } else if (unSeul && !e->Domaine.EstVide()) {
-      static const char* const kFormats[] = {"dd mmmm yyyy", "dd mmm yy", "dd mm yy"};
       Integer premier, dernier;
       JoursExtremes(options, premier, dernier);
-      titre += " - " + TMethodesDomaineZV::LibelleDomainePeriode(
-                           e->Domaine, premier, PremiereDateBase(), dernier,
-                           std::string("duau ") + kFormats[std::clamp<Integer>(variante, 0, 2)]);
+      titre += " - " + LibelleDatesImpression(premier, dernier, e->Domaine, variante, "duau");
     } else {
       IndicateursTitre |= TitreSansDates;
     }
   }
   if (C & TitreSemaines) {
-    const bool calendaires = false;
-    auto texteSemaines = [&](const TypeDomaineHebdomadaire& d) {
-      const Integer p = Premiere(d), q = Derniere(d);
-      std::string t = TraduireCle("SupConstSemaine") + " " +
-                      TMethodesCalendrier::LibelleSemaine(p, calendaires, PremiereDateBase());
-      if (q != p) t += " - " + TMethodesCalendrier::LibelleSemaine(q, calendaires, PremiereDateBase());
-      return t;
-    };
+    auto texteSemaines = [](const TypeDomaineHebdomadaire& d) { return LibelleSemainesImpression(d, false); };
     if (e->Valeur != 0) {
       const TypeDomaineHebdomadaire d = SemainesDuMois(e->Valeur);
       if (!d.EstVide()) titre += " (" + texteSemaines(d) + ")";
     } else if (avecPeriode) {
-      if (!(C & TitreDates)) titre += " - " + NomPeriodeCalendrier(periode);
+      if (!(C & TitreDates)) titre += " - " + nomPeriode;
     } else if (unSeul && !e->Domaine.EstVide()) {
       titre += " (" + texteSemaines(e->Domaine) + ")";
     } else {
@@ -586,11 +586,7 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponib
   // A student's availability is that of his classes.
   std::vector<Cardinal> ressources{e->Ressource};
   if (e->Genre == 6) {
-    ressources.clear();
-    for (Cardinal r : e->Ressources) {
-      TGardePosition garde(UniteRessources);
-      if (LireRessourceCours(r) && ::Ressources()->Genre == GenreClasse) ressources.push_back(r);
-    }
+    ressources = ClassesDeLEleve(e->Ressource);
   }
   const Integer parJour = std::max<Integer>(PlacesParJour(), 1);
   const std::vector<Integer>& tranches = coords.Tranches();
