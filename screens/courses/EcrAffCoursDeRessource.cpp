@@ -12,6 +12,7 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -182,6 +183,25 @@ bool TFicheAffichageCoursDeRessource::Construire() {
       return;
     }
     BasculerLigne(l->Liste()->LigneDonnee(c.Y));
+  };
+
+  // Hints of the cells whose text does not fit, the not-counted text always;
+  // a course row dragged shows the selection's ghost text.
+  ListeCoursRessource->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
+                                              Integer&) {
+    nom = ListeCoursRessource->Liste()->NomColonneAffichee(Integer(colonne));
+    bool forcee = false;
+    return BulleCellule(nom, Integer(ligne), forcee);
+  };
+  ListeCoursRessource->SurAutoriserHint = [this](TObject*, Cardinal ligne, const std::string& nom) {
+    bool forcee = false;
+    BulleCellule(nom, Integer(ligne), forcee);
+    return forcee;
+  };
+  ListeCoursRessource->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) {
+    const Integer ligne = ListeCoursRessource->Liste()->LigneDonnee(row);
+    const bool cours = ligne >= 1 && ligne <= Integer(ordre_.size()) && lignes_.Ligne(ordre_[std::size_t(ligne - 1)]).Cours;
+    return cours ? TraduireCle("SupConstSélection2") : std::string();
   };
 
   LabelMessageAucuneSelection = new TLabel(PanelCoursRessource);
@@ -542,20 +562,47 @@ std::string TFicheAffichageCoursDeRessource::TexteCellule(const std::string& c, 
   return {};
 }
 
+std::string TFicheAffichageCoursDeRessource::BulleCellule(const std::string& c, Integer ligne, bool& forcee) const {
+  forcee = false;
+  if (ligne < 1 || ligne > Integer(ordre_.size())) return {};
+  const TLigneCoursDeRessource& l = lignes_.Ligne(ordre_[std::size_t(ligne - 1)]);
+  if (l.HorsDecompte && l.Niveau != 4 && (c == "Duree" || EstColonneApport(c))) {
+    forcee = true;
+    return TraduireCle("EcrAffCoursDeRessourceHorsDecompte");
+  }
+  return TexteCellule(c, ligne);
+}
+
+bool TFicheAffichageCoursDeRessource::SeanceFeriee(Integer ligne) const {
+  if (ligne < 1 || ligne > Integer(ordre_.size())) return false;
+  const TLigneCoursDeRessource& l = lignes_.Ligne(ordre_[std::size_t(ligne - 1)]);
+  return l.Cours != 0 && l.Place < PlaceIndefinie() && l.Date > 0 && EstJourFerie(l.Date);
+}
+
 void TFicheAffichageCoursDeRessource::DessinerEntete(TOWKCustomList* liste, const std::string& c, Integer row,
                                                      TRect& rect) {
   TCanvas* canvas = liste->Canvas();
   canvas->Font()->SetStyle(TFontStyles{fsBold});
   std::string texte;
   if (row == 0) {
-    // The groups of the first fixed row, named over their first column.
+    // The groups of the first fixed row: each group's title centred over
+    // all its columns, each cell drawing its own part of it.
+    canvas->FillRect(rect);
+    const auto groupe = [](const std::string& x) { return EstColonneDuree(x) ? 1 : EstColonneApport(x) ? 2 : 0; };
+    const Integer g = groupe(c);
+    if (g == 0) return;
+    texte = g == 1 ? TraduireCle("EcrAffCoursDeRessourceCoursSeance")
+                   : TraduireCle(typeListe_ == 3 ? "SupConstApport1" : "SupConstCursus1");
     const std::vector<std::string> colonnes = Colonnes();
-    const auto it = std::find(colonnes.begin(), colonnes.end(), c);
-    const std::string avant = it == colonnes.begin() ? std::string() : *(it - 1);
-    if (EstColonneDuree(c) && !EstColonneDuree(avant)) texte = TraduireCle("EcrAffCoursDeRessourceCoursSeance");
-    if (EstColonneApport(c) && !EstColonneApport(avant))
-      texte = TraduireCle(typeListe_ == 3 ? "SupConstApport1" : "SupConstCursus1");
-    DessinerTexteCellule(canvas, rect, 2, GaucheCentre, texte, 2);
+    const std::size_t i = std::size_t(std::find(colonnes.begin(), colonnes.end(), c) - colonnes.begin());
+    TOWKStringList* l = ListeCoursRessource->Liste();
+    Integer gauche = rect.Left, droite = rect.Right;
+    for (std::size_t j = i; j-- > 0 && groupe(colonnes[j]) == g;) gauche -= l->LargeurColonneParNom(colonnes[j]);
+    for (std::size_t j = i + 1; j < colonnes.size() && groupe(colonnes[j]) == g; ++j)
+      droite += l->LargeurColonneParNom(colonnes[j]);
+    const Integer x = gauche + (droite - gauche - canvas->TextWidth(texte)) / 2;
+    const Integer y = rect.Top + (rect.Bottom - rect.Top - canvas->TextHeight(texte)) / 2;
+    canvas->TextRect(rect, x, y, texte);
     return;
   }
   const bool prof = ServicesHotesAffichage.CleOngletCourant() == "PROFESSEURS" || typeListe_ == 3;
@@ -604,6 +651,9 @@ void TFicheAffichageCoursDeRessource::DessinerCellule(TOWKCustomList* liste, con
     canvas->Font()->SetColor(police);
   }
   canvas->Font()->SetStyle(l.Cours == 0 ? TFontStyles{fsBold} : TFontStyles{});
+  if (c == "Place" && !selectionnee && SeanceFeriee(ligne)) canvas->Font()->SetColor(clRed);
+  // A not-counted group's duration text greyed.
+  if (c == "Duree" && !selectionnee && l.HorsDecompte && l.Niveau == 3) canvas->Font()->SetColor(TColor(0x808080));
   if (c == "Etat") {
     canvas->FillRect(rect);
     TypeCours cours{};

@@ -74,6 +74,12 @@ class TFicheAffichageCoursDeRessource : public TQSSkinFrame, public IAffichageFi
   std::vector<std::string> Colonnes() const;
   // The text of a column of a shown row (from 1).
   std::string TexteCellule(const std::string& colonne, Integer ligne) const;
+  // A cell's hint: its text, the long not-counted text on a not-counted
+  // row's duration and contribution cells; forced (shown even when the
+  // text fits) for that text.
+  std::string BulleCellule(const std::string& colonne, Integer ligne, bool& forcee) const;
+  // A shown row's session falls on a public holiday (its place drawn red).
+  bool SeanceFeriee(Integer ligne) const;
 
   // The date choices (ranks in their boxes).
   void ChoisirDateDebut(Integer rang);

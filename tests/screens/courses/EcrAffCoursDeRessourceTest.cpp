@@ -22,6 +22,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
@@ -244,6 +245,29 @@ TEST_F(CadreCoursDeRessource, ASelectedRowOpensTheCardAndChronologicalOrderClear
   EXPECT_EQ(Niveaux(f).size(), 6u);
   EXPECT_EQ(f->Colonnes().front(), "RessourcePrincipale");
   EXPECT_EQ(f->Colonnes()[1], "Place");
+}
+
+// A session on a public holiday is marked (its place drawn red); a cell's
+// hint is its text; a course row dragged shows the selection's ghost text,
+// a total row none.
+TEST_F(CadreCoursDeRessource, HolidaySessionsHintsAndGhostText) {
+  TFicheAffichageCoursDeRessource* f = Ouvrir({prof});
+  std::vector<Integer> sessions;
+  for (std::size_t i = 0; i < f->LignesAffichees().size(); ++i)
+    if (f->Lignes().Ligne(f->LignesAffichees()[i]).Cours == lundi) sessions.push_back(Integer(i + 1));
+  ASSERT_EQ(sessions.size(), 3u);
+  for (Integer s : sessions) EXPECT_FALSE(f->SeanceFeriee(s));
+  ASSERT_TRUE(AjouterUnJourFerie(f->Lignes().Ligne(f->LignesAffichees()[std::size_t(sessions[1] - 1)]).Date));
+  EXPECT_FALSE(f->SeanceFeriee(sessions[0]));
+  EXPECT_TRUE(f->SeanceFeriee(sessions[1]));
+  EXPECT_FALSE(f->SeanceFeriee(1));  // the teacher's total
+  bool forcee = true;
+  EXPECT_EQ(f->BulleCellule("Duree", 1, forcee), f->TexteCellule("Duree", 1));
+  EXPECT_FALSE(forcee);
+  TQSSkinListe* l = f->ListeCoursRessource;
+  ASSERT_TRUE(l->SurAccederInfoFantome);
+  EXPECT_EQ(l->SurAccederInfoFantome(l, 0, sessions[0] + l->FixedRows() - 1), "SupConstSélection2");
+  EXPECT_EQ(l->SurAccederInfoFantome(l, 0, l->FixedRows()), "");
 }
 
 // Within one working week: an end day chosen before the start day takes
