@@ -3,8 +3,12 @@
 #include <memory>
 #include <utility>
 
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupParco.h"
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
@@ -13,6 +17,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
 
 const char* const PrefixeTitreRapportListe = "Zendrovalique";
 
@@ -137,4 +143,38 @@ void JoindreTextes(const std::string& a, const std::string& b, const std::string
     if (!resultat.empty()) resultat += " - ";
     resultat += s;
   }
+}
+
+std::string TexteDetailRessources(const Integer (&nombres)[5], bool avecGroupes) {
+  std::string texte;
+  JoindreTextes(avecGroupes ? TexteNombreGenre(nombres[GenreGroupe], GenreGroupe) : std::string(),
+                TexteNombreGenre(nombres[GenreClasse], GenreClasse),
+                TexteNombreGenre(nombres[GenrePartieTD], GenrePartieTD),
+                TexteNombreGenre(nombres[GenrePartieOption], GenrePartieOption), texte);
+  return texte;
+}
+
+void CalculerDetailRessources(TQSSkinImprimante& panneau, bool avecGroupes) {
+  if (!panneau.B_DetailRessources()) return;
+  const Byte premier = avecGroupes ? Byte(GenreGroupe) : Byte(GenreClasse);
+  Integer selection[5] = {}, extraction[5] = {}, tout[5] = {};
+  TEnsembleNumeros lignes;
+  if (IAffichageListe* l = InfosListes[std::size_t(avecGroupes ? TypeListeGroupes : TypeListeClasses)].Liste)
+    l->LireSelection(lignes);
+  for (Byte genre = premier; genre <= GenrePartieOption; ++genre) {
+    selection[genre] = CompterRelationsDeGenreDansListe(genre, lignes);
+    if (avecGroupes) {
+      // The members of the groups. A TD or option part counts once: no
+      // repetition of the parts is held by the data.
+      extraction[genre] = CompterRelations(genre, 2);
+      tout[genre] = CompterRelations(genre, 1);
+    } else {
+      // The classes list's rows: the classes and their parts.
+      extraction[genre] = CompterRessourcesDeGenre(genre, 2);
+      tout[genre] = CompterRessourcesDeGenre(genre, 1);
+    }
+  }
+  panneau.SetDetailSelection(TexteDetailRessources(selection, avecGroupes));
+  panneau.SetDetailExtraction(TexteDetailRessources(extraction, avecGroupes));
+  panneau.SetDetailTout(TexteDetailRessources(tout, avecGroupes));
 }

@@ -41,6 +41,17 @@ void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport);
 // After a PDF export: the report's folder back into the shared options.
 void MemoriserDossierPDF(const TEtatListe& rapport);
 
+// The detail line's texts of the print-settings panel, when it shows them
+// (B_DetailRessources): for each resource choice, the groups (only
+// `avecGroupes`), classes, TD parts and option parts it covers, as
+// "2 groups - 3 classes - 1 TD". The lists are the groups' one with
+// groups, else the classes' one: the selection counts the selected rows by
+// kind; the extraction and all count the list's relations by kind, the
+// listed and extracted ones, and the listed ones.
+void CalculerDetailRessources(TQSSkinImprimante& panneau, bool avecGroupes);
+// One of those texts from the counts of kinds 1 to 4 (`nombres[genre]`).
+std::string TexteDetailRessources(const Integer (&nombres)[5], bool avecGroupes);
+
 // The resource relations around a treatment that rewrites them: a copy of
 // every relation in record order (replacing an earlier copy), then each
 // relation written back from the copy of its position (positions without

@@ -490,13 +490,7 @@ void TFicheImpCoursDeRessource::ApresMontrer() {
   SetHeight(HauteurFiche + (parties ? 25 : 0));
   SetCaption(TraduireCle(CleTitreFenetre()));
   QRVCLImprimante1->SetB_DetailRessources(parties);
-  if (parties) {
-    const auto detail = [this](TObject*) { AfficherDetailRessources(); };
-    QRVCLImprimante1->OnChkSelectionClick = detail;
-    QRVCLImprimante1->OnChkExtractionClick = detail;
-    QRVCLImprimante1->OnChkToutClick = detail;
-    AfficherDetailRessources();
-  }
+  CalculerDetailRessources(*QRVCLImprimante1, GenreRessource == TGenreImpCours::Regroupements);
   DisposerOptions();
 }
 

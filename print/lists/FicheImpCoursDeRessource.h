@@ -198,9 +198,6 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   // Classes and groups: the list shows its parts (TD and option parts, or a
   // group's components), which the print then covers too.
   bool PartiesAffichees() const;
-  // The detail line of the panel's three choices: the groups (for groups),
-  // classes, TD parts and option parts each covers.
-  std::string DetailRessources(Integer choix) const;
 
  protected:
   std::string CleTitreFenetre() const override;
@@ -230,7 +227,6 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   // A box of the mode's options (0 cumulated, 1 timetable) setting its option.
   TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Byte mode);
   std::vector<Cardinal> RessourcesDuChoix(Integer choix) const;
-  void AfficherDetailRessources();
   void ReglerRapport();
   bool Envoyer(const std::vector<Cardinal>& ressources);
   std::string Designation(Cardinal ressource) const;

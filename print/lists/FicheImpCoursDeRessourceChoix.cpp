@@ -1,6 +1,6 @@
 // The resources of the course-list print screen: the counts and the
 // resources of the panel's choices, with the parts of classes and groups
-// while their lists show them, and the panel's detail line of them.
+// while their lists show them.
 #include "print/lists/FicheImpCoursDeRessource.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
-#include "print/framework/ImpressionUtil.h"
 #include "print/lists/EnseignantsImprimes.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -33,26 +32,6 @@ bool TFicheImpCoursDeRessource::PartiesAffichees() const {
   if (GenreRessource != TGenreImpCours::Diplomes && GenreRessource != TGenreImpCours::Regroupements) return false;
   const Byte genre = GenreListe(GenreRessource);
   return genre < OptionsComposition.size() && OptionsComposition[genre];
-}
-
-std::string TFicheImpCoursDeRessource::DetailRessources(Integer choix) const {
-  Integer nombres[5] = {};
-  for (Cardinal r : RessourcesDuChoix(choix)) {
-    const Byte g = LireGenreRessource(r);
-    if (g >= GenreGroupe && g <= GenrePartieOption) ++nombres[g];
-  }
-  const bool groupes = GenreRessource == TGenreImpCours::Regroupements;
-  std::string texte;
-  JoindreTextes(groupes ? TexteNombreGenre(nombres[GenreGroupe], GenreGroupe) : std::string(),
-                TexteNombreGenre(nombres[GenreClasse], GenreClasse),
-                TexteNombreGenre(nombres[GenrePartieTD], GenrePartieTD),
-                TexteNombreGenre(nombres[GenrePartieOption], GenrePartieOption), texte);
-  return texte;
-}
-
-void TFicheImpCoursDeRessource::AfficherDetailRessources() {
-  const Integer choix = QRVCLImprimante1->RessourceSelection() ? 1 : QRVCLImprimante1->RessourceTout() ? 3 : 2;
-  QRVCLImprimante1->LblDetail->SetCaption(DetailRessources(choix));
 }
 
 void TFicheImpCoursDeRessource::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

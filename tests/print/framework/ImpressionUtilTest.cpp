@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "containers/TableIndices.h"
+#include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
+#include "database/RecordStore.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
@@ -19,6 +25,8 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/InstallationImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -115,6 +123,23 @@ TEST(ImpressionUtil, CountTexts) {
   EXPECT_EQ(r, "a - b - c");
   JoindreTextes("", "", "", "", r);
   EXPECT_EQ(r, "");
+}
+
+TEST(ImpressionUtil, DetailTexts) {
+  testsupport::HookGuard textes{TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; }};
+  struct Cas {
+    Integer nombres[5];
+    bool groupes;
+    const char* texte;
+  } cas[] = {
+      {{0, 2, 3, 1, 0}, true, "2 <SupConstRegroupements> - 3 <SupConstDiplomes1> - 1 <SupConstTd2>"},
+      {{0, 2, 3, 1, 0}, false, "3 <SupConstDiplomes1> - 1 <SupConstTd2>"},  // the groups left out
+      {{0, 1, 0, 0, 1}, true, "1 <SupConstRegroupement> - 1 <SupConstOption2>"},
+      {{0, 0, 0, 0, 4}, false, "4 <SupConstOptions2>"},
+      {{0, 5, 0, 0, 0}, false, ""},
+      {{9, 0, 0, 0, 0}, true, ""},  // no kind 0
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteDetailRessources(c.nombres, c.groupes), c.texte) << c.texte;
 }
 
 TEST(ImpressionUtil, ListReportPresetFromTheSharedOptions) {
@@ -232,6 +257,92 @@ TEST_F(ImpressionUtilRelations, RewrittenRelationsComeBackByteForByte) {
   reecrire();
   RestaurerRelationsRessources();
   EXPECT_NE(Octets(), avant);
+}
+
+// A list frame whose selection is given.
+class ListeChoisie : public IAffichageListe {
+ public:
+  std::vector<Cardinal> Relations;
+  TQSSkinListe* Liste() const override { return nullptr; }
+  void LireSelection(TypeTableIndices& selection) override {
+    TableIndVider(selection);
+    for (Cardinal n : Relations) TableIndInsererTrie(n, selection);
+  }
+};
+
+// The relation (parent, member), listed, extracted as asked.
+Cardinal Relation(Cardinal parent, Cardinal membre, bool extraite) {
+  EXPECT_TRUE(CreerRelation(parent, membre));
+  Cardinal trouvee = 0;
+  UniteRelationsRessources.PourChaque([&] {
+    TFicheRelationRessource& r = *RelationsRessources();
+    if (r.Ressource1 != parent || r.Ressource2 != membre) return false;
+    r.Listee = 1;
+    r.Extraction = extraite ? 1 : 0;
+    EXPECT_TRUE(XiModifier(RelationsRessources()));
+    trouvee = XiNumeroCourant(RelationsRessources());
+    return true;
+  });
+  EXPECT_NE(trouvee, 0u);
+  return trouvee;
+}
+
+// The detail line of the three choices, counted on the groups' list and on
+// the classes' list; the panel shows the checked choice's text.
+TEST_F(ImpressionUtilRelations, DetailOfTheChoices) {
+  testsupport::HookGuard textes{TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; }};
+  struct TGardeListes {
+    std::array<TypeInfosListe, NombreTypesListe> avant = InfosListes;
+    ~TGardeListes() { InfosListes = avant; }
+  } gardeListes;
+  const Cardinal g1 = Creer(GenreGroupe, "Sciences"), g2 = Creer(GenreGroupe, "Langues");
+  const Cardinal a = Creer(GenreClasse, "6A"), b = Creer(GenreClasse, "6B");
+  const Cardinal td = Creer(GenrePartieTD, "TD1"), option = Creer(GenrePartieOption, "Latin");
+  // Sciences (extracted): 6A and its TD; Langues: 6B and the Latin option.
+  const Cardinal rg1 = Relation(g1, g1, true), rg1a = Relation(g1, a, true);
+  Relation(g1, td, true);
+  const Cardinal rg2 = Relation(g2, g2, false);
+  Relation(g2, b, false);
+  Relation(g2, option, false);
+  // The classes' list: 6A (extracted) with its TD, 6B with the option.
+  const Cardinal ra = Relation(a, a, true), rtd = Relation(a, td, true);
+  Relation(b, b, false);
+  Relation(b, option, false);
+  ListeChoisie groupes, classes;
+  groupes.Relations = {rg1, rg1a, rg2};
+  classes.Relations = {ra, rtd};
+  InfosListes[TypeListeGroupes].Liste = &groupes;
+  InfosListes[TypeListeClasses].Liste = &classes;
+
+  TForm fiche;
+  auto* panneau = new TQSSkinImprimante(&fiche);
+  panneau->SetRessourcesAffichage(true);
+  CalculerDetailRessources(*panneau, true);  // no detail line: nothing counted
+  EXPECT_EQ(panneau->DetailTout(), "");
+  panneau->SetB_DetailRessources(true);
+  struct Cas {
+    bool groupes;
+    const char *selection, *extraction, *tout;
+  } cas[] = {
+      {true, "2 <SupConstRegroupements> - 1 <SupConstDiplome1>",
+       "1 <SupConstRegroupement> - 1 <SupConstDiplome1> - 1 <SupConstTd2>",
+       "2 <SupConstRegroupements> - 2 <SupConstDiplomes1> - 1 <SupConstTd2> - 1 <SupConstOption2>"},
+      {false, "1 <SupConstDiplome1> - 1 <SupConstTd2>", "1 <SupConstDiplome1> - 1 <SupConstTd2>",
+       "2 <SupConstDiplomes1> - 1 <SupConstTd2> - 1 <SupConstOption2>"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.groupes);
+    CalculerDetailRessources(*panneau, c.groupes);
+    EXPECT_EQ(panneau->DetailSelection(), c.selection);
+    EXPECT_EQ(panneau->DetailExtraction(), c.extraction);
+    EXPECT_EQ(panneau->DetailTout(), c.tout);
+    panneau->RbSelection->SetChecked(true);
+    EXPECT_EQ(panneau->LblDetail->Caption(), c.selection);
+    panneau->RbTout->SetChecked(true);
+    EXPECT_EQ(panneau->LblDetail->Caption(), c.tout);
+    panneau->RbExtraction->SetChecked(true);
+    EXPECT_EQ(panneau->LblDetail->Caption(), c.extraction);
+  }
 }
 
 }  // namespace impressionutil_test

@@ -520,7 +520,7 @@ TEST_F(FicheImpCoursDeRessourceTest, TheClassesPartsDetail) {
     EXPECT_EQ(f->RessourcesChoisies(), (std::vector<Cardinal>{classe, partie}));
     // One class and one TD part, named by their kinds' keys.
     const std::string detail = f->QRVCLImprimante1->LblDetail->Caption();
-    EXPECT_EQ(detail, f->DetailRessources(choix));
+    EXPECT_EQ(detail, choix == 3 ? f->QRVCLImprimante1->DetailTout() : f->QRVCLImprimante1->DetailExtraction());
     EXPECT_NE(detail.find("1 SupConstDiplome1"), std::string::npos) << detail;
     EXPECT_NE(detail.find("1 SupConstTd2"), std::string::npos) << detail;
   }

@@ -721,6 +721,19 @@ void TQSSkinImprimante::MettreAJourDetail() {
                                                   : detailTout_);
 }
 
+void TQSSkinImprimante::SetDetailSelection(const std::string& t) {
+  detailSelection_ = t;
+  MettreAJourDetail();
+}
+void TQSSkinImprimante::SetDetailExtraction(const std::string& t) {
+  detailExtraction_ = t;
+  MettreAJourDetail();
+}
+void TQSSkinImprimante::SetDetailTout(const std::string& t) {
+  detailTout_ = t;
+  MettreAJourDetail();
+}
+
 void TQSSkinImprimante::CliquerRessource(Integer choix) {
   choix_.Selection = RbSelection->Checked();
   choix_.Extraction = RbExtraction->Checked();

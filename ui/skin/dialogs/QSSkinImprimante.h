@@ -98,6 +98,14 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   void SetNumeroPageAffichage(bool v);
   bool B_DetailRessources() const { return detailRessources_; }
   void SetB_DetailRessources(bool v);
+  // The detail line's text of each resource choice; the line shows the
+  // checked choice's one.
+  const std::string& DetailSelection() const { return detailSelection_; }
+  void SetDetailSelection(const std::string& t);
+  const std::string& DetailExtraction() const { return detailExtraction_; }
+  void SetDetailExtraction(const std::string& t);
+  const std::string& DetailTout() const { return detailTout_; }
+  void SetDetailTout(const std::string& t);
   bool AffichageSortieImprimante() const { return sortieImprimante_; }
   void SetAffichageSortieImprimante(bool v);
   bool AffichageSortieEmail() const { return sortieEmail_; }

@@ -279,3 +279,32 @@ TEST_F(Panneau, ColumnChooserRelay) {
 }
 
 }  // namespace
+
+// The detail line under the resource choices: hidden until asked, then the
+// checked choice's text, following the choice and the texts as they change.
+TEST_F(Panneau, DetailLineOfTheChoices) {
+  p->Charger();
+  p->SetRessourcesAffichage(true);
+  p->SetDetailSelection("1 classe");
+  p->SetDetailExtraction("2 classes - 1 TD");
+  p->SetDetailTout("5 classes");
+  EXPECT_FALSE(p->LblDetail->Visible());
+  p->SetB_DetailRessources(true);
+  EXPECT_TRUE(p->LblDetail->Visible());
+  EXPECT_EQ(p->RbSelection->Parent()->Height(), 60);
+  struct Cas {
+    TQSSkinRadioButton* TQSSkinImprimante::*bouton;
+    const char* texte;
+  } cas[] = {{&TQSSkinImprimante::RbTout, "5 classes"},
+             {&TQSSkinImprimante::RbExtraction, "2 classes - 1 TD"},
+             {&TQSSkinImprimante::RbSelection, "1 classe"}};
+  for (const Cas& c : cas) {
+    (p->*c.bouton)->SetChecked(true);
+    EXPECT_EQ(p->LblDetail->Caption(), c.texte);
+  }
+  p->SetDetailSelection("2 classes");  // the checked choice's text changes
+  EXPECT_EQ(p->LblDetail->Caption(), "2 classes");
+  p->SetB_DetailRessources(false);
+  EXPECT_FALSE(p->LblDetail->Visible());
+  EXPECT_EQ(p->RbSelection->Parent()->Height(), 40);
+}
