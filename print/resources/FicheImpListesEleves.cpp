@@ -14,6 +14,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/framework/ImpressionUtil.h"
 #include "print/lists/CadreImpression.h"
 #include "print/lists/GestionnaireColonnes.h"
 #include "print/lists/UnPDFParRessource.h"
@@ -128,6 +129,11 @@ void TFicheImpListesEleves::ApresMontrer() {
   CheckBoxColOption->SetCaption(TraduireCle("SupConstOptions1"));
   CheckBoxColEmail->SetCaption(TraduireCle("SupConstEmail"));
   Cocher();
+  // While the list shows its parts or members, the panel's detail line of
+  // what each choice covers, the screen 25 pixels higher for it.
+  QRVCLImprimante1->SetB_DetailRessources(composition);
+  if (composition) SetHeight(Height() + 25);
+  CalculerDetailRessources(*QRVCLImprimante1, genre_ == GenreGroupe);
 }
 
 std::vector<Cardinal> TFicheImpListesEleves::RessourcesDuChoix(Byte choix) const {

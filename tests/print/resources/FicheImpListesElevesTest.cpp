@@ -28,6 +28,8 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/ImpressionUtil.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
 #include "support/HookGuard.h"
@@ -35,6 +37,8 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -239,6 +243,36 @@ TEST_F(ListesEleves, BothScreensToPdf) {
     EXPECT_EQ(texte.find("(12)", titre), texte.find_first_not_of(' ', titre + std::string(cas.titre).size())) << texte;
     EXPECT_NE(texte.find("E111"), std::string::npos) << texte;
     EXPECT_LT(texte.find("E101"), texte.find("E111")) << texte;
+  }
+}
+
+// While the groups list shows their members, the panel shows the detail
+// line of each choice, and the screen is 25 pixels higher.
+TEST_F(ListesEleves, TheDetailLineWithTheMembers) {
+  for (const bool composition : {false, true}) {
+    SCOPED_TRACE(composition);
+    OptionsComposition[GenreGroupe] = composition;
+    bool detail = !composition;
+    Integer hauteur = 0;
+    std::string tout, ligne;
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+        Registre(), "GROUPES.LISTEELEVES", dir_.File("detail.pdf"), [&](TFicheImpressionListe& f) {
+          detail = f.QRVCLImprimante1->B_DetailRessources();
+          hauteur = f.Height();
+          f.QRVCLImprimante1->RbTout->SetChecked(true);
+          tout = f.QRVCLImprimante1->DetailTout();
+          ligne = f.QRVCLImprimante1->LblDetail->Caption();
+        });
+    ASSERT_TRUE(r.Montree);
+    EXPECT_EQ(detail, composition);
+    if (composition) {
+      EXPECT_EQ(hauteur, 635 + 25);
+      // Both groups and their classes.
+      EXPECT_EQ(tout, TexteNombreGenre(2, GenreGroupe) + " - " + TexteNombreGenre(2, GenreClasse));
+      EXPECT_EQ(ligne, tout);
+    } else {
+      EXPECT_EQ(hauteur, 635);
+    }
   }
 }
 
