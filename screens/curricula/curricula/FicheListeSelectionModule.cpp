@@ -4,17 +4,20 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
@@ -88,15 +91,24 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSS
   CBUniquementLesExtraites->SetBounds(8, 400, 250, 20);
   CBUniquementLesExtraites->SetCaption(TraduireCle("EcrSelecUniquementExtraites"));
   CBUniquementLesExtraites->OnClick = [this](TObject*) { Remplir(); };
-  LabelTri = new TLabel(this);
-  LabelTri->SetParent(this);
-  LabelTri->SetBounds(8, 8, 330, 18);
+  PanelTri = new TPanel(this);
+  PanelTri->SetParent(this);
+  PanelTri->SetBounds(8, 6, 330, 20);
+  PanelTri->SetBevelOuter(bvNone);
+  PanelTri->SetParentColor(true);
+  ImageMenu = new TImage(PanelTri);
+  ImageMenu->SetParent(PanelTri);
+  ImageMenu->SetBounds(2, 2, 16, 16);
+  ImageMenu->SetCenter(true);
+  if (TGraphic* g = ImageColonne("choixFamille")) ImageMenu->Picture()->SetGraphic(g);
+  LabelTri = new TLabel(PanelTri);
+  LabelTri->SetParent(PanelTri);
+  LabelTri->SetBounds(0, 2, 330, 18);
+  LabelTri->SetTransparent(true);
   PopUpTri = new TQSPopupMenu(this);
-  LabelTri->OnClick = [this](TObject*) {
-    if (ConstruireMenuTri() == 0) return;
-    const TPoint ecran = ClientToScreen(TPoint{ListeSelectionMatiere->Left() + 10, ListeSelectionMatiere->Top()});
-    PopUpTri->Popup(ecran.X, ecran.Y);
-  };
+  ImageMenu->OnClick = [this](TObject* s) { ImageMenuClick(s); };
+  LabelTri->OnClick = [this](TObject* s) { ImageMenuClick(s); };
+  PanelTri->OnClick = [this](TObject* s) { ImageMenuClick(s); };
   BtnValider = Bouton(this, 680 - 8 - 90, 406);
   BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
@@ -161,13 +173,20 @@ Integer TFicheListeSelectionModule::ConstruireMenuTri() {
   return PopUpTri->Items()->Count();
 }
 
+void TFicheListeSelectionModule::ImageMenuClick(TObject*) {
+  if (ConstruireMenuTri() == 0) return;
+  const TPoint ecran = ClientToScreen(TPoint{ListeSelectionMatiere->Left() + 10, ListeSelectionMatiere->Top()});
+  PopUpTri->Popup(ecran.X, ecran.Y);
+}
+
 void TFicheListeSelectionModule::ChangerLeTriDeLaSelection(Integer tag) {
   const Cardinal famille = tag > 0 ? Cardinal(tag) : 0;
   const bool parCode = tag == -1;
   if (famille != RangFamilleTriSelection || parCode != TriSelectionParCode) {
     RangFamilleTriSelection = famille;
     TriSelectionParCode = parCode;
-    RemplirSelectionModule(CBUniquementLesExtraites->Checked());
+    FairePatienter(TraduireCle("EcrSelecSelectionEnCours"),
+                   [this] { RemplirSelectionModule(CBUniquementLesExtraites->Checked()); });
     MettreAJourBtnValider();
   }
   MettreAJourTitreLabelMenu();

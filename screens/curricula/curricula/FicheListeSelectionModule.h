@@ -13,7 +13,9 @@
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
+class TImage;
 class TLabel;
+class TPanel;
 class TOWKCustomList;
 class TQSCheckBox;
 class TQSPopupMenu;
@@ -29,6 +31,10 @@ class TFicheListeSelectionModule : public TQSSkinFormArrondie {
   TQSSkinListe* ListeSelectionMatiere = nullptr;
   TQSSkinListe* ListeSelectionType = nullptr;
   TQSCheckBox* CBUniquementLesExtraites = nullptr;
+  // The sort panel: the "choixFamille" picture and the sort label beside
+  // it; a click on either pops the sort menu up.
+  TPanel* PanelTri = nullptr;
+  TImage* ImageMenu = nullptr;
   TLabel* LabelTri = nullptr;
   TQSPopupMenu* PopUpTri = nullptr;
   TQSbsSkinButton* BtnValider = nullptr;
@@ -50,10 +56,11 @@ class TFicheListeSelectionModule : public TQSSkinFormArrondie {
   // the subjects' codes, then " - " and each subject family (its rank);
   // answers the number of items. A click on the sort label pops it up.
   Integer ConstruireMenuTri();
-  // Name (0), code (-1) or family rank: the subjects filled again when the
-  // sort changes, the label follows.
+  // Name (0), code (-1) or family rank: the subjects filled again, inside
+  // a wait window, when the sort changes; the label follows.
   void ChangerLeTriDeLaSelection(Integer tag);
   void MettreAJourTitreLabelMenu();
+  void ImageMenuClick(TObject* sender);
   void BtnValiderClick(TObject* sender);
 
  private:

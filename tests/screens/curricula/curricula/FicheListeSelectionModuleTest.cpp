@@ -8,13 +8,18 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -67,10 +72,22 @@ TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
 }
 
 // The sort menu offers the name, the code and each subject family; a
-// choice refills the subjects and names the sort in the label.
+// changed choice refills the subjects inside a wait window and names the
+// sort in the label; the family picture beside the label pops the menu up.
 TEST_F(FicheListeSelectionModuleTest, SortMenu) {
   ASSERT_TRUE(CreerFamille(GF_Matiere, "Pole"));
+  testsupport::HookGuard hooks;
+  std::vector<std::string> attentes;
+  hooks.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& r) {
+    attentes.push_back(texte);
+    r();
+  });
   auto* f = NewForm<TFicheListeSelectionModule>(Application);
+  EXPECT_EQ(f->ImageMenu->Parent(), f->PanelTri);
+  EXPECT_EQ(f->LabelTri->Parent(), f->PanelTri);
+  if (ImageColonne("choixFamille")) {
+    EXPECT_NE(f->ImageMenu->Picture()->Graphic(), nullptr);
+  }
   ASSERT_EQ(f->ConstruireMenuTri(), 3);
   TMenuItem* items = f->PopUpTri->Items();
   EXPECT_EQ(items->Items(0)->Caption, " " + TraduireCle("EcrSelecNom"));
@@ -90,6 +107,9 @@ TEST_F(FicheListeSelectionModuleTest, SortMenu) {
   f->ChangerLeTriDeLaSelection(0);
   EXPECT_EQ(RangFamilleTriSelection, 0u);
   EXPECT_EQ(f->ListeSelectionMatiere->RowCount(), 1 + 1);
+  f->ChangerLeTriDeLaSelection(0);  // unchanged: no refill
+  const std::string attente = TraduireCle("EcrSelecSelectionEnCours");
+  EXPECT_EQ(attentes, (std::vector<std::string>{attente, attente, attente}));
   f->Free();
 }
 
