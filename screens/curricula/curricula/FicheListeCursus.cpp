@@ -12,22 +12,31 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/SupAffEleve.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
+#include "screens/curricula/curricula/FicheFamille.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/AdaptationListe.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/VoletsCursus.h"
 
 namespace {
@@ -36,6 +45,10 @@ constexpr Integer HauteurLigne = 19;
 constexpr Integer HauteurTitre = 22;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 const char* const ClesColonnes[] = {"ColModuleCode", "ColModuleLibelle", "ColModuleFamille", "ColModuleDuree"};
+// The column catalogue's entries of both lists, from their dummy key.
+constexpr Byte GenreCatalogueModules = 2;
+const char* const CleBidonModules = "ColModuleBidon";
+constexpr Integer TailleBtnFamille = 12;  // one frame of "choixFamille"
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
@@ -121,6 +134,32 @@ bool TFicheListeElementsCursus::Construire() {
   if (genre_ == ListeCursus) ListeVolet->AjouterColonne("Code", 120, titreVolet("SupConstCode"), nullptr, volet, nullptr);
   ListeVolet->AjouterColonne("Nom", genre_ == ListeCursus ? 234 : 354, titreVolet("SupConstNom"), nullptr, volet,
                              nullptr);
+  PanelBtnFamille = new TPanel(this);
+  PanelBtnFamille->SetParent(this);
+  PanelBtnFamille->SetBevelOuter(bvNone);
+  PanelBtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  PanelBtnFamille->SetVisible(false);
+  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
+  BtnFamille->SetParent(PanelBtnFamille);
+  BtnFamille->SetAlign(alClient);
+  BtnFamille->ChargerImage("choixFamille");
+  BtnFamille->OnClick = [this](TObject* s) { BtnFamilleClick(s); };
+  PopupFamilles = new TQSPopupMenu(this);
+  // A left click on the family column's title pops the families menu up at
+  // the cell's top-left corner.
+  liste_->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    if (bouton != mbLeft) return;
+    const TListCoord c = liste_->CelluleEnPosition(x, y, liste_->CalculerDimensions());
+    if (c.Y != 0 || c.X < 0) return;
+    if (liste_->NomColonne(liste_->NumeroColonneAffichee(c.X + 1)) != ClesColonnes[2]) return;
+    const TRect r = liste_->RectangleCellule(c.X, c.Y);
+    AfficherMenuFamilles(liste_->Liste()->ClientToScreen(TPoint{r.Left, r.Top}));
+  };
+  liste_->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    PanelBtnFamille->SetVisible(false);
+  };
+  liste_->OnTopLeftChanged = [this](TObject*) { liste_->Invalidate(); };
+  liste_->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
   liste_->SurSelection = [this](TObject*) { TraiterSelection(); };
   liste_->SurSuppression = [this](TObject*) { SupprimerSelection(); };
   liste_->SurRequeteCreation = [](TObject*, TListCoord) { return !Consultation() && DroitCreerCursus(); };
@@ -201,13 +240,89 @@ void TFicheListeElementsCursus::Initialiser(bool) {
   l->AjouterColonne(ClesColonnes[1], 180, titre, nullptr, cellule, nom);
   l->AjouterColonne(ClesColonnes[2], 90, titre, nullptr, cellule, famille);
   l->AjouterColonne(ClesColonnes[3], 60, titre, nullptr, cellule, nullptr);
-  l->SetOrdreEditionColonne(1, 1);
-  l->SetOrdreEditionColonne(0, 2);
+  AppliquerColonnes(false);
 }
 
-void TFicheListeElementsCursus::Positionner(const TypeTailleAffichage&, TRect& rectangle) {
+void TFicheListeElementsCursus::AppliquerColonnes(bool sansCatalogue) {
+  if (!liste_) return;
+  const bool visible = liste_->Visible();
+  liste_->SetVisible(false);
+  if (!sansCatalogue) AppliquerCatalogueListe(liste_, GenreCatalogueModules, CleBidonModules);
+  liste_->SetOrdreEditionColonne(liste_->NumeroColonne(ClesColonnes[1]), 1);
+  if (liste_->ColonneAffichee(ClesColonnes[0])) liste_->SetOrdreEditionColonne(liste_->NumeroColonne(ClesColonnes[0]), 2);
+  liste_->SetVisible(visible);
+  PanelBtnFamille->SetVisible(false);
+}
+
+void TFicheListeElementsCursus::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
+  if (liste_)
+    AdapterListeATaille(liste_, GenreCatalogueModules,
+                        TPasTaille{IndexPasLargeur, taille.HauteurLigne, taille.TaillePolice}, rectangle);
   SetBoundsRect(rectangle);
   Disposer();
+}
+
+Integer TFicheListeElementsCursus::ConstruireMenuFamilles() {
+  PopupFamilles->Items()->Clear();
+  auto ajouter = [this](const std::string& texte, Integer tag) {
+    auto* item = new TMenuItem(PopupFamilles);
+    item->Caption = texte;
+    item->Tag = tag;
+    item->OnClick = [this, tag](TObject*) { MenuFamilleClick(tag); };
+    PopupFamilles->Items()->Add(item);
+  };
+  if (ModeTravail == ModeModification) ajouter(TraduireCle("SupConstNouveau1"), 0);
+  Integer rang = 0;
+  TGardePosition garde(UniteFamilles);
+  PourChaqueFamilleDeGenre(GenreFamilleDeListe(genre_), [&] {
+    ajouter(NomFamille(), ++rang);
+    return false;
+  });
+  return PopupFamilles->Items()->Count();
+}
+
+void TFicheListeElementsCursus::AfficherMenuFamilles(const TPoint& ecran) {
+  if (ConstruireMenuFamilles() == 0) return;
+  const bool bulles = liste_->ShowHint();
+  liste_->SetShowHint(false);
+  PopupFamilles->Popup(ecran.X, ecran.Y);
+  liste_->SetShowHint(bulles);
+}
+
+void TFicheListeElementsCursus::BtnFamilleClick(TObject*) {
+  AfficherMenuFamilles(PanelBtnFamille->ClientToScreen(TPoint{0, PanelBtnFamille->Height()}));
+}
+
+void TFicheListeElementsCursus::MenuFamilleClick(Integer tag) {
+  const Byte genre = GenreFamilleDeListe(genre_);
+  if (tag > 0) {
+    FamilleAfficheeParGenre[genre] = Cardinal(tag);
+  } else if (ServicesDialoguesParametres.AfficherParametres) {
+    // A family made in the editor becomes the one the list shows.
+    GenreEdite = genre;
+    OuvertParMenuFamilles = true;
+    try {
+      ServicesDialoguesParametres.AfficherParametres("AUT", "FAMILLE", 0);
+    } catch (...) {
+      OuvertParMenuFamilles = false;
+      throw;
+    }
+    OuvertParMenuFamilles = false;
+  }
+  if (TableDeListe(genre_)) TrierTableListeCursus(genre_);
+  liste_->Invalidate();
+  RafraichirAffichageCourant(true, true, false, 0);
+}
+
+void TFicheListeElementsCursus::AfficherInfos() {
+  if (!liste_ || !Unite(genre_).Existe()) return;
+  if (QSSkinListe::TInfosLibelle* extraction = liste_->LibelleExtraction())
+    extraction->SetCaption(std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichees)) + " / " +
+                           std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichables)));
+  if (!ReductionListesDemandee())
+    RetirerBoutonReductionListe(liste_, boutonReduction_);
+  else if (!boutonReduction_)
+    boutonReduction_ = AjouterBoutonReductionListe(liste_);
 }
 
 void TFicheListeElementsCursus::Disposer() {
@@ -259,6 +374,7 @@ void TFicheListeElementsCursus::Actualiser(bool suivre) {
   PanelTitre->SetText(TraduireCle(genre_ == ListeCursus ? "SupConstCursus1" : "SupConstModules") + "  " +
                       std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichees)) + " / " +
                       std::to_string(NombreLignesListeCursus(genre_, ModeLignesAffichables)));
+  AfficherInfos();
   if (suivre)
     TraiterSelection();
   else
@@ -351,11 +467,30 @@ void TFicheListeElementsCursus::DessinerTitre(TOWKCustomList* l, Integer col, TR
     case 2: {
       const Byte genre = GenreFamilleDeListe(genre_);
       texte = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre);
+      PlacerBtnFamille(l, r);
       break;
     }
     default: texte = TraduireCle("SupConstDurée"); break;
   }
   DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+}
+
+// The family button at the title cell's left, shown only when the cell is
+// wide enough; the title's text starts right of it.
+void TFicheListeElementsCursus::PlacerBtnFamille(TOWKCustomList* l, TRect& r) {
+  if (r.Right - r.Left < TailleBtnFamille) {
+    PanelBtnFamille->SetVisible(false);
+    return;
+  }
+  const Integer haut = r.Top + std::max<Integer>(0, (r.Bottom - r.Top - TailleBtnFamille) / 2);
+  const TPoint p = ScreenToClient(l->ClientToScreen(TPoint{r.Left + 2, haut}));
+  if (PanelBtnFamille->Left() != p.X || PanelBtnFamille->Top() != p.Y)
+    PanelBtnFamille->SetBounds(p.X, p.Y, TailleBtnFamille, TailleBtnFamille);
+  if (!PanelBtnFamille->Visible()) {
+    PanelBtnFamille->SetVisible(true);
+    PanelBtnFamille->BringToFront();
+  }
+  r.Left += TailleBtnFamille + 2;
 }
 
 std::string TFicheListeElementsCursus::TexteCellule(Integer col, Integer ligne) const {

@@ -4,7 +4,9 @@
 // creation line, names and codes changed in place, the family cell opening
 // the family choice, the selection's deletion; in the lower third a pane
 // with the diplomas of the selected curricula or the curricula of the
-// selected modules. The row model and the panes' rows are the data half's
+// selected modules. The family title's button and a click on that title
+// pop the families menu up; the columns follow the column catalogue's
+// modules entries. The row model and the panes' rows are the data half's
 // (viewmodel/ListesCursus.h, viewmodel/VoletsCursus.h). Qt-free.
 #pragma once
 
@@ -16,8 +18,12 @@
 #include "viewmodel/ListesCursus.h"
 
 class TOWKCustomList;
+class TPanel;
+class TQSFlatBoutonImage;
+class TQSPopupMenu;
 class TQSSkinListe;
 class TQSSkinPanelTitre;
+struct TPoint;
 struct TRect;
 
 class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
@@ -29,6 +35,10 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   // --- IAffichageListe ---
   TQSSkinListe* Liste() const override { return liste_; }
   void Initialiser(bool valeur) override;
+  // The catalogue's widths, positions and shown columns (unless
+  // sansCatalogue), then the creation line's editing order: the name, then
+  // the code when it is shown; the family button hidden until drawn again.
+  void AppliquerColonnes(bool sansCatalogue) override;
   Byte TypeListe() const override;
   void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
   void LireSelection(TypeTableIndices& selection) override;
@@ -39,6 +49,26 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinPanelTitre* PanelTitreVolet = nullptr;
   TQSSkinListe* ListeVolet = nullptr;
+  // The family button, drawn at the left of the family column's title.
+  TPanel* PanelBtnFamille = nullptr;
+  TQSFlatBoutonImage* BtnFamille = nullptr;
+  TQSPopupMenu* PopupFamilles = nullptr;
+
+  // The families menu of the list's kind: "SupConstNouveau1" (tag 0) in
+  // modification mode, then each family (its rank); answers the number of
+  // items.
+  Integer ConstruireMenuFamilles();
+  // Pops the menu up at a screen point, the list's hints off meanwhile.
+  void AfficherMenuFamilles(const TPoint& ecran);
+  void BtnFamilleClick(TObject* sender);
+  // A family's rank becomes the one the list shows; the new-family item
+  // opens the families editor on the list's kind instead. The display is
+  // refreshed.
+  void MenuFamilleClick(Integer tag);
+  // The extraction caption (rows shown / rows that pass the reduction) and
+  // the reduction button while the reduction option is on.
+  void AfficherInfos();
+  TQSFlatBoutonImage* BoutonReduction() const { return boutonReduction_; }
 
   // The selection handling: the list type's selections, the current
   // element, the pane rebuilt, the detail frame refreshed.
@@ -66,8 +96,10 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   void EditerNom(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
   void EditerCode(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
   void DessinerVolet(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  void PlacerBtnFamille(TOWKCustomList* liste, TRect& rect);
 
   TListeCursus genre_;
+  TQSFlatBoutonImage* boutonReduction_ = nullptr;
   TQSSkinListe* liste_ = nullptr;
   Cardinal cree_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
-#include "display/lists/ColonnesRessourcesDessin.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -21,6 +20,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -96,15 +96,15 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSS
   PanelTri->SetBounds(8, 6, 330, 20);
   PanelTri->SetBevelOuter(bvNone);
   PanelTri->SetParentColor(true);
-  ImageMenu = new TImage(PanelTri);
-  ImageMenu->SetParent(PanelTri);
-  ImageMenu->SetBounds(2, 2, 16, 16);
-  ImageMenu->SetCenter(true);
-  if (TGraphic* g = ImageColonne("choixFamille")) ImageMenu->Picture()->SetGraphic(g);
   LabelTri = new TLabel(PanelTri);
   LabelTri->SetParent(PanelTri);
   LabelTri->SetBounds(0, 2, 330, 18);
   LabelTri->SetTransparent(true);
+  // Over the label's seven leading blanks.
+  ImageMenu = new TQSFlatBoutonImage(PanelTri);
+  ImageMenu->SetParent(PanelTri);
+  ImageMenu->SetBounds(2, 3, 12, 12);
+  ImageMenu->ChargerImage("choixFamille");
   PopUpTri = new TQSPopupMenu(this);
   ImageMenu->OnClick = [this](TObject* s) { ImageMenuClick(s); };
   LabelTri->OnClick = [this](TObject* s) { ImageMenuClick(s); };

@@ -13,13 +13,13 @@
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
-class TImage;
 class TLabel;
 class TPanel;
 class TOWKCustomList;
 class TQSCheckBox;
 class TQSPopupMenu;
 class TQSSkinListe;
+class TQSFlatBoutonImage;
 class TQSbsSkinButton;
 
 class TFicheListeSelectionModule : public TQSSkinFormArrondie {
@@ -34,7 +34,7 @@ class TFicheListeSelectionModule : public TQSSkinFormArrondie {
   // The sort panel: the "choixFamille" picture and the sort label beside
   // it; a click on either pops the sort menu up.
   TPanel* PanelTri = nullptr;
-  TImage* ImageMenu = nullptr;
+  TQSFlatBoutonImage* ImageMenu = nullptr;
   TLabel* LabelTri = nullptr;
   TQSPopupMenu* PopUpTri = nullptr;
   TQSbsSkinButton* BtnValider = nullptr;

@@ -1,27 +1,68 @@
 // The curricula and modules lists over the curricula base
 // (tests/viewmodel/BaseCursusEssai.h): the rows shown, the selection read
 // and applied, the pane of the selection, the deletion by tab through the
-// installers, and a render checked by pngcheck.
+// installers, the families menu from the family title and its button, the
+// column catalogue's modules entries, the reduction button, and a render
+// checked by pngcheck.
 #include "screens/curricula/curricula/FicheListeCursus.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupVisibilite.h"
+#include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "support/ImagesPartagees.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/curricula/InstallationCursus.h"
+#include "screens/curricula/curricula/FicheFamille.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/ListesRelations.h"
 #include "viewmodel/VoletsCursus.h"
 
 namespace fichelistecursustest {
+
+// The modules entries of a column catalogue, walked in order.
+class CatalogueModules : public ICatalogueColonnes {
+ public:
+  std::vector<TEntreeColonne> entrees;
+  std::map<std::string, Byte> ecrites;
+  bool TrouverColonne(Byte genre, const std::string& cle, TEntreeColonne& entree) override {
+    for (std::size_t i = 0; i < entrees.size(); ++i)
+      if (entrees[i].Genre == genre && entrees[i].Cle == cle) {
+        courante_ = i;
+        entree = entrees[i];
+        return true;
+      }
+    return false;
+  }
+  bool Suivante(TEntreeColonne& entree) override {
+    if (++courante_ >= entrees.size()) return false;
+    entree = entrees[courante_];
+    return true;
+  }
+  void Modifier(const TEntreeColonne& entree) override { ecrites[entree.Cle] = entree.Options; }
+
+ private:
+  std::size_t courante_ = 0;
+};
 
 class FicheListeCursusTest : public cursusessai::BaseCursus {
  protected:
@@ -53,6 +94,8 @@ class FicheListeCursusTest : public cursusessai::BaseCursus {
     InfosListes[f->TypeListe()].Liste = f;
     f->Initialiser(false);
     TypeTailleAffichage taille{};
+    taille.HauteurLigne = 19;
+    taille.TaillePolice = 8;
     TRect r{0, 0, 420, 500};
     f->Positionner(taille, r);
     f->Actualiser(false);
@@ -143,6 +186,119 @@ TEST_F(FicheListeCursusTest, SortByDurationAndTypeAhead) {
   l->SurTrierColonnes(l, TypeTrisChanges{1});
   EXPECT_EQ(l->SurParseur(l, "ca"), 2);
   EXPECT_EQ(l->SurParseur(l, "zz"), 3);
+}
+
+// The families menu: the new-family item in modification mode only, then
+// the kind's families; a left click on the family title or the family
+// button pops it up, a family chosen becomes the one the list shows, the
+// new-family item opens the families editor on the list's kind.
+TEST_F(FicheListeCursusTest, FamiliesMenu) {
+  hooks_.Keep(ModeTravail);
+  hooks_.Keep(FamilleAfficheeParGenre);
+  hooks_.Keep(GenreEdite);
+  hooks_.Keep(ServicesDialoguesParametres.AfficherParametres);
+  ModeTravail = ModeModification;
+  ASSERT_TRUE(CreerFamille(GF_Cursus, "Filiere"));
+  ASSERT_TRUE(CreerFamille(GF_Cursus, "Niveau"));
+  testsupport::TImagesPartagees images(QUILLON_DOSSIER_PARTAGE);
+  auto* f = Creer<TFicheListeCursus>();
+  EXPECT_EQ(f->BtnFamille->Width(), 12);  // one frame of the picture's strip
+  TQSSkinListe* l = f->Liste();
+  Integer choix = -1;
+  std::vector<std::string> menus;
+  bool bullesPendantMenu = true;
+  l->SetShowHint(true);
+  hooks_.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint) -> TMenuItem* {
+    bullesPendantMenu = l->ShowHint();
+    std::string textes;
+    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
+    menus.push_back(textes);
+    return choix >= 0 ? m->Items()->Items(choix) : nullptr;
+  });
+  const TRect titre = l->RectangleCellule(2, 0);
+  choix = 2;
+  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], "SupConstNouveau1;Filiere;Niveau;");
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Cursus], 2u);
+  EXPECT_FALSE(bullesPendantMenu);  // the list's hints off meanwhile, on again after
+  EXPECT_TRUE(l->ShowHint());
+  // Another column's title, the right button: no menu.
+  const TRect nom = l->RectangleCellule(1, 0);
+  l->OnMouseUp(l, mbLeft, TShiftState{}, nom.Left + 10, nom.Top + 4);
+  l->OnMouseUp(l, mbRight, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  EXPECT_EQ(menus.size(), 1u);
+  // The button, drawn in the title once shown.
+  fenetre_->Show();
+  Application->ProcessMessages();
+  EXPECT_TRUE(f->PanelBtnFamille->Visible());
+  choix = 1;
+  f->BtnFamille->OnClick(f->BtnFamille);
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Cursus], 1u);
+  l->OnPreTopLeftChanged(l, TListCoord{0, 0}, TListCoord{0, 1});
+  EXPECT_FALSE(f->PanelBtnFamille->Visible());
+  // The new family: the editor opened on the curricula's kind, the shown
+  // family left as it was.
+  std::vector<std::string> pages;
+  bool parMenu = false;
+  ServicesDialoguesParametres.AfficherParametres = [&](const std::string& groupe, const std::string& onglet, Integer) {
+    pages.push_back(groupe + "/" + onglet);
+    parMenu = OuvertParMenuFamilles;
+  };
+  choix = 0;
+  f->BtnFamilleClick(nullptr);
+  EXPECT_EQ(pages, (std::vector<std::string>{"AUT/FAMILLE"}));
+  EXPECT_TRUE(parMenu);
+  EXPECT_FALSE(OuvertParMenuFamilles);
+  EXPECT_EQ(GenreEdite, Byte(GF_Cursus));
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Cursus], 1u);
+  // In consultation the menu offers the families only.
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(f->ConstruireMenuFamilles(), 2);
+  EXPECT_EQ(f->PopupFamilles->Items()->Items(0)->Caption, "Filiere");
+}
+
+// The catalogue's modules entries give the widths and the shown columns;
+// an entry the list lacks is marked absent. The reduction option adds the
+// eye button, which goes when the option is off.
+TEST_F(FicheListeCursusTest, ColumnCatalogueAndReductionButton) {
+  hooks_.Keep(CatalogueColonnes);
+  hooks_.Keep(IndexPasLargeur);
+  hooks_.Keep(FiltrageVisibiliteHook);
+  CatalogueModules catalogue;
+  auto entree = [](const char* cle, Byte options, Integer largeur, Integer position) {
+    TEntreeColonne e;
+    e.Genre = 2;
+    e.Cle = cle;
+    e.Options = options;
+    e.Position = position;
+    e.Largeurs = {largeur, largeur};
+    return e;
+  };
+  catalogue.entrees = {entree("ColMatiereDuree", 7, 10, 1), entree("ColModuleBidon", 0, 40, 0),
+                       entree("ColModuleCode", 4, 60, 1),   entree("ColModuleLibelle", 7, 150, 2),
+                       entree("ColModuleAutre", 7, 30, 3),  entree("ColModuleFamille", 7, 110, 4),
+                       entree("ColModuleDuree", 7, 75, 5)};
+  catalogue.entrees[0].Genre = 0;
+  CatalogueColonnes = &catalogue;
+  IndexPasLargeur = 1;
+  FiltrageVisibiliteHook = [] { return false; };
+  auto* f = Creer<TFicheListeModules>();
+  TQSSkinListe* l = f->Liste();
+  EXPECT_FALSE(l->ColonneAffichee("ColModuleCode"));
+  EXPECT_TRUE(l->ColonneAffichee("ColModuleLibelle"));
+  EXPECT_EQ(l->LargeurColonne(l->NumeroColonne("ColModuleLibelle")), 150);
+  EXPECT_EQ(l->LargeurColonne(l->NumeroColonne("ColModuleFamille")), 110);
+  EXPECT_EQ(catalogue.ecrites["ColModuleAutre"], 6);
+  EXPECT_EQ(catalogue.ecrites["ColModuleLibelle"], 7);
+  EXPECT_EQ(catalogue.ecrites.count("ColMatiereDuree"), 0u);
+  EXPECT_EQ(f->BoutonReduction(), nullptr);
+  FiltrageVisibiliteHook = [] { return true; };
+  f->AfficherInfos();
+  EXPECT_NE(f->BoutonReduction(), nullptr);
+  FiltrageVisibiliteHook = [] { return false; };
+  f->AfficherInfos();
+  EXPECT_EQ(f->BoutonReduction(), nullptr);
 }
 
 }  // namespace fichelistecursustest

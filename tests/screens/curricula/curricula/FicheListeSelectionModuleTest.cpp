@@ -13,13 +13,14 @@
 #include "QtTestSupport.h"
 #include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
-#include "display/lists/ColonnesRessourcesDessin.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/ImagesPartagees.h"
 #include "ui/controls/Patience.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -77,6 +78,7 @@ TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
 TEST_F(FicheListeSelectionModuleTest, SortMenu) {
   ASSERT_TRUE(CreerFamille(GF_Matiere, "Pole"));
   testsupport::HookGuard hooks;
+  testsupport::TImagesPartagees images(QUILLON_DOSSIER_PARTAGE);
   std::vector<std::string> attentes;
   hooks.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& r) {
     attentes.push_back(texte);
@@ -85,9 +87,14 @@ TEST_F(FicheListeSelectionModuleTest, SortMenu) {
   auto* f = NewForm<TFicheListeSelectionModule>(Application);
   EXPECT_EQ(f->ImageMenu->Parent(), f->PanelTri);
   EXPECT_EQ(f->LabelTri->Parent(), f->PanelTri);
-  if (ImageColonne("choixFamille")) {
-    EXPECT_NE(f->ImageMenu->Picture()->Graphic(), nullptr);
-  }
+  EXPECT_EQ(f->ImageMenu->Width(), 12);  // one frame of the picture's strip
+  std::vector<Integer> menus;
+  hooks.Replace(PopupMenuChoiceHook, [&menus](TPopupMenu* m, TPoint) -> TMenuItem* {
+    menus.push_back(m->Items()->Count());
+    return nullptr;
+  });
+  f->ImageMenu->OnClick(f->ImageMenu);
+  EXPECT_EQ(menus, (std::vector<Integer>{3}));
   ASSERT_EQ(f->ConstruireMenuTri(), 3);
   TMenuItem* items = f->PopUpTri->Items();
   EXPECT_EQ(items->Items(0)->Caption, " " + TraduireCle("EcrSelecNom"));
