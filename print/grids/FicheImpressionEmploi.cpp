@@ -29,6 +29,7 @@
 #include "print/grids/ApercuImpression.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
+#include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -272,6 +273,8 @@ void TFicheImpressionEmploi::FormShow() {
   Rapport.DefinirCible(Cible(cible) ? Cible(cible) : &CibleImprimanteZV);
   CadrePage->Initialiser(&Rapport, Visualisation1, false);
   CadrePage->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
+  CadrePresentation->Initialiser(&Rapport, Visualisation1);
+  CadrePresentation->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
   CadreDisposition->Initialiser(Rapport.Options(), &o, Visualisation1, [this](TObject*) {
     // The axes or the orientation changed.
     LegendesAxes(Emploi->OptionsEmploi(), Vue);

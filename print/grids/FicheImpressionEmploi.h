@@ -39,7 +39,9 @@ class TEdit;
 class TLabel;
 class TPanel;
 class TFrameImpDomaine;
+class TFrameImpGrilleChoixDonnees;
 class TFrameImpGrilleDisposition;
+class TFrameImpGrillePresentation;
 class TFrameImpGrillePage;
 class TFrameImpEnTeteEmail;
 class TQSbsSkinButton;
@@ -101,6 +103,10 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // The option frames of the grid print screens placed on the pages.
   TFrameImpGrillePage* CadrePage = nullptr;
   TFrameImpGrilleDisposition* CadreDisposition = nullptr;
+  TFrameImpGrillePresentation* CadrePresentation = nullptr;
+  // The lines of a resource list to print (nullptr for the students and
+  // the course display, which print what they are handed).
+  TFrameImpGrilleChoixDonnees* CadreChoixDonnees = nullptr;
   // A control by its name (nullptr when the screen has none of that name).
   TControl* Controle(const std::string& nom) const;
   // The user's preference for the lessons' order numbers in the courses

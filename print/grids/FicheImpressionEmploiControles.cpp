@@ -14,8 +14,10 @@
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/framework/CadreImpDomaine.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/grids/CadreImpGrilleChoixDonnees.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
+#include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
@@ -389,12 +391,25 @@ void TFicheImpressionEmploi::CreerControles() {
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Emploi->OptionsEmploi(), EditPiedGrille->Text()); };
   Nommer("EditPiedGrille", EditPiedGrille);
 
-  // Presentation: the frame's groups and the footnotes.
-  groupe(TabSheet4, "GroupBoxPolice", 4, 4, 246, 80);
-  groupe(TabSheet4, "GroupBoxHoraires", 254, 4, 250, 80);
-  groupe(TabSheet4, "GroupBoxCouleurs", 4, 88, 246, 80);
-  groupe(TabSheet4, "GroupBoxLignesGrille", 254, 88, 250, 80);
-  auto* renvois = groupe(TabSheet4, "GroupBoxRenvois", 4, 172, 500, 120);
+  // Presentation: the presentation frame's panels in their groups, and the footnotes.
+  CadrePresentation = new TFrameImpGrillePresentation(this);
+  CadrePresentation->SetParent(TabSheet4);
+  CadrePresentation->SetVisible(false);
+  Nommer("FrameImpGrillePresentation", CadrePresentation);
+  struct TPlace {
+    const char* Groupe;
+    TPanel* Panneau;
+    Integer X, Y;
+  };
+  for (const TPlace& p : {TPlace{"GroupBoxPolice", CadrePresentation->PanelPolice, 4, 4},
+                          TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 254, 4},
+                          TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 88},
+                          TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 254, 88}}) {
+    TQSSkinGroupBox* g = groupe(TabSheet4, p.Groupe, p.X, p.Y, 250, 84);
+    p.Panneau->SetParent(g);
+    p.Panneau->SetAlign(alClient);
+  }
+  auto* renvois = groupe(TabSheet4, "GroupBoxRenvois", 4, 176, 500, 120);
   for (Integer i = 0; i < 4; ++i) {
     TQSSkinRadioButton* r = radio(renvois, kRadiosRenvois[i], 2, 10, 16 + 20 * i, 230);
     r->OnClick = [this, r, i](TObject*) {
@@ -459,6 +474,10 @@ void TFicheImpressionEmploi::AppliquerVue() {
   }
   ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
   CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
+  if (CadrePresentation->Rapport) {
+    CadrePresentation->DefinirLibelleCadreJours(Vue.Controle("PresentationEncadrerJours").Legende);
+    CadrePresentation->AfficherCadreHoraires(Vue.Controle("PresentationEncadrerHoraires").Visible);
+  }
   // The e-mail tab only for the e-mail target.
   ParametresEmail->SetTabVisible(CadreEmail && cibleCourante_ == ::CibleMailImprimante);
 }

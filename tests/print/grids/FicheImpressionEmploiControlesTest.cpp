@@ -19,6 +19,7 @@
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/email/FichesEmail.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
@@ -101,6 +102,8 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     // The layout frame's orientation in its group, followed by the layout preview.
     EXPECT_EQ(f->CadreDisposition->PanelOrientation->Parent(), f->Controle("GroupBoxOrientation"));
     EXPECT_NE(f->CadrePage, nullptr);
+    EXPECT_EQ(f->CadrePresentation->PanelPolice->Parent(), f->Controle("GroupBoxPolice"));
+    EXPECT_EQ(f->CadrePresentation->PanelLigneGrille->Parent(), f->Controle("GroupBoxLignesGrille"));
     f->CadreDisposition->RadioButtonPortrait->SetChecked(true);
     EXPECT_EQ(f->Rapport.Options()->Orientation, 0);
     EXPECT_EQ(f->Visualisation1->Format(), Portrait);
