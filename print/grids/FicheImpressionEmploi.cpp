@@ -27,6 +27,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/grids/ApercuImpression.h"
+#include "print/grids/CadreImpGrilleChoixDonnees.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
@@ -219,15 +220,23 @@ void TFicheImpressionEmploi::FormShow() {
         CadreEmail->LireProprietes(*p);
   }
   CompleterPeriode();
-  // A list's lines follow the saved choice; the others keep what they print.
-  if (arguments_.GenreImpression != GenreImpEtudiants && arguments_.GenreImpression != GenreImpCours &&
-      ChoixDepuisStocke(choix) != choix_)
-    DefinirChoix(ChoixDepuisStocke(choix));
-  for (const auto& [nom, valeur] : std::initializer_list<std::pair<const char*, Integer>>{
-           {"RadioButtonChoixSelection", ChoixSelection},
-           {"RadioButtonChoixExtraction", ChoixExtraction},
-           {"RadioButtonChoixTout", ChoixTout}})
-    Vue[nom].Coche = valeur == choix_;
+  // A list's lines follow the saved choice (an empty choice falls back to
+  // the extraction, then to all); the others keep what they print.
+  if (CadreChoixDonnees) {
+    CadreChoixDonnees->ChoixDonnees = Byte(choix);
+    CadreChoixDonnees->Initialiser(
+        arguments_.GenreImpression, arguments_.Composition,
+        [this](TObject*) {
+          if (const Byte bits = AvantQuitterSelection(Contexte, Vue)) TMessageGrille::AfficherOptionsIncompatibles(bits);
+        },
+        [this](TObject*) {
+          DefinirChoix(ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees));
+          ChoixDonneesChange(Emploi->OptionsEmploi(), Contexte, Vue);
+          AppliquerVue();
+        });
+    if (ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees) != choix_)
+      DefinirChoix(ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees));
+  }
   const bool liste = arguments_.GenreImpression != GenreImpEtudiants && arguments_.GenreImpression != GenreImpCours;
   Vue["GroupBoxChoixDonnees"].Visible = liste;
   Vue["PanelNomRessourceCoursCourant"].Visible = !liste;

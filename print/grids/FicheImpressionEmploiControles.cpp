@@ -206,27 +206,13 @@ void TFicheImpressionEmploi::CreerControles() {
 
   // Outside the tabs.
   GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
-  struct TChoix {
-    const char* Nom;
-    const char* Cle;
-    Integer Choix;
-  };
-  const TChoix choix[] = {{"RadioButtonChoixSelection", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixSelection"), ChoixSelection},
-                          {"RadioButtonChoixExtraction", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixExtraction"), ChoixExtraction},
-                          {"RadioButtonChoixTout", Q_CLE_TRADUCTION("EcrImpressionEmploiChoixTout"), ChoixTout}};
-  Integer y = 18;
-  for (const TChoix& c : choix) {
-    TQSSkinRadioButton* r = radio(GroupBoxChoixDonnees, c.Nom, 3, 10, y, 330);
-    r->SetCaption(TraduireCle(c.Cle));
-    const Integer valeur = c.Choix;
-    r->OnClick = [this, r, valeur](TObject*) {
-      if (!r->Checked() || valeur == choix_) return;
-      if (const Byte bits = AvantQuitterSelection(Contexte, Vue)) TMessageGrille::AfficherOptionsIncompatibles(bits);
-      DefinirChoix(valeur);
-      ChoixDonneesChange(Emploi->OptionsEmploi(), Contexte, Vue);
-      AppliquerVue();
-    };
-    y += 22;
+  // A resource list's lines: the resources frame with each choice's count.
+  const Byte genreImpression = Arguments().GenreImpression;
+  if (genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours) {
+    CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
+    CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
+    CadreChoixDonnees->SetAlign(alTop);
+    Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
   }
   caseACocher(this, "CheckBoxImpressionOWKModifie", 8, 102, 360);
   PanelNomRessourceCoursCourant = libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 340);

@@ -18,6 +18,7 @@
 #include "mail/print/OptionsEmail.h"
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/email/FichesEmail.h"
+#include "print/grids/CadreImpGrilleChoixDonnees.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionEmploi.h"
@@ -102,6 +103,10 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     // The layout frame's orientation in its group, followed by the layout preview.
     EXPECT_EQ(f->CadreDisposition->PanelOrientation->Parent(), f->Controle("GroupBoxOrientation"));
     EXPECT_NE(f->CadrePage, nullptr);
+    // The resources frame: all the list's classes.
+    ASSERT_NE(f->CadreChoixDonnees, nullptr);
+    EXPECT_EQ(f->CadreChoixDonnees->ChoixDonnees, ChoixDonneesTout);
+    EXPECT_EQ(f->CadreChoixDonnees->Nombre(ChoixDonneesTout), 2);
     EXPECT_EQ(f->CadrePresentation->PanelPolice->Parent(), f->Controle("GroupBoxPolice"));
     EXPECT_EQ(f->CadrePresentation->PanelLigneGrille->Parent(), f->Controle("GroupBoxLignesGrille"));
     f->CadreDisposition->RadioButtonPortrait->SetChecked(true);
