@@ -439,7 +439,6 @@ void TFicheListeEtudiants::DessinerTitre(TOWKCustomList* liste, Integer col, Int
 
 void TFicheListeEtudiants::DessinerDonnee(TOWKCustomList* liste, Integer col, Integer row, bool selectionnee,
                                           TRect& rect) {
-  TCanvas* canvas = liste->Canvas();
   const std::string cle = CleColonne(col);
   const Byte colonne = NumeroColonneEtudiant(cle);
   if (colonne == ColElevePresents) {
@@ -447,11 +446,18 @@ void TFicheListeEtudiants::DessinerDonnee(TOWKCustomList* liste, Integer col, In
                                [](Integer semaine) { return LibelleSemaine(semaine); });
     return;
   }
+  DessinerCelluleEleve(liste, colonne, selectionnee, rect);
+}
+
+void TFicheListeEtudiants::DessinerCelluleEleve(TOWKCustomList* liste, Byte colonne, bool selectionnee,
+                                                const TRect& rect, bool nomComplet) {
+  TCanvas* canvas = liste->Canvas();
   TEtatCelluleEleve etat;
   etat.Selectionnee = selectionnee;
   etat.AffichageListeEleves = CleAffichageCourant() == "LISTEELEVES";
   etat.Consultation = EnConsultation();
-  const TCelluleEleve c = ContenuCelluleEleve(colonne, etat);
+  const TCelluleEleve c =
+      nomComplet && colonne == ColEleveNom ? ContenuNomCompletEleve(etat) : ContenuCelluleEleve(colonne, etat);
   if (c.CouleurLignes) canvas->Brush()->SetColor(CouleurLignesListe(liste));
   if (!c.Image.empty() || colonne == ColElevePubliable) {
     DessinerImage(canvas, rect, c.Image);

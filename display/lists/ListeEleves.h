@@ -63,6 +63,14 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   // The display position (from 1) of a grid row.
   Cardinal PositionDeLigne(Integer row) const;
 
+  // A data cell of the current student (the students table's current
+  // record) in a student column (ColonnesEleves.h): its text in its colour
+  // and style or its picture; with `nomComplet` the name column shows the
+  // full name (the students displays of a class or group). The cell routine
+  // of this list and of the other lists of students.
+  static void DessinerCelluleEleve(TOWKCustomList* liste, Byte colonne, bool selectionnee, const TRect& rect,
+                                   bool nomComplet = false);
+
  protected:
   bool Construire() override;
 
@@ -77,7 +85,7 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   void DessinerDonnee(TOWKCustomList* liste, Integer col, Integer row, bool selectionnee, TRect& rect);
   void DessinerCreation(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
-  void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
+  static void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
 
   Byte indiceLargeur_ = 0;
   // The list's reduction eye button, while shown.

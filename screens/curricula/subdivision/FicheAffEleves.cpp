@@ -2,6 +2,7 @@
 #include "screens/curricula/subdivision/FicheAffEleves.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -13,7 +14,9 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/NomsRessources.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/ColonnesEleves.h"
 #include "display/lists/LiensParties.h"
+#include "display/lists/ListeEleves.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
@@ -86,8 +89,8 @@ bool TFicheAffEleves::Construire() {
                                TitreColonneAffiche(l->Canvas(), i, rect.Width()), 2);
         },
         nullptr,
-        [this, i](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-          DessinerCellule(l, i, row, rect);
+        [this, i](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState etat, TRect& rect) {
+          DessinerCellule(l, i, row, etat.Contains(gdSelected), rect);
         },
         [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
           continuer = false;
@@ -244,25 +247,19 @@ std::string TFicheAffEleves::TitreColonneAffiche(TCanvas* canvas, Integer colonn
   return TraduireCle(c.Titre);
 }
 
-void TFicheAffEleves::DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect) {
-  TCanvas* canvas = liste->Canvas();
+void TFicheAffEleves::DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, bool selectionnee,
+                                      const TRect& rect) {
+  static constexpr Byte ColonnesListeEleves[] = {ColEleveNom, ColEleveNaissance, ColEleveClasse, ColEleveTD,
+                                                 ColEleveOption};
   const Integer i = liste->LigneDonnee(row) - 1;
-  std::string texte;
-  if (i >= 0 && std::size_t(i) < eleves_.Lignes().size() && Eleves()) {
+  if (i >= 0 && std::size_t(i) < eleves_.Lignes().size() && Eleves() && colonne >= 0 &&
+      std::size_t(colonne) < std::size(ColonnesListeEleves)) {
     const Cardinal e = eleves_.Lignes()[std::size_t(i)].Eleve;
     TGardePosition garde(UniteEleves);
     if (XiLire(Eleves(), e)) {
-      switch (colonne) {
-        case 0:
-          texte = NomCompletEleve();
-          if (!EleveCourantAUneClasse()) canvas->Font()->SetColor(clRed);
-          break;
-        case 1: texte = TexteDateEleve(); break;
-        case 2: texte = TexteRessourcesEleve(); break;
-        case 3: texte = TexteTDEleve(); break;
-        default: texte = TexteOptionsEleve(); break;
-      }
+      TFicheListeEtudiants::DessinerCelluleEleve(liste, ColonnesListeEleves[colonne], selectionnee, rect, true);
+      return;
     }
   }
-  DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  DessinerTexteCellule(liste->Canvas(), rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "", 2);
 }

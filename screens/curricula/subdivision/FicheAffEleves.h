@@ -62,7 +62,7 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
  private:
   void AjusterColonnes();
   void LigneCreation();
-  void DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, const TRect& rect);
+  void DessinerCellule(TOWKCustomList* liste, Integer colonne, Integer row, bool selectionnee, const TRect& rect);
   TElevesAffiches eleves_;
   std::vector<Cardinal> ressources_;
   bool groupes_ = false;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,11 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -215,6 +219,58 @@ TEST_F(FicheAffEleves, TitresDesColonnes) {
   EXPECT_EQ(f->TitreColonneAffiche(canvas, 3, 0), "SupConstTd2");
   EXPECT_EQ(f->TitreColonneAffiche(canvas, 4, 500), "SupConstOptions1");
   LibererTableColonnes();
+}
+
+}  // namespace ficheaffelevestest
+
+namespace ficheaffelevestest {
+
+// The pixels of a cell of the list (the column by its key, the data row
+// from 1) whose red, green and blue answer the test (the text is smoothed).
+Integer PixelsDeCouleur(TQSSkinListe* liste, const std::string& cle, Integer donnee,
+                        const std::function<bool(Byte, Byte, Byte)>& couleur) {
+  TOWKStringList* l = liste->Liste();
+  Integer row = -1;
+  for (Integer r = 0; r < l->RowCount(); ++r)
+    if (l->LigneDonnee(r) == donnee) row = r;
+  if (row < 0) return -1;
+  TBitmap image;
+  if (!HandleFromWnd(l->Handle())->PaintTo(image)) return -1;
+  image.Flush();
+  image.SetPixelFormat(pf24bit);
+  const TRect rect = l->RectangleCellule(l->NumeroColonne(cle) - 1, row);
+  Integer n = 0;
+  for (Integer y = std::max(rect.Top, 0); y < std::min(rect.Bottom, image.Height()); ++y) {
+    const Byte* p = image.ScanLine(y);
+    for (Integer x = std::max(rect.Left, 0); x < std::min(rect.Right, image.Width()); ++x) {
+      const Byte* q = p + 3 * x;
+      n += couleur(q[2], q[1], q[0]);
+    }
+  }
+  return n;
+}
+
+// The data cells are drawn by the students list's own cell routine: the
+// full name of a student without a class in red, the texts of a selected
+// row in white.
+TEST_F(FicheAffEleves, CellulesDeLaListeDesEleves) {
+  ASSERT_TRUE(CreerEleve("Zola", "Emile", 0));
+  const Cardinal z = UniteEleves.Courant();
+  Eleves()->Visible = 1;
+  XiModifier(Eleves());
+  ASSERT_TRUE(AjouterRelationRessourceEleve(a1, z));
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, a1);
+  ASSERT_EQ(f->ElevesMontres().Lignes().size(), 3u);
+  ASSERT_EQ(f->ElevesMontres().Lignes()[2].Eleve, z);
+  const auto rouge = [](Byte r, Byte g, Byte b) { return r > 180 && g < 90 && b < 90; };
+  const auto sombre = [](Byte r, Byte g, Byte b) { return r < 90 && g < 90 && b < 90; };
+  EXPECT_GT(PixelsDeCouleur(f->ListeEleve, "ColEleveNom", 3, rouge), 0);
+  EXPECT_EQ(PixelsDeCouleur(f->ListeEleve, "ColEleveNom", 1, rouge), 0);
+  EXPECT_GT(PixelsDeCouleur(f->ListeEleve, "ColEleveClasse", 1, sombre), 0);
+  f->ListeEleve->SelectionnerLigne(1);  // Durand
+  Application->ProcessMessages();
+  EXPECT_EQ(PixelsDeCouleur(f->ListeEleve, "ColEleveClasse", 1, sombre), 0);
+  EXPECT_GT(PixelsDeCouleur(f->ListeEleve, "ColEleveClasse", 2, sombre), 0);
 }
 
 }  // namespace ficheaffelevestest
