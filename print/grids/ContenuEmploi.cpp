@@ -185,6 +185,14 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
     w = TableCours()->Semaines * domaine;
   } else {
     if (LireRessourceCours(g)) genreG = Ressources()->Genre;
+    // Lines merged under their class: a part's grid is its class's.
+    if ((genreG == GenrePartieTD || genreG == GenrePartieOption) && (o->FiltreCours & FiltreRegrouperParCle)) {
+      const Cardinal classe = RessourceDeRattachement(g);
+      if (classe != 0 && classe != g && LireRessourceCours(classe)) {
+        g = classe;
+        genreG = Ressources()->Genre;
+      }
+    }
     SemainesRelationRessource(g, cours, true, w, true, true);
     w = w * domaine;
   }

@@ -14,6 +14,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
@@ -139,6 +140,12 @@ Integer TRessourcesGrilles::Preparer(const TOptionsImprimableGrille& options) {
       return a.Numero < b.Numero;
     });
     for (const Eleve& e : eleves) AjouterEntrees(o, e.Numero, e.Ressources);
+  } else if (parPositions_) {
+    // The lister's grids of the chosen lines.
+    TypeRessourcesParGrille grilles;
+    ListerRessourcesParGrille(choisies, o.FiltreCours, grilles);
+    for (const TRessourcesGrille& g : grilles)
+      if (!g.Ressources.empty()) AjouterEntrees(o, g.Ressource, g.Ressources);
   } else {
     // Each resource heads its grids, which show the courses of the
     // resources the course filter links to it.
@@ -462,7 +469,17 @@ std::string TRessourcesGrilles::TitreGrille(const TOptionsImprimableGrille& opti
     }
     if (!classes.empty()) titre += " (" + classes + ")";
   } else {
-    titre = DesignationTitre(e->Ressource, C, o->ComplementTitre);
+    // A class list's grid headed by a part, its lines merged under the
+    // class: the class's designation.
+    Cardinal designee = e->Ressource;
+    if (genre_ == GenreClasse && (o->FiltreCours & FiltreRegrouperParCle)) {
+      TGardePosition garde(UniteRessources);
+      if (LireRessourceCours(e->Ressource) && ::Ressources()->Genre != GenreClasse) {
+        const Cardinal classe = ClasseDeRessourceCourante();
+        if (classe != 0) designee = classe;
+      }
+    }
+    titre = DesignationTitre(designee, C, o->ComplementTitre);
     avecPeriode = (C & TitrePeriodes) && NomPeriodeDuDomaine(e->Domaine, e->Ressource, nomPeriode);
   }
   const bool unSeul = force || UnSeulIntervalle(e->Domaine);

@@ -37,6 +37,21 @@ class TRessourcesGrilles : public TSourcesGrillesZV {
   Byte Genre() const { return genre_; }
   // Before a preparation: the kind of the chosen resources.
   void DefinirGenre(Byte genre) { genre_ = genre; }
+  // The chosen resources as record numbers (students for kind 6).
+  void DefinirRessources(const TTableauIndices& ressources) {
+    parPositions_ = false;
+    TSourcesGrillesZV::DefinirRessources(ressources);
+  }
+  // The chosen lines of a resource list (kinds 0 to 5) as the positions
+  // ListerRessourcesAImprimer gives: each grid is headed by its line's
+  // resource and shows what the course filter links to it; with the
+  // filter's FiltreRegrouperParCle the lines under one heading make one
+  // grid, titled, on a class list, with the class.
+  void DefinirPositions(const TTableauIndices& positions) {
+    TSourcesGrillesZV::DefinirRessources(positions);
+    parPositions_ = true;
+  }
+  bool ParPositions() const { return parPositions_; }
   Byte IndicateursTitre = 0;
 
   Integer Preparer(const TOptionsImprimableGrille& options) override;
@@ -79,6 +94,7 @@ class TRessourcesGrilles : public TSourcesGrillesZV {
                        const TypeDomaineHebdomadaire& semaine, Byte mois);
 
   Byte genre_;
+  bool parPositions_ = false;
   std::vector<TEntreeGrille> entrees_;
   Integer courante_ = -1;
 };

@@ -9,6 +9,13 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "data/courses/SupRelationCours.h"
+#include "print/grids/RessourcesGrilles.h"
+#include "support/HookGuard.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace ressources_a_imprimer_test {
 
@@ -139,4 +146,89 @@ TEST_F(RessourcesAImprimerTest, GridsPerLineOrMergedUnderTheirHeading) {
 TEST_F(RessourcesAImprimerTest, GroupMembersText) {
   EXPECT_EQ(TexteMembresGroupe(base_.Groupe), "6A, 6B");
   EXPECT_EQ(TexteMembresGroupe(base_.Classe1), "");
+}
+
+// A class list's lines handed to the timetable source as positions: the
+// class's own line and its TD part's line make two grids, or with the
+// merge of lines one grid showing both; a grid headed by the part alone is
+// titled with its class when lines are merged.
+TEST_F(RessourcesAImprimerTest, ClassListLinesReachTheTimetableSource) {
+  testsupport::HookGuard garde;
+  garde.Replace(ServicesRelations.ClasseDePartition, [this](Integer partition) {
+    return partition == 7 ? base_.Classe1 : Cardinal(0);
+  });
+  InitialiserRessource(GenrePartieTD, 0);
+  Ressources()->Partition = 7;
+  EcrireChaineCourte(Ressources()->Nom, 30, "G1");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal partie = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(base_.Classe1, partie));
+  auto position = [this](Cardinal r1, Cardinal r2) {
+    EXPECT_TRUE(AllerLigne(r1, r2));
+    return XiPositionDeFiche(RelationsRessources(), XiNumeroCourant(RelationsRessources()),
+                             IndexRelationsRessources::Cles);
+  };
+  const Cardinal ligneClasse = position(base_.Classe1, base_.Classe1);
+  const Cardinal lignePartie = position(base_.Classe1, partie);
+  TOptionsImprimableEmploi o;
+  o.ContenuTitre = TitreNom;
+  std::array<Byte, 7> octets{};
+  const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(2, 3);
+  std::memcpy(octets.data(), semaines.Octets, 7);
+  o.DefinirDomaineSemaines(octets);
+  struct Cas {
+    std::vector<Cardinal> lignes;
+    Word filtre;
+    std::vector<std::vector<Cardinal>> grilles;
+    std::string titre;  // of the first grid
+  } const cas[] = {
+      {{ligneClasse, lignePartie}, FiltreRessource, {{base_.Classe1}, {partie}}, "6A"},
+      {{ligneClasse, lignePartie}, FiltreRessource | FiltreRegrouperParCle, {{base_.Classe1, partie}}, "6A"},
+      {{lignePartie}, FiltreRessource, {{partie}}, "G1"},
+      {{lignePartie}, FiltreRessource | FiltreRegrouperParCle, {{partie}}, "6A"},
+  };
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const Cas& c = cas[i];
+    o.FiltreCours = c.filtre;
+    TRessourcesGrilles source(GenreClasse);
+    TTableauIndices t(8);
+    for (Cardinal l : c.lignes) t.AjouterTrie(l);
+    source.DefinirPositions(t);
+    ASSERT_EQ(source.Preparer(o), Integer(c.grilles.size())) << i;
+    for (std::size_t k = 0; k < c.grilles.size(); ++k) EXPECT_EQ(source.Entrees()[k].Ressources, c.grilles[k]) << i;
+    EXPECT_EQ(source.TitreGrille(o, 0, false), c.titre) << i;
+  }
+  // The part's course texts with lines merged are its class's: every
+  // class of the course, not only the one carrying the part.
+  ASSERT_TRUE(AjouterRessourceAuCours(base_.CoursA, partie, semaines));
+  auto pieces = [&](Word filtre) {
+    o.FiltreCours = filtre;
+    TCoursDansGrilleEmploi g(false, partie, {partie}, false, semaines, 0);
+    g.Initialiser(o, false);
+    g.AllerAuDebut();
+    std::vector<std::string> r;
+    while (g.CoursSuivant()) {
+      if (g.NumeroCours() != base_.CoursA) continue;
+      TypeInfosCours infos;
+      g.TexteCours(o, infos);
+      for (const TypeInfoCours& info : infos) r.push_back(info.Texte);
+    }
+    return r;
+  };
+  auto avec = [](const std::vector<std::string>& p, const char* t) { return std::find(p.begin(), p.end(), t) != p.end(); };
+  const auto propres = pieces(FiltreRessource), classe = pieces(FiltreRessource | FiltreRegrouperParCle);
+  EXPECT_TRUE(avec(propres, "6A"));
+  EXPECT_FALSE(avec(propres, "6B"));
+  EXPECT_TRUE(avec(classe, "6A") && avec(classe, "6B"));
+
+  // Record numbers again: the resource heads its own grid.
+  TRessourcesGrilles source(GenreClasse);
+  TTableauIndices t(8);
+  t.Ajouter(partie);
+  source.DefinirPositions(t);
+  source.DefinirRessources(t);
+  EXPECT_FALSE(source.ParPositions());
+  ASSERT_EQ(source.Preparer(o), 1);
+  EXPECT_EQ(source.Entrees()[0].Ressource, partie);
 }
