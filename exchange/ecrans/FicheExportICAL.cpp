@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "application/NomFichierComplet.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupEleve.h"
 #include "database/Proprietes.h"
+#include "database/RecordStore.h"
 #include "display/ObjetAffichage.h"
 #include "exchange/ical/ExportICAL.h"
 #include "framework/Traduction.h"
@@ -12,6 +15,8 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/options/DefinitionsImpression.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
@@ -20,37 +25,35 @@
 namespace {
 
 const char* const NoeudOptionsICAL = "OptionsExportICAL";
-const char* const CleOptionsICAL = "ImpExportICAL";
 
-std::string MotGenre(TGenreRessource genre) {
-  return TraduireCle(genre == GenreSalle ? "SupConstSalles" : "SupConstEnseignants");
+std::string MotGenre(Byte typeListe) {
+  return TraduireCle(typeListe == TypeListeICALSalles     ? "SupConstSalles"
+                     : typeListe == TypeListeICALEtudiants ? "SupConstEtudiants"
+                                                           : "SupConstEnseignants");
 }
 
-// The kind's nameless model resource is no one's calendar.
-void AjouterSiNommee(std::vector<Cardinal>& ressources) {
-  if (!NomRessourceCourante().empty()) ressources.push_back(XiNumeroCourant(Ressources()));
+// The frame's choice as the lister's.
+Integer ChoixListe(Byte choixDonnees) {
+  return choixDonnees == ChoixDonneesExtraction  ? ChoixExtraction
+         : choixDonnees == ChoixDonneesSelection ? ChoixSelection
+                                                 : ChoixTout;
 }
 
-bool AjouterExtraite(void* donnees) {
-  AjouterSiNommee(*static_cast<std::vector<Cardinal>*>(donnees));
-  return false;
-}
-
-TProprietes* OptionsICAL() {
+TProprietes* OptionsICAL(const std::string& cle) {
   auto* definitions = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
   if (!definitions) return nullptr;
-  definitions->DeclarerProprietes(CleOptionsICAL);
-  return definitions->ProprietesDe(CleOptionsICAL);
+  definitions->DeclarerProprietes(cle);
+  return definitions->ProprietesDe(cle);
 }
 
 }  // namespace
 
-TFicheExportICAL::TFicheExportICAL(TComponent* owner, TGenreRessource genre)
-    : TQSSkinFormArrondie(owner), genre_(genre) {
+TFicheExportICAL::TFicheExportICAL(TComponent* owner, Byte typeListe)
+    : TQSSkinFormArrondie(owner), typeListe_(typeListe) {
   SetPosition(poMainFormCenter);
   SetClientWidth(559);
   SetClientHeight(265);
-  SetCaption(TraduireCle("EcrExportICALTitre") + " " + MotGenre(genre));
+  SetCaption(TraduireCle("EcrExportICALTitre") + " " + MotGenre(typeListe));
   Font()->SetName("Arial");
   LabelExplications = CreerControle<TLabel>(this, 16, 12, 520, 15);
   LabelExplications->SetCaption(TraduireCle("EcrExportICALLabelExplications"));
@@ -59,24 +62,22 @@ TFicheExportICAL::TFicheExportICAL(TComponent* owner, TGenreRessource genre)
   EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 58, 440, 21);
   BtnParcourir = CreerControle<TQSbsSkinButton>(this, 464, 58, 75, 21);
   BtnParcourir->SetCaption("...");
-  auto* ressources = CreerControle<TLabel>(this, 16, 92, 520, 15);
+  auto* ressources = CreerControle<TLabel>(this, 16, 88, 520, 15);
   ressources->SetCaption(TraduireCle("EcrExportICALRessourcesAExporter"));
-  RadioTout = CreerControle<TQSSkinRadioButton>(this, 28, 112, 500, 17);
-  RadioTout->SetCaption(TraduireCle("EcrExportICALToutes"));
-  RadioExtraction = CreerControle<TQSSkinRadioButton>(this, 28, 132, 500, 17);
-  RadioExtraction->SetCaption(TraduireCle("EcrExportICALExtraction"));
-  RadioTout->GroupeIndex = RadioExtraction->GroupeIndex = 1;
-  RadioTout->SetCheckedSansNotification(true);
-  auto* nom = CreerControle<TLabel>(this, 16, 160, 520, 15);
+  ChoixDonnees = new TFrameImpGrilleChoixDonnees(this);
+  ChoixDonnees->SetParent(this);
+  ChoixDonnees->SetBounds(23, 104, 330, 68);
+  ChoixDonnees->Initialiser(typeListe, false, nullptr, nullptr);
+  auto* nom = CreerControle<TLabel>(this, 16, 174, 520, 15);
   nom->SetCaption(TraduireCle("EcrExportICALLabelNomFichier"));
-  CheckBoxDateFichier = CreerControle<TQSSkinCheckBox>(this, 28, 180, 500, 17);
+  CheckBoxDateFichier = CreerControle<TQSSkinCheckBox>(this, 28, 192, 500, 17);
   CheckBoxDateFichier->SetCaption(TraduireCle("EcrExportICALAjouterDate"));
-  CheckBoxOuvertureDossier = CreerControle<TQSSkinCheckBox>(this, 28, 200, 500, 17);
+  CheckBoxOuvertureDossier = CreerControle<TQSSkinCheckBox>(this, 28, 210, 500, 17);
   CheckBoxOuvertureDossier->SetCaption(TraduireCle("EcrExportICALOuvertureDossier"));
-  BtnExporter = CreerControle<TQSbsSkinButton>(this, 352, 230, 90, 26);
+  BtnExporter = CreerControle<TQSbsSkinButton>(this, 352, 234, 90, 26);
   BtnExporter->SetCaption(TraduireCle("SupConstExporter"));
   BtnExporter->SetDefault(true);
-  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, 452, 230, 90, 26);
+  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, 452, 234, 90, 26);
   BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
@@ -85,8 +86,14 @@ TFicheExportICAL::TFicheExportICAL(TComponent* owner, TGenreRessource genre)
   EditRepertoire->SetText(RepertoireParDefaut());
 }
 
+std::string TFicheExportICAL::CleDefinition() const {
+  return typeListe_ == TypeListeICALSalles     ? "ImpExportICALSalle"
+         : typeListe_ == TypeListeICALEtudiants ? "ImpExportICALEtudiant"
+                                                : "ImpExportICALEnseignant";
+}
+
 std::string TFicheExportICAL::RepertoireParDefaut() const {
-  return ExtractFilePath(NomBaseOuverte()) + "ICAL/" + MotGenre(genre_);
+  return ExtractFilePath(NomBaseOuverte()) + "ICAL/" + MotGenre(typeListe_);
 }
 
 void TFicheExportICAL::LireOptions() {
@@ -99,10 +106,11 @@ void TFicheExportICAL::LireOptions() {
     if (Options->Chercher(n + ".OuvertureDossier", v))
       CheckBoxOuvertureDossier->SetCheckedSansNotification(ValeurPropEnBooleen(v));
     if (Options->Chercher(n + ".ChoixDonnees", v)) {
+      // The frame's own numbering; a choice now empty falls back.
       const Integer choix = ValeurPropEnEntier(v);
       if (choix >= 0 && choix <= 3) {
-        RadioExtraction->SetCheckedSansNotification(choix == 2);
-        RadioTout->SetCheckedSansNotification(choix != 2);
+        ChoixDonnees->ChoixDonnees = Byte(choix);
+        ChoixDonnees->Initialiser(typeListe_, false, nullptr, nullptr);
       }
     }
   } catch (const EExceptionPropriete&) {
@@ -126,21 +134,33 @@ void TFicheExportICAL::EcrireOptions() {
   noeud->AjouterValeur("OuvertureDossier", v);
   ChaineEnValeurProp(EditRepertoire->Text(), v);
   noeud->AjouterValeur("Repertoire", v);
-  EntierEnValeurProp(RadioExtraction->Checked() ? 2 : 0, v);
+  EntierEnValeurProp(ChoixDonnees->ChoixDonnees, v);
   noeud->AjouterValeur("ChoixDonnees", v);
 }
 
-std::vector<Cardinal> TFicheExportICAL::RessourcesChoisies() const {
-  std::vector<Cardinal> ressources;
-  if (RadioExtraction->Checked()) {
-    PourChaqueRessourceSelonExtraction(genre_, &AjouterExtraite, &ressources);
-  } else {
-    PourChaqueRessourceDeGenre(genre_, [&ressources] {
-      AjouterSiNommee(ressources);
-      return false;
-    });
+std::vector<TElementICAL> TFicheExportICAL::ElementsChoisis() const {
+  std::vector<TElementICAL> elements;
+  TTableauIndices liste(16);
+  ListerRessourcesAImprimer(ChoixListe(ChoixDonnees->ChoixDonnees), typeListe_, liste);
+  if (Etudiants()) {
+    if (!Eleves()) return elements;
+    TGardePosition garde(UniteEleves);
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    for (Integer i = 1; i <= liste.NombreElements(); ++i) {
+      const Cardinal eleve = liste.Element(i);
+      if (XiLire(Eleves(), eleve)) elements.push_back({eleve, RessourcesDesCoursDeLEleve(annee)});
+    }
+    return elements;
   }
-  return ressources;
+  TypeRessourcesParGrille grilles;
+  ListerRessourcesParGrille(liste, 0, grilles);
+  for (TRessourcesGrille& g : grilles) {
+    // The kind's nameless model resource is no one's calendar.
+    const bool nommee =
+        UniteRessources.SurNumero(g.Ressource, false, [] { return !NomRessourceCourante().empty(); });
+    if (nommee) elements.push_back({g.Ressource, std::move(g.Ressources)});
+  }
+  return elements;
 }
 
 void TFicheExportICAL::BtnParcourirClick(TObject*) {
@@ -150,12 +170,11 @@ void TFicheExportICAL::BtnParcourirClick(TObject*) {
 
 bool TFicheExportICAL::BtnExporterClick(TObject*) {
   const std::string dossier = EditRepertoire->Text();
-  TExportICAL ical(dossier, false, CheckBoxOuvertureDossier->Checked(), CheckBoxDateFichier->Checked());
+  TExportICAL ical(dossier, Etudiants(), CheckBoxOuvertureDossier->Checked(), CheckBoxDateFichier->Checked());
   ical.NomBase = ChangeFileExt(ExtractFileName(NomBaseOuverte()), "");
   // The desktop's folder opener, never a command line.
   ical.OuvrirDossierHook = [](const std::string& d) { OuvrirDossier(d); };
-  std::vector<TElementICAL> elements;
-  for (Cardinal r : RessourcesChoisies()) elements.push_back({r, {r}});
+  const std::vector<TElementICAL> elements = ElementsChoisis();
   EcrireOptions();
   if (!ical.Exporter(elements)) {
     AfficherMessage(true, Format("Le répertoire de destination \"%s\" est introuvable.", {dossier}),
@@ -168,11 +187,16 @@ bool TFicheExportICAL::BtnExporterClick(TObject*) {
 }
 
 void CommandeExportICAL() {
-  const TGenreRessource genre = ServicesHotesAffichage.CleOngletCourant() == "SALLES" ? GenreSalle : GenreProfesseur;
-  auto* brut = NewForm<TFicheExportICAL>(Application, genre);
+  const Integer liste = GenreListeAffichee();
+  Byte typeListe = TypeListeICALProfesseurs;
+  if (liste == TypeListeICALEtudiants || liste == TypeListeICALSalles)
+    typeListe = Byte(liste);
+  else if (ServicesHotesAffichage.CleOngletCourant() == "SALLES")
+    typeListe = TypeListeICALSalles;
+  auto* brut = NewForm<TFicheExportICAL>(Application, typeListe);
   const std::unique_ptr<TFicheExportICAL, void (*)(TFicheExportICAL*)> fiche(brut,
                                                                                [](TFicheExportICAL* f) { f->Free(); });
-  fiche->Options = OptionsICAL();
+  fiche->Options = OptionsICAL(fiche->CleDefinition());
   fiche->LireOptions();
   fiche->ShowModal();
 }
