@@ -2,8 +2,8 @@
 
 #include "application/ApplicationZV.h"
 #include "screens/settings/dialogs/EcrConfi.h"
-#include "screens/settings/dialogs/FicheListeReference.h"
 #include "screens/settings/dialogs/FicheLegende.h"
+#include "screens/settings/dialogs/FicheListeEdition.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/users/EcranMotDePasse.h"
@@ -73,8 +73,8 @@ void InstallerEcransReglages() {
   // The course card's legend, one live window beside the card.
   InterfaceApplication.MontrerLegende = [](const TRect& fiche) { MontrerLegende(fiche); };
   InterfaceApplication.CacherLegende = [] { CacherLegende(); };
-  // The student frames' "..." buttons: the editor of the reference list.
-  ServicesInfosEleve.EditerListeReference = EditerListeReferenceModal;
+  // The student frames' "..." buttons: the list editing dialog.
+  ServicesInfosEleve.EditerListeReference = EditerListeReferenceEleve;
 }
 
 void DesinstallerEcransReglages() {

@@ -11,6 +11,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "screens/courses/EcrSelec.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -275,4 +276,13 @@ bool EditerListeNationalites(const TPoint& position) {
 }
 bool EditerListeModalitesAdmission(const TPoint& position) {
   return EditerListe(position, TraduireCle("EcrLstEditionModaliteAdmission"), ListeEditionModalites) == mrOk;
+}
+
+Cardinal EditerListeReferenceEleve(TListeReference liste, const std::string& titre) {
+  const Byte l = liste == TListeReference::Nationalite ? ListeEditionPays
+                 : liste == TListeReference::Modalite  ? ListeEditionModalites
+                                                       : ListeEditionLieux;
+  const TFicheSelection* selection = FicheSelection();
+  if (EditerListe({selection->Left(), selection->Top()}, titre, l) != mrOk || !Table(l)) return 0;
+  return XiNumeroCourant(Table(l));
 }

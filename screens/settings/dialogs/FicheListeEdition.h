@@ -18,6 +18,7 @@
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/DimensionsEditionListes.h"
+#include "viewmodel/InfosEleve.h"
 
 class TPanel;
 class TQSSkinListe;
@@ -68,3 +69,8 @@ bool EditerListeLieux(const TPoint& position);
 bool EditerListeVilles(const TPoint& position);
 bool EditerListeNationalites(const TPoint& position);
 bool EditerListeModalitesAdmission(const TPoint& position);
+// The student frames' "..." buttons: the dialog over the list behind a
+// reference list (places for the birth place and the town, countries for
+// the nationality, admission modes) at the shared selection dialog's
+// top-left corner, with that caption; the chosen record, 0 when cancelled.
+Cardinal EditerListeReferenceEleve(TListeReference liste, const std::string& titre);

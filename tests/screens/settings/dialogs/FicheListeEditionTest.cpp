@@ -2,11 +2,14 @@
 // entries (8 rows for 3, 12 with a scroll bar for 20), a place created and
 // chosen, a name already listed refused, a place deleted after the
 // question, a country created only with its third column, and Validate
-// without a selected row answering Cancel.
+// without a selected row answering Cancel; through the program's installer,
+// as the student frames' "..." buttons open it: a place created and picked,
+// a cancel answering none, consultation offering only the choice.
 #include "screens/settings/dialogs/FicheListeEdition.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
+#include "screens/courses/EcrSelec.h"
+#include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
@@ -113,6 +118,95 @@ TEST_F(ListeEdition, NothingChangesInConsultation) {
   EXPECT_FALSE(f->SaisirTexte(0, 0, "Dossier"));
   EXPECT_TRUE(f->Fiches().empty());
   f->Free();
+}
+
+// The dialog as the student frames' buttons open it, through the installer.
+class ListeEditionEleve : public ListeEdition {
+ protected:
+  void SetUp() override {
+    ListeEdition::SetUp();
+    hooks_.Keep(ServicesInfosEleve.EditerListeReference);
+    hooks_.Keep(ModeTravail);
+    selectionAvant_ = FicheSelectionExistante() != nullptr;
+    InstallerEcransReglages();
+  }
+  void TearDown() override {
+    *actif_ = false;
+    DesinstallerEcransReglages();
+    Application->ProcessMessages();
+    if (!selectionAvant_) LibererFicheSelection();
+    ListeEdition::TearDown();
+  }
+  // Hands the dialog, once shown, to `faire`; a dialog left open is cancelled.
+  void Piloter(std::function<void(TFicheListeEdition*)> faire, int attente = 3000) {
+    Application->QueueCall([this, faire, attente] {
+      if (!*actif_) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* f = dynamic_cast<TFicheListeEdition*>(Screen->Forms(i)); f && f->Visible()) {
+          vu_ = true;
+          faire(f);
+          if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+          return;
+        }
+      if (attente > 0) Piloter(faire, attente - 1);
+    });
+  }
+  std::shared_ptr<bool> actif_ = std::make_shared<bool>(true);
+  bool vu_ = false;
+  bool selectionAvant_ = false;
+};
+
+TEST_F(ListeEditionEleve, APlaceCreatedAndPickedThroughTheInstaller) {
+  ASSERT_TRUE(CreerLieu("Rennes"));
+  ASSERT_TRUE(ServicesInfosEleve.EditerListeReference);
+  Cardinal brest = 0;
+  Piloter([&](TFicheListeEdition* f) {
+    EXPECT_EQ(f->Caption(), "Villes");
+    EXPECT_EQ(f->Liste(), ListeEditionLieux);
+    // At the shared selection dialog's top-left corner.
+    EXPECT_EQ(f->Left(), FicheSelection()->Left());
+    EXPECT_EQ(f->Top(), FicheSelection()->Top());
+    EXPECT_EQ(Lieux(*f), (std::vector<std::string>{"Rennes"}));
+    EXPECT_TRUE(f->SaisirTexte(0, 0, "Brest"));
+    EXPECT_EQ(Lieux(*f), (std::vector<std::string>{"Brest", "Rennes"}));
+    // The new entry is selected; a name already listed is refused.
+    EXPECT_EQ(f->ListeEdition->LigneSelectionnee(1), 1);
+    brest = f->Fiches()[0];
+    EXPECT_FALSE(f->SaisirTexte(0, 0, "rennes"));
+    EXPECT_EQ(messages_, (std::vector<std::string>{"SupConstNomDejaDansListe"}));
+    f->SetModalResult(mrOk);
+  });
+  const Cardinal choix = ServicesInfosEleve.EditerListeReference(TListeReference::Ville, "Villes");
+  EXPECT_TRUE(vu_);
+  ASSERT_NE(brest, 0u);
+  EXPECT_EQ(choix, brest);
+}
+
+TEST_F(ListeEditionEleve, CancelAnswersNoneAndConsultationOnlyPicks) {
+  ASSERT_TRUE(CreerModalite("Concours"));
+  ASSERT_TRUE(CreerPays("Islande", "islandaise", "ISL"));
+  // Cancelled: none.
+  Piloter([](TFicheListeEdition* f) {
+    EXPECT_EQ(f->Liste(), ListeEditionPays);
+    f->ListeEdition->SelectionnerLigne(1);
+  });
+  EXPECT_EQ(ServicesInfosEleve.EditerListeReference(TListeReference::Nationalite, "Pays"), 0u);
+  EXPECT_TRUE(vu_);
+  // In consultation nothing is created, an entry is still chosen.
+  ModeTravail = ModeConsultation;
+  Cardinal concours = 0;
+  vu_ = false;
+  Piloter([&](TFicheListeEdition* f) {
+    EXPECT_EQ(f->Liste(), ListeEditionModalites);
+    EXPECT_FALSE(f->SaisirTexte(0, 0, "Dossier"));
+    ASSERT_EQ(f->Fiches().size(), 1u);
+    concours = f->Fiches()[0];
+    f->ListeEdition->SelectionnerLigne(1);
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(ServicesInfosEleve.EditerListeReference(TListeReference::Modalite, "Modes"), concours);
+  EXPECT_TRUE(vu_);
+  EXPECT_NE(concours, 0u);
 }
 
 }  // namespace fichelisteeditiontest
