@@ -212,12 +212,20 @@ void TFicheImpressionEmploi::FormShow() {
     if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "OptionsCiblePDF")) CiblePDF.LireProprietes(*p);
     if (const TProprietes* mail = props_imp::SousArbreLu(*FProprietes, "OptionsCibleMailImprimante"))
       CibleMail.LireProprietes(*mail);
-    props_imp::Lire(*FProprietes, "NumeroOngletFiche", onglet);
-    props_imp::Lire(*FProprietes, "ChoixDonnees", choix);
-    props_imp::Lire(*FProprietes, "CibleCourante", cible);
-    if (CadreEmail)
-      if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "FrameImpEnTeteEmail"))
-        CadreEmail->LireProprietes(*p);
+    // The tab and the data choice must be there: settings without them
+    // (new, or of an older option set) are read no further, and the reset
+    // warning is shown when the shared print options ask for it.
+    if (FProprietes->Existe("NumeroOngletFiche") && FProprietes->Existe("ChoixDonnees")) {
+      props_imp::Lire(*FProprietes, "NumeroOngletFiche", onglet);
+      props_imp::Lire(*FProprietes, "ChoixDonnees", choix);
+      props_imp::Lire(*FProprietes, "CibleCourante", cible);
+      if (CadreEmail)
+        if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "FrameImpEnTeteEmail"))
+          CadreEmail->LireProprietes(*p);
+    } else if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+               d && d->OptionsCommunes().RemonterExceptions) {
+      TMessageGrille::AvertirReinitialisationParametres(d->OptionsCommunes());
+    }
   }
   CompleterPeriode();
   // A list's lines follow the saved choice (an empty choice falls back to

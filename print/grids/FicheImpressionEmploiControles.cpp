@@ -6,6 +6,7 @@
 
 #include "data/resources/SupParametres.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupJours.h"
 #include "framework/Semaines.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -484,9 +485,16 @@ void TFicheImpressionEmploi::ActualiserPrevisualisation() {
   } else if (g == GrilleMois) {
     for (Integer i = 1; i <= 31; ++i) colonnes->Add("J " + IntToStr(i));
   } else if (!o.RenduGrille.JoursUtiles.empty()) {
+    // The working days' short names from the first to the last useful
+    // day (the useful days are ranks among the working days).
     const Integer premier = Integer(o.RenduGrille.JoursUtiles.front()), dernier = Integer(o.RenduGrille.JoursUtiles.back());
-    static const char* const kJours[7] = {"L", "Ma", "Me", "J", "V", "S", "D"};
-    for (Integer j = premier; j <= dernier && j < 7; ++j) colonnes->Add(kJours[j]);
+    if (const TParametresBase* base = ParametresBase()) {
+      const TJoursOuvres& ouvres = base->JoursOuvres();
+      for (Integer j = ouvres.JourOuvreDeRang(premier); j <= ouvres.JourOuvreDeRang(dernier) && j <= 7; ++j)
+        if ((ouvres.Jours() >> j) & 1) colonnes->Add(NomDuJour(j, false, true, false));
+    } else {
+      for (Integer j = premier; j <= dernier && j < 7; ++j) colonnes->Add(NomDuJour(j + 1, false, true, false));
+    }
   }
   const Integer orientation = Rapport.Options()->Orientation;
   Visualisation1->SetFormat(orientation == 0 ? Portrait : Paysage);

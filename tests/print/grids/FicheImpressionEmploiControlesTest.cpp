@@ -15,6 +15,7 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "print/options/ArbreTLV.h"
+#include "print/options/ProprietesImpression.h"
 #include "mail/print/OptionsEmail.h"
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/email/FichesEmail.h"
@@ -112,6 +113,8 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     f->CadreDisposition->RadioButtonPortrait->SetChecked(true);
     EXPECT_EQ(f->Rapport.Options()->Orientation, 0);
     EXPECT_EQ(f->Visualisation1->Format(), Portrait);
+    // The layout preview's columns: the base's five working days.
+    EXPECT_EQ(f->Visualisation1->Items1()->Count(), 5);
     // One line a week: the lines per table, no repetition box.
     Cliquer(*f, "RadioButton1LigneParSemaine");
     EXPECT_EQ(f->Emploi->OptionsEmploi().GrilleAImprimer, GrilleLigneParSemaine);
@@ -256,6 +259,20 @@ TEST_F(FicheEmploiControles, MailingFromTheScreen) {
   EXPECT_EQ(g->CibleCourante(), CibleImprimante);
   EXPECT_FALSE(g->EnvoyerParEmail(false));
   grilleessai::ModeConsultationEssai(false);
+}
+
+// Settings without the tab or the data choice are read no further than the
+// report's and the targets' options: the saved target is not taken.
+TEST_F(FicheEmploiControles, SettingsWithoutTheirMandatoryValues) {
+  TProprietes p;
+  props_imp::Ecrire(p, "CibleCourante", Integer(CiblePDF));
+  props_imp::Ecrire(p, "ChoixDonnees", Integer(ChoixDonneesTout));
+  auto f = Ouvrir(p, true);
+  EXPECT_EQ(f->CibleCourante(), CibleImprimante);
+  props_imp::Ecrire(p, "NumeroOngletFiche", Integer(1));
+  auto g = Ouvrir(p, true);
+  EXPECT_EQ(g->CibleCourante(), CiblePDF);
+  EXPECT_EQ(g->PageControl1->ActivePageIndex(), 1);
 }
 
 }  // namespace fiche_impression_emploi_controles_test
