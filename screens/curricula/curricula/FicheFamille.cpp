@@ -30,6 +30,7 @@
 
 Byte GenreEdite = 0;
 bool OuvertParMenuFamilles = false;
+THook<void()> ActualiserLibellesServicesHook;
 
 namespace {
 
@@ -98,7 +99,9 @@ TFicheEditeurFamilles::TFicheEditeurFamilles(TComponent* owner) : TQSSkinFrame(o
   FormCreate();
 }
 
-TFicheEditeurFamilles::~TFicheEditeurFamilles() = default;
+TFicheEditeurFamilles::~TFicheEditeurFamilles() {
+  if (GenreEdite == GF_Matiere) ActualiserLibellesServicesHook();
+}
 
 void TFicheEditeurFamilles::CreerControles() {
   PanelTitre = new TQSPanelTitre(this);

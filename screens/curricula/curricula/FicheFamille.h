@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Hook.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -63,3 +64,8 @@ extern Byte GenreEdite;
 // Raised by the lists' families menu while it opens the editor for a new
 // family: a family created meanwhile becomes the one the lists show.
 extern bool OuvertParMenuFamilles;
+// The services display's texts and columns that name the subjects' families
+// and headings, made again when the editor closes after editing the
+// subjects' families. Filled by the services frame's installer; default:
+// nothing (no services display).
+extern THook<void()> ActualiserLibellesServicesHook;

@@ -13,6 +13,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/services/ParamServices.h"
 #include "ui/controls/Patience.h"
@@ -438,6 +439,12 @@ void TFicheAffichageServices::ActualiserHintsNiveaux() {
 // --- installation ------------------------------------------------------------------------------------------
 
 void InstallerFicheServices() {
+  // The subjects' families edited: the columns and titles that name them.
+  ActualiserLibellesServicesHook = [] {
+    if (!FicheServices || !ServicesActifs) return;
+    FicheServices->ConstruireColonnesServices();
+    FicheServices->AfficherServices(true);
+  };
   ServicesCalculServices.PatienterAvecCompteurInterruptible = [](const std::string& titre,
                                                                   const TServicesCalculServices::TTraitement& t) {
     bool arret = false;
@@ -456,6 +463,7 @@ void InstallerFicheServices() {
 }
 
 void DesinstallerFicheServices() {
+  ActualiserLibellesServicesHook = nullptr;
   ServicesCalculServices.PatienterAvecCompteurInterruptible = nullptr;
   ServicesCalculServices.CalculInterrompu = nullptr;
 }

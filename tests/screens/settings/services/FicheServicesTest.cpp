@@ -25,6 +25,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/services/ParamServices.h"
 #include "ui/skin/QSCheckBox.h"
@@ -327,6 +328,32 @@ TEST_F(AffichageServices, SubFamilyColumnsShownFromTheEditor) {
   RubriquesServicesEnseignants = 0;
   f->ActualiserServices();
   EXPECT_LT(f->ListeServices->NumeroColonne("Sciences/Info"), 1);
+  RubriquesServicesEnseignants = 0;
+}
+
+// The families editor closed after editing the subjects' families: the
+// services display (through the program's installer) makes its heading
+// columns again; closed on another kind, it leaves them.
+TEST_F(AffichageServices, HeadingColumnsMadeAgainWhenTheFamiliesEditorCloses) {
+  Base();
+  ASSERT_TRUE(CreerFamille(0, "Sciences"));
+  const Cardinal sciences = XiNumeroCourant(Familles());
+  ASSERT_TRUE(CreerSousFamille("Info", sciences));
+  RubriquesServicesEnseignants = 1;
+  hooks_.Keep(ActualiserLibellesServicesHook);
+  hooks_.Keep(GenreEdite);
+  InstallerFicheServices();
+  TFicheAffichageServices* f = Ouvrir();
+  ASSERT_GE(f->ListeServices->NumeroColonne("Sciences/Info"), 1);
+  ASSERT_TRUE(CreerSousFamille("Maths", sciences));
+  EXPECT_LT(f->ListeServices->NumeroColonne("Sciences/Maths"), 1);
+  GenreEdite = 1;
+  (new TFicheEditeurFamilles(forme_))->Free();
+  EXPECT_LT(f->ListeServices->NumeroColonne("Sciences/Maths"), 1);
+  GenreEdite = 0;
+  (new TFicheEditeurFamilles(forme_))->Free();
+  EXPECT_GE(f->ListeServices->NumeroColonne("Sciences/Maths"), 1);
+  DesinstallerFicheServices();
   RubriquesServicesEnseignants = 0;
 }
 
