@@ -25,6 +25,7 @@
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "ui/controls/DispositionMessage.h"
+#include "ui/controls/FichesGerees.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -86,6 +87,11 @@ TFicheListeElementsCursus::TFicheListeElementsCursus(TListeCursus liste) : genre
 TFicheListeElementsCursus::~TFicheListeElementsCursus() {
   if (TypeListeCourante == TypeListe()) TypeListeCourante = 0;
   if (InfosListes[TypeListe()].Liste == this) InfosListes[TypeListe()].Liste = ListeParDefaut();
+  // The pane goes back to its form before this frame's controls go.
+  if (TFicheVoletCursus* v = VoletCursus(genre_); v && PanelListeVolet && v->PanelVolet->Parent() == PanelListeVolet)
+    RendreVoletCursus(genre_);
+  PanelTitreVolet = nullptr;
+  ListeVolet = nullptr;
   LibererTableListeCursus(genre_);
   if (genre_ == ListeCursus)
     LibererVoletDiplomes();
@@ -112,28 +118,10 @@ bool TFicheListeElementsCursus::Construire() {
   liste_->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
   liste_->SetLibelleCreationLong(TraduireCle(genre_ == ListeCursus ? Q_CLE_TRADUCTION("EcrListeCursusCliquez")
                                                                     : Q_CLE_TRADUCTION("EcrListeModuleCliquez")));
-  PanelTitreVolet = new TQSSkinPanelTitre(this);
-  PanelTitreVolet->SetParent(this);
-  PanelTitreVolet->SetHeight(HauteurTitre);
-  ListeVolet = new TQSSkinListe(this);
-  ListeVolet->SetParent(this);
-  ListeVolet->SetFixedCols(0);
-  ListeVolet->SetFixedRows(1);
-  ListeVolet->SetDefaultRowHeight(HauteurLigne);
-  ListeVolet->SetScrollBars(ssVertical);
-  ListeVolet->SetOWKOptions(TOWKOptions{SansSelection});
-  auto volet = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
-    DessinerVolet(l, col, row, r);
-  };
-  auto titreVolet = [](const char* cle) {
-    return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
-      l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
-      DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
-    };
-  };
-  if (genre_ == ListeCursus) ListeVolet->AjouterColonne("Code", 120, titreVolet("SupConstCode"), nullptr, volet, nullptr);
-  ListeVolet->AjouterColonne("Nom", genre_ == ListeCursus ? 234 : 354, titreVolet("SupConstNom"), nullptr, volet,
-                             nullptr);
+  PanelListeVolet = new TPanel(this);
+  PanelListeVolet->SetParent(this);
+  PanelListeVolet->SetBevelOuter(bvNone);
+  PanelListeVolet->SetParentColor(true);
   PanelBtnFamille = new TPanel(this);
   PanelBtnFamille->SetParent(this);
   PanelBtnFamille->SetBevelOuter(bvNone);
@@ -200,6 +188,91 @@ bool TFicheListeElementsCursus::Construire() {
     return true;
   };
   return true;
+}
+
+// --- the lent pane ------------------------------------------------------------------------------
+
+namespace {
+
+TComponentRef VoletsCursus[2];
+
+TComponentRef& RefVolet(TListeCursus l) { return VoletsCursus[l == ListeCursus ? 0 : 1]; }
+
+}  // namespace
+
+TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
+  SetBorderStyle(bsNone);
+  SetBounds(0, 0, 420, 160);
+  PanelVolet = new TPanel(this);
+  PanelVolet->SetParent(this);
+  PanelVolet->SetBevelOuter(bvNone);
+  PanelVolet->SetParentColor(true);
+  PanelVolet->SetAlign(alClient);
+  PanelTitre = new TQSSkinPanelTitre(this);
+  PanelTitre->SetParent(PanelVolet);
+  PanelTitre->SetHeight(HauteurTitre);
+  Liste = new TQSSkinListe(this);
+  Liste->SetParent(PanelVolet);
+  Liste->SetFixedCols(0);
+  Liste->SetFixedRows(1);
+  Liste->SetDefaultRowHeight(HauteurLigne);
+  Liste->SetScrollBars(ssVertical);
+  Liste->SetOWKOptions(TOWKOptions{SansSelection});
+  // The title band at the top, the list 6 pixels under it.
+  PanelVolet->OnResize = [this](TObject*) {
+    PanelTitre->SetBounds(0, 0, PanelVolet->Width(), HauteurTitre);
+    Liste->SetBounds(0, HauteurTitre + 6, PanelVolet->Width(),
+                     std::max<Integer>(PanelVolet->Height() - HauteurTitre - 6, 20));
+  };
+}
+
+TFicheVoletCursus* VoletCursus(TListeCursus liste) {
+  return static_cast<TFicheVoletCursus*>(RefVolet(liste).Get());
+}
+
+TFicheVoletCursus* PreterVoletCursus(TListeCursus liste, TWinControl* hote) {
+  TComponentRef& ref = RefVolet(liste);
+  if (ref) {
+    AnnulerLiberationDifferee(ref);
+  } else {
+    ref = (new TFicheVoletCursus(Application))->Ref();
+  }
+  auto* v = VoletCursus(liste);
+  v->PanelVolet->SetVisible(false);
+  v->Liste->SupprimerColonnes();
+  v->PanelVolet->SetParent(hote);
+  v->PanelVolet->SetAlign(alClient);
+  v->PanelVolet->SetVisible(true);
+  return v;
+}
+
+void RendreVoletCursus(TListeCursus liste) {
+  TFicheVoletCursus* v = VoletCursus(liste);
+  if (!v) return;
+  v->PanelVolet->SetVisible(false);
+  v->PanelVolet->SetParent(v);
+  v->Liste->SupprimerColonnes();
+  DifererLiberationFiche(RefVolet(liste));
+}
+
+void TFicheListeElementsCursus::PreterVolet() {
+  TFicheVoletCursus* v = VoletCursus(genre_);
+  if (v && v->PanelVolet->Parent() == PanelListeVolet) return;
+  v = PreterVoletCursus(genre_, PanelListeVolet);
+  PanelTitreVolet = v->PanelTitre;
+  ListeVolet = v->Liste;
+  auto volet = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerVolet(l, col, row, r);
+  };
+  auto titreVolet = [](const char* cle) {
+    return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+      l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(l->Canvas(), r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
+    };
+  };
+  if (genre_ == ListeCursus) ListeVolet->AjouterColonne("Code", 120, titreVolet("SupConstCode"), nullptr, volet, nullptr);
+  ListeVolet->AjouterColonne("Nom", genre_ == ListeCursus ? 234 : 354, titreVolet("SupConstNom"), nullptr, volet,
+                             nullptr);
 }
 
 void TFicheListeElementsCursus::Initialiser(bool) {
@@ -333,9 +406,7 @@ void TFicheListeElementsCursus::Disposer() {
   const Integer hauteurListe = std::max<Integer>(total * 2 / 3 - HauteurTitre - 6, 40);
   liste_->SetBounds(0, HauteurTitre + 6, Width(), hauteurListe);
   const Integer hautVolet = liste_->Top() + hauteurListe + 6;
-  PanelTitreVolet->SetBounds(0, hautVolet, Width(), HauteurTitre);
-  ListeVolet->SetBounds(0, hautVolet + HauteurTitre + 6, Width(),
-                        std::max<Integer>(Height() - hautVolet - HauteurTitre - 6, 20));
+  PanelListeVolet->SetBounds(0, hautVolet, Width(), std::max<Integer>(Height() - hautVolet, HauteurTitre + 26));
 }
 
 Cardinal TFicheListeElementsCursus::ElementDeLigne(Integer row) const {
@@ -407,6 +478,7 @@ Integer TFicheListeElementsCursus::LignesVolet() const {
 }
 
 void TFicheListeElementsCursus::RemplirVolet() {
+  PreterVolet();
   const TypeTableIndices& s = InfosListes[TypeListe()].Selection;
   const std::vector<Cardinal> elements(s.Elements, s.Elements + s.NombreElements);
   if (genre_ == ListeCursus)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "platform/qt/Forms.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/ListesCursus.h"
@@ -25,6 +26,29 @@ class TQSSkinListe;
 class TQSSkinPanelTitre;
 struct TPoint;
 struct TRect;
+
+// The pane under a list: a form of its own whose panel the list borrows
+// while it shows (title band and list, the list's columns and cells set by
+// the borrower). One by kind of list; given back hidden when the list goes,
+// it waits for a deferred release that the next loan cancels.
+class TFicheVoletCursus : public TForm {
+  Q_CLASS(TFicheVoletCursus, TForm)
+ public:
+  explicit TFicheVoletCursus(TComponent* owner = nullptr);
+  TPanel* PanelVolet = nullptr;
+  TQSSkinPanelTitre* PanelTitre = nullptr;
+  TQSSkinListe* Liste = nullptr;
+};
+
+// The pane of a kind lent to a host panel: the one waiting for its release
+// taken back, else a new one; its panel hidden, moved into the host and
+// laid over it, its list's columns removed.
+TFicheVoletCursus* PreterVoletCursus(TListeCursus liste, TWinControl* hote);
+// The pane given back: hidden, returned to its form, its columns removed,
+// and the form left waiting for a deferred release.
+void RendreVoletCursus(TListeCursus liste);
+// The pane's form of a kind while it lives (lent or waiting), else nullptr.
+TFicheVoletCursus* VoletCursus(TListeCursus liste);
 
 class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   Q_CLASS(TFicheListeElementsCursus, TQSSkinFrame)
@@ -47,6 +71,9 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   TObject* Fiche() override { return this; }
 
   TQSSkinPanelTitre* PanelTitre = nullptr;
+  // The host of the lent pane, and the pane's title band and list while
+  // lent.
+  TPanel* PanelListeVolet = nullptr;
   TQSSkinPanelTitre* PanelTitreVolet = nullptr;
   TQSSkinListe* ListeVolet = nullptr;
   // The family button, drawn at the left of the family column's title.
@@ -97,6 +124,8 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   void EditerCode(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
   void DessinerVolet(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void PlacerBtnFamille(TOWKCustomList* liste, TRect& rect);
+  // Borrows the pane (once) and sets its columns.
+  void PreterVolet();
 
   TListeCursus genre_;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;

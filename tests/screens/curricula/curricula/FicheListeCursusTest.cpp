@@ -20,6 +20,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "support/ImagesPartagees.h"
+#include "ui/controls/FichesGerees.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
@@ -85,6 +86,7 @@ class FicheListeCursusTest : public cursusessai::BaseCursus {
       InfosListes[t].ElementCourant = 0;
     }
     Application->ProcessMessages();
+    LibererFichesDifferees();
     cursusessai::BaseCursus::TearDown();
   }
   template <class T>
@@ -299,6 +301,32 @@ TEST_F(FicheListeCursusTest, ColumnCatalogueAndReductionButton) {
   FiltrageVisibiliteHook = [] { return false; };
   f->AfficherInfos();
   EXPECT_EQ(f->BoutonReduction(), nullptr);
+}
+
+// The pane is lent to the list: its panel moves into the list's host; the
+// list gone, it goes back hidden to its form, which waits for its release;
+// the next list takes the same pane back and cancels that release.
+TEST_F(FicheListeCursusTest, PaneLentAndGivenBack) {
+  LibererFichesDifferees();
+  const Integer attentesAvant = NombreFichesADetruire();
+  auto* f = Creer<TFicheListeCursus>();
+  TFicheVoletCursus* volet = VoletCursus(ListeCursus);
+  ASSERT_NE(volet, nullptr);
+  EXPECT_EQ(volet->PanelVolet->Parent(), f->PanelListeVolet);
+  EXPECT_EQ(f->ListeVolet, volet->Liste);
+  EXPECT_EQ(volet->Liste->ColCount(), 2);
+  f->Free();
+  ASSERT_EQ(VoletCursus(ListeCursus), volet);
+  EXPECT_EQ(volet->PanelVolet->Parent(), volet);
+  EXPECT_FALSE(volet->PanelVolet->Visible());
+  EXPECT_EQ(NombreFichesADetruire(), attentesAvant + 1);
+  auto* g = Creer<TFicheListeCursus>();
+  EXPECT_EQ(VoletCursus(ListeCursus), volet);
+  EXPECT_EQ(volet->PanelVolet->Parent(), g->PanelListeVolet);
+  EXPECT_EQ(NombreFichesADetruire(), attentesAvant);
+  g->Free();
+  LibererFichesDifferees();
+  EXPECT_EQ(VoletCursus(ListeCursus), nullptr);
 }
 
 }  // namespace fichelistecursustest
