@@ -287,6 +287,14 @@ void TFicheListeElementsCursus::Initialiser(bool) {
     if (DroitSupprimerCursus()) options.Include(AvecSuppression);
   }
   l->SetOWKOptions(options);
+  // The ghost row of a drag names the current element.
+  if (modification)
+    l->SurAccederInfoFantome = [this](TObject*, Integer, Integer) {
+      const Cardinal e = InfosListes[TypeListe()].ElementCourant;
+      return e == 0 ? std::string() : LireChaineCourte(FicheElement(genre_, e).Libelle, 30);
+    };
+  else
+    l->SurAccederInfoFantome = nullptr;
   l->SupprimerColonnes();
   auto cellule = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& r) {
     DessinerCellule(liste, col, row, r);

@@ -115,13 +115,15 @@ TEST_F(FicheListeCursusTest, CurriculaWithTheirDiplomasPane) {
   EXPECT_EQ(l->RowCount(), 5);
   const TEnsembleNumeros bacPro(std::vector<Cardinal>{base_.C1});
   f->AppliquerSelection(bacPro);
+  TableIndInsererTrie(base_.C1, InfosListes[TypeListeCursus].SelectionAffichee);
   f->TraiterSelection();
   TEnsembleNumeros lue;
   f->LireSelection(lue);
   ASSERT_EQ(lue.NombreElements, 1u);
   EXPECT_EQ(lue.Elements[0], base_.C1);
-  // 6A and 6B follow Bac Pro.
+  // 6A and 6B follow Bac Pro, which names the ghost row of a drag.
   EXPECT_EQ(f->LignesVolet(), 2);
+  EXPECT_EQ(l->SurAccederInfoFantome(l, 1, 3), "Bac Pro");
   fenetre_->Show();
   Application->ProcessMessages();
   TBitmap image;
