@@ -122,7 +122,7 @@ void TFicheListe::TraiterSelection() {
       courant = ElementDeRang(RangDeLigne(liste_->LigneSelectionnee(1)));
     if (courant == 0) courant = infos.SelectionAffichee.Elements[0];
   }
-  infos.ElementCourant = courant;
+  infos.ElementCourant = ElementCourantDe(courant);
   RendreCourant(courant);
   RafraichirAffichageCourant(false, ConserverSelectionListe, false, 1);
 }

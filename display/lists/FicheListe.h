@@ -77,6 +77,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // The element made current (0: none) and its record copied into the
   // list type's edited record. Default: nothing.
   virtual void RendreCourant(Cardinal element) {}
+  // What the list type's current element (InfosListes) holds for an
+  // element of the list. Default: the element itself.
+  virtual Cardinal ElementCourantDe(Cardinal element) const { return element; }
   // The user may delete elements of the list's kind (outside consultation).
   // The groups, which have no right of their own, answer true: their list
   // keeps the working mode's rule.

@@ -145,6 +145,12 @@ void TFicheListeRessource::RendreCourant(Cardinal element) {
   if (XiLire(Ressources(), RelationsRessources()->Ressource2)) RessourceEnSaisie = *Ressources();
 }
 
+Cardinal TFicheListeRessource::ElementCourantDe(Cardinal element) const {
+  if (element == 0 || !DonneesPresentes()) return 0;
+  TGardePosition garde(UniteRelationsRessources);
+  return XiLire(RelationsRessources(), element) ? RelationsRessources()->Ressource2 : 0;
+}
+
 bool TFicheListeRessource::ModificationPermise(Integer colonne, Integer ligne) const {
   if (!ListeRessources) return false;
   const std::string cle = ListeRessources->NomColonneAffichee(colonne + 1);

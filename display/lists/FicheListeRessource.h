@@ -35,6 +35,9 @@ class TFicheListeRessource : public TFicheListe {
   Integer RangDElement(Cardinal element) const override;
   // The relation's resource copied into RessourceEnSaisie.
   void RendreCourant(Cardinal element) override;
+  // The rows are relations; the current element is the row's resource
+  // (what the course card, the planning and the selection dialog read).
+  Cardinal ElementCourantDe(Cardinal element) const override;
   // A cell is entered (its row copied into RessourceEnSaisie) when its
   // column reacts in every mode, or outside consultation with the right.
   bool ModificationPermise(Integer colonne, Integer ligne) const override;

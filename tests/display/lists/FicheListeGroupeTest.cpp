@@ -95,4 +95,22 @@ TEST_F(FicheListeGroupeTest, OnlyAnOwnRelationSelectsARow) {
   EXPECT_EQ(cadre->ListeGroupes->NombreLignesSelectionnees(), 1);
 }
 
+// A chosen row makes its group the list type's current element (the
+// resource, not its relation): the selection dialog leaves out that
+// group's members and the course card keeps that group's courses.
+TEST_F(FicheListeGroupeTest, TheCurrentElementIsTheGroup) {
+  CreerGroupe("Chorale");
+  const Cardinal propre = CreerGroupe("Latinistes");
+  ASSERT_TRUE(XiLire(RelationsRessources(), propre));
+  const Cardinal groupe = RelationsRessources()->Ressource2;
+  ASSERT_NE(groupe, propre);
+  TEnsembleNumeros s;
+  TableIndInsererTrie(propre, s);
+  cadre->AppliquerSelection(s);
+  ASSERT_EQ(cadre->ListeGroupes->NombreLignesSelectionnees(), 1);
+  cadre->TraiterSelection();
+  EXPECT_EQ(InfosListes[TypeListeGroupes].ElementCourant, groupe);
+  EXPECT_EQ(LireChaineCourte(RessourceEnSaisie.Nom, 30), "Latinistes");
+}
+
 }  // namespace fiche_liste_groupe_test

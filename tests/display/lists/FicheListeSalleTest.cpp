@@ -80,7 +80,8 @@ TEST_F(FicheListeSalleTest, ItsRowsAreTheRoomsAndItsSelectionTheirRelations) {
   EXPECT_EQ(cadre->ListeSalles->LigneSelectionnee(1), cadre->RangDElement(listesessai::LigneDe(base.Salle2)));
   ConserverSelectionListe = true;
   cadre->TraiterSelection();
-  EXPECT_EQ(InfosListes[TypeListeSalles].ElementCourant, listesessai::LigneDe(base.Salle2));
+  // The current element is the row's room, not its relation.
+  EXPECT_EQ(InfosListes[TypeListeSalles].ElementCourant, base.Salle2);
   EXPECT_EQ(LireChaineCourte(RessourceEnSaisie.Nom, 30), "Salle 2");
 }
 
