@@ -11,6 +11,7 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Temps.h"
@@ -33,6 +34,7 @@
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -341,6 +343,11 @@ void TFicheListeElementsCursus::Positionner(const TypeTailleAffichage& taille, T
                         TPasTaille{IndexPasLargeur, taille.HauteurLigne, taille.TaillePolice}, rectangle);
   SetBoundsRect(rectangle);
   Disposer();
+}
+
+void TFicheListeElementsCursus::MenuContextuel() {
+  if (!liste_) return;
+  if (TMenuContextuel* menu = liste_->MenuContextuel()) AjouterEntreesApplication(*menu, {3, 9});
 }
 
 Integer TFicheListeElementsCursus::ConstruireMenuFamilles() {

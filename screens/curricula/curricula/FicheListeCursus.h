@@ -69,6 +69,8 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   void AppliquerSelection(const TypeTableIndices& selection) override;
   void Actualiser(bool suivre) override;
   TObject* Fiche() override { return this; }
+  // The application's deletion and extraction entries.
+  void MenuContextuel() override;
 
   TQSSkinPanelTitre* PanelTitre = nullptr;
   // The host of the lent pane, and the pane's title band and list while
