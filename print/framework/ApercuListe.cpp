@@ -10,6 +10,7 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/Printers.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -93,6 +94,18 @@ void EcrirePlacementApercu(bool portrait, bool maximise, const TRect& normal) {
   r.WriteString("Right", std::to_string(normal.Right));
 }
 
+bool TexteProgression(Integer p, Integer& dernier, std::string& texte) {
+  if (p <= 0 || p >= 100) {
+    dernier = p <= 0 ? 0 : 100;
+    texte.clear();
+    return true;
+  }
+  if (p < dernier + 5) return false;
+  dernier = p;
+  texte = std::to_string(p) + "%";
+  return true;
+}
+
 // --- the window ----------------------------------------------------------------------
 
 TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TForm(owner), etat_(etat) {
@@ -139,9 +152,6 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   x += 82;
   NextPage = bouton(barre, ">", "Page suivante", 30, [this] { AllerPage(page_ + 1); });
   LastPage = bouton(barre, ">|", "Derni\xE8re page", 30, [this] { AllerPage(NombrePages()); });
-  StatutPage = new TLabel(this);
-  StatutPage->SetParent(barre);
-  StatutPage->SetBounds(x + 8, 8, 160, 16);
   x = 2;
   const bool email = etat_ && etat_->ApercuEmail;
   Print = bouton(bas, email ? "Imprimer/Mailer" : "Imprimer", email ? "Imprimer/Mailer" : "Imprimer", email ? 105 : 80,
@@ -155,16 +165,48 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   gauche->SetParent(this);
   gauche->SetAlign(alLeft);
   gauche->SetWidth(185);
+  // The status bar: the zoom (50 pixels) and the page (120).
+  auto* statut = new TPanel(this);
+  statut->SetParent(gauche);
+  statut->SetAlign(alBottom);
+  statut->SetHeight(20);
+  StatutZoom = new TLabel(this);
+  StatutZoom->SetParent(statut);
+  StatutZoom->SetBounds(4, 3, 46, 16);
+  StatutPage = new TLabel(this);
+  StatutPage->SetParent(statut);
+  StatutPage->SetBounds(54, 3, 120, 16);
+  // The thumbnails in one column with a vertical scroll bar.
+  DefilementVignettes = new TScrollBox(this);
+  DefilementVignettes->SetParent(gauche);
+  DefilementVignettes->BorderStyle = bsNone;
+  DefilementVignettes->SetAlign(alClient);
+  DefilementVignettes->SetColor(clBtnFace);
+  DefilementVignettes->HorzScrollBar()->SetVisible(false);
+  DefilementVignettes->VertScrollBar()->Tracking = true;
   vignettes_ = new TPaintBox(this);
-  vignettes_->SetParent(gauche);
-  vignettes_->SetAlign(alClient);
+  vignettes_->SetParent(DefilementVignettes);
   vignettes_->OnPaint = [this](TObject* s) { PeindreVignettes(s); };
+  // A click selects the row where it ends only when it started there.
   vignettes_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
-    if (Integer n = PageVignette(y)) AllerPage(n);
+    vignetteAppuyee_ = PageVignette(y);
   };
+  vignettes_->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
+    const Integer n = PageVignette(y);
+    if (n != 0 && n == vignetteAppuyee_) AllerPage(n);
+    vignetteAppuyee_ = 0;
+  };
+  DefilementVignettes->OnResize = [this](TObject*) { AjusterVignettes(); };
+  // The page view, scrolled when the page is larger than the window.
+  DefilementVue = new TScrollBox(this);
+  DefilementVue->SetParent(this);
+  DefilementVue->BorderStyle = bsNone;
+  DefilementVue->SetAlign(alClient);
+  DefilementVue->SetColor(clBtnFace);
+  DefilementVue->HorzScrollBar()->Tracking = true;
+  DefilementVue->VertScrollBar()->Tracking = true;
   vue_ = new TPaintBox(this);
-  vue_->SetParent(this);
-  vue_->SetAlign(alClient);
+  vue_->SetParent(DefilementVue);
   vue_->OnPaint = [this](TObject* s) { Peindre(s); };
   OnResize = [this](TObject*) {
     if (WindowState() == wsNormal) normal_ = BoundsRect();
@@ -184,22 +226,56 @@ TQRStandardPreview::~TQRStandardPreview() {
 
 Integer TQRStandardPreview::NombrePages() const { return etat_ ? etat_->NombrePagesEnregistrees() : 0; }
 
+void TQRStandardPreview::AfficherZoom() {
+  const std::string texte = std::to_string(zoom_) + "%";
+  EditZoom->SetText(texte);
+  StatutZoom->SetCaption(texte);
+  ActualiserBoutons();
+  AjusterVue();
+  vue_->Invalidate();
+}
+
 void TQRStandardPreview::DefinirZoom(Integer zoom) {
   zoom_ = std::clamp(zoom, 20, 240);
-  EditZoom->SetText(std::to_string(zoom_) + "%");
-  ActualiserBoutons();
-  vue_->Invalidate();
+  AfficherZoom();
 }
 
 void TQRStandardPreview::ZoomerLargeur() {
   if (!etat_ || etat_->LargeurPagePixels() <= 0) return;
-  // The page's width in screen pixels at 100 %.
+  // The page's width in screen pixels at 100 %, in the view less its
+  // vertical scroll bar.
   const Extended largeur = etat_->Page.Width() * 96 / 25.4;
-  const Integer place = std::max(1, vue_->Width() - 20);
+  const Integer place = std::max(1, DefilementVue->Width() - GetSystemMetrics(SM_CXVSCROLL) - 20);
   zoom_ = std::clamp(Integer(place * 100 / largeur), 20, 240);
-  EditZoom->SetText(std::to_string(zoom_) + "%");
-  ActualiserBoutons();
-  vue_->Invalidate();
+  AfficherZoom();
+}
+
+void TQRStandardPreview::AjusterVue() {
+  const Integer l = etat_ ? Integer(etat_->Page.Width() * 96 / 25.4 * zoom_ / 100) : 0;
+  const Integer h = etat_ ? Integer(etat_->Page.Length() * 96 / 25.4 * zoom_ / 100) : 0;
+  const Integer x = DefilementVue->HorzScrollBar()->ScrollPos(), y = DefilementVue->VertScrollBar()->ScrollPos();
+  vue_->SetBounds(-x, -y, std::max(DefilementVue->ClientWidth(), l + 20),
+                  std::max(DefilementVue->ClientHeight(), h + 20));
+  DefilementVue->UpdateScrollBars();
+}
+
+void TQRStandardPreview::AjusterVignettes() {
+  const Integer y = DefilementVignettes->VertScrollBar()->ScrollPos();
+  const Integer hauteur = NombrePages() * CelluleVignette(1).Height();
+  vignettes_->SetBounds(0, -y, DefilementVignettes->ClientWidth(),
+                        std::max(DefilementVignettes->ClientHeight(), hauteur));
+  DefilementVignettes->UpdateScrollBars();
+  // The current row in view.
+  if (page_ >= 1 && page_ <= NombrePages()) {
+    const TRect c = CelluleVignette(page_);
+    TControlScrollBar* barre = DefilementVignettes->VertScrollBar();
+    const Integer visible = DefilementVignettes->ClientHeight();
+    if (c.Top < barre->Position())
+      barre->SetPosition(c.Top);
+    else if (c.Bottom > barre->Position() + visible)
+      barre->SetPosition(c.Bottom - visible);
+  }
+  vignettes_->Invalidate();
 }
 
 void TQRStandardPreview::AllerPage(Integer n) {
@@ -209,8 +285,49 @@ void TQRStandardPreview::AllerPage(Integer n) {
   StatutPage->SetCaption("Page " + std::to_string(n) + " sur " + std::to_string(pages));
   EditPage->SetText("Page " + std::to_string(n));
   ActualiserBoutons();
+  // Another page shows from its top.
+  DefilementVue->VertScrollBar()->SetPosition(0);
   vue_->Invalidate();
-  vignettes_->Invalidate();
+  AjusterVignettes();
+}
+
+void TQRStandardPreview::Progression(Integer p) {
+  std::string texte;
+  if (!TexteProgression(p, derniereProgression_, texte)) return;
+  StatutZoom->SetCaption(texte);
+  // The zoom edit shows the progress, then the zoom again.
+  EditZoom->SetText(texte.empty() ? std::to_string(zoom_) + "%" : texte);
+}
+
+void TQRStandardPreview::PageAjoutee() {
+  const Integer pages = NombrePages();
+  StatutPage->SetCaption("Page " + std::to_string(page_) + " sur " + std::to_string(pages));
+  ActualiserBoutons();
+  AjusterVignettes();
+  vue_->Invalidate();
+}
+
+void TQRStandardPreview::PreparerPages() {
+  if (!etat_ || preparation_) return;
+  preparation_ = true;
+  Print->SetEnabled(false);
+  struct TFin {
+    TQRStandardPreview* apercu;
+    ~TFin() {
+      apercu->preparation_ = false;
+      apercu->Print->SetEnabled(true);
+    }
+  } fin{this};
+  Progression(0);
+  etat_->EnregistrerPages([this](Integer page, Integer pages) {
+    Progression(page * 100 / std::max(1, pages));
+    PageAjoutee();
+    // The window repaints and takes the user's clicks between pages.
+    if (Application) Application->ProcessMessages();
+    return ModalResult() == mrNone;
+  });
+  Progression(100);
+  AllerPage(page_);
 }
 
 void TQRStandardPreview::ActualiserBoutons() {
@@ -279,7 +396,7 @@ void TQRStandardPreview::Touche(Word& key) {
 }
 
 TRect TQRStandardPreview::CelluleVignette(Integer n) const {
-  const Integer colonne = std::max(1, vignettes_->Width() - 4);
+  const Integer colonne = std::max(1, DefilementVignettes->Width() - 4);
   const Integer largeur = std::max(1, colonne - 20);
   const Extended rapport = etat_ && etat_->Page.Width() > 0 ? etat_->Page.Length() / etat_->Page.Width() : 1.414;
   const Integer hauteurP = 14;  // the letter "P" of the grid's font
@@ -297,9 +414,13 @@ void TQRStandardPreview::PeindreVignettes(TObject*) {
   TCanvas* c = vignettes_->Canvas();
   c->Brush()->SetColor(clBtnFace);
   c->FillRect({0, 0, vignettes_->Width(), vignettes_->Height()});
+  // The rows in view only.
+  const Integer haut = DefilementVignettes->VertScrollBar()->ScrollPos();
+  const Integer bas = haut + DefilementVignettes->ClientHeight();
   for (Integer n = 1; n <= NombrePages(); ++n) {
     const TRect cellule = CelluleVignette(n);
-    if (cellule.Top > vignettes_->Height()) break;
+    if (cellule.Bottom < haut) continue;
+    if (cellule.Top > bas) break;
     const TRect page{cellule.Left + 10, cellule.Top + 10, cellule.Right - 30, cellule.Bottom - 10};
     c->Brush()->SetColor(clWhite);
     c->FillRect(page);
@@ -311,6 +432,7 @@ void TQRStandardPreview::PeindreVignettes(TObject*) {
 }
 
 void TQRStandardPreview::Imprimer() {
+  if (preparation_) return;  // the pages are not all there yet
   if (etat_) {
     const Integer pages = NombrePages();
     const bool refus = etat_->DeclencherAlerte && etat_->LimiteAlerte > 0 && etat_->LimiteAlerte < pages &&
@@ -345,5 +467,7 @@ void TQRStandardPreview::Placer() {
 void TEtatListe::MontrerApercu() {
   TQRStandardPreview apercu(nullptr, this);
   apercu.Placer();
+  // The pages are recorded once the window shows.
+  if (Application) Application->QueueCall([&apercu] { apercu.PreparerPages(); }, &apercu);
   apercu.ShowModal();
 }

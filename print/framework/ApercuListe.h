@@ -19,6 +19,7 @@ class TPaintBox;
 class TEdit;
 class TLabel;
 class TButton;
+class TScrollBox;
 
 // The size and place of a preview without a saved placement, over the main
 // form (the desktop when there is none), never left of or above the
@@ -33,6 +34,11 @@ bool LirePageSaisie(const std::string& texte, Integer pages, Integer& page);
 // The zoom buttons: out by 20 above 39, in by 20 up to 220.
 Integer ZoomMoins(Integer zoom);
 Integer ZoomPlus(Integer zoom);
+// The progress p (0..100) of the pages' preparation as the status shows
+// it: false when nothing changes; at 0 and 100 an empty text (the status
+// cleared), else "p%" when p is at least 5 above the last value shown
+// (`dernier`, then p).
+bool TexteProgression(Integer p, Integer& dernier, std::string& texte);
 // The placement of an orientation: false when the key does not exist.
 bool LirePlacementApercu(bool portrait, TRect& normal, bool& maximise);
 void EcrirePlacementApercu(bool portrait, bool maximise, const TRect& normal);
@@ -58,6 +64,14 @@ class TQRStandardPreview : public TForm {
   void Fermer();
   // Where the window was placed when shown.
   void Placer();
+  // Records the report's pages while the window shows, with the progress in
+  // the zoom status and edit and one thumbnail row more per page; closing
+  // the window stops it, printing waits for its end.
+  void PreparerPages();
+  bool PreparationEnCours() const { return preparation_; }
+  // A progress value of the preparation, and a page it added.
+  void Progression(Integer p);
+  void PageAjoutee();
   // The keys of the window: Page Up and Left the previous page, Page Down
   // and Right the next, Up zooms in, Down zooms out; the focus then goes to
   // the close button. Keys typed in the edits stay theirs.
@@ -77,10 +91,21 @@ class TQRStandardPreview : public TForm {
   TButton* PreviousPage = nullptr;
   TButton* NextPage = nullptr;
   TButton* LastPage = nullptr;
+  // The status bar under the thumbnails: the zoom (or the progress), and
+  // the page.
+  TLabel* StatutZoom = nullptr;
   TLabel* StatutPage = nullptr;
+  // The page view and the thumbnail strip scroll in these.
+  TScrollBox* DefilementVue = nullptr;
+  TScrollBox* DefilementVignettes = nullptr;
 
  private:
   void ActualiserBoutons();
+  void AfficherZoom();
+  // The page view as large as the page at the zoom, the strip as tall as
+  // its rows; the current row brought into view.
+  void AjusterVue();
+  void AjusterVignettes();
   void Peindre(TObject*);
   void PeindreVignettes(TObject*);
   void MessageInvalide(TEdit* edit);
@@ -90,5 +115,8 @@ class TQRStandardPreview : public TForm {
   Integer zoom_ = 100;
   Integer page_ = 1;
   bool portrait_ = true;
+  bool preparation_ = false;
+  Integer derniereProgression_ = 0;
+  Integer vignetteAppuyee_ = 0;  // the row where a click on the strip started
   TRect normal_{};  // the last place of the window not maximised
 };

@@ -271,10 +271,11 @@ void TEtatListe::DessinerPage(TCanvas* c, Integer i) {
   for (const TTexteBande& t : pied_) ecrire(t, t.Texte, hautPied);
 }
 
-void TEtatListe::EnregistrerPages() {
+void TEtatListe::EnregistrerPages(const TSuiviPages& suivi) {
   pages_.clear();
   LigneCourante = 0;
-  for (Integer i = 0; i < Integer(bandes_.size()); ++i) {
+  const Integer nombre = Integer(bandes_.size());
+  for (Integer i = 0; i < nombre; ++i) {
     auto page = std::make_unique<TMetafile>();
     page->SetResolution(resolution_, resolution_);
     page->SetSize(LargeurPagePixels(), HauteurPagePixels());
@@ -284,6 +285,11 @@ void TEtatListe::EnregistrerPages() {
       DessinerPage(&c, i);
     }
     pages_.push_back(std::move(page));
+    if (suivi && !suivi(i + 1, nombre)) {
+      // A recording stopped leaves no pages: the next use records them all.
+      pages_.clear();
+      return;
+    }
   }
 }
 
@@ -307,11 +313,12 @@ bool TEtatListe::Lancer(bool apercu) {
   switch (ModeSortie) {
     case SortieImprimante:
     case SortieEmail:
-      EnregistrerPages();
       if (apercu) {
+        pages_.clear();  // the preview records them anew once it shows
         MontrerApercu();
         return false;
       }
+      EnregistrerPages();
       ImprimerPages();
       return true;
     case SortiePDF: return ExporterPDF();

@@ -235,14 +235,17 @@ class TEtatListe : public TQRVCLReport {
   // first use; freed by Liberer).
   Integer NombreBandes() const { return Integer(bandes_.size()); }
   TQRVCLBande* Bande(Integer i) const { return bandes_[i].get(); }
-  void EnregistrerPages();
+  // `suivi` is told of each page recorded (its number and the count) and
+  // stops the recording by answering false.
+  using TSuiviPages = std::function<bool(Integer page, Integer pages)>;
+  void EnregistrerPages(const TSuiviPages& suivi = {});
   Integer NombrePagesEnregistrees() const { return Integer(pages_.size()); }
   TMetafile* PageEnregistree(Integer n) const;  // from 1
   Integer LargeurPagePixels() const;
   Integer HauteurPagePixels() const;
 
-  // Shows the recorded pages in the preview window and waits until it is
-  // closed.
+  // Shows the preview window, records the pages while it shows, and waits
+  // until it is closed.
   virtual void MontrerApercu();
   // Prints the recorded pages on the layer's printer.
   virtual void ImprimerPages();

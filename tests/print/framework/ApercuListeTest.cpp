@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 
+#include "platform/qt/Forms.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/EtatListe.h"
@@ -48,6 +50,15 @@ struct Etat : TEtatListe {
     EnregistrerPages();
   }
   void ImprimerPages() override { ++Impressions; }
+};
+
+// Five pages laid out, none recorded yet.
+struct EtatAPreparer : TEtatListe {
+  EtatAPreparer() {
+    OnDefinirColonne = [](TObject*, TQRVCLBande*& b) { b->AjouterColonne(50, nullptr); };
+    Mesurer();
+    Preparer(NombreLignesParPage * 5, false);
+  }
 };
 
 std::string Lire(const std::string& nom) {
@@ -221,4 +232,140 @@ TEST(ApercuListe, KeysAndThumbnails) {
   EXPECT_EQ(apercu.PageVignette(troisieme.Top + 1), 3);
   EXPECT_EQ(apercu.PageVignette(apercu.CelluleVignette(6).Top + 1), 0);
   EXPECT_GT(troisieme.Height(), troisieme.Width());  // portrait pages
+}
+
+TEST(ApercuListe, ProgressText) {
+  // Values in order: the text shown, or "-" when nothing changes.
+  struct Cas {
+    Integer p;
+    const char* texte;
+  } cas[] = {{0, ""},   {3, "-"},  {5, "5%"},  {7, "-"},    {9, "-"}, {10, "10%"},
+             {30, "30%"}, {34, "-"}, {99, "99%"}, {100, ""}, {0, ""},  {4, "-"}};
+  Integer dernier = 0;
+  for (const Cas& c : cas) {
+    std::string texte = "avant";
+    const bool change = TexteProgression(c.p, dernier, texte);
+    EXPECT_EQ(change ? texte : std::string("-"), c.texte) << c.p;
+  }
+}
+
+// The pages recorded while the window shows: the progress in the zoom
+// status and edit, the status and the thumbnail strip growing a row per
+// page; a recording stopped leaves no page.
+TEST(ApercuListe, PagesPreparedWhileTheWindowShows) {
+  aperculiste_test::Reglages reglages;
+  aperculiste_test::EtatAPreparer etat;
+  ASSERT_EQ(etat.NombreBandes(), 5);
+  {
+    std::vector<Integer> vues;
+    EXPECT_EQ(etat.NombrePagesEnregistrees(), 0);
+    etat.EnregistrerPages([&](Integer page, Integer pages) {
+      vues.push_back(page);
+      EXPECT_EQ(pages, 5);
+      return page < 2;
+    });
+    EXPECT_EQ(vues, (std::vector<Integer>{1, 2}));
+    EXPECT_EQ(etat.NombrePagesEnregistrees(), 0);
+  }
+  TQRStandardPreview apercu(nullptr, &etat);
+  apercu.SetBounds(0, 0, 700, 500);
+  EXPECT_EQ(apercu.StatutPage->Caption(), "Page 1 sur 0");
+  const std::string zoom = std::to_string(apercu.Zoom()) + "%";
+  EXPECT_EQ(apercu.StatutZoom->Caption(), zoom);
+  struct Pas {
+    Integer p;
+    const char* statut;
+  } pas[] = {{0, ""}, {4, ""}, {20, "20%"}, {22, "20%"}, {60, "60%"}};
+  for (const Pas& x : pas) {
+    apercu.Progression(x.p);
+    EXPECT_EQ(apercu.StatutZoom->Caption(), x.statut) << x.p;
+    // The zoom edit shows the progress too, else the zoom.
+    EXPECT_EQ(apercu.EditZoom->Text(), *x.statut ? std::string(x.statut) : zoom) << x.p;
+  }
+  apercu.Progression(100);
+  EXPECT_EQ(apercu.StatutZoom->Caption(), "");
+  EXPECT_EQ(apercu.EditZoom->Text(), zoom);
+
+  apercu.PreparerPages();
+  EXPECT_FALSE(apercu.PreparationEnCours());
+  EXPECT_TRUE(apercu.Print->Enabled());
+  ASSERT_EQ(etat.NombrePagesEnregistrees(), 5);
+  EXPECT_EQ(apercu.StatutPage->Caption(), "Page 1 sur 5");
+  // No progress left: the panel cleared, or the zoom of a resize since.
+  const std::string apres = std::to_string(apercu.Zoom()) + "%";
+  EXPECT_EQ(apercu.EditZoom->Text(), apres);
+  EXPECT_TRUE(apercu.StatutZoom->Caption().empty() || apercu.StatutZoom->Caption() == apres)
+      << apercu.StatutZoom->Caption();
+  EXPECT_TRUE(apercu.NextPage->Enabled());
+
+  // The strip scrolls: five rows are taller than the window, and the
+  // current row comes into view.
+  TControlScrollBar* strip = apercu.DefilementVignettes->VertScrollBar();
+  EXPECT_EQ(strip->Range(), 5 * apercu.CelluleVignette(1).Height());
+  EXPECT_TRUE(strip->IsScrollBarVisible());
+  EXPECT_EQ(strip->Position(), 0);
+  apercu.AllerPage(5);
+  const TRect cinquieme = apercu.CelluleVignette(5);
+  EXPECT_GT(strip->Position(), 0);
+  EXPECT_LE(strip->Position(), cinquieme.Top);
+  EXPECT_GE(strip->Position() + apercu.DefilementVignettes->ClientHeight(), cinquieme.Bottom);
+  apercu.AllerPage(1);
+  EXPECT_EQ(strip->Position(), 0);
+
+  // The page view scrolls both ways at 240 %, and not at 20 %.
+  apercu.DefinirZoom(240);
+  TControlScrollBar* vertical = apercu.DefilementVue->VertScrollBar();
+  EXPECT_TRUE(vertical->IsScrollBarVisible());
+  EXPECT_TRUE(apercu.DefilementVue->HorzScrollBar()->IsScrollBarVisible());
+  EXPECT_GE(vertical->Range(), Integer(etat.Page.Length() * 96 / 25.4 * 2.4));
+  vertical->SetPosition(300);
+  EXPECT_EQ(vertical->Position(), 300);
+  apercu.AllerPage(2);  // another page from its top
+  EXPECT_EQ(vertical->Position(), 0);
+  apercu.DefinirZoom(20);
+  EXPECT_FALSE(vertical->IsScrollBarVisible());
+  EXPECT_FALSE(apercu.DefilementVue->HorzScrollBar()->IsScrollBarVisible());
+}
+
+// A report's preview opens before its pages exist and records them once it
+// shows; closed while recording, it stops and leaves no page.
+TEST(ApercuListe, TheReportsPreviewRecordsItsPagesOnceShown) {
+  aperculiste_test::Reglages reglages;
+  aperculiste_test::EtatAPreparer etat;
+  auto apercu = [&]() -> TQRStandardPreview* {
+    for (Integer i = 0; i < Screen->FormCount(); ++i)
+      if (auto* f = dynamic_cast<TQRStandardPreview*>(Screen->Forms(i))) return f;
+    return nullptr;
+  };
+  for (const bool attendre : {true, false}) {
+    SCOPED_TRACE(attendre);
+    Integer pagesALOuverture = -1, pagesVues = -1, essais = 0;
+    bool enCours = false;
+    // Queued before the preview's own call, so first run when it shows;
+    // then again until the recording ends (or, not waiting, while it runs).
+    std::function<void()> regarder = [&] {
+      TQRStandardPreview* f = apercu();
+      if (pagesALOuverture < 0) pagesALOuverture = etat.NombrePagesEnregistrees();
+      const bool maintenant = f && f->PreparationEnCours();
+      const bool pret = attendre ? f && !maintenant && etat.NombrePagesEnregistrees() > 0 : maintenant;
+      if (!pret && ++essais < 1000) {
+        Application->QueueCall(regarder);
+        return;
+      }
+      enCours = maintenant;
+      pagesVues = etat.NombrePagesEnregistrees();
+      if (f) f->Fermer();
+    };
+    Application->QueueCall(regarder);
+    EXPECT_FALSE(etat.Lancer(true));
+    EXPECT_EQ(pagesALOuverture, 0);
+    EXPECT_EQ(enCours, !attendre);
+    if (attendre) {
+      EXPECT_EQ(pagesVues, 5);
+      EXPECT_EQ(etat.NombrePagesEnregistrees(), 5);
+    } else {
+      EXPECT_EQ(etat.NombrePagesEnregistrees(), 0);  // stopped: none kept
+    }
+    EXPECT_EQ(apercu(), nullptr);
+  }
 }
