@@ -28,6 +28,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/grids/ApercuImpression.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
@@ -55,6 +56,15 @@ Integer ChoixDepuisStocke(Integer stocke) {
   return stocke == ChoixDonneesExtraction ? ChoixExtraction
          : stocke == ChoixDonneesSelection ? ChoixSelection
                                            : ChoixTout;
+}
+
+// A target made for a slot of the list, which owns it.
+template <class T>
+T& CreerCible(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero) {
+  auto cible = std::make_unique<T>(rapport);
+  T& r = *cible;
+  cibles.DefinirCible(std::move(cible), numero);
+  return r;
 }
 
 // The screen is disabled while a run goes on (the wait window's stop button
@@ -96,12 +106,19 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere) {
 }
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments)
-    : TQSSkinFormImpression(owner), arguments_(arguments), choix_(ChoixSelection) {
+    : TQSSkinFormImpression(owner),
+      CibleImprimanteZV(CreerCible<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
+      CiblePDF(CreerCible<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
+      CibleMail(*(mailHorsListe_ = std::make_unique<TCibleMailImprimanteZVEmploi>(&Rapport))),
+      arguments_(arguments),
+      choix_(ChoixSelection) {
   genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression, 0xFF);
   Emploi = new TImprimableEmploi(&Rapport, std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_));
   LireRessources();
   // The mailed timetables' printed part follows the printer target's settings.
   CibleMail.DefinirOptionsImprimante(CibleImprimanteZV.OptionsImprimante());
+  // The e-mail slot exists only where mailing is allowed.
+  if (MailingAutorise()) Cibles.DefinirCible(std::move(mailHorsListe_), ::CibleMailImprimante);
   CreerControles();
   Rapport.DefinirCible(&CibleImprimanteZV);
   OnShow = [this](TObject*) { FormShow(); };
@@ -162,21 +179,19 @@ void TFicheImpressionEmploi::LireRessources() {
   Contexte.GestionKMWA = base && base->CFA();
 }
 
-TCibleRapport* TFicheImpressionEmploi::Cible(Integer numero) {
-  switch (numero) {
-    case ::CibleImprimante: return &CibleImprimanteZV;
-    case ::CibleMailImprimante: return MailingAutorise() && radiosCible_[std::size_t(numero)] ? &CibleMail : nullptr;
-    case ::CiblePDF: return &CiblePDF;
-  }
-  return nullptr;
-}
+TCibleRapport* TFicheImpressionEmploi::Cible(Integer numero) { return Cibles.Cible(numero); }
 
 void TFicheImpressionEmploi::DefinirCibleCourante(Integer numero) {
   if (!Cible(numero)) numero = ::CibleImprimante;
   cibleCourante_ = numero;
   Rapport.DefinirCible(Cible(numero));
-  if (TQSSkinRadioButton* r = radiosCible_[std::size_t(numero)]; r && !r->Checked())
-    CocherBoutonRadioSansEvenement(r, true);
+  // The output frame shows the target (its own change comes back here).
+  if (CadreCible && CadreCible->Cibles && CadreCible->CibleCourante != numero && !synchroCible_) {
+    synchroCible_ = true;
+    CadreCible->CibleCourante = numero;
+    CadreCible->Actualiser();
+    synchroCible_ = false;
+  }
   if (CadrePage->Rapport) CadrePage->ChargerMarges();
   ButtonImprimer->SetCaption(TraduireCle(numero == ::CibleMailImprimante ? Q_CLE_TRADUCTION("SupImpressionImprimerMailer")
                                          : numero == ::CiblePDF           ? Q_CLE_TRADUCTION("VclQrImprimanteGenererUnPdf")
@@ -207,11 +222,10 @@ void TFicheImpressionEmploi::FormShow() {
   Integer onglet = 0, cible = ::CibleImprimante, choix = ChoixDonneesStocke(choix_);
   if (FProprietes) {
     Rapport.LireProprietes(*FProprietes);
-    if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "OptionsCibleImprimante"))
-      CibleImprimanteZV.LireProprietes(*p);
-    if (const TProprietes* p = props_imp::SousArbreLu(*FProprietes, "OptionsCiblePDF")) CiblePDF.LireProprietes(*p);
-    if (const TProprietes* mail = props_imp::SousArbreLu(*FProprietes, "OptionsCibleMailImprimante"))
-      CibleMail.LireProprietes(*mail);
+    Cibles.LireProprietes(*FProprietes);
+    if (mailHorsListe_)
+      if (const TProprietes* mail = props_imp::SousArbreLu(*FProprietes, "OptionsCibleMailImprimante"))
+        CibleMail.LireProprietes(*mail);
     // The tab and the data choice must be there: settings without them
     // (new, or of an older option set) are read no further, and the reset
     // warning is shown when the shared print options ask for it.
@@ -288,6 +302,14 @@ void TFicheImpressionEmploi::FormShow() {
 
   // The option frames over the report's and the printable's options.
   Rapport.DefinirCible(Cible(cible) ? Cible(cible) : &CibleImprimanteZV);
+  CadreCible->CibleCourante = Cible(cible) ? cible : ::CibleImprimante;
+  CadreCible->SurChangementPapier = [this](TObject*) { CadrePage->MargesDepuisCible(); };
+  CadreCible->Initialiser(
+      &Cibles, Visualisation1,
+      [this](TObject*) {
+        if (!synchroCible_) DefinirCibleCourante(CadreCible->CibleCourante);
+      },
+      [this](TObject*) { ActualiserPrevisualisation(); });
   CadrePage->Initialiser(&Rapport, Visualisation1, false);
   CadrePage->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
   CadrePresentation->Initialiser(&Rapport, Visualisation1);
@@ -306,6 +328,7 @@ void TFicheImpressionEmploi::FormShow() {
   PanneauxFiltreCours(o, Contexte, Vue);
   AppliquerDispositionGrille(r, o, Contexte, Vue);
   DefinirCibleCourante(Integer(cible));
+  CadreCible->Actualiser();
   AppliquerVue();
   ActualiserPrevisualisation();
   if (onglet >= 0 && onglet < PageControl1->PageCount()) PageControl1->SetActivePageIndex(onglet);
@@ -331,10 +354,10 @@ void TFicheImpressionEmploi::FormClose() {
   TProprietes& p = *FProprietes;
   p.Vider();
   Rapport.EcrireProprietes(p);
-  CibleImprimanteZV.EcrireProprietes(props_imp::SousArbre(p, "OptionsCibleImprimante"));
-  if (CibleMail.OptionsEmail.GenresProposes != 0)
+  Cibles.EcrireProprietes(p);
+  // The mail options of a user who may not mail now are kept all the same.
+  if (mailHorsListe_ && CibleMail.OptionsEmail.GenresProposes != 0)
     CibleMail.EcrireProprietes(props_imp::SousArbre(p, "OptionsCibleMailImprimante"));
-  CiblePDF.EcrireProprietes(props_imp::SousArbre(p, "OptionsCiblePDF"));
   props_imp::Ecrire(p, "NumeroOngletFiche", PageControl1->ActivePageIndex());
   props_imp::Ecrire(p, "ChoixDonnees", ChoixDonneesStocke(choix_));
   props_imp::Ecrire(p, "CibleCourante", cibleCourante_);
@@ -350,7 +373,7 @@ bool TFicheImpressionEmploi::EmailPropose() const {
 }
 
 bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {
-  if (!EmailPropose()) return false;
+  if (!EmailPropose() || !Cible(::CibleMailImprimante)) return false;
   const Integer avant = cibleCourante_;
   DefinirCibleCourante(::CibleMailImprimante);
   bool resultat = false;
@@ -433,6 +456,8 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
         apercu->DialogueAvantImpression = dialogue.get();
         resultat = apercu->ShowModal();
       }
+      // The pages dialog may have changed the printer's copies.
+      CadreCible->ActualiserNombreCopies();
       Rapport.TerminerCible();
       fait = resultat == 1;
     } else {

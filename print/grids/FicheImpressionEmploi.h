@@ -40,6 +40,7 @@ class TLabel;
 class TPanel;
 class TFrameImpDomaine;
 class TFrameImpGrilleChoixDonnees;
+class TFrameImpGrilleCible;
 class TFrameImpGrilleDisposition;
 class TFrameImpGrillePresentation;
 class TFrameImpGrillePage;
@@ -69,12 +70,22 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   ~TFicheImpressionEmploi() override;
 
   TRapport Rapport;
-  TCibleRapportImprimanteZV CibleImprimanteZV{&Rapport};
-  TCibleRapportPDF CiblePDF{&Rapport};
+  // The screen's target slots, which the output frame edits: the printer,
+  // the e-mail target where mailing is allowed, the PDF files.
+  TListeCibleRapportZV Cibles;
+
+ private:
+  // The e-mail target while mailing is not allowed (outside the slots);
+  // made before the references below.
+  std::unique_ptr<TCibleMailImprimanteZVEmploi> mailHorsListe_;
+
+ public:
+  TCibleRapportImprimanteZV& CibleImprimanteZV;
+  TCibleRapportPDFZV& CiblePDF;
   // The timetables mailed to their people (kept under the settings'
   // "OptionsCibleMailImprimante"): the recipient kinds offered follow the
   // print kind.
-  TCibleMailImprimanteZVEmploi CibleMail{&Rapport};
+  TCibleMailImprimanteZVEmploi& CibleMail;
   // Owned by the report.
   TImprimableEmploi* Emploi = nullptr;
 
@@ -104,6 +115,7 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TFrameImpGrillePage* CadrePage = nullptr;
   TFrameImpGrilleDisposition* CadreDisposition = nullptr;
   TFrameImpGrillePresentation* CadrePresentation = nullptr;
+  TFrameImpGrilleCible* CadreCible = nullptr;
   // The lines of a resource list to print (nullptr for the students and
   // the course display, which print what they are handed).
   TFrameImpGrilleChoixDonnees* CadreChoixDonnees = nullptr;
@@ -156,7 +168,6 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   void LireRessources();
   void CompleterPeriode();
   void CreerControles();
-  TQSSkinRadioButton* AjouterCible(Integer numero, const char* cle);
   void Nommer(const std::string& nom, TControl* c);
   // The view model copied onto the controls (their handlers do not run).
   void AppliquerVue();
@@ -170,7 +181,7 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   bool Executer(bool apercu, bool avecDialogue);
 
   std::map<std::string, TControl*> controles_;
-  std::array<TQSSkinRadioButton*, 5> radiosCible_{};
+  bool synchroCible_ = false;
   TOrdresNodeTreeControl ordresContenu_{TRenduCoursZV::NombreContenus};
   Integer cibleCourante_ = ::CibleImprimante;
   bool enCours_ = false;

@@ -16,6 +16,7 @@
 #include "print/framework/CadreImpDomaine.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
@@ -143,22 +144,6 @@ void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) {
 TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const {
   const auto it = controles_.find(nom);
   return it == controles_.end() ? nullptr : it->second;
-}
-
-TQSSkinRadioButton* TFicheImpressionEmploi::AjouterCible(Integer numero, const char* cle) {
-  auto* b = new TQSSkinRadioButton(GroupBoxCible);
-  b->SetParent(GroupBoxCible);
-  b->GroupeIndex = 7;
-  b->SetBounds(10, 18 + 22 * Integer(std::count_if(radiosCible_.begin(), radiosCible_.end(),
-                                                    [](TQSSkinRadioButton* r) { return r != nullptr; })),
-               220, 20);
-  b->SetCaption(TraduireCle(cle));
-  b->OnClick = [this, numero, b](TObject*) {
-    if (b->Checked()) DefinirCibleCourante(numero);
-  };
-  radiosCible_[std::size_t(numero)] = b;
-  Nommer(std::string("RadioButtonCible") + IntToStr(numero), b);
-  return b;
 }
 
 void TFicheImpressionEmploi::CreerControles() {
@@ -418,10 +403,11 @@ void TFicheImpressionEmploi::CreerControles() {
     Nommer("FrameImpEnTeteEmail", CadreEmail);
   }
 
-  // The targets.
-  AjouterCible(::CibleImprimante, Q_CLE_TRADUCTION("EcrImpressionEmploiCibleImprimante"));
-  if (MailingAutorise()) AjouterCible(::CibleMailImprimante, Q_CLE_TRADUCTION("EcrImpressionEmploiCibleMail"));
-  AjouterCible(::CiblePDF, Q_CLE_TRADUCTION("EcrImpressionEmploiCiblePDF"));
+  // The targets: the output frame.
+  CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
+  CadreCible->SetParent(GroupBoxCible);
+  CadreCible->SetAlign(alClient);
+  Nommer("FrameImpGrilleCible", CadreCible);
 
   for (const TLegende& l : kLegendes)
     if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));

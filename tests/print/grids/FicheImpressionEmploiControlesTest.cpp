@@ -20,6 +20,7 @@
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/email/FichesEmail.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionEmploi.h"
@@ -96,9 +97,9 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     ASSERT_TRUE(f->FMessageImpossible.empty());
     EXPECT_EQ(f->Ressources().size(), 2u);
     // The classes' screen: the printer, the e-mail (the right to mail) and the PDF.
-    EXPECT_NE(f->Controle("RadioButtonCible1"), nullptr);
-    EXPECT_NE(f->Controle("RadioButtonCible2"), nullptr);
-    EXPECT_NE(f->Controle("RadioButtonCible3"), nullptr);
+    EXPECT_TRUE(f->CadreCible->RBCibleImprimante->Visible());
+    EXPECT_TRUE(f->CadreCible->RBCibleEmail->Visible());
+    EXPECT_TRUE(f->CadreCible->RBCiblePDF->Visible());
     EXPECT_TRUE(Visible(*f, "CheckBoxTitreLibelleLong"));
     EXPECT_FALSE(Visible(*f, "CheckBoxTitreCivilite"));
     // The layout frame's orientation in its group, followed by the layout preview.
@@ -139,7 +140,7 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     // Grouped by class: bit 8 of the course filter.
     Cliquer(*f, "CheckBoxRegrouperRessourcesMemeDiplome");
     EXPECT_TRUE(f->Emploi->OptionsEmploi().FiltreCours & FiltreRegrouperParCle);
-    Cliquer(*f, "RadioButtonCible3");
+    f->CadreCible->RBCiblePDF->SetChecked(true);
     EXPECT_EQ(f->CibleCourante(), CiblePDF);
     EXPECT_EQ(f->Rapport.Cible(), &f->CiblePDF);
     f->CiblePDF.OptionsPDF()->UnDocumentParRessource = true;
@@ -229,7 +230,7 @@ TEST_F(FicheEmploiControles, MailingFromTheScreen) {
   EXPECT_EQ(f->CibleMail.OptionsEmail.TextesMail(DestinataireProfesseur).Objet,
             "Emploi du temps " + TBaliseImp::Balise(2));
   EXPECT_FALSE(f->ParametresEmail->TabVisible());
-  Cliquer(*f, "RadioButtonCible2");
+  f->CadreCible->RBCibleEmail->SetChecked(true);
   EXPECT_EQ(f->CibleCourante(), CibleMailImprimante);
   EXPECT_TRUE(f->ParametresEmail->TabVisible());
   EXPECT_EQ(f->Rapport.Cible(), &f->CibleMail);
@@ -254,7 +255,7 @@ TEST_F(FicheEmploiControles, MailingFromTheScreen) {
   // The saved e-mail target: in consultation mode the screen falls back to the printer.
   grilleessai::ModeConsultationEssai(true);
   auto g = Ouvrir(p, true);
-  EXPECT_EQ(g->Controle("RadioButtonCible2"), nullptr);
+  EXPECT_FALSE(g->CadreCible->CibleDisponible(CibleMailImprimante));
   EXPECT_EQ(g->CadreEmail, nullptr);
   EXPECT_EQ(g->CibleCourante(), CibleImprimante);
   EXPECT_FALSE(g->EnvoyerParEmail(false));
