@@ -6,14 +6,6 @@ std::array<Byte, 2> CriteresTriClasses{2, 2};
 TBaseChargeeHook BaseChargeeHook;
 TTrierListeClassesHook TrierListeClassesHook;
 
-const std::array<const char*, 22> ClesColonnesClasses{
-    "ColClasseBidon",      "ColClasseCode",        "ColClasseNom",          "ColClasseCursus",
-    "ColClasseFamille",    "ColClasseEffectif",    "ColClasseEffSaisi",     "ColClasseEffCalcule",
-    "ColClasseMHJ",        "ColClasseMHH",         "ColClasseOccAnnuel",    "ColClasseOccPeriode",
-    "ColClasseCalendrier", "ColClasseHE",          "ColClasseNbJoursPresent", "ColClassePresents",
-    "ColClasseLibelleLong", "ColClasseProprietaire", "ColClasseLiensEleve",  "ColClasseVisible",
-    "ColClassePubliable",  "ColClasseIdentifiant"};
-
 IAffichageListe* InfosListe(Integer typeListe) { return ListesHook ? ListesHook(typeListe) : nullptr; }
 
 Integer IObjetAffichage::Index() const {

@@ -137,10 +137,10 @@ class ICatalogueColonnes {
 };
 extern ICatalogueColonnes* CatalogueColonnes;
 
-// The classes list: its two stored sort criteria (the low 7 bits index
-// ClesColonnesClasses), whether a timetable base is loaded, and its sort.
+// The classes list: its two stored sort criteria (the low 7 bits index the
+// classes' key table, TableCleColonnes of viewmodel/TablesColonnes.h),
+// whether a timetable base is loaded, and its sort.
 extern std::array<Byte, 2> CriteresTriClasses;
-extern const std::array<const char*, 22> ClesColonnesClasses;
 using TBaseChargeeHook = std::function<bool()>;
 extern TBaseChargeeHook BaseChargeeHook;
 // Makes criterion 0 or 1 the active one, sorts the classes list, and with

@@ -9,6 +9,7 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/TablesColonnes.h"
 
 namespace {
 
@@ -96,13 +97,15 @@ void AppliquerColonnesClasses(bool sansCatalogue) {
   TOWKStringList* l = liste->Liste();
   const bool visible = liste->Visible();
   liste->SetVisible(false);
-  if (!sansCatalogue) AppliquerCatalogueListe(liste, GenreCatalogueClasses, ClesColonnesClasses[0]);
+  // The sort criteria index the classes' key table.
+  const auto cles = TableCleColonnes(GenreCatalogueClasses);
+  if (!sansCatalogue) AppliquerCatalogueListe(liste, GenreCatalogueClasses, cles[0].Cle);
   for (Byte& critere : CriteresTriClasses) {
     const size_t cle = critere & 0x7F;
-    if (cle >= ClesColonnesClasses.size() || !l->ColonneAffichee(ClesColonnesClasses[cle])) critere = 2;
+    if (cle >= cles.size() || !l->ColonneAffichee(cles[cle].Cle)) critere = 2;
   }
   if (BaseChargeeHook && BaseChargeeHook() && TrierListeClassesHook) TrierListeClassesHook(0, 1, false);
   const size_t cle1 = CriteresTriClasses[0] & 0x7F;
-  if (cle1 < ClesColonnesClasses.size()) liste->SetColonneTri(1, ClesColonnesClasses[cle1]);
+  if (cle1 < cles.size()) liste->SetColonneTri(1, cles[cle1].Cle);
   liste->SetVisible(visible);
 }

@@ -270,12 +270,6 @@ TEST_F(Catalogue, TheSkinnedListsReadItThroughTheirInterface) {
   EXPECT_EQ(TableColonnes, nullptr);
 }
 
-TEST(TablesColonnesClasses, TheSkinnedListsClassesKeysAreTheClassesTable) {
-  const auto table = TableCleColonnes(8);
-  ASSERT_EQ(table.size(), ClesColonnesClasses.size());
-  for (std::size_t i = 0; i < table.size(); ++i) EXPECT_STREQ(table[i].Cle, ClesColonnesClasses[i]) << i;
-}
-
 TEST_F(Catalogue, AFamilyColumnFindsItsFamily) {
   CreerTableFamilles();
   ASSERT_TRUE(CreerFamille(0, "Sciences"));
