@@ -115,6 +115,19 @@ bool TFicheSuiviHebdomadaireCFA::Construire() {
     CalculerCompteursPremierEnseignant();
     return true;
   };
+  // The week label as the week cells' hint, kept while the pointer stays
+  // in one cell (the list remembers it); the cursor by column.
+  ListeSuiviHebdomadaireCFA->Liste()->SetShowHint(true);
+  ListeSuiviHebdomadaireCFA->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
+                                                     Integer&) {
+    nom = ListeSuiviHebdomadaireCFA->NomColonneAffichee(Integer(colonne));
+    return HintCellule(Integer(colonne), Integer(ligne));
+  };
+  ListeSuiviHebdomadaireCFA->SurAutoriserHint = [](TObject*, Cardinal, const std::string& nom) {
+    return nom == CleColonneSuivi(TColonneSuivi::Semaine).substr(0, 30);
+  };
+  ListeSuiviHebdomadaireCFA->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { SourisDeplacee(x, y); };
+  ListeSuiviHebdomadaireCFA->OnTopLeftChanged = [this](TObject*) { SuiviDefile(); };
   ListeTotauxSuiviHebdomadaireCFA = new TQSSkinListe(this);
   ListeTotauxSuiviHebdomadaireCFA->SetParent(this);
   ListeTotauxSuiviHebdomadaireCFA->SetOWKOptions(TOWKOptions{SansSelection});
@@ -124,7 +137,41 @@ bool TFicheSuiviHebdomadaireCFA::Construire() {
     CalculerCompteursPremierEnseignant();
     return true;
   };
+  ListeTotauxSuiviHebdomadaireCFA->OnTopLeftChanged = [this](TObject*) { TotauxDefiles(); };
   return true;
+}
+
+std::string TFicheSuiviHebdomadaireCFA::HintCellule(Integer position, Integer ligne) const {
+  if (position < 1 || position > Integer(colonnes_.size())) return {};
+  TColonneSuivi c{};
+  if (!ColonneSuiviParCle(ListeSuiviHebdomadaireCFA->NomColonneAffichee(position), c) || c != TColonneSuivi::Semaine)
+    return {};
+  return TexteCellule(c, ligne);
+}
+
+void TFicheSuiviHebdomadaireCFA::SourisDeplacee(Integer x, Integer y) {
+  TQSSkinListe* l = ListeSuiviHebdomadaireCFA;
+  const TListCoord cellule = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+  if (cellule.X < 0 || cellule.Y < 0) return l->SetCursor(crDefault);
+  if (cellule.Y < l->FixedRows()) {
+    if (!l->Liste()->ColonneAvecTitre(cellule.X + 1)) l->SetCursor(crDefault);
+    return;
+  }
+  TColonneSuivi c{};
+  const bool detail = ColonneSuiviParCle(l->NomColonneAffichee(cellule.X + 1), c) && !SousFamilleColonneSuivi(c).empty();
+  l->SetCursor(detail ? TCursor(1) : crDefault);
+}
+
+void TFicheSuiviHebdomadaireCFA::TotauxDefiles() {
+  const Integer colonne = ListeTotauxSuiviHebdomadaireCFA->PremiereColonneVisible();
+  if (ListeSuiviHebdomadaireCFA->PremiereColonneVisible() != colonne)
+    ListeSuiviHebdomadaireCFA->SetPremiereColonneVisible(colonne);
+}
+
+void TFicheSuiviHebdomadaireCFA::SuiviDefile() {
+  if (!avecHCM_) return;
+  const auto hcm = std::find(colonnes_.begin(), colonnes_.end(), TColonneSuivi::HCM);
+  if (hcm != colonnes_.end()) ListeSuiviHebdomadaireCFA->RedessinerColonne(Integer(hcm - colonnes_.begin()));
 }
 
 void TFicheSuiviHebdomadaireCFA::InitialiserFiche() { actif = true; }

@@ -55,6 +55,17 @@ class TFicheSuiviHebdomadaireCFA : public TQSSkinFrame, public IAffichageFiche {
   void BtnParamClick();
   // The in-place entry of the contribution cell of a row.
   bool SaisirQuotiteEnPlace(Integer ligne);
+  // The hint of a data cell (display position from 1, data row from 1):
+  // the row's week label in the week column, nothing elsewhere.
+  std::string HintCellule(Integer position, Integer ligne) const;
+  // The pointer over the follow-up list (client point): the program's
+  // cursor 1 over a counter cell that opens course details, the default
+  // one over other data cells and over titles without title text.
+  void SourisDeplacee(Integer x, Integer y);
+  // The totals list's scroll carried to the follow-up list; the HCM column
+  // repainted whole when the follow-up list scrolls.
+  void TotauxDefiles();
+  void SuiviDefile();
   // The counters of the first selected teacher, computed again only after
   // a data change or a change of teacher.
   void CalculerCompteursPremierEnseignant();

@@ -205,6 +205,34 @@ TEST_F(FicheSuiviHebdomadaireCFA, WidthsAndMonthlyColumn) {
   p->ModifierColonnesSuiviCFA(options);
 }
 
+// The week cells' hint is the week's label, the other cells have none;
+// the pointer is the details cursor over the counters that open course
+// details; the totals list's scroll carries the follow-up list along.
+TEST_F(FicheSuiviHebdomadaireCFA, HintsCursorsAndScroll) {
+  const Cardinal martin = Enseignant("Martin", 150);
+  TFicheSuiviHebdomadaireCFA* f = Ouvrir({martin});
+  TQSSkinListe* l = f->ListeSuiviHebdomadaireCFA;
+  ASSERT_EQ(l->NomColonneAffichee(1), "N\xDD Semaine");
+  EXPECT_FALSE(f->HintCellule(1, 3).empty());
+  EXPECT_EQ(f->HintCellule(1, 3), f->TexteCellule(TColonneSuivi::Semaine, 3));
+  EXPECT_EQ(f->HintCellule(2, 3), "");
+  EXPECT_EQ(f->HintCellule(99, 3), "");
+  auto centre = [l](const std::string& cle, Integer row) {
+    const TRect r = l->RectangleCellule(l->PositionColonne(cle) - 1, row);
+    return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  };
+  const TPoint t1 = centre("T1", 2);
+  f->SourisDeplacee(t1.X, t1.Y);
+  EXPECT_EQ(l->Cursor(), TCursor(1));
+  const TPoint quotite = centre("Quotit\xE9", 2);
+  f->SourisDeplacee(quotite.X, quotite.Y);
+  EXPECT_EQ(l->Cursor(), crDefault);
+  f->ListeTotauxSuiviHebdomadaireCFA->SetPremiereColonneVisible(3);
+  f->TotauxDefiles();
+  EXPECT_EQ(l->PremiereColonneVisible(), f->ListeTotauxSuiviHebdomadaireCFA->PremiereColonneVisible());
+  f->SuiviDefile();  // no HCM column: nothing to repaint
+}
+
 // The settings dialog from the title band's button: a ticked box adds its
 // bit at once, an unticked one removes it, a radio button sets the realised
 // week's choice; the follow-up then shows the column and the total rows.
