@@ -3,15 +3,23 @@
 
 #include "data/courses/SupParco.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupCursus.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
+#include "display/lists/ColonnesRessources.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Graphics.h"
-#include "ui/controls/Saisies.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ArbreAffichage.h"
@@ -71,9 +79,52 @@ bool TFicheListeClasse::Construire() {
     ListeClasses->SetAvecBoutonDeploiement(true);
     ListeClasses->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
   }
+  ListeClasses->Liste()->SetShowHint(true);
+  ListeClasses->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom, Integer&) {
+    nom = ListeClasses->NomColonneAffichee(Integer(colonne)).substr(0, 30);
+    return TexteBulleClasse(nom, Integer(ligne));
+  };
   DefinirColonnes();
   ActualiserBoutonComposantes();
   return true;
+}
+
+void TFicheListeClasse::MenuContextuel() {
+  if (TMenuContextuel* menu = ListeClasses->MenuContextuel()) AjouterEntreesApplication(*menu, {1, 3, 9});
+}
+
+std::string TFicheListeClasse::TexteBulleClasse(const std::string& cle, Integer ligne) const {
+  if (!DonneesPresentes() || ligne <= 0) return {};
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreClasse;
+  std::string texte;
+  if (AccederLigneRessource(RangDeLigne(ligne))) {
+    using T = TypeCelluleRessource;
+    struct TBulle {
+      const char* Cle;
+      T Type;
+    };
+    static const TBulle bulles[] = {
+        {"ColClasseCode", T::Code},         {"ColClasseNom", T::Nom},
+        {"ColClasseCursus", T::Cursus},     {"ColClasseFamille", T::Famille},
+        {"ColClasseEffSaisi", T::EffectifSaisi}, {"ColClasseEffectif", T::EffectifSaisi},
+        {"ColClasseEffCalcule", T::EffectifCalcule}, {"ColClasseProprietaire", T::Proprietaire},
+        {"ColClasseMHJ", T::MHJ},           {"ColClasseMHH", T::MHH},
+        {"ColClasseOccAnnuel", T::OccAnnuel}, {"ColClasseOccPeriode", T::OccPeriode},
+        {"ColClasseCalendrier", T::Calendrier}, {"ColClasseIdentifiant", T::Identifiant},
+    };
+    for (const TBulle& b : bulles)
+      if (cle == b.Cle) texte = CelluleRessource(b.Type, ligne).Texte;
+    if (cle == "ColClasseNom") texte = NomRessourceCourante();
+    if (cle == "ColClasseLibelleLong") texte = LibelleLongCourant();
+    if (cle == "ColClasseNbJoursPresent") texte = TexteNombreJoursDePresence();
+    if (cle == "ColClasseLiensEleve" && Ressources()->Genre == GenreClasse)
+      texte = TraduireCle(Byte(Ressources()->SlotC) != 0 ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu");
+  }
+  GenreListeCourante = genre;
+  return texte;
 }
 
 void TFicheListeClasse::Actualiser(bool suivre) {

@@ -45,6 +45,11 @@ class TFicheListeClasse : public TFicheListeRessource {
 
   // The list's display positions written to the catalogue's entries.
   void ColonnesDeplacees();
+  // The application's commands 1 (modify), 3 (delete) and 9 (extractions).
+  void MenuContextuel() override;
+  // The hint of a cell (column key, data row from 1): the row's value in
+  // the column, which the list drops when it fits the cell.
+  std::string TexteBulleClasse(const std::string& cle, Integer ligne) const;
   // The variant, chosen when the frame is made.
   bool Presence() const { return presence_; }
 

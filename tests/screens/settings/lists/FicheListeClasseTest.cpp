@@ -134,6 +134,24 @@ TEST_F(FicheListeClasse, ColumnsByStudentsManagement) {
   EXPECT_TRUE(Colonne(f, "ColClasseLiensEleve"));
 }
 
+// The cell hints give the row's value by column (the list drops those
+// that fit); the context menu takes the application's entries.
+TEST_F(FicheListeClasse, HintsAndContextMenu) {
+  ParametresEtablissement.GestionParEleves = true;
+  TFicheListeClasse* f = Ouvrir();
+  EXPECT_EQ(f->TexteBulleClasse("ColClasseNom", 1), "Classe 1A");
+  EXPECT_EQ(f->TexteBulleClasse("ColClasseCode", 2), "1B");
+  EXPECT_EQ(f->TexteBulleClasse("ColClasseLiensEleve", 1), "EcrClasseHintGestionAuto");  // a new class follows its students
+  EXPECT_EQ(f->TexteBulleClasse("ColClasseVisible", 1), "");
+  EXPECT_EQ(f->TexteBulleClasse("ColClasseNom", 3), "");
+  std::string nom;
+  Integer sup = 0;
+  const Integer position = f->ListeClasses->PositionColonne("ColClasseNom");
+  EXPECT_EQ(f->ListeClasses->SurAccederHint(f->ListeClasses, Cardinal(position), 2, nom, sup), "Classe 1B");
+  EXPECT_EQ(nom, "ColClasseNom");
+  f->MenuContextuel();
+}
+
 TEST_F(FicheListeClasse, PresenceVariant) {
   cle_ = "PRESENCE";
   TFicheListeClasse* f = Ouvrir();
