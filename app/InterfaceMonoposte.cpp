@@ -14,6 +14,7 @@
 #include "display/main/EcrMenus.h"
 #ifdef QUILLON_FICHE_MESSAGERIE
 #include "app/messagerie/FicheEnvoiMail.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
 #endif
 #include "display/main/EcranSup.h"
@@ -128,6 +129,8 @@ void JeuLooksSkines(const std::string& nom) {
 void LibererLooks() {
   DonneesSkinHook = nullptr;
   for (auto& l : looks) l.reset();
+  // The named pictures go with the looks, before the interface ends.
+  ViderImagesNommees();
 }
 
 void DialogueNombreBases() {

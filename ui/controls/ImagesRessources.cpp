@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include "framework/ClasseFinalisable.h"
@@ -99,7 +100,28 @@ bool ImageAVarianteDaltonien(TGraphicClass classe, const std::string& nom) {
 }
 
 bool ModeDaltonien() { return TImagesRessources::daltonien_; }
-void SetModeDaltonien(bool actif) { TImagesRessources::daltonien_ = actif; }
+void SetModeDaltonien(bool actif) {
+  if (actif != TImagesRessources::daltonien_) ViderImagesNommees();
+  TImagesRessources::daltonien_ = actif;
+}
+
+namespace {
+// The cached pictures by class and name.
+std::map<std::pair<TGraphicClass, std::string>, std::unique_ptr<TGraphic>>& CacheImages() {
+  static std::map<std::pair<TGraphicClass, std::string>, std::unique_ptr<TGraphic>> cache;
+  return cache;
+}
+}  // namespace
+
+TGraphic* ImageNommee(const std::string& nom, TGraphicClass classe, bool copie) {
+  if (!classe) classe = TQSPngObject::StaticClass();
+  if (copie) return ChargerImageRessource(classe, nom);
+  auto& image = CacheImages()[{classe, nom}];
+  if (!image) image.reset(ChargerImageRessource(classe, nom));
+  return image.get();
+}
+
+void ViderImagesNommees() { CacheImages().clear(); }
 
 void ChargerJPEGRessource(HMODULE module, const std::string& nom, TGraphic* graphique) {
   ChargerOctets(graphique, OctetsRessourceImage(module, "JPEG", nom, ".jpg"));

@@ -44,6 +44,14 @@ std::string OctetsRessourceImage(HMODULE module, const std::string& type, const 
 // EInvalidGraphic when the class cannot make graphics.
 TGraphic* ChargerImageRessource(TGraphicClass classe, const std::string& nom);
 
+// The application's picture of that name and class (PNG, TQSPngObject, when
+// no class is given), loaded once and kept: the caller never frees it. With
+// `copie`, a new graphic the caller owns. Placeholders are kept like
+// pictures; the cache is emptied by ViderImagesNommees (when the program
+// ends, or the colour-blind switch changes).
+TGraphic* ImageNommee(const std::string& nom, TGraphicClass classe = nullptr, bool copie = false);
+void ViderImagesNommees();
+
 // The names whose picture of that graphic class has a colour-blind variant.
 void DeclarerVarianteDaltonien(TGraphicClass classe, const std::string& nom);
 bool ImageAVarianteDaltonien(TGraphicClass classe, const std::string& nom);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/SkinData.h"
 
 TDonneesSkinHook DonneesSkinHook;
 TAfficherAideHook AfficherAideHook;
@@ -11,6 +12,11 @@ TMontrerMessageHook MontrerMessageHook;
 
 TQSbsSkinData* DonneesSkin(Integer n) {
   return DonneesSkinHook ? DonneesSkinHook(n & 127) : nullptr;
+}
+
+TBitmap* ImageSkin(const std::string& nom, Integer n) {
+  TQSbsSkinData* donnees = DonneesSkin(n);
+  return donnees ? donnees->Image(nom) : nullptr;
 }
 
 Integer AfficherAide(const std::string& cle) {

@@ -23,6 +23,10 @@ class TQSbsSkinData;
 using TDonneesSkinHook = std::function<TQSbsSkinData*(Integer n)>;
 extern TDonneesSkinHook DonneesSkinHook;
 TQSbsSkinData* DonneesSkin(Integer n);
+// The named picture of skin-data object n, nil when there is no such object
+// or picture; the skin data keeps it (the layout frame's axis button takes
+// "FlechePermutationVerticale" from skin 1).
+TBitmap* ImageSkin(const std::string& nom, Integer n);
 
 // Shows the help page of that key and answers the closing dialog's result
 // (0 for an empty key, without a hook, or when the hook fails).

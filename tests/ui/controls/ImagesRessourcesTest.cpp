@@ -246,3 +246,30 @@ TEST(ImagesRessources, ShippedCourseStatePictures) {
   }
   unsetenv("QUILLON_SHARE_DIR");
 }
+
+// The application's named pictures: loaded once and kept (PNG unless a
+// class is given), a copy on request, loaded again once the cache is
+// emptied.
+TEST(ImagesRessources, NamedPicturesCachedOnce) {
+  DossierImages d;
+  d.Ecrire<TQSPngObject>("Rond.png", 3, 4);
+  d.Ecrire<TBitmap>("Rond.bmp", 5, 6);
+  ViderImagesNommees();
+  TGraphic* png = ImageNommee("Rond");
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->ClassType(), TQSPngObject::StaticClass());
+  EXPECT_EQ(png->Width(), 3);
+  EXPECT_EQ(ImageNommee("Rond", TQSPngObject::StaticClass()), png);
+  TGraphic* bmp = ImageNommee("Rond", TBitmap::StaticClass());
+  EXPECT_NE(bmp, png);
+  EXPECT_EQ(bmp->Width(), 5);
+  std::unique_ptr<TGraphic> copie(ImageNommee("Rond", nullptr, true));
+  EXPECT_NE(copie.get(), png);
+  EXPECT_EQ(copie->Width(), 3);
+  // A picture replaced on disk shows once the cache is emptied.
+  d.Ecrire<TQSPngObject>("Rond.png", 7, 7);
+  EXPECT_EQ(ImageNommee("Rond")->Width(), 3);
+  ViderImagesNommees();
+  EXPECT_EQ(ImageNommee("Rond")->Width(), 7);
+  ViderImagesNommees();
+}

@@ -8,6 +8,7 @@
 #include "QtTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/controls/ImagesRessources.h"
+#include "ui/skin/ServicesApplication.h"
 
 namespace {
 
@@ -194,6 +195,14 @@ TEST(SkinData, FontsAndNamedPictures) {
   EXPECT_TRUE(b->Transparent());
   EXPECT_EQ(b->TransparentColor(), clFuchsia);
   EXPECT_EQ(skin.Image("fleche"), nullptr);  // exact names
+  // Reached by skin number through the application's skin data.
+  const TDonneesSkinHook avant = DonneesSkinHook;
+  DonneesSkinHook = [&skin](Integer n) { return n == 1 ? &skin : nullptr; };
+  EXPECT_EQ(ImageSkin("Fleche", 1), b);
+  EXPECT_EQ(ImageSkin("Fleche", 129), b);  // the number modulo 128
+  EXPECT_EQ(ImageSkin("Fleche", 2), nullptr);
+  EXPECT_EQ(ImageSkin("Autre", 1), nullptr);
+  DonneesSkinHook = avant;
 }
 
 TEST(SkinData, HoldersHearOfEachSchemeChange) {
