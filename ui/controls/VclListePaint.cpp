@@ -180,8 +180,10 @@ void TPeintreListe::Cellule(const TZone& z, Integer col, Integer row, const TRec
 }
 
 void TPeintreListe::LibelleCreation() {
+  // A list without a long caption draws its creation line through its
+  // columns' own routines.
   if (!l_.ModeSkin() || !l_.OWKOptions().Contains(AvecCreation) || l_.ModeInteraction == ModeListeCreation ||
-      l_.FixedRows() == 0)
+      l_.FixedRows() == 0 || l_.LibelleCreationLong.empty())
     return;
   const Integer row = l_.FixedRows() - 1;
   const Integer derniere = l_.ColCount() - 1;

@@ -117,9 +117,9 @@ bool TFicheListeElementsCursus::Construire() {
   liste_->SetFixedCols(0);
   liste_->SetDefaultRowHeight(HauteurLigne);
   liste_->SetScrollBars(ssBoth);
-  liste_->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
-  liste_->SetLibelleCreationLong(TraduireCle(genre_ == ListeCursus ? Q_CLE_TRADUCTION("EcrListeCursusCliquez")
-                                                                    : Q_CLE_TRADUCTION("EcrListeModuleCliquez")));
+  // No captions: the name column draws the creation line's own text.
+  liste_->SetLibelleCreationCourt(std::string());
+  liste_->SetLibelleCreationLong(std::string());
   PanelListeVolet = new TPanel(this);
   PanelListeVolet->SetParent(this);
   PanelListeVolet->SetBevelOuter(bvNone);
@@ -304,6 +304,11 @@ void TFicheListeElementsCursus::Initialiser(bool) {
   auto titre = [this](TOWKCustomList* liste, Integer col, Integer, TListOWKDrawState, TRect& r) {
     DessinerTitre(liste, col, r);
   };
+  TDessinColonne creation;
+  if (modification && DroitCreerCursus())
+    creation = [this](TOWKCustomList* liste, Integer col, Integer, TListOWKDrawState, TRect& r) {
+      DessinerCreation(liste, col, r);
+    };
   TEditionColonne code, nom, famille;
   if (modification) {
     code = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
@@ -320,7 +325,7 @@ void TFicheListeElementsCursus::Initialiser(bool) {
     };
   }
   l->AjouterColonne(ClesColonnes[0], 70, titre, nullptr, cellule, code);
-  l->AjouterColonne(ClesColonnes[1], 180, titre, nullptr, cellule, nom);
+  l->AjouterColonne(ClesColonnes[1], 180, titre, creation, cellule, nom);
   l->AjouterColonne(ClesColonnes[2], 90, titre, nullptr, cellule, famille);
   l->AjouterColonne(ClesColonnes[3], 60, titre, nullptr, cellule, nullptr);
   AppliquerColonnes(false);
@@ -604,6 +609,22 @@ std::string TFicheListeElementsCursus::TexteCellule(Integer col, Integer ligne) 
       return {};
     }
   }
+}
+
+std::string TFicheListeElementsCursus::TexteCreation(Integer col) const {
+  if (col != 1 || (liste_ && liste_->Liste()->ModeInteraction == ModeListeCreation)) return {};
+  return TraduireCle(genre_ == ListeCursus ? Q_CLE_TRADUCTION("EcrCursusCreationCursus")
+                                           : Q_CLE_TRADUCTION("EcrModuleCreationModule"));
+}
+
+void TFicheListeElementsCursus::DessinerCreation(TOWKCustomList* l, Integer col, TRect& r) {
+  const std::string texte = TexteCreation(col);
+  if (texte.empty()) return;
+  TCanvas* c = l->Canvas();
+  c->Font()->SetColor(clNavy);
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  c->Font()->SetSize(8);
+  DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
 }
 
 void TFicheListeElementsCursus::DessinerCellule(TOWKCustomList* l, Integer col, Integer row, TRect& r) {

@@ -110,6 +110,11 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   TypeTableIndices& Selection() const;
   // The text of a cell (column 0 to 3, data row from 1).
   std::string TexteCellule(Integer col, Integer ligne) const;
+  // The creation line's text in a column: the list's own text in the name
+  // column, nothing elsewhere nor while the line is being entered (the
+  // entry shows the name typed). DessinerCreation draws it navy, bold, 8.
+  std::string TexteCreation(Integer col) const;
+  void DessinerCreation(TOWKCustomList* liste, Integer col, TRect& rect);
   // Fills the pane for the selection.
   void RemplirVolet();
   Integer LignesVolet() const;

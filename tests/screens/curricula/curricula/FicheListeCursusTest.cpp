@@ -17,11 +17,17 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupVisibilite.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "support/ImagesPartagees.h"
 #include "ui/controls/FichesGerees.h"
+#include "ui/controls/SelectionListe.h"
+#include "ui/controls/VclListe.h"
+#include "platform/Colors.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
@@ -154,6 +160,38 @@ TEST_F(FicheListeCursusTest, ModulesAndTheDeletionByTab) {
   EXPECT_FALSE(EstModuleExistant(libre));
   EXPECT_TRUE(EstModuleExistant(base_.M1));
   EXPECT_EQ(f->Liste()->RowCount(), 2 + 2);
+}
+
+// The creation line shows the list's own text in the name column, navy,
+// bold, 8 points, instead of the skinned list's generic caption; nothing
+// while the line is being entered.
+TEST_F(FicheListeCursusTest, CreationLineText) {
+  const struct {
+    bool cursus;
+    const char* cle;
+  } cas[] = {{true, "EcrCursusCreationCursus"}, {false, "EcrModuleCreationModule"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cle);
+    TFicheListeElementsCursus* f =
+        c.cursus ? static_cast<TFicheListeElementsCursus*>(Creer<TFicheListeCursus>()) : Creer<TFicheListeModules>();
+    TQSSkinListe* l = f->Liste();
+    EXPECT_EQ(l->LibelleCreationLong(), "");
+    const std::string texte = TraduireCle(c.cle);
+    EXPECT_EQ(f->TexteCreation(1), texte);
+    for (Integer col : {0, 2, 3}) EXPECT_EQ(f->TexteCreation(col), "");
+    TCanvas* canvas = l->Liste()->Canvas();
+    canvas->Font()->SetColor(clBlack);
+    canvas->Font()->SetStyle(TFontStyles{});
+    canvas->Font()->SetSize(12);
+    TRect r = l->RectangleCellule(1, 1);
+    f->DessinerCreation(l->Liste(), 1, r);
+    EXPECT_EQ(canvas->Font()->Color(), clNavy);
+    EXPECT_EQ(canvas->Font()->Style(), TFontStyles{fsBold});
+    EXPECT_EQ(canvas->Font()->Size(), 8);
+    l->Liste()->ModeInteraction = ModeListeCreation;
+    EXPECT_EQ(f->TexteCreation(1), "");
+    l->Liste()->ModeInteraction = ModeListeNormal;
+  }
 }
 
 TEST_F(FicheListeCursusTest, TheMenusDuplicationSelectsTheCopies) {
