@@ -493,7 +493,11 @@ void EditerCelluleCalendrier(TOWKCustomList* l, Integer, Integer row, bool& cont
 }
 
 void AffecterCiviliteSelectionMenu() {
-  const Integer ligne = Choisir("SupConstCivilités2", 140, DessinerLigneCivilite, NombreCivilites());
+  // The new-entry button edits the civilities' list.
+  Integer ligne = 0;
+  if (!ServicesEditionListes.ChoisirLigneAvecNouveau(TraduireCle("SupConstCivilités2"), 140, DessinerLigneCivilite,
+                                                     NombreCivilites(), 3, NombreCivilites, ligne))
+    return;
   if (ligne > 0) AffecterCiviliteSelection(ligne);
 }
 

@@ -12,6 +12,7 @@
 //   BrancherLignesRessources(liste);
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "display/lists/ColonnesRessources.h"
@@ -113,6 +114,12 @@ struct TServicesEditionListes {
   THook<bool(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
              Integer& ligne)>
       ChoisirLigne;
+  // The same with the "new entry" button over the parameter-list editor on
+  // list `cible` (1 types, 2 weightings, 3 civilities); `lignesApres` gives
+  // the row count once the list was edited. Default: not validated.
+  THook<bool(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes, Byte cible,
+             const std::function<Integer()>& lignesApres, Integer& ligne)>
+      ChoisirLigneAvecNouveau;
   // A number asked for the selected rows, starting from `valeur`. Default:
   // not validated.
   THook<bool(Integer& valeur)> SaisirNombre;

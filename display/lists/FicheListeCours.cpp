@@ -456,8 +456,14 @@ bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
     EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_SINGLELINE, texte, 2);
   };
   Integer ligne = 0;
-  if (!ServicesEditionListes.ChoisirLigne(TraduireCle(titre), 150, dessin, NombreChoixColonneCours(colonne), ligne))
-    return false;
+  const Integer lignes = NombreChoixColonneCours(colonne);
+  // The weightings' choice offers the new-entry button over their list.
+  const bool choisi =
+      colonne == k::Pond || colonne == k::PondT2
+          ? ServicesEditionListes.ChoisirLigneAvecNouveau(TraduireCle(titre), 150, dessin, lignes, 2,
+                                                          [colonne] { return NombreChoixColonneCours(colonne); }, ligne)
+          : ServicesEditionListes.ChoisirLigne(TraduireCle(titre), 150, dessin, lignes, ligne);
+  if (!choisi) return false;
   valeur = ValeurChoixColonneCours(colonne, ligne);
   return valeur != 0;
 }

@@ -139,8 +139,11 @@ void LibererFicheSelection();
 
 // A plain list of one column drawn by `dessin` over `lignes` rows, placed
 // at the main window: true when validated, `ligne` then the row (from 1).
+// With `cibleNouveau` 1 to 3 the new-entry button opens the parameter-list
+// editor on that list (types, weightings, civilities) and the rows are then
+// counted again by `lignesApres`.
 bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
-                           Integer& ligne);
+                           Integer& ligne, Byte cibleNouveau = 0, const std::function<Integer()>& lignesApres = nullptr);
 // The sites with the empty choice first: true when validated, `site` the
 // site record (0: none).
 bool ChoisirSiteSelection(Integer& site);

@@ -40,10 +40,10 @@ TRect RectanglePrincipal() {
 
 // A plain list prepared with one column; the caller shows it.
 TFicheSelection* PreparerListe(const std::string& titre, Integer largeur, const TDessinColonne& dessin,
-                               bool avecAucun) {
+                               bool avecAucun, Byte avecNouveau = 0) {
   TFicheSelection* f = FicheSelection();
   f->Hide();
-  f->Preparer(GS_Liste, avecAucun, 0, false, 0, false);
+  f->Preparer(GS_Liste, avecAucun, avecNouveau, false, 0, false);
   f->SetCaption(titre);
   TOWKStringList* l = f->ListeSelection->Liste();
   l->SupprimerColonnes();
@@ -55,8 +55,13 @@ TFicheSelection* PreparerListe(const std::string& titre, Integer largeur, const 
 }  // namespace
 
 bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
-                           Integer& ligne) {
-  TFicheSelection* f = PreparerListe(titre, largeur, dessin, false);
+                           Integer& ligne, Byte cibleNouveau, const std::function<Integer()>& lignesApres) {
+  const bool nouveau = cibleNouveau >= 1 && cibleNouveau <= 3 && lignesApres;
+  TFicheSelection* f = PreparerListe(titre, largeur, dessin, false, nouveau ? 1 : 0);
+  if (nouveau) {
+    f->CibleNouveau = cibleNouveau;
+    f->NombreLignesNouveau = lignesApres;
+  }
   if (f->Afficher(RectanglePrincipal(), lignes) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0)
     return false;
   ligne = f->ListeSelection->LigneSelectionnee(1);
@@ -311,6 +316,11 @@ void InstallerFicheSelection() {
                                           Integer lignes, Integer& ligne) {
     return ChoisirLigneSelection(titre, largeur, dessin, lignes, ligne);
   };
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [](const std::string& titre, Integer largeur,
+                                                     const TDessinColonne& dessin, Integer lignes, Byte cible,
+                                                     const std::function<Integer()>& lignesApres, Integer& ligne) {
+    return ChoisirLigneSelection(titre, largeur, dessin, lignes, ligne, cible, lignesApres);
+  };
   ServicesEditionListes.ChoisirSite = [](Integer& site) { return ChoisirSiteSelection(site); };
   ServicesPlanning.ChoisirRessources = [](Byte genre) {
     std::vector<Cardinal> relations;
@@ -339,6 +349,7 @@ void InstallerFicheSelection() {
 
 void DesinstallerFicheSelection() {
   ServicesEditionListes.ChoisirLigne = nullptr;
+  ServicesEditionListes.ChoisirLigneAvecNouveau = nullptr;
   ServicesEditionListes.ChoisirSite = nullptr;
   ServicesPlanning.ChoisirRessources = nullptr;
   ServicesHotesAffichage.EtatCtrlSelection = nullptr;

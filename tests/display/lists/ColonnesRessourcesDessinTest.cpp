@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
+#include "support/HookGuard.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {
@@ -51,6 +52,27 @@ class ListeProfesseurs : public listesessai::TListeEssai {
   }
 
 };
+
+// The civility menu's pick list offers the new-entry button over the
+// civilities' list; closed, it gives nobody a civility.
+TEST_F(ListeProfesseurs, TheCivilityChoiceOffersTheNewEntryButton) {
+  testsupport::HookGuard garde;
+  garde.Keep(ServicesEditionListes);
+  Byte cibleVue = 0;
+  Integer lignes = -1, lignesApres = -1;
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [&](const std::string&, Integer, const TDessinColonne&, Integer n,
+                                                      Byte cible, const std::function<Integer()>& apres, Integer& l) {
+    cibleVue = cible;
+    lignes = n;
+    lignesApres = apres ? apres() : -1;
+    l = 1;
+    return false;
+  };
+  AffecterCiviliteSelectionMenu();
+  EXPECT_EQ(cibleVue, 3);
+  EXPECT_EQ(lignes, NombreCivilites());
+  EXPECT_EQ(lignesApres, lignes);
+}
 
 TEST_F(ListeProfesseurs, RendersItsRowsOffscreen) {
   // Arnaud has a password: the last column shows its mask only.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,32 @@ TEST_F(FicheListeCoursTest, UnSuiviDePlusDeCinquanteLignesPasseParLaFenetreDAtte
   cadre->SynchroniserSelection();  // 75 rows
   EXPECT_EQ(attentes, 1);
   EXPECT_EQ(selection.size(), 75u);
+}
+
+// The weighting cell's pick list offers the new-entry button over the
+// weightings' list, and counts its rows again once it was edited.
+TEST_F(FicheListeCoursTest, LaListeDesPonderationsOffreLeBoutonNouveau) {
+  const Integer ligne = LigneDeCours(base.Simples[3]);
+  ASSERT_GT(ligne, 0);
+  std::string titreVu;
+  Byte cibleVue = 0;
+  Integer lignes = 0, lignesApres = 0;
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [&](const std::string& titre, Integer, const TDessinColonne&,
+                                                      Integer n, Byte cible, const std::function<Integer()>& apres,
+                                                      Integer&) {
+    titreVu = titre;
+    cibleVue = cible;
+    lignes = n;
+    lignesApres = apres ? apres() : -1;
+    return false;
+  };
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvAucune;
+  cadre->EditerCellule(colonne_cours::Pond, 0, ligne + cadre->Liste()->FixedRows() - 1, continuer, touche);
+  EXPECT_EQ(titreVu, "SupConstPondérations2");
+  EXPECT_EQ(cibleVue, 2);
+  EXPECT_EQ(lignes, NombreChoixColonneCours(colonne_cours::Pond));
+  EXPECT_EQ(lignesApres, lignes);
 }
 
 // The typology cell's pick list gives the course the row chosen; the menu

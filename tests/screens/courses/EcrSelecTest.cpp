@@ -182,6 +182,54 @@ TEST_F(EcrSelecTest, PlainListAnswersTheRowValidated) {
   EXPECT_EQ(ligne, 2);
 }
 
+// The new-entry button of a plain list over the weightings or civilities:
+// shown only with a list to edit; it opens the parameter-list editor on
+// that list, then the rows are counted again and one of them is chosen.
+TEST_F(EcrSelecTest, PlainListNewEntryEditsItsList) {
+  hooks.Keep(ServicesDialoguesParametres);
+  Byte editee = 0;
+  Integer nombre = 3;
+  ServicesDialoguesParametres.EditerListeParametres = [&](Byte liste) {
+    editee = liste;
+    ++nombre;
+    return true;
+  };
+  const TDessinColonne dessin = [](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect&) {};
+  const std::function<Integer()> lignesApres = [&nombre] { return nombre; };
+  for (const Byte cible : {Byte(2), Byte(3)}) {
+    SCOPED_TRACE(int(cible));
+    editee = 0;
+    vu = false;
+    Integer lignesVues = 0;
+    Piloter([&](TFicheSelection* f) {
+      EXPECT_EQ(f->CibleNouveau, cible);
+      EXPECT_EQ(f->AvecNouveau, 1);
+      f->PanelNouveauClick();
+      lignesVues = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+      f->ListeSelection->ViderSelection();
+      f->ListeSelection->SelectionnerLigne(lignesVues);
+      f->ListeSelectionSurSelection(f);
+      f->BoutonValiderClick(f);
+    });
+    Integer ligne = 0;
+    const Integer avant = nombre;
+    ASSERT_TRUE(ServicesEditionListes.ChoisirLigneAvecNouveau("Choix", 140, dessin, avant, cible, lignesApres, ligne));
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(editee, cible);
+    EXPECT_EQ(lignesVues, avant + 1);
+    EXPECT_EQ(ligne, avant + 1);
+  }
+  // The plain choice offers no button.
+  vu = false;
+  Piloter([&](TFicheSelection* f) {
+    EXPECT_EQ(f->CibleNouveau, 0);
+    EXPECT_EQ(f->AvecNouveau, 0);
+  });
+  Integer ligne = 0;
+  EXPECT_FALSE(ServicesEditionListes.ChoisirLigne("Choix", 140, dessin, 3, ligne));
+  EXPECT_TRUE(vu);
+}
+
 // Nothing to offer: the message, and no dialog.
 TEST_F(EcrSelecTest, NothingToOfferShowsTheMessage) {
   EXPECT_TRUE(ServicesPlanning.ChoisirRessources(GenreSalle).empty());
