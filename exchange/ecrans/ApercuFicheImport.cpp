@@ -1,9 +1,11 @@
 #include "exchange/ecrans/ApercuFicheImport.h"
 
+#include <memory>
 #include <string>
 
 #include "exchange/import/ApercuImport.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclStringList.h"
@@ -17,6 +19,23 @@ int ColonneTitre(TOWKStringList* liste, Integer x, Integer y) {
 }
 
 }  // namespace
+
+std::string EvaluerBulleApercuImport(TOWKStringList* liste, TListCoord& derniere, Integer x, Integer y) {
+  const TListCoord c = liste->CelluleEnPosition(liste->CalculerDimensions(), x, y);
+  if (c.X >= 0 && c.Y >= liste->FixedRows() && derniere == c) return liste->Hint();
+  std::string texte;
+  if (c.X >= 0 && c.Y >= liste->FixedRows() && c.Y < liste->RowCount())
+    texte = TexteBulleCelluleImport(std::uint32_t(liste->LigneDonnee(c.Y)), int(c.X) + 1);
+  liste->SetHint(texte);
+  if (texte.empty()) {
+    derniere = TListCoord{-1, -1};
+    if (Application) Application->CancelHint();
+    return texte;
+  }
+  derniere = c;
+  if (Application) Application->ShowHintFor(liste, liste->ClientToScreen(TPoint{x, y}));
+  return texte;
+}
 
 TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::function<void(int)> surTitre,
                                   std::function<void(int)> surPression, std::function<void()> surRedimension) {
@@ -33,6 +52,11 @@ TOWKStringList* CreerApercuImport(TWinControl* parent, const TRect& place, std::
   };
   liste->OnColWidthsChanged = [surRedimension](TObject*) {
     if (surRedimension) surRedimension();
+  };
+  liste->SetShowHint(true);
+  auto derniere = std::make_shared<TListCoord>(TListCoord{-1, -1});
+  liste->OnMouseMove = [liste, derniere](TObject*, TShiftState, Integer x, Integer y) {
+    EvaluerBulleApercuImport(liste, *derniere, x, y);
   };
   return liste;
 }

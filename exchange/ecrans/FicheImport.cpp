@@ -213,6 +213,7 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
 }
 
 TFicheImport::~TFicheImport() {
+  RemettreClasseBulle();
   LibererTableErreursImport();
   Liste().OublierFichiers();
 }
@@ -257,6 +258,12 @@ bool TFicheImport::QueryFormShow() {
   }
   miseAJour_ = false;
   if (montrer) {
+    // The log messages' two parts in the hints while the screen is shown.
+    if (Application && !bulleInstallee_) {
+      classeBulleAvant_ = Application->HintWindowClass;
+      Application->HintWindowClass = TErreurHintWindow::StaticClass();
+      bulleInstallee_ = true;
+    }
     MettreAJourFormatImport();
     FiltrerPopup();
     PrevisualiserFichierImport();
@@ -444,6 +451,13 @@ void TFicheImport::FormHide() {
       AfficherMessage(true, TraduireCle("EcrImportConfirmerEnregistrementFormatImport"), "", GMS_Confirmation,
                       BMS_Oui | BMS_Non) == RM_Oui)
     BtnSaveFormatClick(BtnSaveFormat);
+  RemettreClasseBulle();
+}
+
+void TFicheImport::RemettreClasseBulle() {
+  if (!bulleInstallee_) return;
+  if (Application) Application->HintWindowClass = classeBulleAvant_;
+  bulleInstallee_ = false;
 }
 
 void OuvrirFicheImport(std::uint8_t source) {

@@ -70,7 +70,8 @@ class TFicheImport : public TQSSkinFormArrondie {
   void BtnLoadFormatClick(TObject* sender);
   bool FormatModifie() const { return modifie_; }
   void SignalerParametresModifies(bool modifie);
-  // The modified format offered for saving, when the user wants questions.
+  // The modified format offered for saving, when the user wants questions;
+  // the application's hint window class put back.
   void FormHide();
   const std::string& NomFichier() const { return nomFichier_; }
   const std::string& FichierFormat() const { return fichierFormat_; }
@@ -84,6 +85,11 @@ class TFicheImport : public TQSSkinFormArrondie {
   bool modifie_ = false, dialogueAnnule_ = false, miseAJour_ = false;
   int colonneChoisie_ = 0;
   int rangDonnee_ = -1;
+  // The application's hint window class before the screen showed
+  // (TErreurHintWindow replaces it while it is shown).
+  TClass classeBulleAvant_ = nullptr;
+  bool bulleInstallee_ = false;
+  void RemettreClasseBulle();
 };
 
 // Opens the import screen on a file (0) or the clipboard (1), modal.

@@ -30,7 +30,9 @@ TClass THintManager::ClassePour(TControl* controle) const {
 
 void THintManager::SurAffichageBulle(std::string& texte, bool&, THintInfo& info) {
   if (texte.empty()) return;
-  info.HintWindowClass = ClassePour(info.HintControl);
+  // A class a screen gave the whole application while it is shown wins.
+  if (!info.HintWindowClass || info.HintWindowClass == THintWindow::StaticClass())
+    info.HintWindowClass = ClassePour(info.HintControl);
   // The data lives until the next hint; a plain window never reads it.
   donnees_ = std::make_unique<TQSHintData>(&Proprietes, info.HintControl);
   info.HintData = donnees_.get();

@@ -54,7 +54,9 @@ class THintManager : public TObject {
   TClass ClasseParDefaut;
   TQSHintProprietes Proprietes;
   // The application's show-hint event: nothing for an empty text; else the
-  // window class, and hint data for windows of this family.
+  // window class (the manager's pick, unless a screen replaced the
+  // application's plain class while it is shown), and hint data for windows
+  // of this family.
   void SurAffichageBulle(std::string& texte, bool& peutAfficher, THintInfo& info);
   // The window class the manager picks for a control.
   TClass ClassePour(TControl* controle) const;

@@ -23,6 +23,8 @@
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
 #include "exchange/files/FichiersTexte.h"
+#include "exchange/import/ApercuImport.h"
+#include "exchange/import/ControlesImport.h"
 #include "exchange/import/ExecutionImport.h"
 #include "exchange/import/ImportGenres.h"
 #include "netlib/NetHooks.h"
@@ -30,6 +32,8 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Hints.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
@@ -278,6 +282,60 @@ TEST_F(FicheImportEcran, ColumnMenuMovesAField) {
   f.TitreColonneClique(2);
   f.ChoixChampClick(0);
   EXPECT_EQ(m->ChampEnPosition(GIE_Import, 0, 2), nullptr);
+}
+
+// While the screen is shown the application's hints are the two-part
+// window; a data cell in error hints its log message (action, then reason),
+// a sound cell none; hiding the screen puts the former class back.
+TEST_F(FicheImportEcran, CellHintsInTheTwoPartWindowWhileShown) {
+  const TClass avant = Application->HintWindowClass;
+  ASSERT_EQ(avant, THintWindow::StaticClass());
+  choix_.clear();
+  EXPECT_FALSE(Ouvrir(0).QueryFormShow());
+  EXPECT_EQ(Application->HintWindowClass, avant) << "a screen not shown changes nothing";
+  choix_ = csv_;
+  TFicheImport& f = Ouvrir(0);
+  ASSERT_TRUE(f.QueryFormShow());
+  EXPECT_EQ(Application->HintWindowClass, TErreurHintWindow::StaticClass());
+
+  // The first line's cell in error in the log the check pass left.
+  LibererTableErreursImport();
+  CreerTableErreursImport();
+  PreparerEntreeErreur("", 1, 1, false);
+  SignalerErreurChamp("Corrige", "Vide");
+  AjouterEntreeErreur();
+  PreparerEntreeErreur("M2", 2, 1, false);
+  AjouterEntreeErreur();
+  const auto centre = [&f](Integer ligne) {
+    const TRect r = f.AffListe->RectangleCellule(0, f.AffListe->FixedRows() + ligne - 1);
+    return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  };
+  const bool bulles = Application->ShowHint;
+  Application->ShowHint = true;
+  TListCoord derniere{-1, -1};
+  const TPoint erreur = centre(1), saine = centre(2);
+  EXPECT_EQ(EvaluerBulleApercuImport(f.AffListe, derniere, erreur.X, erreur.Y), "Corrige\r\nVide");
+  EXPECT_EQ(derniere, (TListCoord{0, f.AffListe->FixedRows()}));
+  THintWindow* fenetre = Application->HintWindow();
+  ASSERT_NE(fenetre, nullptr);
+  EXPECT_EQ(fenetre->ClassType(), TErreurHintWindow::StaticClass());
+  // Its title and its reason make two lines.
+  const TRect deux = fenetre->CalcHintRect(400, "Corrige\r\nVide", nullptr);
+  const TRect une = fenetre->CalcHintRect(400, "Corrige", nullptr);
+  EXPECT_GT(deux.Height(), une.Height());
+  EXPECT_EQ(EvaluerBulleApercuImport(f.AffListe, derniere, erreur.X + 1, erreur.Y), "Corrige\r\nVide");
+  EXPECT_EQ(EvaluerBulleApercuImport(f.AffListe, derniere, saine.X, saine.Y), "");
+  EXPECT_EQ(derniere, (TListCoord{-1, -1}));
+  EXPECT_EQ(f.AffListe->Hint(), "");
+  Application->CancelHint();
+  Application->ShowHint = bulles;
+
+  f.FormHide();
+  EXPECT_EQ(Application->HintWindowClass, avant);
+  // Freed while shown, the screen puts it back too.
+  ASSERT_TRUE(Ouvrir(0).QueryFormShow());
+  fiche_.reset();
+  EXPECT_EQ(Application->HintWindowClass, avant);
 }
 
 TEST_F(FicheImportEcran, Rendered) {

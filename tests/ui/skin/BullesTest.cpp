@@ -52,6 +52,22 @@ TEST(Bulles, TheManagerPicksByObjectThenExactClassThenDefault) {
   EXPECT_EQ(i.HintData, nullptr);
 }
 
+// A class a screen gave the whole application while it is shown wins over
+// the manager's pick.
+TEST(Bulles, TheApplicationsReplacedClassWins) {
+  THintManager m;
+  m.ClasseParDefaut = TQSHintBulle::StaticClass();
+  TPanel panneau;
+  m.ClassesParObjet.Affecter(&panneau, TQSHintArrondi::StaticClass());
+  std::string texte = "Titre\r\nSuite";
+  bool ok = true;
+  THintInfo i = Info(&panneau);
+  i.HintWindowClass = TQSHintArrondiBlancAvecTitre::StaticClass();
+  m.SurAffichageBulle(texte, ok, i);
+  EXPECT_EQ(i.HintWindowClass, TQSHintArrondiBlancAvecTitre::StaticClass());
+  EXPECT_NE(i.HintData, nullptr);
+}
+
 TEST(Bulles, TypingLeavesTheHintWhenTheKeyboardDoesNotCloseIt) {
   TQSHintProprietes p;
   p.FermetureParClavier = false;
