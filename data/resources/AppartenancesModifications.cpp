@@ -247,3 +247,19 @@ void SupprimerRelationsRessourceDeEleve(Cardinal eleve, bool gestionParEleves) {
     if (XiLire(R(), n)) SupprimerRelationRessourceEleve(gestionParEleves, 0);
   }
 }
+
+bool DetacherElevesDesParties(bool gestionParEleves) {
+  if (!R()) return false;
+  TEmpilementTraitement traitement(CM_SUPPRIMER_TOUS_LES_RELATIONSRESSOURCEELEVE);
+  std::vector<Cardinal> relations;
+  UniteRelationsRessourceEleve.PourChaque([&] {
+    if (R()->Genre == GenrePartieTD || R()->Genre == GenrePartieOption)
+      relations.push_back(UniteRelationsRessourceEleve.Courant());
+    return false;
+  });
+  TGardePosition garde(UniteRelationsRessourceEleve);
+  for (Cardinal n : relations) {
+    if (XiLire(R(), n)) SupprimerRelationRessourceEleve(gestionParEleves, 0);
+  }
+  return true;
+}

@@ -204,6 +204,10 @@ bool SupprimerElevesDesRessources(const TypeTableIndices& ressources, const Type
                                   bool gestionParEleves);
 // Every membership of a student (before his deletion).
 void SupprimerRelationsRessourceDeEleve(Cardinal eleve, bool gestionParEleves);
+// Every student taken out of every TD and option part, the classes kept
+// (the students no longer managed one by one); each membership goes as by
+// SupprimerRelationRessourceEleve (mode 0). False without the table.
+bool DetacherElevesDesParties(bool gestionParEleves);
 
 // --- part links ------------------------------------------------------------------------------
 

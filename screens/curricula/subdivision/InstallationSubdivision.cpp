@@ -5,6 +5,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/LiensParties.h"
 #include "display/lists/SupAffEleve.h"
@@ -47,6 +48,8 @@ void InstallerEcransSubdivision() {
     PourChaqueRessourceDeGenre(GenreClasse, AjouterRessourceATableTrie(classes));
     return !ControleAnnule(classes);
   };
+  // The students management switched off: the students leave the parts.
+  ServicesListeEleves.DetacherElevesDesParties = [] { DetacherElevesDesParties(GestionParElevesDeLEtablissement()); };
   // The links displays name classes and parts as the user's settings ask.
   NommageLiensHook = [] {
     TNommageLiens nommage;
@@ -62,5 +65,6 @@ void DesinstallerEcransSubdivision() {
   ServicesElevesEnCommun.Dialogue = nullptr;
   ServicesLiensEleves.VerifierLiensAvantCalcul = nullptr;
   ServicesListeEleves.ControlerPartiesElevesEnCommun = nullptr;
+  ServicesListeEleves.DetacherElevesDesParties = nullptr;
   NommageLiensHook = nullptr;
 }

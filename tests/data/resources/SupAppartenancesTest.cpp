@@ -415,6 +415,27 @@ TEST_F(SupAppartenancesTest, SupprimerUnEleveSupprimeDAbordSesAppartenances) {
   EXPECT_FALSE(Obligatoire(p1, p2));  // left without common students
 }
 
+// The management switched off: every student leaves every TD and option
+// part, of every class; the classes keep their students, the parts' counts
+// fall to 0 and a link made by the students is relaxed.
+TEST_F(SupAppartenancesTest, DetacherLesElevesDesParties) {
+  for (Cardinal r : {c1, p1, p2, o1}) ASSERT_TRUE(AjouterEleveARessource(eleves[0], r));
+  for (Cardinal r : {c2, q1}) ASSERT_TRUE(AjouterEleveARessource(eleves[1], r));
+  ASSERT_TRUE(AjouterEleveARessource(eleves[2], c1));
+  ASSERT_TRUE(Obligatoire(p1, p2));
+  EXPECT_TRUE(DetacherElevesDesParties(true));
+  for (Cardinal p : {p1, p2, o1, q1}) {
+    EXPECT_EQ(Effectif(p), 0) << p;
+    for (Cardinal e : eleves) EXPECT_FALSE(EleveEstDansPartie(e, p)) << p << " " << e;
+  }
+  EXPECT_TRUE(EleveEstDansClasse(eleves[0], c1));
+  EXPECT_TRUE(EleveEstDansClasse(eleves[1], c2));
+  EXPECT_TRUE(EleveEstDansClasse(eleves[2], c1));
+  EXPECT_EQ(Effectif(c1), 2);
+  EXPECT_EQ(XiNombreFiches(RelationsRessourceEleve()), 3u);
+  EXPECT_FALSE(Obligatoire(p1, p2));
+}
+
 TEST_F(SupAppartenancesTest, RetirerDesClassesParTableau) {
   TEnsembleNumeros t;
   ASSERT_TRUE(AjouterEleveARessource(eleves[0], c1));
