@@ -133,13 +133,22 @@ void TFicheImpressionEmploi::DefinirChoix(Integer choix) {
 void TFicheImpressionEmploi::LireRessources() {
   const Byte genreImpression = arguments_.GenreImpression;
   ressources_.clear();
-  if (genreImpression == GenreImpEtudiants || genreImpression == GenreImpCours) {
+  // The chosen lines of a resource list go to the source as the lister's
+  // positions, so that lines under one heading can make one grid.
+  TTableauIndices positions(16);
+  bool parPositions = false;
+  if (genreImpression == GenreImpEtudiants) {
+    // The students list's students, by record number.
+    TTableauIndices eleves(16);
+    ListerRessourcesAImprimer(choix_, genreImpression, eleves);
+    for (Integer i = 1; i <= eleves.NombreElements(); ++i) ressources_.push_back(eleves.Element(i));
+  } else if (genreImpression == GenreImpCours) {
     const auto& crochet = ServicesImpressionEmploi.RessourcesAImprimer;
     if (crochet) ressources_ = crochet(genreImpression);
   } else if (GenreRessourcesImpressionEmploi(genreImpression, 0xFF) != 0xFF) {
-    // The lister's positions, each line's heading resource once.
-    TTableauIndices positions(16);
+    // Each line's heading resource once.
     ListerRessourcesAImprimer(choix_, genreImpression, positions);
+    parPositions = true;
     TypeRessourcesParGrille grilles;
     ListerRessourcesParGrille(positions, 0, grilles);
     for (const TRessourcesGrille& g : grilles)
@@ -159,7 +168,10 @@ void TFicheImpressionEmploi::LireRessources() {
   TTableauIndices t(16);
   for (Cardinal r : ressources_) t.Ajouter(r);
   Emploi->SourceEmploi().DefinirGenre(genre_ == 0xFF ? Byte(0) : genre_);
-  Emploi->SourceEmploi().DefinirRessources(t);
+  if (parPositions && !ressources_.empty())
+    Emploi->SourceEmploi().DefinirPositions(positions);
+  else
+    Emploi->SourceEmploi().DefinirRessources(t);
   // Teachers mail the teachers; classes and parts their teachers and
   // students; students themselves; and every print the other addresses.
   const Byte autres = BitDestinataire(DestinataireAutre);

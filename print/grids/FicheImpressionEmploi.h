@@ -8,7 +8,9 @@
 // The resources of a resource list's timetable (teachers, classes, groups,
 // rooms) are the heading resources of the lines the list's lister gives
 // for the screen's choice (the selection by default: every line, the
-// selection or the extraction). The others come from
+// selection or the extraction); the lines themselves go to the source as
+// positions. The students' are the students list's students for the
+// choice. The course display's come from
 // ServicesImpressionEmploi.RessourcesAImprimer, which the program's
 // installers fill: for the course display, the first resource its zoomed
 // grid shows. When there are none, the screen says why
@@ -56,9 +58,9 @@ class TQSSkinRadioButton;
 class TQSSkinTreeControl;
 
 struct TServicesImpressionEmploi {
-  // The record numbers whose timetables the students' and the course
-  // display's print kinds (GenreImpEtudiants, GenreImpCours) print, in the
-  // display's order; empty when there is none.
+  // The record numbers whose timetables the course display's print kind
+  // (GenreImpCours) prints, in the display's order; empty when there is
+  // none.
   THook<std::vector<Cardinal>(Byte genreImpression)> RessourcesAImprimer;
 };
 extern TServicesImpressionEmploi ServicesImpressionEmploi;

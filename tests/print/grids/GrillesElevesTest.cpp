@@ -20,6 +20,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
+#include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "support/HookGuard.h"
@@ -148,6 +149,19 @@ TEST_F(GrillesElevesTest, StudentsListedForAPrint) {
 
 // A title names the period of the class's own calendar, not that of the
 // calendar current at the time.
+// The timetable print screen of the students list prints the students its
+// choice lists.
+TEST_F(GrillesElevesTest, PrintScreenTakesTheStudentsOfItsChoice) {
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpEtudiants;
+  TFicheImpressionEmploi ecran(nullptr, a);
+  ecran.DefinirChoix(ChoixTout);
+  EXPECT_TRUE(ecran.FMessageImpossible.empty());
+  EXPECT_EQ(ecran.GenreRessources(), 6);
+  EXPECT_EQ(ecran.Ressources(), Liste(ChoixTout));
+  EXPECT_EQ(ecran.Ressources().size(), 3u);
+}
+
 TEST_F(GrillesElevesTest, CalendarPeriodOfTheResourcesOwnCalendar) {
   ASSERT_TRUE(CreerCalendrier("Semestres", 0));
   const Cardinal calendrier = XiNumeroCourant(Calendriers());
