@@ -346,7 +346,14 @@ void TFicheListeSallesTauxOccupation::SynchroniserSelection() {
     for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n)
       TableIndInsererTrie(infos.Selection.Elements[n], infos.SelectionAffichee);
   }
-  infos.ElementCourant = infos.Selection.NombreElements > 0 ? infos.Selection.Elements[0] : 0;
+  // The lists' current element is a resource: the room of the first
+  // selected line's relation.
+  Cardinal courant = 0;
+  if (infos.Selection.NombreElements > 0 && RelationsRessources()) {
+    TGardePosition gardeRelations(UniteRelationsRessources);
+    if (XiLire(RelationsRessources(), infos.Selection.Elements[0])) courant = RelationsRessources()->Ressource2;
+  }
+  infos.ElementCourant = courant;
   ListeSallesTauxOccupation2->ViderSelection();
   for (Integer i = 1; i <= ListeSallesTauxOccupation->NombreLignesSelectionnees(); ++i)
     ListeSallesTauxOccupation2->SelectionnerLigne(ListeSallesTauxOccupation->LigneSelectionnee(i));
