@@ -4,6 +4,7 @@
 #include <map>
 
 #include "display/Composition.h"
+#include "display/lists/FicheCalendrier.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/EcrFicheCours.h"
@@ -64,6 +65,9 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFicheParametreEtablissementSites", Fabriquer<TFicheParametreEtablissementSites>},
       {"TFichePreferencePlacement", Fabriquer<TFichePreferencePlacement>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
+      // The calendars page keeps its own class name (the calendar record
+      // holds the tab's).
+      {"TFicheCalendrier", Fabriquer<TFicheEcranCalendriers>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
       {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},

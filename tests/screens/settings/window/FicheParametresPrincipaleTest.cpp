@@ -193,6 +193,15 @@ TEST_F(FenetreParametresTest, TheFrameFollowsTheActiveTab) {
   });
 }
 
+// The calendars tab shows the calendars page.
+TEST_F(FenetreParametresTest, TheCalendarsTabShowsTheCalendarsPage) {
+  Ouvrir("AUT", "CALENDRIER", [&](TFicheParametresPrincipaleNouvelle* f) {
+    ASSERT_NE(f->Fiche(), nullptr);
+    EXPECT_EQ(f->Fiche()->ClassType()->Name, std::string("TFicheEcranCalendriers"));
+    EXPECT_EQ(f->Onglet()->Cle(), "CALENDRIER");
+  });
+}
+
 // An open in-place entry: a click on another tab or category ends it
 // without storing it and keeps the tab; closing is refused.
 TEST_F(FenetreParametresTest, AnOpenEntryKeepsTheTab) {
