@@ -12,6 +12,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/framework/RapportZV.h"
 #include "print/grids/CibleMailEmploi.h"
+#include "print/grids/ControlesCadresGrille.h"
 #include "print/grids/ReglesCadresGrille.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/ReglesImprimante.h"
@@ -24,6 +25,13 @@
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 
 namespace {
+
+using controlescadresgrille::Panneau;
+using controlescadresgrille::Libelle;
+using controlescadresgrille::Case;
+using controlescadresgrille::Radio;
+using controlescadresgrille::Saisie;
+using controlescadresgrille::Liste;
 
 // Slot 1; the frame's accessor of the same name hides the constant.
 constexpr Integer CibleImprimante_ = CibleImprimante;
@@ -38,53 +46,6 @@ void TexteSansEvenement(TQSbsSkinEdit* edit, const std::string& texte) {
 // The units of a custom size, in the units' combos' order.
 const char* const AbreviationMillimetre = "mm";
 const char* const AbreviationPixel = "px";
-
-TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetBounds(x, y, l, h);
-  return p;
-}
-
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  return l;
-}
-
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 17);
-  return c;
-}
-
-TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer groupe = 0) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->SetBounds(x, y, largeur, 17);
-  r->GroupeIndex = groupe;
-  return r;
-}
-
-TQSbsSkinEdit* Saisie(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* e = new TQSbsSkinEdit(parent);
-  e->SetParent(parent);
-  e->SetBounds(x, y, largeur, 21);
-  return e;
-}
-
-TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 20);
-  return c;
-}
 
 bool LireEntierSaisi(const std::string& texte, Integer& v) {
   const std::string t = Trim(texte);

@@ -7,6 +7,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/grids/ControlesCadresGrille.h"
 #include "print/grids/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
@@ -18,6 +19,11 @@
 
 namespace {
 
+using controlescadresgrille::Panneau;
+using controlescadresgrille::Libelle;
+using controlescadresgrille::Case;
+using controlescadresgrille::Liste;
+
 // The program's own captions of the layout frame.
 const char* const TexteHeures = "Heures";
 const char* const TexteJours = "Jours";
@@ -27,38 +33,6 @@ const char* const TexteAGauche = "A gauche";
 const char* const TexteADroite = "A droite";
 const char* const TexteEnHaut = "En haut";
 const char* const TexteEnBas = "En bas";
-
-TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetBounds(x, y, l, h);
-  return p;
-}
-
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  return l;
-}
-
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, 75, 17);
-  return c;
-}
-
-TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 20);
-  return c;
-}
 
 }  // namespace
 
@@ -73,10 +47,10 @@ TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(TComponent* owner) : TQSS
   BtnPermuterAxes->SetParent(PanelDefinitionAxes);
   BtnPermuterAxes->SetBounds(160, 14, 22, 30);
   BtnPermuterAxes->OnClick = [this](TObject*) { BtnPermuterAxesClick(); };
-  CBEnHaut = Case(PanelDefinitionAxes, 195, 8);
-  CBEnBas = Case(PanelDefinitionAxes, 280, 8);
-  CBAGauche = Case(PanelDefinitionAxes, 195, 34);
-  CBADroite = Case(PanelDefinitionAxes, 280, 34);
+  CBEnHaut = Case(PanelDefinitionAxes, 195, 8, 75);
+  CBEnBas = Case(PanelDefinitionAxes, 280, 8, 75);
+  CBAGauche = Case(PanelDefinitionAxes, 195, 34, 75);
+  CBADroite = Case(PanelDefinitionAxes, 280, 34, 75);
   CBAGauche->OnClick = [this](TObject*) { CBAGaucheClick(); };
   CBADroite->OnClick = [this](TObject*) { CBADroiteClick(); };
   CBEnHaut->OnClick = [this](TObject*) { CBEnHautClick(); };

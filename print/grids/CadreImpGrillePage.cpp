@@ -6,6 +6,7 @@
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/grids/ControlesCadresGrille.h"
 #include "print/grids/ReglesCadresGrille.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
@@ -16,20 +17,8 @@
 
 namespace {
 
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  return l;
-}
-
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 17);
-  return c;
-}
+using controlescadresgrille::Libelle;
+using controlescadresgrille::Case;
 
 // The margins of a report without a target: none.
 const TMarges& MargesNulles() {

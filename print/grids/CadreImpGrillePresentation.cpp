@@ -7,6 +7,7 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/grids/ControlesCadresGrille.h"
 #include "print/grids/ReglesCadresGrille.h"
 #include "print/options/OptionsGrilleZV.h"
 #include "ui/skin/QSCheckBox.h"
@@ -20,6 +21,12 @@
 
 namespace {
 
+using controlescadresgrille::Panneau;
+using controlescadresgrille::Libelle;
+using controlescadresgrille::Case;
+using controlescadresgrille::Radio;
+using controlescadresgrille::Liste;
+
 // The program's own captions of the presentation frame.
 const char* const TexteEt = "et";
 const char* const TexteInfosComplementaires = "Informations complémentaires (onglet \"Contenu\")";
@@ -29,46 +36,6 @@ const char* const TexteTitreDeGrille = "Tailles utilisées pour le titre de gril
 const char* const TexteSouhaitee = "Souhaitée :";
 const char* const TexteMinimale = "Minimale autorisée :";
 const char* const TextePiedDePage = "pied de page :";
-
-TPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetBounds(x, y, l, h);
-  return p;
-}
-
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  return l;
-}
-
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 17);
-  return c;
-}
-
-TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer groupe) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->SetBounds(x, y, largeur, 17);
-  r->GroupeIndex = groupe;
-  return r;
-}
-
-TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 20);
-  return c;
-}
 
 // Radio groups of the colour panel.
 enum : Integer { GroupeCouleur = 1, GroupeFond = 2, GroupeTexte = 3 };
