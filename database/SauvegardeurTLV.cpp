@@ -128,10 +128,16 @@ void TSauvegardeurTLV::Ecrire(const TProprietes* proprietes, TStream& flux) {
 }
 
 Cardinal TSauvegardeurTLV::Lire(TProprietes& proprietes, TStream& flux) {
-  return LireNiveau(proprietes, flux, 1);
+  return LireNiveau(proprietes, flux, 1, nullptr);
 }
 
-Cardinal TSauvegardeurTLV::LireNiveau(TProprietes& proprietes, TStream& flux, Integer profondeur) {
+Cardinal TSauvegardeurTLV::Lire(TProprietes& proprietes, TStream& flux, std::vector<std::string>& interrompus) {
+  interrompus.clear();
+  return LireNiveau(proprietes, flux, 1, &interrompus);
+}
+
+Cardinal TSauvegardeurTLV::LireNiveau(TProprietes& proprietes, TStream& flux, Integer profondeur,
+                                      std::vector<std::string>* interrompus) {
   proprietes.Vider();
   if (profondeur > ProfondeurMaximale)
     throw EExceptionSauvegardeurTLV(Format(LoadResString(STLVProfondeur), {ProfondeurMaximale}));
@@ -194,7 +200,18 @@ Cardinal TSauvegardeurTLV::LireNiveau(TProprietes& proprietes, TStream& flux, In
       }
       case tvProprietes: {
         auto sous = std::make_unique<TProprietes>();
-        ignores += LireNiveau(*sous, flux, profondeur + 1);
+        try {
+          ignores += LireNiveau(*sous, flux, profondeur + 1, interrompus);
+        } catch (...) {
+          if (interrompus) {
+            // The tree cut short stays, named on the path of interrupted trees
+            // (inner levels have already put their names in front of it).
+            interrompus->insert(interrompus->begin(), nom);
+            ProprietesEnValeurProp(sous.release(), valeur);
+            proprietes.Ajouter(nom, new TValeurProp(valeur), false);
+          }
+          throw;
+        }
         ProprietesEnValeurProp(sous.release(), valeur);
         break;
       }

@@ -23,6 +23,9 @@
 // counts a kind it does not know; every other damage raises.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "database/Proprietes.h"
 
 class TStream;
@@ -49,6 +52,12 @@ class TSauvegardeurTLV {
   // EExceptionSauvegardeurTLV, a stream that ends early (or a length beyond
   // its end) EReadError; the tree then holds what was read so far.
   static Cardinal Lire(TProprietes& proprietes, TStream& flux);
+  // As Lire, but when reading fails part way the nested trees that were being
+  // read stay in the tree with the properties they had completed, and
+  // `interrompus` receives their names, outermost first (empty when the fault
+  // came at the root's own level). Every other nested tree in the result was
+  // read whole. The failure still raises.
+  static Cardinal Lire(TProprietes& proprietes, TStream& flux, std::vector<std::string>& interrompus);
 
   // Writes the size and the bytes of a value of kind 0 to 5, 7, 8 or 9.
   static void EcrireValeur(TStream& flux, const TypeValeurProp& valeur);
@@ -56,5 +65,6 @@ class TSauvegardeurTLV {
   static Integer TailleAttendue(Byte genre);
 
  private:
-  static Cardinal LireNiveau(TProprietes& proprietes, TStream& flux, Integer profondeur);
+  static Cardinal LireNiveau(TProprietes& proprietes, TStream& flux, Integer profondeur,
+                             std::vector<std::string>* interrompus);
 };

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "database/SauvegardeurTLV.h"
+#include "platform/Collation.h"
 #include "print/options/ProprietesImpression.h"
 
 using namespace props_imp;
@@ -169,20 +170,40 @@ bool TEnsembleDefinitionsImpression::Charger(TStream& flux, const TypeVersionBas
     }
     if (Avant(version, 5, 0, 99)) return ConvertirAncienFormat(flux, version);
     TProprietes racine;
-    TSauvegardeurTLV::Lire(racine, flux);
-    TypeValeurProp v;
-    if (!racine.Chercher("PropsImpression", v) || v.Genre != tvProprietes) return true;
-    TProprietes& props = *ValeurPropEnProprietes(v);
-    if (const TProprietes* communes = SousArbreLu(props, "PropsImpressionCommunes")) options_->Lire(*communes);
-    for (Slot& s : slots_) {
-      s.Arbre.reset();
-      TypeValeurProp a;
-      if (props.Chercher(s.Cle, a) && a.Genre == tvProprietes) s.Arbre.reset(props.Extraire(s.Cle));
+    std::vector<std::string> interrompus;
+    bool lu = true;
+    try {
+      TSauvegardeurTLV::Lire(racine, flux, interrompus);
+    } catch (...) {
+      lu = false;
     }
-    return true;
+    // A block cut short still gives the keys whose trees were read whole;
+    // the tree being read at the fault is dropped.
+    return PrendreArbres(racine, lu ? std::string() : CleInterrompue(interrompus)) && lu;
   } catch (...) {
     return false;
   }
+}
+
+std::string TEnsembleDefinitionsImpression::CleInterrompue(const std::vector<std::string>& interrompus) {
+  if (interrompus.empty() || !SameText(interrompus[0], "PropsImpression")) return std::string();
+  // The fault came inside PropsImpression but between its trees: nothing to drop.
+  return interrompus.size() > 1 ? interrompus[1] : std::string();
+}
+
+bool TEnsembleDefinitionsImpression::PrendreArbres(TProprietes& racine, const std::string& interrompu) {
+  TypeValeurProp v;
+  if (!racine.Chercher("PropsImpression", v) || v.Genre != tvProprietes) return true;
+  TProprietes& props = *ValeurPropEnProprietes(v);
+  auto entier = [&](const std::string& nom) { return interrompu.empty() || !SameText(nom, interrompu); };
+  if (entier("PropsImpressionCommunes"))
+    if (const TProprietes* communes = SousArbreLu(props, "PropsImpressionCommunes")) options_->Lire(*communes);
+  for (Slot& s : slots_) {
+    s.Arbre.reset();
+    TypeValeurProp a;
+    if (entier(s.Cle) && props.Chercher(s.Cle, a) && a.Genre == tvProprietes) s.Arbre.reset(props.Extraire(s.Cle));
+  }
+  return true;
 }
 
 bool TEnsembleDefinitionsImpression::ConvertirAncienFormat(TStream& flux, const TypeVersionBase& version) {

@@ -77,8 +77,9 @@ class TEnsembleDefinitionsImpression {
   // Writes the whole set; false when anything fails.
   bool Enregistrer(TStream& flux) const;
   // Reads the whole set written under `version`, converting the older
-  // layouts; false when anything fails (the keys read so far keep their
-  // trees, the others stay without one).
+  // layouts; false when anything fails (the keys whose trees were read whole
+  // before the fault keep them, the others, the one cut short included, stay
+  // without one).
   bool Charger(TStream& flux, const TypeVersionBase& version);
 
  private:
@@ -90,6 +91,11 @@ class TEnsembleDefinitionsImpression {
   const Slot* SlotDe(const std::string& cle) const;
   void Definir(const std::vector<std::string>& chemin, TDefFormImpression def);
   bool ConvertirAncienFormat(TStream& flux, const TypeVersionBase& version);
+  // The key whose tree was being read when the block failed (empty when none).
+  static std::string CleInterrompue(const std::vector<std::string>& interrompus);
+  // Takes the shared options and the keys' trees out of a block read, all but
+  // the tree named `interrompu`, which was cut short.
+  bool PrendreArbres(TProprietes& racine, const std::string& interrompu);
 
   std::vector<std::pair<std::string, TDefFormImpression>> definitions_;
   std::vector<Slot> slots_;

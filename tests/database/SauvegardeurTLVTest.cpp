@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "ProprietesEssais.h"
 #include "platform/Streams.h"
@@ -161,6 +162,44 @@ TEST(SauvegardeurTLVTest, PropertiesReadBeforeAFailureStay) {
   TProprietes p;
   EXPECT_THROW(TSauvegardeurTLV::Lire(p, flux), EReadError);
   EXPECT_TRUE(p.LireBooleen("a", false));
+}
+
+// A stream cut short: the nested trees being read at the fault stay, named
+// outermost first; every other nested tree was read whole.
+TEST(SauvegardeurTLVTest, InterruptedTreesAreNamed) {
+  TProprietes arbre;
+  arbre.EcrireValeur("A.x", Entier(1));
+  arbre.EcrireValeur("B.C.z", Entier(3));
+  arbre.EcrireValeur("B.D.w", Entier(4));
+  TMemoryStream plein;
+  TSauvegardeurTLV::Ecrire(&arbre, plein);
+  TProprietes seulA;
+  seulA.EcrireValeur("A.x", Entier(1));
+  TMemoryStream debut;
+  TSauvegardeurTLV::Ecrire(&seulA, debut);
+
+  struct Cas {
+    const char* nom;
+    Int64 longueur;
+    std::vector<std::string> interrompus;
+    bool cLu;
+  };
+  const Cas cas[] = {
+      {"between the root's properties", debut.GetSize() + 2, {}, false},
+      {"in the last value of B.D", plein.GetSize() - 1, {"B", "D"}, true},
+  };
+  for (const Cas& c : cas) {
+    TMemoryStream flux;
+    flux.WriteBuffer(plein.Memory(), static_cast<Integer>(c.longueur));
+    flux.SetPosition(0);
+    TProprietes p;
+    std::vector<std::string> interrompus{"reste"};
+    EXPECT_THROW(TSauvegardeurTLV::Lire(p, flux, interrompus), EReadError) << c.nom;
+    EXPECT_EQ(interrompus, c.interrompus) << c.nom;
+    EXPECT_EQ(p.LireEntier("A.x", 0), 1) << c.nom;
+    EXPECT_EQ(p.LireEntier("B.C.z", 0), c.cLu ? 3 : 0) << c.nom;
+    EXPECT_EQ(p.LireEntier("B.D.w", 0), 0) << c.nom;
+  }
 }
 
 TEST(SauvegardeurTLVTest, DeepNestingIsRefused) {

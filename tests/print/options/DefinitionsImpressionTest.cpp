@@ -179,4 +179,37 @@ TEST(DefinitionsImpressionTest, ADamagedBlockAnswersFalse) {
   EXPECT_EQ(d.ProprietesDe("ImpEDTProf")->LireEntier("Marque", 0), 1);  // what was read stays
 }
 
+// A block cut short inside its second key: the first key keeps the tree read
+// whole before the fault, the second starts from its defaults.
+TEST(DefinitionsImpressionTest, ABlockCutShortKeepsTheKeysReadWhole) {
+  TEnsembleDefinitionsImpression d;
+  Declarer(d);
+  Entier(*d.ProprietesDe("ImpEDTProf"), "Marque", 1);
+  Entier(*d.ProprietesDe("ImpEnseignantListe"), "Marque", 2);
+  Entier(*d.ProprietesDe("ImpEnseignantListe"), "Zone", 3);
+  d.OptionsCommunes().RemonterExceptions = true;
+  TMemoryStream plein;
+  ASSERT_TRUE(d.Enregistrer(plein));
+  const std::string octets(reinterpret_cast<const char*>(plein.Memory()), static_cast<std::size_t>(plein.GetSize()));
+  const std::size_t cle = octets.find("ImpEnseignantListe");
+  ASSERT_NE(cle, std::string::npos);
+  ASSERT_LT(octets.find("ImpEDTProf"), cle);  // the keys come in name order
+  const std::size_t coupe = octets.find("Zone", cle);  // after the second key's "Marque"
+  ASSERT_NE(coupe, std::string::npos);
+  TMemoryStream flux;
+  flux.WriteBuffer(octets.data(), static_cast<Integer>(coupe));
+  flux.SetPosition(0);
+
+  TEnsembleDefinitionsImpression r;
+  Declarer(r);
+  r.Reinitialiser();
+  bool resultat = true;
+  EXPECT_NO_THROW(resultat = r.Charger(flux, Version(6, 0, 5)));
+  EXPECT_FALSE(resultat);
+  EXPECT_EQ(r.ProprietesDe("ImpEDTProf")->LireEntier("Marque", 0), 1);
+  EXPECT_FALSE(r.AProprietes("ImpEnseignantListe"));
+  EXPECT_EQ(r.ProprietesDe("ImpEnseignantListe")->LireEntier("Marque", 0), 0);
+  EXPECT_FALSE(r.OptionsCommunes().RemonterExceptions);  // the shared options come after the keys
+}
+
 }  // namespace definitions_impression_test
