@@ -457,12 +457,11 @@ bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
   };
   Integer ligne = 0;
   const Integer lignes = NombreChoixColonneCours(colonne);
-  // The weightings' choice offers the new-entry button over their list.
-  const bool choisi =
-      colonne == k::Pond || colonne == k::PondT2
-          ? ServicesEditionListes.ChoisirLigneAvecNouveau(TraduireCle(titre), 150, dessin, lignes, 2,
-                                                          [colonne] { return NombreChoixColonneCours(colonne); }, ligne)
-          : ServicesEditionListes.ChoisirLigne(TraduireCle(titre), 150, dessin, lignes, ligne);
+  // The types' and weightings' choices offer the new-entry button over
+  // their list (the parameter-list editor: 1 the types, 2 the weightings).
+  const Byte cible = colonne == k::Typologie ? 1 : 2;
+  const bool choisi = ServicesEditionListes.ChoisirLigneAvecNouveau(
+      TraduireCle(titre), 150, dessin, lignes, cible, [colonne] { return NombreChoixColonneCours(colonne); }, ligne);
   if (!choisi) return false;
   valeur = ValeurChoixColonneCours(colonne, ligne);
   return valeur != 0;

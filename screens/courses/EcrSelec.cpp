@@ -536,3 +536,21 @@ void LibererFicheSelection() {
   refInstance = {};
   TableSelection().Vider();
 }
+
+bool ChoixImbriqueSelection(const std::function<bool()>& choix) {
+  struct TRestauration {
+    TFicheSelection* Fiche = instance;
+    TComponentRef Ref = refInstance;
+    std::vector<TypeLigneSelection> Lignes = TableSelection().Lignes();
+    ~TRestauration() {
+      if (refInstance) instance->Free();
+      instance = Fiche;
+      refInstance = Ref;
+      TableSelection().Lignes() = std::move(Lignes);
+    }
+  } restauration;
+  instance = nullptr;
+  refInstance = {};
+  TableSelection().Vider();
+  return choix();
+}

@@ -134,6 +134,11 @@ TFicheSelection* FicheSelection();
 // The dialog when it was made, else nullptr.
 TFicheSelection* FicheSelectionExistante();
 void LibererFicheSelection();
+// Runs a choice made while the dialog is already in use (a list editor
+// opened by its "Nouveau" asks for a duration or a structure): the choice
+// gets a dialog and a row table of its own, then the shared dialog and its
+// rows are put back as they were, also when the choice throws.
+bool ChoixImbriqueSelection(const std::function<bool()>& choix);
 
 // --- the value pickers ------------------------------------------------------------------------
 

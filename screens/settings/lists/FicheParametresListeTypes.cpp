@@ -6,6 +6,7 @@
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -64,12 +65,12 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSS
     if (std::string(c.Routines) == "Duree")
       r.Edition = [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
-        ChoisirDureeTypeCourant();
+        ChoixImbriqueSelection(ChoisirDureeTypeCourant);
       };
     if (std::string(c.Routines) == "Structure")
       r.Edition = [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
-        ChoisirStructureTypeCourant();
+        ChoixImbriqueSelection(ChoisirStructureTypeCourant);
       };
     ListeTypes->AjouterColonne(c.Nom, c.Largeur, r.Entete, r.Creation, r.Donnee,
                                modifiable ? Garde(r.Edition) : TEditionColonne());
@@ -154,7 +155,7 @@ bool TFicheParametresListeTypes::BtnCrayonDureeClick() {
   const std::vector<Integer> lignes = selection_;
   bool change = false;
   SauverPositionType();
-  if (AccederLigneType(lignes.front()) && ChoisirDureeTypeCourant()) {
+  if (AccederLigneType(lignes.front()) && ChoixImbriqueSelection(ChoisirDureeTypeCourant)) {
     change = true;
     const Integer duree = TableTypologies()->Duree;
     for (std::size_t i = 1; i < lignes.size(); ++i)
@@ -167,7 +168,8 @@ bool TFicheParametresListeTypes::BtnCrayonDureeClick() {
 
 bool TFicheParametresListeTypes::BtnCrayonStructureClick() {
   if (!ReglagesBaseModifiables() || selection_.empty()) return false;
-  const bool change = ChoisirStructureTypes(TypesSelectionnes());
+  const std::vector<Cardinal> types = TypesSelectionnes();
+  const bool change = ChoixImbriqueSelection([&types] { return ChoisirStructureTypes(types); });
   if (change) Actualiser();
   return change;
 }

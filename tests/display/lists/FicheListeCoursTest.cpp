@@ -186,8 +186,9 @@ TEST_F(FicheListeCoursTest, LaListeDesPonderationsOffreLeBoutonNouveau) {
   EXPECT_EQ(lignesApres, lignes);
 }
 
-// The typology cell's pick list gives the course the row chosen; the menu
-// command gives it to the selection, and a pick list closed gives nothing.
+// The typology cell's pick list (with the new-entry button over the types'
+// list) gives the course the row chosen; the menu command gives it to the
+// selection, and a pick list closed gives nothing.
 TEST_F(FicheListeCoursTest, LeTypeChoisiVaAuCoursEtALaSelection) {
   const Cardinal cours = base.Simples[3];
   const Integer ligne = LigneDeCours(cours);
@@ -196,10 +197,13 @@ TEST_F(FicheListeCoursTest, LeTypeChoisiVaAuCoursEtALaSelection) {
   ASSERT_NE(choisi, 0u);
   ASSERT_NE(listecoursessai::TypologieCours(cours), choisi);
   Integer lignes = 0;
-  ServicesEditionListes.ChoisirLigne = [&](const std::string& titre, Integer, const TDessinColonne&, Integer n,
-                                           Integer& l) {
+  Byte cibleVue = 0;
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [&](const std::string& titre, Integer, const TDessinColonne&,
+                                                      Integer n, Byte cible, const std::function<Integer()>&,
+                                                      Integer& l) {
     EXPECT_EQ(titre, "EcrEditionTypes");
     lignes = n;
+    cibleVue = cible;
     l = 2;
     return true;
   };
@@ -207,17 +211,18 @@ TEST_F(FicheListeCoursTest, LeTypeChoisiVaAuCoursEtALaSelection) {
   TypeToucheDeValidation touche = tvAucune;
   cadre->EditerCellule(colonne_cours::Typologie, 0, ligne + cadre->Liste()->FixedRows() - 1, continuer, touche);
   EXPECT_EQ(lignes, NombreChoixColonneCours(colonne_cours::Typologie));
+  EXPECT_EQ(cibleVue, 1);
   EXPECT_EQ(listecoursessai::TypologieCours(cours), choisi);
 
   const Cardinal autre = base.Simples[4];
   const Cardinal troisieme = ValeurChoixColonneCours(colonne_cours::Typologie, 3);
   ServicesHotesAffichage.LireSelectionCours = [&](TypeTableIndices& s) { TableIndInsererTrie(autre, s); };
-  ServicesEditionListes.ChoisirLigne = [](const std::string&, Integer, const TDessinColonne&, Integer, Integer&) {
-    return false;
-  };
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [](const std::string&, Integer, const TDessinColonne&, Integer,
+                                                     Byte, const std::function<Integer()>&, Integer&) { return false; };
   ChangerTypologieSelection();
   EXPECT_NE(listecoursessai::TypologieCours(autre), troisieme);
-  ServicesEditionListes.ChoisirLigne = [](const std::string&, Integer, const TDessinColonne&, Integer, Integer& l) {
+  ServicesEditionListes.ChoisirLigneAvecNouveau = [](const std::string&, Integer, const TDessinColonne&, Integer,
+                                                     Byte, const std::function<Integer()>&, Integer& l) {
     l = 3;
     return true;
   };

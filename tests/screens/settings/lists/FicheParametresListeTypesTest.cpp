@@ -6,21 +6,31 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "QtTestSupport.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/PlanningCalculs.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "screens/courses/EcrSelec.h"
+#include "screens/settings/InstallationReglages.h"
+#include "screens/settings/lists/FicheEdition.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
+#include "viewmodel/SupSelection.h"
 #include "viewmodel/TypesCoursLignes.h"
 
 namespace ficheparametreslistetypestest {
@@ -89,6 +99,90 @@ TEST_F(PageTypes, NothingChangesForAnyoneElse) {
     EXPECT_EQ(NombreLignesTypes(), 6);
     p->Free();
   }
+}
+
+// Runs `faire` once `pret` holds, from the event loop (the modal dialogs
+// then being open).
+void QuandPret(std::function<bool()> pret, std::function<void()> faire, int essais = 3000) {
+  Application->QueueCall([pret, faire, essais] {
+    if (pret()) faire();
+    else if (essais > 0) QuandPret(pret, faire, essais - 1);
+  });
+}
+
+TFicheEdition* EditeurOuvert() {
+  for (Integer n = 0; n < Screen->FormCount(); ++n)
+    if (auto* f = dynamic_cast<TFicheEdition*>(Screen->Forms(n))) return f->Visible() ? f : nullptr;
+  return nullptr;
+}
+
+struct EtatSelection {
+  std::string Titre;
+  Integer Colonnes = 0, Lignes = 0, Table = 0;
+  bool operator==(const EtatSelection&) const = default;
+};
+
+EtatSelection Etat(TFicheSelection* f) {
+  return {f->Caption(), f->ListeSelection->Liste()->ColCount(), f->ListeSelection->RowCount(),
+          TableSelection().Nombre()};
+}
+
+// The course-type chooser open, "Nouveau" opens the editor over the types,
+// whose duration pencil asks for a duration: that choice has a dialog of
+// its own, and the chooser comes back as it was (caption, columns, rows).
+TEST_F(PageTypes, ANestedChoiceLeavesTheChooserAsItWas) {
+  gardes_.Keep(ServicesDialoguesParametres);
+  gardes_.Keep(ServicesEditionListes);
+  gardes_.Keep(ServicesPlanning);
+  gardes_.Keep(ServicesHotesAffichage);
+  gardes_.Keep(ServicesDeplacement);
+  gardes_.Keep(ServicesSelection);
+  InstallerFicheSelection();
+  InstallerEcransReglages();
+  TFicheSelection* externe = nullptr;
+  TFicheSelection* imbriquee = nullptr;
+  EtatSelection avant, apres;
+  std::string titreImbrique;
+  bool editeurVu = false;
+  QuandPret([] { return FicheSelectionExistante() && FicheSelectionExistante()->Visible(); }, [&] {
+    externe = FicheSelectionExistante();
+    avant = Etat(externe);
+    QuandPret([] { return EditeurOuvert() != nullptr; }, [&] {
+      TFicheEdition* editeur = EditeurOuvert();
+      editeurVu = true;
+      auto* page = dynamic_cast<TFicheParametresListeTypes*>(editeur->Fiche());
+      if (page) {
+        page->SelectionnerLignes({2});
+        QuandPret([&] { return FicheSelectionExistante() && FicheSelectionExistante()->Visible(); }, [&] {
+          TFicheSelection* f = FicheSelectionExistante();
+          imbriquee = f;
+          titreImbrique = f->Caption();
+          f->ListeSelection->SelectionnerLigne(1);
+          f->ListeSelectionSurSelection(f);
+          f->BoutonValiderClick(f);
+          if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+        });
+        page->BtnCrayonDureeClick();
+      }
+      editeur->SetModalResult(mrOk);
+    });
+    externe->PanelNouveauClick();
+    apres = Etat(externe);
+    EXPECT_EQ(FicheSelectionExistante(), externe);
+    externe->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(ChoisirTypologieSelection(false), 0u);
+  ASSERT_NE(externe, nullptr);
+  EXPECT_TRUE(editeurVu);
+  EXPECT_NE(imbriquee, nullptr);
+  EXPECT_NE(imbriquee, externe);
+  EXPECT_NE(titreImbrique, avant.Titre);
+  EXPECT_EQ(avant.Titre, "EcrEditionTypes");
+  EXPECT_GT(avant.Lignes, 1);
+  EXPECT_TRUE(apres == avant) << apres.Titre << " " << apres.Colonnes << " " << apres.Lignes << " " << apres.Table;
+  EXPECT_EQ(FicheSelectionExistante(), externe);
+  DesinstallerEcransReglages();
+  DesinstallerFicheSelection();
 }
 
 }  // namespace ficheparametreslistetypestest
