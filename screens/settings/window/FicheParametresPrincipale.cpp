@@ -52,6 +52,11 @@ TQSSkinFrame* Fabriquer(TComponent* proprietaire) {
   return new T(proprietaire);
 }
 
+template <class T>
+TQSSkinFrame* FabriquerParClasse(TComponent* proprietaire) {
+  return static_cast<TQSSkinFrame*>(TQSCustomFrame::CreerDeClasse(T::StaticClass(), proprietaire));
+}
+
 // The frames the window knows, by class name.
 const std::map<std::string, TFabriqueFiche>& Fabriques() {
   static const std::map<std::string, TFabriqueFiche> fabriques = {
@@ -66,8 +71,8 @@ const std::map<std::string, TFabriqueFiche>& Fabriques() {
       {"TFichePreferencePlacement", Fabriquer<TFichePreferencePlacement>},
       {"TFicheEditeurFamilles", Fabriquer<TFicheEditeurFamilles>},
       // The calendars page keeps its own class name (the calendar record
-      // holds the tab's).
-      {"TFicheCalendrier", Fabriquer<TFicheEcranCalendriers>},
+      // holds the tab's) and builds its controls when made by class.
+      {"TFicheCalendrier", FabriquerParClasse<TFicheEcranCalendriers>},
       {"TFicheStandard", Fabriquer<TFicheStandard>},
       {"TFicheParametresListePonderations", Fabriquer<TFicheParametresListePonderations>},
       {"TFicheParametresListeTypes", Fabriquer<TFicheParametresListeTypes>},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "display/lists/FicheCalendrier.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -198,6 +199,10 @@ TEST_F(FenetreParametresTest, TheCalendarsTabShowsTheCalendarsPage) {
   Ouvrir("AUT", "CALENDRIER", [&](TFicheParametresPrincipaleNouvelle* f) {
     ASSERT_NE(f->Fiche(), nullptr);
     EXPECT_EQ(f->Fiche()->ClassType()->Name, std::string("TFicheEcranCalendriers"));
+    // Its controls are built: the calendars list and the five period editors.
+    auto* page = static_cast<TFicheEcranCalendriers*>(f->Fiche());
+    ASSERT_NE(page->ListeCalendrier, nullptr);
+    EXPECT_NE(page->DomainesCalendrier, nullptr);
     EXPECT_EQ(f->Onglet()->Cle(), "CALENDRIER");
   });
 }
