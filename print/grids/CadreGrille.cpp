@@ -37,6 +37,28 @@ class GardeTrait {
   TFont police_;
 };
 
+// The runs of rows of the hour ruler, one per hour (cut at each whole
+// hour), or one over all R rows without a slots-per-hour count H:
+// f(first, last, whole, hour), whole when the run spans H rows, hour the
+// number of the hour it is labelled with (a whole run starting on an hour),
+// else -1.
+template <class F>
+void PourChaqueHeureRegle(const TCoordsUtilesGrille& coords, Integer R, Cardinal H, F f) {
+  Integer debut = 0;
+  while (debut < R) {
+    Integer fin = R - 1;
+    if (H > 0) {
+      fin = debut;
+      while (fin + 1 < R && coords.CreneauLigne(fin + 1) % H != 0 && fin + 1 - debut < Integer(H)) ++fin;
+    }
+    const bool entiere = H > 0 && fin - debut + 1 == Integer(H);
+    const Integer heure =
+        entiere && coords.CreneauLigne(debut) % H == 0 ? Integer(coords.CreneauLigne(debut) / H) : Integer(-1);
+    f(debut, fin, entiere, heure);
+    debut = fin + 1;
+  }
+}
+
 }  // namespace
 
 Integer NiveauxLibellesHoraires(const std::vector<TMesureSegmentHoraire>& segments, Integer hauteur, Integer maximum) {
@@ -344,25 +366,18 @@ void TImprimableGrille::ImprimerCadreGrille(TBlocImpression& bloc, TCoordsUtiles
       } else {
         // The hour ruler: a mark at every whole hour. Without a
         // slots-per-hour count, one mark over every row.
-        const Cardinal H = o.RenduGrille.CreneauxParHeure;
-        Integer debut = 0;
-        while (debut < R) {
-          Integer fin = R - 1;
-          if (H > 0) {
-            fin = debut;
-            while (fin + 1 < R && coords.CreneauLigne(fin + 1) % H != 0 && fin + 1 - debut < Integer(H)) ++fin;
-          }
-          TRect r = bloc.RectangleLignes(debut, col, fin - debut + 1, 1);
-          const bool entiere = H > 0 && fin - debut + 1 == Integer(H);
-          if (entiere && coords.CreneauLigne(debut) % H == 0) {
-            TRect texte = r;
-            TDessinImp::EcrireTexteAjuste(c, texte, coords.LibelleComplementaire(Integer(coords.CreneauLigne(debut) / H)),
-                                          m, AlignementCentre, 2, true);
-          }
-          coches(r, true, entiere);
-          if (o.RenduGrille.EncadrerHoraires) bloc.Encadrer(r, Byte(exterieur | (debut == 0 ? CadreHaut : 0)));
-          debut = fin + 1;
-        }
+        PourChaqueHeureRegle(coords, R, o.RenduGrille.CreneauxParHeure,
+                             [&](Integer debut, Integer fin, bool entiere, Integer heure) {
+                               TRect r = bloc.RectangleLignes(debut, col, fin - debut + 1, 1);
+                               if (heure >= 0) {
+                                 TRect texte = r;
+                                 TDessinImp::EcrireTexteAjuste(c, texte, coords.LibelleComplementaire(heure), m,
+                                                               AlignementCentre, 2, true);
+                               }
+                               coches(r, true, entiere);
+                               if (o.RenduGrille.EncadrerHoraires)
+                                 bloc.Encadrer(r, Byte(exterieur | (debut == 0 ? CadreHaut : 0)));
+                             });
         if (o.RenduGrille.EncadrerHoraires) {
           const Integer y = bloc.RectangleLignes(R, 0, 1, -1).Top;
           TRect r = bloc.RectangleLignes(0, col, R, 1);
@@ -543,23 +558,13 @@ void TImprimableGrille::ImprimerCadreGrilleTransposee(TBlocImpression& bloc, TCo
   // The hour ruler along the positions: a mark at every whole hour, its
   // label centred; without a slots-per-hour count one mark over them all.
   auto horairesRegle = [&](const TRect& ligne, bool enHaut) {
-    const Cardinal H = o.RenduGrille.CreneauxParHeure;
-    Integer debut = 0;
-    while (debut < R) {
-      Integer fin = R - 1;
-      if (H > 0) {
-        fin = debut;
-        while (fin + 1 < R && coords.CreneauLigne(fin + 1) % H != 0 && fin + 1 - debut < Integer(H)) ++fin;
-      }
+    PourChaqueHeureRegle(coords, R, o.RenduGrille.CreneauxParHeure, [&](Integer debut, Integer fin, bool, Integer heure) {
       const TRect r = cellule(ligne, debut, fin - debut + 1);
-      if (H > 0 && fin - debut + 1 == Integer(H) && coords.CreneauLigne(debut) % H == 0)
-        EcrireTexteAjuste(c, r, coords.LibelleComplementaire(Integer(coords.CreneauLigne(debut) / H)), m,
-                          AlignementCentre, 2, true);
+      if (heure >= 0) EcrireTexteAjuste(c, r, coords.LibelleComplementaire(heure), m, AlignementCentre, 2, true);
       Byte cotes = CadreGauche | CadreDroite;
       if (o.RenduGrille.EncadrerHoraires) cotes |= enHaut ? CadreHaut : CadreBas;
       bloc.Encadrer(r, cotes);
-      debut = fin + 1;
-    }
+    });
   };
   auto horaires = [&](const TRect& ligne, bool enHaut) {
     if (o.HorairesAffiches == HorairesSurGrille) horairesSegments(ligne, enHaut);
