@@ -171,11 +171,11 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
   infos.clear();
   const auto* o = dynamic_cast<const TOptionsImprimableGrilleZV*>(&options);
   if (!o) return;
-  const TRenduCoursZV& r = o->RenduCoursZV();
   TGardeCours gardeCours;
   TGardePosition gardeRessource(UniteRessources);
   const Cardinal cours = NumeroCours();
   if (!LireCours(cours)) return;
+  const TRenduCoursZV& r = RenduCours(*o);
   Cardinal g = RessourceCours();
   TypeDomaineHebdomadaire domaine;
   DomaineCours(options, domaine);

@@ -55,6 +55,8 @@ class TCoursDansGrilleZV : public TCoursDansGrille {
   void TexteCours(const TOptionsImprimableGrille& options, TypeInfosCours& infos) override;
   // The resource whose grid holds the current course.
   virtual Cardinal RessourceCours() = 0;
+  // The course rendering of the current course's texts: the options' own.
+  virtual const TRenduCoursZV& RenduCours(const TOptionsImprimableGrilleZV& options) { return options.RenduCoursZV(); }
   // The weeks the current course's texts and colours consider.
   virtual void DomaineCours(const TOptionsImprimableGrille& options, TypeDomaineHebdomadaire& domaine) {
     domaine = domaine_;

@@ -144,7 +144,7 @@ void TImprimableGrilleZV::ImprimerBandeSemaines(TBlocImpression& bloc) {
 void TImprimableGrilleZV::DessinerMarquesCours(TCoursDansGrille& cours, TCanvas* c, const TRect& cellule,
                                                 TFormatteurContenu::TypeTaillesCoins& coins) {
   auto* zv = dynamic_cast<TCoursDansGrilleZV*>(&cours);
-  if (!zv || !OptionsGrilleZV().RenduCoursZV().AfficherNumeroSeance) return;
+  if (!zv || !zv->RenduCours(OptionsGrilleZV()).AfficherNumeroSeance) return;
   TypeDomaineHebdomadaire domaine;
   zv->DomaineCours(OptionsGrille(), domaine);
   Integer n = 0;
