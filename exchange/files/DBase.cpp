@@ -1,10 +1,12 @@
 #include "exchange/files/DBase.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -104,6 +106,40 @@ int ChampDuType(TypeFichierDBase& f, const std::string& nom, TypeChampDBase type
   return index;
 }
 
+// Ends a new file not put in place: closed, then removed.
+void AbandonnerTemporaire(TypeFichierDBase& f) {
+  const std::string temporaire = f.NomTemporaire;
+  FermerFichierDBase(static_cast<TEtatFichierDBase&>(f));
+  if (!temporaire.empty()) ::unlink(temporaire.c_str());
+  f.NomTemporaire.clear();
+}
+
+// Writes the finished file as a new file beside the earlier one, held open
+// in the state until it is complete. Answers 0 or the errno value of the
+// step that failed (the new file then ended).
+int EcrireTemporaire(TypeFichierDBase& f) {
+  std::string temporaire = ExtractFilePath(f.NomFichier) + "." + ExtractFileName(f.NomFichier) + ".XXXXXX";
+  f.Fichier = ::mkstemp(temporaire.data());
+  if (f.Fichier < 0) return errno;
+  f.NomTemporaire = temporaire;
+  int err = ::fchmod(f.Fichier, 0644) != 0 ? errno : 0;
+  for (std::size_t fait = 0; !err && fait < f.Contenu.size();) {
+    const ssize_t n = ::write(f.Fichier, f.Contenu.data() + fait, f.Contenu.size() - fait);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    else fait += static_cast<std::size_t>(n);
+  }
+  if (!err) {
+    // A failing close may lose what was written: checked here, where the
+    // writer still owns the file.
+    const int fichier = f.Fichier;
+    f.Fichier = -1;
+    if (::close(fichier) != 0) err = errno;
+  }
+  if (err) AbandonnerTemporaire(f);
+  return err;
+}
+
 // Puts the finished file in place of the earlier one, whose copy then
 // replaces the ".BAK" file. The copy is a second name of the earlier file,
 // made before the new one replaces it.
@@ -115,7 +151,13 @@ void MettreEnPlace(TypeFichierDBase& f) {
     ::unlink(copie.c_str());
     if (::link(f.NomFichier.c_str(), copie.c_str()) != 0) copie.clear();
   }
-  if (const int err = WriteFileAtomically(f.NomFichier, f.Contenu, 0644, false)) {
+  int err = EcrireTemporaire(f);
+  if (!err && std::rename(f.NomTemporaire.c_str(), f.NomFichier.c_str()) != 0) {
+    err = errno;
+    AbandonnerTemporaire(f);
+  }
+  f.NomTemporaire.clear();
+  if (err) {
     if (!copie.empty()) ::unlink(copie.c_str());
     throw EDBError(TraduireCleFormat("DBaseErreurCreation_S", {f.NomFichier}) + "\r\n" + SysErrorMessage(err));
   }
@@ -297,6 +339,9 @@ int AccederChampDBase(TypeFichierDBase& f, const std::string& nom, bool ecrire, 
   return index;
 }
 
-void FermerFichierDBase(TypeFichierDBase& f) { f = TypeFichierDBase{}; }
+void FermerFichierDBase(TypeFichierDBase& f) {
+  AbandonnerTemporaire(f);
+  f = TypeFichierDBase{};
+}
 
 void LibererFichierDBase(TypeFichierDBase& f) { FermerFichierDBase(f); }

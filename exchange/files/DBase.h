@@ -26,6 +26,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/SysUtils.h"
+#include "print/options/FermetureDBase.h"
 
 Q_EXCEPTION(EDBError, Exception)
 
@@ -43,15 +44,17 @@ struct TChampDBase {
   std::string NomDeclare;                    // the name the caller gave
 };
 
-struct TypeFichierDBase {
+// The open file (Fichier) and the record being filled (Enregistrement) are
+// the closing routine's part of the state (print/options/FermetureDBase.h).
+struct TypeFichierDBase : TEtatFichierDBase {
   std::string NomFichier;                  // full path, at most 255 characters
   std::array<std::uint8_t, 32> Entete{};   // the file header as stored
   std::vector<TChampDBase> Champs;
   std::array<std::uint8_t, 2> Terminateur{};
   std::int32_t NumeroEnregistrement = 0;   // 1-based number of the record asked for
-  std::string Enregistrement;              // the record being filled
   bool Ouvert = false;                     // between the creation and the end of the writing
   std::string Contenu;                     // the bytes written so far, kept until the end
+  std::string NomTemporaire;               // the new file beside the earlier one while Fichier is open
 };
 
 using TRoutineDBase = std::function<void(TypeFichierDBase&)>;
@@ -100,7 +103,9 @@ void EcrireValeurChampDBase(TypeFichierDBase& f, int index, const std::string& t
 // into it.
 int AccederChampDBase(TypeFichierDBase& f, const std::string& nom, bool ecrire, std::string& texte);
 
-// Ends the use of the state: nothing more is written, the state is emptied
-// and can be initialised again. Harmless on an empty state.
+// Ends the use of the state: nothing more is written, a new file not yet
+// put in place is closed (through the closing routine of
+// print/options/FermetureDBase.h) and removed, the state is emptied and can
+// be initialised again. Harmless on an empty state and when called twice.
 void FermerFichierDBase(TypeFichierDBase& f);
 void LibererFichierDBase(TypeFichierDBase& f);

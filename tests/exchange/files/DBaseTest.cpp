@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -309,6 +310,32 @@ TEST(DBase, FileThatCannotBeWrittenNamesTheSystemError) {
     EXPECT_EQ(e.Message, "DBaseErreurCreation_S\r\n" + SysErrorMessage(ENOENT));
   }
   FermerFichierDBase(f);
+}
+
+// The new file is written beside the target and held open in the state
+// until it is put in place: a target that cannot be replaced (a folder of
+// that name) fails with the system error, and neither the open file nor
+// the new file is left behind.
+TEST(DBase, NewFileClosedAndRemovedWhenItCannotBePutInPlace) {
+  testsupport::TempDir dir;
+  const std::string cible = dir.File("X.DBF");
+  std::filesystem::create_directory(cible);
+  TypeFichierDBase f;
+  InitialiserFichierDBase(f, cible);
+  AjouterChampDBase(f, "A", TypeChampDBase::ChampCaractere, 1, 0);
+  try {
+    EcrireFichierDBase(f, nullptr, [](TypeFichierDBase&) { return true; }, nullptr);
+    FAIL();
+  } catch (const EDBError& e) {
+    EXPECT_EQ(e.Message, "DBaseErreurCreation_S\r\n" + SysErrorMessage(EISDIR));
+  }
+  EXPECT_EQ(f.Fichier, -1);
+  EXPECT_TRUE(f.NomTemporaire.empty());
+  FermerFichierDBase(f);
+  FermerFichierDBase(f);
+  int fichiers = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++fichiers;
+  EXPECT_EQ(fichiers, 1) << "only the folder";
 }
 
 }  // namespace
