@@ -1,5 +1,7 @@
 #include "display/main/EcrMenus.h"
 
+#include <algorithm>
+
 #include "application/Registre.h"
 #include "display/AffichageZV.h"
 #include "display/ObjetAffichage.h"
@@ -16,6 +18,8 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Menus.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/Arrondi.h"
@@ -326,7 +330,40 @@ void TFicheMenus::Appliquer(const TEtatsCommandes& etats) {
     if (etat.Raccourci) i->ShortCut = etat.Raccourci->empty() ? scNone : RaccourciElementMenu(*etat.Raccourci);
     if (etat.Image) i->ImageIndex = *etat.Image;
   }
+  for (const auto& [nom, apres] : etats.Deplacements) {
+    TMenuItem* i = Item(nom);
+    TMenuItem* parent = i ? i->Parent() : nullptr;
+    TMenuItem* repere = apres.empty() ? nullptr : Item(apres);
+    if (!parent || (repere && repere->Parent() != parent) || (!apres.empty() && !repere) || repere == i) continue;
+    parent->Remove(i);
+    parent->Insert(repere ? parent->IndexOf(repere) + 1 : parent->Count(), i);
+  }
+  if (TMenuItem* editer = etats.MenuEditer ? Item("Editer1") : nullptr) CentrerTitresMenu(editer);
   for (TMainMenu* m : {static_cast<TMainMenu*>(MenuCharge), static_cast<TMainMenu*>(MenuDebut)}) m->Changed();
+}
+
+void TFicheMenus::CentrerTitresMenu(TMenuItem* menu) {
+  TBitmap bitmap;
+  TCanvas* canvas = bitmap.Canvas();
+  canvas->Font()->Assign(*Screen->MenuFont());
+  const auto mesure = [canvas](const std::string& texte) { return canvas->TextWidth(texte); };
+  Integer largeur = 0;
+  std::vector<TMenuItem*> titres;
+  for (Integer n = 0; n < menu->Count(); ++n) {
+    TMenuItem* i = menu->Items(n);
+    if (!i->Visible || i->IsLine()) continue;
+    // A title starts again from its own caption: the one it had before it
+    // was last padded, unless it was given another since.
+    auto titre = titres_.find(i);
+    if (titre != titres_.end() && i->Caption == titre->second.second) i->Caption = titre->second.first;
+    largeur = std::max(largeur, mesure(i->Caption));
+    if (!i->OnClick && i->Count() == 0) titres.push_back(i);
+  }
+  for (TMenuItem* i : titres) {
+    const std::string libelle = i->Caption;
+    i->Caption = CentrerTitreMenu(libelle, largeur, mesure);
+    titres_[i] = {libelle, i->Caption};
+  }
 }
 
 void TFicheMenus::DiffuserEtatsOnglets() {

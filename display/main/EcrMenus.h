@@ -100,16 +100,24 @@ class TFicheMenus : public TComponent {
   // The number of times the rule's answer was applied (for the tests and
   // the bench).
   Integer NombreApplications() const { return applications_; }
+  // The idle update's last step: the rule's answer applied to the items
+  // and the tool buttons, the items it moves moved, the Edit menu's titles
+  // centred when its rule ran.
+  void Appliquer(const TEtatsCommandes& etats);
 
  private:
   void Construire(TMainMenu* menu, const char* nom);
-  void Appliquer(const TEtatsCommandes& etats);
+  // The title items of a drop-down (shown, no handler, no sub-items, not a
+  // line) centred among its items.
+  void CentrerTitresMenu(TMenuItem* menu);
   void DiffuserEtatsOnglets();
   TContexteCommandes Contexte() const;
   TQSFlatBoutonImage* Bouton(const std::string& nom) const;
   TEcranPrincipal* ecran_;
   std::map<std::string, TMenuItem*> items_;
   std::map<const TMenuItem*, std::string> noms_;
+  // Per title item: its caption before the centring and the centred one.
+  std::map<const TMenuItem*, std::pair<std::string, std::string>> titres_;
   std::optional<TContexteCommandes> dernierContexte_;
   bool boutonNonPlaces_ = false;
   bool barrePeriode_ = false;

@@ -15,6 +15,15 @@
 #include "display/main/EcrGlobale.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/SupVisibilite.h"
+#include "platform/qt/Clipbrd.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
+#include "ui/skin/QSMultiListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -327,6 +336,7 @@ void TRegles::Calculer() {
   Montrer({"CmdPrefDonneeModuleCursus"}, c_.OptionModulesCursus);
   Extraire();
   BoutonsOutils();
+  CalculerEtatsEdition(c_, e_);
 }
 
 }  // namespace
@@ -358,6 +368,58 @@ bool CoursSeulPlacable(const DonneesFicheCours& fiche) {
   if (fiche.Cours.size() != 1 || !TableCours()) return false;
   TGardeCours garde;
   return LireCours(fiche.Cours.front()) && TableCours()->Genre != GC_Pere;
+}
+
+// What the Edit menu reads of the lists, the card and the base.
+void LireContexteEdition(TContexteCommandes& c) {
+  TContexteEdition& d = c.Edition;
+  d.DroitModifierMatiere = DroitModifierMatiere();
+  d.DroitSupprimerMatiere = DroitSupprimerMatiere();
+  d.DroitModifierProf = DroitModifierProf();
+  d.DroitSupprimerProf = DroitSupprimerProf();
+  d.DroitModifierDiplome = DroitModifierDiplome();
+  d.DroitSupprimerDiplome = DroitSupprimerDiplome();
+  d.DroitModifierTD = DroitModifierTD();
+  d.DroitSupprimerTD = DroitSupprimerTD();
+  d.DroitModifierEleve = DroitModifierEleve();
+  d.DroitSupprimerEleve = DroitSupprimerEleve();
+  d.DroitModifierSalle = DroitModifierSalle();
+  d.DroitSupprimerSalle = DroitSupprimerSalle();
+  d.DroitCreerCours = DroitCreerCours();
+  d.DroitSupprimerCours = DroitSupprimerCours();
+  d.DroitCreerCursus = DroitCreerCursus();
+  d.DroitSupprimerCursus = DroitSupprimerCursus();
+  d.DroitModifierCursus = DroitModifierCursus();
+  if (!c.BaseOuverte) return;
+  d.PressePapierTexte = Clipboard()->HasFormat(CF_TEXT);
+  // The links between parts follow the management by students.
+  d.GestionLiens = ParametresEtablissement.GestionParEleves;
+  d.ApportsAnnuels = ParametresEtablissement.ApportProfesseurAnnuel;
+  d.AvecSites = NombreDeSites() > 0;
+  if (c.TypeListe == 6 && c.SelectionListe > 0 && RelationsRessources()) {
+    TGardePosition relations(UniteRelationsRessources);
+    TypeTableIndices rattachees;
+    AjouterRessourcesRattachees(InfosListes[6].Selection, rattachees);
+    d.RessourcesRattacheesGroupes = rattachees.NombreElements > 0;
+  }
+  d.SaisieQuotiteActive = SaisieQuotiteActive;
+  if (TFicheSuiviHebdomadaireCFA* suivi = d.SaisieQuotiteActive ? FicheSuivi() : nullptr)
+    d.LignesSuiviSelectionnees = Integer(suivi->SemainesDesLignesSelectionnees().size());
+  d.ReductionListe = FiltrageVisibiliteActif();
+  d.SelectionAvecMasques = SelectionComporteMasque();
+  d.SelectionAvecVisibles = SelectionComporteVisible();
+  d.ExisteElementMasque = ExisteElementInvisible();
+  if (c.TypeListe < NombreTypesListe && InfosListes[c.TypeListe].Liste)
+    if (TQSSkinListe* liste = InfosListes[c.TypeListe].Liste->Liste())
+      d.ListeToutSelectionnee = liste->NombreLignesSelectionnees() >= liste->RowCount() - liste->FixedRows();
+  d.FicheCoursVisible = FicheCoursVisible();
+  if (TFicheCours* fenetre = FicheCoursFenetre(); fenetre && fenetre->MultiListes)
+    d.EntreesSelectionneesFiche = fenetre->MultiListes->NombreLignesSelectionnees();
+  if (const DonneesFicheCours* fiche = FicheCoursCourante()) {
+    for (std::size_t r = 0; r < d.EntreesParRubrique.size(); ++r) d.EntreesParRubrique[r] = fiche->NombreRubriques[r];
+    d.CoursPeres = fiche->Compteurs[CF_Peres];
+    d.CoursFils = fiche->Compteurs[CF_Fils];
+  }
 }
 
 }  // namespace
@@ -411,5 +473,6 @@ TContexteCommandes LireContexteCommandes() {
     c.VerrouillageSoupleMono = u->VerrouillageSouple(true);
     c.VerrouillageSoupleMulti = u->VerrouillageSouple(false);
   }
+  LireContexteEdition(c);
   return c;
 }

@@ -11,12 +11,51 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Hook.h"
 #include "platform/Types.h"
+
+// What the Edit menu's rule reads beyond the rest of the context.
+struct TContexteEdition {
+  // Rights of the connected user (the course modification right is the
+  // context's own).
+  bool DroitModifierMatiere = false, DroitSupprimerMatiere = false, DroitModifierProf = false,
+       DroitSupprimerProf = false, DroitModifierDiplome = false, DroitSupprimerDiplome = false,
+       DroitModifierTD = false, DroitSupprimerTD = false, DroitModifierEleve = false, DroitSupprimerEleve = false,
+       DroitModifierSalle = false, DroitSupprimerSalle = false, DroitCreerCours = false, DroitSupprimerCours = false,
+       DroitCreerCursus = false, DroitSupprimerCursus = false, DroitModifierCursus = false;
+  // The clipboard holds text.
+  bool PressePapierTexte = false;
+  // The base manages the links between parts; teachers' contributions are
+  // annual; the establishment has sites.
+  bool GestionLiens = false, ApportsAnnuels = false, AvecSites = false;
+  // The selected groups have resources attached by a relation of kind 1.
+  bool RessourcesRattacheesGroupes = false;
+  // The quota entry frame exists, and the selected rows of its weekly
+  // follow-up list.
+  bool SaisieQuotiteActive = false;
+  Integer LignesSuiviSelectionnees = 0;
+  // The user's list reduction is on; of the current list, some selected
+  // element is hidden, some selected element is shown, some element of its
+  // kind is hidden; every row of the current list is selected.
+  bool ReductionListe = false, SelectionAvecMasques = false, SelectionAvecVisibles = false,
+       ExisteElementMasque = false, ListeToutSelectionnee = false;
+  // The course card: shown; its selected resource rows; its entries per
+  // heading (subject, teachers, groups, classes, TD parts, option parts,
+  // rooms); the parents and children among its courses.
+  bool FicheCoursVisible = false;
+  Integer EntreesSelectionneesFiche = 0;
+  std::array<Integer, 7> EntreesParRubrique{};
+  Integer CoursPeres = 0, CoursFils = 0;
+
+  bool operator==(const TContexteEdition&) const = default;
+};
 
 struct TContexteCommandes {
   bool BaseOuverte = false;
@@ -64,6 +103,7 @@ struct TContexteCommandes {
   // the moving block of the first grid is shown and its weekly values
   // differ from the course's.
   bool CoursSeulPlacable = false, BlocDeplacementModifie = false;
+  TContexteEdition Edition;
 
   bool operator==(const TContexteCommandes&) const = default;
 };
@@ -84,6 +124,11 @@ struct TEtatsCommandes {
   // Cells 0 to 9 (see the .cpp); cell 1 unused.
   std::array<bool, 10> SelectionsNonVides{};
   std::map<std::string, TEtatCommande> Items;
+  // Items moved, in this order: each put right after the second one of
+  // its menu ("": at the end of its menu).
+  std::vector<std::pair<std::string, std::string>> Deplacements;
+  // The Edit menu's rule ran (an open base): its titles are centred.
+  bool MenuEditer = false;
 
   // The state the rule gives the item; an item the rule leaves alone
   // answers `defaut`.
@@ -97,6 +142,15 @@ constexpr Integer GaucheBoutonsOutils = 4;
 constexpr Integer ImageEtatVide = 9;
 
 TEtatsCommandes CalculerEtatsCommandes(const TContexteCommandes& contexte);
+// The Edit menu's part of the rule (an open base only), in modification
+// and in consultation mode.
+void CalculerEtatsEdition(const TContexteCommandes& contexte, TEtatsCommandes& etats);
+
+// A title of a drop-down centred among its items: blanks added at its left
+// and right in turn, left first, until the measured width reaches the
+// widest item's; a title already that wide is left as it is.
+std::string CentrerTitreMenu(const std::string& libelle, Integer largeurMax,
+                             const std::function<Integer(const std::string&)>& mesure);
 
 // The context read from the program's state (the flags, selections,
 // rights, options and the course card) and from the screens above through

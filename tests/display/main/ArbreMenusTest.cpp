@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/CodePages.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -227,6 +229,35 @@ TEST_F(FicheMenusTest, TheIdleUpdateAppliesTheRuleOncePerChangeOfItsContext) {
   // No base: nothing to save, the save button stays disabled.
   EXPECT_FALSE(m->SaveBtn->Enabled());
   EXPECT_FALSE(m->Item("CmdEnregistrer")->Enabled);
+}
+
+// The Edit menu's items follow the list shown, and its titles are centred
+// from their own captions at each application.
+TEST_F(FicheMenusTest, TheEditMenuItemsMoveWithTheListAndItsTitlesAreCentredAfresh) {
+  TFicheMenus* m = Creer(1024);
+  TMenuItem* editer = m->Item("Editer1");
+  const auto position = [&](const char* nom) { return editer->IndexOf(m->Item(nom)); };
+  TContexteCommandes c;
+  c.BaseOuverte = true;
+  c.TypeListe = 8;
+  m->Appliquer(CalculerEtatsCommandes(c));
+  const char* bas[] = {"N11", "CmdExporterVersPressePapier", "CmdImporterPressePapier", "EditerSepSupp",
+                       "CmdPersonnalisationDesListes"};
+  for (std::size_t n = 0; n < std::size(bas); ++n)
+    EXPECT_EQ(position(bas[n]), editer->Count() - Integer(std::size(bas)) + Integer(n)) << bas[n];
+  TMenuItem* titre = m->Item("EditerSepRessources");
+  EXPECT_EQ(Trim(titre->Caption), "<SupConstCours5>");
+  EXPECT_EQ(titre->Caption[0], ' ');
+  c.TypeListe = 3;
+  for (Integer fois = 0; fois < 2; ++fois) {
+    m->Appliquer(CalculerEtatsCommandes(c));
+    for (std::size_t n = 0; n < std::size(bas); ++n)
+      EXPECT_EQ(position(bas[n]), position("CmdEffacerlesidentifiants") + 1 + Integer(n)) << bas[n];
+    EXPECT_EQ(Trim(titre->Caption), "<SupConstEnseignants11>");
+  }
+  const std::string centre = titre->Caption;
+  m->Appliquer(CalculerEtatsCommandes(c));
+  EXPECT_EQ(titre->Caption, centre);
 }
 
 TEST_F(FicheMenusTest, TheClockIsHiddenAtSixHundredFortyPixels) {
