@@ -173,7 +173,8 @@ void TRechercheSallesLibres::EvaluerPlacesSalle(Cardinal salle, Integer occurren
                                                 Cardinal numeroGroupe, bool accessible,
                                                 const TypeDomaineHebdomadaire& semaines,
                                                 const TParametresRecherche& p,
-                                                const std::function<bool(Integer place)>& accepte) {
+                                                const std::function<bool(Integer place)>& accepte,
+                                                const std::vector<Cardinal>* occupations) {
   for (Integer n : PlacesDeDepart(p)) {
     if (n >= NombreMaxPlaces) break;
     if (accepte && !accepte(n)) continue;
@@ -184,7 +185,7 @@ void TRechercheSallesLibres::EvaluerPlacesSalle(Cardinal salle, Integer occurren
       if (capacite <= 0) continue;
     }
     EnregistrerPlaceLibre(salle, occurrences, accessible, groupe ? numeroGroupe : 0, n, capacite,
-                          NoterPlace(cellules, n, p, occurrences),
+                          NoterPlace(occupations ? *occupations : cellules, n, p, occurrences),
                           semaines);
   }
 }

@@ -110,11 +110,13 @@ class TRechercheSallesLibres {
   // One room over weeks W: each start place the course may take, accepted
   // by `accepte` (the place values and their resource causes; none: all),
   // where the room (and its group, when `groupe`) is free, is rated and
-  // recorded.
+  // recorded. A shared room's free cells are those where it is not full;
+  // its rating reads its counts (`occupations`, the free cells when none).
   void EvaluerPlacesSalle(Cardinal salle, Integer occurrences, const std::vector<Cardinal>& cellules, const std::vector<Cardinal>* groupe,
                           Integer occurrencesGroupe, Cardinal numeroGroupe, bool accessible,
                           const TypeDomaineHebdomadaire& semaines, const TParametresRecherche& p,
-                          const std::function<bool(Integer place)>& accepte);
+                          const std::function<bool(Integer place)>& accepte,
+                          const std::vector<Cardinal>* occupations = nullptr);
 
   bool Trouve() const { return trouve_; }
   bool TableExiste(Integer place) const;
