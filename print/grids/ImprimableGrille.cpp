@@ -175,8 +175,10 @@ void TImprimableGrille::ImprimerPiedGrille(TBlocImpression& bloc, TCoursDansGril
   TDessinImp::DefinirPolice(c->Font(), p.Nom, p.TailleSouhaitee);
   c->Font()->SetStyle(StylesPolice(StyleGras));
   c->Font()->SetColor(clBlack);
-  EcrireTexte(c, bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1), OptionsGrille().PiedGrilles, AlignementDroite, 2,
-              true);
+  // Right aligned where the right side column, if any, starts.
+  TRect r = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
+  if (bloc.Colonnes == &colonnes_) r.Right -= colonnes_.LargeurDroite;
+  EcrireTexte(c, r, OptionsGrille().PiedGrilles, AlignementDroite, 2, true);
 }
 
 bool TImprimableGrille::ImprimerBloc(TBlocImpression& bloc, bool) {

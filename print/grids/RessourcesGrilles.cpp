@@ -590,21 +590,17 @@ std::string TRessourcesGrilles::MentionJour(Integer colonne, Integer jour, const
   return ferie ? TraduireCle("SupGrilleFerie") : "";
 }
 
-std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponibilites(
-    const TOptionsImprimableGrille& options, TCoordsUtilesGrille& coords) {
-  const Byte montrees = options.RenduGrille.Disponibilites;
+std::unique_ptr<TMatriceDisponibilitesZV> TRessourcesGrilles::NouvelleMatrice() const {
+  return std::make_unique<TMatriceDisponibilitesZV>();
+}
+
+void TRessourcesGrilles::ParcourirPlaces(const TOptionsImprimableGrille& options, TCoordsUtilesGrille& coords,
+                                         const std::function<void(Integer, Integer, Integer,
+                                                                  const TypeDomaineHebdomadaire&)>& routine) const {
   const TEntreeGrille* e = EntreeCourante();
   const auto* o = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
-  if (montrees == 0 || !e || !o) return nullptr;
-  auto m = std::make_unique<TMatriceDisponibilitesZV>();
+  if (!e || !o) return;
   const Integer colonnes = coords.NombreColonnes(), lignes = coords.NombreLignes();
-  m->Dimensionner(colonnes, lignes);
-  if (!(montrees & (DispoIndisponibilites | DispoVoeux))) return m;
-  // A student's availability is that of his classes.
-  std::vector<Cardinal> ressources{e->Ressource};
-  if (e->Genre == 6) {
-    ressources = ClassesDeLEleve(e->Ressource);
-  }
   const Integer parJour = std::max<Integer>(PlacesParJour(), 1);
   const std::vector<Integer>& tranches = coords.Tranches();
   for (Integer c = 0; c < colonnes && c < Integer(tranches.size()); ++c) {
@@ -626,10 +622,27 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponib
     if (D.EstVide()) continue;
     for (Integer l = 0; l < lignes; ++l) {
       const Integer jour = jourColonne >= 0 ? jourColonne : coords.JourLigne(0, l);
-      const Integer place = jour * parJour + Integer(coords.CreneauLigne(l));
-      if (auto* cellule = dynamic_cast<TDisponibilitesImp*>(m->Cellule(c, l)))
-        CalculerDisponibilite(options, ressources, place, D, *cellule);
+      routine(c, l, jour * parJour + Integer(coords.CreneauLigne(l)), D);
     }
   }
+}
+
+std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponibilites(
+    const TOptionsImprimableGrille& options, TCoordsUtilesGrille& coords) {
+  const Byte montrees = options.RenduGrille.Disponibilites;
+  const TEntreeGrille* e = EntreeCourante();
+  if (montrees == 0 || !e || !dynamic_cast<const TOptionsImprimableEmploi*>(&options)) return nullptr;
+  std::unique_ptr<TMatriceDisponibilitesZV> m = NouvelleMatrice();
+  m->Dimensionner(coords.NombreColonnes(), coords.NombreLignes());
+  if (!(montrees & (DispoIndisponibilites | DispoVoeux))) return m;
+  // A student's availability is that of his classes.
+  std::vector<Cardinal> ressources{e->Ressource};
+  if (e->Genre == 6) {
+    ressources = ClassesDeLEleve(e->Ressource);
+  }
+  ParcourirPlaces(options, coords, [&](Integer c, Integer l, Integer place, const TypeDomaineHebdomadaire& D) {
+    if (auto* cellule = dynamic_cast<TDisponibilitesImp*>(m->Cellule(c, l)))
+      CalculerDisponibilite(options, ressources, place, D, *cellule);
+  });
   return m;
 }

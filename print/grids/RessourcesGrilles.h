@@ -8,6 +8,7 @@
 // the publication and the mailing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,15 @@ class TRessourcesGrilles : public TSourcesGrillesZV {
                                                               const TypeDomaineHebdomadaire& periode);
   // The list of runs split by a week set.
   static void DecouperListePeriodes(std::vector<TypeDomaineHebdomadaire>& liste, const TypeDomaineHebdomadaire& x);
+
+ protected:
+  // A new availability matrix of the product's cells.
+  virtual std::unique_ptr<TMatriceDisponibilitesZV> NouvelleMatrice() const;
+  // For every cell of the current grid whose column has weeks: its column
+  // and row indexes, its place of the week and the weeks of its column.
+  void ParcourirPlaces(const TOptionsImprimableGrille& options, TCoordsUtilesGrille& coords,
+                       const std::function<void(Integer, Integer, Integer, const TypeDomaineHebdomadaire&)>& routine)
+      const;
 
  private:
   void AjouterEntrees(const TOptionsImprimableEmploi& o, Cardinal ressource, const std::vector<Cardinal>& ressources);
