@@ -3,9 +3,11 @@
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/MenuFamilles.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
+#include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/curricula/curricula/FichesApports.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
@@ -17,6 +19,8 @@ void InstallerEcransCursus() {
   // choice for the current list's selection.
   ServicesEditionListes.ChoisirFamilleCellule = ChoisirFamilleCellule;
   ServicesEditionListes.ChoisirFamilleSelection = ChoisirFamilleSelection;
+  // The lists' families menu: its new-family item opens the families editor.
+  ServicesMenuFamilles.NouvelleFamille = OuvrirEditeurFamillesParMenu;
   // The class subdivision's dialog of parts sharing students and links naming.
   InstallerEcransSubdivision();
   // The delete command of the curricula and modules lists.
@@ -45,6 +49,7 @@ void InstallerEcransCursus() {
 void DesinstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleCellule = nullptr;
   ServicesEditionListes.ChoisirFamilleSelection = nullptr;
+  ServicesMenuFamilles.NouvelleFamille = nullptr;
   DesinstallerEcransSubdivision();
   ServicesListesGrille.SupprimerCursus = nullptr;
   ServicesListesGrille.SupprimerModules = nullptr;

@@ -27,10 +27,24 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/EditeurFamilles.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesParametres.h"
 
 Byte GenreEdite = 0;
 bool OuvertParMenuFamilles = false;
 THook<void()> ActualiserLibellesServicesHook;
+
+void OuvrirEditeurFamillesParMenu(Byte genre) {
+  if (!ServicesDialoguesParametres.AfficherParametres) return;
+  GenreEdite = genre;
+  OuvertParMenuFamilles = true;
+  try {
+    ServicesDialoguesParametres.AfficherParametres("AUT", "FAMILLE", 0);
+  } catch (...) {
+    OuvertParMenuFamilles = false;
+    throw;
+  }
+  OuvertParMenuFamilles = false;
+}
 
 namespace {
 

@@ -64,6 +64,10 @@ extern Byte GenreEdite;
 // Raised by the lists' families menu while it opens the editor for a new
 // family: a family created meanwhile becomes the one the lists show.
 extern bool OuvertParMenuFamilles;
+// The families editor opened from a list's families menu on a kind
+// (GenreEdite), OuvertParMenuFamilles raised meanwhile; what the installer
+// puts in ServicesMenuFamilles.NouvelleFamille (display/lists/MenuFamilles.h).
+void OuvrirEditeurFamillesParMenu(Byte genre);
 // The services display's texts and columns that name the subjects' families
 // and headings, made again when the editor closes after editing the
 // subjects' families. Filled by the services frame's installer; default:

@@ -13,6 +13,7 @@
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
@@ -356,30 +357,12 @@ void TFicheListeElementsCursus::MenuContextuel() {
 }
 
 Integer TFicheListeElementsCursus::ConstruireMenuFamilles() {
-  PopupFamilles->Items()->Clear();
-  auto ajouter = [this](const std::string& texte, Integer tag) {
-    auto* item = new TMenuItem(PopupFamilles);
-    item->Caption = texte;
-    item->Tag = tag;
-    item->OnClick = [this, tag](TObject*) { MenuFamilleClick(tag); };
-    PopupFamilles->Items()->Add(item);
-  };
-  if (ModeTravail == ModeModification) ajouter(TraduireCle("SupConstNouveau1"), 0);
-  Integer rang = 0;
-  TGardePosition garde(UniteFamilles);
-  PourChaqueFamilleDeGenre(GenreFamilleDeListe(genre_), [&] {
-    ajouter(NomFamille(), ++rang);
-    return false;
-  });
-  return PopupFamilles->Items()->Count();
+  return ::ConstruireMenuFamilles(PopupFamilles, GenreFamilleDeListe(genre_), true,
+                                  [this](Integer tag) { MenuFamilleClick(tag); });
 }
 
 void TFicheListeElementsCursus::AfficherMenuFamilles(const TPoint& ecran) {
-  if (ConstruireMenuFamilles() == 0) return;
-  const bool bulles = liste_->ShowHint();
-  liste_->SetShowHint(false);
-  PopupFamilles->Popup(ecran.X, ecran.Y);
-  liste_->SetShowHint(bulles);
+  ::AfficherMenuFamilles(PopupFamilles, GenreFamilleDeListe(genre_), true, ecran, liste_, [this] { ApresChoixFamille(); });
 }
 
 void TFicheListeElementsCursus::BtnFamilleClick(TObject*) {
@@ -387,24 +370,13 @@ void TFicheListeElementsCursus::BtnFamilleClick(TObject*) {
 }
 
 void TFicheListeElementsCursus::MenuFamilleClick(Integer tag) {
-  const Byte genre = GenreFamilleDeListe(genre_);
-  if (tag > 0) {
-    FamilleAfficheeParGenre[genre] = Cardinal(tag);
-  } else if (ServicesDialoguesParametres.AfficherParametres) {
-    // A family made in the editor becomes the one the list shows.
-    GenreEdite = genre;
-    OuvertParMenuFamilles = true;
-    try {
-      ServicesDialoguesParametres.AfficherParametres("AUT", "FAMILLE", 0);
-    } catch (...) {
-      OuvertParMenuFamilles = false;
-      throw;
-    }
-    OuvertParMenuFamilles = false;
-  }
+  ChoisirFamilleMenu(GenreFamilleDeListe(genre_), tag, [this] { ApresChoixFamille(); });
+}
+
+// The sort texts follow the family shown.
+void TFicheListeElementsCursus::ApresChoixFamille() {
   if (TableDeListe(genre_)) TrierTableListeCursus(genre_);
   liste_->Invalidate();
-  RafraichirAffichageCourant(true, true, false, 0);
 }
 
 void TFicheListeElementsCursus::AfficherInfos() {

@@ -94,6 +94,7 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   // opens the families editor on the list's kind instead. The display is
   // refreshed.
   void MenuFamilleClick(Integer tag);
+  void ApresChoixFamille();
   // The extraction caption (rows shown / rows that pass the reduction) and
   // the reduction button while the reduction option is on.
   void AfficherInfos();

@@ -1,6 +1,8 @@
 // The classes list frame (see the header).
 #include "screens/settings/lists/FicheListeClasse.h"
 
+#include <algorithm>
+
 #include "data/courses/SupParco.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EffectifsRessources.h"
@@ -14,18 +16,33 @@
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/ActionsListes.h"
+#include "display/lists/ListeElevesSelection.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupTriListesAttente.h"
+#include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
 #include "netlib/Droits.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
+#include "platform/qt/Menus.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/ListeClassesRegles.h"
 #include "viewmodel/TablesColonnes.h"
@@ -33,6 +50,17 @@
 namespace {
 
 constexpr Byte CatalogueClasses = 8;
+// The family button's panel and its picture button.
+constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
+
+TPanel* PanelNu(TWinControl* parent) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  return p;
+}
 
 // The presence weeks: the column's second heading row holds the months,
 // each data row the editor of its rank.
@@ -74,7 +102,48 @@ TFicheListeClasse::TFicheListeClasse(TComponent* owner)
 bool TFicheListeClasse::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeClasseCliquez"), 19);
   ListeClasses = ListeRessources;
-  ListeClasses->OnColumnMoved = [this](TObject*, Integer, Integer) { ColonnesDeplacees(); };
+  // The list and the students pane share the window under the title.
+  PanelFenetreClasses = PanelNu(this);
+  PanelFenetreClasses->OnResize = [this](TObject*) { DisposerPanneaux(); };
+  PanelListeClasses = PanelNu(PanelFenetreClasses);
+  ListeClasses->SetParent(PanelListeClasses);
+  PanelBtnFamille = PanelNu(PanelListeClasses);
+  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  PanelBtnFamille->SetVisible(false);
+  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
+  BtnFamille->SetParent(PanelBtnFamille);
+  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  BtnFamille->ChargerImage("choixFamille");
+  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  PopupFamilles = new TQSPopupMenu(this);
+  PanelListeEleve = PanelNu(PanelFenetreClasses);
+  PanelListeEleve->SetVisible(false);
+  PageCoursNonPlaces = new TQSbsSkinPageControlPopup(PanelListeEleve);
+  PageCoursNonPlaces->SetParent(PanelListeEleve);
+  PageCoursNonPlaces->SetAlign(alClient);
+  PageCoursNonPlaces->SetTabHeight(17);
+  PageCoursNonPlaces->SetShowHint(true);
+  PageCoursNonPlaces->SetHint(TraduireCle("EcrListeClasseDeployerListe"));
+  TabEleve = new TQSbsSkinTabSheet(PageCoursNonPlaces);
+  TabEleve->SetPageControl(PageCoursNonPlaces);
+  TabEleve->SetCaption("Liste des élèves");
+  PageCoursNonPlaces->SetActivePageIndex(0);
+  // A click on the pane ends the in-place entry under way.
+  PageCoursNonPlaces->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    if (CrochetSaisieEnPlaceEnCours()) InterrompreSaisieEnPlace(false);
+  };
+  ListeClasses->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    ListeClassesMouseUp(bouton, x, y);
+  };
+  ListeClasses->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    PanelBtnFamille->SetVisible(false);
+  };
+  ListeClasses->OnTopLeftChanged = [this](TObject*) { ListeClasses->Invalidate(); };
+  ListeClasses->OnBoutonCleClick = [this](TObject*) { BoutonCleClick(); };
+  ListeClasses->OnColumnMoved = [this](TObject*, Integer, Integer) {
+    ColonnesDeplacees();
+    PanelBtnFamille->SetVisible(false);
+  };
   if (!presence_) {
     ListeClasses->SetAvecBoutonDeploiement(true);
     ListeClasses->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
@@ -169,6 +238,10 @@ void TFicheListeClasse::DefinirColonnes() {
   contexte.ModulesCursus = ParametresBase() && ParametresBase()->ModulesEtCursus();
   for (const std::string& cle : ColonnesListeClasses(contexte)) {
     TRoutinesColonne r = cle == "ColClassePresents" ? RoutinesPresence() : RoutinesColonneRessource(cle);
+    if (cle == "ColClasseFamille")
+      r.Entete = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+        DessinerTitreFamille(liste, col, row, rect);
+      };
     if (presence_) {
       r.Edition = nullptr;
       r.Creation = nullptr;
@@ -236,3 +309,123 @@ bool TFicheListeClasse::ColonneToujoursEditable(const std::string& cle) const {
 }
 
 bool TFicheListeClasse::DroitModification() const { return DroitModifierDiplome() || DroitModifierTD(); }
+
+TFicheListeClasse::~TFicheListeClasse() { DetacherListeElevesSelection(); }
+
+void TFicheListeClasse::Initialiser(bool valeur) {
+  TFicheListeRessource::Initialiser(valeur);
+  if (TabEleve && TabEleve->TabVisible()) TabEleve->SetCaption(TraduireCle("SupConstListeEtudiants"));
+  if (PageCoursNonPlaces) PageCoursNonPlaces->SurDeploiement = [this](TObject*) { ActualiserPanneauEleves(); };
+  ActualiserPanneauEleves();
+}
+
+void TFicheListeClasse::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
+  TFicheListeRessource::Positionner(taille, rectangle);
+  if (!PanelFenetreClasses) return;
+  const Integer haut = PanelTitre->Height() + 6;
+  PanelFenetreClasses->SetBounds(0, haut, Width(), std::max<Integer>(0, Height() - haut));
+  DisposerPanneaux();
+}
+
+void TFicheListeClasse::AppliquerColonnes(bool sansCatalogue) {
+  TFicheListeRessource::AppliquerColonnes(sansCatalogue);
+  if (PanelBtnFamille) PanelBtnFamille->SetVisible(false);
+}
+
+void TFicheListeClasse::RendreCourant(Cardinal element) {
+  TFicheListeRessource::RendreCourant(element);
+  if (TFicheListeElevesSelection* eleves = ListeElevesSelectionAttachee()) eleves->Remplir();
+}
+
+// --- the families menu ----------------------------------------------------------------------
+
+void TFicheListeClasse::DessinerTitreFamille(TOWKCustomList* liste, Integer, Integer row, TRect& rect) {
+  if (row != 0) return;
+  // The title spans the heading rows above the creation line.
+  const bool creation = liste->OWKOptions().Contains(AvecCreation);
+  TRect r = rect;
+  for (Integer ligne = 1; ligne < liste->FixedRows() - (creation ? 1 : 0); ++ligne) r.Bottom += liste->HauteurLigne(ligne);
+  // The button sits 15 pixels down the cell, or in its middle when the
+  // cell is not that high.
+  const Integer decalage = r.Bottom - r.Top >= 15 + HauteurPanelFamille
+                               ? 15
+                               : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
+  if (r.Right - r.Left < LargeurPanelFamille) {
+    PanelBtnFamille->SetVisible(false);
+  } else {
+    const TPoint p = PanelListeClasses->ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
+    if (PanelBtnFamille->Left() != p.X || PanelBtnFamille->Top() != p.Y)
+      PanelBtnFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
+    if (!PanelBtnFamille->Visible()) {
+      PanelBtnFamille->SetVisible(true);
+      PanelBtnFamille->BringToFront();
+    }
+    r.Left += LargeurPanelFamille + 2;
+  }
+  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[GF_Classe]), GF_Classe);
+  if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+}
+
+void TFicheListeClasse::ListeClassesMouseUp(TMouseButton bouton, Integer x, Integer y) {
+  if (bouton != mbLeft || !ListeClasses) return;
+  const TListCoord c = ListeClasses->CelluleEnPosition(x, y, ListeClasses->CalculerDimensions());
+  if (c.Y != 0 || c.X < 0) return;
+  if (ListeClasses->NomColonne(ListeClasses->NumeroColonneAffichee(c.X + 1)) != "ColClasseFamille") return;
+  const TRect r = ListeClasses->RectangleCellule(c.X, 1);
+  AfficherMenuFamilles(PopupFamilles, GF_Classe, true, ListeClasses->Liste()->ClientToScreen(TPoint{r.Left, r.Top}),
+                       ListeClasses);
+}
+
+void TFicheListeClasse::BtnFamilleClick() {
+  AfficherMenuFamilles(PopupFamilles, GF_Classe, true,
+                       PanelBtnFamille->ClientToScreen(TPoint{0, PanelBtnFamille->Height()}), ListeClasses);
+}
+
+void TFicheListeClasse::BoutonCleClick() {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    InterrompreSaisieEnPlace(false);
+    if (CrochetSaisieEnPlaceEnCours()) return;
+  }
+  ServicesDialoguesParametres.EditerColonnesListes();
+  PanelBtnFamille->SetVisible(false);
+}
+
+// --- the students pane ----------------------------------------------------------------------
+
+bool TFicheListeClasse::PanneauElevesAffiche() const {
+  return ParametresEtablissement.GestionParEleves &&
+         (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
+}
+
+void TFicheListeClasse::ActualiserPanneauEleves() {
+  if (!PageCoursNonPlaces) return;
+  if (PanneauElevesAffiche() && PageCoursNonPlaces->Deploye())
+    AttacherListeElevesSelection(TabEleve);
+  else
+    DetacherListeElevesSelection();
+  DisposerPanneaux();
+}
+
+// The window under the title (H high, W wide): the list alone (0, 6, W,
+// H - 6), or over the students pane: half each when the pane is deployed,
+// nine tenths and one tenth when it is folded, 6 pixels apart.
+void TFicheListeClasse::DisposerPanneaux() {
+  if (!PanelFenetreClasses) return;
+  const Integer h = PanelFenetreClasses->Height(), w = PanelFenetreClasses->Width();
+  if (PanneauElevesAffiche()) {
+    const bool deploye = PageCoursNonPlaces->Deploye();
+    const Integer liste = deploye ? (h - 12) / 2 : 9 * (h - 12) / 10;
+    const Integer eleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
+    PanelListeClasses->SetBounds(0, 6, w, std::max<Integer>(0, liste));
+    PanelListeEleve->SetBounds(0, 6 + PanelListeClasses->Height() + 6, w, std::max<Integer>(0, eleves));
+    PanelListeEleve->SetVisible(true);
+    PageCoursNonPlaces->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
+  } else {
+    PanelListeClasses->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
+    PanelListeEleve->SetVisible(false);
+  }
+  ListeClasses->SetBounds(0, 0, PanelListeClasses->Width(), PanelListeClasses->Height());
+}

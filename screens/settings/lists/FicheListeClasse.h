@@ -16,10 +16,29 @@
 
 #include "display/lists/FicheListeRessource.h"
 
+class TPanel;
+class TPopupMenu;
+class TQSbsSkinPageControlPopup;
+class TQSFlatBoutonImage;
+class TTabSheet;
+
 class TFicheListeClasse : public TFicheListeRessource {
   Q_CLASS(TFicheListeClasse, TFicheListeRessource)
  public:
   explicit TFicheListeClasse(TComponent* owner = nullptr);
+  // The students pane given back, the list type none.
+  ~TFicheListeClasse() override;
+
+  using TFicheListeRessource::Initialiser;
+  // The columns and selection, the students tab's caption, the pane's
+  // deploy handler.
+  void Initialiser(bool valeur) override;
+  // The list fitted and the frame placed, then its panes laid out.
+  void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  // The catalogue applied; the family button hidden until drawn again.
+  void AppliquerColonnes(bool sansCatalogue) override;
+  // The current class made current, then the students pane's rows.
+  void RendreCourant(Cardinal element) override;
 
   Integer NombreElements() const override;
   Integer NombreElementsAffiches() const override;
@@ -53,7 +72,39 @@ class TFicheListeClasse : public TFicheListeRessource {
   // The variant, chosen when the frame is made.
   bool Presence() const { return presence_; }
 
+  // --- the families menu ---
+  // The family column's title: the button at its left (hidden when the
+  // cell is narrower than it), then the name of the family shown for the
+  // classes, else "SupConstFamille1".
+  void DessinerTitreFamille(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
+  // A left button released on the family column's title pops the menu up
+  // at the top-left corner of the column's cell in row 1.
+  void ListeClassesMouseUp(TMouseButton bouton, Integer x, Integer y);
+  // The menu under the family button.
+  void BtnFamilleClick();
+  // The column editor (nothing while an in-place entry cannot end); the
+  // family button hidden.
+  void BoutonCleClick();
+
+  // --- the students pane ---
+  // The students are managed one by one and the zoomed grid or the
+  // timetable grid display ("GRILLEOWK") is shown.
+  bool PanneauElevesAffiche() const;
+  // The students-of-selection list put into its tab while the pane is
+  // shown and deployed, taken away otherwise; then the layout.
+  void ActualiserPanneauEleves();
+  // The list's and the students pane's places (see the table in the .cpp).
+  void DisposerPanneaux();
+
   TQSSkinListe* ListeClasses = nullptr;
+  TPanel* PanelFenetreClasses = nullptr;
+  TPanel* PanelListeClasses = nullptr;
+  TPanel* PanelBtnFamille = nullptr;
+  TQSFlatBoutonImage* BtnFamille = nullptr;
+  TPopupMenu* PopupFamilles = nullptr;
+  TPanel* PanelListeEleve = nullptr;
+  TQSbsSkinPageControlPopup* PageCoursNonPlaces = nullptr;
+  TTabSheet* TabEleve = nullptr;
 
  protected:
   bool Construire() override;

@@ -15,6 +15,7 @@
 
 #include "QtTestSupport.h"
 #include "containers/EnsembleNumeros.h"
+#include "display/lists/MenuFamilles.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupVisibilite.h"
 #include "framework/Traduction.h"
@@ -239,6 +240,10 @@ TEST_F(FicheListeCursusTest, FamiliesMenu) {
   hooks_.Keep(FamilleAfficheeParGenre);
   hooks_.Keep(GenreEdite);
   hooks_.Keep(ServicesDialoguesParametres.AfficherParametres);
+  hooks_.Keep(ServicesMenuFamilles.NouvelleFamille);
+  // The new-family item reaches the editor through the program's installer.
+  ServicesMenuFamilles.NouvelleFamille = nullptr;
+  InstallerEcransCursus();
   ModeTravail = ModeModification;
   ASSERT_TRUE(CreerFamille(GF_Cursus, "Filiere"));
   ASSERT_TRUE(CreerFamille(GF_Cursus, "Niveau"));
@@ -298,6 +303,7 @@ TEST_F(FicheListeCursusTest, FamiliesMenu) {
   ModeTravail = ModeConsultation;
   EXPECT_EQ(f->ConstruireMenuFamilles(), 2);
   EXPECT_EQ(f->PopupFamilles->Items()->Items(0)->Caption, "Filiere");
+  DesinstallerEcransCursus();
 }
 
 // The catalogue's modules entries give the widths and the shown columns;

@@ -2,7 +2,8 @@
 // management, the presence variant (five columns, no creation line, nothing
 // editable), a column moved written to the catalogue's per-user block and
 // nothing else, both variants rendered and checked by pngcheck, and the
-// normal list's deploy button showing and hiding the parts.
+// normal list's deploy button showing and hiding the parts; the family
+// button and the families menu; the folding students pane.
 #include "screens/settings/lists/FicheListeClasse.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,31 @@
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupFamilles.h"
+#include "display/lists/ListeElevesSelection.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
+#include "netlib/Droits.h"
 #include "platform/Streams.h"
 #include "platform/qt/Bitmaps.h"
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 
 namespace fichelisteclasse_test {
 
@@ -240,6 +253,168 @@ TEST_F(FicheListeClasse, DeployButtonShowsTheParts) {
   cle_ = "PRESENCE";
   f = Ouvrir();
   EXPECT_FALSE(f->ListeClasses->AvecBoutonDeploiement());
+}
+
+}  // namespace fichelisteclasse_test
+
+namespace fichelisteclasse_test {
+
+// The family column's title: its button placed at the cell's left once
+// drawn (hidden when the list scrolls, a column moves, the catalogue is
+// applied or the cell is narrower than it); a left click on the title or
+// the button pops the classes' families menu up (the new-family item only
+// in modification), the list's hints off meanwhile; a family chosen becomes
+// the classes' shown one, the new-family item asks for the editor.
+TEST_F(FicheListeClasse, FamilyButtonAndMenu) {
+  hooks_.Keep(ModeTravail);
+  hooks_.Keep(FamilleAfficheeParGenre);
+  hooks_.Keep(ServicesMenuFamilles.NouvelleFamille);
+  hooks_.Keep(ServicesDialoguesParametres.EditerColonnesListes);
+  ModeTravail = ModeModification;
+  ASSERT_TRUE(CreerFamille(GF_Classe, "Filiere"));
+  ASSERT_TRUE(CreerFamille(GF_Classe, "Niveau"));
+  TFicheListeClasse* f = Ouvrir();
+  TQSSkinListe* l = f->ListeClasses;
+  ASSERT_TRUE(l->ColonneAffichee("ColClasseFamille"));
+  EXPECT_TRUE(f->PanelBtnFamille->Visible());
+  EXPECT_EQ(f->PanelBtnFamille->Width(), 17);
+  EXPECT_EQ(f->PanelBtnFamille->Height(), 15);
+  const Integer colonne = l->Liste()->PositionColonne("ColClasseFamille") - 1;
+  const TRect titre = l->RectangleCellule(colonne, 0);
+  const TPoint bouton = l->Liste()->ScreenToClient(f->PanelBtnFamille->ClientToScreen(TPoint{0, 0}));
+  EXPECT_EQ(bouton.X, titre.Left + 1);
+  Rendu("FicheListeClasseFamille");
+
+  Integer choix = -1;
+  std::vector<std::string> menus;
+  std::vector<TPoint> points;
+  bool bullesPendantMenu = true;
+  l->SetShowHint(true);
+  hooks_.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint p) -> TMenuItem* {
+    bullesPendantMenu = l->ShowHint();
+    std::string textes;
+    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
+    menus.push_back(textes);
+    points.push_back(p);
+    return choix >= 0 ? m->Items()->Items(choix) : nullptr;
+  });
+  choix = 2;
+  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], "SupConstNouveau1;Filiere;Niveau;");
+  const TRect ligne1 = l->RectangleCellule(colonne, 1);
+  EXPECT_EQ(points[0], l->Liste()->ClientToScreen(TPoint{ligne1.Left, ligne1.Top}));
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Classe], 2u);
+  EXPECT_FALSE(bullesPendantMenu);
+  EXPECT_TRUE(l->ShowHint());
+  // The right button, or another column's title: no menu.
+  l->OnMouseUp(l, mbRight, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  const TRect nom = l->RectangleCellule(l->Liste()->PositionColonne("ColClasseNom") - 1, 0);
+  l->OnMouseUp(l, mbLeft, TShiftState{}, nom.Left + 10, nom.Top + 4);
+  EXPECT_EQ(menus.size(), 1u);
+  // The button: the first family; its menu under the button.
+  choix = 1;
+  f->BtnFamille->OnClick(f->BtnFamille);
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(points[1], f->PanelBtnFamille->ClientToScreen(TPoint{0, 15}));
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Classe], 1u);
+  // The new family: the editor asked on the classes' kind, the shown
+  // family left as it was.
+  std::vector<Byte> editeur;
+  ServicesMenuFamilles.NouvelleFamille = [&](Byte genre) { editeur.push_back(genre); };
+  choix = 0;
+  f->BtnFamilleClick();
+  EXPECT_EQ(editeur, std::vector<Byte>{GF_Classe});
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Classe], 1u);
+  // In consultation, the families only.
+  ModeTravail = ModeConsultation;
+  choix = -1;
+  f->BtnFamilleClick();
+  EXPECT_EQ(menus.back(), "Filiere;Niveau;");
+  ModeTravail = ModeModification;
+
+  // Hidden by a scroll, a column moved, the catalogue, the column editor;
+  // drawn again by the title.
+  l->OnPreTopLeftChanged(l, TListCoord{0, 0}, TListCoord{0, 1});
+  EXPECT_FALSE(f->PanelBtnFamille->Visible());
+  l->Repaint();
+  Application->ProcessMessages();
+  EXPECT_TRUE(f->PanelBtnFamille->Visible());
+  l->OnColumnMoved(l, 1, 2);
+  EXPECT_FALSE(f->PanelBtnFamille->Visible());
+  l->Repaint();
+  Application->ProcessMessages();
+  f->AppliquerColonnes(true);
+  EXPECT_FALSE(f->PanelBtnFamille->Visible());
+  l->Repaint();
+  Application->ProcessMessages();
+  Integer editions = 0;
+  ServicesDialoguesParametres.EditerColonnesListes = [&] { ++editions; };
+  l->OnBoutonCleClick(l);
+  EXPECT_EQ(editions, 1);
+  EXPECT_FALSE(f->PanelBtnFamille->Visible());
+  // A title cell narrower than the button hides it; 17 pixels show it.
+  for (const Integer largeur : {16, 17}) {
+    TRect etroit{titre.Left, titre.Top, titre.Left + largeur, titre.Bottom};
+    f->DessinerTitreFamille(l->Liste(), colonne, 0, etroit);
+    EXPECT_EQ(f->PanelBtnFamille->Visible(), largeur == 17) << largeur;
+  }
+}
+
+// The students pane: never while the students are not managed one by one;
+// with them, under the timetable grid or beside the zoomed grid, folded
+// (nine tenths for the list, one tenth for the pane) or deployed (half
+// each, the students of the selection in its tab); taken away when folded
+// and when the frame goes.
+TEST_F(FicheListeClasse, StudentsPane) {
+  hooks_.Keep(CadreZoomOuvert);
+  CadreZoomOuvert = false;
+  ParametresEtablissement.GestionParEleves = false;
+  cle_ = "GRILLEOWK";
+  TFicheListeClasse* f = Ouvrir();
+  f->Initialiser(true);
+  EXPECT_FALSE(f->PanneauElevesAffiche());
+  EXPECT_FALSE(f->PanelListeEleve->Visible());
+  EXPECT_EQ(f->TabEleve->Caption(), "SupConstListeEtudiants");
+  const Integer h = f->PanelFenetreClasses->Height();
+  EXPECT_EQ(f->PanelFenetreClasses->Top(), f->PanelTitre->Height() + 6);
+  EXPECT_EQ(f->PanelListeClasses->Top(), 6);
+  EXPECT_EQ(f->PanelListeClasses->Height(), h - 6);
+  EXPECT_EQ(f->ListeClasses->Height(), h - 6);
+
+  ParametresEtablissement.GestionParEleves = true;
+  f = Ouvrir();
+  f->Initialiser(true);
+  EXPECT_TRUE(f->PanneauElevesAffiche());
+  EXPECT_TRUE(f->PanelListeEleve->Visible());
+  EXPECT_FALSE(f->PageCoursNonPlaces->Deploye());
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(f->PanelListeClasses->Height(), 9 * (h - 12) / 10);
+  EXPECT_EQ(f->PanelListeEleve->Top(), 6 + f->PanelListeClasses->Height() + 6);
+  EXPECT_EQ(f->PanelListeEleve->Height(), (h - 12) / 10);
+  EXPECT_EQ(f->PageCoursNonPlaces->Hint(), "EcrListeClasseDeployerListe");
+
+  f->PageCoursNonPlaces->Basculer();
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(ListeElevesSelectionAttachee()->PanelElevesSelection->Parent(), f->TabEleve);
+  EXPECT_EQ(f->PanelListeClasses->Height(), (h - 12) / 2);
+  EXPECT_EQ(f->PanelListeEleve->Height(), (h - 12) / 2);
+  EXPECT_EQ(f->PageCoursNonPlaces->Hint(), "EcrListeClasseRefermerListe");
+  Rendu("FicheListeClasseEleves");
+  f->PageCoursNonPlaces->Basculer();
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+
+  // Beside the zoomed grid of another display; the frame freed gives the
+  // students list back.
+  cle_ = "LISTE";
+  EXPECT_FALSE(f->PanneauElevesAffiche());
+  CadreZoomOuvert = true;
+  EXPECT_TRUE(f->PanneauElevesAffiche());
+  f->PageCoursNonPlaces->Basculer();
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
+  forme_->Free();
+  forme_ = nullptr;
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
 }
 
 }  // namespace fichelisteclasse_test
