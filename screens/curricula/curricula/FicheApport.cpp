@@ -21,6 +21,7 @@
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
@@ -32,6 +33,9 @@ namespace {
 
 constexpr Integer LargeurValeur = 80;
 constexpr Integer Marge = 12;
+constexpr Integer LargeurBouton = 90;
+// The close button of the title band and its margins.
+constexpr Integer LargeurBoutonsTitre = 40;
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
 
@@ -104,20 +108,31 @@ void TFicheApport::FormShow() {
 
 void TFicheApport::AfficherTextes() {
   const bool cfa = GestionCFA();
+  SetCaption(TraduireCle("SupConstAffecter"));
   std::string libelle = TraduireCle(CleLibelleApport(Mode, cfa, ParametresEtablissement.ApportProfesseurAnnuel));
   if (LibelleApportAvecDeuxPoints(Mode, cfa)) libelle += " :";
   LabelAffecter->SetCaption(libelle);
   PanelApport->SetCaption(SaisieDuModeApport(Mode) == SaisieApport::NombreMois ? IntToStr(Valeur)
                                                                               : TCustomTime::MinutesEnTexte(Valeur));
-  // The label's width decides the dialog's.
-  const Integer texte = std::max<Integer>(Canvas()->TextWidth(libelle), 120);
+  // The label's width, in its own font, decides the dialog's: the value
+  // right of the label, 15 pixels after it; never narrower than the two
+  // buttons, nor than the title band's caption in the skin's font with
+  // the band's close button.
+  TCanvas* c = Canvas();
+  c->Font()->Assign(*LabelAffecter->Font());
+  const Integer texte = c->TextWidth(libelle);
   LabelAffecter->SetWidth(texte + 4);
-  PanelApport->SetLeft(Marge + texte + 12);
-  const Integer largeur = std::max<Integer>(PanelApport->Left() + LargeurValeur + Marge, 2 * 90 + 3 * Marge);
+  PanelApport->SetLeft(LabelAffecter->Left() + LabelAffecter->Width() + 4);
+  Integer largeur = PanelApportService->Left() + PanelPrincipal->Left() + PanelApport->Left() + LargeurValeur + 15;
+  largeur = std::max<Integer>(largeur, 2 * LargeurBouton + 3 * Marge);
+  if (TQSCustomPanelTitre* bandeau = Titre(); bandeau && bandeau->Libelle()) {
+    c->Font()->Assign(*bandeau->Libelle()->Font());
+    largeur = std::max<Integer>(largeur, bandeau->Libelle()->Left() + c->TextWidth(GetText()) + LargeurBoutonsTitre);
+  }
   SetClientWidth(largeur);
   PanelApportService->SetWidth(largeur);
-  BtnValider->SetBounds(largeur - Marge - 90, ClientHeight() - 34, 90, 26);
-  BtnAnnuler->SetBounds(largeur - 2 * Marge - 180, ClientHeight() - 34, 90, 26);
+  BtnValider->SetBounds(largeur - Marge - LargeurBouton, ClientHeight() - 34, LargeurBouton, 26);
+  BtnAnnuler->SetBounds(largeur - 2 * Marge - 2 * LargeurBouton, ClientHeight() - 34, LargeurBouton, 26);
 }
 
 bool TFicheApport::PrendreValeur(Integer valeur) {

@@ -14,6 +14,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/FichesGerees.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Patience.h"
@@ -273,11 +274,22 @@ void TFicheListeSelectionCursus::Dessiner(TOWKCustomList* l, Integer colonne, In
   DessinerTexteCellule(c, r, 2, format, texte, 2);
 }
 
+namespace {
+// The last dialog, waiting for its deferred free once its modal run is over.
+TComponentRef DerniereSelectionCursus;
+}  // namespace
+
 Integer ChoisirModulesCursus(const std::vector<Cardinal>& cursus, const std::string& titre) {
+  // The previous dialog is taken back from the deferred frees and freed now.
+  if (DerniereSelectionCursus) {
+    AnnulerLiberationDifferee(DerniereSelectionCursus);
+    DerniereSelectionCursus.Get()->Free();
+  }
+  DerniereSelectionCursus = TComponentRef();
   TFicheListeSelectionCursus* f = nullptr;
   CreerFicheSkinee(f, 1);
   if (!f) return mrCancel;
-  TComponentRef ref = f->Ref();
+  DerniereSelectionCursus = f->Ref();
   Integer resultat = mrCancel;
   try {
     f->SetCaption(titre);
@@ -285,11 +297,16 @@ Integer ChoisirModulesCursus(const std::vector<Cardinal>& cursus, const std::str
     f->BtnValider->SetEnabled(false);
     resultat = f->ShowModal();
   } catch (...) {
-    if (ref) f->Free();
+    if (DerniereSelectionCursus) DifererLiberationFiche(DerniereSelectionCursus);
     throw;
   }
-  if (ref) f->Free();
+  // Freed later, outside the handlers that may still be running on it.
+  if (DerniereSelectionCursus) DifererLiberationFiche(DerniereSelectionCursus);
   return resultat;
+}
+
+TFicheListeSelectionCursus* SelectionCursusEnAttente() {
+  return dynamic_cast<TFicheListeSelectionCursus*>(DerniereSelectionCursus.Get());
 }
 
 Integer ChoisirModulesCursus(const std::string& titre) {

@@ -63,7 +63,11 @@ class TFicheListeSelectionCursus : public TQSSkinFormArrondie {
 };
 
 // The dialog for the curricula selected in the curricula list, with the
-// caption given; answers the modal result (1 validated).
+// caption given; answers the modal result (1 validated). The dialog waits
+// for a deferred free once its run is over (ui/controls/FichesGerees.h);
+// the next run frees it first.
 Integer ChoisirModulesCursus(const std::string& titre);
 // The same for the curricula given.
 Integer ChoisirModulesCursus(const std::vector<Cardinal>& cursus, const std::string& titre);
+// The last dialog while it waits for its free, else nullptr.
+TFicheListeSelectionCursus* SelectionCursusEnAttente();

@@ -17,9 +17,12 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
@@ -121,6 +124,29 @@ TEST_F(FicheApportTest, SelectedTeachersAmounts) {
   f->BtnValiderClick();
   EXPECT_EQ(Fiche(prof1_).SlotC, 1000);
   EXPECT_EQ(Fiche(prof2_).SlotC, 1000);
+  f->Free();
+}
+
+// The width: the value 15 pixels from the right edge after the label, at
+// least the two buttons, and at least the title band's caption with its
+// close button (a long caption widens the dialog).
+TEST_F(FicheApportTest, WidthFollowsTheLabelAndTheCaption) {
+  std::string titre = "SupConstAffecter";
+  hooks_.Replace(TexteDeCleHook, [&titre](const std::string& cle, Integer) { return cle == "SupConstAffecter" ? titre : cle; });
+  auto* f = NewForm<TFicheApport>(Application);
+  f->Mode = ModeApportT1MaxSemaine;
+  f->FormShow();
+  EXPECT_EQ(f->GetText(), "SupConstAffecter");
+  const Integer valeur = f->PanelApport->Left() + f->PanelApport->Width();
+  EXPECT_GT(f->PanelApport->Left(), f->LabelAffecter->Left() + f->LabelAffecter->Width());
+  EXPECT_EQ(f->ClientWidth(), std::max<Integer>(valeur + 15, 2 * 90 + 3 * 12));
+  titre = std::string(80, 'W');
+  f->FormShow();
+  TCanvas* c = f->Canvas();
+  c->Font()->Assign(*f->Titre()->Libelle()->Font());
+  EXPECT_GE(f->ClientWidth(), c->TextWidth(titre) + 40);
+  EXPECT_GT(f->ClientWidth(), valeur + 15);
+  EXPECT_EQ(f->BtnValider->Left() + f->BtnValider->Width(), f->ClientWidth() - 12);
   f->Free();
 }
 

@@ -2,7 +2,8 @@
 // (tests/viewmodel/BaseCursusEssai.h): the offered modules, the validate
 // button following the ticks, a module opened by a double click, the level
 // buttons, the swap keeping the ticks, the validation relating the modules
-// with its refusals counted in one message, and a render checked by pngcheck.
+// with its refusals counted in one message, a render checked by pngcheck,
+// and the dialog's deferred free after its modal run.
 #include "screens/curricula/curricula/FicheListeSelectionCursus.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
@@ -100,6 +102,34 @@ TEST_F(FicheListeSelectionCursusTest, ModuleRelatedEverywhereIsNotOffered) {
   EXPECT_EQ(f->ListeSelectionCursus->RowCount(), 1);
   EXPECT_FALSE(f->BtnValider->Enabled());
   f->Free();
+}
+
+// The dialog outlives its modal run, waiting for its deferred free; the
+// next run frees it first, and the deferred frees free the last one.
+TEST_F(FicheListeSelectionCursusTest, DialogFreedLater) {
+  LibererFichesDifferees();
+  const Integer avant = NombreFichesADetruire();
+  auto annuler = [] {
+    Application->QueueCall([] {
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* d = dynamic_cast<TFicheListeSelectionCursus*>(Screen->Forms(i)); d && d->Visible())
+          d->SetModalResult(mrCancel);
+    });
+  };
+  annuler();
+  EXPECT_EQ(ChoisirModulesCursus({base_.C1}, "Titre"), mrCancel);
+  TFicheListeSelectionCursus* premiere = SelectionCursusEnAttente();
+  ASSERT_NE(premiere, nullptr);
+  const TComponentRef refPremiere = premiere->Ref();
+  EXPECT_EQ(NombreFichesADetruire(), avant + 1);
+  annuler();
+  EXPECT_EQ(ChoisirModulesCursus({base_.C1}, "Titre"), mrCancel);
+  EXPECT_FALSE(refPremiere);
+  ASSERT_NE(SelectionCursusEnAttente(), nullptr);
+  EXPECT_EQ(NombreFichesADetruire(), avant + 1);
+  LibererFichesDifferees();
+  EXPECT_EQ(SelectionCursusEnAttente(), nullptr);
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace fichelisteselectioncursustest
