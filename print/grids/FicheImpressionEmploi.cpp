@@ -32,6 +32,7 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
+#include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -230,7 +231,9 @@ void TFicheImpressionEmploi::FormShow() {
   if (Contexte.Genre == 5) rendu.Salle.Actif = false;
   // The mail's defaults before the settings, which may replace the choice
   // of recipients, the subjects and the texts.
-  if (CibleMail.OptionsEmail.GenresProposes != 0) MailingParDefaut(CibleMail.OptionsEmail, Contexte.Genre);
+  DefautsEcran();
+  if (CibleMail.OptionsEmail.GenresProposes != 0 && (!MailingParDefautAvecDroit || MailingAutorise()))
+    MailingParDefaut(CibleMail.OptionsEmail, Contexte.Genre);
   Integer onglet = 0, cible = ::CibleImprimante, choix = ChoixDonneesStocke(choix_);
   if (FProprietes) {
     Rapport.LireProprietes(*FProprietes);
@@ -253,6 +256,7 @@ void TFicheImpressionEmploi::FormShow() {
       TMessageGrille::AvertirReinitialisationParametres(d->OptionsCommunes());
     }
   }
+  ApresLectureReglages();
   CompleterPeriode();
   // A list's lines follow the saved choice (an empty choice falls back to
   // the extraction, then to all); the others keep what they print.
@@ -491,8 +495,10 @@ TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TA
 
 void InstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
+  EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", FabriqueFicheImpressionPlanningSemaine);
 }
 
 void DesinstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", nullptr);
 }

@@ -166,6 +166,17 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // report's again afterwards.
   bool EnvoyerParEmail(bool avecDialogue);
 
+ protected:
+  // What a screen built on this one changes of it (the weekly planning's):
+  // its defaults after this screen's, before the saved settings are read;
+  // what it forces once they are read; and its own adjustments of the view
+  // model, made each time the view is copied onto the controls.
+  virtual void DefautsEcran() {}
+  virtual void ApresLectureReglages() {}
+  virtual void AjusterVue() {}
+  // The mail's default recipients and texts only for a user who may mail.
+  bool MailingParDefautAvecDroit = false;
+
  private:
   void LireRessources();
   void CompleterPeriode();

@@ -425,6 +425,7 @@ void TFicheImpressionEmploi::CreerControles() {
 }
 
 void TFicheImpressionEmploi::AppliquerVue() {
+  AjusterVue();
   for (const auto& [nom, etat] : Vue.Controles()) {
     TControl* c = Controle(nom);
     if (!c) continue;
