@@ -36,6 +36,7 @@
 #include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
+#include "screens/courses/EcrLibre.h"
 #include "ui/controls/Saisies.h"
 
 using T = TTestEtatOnglet;
@@ -278,6 +279,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageDomaineDePresence", TFicheAffichageDomaineDePresence::StaticClass()},
       {"TFicheListeClasse", TFicheListeClasse::StaticClass()},
       {"TFicheAffichageCoursDeRessource", TFicheAffichageCoursDeRessource::StaticClass()},
+      {"TFicRechercheSallesLibres", TFicRechercheSallesLibres::StaticClass()},
   };
   if (nom.empty()) return nullptr;
   auto it = classes.find(nom);

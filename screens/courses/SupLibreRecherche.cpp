@@ -238,6 +238,7 @@ void PreparerRechercheCours(const std::vector<Cardinal>& cours) {
   TEtatRechercheSalles& e = Etat();
   InitialiserRecherche();
   e.Criteres.Mode = MRS_Cours;
+  e.PlaceCours = AucunePlace;
   e.Fiche = AllouerDonneesFicheCours();
   InitialiserFicheCours(Modifiables(), *e.Fiche);
   for (std::size_t i = 0; i < cours.size(); ++i)
@@ -245,6 +246,8 @@ void PreparerRechercheCours(const std::vector<Cardinal>& cours) {
   if (!cours.empty() && TableCours()) {
     TGardeCours garde;
     if (LireCours(cours.front())) {
+      e.PlaceCours = EtatPlace(TableCours()->Etat) && TableCours()->Place < PlaceIndefinie() ? Integer(TableCours()->Place)
+                                                                                            : AucunePlace;
       e.Criteres.Duree = Integer(TableCours()->Duree);
       e.Criteres.Capacite = TableCours()->Effectif != 0 ? TableCours()->Effectif : EffectifCalculeCours();
     }
@@ -258,6 +261,7 @@ void PreparerRechercheCreation(TModeRechercheSalles mode, Integer duree, const D
   InitialiserRecherche();
   e.Criteres.Mode = mode;
   e.Criteres.Duree = std::max<Integer>(1, duree);
+  e.PlaceCours = AucunePlace;
   e.Fiche = AllouerDonneesFicheCours();
   InitialiserFicheCours(Modifiables(), *e.Fiche);
   e.Fiche->Duree = e.Criteres.Duree;
@@ -348,6 +352,67 @@ bool RechercherSallesLibres() {
   }
   if (!e.Resultat.Trouve()) Informer("SupLibreAucunePlaceTrouvee");
   return e.Resultat.Trouve();
+}
+
+namespace {
+
+// Whether the cell lies within the span of a start of the same day.
+bool DansSpan(Integer cellule, Integer debut, const TParametresRecherche& p) {
+  if (debut == AucunePlace || debut < 0 || p.PlacesParJour <= 0) return false;
+  return cellule / p.PlacesParJour == debut / p.PlacesParJour && cellule >= debut && cellule < debut + p.Duree;
+}
+
+// A free start of the same day whose span holds the cell (AucunePlace when
+// none); with `memeJour`, one whose same-day causes are recorded.
+Integer DebutLibreCouvrant(Integer cellule, const TParametresRecherche& p, bool memeJour) {
+  const TRechercheSallesLibres& r = Etat().Resultat;
+  if (p.PlacesParJour <= 0) return AucunePlace;
+  const Integer jour = cellule / p.PlacesParJour * p.PlacesParJour;
+  for (Integer s = std::max(jour, cellule - p.Duree + 1); s <= cellule; ++s)
+    if (r.NombreSallesLibres(s) > 0 && (!memeJour || CausesMemeJourDePlace(s) != 0)) return s;
+  return AucunePlace;
+}
+
+}  // namespace
+
+TFondCelluleLibre FondCelluleLibre(Integer place) {
+  const TEtatRechercheSalles& e = Etat();
+  const TRechercheSallesLibres& r = e.Resultat;
+  const TParametresRecherche p = ParametresRechercheCourants();
+  const Integer choisie = r.PlaceChoisie();
+  bool complete = true;
+  if (choisie != AucunePlace && r.NombreSallesLibresCouverture(choisie, e.Recherchees, e.Criteres.AuMoinsUneSemaine, complete) > 0 &&
+      DansSpan(place, choisie, p))
+    return complete ? FCL_Choisie : FCL_ChoisieIncomplete;
+  const bool recherche = e.Criteres.Mode == MRS_Cours;
+  if (recherche && DansSpan(place, e.PlaceCours, p)) return FCL_PlaceCours;
+  const bool libre = r.NombreSallesLibres(place) > 0;
+  if (recherche && libre && CausesMemeJourDePlace(place) != 0) return FCL_MemeJour;
+  if (recherche && !libre && DebutLibreCouvrant(place, p, true) != AucunePlace) return FCL_MemeJourDansDuree;
+  if (libre) return FCL_Libre;
+  return DebutLibreCouvrant(place, p, false) != AucunePlace ? FCL_DansDuree : FCL_Aucun;
+}
+
+Cardinal CouleurFondCelluleLibre(TFondCelluleLibre fond) {
+  switch (fond) {
+    case FCL_Choisie: return 0x0000FF;            // red
+    case FCL_ChoisieIncomplete: return 0x00FFFF;  // yellow
+    case FCL_PlaceCours: return 0x2E31A7;         // RGB (167, 49, 46)
+    case FCL_MemeJour: return 0xFFFF00;           // aqua
+    case FCL_MemeJourDansDuree: return 0xF0CAA6;  // sky blue
+    case FCL_Libre: return 0xFFFFFF;
+    case FCL_DansDuree: return 0xE1E1E1;          // RGB (225, 225, 225)
+    case FCL_Aucun: break;
+  }
+  return 0xFFFFFFFF;
+}
+
+std::string TexteCelluleLibre(Integer place) {
+  const TEtatRechercheSalles& e = Etat();
+  bool complete = true;
+  const Integer n = e.Resultat.NombreSallesLibresCouverture(place, e.Recherchees, e.Criteres.AuMoinsUneSemaine, complete);
+  if (n <= 0) return {};
+  return complete ? std::to_string(n) : "(" + std::to_string(n) + ")";
 }
 
 Cardinal MatiereReservationSalles(bool creer) { return TrouverMatiere(LibelleReservationDeSalles(), creer); }

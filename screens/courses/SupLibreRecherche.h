@@ -54,6 +54,8 @@ struct TEtatRechercheSalles {
   // Per place, the same-day subject causes due to resources that the last
   // search let pass (course search only; empty otherwise).
   std::vector<Cardinal> CausesMemeJour;
+  // The searched course's current place (AucunePlace when it has none).
+  Integer PlaceCours = AucunePlace;
   // The course searched (a course search with one course on the card), else 0.
   Cardinal Cours() const;
 };
@@ -88,6 +90,22 @@ void CalculerSemainesSallesDuCours();
 bool RechercherSallesLibres();
 // The same-day subject causes recorded at the place by the last search.
 Cardinal CausesMemeJourDePlace(Integer place);
+
+// The background of a cell of the place grid: inside the chosen span
+// (covering the searched weeks or not), inside the course's current place,
+// a place with free rooms that only the same-day subject rules refuse, a
+// place without free rooms inside such a start's span, a place with free
+// rooms, a place inside another free start's span of the same day, none.
+enum TFondCelluleLibre : Byte {
+  FCL_Aucun = 0, FCL_Libre, FCL_DansDuree, FCL_Choisie, FCL_ChoisieIncomplete, FCL_PlaceCours, FCL_MemeJour,
+  FCL_MemeJourDansDuree
+};
+TFondCelluleLibre FondCelluleLibre(Integer place);
+// Its colour (0x00BBGGRR); FCL_Aucun answers the grid's own (0xFFFFFFFF: no fill).
+Cardinal CouleurFondCelluleLibre(TFondCelluleLibre fond);
+// The count shown in a cell: empty without free rooms, in parentheses when
+// the free weeks do not cover the searched weeks.
+std::string TexteCelluleLibre(Integer place);
 
 // The subject of a room reservation (named by "SupMatiereRéservationSalles"),
 // created with an empty code when missing and asked to; 0 when none.

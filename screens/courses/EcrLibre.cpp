@@ -1,0 +1,646 @@
+// The free-room search frame (see the header).
+#include "screens/courses/EcrLibre.h"
+
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "display/lists/PlanningCalculs.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/PreparationDomaines.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesHeures.h"
+
+using Dom = TypeDomaineHebdomadaire;
+
+namespace {
+
+TFicRechercheSallesLibres* cadre = nullptr;
+
+constexpr Integer HauteurTitre = 22;
+constexpr Integer LargeurCriteres = 390;
+constexpr Integer HauteurEntete = 18;
+constexpr Integer LargeurHeures = 44;
+
+Dom Modifiables() { return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(false) : Dom::Intervalle(1, 52); }
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, largeur, 15);
+  l->SetCaption(texte);
+  return l;
+}
+
+TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
+  auto* c = new TQSbsSkinComboBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, largeur, 21);
+  return c;
+}
+
+TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y) {
+  auto* r = new TQSSkinRadioButton(parent);
+  r->SetParent(parent);
+  r->SetBounds(x, y, 330, 17);
+  r->GroupeIndex = 1;
+  return r;
+}
+
+TQSSkinPanelTitre* Titre(TWinControl* parent, const std::string& texte) {
+  auto* t = new TQSSkinPanelTitre(parent);
+  t->SetParent(parent);
+  t->SetCaption(texte);
+  return t;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetCaption(texte);
+  return b;
+}
+
+// The week strip of a room's free weeks: one small cell per week, filled
+// for a free week.
+void DessinerSemaines(TCanvas* c, const TRect& r, const Dom& semaines, TColor couleur) {
+  const Integer largeur = std::max<Integer>(1, (r.Right - r.Left - 4) / 52);
+  for (Integer w = 1; w <= 52; ++w) {
+    const TRect cellule{r.Left + 2 + (w - 1) * largeur, r.Top + 3, r.Left + 1 + w * largeur, r.Bottom - 3};
+    c->Brush()->SetColor(semaines.Contient(w) ? couleur : TColor(0xFFFFFF));
+    c->Pen()->SetColor(TColor(0xC0C0C0));
+    c->Rectangle(cellule.Left, cellule.Top, cellule.Right, cellule.Bottom);
+  }
+}
+
+}  // namespace
+
+Integer LargeurCadreSallesLibres(Integer pas) {
+  static constexpr Integer largeurs[] = {400, 540, 700, 850, 900, 900, 900};
+  return largeurs[std::clamp<Integer>(pas, 1, 7) - 1];
+}
+
+TModeRechercheSalles ModeRechercheDeListe(Integer typeListe) {
+  if (typeListe == 8) return MRS_Cours;
+  return typeListe == 7 ? MRS_Reservation : MRS_Creation;
+}
+
+TFicRechercheSallesLibres* FicheRechercheSallesLibres() { return cadre; }
+
+TFicRechercheSallesLibres::TFicRechercheSallesLibres(TComponent* owner) : TQSSkinFrame(owner) {
+  cadre = this;
+  mode_ = ModeRechercheDeListe(TypeListeCourante);
+}
+
+TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
+  LibererRecherche();
+  if (cadre == this) cadre = nullptr;
+}
+
+bool TFicRechercheSallesLibres::Construire() {
+  PanelSalleLibre = new TPanel(this);
+  PanelSalleLibre->SetParent(this);
+  PanelSalleLibre->SetBevelOuter(bvNone);
+  PanelSalleLibre->SetParentColor(true);
+  PanelSalleLibre->SetAlign(alClient);
+  const bool cours = mode_ == MRS_Cours;
+
+  LabelCritereRecherche = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreCritereRechercheCours" : "EcrLibreCritereRecherche"));
+  GroupBoxPeriodeConcernee = new TGroupBox(PanelSalleLibre);
+  GroupBoxPeriodeConcernee->SetParent(PanelSalleLibre);
+  GroupBoxPeriodeConcernee->SetCaption(TraduireCle(cours ? "EcrLibreCaracteristiqueCours" : "EcrLibreCoursACreer"));
+  LabelDuree = Libelle(GroupBoxPeriodeConcernee, 10, 20, 90, TraduireCle("SupConstDurée2") + " : ");
+  SaisieDuree = Liste(GroupBoxPeriodeConcernee, 100, 17, 90);
+  for (Integer i = 1; i <= PlacesParJour(); ++i) SaisieDuree->Items()->Add(TexteHeure(2 * i));
+  SaisieDuree->OnChange = [this](TObject*) { SaisieDureeChange(); };
+  DomaineCours = new TQSSkinObjetDomaine(GroupBoxPeriodeConcernee);
+  DomaineCours->SetParent(GroupBoxPeriodeConcernee);
+  DomaineCours->SetBounds(6, 44, LargeurCriteres - 22, 52);
+  PreparerObjetDomaineEtEditeurs(1, DomaineCours, 20);
+  if (ParametresBase()) DomaineCours->SetPremierJour(ParametresBase()->PremiereDate());
+  if (TQSSkinCustomDomaine* l = DomaineCours->Domaine(1)) {
+    l->SetLibelle(TraduireCle("SupConstPériode2"));
+    l->SetSemainesEnRelief(Dom::Intervalle(1, 52));
+    l->SetCouleurSelection(TColor(0x90FB90));
+  }
+  DomaineCours->SurPostModificationDomaine = [this](TObject*, Integer) {
+    const Dom semaines = SemainesDomaineCours();
+    if (semaines.EstVide()) {
+      AfficherMessageHook(8, TraduireCle("EcrLibreDomaineDoitPasEtreVide") + " ", "", MB_Ok);
+      if (TQSSkinCustomDomaine* l = DomaineCours->Domaine(1)) l->SetDomaine(RechercheSalles().Demandees);
+      return;
+    }
+    ChangerSemainesRecherche(semaines);
+    ToutReinitialiser();
+  };
+
+  GroupeRechercheSalle = new TGroupBox(PanelSalleLibre);
+  GroupeRechercheSalle->SetParent(PanelSalleLibre);
+  GroupeRechercheSalle->SetCaption(TraduireCle("EcrLibreRechercheSalle"));
+  LabelEffectif = Libelle(GroupeRechercheSalle, 10, 20, 90, TraduireCle("SupConstCapacité2") + " : ");
+  Effectif = new TQSbsSkinEdit(GroupeRechercheSalle);
+  Effectif->SetParent(GroupeRechercheSalle);
+  Effectif->SetBounds(100, 17, 50, 21);
+  Effectif->OnChange = [this](TObject*) { EffectifChange(); };
+  LabelFamille = Libelle(GroupeRechercheSalle, 10, 46, 90, TraduireCle("SupConstFamille1") + " : ");
+  CBFamille = Liste(GroupeRechercheSalle, 100, 43, 140);
+  CBFamille->OnChange = [this](TObject*) { CBFamilleChange(); };
+  LabelRubrique = Libelle(GroupeRechercheSalle, 10, 72, 90, TraduireCle("EcrLibreRubrique") + " : ");
+  CBRubrique = Liste(GroupeRechercheSalle, 100, 69, 140);
+  CBRubrique->OnChange = [this](TObject*) { ToutReinitialiser(); };
+  LabelSite = Libelle(GroupeRechercheSalle, 10, 98, 90, TraduireCle("SupConstSite1") + " :");
+  CBSite = Liste(GroupeRechercheSalle, 100, 95, 140);
+  CBSite->OnChange = [this](TObject*) { SaisieSiteChange(); };
+  SallesSelectionnees = Radio(GroupeRechercheSalle, 10, 124);
+  SallesExtraites = Radio(GroupeRechercheSalle, 10, 144);
+  ToutesLesSalles = Radio(GroupeRechercheSalle, 10, 164);
+  for (TQSSkinRadioButton* r : {SallesSelectionnees, SallesExtraites, ToutesLesSalles})
+    r->OnClick = [this](TObject*) { ToutReinitialiser(); };
+  LibresAuMoinsUneSemaine = new TQSSkinCheckBox(GroupeRechercheSalle);
+  LibresAuMoinsUneSemaine->SetParent(GroupeRechercheSalle);
+  LibresAuMoinsUneSemaine->SetBounds(10, 188, 330, 17);
+  LibresAuMoinsUneSemaine->SetCaption(TraduireCle("EcrLibreAuMoins1Semaine"));
+  LibresAuMoinsUneSemaine->OnClick = [this](TObject*) { ToutReinitialiser(); };
+  Rechercher = Bouton(PanelSalleLibre, TraduireCle("SupConstRechercher1"));
+  Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
+
+  LabelChoixSalles = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
+  RechercheListeSalles = new TQSSkinListe(PanelSalleLibre);
+  RechercheListeSalles->SetParent(PanelSalleLibre);
+  RechercheListeSalles->SetDefaultRowHeight(19);
+  RechercheListeSalles->SetFixedRows(1);
+  RechercheListeSalles->SetFixedCols(0);
+  const struct {
+    const char* Nom;
+    Integer Largeur;
+    const char* Titre;
+  } colonnes[] = {{"1", 15, ""}, {"2", 90, "SupConstNom"}, {"5", 30, "SupConstCap.2"}, {"3", 212, "EcrLibreDomaine"}};
+  for (const auto& c : colonnes) {
+    const std::string nom = c.Nom;
+    const std::string titre = *c.Titre ? TraduireCle(c.Titre) : std::string();
+    const auto entete = [titre](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      liste->Canvas()->TextRect(rect, rect.Left + 2, rect.Top + 2, titre);
+    };
+    const auto cellule = [this, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerCellule(liste, nom, row, rect);
+    };
+    RechercheListeSalles->Liste()->AjouterColonne(nom, c.Largeur, entete, nullptr, cellule, nullptr);
+  }
+  for (auto* l : {RechercheListeSalles->LibelleExtraction(), RechercheListeSalles->LibelleSelection()})
+    if (l) l->Automatique = false;
+  RechercheListeSalles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    TQSSkinListe* l = RechercheListeSalles;
+    const TListCoord c = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+    if (c.Y < l->FixedRows() || c.X < 0) return;
+    if (l->Liste()->NomColonneAffichee(c.X + 1) == "3") return;
+    CocherLigne(l->Liste()->LigneDonnee(c.Y));
+  };
+  LabelCumul = Libelle(PanelSalleLibre, 0, 0, 200, " " + TraduireCle("EcrLibreLabelCumul") + "   ");
+  DomaineCumul = new TQSSkinObjetDomaine(PanelSalleLibre);
+  DomaineCumul->SetParent(PanelSalleLibre);
+  PreparerObjetDomaineEtEditeurs(1, DomaineCumul, 20);
+  if (ParametresBase()) DomaineCumul->SetPremierJour(ParametresBase()->PremiereDate());
+  if (TQSSkinCustomDomaine* l = DomaineCumul->Domaine(1)) l->SetCouleurSelection(TColor(0x85FAFC));
+  PlacerCreerLeCours = Bouton(PanelSalleLibre, TraduireCle("EcrLibrePlacerLeCours"));
+  PlacerCreerLeCours->OnClick = [this](TObject*) { PlacerCreerLeCoursClick(); };
+
+  LabelChoixPlace = Titre(PanelSalleLibre, " " + TraduireCle("EcrLibreChoixPlace"));
+  GrilleSalles = new TPaintBox(PanelSalleLibre);
+  GrilleSalles->SetParent(PanelSalleLibre);
+  GrilleSalles->OnPaint = [this](TObject*) { DessinerGrille(); };
+  GrilleSalles->OnMouseDown = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    if (bouton == mbLeft && GrilleSalles->Enabled()) ChoisirPlace(PlaceEnPosition(x, y));
+  };
+
+  LabelMessageAucuneSelection = new TLabel(PanelSalleLibre);
+  LabelMessageAucuneSelection->SetParent(PanelSalleLibre);
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  LabelMessageAucuneSelection->SetWordWrap(true);
+  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrLibreAucuneSelection"));
+  LabelMessageAucuneSelection->SetVisible(false);
+
+  // The room families (kind 4), an empty first item.
+  CBFamille->Items()->Add("");
+  familles_ = {0};
+  PourChaqueFamilleDeGenre(GF_Salle, [this] {
+    CBFamille->Items()->Add(LireChaineCourte(Familles()->Nom, LongueurNomFamille));
+    familles_.push_back(UniteFamilles.Courant());
+    return false;
+  });
+  CBFamille->SetItemIndex(0);
+  SetBounds(0, 0, LargeurCadreSallesLibres(pas_), 560);
+  return true;
+}
+
+// --- IAffichageFiche ----------------------------------------------------------------------------
+
+void TFicRechercheSallesLibres::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  zone.Largeur = LargeurCadreSallesLibres(taille.PasLargeur);
+  fixe = true;
+}
+
+void TFicRechercheSallesLibres::Positionner(const TypeTailleAffichage& taille, TZoneAffichage&, TRect& rectangle) {
+  pas_ = std::clamp<Integer>(taille.PasLargeur, 1, 7);
+  SetBoundsRect(rectangle);
+  Disposer();
+}
+
+void TFicRechercheSallesLibres::InitialiserFiche() {
+  FormShow();
+  ToutReinitialiser();
+}
+
+void TFicRechercheSallesLibres::Terminer() {
+  if (GrilleSalles) ToutReinitialiser();
+  LibererRecherche();
+  montree_ = false;
+  ServicesHotesAffichage.MasquerFicheCours();
+}
+
+Dom TFicRechercheSallesLibres::SemainesDomaineCours() const {
+  if (!DomaineCours) return {};
+  const TQSSkinCustomDomaine* l = DomaineCours->Domaine(1);
+  return l ? l->Domaine() : Dom{};
+}
+
+void TFicRechercheSallesLibres::FormShow() {
+  if (!GrilleSalles) return;
+  mode_ = ModeRechercheDeListe(TypeListeCourante);
+  modification_ = ModeTravail != ModeConsultation;
+  TEtatRechercheSalles& e = RechercheSalles();
+  if (mode_ == MRS_Cours) {
+    const DonneesFicheCours* k = DonneesFicheCoursCourante();
+    PreparerRechercheCours(k ? k->Cours : std::vector<Cardinal>{});
+    dureeRetenue_ = e.Criteres.Duree;
+    SaisieDuree->SetVisible(false);
+    LabelDuree->SetCaption(TraduireCle("SupConstDurée2") + " : " + TexteHeure(2 * e.Criteres.Duree));
+    CBFamille->SetItemIndex(0);
+    PlacerCreerLeCours->SetCaption(TraduireCle("EcrLibrePlacerLeCours"));
+  } else {
+    if (dureeRetenue_ <= 0 || dureeRetenue_ > PlacesParJour()) dureeRetenue_ = std::max<Integer>(1, calculs_planning::PlacesParHeureBase());
+    PreparerRechercheCreation(mode_, dureeRetenue_, Modifiables());
+    SaisieDuree->SetVisible(true);
+    SaisieDuree->SetItemIndex(dureeRetenue_ - 1);
+    LabelDuree->SetCaption(TraduireCle("SupConstDurée2") + " : ");
+    PlacerCreerLeCours->SetCaption(TraduireCle("EcrLibreCreerLeCours"));
+  }
+  CBRubrique->Items()->Clear();
+  CBRubrique->SetEnabled(false);
+  if (TQSSkinCustomDomaine* l = DomaineCours->Domaine(1)) {
+    l->SetDomaine(e.Demandees);
+    l->SetSemainesMarquees(ParametresBase() ? ParametresBase()->DomaineVerrouillage() : Dom{});
+  }
+  Effectif->SetText(std::to_string(e.Criteres.Capacite));
+  PlacerCreerLeCours->SetVisible(modification_);
+  PlacerCreerLeCours->SetEnabled(false);
+  GrilleSalles->SetEnabled(false);
+  const Integer portee = e.Criteres.Portee;
+  (portee == 1 || (portee != 2 && mode_ == MRS_Cours) ? SallesExtraites
+                                                      : portee == 2 ? ToutesLesSalles : SallesSelectionnees)
+      ->SetChecked(true);
+  LibresAuMoinsUneSemaine->SetChecked(e.Criteres.AuMoinsUneSemaine);
+  montree_ = true;
+  Disposer();
+}
+
+void TFicRechercheSallesLibres::Actualiser(Byte) {
+  if (!GrilleSalles) return;
+  message_.clear();
+  const DonneesFicheCours* k = DonneesFicheCoursCourante();
+  if (mode_ == MRS_Cours) {
+    const Integer n = k ? Integer(k->Cours.size()) : 0;
+    if (n == 0)
+      message_ = "EcrLibreAucuneSelection";
+    else if (n > 1)
+      message_ = "EcrLibreRechercheSalleMultiSelection";
+    else if (k->Compteurs[CF_Peres] == 1 && k->ModeSeances == 2)
+      message_ = "EcrMenusRechercheSallePourSuperposable";
+    else if (k->CoursProteges > 0 && !DroitModifierCours())
+      message_ = "EcrMenusAccesProteges";
+  }
+  LabelMessageAucuneSelection->SetCaption(message_.empty() ? std::string() : TraduireCle(message_));
+  LabelMessageAucuneSelection->SetVisible(!message_.empty());
+  const auto libelle = [](const char* cle, Integer n) { return TraduireCle(cle) + " (" + std::to_string(n) + ")"; };
+  SallesSelectionnees->SetCaption(libelle("EcrLibreSallesSelectionnees", CompterRessourcesDeGenre(GenreSalle, 1)));
+  SallesExtraites->SetCaption(libelle("EcrLibreSallesExtraites", CompterRessourcesDeGenre(GenreSalle, 2)));
+  ToutesLesSalles->SetCaption(libelle("EcrLibreToutesLesSalles", CompterRessourcesDeGenre(GenreSalle, 0)));
+  SallesSelectionnees->SetVisible(mode_ != MRS_Cours);
+  SallesSelectionnees->SetEnabled(mode_ != MRS_Cours);
+  Cardinal site = 0;
+  if (mode_ == MRS_Cours && k && k->Cours.size() == 1) site = CopieCours(k->Cours.front()).Site;
+  RemplirSites(Integer(site));
+  FormShow();
+  ToutReinitialiser();
+  GrilleSalles->SetEnabled(true);
+  GrilleSalles->Invalidate();
+  if (mode_ == MRS_Cours && k && k->Cours.size() == 1) ServicesHotesAffichage.OuvrirFicheCours(k->Cours.front(), 0);
+}
+
+void TFicRechercheSallesLibres::RemplirSites(Integer site) {
+  TSites* s = SitesInstance();
+  CBSite->Items()->Clear();
+  sites_ = {0};
+  const bool avec = s && s->AvecSites();
+  LabelSite->SetVisible(avec);
+  CBSite->SetVisible(avec);
+  RechercheSalles().Criteres.Site = 0;
+  if (!avec) return;
+  CBSite->Items()->Add(TraduireCle("SupConstTous1"));
+  for (Integer r = 0; r < s->NombreSites(); ++r) {
+    CBSite->Items()->Add(s->NomSiteDeRang(r));
+    sites_.push_back(s->SiteDeRang(r));
+  }
+  const auto it = std::find(sites_.begin(), sites_.end(), Cardinal(site));
+  CBSite->SetItemIndex(it == sites_.end() ? 0 : Integer(it - sites_.begin()));
+  RechercheSalles().Criteres.Site = it == sites_.end() ? 0 : site;
+}
+
+// --- criteria -----------------------------------------------------------------------------------
+
+void TFicRechercheSallesLibres::SaisieDureeChange() {
+  dureeRetenue_ = std::max<Integer>(0, SaisieDuree->ItemIndex()) + 1;
+  RechercheSalles().Criteres.Duree = dureeRetenue_;
+  if (RechercheSalles().Fiche) RechercheSalles().Fiche->Duree = dureeRetenue_;
+  ToutReinitialiser();
+}
+
+void TFicRechercheSallesLibres::EffectifChange() {
+  RechercheSalles().Criteres.Capacite = std::max<Integer>(0, StrToIntDef(Effectif->Text(), 0));
+  ToutReinitialiser();
+}
+
+void TFicRechercheSallesLibres::CBFamilleChange() {
+  CBRubrique->Items()->Clear();
+  rubriques_.clear();
+  ToutReinitialiser();
+  const Integer i = CBFamille->ItemIndex();
+  const Cardinal famille = i > 0 && std::size_t(i) < familles_.size() ? familles_[std::size_t(i)] : 0;
+  CBRubrique->SetEnabled(famille != 0);
+  if (famille == 0) return;
+  TGardePosition garde(UniteFamilles);
+  if (!XiLire(Familles(), famille)) return;
+  PourChaqueSousFamille([this] {
+    CBRubrique->Items()->Add(LireChaineCourte(SousFamilles()->Nom, LongueurNomFamille));
+    rubriques_.push_back(UniteSousFamilles.Courant());
+    return false;
+  });
+  CBRubrique->SetItemIndex(rubriques_.empty() ? -1 : 0);
+}
+
+void TFicRechercheSallesLibres::SaisieSiteChange() {
+  const Integer i = CBSite->ItemIndex();
+  RechercheSalles().Criteres.Site = i > 0 && std::size_t(i) < sites_.size() ? Integer(sites_[std::size_t(i)]) : 0;
+  ToutReinitialiser();
+}
+
+void TFicRechercheSallesLibres::ToutReinitialiser() {
+  if (!GrilleSalles) return;
+  if (GrilleSalles->Enabled()) {
+    InitialiserRecherche();
+    GrilleSalles->SetEnabled(false);
+    PlacerCreerLeCours->SetEnabled(false);
+    RemplirListe();
+    GrilleSalles->Invalidate();
+  }
+  Rechercher->SetEnabled(true);
+  ActualiserCumul();
+}
+
+void TFicRechercheSallesLibres::RechercherClick() {
+  const Dom semaines = SemainesDomaineCours();
+  if (semaines.EstVide()) {
+    AfficherMessageHook(8, TraduireCle("EcrLibreDomaineDoitPasEtreVide") + " ", "", MB_Ok);
+    return;
+  }
+  GrilleSalles->SetEnabled(true);
+  ToutReinitialiser();
+  TCriteresRechercheSalles& k = RechercheSalles().Criteres;
+  k.Portee = SallesSelectionnees->Checked() ? 0 : SallesExtraites->Checked() ? 1 : 2;
+  k.AuMoinsUneSemaine = LibresAuMoinsUneSemaine->Checked();
+  const Integer r = CBRubrique->ItemIndex();
+  k.Rubrique = CBRubrique->Enabled() && r >= 0 && std::size_t(r) < rubriques_.size() ? rubriques_[std::size_t(r)] : 0;
+  k.SallesSelectionnees.clear();
+  if (k.Portee == 0 && RelationsRessources()) {
+    TypeInfosListe& infos = InfosListes[std::size_t(TypeListeSalles)];
+    TEnsembleNumeros selection;
+    if (infos.Liste)
+      infos.Liste->LireSelection(selection);
+    else
+      TableIndCopier(infos.Selection, selection);
+    TGardePosition garde(UniteRelationsRessources);
+    for (Cardinal i = 0; i < selection.NombreElements; ++i)
+      if (XiLire(RelationsRessources(), selection.Elements[i])) k.SallesSelectionnees.push_back(RelationsRessources()->Ressource2);
+  }
+  PlacerCreerLeCours->SetEnabled(false);
+  RechercherSallesLibres();
+  GrilleSalles->SetEnabled(true);
+  GrilleSalles->Invalidate();
+  Rechercher->SetEnabled(false);
+}
+
+// --- the place and its rooms --------------------------------------------------------------------
+
+Integer TFicRechercheSallesLibres::PlaceEnPosition(Integer x, Integer y) const {
+  const Integer jours = std::max<Integer>(1, NombreJoursOuvresGlobal), creneaux = std::max<Integer>(1, PlacesParJour());
+  const Integer largeur = std::max<Integer>(1, (GrilleSalles->Width() - LargeurHeures) / jours);
+  const Integer hauteur = std::max<Integer>(1, (GrilleSalles->Height() - HauteurEntete) / creneaux);
+  if (x < LargeurHeures || y < HauteurEntete) return AucunePlace;
+  const Integer jour = (x - LargeurHeures) / largeur, creneau = (y - HauteurEntete) / hauteur;
+  if (jour >= jours || creneau >= creneaux) return AucunePlace;
+  return jour * creneaux + creneau;
+}
+
+void TFicRechercheSallesLibres::ChoisirPlace(Integer place) {
+  TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  PlacerCreerLeCours->SetEnabled(false);
+  r.Choisir(place, ParametresRechercheCourants());
+  if (r.PlaceChoisie() != AucunePlace) {
+    // The rooms in the resource table's order.
+    r.TrierPlace(r.PlaceChoisie(), 2, [](Cardinal salle) {
+      TInfosSalle i;
+      TGardePosition garde(UniteRessources);
+      if (XiLire(Ressources(), salle)) {
+        i.Position = XiPositionDeFiche(Ressources(), salle, 1);
+        i.Capacite = EffectifRessource();
+      }
+      return i;
+    });
+  }
+  RemplirListe();
+  ActualiserCumul();
+  GrilleSalles->Invalidate();
+}
+
+std::vector<Cardinal> TFicRechercheSallesLibres::SallesListees() const {
+  std::vector<Cardinal> salles;
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  for (const TEnregistrementPlace& x : r.Enregistrements(r.PlaceChoisie())) salles.push_back(r.Entrees()[std::size_t(x.Entree)].Salle);
+  return salles;
+}
+
+void TFicRechercheSallesLibres::CocherLigne(Integer ligne) {
+  TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  if (!r.Cocher(ligne - 1)) return;
+  ActualiserCumul();
+  PlacerCreerLeCours->SetEnabled(modification_ && DroitModifierCours() && !r.SemainesCochees().EstVide());
+  RechercheListeSalles->Invalidate();
+  RechercheListeSalles->Liste()->Invalidate();
+}
+
+void TFicRechercheSallesLibres::RemplirListe() {
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  const Integer n = r.NombreSallesLibres(r.PlaceChoisie());
+  RechercheListeSalles->ActualiserNombreLignes(n, 0, 1);
+  if (auto* l = RechercheListeSalles->LibelleExtraction()) l->SetCaption(std::to_string(n));
+  RechercheListeSalles->Liste()->Invalidate();
+}
+
+void TFicRechercheSallesLibres::ActualiserCumul() {
+  const TEtatRechercheSalles& e = RechercheSalles();
+  if (TQSSkinCustomDomaine* l = DomaineCumul->Domaine(1)) {
+    l->SetDomaine(e.Resultat.SemainesCochees() + e.SemainesSallesCours);
+    l->SetSemainesEnRelief(e.Resultat.SemainesCochees());
+    l->SetTexteDomaine(e.Resultat.TexteCumul(e.TexteSalles, e.Demandees));
+  }
+  if (auto* l = RechercheListeSalles->LibelleSelection()) l->SetCaption(std::to_string(e.Resultat.NombreCochees()));
+}
+
+void TFicRechercheSallesLibres::DessinerCellule(TOWKCustomList* liste, const std::string& colonne, Integer row,
+                                                TRect& rect) {
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  const auto enregistrements = r.Enregistrements(r.PlaceChoisie());
+  const Integer ligne = RechercheListeSalles->Liste()->LigneDonnee(row);
+  if (ligne < 1 || ligne > Integer(enregistrements.size())) return;
+  const TEnregistrementPlace& x = enregistrements[std::size_t(ligne - 1)];
+  const TEntreeSalle& e = r.Entrees()[std::size_t(x.Entree)];
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetColor(e.Accessible ? TColor(0x000000) : TColor(0xC0C0C0));
+  if (colonne == "1") {
+    if (e.Cochee) c->TextRect(rect, rect.Left + 3, rect.Top + 2, "X");
+  } else if (colonne == "2" || colonne == "5") {
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), e.Salle)) return;
+    const std::string texte = colonne == "2" ? LireChaineCourte(Ressources()->Nom, 30) : std::to_string(EffectifRessource());
+    c->TextRect(rect, rect.Left + 2, rect.Top + 2, texte);
+  } else if (colonne == "3") {
+    DessinerSemaines(c, rect, e.Cochee ? e.SemainesCochees : x.SemainesLibres,
+                     e.Cochee ? TColor(0x85FAFC) : TColor(0x46C0C2));
+  }
+}
+
+void TFicRechercheSallesLibres::DessinerGrille() {
+  TCanvas* c = GrilleSalles->Canvas();
+  const Integer jours = std::max<Integer>(1, NombreJoursOuvresGlobal), creneaux = std::max<Integer>(1, PlacesParJour());
+  const Integer largeur = std::max<Integer>(1, (GrilleSalles->Width() - LargeurHeures) / jours);
+  const Integer hauteur = std::max<Integer>(1, (GrilleSalles->Height() - HauteurEntete) / creneaux);
+  c->Brush()->SetColor(TColor(0xF0F0F0));
+  c->FillRect(TRect{0, 0, GrilleSalles->Width(), GrilleSalles->Height()});
+  for (Integer j = 0; j < jours; ++j) {
+    const Integer x = LargeurHeures + j * largeur;
+    const Integer jour = ParametresBase() ? ParametresBase()->JourOuvreDeRang(j) : j;
+    c->TextRect(TRect{x, 0, x + largeur, HauteurEntete}, x + 3, 2, NomDuJour(jour, false, true, false));
+  }
+  for (Integer s = 0; s < creneaux; ++s) {
+    const Integer y = HauteurEntete + s * hauteur;
+    c->Brush()->SetColor(TColor(0xF0F0F0));
+    c->Font()->SetColor(TColor(0x000000));
+    c->TextRect(TRect{0, y, LargeurHeures, y + hauteur}, 2, y + 1, TexteLibelleHeure(LigneLibellesDebut, s));
+    for (Integer j = 0; j < jours; ++j) {
+      const Integer place = j * creneaux + s;
+      TRect r{LargeurHeures + j * largeur, y, LargeurHeures + (j + 1) * largeur, y + hauteur};
+      if (calculs_planning::PlacesParHeureBase() == 2) r = TRect{r.Left + 4, r.Top + 2, r.Right - 4, r.Bottom - 3};
+      const TFondCelluleLibre fond = GrilleSalles->Enabled() ? FondCelluleLibre(place) : FCL_Aucun;
+      const Cardinal couleur = CouleurFondCelluleLibre(fond);
+      if (couleur != 0xFFFFFFFF) {
+        c->Brush()->SetColor(TColor(couleur));
+        c->FillRect(r);
+      }
+      const std::string texte = GrilleSalles->Enabled() ? TexteCelluleLibre(place) : std::string();
+      if (texte.empty()) continue;
+      const bool fonce = fond == FCL_Choisie || fond == FCL_PlaceCours;
+      c->Font()->SetColor(fonce ? TColor(0xFFFFFF) : TColor(0x000000));
+      c->Font()->SetStyle(fonce ? TFontStyles{fsBold} : TFontStyles{});
+      c->TextRect(r, r.Left + (r.Right - r.Left - c->TextWidth(texte)) / 2, r.Top, texte);
+      c->Font()->SetStyle({});
+    }
+  }
+}
+
+// --- placing ------------------------------------------------------------------------------------
+
+void TFicRechercheSallesLibres::PlacerCreerLeCoursClick() {
+  PlacerCreerLeCours->SetEnabled(false);
+  TResultatPlacementLibre r;
+  if (!PlacerOuCreerCoursALaPlaceChoisie(r)) return;
+  TEnsembleNumeros selection;
+  TableIndAjouter(r.Cours, selection);
+  if (mode_ == MRS_Cours) {
+    SelectionnerCours(selection, true);
+    ServicesHotesAffichage.ActiverAffichage("COURS", "GRILLEOWK", false, true);
+  } else {
+    SelectionnerCours(selection, true);
+    ServicesHotesAffichage.ActiverAffichage("SALLES", "GRILLEOWK", false, true);
+  }
+  ServicesHotesAffichage.OuvrirFicheCours(r.Cours, 0);
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+void TFicRechercheSallesLibres::Disposer() {
+  if (!GrilleSalles) return;
+  const Integer w = Width(), h = Height();
+  const Integer gauche = std::min(LargeurCriteres, std::max<Integer>(200, w / 2));
+  LabelCritereRecherche->SetBounds(0, 0, gauche, HauteurTitre);
+  GroupBoxPeriodeConcernee->SetBounds(4, HauteurTitre + 4, gauche - 8, 102);
+  DomaineCours->SetWidth(gauche - 22);
+  GroupeRechercheSalle->SetBounds(4, HauteurTitre + 110, gauche - 8, 214);
+  const bool cours = mode_ == MRS_Cours;
+  // The extracted rooms take the place of the hidden selected ones.
+  SallesExtraites->SetTop(cours ? 124 : 144);
+  ToutesLesSalles->SetTop(cours ? 144 : 164);
+  Rechercher->SetBounds(gauche - 150, HauteurTitre + 328, 140, 24);
+  const Integer hautListe = HauteurTitre + 356;
+  LabelChoixSalles->SetBounds(0, hautListe, gauche, HauteurTitre);
+  PlacerCreerLeCours->SetBounds(4, h - 30, gauche - 8, 26);
+  DomaineCumul->SetBounds(4, h - 30 - 4 - 40, gauche - 8, 40);
+  LabelCumul->SetBounds(4, h - 30 - 4 - 40 - 16, gauche - 8, 15);
+  const Integer basListe = h - 30 - 4 - 40 - 20;
+  RechercheListeSalles->SetBounds(4, hautListe + HauteurTitre + 2, gauche - 8,
+                                  std::max<Integer>(40, basListe - hautListe - HauteurTitre - 2));
+  LabelChoixPlace->SetBounds(gauche, 0, w - gauche, HauteurTitre);
+  GrilleSalles->SetBounds(gauche + 5, HauteurTitre + 4, std::max<Integer>(40, w - gauche - 10),
+                          std::max<Integer>(40, h - HauteurTitre - 8));
+  LabelMessageAucuneSelection->SetBounds(0, h / 2 - 20, w, 40);
+}

@@ -1,0 +1,210 @@
+// The free-room search frame offscreen over a small base: its width, a
+// reservation searched, a place chosen, a room ticked and the reservation
+// created; a changed criterion emptying the lists; a full day; the messages
+// of a course search; the grid's backgrounds; its picture checked by pngcheck.
+#include "screens/courses/EcrLibre.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupJours.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "placement/FixturePlacement.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace ecr_libre_test {
+
+using Dom = TypeDomaineHebdomadaire;
+
+class CadreSallesLibres : public placementtest::BasePlacement {
+ protected:
+  void SetUp() override {
+    BasePlacement::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+      return cle == "SupMatiereRéservationSalles" ? std::string() : cle;
+    });
+    hooks_.Keep(AfficherMessageHook);
+    AfficherMessageHook = [this](Integer, const std::string& texte, const std::string&, Integer) {
+      messages.push_back(texte);
+      return ID_Oui;
+    };
+    hooks_.Keep(ServicesHotesAffichage);
+    ServicesHotesAffichage.ActiverAffichage = [this](const std::string& onglet, const std::string& affichage, bool,
+                                                     bool) { active = onglet + "." + affichage; };
+    CreerDonneesFichesCours();
+    for (const char* nom : {"A1", "A2", "A3"}) salles.push_back(Ressource(GenreSalle, nom));
+    prof = Ressource(GenreProfesseur, "P1");
+  }
+  void TearDown() override {
+    if (forme_) forme_->Free();
+    forme_ = nullptr;
+    Application->ProcessMessages();
+    LibererFicheCours();
+    LibererDonneesFichesCours();
+    RechercheSalles().Criteres = {};
+    TypeListeCourante = 0;
+    ReinitialiserEtatListes();
+    BasePlacement::TearDown();
+  }
+  TFicRechercheSallesLibres* Ouvrir(Integer typeListe) {
+    TypeListeCourante = typeListe;
+    forme_ = NewForm<TForm>();
+    forme_->SetBorderStyle(bsNone);
+    forme_->SetBounds(0, 0, 900, 620);
+    auto* f = new TFicRechercheSallesLibres(forme_);
+    f->Initialiser();
+    f->SetParent(forme_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    taille.PasLargeur = 7;
+    TZoneAffichage zone{};
+    TRect r{0, 0, 900, 620};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    return f;
+  }
+  static Integer NombreCours() { return Integer(XiNombreFiches(TableCours())); }
+
+  TForm* forme_ = nullptr;
+  std::vector<std::string> messages;
+  std::string active;
+  std::vector<Cardinal> salles;
+  Cardinal prof = 0;
+};
+
+TEST(CadreSallesLibresLargeur, TheFrameKeepsItsOwnWidthByStep) {
+  const Integer attendues[] = {400, 540, 700, 850, 900, 900, 900};
+  for (Integer pas = 1; pas <= 7; ++pas) EXPECT_EQ(LargeurCadreSallesLibres(pas), attendues[pas - 1]) << pas;
+  EXPECT_EQ(ModeRechercheDeListe(8), MRS_Cours);
+  EXPECT_EQ(ModeRechercheDeListe(7), MRS_Reservation);
+  EXPECT_EQ(ModeRechercheDeListe(3), MRS_Creation);
+}
+
+TEST_F(CadreSallesLibres, AReservationIsSearchedTickedAndCreated) {
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 2;
+  TZoneAffichage zone{};
+  bool fixe = false;
+  f->LargeurListe(taille, zone, fixe);
+  EXPECT_EQ(zone.Largeur, 540);
+  EXPECT_TRUE(fixe);
+  EXPECT_EQ(f->Mode(), MRS_Reservation);
+  EXPECT_EQ(f->PlacerCreerLeCours->Caption(), "EcrLibreCreerLeCours");
+  EXPECT_TRUE(f->Message().empty());
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  EXPECT_FALSE(f->Rechercher->Enabled());
+  EXPECT_EQ(TexteCelluleLibre(42), "3");
+  f->ChoisirPlace(42);
+  EXPECT_EQ(f->SallesListees(), salles);
+  EXPECT_FALSE(f->PlacerCreerLeCours->Enabled());
+  f->CocherLigne(2);
+  EXPECT_TRUE(f->PlacerCreerLeCours->Enabled());
+  EXPECT_EQ(FondCelluleLibre(42), FCL_Choisie);
+  const Integer avant = NombreCours();
+  f->PlacerCreerLeCoursClick();
+  ASSERT_EQ(NombreCours(), avant + 1);
+  EXPECT_EQ(active, "SALLES.GRILLEOWK");
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  ASSERT_EQ(selection.NombreElements, 1u);
+  const TypeCours c = CopieCours(selection.Elements[0]);
+  EXPECT_EQ(c.Place, 42u);
+  EXPECT_EQ(c.Matiere, MatiereReservationSalles(false));
+}
+
+TEST_F(CadreSallesLibres, AChangedCriterionEmptiesTheListsUntilTheNextSearch) {
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  f->ChoisirPlace(10);
+  ASSERT_EQ(f->SallesListees().size(), 3u);
+  f->Effectif->SetText("30");
+  EXPECT_TRUE(f->SallesListees().empty());
+  EXPECT_EQ(RechercheSalles().Resultat.NombreTables(), 0);
+  EXPECT_TRUE(f->Rechercher->Enabled());
+  EXPECT_FALSE(f->GrilleSalles->Enabled());
+  EXPECT_EQ(RechercheSalles().Criteres.Capacite, 30);
+}
+
+TEST_F(CadreSallesLibres, AFullDayGivesOnePlaceADay) {
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->SaisieDuree->SetItemIndex(PlacesParJour() - 1);
+  f->SaisieDureeChange();
+  EXPECT_EQ(RechercheSalles().Criteres.Duree, PlacesParJour());
+  f->RechercherClick();
+  EXPECT_EQ(RechercheSalles().Resultat.NombreTables(), 5);
+  f->ChoisirPlace(3);
+  EXPECT_EQ(RechercheSalles().Resultat.PlaceChoisie(), AucunePlace);
+  EXPECT_TRUE(f->SallesListees().empty());
+  f->ChoisirPlace(PlacesParJour());
+  EXPECT_EQ(f->SallesListees().size(), 3u);
+}
+
+TEST_F(CadreSallesLibres, ACourseSearchNeedsOneSelectedCourse) {
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeCours);
+  EXPECT_EQ(f->Mode(), MRS_Cours);
+  EXPECT_EQ(f->Message(), "EcrLibreAucuneSelection");
+  EXPECT_TRUE(f->LabelMessageAucuneSelection->Visible());
+  EXPECT_FALSE(f->SallesSelectionnees->Visible());
+  // One course at Monday slot 4 over weeks 1-10: its place painted dark.
+  const Cardinal cours = CoursDe({prof}, 2, 4);
+  TEnsembleNumeros s;
+  TableIndAjouter(cours, s);
+  SelectionnerCours(s, true);
+  f->Actualiser(0);
+  EXPECT_TRUE(f->Message().empty());
+  EXPECT_EQ(RechercheSalles().Cours(), cours);
+  EXPECT_EQ(RechercheSalles().PlaceCours, 4);
+  f->RechercherClick();
+  EXPECT_EQ(FondCelluleLibre(5), FCL_PlaceCours);
+  EXPECT_EQ(CouleurFondCelluleLibre(FCL_PlaceCours), 0x2E31A7u);
+  EXPECT_EQ(FondCelluleLibre(30), FCL_Libre);
+  f->ChoisirPlace(30);
+  EXPECT_EQ(FondCelluleLibre(31), FCL_Choisie);
+  EXPECT_EQ(FondCelluleLibre(32), FCL_Libre);
+}
+
+TEST_F(CadreSallesLibres, DrawsItself) {
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  f->ChoisirPlace(42);
+  f->CocherLigne(1);
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(forme_->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "salles_libres");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "salles_libres.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+}  // namespace ecr_libre_test
