@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "data/resources/NomsRessources.h"
@@ -38,6 +39,8 @@
 #include "print/grids/RessourcesGrilles.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "viewmodel/DonneesGrilleZoom.h"
+#include "platform/ResourceStrings.h"
+#include "web/DossierPublication.h"
 
 TServicesImpressionEmploi ServicesImpressionEmploi;
 
@@ -59,13 +62,28 @@ Integer ChoixDepuisStocke(Integer stocke) {
                                            : ChoixTout;
 }
 
-// A target made for a slot of the list, which owns it.
+// A target made for a slot of the list, which owns it, or kept outside the
+// slots by `horsListe`.
 template <class T>
-T& CreerCible(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero) {
+T& CreerCible(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero, bool dansListe,
+              std::unique_ptr<T>& horsListe) {
   auto cible = std::make_unique<T>(rapport);
   T& r = *cible;
-  cibles.DefinirCible(std::move(cible), numero);
+  if (dansListe)
+    cibles.DefinirCible(std::move(cible), numero);
+  else
+    horsListe = std::move(cible);
   return r;
+}
+
+Q_RESOURCESTRING(RS_EmploisModifiesSeulement,
+                 "Uniquement celles dont l'emploi du temps a été modifié depuis la dernière génération");
+
+// Whether the open base's publication folder exists.
+bool DossierPublicationExiste() {
+  const std::string racine = FichierRacinePublication();
+  std::error_code e;
+  return !racine.empty() && std::filesystem::is_directory(RepertoireDeFichier(racine), e);
 }
 
 // The screen is disabled while a run goes on (the wait window's stop button
@@ -108,8 +126,8 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere) {
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments)
     : TQSSkinFormImpression(owner),
-      CibleImprimanteZV(CreerCible<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
-      CiblePDF(CreerCible<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
+      CibleImprimanteZV(CreerCible(Cibles, &Rapport, ::CibleImprimante, !arguments.Publication, imprimanteHorsListe_)),
+      CiblePDF(CreerCible(Cibles, &Rapport, ::CiblePDF, !arguments.Publication, pdfHorsListe_)),
       CibleMail(*(mailHorsListe_ = std::make_unique<TCibleMailImprimanteZVEmploi>(&Rapport))),
       arguments_(arguments),
       choix_(ChoixSelection) {
@@ -120,8 +138,15 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumen
   CibleMail.DefinirOptionsImprimante(CibleImprimanteZV.OptionsImprimante());
   // The e-mail slot exists only where mailing is allowed.
   if (MailingAutorise()) Cibles.DefinirCible(std::move(mailHorsListe_), ::CibleMailImprimante);
+  // The publication's pages, in its own slot.
+  if (arguments.Publication) {
+    auto cible = std::make_unique<TCiblePublication>(&Rapport, Emploi);
+    CiblePublie = cible.get();
+    Cibles.DefinirCible(std::move(cible), ::CiblePublication);
+    cibleCourante_ = ::CiblePublication;
+  }
   CreerControles();
-  Rapport.DefinirCible(&CibleImprimanteZV);
+  Rapport.DefinirCible(Cible(cibleCourante_));
   OnShow = [this](TObject*) { FormShow(); };
   OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
 }
@@ -195,7 +220,7 @@ void TFicheImpressionEmploi::LireRessources() {
 TCibleRapport* TFicheImpressionEmploi::Cible(Integer numero) { return Cibles.Cible(numero); }
 
 void TFicheImpressionEmploi::DefinirCibleCourante(Integer numero) {
-  if (!Cible(numero)) numero = ::CibleImprimante;
+  if (!Cible(numero)) numero = Publication() ? ::CiblePublication : ::CibleImprimante;
   cibleCourante_ = numero;
   Rapport.DefinirCible(Cible(numero));
   // The output frame shows the target (its own change comes back here).
@@ -208,6 +233,7 @@ void TFicheImpressionEmploi::DefinirCibleCourante(Integer numero) {
   if (CadrePage->Rapport) CadrePage->ChargerMarges();
   ButtonImprimer->SetCaption(TraduireCle(numero == ::CibleMailImprimante ? Q_CLE_TRADUCTION("SupImpressionImprimerMailer")
                                          : numero == ::CiblePDF           ? Q_CLE_TRADUCTION("VclQrImprimanteGenererUnPdf")
+                                         : numero == ::CiblePublication   ? Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLGenerer")
                                                                         : Q_CLE_TRADUCTION("SupConstImprimer1")));
   ParametresEmail->SetTabVisible(CadreEmail && numero == ::CibleMailImprimante);
 }
@@ -217,13 +243,20 @@ TFicheImpressionEmploi::~TFicheImpressionEmploi() = default;
 void TFicheImpressionEmploi::FormShow() {
   SetWidth(LargeurFicheEmploi);
   SetHeight(HauteurFicheEmploi);
-  SetCaption(TraduireCle(CleTitreFenetreEmploi(arguments_.GenreImpression, false)));
+  SetCaption(TraduireCle(CleTitreFenetreEmploi(arguments_.GenreImpression, Publication())));
+  Contexte.Publication = Publication();
   TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
   TOptionsRapport& r = *Rapport.Options();
   // The defaults of every opening, then what the settings hold.
   o.NbGrillesMaxParPage = 1;
   o.NbLignesParGrille = 10;
   r.TitreDocument = TraduireCle("ImpEmploiTitreDocument");
+  if (Publication()) {
+    // One grid a page, never repeated: each page is one picture.
+    o.AutoriserSautPageAnticipe = true;
+    o.AutoriserRepetitionGrilles = false;
+    o.OptimiserNbGrillesParPage = false;
+  }
   TRenduCoursZV& rendu = o.RenduCoursZV();
   if (arguments_.GenreImpression == GenreImpEtudiants) rendu.Diplome.Actif = false;
   if (Contexte.Genre == 0) rendu.Enseignant.Actif = false;
@@ -234,7 +267,8 @@ void TFicheImpressionEmploi::FormShow() {
   DefautsEcran();
   if (CibleMail.OptionsEmail.GenresProposes != 0 && (!MailingParDefautAvecDroit || MailingAutorise()))
     MailingParDefaut(CibleMail.OptionsEmail, Contexte.Genre);
-  Integer onglet = 0, cible = ::CibleImprimante, choix = ChoixDonneesStocke(choix_);
+  const Integer cibleDefaut = Publication() ? ::CiblePublication : ::CibleImprimante;
+  Integer onglet = 0, cible = cibleDefaut, choix = ChoixDonneesStocke(choix_);
   if (FProprietes) {
     Rapport.LireProprietes(*FProprietes);
     Cibles.LireProprietes(*FProprietes);
@@ -317,8 +351,9 @@ void TFicheImpressionEmploi::FormShow() {
   }
 
   // The option frames over the report's and the printable's options.
-  Rapport.DefinirCible(Cible(cible) ? Cible(cible) : &CibleImprimanteZV);
-  CadreCible->CibleCourante = Cible(cible) ? cible : ::CibleImprimante;
+  if (!Cible(cible)) cible = cibleDefaut;
+  Rapport.DefinirCible(Cible(cible));
+  CadreCible->CibleCourante = cible;
   CadreCible->SurChangementPapier = [this](TObject*) { CadrePage->MargesDepuisCible(); };
   CadreCible->Initialiser(
       &Cibles, Visualisation1,
@@ -326,7 +361,7 @@ void TFicheImpressionEmploi::FormShow() {
         if (!synchroCible_) DefinirCibleCourante(CadreCible->CibleCourante);
       },
       [this](TObject*) { ActualiserPrevisualisation(); });
-  CadrePage->Initialiser(&Rapport, Visualisation1, false);
+  CadrePage->Initialiser(&Rapport, Visualisation1, Publication());
   CadrePage->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
   CadrePresentation->Initialiser(&Rapport, Visualisation1);
   CadrePresentation->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
@@ -340,6 +375,7 @@ void TFicheImpressionEmploi::FormShow() {
   // The options on the controls, then the rules.
   EditPiedGrille->SetText(o.PiedGrilles);
   AdapterGenre(Contexte, Vue);
+  if (Publication()) LegendesPublication();
   AfficherOptions(r, o, Contexte, Vue);
   PanneauxFiltreCours(o, Contexte, Vue);
   AppliquerDispositionGrille(r, o, Contexte, Vue);
@@ -381,11 +417,28 @@ void TFicheImpressionEmploi::FormClose() {
 }
 
 bool TFicheImpressionEmploi::MailingAutorise() const {
-  return DroitEnvoiMails() && CibleMail.OptionsEmail.GenresProposes != 0;
+  return !Publication() && DroitEnvoiMails() && CibleMail.OptionsEmail.GenresProposes != 0;
 }
 
 bool TFicheImpressionEmploi::EmailPropose() const {
-  return DroitEnvoiMails() && !ressources_.empty() && CibleMail.OptionsEmail.GenresProposes != 0;
+  return MailingAutorise() && !ressources_.empty();
+}
+
+void TFicheImpressionEmploi::LegendesPublication() {
+  auto groupe = [](const char* cle) { return " " + TraduireCle(cle) + " "; };
+  Vue["GroupBoxChoixDonnees"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLRessourcesAImprimer"));
+  Vue["GroupBoxParSemaine"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLDefinitionPeriodeImpression"));
+  Vue["GroupBoxCoursAImprimer"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLCoursAImprimer"));
+  Vue["CheckBoxImprimerRecapitulatifKMWA"].Legende = TraduireCle("EcrImpressionEmploiHTMLRecapKMWA");
+  Vue["CheckBoxImpressionOWKModifie"].Legende = LoadResString(RS_EmploisModifiesSeulement);
+  // Without the orientation beside them, the axes take the width of the
+  // layouts' group; the grid lines stand level with the colours.
+  TControl* axes = Controle("GroupBoxAxes");
+  TControl* blocs = Controle("GroupBoxDispoBlocs");
+  axes->SetBounds(blocs->Left(), axes->Top(), blocs->Width(), axes->Height());
+  TControl* lignes = Controle("GroupBoxLignesGrille");
+  TControl* couleurs = Controle("GroupBoxCouleurs");
+  lignes->SetBounds(lignes->Left(), couleurs->Top(), lignes->Width(), couleurs->Height());
 }
 
 bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {
@@ -418,6 +471,7 @@ TExecutionEmploi TFicheImpressionEmploi::Execution() const {
   e.ChoixDonnees = Contexte.ChoixDonnees;
   e.PDFUnDocumentParRessource = cibleCourante_ == ::CiblePDF && CiblePDF.OptionsPDF()->UnDocumentParRessource;
   e.NumeroSeance = NumeroSeance;
+  e.Publication = Publication();
   for (Integer i = 0; i < NombreElementsContenu; ++i) {
     TCocheContenu& k = e.Coches[std::size_t(i)];
     k.Present = VCLTreeControl1->NoeudDeDonnee(i + 1) != nullptr;
@@ -452,8 +506,10 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
     }
   }
   CompleterPeriode();
+  const bool publication = cibleCourante_ == ::CiblePublication;
   const char* cle = apercu                                     ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours")
                     : mail                                     ? Q_CLE_TRADUCTION("SupImpressionPreparationEnCours")
+                    : publication                              ? Q_CLE_TRADUCTION("SupImpressionGenerationEnCours")
                                                                : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
   bool fait = false;
   try {
@@ -476,8 +532,10 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
       CadreCible->ActualiserNombreCopies();
       Rapport.TerminerCible();
       fait = resultat == 1;
+      if (fait && arguments_.PagesGenerees) *arguments_.PagesGenerees = publication && DossierPublicationExiste();
     } else {
       fait = Rapport.ExecuterCible();
+      if (arguments_.PagesGenerees) *arguments_.PagesGenerees = publication && DossierPublicationExiste();
     }
   } catch (const EExceptionImpressionInterruption&) {
     return false;

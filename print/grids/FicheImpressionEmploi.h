@@ -16,6 +16,13 @@
 // grid shows. When there are none, the screen says why
 // (FMessageImpossible) and is not shown.
 //
+// Opened for the publication (TArgumentsEcranImprimable::Publication), the
+// screen's one target is the publication target, which writes every page
+// as a picture of the web pages with its resource's descriptor and then
+// produces the site again; the options the pages cannot show are hidden.
+// After a run, *PagesGenerees tells whether the publication's folder
+// exists (the registry then opens the supervision window).
+//
 //   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
 #pragma once
 
@@ -32,6 +39,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/grids/ReglesEmploi.h"
+#include "print/publication/CiblePublication.h"
 #include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
@@ -77,9 +85,12 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TListeCibleRapportZV Cibles;
 
  private:
-  // The e-mail target while mailing is not allowed (outside the slots);
-  // made before the references below.
+  // The e-mail target while mailing is not allowed, and the printer and
+  // PDF targets of a publication (outside the slots); made before the
+  // references below.
   std::unique_ptr<TCibleMailImprimanteZVEmploi> mailHorsListe_;
+  std::unique_ptr<TCibleRapportImprimanteZV> imprimanteHorsListe_;
+  std::unique_ptr<TCibleRapportPDFZV> pdfHorsListe_;
 
  public:
   TCibleRapportImprimanteZV& CibleImprimanteZV;
@@ -90,10 +101,13 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TCibleMailImprimanteZVEmploi& CibleMail;
   // Owned by the report.
   TImprimableEmploi* Emploi = nullptr;
+  // The publication's target (slot CiblePublication), nullptr outside the
+  // publication.
+  TCiblePublication* CiblePublie = nullptr;
 
   // The targets offered (CibleImprimante, CibleMailImprimante only when
-  // mailing is offered, CiblePDF; the publication is not offered): nullptr
-  // for the others. The current one is the report's.
+  // mailing is offered, CiblePDF; in publication only CiblePublication):
+  // nullptr for the others. The current one is the report's.
   TCibleRapport* Cible(Integer numero);
   Integer CibleCourante() const { return cibleCourante_; }
   void DefinirCibleCourante(Integer numero);
@@ -159,8 +173,10 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // (teachers, classes and their parts, students).
   bool EmailPropose() const;
   // The e-mail target and its page exist: the right to send mails outside
-  // consultation mode, for a kind whose people have addresses.
+  // consultation mode and the publication, for a kind whose people have
+  // addresses.
   bool MailingAutorise() const;
+  bool Publication() const { return arguments_.Publication; }
   // The print mail dialog first when asked (false when it is cancelled),
   // then the mailing run through the e-mail target; the PDF target is the
   // report's again afterwards.
@@ -181,6 +197,8 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   void LireRessources();
   void CompleterPeriode();
   void CreerControles();
+  // The captions and places of the publication.
+  void LegendesPublication();
   void Nommer(const std::string& nom, TControl* c);
   // The view model copied onto the controls (their handlers do not run).
   void AppliquerVue();

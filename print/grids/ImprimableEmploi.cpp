@@ -20,10 +20,12 @@
 #include "display/lists/EditionListes.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
+#include "data/resources/ModificationRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "print/grids/ContenuEmploi.h"
+#include "web/OutilsPublication.h"
 
 namespace {
 
@@ -535,6 +537,68 @@ T& Convertir(S* objet) {
 }
 
 }  // namespace
+
+// --- web publication ----------------------------------------------------------------------
+
+Byte TImprimableEmploi::GenrePublie() const {
+  const Byte g = SourceEmploi().Genre();
+  return g == GenreClasse || g == GenreSalle ? g : Byte(GenreProfesseur);
+}
+
+namespace {
+
+TypeEnsembleMois EnsembleMois(const std::bitset<256>& mois) {
+  TypeEnsembleMois e;
+  for (Integer m = 1; m <= 13; ++m)
+    if (mois.test(std::size_t(m))) e.Inclure(m);
+  return e;
+}
+
+}  // namespace
+
+TPagePubliee TImprimableEmploi::PagePubliee(Integer page) {
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  const TRessourcesGrilles& source = SourceEmploi();
+  TPagePubliee p;
+  p.Ressource = source.RessourceDeLaPage(page);
+  if (p.Ressource != 0) {
+    TGardePosition garde(UniteRessources);
+    if (LireRessourceCours(p.Ressource)) {
+      p.Genre = ::Ressources()->Genre;
+      p.Identifiant = ::Ressources()->Identifiant;
+    }
+  }
+  const std::vector<Integer> grilles = source.GrillesDeLaPage(page);
+  const TEntreeGrille* premiere =
+      grilles.empty() ? nullptr : &source.Entrees()[std::size_t(grilles.front() - 1)];
+  if (o.GrilleAImprimer == GrilleMois) {
+    p.Type = 'M';
+    TypeEnsembleMois mois;
+    if (premiere) mois.Inclure(premiere->Valeur);
+    p.CodePage = CodeMois(mois);
+    p.CodeDescripteur = CodeMois(EnsembleMois(o.MoisAImprimer));
+  } else {
+    p.Type = 'S';
+    p.CodePage = CodeSemaines(premiere ? premiere->Domaine : TypeDomaineHebdomadaire{});
+    p.CodeDescripteur = CodeSemaines(PeriodeImpression(o));
+  }
+  p.PoliceNom = Options()->Police.Nom;
+  p.PoliceTaille = Options()->Police.TailleSouhaitee;
+  TypePublicationRenvois renvois;
+  RenvoisPublication(std::vector<Cardinal>(grilles.begin(), grilles.end()), renvois);
+  for (const TypePublicationRenvois::Entree& e : renvois.Entrees) p.Renvois.push_back({e.Titre, e.Renvois});
+  return p;
+}
+
+void TImprimableEmploi::RessourcePubliee(const TPagePubliee& page) {
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  TypeDomaineHebdomadaire semaines = PeriodeImpression(o);
+  if (semaines.EstVide())
+    for (Integer m = 1; m <= 13; ++m)
+      if (o.MoisAImprimer.test(std::size_t(m))) semaines += SemainesDuMois(m);
+  TGardePosition garde(UniteRessources);
+  if (page.Ressource != 0 && LireRessourceCours(page.Ressource)) ModifierDomaineModifie(semaines, false);
+}
 
 TOptionsImprimable& OptionsPremierImprimable(const TRapport& rapport) {
   TImprimable* i = rapport.Imprimable(0);

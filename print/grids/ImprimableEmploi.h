@@ -4,7 +4,8 @@
 // (TImprimableEmploi: the title in the longest length that fits, the
 // strips under a title that left out its period, the calendar periods
 // under a class's grid, the document of each page, the public-holiday
-// watermark over the cells of a holiday).
+// watermark over the cells of a holiday; for the web publication, what each
+// laid-out page publishes).
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "print/grids/ImprimableGrille.h"
 #include "print/grids/RessourcesGrilles.h"
+#include "print/publication/CiblePublication.h"
 
 class TImprimableGrilleZV : public TImprimableGrille {
  public:
@@ -48,7 +50,7 @@ class TImprimableGrilleZV : public TImprimableGrille {
   std::string texteEnTete_;
 };
 
-class TImprimableEmploi : public TImprimableGrilleZV {
+class TImprimableEmploi : public TImprimableGrilleZV, public IImprimablePublie {
  public:
   TImprimableEmploi(TRapport* rapport, std::unique_ptr<TRessourcesGrilles> source);
   TOptionsImprimableEmploi& OptionsEmploi() const { return static_cast<TOptionsImprimableEmploi&>(OptionsGrille()); }
@@ -59,6 +61,17 @@ class TImprimableEmploi : public TImprimableGrilleZV {
   void ImprimerComplement(TBlocImpression& bloc) override;
   bool NomDocument(Integer numeroPage, std::string& nom) override;
   void ImprimerTranches(bool horairesEnLignes, TBlocImpression& bloc, TCoordsUtilesGrille& coords) override;
+
+  // The web publication of the laid-out pages: the classes' and the rooms'
+  // sites, every other kind's in the teachers' site.
+  Byte GenrePublie() const override;
+  // The page's first resource with its identifier, the page's week (or
+  // month) and the run's, the printable font and the footnotes of the
+  // page's grids (handed over: they are not drawn).
+  TPagePubliee PagePubliee(Integer page) override;
+  // The published weeks (those of the months for month tables) leave the
+  // resource's modified weeks.
+  void RessourcePubliee(const TPagePubliee& page) override;
 
  private:
   std::vector<std::string> LignesComplement(TBlocImpression& bloc);
