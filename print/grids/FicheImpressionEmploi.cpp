@@ -49,17 +49,19 @@ namespace {
 constexpr Integer LargeurFicheEmploi = 768;
 constexpr Integer HauteurFicheEmploi = 680;
 
-// The data choice as the settings keep it (0 extraction, 1 all, 3 the
-// selection) and back.
+// The data choice as the settings keep it (0 extraction, 1 all, 2 all with
+// the composition, 3 the selection) and back.
 Integer ChoixDonneesStocke(Integer choix) {
-  return choix == ChoixExtraction ? ChoixDonneesExtraction
-         : choix == ChoixTout    ? ChoixDonneesTout
-                                 : ChoixDonneesSelection;
+  return choix == ChoixExtraction        ? ChoixDonneesExtraction
+         : choix == ChoixTout            ? ChoixDonneesTout
+         : choix == ChoixToutComposition ? ChoixDonneesToutComposition
+                                         : ChoixDonneesSelection;
 }
 Integer ChoixDepuisStocke(Integer stocke) {
-  return stocke == ChoixDonneesExtraction ? ChoixExtraction
-         : stocke == ChoixDonneesSelection ? ChoixSelection
-                                           : ChoixTout;
+  return stocke == ChoixDonneesExtraction        ? ChoixExtraction
+         : stocke == ChoixDonneesSelection       ? ChoixSelection
+         : stocke == ChoixDonneesToutComposition ? ChoixToutComposition
+                                                 : ChoixTout;
 }
 
 // A target made for a slot of the list, which owns it, or kept outside the

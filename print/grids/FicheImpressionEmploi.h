@@ -145,8 +145,8 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TContexteEmploi Contexte;
 
   const TArgumentsEcranImprimable& Arguments() const { return arguments_; }
-  // The lines of a resource list printed (ChoixTout, ChoixSelection,
-  // ChoixExtraction); the resources are read again.
+  // The lines of a resource list printed (ChoixTout, ChoixToutComposition,
+  // ChoixSelection, ChoixExtraction); the resources are read again.
   Integer Choix() const { return choix_; }
   void DefinirChoix(Integer choix);
   // The resources printed and their kind (0 teacher to 5 room, 6 students).

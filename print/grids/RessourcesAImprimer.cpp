@@ -122,9 +122,10 @@ void ListerRessourcesAImprimer(Integer choix, Byte typeListe, TTableauIndices& t
     return;
   }
   const Byte genre = GenreDuTypeListe(typeListe);
-  const Integer mode = choix == ChoixTout ? 0 : choix == ChoixSelection ? 1 : 2;
+  const bool composition = choix == ChoixToutComposition;
+  const Integer mode = choix == ChoixTout || composition ? 0 : choix == ChoixSelection ? 1 : 2;
   std::vector<Cardinal> relations;
-  ParcourirRelationsRessourcesDeGenre(mode, genre, false, [&relations] {
+  ParcourirRelationsRessourcesDeGenre(mode, genre, composition, [&relations] {
     relations.push_back(XiNumeroCourant(RelationsRessources()));
     return false;
   });

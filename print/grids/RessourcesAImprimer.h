@@ -15,8 +15,15 @@
 
 
 // Which lines of the list: every line, the selected ones (1 and 2), the
-// lines of the current extraction.
-enum : Integer { ChoixTout = 0, ChoixSelection = 1, ChoixSelectionMarquee = 2, ChoixExtraction = 3 };
+// lines of the current extraction, every line with the composition's (a
+// class's parts, a grouping's components) under their heading.
+enum : Integer {
+  ChoixTout = 0,
+  ChoixSelection = 1,
+  ChoixSelectionMarquee = 2,
+  ChoixExtraction = 3,
+  ChoixToutComposition = 4
+};
 // The list type of the current display's resources.
 constexpr Byte TypeListeAffichageCourant = 8;
 

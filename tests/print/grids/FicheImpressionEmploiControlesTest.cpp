@@ -5,12 +5,16 @@
 // written after the run equals the tree before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/Proprietes.h"
+#include "database/RecordStore.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
@@ -274,6 +278,44 @@ TEST_F(FicheEmploiControles, SettingsWithoutTheirMandatoryValues) {
   auto g = Ouvrir(p, true);
   EXPECT_EQ(g->CibleCourante(), CiblePDF);
   EXPECT_EQ(g->PageControl1->ActivePageIndex(), 1);
+}
+
+// A class list showing its parts: "all" then takes the parts' lines too,
+// and the settings keep that choice.
+TEST_F(FicheEmploiControles, AllWithTheCompositionPrintsTheParts) {
+  InitialiserRessource(GenrePartieTD, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "G1");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal partie = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(base_.Classe1, partie));
+  TProprietes p;
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpDiplomes;
+  a.Composition = true;
+  a.DomaineTravail = base_.Semaines;
+  {
+    TFicheImpressionEmploi f(nullptr, a);
+    f.FProprietes = &p;
+    f.FormShow();
+    f.CadreChoixDonnees->RadioButtonTout->SetChecked(true);
+    EXPECT_EQ(f.CadreChoixDonnees->ChoixDonnees, ChoixDonneesToutComposition);
+    EXPECT_EQ(f.Choix(), ChoixToutComposition);
+    std::vector<Cardinal> r = f.Ressources();
+    std::sort(r.begin(), r.end());
+    std::vector<Cardinal> attendues{base_.Classe1, base_.Classe2, partie};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(r, attendues);
+    f.FormClose();
+  }
+  Integer choix = -1;
+  props_imp::Lire(p, "ChoixDonnees", choix);
+  EXPECT_EQ(choix, ChoixDonneesToutComposition);
+  TFicheImpressionEmploi g(nullptr, a);
+  g.FProprietes = &p;
+  g.FormShow();
+  EXPECT_EQ(g.Choix(), ChoixToutComposition);
+  EXPECT_EQ(g.Ressources().size(), 3u);
 }
 
 }  // namespace fiche_impression_emploi_controles_test

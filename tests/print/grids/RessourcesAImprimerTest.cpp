@@ -8,6 +8,7 @@
 #include "BaseGrilleEssai.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "data/courses/SupRelationCours.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -152,6 +153,36 @@ TEST_F(RessourcesAImprimerTest, GroupMembersText) {
 // class's own line and its TD part's line make two grids, or with the
 // merge of lines one grid showing both; a grid headed by the part alone is
 // titled with its class when lines are merged.
+TEST_F(RessourcesAImprimerTest, AllWithTheCompositionAddsThePartsAndComponentsLines) {
+  InitialiserRessource(GenrePartieTD, 0);
+  EcrireChaineCourte(Ressources()->Nom, 30, "G1");
+  Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
+  ASSERT_TRUE(UniteRessources.Ajouter());
+  const Cardinal partie = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(base_.Classe1, partie));
+  auto trie = [](std::vector<Cardinal> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct Cas {
+    Byte typeListe;
+    Integer choix;
+    std::vector<Cardinal> ressources;
+  } const cas[] = {
+      {4, ChoixTout, {classe5Z_, base_.Classe1, base_.Classe2}},
+      {4, ChoixToutComposition, {classe5Z_, base_.Classe1, base_.Classe2, partie}},
+      {6, ChoixTout, {base_.Groupe}},
+      {6, ChoixToutComposition, {base_.Groupe, base_.Classe1, base_.Classe2}},
+  };
+  for (const Cas& c : cas) {
+    TTableauIndices table(8);
+    ListerRessourcesAImprimer(c.choix, c.typeListe, table);
+    // Each line once, in display order (the table is sorted by position).
+    EXPECT_EQ(trie(RessourcesDesLignes(table)), trie(c.ressources)) << int(c.typeListe) << " " << c.choix;
+    for (Integer i = 2; i <= table.NombreElements(); ++i) EXPECT_LT(table.Element(i - 1), table.Element(i));
+  }
+}
+
 TEST_F(RessourcesAImprimerTest, ClassListLinesReachTheTimetableSource) {
   testsupport::HookGuard garde;
   garde.Replace(ServicesRelations.ClasseDePartition, [this](Integer partition) {
