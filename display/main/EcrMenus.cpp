@@ -125,6 +125,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   MettreAJourHeure();
 
   Commandes["ReouvreBtnClick"] = [this](TMenuItem*) {
+    if (InterrompreSaisieEnPlace(false)) return;
     ActualiserMenusReouverture();
     const TPoint p = OpenBtn->ClientToScreen(TPoint{0, OpenBtn->Height()});
     PopupReouvrir->Popup(p.X, p.Y);

@@ -9,12 +9,14 @@
 #include "data/courses/FicheCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
+#include "display/AffichageZV.h"
 #include "display/Composition.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
 #include "display/main/CommandesMenusEdition.h"
+#include "display/main/CommandesMenusFichiers.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
@@ -74,23 +76,7 @@ bool ChoisirCouleurPartagee(TColor& couleur) {
 void RemplirCommandes(TFicheMenus& m) {
   RemplirCommandesMenusCours(m.Commandes);
   RemplirCommandesMenusEdition(m.Commandes);
-  m.Commandes["CmdQuitterClick"] = [](TMenuItem*) {
-    if (TEcranPrincipal* e = Ecran()) e->Close();
-  };
-  m.Commandes["CmdChargerBaseClick"] = [](TMenuItem*) {
-    const std::string nom = ChoisirFichierDialogue(false, TraduireCle("SupConst&ouvrir_une_base_...8"),
-                                                   TraduireCle("EcranSupBases") + " Smp (*.Smp)|*.Smp", "", "", "Smp");
-    if (!nom.empty()) LireLaBase(nom);
-  };
-  m.Commandes["RechargerBaseNumeroClick"] = [](TMenuItem* item) {
-    if (!item) return;
-    const std::string nom = LireBaseMemorisee(Integer(item->Tag));
-    if (!Trim(nom).empty()) LireLaBase(nom);
-    if (Menus) Menus->ActualiserMenusReouverture();
-  };
-  m.Commandes["CmdEnregistrerClick"] = [](TMenuItem*) {
-    if (FichierOWK().Charge()) EnregistrerBase();
-  };
+  RemplirCommandesMenusFichiers(m.Commandes);
   m.Commandes["CmdEnregistrerSousClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) EnregistrerBaseSous();
   };
@@ -111,13 +97,7 @@ void RemplirCommandes(TFicheMenus& m) {
   m.Commandes["CmdDupliquerModuleClick"] = [](TMenuItem*) { DupliquerModulesListeCourante(); };
   // The teachers' amounts given to the selection (the tag picks which).
   m.Commandes["CmdAffecterUnApportClick"] = [](TMenuItem* item) { CommandeAffecterUnApport(item ? Integer(item->Tag) : 0); };
-  m.Commandes["cmdAdminUtilisateursClick"] = [](TMenuItem*) { ServicesDialoguesParametres.AdministrerUtilisateurs(); };
   m.Commandes["CmdModifierMotDePasseClick"] = [](TMenuItem*) { ServicesDialoguesParametres.ChangerMotDePasse(); };
-  m.Commandes["CmdChangerDeConnexionClick"] = [](TMenuItem*) {
-    if (ServicesDialoguesParametres.ChangerConnexion(TraduireCle("EcrMenusChangerConnexion"))) {
-      if (TEcranPrincipal* e = Ecran()) e->ActualiserTitre();
-    }
-  };
 }
 
 }  // namespace
@@ -225,6 +205,12 @@ void InstallerEcranPrincipal() {
         ligne->Invalidate();
       }
   };
+  // The conversion's open dialog and the examples folder beside the program.
+  ServicesNouvelleBase.ChoisirBaseAOuvrir = [](const std::string& titre, const std::string& dossier) {
+    return ChoisirFichierDialogue(false, TraduireCle(titre), TraduireCle("EcranSupBases") + " Smp (*.Smp)|*.Smp",
+                                  dossier, "", "Smp");
+  };
+  ServicesNouvelleBase.DossierExemples = [] { return IncludeTrailingPathDelimiter(RepertoireProgramme()) + "Exemples"; };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
     if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
@@ -294,6 +280,8 @@ void DesinstallerEcranPrincipal() {
   ServicesBarrePeriode.FeriesSurCroixSouples = nullptr;
   ServicesBarrePeriode.SemainesCalendaires = nullptr;
   ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
+  ServicesNouvelleBase.ChoisirBaseAOuvrir = nullptr;
+  ServicesNouvelleBase.DossierExemples = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;
   ServicesFichiersBase.ChoisirFichier = nullptr;

@@ -1,0 +1,158 @@
+// The File menu's commands in the assembled program, scripted offscreen: an
+// Open during an in-place entry only ends it; a remembered base deleted
+// since does nothing; the archive commands stop after their message when
+// their folder cannot be made; a change of connection left without a login
+// keeps the former user, his rights and his mode, and opens the base again;
+// the check of a sound base says so. The outer test runs this test program
+// again, the inner run does the work in a process of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
+#include "application/ApplicationQuillon.h"
+#include "application/ArchiveBase.h"
+#include "application/Fichier.h"
+#include "application/Registre.h"
+#include "application/SupFichiers.h"
+#include "display/main/CommandesMenusFichiers.h"
+#include "display/main/EcrMenus.h"
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Menus.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesParametres.h"
+
+namespace commandes_fichiers_scenario_test {
+
+TEST(CommandesFichiersScenario, OuvrirRouvrirArchiverConnexionVerifier) {
+  if (std::getenv("QUILLON_COMMANDES_FICHIERS_INTERNE")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_COMMANDES_FICHIERS_INTERNE",
+                                               "CommandesFichiersScenarioInterne.*");
+}
+
+TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
+  if (!std::getenv("QUILLON_COMMANDES_FICHIERS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  base_assemblee_test::EcrireBaseAssemblee(base, [] { return true; });
+  base_assemblee_test::PreparerEnvironnement(dir);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NE(Menus, nullptr);
+  ASSERT_TRUE(FichierOWK().Charge());
+  const std::string ouverte = FichierOWK().NomFichier();
+
+  std::vector<std::string> messages;
+  const TCrochetAfficherMessage messagesAvant = CrochetAfficherMessage;
+  CrochetAfficherMessage = [&messages](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                       TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    messages.push_back(texte);
+    return RM_Oui;
+  };
+  Integer dialogues = 0;
+  testsupport::HookGuard hooks(FileDialogHook, [&dialogues](TOpenDialog*, bool) {
+    ++dialogues;
+    return false;
+  });
+
+  // Open while a cell is being edited: the edit ends, no dialog; the
+  // second click shows it.
+  {
+    testsupport::HookGuard saisie(CrochetSaisieEnPlaceEnCours, [] { return true; });
+    Menus->Executer("CmdChargerBaseClick", Menus->Item("CmdChargerBase"));
+  }
+  EXPECT_EQ(dialogues, 0);
+  Menus->Executer("CmdChargerBaseClick", Menus->Item("CmdChargerBase"));
+  EXPECT_EQ(dialogues, 1);
+
+  // A remembered base deleted since: nothing opens, nothing is said.
+  const std::string disparue = dir.File("Disparue.SMP");
+  std::ofstream(disparue) << "x";
+  MemoriserBase(disparue);
+  ASSERT_TRUE(DeleteFile(disparue));
+  TMenuItem recent(nullptr);
+  recent.Tag = 1;
+  ASSERT_EQ(LireBaseMemorisee(1), disparue);
+  messages.clear();
+  Menus->Commandes["RechargerBaseNumeroClick"](&recent);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(FichierOWK().Charge());
+  EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
+
+  // The archives' folder cannot be made (a file stands in the way): the
+  // message, and no archive dialog.
+  {
+    const std::string bloque = dir.File("bloque");
+    std::ofstream(bloque) << "x";
+    const char* avant = std::getenv("QUILLON_DATA_DIR");
+    const std::string donnees = avant ? avant : "";
+    setenv("QUILLON_DATA_DIR", (bloque + "/donnees").c_str(), 1);
+    Integer archives = 0;
+    testsupport::HookGuard archive(ServicesArchive.ChoisirFichierAEnregistrer,
+                                   [&archives](const std::string&, const std::string&, const std::string&,
+                                               const std::string&) {
+                                     ++archives;
+                                     return std::string();
+                                   });
+    archive.Replace(ServicesArchive.ChoisirFichierAOuvrir,
+                    [&archives](const std::string&, const std::string&, const std::string&, const std::string&) {
+                      ++archives;
+                      return std::string();
+                    });
+    messages.clear();
+    Menus->Executer("CmdArchiveBaseClick", Menus->Item("CmdArchiverCompacterBase"));
+    Menus->Executer("CmdArchiveBaseClick", Menus->Item("CmdRecupererBase"));
+    EXPECT_EQ(messages, (std::vector<std::string>(2, TraduireCle("EcrMenusPbEcritureSurC"))));
+    EXPECT_EQ(archives, 0);
+    setenv("QUILLON_DATA_DIR", donnees.c_str(), 1);
+    EXPECT_EQ(DossierArchivesBases(), IncludeTrailingPathDelimiter(UserDataFolder()) + "Archives");
+  }
+
+  // A change of connection left after a failed attempt: the former user,
+  // his rights and his mode, and the base open again.
+  {
+    const std::string code = CodeUtilisateurConnecte;
+    const Byte mode = ModeTravail;
+    const bool droit = DroitModifierCours();
+    ASSERT_TRUE(UtilisateurConnecte);
+    std::string titre;
+    testsupport::HookGuard connexion(ServicesDialoguesParametres.ChangerConnexion,
+                                     [&titre](const std::string& t) {
+                                       titre = t;
+                                       Integer resultat = 0;
+                                       EXPECT_FALSE(VerifierConnexion("PERSONNE", "faux", resultat));
+                                       EXPECT_TRUE(CodeUtilisateurConnecte.empty() || !UtilisateurConnecte);
+                                       return false;
+                                     });
+    Menus->Executer("CmdChangerDeConnexionClick", Menus->Item("CmdChangerDeConnexion"));
+    EXPECT_FALSE(titre.empty());
+    EXPECT_TRUE(UtilisateurConnecte);
+    EXPECT_EQ(CodeUtilisateurConnecte, code);
+    EXPECT_EQ(ModeTravail, mode);
+    EXPECT_EQ(DroitModifierCours(), droit);
+    EXPECT_TRUE(FichierOWK().Charge());
+    EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
+  }
+
+  // The check of a sound base.
+  messages.clear();
+  VerifierEtReparerBase();
+  EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcrMenusAucunDefautsDetectes")});
+
+  CrochetAfficherMessage = messagesAvant;
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+}  // namespace commandes_fichiers_scenario_test
