@@ -42,6 +42,16 @@
 #include "ui/skin/SkinData.h"
 #include "ui/controls/VclDialogue.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
+#ifdef QUILLON_FICHE_MESSAGERIE
+#include "mail/ParametresSmtp.h"
+#endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+#include "app/publication/FicheSupervisionPublication.h"
+#include "display/ObjetAffichage.h"
+#include "viewmodel/HotesAffichage.h"
+#include "web/DossierPublication.h"
+#include "web/RepertoirePublication.h"
+#endif
 #ifdef QUILLON_ECRANS_ECHANGES
 #include "exchange/ecrans/CommandesVelbrik.h"
 #include "exchange/ecrans/FicheExport.h"
@@ -141,6 +151,32 @@ void DialogueNombreBases() {
   if (Menus) Menus->ConstruireMenusReouverture();
 }
 
+#ifdef QUILLON_FICHE_MESSAGERIE
+void ModifierParametresMessagerie() {
+  TypeParametresInternet parametres;
+  LireParametresInternet(parametres);
+  if (!DemanderParametresInternetHook(parametres)) return;
+  try {
+    EcrireParametresInternet(parametres);
+  } catch (const std::exception& e) {
+    MontrerMessage("", e.what());
+  }
+}
+#endif
+
+#ifdef QUILLON_ECRANS_PUBLICATION
+bool GenererPagesWebAffichageCourant() {
+  // The folder made when missing, pages of an older version set aside.
+  const std::string racine = FichierRacinePublication();
+  if (racine.empty() || !VerifierRepertoirePublication(false, racine) || !TraiterPagesObsoletes(true, racine))
+    return false;
+  TDefinitionImpression* d =
+      ServicesHotesAffichage.DefinitionImpression ? ServicesHotesAffichage.DefinitionImpression() : nullptr;
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant ? ServicesHotesAffichage.CleOngletCourant() : "";
+  return d && !onglet.empty() && d->ImprimerDefinition({onglet, "GRILLEOWK", "PUBLIHTML"}, 3, 0);
+}
+#endif
+
 void CreerFichesMonoposte() {
   ecranPrincipal = CreerEcranPrincipal();
   refEcranPrincipal = ecranPrincipal->Ref();
@@ -150,6 +186,18 @@ void CreerFichesMonoposte() {
   // The mail button: an in-place entry under way ends first.
   Menus->Commandes["MailBtnClick"] = [](TMenuItem*) {
     if (!InterrompreSaisieEnPlace(false)) EnvoyerMailAffichageCourant(false);
+  };
+#endif
+#ifdef QUILLON_FICHE_MESSAGERIE
+  // The mail settings: the form over what is kept, kept again when
+  // validated (the password in the user's secrets).
+  Menus->Commandes["CmdMessagerieElectroniqueClick"] = [](TMenuItem*) { ModifierParametresMessagerie(); };
+#endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+  Menus->Commandes["CmdPublicationHTMLClick"] = [](TMenuItem*) { GenererPagesWebAffichageCourant(); };
+  Menus->Commandes["GererlespagesHTMLClick"] = [](TMenuItem*) { OuvrirSupervisionPublication(); };
+  Menus->Commandes["CmdRepertoireDestinationClick"] = [](TMenuItem*) {
+    if (ServicesEcransPublication.OuvrirRepertoireDestination) ServicesEcransPublication.OuvrirRepertoireDestination();
   };
 #endif
 #ifdef QUILLON_ECRANS_ECHANGES

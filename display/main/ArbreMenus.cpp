@@ -317,39 +317,86 @@ const TElementMenu* ElementMenu(const std::string& nom) {
   return nullptr;
 }
 
-bool ClesParametresElementMenu(const std::string& nom, std::string& groupe, std::string& onglet) {
-  struct TLien {
-    const char* nom;
-    const char* groupe;
-    const char* onglet;
-  };
-  static const TLien liens[] = {
-      {"CmdParamGeneral", "GEN", ""},
-      {"CmdParamGeneralLibelle", "GEN", "HORAIRES"},
-      {"CmdParamGeneralFerie", "GEN", "FERIES"},
-      {"CmdParamGeneralPause", "GEN", "MIJOURNEE"},
-      {"CmdParamAutreIntercours", "GEN", "INTERC"},
-      {"CmdParamGeneralCloture", "GEN", "PERIODES"},
-      {"CmdParamOptionnel", "OPT", ""},
-      {"CmdParamGeneralSite", "OPT", "SITE"},
-      {"CmdParamGeneralEtudiant", "OPT", "ETUDIANT"},
-      {"CmdParamAutreStatut", "OPT", "STATUT"},
-      {"CmdParamAutre", "AUT", ""},
-      {"CmdParamAutrePonderation", "AUT", "POND"},
-      {"CmdParamAutreType", "AUT", "TYPE"},
-      {"CmdParamAutreCalendrier", "AUT", "CALENDRIER"},
-      {"CmdParamAutreFamille", "AUT", "FAMILLE"},
-      {"CmdParamAutreDispo", "AUT", "DISPO"},
-      {"CmdParamGeneralSauvegarde", "AUT", "GENSAU"},
-      {"CmdParamGeneralJournal", "AUT", "GENJOU"},
-  };
-  for (const TLien& l : liens)
+namespace {
+
+struct TLienParametre {
+  const char* nom;
+  const char* groupe;
+  const char* onglet;
+};
+const TLienParametre liensParametres[] = {
+    {"CmdParamGeneral", "GEN", ""},
+    {"CmdParamGeneralLibelle", "GEN", "HORAIRES"},
+    {"CmdParamGeneralFerie", "GEN", "FERIES"},
+    {"CmdParamGeneralPause", "GEN", "MIJOURNEE"},
+    {"CmdParamAutreIntercours", "GEN", "INTERC"},
+    {"CmdParamGeneralCloture", "GEN", "PERIODES"},
+    {"CmdParamOptionnel", "OPT", ""},
+    {"CmdParamGeneralSite", "OPT", "SITE"},
+    {"CmdParamGeneralEtudiant", "OPT", "ETUDIANT"},
+    {"CmdParamAutreStatut", "OPT", "STATUT"},
+    {"CmdParamAutre", "AUT", ""},
+    {"CmdParamAutrePonderation", "AUT", "POND"},
+    {"CmdParamAutreType", "AUT", "TYPE"},
+    {"CmdParamAutreCalendrier", "AUT", "CALENDRIER"},
+    {"CmdParamAutreFamille", "AUT", "FAMILLE"},
+    {"CmdParamAutreDispo", "AUT", "DISPO"},
+    {"CmdParamGeneralSauvegarde", "AUT", "GENSAU"},
+    {"CmdParamGeneralJournal", "AUT", "GENJOU"},
+};
+const TLienParametre liensPreferences[] = {
+    {"CmdPrefGeneral", "GEN", ""},
+    {"CmdPrefGeneralAffichage", "GEN", "GENAFF"},
+    {"CmdPrefGeneralImpression", "GEN", "GENIMP"},
+    {"CmdPrefCouleurCouleur", "GEN", "CCOU"},
+    {"CmdPrefPlacement", "PLA", ""},
+    {"CmdPrefPlacementPlacement", "PLA", "PPLA"},
+    {"CmdPrefDonnee", "DON", ""},
+    {"CmdPrefDonneeMatiere", "DON", "DOMAT"},
+    {"CmdPrefDonneeModuleCursus", "DON", "DOMOD"},
+    {"CmdPrefDonneeEnseignant", "DON", "DOENS"},
+    {"CmdPrefDonneeDiplome", "DON", "DODIP"},
+    {"CmdPrefDonneeGroupe", "DON", "DOGRO"},
+    {"CmdPrefDonneeSalle", "DON", "DOSAL"},
+    {"CmdPrefDonneeCours", "DON", "DOCOU"},
+};
+
+template <std::size_t N>
+bool Cles(const TLienParametre (&liens)[N], const std::string& nom, std::string& groupe, std::string& onglet) {
+  for (const TLienParametre& l : liens)
     if (nom == l.nom) {
       groupe = l.groupe;
       onglet = l.onglet;
       return true;
     }
   return false;
+}
+
+template <std::size_t N>
+std::vector<std::string> Noms(const TLienParametre (&liens)[N]) {
+  std::vector<std::string> noms;
+  for (const TLienParametre& l : liens) noms.push_back(l.nom);
+  return noms;
+}
+
+}  // namespace
+
+bool ClesParametresElementMenu(const std::string& nom, std::string& groupe, std::string& onglet) {
+  return Cles(liensParametres, nom, groupe, onglet);
+}
+
+bool ClesPreferencesElementMenu(const std::string& nom, std::string& groupe, std::string& onglet) {
+  return Cles(liensPreferences, nom, groupe, onglet);
+}
+
+const std::vector<std::string>& ElementsMenusParametres() {
+  static const std::vector<std::string> noms = Noms(liensParametres);
+  return noms;
+}
+
+const std::vector<std::string>& ElementsMenusPreferences() {
+  static const std::vector<std::string> noms = Noms(liensPreferences);
+  return noms;
 }
 
 std::string LibelleElementMenu(const std::string& code) {

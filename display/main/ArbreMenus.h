@@ -39,6 +39,11 @@ const TElementMenu* ElementMenu(const std::string& nom);
 // The settings window's group and tab keys a settings item stands for (a
 // group's own item: its key and an empty tab); false for any other item.
 bool ClesParametresElementMenu(const std::string& nom, std::string& groupe, std::string& onglet);
+// The same for the preference items and the preferences window.
+bool ClesPreferencesElementMenu(const std::string& nom, std::string& groupe, std::string& onglet);
+// The settings items, then the preference items, in the table's order.
+const std::vector<std::string>& ElementsMenusParametres();
+const std::vector<std::string>& ElementsMenusPreferences();
 // The caption an item shows for its code (see above).
 std::string LibelleElementMenu(const std::string& code);
 // The shortcut of a table entry ("Ctrl+O"...).

@@ -16,6 +16,8 @@
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "screens/settings/window/GroupesParametres.h"
+#include "ui/skin/ServicesApplication.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Bitmaps.h"
@@ -58,6 +60,19 @@ const TBoutonOutil boutonsOutils[] = {
     {"MailBtn", "EcrMenusEnvoyerParEmail", "SystemeEnvoiEmail", "MailBtnClick", GaucheBoutonsOutils + 128, 24},
 };
 
+// Runs the opening of a settings or preferences window; what it raises is
+// told through the message service.
+template <typename F>
+void OuvrirSansEchec(F&& ouvrir) {
+  try {
+    ouvrir();
+  } catch (const std::exception& e) {
+    MontrerMessage("", TraduireCle("EcrMenusEchecOuvertureParametres") + "\n" + e.what());
+  } catch (...) {
+    MontrerMessage("", TraduireCle("EcrMenusEchecOuvertureParametres"));
+  }
+}
+
 }  // namespace
 
 TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecran) {
@@ -71,21 +86,35 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   for (const char* nom : {"CmdLangue", "CmdTiret"})
     if (TMenuItem* i = Item(nom)) i->Visible = langues;
   CocherLangueCourante(locale_);
+  // A language item loads the module of its locale; a locale without
+  // module keeps the interface and the checks as they were.
   Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
-    if (item && TChangementDeLangue::ChangerLangue(Cardinal(item->Tag))) CocherLangueCourante(Cardinal(item->Tag));
+    if (!item) return;
+    if (TChangementDeLangue::ChangerLangue(Cardinal(item->Tag)))
+      CocherLangueCourante(Cardinal(item->Tag));
+    else
+      MontrerMessage("", TraduireCle("EcrMenusEchecChangementDeLangue"));
   };
-  // A settings item opens the settings window on its group or tab; a
-  // failure on the way leaves the main window as it was.
+  // A settings or preference item opens its window on the group or tab it
+  // is tied to; a failure on the way is told, the main window stays as it
+  // was.
   Commandes["CmdParametresClick"] = [this](TMenuItem* item) {
-    auto nom = noms_.find(item);
     std::string groupe, onglet;
-    if (nom == noms_.end() || !ClesParametresElementMenu(nom->second, groupe, onglet)) return;
-    if (!ServicesDialoguesParametres.AfficherParametres) return;
-    try {
-      ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0);
-    } catch (...) {
-    }
+    if (!ClesObjetElement(item, false, groupe, onglet) || !ServicesDialoguesParametres.AfficherParametres) return;
+    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0); });
   };
+  Commandes["CmdPreferenceClick"] = [this](TMenuItem* item) {
+    std::string groupe, onglet;
+    if (!ClesObjetElement(item, true, groupe, onglet) || !ServicesDialoguesParametres.AfficherPreferences) return;
+    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherPreferences(groupe, onglet); });
+  };
+  // The lists' reduction is a page of the display preferences.
+  Commandes["CmdReduireContenuListesClick"] = [](TMenuItem*) {
+    if (!ServicesDialoguesParametres.AfficherPreferences) return;
+    OuvrirSansEchec([] { ServicesDialoguesParametres.AfficherPreferences("GEN", "GENAFF"); });
+  };
+  InitialiserMenusParametres(GroupesParametres());
+  InitialiserMenusPreferences(GroupesPreferences());
   if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
   if (TMenuItem* i = Item("CmdCreerRaccourci")) {
     i->Visible = false;
@@ -174,6 +203,60 @@ void TFicheMenus::Construire(TMainMenu* menu, const char* nom) {
 TMenuItem* TFicheMenus::Item(const std::string& nom) const {
   auto it = items_.find(nom);
   return it == items_.end() ? nullptr : it->second;
+}
+
+namespace {
+
+void Lier(const TGroupesDeTravail* groupes, const std::vector<std::string>& noms,
+          bool (*cles)(const std::string&, std::string&, std::string&),
+          const std::function<TMenuItem*(const std::string&)>& item,
+          std::map<const TMenuItem*, TObjetAffichage*>& objets) {
+  for (const std::string& nom : noms) {
+    std::string groupe, onglet;
+    if (!cles(nom, groupe, onglet)) continue;
+    // Both menus hold some of the items (the start menu's twins).
+    for (const std::string& n : {nom + "@MenuCharge", nom + "@MenuDebut"}) {
+      TMenuItem* i = item(n);
+      if (!i) continue;
+      objets.erase(i);
+      TGroupeDeTravail* g = groupes ? groupes->Rechercher(groupe) : nullptr;
+      if (!g) continue;
+      TObjetAffichage* objet = g;
+      if (!onglet.empty()) objet = g->Onglets() ? g->Onglets()->Rechercher(onglet) : nullptr;
+      if (objet) objets[i] = objet;
+    }
+  }
+}
+
+}  // namespace
+
+void TFicheMenus::InitialiserMenusParametres(const TGroupesDeTravail* groupes) {
+  Lier(groupes, ElementsMenusParametres(), ClesParametresElementMenu, [this](const std::string& n) { return Item(n); },
+       objets_);
+}
+
+void TFicheMenus::InitialiserMenusPreferences(const TGroupesDeTravail* groupes) {
+  Lier(groupes, ElementsMenusPreferences(), ClesPreferencesElementMenu,
+       [this](const std::string& n) { return Item(n); }, objets_);
+}
+
+TObjetAffichage* TFicheMenus::ObjetElement(const TMenuItem* item) const {
+  auto it = objets_.find(item);
+  return it == objets_.end() ? nullptr : it->second;
+}
+
+bool TFicheMenus::ClesObjetElement(const TMenuItem* item, bool preference, std::string& groupe,
+                                   std::string& onglet) const {
+  TObjetAffichage* objet = ObjetElement(item);
+  if (!objet) return false;
+  if (auto* o = dynamic_cast<TOnglet*>(objet)) {
+    onglet = o->Cle();
+    groupe = preference ? CleGroupeOngletPreference(o) : CleGroupeOngletParametre(o);
+  } else {
+    groupe = objet->Cle();
+    onglet.clear();
+  }
+  return true;
 }
 
 void TFicheMenus::Executer(const std::string& gestionnaire, TMenuItem* item) {

@@ -21,7 +21,9 @@
 #include "platform/qt/Components.h"
 
 class TEcranPrincipal;
+class TGroupesDeTravail;
 class TMainMenu;
+class TObjetAffichage;
 class TMenuItem;
 class TPanel;
 class TQSFlatBoutonImage;
@@ -79,6 +81,16 @@ class TFicheMenus : public TComponent {
   // loads the module of its locale and, when it is taken, checks it.
   void CocherLangueCourante(Cardinal locale);
   Cardinal LocaleCourante() const { return locale_; }
+  // The settings and preference items tied to the work groups and tabs of
+  // those collections, by key (ClesParametresElementMenu,
+  // ClesPreferencesElementMenu); a group or tab the collection lacks leaves
+  // its items untied (their click does nothing), the others are tied all
+  // the same. Run at creation over the program's collections, again when
+  // they are made later (nullptr unties every item of the kind).
+  void InitialiserMenusParametres(const TGroupesDeTravail* groupes);
+  void InitialiserMenusPreferences(const TGroupesDeTravail* groupes);
+  // The work group or tab an item is tied to (nullptr when none).
+  TObjetAffichage* ObjetElement(const TMenuItem* item) const;
   // The idle update: the forms queued for deferred release freed, the
   // top menus a refused opening disabled enabled again, then, when the
   // context of the command-state rule changed since the last update (or
@@ -113,11 +125,15 @@ class TFicheMenus : public TComponent {
   void DiffuserEtatsOnglets();
   TContexteCommandes Contexte() const;
   TQSFlatBoutonImage* Bouton(const std::string& nom) const;
+  // The keys of the group and tab an item is tied to (the tab's group by
+  // the settings' or the preferences' rule); false for an untied item.
+  bool ClesObjetElement(const TMenuItem* item, bool preference, std::string& groupe, std::string& onglet) const;
   TEcranPrincipal* ecran_;
   std::map<std::string, TMenuItem*> items_;
   std::map<const TMenuItem*, std::string> noms_;
   // Per title item: its caption before the centring and the centred one.
   std::map<const TMenuItem*, std::pair<std::string, std::string>> titres_;
+  std::map<const TMenuItem*, TObjetAffichage*> objets_;
   std::optional<TContexteCommandes> dernierContexte_;
   bool boutonNonPlaces_ = false;
   bool barrePeriode_ = false;

@@ -17,6 +17,7 @@
 #include "display/main/CommandesMenusCours.h"
 #include "display/main/CommandesMenusEdition.h"
 #include "display/main/CommandesMenusFichiers.h"
+#include "display/main/CommandesMenusParametres.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
@@ -77,15 +78,12 @@ void RemplirCommandes(TFicheMenus& m) {
   RemplirCommandesMenusCours(m.Commandes);
   RemplirCommandesMenusEdition(m.Commandes);
   RemplirCommandesMenusFichiers(m.Commandes);
+  RemplirCommandesMenusParametres(m);
   m.Commandes["CmdEnregistrerSousClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) EnregistrerBaseSous();
   };
   m.Commandes["CmdCreerCopieBaseClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) CreerCopieBase();
-  };
-  m.Commandes["CmdImpressionContexteClick"] = [](TMenuItem*) {
-    if (TDefinitionImpression* d = ServicesHotesAffichage.DefinitionImpression ? ServicesHotesAffichage.DefinitionImpression() : nullptr)
-      d->Imprimer();
   };
   // The special reports of the courses of the user's context.
   m.Commandes["CmdImprimerSpClick"] = [](TMenuItem*) {

@@ -32,6 +32,7 @@
 #include "platform/qt/Forms.h"
 #include "screens/curricula/InstallationCursus.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
+#include "screens/settings/window/GroupesParametres.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
@@ -308,6 +309,8 @@ TEST_F(FicheMenusTest, TheEstablishmentItemsOpenTheirPages) {
   BlocPreferencesBase.HeuresParJour = 3;
   InstallerEcransCursus();
   InstallerEcransReglages();
+  // Made after the menus here: their items are tied again.
+  m->InitialiserMenusParametres(GroupesParametres());
   auto ouvrir = [m](const char* nom) {
     std::string page = "-";
     Application->QueueCall([&page] {
