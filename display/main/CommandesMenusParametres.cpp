@@ -4,6 +4,7 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "display/main/FicheAPropos.h"
+#include "display/main/FicheTestsAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Menus.h"
@@ -67,6 +68,9 @@ void RemplirCommandesMenusParametres(TFicheMenus& m) {
   m.Commandes["CmdActiverDesactiverServiceVerifiableClick"] = [](TMenuItem*) {
     TSingletonVerifiables::SetActif(!TSingletonVerifiables::GetActif());
   };
+  // The display test window, one, shown without waiting; its stop.
+  m.Commandes["CmdLancerFenetreTestClick"] = [](TMenuItem*) { LancerFenetreTests(); };
+  m.Commandes["CmdStopperTestsClick"] = [](TMenuItem*) { StopperTests(); };
   // The hidden internal command does nothing.
   m.Commandes["CommandeInterneClick"] = [](TMenuItem*) {};
 }

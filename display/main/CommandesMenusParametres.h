@@ -1,8 +1,8 @@
 // The print, help and developer commands of the menus, beside the settings
 // and language items the menus module holds itself (EcrMenus.h): the print
 // of the current display, the lists' customisation, the help addresses of
-// the translation, the block optimisation of the prints and the background
-// verification. Qt-free.
+// the translation, the block optimisation of the prints, the background
+// verification and the display test window. Qt-free.
 //
 //   RemplirCommandesMenusParametres(*Menus);
 #pragma once

@@ -240,6 +240,11 @@ void TFicheMenus::InitialiserMenusPreferences(const TGroupesDeTravail* groupes) 
        [this](const std::string& n) { return Item(n); }, objets_);
 }
 
+std::string TFicheMenus::NomElement(const TMenuItem* item) const {
+  auto it = noms_.find(item);
+  return it == noms_.end() ? std::string() : it->second;
+}
+
 TObjetAffichage* TFicheMenus::ObjetElement(const TMenuItem* item) const {
   auto it = objets_.find(item);
   return it == objets_.end() ? nullptr : it->second;

@@ -51,6 +51,8 @@ class TFicheMenus : public TComponent {
 
   // The item of that name (nullptr when none).
   TMenuItem* Item(const std::string& nom) const;
+  // The name of an item of the tree ("" for any other).
+  std::string NomElement(const TMenuItem* item) const;
   // The commands by handler name; a name without a command does nothing.
   std::map<std::string, std::function<void(TMenuItem*)>> Commandes;
   // Runs the command of an item (or of a tool button, by the button's

@@ -1,0 +1,283 @@
+#include "display/main/FicheTestsAffichage.h"
+
+#include <functional>
+#include <stdexcept>
+
+#include "application/ApplicationZV.h"
+#include "application/SupFichiers.h"
+#include "application/SupTests.h"
+#include "application/Version.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
+#include "display/main/EcrMenus.h"
+#include "display/main/EcranSup.h"
+#include "display/main/FenetreTestsAffichage.h"
+#include "display/main/PhotosTestsAffichage.h"
+#include "display/main/SortieTestsAffichage.h"
+#include "platform/Paths.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/Spin.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSMainMenu.h"
+#include "ui/skin/ServicesApplication.h"
+
+TFicheTestsAffichage* FicheTestsAffichage = nullptr;
+
+namespace {
+
+constexpr Cardinal IntervalleEtape = 500;
+
+template <class T>
+T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur,
+            const std::string& libelle = {}) {
+  auto* c = new T(parent);
+  c->SetParent(parent);
+  c->SetBounds(gauche, haut, largeur, hauteur);
+  if (!libelle.empty()) c->SetCaption(libelle);
+  return c;
+}
+
+// The menu's items whose menus above are all shown and enabled, depth
+// first, as the menu tracer writes them.
+void EtatsItems(const TFicheMenus& menus, TMenuItem* parent, const std::string& chemin, const std::string& mode,
+                std::vector<std::string>& lignes) {
+  for (Integer i = 0; i < parent->Count(); ++i) {
+    TMenuItem* item = parent->Items(i);
+    if (!item->Visible) continue;
+    lignes.push_back(LigneEtatMenu(chemin, mode, menus.NomElement(item), item->Caption, item->Visible, item->Enabled));
+    if (item->Enabled) EtatsItems(menus, item, chemin, mode, lignes);
+  }
+}
+
+}  // namespace
+
+std::string RacineTestsAffichageParDefaut() { return UserDataFolder() + "/TestsAffichage"; }
+
+TServicesTestsAffichage ServicesTestsAffichageProgramme() {
+  TServicesTestsAffichage s;
+  s.OuvrirBase = [](const std::filesystem::path& base, std::string& erreur) {
+    // The test never saves what a display changed in the former base.
+    FermerBase(false);
+    if (!LireLaBase(base.string())) {
+      erreur = "not opened: " + base.filename().string();
+      return false;
+    }
+    VerifierBase(ModeVerificationRapide, false, nullptr);
+    return true;
+  };
+  s.Chemins = [] { return CheminsAffichagesATester(GroupeDeTravailPrincipal()); };
+  s.AppliquerResolution = [](Integer code) { AppliquerResolutionTest(EcranPrincipalCourant, code); };
+  s.ActiverAffichage = [](const std::string& chemin) {
+    if (!EcranPrincipalCourant || !EcranPrincipalCourant->ActiverAffichageParChemin(chemin, true, false))
+      throw std::runtime_error("not shown");
+    if (Application) Application->ProcessMessages();
+  };
+  s.EtapeListes = [](Integer mode) { EtapeListesTest(EcranPrincipalCourant, mode); };
+  s.Photographier = [](const std::filesystem::path& f) { return PhotographierFenetre(EcranPrincipalCourant, f); };
+  s.PhotographierTout = s.Photographier;
+  s.EtatsMenus = [](const std::string& chemin, const std::string& mode) {
+    std::vector<std::string> lignes;
+    if (Menus && Menus->MenuCharge) EtatsItems(*Menus, Menus->MenuCharge->Items(), chemin, mode, lignes);
+    return lignes;
+  };
+  return s;
+}
+
+TFicheTestsAffichage::TFicheTestsAffichage(TComponent* owner)
+    : TFicheTestsAffichage(owner, ServicesTestsAffichageProgramme()) {}
+
+TFicheTestsAffichage::TFicheTestsAffichage(TComponent* owner, TServicesTestsAffichage services)
+    : TForm(owner), services_(std::move(services)) {
+  SetCaption("Tests affichages");
+  SetBounds(0, 0, 760, 520);
+  CreerControles();
+  TimerEtape = new TTimer(this);
+  TimerEtape->SetEnabled(false);
+  TimerEtape->SetInterval(IntervalleEtape);
+  TimerEtape->SetOnTimer([this](TObject*) { Etape(); });
+  RadioTestOuvertureBaseClick(nullptr);
+}
+
+TFicheTestsAffichage::~TFicheTestsAffichage() {
+  if (deroulement_) Finir();
+  if (FicheTestsAffichage == this) FicheTestsAffichage = nullptr;
+}
+
+void TFicheTestsAffichage::CreerControles() {
+  PanelTitre = Controle<TPanel>(this, 0, 0, 760, 150);
+  PanelTitre->SetAlign(alTop);
+  ButtonDebutTest = Controle<TButton>(PanelTitre, 8, 8, 220, 25, "Tester les fichiers s\xE9lectionn\xE9s");
+  ButtonDebutTest->OnClick = [this](TObject* s) { ButtonDebutTestClick(s); };
+  CheckBox1024 = Controle<TCheckBox>(PanelTitre, 8, 40, 100, 18, "1024*768");
+  CheckBox1280 = Controle<TCheckBox>(PanelTitre, 8, 60, 100, 18, "1280*1024");
+  CheckBox1600 = Controle<TCheckBox>(PanelTitre, 8, 80, 100, 18, "1600*1200");
+  CheckBoxPleinEcran = Controle<TCheckBox>(PanelTitre, 8, 100, 100, 18, "Plein ecran");
+  CheckBox1280->SetChecked(true);
+  CheckBoxSansSel = Controle<TCheckBox>(PanelTitre, 120, 40, 120, 18, "Sans s\xE9lection");
+  CheckBoxMonoSelection = Controle<TCheckBox>(PanelTitre, 120, 60, 120, 18, "Mono s\xE9lection");
+  CheckBoxMultiSelection = Controle<TCheckBox>(PanelTitre, 120, 80, 120, 18, "Multi s\xE9lection");
+  CheckBoxSansSel->SetChecked(true);
+  CheckBoxPhoto = Controle<TCheckBox>(PanelTitre, 250, 40, 200, 18, "Prendre la photo");
+  CheckBoxTestOUverture = Controle<TCheckBox>(PanelTitre, 250, 60, 200, 18, "Test ouvertures");
+  CheckBoxCopyBase = Controle<TCheckBox>(PanelTitre, 250, 80, 220, 18, "Test ouvertures -> copier base avant");
+  CheckBoxTraceEtatMenu = Controle<TCheckBox>(PanelTitre, 250, 100, 200, 18, "Trace Etat menus");
+  RadioParcoursSimple = Controle<TRadioButton>(PanelTitre, 480, 40, 180, 18, "Parcours simple");
+  RadioToutePermutation = Controle<TRadioButton>(PanelTitre, 480, 60, 180, 18, "toutes les permutations");
+  RadioTestOuvertureBase = Controle<TRadioButton>(PanelTitre, 480, 80, 180, 18, "OuvertureBases");
+  RadioBoucleAffichageCourant = Controle<TRadioButton>(PanelTitre, 480, 100, 180, 18, "Boucle affichage courant");
+  RadioParcoursSimple->SetChecked(true);
+  for (TRadioButton* r : {RadioParcoursSimple, RadioToutePermutation, RadioTestOuvertureBase, RadioBoucleAffichageCourant})
+    r->OnClick = [this](TObject* s) { RadioTestOuvertureBaseClick(s); };
+  SpinEditBoucle = Controle<TSpinEdit>(PanelTitre, 670, 98, 60, 22);
+  SpinEditBoucle->SetMinValue(0);
+  SpinEditBoucle->SetMaxValue(100);
+  SpinEditBoucle->SetValue(0);
+  EditRacine = Controle<TEdit>(PanelTitre, 8, 124, 360, 22);
+  EditRacine->SetText(RacineTestsAffichageParDefaut());
+
+  PanelChoixFichiers = Controle<TPanel>(this, 0, 150, 760, 370);
+  PanelChoixFichiers->SetAlign(alClient);
+  EditDossier = Controle<TEdit>(PanelChoixFichiers, 8, 8, 560, 22);
+  ButtonChercher = Controle<TButton>(PanelChoixFichiers, 576, 6, 120, 25, "Chercher");
+  ButtonChercher->OnClick = [this](TObject*) { TrouveFichiers(EditDossier->Text()); };
+  ListeFichiers = Controle<TListBox>(PanelChoixFichiers, 8, 38, 740, 320);
+  ListeFichiers->MultiSelect = true;
+
+  PanelTrace = Controle<TPanel>(this, 0, 150, 760, 370);
+  PanelTrace->SetAlign(alClient);
+  PanelTrace->SetVisible(false);
+  Memo1 = Controle<TListBox>(PanelTrace, 0, 0, 760, 370);
+  Memo1->SetAlign(alClient);
+}
+
+void TFicheTestsAffichage::RadioTestOuvertureBaseClick(TObject*) {
+  const bool selections = !RadioTestOuvertureBase->Checked();
+  for (TCheckBox* c : {CheckBoxSansSel, CheckBoxMonoSelection, CheckBoxMultiSelection}) c->SetEnabled(selections);
+}
+
+Integer TFicheTestsAffichage::TrouveFichiers(const std::string& dossier) {
+  ListeFichiers->Items()->Clear();
+  if (dossier.empty()) return 0;
+  for (const std::filesystem::path& f : TrouverFichiersBases(dossier)) ListeFichiers->Items()->Add(f.string());
+  return ListeFichiers->Count();
+}
+
+TOptionsTestsAffichage TFicheTestsAffichage::Options() const {
+  TOptionsTestsAffichage o;
+  o.Resolutions = ResolutionsATester(CheckBox1024->Checked(), CheckBox1280->Checked(), CheckBox1600->Checked(),
+                                     CheckBoxPleinEcran->Checked());
+  const bool selections = !RadioTestOuvertureBase->Checked();
+  o.Modes = ModesSelectionATester(selections && CheckBoxSansSel->Checked(),
+                                  selections && CheckBoxMonoSelection->Checked(),
+                                  selections && CheckBoxMultiSelection->Checked());
+  o.Permutations = RadioToutePermutation->Checked();
+  o.Photo = CheckBoxPhoto->Checked();
+  o.CopierBase = CheckBoxCopyBase->Checked();
+  o.TraceMenus = CheckBoxTraceEtatMenu->Checked();
+  o.Boucle = SpinEditBoucle->Value();
+  ProcedureVersionProduit(o.Version);
+  for (Integer i = 0; i < ListeFichiers->Count(); ++i)
+    if (ListeFichiers->Selected(i)) o.Fichiers.emplace_back(ListeFichiers->Items()->Strings(i));
+  if (o.Fichiers.empty() && !EditDossier->Text().empty()) o.Fichiers = TrouverFichiersBases(EditDossier->Text());
+  return o;
+}
+
+bool TFicheTestsAffichage::ButtonDebutTestClick(TObject*) {
+  if (deroulement_) return false;
+  TOptionsTestsAffichage options = Options();
+  TServicesTestsAffichage services = services_;
+  if (RadioBoucleAffichageCourant->Checked()) {
+    // The loop mode walks the current display of the open base, again and
+    // again under each size and mode: no base is opened.
+    const std::string courant = AffichageCourant() ? AffichageCourant()->Chemin() : std::string();
+    if (courant.empty()) {
+      MontrerMessage(Caption(), "Aucun affichage courant.");
+      return false;
+    }
+    options.Fichiers = {std::filesystem::path("affichage-courant")};
+    options.CopierBase = false;
+    services.OuvrirBase = [](const std::filesystem::path&, std::string&) { return true; };
+    services.Chemins = [courant] { return std::vector<std::string>{courant}; };
+  }
+  if (options.Fichiers.empty()) {
+    MontrerMessage(Caption(), "Aucune base \xE0 tester.");
+    return false;
+  }
+  try {
+    sortie_ = std::make_unique<TSortieTestsAffichage>(EditRacine->Text());
+  } catch (const std::exception& e) {
+    MontrerMessage(Caption(), e.what());
+    return false;
+  }
+  dossierRun_ = sortie_->Dossier();
+  deroulement_ = std::make_unique<TDeroulementTestsAffichage>(*sortie_, std::move(options), std::move(services));
+  deroulement_->SurLigne = [this](const std::string& ligne) { Memo1->Items()->Add(ligne); };
+  // Every message of the program goes to the trace meanwhile.
+  crochetProgramme_ = CrochetAfficherMessage;
+  crochetRemplace_ = true;
+  CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                  TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    if (deroulement_) deroulement_->Tracer(texte);
+    return RM_Ok;
+  };
+  Memo1->Items()->Clear();
+  PanelChoixFichiers->SetVisible(false);
+  PanelTrace->SetVisible(true);
+  Hide();
+  TimerEtape->SetEnabled(true);
+  return true;
+}
+
+bool TFicheTestsAffichage::Etape() {
+  if (!deroulement_) return false;
+  // Steps never overlap: the timer waits while a display is shown.
+  TimerEtape->SetEnabled(false);
+  const TComponentRef soi = Ref();
+  const bool suite = deroulement_->Etape();
+  if (!soi) return false;
+  if (suite) {
+    TimerEtape->SetEnabled(true);
+    return true;
+  }
+  Finir();
+  Show();
+  return false;
+}
+
+void TFicheTestsAffichage::Arreter() {
+  if (deroulement_) deroulement_->Arreter();
+}
+
+void TFicheTestsAffichage::Finir() {
+  TimerEtape->SetEnabled(false);
+  if (deroulement_ && !deroulement_->Termine()) {
+    deroulement_->Arreter();
+    deroulement_->Etape();
+  }
+  deroulement_.reset();
+  sortie_.reset();
+  if (crochetRemplace_) {
+    CrochetAfficherMessage = crochetProgramme_;
+    crochetProgramme_ = nullptr;
+    crochetRemplace_ = false;
+  }
+}
+
+std::filesystem::path TFicheTestsAffichage::DossierRun() const { return dossierRun_; }
+
+void TFicheTestsAffichage::DoClose(TCloseAction& action) {
+  TForm::DoClose(action);
+  action = caFree;
+  if (FicheTestsAffichage == this) FicheTestsAffichage = nullptr;
+}
+
+TFicheTestsAffichage* LancerFenetreTests() {
+  if (!FicheTestsAffichage) Application->CreateForm(FicheTestsAffichage);
+  FicheTestsAffichage->Show();
+  return FicheTestsAffichage;
+}
+
+void StopperTests() {
+  if (FicheTestsAffichage) FicheTestsAffichage->Arreter();
+}
