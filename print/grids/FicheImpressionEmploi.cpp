@@ -34,6 +34,7 @@
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
+#include "print/grids/FicheImpressionOccupation.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -556,9 +557,11 @@ TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TA
 void InstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", FabriqueFicheImpressionPlanningSemaine);
+  EnregistrerFabriqueImpression("TFicheImpressionOccupation", FabriqueFicheImpressionOccupation);
 }
 
 void DesinstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", nullptr);
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpressionOccupation", nullptr);
 }

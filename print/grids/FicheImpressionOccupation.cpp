@@ -1,0 +1,615 @@
+#include "print/grids/FicheImpressionOccupation.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "framework/MessagesSkin.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/CadreImpDomaine.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/grids/ApercuImpression.h"
+#include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/CadreImpGrilleCible.h"
+#include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/grids/CadreImpGrillePage.h"
+#include "print/grids/CadreImpGrillePresentation.h"
+#include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/ImprimableOccupation.h"
+#include "print/grids/RessourcesAImprimer.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/ProprietesImpression.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSFichePatience.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+
+namespace {
+
+constexpr Integer LargeurFicheOccupation = 768;
+constexpr Integer HauteurFicheOccupation = 680;
+
+// The lister's choice for the choice the settings keep (0 extraction, 1 all,
+// 2 all with the composition, 3 the selection).
+Integer ChoixListe(Byte stocke) {
+  return stocke == ChoixDonneesExtraction ? ChoixExtraction
+         : stocke == ChoixDonneesSelection ? ChoixSelection
+                                           : ChoixTout;
+}
+
+template <class T>
+T& CreerCibleOccupation(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero) {
+  auto cible = std::make_unique<T>(rapport);
+  T& r = *cible;
+  cibles.DefinirCible(std::move(cible), numero);
+  return r;
+}
+
+// The screen is disabled while a run goes on (the wait window's stop button
+// stays) and put back, with the wait window released, however it ends.
+struct TOccupationEnCours {
+  TControl& Fiche;
+  TRapport& Rapport;
+  bool& EnCours;
+  TProgressionRef Patience;
+  TOccupationEnCours(TControl& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
+      : Fiche(fiche), Rapport(rapport), EnCours(enCours) {
+    EnCours = true;
+    Fiche.SetEnabled(false);
+    Patience = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
+                                                               {QSPOAvecInterruption, QSPOChiffreProgression}, texte));
+    Rapport.DefinirProgression(Patience.Get());
+    Patience->Afficher();
+  }
+  ~TOccupationEnCours() {
+    Rapport.DefinirProgression(nullptr);
+    Patience->Masquer();
+    Fiche.SetEnabled(true);
+    EnCours = false;
+  }
+};
+
+// The report's pages of a preview are released whatever ends it.
+struct TTerminerCible {
+  TRapport& Rapport;
+  ~TTerminerCible() { Rapport.TerminerCible(); }
+};
+
+// The caption of each named control, set once.
+struct TLegendeOccupation {
+  const char* Nom;
+  const char* Cle;
+  bool Groupe;  // a group box's caption stands between two blanks
+};
+const TLegendeOccupation kLegendesOccupation[] = {
+    {"GroupBoxChoixDonnees", Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer"), true},
+    {"GroupBoxParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression"), true},
+    {"GroupBoxIndisponibilites", Q_CLE_TRADUCTION("EcrImpressionOccupationInformationsGrille"), true},
+    {"GroupBoxTitre", Q_CLE_TRADUCTION("EcrImpressionEmploiTitre"), true},
+    {"CheckBoxTitreNumeroSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines"), false},
+    {"CheckBoxTitreCode", Q_CLE_TRADUCTION("SupConstCode"), false},
+    {"CheckBoxTitreNom", Q_CLE_TRADUCTION("SupConstNom"), false},
+    {"CheckBoxTitreLibelleLong", Q_CLE_TRADUCTION("SupConstLibellé_long3"), false},
+    {"CheckBoxTitreCivilite", Q_CLE_TRADUCTION("SupConstCivilité2"), false},
+    {"CheckBoxTitrePrenom", Q_CLE_TRADUCTION("SupConstPrénom2"), false},
+    {"CheckBoxTitreCapacite", Q_CLE_TRADUCTION("SupConstCapacité2"), false},
+    {"CheckBoxTitreDate", Q_CLE_TRADUCTION("SupConstDate1"), false},
+    {"CheckBoxTitrePeriodesCalendrier", Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier"), false},
+    {"CBOccupation", Q_CLE_TRADUCTION("EcrImpressionOccupationTitreDocument"), false},
+    {"GroupBoxOrientation", Q_CLE_TRADUCTION("SupConstOrientation1"), true},
+    {"GroupBoxAxes", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes"), true},
+    {"GroupBoxPlageAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer"), true},
+    {"RadioButtonGrilleParPeriode", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), false},
+    {"RadioButtonGrilleParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), false},
+    {"CheckBoxRepeterMemeGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille"), false},
+    {"CheckBoxSautPageChaqueRessource", Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource"), false},
+    {"CheckBoxMaximiserGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles"), false},
+    {"CheckBoxMaximiserLigne", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"), false},
+    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), true},
+    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), true},
+    {"GroupBoxCible", Q_CLE_TRADUCTION("EcrImpressionEmploiSortie"), true},
+};
+
+}  // namespace
+
+TFicheImpressionOccupation::TFicheImpressionOccupation(TComponent* owner, const TArgumentsEcranImprimable& arguments)
+    : TQSSkinFormImpression(owner),
+      CibleImprimanteZV(CreerCibleOccupation<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
+      CiblePDF(CreerCibleOccupation<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
+      arguments_(arguments) {
+  TypeListe = arguments.GenreImpression;
+  AvecComposition = arguments.Composition;
+  const TParametresUtilisateur* preferences = ParametresUtilisateur();
+  ModePlanning = preferences && preferences->Valeurs().AffichageOccupation == 1;
+  Contexte.TypeListe = TypeListe;
+  Contexte.Planning = ModePlanning;
+  const Byte genre = GenreRessourcesImpressionEmploi(TypeListe, 0xFF);
+  Occupation = new TImprimableOccupation(
+      &Rapport, std::make_unique<TRessourcesGrillesDisponibilites>(genre == 0xFF ? Byte(0) : genre));
+  // The user's working weeks, else the whole year.
+  TypeDomaineHebdomadaire periode = arguments.DomaineTravail;
+  if (periode.EstVide()) periode = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
+  std::array<Byte, 7> octets{};
+  std::memcpy(octets.data(), periode.Octets, octets.size());
+  Occupation->OptionsEmploi().DefinirDomaineSemaines(octets);
+  if (genre == 0xFF || TFrameImpGrilleChoixDonnees::NombreRessources(TypeListe) == 0)
+    FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  CreerControles();
+  Rapport.DefinirCible(&CibleImprimanteZV);
+  OnShow = [this](TObject*) { FormShow(); };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
+
+void TFicheImpressionOccupation::Nommer(const std::string& nom, TControl* c) {
+  controles_[nom] = c;
+  c->SetName(nom);
+}
+
+TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const {
+  const auto it = controles_.find(nom);
+  return it == controles_.end() ? nullptr : it->second;
+}
+
+void TFicheImpressionOccupation::CreerControles() {
+  auto groupe = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
+    auto* g = new TQSSkinGroupBox(this);
+    g->SetParent(parent);
+    g->SetBounds(x, y, l, h);
+    Nommer(nom, g);
+    return g;
+  };
+  auto panneau = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
+    auto* p = new TPanel(this);
+    p->SetParent(parent);
+    p->SetBounds(x, y, l, h);
+    p->SetCaption("");
+    Nommer(nom, p);
+    return p;
+  };
+  auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
+    auto* c = new TQSSkinCheckBox(this);
+    c->SetParent(parent);
+    c->SetBounds(x, y, l, 20);
+    Nommer(nom, c);
+    const std::string n = nom;
+    c->OnClick = [this, c, n](TObject*) {
+      CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, n, c->Checked());
+      AppliquerVue();
+      ActualiserPrevisualisation();
+    };
+    return c;
+  };
+
+  // Outside the tabs: the lines, the period, the output, the layout
+  // preview and the buttons.
+  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 112);
+  CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
+  CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
+  CadreChoixDonnees->SetAlign(alClient);
+  Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
+  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
+  CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
+  CadreDomaine->SetParent(GroupBoxParSemaine);
+  CadreDomaine->SetAlign(alClient);
+  Nommer("FrameImpDomaine", CadreDomaine);
+  GroupBoxCible = groupe(this, "GroupBoxCible", 376, 8, 382, 112);
+  CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
+  CadreCible->SetParent(GroupBoxCible);
+  CadreCible->SetAlign(alClient);
+  Nommer("FrameImpGrilleCible", CadreCible);
+
+  PageControl1 = new TQSbsSkinPageControl(this);
+  PageControl1->SetParent(this);
+  PageControl1->SetBounds(8, 226, 520, 400);
+  Nommer("PageControl1", PageControl1);
+  auto onglet = [this](const char* nom) {
+    auto* t = new TQSbsSkinTabSheet(this);
+    t->SetPageControl(PageControl1);
+    Nommer(nom, t);
+    return t;
+  };
+  Page = onglet("Page");
+  Contenu = onglet("Contenu");
+  TabSheet3 = onglet("TabSheet3");
+  TabSheet4 = onglet("TabSheet4");
+
+  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
+  Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
+  Visualisation1->SetParent(apercuDispo);
+  Visualisation1->SetAlign(alClient);
+  Nommer("Visualisation1", Visualisation1);
+  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
+  auto bouton = [this, boutons](const char* nom, Integer x) {
+    auto* b = new TQSbsSkinButton(this);
+    b->SetParent(boutons);
+    b->SetBounds(x, 4, 70, 26);
+    Nommer(nom, b);
+    return b;
+  };
+  ButtonApercu = bouton("ButtonApercu", 0);
+  ButtonFermer = bouton("ButtonFermer", 74);
+  ButtonImprimer = bouton("ButtonImprimer", 148);
+  ButtonApercu->OnClick = [this](TObject*) {
+    if (ApercuOuImprimer(true)) Close();
+  };
+  ButtonImprimer->OnClick = [this](TObject*) {
+    if (ApercuOuImprimer(false)) Close();
+  };
+  ButtonFermer->OnClick = [this](TObject*) { Close(); };
+
+  // Contenu: the shading and the title.
+  auto* dispo = groupe(Contenu, "GroupBoxIndisponibilites", 4, 4, 500, 70);
+  caseACocher(dispo, "CheckBoxIndispo", 10, 18, 230);
+  caseACocher(dispo, "CheckBoxVoeux", 250, 18, 230);
+  caseACocher(dispo, "CBOccupation", 10, 42, 470);
+  auto* titre = groupe(Contenu, "GroupBoxTitre", 4, 78, 500, 70);
+  caseACocher(titre, "CheckBoxTitreCode", 10, 18, 65);
+  caseACocher(titre, "CheckBoxTitreCivilite", 75, 18, 65);
+  caseACocher(titre, "CheckBoxTitreNom", 75, 18, 90);
+  caseACocher(titre, "CheckBoxTitreDate", 230, 18, 80);
+  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 310, 18, 100);
+  caseACocher(titre, "CheckBoxTitrePrenom", 10, 44, 120);
+  caseACocher(titre, "CheckBoxTitreLibelleLong", 10, 44, 120);
+  caseACocher(titre, "CheckBoxTitreCapacite", 130, 44, 120);
+  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 250, 44, 200);
+
+  // Page: the page frame.
+  CadrePage = new TFrameImpGrillePage(this);
+  CadrePage->SetParent(Page);
+  CadrePage->SetAlign(alClient);
+  Nommer("FrameImpGrillePage", CadrePage);
+
+  // Disposition: the layout frame's panels in their groups, the grids.
+  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 4, 500, 120);
+  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 4, 128, 246, 78);
+  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 254, 128, 250, 78);
+  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 210, 500, 70);
+  CadreDisposition = new TFrameImpGrilleDisposition(this);
+  CadreDisposition->SetParent(TabSheet3);
+  CadreDisposition->SetVisible(false);
+  Nommer("FrameImpGrilleDisposition", CadreDisposition);
+  CadreDisposition->PanelDefinitionAxes->SetParent(axes);
+  CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
+  CadreDisposition->PanelOrientation->SetParent(orientation);
+  CadreDisposition->PanelOrientation->SetAlign(alClient);
+  CadreDisposition->PanelDefinitionPlage->SetParent(plage);
+  CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
+  panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  const std::pair<const char*, Byte> radios[] = {{"RadioButtonGrilleParPeriode", GrillePeriode},
+                                                 {"RadioButtonGrilleParSemaine", GrilleSemaine}};
+  for (Integer i = 0; i < 2; ++i) {
+    auto* r = new TQSSkinRadioButton(this);
+    r->SetParent(blocs);
+    r->SetBounds(10, 18 + 22 * i, 240, 20);
+    r->GroupeIndex = 1;
+    Nommer(radios[i].first, r);
+    // The grid for the period is the one ticked on the form.
+    if (i == 0) r->SetCheckedSansNotification(true);
+    const Byte grille = radios[i].second;
+    r->OnClick = [this, r, grille](TObject*) {
+      if (!r->Checked()) return;
+      ChoisirGrilleOccupation(Occupation->OptionsEmploi(), Contexte, Vue, grille);
+      AppliquerVue();
+      Visualisation1->SetTypeDessin(EmploiDuTemps);
+      ActualiserPrevisualisation();
+    };
+  }
+  panneau(blocs, "PanelSeparation", 252, 16, 2, 96);
+  auto* libelle = new TLabel(this);
+  libelle->SetParent(blocs);
+  libelle->SetBounds(260, 20, 170, 16);
+  Nommer("LabelNombreParPage", libelle);
+  ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
+  ComboBoxNombreGrilleParPage->SetParent(blocs);
+  ComboBoxNombreGrilleParPage->SetBounds(432, 18, 60, 20);
+  Nommer("ComboBoxNombreGrilleParPage", ComboBoxNombreGrilleParPage);
+  ComboBoxNombreGrilleParPage->OnChange = [this](TObject*) {
+    const Integer i = ComboBoxNombreGrilleParPage->ItemIndex();
+    if (i < 0 || i >= Integer(Vue.ElementsNombreParPage.size())) return;
+    ChoisirNombreOccupation(Occupation->OptionsEmploi(), Contexte, Vue,
+                            StrToInt(Vue.ElementsNombreParPage[std::size_t(i)]));
+    AppliquerVue();
+    ActualiserPrevisualisation();
+  };
+  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 42, 236);
+  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 64, 236);
+  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 86, 236);
+  caseACocher(blocs, "CheckBoxMaximiserLigne", 260, 42, 236);
+  auto* labelPied = new TLabel(this);
+  labelPied->SetParent(TabSheet3);
+  labelPied->SetBounds(8, 288, 120, 16);
+  Nommer("LabelPiedGrille", labelPied);
+  EditPiedGrille = new TEdit(this);
+  EditPiedGrille->SetParent(TabSheet3);
+  EditPiedGrille->SetBounds(130, 286, 370, 20);
+  EditPiedGrille->SetMaxLength(80);
+  EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Occupation->OptionsEmploi(), EditPiedGrille->Text()); };
+  Nommer("EditPiedGrille", EditPiedGrille);
+
+  // Presentation: the presentation frame's font and grid-line panels.
+  CadrePresentation = new TFrameImpGrillePresentation(this);
+  CadrePresentation->SetParent(TabSheet4);
+  CadrePresentation->SetVisible(false);
+  Nommer("FrameImpGrillePresentation", CadrePresentation);
+  TQSSkinGroupBox* police = groupe(TabSheet4, "GroupBoxPolice", 4, 4, 250, 84);
+  CadrePresentation->PanelPolice->SetParent(police);
+  CadrePresentation->PanelPolice->SetAlign(alClient);
+  TQSSkinGroupBox* lignes = groupe(TabSheet4, "GroupBoxLignesGrille", 254, 4, 250, 84);
+  CadrePresentation->PanelLigneGrille->SetParent(lignes);
+  CadrePresentation->PanelLigneGrille->SetAlign(alClient);
+
+  for (const TLegendeOccupation& l : kLegendesOccupation)
+    if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));
+  Controle("CheckBoxIndispo")->SetText(TraduireCle("SupConstIndisponibilités2") + " (--)");
+  Controle("CheckBoxVoeux")->SetText(TraduireCle("SupConstVoeux1") + " (++)");
+  Controle("CheckBoxTitrePeriodesCalendrier")->SetHint(TraduireCle("EcrImpressionEmploiHintPeriodesCalendrier"));
+  labelPied->SetText(TraduireCle("EcrImpressionEmploiPiedGrille") + " :");
+  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
+  ButtonApercu->SetCaption(TraduireCle("SupConstAperçu2"));
+  ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
+  Page->SetCaption(TraduireCle("SupConstPage1"));
+  Contenu->SetCaption(TraduireCle("SupImpressionContenu"));
+  TabSheet3->SetCaption(TraduireCle("SupImpressionDisposition"));
+  TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
+}
+
+void TFicheImpressionOccupation::FormShow() {
+  SetWidth(LargeurFicheOccupation);
+  SetHeight(HauteurFicheOccupation);
+  SetCaption(TraduireCle(CleTitreFenetreOccupation(TypeListe)));
+  TOptionsImprimableEmploi& o = Occupation->OptionsEmploi();
+  TOptionsRapport& r = *Rapport.Options();
+  // The list type's title boxes; a teacher's civility stands before the name.
+  AdapterTypeListeOccupation(Contexte, Vue);
+  if (TypeListe == GenreImpEnseignants) {
+    Controle("CheckBoxTitreCivilite")->SetLeft(75);
+    Controle("CheckBoxTitreNom")->SetLeft(140);
+  }
+  // What every opening imposes, then what the settings hold.
+  r.TitreDocument = TraduireCle("EcrImpressionOccupationTitreDocument");
+  CadreCible->CibleCourante = ::CibleImprimante;
+  ImposerOptionsOccupation(r, o, Contexte);
+  Integer onglet = 0;
+  Integer choix = ChoixDonneesSelection;
+  if (FProprietes) {
+    Rapport.LireProprietes(*FProprietes);
+    Cibles.LireProprietes(*FProprietes);
+    // The tab and the data choice must be there: settings without them
+    // (new, or of an older option set) are read no further, and the reset
+    // warning is shown when the shared print options ask for it.
+    if (FProprietes->Existe("NumeroOngletFiche")) {
+      props_imp::Lire(*FProprietes, "NumeroOngletFiche", onglet);
+      CadreCible->LireProprietes(*FProprietes);
+    }
+    if (FProprietes->Existe("NumeroOngletFiche") && FProprietes->Existe("ChoixDonnees")) {
+      props_imp::Lire(*FProprietes, "ChoixDonnees", choix);
+    } else if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+               d && d->OptionsCommunes().RemonterExceptions) {
+      TMessageGrille::AvertirReinitialisationParametres(d->OptionsCommunes());
+    }
+  }
+  if (!Cibles.Cible(CadreCible->CibleCourante)) CadreCible->CibleCourante = ::CibleImprimante;
+
+  // The frames over the report's and the printable's options.
+  CadreCible->SurChangementPapier = [this](TObject*) { CadrePage->MargesDepuisCible(); };
+  CadreCible->Initialiser(
+      &Cibles, Visualisation1, [this](TObject*) { SurChangementCible(); }, [this](TObject*) { ActualiserFormatPage(); });
+  Rapport.DefinirCible(Cibles.Cible(CadreCible->CibleCourante));
+  CadrePage->Initialiser(&Rapport, Visualisation1, false);
+  CadreDisposition->Initialiser(Rapport.Options(), &o, Visualisation1, [this](TObject*) {
+    // The axes or the orientation changed.
+    if (ModePlanning) LegendeMaximiserLigne(Occupation->OptionsEmploi(), Vue);
+    AppliquerVue();
+    ActualiserFormatPage();
+  });
+  CadrePresentation->Initialiser(&Rapport, Visualisation1);
+  std::array<Byte, 7> octets{};
+  o.LireDomaineSemaines(octets);
+  TypeDomaineHebdomadaire periode;
+  std::memcpy(periode.Octets, octets.data(), octets.size());
+  CadreDomaine->Initialiser(periode, arguments_.SemainesCalendaires,
+                            [this](TObject*, Integer) {
+                              TypeDomaineHebdomadaire p;
+                              CadreDomaine->LireDomaine(p);
+                              std::array<Byte, 7> b{};
+                              std::memcpy(b.data(), p.Octets, b.size());
+                              Occupation->OptionsEmploi().DefinirDomaineSemaines(b);
+                            },
+                            this);
+  CadreChoixDonnees->ChoixDonnees = Byte(choix);
+  CadreChoixDonnees->Initialiser(TypeListe, AvecComposition, nullptr, nullptr);
+  CadreCible->Actualiser();
+
+  // The options on the controls, then the layout and the preview.
+  EditPiedGrille->SetText(o.PiedGrilles);
+  AfficherOptionsOccupation(o, Contexte, Vue);
+  if (!ModePlanning) {
+    // The saved grid through the button's own setter: a change runs its
+    // handler.
+    const char* nom = o.GrilleAImprimer == GrilleSemaine ? "RadioButtonGrilleParSemaine" : "RadioButtonGrilleParPeriode";
+    if (auto* b = dynamic_cast<TQSCustomRadioButton*>(Controle(nom))) b->SetChecked(true);
+  }
+  if (ModePlanning) {
+    LegendeMaximiserLigne(o, Vue);
+    // The layout group keeps no room for the grid buttons.
+    for (const char* nom : {"GroupBoxPlageAImprimer", "LabelPiedGrille", "EditPiedGrille"})
+      if (TControl* c = Controle(nom)) c->SetTop(c->Top() - 35);
+    if (TControl* c = Controle("GroupBoxDispoBlocs")) c->SetHeight(c->Height() - 35);
+    Controle("LabelNombreParPage")->SetLeft(5);
+    ComboBoxNombreGrilleParPage->SetLeft(177);
+  }
+  SurChangementCible();
+  ActualiserDisposition();
+  if (onglet >= 0 && onglet < PageControl1->PageCount()) PageControl1->SetActivePageIndex(onglet);
+  if (ButtonImprimer->CanFocus()) ButtonImprimer->SetFocus();
+}
+
+void TFicheImpressionOccupation::FormClose() {
+  if (!FProprietes) return;
+  TProprietes& p = *FProprietes;
+  p.Vider();
+  Rapport.EcrireProprietes(p);
+  Cibles.EcrireProprietes(p);
+  props_imp::Ecrire(p, "NumeroOngletFiche", PageControl1->ActivePageIndex());
+  CadreCible->EcrireProprietes(p);
+  props_imp::Ecrire(p, "ChoixDonnees", Integer(CadreChoixDonnees->ChoixDonnees));
+}
+
+void TFicheImpressionOccupation::SurChangementCible() {
+  const Integer numero = CadreCible->CibleCourante;
+  if (TCibleRapport* cible = Cibles.Cible(numero)) Rapport.DefinirCible(cible);
+  if (CadrePage->Rapport) CadrePage->ChargerMarges();
+  ButtonImprimer->SetCaption(TraduireCle(numero == ::CiblePDF ? Q_CLE_TRADUCTION("VclQrImprimanteGenererUnPdf")
+                                                              : Q_CLE_TRADUCTION("SupConstImprimer1")));
+  // A picture size may force the orientation.
+  bool portrait = true;
+  const bool imposee = CadreCible->OrientationImposee(portrait);
+  Controle("GroupBoxOrientation")->SetEnabled(!imposee);
+  CadreDisposition->RadioButtonPortrait->SetEnabled(!imposee);
+  CadreDisposition->RadioButtonPaysage->SetEnabled(!imposee);
+  if (imposee) (portrait ? CadreDisposition->RadioButtonPortrait : CadreDisposition->RadioButtonPaysage)->SetChecked(true);
+}
+
+void TFicheImpressionOccupation::AppliquerVue() {
+  for (const auto& [nom, etat] : Vue.Controles()) {
+    TControl* c = Controle(nom);
+    if (!c) continue;
+    c->SetVisible(etat.Visible);
+    c->SetEnabled(etat.Actif);
+    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c)) {
+      if (k->Checked() != etat.Coche) CocherSansEvenement(k, etat.Coche);
+    } else if (auto* b = dynamic_cast<TQSCustomRadioButton*>(c)) {
+      if (b->Checked() != etat.Coche) CocherBoutonRadioSansEvenement(b, etat.Coche);
+    }
+    if (!etat.Legende.empty()) c->SetText(etat.Legende);
+  }
+  // The combo's items and selection, without its OnChange.
+  TStrings* items = ComboBoxNombreGrilleParPage->Items();
+  bool memes = items->Count() == Integer(Vue.ElementsNombreParPage.size());
+  for (Integer i = 0; memes && i < items->Count(); ++i)
+    memes = items->Strings(i) == Vue.ElementsNombreParPage[std::size_t(i)];
+  if (!memes) {
+    items->Clear();
+    for (const std::string& s : Vue.ElementsNombreParPage) items->Add(s);
+  }
+  ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
+  if (ModePlanning) CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
+  if (CadrePresentation->Rapport)
+    CadrePresentation->AfficherCadreHoraires(Vue.Controle("PresentationEncadrerHoraires").Visible);
+}
+
+void TFicheImpressionOccupation::ActualiserDisposition() {
+  ActualiserDispositionOccupation(Occupation->OptionsEmploi(), Contexte, Vue);
+  AppliquerVue();
+  if (!ModePlanning) {
+    // The pointer stands by the ticked grid button.
+    const bool parSemaine = Occupation->OptionsEmploi().GrilleAImprimer == GrilleSemaine;
+    if (TControl* b = Controle(parSemaine ? "RadioButtonGrilleParSemaine" : "RadioButtonGrilleParPeriode"))
+      Controle("PanelImgCurseurVertical")->SetTop(b->Top() + 4);
+  }
+  ActualiserFormatPage();
+}
+
+void TFicheImpressionOccupation::ActualiserFormatPage() {
+  const Integer l = Rapport.LargeurPapier() / 10, h = Rapport.HauteurPapier() / 10;
+  const bool portrait = Rapport.Options()->Orientation == 0;
+  Visualisation1->SetLargeurPage(portrait ? std::min(l, h) : std::max(l, h));
+  Visualisation1->SetHauteurPage(portrait ? std::max(l, h) : std::min(l, h));
+  ActualiserPrevisualisation();
+}
+
+void TFicheImpressionOccupation::ActualiserPrevisualisation() {
+  const TOptionsImprimableEmploi& o = Occupation->OptionsEmploi();
+  TStringList* colonnes = Visualisation1->Items1();
+  colonnes->Clear();
+  if (o.GrilleAImprimer == GrilleLigneParSemaine) {
+    for (Integer i = 1; i <= o.NbLignesParGrille; ++i) colonnes->Add("S " + IntToStr(i));
+  } else if ((o.GrilleAImprimer == GrillePeriode || o.GrilleAImprimer == GrilleSemaine) &&
+             !o.RenduGrille.JoursUtiles.empty()) {
+    // The working days' short names from the first to the last useful day.
+    const Integer premier = Integer(o.RenduGrille.JoursUtiles.front());
+    const Integer dernier = Integer(o.RenduGrille.JoursUtiles.back());
+    if (const TParametresBase* base = ParametresBase()) {
+      const TJoursOuvres& ouvres = base->JoursOuvres();
+      for (Integer j = ouvres.JourOuvreDeRang(premier); j <= ouvres.JourOuvreDeRang(dernier) && j <= 7; ++j)
+        if ((ouvres.Jours() >> j) & 1) colonnes->Add(NomDuJour(j, false, true, false));
+    }
+  }
+  const Integer orientation = Rapport.Options()->Orientation;
+  Visualisation1->SetFormat(orientation == 0 ? Portrait : Paysage);
+  Integer x = 1, y = 1;
+  Rapport.DispositionPages(std::max<Integer>(1, o.NbGrillesMaxParPage), orientation, x, y);
+  Visualisation1->SetNombreX(std::max<Integer>(1, x));
+  Visualisation1->SetNombreY(std::max<Integer>(1, y));
+  Visualisation1->SetHorairesAffiches(PreviHorairesSurGrille);
+  Visualisation1->Invalidate();
+}
+
+void TFicheImpressionOccupation::ListerRessources() {
+  TTableauIndices ressources(16);
+  ListerRessourcesAImprimer(ChoixListe(CadreChoixDonnees->ChoixDonnees), TypeListe, ressources);
+  TRessourcesGrilles& source = Occupation->SourceEmploi();
+  // A resource list's lines go as its lister's positions; students by
+  // record number.
+  if (TypeListe == GenreImpEtudiants) source.DefinirRessources(ressources);
+  else source.DefinirPositions(ressources);
+}
+
+bool TFicheImpressionOccupation::ApercuOuImprimer(bool apercu) {
+  if (enCours_ || !Rapport.Cible()) return false;
+  ListerRessources();
+  TOptionsImprimableEmploi& o = Occupation->OptionsEmploi();
+  const bool parRessource =
+      CadreCible->CibleCourante == ::CiblePDF && CiblePDF.OptionsPDF()->UnDocumentParRessource;
+  bool fait = false;
+  try {
+    TGardeExecutionOccupation garde(*Rapport.Options(), o, Contexte, parRessource);
+    TOccupationEnCours execution(*this, Rapport, enCours_,
+                                 TraduireCle(apercu ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours")
+                                                    : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours")));
+    if (apercu) {
+      TTerminerCible terminer{Rapport};
+      Rapport.Preparer();
+      execution.Patience->Masquer();
+      Integer resultat = 0;
+      if (MontrerApercu) {
+        resultat = MontrerApercu(*this);
+      } else {
+        std::unique_ptr<TFicheApercuImpression> fiche(NewForm<TFicheApercuImpression>(this));
+        InitialiserApercu(fiche.get(), &Rapport);
+        fiche->Mode = CadreCible->CibleCourante;
+        resultat = fiche->ShowModal();
+      }
+      CadreCible->ActualiserNombreCopies();
+      fait = resultat == 1;
+    } else {
+      fait = Rapport.ExecuterCible();
+    }
+  } catch (const EExceptionImpressionInterruption&) {
+    return false;
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    if (!e.Message.empty())
+      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
+    return false;
+  }
+  return fait;
+}
+
+TQSSkinFormImpression* FabriqueFicheImpressionOccupation(TComponent* owner, const TArgumentsEcranImprimable& arguments) {
+  return new TFicheImpressionOccupation(owner, arguments);
+}
