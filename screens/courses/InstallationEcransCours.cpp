@@ -3,6 +3,7 @@
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
+#include "screens/courses/EcrDetailCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
@@ -28,9 +29,11 @@ void InstallerEcransCours() {
   InstallerAffectationParties();
   InstallerMatieresEnseignants();
   InstallerAffichageCoursDeRessource();
+  InstallerDetailCours();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerDetailCours();
   DesinstallerAffichageCoursDeRessource();
   DesinstallerMatieresEnseignants();
   DesinstallerAffectationParties();

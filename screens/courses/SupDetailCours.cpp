@@ -5,6 +5,14 @@
 #include <utility>
 
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "data/courses/SupRelationParenteCours.h"
 
 std::vector<TLigneSeance> LignesSeances(const std::vector<TCoursDetail>& cours) {
@@ -113,4 +121,70 @@ std::vector<TCoursDetail> CoursDetailDuCoursCourant() {
     cours.push_back(Detail(courant));
   }
   return cours;
+}
+
+Integer MinutesCoursSurSemaines(const TypeCours& c, const TypeDomaineHebdomadaire& comptees, Integer minutesPlace,
+                                bool nonPlaces) {
+  const Integer seance = Integer(c.Duree) * minutesPlace;
+  const Integer semaines = TMethodesDomaine::NombreSemaines(comptees);
+  if (EtatPlace(c.Etat)) return seance * semaines;
+  if (!nonPlaces) return 0;
+  if (!c.SeancesMobiles) return seance * semaines;
+  const Integer potentielles = TMethodesDomaine::NombreSemaines(c.SemainesPotentielles);
+  if (potentielles == 0) return 0;
+  return seance * Integer(c.NombreSeances) * semaines / potentielles;
+}
+
+std::vector<TLigneDetailRubrique> LignesDetailRubrique(Cardinal rubrique, const TypeDomaineHebdomadaire& semaines,
+                                                       Cardinal professeur) {
+  std::vector<TLigneDetailRubrique> lignes;
+  if (rubrique == 0 || !TableCours() || !SousFamilles() || !RelationsFamille() || !TableMatieres()) return lignes;
+  std::vector<Cardinal> matieres;
+  {
+    TGardePosition garde(UniteSousFamilles);
+    TGardePosition gardeRelation(UniteRelationsFamille);
+    if (!XiLire(SousFamilles(), rubrique)) return lignes;
+    PourChaqueRelationDeSousFamille([&] {
+      matieres.push_back(RelationsFamille()->Element);
+      return false;
+    });
+  }
+  const Integer parHeure = BlocPreferencesBase.PlacesParHeure();
+  const Integer minutesPlace = parHeure > 0 ? 60 / parHeure : 30;
+  const bool nonPlaces = !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().CompterCoursNonPlaces;
+  TGardeCours gardeCours;
+  TGardePosition gardeMatiere(UniteMatieres);
+  for (Cardinal m : matieres) {
+    if (!XiLire(TableMatieres(), m)) continue;
+    std::vector<Cardinal> cours;
+    ParcourirCoursDeMatiere([&] {
+      cours.push_back(CoursCourant());
+      return false;
+    });
+    for (Cardinal n : cours) {
+      if (!LireCours(n)) continue;
+      const TypeCours c = *TableCours();
+      if (c.Genre == GC_Pere) continue;
+      const TypeDomaineHebdomadaire siennes = EtatPlace(c.Etat) ? c.Semaines : c.SemainesPotentielles;
+      if ((siennes * semaines).EstVide()) continue;
+      TypeDomaineHebdomadaire comptees;
+      if (professeur != 0) {
+        ParcourirRessourcesDuCours(
+            [&] {
+              if (TableRelationsCours()->Ressource == professeur) comptees += TableRelationsCours()->Semaines;
+              return false;
+            },
+            true, semaines, true);
+        comptees = comptees * semaines;
+      } else {
+        comptees = siennes * semaines;
+      }
+      if (comptees.EstVide()) continue;
+      lignes.push_back({n, c.ClesTri[0], c.ClesTri[1], MinutesCoursSurSemaines(c, comptees, minutesPlace, nonPlaces)});
+    }
+  }
+  std::stable_sort(lignes.begin(), lignes.end(), [](const TLigneDetailRubrique& a, const TLigneDetailRubrique& b) {
+    return a.Cle1 != b.Cle1 ? a.Cle1 < b.Cle1 : a.Cle2 < b.Cle2;
+  });
+  return lignes;
 }

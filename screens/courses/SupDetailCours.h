@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 
@@ -53,6 +54,27 @@ Integer TrierLignesSeances(std::vector<TLigneSeance>& lignes, Integer colonne);
 Integer MoyenneHebdomadaireNonPlace(Integer minutesSeance, Integer seances,
                                     const TypeDomaineHebdomadaire& potentielles,
                                     const TypeDomaineHebdomadaire& demandees);
+
+// A course counted in a heading: its two list-order keys and its minutes
+// over the weeks counted.
+struct TLigneDetailRubrique {
+  Cardinal Cours = 0;
+  Integer Cle1 = 0, Cle2 = 0;
+  Integer Minutes = 0;
+};
+// The minutes of a course over the weeks counted: its sessions' minutes in
+// each counted week, or for an unplaced mobile course its sessions spread
+// over its potential weeks; an unplaced course counts only when the user
+// counts unplaced courses.
+Integer MinutesCoursSurSemaines(const TypeCours& cours, const TypeDomaineHebdomadaire& comptees, Integer minutesPlace,
+                                bool nonPlaces);
+// The courses of the subjects linked to the heading (a sub-family of the
+// subjects): no parent; a placed course by its weeks, another by its
+// potential weeks, meeting the weeks asked for; the weeks counted are the
+// teacher's links' weeks to the course (every course without a teacher)
+// within them, never empty. In the order of the two keys.
+std::vector<TLigneDetailRubrique> LignesDetailRubrique(Cardinal rubrique, const TypeDomaineHebdomadaire& semaines,
+                                                       Cardinal professeur);
 
 // The current course, or a parent's family, as the session dialog reads
 // them from the course table (nothing for a course that does not exist).
