@@ -76,7 +76,13 @@
 #include <vector>
 
 #include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
+#ifdef QUILLON_LISTES
+#include <optional>
+
+#include "display/lists/FicheAffichagePlanning.h"
+#endif
 #endif
 #endif
 #ifdef QUILLON_LISTES
@@ -302,6 +308,15 @@ void InstallerProgramme(int* argc, char** argv) {
 #endif
     return ressources;
   };
+#ifdef QUILLON_LISTES
+  // The current display's resources (list type 8): while the day planning
+  // shows its general mode, the rows the user added.
+  ServicesRessourcesAImprimer.RelationsPlanningGeneral = []() -> std::optional<std::vector<Cardinal>> {
+    const TFicheAffichagePlanning* planning = FichePlanning();
+    if (!planning || !planning->PlanningGeneral) return std::nullopt;
+    return planning->RessourcesAffichees;
+  };
+#endif
 #endif
 #endif
 #else
@@ -332,6 +347,7 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_IMPRESSION_GRILLES
   ServicesImpressionEmploi.RessourcesAImprimer = nullptr;
+  ServicesRessourcesAImprimer.RelationsPlanningGeneral = nullptr;
   DesinstallerImpressionGrilles();
 #endif
   DesinstallerImpression();

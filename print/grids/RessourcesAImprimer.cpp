@@ -17,6 +17,8 @@
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/EtatListes.h"
 
+TServicesRessourcesAImprimer ServicesRessourcesAImprimer;
+
 namespace {
 
 constexpr Integer IndexAffichage = IndexRelationsRessources::Cles;
@@ -98,6 +100,12 @@ void ListerRessourcesAImprimer(Integer choix, Byte typeListe, TTableauIndices& t
   TGardePosition gardeRelations(UniteRelationsRessources);
   TGardePosition gardeRessources(UniteRessources);
   if (typeListe == TypeListeAffichageCourant) {
+    if (const auto& planning = ServicesRessourcesAImprimer.RelationsPlanningGeneral) {
+      if (const std::optional<std::vector<Cardinal>> relations = planning()) {
+        for (Cardinal r : *relations) AjouterPositionRelation(r, table);
+        return;
+      }
+    }
     const Cardinal courante = XiNumeroCourant(Ressources());
     if (courante != 0) AjouterRessourceCourante(Ressources()->Genre, courante, table);
     return;

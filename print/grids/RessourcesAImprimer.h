@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "containers/TableauIndices.h"
 #include "framework/Semaines.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 #include "print/options/OptionsGrilleZV.h"  // the course filter's bits
 
@@ -27,10 +29,21 @@ enum : Integer {
 // The list type of the current display's resources.
 constexpr Byte TypeListeAffichageCourant = 8;
 
+// What the lister asks of the displays; the program's installers fill it.
+struct TServicesRessourcesAImprimer {
+  // While the multi-resource planning display is active (the day planning
+  // in its general mode, one row per resource the user added): the
+  // relation records of its rows, in order; no value otherwise.
+  THook<std::optional<std::vector<Cardinal>>()> RelationsPlanningGeneral;
+};
+extern TServicesRessourcesAImprimer ServicesRessourcesAImprimer;
+
 // Fills `table` (sorted, each value once) with the index-6 positions of the
 // relations to print: those of the list type's resource kind for the
-// choice, or for list type 8 the current resource's own line. The current
-// relation and resource are kept. Students (list type 5) are listed by
+// choice, or for list type 8 the resources of the current display: the
+// rows of the multi-resource planning display while it is active, else
+// the current resource's own line. The current relation and resource are
+// kept. Students (list type 5) are listed by
 // record number: every listed student (ChoixTout), those of the students
 // list's selection (ChoixSelection, ChoixSelectionMarquee), the listed and
 // extracted ones (ChoixExtraction); the current student is kept.

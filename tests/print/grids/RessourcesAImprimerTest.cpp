@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace ressources_a_imprimer_test {
 
@@ -89,6 +91,33 @@ TEST_F(RessourcesAImprimerTest, NeverTwiceAndInDisplayOrder) {
   TTableauIndices groupes(8);
   ListerRessourcesAImprimer(ChoixTout, 6, groupes);
   EXPECT_EQ(RessourcesDesLignes(groupes), std::vector<Cardinal>({base_.Groupe}));
+}
+
+// List type 8 while the multi-resource planning display is active: its
+// rows' relations in display order, each once, a deleted one left out;
+// once it is not active, the current resource's own line again.
+TEST_F(RessourcesAImprimerTest, CurrentDisplayIsThePlanningsRowsWhileItIsActive) {
+  const auto relation = [](Cardinal r) {
+    return AllerLigne(r, r) ? XiNumeroCourant(RelationsRessources()) : Cardinal(0);
+  };
+  const std::vector<Cardinal> lignes = {relation(base_.Classe1), relation(base_.Groupe), relation(classe5Z_),
+                                        relation(base_.Classe1), 999999};
+  bool actif = true;
+  testsupport::HookGuard planning(ServicesRessourcesAImprimer.RelationsPlanningGeneral,
+                                  [&]() -> std::optional<std::vector<Cardinal>> {
+                                    if (!actif) return std::nullopt;
+                                    return lignes;
+                                  });
+  XiLire(Ressources(), base_.Classe2);
+  TTableauIndices table(8);
+  ListerRessourcesAImprimer(ChoixTout, TypeListeAffichageCourant, table);
+  // The groups' lines come before the classes' in display order.
+  EXPECT_EQ(RessourcesDesLignes(table), std::vector<Cardinal>({base_.Groupe, classe5Z_, base_.Classe1}));
+  EXPECT_EQ(XiNumeroCourant(Ressources()), base_.Classe2);
+  actif = false;
+  TTableauIndices courante(8);
+  ListerRessourcesAImprimer(ChoixTout, TypeListeAffichageCourant, courante);
+  EXPECT_EQ(RessourcesDesLignes(courante), std::vector<Cardinal>({base_.Classe2}));
 }
 
 TEST_F(RessourcesAImprimerTest, LinkedResourcesByFilter) {
