@@ -3,6 +3,8 @@
 #include "framework/Traduction.h"
 #include "mail/print/OptionsEmail.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "platform/qt/Controls.h"
 #include "print/grids/ReglesPlanningSemaine.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
 
@@ -26,6 +28,21 @@ TFicheImpressionPlanningSemaine::TFicheImpressionPlanningSemaine(TComponent* own
   // The ticks of the content tree reach the courses' rendering when a run
   // prepares its options, not on each click.
   VCLTreeControl1->OnMouseUpArbre = nullptr;
+  OnShow = [this](TObject*) { MontrerPlanning(); };
+}
+
+void TFicheImpressionPlanningSemaine::MontrerPlanning() {
+  FormShow();
+  // The teacher's name in the courses is "Nom" here.
+  if (TQSSkinDataNoeud* nom = VCLTreeControl1->NoeudDeDonnee(7)) {
+    nom->Texte = TraduireCle("SupConstNom");
+    VCLTreeControl1->Invalidate();
+  }
+  // A teacher's title: the civility box before the name box.
+  if (Arguments().GenreImpression == GenreImpEnseignants) {
+    if (TControl* c = Controle("CheckBoxTitreCivilite")) c->SetLeft(75);
+    if (TControl* c = Controle("CheckBoxTitreNom")) c->SetLeft(145);
+  }
 }
 
 void TFicheImpressionPlanningSemaine::DefautsEcran() {

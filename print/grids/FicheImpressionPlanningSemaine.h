@@ -25,6 +25,10 @@ class TFicheImpressionPlanningSemaine : public TFicheImpressionEmploi {
   // publication is never asked.
   TFicheImpressionPlanningSemaine(TComponent* owner, const TArgumentsEcranImprimable& arguments);
 
+  // The timetable screen's opening, then this form's own places and
+  // captions (the form's OnShow).
+  void MontrerPlanning();
+
  protected:
   void DefautsEcran() override;
   void ApresLectureReglages() override;

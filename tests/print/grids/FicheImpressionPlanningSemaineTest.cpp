@@ -40,6 +40,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace fiche_impression_planning_semaine_test {
@@ -199,6 +200,8 @@ TEST_F(FichePlanningSemaine, ClassesPlanningsToOnePDFPerClassThroughTheRegistry)
     EXPECT_FALSE(f.Controle("RadioButton1GrilleParPeriode")->Visible());
     EXPECT_FALSE(f.Controle("DomaineMoisImp")->Visible());
     EXPECT_TRUE(f.Controle("CheckBoxMaximiserLigne")->Visible());
+    ASSERT_NE(f.VCLTreeControl1->NoeudDeDonnee(7), nullptr);
+    EXPECT_EQ(f.VCLTreeControl1->NoeudDeDonnee(7)->Texte, TraduireCle("SupConstNom"));
     f.DefinirChoix(ChoixTout);
     EXPECT_EQ(f.Ressources(), (std::vector<Cardinal>{base_.Classe1, base_.Classe2}));
     // Twelve weeks a table, over the first twelve weeks.
