@@ -275,10 +275,10 @@ void TFicheImpressionOccupation::CreerControles() {
   Nommer("FrameImpGrillePage", CadrePage);
 
   // Disposition: the layout frame's panels in their groups, the grids.
-  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 4, 500, 120);
-  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 4, 128, 246, 78);
-  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 254, 128, 250, 78);
-  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 210, 500, 70);
+  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 4, 4, 246, 78);
+  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 254, 4, 250, 78);
+  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 86, 500, 132);
+  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 222, 500, 70);
   CadreDisposition = new TFrameImpGrilleDisposition(this);
   CadreDisposition->SetParent(TabSheet3);
   CadreDisposition->SetVisible(false);
@@ -295,7 +295,7 @@ void TFicheImpressionOccupation::CreerControles() {
   for (Integer i = 0; i < 2; ++i) {
     auto* r = new TQSSkinRadioButton(this);
     r->SetParent(blocs);
-    r->SetBounds(10, 18 + 22 * i, 240, 20);
+    r->SetBounds(14, 20 + 24 * i, 234, 20);
     r->GroupeIndex = 1;
     Nommer(radios[i].first, r);
     // The grid for the period is the one ticked on the form.
@@ -309,7 +309,7 @@ void TFicheImpressionOccupation::CreerControles() {
       ActualiserPrevisualisation();
     };
   }
-  panneau(blocs, "PanelSeparation", 252, 16, 2, 96);
+  panneau(blocs, "PanelSeparation", 252, 16, 2, 108);
   auto* libelle = new TLabel(this);
   libelle->SetParent(blocs);
   libelle->SetBounds(260, 20, 170, 16);
@@ -326,17 +326,17 @@ void TFicheImpressionOccupation::CreerControles() {
     AppliquerVue();
     ActualiserPrevisualisation();
   };
-  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 42, 236);
-  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 64, 236);
-  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 86, 236);
-  caseACocher(blocs, "CheckBoxMaximiserLigne", 260, 42, 236);
+  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 46, 236);
+  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 70, 236);
+  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 94, 236);
+  caseACocher(blocs, "CheckBoxMaximiserLigne", 10, 46, 480);
   auto* labelPied = new TLabel(this);
   labelPied->SetParent(TabSheet3);
-  labelPied->SetBounds(8, 288, 120, 16);
+  labelPied->SetBounds(8, 300, 120, 16);
   Nommer("LabelPiedGrille", labelPied);
   EditPiedGrille = new TEdit(this);
   EditPiedGrille->SetParent(TabSheet3);
-  EditPiedGrille->SetBounds(130, 286, 370, 20);
+  EditPiedGrille->SetBounds(130, 298, 370, 20);
   EditPiedGrille->SetMaxLength(80);
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Occupation->OptionsEmploi(), EditPiedGrille->Text()); };
   Nommer("EditPiedGrille", EditPiedGrille);
