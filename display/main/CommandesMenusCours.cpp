@@ -21,6 +21,7 @@
 #include "screens/courses/EcrCoursDuJour.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrExtractionCours.h"
+#include "screens/courses/EcrExtractionMatieres.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
@@ -201,7 +202,11 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   // Only the course extraction dialog is built among those the command opens.
   commandes["CmdDefinirExtractionClick"] = [](TMenuItem*) {
     if (SaisieInterrompue()) return;
-    if (CibleDefinirExtraction(ContexteExtractionCourant()) == TCibleExtraction::Cours) OuvrirExtractionCours();
+    switch (CibleDefinirExtraction(ContexteExtractionCourant())) {
+      case TCibleExtraction::Cours: OuvrirExtractionCours(); break;
+      case TCibleExtraction::Matieres: OuvrirExtractionMatieres(); break;
+      default: break;
+    }
   };
   commandes["CmdExtrairelescoursdujourClick"] = [](TMenuItem*) {
     if (SaisieInterrompue()) return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"

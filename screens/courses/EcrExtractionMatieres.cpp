@@ -1,0 +1,255 @@
+// The subject extraction dialog (see the header).
+#include "screens/courses/EcrExtractionMatieres.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/courses/SupMatiere.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupFamilles.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 18;
+
+TQSSkinListe* ListeACocher(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
+  auto* l = new TQSSkinListe(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, largeur, hauteur);
+  l->SetDefaultRowHeight(HauteurLigne);
+  l->SetFixedRows(1);
+  l->SetFixedCols(0);
+  l->SetOWKOptions(TOWKOptions{});
+  return l;
+}
+
+TLabel* EnTete(TWinControl* parent, Integer x, Integer y, const std::string& cle) {
+  auto* l = new TLabel(parent);
+  l->SetParent(parent);
+  l->SetBounds(x, y, 220, 15);
+  l->SetCaption(TraduireCle(cle));
+  l->Font()->SetStyle({fsBold});
+  return l;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer tag) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetBounds(x, y, 100, 26);
+  b->SetCaption(TraduireCle(cle));
+  b->Tag = tag;
+  b->ModalResult = tag < 0 ? mrCancel : mrOk;
+  return b;
+}
+
+void DessinerCoche(TCanvas* c, const TRect& r, bool cochee) {
+  if (cochee) c->TextRect(r, r.Left + 5, r.Top + 1, "X");
+}
+
+}  // namespace
+
+Cardinal CleTriCouleurMatieres(Integer couleur) {
+  const TValeursTSL tsl = RGBVersTSL(TColor(couleur));
+  return Cardinal(tsl.Teinte) * 256 + Cardinal(tsl.Saturation);
+}
+
+std::vector<TCouleurMatieres> CouleursDesMatieres() {
+  std::map<Integer, Integer> nombres;
+  if (TableMatieres()) {
+    TGardePosition garde(UniteMatieres);
+    ParcourirMatieres([&] {
+      ++nombres[Integer(TableMatieres()->Couleur)];
+      return false;
+    });
+  }
+  std::vector<TCouleurMatieres> couleurs;
+  for (const auto& [couleur, nombre] : nombres) couleurs.push_back({couleur, nombre, CleTriCouleurMatieres(couleur)});
+  std::stable_sort(couleurs.begin(), couleurs.end(),
+                   [](const TCouleurMatieres& a, const TCouleurMatieres& b) { return a.Cle < b.Cle; });
+  return couleurs;
+}
+
+TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(480);
+  SetClientHeight(380);
+  SetCaption(TraduireCle("EcrExtMtExtractionMatieres"));
+  EnTete(this, 16, 12, "SupConstFamille1");
+  ComboBoxFamille = new TQSbsSkinComboBox(this);
+  ComboBoxFamille->SetParent(this);
+  ComboBoxFamille->SetBounds(16, 32, 210, 21);
+  ComboBoxFamille->Items()->Add("");
+  PourChaqueFamilleDeGenre(GF_Matiere, [this] {
+    ComboBoxFamille->Items()->Add(LireChaineCourte(Familles()->Nom, LongueurNomFamille));
+    return false;
+  });
+  ComboBoxFamille->SetEnabled(ComboBoxFamille->Items()->Count() > 1);
+  ComboBoxFamille->SetItemIndex(0);
+  ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
+  ListeSousFamille = ListeACocher(this, 16, 60, 210, 250);
+  ListeSousFamille->Liste()->AjouterColonne(
+      "Coche", 20, nullptr, nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerRubrique(l, "Coche", row, r); },
+      nullptr);
+  ListeSousFamille->Liste()->AjouterColonne(
+      "Nom", 170,
+      [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+        l->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, TraduireCle("SupConstRubriques1"));
+      },
+      nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerRubrique(l, "Nom", row, r); },
+      nullptr);
+  ListeSousFamille->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    const TListCoord c = ListeSousFamille->CelluleEnPosition(x, y, ListeSousFamille->CalculerDimensions());
+    if (c.Y >= ListeSousFamille->FixedRows()) BasculerRubrique(ListeSousFamille->Liste()->LigneDonnee(c.Y));
+  };
+
+  EnTete(this, 250, 12, "EcrExtMtCouleurs");
+  couleurs_ = CouleursDesMatieres();
+  ListeCouleurs = ListeACocher(this, 250, 32, 214, 278);
+  ListeCouleurs->Liste()->AjouterColonne(
+      "Coche", 20, nullptr, nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerCouleur(l, "Coche", row, r); },
+      nullptr);
+  ListeCouleurs->Liste()->AjouterColonne(
+      "Couleur", 190,
+      [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+        l->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, TraduireCle("SupConstNom"));
+      },
+      nullptr,
+      [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerCouleur(l, "Couleur", row, r); },
+      nullptr);
+  ListeCouleurs->ActualiserNombreLignes(Integer(couleurs_.size()), 0, 1);
+  ListeCouleurs->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    const TListCoord c = ListeCouleurs->CelluleEnPosition(x, y, ListeCouleurs->CalculerDimensions());
+    if (c.Y >= ListeCouleurs->FixedRows()) BasculerCouleur(ListeCouleurs->Liste()->LigneDonnee(c.Y));
+  };
+
+  BtnDepuisListeMatieres = new TQSSkinCheckBox(this);
+  BtnDepuisListeMatieres->SetParent(this);
+  BtnDepuisListeMatieres->SetBounds(16, 318, 440, 17);
+  BtnDepuisListeMatieres->SetCaption(TraduireCle("EcrExtMtLimiterRechercheAuxMatieres"));
+  BtnExtraire = Bouton(this, 16, 344, "SupConstExtraire1", 0);
+  BtnAjouter = Bouton(this, 126, 344, "SupConstAjouter", 1);
+  BtnEnlever = Bouton(this, 236, 344, "SupConstEnlever1", 2);
+  BtnAnnuler = Bouton(this, 364, 344, "SupConstAnnuler", -1);
+  BtnAnnuler->Cancel = true;
+  for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever})
+    b->OnClick = [this, mode = Byte(b->Tag)](TObject*) { Extraire(mode); };
+  ChoisirFamille(0);
+}
+
+void TFicheExtractionMatiere::ChoisirFamille(Integer rang) {
+  rangFamille_ = std::max<Integer>(0, rang);
+  if (ComboBoxFamille->ItemIndex() != rangFamille_) ComboBoxFamille->SetItemIndex(rangFamille_);
+  rubriques_.clear();
+  rubriquesChoisies_.clear();
+  sansRubrique_ = false;
+  if (rangFamille_ > 0) {
+    TGardePosition garde(UniteFamilles);
+    if (AllerFamilleDeRang(rangFamille_, GF_Matiere))
+      PourChaqueSousFamille([this] {
+        rubriques_.push_back(UniteSousFamilles.Courant());
+        return false;
+      });
+  }
+  ListeSousFamille->SetEnabled(rangFamille_ > 0);
+  ListeSousFamille->ActualiserNombreLignes(rangFamille_ > 0 ? Integer(rubriques_.size()) + 1 : 0, 0, 1);
+  ListeSousFamille->Liste()->Invalidate();
+}
+
+void TFicheExtractionMatiere::BasculerRubrique(Integer ligne) {
+  if (rangFamille_ <= 0 || ligne < 1 || ligne > Integer(rubriques_.size()) + 1) return;
+  if (ligne == 1) {
+    sansRubrique_ = !sansRubrique_;
+  } else {
+    const Cardinal r = rubriques_[std::size_t(ligne - 2)];
+    if (!rubriquesChoisies_.erase(r)) rubriquesChoisies_.insert(r);
+  }
+  ListeSousFamille->Liste()->Invalidate();
+}
+
+void TFicheExtractionMatiere::BasculerCouleur(Integer ligne) {
+  if (ligne < 1 || ligne > Integer(couleurs_.size())) return;
+  const Integer c = couleurs_[std::size_t(ligne - 1)].Couleur;
+  if (!couleursChoisies_.erase(c)) couleursChoisies_.insert(c);
+  ListeCouleurs->Liste()->Invalidate();
+}
+
+TCriteresMatieres TFicheExtractionMatiere::Criteres(Byte mode) const {
+  TCriteresMatieres k;
+  const bool famille = !rubriquesChoisies_.empty() || sansRubrique_;
+  k.RangFamille = famille ? rangFamille_ : 0;
+  k.GenreFamille = GF_Matiere;
+  k.Valeurs = rubriquesChoisies_;
+  k.SansValeur = sansRubrique_;
+  k.Couleurs = couleursChoisies_;
+  k.Limiter = BtnDepuisListeMatieres->Checked();
+  k.Mode = mode;
+  return k;
+}
+
+void TFicheExtractionMatiere::Extraire(Byte mode) {
+  for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
+  ExtraireMatieresSelonCriteres(Criteres(mode));
+  ServicesExtractionRessources.RafraichirAffichage();
+  SignalerModificationDonnees();
+}
+
+void TFicheExtractionMatiere::DessinerRubrique(TOWKCustomList* liste, const std::string& colonne, Integer row,
+                                               TRect& rect) {
+  const Integer ligne = ListeSousFamille->Liste()->LigneDonnee(row);
+  if (ligne < 1 || ligne > Integer(rubriques_.size()) + 1) return;
+  TCanvas* c = liste->Canvas();
+  const Cardinal rubrique = ligne == 1 ? 0 : rubriques_[std::size_t(ligne - 2)];
+  if (colonne == "Coche") {
+    DessinerCoche(c, rect, ligne == 1 ? sansRubrique_ : rubriquesChoisies_.count(rubrique) != 0);
+    return;
+  }
+  std::string nom = TraduireCle("SupConstAucune1");
+  if (ligne > 1) {
+    TGardePosition garde(UniteSousFamilles);
+    nom = XiLire(SousFamilles(), rubrique) ? LireChaineCourte(SousFamilles()->Nom, LongueurNomFamille) : std::string();
+  }
+  c->TextRect(rect, rect.Left + 2, rect.Top + 1, nom);
+}
+
+void TFicheExtractionMatiere::DessinerCouleur(TOWKCustomList* liste, const std::string& colonne, Integer row,
+                                              TRect& rect) {
+  const Integer ligne = ListeCouleurs->Liste()->LigneDonnee(row);
+  if (ligne < 1 || ligne > Integer(couleurs_.size())) return;
+  TCanvas* c = liste->Canvas();
+  const TCouleurMatieres& k = couleurs_[std::size_t(ligne - 1)];
+  if (colonne == "Coche") {
+    DessinerCoche(c, rect, couleursChoisies_.count(k.Couleur) != 0);
+    return;
+  }
+  c->Brush()->SetColor(TColor(k.Couleur));
+  c->FillRect(TRect{rect.Left + 5, rect.Top + 2, rect.Right - 5, rect.Bottom - 2});
+}
+
+void OuvrirExtractionMatieres() {
+  const Integer usage = UsageListesFiche();
+  UsageListesFiche() = 3;
+  ServicesHotesAffichage.MasquerFicheCours();
+  if (DonneesFicheCours* k = DonneesFicheExtraction()) InitialiserFicheCours(TypeDomaineHebdomadaire::Intervalle(1, 52), *k);
+  auto* f = NewForm<TFicheExtractionMatiere>(Application);
+  AppliquerDonneesSkin(f, 1);
+  f->ShowModal();
+  f->Free();
+  UsageListesFiche() = usage == 3 ? 0 : usage;
+}
