@@ -19,6 +19,7 @@
 #include "display/main/CommandesMenusFichiers.h"
 #include "display/main/CommandesMenusParametres.h"
 #include "display/main/EcrGlobale.h"
+#include "display/main/FicheGrilleHoraire.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
 #include "display/main/FicheReductionListe.h"
@@ -208,6 +209,7 @@ void InstallerEcranPrincipal() {
     return ChoisirFichierDialogue(false, TraduireCle(titre), TraduireCle("EcranSupBases") + " Smp (*.Smp)|*.Smp",
                                   dossier, "", "Smp");
   };
+  ServicesNouvelleBase.DialogueGrilleHoraire = DialogueGrilleHoraire;
   ServicesNouvelleBase.DossierExemples = [] { return IncludeTrailingPathDelimiter(RepertoireProgramme()) + "Exemples"; };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
@@ -280,6 +282,7 @@ void DesinstallerEcranPrincipal() {
   ServicesNouvelleBase.InitialiserNouvelleBase = nullptr;
   ServicesNouvelleBase.ChoisirBaseAOuvrir = nullptr;
   ServicesNouvelleBase.DossierExemples = nullptr;
+  ServicesNouvelleBase.DialogueGrilleHoraire = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;
   ServicesFichiersBase.ChoisirFichier = nullptr;

@@ -3,7 +3,8 @@
 // since does nothing; the archive commands stop after their message when
 // their folder cannot be made; a change of connection left without a login
 // keeps the former user, his rights and his mode, and opens the base again;
-// the check of a sound base says so. The outer test runs this test program
+// the check of a sound base says so; the time-grid dialog of a new base,
+// cancelled then validated. The outer test runs this test program
 // again, the inner run does the work in a process of its own.
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@
 #include "application/SupFichiers.h"
 #include "display/main/CommandesMenusFichiers.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/FicheGrilleHoraire.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -149,6 +155,56 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
   messages.clear();
   VerifierEtReparerBase();
   EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcrMenusAucunDefautsDetectes")});
+
+  // New base: the grid dialog cancelled leaves the base open as it was;
+  // validated with 8 hours of 4 places from Monday to Friday, the new base
+  // has that grid, and opened again it is the same, unmodified.
+  {
+    const std::string neuve = dir.File("Neuve.SMP");
+    hooks.Replace(FileDialogHook, [&neuve](TOpenDialog* d, bool enregistrer) {
+      if (!enregistrer) return false;
+      d->FileName = neuve;
+      return true;
+    });
+    bool vue = false;
+    Application->QueueCall([&vue] {
+      if (TFicheParametresAutorisations* f = FicheGrilleHoraireOuverte()) {
+        vue = f->CheckCFA->Visible();
+        f->SetModalResult(mrCancel);
+      }
+    });
+    Menus->Executer("CmdNouvelleBaseClick", Menus->Item("CmdNouvelleBase"));
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(FichierOWK().Charge());
+    EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
+    EXPECT_FALSE(FileExists(neuve));
+    Application->QueueCall([] {
+      TFicheParametresAutorisations* f = FicheGrilleHoraireOuverte();
+      if (!f) return;
+      for (std::size_t j = 0; j < f->CheckJours.size(); ++j) f->CheckJours[j]->SetChecked(j < 5);
+      f->ComboHeures->SetItemIndex(8 - 2);
+      f->ComboPas->SetItemIndex(1);
+      f->BtnValiderClick();
+    });
+    Menus->Executer("CmdNouvelleBaseClick", Menus->Item("CmdNouvelleBase"));
+    ASSERT_TRUE(FichierOWK().Charge());
+    EXPECT_EQ(CompareText(FichierOWK().NomFichier(), ExtractFileName(neuve)), 0) << FichierOWK().NomFichier();
+    const auto grille = [] {
+      return std::vector<Integer>{BlocPreferencesBase.HeuresParJour, BlocPreferencesBase.PlacesParJour,
+                                  TBlocPreferencesBase::JoursParSemaine()};
+    };
+    EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
+    EXPECT_FALSE(FichierOWK().Modifie());
+    ASSERT_TRUE(LireLaBase(neuve));
+    EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
+    // The first reading makes the users' list-reduction preferences the
+    // new base was written without, and marks it modified; once saved it
+    // opens unmodified.
+    ASSERT_TRUE(EnregistrerBase());
+    ASSERT_TRUE(LireLaBase(neuve));
+    EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
+    EXPECT_FALSE(FichierOWK().Modifie());
+  }
 
   CrochetAfficherMessage = messagesAvant;
   ObjetApplication()->Finaliser();
