@@ -35,6 +35,7 @@
 #include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/FicheImpressionOccupation.h"
+#include "print/grids/FicheImpressionPlanning.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
@@ -558,10 +559,12 @@ void InstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", FabriqueFicheImpressionEmploi);
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", FabriqueFicheImpressionPlanningSemaine);
   EnregistrerFabriqueImpression("TFicheImpressionOccupation", FabriqueFicheImpressionOccupation);
+  EnregistrerFabriqueImpression("TFicheImpressionPlanning", FabriqueFicheImpressionPlanning);
 }
 
 void DesinstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", nullptr);
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", nullptr);
   EnregistrerFabriqueImpression("TFicheImpressionOccupation", nullptr);
+  EnregistrerFabriqueImpression("TFicheImpressionPlanning", nullptr);
 }

@@ -1,0 +1,178 @@
+// The day-planning print screen offscreen on the grid tests' base, made
+// through the factory entry the grids' installer fills: refused without
+// rooms, the general planning's lines from the planning display, and the
+// teachers' planning of two days printed to PDF, the options put back and
+// the settings written on closing read again by the next screen.
+#include "print/grids/FicheImpressionPlanning.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BaseGrilleEssai.h"
+#include "OutilsPDF.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/Proprietes.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Forms.h"
+#include "print/grids/CadreImpGrilleCible.h"
+#include "print/grids/FicheImpressionEmploi.h"
+#include "print/grids/ImprimablePlanning.h"
+#include "print/grids/RessourcesAImprimer.h"
+#include "print/options/ProprietesImpression.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
+
+namespace fiche_impression_planning_test {
+
+class FichePlanning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grilleessai::OuvrirBase(base_);
+    InstallerImpressionGrilles();
+  }
+  void TearDown() override {
+    DesinstallerImpressionGrilles();
+    grilleessai::FermerBase();
+  }
+  // A screen as the registry's factory entry makes it.
+  static TFicheImpressionPlanning* Creer(Byte genreImpression, const TypeDomaineHebdomadaire& semaines) {
+    TFabriqueImpression fabrique = FabriqueImpression("TFicheImpressionPlanning");
+    EXPECT_TRUE(fabrique);
+    if (!fabrique) return nullptr;
+    TArgumentsEcranImprimable a;
+    a.GenreImpression = genreImpression;
+    a.DomaineTravail = semaines;
+    return dynamic_cast<TFicheImpressionPlanning*>(fabrique(nullptr, a));
+  }
+  static void Cliquer(TFicheImpressionPlanning& f, const std::string& nom) {
+    TControl* c = f.Controle(nom);
+    ASSERT_NE(c, nullptr) << nom;
+    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c))
+      k->SetChecked(!k->Checked());
+    else if (auto* r = dynamic_cast<TQSCustomRadioButton*>(c))
+      r->SetChecked(true);
+    else
+      c->Click();
+  }
+  grilleessai::TBaseGrille base_;
+  std::vector<std::string> messages_;
+  testsupport::HookGuard message_{
+      CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                     TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+        messages_.push_back(texte);
+        return Integer(RM_Ok);
+      }};
+};
+
+}  // namespace fiche_impression_planning_test
+
+using fiche_impression_planning_test::FichePlanning;
+
+// No room in the rooms' list: the rooms' planning says why and does not
+// open; the general planning opens whatever the counts, its lines those
+// of the planning display.
+TEST_F(FichePlanning, RefusedWithoutRoomsAndTheGeneralPlanningsLines) {
+  {
+    std::unique_ptr<TFicheImpressionPlanning> salles(Creer(GenreImpSalles, base_.Semaines));
+    ASSERT_NE(salles, nullptr);
+    EXPECT_EQ(salles->FMessageImpossible, TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+  }
+  ASSERT_TRUE(CreerRelation(base_.Salle, base_.Salle));
+  {
+    std::unique_ptr<TFicheImpressionPlanning> salles(Creer(GenreImpSalles, base_.Semaines));
+    EXPECT_TRUE(salles->FMessageImpossible.empty());
+  }
+  ASSERT_TRUE(CreerRelation(base_.Professeur, base_.Professeur));
+  std::vector<Cardinal> relations;
+  for (Cardinal r : {base_.Professeur, base_.Salle}) {
+    TGardePosition garde(UniteRelationsRessources);
+    ASSERT_TRUE(UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
+      TFicheRelationRessource& f = *RelationsRessources();
+      f.Genre1 = f.Genre2 = r == base_.Salle ? GenreSalle : GenreProfesseur;
+      f.Ressource1 = f.Ressource2 = r;
+    }));
+    relations.push_back(XiNumeroCourant(RelationsRessources()));
+  }
+  testsupport::HookGuard garde;
+  garde.Replace(ServicesRessourcesAImprimer.RelationsPlanningGeneral,
+                [&relations] { return std::optional<std::vector<Cardinal>>(relations); });
+  std::unique_ptr<TFicheImpressionPlanning> general(Creer(GenreImpCours, base_.Semaines));
+  EXPECT_TRUE(general->FMessageImpossible.empty());
+  EXPECT_EQ(general->Lignes().size(), 2u);
+  EXPECT_EQ(general->CadreChoixDonnees, nullptr);
+  EXPECT_EQ(general->Planning->OptionsPlanning().GenrePlanning(), PlanningGeneral);
+}
+
+// The teachers' planning shown modally as the registry shows it: Tuesday
+// ticked beside Monday, one grid a page, printed to PDF (two pages, each
+// titled with its day); the run's options put back; the settings written
+// on closing are read again by the next screen.
+TEST_F(FichePlanning, TwoDaysOfATeacherToPdfThroughTheInstallersEntry) {
+  for (const char* outil : {"qpdf", "pdfinfo", "pdftotext"})
+    if (!outilspdf::Present(outil)) GTEST_SKIP() << outil << " is not installed";
+  ASSERT_TRUE(CreerRelation(base_.Professeur, base_.Professeur));
+  testsupport::TempDir dir;
+  const std::string pdf = dir.File("Planning.pdf");
+  testsupport::HookGuard fichier{FileDialogHook, [&pdf](TOpenDialog* d, bool) {
+                                   d->FileName = pdf;
+                                   return true;
+                                 }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  TProprietes p;
+  TFicheImpressionPlanning* f = Creer(GenreImpEnseignants, TypeDomaineHebdomadaire().Inclure(2));
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->FMessageImpossible.empty());
+  bool imprime = false;
+  Application->QueueCall(
+      [&] {
+        EXPECT_EQ(f->Lignes().size(), 1u);
+        Cliquer(*f, CasesJoursPlanning()[1]);  // Tuesday
+        Cliquer(*f, "RadioButtonNbGrillesParPage");
+        EXPECT_EQ(f->Planning->OptionsPlanning().JoursPlanning, (1 << 1) | (1 << 2));
+        EXPECT_EQ(f->Planning->OptionsPlanning().GrilleAImprimer, PlanningGrillesParPage);
+        f->CiblePDF.OptionsPDF()->Dossier = dir.Path();
+        try {
+          imprime = f->ImprimerEnPDF();
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << e.what();
+        }
+        // The run's changes are undone.
+        const TOptionsImprimablePlanning& o = f->Planning->OptionsPlanning();
+        EXPECT_EQ(o.NbGrillesMaxParPage, 1);
+        EXPECT_FALSE(o.RenduGrille.MasquerHorairesSiVide);
+        f->Close();
+      },
+      f);
+  EXPECT_TRUE(OuvrirEcranImpression(f, nullptr, &p));
+  ASSERT_TRUE(imprime) << ::testing::PrintToString(messages_);
+  const std::string q = "'" + pdf + "'";
+  EXPECT_EQ(outilspdf::Lancer("qpdf --check " + q).Code, 0);
+  EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo " + q).Sortie, "Pages"), "2");
+  const std::string texte = outilspdf::Lancer("pdftotext " + q + " -").Sortie;
+  for (Integer jour : {1, 2})
+    EXPECT_NE(texte.find(TraduireCle("SupImpressionJoursGrillePlanningDu") + " " + NomDuJour(jour, true, false, false)),
+              std::string::npos)
+        << jour << texte;
+  EXPECT_NE(texte.find("Martin"), std::string::npos);
+  // The settings written on closing.
+  for (const char* cle : {"NumeroOngletFiche", "ChoixDonnees", "CibleCourante", "Imprimable1.OptionsImprimable.JoursPlanning",
+                          "Imprimable1.OptionsImprimable.RessourceTitre.Enseignants"})
+    EXPECT_TRUE(p.Existe(cle)) << cle;
+  std::unique_ptr<TFicheImpressionPlanning> suivante(Creer(GenreImpEnseignants, base_.Semaines));
+  suivante->FProprietes = &p;
+  suivante->FormShow();
+  EXPECT_EQ(suivante->Planning->OptionsPlanning().JoursPlanning, (1 << 1) | (1 << 2));
+  EXPECT_EQ(suivante->CibleCourante(), ::CiblePDF);
+  EXPECT_TRUE(dynamic_cast<TQSCustomRadioButton*>(suivante->Controle("RadioButtonNbGrillesParPage"))->Checked());
+  EXPECT_TRUE(dynamic_cast<TQSCustomCheckBox*>(suivante->Controle(CasesJoursPlanning()[1]))->Checked());
+  EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
+}
