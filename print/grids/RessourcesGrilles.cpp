@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <tuple>
 
 #include "data/courses/SupCours.h"
@@ -590,6 +591,29 @@ std::string TRessourcesGrilles::MentionJour(Integer colonne, Integer jour, const
   return ferie ? TraduireCle("SupGrilleFerie") : "";
 }
 
+void TRessourcesGrilles::AjouterRessourcesDisponibilite(Cardinal ressource, std::vector<Cardinal>& ressources,
+                                                        std::set<Cardinal>& vues) {
+  if (ressource == 0 || !vues.insert(ressource).second) return;
+  const Byte genre = GenreDeRessource(ressource);
+  if (genre == GenreGroupe) {
+    // Members in record order; a group among them stands for its own.
+    std::vector<Cardinal> membres;
+    PourChaqueMembreDuGroupe(ressource, [&membres] {
+      membres.push_back(XiNumeroCourant(::Ressources()));
+      return false;
+    });
+    for (Cardinal m : membres) AjouterRessourcesDisponibilite(m, ressources, vues);
+    return;
+  }
+  if (genre == GenrePartieTD || genre == GenrePartieOption) {
+    const Cardinal classe = ClasseDeRessource(ressource);
+    if (classe == 0 || std::find(ressources.begin(), ressources.end(), classe) != ressources.end()) return;
+    ressources.push_back(classe);
+    return;
+  }
+  if (std::find(ressources.begin(), ressources.end(), ressource) == ressources.end()) ressources.push_back(ressource);
+}
+
 std::unique_ptr<TMatriceDisponibilitesZV> TRessourcesGrilles::NouvelleMatrice() const {
   return std::make_unique<TMatriceDisponibilitesZV>();
 }
@@ -635,11 +659,12 @@ std::unique_ptr<TMatriceDisponibilites> TRessourcesGrilles::CreerMatriceDisponib
   std::unique_ptr<TMatriceDisponibilitesZV> m = NouvelleMatrice();
   m->Dimensionner(coords.NombreColonnes(), coords.NombreLignes());
   if (!(montrees & (DispoIndisponibilites | DispoVoeux))) return m;
-  // A student's availability is that of his classes.
-  std::vector<Cardinal> ressources{e->Ressource};
-  if (e->Genre == 6) {
-    ressources = ClassesDeLEleve(e->Ressource);
-  }
+  // A student's availability is that of his classes; a group's that of its
+  // members, a part's that of the class that carries it.
+  std::vector<Cardinal> ressources;
+  std::set<Cardinal> vues;
+  for (Cardinal r : e->Genre == 6 ? ClassesDeLEleve(e->Ressource) : std::vector<Cardinal>{e->Ressource})
+    AjouterRessourcesDisponibilite(r, ressources, vues);
   ParcourirPlaces(options, coords, [&](Integer c, Integer l, Integer place, const TypeDomaineHebdomadaire& D) {
     if (auto* cellule = dynamic_cast<TDisponibilitesImp*>(m->Cellule(c, l)))
       CalculerDisponibilite(options, ressources, place, D, *cellule);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ class TRessourcesGrilles : public TSourcesGrillesZV {
   static void DecouperListePeriodes(std::vector<TypeDomaineHebdomadaire>& liste, const TypeDomaineHebdomadaire& x);
 
  protected:
+  // Adds the resources whose availability a grid of that resource shows: a
+  // group stands for its members (a group among them for its own), a TD or
+  // option part for the class that carries it, any other for itself; each
+  // once.
+  static void AjouterRessourcesDisponibilite(Cardinal ressource, std::vector<Cardinal>& ressources,
+                                             std::set<Cardinal>& vues);
   // A new availability matrix of the product's cells.
   virtual std::unique_ptr<TMatriceDisponibilitesZV> NouvelleMatrice() const;
   // For every cell of the current grid whose column has weeks: its column

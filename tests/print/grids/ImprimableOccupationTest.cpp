@@ -18,6 +18,7 @@
 #include "BaseGrilleEssai.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "platform/Colors.h"
@@ -205,6 +206,31 @@ TEST_F(ImprimableOccupationTest, SourceCountsTheOccupationOfTheGridsResources) {
   ASSERT_TRUE(cellule);
   EXPECT_GT(cellule->NombreOccupations, 0);
   EXPECT_FALSE(cellule->SalleMultiple);
+}
+
+TEST_F(ImprimableOccupationTest, GroupShowsTheAvailabilityOfItsMembers) {
+  // G1 holds classes 6A and 6B: 6A is unavailable on Monday at 08h00, 6B
+  // wishes Tuesday at 08h00, in every week.
+  ASSERT_TRUE(CreerRelation(base_.Groupe, base_.Classe1));
+  ASSERT_TRUE(CreerRelation(base_.Groupe, base_.Classe2));
+  const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ASSERT_TRUE(AjouterIndisponibilite(base_.Classe1, 1, 0, 0, toutes));
+  ASSERT_TRUE(AjouterIndisponibilite(base_.Classe2, 0, 20, 20, toutes));
+  TRapport rapport;
+  TImprimableOccupation* occupation = Occupation(rapport, base_.Groupe, DispoIndisponibilites | DispoVoeux);
+  ASSERT_EQ(occupation->SourceEmploi().Preparer(occupation->OptionsEmploi()), 1);
+  TCoordsUtilesEmploi coords(TypeDomaineHebdomadaire(), 0);
+  coords.Calculer(occupation->OptionsEmploi());
+  auto m = occupation->SourceEmploi().CreerMatriceDisponibilites(occupation->OptionsEmploi(), coords);
+  ASSERT_TRUE(m);
+  auto cellule = [&](Integer jour) {
+    return dynamic_cast<TDisponibilitesImp*>(m->Cellule(coords.IndiceColonne(jour), coords.IndiceLigne(0)));
+  };
+  ASSERT_TRUE(cellule(0) && cellule(1) && cellule(2));
+  EXPECT_TRUE(cellule(0)->Complet(TDisponibilitesImp::Indisponibilite));
+  EXPECT_TRUE(cellule(1)->Complet(TDisponibilitesImp::Voeu));
+  EXPECT_FALSE(cellule(2)->Present(TDisponibilitesImp::Indisponibilite));
+  EXPECT_FALSE(cellule(2)->Present(TDisponibilitesImp::Voeu));
 }
 
 TEST_F(ImprimableOccupationTest, MarksOfUnavailabilityWishAndOccupation) {
