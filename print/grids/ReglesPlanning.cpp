@@ -334,6 +334,7 @@ TGardeExecutionPlanning::TGardeExecutionPlanning(TOptionsRapport& r, TOptionsImp
   repetition_ = o.AutoriserRepetitionGrilles;
   masquer_ = o.RenduGrille.MasquerHorairesSiVide;
   copies_ = r.CopiesParFeuille;
+  colonnesMinimum_ = o.NombreColonnesMinimum;
   const std::vector<Integer> indices = IndicesConcernes(e.GenrePlanning, e.IndexEdite);
   for (Integer i : indices)
     if (const TRenduCoursZV* rendu = o.RenduCoursDeGenre(i))
@@ -351,6 +352,8 @@ TGardeExecutionPlanning::TGardeExecutionPlanning(TOptionsRapport& r, TOptionsImp
   o.IgnorerGrillesVides = false;
   o.AutoriserRepetitionGrilles = false;
   o.RenduGrille.MasquerHorairesSiVide = true;
+  // Every grid as wide as its lines per grid, unless the lines fill it.
+  o.NombreColonnesMinimum = o.OptimiserNbLignesParPage ? 0 : o.NbLignesParGrille;
   if (o.GrilleAImprimer == PlanningJoursMemePage) {
     o.OptimiserNbGrillesParPage = false;
     o.NbGrillesMaxParPage = o.SansEnchainementDesJours ? std::max<Integer>(NombreJoursPlanning(o.JoursPlanning), 1) : 1;
@@ -387,6 +390,7 @@ TGardeExecutionPlanning::~TGardeExecutionPlanning() {
   o.IgnorerGrillesVides = grillesVides_;
   o.AutoriserRepetitionGrilles = repetition_;
   o.RenduGrille.MasquerHorairesSiVide = masquer_;
+  o.NombreColonnesMinimum = colonnesMinimum_;
   o.FiltreCours = execution_.FiltreCases;
   for (Integer i : IndicesConcernes(execution_.GenrePlanning, execution_.IndexEdite)) {
     TRenduCoursZV* rendu = o.RenduCoursDeGenre(i);

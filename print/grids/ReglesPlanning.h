@@ -125,7 +125,7 @@ class TGardeExecutionPlanning {
   TOptionsRapport& rapport_;
   TOptionsImprimablePlanning& options_;
   TExecutionPlanning execution_;
-  Integer nbGrilles_, nbLignes_, gestionRenvois_, copies_;
+  Integer nbGrilles_, nbLignes_, gestionRenvois_, copies_, colonnesMinimum_;
   bool sautPage_, optimiserGrilles_, renvoisParBloc_, sansEnchainement_, encadrerHoraires_;
   bool grillesVides_, repetition_, masquer_;
   Byte contenuTitre_;

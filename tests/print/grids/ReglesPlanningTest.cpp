@@ -244,7 +244,9 @@ TEST(ReglesPlanning, RunOverOneWeekPutsEachKindBack) {
     EXPECT_TRUE(e.options.RenduGrille.MasquerHorairesSiVide);
     EXPECT_EQ(e.rapport.CopiesParFeuille, 1);
     EXPECT_DOUBLE_EQ(e.options.RenduGrille.LargeurSeparationJoursMm, 0.1);
+    EXPECT_EQ(e.options.NombreColonnesMinimum, e.options.NbLignesParGrille);  // grids of equal widths
   }
+  EXPECT_EQ(e.options.NombreColonnesMinimum, 0);
   for (Integer i = 0; i < 3; ++i) {
     EXPECT_EQ(e.options.RenduCoursDeGenre(i)->DateSeance.Actif, i != 1) << i;
     EXPECT_EQ(e.options.RenduCoursDeGenre(i)->Diplome.Rendu, i) << i;
@@ -261,5 +263,11 @@ TEST(ReglesPlanning, RunOverOneWeekPutsEachKindBack) {
     EXPECT_TRUE(e.options.RenduCoursDeGenre(0)->DateSeance.Actif);
     EXPECT_DOUBLE_EQ(e.options.RenduGrille.LargeurSeparationJoursMm, 0.3);
     EXPECT_EQ(e.options.NbGrillesMaxParPage, 1);
+  }
+  // The lines filling the grid: no least number of columns.
+  e.options.OptimiserNbLignesParPage = true;
+  {
+    TGardeExecutionPlanning garde(e.rapport, e.options, x);
+    EXPECT_EQ(e.options.NombreColonnesMinimum, 0);
   }
 }
