@@ -3,7 +3,8 @@
 // user's preference, the options of each list type, one PDF file per
 // teacher with four grids a page repeated (put back after the run), the
 // rooms' weeks in lines, the settings written on close and read again,
-// and a list without resources that is not shown.
+// a list without resources that is not shown, and the orientation a custom
+// picture size forces.
 #include "print/grids/FicheImpressionOccupation.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@
 #include "platform/qt/Dialogs.h"
 #include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/CadreImpGrilleDisposition.h"
+#include "print/options/OptionsRapport.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableOccupation.h"
 #include "print/options/ImpressionCommunZV.h"
@@ -210,4 +214,31 @@ TEST_F(FicheImpressionOccupationTest, ListWithoutResourcesIsNotShown) {
   auto ecran = Ecran(GenreImpRegroupements);
   ASSERT_TRUE(ecran);
   EXPECT_EQ(ecran->FMessageImpossible, TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+}
+
+// A custom picture size on the PDF target forces its orientation: the
+// choice is disabled with portrait checked; the printer gives it back.
+TEST_F(FicheImpressionOccupationTest, CustomPictureSizeForcesTheOrientation) {
+  PreferenceOccupation preference(0);
+  auto ecran = Ecran(GenreImpSalles);
+  ASSERT_TRUE(ecran);
+  ecran->FormShow();
+  ecran->Rapport.Options()->Orientation = 1;
+  TRenduImage& rendu = ecran->CiblePDF.OptionsPDF()->Rendu;
+  rendu.Format = RenduPersonnalise;
+  rendu.Largeur = 768;
+  rendu.Hauteur = 1024;
+  TFrameImpGrilleDisposition& disposition = *ecran->CadreDisposition;
+  ecran->CadreCible->CibleCourante = CiblePDF;
+  ecran->SurChangementCible();
+  EXPECT_FALSE(ecran->Controle("GroupBoxOrientation")->Enabled());
+  EXPECT_FALSE(disposition.RadioButtonPortrait->Enabled());
+  EXPECT_FALSE(disposition.RadioButtonPaysage->Enabled());
+  EXPECT_TRUE(disposition.RadioButtonPortrait->Checked());
+  EXPECT_EQ(ecran->Rapport.Options()->Orientation, 0);
+  ecran->CadreCible->CibleCourante = CibleImprimante;
+  ecran->SurChangementCible();
+  EXPECT_TRUE(ecran->Controle("GroupBoxOrientation")->Enabled());
+  EXPECT_TRUE(disposition.RadioButtonPortrait->Enabled());
+  EXPECT_EQ(ecran->Rapport.Options()->Orientation, 0);
 }
