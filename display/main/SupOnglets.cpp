@@ -6,6 +6,7 @@
 #include "display/AffichageZV.h"
 #include "display/lists/FicheListeGroupe.h"
 #include "display/lists/FichelisteMatiere.h"
+#include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
@@ -258,6 +259,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeModules", TFicheListeModules::StaticClass()},
       {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
       {"TFicheListeProfesseur", TFicheListeProfesseur::StaticClass()},
+      {"TFicheListeEcartsT3ProfesseursCFA", TFicheListeEcartsT3ProfesseursCFA::StaticClass()},
       {"TFicheListeGroupe", TFicheListeGroupe::StaticClass()},
       {"TFichelisteMatiere", TFichelisteMatiere::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},
