@@ -9,19 +9,21 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Metafile.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ApercuListe.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/Skinnable.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace {
 
-// Screen pixels of a millimetre, and the blank border around the page.
+// Screen pixels of a millimetre.
 constexpr Extended PixelsParMm = 96 / 25.4;
-constexpr Integer Bordure = 8;
 
 Integer ArrondiAuPair(Extended x) { return Integer(std::nearbyint(x)); }
 
@@ -32,6 +34,19 @@ TQSbsSkinButton* Bouton(TWinControl* parent, TComponent* owner, Integer& x, Inte
   b->SetBounds(x, 4, largeur, 24);
   b->OnClick = [clic](TObject*) { clic(); };
   x += largeur + 2;
+  return b;
+}
+
+// A tool-bar button showing the program's picture of that name, centred in
+// the bar's height, `x` moved past it.
+TQSFlatBoutonImage* BoutonImage(TWinControl* parent, TComponent* owner, Integer& x, const char* image,
+                                std::function<void()> clic) {
+  auto* b = new TQSFlatBoutonImage(owner);
+  b->SetParent(parent);
+  b->ChargerImage(image);
+  b->SetBounds(x, (parent->Height() - b->Height()) / 2, b->Width(), b->Height());
+  b->OnClick = [clic](TObject*) { clic(); };
+  x += b->Width() + 6;
   return b;
 }
 
@@ -54,6 +69,17 @@ TSize TailleApercuImpression(bool paysage, Integer largeurPrincipale, Integer ha
             std::min(Integer(std::floor(hauteurPrincipale * 0.85)), 739)};
   return {std::min(Integer(std::floor(largeurPrincipale * 0.95)), 839),
           std::min(Integer(std::floor(hauteurPrincipale * 0.95)), 889)};
+}
+
+TRect RectanglePageApercu(Integer pageLargeur, Integer pageHauteur, Integer zoom, Extended pixelsParMm,
+                          const TPoint& marges) {
+  const Integer l = Integer(pageLargeur / 100.0 * zoom / 100 * pixelsParMm);
+  const Integer h = Integer(pageHauteur / 100.0 * zoom / 100 * pixelsParMm);
+  return {marges.X, marges.Y, marges.X + l, marges.Y + h};
+}
+
+Integer PositionGlissee(Integer position, Integer avant, Integer apres, Integer maximum) {
+  return std::clamp(position + avant - apres, 0, std::max(0, maximum));
 }
 
 Integer HauteurVignette(Integer largeurCellule, Integer pageLargeur, Integer pageHauteur) {
@@ -191,38 +217,40 @@ TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner)
   outils->SetAlign(alTop);
   outils->SetHeight(32);
   outils->SetCaption("");
-  Integer x = 4;
-  BoutonZoomAjuste = Bouton(outils, this, x, 30, [this] { ZoomAjusteClick(); });
-  BoutonZoom100 = Bouton(outils, this, x, 40, [this] {
+  Integer x = 8;
+  BoutonZoomAjuste = BoutonImage(outils, this, x, "ImpAjuster", [this] { ZoomAjusteClick(); });
+  BoutonZoom100 = BoutonImage(outils, this, x, "Imp100%", [this] {
     choixZoom_ = 1;
     DefinirZoom(100);
   });
-  BoutonZoomLargeur = Bouton(outils, this, x, 30, [this] { ZoomLargeurClick(); });
-  BoutonZoomMoins = Bouton(outils, this, x, 24, [this] { ZoomMoins(); });
+  BoutonZoomLargeur = BoutonImage(outils, this, x, "ImpZoomLargeur", [this] { ZoomLargeurClick(); });
+  // One of the three fitted zooms stays down.
+  for (TQSFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetGroupIndex(1);
+  x += 8;
+  BoutonZoomMoins = BoutonImage(outils, this, x, "ImpZoom-", [this] { ZoomMoins(); });
   EditZoom = new TEdit(this);
   EditZoom->SetParent(outils);
   EditZoom->SetBounds(x, 6, 50, 20);
   EditZoom->OnExit = [this](TObject*) { EditZoomExit(); };
-  x += 52;
-  BoutonZoomPlus = Bouton(outils, this, x, 24, [this] { ZoomPlus(); });
-  BoutonPremierePage = Bouton(outils, this, x, 30, [this] { AllerPage(1); });
-  BoutonPagePrec = Bouton(outils, this, x, 30, [this] {
+  x += 56;
+  BoutonZoomPlus = BoutonImage(outils, this, x, "ImpZoom+", [this] { ZoomPlus(); });
+  x += 8;
+  BoutonPremierePage = BoutonImage(outils, this, x, "ImpPagePremiere", [this] { AllerPage(1); });
+  BoutonPagePrec = BoutonImage(outils, this, x, "ImpPagePrecedente", [this] {
     if (PageCourante > 1) AllerPage(PageCourante - 1);
   });
   EditPage = new TEdit(this);
   EditPage->SetParent(outils);
   EditPage->SetBounds(x, 6, 80, 20);
   EditPage->OnExit = [this](TObject*) { EditPageExit(); };
-  x += 82;
-  BoutonPageSuiv = Bouton(outils, this, x, 30, [this] {
+  x += 86;
+  BoutonPageSuiv = BoutonImage(outils, this, x, "ImpPageSuivante", [this] {
     if (PageCourante < NombrePages()) AllerPage(PageCourante + 1);
   });
-  BoutonDernierePage = Bouton(outils, this, x, 30, [this] { AllerPage(NombrePages()); });
-  for (auto [b, t] : std::initializer_list<std::pair<TQSbsSkinButton*, const char*>>{
-           {BoutonZoomAjuste, "[ ]"}, {BoutonZoom100, "100%"}, {BoutonZoomLargeur, "<->"}, {BoutonZoomMoins, "-"},
-           {BoutonZoomPlus, "+"}, {BoutonPremierePage, "|<"}, {BoutonPagePrec, "<"}, {BoutonPageSuiv, ">"},
-           {BoutonDernierePage, ">|"}})
-    b->SetCaption(t);
+  BoutonDernierePage = BoutonImage(outils, this, x, "ImpPageDerniere", [this] { AllerPage(NombrePages()); });
+  for (TQSFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur, BoutonZoomMoins, BoutonZoomPlus,
+                                BoutonPremierePage, BoutonPagePrec, BoutonPageSuiv, BoutonDernierePage})
+    b->SetShowHint(true);
 
   auto* bas = new TPanel(this);
   bas->SetParent(this);
@@ -236,8 +264,9 @@ TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner)
   });
   x += 10;
   BoutonImprimer = Bouton(bas, this, x, 120, [this] { BoutonApercuOuImprimerClick(); });
-  BoutonOutilImpression = Bouton(bas, this, x, 30, [this] { BoutonOutilImpressionClick(); });
-  BoutonOutilImpression->SetCaption("...");
+  x += 10;
+  BoutonOutilImpression = BoutonImage(bas, this, x, "ImpParametres", [this] { BoutonOutilImpressionClick(); });
+  BoutonOutilImpression->SetShowHint(true);
   StatutZoom = new TLabel(this);
   StatutZoom->SetParent(bas);
   StatutZoom->SetBounds(x + 20, 10, 50, 16);
@@ -256,10 +285,22 @@ TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner)
     const Integer n = y / h + 1;
     if (n >= 1 && n <= NombrePages()) AllerPage(n);
   };
+  ScrollBox1 = new TScrollBox(this);
+  ScrollBox1->SetParent(this);
+  ScrollBox1->SetAlign(alClient);
+  ScrollBox1->BorderStyle = bsNone;
+  ScrollBox1->SetColor(clBtnFace);
   Image1 = new TPaintBox(this);
-  Image1->SetParent(this);
-  Image1->SetAlign(alClient);
+  Image1->SetParent(ScrollBox1);
+  Image1->SetCursor(crSizeAll);
   Image1->OnPaint = [this](TObject*) { Peindre(); };
+  Image1->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+    CommencerGlisser(Image1->ClientToScreen({x, y}));
+  };
+  Image1->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) {
+    Glisser(Image1->ClientToScreen({x, y}));
+  };
+  Image1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) { TerminerGlisser(); };
   OnResize = [this](TObject*) {
     if (choixZoom_ == 0) Zoom = ZoomAjusteSelon(false);
     if (choixZoom_ == 2) Zoom = ZoomAjusteSelon(true);
@@ -308,7 +349,22 @@ void TFicheApercuImpression::FormShow() {
   BoutonImprimer->SetCaption(TraduireCle(Mode == 1   ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimer")
                                          : Mode == 2 ? Q_CLE_TRADUCTION("FicheImpressionApercuLibImprimerMailer")
                                                      : Q_CLE_TRADUCTION("FicheImpressionApercuLibPublier")));
-  for (auto [b, cle] : std::initializer_list<std::pair<TQSbsSkinButton*, const char*>>{
+  // The bottom bar: each button as wide as its caption plus 30, the print
+  // button 24 pixels after the close button, the printer's set-up 12 after
+  // it, then the status texts.
+  Integer x = 12;
+  for (TQSbsSkinButton* b : {BoutonFermer, BoutonImprimer}) {
+    b->SetBounds(x, b->Top(), TQSRetaillageObjet::LargeurTexte(*b->Font(), b->Caption()) + 30, b->Height());
+    x = b->Left() + b->Width() + 24;
+  }
+  x -= 12;
+  if (BoutonOutilImpression->Visible()) {
+    BoutonOutilImpression->SetLeft(x);
+    x += BoutonOutilImpression->Width() + 12;
+  }
+  StatutZoom->SetLeft(x + 12);
+  StatutPage->SetLeft(StatutZoom->Left() + StatutZoom->Width() + 4);
+  for (auto [b, cle] : std::initializer_list<std::pair<TQSFlatBoutonImage*, const char*>>{
            {BoutonZoomPlus, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomPlus")},
            {BoutonZoomMoins, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomMoins")},
            {BoutonZoomAjuste, Q_CLE_TRADUCTION("FicheImpressionApercuLibBoutonZoomAjuste")},
@@ -332,23 +388,51 @@ void TFicheApercuImpression::FormClose() {
   SauverPlacementFiche(ClassName(), {"Print"}, Paysage(Rapport) ? "poLandscape" : "poPortrait", placement);
 }
 
+TPoint TFicheApercuImpression::MargesEcran() const {
+  const TCibleRapport* cible = Rapport ? Rapport->Cible() : nullptr;
+  if (!cible || !cible->Options()) return {0, 0};
+  const TMarges& m = cible->Options()->MargesMinimales;
+  return {Integer(m.MargeMm(0) * PixelsParMm), Integer(m.MargeMm(1) * PixelsParMm)};
+}
+
 Integer TFicheApercuImpression::ZoomAjusteSelon(bool largeurSeule) const {
   const TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;
   if (!m) return Zoom;
-  const Extended l = (Image1->Width() - 2 * Bordure - 1) / PixelsParMm;
-  const Extended h = (Image1->Height() - 2 * Bordure - 1) / PixelsParMm;
+  const TPoint marges = MargesEcran();
+  const Extended l = (ScrollBox1->ClientWidth() - 2 * marges.X - 1) / PixelsParMm;
+  const Extended h = (ScrollBox1->ClientHeight() - 2 * marges.Y - 1) / PixelsParMm;
   return ZoomAjuste(l, h, m->MMWidth(), m->MMHeight(), largeurSeule);
 }
 
 void TFicheApercuImpression::ZoomAjusteClick() {
   choixZoom_ = 0;
+  BoutonZoomAjuste->SetEnfonce(true);
   DefinirZoom(ZoomAjusteSelon(false));
 }
 
 void TFicheApercuImpression::ZoomLargeurClick() {
   choixZoom_ = 2;
+  BoutonZoomLargeur->SetEnfonce(true);
   DefinirZoom(ZoomAjusteSelon(true));
 }
+
+void TFicheApercuImpression::CommencerGlisser(const TPoint& ecran) {
+  glisse_ = true;
+  dernierPoint_ = ecran;
+}
+
+void TFicheApercuImpression::Glisser(const TPoint& ecran) {
+  if (!glisse_) return;
+  for (TControlScrollBar* barre : {ScrollBox1->HorzScrollBar(), ScrollBox1->VertScrollBar()}) {
+    const bool horizontale = barre == ScrollBox1->HorzScrollBar();
+    const Integer maximum = barre->Range() - barre->ControlSize();
+    barre->SetPosition(PositionGlissee(barre->Position(), horizontale ? dernierPoint_.X : dernierPoint_.Y,
+                                       horizontale ? ecran.X : ecran.Y, maximum));
+  }
+  dernierPoint_ = ecran;
+}
+
+void TFicheApercuImpression::TerminerGlisser() { glisse_ = false; }
 
 void TFicheApercuImpression::ZoomMoins() { DefinirZoom(ZoomMoinsApercu(Zoom)); }
 void TFicheApercuImpression::ZoomPlus() { DefinirZoom(ZoomPlusApercu(Zoom)); }
@@ -376,23 +460,30 @@ void TFicheApercuImpression::Afficher() {
   EditPage->SetText(page);
   StatutZoom->SetCaption(IntToStr(Zoom) + "%");
   StatutPage->SetCaption(page + " " + TraduireCle("FicheImpressionApercuLibSur") + " " + IntToStr(n));
+  BoutonZoomPlus->SetEnfonce(false);
+  BoutonZoomMoins->SetEnfonce(false);
   BoutonZoomPlus->SetEnabled(Zoom < 221);
   BoutonZoomMoins->SetEnabled(Zoom > 39);
+  // The bitmap: the page grown by the target's minimal margins, centred in
+  // the scroll box on an axis where it is smaller, else scrolled from 0.
+  const TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;
+  const TPoint marges = MargesEcran();
+  rectanglePage_ = m ? RectanglePageApercu(m->MMWidth(), m->MMHeight(), Zoom, PixelsParMm, marges) : TRect{};
+  const Integer largeur = rectanglePage_.Right + marges.X + 1, hauteur = rectanglePage_.Bottom + marges.Y + 1;
+  ScrollBox1->HorzScrollBar()->SetPosition(0);
+  ScrollBox1->VertScrollBar()->SetPosition(0);
+  Image1->SetBounds(std::max(0, (ScrollBox1->ClientWidth() - largeur) / 2),
+                    std::max(0, (ScrollBox1->ClientHeight() - hauteur) / 2), largeur, hauteur);
+  ScrollBox1->UpdateScrollBars();
   Image1->Invalidate();
 }
 
 void TFicheApercuImpression::Peindre() {
   TCanvas* c = Image1->Canvas();
-  c->Brush()->SetColor(clBtnFace);
+  c->Brush()->SetColor(clWindow);
   c->FillRect({0, 0, Image1->Width(), Image1->Height()});
   TMetafile* m = Rapport ? Rapport->Page(PageCourante) : nullptr;
-  if (!m) return;
-  const Integer l = Integer(m->MMWidth() / 100.0 * Zoom / 100 * PixelsParMm);
-  const Integer h = Integer(m->MMHeight() / 100.0 * Zoom / 100 * PixelsParMm);
-  const Integer x = std::max(Bordure, (Image1->Width() - l) / 2), y = std::max(Bordure, (Image1->Height() - h) / 2);
-  c->Brush()->SetColor(clWindow);
-  c->FillRect({x - Bordure, y - Bordure, x + l + Bordure + 1, y + h + Bordure + 1});
-  m->StretchDraw(c, {x, y, x + l, y + h});
+  if (m) m->StretchDraw(c, rectanglePage_);
 }
 
 void TFicheApercuImpression::PeindreVignettes() {

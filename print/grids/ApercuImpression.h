@@ -21,6 +21,8 @@
 
 class TRapport;
 class TPaintBox;
+class TScrollBox;
+class TQSFlatBoutonImage;
 class TEdit;
 class TLabel;
 class TQSbsSkinButton;
@@ -45,6 +47,16 @@ TSize TailleApercuImpression(bool paysage, Integer largeurPrincipale, Integer ha
 // A thumbnail row's height for a cell width and a page size: (width - 20)
 // / page width x page height, halves to the even neighbour.
 Integer HauteurVignette(Integer largeurCellule, Integer pageLargeur, Integer pageHauteur);
+// Where the page is drawn at a zoom (its size in hundredths of
+// millimetres, screen pixels of `pixelsParMm`): moved by the target's
+// minimal left and top margins in screen pixels, which also stay blank
+// around it (the bitmap is the page grown by them on every side, plus one
+// pixel).
+TRect RectanglePageApercu(Integer pageLargeur, Integer pageHauteur, Integer zoom, Extended pixelsParMm,
+                          const TPoint& marges);
+// A scroll bar's position while the page is dragged from `avant` to
+// `apres` (one axis, screen coordinates), within 0..maximum.
+Integer PositionGlissee(Integer position, Integer avant, Integer apres, Integer maximum);
 // The dialog's rules: all pages (1..n, 0 when none), the current page, and
 // the page edits left: a first page below 1 or above the last, or a last
 // page below the first or above the count, is refused (false).
@@ -113,13 +125,27 @@ class TFicheApercuImpression : public TForm {
   // the target answers false or the dialog before is cancelled.
   void BoutonApercuOuImprimerClick();
 
-  TQSbsSkinButton *BoutonZoomAjuste = nullptr, *BoutonZoom100 = nullptr, *BoutonZoomLargeur = nullptr,
-                  *BoutonZoomMoins = nullptr, *BoutonZoomPlus = nullptr, *BoutonPremierePage = nullptr,
-                  *BoutonPagePrec = nullptr, *BoutonPageSuiv = nullptr, *BoutonDernierePage = nullptr,
-                  *BoutonFermer = nullptr, *BoutonImprimer = nullptr, *BoutonOutilImpression = nullptr;
+  // The tool bar's picture buttons (the three fitted zooms one group, one
+  // of them down), the bottom bar's buttons.
+  TQSFlatBoutonImage *BoutonZoomAjuste = nullptr, *BoutonZoom100 = nullptr, *BoutonZoomLargeur = nullptr,
+                     *BoutonZoomMoins = nullptr, *BoutonZoomPlus = nullptr, *BoutonPremierePage = nullptr,
+                     *BoutonPagePrec = nullptr, *BoutonPageSuiv = nullptr, *BoutonDernierePage = nullptr,
+                     *BoutonOutilImpression = nullptr;
+  TQSbsSkinButton *BoutonFermer = nullptr, *BoutonImprimer = nullptr;
   TEdit *EditZoom = nullptr, *EditPage = nullptr;
   TLabel *StatutZoom = nullptr, *StatutPage = nullptr;
+  // The page's bitmap in its scroll box; the thumbnails.
+  TScrollBox* ScrollBox1 = nullptr;
   TPaintBox *Image1 = nullptr, *ImagesMiniatures = nullptr;
+  // Where the page is drawn in Image1.
+  TRect RectanglePage() const { return rectanglePage_; }
+  // The target's minimal left and top margins in screen pixels.
+  TPoint MargesEcran() const;
+  // Dragging the page (screen coordinates): each scroll bar follows the
+  // mouse the other way.
+  void CommencerGlisser(const TPoint& ecran);
+  void Glisser(const TPoint& ecran);
+  void TerminerGlisser();
 
  private:
   void Afficher();
@@ -128,6 +154,9 @@ class TFicheApercuImpression : public TForm {
   void MessageInvalide(TEdit* edit);
   Integer ZoomAjusteSelon(bool largeurSeule) const;
   Integer choixZoom_ = 0;  // 0 whole page, 1 100 %, 2 page width
+  TRect rectanglePage_{};
+  bool glisse_ = false;
+  TPoint dernierPoint_{};
 };
 
 // Gives the window the report when it has pages: the last page printed is

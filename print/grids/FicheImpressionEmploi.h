@@ -46,6 +46,7 @@
 class TImprimableEmploi;
 class TControl;
 class TEdit;
+class TImage;
 class TLabel;
 class TPanel;
 class TFrameImpDomaine;
@@ -121,6 +122,8 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TFrameImpDomaine* CadreDomaine = nullptr;
   TQSSkinCustomDomaine* DomaineMoisImp = nullptr;
   TLabel* PanelCompteurMois = nullptr;
+  // The marker beside the chosen layout (in PanelImgCurseurVertical).
+  TImage* ImageCurseurVertical = nullptr;
   TQSSkinImpressionPrevi* Visualisation1 = nullptr;
   TQSbsSkinButton *ButtonApercu = nullptr, *ButtonFermer = nullptr, *ButtonImprimer = nullptr;
   TQSbsSkinComboBox* ComboBoxNombreGrilleParPage = nullptr;

@@ -23,7 +23,12 @@
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
+#include "framework/JeuxCouleurs.h"
+#include "platform/qt/Bitmaps.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -320,7 +325,21 @@ void TFicheImpressionEmploi::CreerControles() {
   TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 10, 48, 480);
   plagesUtiles->SetAlign(alBottom);
   auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
-  panneau(blocs, "PanelImgCurseurVertical", 2, 18, 6, 12);
+  // The marker beside the chosen layout, in the skin's colours.
+  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  curseur->SetBevelOuter(bvNone);
+  ImageCurseurVertical = new TImage(this);
+  ImageCurseurVertical->SetParent(curseur);
+  ImageCurseurVertical->SetAlign(alClient);
+  {
+    std::unique_ptr<TBitmap> image(
+        static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "CURSEURVERTICAL")));
+    if (TQSbsSkinData* d = DonneesSkin(1))
+      d->RecolorerImages(image.get(), JeuCouleurs(JeuCouleursOlive), &d->SkinJeuxCouleurs(), false);
+    ImageCurseurVertical->Picture()->SetGraphic(image.get());
+    ImageCurseurVertical->SetTransparent(true);
+  }
+  Nommer("ImageCurseurVertical", ImageCurseurVertical);
   for (Byte g = 0; g < 5; ++g) {
     TQSSkinRadioButton* r = radio(blocs, kRadiosDisposition[g], 1, 10, 16 + 20 * g, 240);
     r->OnClick = [this, r, g](TObject*) {
@@ -447,6 +466,10 @@ void TFicheImpressionEmploi::AppliquerVue() {
     for (const std::string& s : Vue.ElementsNombreParPage) items->Add(s);
   }
   ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
+  // The marker 4 pixels below the top of the chosen layout's button.
+  const Byte grille = std::min<Byte>(Emploi->OptionsEmploi().GrilleAImprimer, GrilleMois);
+  if (TControl* choisi = Controle(kRadiosDisposition[grille]))
+    Controle("PanelImgCurseurVertical")->SetTop(choisi->Top() + 4);
   CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
   if (CadrePresentation->Rapport) {
     CadrePresentation->DefinirLibelleCadreJours(Vue.Controle("PresentationEncadrerJours").Legende);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "BaseGrilleEssai.h"
@@ -15,13 +16,18 @@
 #include "framework/MessagesSkin.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ApercuListe.h"
+#include "print/framework/ImpressionCible.h"
+#include "print/options/OptionsRapport.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
@@ -61,6 +67,18 @@ TEST(ApercuImpression, ZoomAndPageRules) {
   EXPECT_EQ(TailleApercuImpression(false, 1920, 1200).cy, 889);
   EXPECT_EQ(TailleApercuImpression(false, 800, 600).cy, 570);
   EXPECT_EQ(HauteurVignette(180, 21000, 29700), 226);
+  // An A4 page at 50 % and 96 dpi, 10 and 20 pixels off the corner.
+  const TRect r = RectanglePageApercu(21000, 29700, 50, 96 / 25.4, {10, 20});
+  EXPECT_EQ(r.Left, 10);
+  EXPECT_EQ(r.Top, 20);
+  EXPECT_EQ(r.Right - r.Left, 396);
+  EXPECT_EQ(r.Bottom - r.Top, 561);
+  // Dragging: the position moves against the mouse, within 0..maximum.
+  struct Glisse {
+    Integer position, avant, apres, maximum, attendue;
+  } const glisses[] = {{0, 100, 80, 500, 20}, {30, 100, 150, 500, 0}, {490, 100, 50, 500, 500}, {10, 5, 0, -3, 0}};
+  for (const Glisse& g : glisses)
+    EXPECT_EQ(PositionGlissee(g.position, g.avant, g.apres, g.maximum), g.attendue) << g.position << " " << g.apres;
 }
 
 TEST(ApercuImpression, PagesDialogRules) {
@@ -125,11 +143,17 @@ TEST(ApercuImpression, OnePageDialog) {
 class ApercuEcran : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The shipped pictures of the tool bar.
+    const std::string dossier = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
     grilleessai::OuvrirBase(base_);
     ASSERT_TRUE(CreerRelation(base_.Classe1, base_.Classe1));
     ASSERT_TRUE(CreerRelation(base_.Classe2, base_.Classe2));
   }
-  void TearDown() override { grilleessai::FermerBase(); }
+  void TearDown() override {
+    grilleessai::FermerBase();
+    unsetenv("QUILLON_SHARE_DIR");
+  }
   grilleessai::TBaseGrille base_;
   std::vector<std::string> messages_;
   testsupport::HookGuard message_{CrochetAfficherMessage,
@@ -176,8 +200,45 @@ TEST_F(ApercuEcran, PreviewPagesThenPrintsToPdf) {
             pages = f->NombrePages();
             EXPECT_EQ(f->Mode, CiblePDF);
             EXPECT_EQ(f->DernierePageImp, pages);
+            // The skin's pictures on the tool bar; the whole page down first.
+            ASSERT_NE(f->BoutonZoomPlus->Images(), nullptr);
+            EXPECT_EQ(f->BoutonZoomPlus->Width(), 16);
+            EXPECT_TRUE(f->BoutonZoomAjuste->EstEnfonce());
+            static_cast<TControl*>(f->BoutonZoom100)->Click();
+            EXPECT_EQ(f->Zoom, 100);
+            EXPECT_TRUE(f->BoutonZoom100->EstEnfonce());
+            EXPECT_FALSE(f->BoutonZoomAjuste->EstEnfonce());
+            // The page stands off the bitmap's corner by the target's
+            // minimal margins (5 mm and 1 cm here).
+            TMarges& minimales = f->Rapport->Cible()->Options()->MargesMinimales;
+            TMarges avant;
+            avant.Copier(minimales);
+            minimales.DefinirMarge(0, 0.5);
+            minimales.DefinirMarge(1, 1.0);
+            f->DefinirZoom(240);
+            const TPoint marges = f->MargesEcran();
+            EXPECT_EQ(marges.X, 18);
+            EXPECT_EQ(marges.Y, 37);
+            EXPECT_EQ(f->RectanglePage().Left, marges.X);
+            EXPECT_EQ(f->RectanglePage().Top, marges.Y);
+            EXPECT_EQ(f->Image1->Width(), f->RectanglePage().Right + marges.X + 1);
+            // At 240 % the page is larger than the box: dragging it up and
+            // left scrolls down and right, never past the ends.
+            TControlScrollBar* h = f->ScrollBox1->HorzScrollBar();
+            TControlScrollBar* v = f->ScrollBox1->VertScrollBar();
+            f->CommencerGlisser({300, 300});
+            f->Glisser({280, 270});
+            EXPECT_EQ(h->Position(), 20);
+            EXPECT_EQ(v->Position(), 30);
+            f->Glisser({400, 400});
+            EXPECT_EQ(h->Position(), 0);
+            EXPECT_EQ(v->Position(), 0);
+            f->TerminerGlisser();
+            f->Glisser({0, 0});
+            EXPECT_EQ(h->Position(), 0);
+            minimales.Copier(avant);
             f->DefinirZoom(30);
-            f->BoutonZoomMoins->Click();
+            static_cast<TControl*>(f->BoutonZoomMoins)->Click();
             zoomMoins = f->Zoom;
             EXPECT_FALSE(f->BoutonZoomMoins->Enabled());
             f->EditPage->SetText("0");

@@ -18,6 +18,8 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
 #include "print/options/ArbreTLV.h"
 #include "print/options/ProprietesImpression.h"
 #include "mail/print/OptionsEmail.h"
@@ -120,8 +122,15 @@ TEST_F(FicheEmploiControles, LayoutControlsThenPreviewThenOnePdfPerClass) {
     EXPECT_EQ(f->Visualisation1->Format(), Portrait);
     // The layout preview's columns: the base's five working days.
     EXPECT_EQ(f->Visualisation1->Items1()->Count(), 5);
+    // The marker stands beside the chosen layout, and follows it.
+    auto marqueur = [&f](const char* radio) {
+      return f->Controle("PanelImgCurseurVertical")->Top() == f->Controle(radio)->Top() + 4;
+    };
+    ASSERT_NE(f->ImageCurseurVertical->Picture()->Graphic(), nullptr);
+    EXPECT_TRUE(marqueur("RadioButton1GrilleParPeriode"));
     // One line a week: the lines per table, no repetition box.
     Cliquer(*f, "RadioButton1LigneParSemaine");
+    EXPECT_TRUE(marqueur("RadioButton1LigneParSemaine"));
     EXPECT_EQ(f->Emploi->OptionsEmploi().GrilleAImprimer, GrilleLigneParSemaine);
     EXPECT_EQ(f->ComboBoxNombreGrilleParPage->Items()->Count(), 49);
     EXPECT_FALSE(Visible(*f, "CheckBoxRepeterMemeGrille"));
