@@ -9,6 +9,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "containers/TableIndices.h"
@@ -116,3 +117,46 @@ void ExtraireCursus(Integer tag, const std::vector<Cardinal>& selection);
 // none, 2 the first only, 3 the second only, 4 both.
 Integer PlacesChoisiesExtraction(const std::set<Cardinal>& occupees, const std::set<Cardinal>& libres,
                                  Cardinal placesSemaine, bool combine);
+
+// --- the resource extraction dialog's criteria (SupExtractionRessourcesCriteres.cpp) -------
+
+// The two marks of the extraction grid: places where a resource must be
+// busy with a course (one of them at least) and places where it must be
+// free (all of them).
+struct TMarquesGrilleExtraction {
+  std::set<Cardinal> Occupees, Libres;
+};
+// The marks after a drag with a brush from `premiere` to `courante` (cell =
+// row + column x steps of a day), from the copy taken at its start: when
+// the first cell did not carry the brush's mark, every cell of the
+// rectangle gets it and loses the other; when it did, the rectangle loses
+// the brush's mark and the other marks stay.
+TMarquesGrilleExtraction PeindreMarquesExtraction(const TMarquesGrilleExtraction& copie, Integer premiere,
+                                                  Integer courante, Integer pasParJour, bool pinceauOccupe);
+
+// The resource criteria: the mode (0 replace, 1 add, 2 remove), the limit
+// to the resources already extracted, the owner's code (empty: any), the
+// extraction weeks and grid marks, a family of the kind (record, 0: none)
+// with the headings chosen and the row of those without a heading, the
+// sites chosen (rooms; empty: any) and, for diplomas, whether one of the
+// parts passing is enough.
+struct TCriteresRessourcesExtraction {
+  Byte Genre = 0;
+  Byte Mode = 0;
+  bool Limiter = false;
+  std::string Proprietaire;
+  TypeDomaineHebdomadaire Semaines;
+  TMarquesGrilleExtraction Marques;
+  Cardinal Famille = 0;
+  std::set<Cardinal> Rubriques;
+  bool SansRubrique = false;
+  std::set<Integer> Sites;
+  bool AvecParties = false;
+};
+// The current resource of the resource table passes every criterion set.
+bool RessourceCouranteSatisfaitCriteres(const TCriteresRessourcesExtraction& criteres);
+// Every resource of the kind: replace sets its flag to the test (with the
+// limit, only on those already extracted), add extracts those not
+// extracted that pass, remove takes out those extracted that pass; then
+// the resource list's selection follows and the display is refreshed.
+void ExtraireRessourcesSelonCriteres(const TCriteresRessourcesExtraction& criteres);
