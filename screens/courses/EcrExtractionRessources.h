@@ -1,0 +1,88 @@
+// The resource extraction dialog, for the kind of the current resource
+// list (teachers, diplomas, groups, rooms): the resources extracted, added
+// or taken out by the places of a week where they must be busy (the busy
+// brush) or free (the free brush) over the extraction weeks, by the
+// headings of a family of the kind (not for groups), by the rooms' sites,
+// optionally limited to the resources already extracted, and for diplomas
+// with their parts. The criteria go to the data layer's
+// ExtraireRessourcesSelonCriteres.
+//
+//   OuvrirExtractionRessources();   // the Define-extraction command on a resource list
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/courses/SupExtractionRessources.h"
+#include "platform/Types.h"
+#include "ui/skin/FormArrondie.h"
+
+class TLabel;
+class TPaintBox;
+class TQSSkinCheckBox;
+class TQSSkinListe;
+class TQSSkinObjetDomaine;
+class TQSbsSkinButton;
+class TQSbsSkinComboBox;
+class TOWKCustomList;
+struct TRect;
+
+// The caption and limit keys of the dialog for a resource kind.
+struct TTextesExtractionRessources {
+  const char* Titre;
+  const char* Limite;
+};
+TTextesExtractionRessources TextesExtractionRessources(Byte genre);
+
+class TFicheExtractionRessource : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheExtractionRessource, TQSSkinFormArrondie)
+ public:
+  TFicheExtractionRessource(TComponent* owner, Byte genre);
+  Byte Genre() const { return genre_; }
+  TQSbsSkinButton *BoutonOccupe = nullptr, *BoutonLibre = nullptr;
+  TPaintBox* GrilleExtraction = nullptr;
+  TQSSkinObjetDomaine* DomaineExtraction = nullptr;
+  TLabel* LabelFamille = nullptr;
+  TQSbsSkinComboBox* ComboBoxFamille = nullptr;
+  TQSSkinListe *ListeSousFamille = nullptr, *ListeSite = nullptr;
+  TQSSkinCheckBox *CBAvecParties = nullptr, *BtnDepuisListeCrs = nullptr;
+  TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
+
+  // The brush in use (true: busy places).
+  bool PinceauOccupe() const { return occupe_; }
+  void ChoisirPinceau(bool occupe);
+  // A drag over the grid from a cell to another (cell = row + column x
+  // steps of a day), then its end.
+  void CommencerGlissement(Integer cellule);
+  void PoursuivreGlissement(Integer cellule);
+  void TerminerGlissement();
+  const TMarquesGrilleExtraction& Marques() const { return marques_; }
+  // The family (its rank among the kind's families, 0: none), the heading
+  // rows (1: those without a heading) and the site rows ticked.
+  void ChoisirFamille(Integer rang);
+  void BasculerRubrique(Integer ligne);
+  void BasculerSite(Integer ligne);
+  TCriteresRessourcesExtraction Criteres(Byte mode) const;
+  void Extraire(Byte mode);
+
+ private:
+  void DessinerGrille();
+  Integer CelluleEnPosition(Integer x, Integer y) const;
+  Integer PasParJour() const;
+  Byte genre_;
+  bool occupe_ = true;
+  bool glissement_ = false;
+  Integer premiere_ = -1, courante_ = -1;
+  TMarquesGrilleExtraction marques_, copie_;
+  Integer rangFamille_ = 0;
+  Cardinal famille_ = 0;
+  std::vector<Cardinal> rubriques_, sites_;
+  std::set<Cardinal> rubriquesChoisies_;
+  std::set<Integer> sitesChoisis_;
+  bool sansRubrique_ = false;
+};
+
+// The dialog for the kind of the current resource list, shown modally
+// while the extraction dialogs' card is in use.
+void OuvrirExtractionRessources();

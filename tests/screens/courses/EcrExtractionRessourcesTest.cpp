@@ -1,0 +1,142 @@
+// The resource extraction dialog offscreen: its texts and groups by kind,
+// the brushes painting the grid and the weeks enabled by a mark, the
+// criteria it gathers, an action over a small base, its picture checked by
+// pngcheck.
+#include "screens/courses/EcrExtractionRessources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupFamilles.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace ecr_extraction_ressources_test {
+
+class DialogueExtractionRessources : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesExtractionRessources);
+  }
+  void TearDown() override {
+    if (fiche_) fiche_->Free();
+    BaseDeCours::TearDown();
+  }
+  TFicheExtractionRessource* Ouvrir(Byte genre) {
+    if (fiche_) fiche_->Free();
+    fiche_ = NewForm<TFicheExtractionRessource>(nullptr, genre);
+    return fiche_;
+  }
+  TFicheExtractionRessource* fiche_ = nullptr;
+};
+
+TEST_F(DialogueExtractionRessources, TextsAndGroupsFollowTheKind) {
+  const struct {
+    Byte Genre;
+    const char* Titre;
+    bool Familles, Parties;
+  } cas[] = {{GenreProfesseur, "EcrExtRsExtractionEnseignants", true, false},
+             {GenreClasse, "EcrExtRsExtractionDiplomes", true, true},
+             {GenreGroupe, "EcrExtRsExtractionRegroupements", false, false},
+             {GenreSalle, "EcrExtRsExtractionSalles", true, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Titre);
+    TFicheExtractionRessource* f = Ouvrir(c.Genre);
+    EXPECT_EQ(f->Caption(), c.Titre);
+    EXPECT_EQ(f->ComboBoxFamille->Visible(), c.Familles);
+    EXPECT_EQ(f->CBAvecParties->Visible(), c.Parties);
+    EXPECT_EQ(f->BtnDepuisListeCrs->Caption(), TextesExtractionRessources(c.Genre).Limite);
+    // No site in this base: no site list.
+    EXPECT_FALSE(f->ListeSite->Visible());
+  }
+}
+
+TEST_F(DialogueExtractionRessources, TheBrushesPaintTheGridAndAMarkEnablesTheWeeks) {
+  TFicheExtractionRessource* f = Ouvrir(GenreProfesseur);
+  const Integer pas = PlacesParJour();
+  EXPECT_TRUE(f->PinceauOccupe());
+  EXPECT_FALSE(f->DomaineExtraction->Enabled());
+  // Busy over slots 0-1 of days 0-1.
+  f->CommencerGlissement(0);
+  f->PoursuivreGlissement(1 + pas);
+  f->TerminerGlissement();
+  EXPECT_EQ(f->Marques().Occupees, (std::set<Cardinal>{0, 1, Cardinal(pas), Cardinal(pas + 1)}));
+  EXPECT_TRUE(f->DomaineExtraction->Enabled());
+  // The free brush over one of them turns it free.
+  f->ChoisirPinceau(false);
+  f->CommencerGlissement(1);
+  f->TerminerGlissement();
+  EXPECT_EQ(f->Marques().Libres, (std::set<Cardinal>{1}));
+  EXPECT_EQ(f->Marques().Occupees.count(1), 0u);
+  // Started on it again: the free mark goes.
+  f->CommencerGlissement(1);
+  f->TerminerGlissement();
+  EXPECT_TRUE(f->Marques().Libres.empty());
+  const TCriteresRessourcesExtraction k = f->Criteres(2);
+  EXPECT_EQ(k.Mode, 2);
+  EXPECT_EQ(k.Genre, GenreProfesseur);
+  EXPECT_EQ(k.Marques.Occupees.size(), 3u);
+  EXPECT_EQ(k.Famille, 0u);
+}
+
+TEST_F(DialogueExtractionRessources, AnActionExtractsTheTeachersBusyThere) {
+  const Cardinal a = Ressource(GenreProfesseur, "A"), b = Ressource(GenreProfesseur, "B");
+  for (Cardinal r : {a, b}) ASSERT_TRUE(CreerRelation(r, r));
+  const Cardinal c = Cours(Semaines(1, 52), 1);
+  ASSERT_TRUE(AjouterRessourceAuCours(c, a, Semaines(1, 52)));
+  FixerEtat(c, EC_Place, 3);
+  Integer actualisations = 0;
+  ServicesExtractionRessources.ActualiserListeExtraction = [&] { ++actualisations; };
+  TFicheExtractionRessource* f = Ouvrir(GenreProfesseur);
+  f->CommencerGlissement(3);
+  f->TerminerGlissement();
+  f->Extraire(0);
+  EXPECT_EQ(actualisations, 1);
+  EXPECT_FALSE(f->BtnExtraire->Enabled());
+  auto extraite = [](Cardinal r) {
+    return AllerRelationRessources(r, r) && RelationsRessources()->Extraction != 0;
+  };
+  EXPECT_TRUE(extraite(a));
+  EXPECT_FALSE(extraite(b));
+}
+
+TEST_F(DialogueExtractionRessources, DrawsItself) {
+  TFicheExtractionRessource* f = Ouvrir(GenreClasse);
+  f->CommencerGlissement(0);
+  f->PoursuivreGlissement(2 + PlacesParJour());
+  f->TerminerGlissement();
+  f->ChoisirPinceau(false);
+  f->CommencerGlissement(5);
+  f->TerminerGlissement();
+  f->Show();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "extraction_ressources");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = ::testing::TempDir() + "extraction_ressources.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+}
+
+}  // namespace ecr_extraction_ressources_test
