@@ -1,20 +1,28 @@
-// The course extraction dialog, its first part: the state, split and
-// placement-property boxes (the fixed and variable places as three-state
-// master boxes of their sub-boxes), the duration, the least numbers of
-// teachers and classes, the extraction weeks (the working weeks at first;
-// weeks outside them widen them when the user agrees), the limit to the courses already extracted and the
-// three actions (replace, add, remove). The resource, typology, grouping,
-// site, place-range, weighting, owner and access criteria are not
-// offered yet: they admit every course.
+// The course extraction dialog: the state, split and placement-property
+// boxes (the fixed and variable places as three-state master boxes of their
+// sub-boxes), the duration and the weighting, the least numbers of teachers
+// and classes, the typologies, course groupings and sites ticked, a range
+// of places chosen on the week grid (courses overlapping it or entirely
+// within it), the subjects and resources of the extraction card (all of
+// them or at least one), the extraction weeks (the working weeks at first;
+// weeks outside them widen them when the user agrees), the limit to the
+// courses already extracted and the three actions (replace, add, remove).
+// The owner and access criteria are not offered: they admit every course.
 //
 //   OuvrirExtractionCours();
 #pragma once
+
+#include <set>
+#include <vector>
 
 #include "screens/courses/SupExtractionDialogue.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
+class TPaintBox;
 class TQSSkinCheckBox;
+class TQSSkinListe;
+class TQSSkinRadioButton;
 class TQSbsSkinButton;
 class TQSbsSkinComboBox;
 class TQSbsSkinEdit;
@@ -36,6 +44,25 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   TQSbsSkinEdit *EditAuMoinsUnProf = nullptr, *EditAuMoinsUneClasse = nullptr;
   TQSSkinObjetDomaine* DomaineExtraction = nullptr;
   TQSSkinCheckBox* BtnDepuisListeCrs = nullptr;
+  // Item i: the weighting at rank i of the weightings (0: any).
+  TQSbsSkinComboBox* ComboBoxPonderation = nullptr;
+  TQSSkinListe *ListeTypologie = nullptr, *ListeRegroupementCours = nullptr, *ListeSite = nullptr;
+  TPaintBox* GrilleExtraction = nullptr;
+  TQSSkinRadioButton *RBChevauchantPlage = nullptr, *RBDansPlage = nullptr;
+  TQSSkinRadioButton *BtnRadioToutesLesRessources = nullptr, *BtnRadioAuMoinsUneRessource = nullptr;
+  TQSSkinListe* ListeRessources = nullptr;
+
+  // The rows (from 1) ticked or unticked: a typology; a grouping (row 1:
+  // the courses without one); a site (row 1: without site, the last row:
+  // the courses whose rooms give inconsistent sites).
+  void BasculerTypologie(Integer ligne);
+  void BasculerRegroupement(Integer ligne);
+  void BasculerSite(Integer ligne);
+  // A drag over the range grid (cell = row + column x steps of a day).
+  void CommencerGlissement(Integer cellule);
+  void PoursuivreGlissement(Integer cellule);
+  void TerminerGlissement();
+  const std::set<Cardinal>& Places() const { return places_; }
   TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
   // The boxes as they stand.
@@ -50,9 +77,22 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
  private:
   void ClicMaitre(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void ClicSousCase(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
+  void DessinerGrille();
+  Integer CelluleEnPosition(Integer x, Integer y) const;
   TEtatCase fixe_ = TEtatCase::NonCochee, variable_ = TEtatCase::NonCochee;
   bool miseAJour_ = false;
+  std::vector<Cardinal> typologies_, regroupements_, sites_, ponderations_;
+  std::set<Cardinal> typologiesChoisies_, regroupementsChoisis_, sitesChoisis_;
+  bool sitesIncoherents_ = false;
+  std::set<Cardinal> places_, copie_;
+  Integer premiere_ = -1, courante_ = -1;
+  bool glissement_ = false;
 };
 
-// The menu's command for the courses: the dialog shown modally.
+// Whether the range grid keeps the courses entirely within it; kept from
+// one opening to the next (false at first).
+extern bool DansPlageExtraction;
+
+// The menu's command for the courses: the dialog shown modally over the
+// extraction card (UsageListesFiche 3), the course card hidden.
 void OuvrirExtractionCours();

@@ -19,6 +19,14 @@
 #include "platform/qt/WinApi.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
+#include "data/courses/SupRegroupementCours.h"
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupReferences.h"
+#include "database/RecordStore.h"
+#include "platform/qt/ExtCtrls.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/QSCheckBox.h"
@@ -32,11 +40,20 @@ class FicheExtractionCoursTest : public coursdetest::BaseDeCours {
   void SetUp() override {
     BaseDeCours::SetUp();
     InstallerExtractionCours();
+    CreerDonneesFichesCours();
     fiche_ = NewForm<TFicheExtractionCours>(nullptr);
   }
   void TearDown() override {
     fiche_->Free();
+    LibererDonneesFichesCours();
+    DansPlageExtraction = false;
     BaseDeCours::TearDown();
+  }
+  // A course of the duration placed at the place.
+  Cardinal Place(Cardinal place, Cardinal duree) {
+    const Cardinal c = Cours(Semaines(1, 10), duree);
+    FixerEtat(c, EC_Place, place);
+    return c;
   }
   static bool Extrait(Cardinal c) { return CopieCours(c).Extrait != 0; }
   TFicheExtractionCours* fiche_ = nullptr;
@@ -158,6 +175,84 @@ TEST_F(FicheExtractionCoursTest, WeeksOutsideTheWorkingWeeksWidenThemOnAYes) {
 }
 
 // Drawn with its keys for texts, so that every caption takes its place.
+// The range grid: a drag selects the places; the courses overlapping them,
+// or only those entirely within them; the choice kept for the next opening.
+TEST_F(FicheExtractionCoursTest, TheRangeOfPlacesOverlappingOrWithin) {
+  TFicheExtractionCours* f = fiche_;
+  const Cardinal dedans = Place(0, 2), chevauchant = Place(1, 2), ailleurs = Place(5, 1);
+  EXPECT_TRUE(f->RBChevauchantPlage->Checked());
+  f->CommencerGlissement(0);
+  f->PoursuivreGlissement(1);
+  f->TerminerGlissement();
+  EXPECT_EQ(f->Places(), (std::set<Cardinal>{0, 1}));
+  f->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(dedans));
+  EXPECT_TRUE(Extrait(chevauchant));
+  EXPECT_FALSE(Extrait(ailleurs));
+  f->RBDansPlage->SetChecked(true);
+  EXPECT_TRUE(DansPlageExtraction);
+  f->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(dedans));
+  EXPECT_FALSE(Extrait(chevauchant));
+  auto* g = NewForm<TFicheExtractionCours>(nullptr);
+  EXPECT_TRUE(g->RBDansPlage->Checked());
+  g->Free();
+}
+
+TEST_F(FicheExtractionCoursTest, TypologiesGroupingsSitesAndWeightingsBecomeCriteria) {
+  TFicheExtractionCours* f = fiche_;
+  const Integer typologies = Integer(XiNombreFiches(TableTypologies()));
+  ASSERT_GT(typologies, 0);
+  EXPECT_EQ(f->ListeTypologie->RowCount(), typologies + 1);
+  f->BasculerTypologie(1);
+  EXPECT_EQ(f->Criteres().Typologies.size(), 1u);
+  f->BasculerTypologie(1);
+  EXPECT_TRUE(f->Criteres().Typologies.empty());
+  // The first grouping row stands for the courses without a grouping.
+  f->BasculerRegroupement(1);
+  EXPECT_EQ(f->Criteres().Regroupements, (std::set<Cardinal>{0}));
+  // No site in this base: the list is hidden; its last row is the inconsistent sites.
+  EXPECT_FALSE(f->ListeSite->Visible());
+  f->BasculerSite(2);
+  EXPECT_TRUE(f->Criteres().SitesIncoherents);
+  f->BasculerSite(1);
+  EXPECT_EQ(f->Criteres().Sites, (std::set<Cardinal>{0}));
+  // Item i of the weightings: the i-th by value.
+  EXPECT_EQ(f->ComboBoxPonderation->Items()->Count(), Integer(XiNombreFiches(Ponderations())) + 1);
+  EXPECT_EQ(f->Criteres().Ponderation, 0u);
+  if (f->ComboBoxPonderation->Items()->Count() > 1) {
+    f->ComboBoxPonderation->SetItemIndex(1);
+    EXPECT_NE(f->Criteres().Ponderation, 0u);
+  }
+}
+
+// The extraction card's resources: all of them, or at least one.
+TEST_F(FicheExtractionCoursTest, TheExtractionCardsResourcesChooseTheCourses) {
+  const Cardinal p = Ressource(GenreProfesseur, "P"), q = Ressource(GenreProfesseur, "Q");
+  const Cardinal avecP = Cours(Semaines(1, 10)), avecQ = Cours(Semaines(1, 10)), les2 = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(avecP, p, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(avecQ, q, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(les2, p, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(les2, q, Semaines(1, 10)));
+  DonneesFicheCours* k = DonneesFicheExtraction();
+  ASSERT_NE(k, nullptr);
+  InitialiserFicheCours(Semaines(1, 52), *k);
+  for (Cardinal r : {p, q})
+    ASSERT_NE(AjouterRessourceFicheCours(r, 0, 0, *k, true, false, Semaines(1, 52), Semaines(1, 52), RF_Professeurs),
+              nullptr);
+  TFicheExtractionCours* f = NewForm<TFicheExtractionCours>(nullptr);
+  EXPECT_EQ(f->ListeRessources->RowCount(), 3);
+  f->Extraire(ME_Remplacer);
+  EXPECT_FALSE(Extrait(avecP));
+  EXPECT_FALSE(Extrait(avecQ));
+  EXPECT_TRUE(Extrait(les2));
+  f->BtnRadioAuMoinsUneRessource->SetChecked(true);
+  f->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(avecP));
+  EXPECT_TRUE(Extrait(avecQ));
+  f->Free();
+}
+
 TEST_F(FicheExtractionCoursTest, DrawsItself) {
   hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   fiche_->Free();
