@@ -27,11 +27,15 @@
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
+#include "ui/skin/Arrondi.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/SkinData.h"
+#include "ui/controls/ImagesRessources.h"
+#include "framework/JeuxCouleurs.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -228,7 +232,10 @@ void TFicheImpressionOccupation::CreerControles() {
   TabSheet3 = onglet("TabSheet3");
   TabSheet4 = onglet("TabSheet4");
 
-  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
+  auto* apercuDispo = new TQSPanelArrondi(this);
+  apercuDispo->SetParent(this);
+  apercuDispo->SetBounds(536, 226, 222, 360);
+  Nommer("PanelApercuDispo", apercuDispo);
   Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
   Visualisation1->SetParent(apercuDispo);
   Visualisation1->SetAlign(alClient);
@@ -289,7 +296,13 @@ void TFicheImpressionOccupation::CreerControles() {
   CadreDisposition->PanelOrientation->SetAlign(alClient);
   CadreDisposition->PanelDefinitionPlage->SetParent(plage);
   CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
-  panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  curseur->SetBevelOuter(bvNone);
+  auto* image = new TImage(this);
+  image->SetParent(curseur);
+  image->SetAlign(alClient);
+  image->SetTransparent(true);
+  Nommer("ImageCurseurVertical", image);
   const std::pair<const char*, Byte> radios[] = {{"RadioButtonGrilleParPeriode", GrillePeriode},
                                                  {"RadioButtonGrilleParSemaine", GrilleSemaine}};
   for (Integer i = 0; i < 2; ++i) {
@@ -379,6 +392,31 @@ void TFicheImpressionOccupation::FormShow() {
   if (TypeListe == GenreImpEnseignants) {
     Controle("CheckBoxTitreCivilite")->SetLeft(75);
     Controle("CheckBoxTitreNom")->SetLeft(140);
+  }
+  // The layout preview's panel without caption, its border in the third
+  // colour of the skin's scheme; the pointer by the grid buttons in the
+  // skin's colours.
+  {
+    auto* apercuDispo = static_cast<TQSPanelArrondi*>(Controle("PanelApercuDispo"));
+    apercuDispo->SetCaption("");
+    if (TQSbsSkinData* donnees = GetQSSkinData()) {
+      const TColor bordure = donnees->SkinJeuxCouleurs().Couleurs[2];
+      apercuDispo->Arrondi()->SetBordure(true);
+      apercuDispo->Arrondi()->CouleurBordure()->SetCouleur(true, bordure);
+      apercuDispo->Arrondi()->CouleurBordure()->SetCouleur(false, bordure);
+    }
+  }
+  {
+    std::unique_ptr<TGraphic> g(ChargerImageRessource(TBitmap::StaticClass(), "CURSEURVERTICAL"));
+    if (auto* bitmap = dynamic_cast<TBitmap*>(g.get())) {
+      if (TQSbsSkinData* donnees = GetQSSkinData()) {
+        const TJeuxCouleurs cible = donnees->SkinJeuxCouleurs();
+        donnees->RecolorerImages(bitmap, JeuCouleurs(JeuCouleursOlive), &cible, false);
+      }
+      bitmap->SetTransparentColor(clFuchsia);
+      bitmap->SetTransparent(true);
+      static_cast<TImage*>(Controle("ImageCurseurVertical"))->Picture()->SetGraphic(bitmap);
+    }
   }
   // What every opening imposes, then what the settings hold.
   r.TitreDocument = TraduireCle("EcrImpressionOccupationTitreDocument");
