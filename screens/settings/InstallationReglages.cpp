@@ -1,7 +1,9 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "application/ApplicationZV.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "screens/settings/dialogs/FicheConfigurationPlanning.h"
 #include "screens/settings/dialogs/FicheLegende.h"
 #include "screens/settings/dialogs/FicheListeEdition.h"
 #include "screens/settings/lists/EditionDesListes.h"
@@ -75,6 +77,8 @@ void InstallerEcransReglages() {
   InterfaceApplication.CacherLegende = [] { CacherLegende(); };
   // The student frames' "..." buttons: the list editing dialog.
   ServicesInfosEleve.EditerListeReference = EditerListeReferenceEleve;
+  // The grids' configuration buttons: the planning configuration dialog.
+  ServicesCadreZoom.ConfigurationPlanning = AfficherConfigurationPlanning;
 }
 
 void DesinstallerEcransReglages() {
@@ -97,4 +101,5 @@ void DesinstallerEcransReglages() {
   InterfaceApplication.MontrerLegende = nullptr;
   InterfaceApplication.CacherLegende = nullptr;
   ServicesInfosEleve.EditerListeReference = nullptr;
+  ServicesCadreZoom.ConfigurationPlanning = nullptr;
 }

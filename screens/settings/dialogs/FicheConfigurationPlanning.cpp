@@ -1,0 +1,337 @@
+// The planning configuration dialog (see the header).
+#include "screens/settings/dialogs/FicheConfigurationPlanning.h"
+
+#include <algorithm>
+
+#include "data/courses/FicheCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/Sites.h"
+#include "display/lists/FicheChoixAffichagePlanning.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/ContenuCours.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+constexpr Integer HauteurLigne = 19;
+constexpr Integer LargeurCoche = 25, LargeurNom = 125;
+// The resource kinds of the choice box, in its order.
+constexpr Byte GenresChoix[] = {0, 1, 2, 5};
+
+TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
+
+bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
+
+// The name of a line: its information, the classes line naming TD and
+// options for classes.
+std::string NomLigne(const TypeLigneAffichage& l) {
+  switch (l.TypeLigne) {
+    case LA_Matiere: return TraduireCle("SupConstMatière2");
+    case LA_Professeurs: return TraduireCle("SupConstProfesseur1");
+    case LA_Classes: return TraduireCle(l.Genre == 2 ? "SupConstTd/option4" : "SupConstDiplomeTDOption");
+    case LA_Salles: return TraduireCle("SupConstSalle1");
+    case LA_Ponderation: return TraduireCle("SupConstPondération2");
+    case LA_Memo: return TraduireCle("SupConstMémo2");
+    case LA_Typologie: return TraduireCle("SupConstTypologie1");
+    default: return TraduireCle("SupConstSite1");
+  }
+}
+
+// The kind of the list shown last: groups, classes or rooms, else teachers.
+Integer IndiceChoixInitial() {
+  switch (TypeListeCourante) {
+    case TypeListeGroupes: return 1;
+    case TypeListeClasses: return 2;
+    case TypeListeSalles: return 3;
+    default: return 0;
+  }
+}
+
+// The courses list shown again when it has its list control.
+void RafraichirListeCours() {
+  IAffichageListe* l = InfosListes[TypeListeCours].Liste;
+  if (l && l->Liste()) ServicesFicheCommandes.RafraichirListeCours();
+}
+
+}  // namespace
+
+// --- the content of the blocks ------------------------------------------------------------------
+
+TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(TComponent* owner) : TQSSkinFrame(owner) {}
+
+TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre() = default;
+
+bool TFicheChoixAffichageCoursOrdre::Construire() {
+  SetBounds(0, 0, 540, 420);
+  sites_ = SitesEnUsage();
+  PanelParent = CreerPanneauAligne(this, alClient, 0);
+  GBInfo = CreerControleLibelle<TQSSkinGroupBox>(PanelParent, 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation");
+  Label2 = CreerControleLibelle<TLabel>(GBInfo, 12, 4, 220, "EcrChoixAffichagePlanningTitreLabel2");
+  ComboChoixRessource = CreerControle<TQSbsSkinComboBox>(GBInfo, 12, 22, 190, 22);
+  for (const char* cle : {"SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2", "SupConstSalles1"})
+    ComboChoixRessource->Items()->Add(TraduireCle(cle));
+  ComboChoixRessource->SetItemIndex(IndiceChoixInitial());
+  ComboChoixRessource->OnChange = [this](TObject*) { ComboChoixRessourceChange(); };
+  Label1 = CreerControleLibelle<TLabel>(GBInfo, 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1");
+  Label1->SetWordWrap(true);
+  ListGenres = CreerControle<TQSSkinListe>(GBInfo, 12, 50, LargeurCoche + LargeurNom + 20, 200);
+  ListGenres->SetFixedCols(0);
+  ListGenres->SetFixedRows(1);
+  ListGenres->SetDefaultRowHeight(HauteurLigne);
+  ListGenres->SetScrollBars(ssVertical);
+  ListGenres->SetOWKOptions(TOWKOptions{AvecModification});
+  coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
+  for (Integer c = 1; c <= 2; ++c) {
+    auto titre = [this, c](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) { DessinerTitre(l, c, r); };
+    auto cellule = [this, c](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { Dessiner(l, c, row, r); };
+    ListGenres->AjouterColonne(std::to_string(c), c == 1 ? LargeurCoche : LargeurNom, titre, nullptr, cellule, nullptr);
+  }
+  // A press on the first column toggles the line's shown flag.
+  ListGenres->OnMouseDown = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    if (bouton != mbLeft) return;
+    const TListCoord c = ListGenres->CelluleEnPosition(x, y, ListGenres->CalculerDimensions());
+    if (c.X == 0 && c.Y >= ListGenres->FixedRows()) BasculerLigne(ListGenres->Liste()->LigneDonnee(c.Y));
+  };
+  ListGenres->SurSelection = [this](TObject*) { ActualiserFleches(); };
+  BtnUp = ListGenres->AjouterBouton(true, 0);
+  BtnUp->ChargerImage("FlecheVersLeHautPourListe");
+  BtnUp->OnClick = [this](TObject*) { BtnUpClick(); };
+  BtnDown = ListGenres->AjouterBouton(true, 1);
+  BtnDown->ChargerImage("FlecheVersLeBasPourListe");
+  BtnDown->OnClick = [this](TObject*) { BtnDownClick(); };
+
+  CheckBoxNumeroOrdreSession =
+      CreerControleLibelle<TQSSkinCheckBox>(GBInfo, 12, 236, 300, "EcrChoixAffichagePlanningNumOrdreSession");
+  CheckBoxNumeroOrdreSession->SetCheckedSansNotification(Preferences().Valeurs().ListeCoursNumeroOrdreSeance);
+  CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
+  // The sample of the session-number mark, right after the box's caption:
+  // an orange triangle in the lower right half.
+  TBitmap mesure;
+  mesure.SetSize(1, 1);
+  mesure.Canvas()->Font()->Assign(*CheckBoxNumeroOrdreSession->Font());
+  const Integer fin = 12 + 17 + mesure.Canvas()->TextWidth(CheckBoxNumeroOrdreSession->Caption());
+  ImageNumeroOrdreSession = CreerControle<TImage>(GBInfo, fin + 8, 237, 25, 15);
+  TBitmap* b = ImageNumeroOrdreSession->Picture()->Bitmap();
+  b->SetSize(25, 15);
+  TCanvas* c = b->Canvas();
+  c->Brush()->SetColor(GBInfo->Color());
+  c->FillRect(TRect{0, 0, 25, 15});
+  const TColor orange = static_cast<TColor>(3381759);
+  c->Brush()->SetColor(orange);
+  c->Pen()->SetColor(orange);
+  c->Polygon({TPoint{24, 14}, TPoint{24, 0}, TPoint{0, 14}});
+
+  GBCouleur = CreerControleLibelle<TQSSkinGroupBox>(PanelParent, 10, 288, 520, 46, "EcrChoixAffichagePlanningLabelAfficherCouleur");
+  RadioBtnCouleurMatiere = CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 12, 2, 160, "EcrChoixAffichagePlanningCoulMatiere");
+  RadioBtnCouleurTypologie =
+      CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 180, 2, 160, "EcrChoixAffichagePlanningCoulTypologie");
+  RadioBtnCouleurSite = CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 348, 2, 160, "EcrChoixAffichagePlanningCoulSite");
+  const TQSSkinRadioButton* boutons[] = {RadioBtnCouleurMatiere, RadioBtnCouleurTypologie, RadioBtnCouleurSite};
+  const Byte mode = Preferences().ModeCouleurCours();
+  for (Byte m = 0; m < 3; ++m) {
+    auto* r = const_cast<TQSSkinRadioButton*>(boutons[m]);
+    r->GroupeIndex = 1;
+    if (m == mode) r->SetCheckedSansNotification(true);
+    r->OnClick = [this, m, r](TObject*) {
+      if (r->Checked()) RadioBtnCouleurClick(m);
+    };
+  }
+  // Without sites in use: no site colour (the three choices stand on one
+  // line, so the box keeps its height).
+  if (!sites_) RadioBtnCouleurSite->SetVisible(false);
+  Remplir();
+  return true;
+}
+
+Byte TFicheChoixAffichageCoursOrdre::GenreChoisi() const {
+  const Integer i = ComboChoixRessource ? ComboChoixRessource->ItemIndex() : 0;
+  return GenresChoix[std::clamp<Integer>(i, 0, 3)];
+}
+
+std::vector<TypeLigneAffichage> TFicheChoixAffichageCoursOrdre::Lignes() const {
+  const TTableLignesAffichage* table = TableLignesAffichage();
+  return table ? LignesContenuCours(*table, GenreChoisi(), sites_) : std::vector<TypeLigneAffichage>{};
+}
+
+// The rows of the chosen kind, the list as high as its rows and as wide as
+// its columns, then the arrows.
+void TFicheChoixAffichageCoursOrdre::Remplir() {
+  const Integer lignes = Integer(Lignes().size());
+  ListGenres->ActualiserNombreLignes(lignes, 2, 0);
+  // The rows all in sight, with the list's bottom strip under them.
+  const Integer bandeau = std::max<Integer>(0, ListGenres->Height() - ListGenres->Liste()->Height());
+  ListGenres->SetHeight((HauteurLigne + 1) * (lignes + ListGenres->FixedRows()) + 1 + bandeau);
+  ListGenres->SetWidth(LargeurCoche + LargeurNom + ListGenres->AscenseurV()->Width());
+  ListGenres->Invalidate();
+  ActualiserFleches();
+}
+
+void TFicheChoixAffichageCoursOrdre::ComboChoixRessourceChange() {
+  ListGenres->ViderSelection();
+  Remplir();
+}
+
+void TFicheChoixAffichageCoursOrdre::ActualiserFleches() {
+  std::vector<Integer> selection;
+  for (Integer i = 1; i <= ListGenres->NombreLignesSelectionnees(); ++i)
+    selection.push_back(ListGenres->LigneSelectionnee(i) - 1);
+  const TFlechesContenuCours f = FlechesContenuCours(Lignes(), selection);
+  BtnUp->SetEnabled(f.Monter);
+  BtnDown->SetEnabled(f.Descendre);
+}
+
+void TFicheChoixAffichageCoursOrdre::Deplacer(bool monter) {
+  TTableLignesAffichage* table = TableLignesAffichage();
+  if (!table || ListGenres->NombreLignesSelectionnees() != 1) return;
+  const Integer ligne = ListGenres->LigneSelectionnee(1);
+  const Integer nouvelle = DeplacerLigneContenuCours(*table, GenreChoisi(), sites_, ligne - 1, monter);
+  if (nouvelle >= 0) {
+    ListGenres->ViderSelection();
+    ListGenres->SelectionnerLigne(nouvelle + 1);
+  }
+  ListGenres->Invalidate();
+  ActualiserFleches();
+}
+
+void TFicheChoixAffichageCoursOrdre::BtnUpClick() { Deplacer(true); }
+
+void TFicheChoixAffichageCoursOrdre::BtnDownClick() { Deplacer(false); }
+
+void TFicheChoixAffichageCoursOrdre::BasculerLigne(Integer ligne) {
+  TTableLignesAffichage* table = TableLignesAffichage();
+  if (!table || ligne <= 0) return;
+  if (BasculerLigneContenuCours(*table, GenreChoisi(), sites_, ligne - 1)) ListGenres->Invalidate();
+}
+
+void TFicheChoixAffichageCoursOrdre::CheckBoxNumeroOrdreSessionClick() {
+  if (!Preferences().ModifierListeCoursNumeroOrdreSeance(CheckBoxNumeroOrdreSession->Checked())) return;
+  RafraichirListeCours();
+}
+
+void TFicheChoixAffichageCoursOrdre::RadioBtnCouleurClick(Byte mode) { Preferences().ModifierModeCouleurCours(mode); }
+
+void TFicheChoixAffichageCoursOrdre::DessinerTitre(TOWKCustomList* l, Integer col, TRect& r) {
+  TCanvas* c = l->Canvas();
+  if (col == 1) {
+    if (coche_) c->Draw(r.Left + (r.Right - r.Left - coche_->Width()) / 2, r.Top + (r.Bottom - r.Top - coche_->Height()) / 2, coche_.get());
+    return;
+  }
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle("EcrChoixAffichagePlanningGenres"), 2);
+}
+
+void TFicheChoixAffichageCoursOrdre::Dessiner(TOWKCustomList* l, Integer col, Integer row, TRect& r) {
+  const std::vector<TypeLigneAffichage> lignes = Lignes();
+  const Integer indice = row - l->FixedRows();
+  if (indice < 0 || indice >= Integer(lignes.size())) return;
+  const TypeLigneAffichage& ligne = lignes[std::size_t(indice)];
+  const bool selectionnee = l->LigneEstSelectionnee(indice + 1);
+  TCanvas* c = l->Canvas();
+  if (!selectionnee || col == 1) {
+    c->Brush()->SetColor(CouleurLignesListe(l));
+    c->FillRect(r);
+  }
+  if (col == 1) {
+    if (ligne.Affichee && coche_)
+      c->Draw(r.Left + (r.Right - r.Left - coche_->Width()) / 2, r.Top + (r.Bottom - r.Top - coche_->Height()) / 2, coche_.get());
+    return;
+  }
+  TFontStyles style;
+  if (LigneFixeContenuCours(ligne)) style = TFontStyles{fsItalic, fsUnderline};
+  c->Font()->SetStyle(style);
+  c->Font()->SetColor(selectionnee ? clWhite : ligne.Affichee ? clBlack : clGray);
+  DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, NomLigne(ligne), 2);
+}
+
+// --- the dialog ---------------------------------------------------------------------------------
+
+TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetPosition(poMainFormCenter);
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  Font()->SetName("Arial");
+  SetClientWidth(564);
+  SetClientHeight(473);
+  SetCaption(TraduireCle("EcrChoixAffichagePlanningTitreFenetre"));
+  OngletConfigurationPlanning = CreerControle<TQSbsSkinPageControl>(this, 6, 26, 552, 406);
+  auto onglet = [this](const char* cle, TPanel*& panneau) {
+    auto* feuille = new TQSbsSkinTabSheet(OngletConfigurationPlanning);
+    feuille->SetPageControl(OngletConfigurationPlanning);
+    feuille->SetCaption(TraduireCle(cle));
+    panneau = CreerPanneauAligne(feuille, alClient, 0);
+    return feuille;
+  };
+  TabGrille = onglet("EcrConfigurationPlanning", PanelConfigurationPlanningGrille);
+  TabCours = onglet("EcrConfigurationContenuCours", PanelConfigurationPlanningCours);
+  OngletConfigurationPlanning->SetActivePageIndex(0);
+  BtnFermer = CreerControleLibelle<TQSbsSkinButton>(this, 564 - 8 - 90, 473 - 36, 90, 26, "SupConstFermer");
+  BtnFermer->SetDefault(true);
+  BtnFermer->Cancel = true;
+  BtnFermer->ModalResult = mrOk;
+  OnShow = [this](TObject*) { FormShow(); };
+  OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+}
+
+TFicheConfigurationPlanning::~TFicheConfigurationPlanning() { FormClose(); }
+
+void TFicheConfigurationPlanning::FormShow() {
+  if (!grille_) {
+    grille_ = new TFicheChoixAffichageCoursAffichage(this);
+    grille_->Initialiser();
+    grille_->SetParent(PanelConfigurationPlanningGrille);
+    grille_->SetBounds(0, 0, PanelConfigurationPlanningGrille->Width(), PanelConfigurationPlanningGrille->Height());
+  }
+  if (!cours_) {
+    cours_ = new TFicheChoixAffichageCoursOrdre(this);
+    cours_->Initialiser();
+    cours_->PanelParent->SetParent(PanelConfigurationPlanningCours);
+  }
+  TabGrille->SetTabVisible(AfficherGrille);
+  TabCours->SetTabVisible(AfficherCours);
+  OngletConfigurationPlanning->SetActivePage(AfficherGrille ? TabGrille : TabCours);
+}
+
+void TFicheConfigurationPlanning::FormClose() {
+  if (grille_) {
+    TFicheChoixAffichageCoursAffichage* g = grille_;
+    grille_ = nullptr;
+    g->Free();
+  }
+  if (cours_) {
+    TFicheChoixAffichageCoursOrdre* c = cours_;
+    cours_ = nullptr;
+    c->PanelParent->SetParent(c);
+    c->Free();
+  }
+}
+
+Integer AfficherConfigurationPlanning(Integer grille, Integer cours) {
+  auto* brut = new TFicheConfigurationPlanning(Application);
+  AppliquerDonneesSkin(brut, 1);
+  const std::unique_ptr<TFicheConfigurationPlanning, void (*)(TFicheConfigurationPlanning*)> fiche(
+      brut, [](TFicheConfigurationPlanning* f) { f->Free(); });
+  fiche->AfficherGrille = grille != 0;
+  fiche->AfficherCours = cours != 0;
+  return fiche->ShowModal();
+}
