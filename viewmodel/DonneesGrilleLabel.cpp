@@ -1,5 +1,6 @@
 #include "viewmodel/DonneesGrilleLabel.h"
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/EcransHooks.h"
@@ -78,20 +79,41 @@ std::string NomRessourceGrille(Byte genre, Cardinal ressource) {
   return TrimLeft(nom);
 }
 
-bool RessourceAvecCoursNonPlaces(Cardinal ressource) {
+namespace {
+// The resource's unplaced courses over the user's modifiable weeks; with
+// `premier` the walk stops at the first.
+std::vector<Cardinal> CoursNonPlaces(Cardinal ressource, bool premier) {
+  std::vector<Cardinal> cours;
   TGardeRessourceCours garde;
   TGardeCours gardeCours;
-  if (!Ressources() || ressource == 0 || !LireRessourceCours(ressource)) return false;
+  if (!Ressources() || ressource == 0 || !LireRessourceCours(ressource)) return cours;
   const TypeDomaineHebdomadaire semaines = ParametresTraitement()->DomaineModifiable(false);
-  bool trouve = false;
   ParcourirCoursDeRessource(
       [&] {
         if (!CoursNonPlace()) return false;
-        trouve = true;
-        return true;
+        cours.push_back(CoursCourant());
+        return premier;
       },
       false, false, false, semaines);
-  return trouve;
+  return cours;
+}
+}  // namespace
+
+bool RessourceAvecCoursNonPlaces(Cardinal ressource) { return !CoursNonPlaces(ressource, true).empty(); }
+
+std::vector<Cardinal> CoursNonPlacesRessource(Cardinal ressource) { return CoursNonPlaces(ressource, false); }
+
+void AfficherCoursNonPlacesRessource(Cardinal ressource) {
+  const std::vector<Cardinal> cours = CoursNonPlacesRessource(ressource);
+  if (cours.empty()) return;
+  if (DonneesFicheCours* fiche = FicheCoursCourante()) {
+    ServicesFicheCommandes.EffacerBlocsTemporairesGrilles();
+    const TypeDomaineHebdomadaire semaines = ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
+                                                                      : TypeDomaineHebdomadaire::Intervalle(1, 52);
+    InitialiserFicheCours(semaines, *fiche);
+  }
+  ServicesFicheCommandes.SelectionnerCours(cours);
+  ServicesFicheCommandes.RafraichirListeCours();
 }
 
 bool ChangerPositionSurvolee(TPositionGrille* position, Integer x, Integer y, Byte genre, Byte etatTouches) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
@@ -33,6 +34,13 @@ std::string NomRessourceGrille(Byte genre, Cardinal ressource);
 // Whether the resource has a course not placed (state 3 or 4) over the
 // user's modifiable weeks among its own courses.
 bool RessourceAvecCoursNonPlaces(Cardinal ressource);
+// Those courses, in the walk's order (none without the resource).
+std::vector<Cardinal> CoursNonPlacesRessource(Cardinal ressource);
+// The resource's unplaced courses listed: the course card emptied over the
+// user's weeks, those courses selected in the courses list (which loads
+// them into the card), the list refreshed. Nothing without such a course.
+// What the program puts in ServicesCadreZoom.ListeCoursNonPlaces.
+void AfficherCoursNonPlacesRessource(Cardinal ressource);
 
 // The grid place the mouse last met (made by NouvellePositionGrille): false
 // when it already is (x, y) of that kind and shift state; otherwise it

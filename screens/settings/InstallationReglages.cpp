@@ -18,6 +18,7 @@
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/DomainesPresence.h"
+#include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
@@ -79,6 +80,9 @@ void InstallerEcransReglages() {
   ServicesInfosEleve.EditerListeReference = EditerListeReferenceEleve;
   // The grids' configuration buttons: the planning configuration dialog.
   ServicesCadreZoom.ConfigurationPlanning = AfficherConfigurationPlanning;
+  // Their unplaced-courses buttons: the resource's unplaced courses
+  // selected in the courses list and the course card.
+  ServicesCadreZoom.ListeCoursNonPlaces = AfficherCoursNonPlacesRessource;
 }
 
 void DesinstallerEcransReglages() {
@@ -102,4 +106,5 @@ void DesinstallerEcransReglages() {
   InterfaceApplication.CacherLegende = nullptr;
   ServicesInfosEleve.EditerListeReference = nullptr;
   ServicesCadreZoom.ConfigurationPlanning = nullptr;
+  ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
 }
