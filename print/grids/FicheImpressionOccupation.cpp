@@ -152,6 +152,7 @@ TFicheImpressionOccupation::TFicheImpressionOccupation(TComponent* owner, const 
   if (genre == 0xFF || TFrameImpGrilleChoixDonnees::NombreRessources(TypeListe) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   CreerControles();
+  SetPosition(poScreenCenter);
   Rapport.DefinirCible(&CibleImprimanteZV);
   OnShow = [this](TObject*) { FormShow(); };
   OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
