@@ -3,6 +3,19 @@
 #include <algorithm>
 
 #include "application/Registre.h"
+#include "application/SupFichiers.h"
+#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/EtatListes.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/QSMultiListe.h"
+#include "screens/courses/EcrSaisieDomaine.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "netlib/Droits.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/courses/FicheCours.h"
+#include "application/Fichier.h"
 #include "display/AffichageZV.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
@@ -151,6 +164,22 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   TimerHeure = new TTimer(this);
   TimerHeure->SetInterval(1000);
   TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });
+  TimerException = new TTimer(this);
+  TimerException->SetEnabled(false);
+  TimerException->SetInterval(DelaiTimerException);
+  TimerException->SetOnTimer([this](TObject*) { TimerExceptionTimer(); });
+  // The row the user starts to edit; the others' edits end with their
+  // validation or cancellation, the work filter's with the timer.
+  if (TQSSkinObjetDomaine* od = ecran->ObjetDomaine) {
+    od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
+      ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
+    };
+    const auto fin = [this](TObject*) {
+      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+    };
+    od->SurPostValidationDomaine = fin;
+    od->SurPostAnnulationDomaine = fin;
+  }
   MettreAJourHeure();
 
   Commandes["ReouvreBtnClick"] = [this](TMenuItem*) {
@@ -400,6 +429,205 @@ void TFicheMenus::ActualiserCommandes() {
     boutonNonPlaces_ = false;
     if (TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom()) zoom->ActualiserBoutonCoursNonPlaces();
   }
+  ActualiserObjetDomaine();
+}
+
+struct TFicheMenus::TLectureObjetDomaine {
+  TContexteObjetDomaine Contexte;
+  TRoleLigneDomaine Edition = RLD_Aucune;
+  TypeDomaineHebdomadaire Cours, CoursPartielles, Potentielles, PotentiellesPartielles, Verrou, Travail, Actif;
+  bool EditionDomaine = false, EditionValeur = false, Timer = false;
+  Integer Lignes = 0;
+  TDateTime PremierJour = 0;
+  TColor Couleur = 0;
+  bool operator==(const TLectureObjetDomaine&) const = default;
+};
+
+void TFicheMenus::ActualiserObjetDomaine() {
+  TQSSkinObjetDomaine* od = ecran_->ObjetDomaine;
+  if (!od) return;
+  if (!FichierOWK().Charge()) {
+    od->SetVisible(false);
+    legende_ = false;
+    lignesActives_.reset();
+    derniereLecture_.reset();
+    return;
+  }
+  if (!od->Visible()) od->SetVisible(true);
+  if (SaisieDomaineOuverte()) return;
+  const Integer n = od->NombreDomaines();
+  TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
+  TQSSkinCustomDomaine* potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));
+  TQSSkinCustomDomaine* periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
+  TQSSkinCustomDomaine* ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, n));
+  if (!travail || !periode || !ressource) return;
+
+  TContexteObjetDomaine c;
+  c.BaseOuverte = true;
+  TParametresBase* base = ParametresBase();
+  c.OptionCFA = base && base->CFA();
+  c.Consultation = ModeTravail == 2;
+  c.TypeListe = TypeListeCourante;
+  c.CleAffichage = CleAffichageCourant();
+  c.AffichageServices = AffichageServicesActif;
+  c.ListeCoursCourante = c.TypeListe == 8 || (c.TypeListe == 0 && c.CleAffichage == "PLANNINGJOUR");
+  c.ListeRessourceCourante =
+      !c.AffichageServices && (c.TypeListe == 3 || c.TypeListe == 4 || c.TypeListe == 6 || c.TypeListe == 7);
+  c.AffichageGrille = AffichageGrilleActif;
+  c.AffichageCoursDeRessource = AffichageCoursDeRessourceActif;
+  c.AffichagePlanning = AffichagePlanningActif;
+  c.AffichagePlanningHebdomadaire = AffichagePlanningHebdomadaireActif;
+  c.LigneServicesSelectionnee = c.AffichageServices && !LignesServicesSelectionnees.empty();
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  c.CoursFiche = fiche ? Integer(fiche->Cours.size()) : 0;
+  if (TFicheCours* f = FicheCoursFenetre(); f && f->MultiListes) {
+    c.LignesFicheSelectionnees = f->MultiListes->NombreLignesSelectionnees();
+    if (f->MultiListes->ListCount() > 0) c.LignesPremiereListeSelectionnees = f->MultiListes->Liste(1)->NombreLignesSelectionnees();
+  }
+
+  TLectureObjetDomaine lecture;
+  lecture.Contexte = c;
+  lecture.Edition = ligneEnEdition_;
+  if (fiche) {
+    lecture.Cours = fiche->SemainesCours;
+    lecture.CoursPartielles = fiche->SemainesCoursPartielles;
+    lecture.Potentielles = fiche->SemainesPotentielles;
+    lecture.PotentiellesPartielles = fiche->SemainesPotentiellesPartielles;
+  }
+  if (base) {
+    lecture.Verrou = base->DomaineVerrouillage();
+    lecture.PremierJour = base->PremiereDate();
+  }
+  lecture.Travail = travail->Domaine();
+  lecture.Actif = ParametresUtilisateur()->Valeurs().DomaineTravail;
+  lecture.EditionDomaine = periode->EditionDomaine();
+  lecture.EditionValeur = periode->EditionValeur();
+  lecture.Timer = TimerException->Enabled();
+  lecture.Lignes = n;
+  lecture.Couleur = ParametresUtilisateur()->Valeurs().CouleurPeriodes;
+  if (derniereLecture_ && *derniereLecture_ == lecture) return;
+  derniereLecture_ = std::make_shared<TLectureObjetDomaine>(lecture);
+
+  // The apprentice-centre legend, on its way in or out.
+  const bool legende = LegendeCFAApplicable(c);
+  if (legende != legende_) {
+    legende_ = legende;
+    ressource->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxCycle" : "SupConstRessource...4"));
+    ressource->SetCouleurSelection(TColor(legende ? 0x9BD1FF : 0x85FAFC));
+    periode->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxSemaine" : "SupConstPériode_cours3"));
+    periode->SetCouleurSelection(TColor(legende ? 0xFF9BC1 : 0x90FB90));
+    od->SetAvecCopie(!legende);
+    if (legende) travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
+  }
+  if (base) od->SetPremierJour(base->PremiereDate());
+
+  // The course-period row's caption by what it lets the user edit.
+  if (!legende) {
+    const TLibelleCoursPeriode libelle = LibelleLigneCoursPeriode(periode->EditionDomaine(), periode->EditionValeur());
+    if (decalageDomaine_ < 0 && libelle.DecalageDomaine) decalageDomaine_ = periode->LeftDomaine();
+    periode->SetLibelle(TraduireCle(libelle.Cle));
+    if (!libelle.DecalageDomaine)
+      periode->SetLeftDomaine(200);
+    else if (decalageDomaine_ >= 0)
+      periode->SetLeftDomaine(decalageDomaine_);
+  }
+
+  // The enabled rows; the current row when they changed.
+  const TLignesDomaineActives actives = LignesDomaineActives(c, legende);
+  travail->SetEnabled(true);
+  periode->SetEnabled(actives.CoursPeriode);
+  if (potentiel) potentiel->SetEnabled(actives.Potentiel && !legende);
+  ressource->SetEnabled(actives.Ressource);
+  if (!lignesActives_ || !(*lignesActives_ == actives)) {
+    lignesActives_ = actives;
+    od->SetItemIndexDomaines(PositionLigneDomaine(LigneDomaineCourante(actives, legende, c.Consultation), n));
+  }
+
+  // The rows' week sets.
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52), vide{};
+  const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
+  const auto sansRelief = [&](TQSSkinCustomDomaine* l) {
+    if (l) l->SetSemainesEnRelief(vide);
+  };
+  switch (ligneEnEdition_) {
+    case RLD_FiltreTravail: {
+      travail->SetSemainesEnRelief(annee);
+      travail->SetSemainesMarquees(verrou);
+      travail->SetSemainesParticulieres(vide);
+      sansRelief(potentiel);
+      sansRelief(periode);
+      sansRelief(ressource);
+      ressource->SetDomaine(vide);
+      switch (ActionTimerException(ligneEnEdition_, travail->Domaine().EstVide(), TimerException->Enabled())) {
+        case TActionTimerException::Armer: TimerException->SetEnabled(true); break;
+        case TActionTimerException::Arreter: TimerException->SetEnabled(false); break;
+        case TActionTimerException::Aucune: break;
+      }
+      break;
+    }
+    case RLD_Potentiel:
+    case RLD_CoursPeriode:
+      sansRelief(travail);
+      if (ligneEnEdition_ == RLD_Potentiel) sansRelief(periode);
+      sansRelief(ressource);
+      ressource->SetDomaine(vide);
+      break;
+    case RLD_Ressource: break;
+    case RLD_Aucune: {
+      travail->SetSemainesEnRelief(annee);
+      travail->SetSemainesMarquees(verrou);
+      travail->SetSemainesParticulieres(vide);
+      if (legende) {
+        ressource->SetDomaine(vide);
+        periode->SetDomaine(vide);
+        break;
+      }
+      for (TQSSkinCustomDomaine* l : {potentiel, periode, ressource})
+        if (l) l->SetSemainesMarquees(verrou);
+      if (actives.CoursPeriode && fiche) {
+        periode->SetDomaine(fiche->SemainesCours);
+        periode->SetSemainesParticulieres(fiche->SemainesCoursPartielles * fiche->SemainesCours);
+        if (potentiel) {
+          potentiel->SetDomaine(fiche->SemainesPotentielles);
+          potentiel->SetSemainesParticulieres(fiche->SemainesPotentiellesPartielles * fiche->SemainesPotentielles);
+        }
+        if (c.Consultation) {
+          sansRelief(potentiel);
+          sansRelief(periode);
+        } else {
+          if (potentiel) potentiel->SetSemainesEnRelief(fiche->SemainesPotentielles);
+          periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
+        }
+      } else {
+        for (TQSSkinCustomDomaine* l : {potentiel, periode})
+          if (l) {
+            l->SetDomaine(vide);
+            l->SetSemainesParticulieres(vide);
+            l->SetSemainesEnRelief(vide);
+          }
+        ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
+        ressource->SetCouleurSelection(TColor(0x85FAFC));
+        ressource->SetSemainesSignalees(vide);
+        ressource->SetSemainesEnRelief(annee - verrou);
+      }
+      ressource->SetSemainesParticulieres(vide);
+      break;
+    }
+  }
+  if (travail->CouleurSelection() != lecture.Couleur) travail->SetCouleurSelection(lecture.Couleur);
+  // What the update itself changed is not a change to answer next time.
+  derniereLecture_->Travail = travail->Domaine();
+  derniereLecture_->Timer = TimerException->Enabled();
+}
+
+void TFicheMenus::TimerExceptionTimer() {
+  TimerException->SetEnabled(false);
+  ligneEnEdition_ = RLD_Aucune;
+  derniereLecture_.reset();
+  TQSSkinObjetDomaine* od = ecran_->ObjetDomaine;
+  if (!od || !ParametresUtilisateur()) return;
+  if (TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, od->NombreDomaines())))
+    travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
 }
 
 void TFicheMenus::Appliquer(const TEtatsCommandes& etats) {

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "display/main/SupEtatsCommandes.h"
+#include "display/main/SupObjetDomaine.h"
 
 #include "platform/qt/Components.h"
 
@@ -111,6 +113,21 @@ class TFicheMenus : public TComponent {
   // (BarrePeriodeARebatir).
   void DemanderRebatirBarrePeriode() { barrePeriode_ = true; }
   bool BarrePeriodeARebatir() const { return barrePeriode_; }
+  // The period selector of the main window brought up to date: hidden
+  // without a base, left alone while the week-domain entry dialog is up;
+  // the apprentice-centre legend, the enabled rows and the current one, the
+  // course-period row's caption, the rows' week sets from the course card
+  // and the locked weeks, the exception timer.
+  void ActualiserObjetDomaine();
+  // The exception timer's tick: the work-filter row gets the user's active
+  // period back, the row under edit is forgotten and the timer stops.
+  void TimerExceptionTimer();
+  TTimer* TimerException = nullptr;
+  // The row the user edits (set by the selector's edits; the timer clears
+  // the work filter's).
+  TRoleLigneDomaine LigneEnEdition() const { return ligneEnEdition_; }
+  void SetLigneEnEdition(TRoleLigneDomaine role) { ligneEnEdition_ = role; }
+  bool LegendeCFAActive() const { return legende_; }
   // The number of times the rule's answer was applied (for the tests and
   // the bench).
   Integer NombreApplications() const { return applications_; }
@@ -140,6 +157,14 @@ class TFicheMenus : public TComponent {
   bool boutonNonPlaces_ = false;
   bool barrePeriode_ = false;
   Integer applications_ = 0;
+  TRoleLigneDomaine ligneEnEdition_ = RLD_Aucune;
+  bool legende_ = false;
+  std::optional<TLignesDomaineActives> lignesActives_;
+  // What the period selector's last update read; an update that reads the
+  // same changes nothing (its setters repaint).
+  struct TLectureObjetDomaine;
+  std::shared_ptr<TLectureObjetDomaine> derniereLecture_;
+  Integer decalageDomaine_ = -1;
   std::vector<TMenuItem*> menusRefuses_;
   // The shipped language module is the French one.
   Cardinal locale_ = 1036;

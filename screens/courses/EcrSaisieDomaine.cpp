@@ -170,10 +170,18 @@ void TFicheSaisieDomaine::Lire(TSaisiePeriode& saisie) const {
   saisie.Supprimer = enlever_;
 }
 
+namespace {
+bool saisieOuverte = false;
+}  // namespace
+
+bool SaisieDomaineOuverte() { return saisieOuverte; }
+
 bool SaisirDomaine(TSaisiePeriode& saisie) {
   auto* f = NewForm<TFicheSaisieDomaine>(Application, saisie);
   AppliquerDonneesSkin(f, 1);
+  saisieOuverte = true;
   const bool ok = f->ShowModal() == mrOk;
+  saisieOuverte = false;
   if (ok) f->Lire(saisie);
   f->Free();
   return ok;

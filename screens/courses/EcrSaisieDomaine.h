@@ -38,6 +38,9 @@ class TFicheSaisieDomaine : public TQSSkinFormArrondie {
 // Shows the dialog; on OK the weeks, the session count (mode 2), the
 // make-cumulable and remove choices are given back.
 bool SaisirDomaine(TSaisiePeriode& saisie);
+// Whether the dialog is shown now (the main window's period selector is
+// then left as it is).
+bool SaisieDomaineOuverte();
 
 // Fills ServicesAffDomaine.SaisirPeriode.
 void InstallerSaisieDomaine();

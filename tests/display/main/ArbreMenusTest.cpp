@@ -16,6 +16,10 @@
 #include "application/Registre.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "platform/qt/ExtCtrls.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/CodePages.h"
@@ -259,6 +263,28 @@ TEST_F(FicheMenusTest, TheEditMenuItemsMoveWithTheListAndItsTitlesAreCentredAfre
   const std::string centre = titre->Caption;
   m->Appliquer(CalculerEtatsCommandes(c));
   EXPECT_EQ(titre->Caption, centre);
+}
+
+// Without a base the period selector is hidden; the exception timer's
+// tick puts the user's active period back into the work-filter row and
+// stops.
+TEST_F(FicheMenusTest, ThePeriodSelectorWithoutABaseAndTheExceptionTimersTick) {
+  TFicheMenus* m = Creer(1024);
+  ecran->ObjetDomaine->SetVisible(true);
+  m->ActualiserCommandes();
+  EXPECT_FALSE(ecran->ObjetDomaine->Visible());
+  ecran->InitialiserObjetDomaine(false, true, false);
+  TQSSkinCustomDomaine* travail =
+      ecran->ObjetDomaine->Domaine(PositionLigneDomaine(RLD_FiltreTravail, ecran->ObjetDomaine->NombreDomaines()));
+  ASSERT_NE(travail, nullptr);
+  travail->SetDomaine(TypeDomaineHebdomadaire::Intervalle(3, 4));
+  m->SetLigneEnEdition(RLD_FiltreTravail);
+  m->TimerException->SetEnabled(true);
+  m->TimerExceptionTimer();
+  EXPECT_FALSE(m->TimerException->Enabled());
+  EXPECT_EQ(m->TimerException->Interval(), DelaiTimerException);
+  EXPECT_EQ(m->LigneEnEdition(), RLD_Aucune);
+  EXPECT_EQ(travail->Domaine(), ParametresUtilisateur()->Valeurs().DomaineTravail);
 }
 
 TEST_F(FicheMenusTest, TheClockIsHiddenAtSixHundredFortyPixels) {
