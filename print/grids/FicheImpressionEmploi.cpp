@@ -379,6 +379,7 @@ void TFicheImpressionEmploi::FormShow() {
   // The options on the controls, then the rules.
   EditPiedGrille->SetText(o.PiedGrilles);
   AdapterGenre(Contexte, Vue);
+  PlacerOptionsGenre();
   if (Publication()) LegendesPublication();
   AfficherOptions(r, o, Contexte, Vue);
   PanneauxFiltreCours(o, Contexte, Vue);
@@ -435,14 +436,11 @@ void TFicheImpressionEmploi::LegendesPublication() {
   Vue["GroupBoxCoursAImprimer"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLCoursAImprimer"));
   Vue["CheckBoxImprimerRecapitulatifKMWA"].Legende = TraduireCle("EcrImpressionEmploiHTMLRecapKMWA");
   Vue["CheckBoxImpressionOWKModifie"].Legende = LoadResString(RS_EmploisModifiesSeulement);
-  // Without the orientation beside them, the axes take the width of the
-  // layouts' group; the grid lines stand level with the colours.
+  // The axes take the width of the layouts' group (the orientation, hidden,
+  // leaves its place).
   TControl* axes = Controle("GroupBoxAxes");
   TControl* blocs = Controle("GroupBoxDispoBlocs");
   axes->SetBounds(blocs->Left(), axes->Top(), blocs->Width(), axes->Height());
-  TControl* lignes = Controle("GroupBoxLignesGrille");
-  TControl* couleurs = Controle("GroupBoxCouleurs");
-  lignes->SetBounds(lignes->Left(), couleurs->Top(), lignes->Width(), couleurs->Height());
 }
 
 bool TFicheImpressionEmploi::EnvoyerParEmail(bool avecDialogue) {

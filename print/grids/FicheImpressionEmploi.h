@@ -202,6 +202,11 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   void CreerControles();
   // The captions and places of the publication.
   void LegendesPublication();
+  // The option groups of the kind in PanelOptions: the summaries at the
+  // top for teachers; for groupings the reminder at the bottom and the
+  // course filter filling the rest; for classes and students the course
+  // filter at the top, without the groupings' line.
+  void PlacerOptionsGenre();
   void Nommer(const std::string& nom, TControl* c);
   // The view model copied onto the controls (their handlers do not run).
   void AppliquerVue();

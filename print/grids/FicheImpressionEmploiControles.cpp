@@ -195,8 +195,9 @@ void TFicheImpressionEmploi::CreerControles() {
     return r;
   };
 
-  // Outside the tabs.
-  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
+  // Outside the tabs. A group's children stand in its client area, under
+  // its caption: a group is 20 pixels wider and 33 higher than what it holds.
+  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 4, 330, 124);
   // A resource list's lines: the resources frame with each choice's count.
   const Byte genreImpression = Arguments().GenreImpression;
   if (genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours) {
@@ -205,23 +206,24 @@ void TFicheImpressionEmploi::CreerControles() {
     CadreChoixDonnees->SetAlign(alTop);
     Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
   }
-  caseACocher(this, "CheckBoxImpressionOWKModifie", 8, 102, 360);
-  PanelNomRessourceCoursCourant = libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 340);
-  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
+  caseACocher(this, "CheckBoxImpressionOWKModifie", 12, 132, 326);
+  PanelNomRessourceCoursCourant = libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 310);
+  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 192, 752, 110);
   CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
   CadreDomaine->SetParent(GroupBoxParSemaine);
-  CadreDomaine->SetBounds(6, 16, 738, 76);
+  CadreDomaine->SetBounds(0, 0, 732, 76);
   Nommer("FrameImpDomaine", CadreDomaine);
   DomaineMoisImp = new TQSSkinCustomDomaine(GroupBoxParSemaine);
   DomaineMoisImp->SetParent(GroupBoxParSemaine);
-  DomaineMoisImp->SetBounds(6, 16, 680, 60);
+  DomaineMoisImp->SetBounds(0, 0, 672, 60);
   Nommer("DomaineMoisImp", DomaineMoisImp);
-  PanelCompteurMois = libelle(GroupBoxParSemaine, "PanelCompteurMois", 692, 36, 50);
-  GroupBoxCible = groupe(this, "GroupBoxCible", 376, 8, 382, 112);
+  PanelCompteurMois = libelle(GroupBoxParSemaine, "PanelCompteurMois", 680, 22, 50);
+  // The output frame's panels are 150 pixels high.
+  GroupBoxCible = groupe(this, "GroupBoxCible", 342, 4, 418, 184);
 
   PageControl1 = new TQSbsSkinPageControl(this);
   PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 226, 520, 400);
+  PageControl1->SetBounds(8, 306, 520, 340);
   Nommer("PageControl1", PageControl1);
   auto onglet = [this](const char* nom) {
     auto* t = new TQSbsSkinTabSheet(this);
@@ -235,72 +237,86 @@ void TFicheImpressionEmploi::CreerControles() {
   TabSheet4 = onglet("TabSheet4");
   ParametresEmail = onglet("ParametresEmail");
 
-  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
+  // What a tab holds scrolls when it is higher than the tab.
+  auto defilement = [this](TQSbsSkinTabSheet* onglet, const char* nom) {
+    auto* d = new TQSbsSkinScrollBox(this);
+    d->SetParent(onglet);
+    d->SetAlign(alClient);
+    d->BorderStyle = bsNone;
+    Nommer(nom, d);
+    return d;
+  };
+  TQSbsSkinScrollBox* defilementContenu = defilement(Contenu, "ScrollBoxContenu");
+  TQSbsSkinScrollBox* defilementDisposition = defilement(TabSheet3, "ScrollBoxDisposition");
+  TQSbsSkinScrollBox* defilementPresentation = defilement(TabSheet4, "ScrollBoxPresentation");
+
+  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 310, 224, 292);
   Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
   Visualisation1->SetParent(apercuDispo);
   Visualisation1->SetAlign(alClient);
   Nommer("Visualisation1", Visualisation1);
-  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
+  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 606, 224, 40);
   auto bouton = [this, boutons](const char* nom, Integer x) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(boutons);
-    b->SetBounds(x, 4, 70, 26);
+    b->SetBounds(x, 6, 72, 26);
     Nommer(nom, b);
     return b;
   };
   ButtonApercu = bouton("ButtonApercu", 0);
-  ButtonFermer = bouton("ButtonFermer", 74);
-  ButtonImprimer = bouton("ButtonImprimer", 148);
+  ButtonFermer = bouton("ButtonFermer", 76);
+  ButtonImprimer = bouton("ButtonImprimer", 152);
   ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
   ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
 
   // Contenu: the title, the availabilities, the content tree, the options by kind.
-  auto* titre = groupe(Contenu, "GroupBoxTitre", 4, 4, 500, 70);
-  caseACocher(titre, "CheckBoxTitreCode", 10, 18, 90);
-  caseACocher(titre, "CheckBoxTitreNom", 100, 18, 90);
-  caseACocher(titre, "CheckBoxTitreDate", 190, 18, 90);
-  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 280, 18, 100);
-  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 380, 18, 115);
-  panneau(titre, "PanelTitreSeparation", 10, 40, 480, 2);
-  caseACocher(titre, "CheckBoxTitreLibelleLong", 10, 44, 120);
-  caseACocher(titre, "CheckBoxTitrePrenom", 10, 44, 120);
-  caseACocher(titre, "CheckBoxTitreCivilite", 130, 44, 120);
-  caseACocher(titre, "CheckBoxTitreCapacite", 130, 44, 120);
-  auto* dispo = groupe(Contenu, "GroupBoxIndisponibilites", 4, 78, 500, 44);
-  caseACocher(dispo, "CheckBoxIndispo", 10, 18, 200);
-  caseACocher(dispo, "CheckBoxVoeux", 220, 18, 200);
-  auto* infos = groupe(Contenu, "GroupBoxInformationsCours", 4, 126, 240, 240);
+  auto* titre = groupe(defilementContenu, "GroupBoxTitre", 4, 4, 470, 84);
+  caseACocher(titre, "CheckBoxTitreCode", 0, 2, 78);
+  caseACocher(titre, "CheckBoxTitreNom", 78, 2, 78);
+  caseACocher(titre, "CheckBoxTitreDate", 156, 2, 78);
+  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 234, 2, 106);
+  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 340, 2, 110);
+  panneau(titre, "PanelTitreSeparation", 0, 25, 450, 2);
+  caseACocher(titre, "CheckBoxTitreLibelleLong", 0, 29, 120);
+  caseACocher(titre, "CheckBoxTitrePrenom", 0, 29, 120);
+  caseACocher(titre, "CheckBoxTitreCivilite", 120, 29, 120);
+  caseACocher(titre, "CheckBoxTitreCapacite", 120, 29, 120);
+  auto* dispo = groupe(defilementContenu, "GroupBoxIndisponibilites", 4, 92, 470, 56);
+  caseACocher(dispo, "CheckBoxIndispo", 0, 2, 220);
+  caseACocher(dispo, "CheckBoxVoeux", 230, 2, 220);
+  auto* infos = groupe(defilementContenu, "GroupBoxInformationsCours", 4, 152, 232, 280);
   VCLTreeControl1 = new TQSSkinTreeControl(infos);
   VCLTreeControl1->SetParent(infos);
-  VCLTreeControl1->SetBounds(6, 16, 228, 218);
+  VCLTreeControl1->SetBounds(0, 0, 212, 247);
   VCLTreeControl1->SetAvecGlisserDeplacer(true);
   VCLTreeControl1->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer yy) {
     if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
   };
   Nommer("VCLTreeControl1", VCLTreeControl1);
-  auto* options = panneau(Contenu, "PanelOptions", 248, 126, 256, 240);
-  auto* kmwa = groupe(options, "OptionsKMWA", 0, 0, 256, 66);
-  caseACocher(kmwa, "CheckBoxImprimerRecapitulatifKMWA", 8, 18, 240);
-  caseACocher(kmwa, "CheckBoxAvecCumulDebutAnnee", 8, 40, 240);
-  auto* regroupement = groupe(options, "OptionsRegroupement", 0, 196, 256, 44);
-  caseACocher(regroupement, "CheckBoxListeComposant", 8, 18, 240);
-  auto* diplome = panneau(options, "PanelOptionsDiplome", 0, 66, 256, 130);
-  auto* cours = groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 256, 130);
-  auto* seul = panneau(cours, "PanelDiplomeSeul", 2, 14, 252, 86);
-  libelle(seul, "LabelPourUnDiplome", 4, 0, 244);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursDiplome", 8, 16, 78);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursTD", 88, 16, 78);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursOptions", 168, 16, 80);
-  libelle(seul, "LabelPourUnTD", 4, 36, 244);
-  caseACocher(seul, "CheckBoxPourTDCoursDiplome", 8, 50, 110);
-  caseACocher(seul, "CheckBoxPourTDCoursPartiesLies", 128, 50, 120);
-  libelle(seul, "LabelPourUneOption", 4, 68, 120);
-  caseACocher(seul, "CheckBoxPourOptionCoursDiplome", 8, 68, 110);
-  caseACocher(seul, "CheckBoxPourOptionCoursPartiesLies", 128, 68, 120);
-  auto* groupeCours = panneau(cours, "PanelRegroupement", 2, 100, 252, 28);
-  libelle(groupeCours, "LabelPourUnRegroupement", 4, 0, 244);
-  caseACocher(groupeCours, "CheckBoxPourRegroupementCoursComposantes", 8, 12, 240);
+  auto* options = panneau(defilementContenu, "PanelOptions", 240, 152, 234, 290);
+  auto* kmwa = groupe(options, "OptionsKMWA", 0, 0, 234, 78);
+  caseACocher(kmwa, "CheckBoxImprimerRecapitulatifKMWA", 0, 2, 214);
+  caseACocher(kmwa, "CheckBoxAvecCumulDebutAnnee", 0, 24, 214);
+  auto* regroupement = groupe(options, "OptionsRegroupement", 0, 234, 234, 56);
+  caseACocher(regroupement, "CheckBoxListeComposant", 0, 2, 214);
+  auto* diplome = panneau(options, "PanelOptionsDiplome", 0, 78, 234, 154);
+  auto* cours = groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 234, 154);
+  cours->SetAlign(alClient);
+  auto* seul = panneau(cours, "PanelDiplomeSeul", 0, 0, 210, 88);
+  libelle(seul, "LabelPourUnDiplome", 0, 0, 210);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursDiplome", 4, 16, 66);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursTD", 72, 16, 66);
+  caseACocher(seul, "CheckBoxPourDiplomeCoursOptions", 140, 16, 66);
+  libelle(seul, "LabelPourUnTD", 0, 36, 210);
+  caseACocher(seul, "CheckBoxPourTDCoursDiplome", 4, 50, 104);
+  caseACocher(seul, "CheckBoxPourTDCoursPartiesLies", 106, 50, 104);
+  libelle(seul, "LabelPourUneOption", 0, 70, 70);
+  caseACocher(seul, "CheckBoxPourOptionCoursDiplome", 4, 68, 104);
+  caseACocher(seul, "CheckBoxPourOptionCoursPartiesLies", 106, 68, 104);
+  auto* groupeCours = panneau(cours, "PanelRegroupement", 0, 90, 210, 30);
+  libelle(groupeCours, "LabelPourUnRegroupement", 0, 0, 210);
+  caseACocher(groupeCours, "CheckBoxPourRegroupementCoursComposantes", 4, 12, 206);
 
   // Page: the page frame.
   CadrePage = new TFrameImpGrillePage(this);
@@ -309,9 +325,10 @@ void TFicheImpressionEmploi::CreerControles() {
   Nommer("FrameImpGrillePage", CadrePage);
 
   // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
-  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 4, 4, 246, 78);
-  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 254, 4, 250, 78);
-  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 84, 500, 70);
+  // The layout frame's panels are 420 pixels wide: one group a line.
+  auto* axes = groupe(defilementDisposition, "GroupBoxAxes", 4, 4, 470, 93);
+  auto* orientation = groupe(defilementDisposition, "GroupBoxOrientation", 4, 101, 470, 60);
+  auto* plage = groupe(defilementDisposition, "GroupBoxPlageAImprimer", 4, 165, 470, 115);
   CadreDisposition = new TFrameImpGrilleDisposition(this);
   CadreDisposition->SetParent(TabSheet3);
   CadreDisposition->SetVisible(false);
@@ -322,11 +339,11 @@ void TFicheImpressionEmploi::CreerControles() {
   CadreDisposition->PanelOrientation->SetAlign(alClient);
   CadreDisposition->PanelDefinitionPlage->SetParent(plage);
   CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
-  TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 10, 48, 480);
+  TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 0, 60, 450);
   plagesUtiles->SetAlign(alBottom);
-  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
+  auto* blocs = groupe(defilementDisposition, "GroupBoxDispoBlocs", 4, 284, 470, 160);
   // The marker beside the chosen layout, in the skin's colours.
-  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 0, 6, 6, 12);
   curseur->SetBevelOuter(bvNone);
   ImageCurseurVertical = new TImage(this);
   ImageCurseurVertical->SetParent(curseur);
@@ -341,7 +358,7 @@ void TFicheImpressionEmploi::CreerControles() {
   }
   Nommer("ImageCurseurVertical", ImageCurseurVertical);
   for (Byte g = 0; g < 5; ++g) {
-    TQSSkinRadioButton* r = radio(blocs, kRadiosDisposition[g], 1, 10, 16 + 20 * g, 240);
+    TQSSkinRadioButton* r = radio(blocs, kRadiosDisposition[g], 1, 8, 2 + 20 * g, 226);
     r->OnClick = [this, r, g](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GrilleAImprimer == g) return;
       const Byte bits = ChoisirDisposition(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, g);
@@ -350,10 +367,10 @@ void TFicheImpressionEmploi::CreerControles() {
       ApresRegle(bits);
     };
   }
-  libelle(blocs, "LabelNombreParPage", 260, 18, 140);
+  libelle(blocs, "LabelNombreParPage", 236, 4, 148);
   ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
   ComboBoxNombreGrilleParPage->SetParent(blocs);
-  ComboBoxNombreGrilleParPage->SetBounds(404, 16, 60, 20);
+  ComboBoxNombreGrilleParPage->SetBounds(388, 1, 60, 20);
   Nommer("ComboBoxNombreGrilleParPage", ComboBoxNombreGrilleParPage);
   ComboBoxNombreGrilleParPage->OnChange = [this](TObject*) {
     const Integer i = ComboBoxNombreGrilleParPage->ItemIndex();
@@ -361,23 +378,23 @@ void TFicheImpressionEmploi::CreerControles() {
     ApresRegle(ChoisirNombreParPage(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue,
                                     StrToInt(Vue.ElementsNombreParPage[std::size_t(i)])));
   };
-  caseACocher(blocs, "CheckBoxCalendrierBasPage", 260, 40, 236);
-  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 60, 236);
-  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 80, 236);
-  caseACocher(blocs, "CheckBoxSemaineSansCours", 260, 100, 236);
-  caseACocher(blocs, "CheckBoxJoursSansCours", 260, 100, 236);
-  caseACocher(blocs, "CheckBoxDomainesSansCours", 260, 100, 236);
-  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 120, 236);
-  caseACocher(blocs, "CheckBoxMaximiserLigne", 260, 120, 236);
-  caseACocher(blocs, "CheckBoxLibSemaineEnNumero", 260, 140, 236);
-  auto* optionDisposition = panneau(TabSheet3, "PanelOptionDisposition", 4, 328, 500, 44);
-  auto* partie = groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 500, 44);
-  caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 10, 18, 240);
-  libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 254, 20, 240);
-  libelle(TabSheet3, "LabelPiedGrille", 8, 374, 120);
+  caseACocher(blocs, "CheckBoxCalendrierBasPage", 236, 26, 214);
+  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 236, 46, 214);
+  caseACocher(blocs, "CheckBoxMaximiserGrille", 236, 66, 214);
+  caseACocher(blocs, "CheckBoxSemaineSansCours", 236, 86, 214);
+  caseACocher(blocs, "CheckBoxJoursSansCours", 236, 86, 214);
+  caseACocher(blocs, "CheckBoxDomainesSansCours", 236, 86, 214);
+  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 236, 106, 214);
+  caseACocher(blocs, "CheckBoxMaximiserLigne", 236, 106, 214);
+  caseACocher(blocs, "CheckBoxLibSemaineEnNumero", 8, 106, 226);
+  auto* optionDisposition = panneau(defilementDisposition, "PanelOptionDisposition", 4, 448, 470, 56);
+  auto* partie = groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 470, 56);
+  caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 0, 2, 230);
+  libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 236, 4, 214);
+  libelle(defilementDisposition, "LabelPiedGrille", 8, 512, 120);
   EditPiedGrille = new TEdit(this);
-  EditPiedGrille->SetParent(TabSheet3);
-  EditPiedGrille->SetBounds(130, 372, 370, 20);
+  EditPiedGrille->SetParent(defilementDisposition);
+  EditPiedGrille->SetBounds(130, 510, 344, 20);
   EditPiedGrille->SetMaxLength(80);
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Emploi->OptionsEmploi(), EditPiedGrille->Text()); };
   Nommer("EditPiedGrille", EditPiedGrille);
@@ -392,29 +409,34 @@ void TFicheImpressionEmploi::CreerControles() {
     TPanel* Panneau;
     Integer X, Y;
   };
-  for (const TPlace& p : {TPlace{"GroupBoxPolice", CadrePresentation->PanelPolice, 4, 4},
-                          TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 254, 4},
-                          TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 88},
-                          TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 254, 88}}) {
-    TQSSkinGroupBox* g = groupe(TabSheet4, p.Groupe, p.X, p.Y, 250, 84);
+  // The presentation frame's panels are 430 pixels wide: one group a line,
+  // as high as its panel.
+  Integer haut = 4;
+  for (const TPlace& p : {TPlace{"GroupBoxPolice", CadrePresentation->PanelPolice, 4, 0},
+                          TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 4, 0},
+                          TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 0},
+                          TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 4, 0}}) {
+    TQSSkinGroupBox* g = groupe(defilementPresentation, p.Groupe, p.X, haut, 470, p.Panneau->Height() + 35);
+    haut += g->Height() + 4;
     p.Panneau->SetParent(g);
     p.Panneau->SetAlign(alClient);
   }
-  auto* renvois = groupe(TabSheet4, "GroupBoxRenvois", 4, 176, 500, 120);
+  auto* renvois = groupe(defilementPresentation, "GroupBoxRenvois", 4, haut, 470, 146);
   for (Integer i = 0; i < 4; ++i) {
-    TQSSkinRadioButton* r = radio(renvois, kRadiosRenvois[i], 2, 10, 16 + 20 * i, 230);
+    TQSSkinRadioButton* r = radio(renvois, kRadiosRenvois[i], 2, 0, 2 + 20 * i, 230);
     r->OnClick = [this, r, i](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GestionRenvois == i) return;
       ChoisirRenvois(Emploi->OptionsEmploi(), Contexte, Vue, i);
       ApresRegle(0);
     };
   }
-  libelle(renvois, "LabelInfoNbLignesSousGrille", 244, 38, 200);
-  panneau(renvois, "PanelSeparateurRenvois", 10, 98, 480, 2);
-  caseACocher(renvois, "CheckBoxRenvoisParBloc", 244, 76, 250);
+  libelle(renvois, "LabelInfoNbLignesSousGrille", 236, 24, 214);
+  panneau(renvois, "PanelSeparateurRenvois", 0, 86, 450, 2);
+  caseACocher(renvois, "CheckBoxRenvoisParBloc", 0, 90, 450);
 
   // E-mail: the header frame, when the screen mails.
-  auto* email = panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 370);
+  auto* email = panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 310);
+  email->SetAlign(alClient);
   if (MailingAutorise()) {
     CadreEmail = new TFrameImpEnTeteEmail(email);
     CadreEmail->SetParent(email);
@@ -441,6 +463,27 @@ void TFicheImpressionEmploi::CreerControles() {
   TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
   ParametresEmail->SetCaption(TraduireCle("SupImpressionEmailParametresEmail"));
   (void)o;
+}
+
+void TFicheImpressionEmploi::PlacerOptionsGenre() {
+  TControl* diplome = Controle("PanelOptionsDiplome");
+  TControl* regroupement = Controle("PanelRegroupement");
+  switch (Contexte.Genre) {
+    case 0: Controle("OptionsKMWA")->SetAlign(alTop); break;
+    case 1:
+      Controle("OptionsRegroupement")->SetAlign(alBottom);
+      diplome->SetAlign(alClient);
+      break;
+    case 2:
+    case 6:
+      if (regroupement->Height() > 0) {
+        diplome->SetHeight(diplome->Height() - regroupement->Height() + 2);
+        regroupement->SetHeight(0);
+      }
+      diplome->SetAlign(alTop);
+      break;
+    default: break;
+  }
 }
 
 void TFicheImpressionEmploi::AppliquerVue() {

@@ -1,8 +1,9 @@
 // ui_gallery pages of the timetable print screen and of the grid print
 // preview, over no open base (the captions show their keys): the classes'
-// screen on its layout page (the marker beside the chosen layout), the
-// same screen opened for the publication, and the preview of a three-page
-// report on its second page with the tool bar's pictures.
+// screen on its layout page (the marker beside the chosen layout), its
+// content and presentation pages, the same screen opened for the
+// publication, and the preview of a three-page report on its second page
+// with the tool bar's pictures.
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ class TClesAffichees {
   decltype(TexteDeCleHook) ancien_;
 };
 
-void EcranEmploi(bool publication, const char* nom) {
+// The screen on a tab, its content scrolled to show a group.
+void EcranEmploi(bool publication, Integer onglet, const char* defilement, const char* groupe, const char* nom) {
   TClesAffichees cles;
   TArgumentsEcranImprimable a;
   a.GenreImpression = GenreImpDiplomes;
@@ -43,14 +45,24 @@ void EcranEmploi(bool publication, const char* nom) {
   f->FormShow();
   f->Show();
   Application->ProcessMessages();
-  f->PageControl1->SetActivePageIndex(2);
+  f->PageControl1->SetActivePageIndex(onglet);
   Application->ProcessMessages();
+  if (auto* d = dynamic_cast<TScrollingWinControl*>(f->Controle(defilement))) {
+    d->ScrollInView(f->Controle(groupe));
+    Application->ProcessMessages();
+  }
   SaveGalleryForm(f, nom);
   f->Free();
 }
 
-void PageEcranEmploi() { EcranEmploi(false, "impression_emploi_ecran"); }
-void PageEcranPublication() { EcranEmploi(true, "impression_emploi_ecran_publication"); }
+void PageEcranEmploi() {
+  EcranEmploi(false, 2, "ScrollBoxDisposition", "GroupBoxDispoBlocs", "impression_emploi_ecran");
+  EcranEmploi(false, 1, "ScrollBoxContenu", "GroupBoxTitre", "impression_emploi_ecran_contenu");
+  EcranEmploi(false, 3, "ScrollBoxPresentation", "GroupBoxPolice", "impression_emploi_ecran_presentation");
+}
+void PageEcranPublication() {
+  EcranEmploi(true, 2, "ScrollBoxDisposition", "GroupBoxDispoBlocs", "impression_emploi_ecran_publication");
+}
 
 // Three pages, each a title and a framed grid of five columns.
 class TPagesExemple : public TImprimable {

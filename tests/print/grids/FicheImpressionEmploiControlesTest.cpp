@@ -20,6 +20,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
 #include "print/options/ArbreTLV.h"
 #include "print/options/ProprietesImpression.h"
 #include "mail/print/OptionsEmail.h"
@@ -36,6 +37,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
@@ -287,6 +289,33 @@ TEST_F(FicheEmploiControles, SettingsWithoutTheirMandatoryValues) {
   auto g = Ouvrir(p, true);
   EXPECT_EQ(g->CibleCourante(), CiblePDF);
   EXPECT_EQ(g->PageControl1->ActivePageIndex(), 1);
+}
+
+// Every control of the screen stands within its parent's client area (a
+// group's caption above it), the screen's own within the 768 x 680 window,
+// for the classes and for their publication.
+TEST_F(FicheEmploiControles, NoControlSticksOutOfItsGroup) {
+  for (bool publication : {false, true}) {
+    TProprietes p;
+    TArgumentsEcranImprimable a;
+    a.GenreImpression = GenreImpDiplomes;
+    a.Publication = publication;
+    a.DomaineTravail = base_.Semaines;
+    TFicheImpressionEmploi f(nullptr, a);
+    f.FProprietes = &p;
+    f.FormShow();
+    for (Integer i = 0; i < f.ComponentCount(); ++i) {
+      auto* c = dynamic_cast<TControl*>(f.Components(i));
+      if (!c || c->Name().empty() || !c->Parent() || c->Align() != alNone) continue;
+      const TWinControl* parent = c->Parent();
+      if (parent != &f && !dynamic_cast<const TQSSkinGroupBox*>(parent)) continue;
+      // Boxes, buttons and labels take their caption's width: their start only.
+      const bool texte = dynamic_cast<TQSCustomCheckBox*>(c) || dynamic_cast<TQSCustomRadioButton*>(c) ||
+                         dynamic_cast<TLabel*>(c);
+      EXPECT_LE(c->Left() + (texte ? 1 : c->Width()), parent->ClientWidth()) << c->Name() << " " << publication;
+      EXPECT_LE(c->Top() + c->Height(), parent->ClientHeight()) << c->Name() << " " << publication;
+    }
+  }
 }
 
 // A class list showing its parts: "all" then takes the parts' lines too,
