@@ -136,6 +136,7 @@ TMarquesGrilleExtraction PeindreMarquesExtraction(const TMarquesGrilleExtraction
 
 // The resource criteria: the mode (0 replace, 1 add, 2 remove), the limit
 // to the resources already extracted, the owner's code (empty: any), the
+// user whose code may change the room (rooms; empty: any), the
 // extraction weeks and grid marks, a family of the kind (record, 0: none)
 // with the headings chosen and the row of those without a heading, the
 // sites chosen (rooms; empty: any) and, for diplomas, whether one of the
@@ -145,6 +146,7 @@ struct TCriteresRessourcesExtraction {
   Byte Mode = 0;
   bool Limiter = false;
   std::string Proprietaire;
+  std::string Acces;
   TypeDomaineHebdomadaire Semaines;
   TMarquesGrilleExtraction Marques;
   Cardinal Famille = 0;

@@ -8,6 +8,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -37,6 +38,7 @@ bool GrilleSatisfaite(const TCriteresRessourcesExtraction& k) {
 bool CriteresPropres(const TCriteresRessourcesExtraction& k) {
   const TFicheRessource& r = *Ressources();
   if (!k.Proprietaire.empty() && LireChaineCourte(r.Proprietaire, 3) != k.Proprietaire) return false;
+  if (r.Genre == GenreSalle && !k.Acces.empty() && !AccesSalleAutorise(EntreeUtilisateur, k.Acces)) return false;
   if (!GrilleSatisfaite(k)) return false;
   if (k.Famille != 0 && (!k.Rubriques.empty() || k.SansRubrique)) {
     const Cardinal rubrique = SousFamilleDElement(k.Famille, UniteRessources.Courant());

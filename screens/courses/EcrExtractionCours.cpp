@@ -222,6 +222,20 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
       },
       IndexPonderations::Valeur);
   ComboBoxPonderation->SetItemIndex(0);
+  Libelle(this, 472, 199, 96, TraduireCle("SupConstPropriété_de4") + " :");
+  ComboBoxProprietaire = new TQSbsSkinComboBox(this);
+  ComboBoxProprietaire->SetParent(this);
+  ComboBoxProprietaire->SetBounds(572, 196, 70, 21);
+  proprietaires_ = ChoixCodesUtilisateurs(false);
+  for (const std::string& c : proprietaires_) ComboBoxProprietaire->Items()->Add(c);
+  ComboBoxProprietaire->SetItemIndex(0);
+  Libelle(this, 472, 229, 96, TraduireCle("SupConstAccessible_à3") + " :");
+  ComboBoxAcces = new TQSbsSkinComboBox(this);
+  ComboBoxAcces->SetParent(this);
+  ComboBoxAcces->SetBounds(572, 226, 70, 21);
+  acces_ = ChoixCodesUtilisateurs(true);
+  for (const std::string& c : acces_) ComboBoxAcces->Items()->Add(c);
+  ComboBoxAcces->SetItemIndex(0);
   UniteTypologies.PourChaque(
       [this] {
         typologies_.push_back(UniteTypologies.Courant());
@@ -398,6 +412,8 @@ TCriteresExtractionCours TFicheExtractionCours::Criteres() const {
   if (TQSSkinCustomDomaine* l1 = DomaineExtraction->Domaine(1)) c.Semaines = l1->Domaine();
   const Integer p = ComboBoxPonderation->ItemIndex();
   c.Ponderation = p > 0 && std::size_t(p) < ponderations_.size() ? ponderations_[std::size_t(p)] : 0;
+  c.Proprietaire = CodeChoisi(proprietaires_, ComboBoxProprietaire->ItemIndex());
+  c.Acces = CodeChoisi(acces_, ComboBoxAcces->ItemIndex());
   c.Typologies = typologiesChoisies_;
   c.Regroupements = regroupementsChoisis_;
   c.Sites = sitesChoisis_;

@@ -7,7 +7,7 @@
 // them or at least one), the extraction weeks (the working weeks at first;
 // weeks outside them widen them when the user agrees), the limit to the
 // courses already extracted and the three actions (replace, add, remove).
-// The owner and access criteria are not offered: they admit every course.
+// The owner and access choices list the users' codes.
 //
 //   OuvrirExtractionCours();
 #pragma once
@@ -46,6 +46,8 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   TQSSkinCheckBox* BtnDepuisListeCrs = nullptr;
   // Item i: the weighting at rank i of the weightings (0: any).
   TQSbsSkinComboBox* ComboBoxPonderation = nullptr;
+  // The owner's and the access's codes (item 0: any).
+  TQSbsSkinComboBox *ComboBoxProprietaire = nullptr, *ComboBoxAcces = nullptr;
   TQSSkinListe *ListeTypologie = nullptr, *ListeRegroupementCours = nullptr, *ListeSite = nullptr;
   TPaintBox* GrilleExtraction = nullptr;
   TQSSkinRadioButton *RBChevauchantPlage = nullptr, *RBDansPlage = nullptr;
@@ -82,6 +84,7 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   TEtatCase fixe_ = TEtatCase::NonCochee, variable_ = TEtatCase::NonCochee;
   bool miseAJour_ = false;
   std::vector<Cardinal> typologies_, regroupements_, sites_, ponderations_;
+  std::vector<std::string> proprietaires_, acces_;
   std::set<Cardinal> typologiesChoisies_, regroupementsChoisis_, sitesChoisis_;
   bool sitesIncoherents_ = false;
   std::set<Cardinal> places_, copie_;

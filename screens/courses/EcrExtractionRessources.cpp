@@ -17,6 +17,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupExtractionDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -126,7 +127,7 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
 
   DomaineExtraction = new TQSSkinObjetDomaine(this);
   DomaineExtraction->SetParent(this);
-  DomaineExtraction->SetBounds(16, GrilleY + GrilleHauteur + 8, 688, 52);
+  DomaineExtraction->SetBounds(16, GrilleY + GrilleHauteur + 8, 376, 52);
   PreparerObjetDomaineEtEditeurs(1, DomaineExtraction, 20);
   if (ParametresBase()) DomaineExtraction->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* l = DomaineExtraction->Domaine(1)) {
@@ -195,6 +196,31 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
     if (c.Y >= ListeSite->FixedRows()) BasculerSite(ListeSite->Liste()->LigneDonnee(c.Y));
   };
   ListeSite->SetVisible(avecSites);
+
+  // The owner, and for rooms the access.
+  auto* labelProprietaire = new TLabel(this);
+  labelProprietaire->SetParent(this);
+  labelProprietaire->SetBounds(400, 372, 110, 15);
+  labelProprietaire->SetCaption(TraduireCle("SupConstPropriété_de4") + " :");
+  ComboBoxProprietaire = new TQSbsSkinComboBox(this);
+  ComboBoxProprietaire->SetParent(this);
+  ComboBoxProprietaire->SetBounds(514, 369, 80, 21);
+  proprietaires_ = ChoixCodesUtilisateurs(false);
+  for (const std::string& c : proprietaires_) ComboBoxProprietaire->Items()->Add(c);
+  ComboBoxProprietaire->SetItemIndex(0);
+  auto* labelAcces = new TLabel(this);
+  labelAcces->SetParent(this);
+  labelAcces->SetBounds(400, 398, 110, 15);
+  labelAcces->SetCaption(TraduireCle("SupConstAccessible_à3") + " :");
+  ComboBoxAcces = new TQSbsSkinComboBox(this);
+  ComboBoxAcces->SetParent(this);
+  ComboBoxAcces->SetBounds(514, 395, 80, 21);
+  acces_ = ChoixCodesUtilisateurs(true);
+  for (const std::string& c : acces_) ComboBoxAcces->Items()->Add(c);
+  ComboBoxAcces->SetItemIndex(0);
+  labelAcces->SetVisible(genre_ == GenreSalle);
+  ComboBoxAcces->SetVisible(genre_ == GenreSalle);
+  DomaineExtraction->SetWidth(376);
 
   Integer y = GrilleY + GrilleHauteur + 66;
   CBAvecParties = Case(this, 16, y, "EcrExtRsCBAvecParties");
@@ -301,6 +327,8 @@ TCriteresRessourcesExtraction TFicheExtractionRessource::Criteres(Byte mode) con
   k.Limiter = BtnDepuisListeCrs->Checked();
   if (const TQSSkinCustomDomaine* l = DomaineExtraction->Domaine(1)) k.Semaines = l->Domaine();
   k.Marques = marques_;
+  k.Proprietaire = CodeChoisi(proprietaires_, ComboBoxProprietaire->ItemIndex());
+  if (genre_ == GenreSalle) k.Acces = CodeChoisi(acces_, ComboBoxAcces->ItemIndex());
   if (!rubriquesChoisies_.empty() || sansRubrique_) {
     k.Famille = famille_;
     k.Rubriques = rubriquesChoisies_;

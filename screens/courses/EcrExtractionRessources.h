@@ -2,7 +2,8 @@
 // list (teachers, diplomas, groups, rooms): the resources extracted, added
 // or taken out by the places of a week where they must be busy (the busy
 // brush) or free (the free brush) over the extraction weeks, by the
-// headings of a family of the kind (not for groups), by the rooms' sites,
+// headings of a family of the kind (not for groups), by the owner (and for
+// rooms by who may change them), by the rooms' sites,
 // optionally limited to the resources already extracted, and for diplomas
 // with their parts. The criteria go to the data layer's
 // ExtraireRessourcesSelonCriteres.
@@ -47,6 +48,8 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
   TQSbsSkinComboBox* ComboBoxFamille = nullptr;
   TQSSkinListe *ListeSousFamille = nullptr, *ListeSite = nullptr;
   TQSSkinCheckBox *CBAvecParties = nullptr, *BtnDepuisListeCrs = nullptr;
+  // The owner's code and, for rooms, the user who may change them (item 0: any).
+  TQSbsSkinComboBox *ComboBoxProprietaire = nullptr, *ComboBoxAcces = nullptr;
   TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
   // The brush in use (true: busy places).
@@ -80,6 +83,7 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
   std::vector<Cardinal> rubriques_, sites_;
   std::set<Cardinal> rubriquesChoisies_;
   std::set<Integer> sitesChoisis_;
+  std::vector<std::string> proprietaires_, acces_;
   bool sansRubrique_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "netlib/BaseUtilisateurs.h"
+
 void AppliquerCasesExtraction(const TCasesExtraction& k, TCriteresExtractionCours& c) {
   TypeEnsembleEtats etats = 0;
   if (k.Verrouilles) etats |= EnsembleEtats({EC_Verrouille, EC_VerrouilleSouple});
@@ -49,4 +51,21 @@ std::set<Cardinal> SelectionGlissee(const std::set<Cardinal>& copie, Integer pre
         s.erase(n);
     }
   return s;
+}
+
+std::vector<std::string> ChoixCodesUtilisateurs(bool sansSuperviseur) {
+  std::vector<std::string> choix = {""};
+  ParcourirUtilisateurs(
+      [&](void*) {
+        const std::string code = Utilisateurs ? Utilisateurs->Code.Texte() : std::string();
+        if (!code.empty() && !(sansSuperviseur && code == "SPR")) choix.push_back(code);
+        return false;
+      },
+      nullptr);
+  return choix;
+}
+
+std::string CodeChoisi(const std::vector<std::string>& choix, Integer index) {
+  if (index <= 0 || std::size_t(index) >= choix.size()) return {};
+  return choix[std::size_t(index)].substr(0, 3);
 }

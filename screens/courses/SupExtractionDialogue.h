@@ -9,6 +9,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "data/courses/SupExtractionCours.h"
 #include "platform/Types.h"
@@ -43,3 +45,10 @@ TEtatCase EtatCaseMaitre(Integer cochees, Integer total);
 // started on a selected cell.
 std::set<Cardinal> SelectionGlissee(const std::set<Cardinal>& copie, Integer premiere, Integer courante,
                                     Integer pasParJour);
+
+// The items of the owner and access choices: a blank first (no
+// condition), then every user's code in the users' order; the access
+// choice leaves out the supervisor ("SPR"). The criterion is the first
+// three characters of the item chosen (none for the blank).
+std::vector<std::string> ChoixCodesUtilisateurs(bool sansSuperviseur);
+std::string CodeChoisi(const std::vector<std::string>& choix, Integer index);

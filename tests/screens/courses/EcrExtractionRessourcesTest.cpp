@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "screens/courses/SupExtractionDialogue.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace ecr_extraction_ressources_test {
@@ -63,8 +65,9 @@ TEST_F(DialogueExtractionRessources, TextsAndGroupsFollowTheKind) {
     EXPECT_EQ(f->ComboBoxFamille->Visible(), c.Familles);
     EXPECT_EQ(f->CBAvecParties->Visible(), c.Parties);
     EXPECT_EQ(f->BtnDepuisListeCrs->Caption(), TextesExtractionRessources(c.Genre).Limite);
-    // No site in this base: no site list.
+    // No site in this base: no site list; the access choice for rooms only.
     EXPECT_FALSE(f->ListeSite->Visible());
+    EXPECT_EQ(f->ComboBoxAcces->Visible(), c.Genre == GenreSalle);
   }
 }
 
@@ -94,6 +97,23 @@ TEST_F(DialogueExtractionRessources, TheBrushesPaintTheGridAndAMarkEnablesTheWee
   EXPECT_EQ(k.Genre, GenreProfesseur);
   EXPECT_EQ(k.Marques.Occupees.size(), 3u);
   EXPECT_EQ(k.Famille, 0u);
+  EXPECT_TRUE(k.Proprietaire.empty());
+}
+
+// The owner's choice lists the users' codes; the access's leaves out the supervisor.
+TEST_F(DialogueExtractionRessources, OwnerAndAccessChoicesListTheUsers) {
+  const std::vector<std::string> proprietaires = ChoixCodesUtilisateurs(false), acces = ChoixCodesUtilisateurs(true);
+  ASSERT_FALSE(proprietaires.empty());
+  EXPECT_EQ(proprietaires.front(), "");
+  EXPECT_NE(std::find(proprietaires.begin(), proprietaires.end(), "SPR"), proprietaires.end());
+  EXPECT_EQ(std::find(acces.begin(), acces.end(), "SPR"), acces.end());
+  EXPECT_EQ(CodeChoisi(proprietaires, 0), "");
+  EXPECT_EQ(CodeChoisi({"", "ABCD"}, 1), "ABC");
+  EXPECT_EQ(CodeChoisi({"", "ABC"}, 5), "");
+  TFicheExtractionRessource* f = Ouvrir(GenreSalle);
+  const Integer spr = Integer(std::find(proprietaires.begin(), proprietaires.end(), "SPR") - proprietaires.begin());
+  f->ComboBoxProprietaire->SetItemIndex(spr);
+  EXPECT_EQ(f->Criteres(0).Proprietaire, "SPR");
 }
 
 TEST_F(DialogueExtractionRessources, AnActionExtractsTheTeachersBusyThere) {
