@@ -255,6 +255,7 @@ void TDefinitionImpressionClientGraphique::OuvrirEcranImprimable(const TDefFormI
   if (TParametresUtilisateur* p = ParametresUtilisateur()) {
     a.SemainesCalendaires = p->Valeurs().NumerosSemainesCalendaires;
     a.DomaineTravail = p->Valeurs().DomaineTravail;
+    a.NumeroSeance = definition.GenreEcran != EcranOccupation && p->Valeurs().ListeCoursNumeroOrdreSeance;
   }
   if (definition.GenreEcran == EcranEmploiDuTemps) {
     if (definition.GenreImpression == GenreImpCours) {

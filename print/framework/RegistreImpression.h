@@ -51,6 +51,9 @@ struct TArgumentsEcranImprimable {
   TypeDomaineHebdomadaire DomaineTravail;
   // A publishing timetable screen sets it when it generated pages.
   bool* PagesGenerees = nullptr;
+  // The user's preference for the lessons' order numbers in the courses
+  // (the timetable, day planning and weekly planning screens).
+  bool NumeroSeance = false;
 };
 
 using TFabriqueImpression = std::function<TQSSkinFormImpression*(TComponent* owner, const TArgumentsEcranImprimable&)>;

@@ -135,6 +135,7 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumen
       CibleMail(*(mailHorsListe_ = std::make_unique<TCibleMailImprimanteZVEmploi>(&Rapport))),
       arguments_(arguments),
       choix_(ChoixSelection) {
+  NumeroSeance = arguments.NumeroSeance;
   genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression, 0xFF);
   Emploi = new TImprimableEmploi(&Rapport, std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_));
   LireRessources();

@@ -141,7 +141,7 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // A control by its name (nullptr when the screen has none of that name).
   TControl* Controle(const std::string& nom) const;
   // The user's preference for the lessons' order numbers in the courses
-  // (the registry sets it).
+  // (from the registry's arguments).
   bool NumeroSeance = false;
   // The rules' view of the controls, and what they know of the screen.
   TVueEmploi Vue;

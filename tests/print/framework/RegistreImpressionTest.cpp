@@ -180,6 +180,29 @@ TEST_F(Registre, UnavailabilitiesAsAPlanning) {
   LibererParametresBase();
 }
 
+// The timetable and planning screens receive the user's lesson-number
+// preference; the occupancy screen does not.
+TEST_F(Registre, LessonNumberPreferenceOfTheGridScreens) {
+  for (const char* c : {"TFicheImpressionEmploi", "TFicheImpressionPlanningSemaine", "TFicheImpressionOccupation"})
+    Fabriquer(c);
+  NouveauxParametresBase(45000);
+  NouveauxParametresUtilisateur();
+  for (bool preference : {false, true}) {
+    ParametresUtilisateur()->ModifierListeCoursNumeroOrdreSeance(preference);
+    ouvertures.clear();
+    EXPECT_TRUE(registre.ImprimerChemin({"CLASSES", "GRILLEOWK"}, nullptr));
+    EXPECT_TRUE(registre.ImprimerChemin({"SALLES", "PLANNINGHEBDO"}, nullptr));
+    EXPECT_TRUE(registre.ImprimerChemin({"SALLES", "GRILLEINDISPO", "INDISPOSPLANNING"}, nullptr));
+    ASSERT_EQ(ouvertures.size(), 3u);
+    EXPECT_EQ(ouvertures[0].Arguments.NumeroSeance, preference);
+    EXPECT_EQ(ouvertures[1].Arguments.NumeroSeance, preference);
+    EXPECT_EQ(ouvertures[2].Classe, "TFicheImpressionOccupation");
+    EXPECT_FALSE(ouvertures[2].Arguments.NumeroSeance);
+  }
+  LibererParametresUtilisateur();
+  LibererParametresBase();
+}
+
 // The course display's timetable: only while its grid shows a resource,
 // with the settings of that resource's kind.
 TEST_F(Registre, TheCourseDisplaysTimetable) {
