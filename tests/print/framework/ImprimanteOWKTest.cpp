@@ -4,6 +4,7 @@
 // canvas and scale for the printer and for an image in a scroll box.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "OutilsPDF.h"
