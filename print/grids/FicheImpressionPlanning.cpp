@@ -104,6 +104,7 @@ TFicheImpressionPlanning::TFicheImpressionPlanning(TComponent* owner, const TArg
       ordresContenu_(TRenduCoursZV::NombreContenus),
       arguments_(arguments),
       choix_(ChoixSelection) {
+  NumeroSeance = arguments.NumeroSeance;
   Contexte.CodeGenre = arguments.GenreImpression;
   Contexte.GenrePlanning = Byte(TConvertisseurGenreImp::IndexGenrePlanning(arguments.GenreImpression));
   Contexte.IndexEdite = IndexEditePlanning(Contexte.CodeGenre, 0);

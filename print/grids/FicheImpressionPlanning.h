@@ -76,8 +76,8 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   // A control by its name (nullptr when the screen has none of that name).
   TControl* Controle(const std::string& nom) const;
 
-  // The user's preference for the lessons' order numbers (the registry
-  // sets it).
+  // The user's preference for the lessons' order numbers (from the
+  // registry's arguments).
   bool NumeroSeance = false;
   TVuePlanning Vue;
   TContextePlanning Contexte;

@@ -30,6 +30,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/grids/CadreImpGrilleCible.h"
+#include "print/grids/FicheImpressionPlanning.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/ReglesPlanningSemaine.h"
@@ -256,6 +257,19 @@ TEST_F(FichePlanningSemaine, ClassesPlanningsToOnePDFPerClassThroughTheRegistry)
     const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
     EXPECT_NE(texte.find(classes[i]), std::string::npos) << texte;
     EXPECT_EQ(texte.find(classes[1 - i]), std::string::npos) << texte;
+  }
+}
+
+// The timetable screens and the day planning take the user's lesson-number
+// preference from the registry's arguments.
+TEST_F(FichePlanningSemaine, LessonNumberFromTheArguments) {
+  for (bool preference : {false, true}) {
+    TArgumentsEcranImprimable a;
+    a.GenreImpression = GenreImpEnseignants;
+    a.NumeroSeance = preference;
+    EXPECT_EQ(TFicheImpressionPlanningSemaine(nullptr, a).NumeroSeance, preference);
+    EXPECT_EQ(TFicheImpressionEmploi(nullptr, a).NumeroSeance, preference);
+    EXPECT_EQ(TFicheImpressionPlanning(nullptr, a).NumeroSeance, preference);
   }
 }
 
