@@ -88,6 +88,14 @@ void DessinerPrenomCreation(TOWKCustomList* l, Integer, Integer, TListOWKDrawSta
 
 }  // namespace
 
+TRoutinesColonne RoutinesPrenomProfesseurCFA() {
+  TRoutinesColonne r;
+  r.Donnee = TFicheListeRessource::DessinTexte(PrenomProfesseur, false);
+  r.Creation = DessinerPrenomCreation;
+  r.Edition = EditerPrenom;
+  return r;
+}
+
 TFicheListeEcartsT3ProfesseursCFA::TFicheListeEcartsT3ProfesseursCFA(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
                            "EcrProfesseurRessourceExistante") {}
@@ -152,9 +160,7 @@ void TFicheListeEcartsT3ProfesseursCFA::DefinirColonnes() {
     if (n == 0) {
       r = RoutinesColonneRessource("ColProfNom");
     } else if (n == 1) {
-      r.Donnee = DessinTexte(PrenomProfesseur, false);
-      r.Creation = DessinerPrenomCreation;
-      r.Edition = EditerPrenom;
+      r = RoutinesPrenomProfesseurCFA();
     } else {
       r.Donnee = DessinCompteur(cellules[n - 2].texte, cellules[n - 2].compteur);
     }
@@ -166,8 +172,8 @@ void TFicheListeEcartsT3ProfesseursCFA::DefinirColonnes() {
     return row < RangsEntete && col >= 0 && col < Integer(bulles_.size()) ? bulles_[std::size_t(col)] : std::string();
   };
   // The creation line enters the name, then the first name.
-  l->SetOrdreEditionColonne(0, 1);
-  l->SetOrdreEditionColonne(1, 2);
+  l->SetOrdreEditionColonne(l->NumeroColonne("ColProfNom"), 1);
+  l->SetOrdreEditionColonne(l->NumeroColonne("ColProfPrenom"), 2);
   PreparerEdition();
   AppliquerColonnes(true);
 }

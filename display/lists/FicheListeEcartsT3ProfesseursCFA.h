@@ -55,6 +55,11 @@ class TFicheListeEcartsT3ProfesseursCFA : public TFicheListeRessource {
   std::vector<std::string> bulles_;
 };
 
+// The first name's column of the apprentice-centre lists: the teacher's
+// first name; on the creation line the one typed, on white; entered in
+// place (on a row, written at once).
+TRoutinesColonne RoutinesPrenomProfesseurCFA();
+
 // The settings dialog: the end of the realised period (SemaineCumulRealise)
 // and the kind of remaining volume (AffichageEcartsT3), each stored at its
 // click; the list follows when the dialog closes.

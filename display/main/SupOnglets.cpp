@@ -7,6 +7,7 @@
 #include "display/lists/FicheListeGroupe.h"
 #include "display/lists/FichelisteMatiere.h"
 #include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
+#include "display/lists/FicheListeProfesseursCFA.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"
 #include "display/lists/EquipePedagogique.h"
@@ -260,6 +261,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheListeSalle", TFicheListeSalle::StaticClass()},
       {"TFicheListeProfesseur", TFicheListeProfesseur::StaticClass()},
       {"TFicheListeEcartsT3ProfesseursCFA", TFicheListeEcartsT3ProfesseursCFA::StaticClass()},
+      {"TFicheListeProfesseursCFA", TFicheListeProfesseursCFA::StaticClass()},
       {"TFicheListeGroupe", TFicheListeGroupe::StaticClass()},
       {"TFichelisteMatiere", TFichelisteMatiere::StaticClass()},
       {"TFicheAffichageModule", TFicheAffichageModule::StaticClass()},

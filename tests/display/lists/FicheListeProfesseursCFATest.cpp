@@ -1,0 +1,158 @@
+// The apprentice-centre teachers list frame on the small base of the list
+// tests, for each of its displays: the weekly follow-up's three columns
+// without configuration button, the statutory base's and the summary's
+// columns under their bands, the summary's annual-base choice and its
+// settings dialog taking a column away at once, the entries kept in
+// consultation, and the render checked by pngcheck.
+#include "display/lists/FicheListeProfesseursCFA.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ListeEssai.h"
+#include "QtTestSupport.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "support/HookGuard.h"
+#include "ui/controls/QSFrame.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace fiche_liste_professeurs_cfa_test {
+
+class FicheListeProfesseursCFATest : public listesessai::TListeEssai {
+ protected:
+  void SetUp() override {
+    TListeEssai::SetUp();
+    if (HasFatalFailure()) return;
+    gardes.Keep(ModeTravail);
+    gardes.Keep(TypeListeCourante);
+    gardes.Keep(GenreListeCourante);
+    gardes.Replace(ServicesHotesAffichage.CleAffichageCourant, [this] { return affichage; });
+    const TValeursParametresUtilisateur& v = ParametresUtilisateur()->Valeurs();
+    actualisee_ = v.AffichageCFA;
+    options_ = v.ColonnesBilanCFA;
+    ParametresUtilisateur()->ModifierAffichageCFA(false);
+    ParametresUtilisateur()->ModifierColonnesBilanCFA(7);
+    listesessai::ModeConsultationEssai(false);
+  }
+  void TearDown() override {
+    ParametresUtilisateur()->ModifierAffichageCFA(actualisee_);
+    ParametresUtilisateur()->ModifierColonnesBilanCFA(options_);
+    TableIndVider(InfosListes[TypeListeProfesseurs].Selection);
+    TableIndVider(InfosListes[TypeListeProfesseurs].SelectionAffichee);
+    InfosListes[TypeListeProfesseurs].ElementCourant = 0;
+    InfosListes[TypeListeProfesseurs].Liste = ListeParDefaut();
+    TListeEssai::TearDown();
+  }
+  void Creer(const std::string& cle) {
+    affichage = cle;
+    if (fiche) fiche->Free();
+    fiche = NewForm<TForm>();
+    fiche->SetBorderStyle(bsNone);
+    fiche->SetBounds(0, 0, 1200, 260);
+    cadre = static_cast<TFicheListeProfesseursCFA*>(
+        TQSCustomFrame::CreerDeClasse(TFicheListeProfesseursCFA::StaticClass(), fiche));
+    cadre->SetParent(fiche);
+    cadre->SetBounds(0, 0, 1200, 260);
+    cadre->Actualiser(false);
+    // The composition makes the frame the list of its type.
+    InfosListes[TypeListeProfesseurs].Liste = cadre;
+  }
+  std::vector<std::string> Colonnes() const {
+    std::vector<std::string> c;
+    TQSSkinListe* l = cadre->ListeProfesseursCFA;
+    for (Integer n = 1; n <= l->ColCount(); ++n) c.push_back(l->NomColonne(n));
+    return c;
+  }
+  std::vector<std::string> Entrees() const {
+    std::vector<std::string> c;
+    TQSSkinListe* l = cadre->ListeProfesseursCFA;
+    for (Integer n = 1; n <= l->ColCount(); ++n)
+      if (const auto* colonne = l->Liste()->Colonnes().Colonne(n); colonne && colonne->Edition)
+        c.push_back(l->NomColonne(n));
+    return c;
+  }
+  testsupport::HookGuard gardes;
+  std::string affichage;
+  TFicheListeProfesseursCFA* cadre = nullptr;
+  bool actualisee_ = false;
+  Cardinal options_ = 7;
+};
+
+TEST_F(FicheListeProfesseursCFATest, TheWeeklyFollowUpShowsThreeColumnsAndNoConfigurationButton) {
+  Creer("CFASUIVIHEBDO");
+  EXPECT_EQ(Colonnes(), (std::vector<std::string>{"ColProfCivilite", "ColProfNom", "ColProfPrenom"}));
+  EXPECT_FALSE(cadre->PanelTitre->BoutonConfiguration());
+  EXPECT_EQ(cadre->ListeProfesseursCFA->RowCount(), 3 + 4);
+  for (Integer c = 0; c < 3; ++c) EXPECT_EQ(cadre->TexteEntete(c, 0), cadre->TexteEntete(c, 1)) << c;
+  EXPECT_EQ(cadre->Titre(), "SupConstEnseignants1");
+}
+
+TEST_F(FicheListeProfesseursCFATest, TheStatutoryBaseUnderItsBand) {
+  Creer("CFABASESTATUTAIRE");
+  ASSERT_EQ(Colonnes().size(), 14u);
+  EXPECT_FALSE(cadre->PanelTitre->BoutonConfiguration());
+  EXPECT_EQ(cadre->TexteEntete(1, 0), "SupConstNomProf");
+  EXPECT_EQ(cadre->TexteEntete(3, 0), "SupConstBase_annuelle_statutaire3");
+  EXPECT_EQ(cadre->TexteEntete(13, 0), "SupConstBase_annuelle_statutaire3");
+  EXPECT_EQ(cadre->TexteEntete(8, 1), "SupConstStatut1");
+  EXPECT_EQ(cadre->Titre(), "EcrListeProfesseurCFATitreBaseStatutaire");
+  TQSSkinListe* l = cadre->ListeProfesseursCFA;
+  EXPECT_EQ(cadre->RectangleEntete(5, 0).Right, l->RectangleCellule(13, 0).Right);
+}
+
+TEST_F(FicheListeProfesseursCFATest, TheSummaryFollowsTheAnnualBaseAndItsSettings) {
+  Creer("CFARECAPANNUEL");
+  EXPECT_TRUE(cadre->PanelTitre->BoutonConfiguration());
+  std::vector<std::string> c = Colonnes();
+  ASSERT_EQ(c.size(), 16u);
+  EXPECT_EQ(c[12], "ColProfHSS");
+  EXPECT_EQ(cadre->TexteEntete(3, 0), "SupConstBase_annuelle_statutaire3");
+  EXPECT_EQ(cadre->TexteEntete(7, 0), "SupConstR\xE9" "capitulatif_annuel3");
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{"ColProfNom", "ColProfPrenom", "ColProfT1", "ColProfT3",
+                                                 "ColProfT1Annuel", "ColProfA1", "ColProfA2"}));
+  // The updated base: its band, its quotas no longer entered.
+  cadre->ChoisirBaseAnnuelle(true);
+  EXPECT_TRUE(ParametresUtilisateur()->Valeurs().AffichageCFA);
+  EXPECT_EQ(cadre->TexteEntete(3, 0), "EcrProfesseurBaseAnnuelleActualisee");
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{"ColProfNom", "ColProfPrenom", "ColProfT1Annuel", "ColProfA1",
+                                                 "ColProfA2"}));
+  // Unticking the weekly overtime in the dialog takes its column away at once.
+  auto* d = NewForm<TFicheParamRecapitulatifAnnuelCFA>();
+  EXPECT_TRUE(d->CheckBoxHSS->Checked());
+  d->CheckBoxHSS->SetChecked(false);
+  d->CheckBoxMouseUp(d->CheckBoxHSS, ColonneBilanHSS);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().ColonnesBilanCFA, 6u);
+  c = Colonnes();
+  EXPECT_EQ(c.size(), 15u);
+  EXPECT_EQ(std::find(c.begin(), c.end(), "ColProfHSS"), c.end());
+  d->Free();
+  // In consultation only the weekly entries stay.
+  listesessai::ModeConsultationEssai(true);
+  cadre->Initialiser(true);
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{"ColProfT1Annuel", "ColProfA1", "ColProfA2"}));
+}
+
+TEST_F(FicheListeProfesseursCFATest, TheSummarysRender) {
+  Creer("CFARECAPANNUEL");
+  TypeTailleAffichage taille;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 18;
+  TRect zone{0, 0, 1200, 260};
+  cadre->Positionner(taille, zone);
+  EXPECT_EQ(cadre->ListeProfesseursCFA->LargeurColonneNumero(6), 59);
+  fiche->Show();
+  Application->ProcessMessages();
+  EXPECT_TRUE(cadre->PanelBtnPopup1->Visible());
+  auto image = listesessai::RenduVerifie(fiche, "liste_professeurs_cfa");
+  EXPECT_GT(qttest::CountColor(*image, clBlack), 50);
+}
+
+}  // namespace fiche_liste_professeurs_cfa_test
