@@ -82,9 +82,15 @@ using fiche_impression_planning_test::FichePlanning;
 // of the planning display.
 TEST_F(FichePlanning, RefusedWithoutRoomsAndTheGeneralPlanningsLines) {
   {
-    std::unique_ptr<TFicheImpressionPlanning> salles(Creer(GenreImpSalles, base_.Semaines));
+    // Opened as the registry opens a screen: the reason told, nothing shown.
+    TFicheImpressionPlanning* salles = Creer(GenreImpSalles, base_.Semaines);
     ASSERT_NE(salles, nullptr);
     EXPECT_EQ(salles->FMessageImpossible, TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+    TProprietes p;
+    EXPECT_FALSE(OuvrirEcranImpression(salles, nullptr, &p));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], TraduireCle("SupImpressionAucuneDonneeAImprimer"));
+    messages_.clear();
   }
   ASSERT_TRUE(CreerRelation(base_.Salle, base_.Salle));
   {
