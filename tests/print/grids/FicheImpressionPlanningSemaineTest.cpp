@@ -255,7 +255,11 @@ TEST_F(FichePlanningSemaine, ClassesPlanningsToOnePDFPerClassThroughTheRegistry)
     EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0) << pdf;
     EXPECT_EQ(outilspdf::Champ(outilspdf::Lancer("pdfinfo '" + pdf + "'").Sortie, "Pages"), "1") << pdf;
     const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
-    EXPECT_NE(texte.find(classes[i]), std::string::npos) << texte;
+    EXPECT_NE(texte.find(std::string(classes[i]) + " - du "), std::string::npos) << texte;
+    // The twelve weeks of the table, the first and the twelfth, not a thirteenth.
+    EXPECT_NE(texte.find("13 mars - 17 mars"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("29 mai - 02 juin"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("05 juin"), std::string::npos) << texte;
     EXPECT_EQ(texte.find(classes[1 - i]), std::string::npos) << texte;
   }
 }
