@@ -6,10 +6,12 @@
 // and the screen telling the registry that pages were generated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "BaseGrilleEssai.h"
 #include "data/courses/SupParco.h"
@@ -218,6 +220,35 @@ TEST_F(PublicationEmploi, ClassesPublishedThenTheSiteReadBack) {
     EXPECT_NE(grilles.find(Diplomes(classe, "S", ".png").stem().string()), std::string::npos);
   // The options were put back after the run.
   EXPECT_FALSE(f->Emploi->Options()->RenvoisSontDelegues);
+}
+
+TEST_F(PublicationEmploi, MonthTablesArePublishedByMonth) {
+  TProprietes p;
+  auto f = Ouvrir(p);
+  auto* mois = dynamic_cast<TQSCustomRadioButton*>(f->Controle("RadioButton1TableauParMois"));
+  ASSERT_NE(mois, nullptr);
+  mois->SetChecked(true);
+  ASSERT_EQ(f->Emploi->OptionsEmploi().GrilleAImprimer, GrilleMois);
+  f->ButtonApercuOuImprimerClick(false);
+  EXPECT_TRUE(pagesGenerees_);
+  // Each class: one picture a month ("M" and the month's code), one
+  // descriptor for the run's months listing them all.
+  for (Cardinal classe : {base_.Classe1, base_.Classe2}) {
+    const std::string debut = RadicalFichier(GenreClasse, IdentifiantDe(classe), 'M', 0).substr(0, 12);
+    std::vector<std::string> images, descripteurs;
+    for (const auto& e : fs::directory_iterator(racine_ / DossierDeGenre(GenreClasse))) {
+      const std::string nom = e.path().filename().string();
+      if (nom.rfind(debut, 0) != 0) continue;
+      (e.path().extension() == ".png" ? images : descripteurs).push_back(e.path().stem().string());
+    }
+    ASSERT_FALSE(images.empty()) << classe;
+    ASSERT_EQ(descripteurs.size(), 1u) << classe;
+    const TListeGrillesPubliees grilles = LireGrilles(Lire(racine_ / DossierDeGenre(GenreClasse) /
+                                                           (descripteurs[0] + ".xml")));
+    EXPECT_EQ(grilles.size(), images.size());
+    for (const TGrillePubliee& g : grilles)
+      EXPECT_NE(std::find(images.begin(), images.end(), g.Radical), images.end()) << g.Radical;
+  }
 }
 
 TEST_F(PublicationEmploi, OnlyTheChangedTimetables) {
