@@ -35,6 +35,7 @@
 #include "screens/settings/lists/FicheAffichageDomaineDePresence.h"
 #include "screens/settings/lists/FicheListeClasse.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "screens/settings/occupation/FichePlanningHebdomadaire.h"
 #include "screens/settings/rooms/FicheGeneration.h"
 #include "screens/settings/services/FicheServices.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
@@ -278,6 +279,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
       {"TFicheAffichageApportMatiere", TFicheAffichageApportMatiere::StaticClass()},
       {"TFicheAffichageServices", TFicheAffichageServices::StaticClass()},
       {"TFicheListeSallesTauxOccupation", TFicheListeSallesTauxOccupation::StaticClass()},
+      {"TFicheAffichagePlanningHebdomadaire", TFicheAffichagePlanningHebdomadaire::StaticClass()},
       {"TFicheGeneration", TFicheGeneration::StaticClass()},
       {"TFicheSuiviHebdomadaireCFA", TFicheSuiviHebdomadaireCFA::StaticClass()},
       {"TFicheAffichageDomaineDePresence", TFicheAffichageDomaineDePresence::StaticClass()},

@@ -1,0 +1,366 @@
+// The weekly planning frame (see the header).
+#include "screens/settings/occupation/FichePlanningHebdomadaire.h"
+
+#include <algorithm>
+
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Calendrier.h"
+#include "framework/Traduction.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/BlocMeilleurePlace.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "platform/Classes.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/MenuContextuel.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/EtatListes.h"
+
+namespace {
+
+TFicheAffichagePlanningHebdomadaire* CadreCourant = nullptr;
+
+constexpr Integer HauteurBouton = 25;
+constexpr Integer HauteurTitre = 24;
+constexpr Byte GenreClasseGrille = 2, GenrePartieTDGrille = 3, GenrePartieOptionGrille = 4;
+
+std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
+  auto l = std::make_unique<TStringList>();
+  for (const std::string& t : textes) l->Add(t);
+  return l;
+}
+
+}  // namespace
+
+// --- the rules ----------------------------------------------------------------------------------
+
+Integer SemainesVisiblesEnColonnes(Integer semaines, Integer largeur) {
+  return semaines > 5 ? std::clamp<Integer>(largeur / 50, 1, semaines) : 6;
+}
+
+Integer SemainesVisiblesEnLignes(Integer semaines, Integer hauteur) {
+  return semaines > 11 ? std::clamp<Integer>(hauteur / 25, 1, semaines) : 12;
+}
+
+std::optional<TCellulesMinimales> CellulesMinimalesHebdomadaires(Integer placesParHeure) {
+  switch (placesParHeure) {
+    case 2: return TCellulesMinimales{15, 15};
+    case 4: return TCellulesMinimales{8, 8};
+    case 6: return TCellulesMinimales{5, 25};
+    default: return std::nullopt;
+  }
+}
+
+std::vector<std::string> TitresPlacesHebdomadaires(const std::vector<std::string>& jours, Integer placesParJour,
+                                                   const std::vector<std::string>& dates) {
+  std::vector<std::string> titres;
+  if (placesParJour <= 0) return titres;
+  for (std::size_t j = 0; j < jours.size(); ++j)
+    for (Integer p = 0; p < placesParJour; ++p) {
+      std::string t;
+      if (p == placesParJour / 2) {
+        t = jours[j];
+        if (j < dates.size() && !dates[j].empty()) t += " " + dates[j];
+      }
+      titres.push_back(t);
+    }
+  return titres;
+}
+
+std::string TitrePlanningHebdomadaire(const std::string& nom, const std::string& mot) {
+  return nom.empty() ? " " + mot : nom + " - " + mot;
+}
+
+// --- the frame ----------------------------------------------------------------------------------
+
+TFicheAffichagePlanningHebdomadaire* FichePlanningHebdomadaire() { return CadreCourant; }
+
+TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(TComponent* owner) : TQSSkinFrame(owner) {
+  OnCreate = [this] { FormCreate(); };
+  OnDestroy = [this] { FormDestroy(); };
+}
+
+TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
+  if (CadreCourant == this) {
+    CadreCourant = nullptr;
+    CadrePlanningHebdomadaireOuvert = false;
+    AffichagePlanningHebdomadaireActif = false;
+  }
+}
+
+bool TFicheAffichagePlanningHebdomadaire::Construire() {
+  SetBounds(0, 0, 640, 480);
+  PanelPlanningHebdomadaire = new TPanel(this);
+  PanelPlanningHebdomadaire->SetParent(this);
+  PanelPlanningHebdomadaire->SetBounds(0, 0, 640, 480);
+  PanelPlanningHebdomadaire->SetBevelOuter(bvNone);
+  PanelPlanningHebdomadaire->SetBevelInner(bvNone);
+  PanelPlanningHebdomadaire->SetParentColor(true);
+  LabelMessageAucuneSelection = new TLabel(this);
+  LabelMessageAucuneSelection->SetParent(PanelPlanningHebdomadaire);
+  LabelMessageAucuneSelection->SetCaption("Aucune selection");
+  LabelMessageAucuneSelection->SetAlignment(taCenter);
+  BtnCoursNonPlaces = new TQSbsSkinButton(this);
+  BtnCoursNonPlaces->SetParent(PanelPlanningHebdomadaire);
+  BtnCoursNonPlaces->SetCaption("Cours non placés");
+  BtnCoursNonPlaces->SetBounds(0, 0, 130, HauteurBouton);
+  BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
+  TitrePlanningHebdomadaire = new TQSSkinPanelTitre(this);
+  TitrePlanningHebdomadaire->SetParent(PanelPlanningHebdomadaire);
+  TitrePlanningHebdomadaire->SetText("Planning hebdomadaire");
+  TitrePlanningHebdomadaire->SetHeight(HauteurTitre);
+  TitrePlanningHebdomadaire->SetBoutonConfiguration(true);
+  TitrePlanningHebdomadaire->OnConfigurationClick = [this](TObject*) { BtnConfigurerClick(); };
+  TitrePlanningHebdomadaire->OnBasculeCoursClick = [this](TObject*) { AfficherParenteOnClick(); };
+  PopupMenuPourBlocs = new TQSPopupMenu(this);
+  PanelPlanningHebdomadaire->OnResize = [this](TObject*) { PanelPlanningHebdomadairePreResize(); };
+  return true;
+}
+
+void TFicheAffichagePlanningHebdomadaire::FormCreate() {
+  CadreCourant = this;
+  CadrePlanningHebdomadaireOuvert = true;
+  AffichagePlanningHebdomadaireActif = true;
+  Grille = new TGrilleZoom(this, PanelPlanningHebdomadaire);
+  Grille->SetPlaceDansCadre(TCadreGrille::PlanningHebdomadaire, 1);
+  Grille->SetVisibleCol(12);
+  Grille->SetCellulesParLigne(PlacesParHeureGrille());
+  Grille->Font()->SetName("Arial");
+  Grille->Font()->SetSize(9);
+  Grille->SetEpaisseurTitreColonnes(26);
+  Grille->SetEpaisseurTitreLignes(45);
+  Grille->SetShowHint(true);
+  Grille->BlocDeplacement()->Autorise = true;
+  Grille->BlocMeilleurePlace()->Autorise = true;
+  const TCoursPropres propres = LireCoursPropresUtilisateur();
+  Grille->CoursPropresParties = propres.Parties;
+  Grille->CoursPropresClasses = propres.Classes;
+  Grille->CoursPropresGroupes = propres.Groupes;
+  Grille->SetVisible(false);
+  TitrePlanningHebdomadaire->SetText(" " + TraduireCle("EcrAffPlanningHebdomadairePlanning"));
+  TitrePlanningHebdomadaire->SetHintConfiguration(TraduireCle("EcrAffPlanningHebdomadaireConfigurer"));
+  BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
+  const char* cle = nullptr;
+  switch (TypeListeCourante) {
+    case TypeListeProfesseurs: cle = Q_CLE_TRADUCTION("EcrAffPlanningHebdomadaireAucuneSelectionProf"); break;
+    case TypeListeClasses: cle = Q_CLE_TRADUCTION("EcrAffPlanningHebdomadaireAucuneSelectionClasse"); break;
+    case TypeListeSalles: cle = Q_CLE_TRADUCTION("EcrAffPlanningHebdomadaireAucuneSelectionSalle"); break;
+    default: break;
+  }
+  LabelMessageAucuneSelection->SetCaption(cle ? TraduireCle(cle) : std::string(" "));
+  menu_ = new TMenuContextuel(PopupMenuPourBlocs);
+  AjouterEntreesApplication(*menu_, {7});
+}
+
+void TFicheAffichagePlanningHebdomadaire::FormDestroy() {
+  delete menu_;
+  menu_ = nullptr;
+  if (Grille) {
+    EcrireCoursPropresUtilisateur(
+        TCoursPropres{Grille->CoursPropresParties, Grille->CoursPropresClasses, Grille->CoursPropresGroupes});
+    TGrilleZoom* g = Grille;
+    Grille = nullptr;
+    g->Free();
+  }
+  ServicesCadreZoom.MasquerFicheCours();
+  if (CadreCourant == this) {
+    CadreCourant = nullptr;
+    CadrePlanningHebdomadaireOuvert = false;
+    AffichagePlanningHebdomadaireActif = false;
+  }
+}
+
+// --- IAffichageFiche ----------------------------------------------------------------------------
+
+void TFicheAffichagePlanningHebdomadaire::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone,
+                                                       bool& fixe) {
+  zone.Largeur = LargeurListeGrilleZoom(taille.PasLargeur);
+  fixe = false;
+}
+
+void TFicheAffichagePlanningHebdomadaire::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
+  SetBoundsRect(rectangle);
+  PanelPlanningHebdomadaire->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  PanelPlanningHebdomadairePreResize();
+}
+
+void TFicheAffichagePlanningHebdomadaire::InitialiserFiche() {
+  if (Grille) Grille->MenuBlocs = PopupMenuPourBlocs;
+  if (ParametresTraitement()) ParametresTraitement()->Vider();
+}
+
+void TFicheAffichagePlanningHebdomadaire::Terminer() {
+  ServicesCadreZoom.ChargerCoursRessources({}, false);
+  Afficher(0);
+  if (ParametresTraitement()) ParametresTraitement()->Vider();
+}
+
+void TFicheAffichagePlanningHebdomadaire::Afficher(Cardinal ressource) {
+  if (!Grille) return;
+  using namespace calculs_planning;
+  ressource_ = ressource;
+  const Byte genreRessource = ressource != 0 ? GenreRessourceNumero(ressource) : 0xFF;
+  genre_ = genreRessource != 0xFF ? genreRessource : GenreDuTypeListe(TypeListeCourante);
+  sansNom_ = ressource == 0 || !RessourceGrilleNommee(ressource);
+  Grille->SetVisible(false);
+  Grille->CacherBlocsTemporaires();
+  // The weeks of the user's working weeks, one line each.
+  semaines_.clear();
+  const TypeDomaineHebdomadaire domaine = SemainesUtilisateur();
+  for (Integer w = 1; w <= 52; ++w)
+    if (domaine.Contient(w)) semaines_.push_back(w);
+  const Integer n = Integer(semaines_.size());
+  const Integer pph = std::max<Integer>(1, PlacesParHeureGrille());
+  const Integer ppj = PlacesParJourGrille();
+  const TChoixJoursPlanning choix;
+  const Integer jours = std::max<Integer>(1, choix.DernierJour() - choix.PremierJour() + 1);
+  const Integer joursVisibles = choix.NombreJours() < 0 ? choix.NombreJours() : std::min(choix.NombreJours(), jours);
+  enColonnes_ = JoursVerticaux();
+  if (const auto t = CellulesMinimalesHebdomadaires(pph)) {
+    Grille->SetMinColWidth(t->Largeur);
+    Grille->SetMinRowHeight(t->Hauteur);
+  }
+  Grille->SetCell3D(false);
+  Grille->SetLinesColor(clBlack);
+  Grille->SetLinesColorCadre(Color());
+  Grille->SetForceLinesColor(true);
+  Grille->SetGrilleOption(go_NoSelection);
+  Grille->SetEpaisseurTitreColonnes(26);
+  if (enColonnes_) {
+    Grille->SetCellulesParColonne(1);
+    Grille->SetCellulesParLigne(pph);
+    Grille->SetOrientation(2);
+    Grille->SetRowCount(jours * ppj);
+    Grille->SetColCount(n);
+    Grille->SetVisibleRow(std::max<Integer>(1, joursVisibles * ppj));
+    Grille->SetVisibleCol(SemainesVisiblesEnColonnes(n, Grille->Width()));
+    Grille->PrioriteAffichage = paColonnes;
+    Grille->SetHorzCadreAdjust(caCenter);
+    Grille->SetVertCadreAdjust(caCenter);
+    Grille->SetTitreLignesTransparent(true);
+    Grille->SetTitreColonnesTransparent(false);
+  } else {
+    Grille->SetCellulesParLigne(1);
+    Grille->SetCellulesParColonne(pph);
+    Grille->SetOrientation(1);
+    Grille->SetColCount(jours * ppj);
+    Grille->SetRowCount(n);
+    Grille->SetVisibleCol(std::max<Integer>(1, joursVisibles * ppj));
+    Grille->SetVisibleRow(SemainesVisiblesEnLignes(n, Grille->Height()));
+    Grille->PrioriteAffichage = paLignes;
+    Grille->SetHorzCadreAdjust(caCenter);
+    Grille->SetVertCadreAdjust(caCenter);
+    Grille->SetTitreLignesTransparent(false);
+    Grille->SetTitreColonnesTransparent(true);
+  }
+  ActualiserGrillesRecherche();
+  Grille->CreerJournees(n);
+  const bool calendaires = ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires;
+  std::vector<std::string> titresSemaines;
+  for (Integer l = 0; l < n; ++l) {
+    const Integer w = semaines_[std::size_t(l)];
+    titresSemaines.push_back(TMethodesCalendrier::LibelleSemaine(w, calendaires, PremiereDateGrille()));
+    Grille->SetSemainesJournee(l, TypeDomaineHebdomadaire::Intervalle(w, w));
+    Grille->SetGenreJournee(l, genre_);
+    Grille->SetRessourceJournee(l, ressource);
+    Grille->SetPremierJourJournee(l, choix.PremierJour());
+  }
+  // The days' names at the middle of each day, with the date when one week is shown.
+  const std::vector<std::string> titresPlaces = TitresJoursCourants(jours * ppj);
+  if (enColonnes_) {
+    Grille->SetTitreColonnes(*Liste(titresSemaines));
+    Grille->SetTitreLignes(*Liste(titresPlaces));
+  } else {
+    Grille->SetTitreLignes(*Liste(titresSemaines));
+    Grille->SetTitreColonnes(*Liste(titresPlaces));
+  }
+  Grille->SetVisible(!sansNom_ && !titresSemaines.empty());
+  std::string nom = sansNom_ ? std::string() : NomRessourceGrille(genre_, ressource);
+  TitrePlanningHebdomadaire->SetText(::TitrePlanningHebdomadaire(nom, TraduireCle("EcrAffPlanningPlanningHebdo")));
+}
+
+void TFicheAffichagePlanningHebdomadaire::Actualiser(Byte) {
+  if (CadreCourant != this || !Grille) return;
+  const Byte type = TypeListeCourante;
+  const Cardinal element = type < NombreTypesListe ? InfosListes[type].ElementCourant : 0;
+  Afficher(element);
+  PanelPlanningHebdomadairePreResize();
+  ServicesCadreZoom.ChargerCoursRessources(element != 0 ? std::vector<Cardinal>{element} : std::vector<Cardinal>{},
+                                           false);
+  const bool selection = type < NombreTypesListe && InfosListes[type].Selection.NombreElements > 0;
+  TitrePlanningHebdomadaire->SetVisible(selection);
+  BtnCoursNonPlaces->SetVisible(selection && ressource_ != 0);
+  LabelMessageAucuneSelection->SetVisible(!selection);
+  ActualiserBasculeCours();
+  BtnCoursNonPlaces->SetEnabled(ressource_ != 0 && RessourceGrilleExiste(genre_, ressource_) &&
+                                RessourceAvecCoursNonPlaces(ressource_));
+  ServicesCadreZoom.AfficherFicheCours();
+}
+
+// --- the title band and the button ---------------------------------------------------------------
+
+void TFicheAffichagePlanningHebdomadaire::ActualiserBasculeCours() {
+  const bool classe = genre_ == GenreClasseGrille;
+  const bool partie = genre_ == GenrePartieTDGrille || genre_ == GenrePartieOptionGrille;
+  const bool visible = ressource_ != 0 && !sansNom_ && (classe || partie);
+  TitrePlanningHebdomadaire->SetBasculeCours(visible);
+  if (!visible) return;
+  const bool montree = classe ? !Grille->CoursPropresClasses : !Grille->CoursPropresParties;
+  TitrePlanningHebdomadaire->SetAfficherCoursSelection(!montree);
+  const char* cle = classe ? (montree ? "EcrAffGrilleZoomMasquerParties" : "EcrAffGrilleZoomAfficherParties")
+                           : (montree ? "EcrAffGrilleZoomMasquerClasses" : "EcrAffGrilleZoomAfficherClasses");
+  TitrePlanningHebdomadaire->SetHintBasculeCours(TraduireCle(cle));
+}
+
+void TFicheAffichagePlanningHebdomadaire::AfficherParenteOnClick() {
+  if (!Grille || ressource_ == 0) return;
+  if (genre_ == GenreClasseGrille)
+    Grille->CoursPropresClasses = !Grille->CoursPropresClasses;
+  else if (genre_ == GenrePartieTDGrille || genre_ == GenrePartieOptionGrille)
+    Grille->CoursPropresParties = !Grille->CoursPropresParties;
+  else
+    return;
+  TCoursPropres propres = LireCoursPropresUtilisateur();
+  propres.Parties = Grille->CoursPropresParties;
+  propres.Classes = Grille->CoursPropresClasses;
+  EcrireCoursPropresUtilisateur(propres);
+  ActualiserBasculeCours();
+  RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void TFicheAffichagePlanningHebdomadaire::BtnConfigurerClick() {
+  if (ServicesCadreZoom.ConfigurationPlanning(1, 1) != 2) RafraichirAffichageCourant(false, false, false, 1);
+}
+
+void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {
+  if (ressource_ != 0) ServicesCadreZoom.ListeCoursNonPlaces(ressource_);
+}
+
+// The title across the top, the grid under it down to 4 pixels above the
+// button, the button 3 pixels above the bottom and 20 from the right, the
+// message centred.
+void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
+  if (!Grille) return;
+  const Integer w = PanelPlanningHebdomadaire->ClientWidth(), h = PanelPlanningHebdomadaire->ClientHeight();
+  TitrePlanningHebdomadaire->SetBounds(0, 0, w, TitrePlanningHebdomadaire->Height());
+  BtnCoursNonPlaces->SetBounds(w - 20 - BtnCoursNonPlaces->Width(), h - 3 - BtnCoursNonPlaces->Height(),
+                               BtnCoursNonPlaces->Width(), BtnCoursNonPlaces->Height());
+  const Integer haut = TitrePlanningHebdomadaire->Height() + 3;
+  Grille->SetBounds(1, haut, std::max<Integer>(0, w - 3), std::max<Integer>(0, BtnCoursNonPlaces->Top() - 4 - haut));
+  const Integer n = Integer(semaines_.size());
+  if (enColonnes_)
+    Grille->SetVisibleCol(n <= 5 ? 6 : std::min<Integer>(n, std::max<Integer>(1, (w - 6) / 50)));
+  else
+    Grille->SetVisibleRow(n <= 11 ? 12 : std::min<Integer>(n, std::max<Integer>(1, (h - 32) / 25)));
+  LabelMessageAucuneSelection->SetBounds(0, (h - 32) / 2, TitrePlanningHebdomadaire->Width(), 32);
+}

@@ -1,0 +1,228 @@
+// The weekly planning frame: its rules as tables (visible weeks, minimum
+// cells, the places' titles, the title), then offscreen over the grid
+// tests' base: a teacher's working weeks laid out one line per week as rows
+// and as columns (both rendered and checked by pngcheck), an empty domain
+// showing no grid, no selection showing the message, a class's course
+// toggle kept through the preferences, the configuration asked with both
+// tabs and the unplaced-courses button naming the resource.
+#include "screens/settings/occupation/FichePlanningHebdomadaire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "QtTestSupport.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/lists/PlanningCalculs.h"
+#include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WidgetSet.h"
+#include "support/HookGuard.h"
+#include "ui/controls/QSFrame.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/EtatListes.h"
+#include "viewmodel/LignesAffichage.h"
+
+namespace ficheplanninghebdomadairetest {
+
+TEST(PlanningHebdomadaireRegles, VisibleWeeksCellsTitles) {
+  struct Cas {
+    Integer semaines, taille, colonnes, lignes;
+  };
+  for (const Cas& c : {Cas{5, 1000, 6, 12}, Cas{11, 100, 2, 12}, Cas{20, 500, 10, 20}, Cas{30, 2000, 30, 30},
+                       Cas{30, 500, 10, 20}, Cas{0, 500, 6, 12}})
+    EXPECT_EQ(std::make_pair(SemainesVisiblesEnColonnes(c.semaines, c.taille), SemainesVisiblesEnLignes(c.semaines, c.taille)),
+              std::make_pair(c.colonnes, c.lignes))
+        << c.semaines << " " << c.taille;
+  EXPECT_EQ(CellulesMinimalesHebdomadaires(2), (TCellulesMinimales{15, 15}));
+  EXPECT_EQ(CellulesMinimalesHebdomadaires(4), (TCellulesMinimales{8, 8}));
+  EXPECT_EQ(CellulesMinimalesHebdomadaires(6), (TCellulesMinimales{5, 25}));
+  EXPECT_EQ(CellulesMinimalesHebdomadaires(3), std::nullopt);
+  EXPECT_EQ(TitresPlacesHebdomadaires({"lun.", "mar."}, 4, {}),
+            (std::vector<std::string>{"", "", "lun.", "", "", "", "mar.", ""}));
+  EXPECT_EQ(TitresPlacesHebdomadaires({"lun."}, 3, {"02 septembre"}), (std::vector<std::string>{"", "lun. 02 septembre", ""}));
+  EXPECT_TRUE(TitresPlacesHebdomadaires({"lun."}, 0, {}).empty());
+  EXPECT_EQ(TitrePlanningHebdomadaire("Martin", "Planning"), "Martin - Planning");
+  EXPECT_EQ(TitrePlanningHebdomadaire("", "Planning"), " Planning");
+}
+
+class FichePlanningHebdomadaire : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesCadreZoom);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    const std::string dossier = QUILLON_DOSSIER_PARTAGE;
+    setenv("QUILLON_SHARE_DIR", dossier.c_str(), 1);
+    grilleessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    grilleessai::AdministrateurEssai(true);
+    LignesAffichageParDefaut();
+    ReinitialiserEtatListes();
+    preferences_ = ParametresUtilisateur()->Valeurs();
+    ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire::Intervalle(2, 4));
+    calculs_planning::ModifierJoursVerticaux(false);
+    TypeListeCourante = TypeListeProfesseurs;
+    Selectionner(TypeListeProfesseurs, base.Professeur);
+  }
+  void TearDown() override {
+    if (fiche) fiche->Free();
+    fiche = nullptr;
+    ParametresUtilisateur()->Charger(preferences_);
+    ReinitialiserEtatListes();
+    LibererTableLignesAffichage();
+    grilleessai::FermerBase();
+    unsetenv("QUILLON_SHARE_DIR");
+    Application->ProcessMessages();
+  }
+  static void Selectionner(Byte type, Cardinal ressource) {
+    InfosListes[type].ElementCourant = ressource;
+    TableIndVider(InfosListes[type].Selection);
+    if (ressource != 0) TableIndInsererTrie(ressource, InfosListes[type].Selection);
+  }
+  // Made as the composition makes it, on a 900 x 600 form.
+  TFicheAffichagePlanningHebdomadaire* Ouvrir() {
+    if (fiche) fiche->Free();
+    fiche = NewForm<TForm>();
+    fiche->SetClientWidth(900);
+    fiche->SetClientHeight(600);
+    auto* c = static_cast<TFicheAffichagePlanningHebdomadaire*>(
+        TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanningHebdomadaire::StaticClass(), fiche));
+    c->SetParent(fiche);
+    c->InitialiserFiche();
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r{0, 0, 900, 600};
+    c->Positionner(taille, zone, r);
+    c->Actualiser(1);
+    fiche->Show();
+    Application->ProcessMessages();
+    return c;
+  }
+  void Rendu(const std::string& nom) {
+    TBitmap image;
+    ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+    image.Flush();
+    qttest::DumpPng(image, nom);
+#ifdef QUILLON_PNGCHECK
+    TPngImage png;
+    png.Assign(&image);
+    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    png.SaveToFile(fichier);
+    EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
+  }
+
+  testsupport::HookGuard hooks_;
+  grilleessai::TBaseGrille base;
+  TValeursParametresUtilisateur preferences_;
+  TForm* fiche = nullptr;
+};
+
+// Weeks 2 to 4 of the teacher: one line per week with that week alone, the
+// teacher on each, as rows then as columns.
+TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  ASSERT_EQ(::FichePlanningHebdomadaire(), c);
+  EXPECT_TRUE(CadrePlanningHebdomadaireOuvert);
+  EXPECT_TRUE(AffichagePlanningHebdomadaireActif);
+  TGrilleZoom* g = c->Grille;
+  EXPECT_EQ(c->SemainesAffichees(), (std::vector<Integer>{2, 3, 4}));
+  EXPECT_FALSE(c->SemainesEnColonnes());
+  EXPECT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->Orientation(), 1);
+  ASSERT_EQ(g->NombreJournees(), 3);
+  for (Integer l = 0; l < 3; ++l) {
+    EXPECT_EQ(g->RessourceJournee(l), base.Professeur);
+    EXPECT_TRUE(g->SemainesJournee(l) == TypeDomaineHebdomadaire::Intervalle(l + 2, l + 2)) << l;
+  }
+  EXPECT_EQ(g->ColCount() % PlacesParJourGrille(), 0);
+  EXPECT_TRUE(g->Visible());
+  EXPECT_TRUE(c->TitrePlanningHebdomadaire->Visible());
+  EXPECT_FALSE(c->LabelMessageAucuneSelection->Visible());
+  const std::string titre = c->TitrePlanningHebdomadaire->GetText();
+  EXPECT_EQ(titre.substr(titre.size() - std::string(" - EcrAffPlanningPlanningHebdo").size()),
+            " - EcrAffPlanningPlanningHebdo");
+  EXPECT_EQ(g->Cadre(), TCadreGrille::PlanningHebdomadaire);
+  Rendu("PlanningHebdomadaireLignes");
+
+  calculs_planning::ModifierJoursVerticaux(true);
+  c = Ouvrir();
+  g = c->Grille;
+  EXPECT_TRUE(c->SemainesEnColonnes());
+  EXPECT_EQ(g->Orientation(), 2);
+  EXPECT_EQ(g->ColCount(), 3);
+  EXPECT_EQ(g->RowCount() % PlacesParJourGrille(), 0);
+  EXPECT_EQ(g->NombreJournees(), 3);
+  Rendu("PlanningHebdomadaireColonnes");
+  fiche->Free();
+  fiche = nullptr;
+  EXPECT_FALSE(CadrePlanningHebdomadaireOuvert);
+  EXPECT_EQ(::FichePlanningHebdomadaire(), nullptr);
+}
+
+// An empty domain: no line and no grid; no selection: the message instead
+// of the title and the button.
+TEST_F(FichePlanningHebdomadaire, EmptyDomainAndNoSelection) {
+  ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire());
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  EXPECT_TRUE(c->SemainesAffichees().empty());
+  EXPECT_EQ(c->Grille->NombreJournees(), 0);
+  EXPECT_FALSE(c->Grille->Visible());
+  ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire::Intervalle(2, 4));
+  Selectionner(TypeListeProfesseurs, 0);
+  c->Actualiser(1);
+  EXPECT_EQ(c->Ressource(), 0u);
+  EXPECT_FALSE(c->Grille->Visible());
+  EXPECT_FALSE(c->TitrePlanningHebdomadaire->Visible());
+  EXPECT_FALSE(c->BtnCoursNonPlaces->Visible());
+  EXPECT_TRUE(c->LabelMessageAucuneSelection->Visible());
+  EXPECT_EQ(c->LabelMessageAucuneSelection->Caption(), "EcrAffPlanningHebdomadaireAucuneSelectionProf");
+}
+
+// A class: the course toggle shown; a click flips the classes' own-courses
+// flag only, stored in the preferences and read by the next frame. The
+// configuration asks for both tabs; the button names the resource shown.
+TEST_F(FichePlanningHebdomadaire, CourseToggleConfigurationAndUnplacedCourses) {
+  TypeListeCourante = TypeListeClasses;
+  Selectionner(TypeListeClasses, base.Classe1);
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  EXPECT_EQ(c->Ressource(), base.Classe1);
+  EXPECT_TRUE(c->TitrePlanningHebdomadaire->BasculeCours());
+  const bool classes = c->Grille->CoursPropresClasses, parties = c->Grille->CoursPropresParties;
+  c->AfficherParenteOnClick();
+  EXPECT_EQ(c->Grille->CoursPropresClasses, !classes);
+  EXPECT_EQ(c->Grille->CoursPropresParties, parties);
+  EXPECT_EQ(LireCoursPropresUtilisateur().Classes, !classes);
+  c = Ouvrir();
+  EXPECT_EQ(c->Grille->CoursPropresClasses, !classes);
+
+  std::vector<std::pair<Integer, Integer>> demandes;
+  ServicesCadreZoom.ConfigurationPlanning = [&](Integer a, Integer b) {
+    demandes.emplace_back(a, b);
+    return 2;
+  };
+  c->BtnConfigurerClick();
+  EXPECT_EQ(demandes, (std::vector<std::pair<Integer, Integer>>{{1, 1}}));
+  std::vector<Cardinal> listes;
+  ServicesCadreZoom.ListeCoursNonPlaces = [&](Cardinal r) { listes.push_back(r); };
+  c->BtnCoursNonPlacesClick();
+  EXPECT_EQ(listes, std::vector<Cardinal>{base.Classe1});
+
+  // A teacher: no course toggle.
+  TypeListeCourante = TypeListeProfesseurs;
+  c = Ouvrir();
+  EXPECT_FALSE(c->TitrePlanningHebdomadaire->BasculeCours());
+}
+
+}  // namespace ficheplanninghebdomadairetest
