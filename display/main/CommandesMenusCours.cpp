@@ -23,6 +23,7 @@
 #include "screens/courses/EcrExtractionCours.h"
 #include "screens/courses/EcrExtractionMatieres.h"
 #include "screens/courses/EcrExtractionRessources.h"
+#include "screens/courses/EcrExtractionService.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
@@ -206,6 +207,7 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     switch (CibleDefinirExtraction(ContexteExtractionCourant())) {
       case TCibleExtraction::Cours: OuvrirExtractionCours(); break;
       case TCibleExtraction::Matieres: OuvrirExtractionMatieres(); break;
+      case TCibleExtraction::Services: OuvrirExtractionServices(); break;
       case TCibleExtraction::Ressources:
         // The resource lists: teachers, classes, groups and rooms.
         if (TypeListeCourante == 3 || TypeListeCourante == 4 || TypeListeCourante == 6 || TypeListeCourante == 7)

@@ -20,6 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/ListesFicheExtraction.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -324,19 +325,14 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   BtnRadioAuMoinsUneRessource = Radio(
       this, 250, 352, 300, TraduireCle("EcrExtCrAuMoinsUneRessource") + " " + TraduireCle("EcrExtCrRessource"), 3);
   BtnRadioToutesLesRessources->SetChecked(true);
-  ListeRessources = ListeACocher(
-      this, 16, 372, 728, 110, TraduireCle("SupConstMatièresEtRessources"),
-      [](Integer ligne) -> std::string {
-        DonneesFicheCours* k = DonneesFicheExtraction();
-        if (!k) return {};
-        const EntreeFicheCours* e = NiemeEntreeRenseignee(ligne, *k);
-        return e ? LibelleEntreeFicheCours(*e) : std::string();
-      },
-      nullptr);
-  if (DonneesFicheCours* k = DonneesFicheExtraction()) {
-    Integer n = 0;
-    while (NiemeEntreeRenseignee(n + 1, *k)) ++n;
-    ListeRessources->ActualiserNombreLignes(n, 0, 1);
+  // One list per heading of the card, a click on its heading row opening the pick list.
+  static const char* const titres[NombreRubriquesFiche] = {
+      "SupConstMatieres1", "SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2",
+      "EcrExtCrPartiesTD", "SupConstOptions1", "SupConstSalles1"};
+  for (Integer r = 0; r < NombreRubriquesFiche; ++r) {
+    ListesFiche[std::size_t(r)] = CreerListeFicheExtraction(this, Byte(r), TraduireCle(titres[r]));
+    ListesFiche[std::size_t(r)]->SetBounds(16 + r * 104, 372, 102, 110);
+    ListesFiche[std::size_t(r)]->SetLargeurColonneParNom("Nom", 80);
   }
   BtnDepuisListeCrs->SetTop(492);
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}) b->SetTop(518);

@@ -12,6 +12,7 @@
 //   OuvrirExtractionCours();
 #pragma once
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -52,7 +53,8 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   TPaintBox* GrilleExtraction = nullptr;
   TQSSkinRadioButton *RBChevauchantPlage = nullptr, *RBDansPlage = nullptr;
   TQSSkinRadioButton *BtnRadioToutesLesRessources = nullptr, *BtnRadioAuMoinsUneRessource = nullptr;
-  TQSSkinListe* ListeRessources = nullptr;
+  // The extraction card's entries, one list per heading (0 subjects .. 6 rooms).
+  std::array<TQSSkinListe*, 7> ListesFiche{};
 
   // The rows (from 1) ticked or unticked: a typology; a grouping (row 1:
   // the courses without one); a site (row 1: without site, the last row:

@@ -241,7 +241,8 @@ TEST_F(FicheExtractionCoursTest, TheExtractionCardsResourcesChooseTheCourses) {
     ASSERT_NE(AjouterRessourceFicheCours(r, 0, 0, *k, true, false, Semaines(1, 52), Semaines(1, 52), RF_Professeurs),
               nullptr);
   TFicheExtractionCours* f = NewForm<TFicheExtractionCours>(nullptr);
-  EXPECT_EQ(f->ListeRessources->RowCount(), 3);
+  EXPECT_EQ(f->ListesFiche[RF_Professeurs]->RowCount(), 3);
+  EXPECT_EQ(f->ListesFiche[RF_Salles]->RowCount(), 1);
   f->Extraire(ME_Remplacer);
   EXPECT_FALSE(Extrait(avecP));
   EXPECT_FALSE(Extrait(avecQ));

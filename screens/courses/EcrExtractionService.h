@@ -1,0 +1,40 @@
+// The service extraction dialog: the services list restricted to (widened
+// by, cut of) the services of the subjects, teachers, diplomas and rooms
+// put in its four lists (the extraction card's entries). Each action
+// records one operation (viewmodel/OperationsExtractionServices.h) that the
+// services list applies when it is computed again; a replacement without
+// the limit forgets the operations recorded before.
+//
+//   OuvrirExtractionServices();   // Define extraction on the services display
+#pragma once
+
+#include "platform/Types.h"
+#include "ui/skin/FormArrondie.h"
+#include "viewmodel/OperationsExtractionServices.h"
+
+class TQSSkinCheckBox;
+class TQSSkinListe;
+class TQSbsSkinButton;
+
+class TFicheExtractionService : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheExtractionService, TQSSkinFormArrondie)
+ public:
+  explicit TFicheExtractionService(TComponent* owner);
+  TQSSkinListe *ListeMatieres = nullptr, *ListeEnseignants = nullptr, *ListeDiplomes = nullptr, *ListeSalles = nullptr;
+  TQSSkinCheckBox* BtnDepuisExtraction = nullptr;
+  TQSbsSkinButton *BtnRemplacer = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
+
+  // The card's entries as the four sets.
+  TOperationExtractionServices LireCriteres() const;
+  // The three actions: replace (within the extracted services with the
+  // limit), add (only with something chosen), remove.
+  void Remplacer();
+  void Ajouter();
+  void Enlever();
+  // The lists' rows counted again.
+  void ActualiserListes();
+};
+
+// The dialog shown modally over the extraction card; on a validation the
+// services are computed again and the display refreshed.
+void OuvrirExtractionServices();

@@ -1,0 +1,30 @@
+// The entries of the extraction dialogs' card (DonneesFicheExtraction) by
+// heading: read, added through the pick lists of the course card (the
+// subjects' for heading 0) and taken out. The service and course
+// extraction dialogs list them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+#include "platform/WinTypes.h"
+
+class TQSSkinListe;
+class TWinControl;
+
+// The resources (the subjects for heading 0) of the card's entries under the heading.
+std::vector<Cardinal> EntreesFicheExtraction(Byte rubrique);
+// Adds the resource under the heading over every week (nothing when it is
+// there already); whether it was added.
+bool AjouterEntreeFicheExtraction(Byte rubrique, Cardinal ressource);
+// The pick list of the heading's kind, its choice added; how many were added.
+Integer ChoisirEntreesFicheExtraction(Byte rubrique, const TRect& ancre);
+// Takes out the entry of that rank (from 1) under the heading.
+bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang);
+
+// A list of the heading's entries: its heading row reads "+ " and the
+// title; a click on it opens the pick list; Delete takes the selected row out.
+TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre);
+// The list's rows counted again.
+void ActualiserListeFicheExtraction(TQSSkinListe* liste, Byte rubrique);
