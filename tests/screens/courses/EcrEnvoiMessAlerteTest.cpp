@@ -13,6 +13,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "mail/print/BaseMailEssai.h"
 #include "display/ObjetAffichage.h"
 #include "platform/qt/Dialogs.h"

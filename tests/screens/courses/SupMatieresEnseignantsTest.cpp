@@ -12,6 +12,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/SupFamilles.h"
+#include "framework/Traduction.h"
 
 namespace sup_matieres_enseignants_test {
 
