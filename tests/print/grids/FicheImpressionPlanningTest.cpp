@@ -111,11 +111,23 @@ TEST_F(FichePlanning, RefusedWithoutRoomsAndTheGeneralPlanningsLines) {
   testsupport::HookGuard garde;
   garde.Replace(ServicesRessourcesAImprimer.RelationsPlanningGeneral,
                 [&relations] { return std::optional<std::vector<Cardinal>>(relations); });
-  std::unique_ptr<TFicheImpressionPlanning> general(Creer(GenreImpCours, base_.Semaines));
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpCours;
+  a.DomaineTravail = base_.Semaines;
+  a.NumeroSeance = true;
+  std::unique_ptr<TFicheImpressionPlanning> general(
+      dynamic_cast<TFicheImpressionPlanning*>(FabriqueImpression("TFicheImpressionPlanning")(nullptr, a)));
+  ASSERT_NE(general, nullptr);
   EXPECT_TRUE(general->FMessageImpossible.empty());
   EXPECT_EQ(general->Lignes().size(), 2u);
   EXPECT_EQ(general->CadreChoixDonnees, nullptr);
   EXPECT_EQ(general->Planning->OptionsPlanning().GenrePlanning(), PlanningGeneral);
+  // The lesson-number preference reaches the three kinds' renderings.
+  TProprietes p;
+  general->FProprietes = &p;
+  general->FormShow();
+  for (Integer i = 0; i < 3; ++i)
+    EXPECT_TRUE(general->Planning->OptionsPlanning().RenduCoursDeGenre(i)->AfficherNumeroSeance) << i;
 }
 
 // The teachers' planning shown modally as the registry shows it: Tuesday
