@@ -109,6 +109,7 @@ bool TFicheListeEcartsT3ProfesseursCFA::Construire() {
   PanelTitre->SetBoutonConfiguration(true);
   PanelTitre->SetHintConfiguration(TraduireCle("EcrParamSupervisionEcartsT3CFATitre"));
   PanelTitre->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
+  ListeRessources->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { SourisDeplacee(x, y); };
   DefinirColonnes();
   return true;
 }
@@ -196,6 +197,14 @@ void TFicheListeEcartsT3ProfesseursCFA::Positionner(const TypeTailleAffichage& t
     l->SetLargeurColonneNumero(c, l->LargeurColonneNumero(c) + gain);
   TFicheListeRessource::Positionner(taille, rectangle);
   l->SetVisible(true);
+}
+
+void TFicheListeEcartsT3ProfesseursCFA::SourisDeplacee(Integer x, Integer y) {
+  TQSSkinListe* l = ListeEcartsT3ProfesseursCFA;
+  const TListCoord cellule = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+  if (cellule.X < 0 || cellule.Y < 0 || cellule.Y >= RangsEntete) return;
+  if (CurseurDefautEcartsT3(cellule.Y, l->NomColonneAffichee(cellule.X + 1), l->Liste()->ColonneAvecTitre(cellule.X + 1)))
+    l->SetCursor(crDefault);
 }
 
 void TFicheListeEcartsT3ProfesseursCFA::BtnParamClick() {

@@ -37,6 +37,8 @@ class TFicheListeEcartsT3ProfesseursCFA : public TFicheListeRessource {
   void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
   // The settings dialog, then the columns rebuilt and the list refreshed.
   void BtnParamClick();
+  // The cursor over the header's cells (CurseurDefautEcartsT3).
+  void SourisDeplacee(Integer x, Integer y);
 
   // The text a header cell shows (rows 0 and 1), and the rectangle it
   // fills: a band over its columns, or both rows.

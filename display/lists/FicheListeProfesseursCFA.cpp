@@ -78,6 +78,7 @@ bool TFicheListeProfesseursCFA::Construire() {
   BtnPopup1->ChargerImage("choixFamille");
   BtnPopup1->OnClick = [this](TObject*) { BtnPopup1Click(); };
   PopupBase = new TQSPopupMenu(this);
+  ListeRessources->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { SourisDeplacee(x, y); };
   DefinirColonnes();
   return true;
 }
@@ -195,6 +196,20 @@ void TFicheListeProfesseursCFA::Positionner(const TypeTailleAffichage& taille, T
     PanelBtnPopup1->SetBounds(bande.Left + 3, bande.Top + std::max<Integer>(0, (bande.Height() - 17) / 2), 17, 17);
   }
   l->SetVisible(true);
+}
+
+void TFicheListeProfesseursCFA::SourisDeplacee(Integer x, Integer y) {
+  TQSSkinListe* l = ListeProfesseursCFA;
+  const TListCoord cellule = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+  if (cellule.X < 0 || cellule.Y < 0) return;
+  const bool entete = cellule.Y < RangsEntete;
+  if (!entete && cellule.Y < l->FixedRows()) return;
+  switch (CurseurProfesseursCFA(contexte_.Affichage, entete, l->NomColonneAffichee(cellule.X + 1),
+                                l->Liste()->ColonneAvecTitre(cellule.X + 1))) {
+    case TCurseurListeCFA::Defaut: l->SetCursor(crDefault); break;
+    case TCurseurListeCFA::DoubleClic: l->SetCursor(TCursor(1)); break;
+    case TCurseurListeCFA::Inchange: break;
+  }
 }
 
 void TFicheListeProfesseursCFA::BtnParamClick() {

@@ -42,6 +42,8 @@ class TFicheListeProfesseursCFA : public TFicheListeRessource {
   // The summary's settings dialog, then the columns rebuilt and the list
   // refreshed.
   void BtnParamClick();
+  // The cursor over the list's cells (CurseurProfesseursCFA).
+  void SourisDeplacee(Integer x, Integer y);
   // The annual-base menu below its button.
   void BtnPopup1Click();
   // A choice of that menu: the updated base (true) or the statutory one;

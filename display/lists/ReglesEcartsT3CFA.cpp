@@ -102,3 +102,10 @@ Integer ElargissementNomsEcartsT3(Integer largeurTitre, Integer largeurListe) {
   const Integer moitie = std::min<Integer>((largeurTitre - largeurListe) / 2, 350);
   return moitie >= 5 ? moitie - 4 : 0;
 }
+
+bool CurseurDefautEcartsT3(Integer rang, const std::string& cle, bool avecTitre) {
+  const bool deuxRangs = cle == "ColProfNom" || cle == "ColProfTempDisponible";
+  if (rang == 0 && !deuxRangs) return true;
+  if (avecTitre) return false;
+  return deuxRangs ? rang == 0 || rang == 1 : rang == 1;
+}

@@ -48,6 +48,12 @@ std::string BandeRestantEcartsT3(Byte volumeRestant);
 TCelluleRessource CelluleCompteurEcartsT3(const std::string& texte, bool rougeSiNegatif, Integer compteur,
                                           bool couleurLigne);
 
+// Whether the cursor over a header cell (row 0 or 1) becomes the default
+// one: over row 0 of every column but name and the gap, and over a column
+// without title (both rows for those two, row 1 for the others); elsewhere
+// the cursor does not change.
+bool CurseurDefautEcartsT3(Integer rang, const std::string& cle, bool avecTitre);
+
 // Widths by the 0-based size step: name and first name, the other columns.
 Integer LargeurNomsCFA(Byte indexPas);
 Integer LargeurTotauxCFA(Byte indexPas);

@@ -197,3 +197,9 @@ Integer ElargissementNomsProfesseursCFA(TAffichageCFA affichage, Integer largeur
   const Integer moitie = std::min<Integer>((largeurTitre - largeurListe) / 2, 350);
   return moitie >= 1 ? moitie : 0;
 }
+
+TCurseurListeCFA CurseurProfesseursCFA(TAffichageCFA affichage, bool entete, const std::string& cle, bool avecTitre) {
+  if (affichage == TAffichageCFA::SuiviHebdomadaire) return TCurseurListeCFA::Inchange;
+  if (entete) return avecTitre ? TCurseurListeCFA::Inchange : TCurseurListeCFA::Defaut;
+  return ColonneCFAToujoursEditable(cle) ? TCurseurListeCFA::DoubleClic : TCurseurListeCFA::Defaut;
+}

@@ -50,6 +50,14 @@ bool BandeProfesseursCFA(const TContexteProfesseursCFA& contexte, Integer colonn
 // The widths of the columns by the 0-based size step.
 std::vector<Integer> LargeursProfesseursCFA(TAffichageCFA affichage, bool droitOccupation,
                                             const std::vector<std::string>& colonnes, Byte indexPas);
+// The mouse cursor over a cell of the apprentice-centre lists.
+enum class TCurseurListeCFA : Byte { Inchange, Defaut, DoubleClic };
+// Over the list (nothing on the weekly follow-up, whose detail frame has
+// its own): on data rows the double-click cursor over the summary's weekly
+// entries, the default one elsewhere; on the header rows the default one
+// over a column without title, else no change.
+TCurseurListeCFA CurseurProfesseursCFA(TAffichageCFA affichage, bool entete, const std::string& cle, bool avecTitre);
+
 // What name and first name each gain: half the room between the title
 // band and the list, at most 350, when that half is at least 1; nothing
 // on the weekly follow-up.

@@ -115,16 +115,19 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
     std::string groupe, onglet;
     if (!ClesObjetElement(item, false, groupe, onglet) || !ServicesDialoguesParametres.AfficherParametres) return;
     OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0); });
+    CocherElementsParametres();
   };
   Commandes["CmdPreferenceClick"] = [this](TMenuItem* item) {
     std::string groupe, onglet;
     if (!ClesObjetElement(item, true, groupe, onglet) || !ServicesDialoguesParametres.AfficherPreferences) return;
     OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherPreferences(groupe, onglet); });
+    CocherElementsParametres();
   };
   // The lists' reduction is a page of the display preferences.
-  Commandes["CmdReduireContenuListesClick"] = [](TMenuItem*) {
+  Commandes["CmdReduireContenuListesClick"] = [this](TMenuItem*) {
     if (!ServicesDialoguesParametres.AfficherPreferences) return;
     OuvrirSansEchec([] { ServicesDialoguesParametres.AfficherPreferences("GEN", "GENAFF"); });
+    CocherElementsParametres();
   };
   InitialiserMenusParametres(GroupesParametres());
   InitialiserMenusPreferences(GroupesPreferences());
@@ -262,11 +265,29 @@ void Lier(const TGroupesDeTravail* groupes, const std::vector<std::string>& noms
 void TFicheMenus::InitialiserMenusParametres(const TGroupesDeTravail* groupes) {
   Lier(groupes, ElementsMenusParametres(), ClesParametresElementMenu, [this](const std::string& n) { return Item(n); },
        objets_);
+  CocherElementsParametres();
 }
 
 void TFicheMenus::InitialiserMenusPreferences(const TGroupesDeTravail* groupes) {
   Lier(groupes, ElementsMenusPreferences(), ClesPreferencesElementMenu,
        [this](const std::string& n) { return Item(n); }, objets_);
+  CocherElementsParametres();
+}
+
+void TFicheMenus::CocherElementsParametres() {
+  auto actif = [](const TObjetAffichage* o) {
+    const TCollectionAffichage* c = o ? o->CollectionAffichage() : nullptr;
+    return c && c->Actif() == o;
+  };
+  for (const std::vector<std::string>* noms : {&ElementsMenusParametres(), &ElementsMenusPreferences()})
+    for (const std::string& nom : *noms)
+      for (const std::string& n : {nom + "@MenuCharge", nom + "@MenuDebut"}) {
+        TMenuItem* item = Item(n);
+        if (!item) continue;
+        const TObjetAffichage* objet = ObjetElement(item);
+        const auto* onglet = dynamic_cast<const TOnglet*>(objet);
+        item->Checked = actif(objet) && (!onglet || actif(onglet->GroupeDeTravail()));
+      }
 }
 
 std::string TFicheMenus::NomElement(const TMenuItem* item) const {

@@ -95,6 +95,10 @@ class TFicheMenus : public TComponent {
   void InitialiserMenusPreferences(const TGroupesDeTravail* groupes);
   // The work group or tab an item is tied to (nullptr when none).
   TObjetAffichage* ObjetElement(const TMenuItem* item) const;
+  // Each tied item checked exactly when its group is the active one of its
+  // collection, and for a tab when it is also the active tab of its group
+  // (at creation and after the item's window closed).
+  void CocherElementsParametres();
   // The idle update: the forms queued for deferred release freed, the
   // top menus a refused opening disabled enabled again, then, when the
   // context of the command-state rule changed since the last update (or

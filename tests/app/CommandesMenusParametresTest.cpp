@@ -79,7 +79,8 @@ class CommandesMenusParametres : public ::testing::Test {
 
 // Each settings item opens the window on the group or tab it is tied to;
 // without the "AUT" group its items stay untied and do nothing, the other
-// groups' items work all the same.
+// groups' items work all the same; the active group's and tab's items are
+// checked.
 TEST_F(CommandesMenusParametres, SettingsItemsOpenTheirGroupOrTabAndAMissingGroupLeavesItsOwnUntied) {
   TGroupesParametres groupes;
   groupes.CreerGroupeGeneral();
@@ -108,6 +109,23 @@ TEST_F(CommandesMenusParametres, SettingsItemsOpenTheirGroupOrTabAndAMissingGrou
         << c.item;
     EXPECT_EQ(Menus->ObjetElement(Menus->Item(c.item)) != nullptr, *c.ouvert != 0) << c.item;
   }
+  // The items of the active group and tab are checked, also after their
+  // window changed them.
+  auto coches = [] {
+    std::vector<std::string> n;
+    for (const std::string& nom : ElementsMenusParametres())
+      if (Menus->Item(nom)->Checked) n.push_back(nom);
+    return n;
+  };
+  groupes.Rechercher("GEN")->Onglets()->Rechercher("FERIES")->Activer(true, 0);
+  Menus->CocherElementsParametres();
+  EXPECT_EQ(coches(), (std::vector<std::string>{"CmdParamGeneral", "CmdParamGeneralFerie"}));
+  hooks_.Replace(ServicesDialoguesParametres.AfficherParametres,
+                 [&groupes](const std::string&, const std::string&, Integer) {
+                   groupes.Rechercher("OPT")->Onglets()->Rechercher("SITE")->Activer(true, 0);
+                 });
+  Cliquer("CmdParamGeneralSite");
+  EXPECT_EQ(coches(), (std::vector<std::string>{"CmdParamOptionnel", "CmdParamGeneralSite"}));
   // A failing window is told, not swallowed.
   hooks_.Replace(ServicesDialoguesParametres.AfficherParametres,
                  [](const std::string&, const std::string&, Integer) { throw std::runtime_error("page absente"); });

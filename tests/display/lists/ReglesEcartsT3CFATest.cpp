@@ -97,4 +97,17 @@ TEST_F(ReglesEcartsT3CFA, ANegativeRemainingVolumeIsRedOnlyInTheRemainingColumns
   }
 }
 
+TEST_F(ReglesEcartsT3CFA, TheDefaultCursorOverTheHeader) {
+  struct Cas {
+    Integer rang;
+    const char* cle;
+    bool avecTitre, defaut;
+  } const cas[] = {
+      {0, "ColProfT1Realise", true, true}, {0, "ColProfNom", true, false},     {0, "ColProfTempDisponible", true, false},
+      {0, "ColProfNom", false, true},      {1, "ColProfNom", false, true},     {1, "ColProfT1Realise", false, true},
+      {1, "ColProfT1Realise", true, false},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(CurseurDefautEcartsT3(k.rang, k.cle, k.avecTitre), k.defaut) << k.rang << " " << k.cle;
+}
+
 }  // namespace regles_ecarts_t3_cfa_test

@@ -139,4 +139,25 @@ TEST_F(ReglesProfesseursCFA, WidthsByStep) {
   EXPECT_EQ(ElargissementNomsProfesseursCFA(A::SuiviHebdomadaire, 1000, 100), 0);
 }
 
+TEST_F(ReglesProfesseursCFA, TheCursorOverTheCells) {
+  using C = TCurseurListeCFA;
+  struct Cas {
+    A affichage;
+    bool entete;
+    const char* cle;
+    bool avecTitre;
+    C curseur;
+  } const cas[] = {
+      {A::SuiviHebdomadaire, false, "ColProfNom", true, C::Inchange},
+      {A::RecapitulatifAnnuel, false, "ColProfT1Annuel", true, C::DoubleClic},
+      {A::RecapitulatifAnnuel, false, "ColProfA2", true, C::DoubleClic},
+      {A::RecapitulatifAnnuel, false, "ColProfHSA", true, C::Defaut},
+      {A::BaseStatutaire, false, "ColProfA1", true, C::DoubleClic},
+      {A::BaseStatutaire, true, "ColProfT1", true, C::Inchange},
+      {A::BaseStatutaire, true, "ColProfT1", false, C::Defaut},
+  };
+  for (const Cas& k : cas)
+    EXPECT_EQ(CurseurProfesseursCFA(k.affichage, k.entete, k.cle, k.avecTitre), k.curseur) << k.cle << " " << k.entete;
+}
+
 }  // namespace regles_professeurs_cfa_test
