@@ -1,6 +1,8 @@
 // The service extraction dialog (see the header).
 #include "screens/courses/EcrExtractionService.h"
 
+#include <algorithm>
+
 #include "data/courses/FicheCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/Composition.h"
@@ -62,38 +64,43 @@ TFicheExtractionService::TFicheExtractionService(TComponent* owner) : TQSSkinFor
   BtnEnlever->OnClick = [this](TObject*) { Enlever(); };
 }
 
-TOperationExtractionServices TFicheExtractionService::LireCriteres() const {
-  TOperationExtractionServices o;
-  o.Matieres = EntreesFicheExtraction(RF_Matiere);
-  o.Enseignants = EntreesFicheExtraction(RF_Professeurs);
-  o.Diplomes = EntreesFicheExtraction(RF_Classes);
-  o.Salles = EntreesFicheExtraction(RF_Salles);
-  return o;
+namespace {
+
+void Enregistrer(TypeDemandeService demande, Byte operation) {
+  demande.Operation = operation;
+  demande.Drapeau = 0;
+  // The requests run in their order, the extracted-courses marker after them.
+  TableDemandesServices.push_back(std::move(demande));
+}
+
+}  // namespace
+
+TypeDemandeService TFicheExtractionService::LireCriteres() const {
+  TypeDemandeService d;
+  d.Matieres = EntreesFicheExtraction(RF_Matiere);
+  d.Enseignants = EntreesFicheExtraction(RF_Professeurs);
+  d.Diplomes = EntreesFicheExtraction(RF_Classes);
+  d.SallesDemande = EntreesFicheExtraction(RF_Salles);
+  for (auto* v : {&d.Matieres, &d.Enseignants, &d.Diplomes, &d.SallesDemande}) std::sort(v->begin(), v->end());
+  return d;
 }
 
 void TFicheExtractionService::Remplacer() {
-  TOperationExtractionServices o = LireCriteres();
   if (BtnDepuisExtraction->Checked()) {
-    o.Operation = OES_RemplacerDansExtraits;
-  } else {
-    OublierOperationsExtractionServices();
-    o.Operation = OES_Remplacer;
+    Enregistrer(LireCriteres(), 1);
+    return;
   }
-  AjouterOperationExtractionServices(o);
+  SupprimerSelectionsServices();
+  Enregistrer(LireCriteres(), 0);
 }
 
 void TFicheExtractionService::Ajouter() {
-  TOperationExtractionServices o = LireCriteres();
-  if (o.Matieres.empty() && o.Enseignants.empty() && o.Diplomes.empty() && o.Salles.empty()) return;
-  o.Operation = OES_Ajouter;
-  AjouterOperationExtractionServices(o);
+  const TypeDemandeService d = LireCriteres();
+  if (d.Matieres.empty() && d.Enseignants.empty() && d.Diplomes.empty() && d.SallesDemande.empty()) return;
+  Enregistrer(d, 2);
 }
 
-void TFicheExtractionService::Enlever() {
-  TOperationExtractionServices o = LireCriteres();
-  o.Operation = OES_Enlever;
-  AjouterOperationExtractionServices(o);
-}
+void TFicheExtractionService::Enlever() { Enregistrer(LireCriteres(), 3); }
 
 void TFicheExtractionService::ActualiserListes() {
   ActualiserListeFicheExtraction(ListeMatieres, RF_Matiere);

@@ -1,16 +1,17 @@
 // The service extraction dialog: the services list restricted to (widened
 // by, cut of) the services of the subjects, teachers, diplomas and rooms
 // put in its four lists (the extraction card's entries). Each action
-// records one operation (viewmodel/OperationsExtractionServices.h) that the
-// services list applies when it is computed again; a replacement without
-// the limit forgets the operations recorded before.
+// records one request of the services' selection table
+// (TableDemandesServices, viewmodel/Services.h) that the services list
+// runs when it is computed again; a replacement without the limit forgets
+// the requests recorded before (the extracted-courses marker stays).
 //
 //   OuvrirExtractionServices();   // Define extraction on the services display
 #pragma once
 
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/OperationsExtractionServices.h"
+#include "viewmodel/Services.h"
 
 class TQSSkinCheckBox;
 class TQSSkinListe;
@@ -24,8 +25,8 @@ class TFicheExtractionService : public TQSSkinFormArrondie {
   TQSSkinCheckBox* BtnDepuisExtraction = nullptr;
   TQSbsSkinButton *BtnRemplacer = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
-  // The card's entries as the four sets.
-  TOperationExtractionServices LireCriteres() const;
+  // The card's entries as the four sets of a request.
+  TypeDemandeService LireCriteres() const;
   // The three actions: replace (within the extracted services with the
   // limit), add (only with something chosen), remove.
   void Remplacer();

@@ -1,11 +1,13 @@
 // The service extraction dialog offscreen: the extraction card's entries
-// read by heading, the operations each action records (a replacement
-// without the limit starting a new series, an empty addition recording
-// nothing), the lists counted, its picture checked by pngcheck.
+// read by heading, the request each action records in the services'
+// selection table (a replacement without the limit starting a new series,
+// the extracted-courses marker kept; an empty addition recording nothing),
+// the lists counted, its picture checked by pngcheck.
 #include "screens/courses/EcrExtractionService.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,19 +33,21 @@ class DialogueExtractionService : public coursdetest::BaseDeCours {
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     CreerDonneesFichesCours();
     InitialiserFicheCours(Semaines(1, 52), *DonneesFicheExtraction());
-    ViderOperationsExtractionServices();
+    avant_ = TableDemandesServices;
+    TableDemandesServices.clear();
     prof = Ressource(GenreProfesseur, "P");
     salle = Ressource(GenreSalle, "S");
     fiche_ = NewForm<TFicheExtractionService>(nullptr);
   }
   void TearDown() override {
     fiche_->Free();
-    ViderOperationsExtractionServices();
+    TableDemandesServices = avant_;
     LibererDonneesFichesCours();
     BaseDeCours::TearDown();
   }
   TFicheExtractionService* fiche_ = nullptr;
   Cardinal prof = 0, salle = 0;
+  std::vector<TypeDemandeService> avant_;
 };
 
 TEST_F(DialogueExtractionService, TheCardsEntriesAreReadByHeading) {
@@ -52,11 +56,11 @@ TEST_F(DialogueExtractionService, TheCardsEntriesAreReadByHeading) {
   ASSERT_TRUE(AjouterEntreeFicheExtraction(RF_Salles, salle));
   ASSERT_TRUE(AjouterEntreeFicheExtraction(RF_Matiere, 3));
   EXPECT_EQ(EntreesFicheExtraction(RF_Professeurs), (std::vector<Cardinal>{prof}));
-  const TOperationExtractionServices o = fiche_->LireCriteres();
+  const TypeDemandeService o = fiche_->LireCriteres();
   EXPECT_EQ(o.Matieres, (std::vector<Cardinal>{3}));
   EXPECT_EQ(o.Enseignants, (std::vector<Cardinal>{prof}));
   EXPECT_TRUE(o.Diplomes.empty());
-  EXPECT_EQ(o.Salles, (std::vector<Cardinal>{salle}));
+  EXPECT_EQ(o.SallesDemande, (std::vector<Cardinal>{salle}));
   fiche_->ActualiserListes();
   EXPECT_EQ(fiche_->ListeEnseignants->RowCount(), 2);
   EXPECT_EQ(fiche_->ListeDiplomes->RowCount(), 1);
@@ -64,28 +68,36 @@ TEST_F(DialogueExtractionService, TheCardsEntriesAreReadByHeading) {
   EXPECT_TRUE(EntreesFicheExtraction(RF_Professeurs).empty());
 }
 
-TEST_F(DialogueExtractionService, EachActionRecordsOneOperation) {
+TEST_F(DialogueExtractionService, EachActionRecordsOneRequest) {
+  const auto& t = TableDemandesServices;
+  // The extracted-courses marker is kept by a new series.
+  TypeDemandeService marque;
+  marque.Operation = 1;
+  marque.Drapeau = 1;
+  TableDemandesServices.push_back(marque);
   // Nothing chosen: an addition records nothing, a removal does.
   fiche_->Ajouter();
-  EXPECT_TRUE(OperationsExtractionServices().empty());
+  EXPECT_EQ(t.size(), 1u);
   fiche_->Enlever();
-  ASSERT_EQ(OperationsExtractionServices().size(), 1u);
-  EXPECT_EQ(OperationsExtractionServices()[0].Operation, OES_Enlever);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1].Operation, 3);
   ASSERT_TRUE(AjouterEntreeFicheExtraction(RF_Professeurs, prof));
   fiche_->Ajouter();
-  ASSERT_EQ(OperationsExtractionServices().size(), 2u);
-  EXPECT_EQ(OperationsExtractionServices()[1].Enseignants, (std::vector<Cardinal>{prof}));
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[2].Operation, 2);
+  EXPECT_EQ(t[2].Enseignants, (std::vector<Cardinal>{prof}));
   // Replace within the extracted services keeps the series.
   fiche_->BtnDepuisExtraction->SetChecked(true);
   fiche_->Remplacer();
-  ASSERT_EQ(OperationsExtractionServices().size(), 3u);
-  EXPECT_EQ(OperationsExtractionServices()[2].Operation, OES_RemplacerDansExtraits);
-  // Without the limit a new series starts.
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[3].Operation, 1);
+  EXPECT_EQ(t[3].Drapeau, 0);
+  // Without the limit a new series starts; the marker stays.
   fiche_->BtnDepuisExtraction->SetChecked(false);
   fiche_->Remplacer();
-  ASSERT_EQ(OperationsExtractionServices().size(), 1u);
-  EXPECT_EQ(OperationsExtractionServices()[0].Operation, OES_Remplacer);
-  EXPECT_EQ(OperationsExtractionServices()[0].Origine, 0);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const TypeDemandeService& d) { return EstMarqueCoursExtraits(d); }), 1);
+  EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const TypeDemandeService& d) { return d.Operation == 0; }), 1);
 }
 
 TEST_F(DialogueExtractionService, DrawsItself) {
