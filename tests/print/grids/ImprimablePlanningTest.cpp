@@ -13,6 +13,7 @@
 
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -334,4 +335,39 @@ TEST_F(ImprimablePlanningTest, PlanningToPdf) {
     std::filesystem::create_directories(vidage);
     outilspdf::Lancer("pdftoppm -r 60 -png " + f + " '" + (std::filesystem::path(vidage) / "planning").string() + "'");
   }
+}
+
+// The availability shading of the lines: a teacher's own, nothing for a
+// group even when the group has records of its own.
+TEST_F(ImprimablePlanningTest, AGroupsLineHasNoAvailabilityShading) {
+  const Semaines semaines = base_.Semaines;
+  for (Cardinal r : {base_.Professeur, base_.Groupe}) ASSERT_TRUE(AjouterIndisponibilite(r, 1, 0, 1, semaines));
+  TTableauIndices lignes(16);
+  Lignes({{GenreProfesseur, base_.Professeur}, {GenreGroupe, base_.Groupe}}, lignes);
+  TJoursGrilles s(PlanningGeneral);
+  TOptionsImprimablePlanning o(PlanningGeneral);
+  o.JoursPlanning = 1 << 1;
+  o.SansEnchainementDesJours = true;
+  o.RenduGrille.HeureDebut = 0;
+  o.RenduGrille.HeureFin = 19;
+  o.RenduGrille.Disponibilites = DispoIndisponibilites;
+  imprimable_planning_test::DefinirPeriode(o, semaines);
+  s.DefinirRessources(lignes);
+  ASSERT_EQ(s.Preparer(o), 1);
+  const std::vector<Cardinal> propres{s.Entrees()[0].Lignes[0].front(), s.Entrees()[0].Lignes[1].front()};
+  auto cours = s.CreerCoursDansGrille(o);
+  cours->Initialiser(o, false);
+  cours->Coords().Calculer(o);
+  auto matrice = s.CreerMatriceDisponibilites(o, cours->Coords());
+  ASSERT_NE(matrice, nullptr);
+  const Integer rangee = cours->Coords().IndiceLigne(0);
+  ASSERT_GE(rangee, 0);
+  for (Integer c = 0; c < 2; ++c) {
+    auto* cellule = dynamic_cast<TDisponibilitesImp*>(matrice->Cellule(c, rangee));
+    ASSERT_NE(cellule, nullptr);
+    EXPECT_EQ(cellule->Present(TDisponibilitesImp::Indisponibilite), propres[std::size_t(c)] == base_.Professeur) << c;
+  }
+  // Without availabilities shown, no matrix.
+  o.RenduGrille.Disponibilites = 0;
+  EXPECT_EQ(s.CreerMatriceDisponibilites(o, cours->Coords()), nullptr);
 }
