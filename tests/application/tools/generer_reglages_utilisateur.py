@@ -16,6 +16,14 @@ an old list of fixed-size records sit in the body (see corps() below).
                       base's when the user administers the base
   reglages_3010.bin   version 3.0.10: too old, the defaults
   reglages_16bits.bin the oldest header of 16-bit words: the defaults
+  reglages_4098.bin   version 4.0.98: no print definitions block at all
+  reglages_5002.bin   version 5.0.0 build 2: the print definitions of the
+                      old layout, four TLV trees (one per old print type)
+  reglages_5003.bin   version 5.0.0 build 3: the same and the fifth tree
+                      (ProprietesCommunes.RemonterExceptions)
+The old print definitions are keyed by resource kind and target; every
+tree holds NbGrillesMaxParPage with its own number, so that a test sees
+where each one went (see ANCIENNES_DEFINITIONS).
 
 Run from this folder: python3 generer_reglages_utilisateur.py
 """
@@ -64,12 +72,58 @@ def entete(v, build, mots):
     return b"".join(struct.pack("<I", x & 0xFFFFFFFF) for x in w[:n])
 
 
+def tlv(arbre):
+    """One TLV image: names in order, a dict a nested tree, an int an
+    Integer, a bool a Boolean."""
+    out = bytearray(b"TLVtlv") + struct.pack("<i", len(arbre))
+    for nom in sorted(arbre):
+        valeur = arbre[nom]
+        b = nom.encode("cp1252")
+        out += struct.pack("<i", len(b)) + b
+        if isinstance(valeur, dict):
+            out += bytes([6]) + tlv(valeur)
+        elif isinstance(valeur, bool):
+            out += bytes([5]) + struct.pack("<i", 1) + bytes([1 if valeur else 0])
+        else:
+            out += bytes([0]) + struct.pack("<ii", 4, valeur)
+    return bytes(out)
+
+
+def grille(n):
+    return {"NbGrillesMaxParPage": n}
+
+
+# The four trees of the old print definitions (print types 0 to 3). Type 0
+# (timetables): teachers, groupings and classes both targets, students to
+# print; type 1 went nowhere; type 2 (occupation): rooms both targets, only
+# the print one kept; type 3 (weekly plannings): classes to print, rooms to
+# publish.
+ANCIENNES_DEFINITIONS = [
+    {"GenreProfesseur_CibleImprimer": grille(1), "GenreProfesseur_CiblePublier": grille(2),
+     "GenreGroupe_CibleImprimer": grille(3), "GenreGroupe_CiblePublier": grille(4),
+     "GenreClasse_CibleImprimer": grille(5), "GenreClasse_CiblePublier": grille(6),
+     "GenreEleve_CibleImprimer": grille(7)},
+    {"GenreProfesseur_CibleImprimer": grille(8)},
+    {"GenreSalle_CibleImprimer": grille(9), "GenreSalle_CiblePublier": grille(10)},
+    {"GenreClasse_CibleImprimer": grille(11), "GenreSalle_CiblePublier": grille(12)},
+]
+
+
+def anciennes_definitions(cinquieme):
+    out = b"".join(tlv(a) for a in ANCIENNES_DEFINITIONS)
+    if cinquieme:
+        out += tlv({"ProprietesCommunes": {"RemonterExceptions": True}})
+    return out
+
+
 def visibilite_vide(taille):
     return struct.pack("<II", 0, taille)
 
 
-def corps(v):
-    """The body of version v; every value chosen away from its default."""
+def corps(v, impression=None):
+    """The body of version v; every value chosen away from its default.
+    impression: the print definitions, the last item (an empty sized block
+    when None)."""
     out = bytearray()
     out += bloc(semaines(1, 10))                                   # 1
     out += bloc(b"".join(struct.pack("<I", i * 0x010101) for i in range(16)))  # 2
@@ -148,7 +202,7 @@ def corps(v):
         out += octet(1)
     if not avant(v, 5, 0, 5):
         out += entier(11) + entier(12)                             # 35
-    out += bloc(b"")                                               # 45 print definitions
+    out += bloc(b"") if impression is None else impression         # 45 print definitions
     return bytes(out)
 
 
@@ -173,6 +227,9 @@ def main():
     ecrire("reglages_3150.bin", entete((3, 1, 50), 0, {27: 1, 63: 1}) + corps((3, 1, 50)))
     ecrire("reglages_3012.bin", entete((3, 0, 12), 0, {}) + corps((3, 0, 12)))
     ecrire("reglages_3010.bin", entete((3, 0, 10), 0, {5: 1}) + corps((3, 0, 10)))
+    ecrire("reglages_4098.bin", entete((4, 0, 98), 0, {}) + corps((4, 0, 98), b""))
+    ecrire("reglages_5002.bin", entete((5, 0, 0), 2, {}) + corps((5, 0, 0), anciennes_definitions(False)))
+    ecrire("reglages_5003.bin", entete((5, 0, 0), 3, {}) + corps((5, 0, 0), anciennes_definitions(True)))
     # 16-bit words: version 2.5.0 then options 1, so that 32-bit words
     # 5, 11 and 13 are above 1.
     ecrire("reglages_16bits.bin", struct.pack("<64H", 2, 5, 0, *([1] * 61)))
